@@ -1,0 +1,37 @@
+# Two commands set everything up on a fresh Debian 12 machine:
+#   make run    installs what is missing, builds and starts the game
+#   make test   installs what is missing, builds and runs every test
+.PHONY: run test deps configure build bench asan screenshot clean
+
+JOBS ?= $(shell nproc)
+XVFB := xvfb-run -a -s "-screen 0 1280x1024x24 +extension GLX"
+
+deps:
+	@bash tools/install-deps.sh
+
+configure: deps
+	@cmake --preset default >/dev/null
+
+build: configure
+	@cmake --build --preset default -j $(JOBS)
+
+run: build
+	@build/bin/zorv
+
+test: build
+	@$(XVFB) ctest --preset default -j $(JOBS)
+
+bench: build
+	@for b in build/bin/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+asan: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS)
+	@$(XVFB) ctest --preset asan -j $(JOBS)
+
+# make screenshot VIEW=RootView OUT=shot.png
+screenshot: build
+	@$(XVFB) build/bin/zorv_screenshot $(VIEW) $(or $(OUT),$(VIEW).png)
+
+clean:
+	@rm -rf build build-asan

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "base/localization.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace zorv::base {
+
+// Localised texts for the views: L10n.text("not_enough_coins"), L10n.format("days", [3]).
+class L10n : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE QString text(const QString& key, const QString& table = Localization::kDefaultTable) const {
+        return Localization::text(key, table);
+    }
+    Q_INVOKABLE QString format(const QString& key, const QVariantList& args,
+                               const QString& table = Localization::kDefaultTable) const {
+        return Localization::format(key, args, table);
+    }
+    Q_INVOKABLE QString upper(const QString& key) const { return Localization::text(key).toUpper(); }
+};
+
+} // namespace zorv::base

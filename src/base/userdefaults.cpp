@@ -1,0 +1,174 @@
+#include "base/userdefaults.h"
+
+#include "base/fatal.h"
+#include "base/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QtDebug>
+
+#include <memory>
+
+namespace zorv::base {
+namespace {
+
+// On disk every value carries a one-letter type tag; 64-bit integers travel as decimal text so no
+// digit is lost to JSON's doubles.
+QJsonObject encode(const UserDefaults::Value& value) {
+    QJsonObject o;
+    std::visit(
+        [&](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, bool>) {
+                o["t"] = "b";
+                o["v"] = v;
+            } else if constexpr (std::is_same_v<T, qint64>) {
+                o["t"] = "i";
+                o["v"] = QString::number(v);
+            } else if constexpr (std::is_same_v<T, double>) {
+                o["t"] = "d";
+                o["v"] = v;
+            } else if constexpr (std::is_same_v<T, QString>) {
+                o["t"] = "s";
+                o["v"] = v;
+            } else if constexpr (std::is_same_v<T, QStringList>) {
+                o["t"] = "sl";
+                o["v"] = QJsonArray::fromStringList(v);
+            } else if constexpr (std::is_same_v<T, UserDefaults::IntList>) {
+                QJsonArray a;
+                for (qint64 n : v) a.append(QString::number(n));
+                o["t"] = "il";
+                o["v"] = a;
+            } else {
+                o["t"] = "x";
+                o["v"] = QString::fromLatin1(v.toBase64());
+            }
+        },
+        value);
+    return o;
+}
+
+std::optional<UserDefaults::Value> decode(const QJsonObject& o) {
+    const QString t = o.value("t").toString();
+    const QJsonValue v = o.value("v");
+    bool ok = true;
+    if (t == "b" && v.isBool()) return UserDefaults::Value{v.toBool()};
+    if (t == "i" && v.isString()) {
+        const qint64 n = v.toString().toLongLong(&ok);
+        if (ok) return UserDefaults::Value{n};
+    }
+    if (t == "d" && v.isDouble()) return UserDefaults::Value{v.toDouble()};
+    if (t == "s" && v.isString()) return UserDefaults::Value{v.toString()};
+    if (t == "sl" && v.isArray()) {
+        QStringList list;
+        for (const auto& e : v.toArray()) list.append(e.toString());
+        return UserDefaults::Value{list};
+    }
+    if (t == "il" && v.isArray()) {
+        UserDefaults::IntList list;
+        for (const auto& e : v.toArray()) {
+            list.append(e.toString().toLongLong(&ok));
+            if (!ok) return std::nullopt;
+        }
+        return UserDefaults::Value{list};
+    }
+    if (t == "x" && v.isString()) return UserDefaults::Value{QByteArray::fromBase64(v.toString().toLatin1())};
+    return std::nullopt;
+}
+
+std::unique_ptr<UserDefaults>& standardSlot() {
+    static std::unique_ptr<UserDefaults> slot;
+    return slot;
+}
+std::mutex g_standardMutex;
+
+} // namespace
+
+UserDefaults::UserDefaults(QString filePath) : m_path(std::move(filePath)) { load(); }
+
+UserDefaults& UserDefaults::standard() {
+    std::lock_guard lock(g_standardMutex);
+    auto& slot = standardSlot();
+    if (!slot) slot = std::make_unique<UserDefaults>(QDir(Paths::documentsDir()).filePath("defaults.json"));
+    return *slot;
+}
+
+void UserDefaults::resetStandard(const QString& filePath) {
+    std::lock_guard lock(g_standardMutex);
+    standardSlot() = std::make_unique<UserDefaults>(filePath);
+}
+
+void UserDefaults::load() {
+    if (m_path.isEmpty()) return;
+    QFile file(m_path);
+    if (!file.exists()) return;
+    if (!file.open(QIODevice::ReadOnly)) fatalStop("Cannot read the defaults file " + m_path.toStdString());
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+    file.close();
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+        // Never overwrite what cannot be read: keep it aside for a person to look at.
+        const QString aside = m_path + ".corrupt";
+        QFile::remove(aside);
+        QFile::rename(m_path, aside);
+        qWarning().noquote() << "Defaults file unreadable, kept as" << aside << ":" << error.errorString();
+        return;
+    }
+    const QJsonObject root = doc.object();
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        if (auto v = decode(it.value().toObject())) m_values.insert(it.key(), *v);
+    }
+}
+
+void UserDefaults::saveLocked() const {
+    if (m_path.isEmpty()) return;
+    QJsonObject root;
+    for (auto it = m_values.begin(); it != m_values.end(); ++it) root.insert(it.key(), encode(it.value()));
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(QJsonDocument(root).toJson(QJsonDocument::Compact)) < 0 || !file.commit()) {
+        fatalStop("Cannot write the defaults file " + m_path.toStdString());
+    }
+}
+
+bool UserDefaults::contains(const QString& key) const {
+    std::lock_guard lock(m_mutex);
+    return m_values.contains(key);
+}
+
+std::optional<UserDefaults::Value> UserDefaults::value(const QString& key) const {
+    std::lock_guard lock(m_mutex);
+    auto it = m_values.constFind(key);
+    if (it == m_values.constEnd()) return std::nullopt;
+    return *it;
+}
+
+void UserDefaults::set(const QString& key, Value value) {
+    std::lock_guard lock(m_mutex);
+    m_values.insert(key, std::move(value));
+    saveLocked();
+}
+
+void UserDefaults::remove(const QString& key) {
+    std::lock_guard lock(m_mutex);
+    if (m_values.remove(key) > 0) saveLocked();
+}
+
+void UserDefaults::clear() {
+    std::lock_guard lock(m_mutex);
+    m_values.clear();
+    saveLocked();
+}
+
+QStringList UserDefaults::keys() const {
+    std::lock_guard lock(m_mutex);
+    return m_values.keys();
+}
+
+} // namespace zorv::base

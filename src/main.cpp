@@ -1,0 +1,28 @@
+#include "app/appdelegate.h"
+#include "zorv_qml_plugins.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QUrl>
+#include <QtDebug>
+
+int main(int argc, char* argv[]) {
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Zorv Games 25"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Zorv Games"));
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+
+    zorv::app::AppDelegate delegate;
+    delegate.configureAtLaunch();
+
+    zorv::app::SceneDelegate scene;
+    QQmlApplicationEngine engine;
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
+                     [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    zorvSetupQmlEngine(engine);
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Zorv/App/Main.qml")));
+    scene.sceneDidBecomeActive();
+    return QGuiApplication::exec();
+}

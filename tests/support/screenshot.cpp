@@ -1,0 +1,58 @@
+// Renders one view to a PNG, as a player would see it:
+//   zorv_screenshot <ViewType | fixture.qml> <out.png> [--uri Zorv.Ui] [--props '{"k":1}']
+//                   [--size 390x844] [--wait 800]
+// Run it under Xvfb (make screenshot VIEW=... OUT=...), so shaders and layer effects render.
+#include "screentest.h"
+
+#include "base/paths.h"
+#include "base/userdefaults.h"
+
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: zorv_screenshot <ViewType|file.qml> <out.png> [--uri U] [--props JSON] "
+                             "[--size WxH] [--wait MS]\n");
+        return 2;
+    }
+    const QString view = args[0];
+    const QString out = args[1];
+    QString uri;
+    QVariantMap props;
+    QSize size(390, 844);
+    int wait = 800;
+    for (int i = 2; i + 1 < args.size(); i += 2) {
+        if (args[i] == "--uri") uri = args[i + 1];
+        else if (args[i] == "--props") props = QJsonDocument::fromJson(args[i + 1].toUtf8()).object().toVariantMap();
+        else if (args[i] == "--size") {
+            const auto wh = args[i + 1].split('x');
+            if (wh.size() == 2) size = QSize(wh[0].toInt(), wh[1].toInt());
+        } else if (args[i] == "--wait") wait = args[i + 1].toInt();
+    }
+
+    // A throw-away documents folder unless ZORV_HOME points at a real one.
+    QTemporaryDir home;
+    if (qEnvironmentVariableIsEmpty("ZORV_HOME")) {
+        zorv::base::Paths::setDocumentsDir(home.path());
+        zorv::base::UserDefaults::resetStandard(home.filePath("defaults.json"));
+    }
+
+    zorv::test::ScreenHarness harness(size);
+    QQuickItem* item = view.endsWith(".qml") ? harness.loadFile(view, props) : harness.load(view, props, uri);
+    harness.settle(wait);
+    for (const QString& w : harness.warnings()) std::fprintf(stderr, "warning: %s\n", qPrintable(w));
+    if (!item) return 1;
+    if (!harness.grab().save(out)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(out));
+    return harness.warnings().isEmpty() ? 0 : 3;
+}

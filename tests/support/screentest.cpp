@@ -1,0 +1,122 @@
+#include "screentest.h"
+
+#include "zorv_qml_plugins.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QtDebug>
+
+#include <mutex>
+
+namespace zorv::test {
+namespace {
+
+ScreenHarness* g_current = nullptr;
+QtMessageHandler g_previous = nullptr;
+
+bool isScreenWarning(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtDebugMsg || type == QtInfoMsg) return false;
+    const QByteArray category = context.category ? QByteArray(context.category) : QByteArray();
+    if (category == "qml" || category == "js" || category.startsWith("qt.qml")) return true;
+    return text.contains(QLatin1String(".qml:")) || text.contains(QLatin1String("qrc:/"));
+}
+
+} // namespace
+
+ScreenHarness::ScreenHarness(QSize size) {
+    m_engine = std::make_unique<QQmlEngine>();
+    zorvSetupQmlEngine(*m_engine);
+    m_engine->setOutputWarningsToStandardError(true);
+    QObject::connect(m_engine.get(), &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
+        for (const auto& e : errors) m_warnings.append(e.toString());
+    });
+    m_window = std::make_unique<QQuickWindow>();
+    m_window->resize(size);
+    m_window->setColor(Qt::black);
+    static std::once_flag once;
+    std::call_once(once, [] {
+        g_previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (g_current && isScreenWarning(type, context, text))
+                g_current->recordWarning(text);
+            if (g_previous) g_previous(type, context, text);
+        });
+    });
+    g_current = this;
+}
+
+ScreenHarness::~ScreenHarness() {
+    if (g_current == this) g_current = nullptr;
+    m_window.reset();
+    m_engine.reset();
+}
+
+QString ScreenHarness::moduleOf(const QString& type) {
+    for (const char* const* uri = kZorvQmlModules; *uri; ++uri) {
+        QQmlComponent probe(m_engine.get());
+        probe.setData(QStringLiteral("import %1\n%2 {}\n").arg(QString::fromLatin1(*uri), type).toUtf8(), QUrl());
+        if (probe.isReady()) return QString::fromLatin1(*uri);
+    }
+    return {};
+}
+
+QQuickItem* ScreenHarness::load(const QString& type, const QVariantMap& properties, const QString& uri) {
+    const QString module = uri.isEmpty() ? moduleOf(type) : uri;
+    if (module.isEmpty()) {
+        m_warnings.append(QStringLiteral("No QML module has a type ") + type);
+        return nullptr;
+    }
+    QQmlComponent component(m_engine.get());
+    component.setData(QStringLiteral("import QtQuick\nimport %1\n%2 {}\n").arg(module, type).toUtf8(),
+                      QUrl(QStringLiteral("qrc:/screentest/%1.qml").arg(type)));
+    QObject* object = component.createWithInitialProperties(properties);
+    if (!object) {
+        for (const auto& e : component.errors()) m_warnings.append(e.toString());
+        return nullptr;
+    }
+    return place(object, type);
+}
+
+QQuickItem* ScreenHarness::loadFile(const QString& path, const QVariantMap& properties) {
+    QQmlComponent component(m_engine.get(), QUrl::fromLocalFile(path));
+    QObject* object = component.createWithInitialProperties(properties);
+    if (!object) {
+        for (const auto& e : component.errors()) m_warnings.append(e.toString());
+        return nullptr;
+    }
+    return place(object, path);
+}
+
+QQuickItem* ScreenHarness::place(QObject* object, const QString& what) {
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (!item) {
+        m_warnings.append(what + QStringLiteral(" is not an Item"));
+        delete object;
+        return nullptr;
+    }
+    item->setParent(m_window.get());
+    item->setParentItem(m_window->contentItem());
+    item->setSize(m_window->size());
+    m_window->show();
+    settle(50);
+    return item;
+}
+
+void ScreenHarness::settle(int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+QImage ScreenHarness::grab() { return m_window->grabWindow(); }
+
+void ScreenTest::TearDown() {
+    harness.settle(50);
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join('\n').toStdString();
+}
+
+} // namespace zorv::test

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace zorv::test {
+
+// Loads views into a phone-sized window and records every QML or JavaScript warning.
+class ScreenHarness {
+public:
+    explicit ScreenHarness(QSize size = {390, 844});
+    ~ScreenHarness();
+
+    QQmlEngine& engine() { return *m_engine; }
+    QQuickWindow& window() { return *m_window; }
+
+    // Makes `type` from the QML module `uri` ("Zorv.Ui") with the given initial properties and puts it
+    // in the window, filling it. An empty uri searches every module of the game.
+    QQuickItem* load(const QString& type, const QVariantMap& properties = {}, const QString& uri = {});
+    // The same for a QML file (a fixture that builds a view around test data).
+    QQuickItem* loadFile(const QString& path, const QVariantMap& properties = {});
+
+    // Lets animations, timers and bindings run for `ms` milliseconds.
+    void settle(int ms = 300);
+    QImage grab();
+
+    const QStringList& warnings() const { return m_warnings; }
+    void clearWarnings() { m_warnings.clear(); }
+    void recordWarning(const QString& text) { m_warnings.append(text); }
+
+private:
+    QQuickItem* place(QObject* object, const QString& what);
+    QString moduleOf(const QString& type);
+
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    QStringList m_warnings;
+};
+
+// Base fixture of screen tests: every test fails when the view logs a QML or JavaScript warning.
+class ScreenTest : public ::testing::Test {
+protected:
+    void TearDown() override;
+    ScreenHarness harness;
+};
+
+} // namespace zorv::test

@@ -1,0 +1,41 @@
+#include "testsupport.h"
+
+#include "base/paths.h"
+#include "base/userdefaults.h"
+
+#include <QGuiApplication>
+#include <QStandardPaths>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#ifndef ZORV_TEST_FIXTURES_DIR
+#define ZORV_TEST_FIXTURES_DIR "tests/fixtures"
+#endif
+
+namespace zorv::test {
+
+TempHome::TempHome() {
+    base::Paths::setDocumentsDir(m_dir.path());
+    base::UserDefaults::resetStandard(m_dir.filePath("defaults.json"));
+}
+
+TempHome::~TempHome() {
+    base::UserDefaults::resetStandard({});
+    base::Paths::setDocumentsDir({});
+}
+
+QString fixturesDir() { return QStringLiteral(ZORV_TEST_FIXTURES_DIR); }
+
+} // namespace zorv::test
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleMock(&argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    zorv::base::setFatalStopHandler(
+        [](const std::string& message) { throw zorv::base::FatalStopError(message); });
+    // The standard defaults stay in memory unless a test gives them a file.
+    zorv::base::UserDefaults::resetStandard({});
+    QGuiApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
