@@ -1,0 +1,101 @@
+#include "base/bytesutils.h"
+#include "base/counterbag.h"
+#include "base/ordereddictionary.h"
+#include "base/vector.h"
+
+#include "testsupport.h"
+
+#include <QString>
+
+#include <limits>
+#include <vector>
+
+using namespace zorv::base;
+
+TEST(Vector3, ComponentTwoAndBeyondIsZ) {
+    const Vector3 v(1.5f, -2.0f, 3.25f);
+    EXPECT_EQ(v.component(0), 1.5f);
+    EXPECT_EQ(v.component(1), -2.0f);
+    for (int index : {2, 7, -1})
+        EXPECT_EQ(v.component(index), 3.25f) << index;
+}
+
+TEST(BytesUtils, LittleEndianRoundTripsEveryInteger) {
+    for (qint64 n : {qint64{0}, qint64{1}, qint64{-1}, qint64{258}, qint64{-123456789012345},
+                     std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()}) {
+        const QByteArray bytes = BytesUtils::intToBytes(n);
+        ASSERT_EQ(bytes.size(), 8);
+        EXPECT_EQ(BytesUtils::bytesToInt(bytes), n);
+    }
+    EXPECT_EQ(BytesUtils::intToBytes(258), QByteArray("\x02\x01\x00\x00\x00\x00\x00\x00", 8));
+    EXPECT_EQ(BytesUtils::bytesToInt(QByteArray("\x02\x01", 2)), 258);
+    EXPECT_EQ(BytesUtils::bytesToInt({}), 0);
+}
+
+TEST(BytesUtils, BigEndian32RoundTripsAndStopsOutsideItsRange) {
+    EXPECT_EQ(BytesUtils::int32ToBigEndianBytes(258), QByteArray("\x00\x00\x01\x02", 4));
+    EXPECT_EQ(BytesUtils::bigEndianBytesToUInt32(BytesUtils::int32ToBigEndianBytes(258)), 258u);
+    EXPECT_EQ(BytesUtils::bigEndianBytesToUInt32(BytesUtils::int32ToBigEndianBytes(-1)), 0xFFFFFFFFu);
+    EXPECT_EQ(BytesUtils::bigEndianBytesToUInt32(BytesUtils::int32ToBigEndianBytes(-2147483648LL)),
+              0x80000000u);
+    // More than four bytes keep the low 32 bits.
+    EXPECT_EQ(BytesUtils::bigEndianBytesToUInt32(QByteArray("\x09\x00\x00\x01\x02", 5)), 258u);
+    EXPECT_EQ(BytesUtils::bigEndianBytesToUInt32({}), 0u);
+    EXPECT_FATAL_STOP(BytesUtils::int32ToBigEndianBytes(2147483648LL), "32 bits");
+    EXPECT_FATAL_STOP(BytesUtils::int32ToBigEndianBytes(-2147483649LL), "32 bits");
+}
+
+TEST(BytesUtils, BytesFromRangeCopiesHalfOpenRange) {
+    const char raw[] = {1, 2, 3, 4};
+    EXPECT_EQ(BytesUtils::bytesFromRange(raw + 1, raw + 3), QByteArray("\x02\x03", 2));
+    EXPECT_TRUE(BytesUtils::bytesFromRange(raw + 2, raw + 2).isEmpty());
+    EXPECT_TRUE(BytesUtils::bytesFromRange(raw + 3, raw + 1).isEmpty());
+    EXPECT_TRUE(BytesUtils::bytesFromRange(nullptr, raw).isEmpty());
+}
+
+namespace {
+std::vector<std::pair<int, QString>> walk(const OrderedDictionary<int, QString>& d) {
+    std::vector<std::pair<int, QString>> out;
+    for (const auto& [key, value] : d)
+        out.emplace_back(key, value);
+    return out;
+}
+} // namespace
+
+TEST(OrderedDictionary, KeepsFirstInsertionOrderThroughReplaceAndRemove) {
+    OrderedDictionary<int, QString> d;
+    d.set(5, "five");
+    d.set(2, "two");
+    d.set(9, "nine");
+    EXPECT_EQ(walk(d), (std::vector<std::pair<int, QString>>{{5, "five"}, {2, "two"}, {9, "nine"}}));
+
+    d.set(5, "FIVE"); // replaced in place
+    EXPECT_TRUE(d.remove(2));
+    EXPECT_FALSE(d.remove(2));
+    d.set(2, "back"); // a removed key comes back at the end
+    EXPECT_EQ(walk(d), (std::vector<std::pair<int, QString>>{{5, "FIVE"}, {9, "nine"}, {2, "back"}}));
+    EXPECT_EQ(d.keys(), (std::vector<int>{5, 9, 2}));
+    EXPECT_EQ(d.size(), 3u);
+    EXPECT_EQ(d.value(9), QString("nine"));
+    EXPECT_FALSE(d.value(4).has_value());
+
+    OrderedDictionary<int, QString> copy = d; // a value: the copy changes alone
+    copy.set(1, "one");
+    EXPECT_EQ(d.size(), 3u);
+    EXPECT_FALSE(copy == d);
+}
+
+TEST(CounterBag, CountsAndStopsAtTheLargestCount) {
+    CounterBag<QString> bag;
+    for (int i = 0; i < 3; ++i)
+        bag.add("gold");
+    bag.add("silver", 4);
+    EXPECT_EQ(bag.count("gold"), 3);
+    EXPECT_EQ(bag.count("silver"), 4);
+    EXPECT_EQ(bag.count("bronze"), 0);
+    EXPECT_EQ(bag.map().size(), 2u);
+
+    bag.map()["full"] = std::numeric_limits<qint64>::max();
+    EXPECT_FATAL_STOP(bag.add("full"), "overflow");
+    EXPECT_EQ(bag.count("full"), std::numeric_limits<qint64>::max());
+}
