@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/dateutils.h"
 #include "base/localization.h"
+#include "base/localizedtext.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -24,6 +26,15 @@ public:
         return Localization::format(key, args, table);
     }
     Q_INVOKABLE QString upper(const QString& key) const { return Localization::text(key).toUpper(); }
+
+    // Countdowns and dates: L10n.remainingTimeText(90061) is "1d 1h".
+    Q_INVOKABLE QString remainingTimeText(qint64 seconds) const { return base::remainingTimeText(seconds); }
+    Q_INVOKABLE QString timeLeftUntilHourText(int hour) const {
+        return DateUtils::timeLeftUntilHourText(hour);
+    }
+    Q_INVOKABLE QString relativeDateText(const QDateTime& date) const {
+        return DateUtils::relativeDateText(date);
+    }
 };
 
 } // namespace zorv::base

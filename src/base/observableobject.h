@@ -11,6 +11,10 @@ namespace zorv::base {
 
 // Screen state and shared caches that views watch announce every change through
 // objectWillChange(), in addition to any per-property NOTIFY signals.
+//
+// Derive with the qualified name (`class Clan : public zorv::base::ObservableObject`): Qt 6.4's QML
+// type registrar does not resolve a base class named relative to the current namespace, and the
+// QML type would then lose its base type.
 class ObservableObject : public QObject {
     Q_OBJECT
 public:
