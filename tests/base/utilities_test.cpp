@@ -85,17 +85,58 @@ TEST(OrderedDictionary, KeepsFirstInsertionOrderThroughReplaceAndRemove) {
     EXPECT_FALSE(copy == d);
 }
 
-TEST(CounterBag, CountsAndStopsAtTheLargestCount) {
-    CounterBag<QString> bag;
+TEST(CounterBag, CountsTakesOffAndStopsOnBrokenPreconditions) {
+    CounterBag<QString> bag = CounterBag<QString>::fromCounts(
+        std::vector<std::pair<QString, qint64>>{{"silver", 2}, {"empty", 0}, {"gold", 1}});
     for (int i = 0; i < 3; ++i)
         bag.add("gold");
-    bag.add("silver", 4);
-    EXPECT_EQ(bag.count("gold"), 3);
-    EXPECT_EQ(bag.count("silver"), 4);
+    EXPECT_EQ(bag.count("gold"), 4);
     EXPECT_EQ(bag.count("bronze"), 0);
-    EXPECT_EQ(bag.map().size(), 2u);
+    EXPECT_EQ(bag.total(), 6);
+    EXPECT_EQ(bag.map().keys(), (std::vector<QString>{"silver", "empty", "gold"}))
+        << "first-added order, 0 kept";
 
-    bag.map()["full"] = std::numeric_limits<qint64>::max();
+    bag.remove("silver");
+    EXPECT_EQ(bag.count("silver"), 1);
+    bag.remove("silver");
+    EXPECT_FALSE(bag.map().contains("silver")) << "the last one removes the item";
+    EXPECT_FATAL_STOP(bag.remove("silver"), "does not hold");
+    EXPECT_FATAL_STOP(bag.remove("empty"), "does not hold");
+
+    bag.add("full", std::numeric_limits<qint64>::max());
     EXPECT_FATAL_STOP(bag.add("full"), "overflow");
     EXPECT_EQ(bag.count("full"), std::numeric_limits<qint64>::max());
+}
+
+namespace {
+class FixedUniform : public Random {
+public:
+    explicit FixedUniform(float u)
+        : Random(1)
+        , m_u(u) {}
+    float nextUniform() override { return m_u; }
+
+private:
+    float m_u;
+};
+} // namespace
+
+// Counts 0 are skipped; the pick walks the items in first-added order with running totals.
+TEST(CounterBag, PickWeightedUsesCountsAsWeightsInOrder) {
+    CounterBag<QString> bag;
+    bag.add("a", 1);
+    bag.add("none", 0);
+    bag.add("b", 3);
+    const struct {
+        float u;
+        const char* expected;
+    } cases[] = {{0.0f, "a"}, {0.25f, "a"}, {0.3f, "b"}, {1.0f, "b"}};
+    for (const auto& c : cases) {
+        FixedUniform random(c.u);
+        EXPECT_EQ(bag.pickWeighted(random), c.expected) << c.u;
+    }
+    EXPECT_EQ(bag.total(), 4) << "picking does not change the bag";
+
+    FixedUniform random(0.5f);
+    EXPECT_FATAL_STOP(CounterBag<QString>().pickWeighted(random), "empty");
 }
