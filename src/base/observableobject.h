@@ -29,7 +29,7 @@ Q_SIGNALS:
 // of the enclosing object; changes before that first read are not passed on. The subscription ends
 // with either object.
 //
-//     class Clan : public ObservableObject {
+//     class Clan : public zorv::base::ObservableObject {
 //         NestedObservableObject<CustomBadge> m_customBadge;
 //     public:
 //         CustomBadge* customBadge() { return m_customBadge.get(this); }
