@@ -35,11 +35,13 @@ void loadAll(Tables& t) {
             QJsonParseError error{};
             const auto doc = QJsonDocument::fromJson(file.readAll(), &error);
             if (!doc.isObject()) {
-                qWarning().noquote() << "Localisation file unreadable:" << file.fileName() << error.errorString();
+                qWarning().noquote() << "Localisation file unreadable:" << file.fileName()
+                                     << error.errorString();
                 continue;
             }
             const QJsonObject obj = doc.object();
-            for (auto it = obj.begin(); it != obj.end(); ++it) entries.insert(it.key(), it.value().toString());
+            for (auto it = obj.begin(); it != obj.end(); ++it)
+                entries.insert(it.key(), it.value().toString());
         }
     }
 }
@@ -94,9 +96,13 @@ QString Localization::format(const QString& key, const QVariantList& args, const
     return formatPattern(text(key, table), args);
 }
 
-QStringList Localization::tableNames() { return tables().keys(); }
+QStringList Localization::tableNames() {
+    return tables().keys();
+}
 
-QStringList Localization::keys(const QString& table) { return tables().value(table).keys(); }
+QStringList Localization::keys(const QString& table) {
+    return tables().value(table).keys();
+}
 
 void Localization::reload() {
     // The old tables may still be referenced by a caller on another thread; they are small, so

@@ -45,7 +45,11 @@ QString Paths::bundleResource(const QString& name, const QString& extension) {
     return QFileInfo::exists(path) ? path : QString();
 }
 
-void Paths::setBundleDir(const QString& dir) { bundleOverride() = dir; }
-void Paths::setDocumentsDir(const QString& dir) { documentsOverride() = dir; }
+void Paths::setBundleDir(const QString& dir) {
+    bundleOverride() = dir;
+}
+void Paths::setDocumentsDir(const QString& dir) {
+    documentsOverride() = dir;
+}
 
 } // namespace zorv::base

@@ -8,7 +8,8 @@ namespace zorv::base {
 // The error that catalogue builders and list helpers throw; the message names the problem and,
 // where there is one, the offending value ("Unknown club: [12]").
 struct RuntimeError : std::runtime_error {
-    explicit RuntimeError(const std::string& message) : std::runtime_error(message) {}
+    explicit RuntimeError(const std::string& message)
+        : std::runtime_error(message) {}
     std::string message() const { return what(); }
 };
 

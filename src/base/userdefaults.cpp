@@ -41,7 +41,8 @@ QJsonObject encode(const UserDefaults::Value& value) {
                 o["v"] = QJsonArray::fromStringList(v);
             } else if constexpr (std::is_same_v<T, UserDefaults::IntList>) {
                 QJsonArray a;
-                for (qint64 n : v) a.append(QString::number(n));
+                for (qint64 n : v)
+                    a.append(QString::number(n));
                 o["t"] = "il";
                 o["v"] = a;
             } else {
@@ -66,7 +67,8 @@ std::optional<UserDefaults::Value> decode(const QJsonObject& o) {
     if (t == "s" && v.isString()) return UserDefaults::Value{v.toString()};
     if (t == "sl" && v.isArray()) {
         QStringList list;
-        for (const auto& e : v.toArray()) list.append(e.toString());
+        for (const auto& e : v.toArray())
+            list.append(e.toString());
         return UserDefaults::Value{list};
     }
     if (t == "il" && v.isArray()) {
@@ -89,7 +91,10 @@ std::mutex g_standardMutex;
 
 } // namespace
 
-UserDefaults::UserDefaults(QString filePath) : m_path(std::move(filePath)) { load(); }
+UserDefaults::UserDefaults(QString filePath)
+    : m_path(std::move(filePath)) {
+    load();
+}
 
 UserDefaults& UserDefaults::standard() {
     std::lock_guard lock(g_standardMutex);
@@ -128,7 +133,8 @@ void UserDefaults::load() {
 void UserDefaults::saveLocked() const {
     if (m_path.isEmpty()) return;
     QJsonObject root;
-    for (auto it = m_values.begin(); it != m_values.end(); ++it) root.insert(it.key(), encode(it.value()));
+    for (auto it = m_values.begin(); it != m_values.end(); ++it)
+        root.insert(it.key(), encode(it.value()));
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly) ||

@@ -45,9 +45,15 @@ public:
         return std::nullopt;
     }
 
-    bool boolean(const QString& key, bool fallback = false) const { return get<bool>(key).value_or(fallback); }
-    qint64 integer(const QString& key, qint64 fallback = 0) const { return get<qint64>(key).value_or(fallback); }
-    double number(const QString& key, double fallback = 0) const { return get<double>(key).value_or(fallback); }
+    bool boolean(const QString& key, bool fallback = false) const {
+        return get<bool>(key).value_or(fallback);
+    }
+    qint64 integer(const QString& key, qint64 fallback = 0) const {
+        return get<qint64>(key).value_or(fallback);
+    }
+    double number(const QString& key, double fallback = 0) const {
+        return get<double>(key).value_or(fallback);
+    }
     QString string(const QString& key, const QString& fallback = {}) const {
         return get<QString>(key).value_or(fallback);
     }

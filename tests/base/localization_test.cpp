@@ -13,6 +13,7 @@ TEST(Localization, PatternsInsertArgumentsInOrder) {
     EXPECT_EQ(Localization::formatPattern("%1 of %2", {3, "ten"}), "3 of ten");
     // %10 must not be read as %1 followed by 0.
     QVariantList many;
-    for (int i = 1; i <= 10; ++i) many.append(i * 11);
+    for (int i = 1; i <= 10; ++i)
+        many.append(i * 11);
     EXPECT_EQ(Localization::formatPattern("%10/%1", many), "110/11");
 }
