@@ -1,13 +1,13 @@
 import QtQuick
 import QtQuick.Controls
 
-// A 0..1 volume slider tinted in the accent green. `moved` reports each new value while the thumb
-// moves; `onchange` is called once, with the final value, when the finger is lifted.
+// A 0..1 volume slider tinted in the accent green. `valueMoved` reports each new value while the
+// thumb moves; `committed` reports the final value once, when the finger is lifted.
 Slider {
     id: root
 
-    property var onchange: null
     signal valueMoved(real newValue)
+    signal committed(real finalValue)
 
     from: 0
     to: 1
@@ -20,8 +20,8 @@ Slider {
 
     onMoved: root.valueMoved(root.value)
     onPressedChanged: {
-        if (!root.pressed && typeof root.onchange === "function")
-            root.onchange(root.value)
+        if (!root.pressed)
+            root.committed(root.value)
     }
 
     background: Rectangle {

@@ -40,7 +40,7 @@ Column {
                 root.value = newValue
                 MusicService.previewVolume(newValue)
             }
-            onchange: v => MusicService.setVolume(v)
+            onCommitted: finalValue => MusicService.setVolume(finalValue)
         }
         Item {
             width: 15
@@ -59,7 +59,7 @@ Column {
             objectName: "effectsSlider"
             value: root.value2
             onValueMoved: newValue => root.value2 = newValue
-            onchange: v => MusicService.setEffectsVolume(v)
+            onCommitted: finalValue => MusicService.setEffectsVolume(finalValue)
         }
         Item {
             width: 15

@@ -172,8 +172,8 @@ Rectangle {
                     Rectangle {
                         required property int index
                         readonly property real angle: index * 72 * Math.PI / 180
-                        x: ball.width / 2 + Math.sin(angle) * 38 - width / 2
-                        y: ball.height / 2 - Math.cos(angle) * 38 - height / 2
+                        x: 48 + Math.sin(angle) * 38 - width / 2
+                        y: 48 - Math.cos(angle) * 38 - height / 2
                         width: 16
                         height: 16
                         radius: 4
