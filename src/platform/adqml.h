@@ -23,12 +23,15 @@ class AdService : public QObject {
     QML_SINGLETON
     Q_PROPERTY(zorv::platform::AdPresentation* presentation READ presentation NOTIFY presentationChanged)
     Q_PROPERTY(bool fillEnabled READ fillEnabled NOTIFY fillEnabledChanged)
+    // The ad unit of the main-menu banner (a setting).
+    Q_PROPERTY(QString bannerUnitId READ bannerUnitId CONSTANT)
 
 public:
     explicit AdService(QObject* parent = nullptr);
 
     AdPresentation* presentation() const { return m_provider.presentation(); }
     bool fillEnabled() const { return m_provider.fillEnabled(); }
+    QString bannerUnitId() const { return AdUnits::banner(); }
 
     Q_INVOKABLE void attachHost() { m_provider.attachHost(); }
     Q_INVOKABLE void detachHost() { m_provider.detachHost(); }

@@ -208,7 +208,8 @@ def tone(freq, seconds, kind="sine", decay=None, attack=0.002):
 def chime(freq, seconds=0.5):
     """A small bell: a few inharmonic partials with their own decays."""
     partials = [(1.0, 1.0, 0.35), (2.76, 0.45, 0.18), (5.40, 0.22, 0.09), (1.5, 0.2, 0.25)]
-    parts = [scale(tone(freq * r, seconds, decay=d), g) for r, g, d in partials]
+    # Partials above the Nyquist limit would fold back as harsh, unrelated tones: leave them out.
+    parts = [scale(tone(freq * r, seconds, decay=d), g) for r, g, d in partials if freq * r < 0.45 * RATE]
     return add(*parts)
 
 
