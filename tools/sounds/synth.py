@@ -492,15 +492,15 @@ def chord_notes(key, degree, minor):
     return [root, root + (3 if minor else 4), root + 7]
 
 
-def render_track(spec):
-    beat = 60.0 / spec["bpm"]
+def render_track(track):
+    beat = 60.0 / track["bpm"]
     step = beat / 4.0  # sixteenth notes
-    bars = spec["bars"]
+    bars = track["bars"]
     seconds = bars * 4 * beat
     out = silence(seconds)
-    gen = Noise(spec["seed"])
-    key = spec["key"]
-    first_minor = spec["chords"][0][1]
+    gen = Noise(track["seed"])
+    key = track["key"]
+    first_minor = track["chords"][0][1]
     scale_steps = MINOR_SCALE if first_minor else MAJOR_SCALE
 
     # A motif of scale degrees, repeated with variations, so the tune is recognisable.
@@ -508,31 +508,31 @@ def render_track(spec):
     rhythm = [1 if (gen.next() > -0.2 or k % 4 == 0) else 0 for k in range(16)]
 
     for bar in range(bars):
-        degree, minor = spec["chords"][bar % len(spec["chords"])]
+        degree, minor = track["chords"][bar % len(track["chords"])]
         notes = chord_notes(key, degree, minor)
         bar_at = bar * 4 * beat
         section = (bar // 4) % 3  # intro-ish, full, variation
 
         # Pad: the chord held through the bar.
         for note in notes:
-            part = voice(spec["pad_wave"], note, 4 * beat * 0.98, cutoff=1800.0, attack=0.08, release=0.3,
+            part = voice(track["pad_wave"], note, 4 * beat * 0.98, cutoff=1800.0, attack=0.08, release=0.3,
                          sustain=0.8)
             mix_into(out, part, bar_at, 0.07, wrap=True)
 
         # Bass: roots on the beats, an octave jump on the off-beats.
         for b in range(4):
             note = notes[0] - 24 + (12 if b % 2 == 1 and section > 0 else 0)
-            mix_into(out, voice(spec["bass_wave"], note, beat * 0.9, duty=0.5, cutoff=900.0, release=0.08),
+            mix_into(out, voice(track["bass_wave"], note, beat * 0.9, duty=0.5, cutoff=900.0, release=0.08),
                      bar_at + b * beat, 0.22, wrap=True)
 
         # Lead.
         if section == 0 and bar % 4 < 2:
             lead_steps = []
-        elif spec["lead"].startswith("arp"):
+        elif track["lead"].startswith("arp"):
             arp = notes + [notes[0] + 12]
-            if spec["lead"] == "arp_down":
+            if track["lead"] == "arp_down":
                 arp = list(reversed(arp))
-            elif spec["lead"] == "arp_updown":
+            elif track["lead"] == "arp_updown":
                 arp = arp + list(reversed(arp[1:-1]))
             lead_steps = [(k * 2, arp[k % len(arp)] + 12, 2) for k in range(8)]
         else:
@@ -547,7 +547,7 @@ def render_track(spec):
                     base = min(notes, key=lambda c: abs((c + 12) - base)) + 12
                 lead_steps.append((k * 2, base, 2 if k < 7 else 2))
         for at, note, length in lead_steps:
-            part = voice(spec["lead_wave"], note, step * length * 0.9, duty=0.25, cutoff=3200.0, release=0.04)
+            part = voice(track["lead_wave"], note, step * length * 0.9, duty=0.25, cutoff=3200.0, release=0.04)
             mix_into(out, part, bar_at + at * step, 0.14, wrap=True)
             # A quiet echo three sixteenths later.
             mix_into(out, part, bar_at + (at + 3) * step, 0.05, wrap=True)
@@ -557,12 +557,12 @@ def render_track(spec):
             continue
         for s in range(16):
             t = bar_at + s * step
-            if s in (0, 8) or (s == 10 and spec["bpm"] > 110):
+            if s in (0, 8) or (s == 10 and track["bpm"] > 110):
                 mix_into(out, kick(), t, 0.5, wrap=True)
             if s in (4, 12):
-                mix_into(out, snare(spec["seed"] + bar * 16 + s), t, 0.28, wrap=True)
+                mix_into(out, snare(track["seed"] + bar * 16 + s), t, 0.28, wrap=True)
             if s % 2 == 0:
-                mix_into(out, hat(spec["seed"] + 7 * s + bar, open_hat=(s == 14)), t, 0.09, wrap=True)
+                mix_into(out, hat(track["seed"] + 7 * s + bar, open_hat=(s == 14)), t, 0.09, wrap=True)
     return out
 
 
@@ -589,8 +589,8 @@ def all_files():
         samples = make()
         samples = normalise(samples if name in LOOPED else fade_edges(samples), 0.8)
         yield name + ".wav", wav_bytes(samples)
-    for spec in TRACKS:
-        yield spec["name"] + ".wav", wav_bytes(normalise(render_track(spec), 0.7))
+    for track in TRACKS:
+        yield track["name"] + ".wav", wav_bytes(normalise(render_track(track), 0.7))
 
 
 def main(argv):
