@@ -26,6 +26,13 @@ QString fileNameOf(const QString& key) {
     return QString::fromLatin1(sha1(key.toUtf8()).toHex());
 }
 
+bool isEntryName(const QString& name) {
+    if (name.size() != 2 * kHashSize) return false;
+    for (QChar c : name)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    return true;
+}
+
 } // namespace
 
 std::unique_ptr<KeyValueCache> KeyValueCache::create(const CacheConfig& config, QString* error, Clock clock) {
@@ -50,7 +57,8 @@ KeyValueCache::KeyValueCache(const CacheConfig& config, QString folder, Clock cl
 void KeyValueCache::scanDisk() {
     const QDir dir(m_folder);
     for (const QFileInfo& info : dir.entryInfoList(QDir::Files)) {
-        if (info.fileName().endsWith(QLatin1String(".tmp"))) continue;
+        // Only our own entries count (a left-over temporary file of an interrupted write does not).
+        if (!isEntryName(info.fileName())) continue;
         m_disk.insert(info.fileName(), {info.size(), info.lastModified().toMSecsSinceEpoch()});
         m_diskBytes += info.size();
     }
