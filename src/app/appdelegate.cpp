@@ -1,6 +1,7 @@
 #include "app/appdelegate.h"
 
 #include "app/appmanager.h"
+#include "platform/adprovider.h"
 #include "platform/device.h"
 #include "platform/notificationcenter.h"
 
@@ -17,8 +18,8 @@ QStringList AppDelegate::adTestDevices() {
 }
 
 bool AppDelegate::configureAtLaunch() {
-    // Advertising, the default backend app, the network monitor and the extra backend apps join
-    // this sequence as their services are added; the order here is the order they must start in.
+    // 1. Advertising starts first, without waiting for it.
+    platform::AdProvider::shared().start(adTestDevices());
     platform::PushNotifications::requestAuthorization([](bool) {});
     platform::PushNotifications::registerForRemoteNotifications();
     AppManager::shared();
@@ -28,7 +29,8 @@ bool AppDelegate::configureAtLaunch() {
 }
 
 void AppDelegate::logPayload(const QVariantMap& payload, const QString& prefix) {
-    if (payload.contains(gcmMessageIDKey)) qInfo().noquote() << prefix + payload.value(gcmMessageIDKey).toString();
+    if (payload.contains(gcmMessageIDKey))
+        qInfo().noquote() << prefix + payload.value(gcmMessageIDKey).toString();
     qInfo().noquote() << QJsonDocument(QJsonObject::fromVariantMap(payload)).toJson(QJsonDocument::Compact);
 }
 
@@ -44,7 +46,8 @@ void AppDelegate::didReceiveNotificationResponse(const QVariantMap& payload) {
     logPayload(payload, QStringLiteral("Message ID from userNotificationCenter didReceive: "));
 }
 
-SceneDelegate::SceneDelegate(QObject* parent) : QObject(parent) {
+SceneDelegate::SceneDelegate(QObject* parent)
+    : QObject(parent) {
     connect(&platform::NotificationCenter::shared(), &platform::NotificationCenter::posted, this,
             &SceneDelegate::onNotification);
 }
@@ -55,8 +58,10 @@ void SceneDelegate::onNotification(const QString& name, const QVariantMap& userI
     } else if (name == gameCenterView) {
         const QVariant id = userInfo.value(QStringLiteral("leaderboardId"));
         const bool isText = id.typeId() == QMetaType::QString;
-        if (isText && id.toString() == QLatin1String("Achivements")) Q_EMIT leaderboardRequested({}, true);
-        else Q_EMIT leaderboardRequested(isText ? id.toString() : QString(), false);
+        if (isText && id.toString() == QLatin1String("Achivements"))
+            Q_EMIT leaderboardRequested({}, true);
+        else
+            Q_EMIT leaderboardRequested(isText ? id.toString() : QString(), false);
     }
 }
 
@@ -65,15 +70,25 @@ void SceneDelegate::sceneDidBecomeActive() {
         qInfo() << "requestAppTrackingPermission";
         platform::TrackingPrompt::requestAuthorization([](platform::TrackingStatus status) {
             switch (status) {
-            case platform::TrackingStatus::NotDetermined: qInfo() << "Tracking not determined"; break;
-            case platform::TrackingStatus::Restricted: qInfo() << "Tracking restricted"; break;
-            case platform::TrackingStatus::Denied: qInfo() << "Tracking denied"; break;
-            case platform::TrackingStatus::Authorized: qInfo() << "Tracking authorized"; break;
+            case platform::TrackingStatus::NotDetermined:
+                qInfo() << "Tracking not determined";
+                break;
+            case platform::TrackingStatus::Restricted:
+                qInfo() << "Tracking restricted";
+                break;
+            case platform::TrackingStatus::Denied:
+                qInfo() << "Tracking denied";
+                break;
+            case platform::TrackingStatus::Authorized:
+                qInfo() << "Tracking authorized";
+                break;
             }
         });
     });
 }
 
-void SceneDelegate::sceneWillEnterForeground() { qInfo() << "sceneWillEnterForeground from Scene"; }
+void SceneDelegate::sceneWillEnterForeground() {
+    qInfo() << "sceneWillEnterForeground from Scene";
+}
 
 } // namespace zorv::app

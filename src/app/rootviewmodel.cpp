@@ -6,7 +6,8 @@
 namespace zorv::app {
 
 RootViewModel::RootViewModel(QObject* parent)
-    : QObject(parent), m_checkInProgress(!AppManager::shared().defaults().boolean(QStringLiteral("checked_23"))) {}
+    : QObject(parent)
+    , m_checkInProgress(!AppManager::shared().defaults().boolean(QStringLiteral("checked_23"))) {}
 
 void RootViewModel::setCheckInProgress(bool value) {
     if (m_checkInProgress == value) return;

@@ -9,7 +9,8 @@ namespace zorv::app {
 class RootViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool checkInProgress READ checkInProgress WRITE setCheckInProgress NOTIFY checkInProgressChanged)
+    Q_PROPERTY(
+        bool checkInProgress READ checkInProgress WRITE setCheckInProgress NOTIFY checkInProgressChanged)
 
 public:
     explicit RootViewModel(QObject* parent = nullptr);
