@@ -1,29 +1,145 @@
 import QtQuick
 import QtQuick.Controls
 import Zorv.Base
+import Zorv.Cloud
 
+// Shown at start-up until the backend has answered the greeting once.
 Rectangle {
     id: root
 
+    // Emitted once, when an answer has arrived; the root view then shows the game.
     signal passed
 
-    color: "#0b171c"
+    // The version sent to the backend; the application's own unless a test sets another.
+    property alias versionName: check.versionName
+    readonly property alias showError: check.showError
+
+    gradient: Gradient {
+        GradientStop { position: 0.0; color: "#123a46" }
+        GradientStop { position: 1.0; color: "#050c0f" }
+    }
+
+    VersionCheckObservable {
+        id: check
+
+        onPassed: root.passed()
+    }
+
+    Component.onCompleted: check.start()
 
     Column {
         anchors.centerIn: parent
-        spacing: 16
-
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: L10n.text("app_name")
-            color: "#ffffff"
-            font.pixelSize: 28
-            font.bold: true
-        }
+        width: parent.width - 40
+        spacing: 12
 
         BusyIndicator {
             anchors.horizontalCenter: parent.horizontalCenter
-            running: true
+            width: 50
+            height: 50
+            running: !check.showError
+        }
+
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: L10n.text("connecting_to_server")
+            color: "#ffffff"
+            font.family: "DINPro-CondensedBold"
+            font.pixelSize: 20
+            maximumLineCount: 1
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 2
+            style: Text.Raised
+            styleColor: "#000000"
+        }
+    }
+
+    // The retry dialog: not closed by a tap beside it; either button greets again.
+    Rectangle {
+        id: dimming
+
+        objectName: "errorDialog"
+        anchors.fill: parent
+        visible: check.showError
+        color: "#99000000"
+        z: 1000
+
+        MouseArea {
+            anchors.fill: parent
+        }
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: parent.width - 48
+            height: dialogColumn.implicitHeight + 40
+            radius: 10
+            color: "#17262d"
+            z: 1001
+
+            Column {
+                id: dialogColumn
+
+                anchors.centerIn: parent
+                width: parent.width - 40
+                spacing: 14
+
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: L10n.text("error").toUpperCase()
+                    color: "#ffffff"
+                    font.family: "DINPro-CondensedBold"
+                    font.pixelSize: 24
+                }
+
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: L10n.text("Check internet connection and try again")
+                    color: "#c8d6dc"
+                    font.pixelSize: 17
+                }
+
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 12
+
+                    Repeater {
+                        model: [
+                            { name: "cancelButton", key: "cancel", fill: "#33454d" },
+                            { name: "retryButton", key: "Try again", fill: "#1f8f6f" }
+                        ]
+
+                        delegate: Rectangle {
+                            id: button
+
+                            required property var modelData
+
+                            objectName: button.modelData.name
+                            width: (dialogColumn.width - 12) / 2
+                            height: 44
+                            radius: 20
+                            color: buttonArea.pressed ? Qt.darker(button.modelData.fill, 1.3) : button.modelData.fill
+
+                            Text {
+                                anchors.centerIn: parent
+                                text: L10n.text(button.modelData.key).toUpperCase()
+                                color: "#ffffff"
+                                font.family: "DINPro-CondensedBold"
+                                font.pixelSize: 18
+                            }
+
+                            MouseArea {
+                                id: buttonArea
+
+                                anchors.fill: parent
+                                onClicked: check.retry()
+                            }
+                        }
+                    }
+                }
+            }
         }
     }
 }
