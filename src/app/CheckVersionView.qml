@@ -13,10 +13,40 @@ Rectangle {
     // The version sent to the backend; the application's own unless a test sets another.
     property alias versionName: check.versionName
     readonly property alias showError: check.showError
+    readonly property alias isActive: check.isActive
 
     gradient: Gradient {
         GradientStop { position: 0.0; color: "#123a46" }
         GradientStop { position: 1.0; color: "#050c0f" }
+    }
+
+    component DialogButton: Rectangle {
+        id: button
+
+        required property string key
+        required property color fill
+
+        signal clicked
+
+        width: (dialogColumn.width - 12) / 2
+        height: 44
+        radius: 20
+        color: buttonArea.pressed ? Qt.darker(button.fill, 1.3) : button.fill
+
+        Text {
+            anchors.centerIn: parent
+            text: L10n.text(button.key).toUpperCase()
+            color: "#ffffff"
+            font.family: "DINPro-CondensedBold"
+            font.pixelSize: 18
+        }
+
+        MouseArea {
+            id: buttonArea
+
+            anchors.fill: parent
+            onClicked: button.clicked()
+        }
     }
 
     VersionCheckObservable {
@@ -105,38 +135,18 @@ Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 12
 
-                    Repeater {
-                        model: [
-                            { name: "cancelButton", key: "cancel", fill: "#33454d" },
-                            { name: "retryButton", key: "Try again", fill: "#1f8f6f" }
-                        ]
+                    DialogButton {
+                        objectName: "cancelButton"
+                        key: "cancel"
+                        fill: "#33454d"
+                        onClicked: check.retry()
+                    }
 
-                        delegate: Rectangle {
-                            id: button
-
-                            required property var modelData
-
-                            objectName: button.modelData.name
-                            width: (dialogColumn.width - 12) / 2
-                            height: 44
-                            radius: 20
-                            color: buttonArea.pressed ? Qt.darker(button.modelData.fill, 1.3) : button.modelData.fill
-
-                            Text {
-                                anchors.centerIn: parent
-                                text: L10n.text(button.modelData.key).toUpperCase()
-                                color: "#ffffff"
-                                font.family: "DINPro-CondensedBold"
-                                font.pixelSize: 18
-                            }
-
-                            MouseArea {
-                                id: buttonArea
-
-                                anchors.fill: parent
-                                onClicked: check.retry()
-                            }
-                        }
+                    DialogButton {
+                        objectName: "retryButton"
+                        key: "Try again"
+                        fill: "#1f8f6f"
+                        onClicked: check.retry()
                     }
                 }
             }

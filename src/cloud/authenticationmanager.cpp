@@ -46,36 +46,40 @@ void AuthenticationManager::getFirebasePlayer(AuthClient& auth, Continuation con
         continuation(true, user->uid);
         return;
     }
-    auto& waiting = m_waiting[&auth];
+    auto& waiting = (*m_waiting)[&auth];
     waiting.append(std::move(continuation));
     // A sign-in for this app is already on its way: its outcome answers this call too.
     if (waiting.size() > 1) return;
 
     AuthClient* client = &auth;
+    std::weak_ptr<Waiting> state = m_waiting;
     m_credentials(
-        [this, client](const std::optional<GameCenterCredential>& credential, const QString& error) {
+        [state, client](const std::optional<GameCenterCredential>& credential, const QString& error) {
             if (!credential) {
                 qInfo().noquote() << "FireAuth: Game center getCredential error: " + error;
-                finish(client, false, std::nullopt);
+                finish(state, client, false, std::nullopt);
                 return;
             }
             client->signIn(*credential,
-                           [this, client](const std::optional<AuthUser>& user, const QString& signInError) {
+                           [state, client](const std::optional<AuthUser>& user, const QString& signInError) {
                                if (!user) {
                                    qInfo().noquote() << "FireAuth: error(2): " + signInError;
-                                   finish(client, false, std::nullopt);
+                                   finish(state, client, false, std::nullopt);
                                    return;
                                }
                                qInfo().noquote() << "FireAuth: Player signed in!";
                                const AuthUser current = client->currentUser().value_or(*user);
                                qInfo().noquote() << userLine(current);
-                               finish(client, true, current.uid);
+                               finish(state, client, true, current.uid);
                            });
         });
 }
 
-void AuthenticationManager::finish(AuthClient* auth, bool success, const std::optional<QString>& uid) {
-    const QList<Continuation> continuations = m_waiting.take(auth);
+void AuthenticationManager::finish(const std::weak_ptr<Waiting>& waiting, AuthClient* auth, bool success,
+                                   const std::optional<QString>& uid) {
+    const auto current = waiting.lock();
+    if (!current) return;
+    const QList<Continuation> continuations = current->take(auth);
     for (const auto& continuation : continuations)
         continuation(success, uid);
 }

@@ -6,6 +6,7 @@
 #include <QList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace zorv::cloud {
@@ -42,10 +43,14 @@ public:
     static QString userLine(const AuthUser& user);
 
 private:
-    void finish(AuthClient* auth, bool success, const std::optional<QString>& uid);
+    // The callers waiting for each app's sign-in; the answers hold it weakly, so a gate dropped
+    // while a sign-in is on its way is never touched afterwards.
+    using Waiting = QHash<AuthClient*, QList<Continuation>>;
+    static void finish(const std::weak_ptr<Waiting>& waiting, AuthClient* auth, bool success,
+                       const std::optional<QString>& uid);
 
     CredentialProvider m_credentials;
-    QHash<AuthClient*, QList<Continuation>> m_waiting;
+    std::shared_ptr<Waiting> m_waiting = std::make_shared<Waiting>();
 };
 
 } // namespace zorv::cloud

@@ -30,6 +30,8 @@ void VersionCheck::sayHi(const QString& shortVersion, std::function<void(qint64 
     // The ranked-mode data access of this call is built over the simulation app's executor, which
     // must exist; the greeting itself goes to the default app.
     FirestoreSecondSimulationAppHelper::shared().cloudFunctionExecutor();
+    // The greeting is the first call of a launch; make sure the default app it goes to exists.
+    BackendApp::configureDefault();
     const Json payload{{"version", appVersionNumber(shortVersion)},
                        {"versionName", shortVersion.toStdString()}};
     auto executor = std::make_shared<CloudFunctionExecutor>();
