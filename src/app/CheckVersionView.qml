@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Zorv.Base
 import Zorv.Cloud
 
@@ -28,7 +27,6 @@ Rectangle {
 
         signal clicked
 
-        width: (dialogColumn.width - 12) / 2
         height: 44
         radius: 20
         color: buttonArea.pressed ? Qt.darker(button.fill, 1.3) : button.fill
@@ -62,7 +60,7 @@ Rectangle {
         width: parent.width - 40
         spacing: 12
 
-        BusyIndicator {
+        ConnectingIndicator {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 50
             height: 50
@@ -138,6 +136,7 @@ Rectangle {
                     DialogButton {
                         objectName: "cancelButton"
                         key: "cancel"
+                        width: (dialogColumn.width - 12) / 2
                         fill: "#33454d"
                         onClicked: check.retry()
                     }
@@ -145,6 +144,7 @@ Rectangle {
                     DialogButton {
                         objectName: "retryButton"
                         key: "Try again"
+                        width: (dialogColumn.width - 12) / 2
                         fill: "#1f8f6f"
                         onClicked: check.retry()
                     }

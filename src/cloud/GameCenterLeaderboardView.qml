@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Zorv.Base
 import Zorv.Cloud
 
@@ -133,10 +132,9 @@ Rectangle {
         }
     }
 
-    BusyIndicator {
+    ConnectingIndicator {
         anchors.centerIn: parent
         running: board.loading
-        visible: board.loading
     }
 
     Text {

@@ -142,6 +142,7 @@ Transport& BackendApp::transport() {
                                  << "is not available in this build; using the embedded backend";
         auto embedded = std::make_shared<EmbeddedTransport>(configuration.backendDir, configuration.backend);
         embedded->setOffline(configuration.offline);
+        embedded->setLatency(configuration.latencyMs);
         transport = embedded;
     }
     return *transport;

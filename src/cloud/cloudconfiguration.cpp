@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QtDebug>
 
+#include <algorithm>
 #include <memory>
 
 namespace zorv::cloud {
@@ -54,6 +55,8 @@ CloudConfiguration CloudConfiguration::fromJson(const QByteArray& bytes, QString
     if (const QString t = text(root, "transport"); !t.isEmpty()) configuration.transport = t;
     configuration.backendDir = text(root, "backendDir");
     configuration.offline = flag(root, "offline", false);
+    if (const auto latency = root.find("latencyMs"); latency != root.end() && latency->is_number_integer())
+        configuration.latencyMs = std::clamp(latency->get<int>(), 0, 60000);
     if (const auto apps = root.find("apps"); apps != root.end() && apps->is_object()) {
         for (const auto& [name, value] : apps->items()) {
             if (!value.is_object()) continue;
@@ -105,6 +108,8 @@ CloudConfiguration CloudConfiguration::load() {
             QDir(configuration.backendDir).filePath(QStringLiteral("content-test")).toStdString();
 
     configuration.offline = envFlag("ZORV_CLOUD_OFFLINE", configuration.offline);
+    if (const QByteArray latency = qgetenv("ZORV_CLOUD_LATENCY_MS"); !latency.isEmpty())
+        configuration.latencyMs = std::clamp(latency.toInt(), 0, 60000);
     configuration.backend.sayHiNeutral =
         envFlag("ZORV_BACKEND_SAYHI_NEUTRAL", configuration.backend.sayHiNeutral);
     configuration.gameCenter.failSignIn =

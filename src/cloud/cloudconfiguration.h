@@ -26,13 +26,14 @@ struct GameCenterSettings {
 // Where the cloud stand-ins take their settings from: a JSON file (ZORV_CLOUD_CONFIG, else
 // cloud/config.json in the bundle folder, else built-in defaults without keys), with a few
 // switches overridable from the environment for manual runs:
-//   ZORV_CLOUD_OFFLINE=1, ZORV_BACKEND_SAYHI_NEUTRAL=1, ZORV_GAMECENTER_FAIL=1,
+//   ZORV_CLOUD_OFFLINE=1, ZORV_CLOUD_LATENCY_MS=<ms>, ZORV_BACKEND_SAYHI_NEUTRAL=1, ZORV_GAMECENTER_FAIL=1,
 //   ZORV_GAMECENTER_PLAYER_ID, ZORV_GAMECENTER_PLAYER_NAME.
 //
 // {
 //   "transport": "embedded",
 //   "backendDir": "<folder of the embedded backend's files; default <documents>/backend>",
 //   "offline": false,
+//   "latencyMs": 0,
 //   "apps": {"[DEFAULT]": {...}, "secondary": {...}, "mainZorv": {...}, "secondaryExchanges": {...},
 //            each {"appId", "senderId", "apiKey", "projectId", "databaseUrl"}},
 //   "backend": {"sayHiNeutral", "sayHiNeutralFromVersion", "contentDir", "testContentDir",
@@ -46,6 +47,7 @@ struct CloudConfiguration {
     QString transport = QStringLiteral("embedded");
     QString backendDir;
     bool offline = false;
+    int latencyMs = 0;
     QMap<QString, BackendOptions> apps;
     backend::BackendSettings backend;
     GameCenterSettings gameCenter;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QMetaObject>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace zorv::cloud {
 namespace {
@@ -27,7 +28,10 @@ EmbeddedTransport::EmbeddedTransport(QString folder, backend::BackendSettings se
 EmbeddedTransport::~EmbeddedTransport() = default;
 
 void EmbeddedTransport::later(std::function<void()> work) {
-    QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+    if (m_latencyMs > 0)
+        QTimer::singleShot(m_latencyMs, this, std::move(work));
+    else
+        QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
 }
 
 backend::Backend& EmbeddedTransport::backendFor(const QString& project) {

@@ -24,6 +24,8 @@ public:
     // Offline: every request fails as a network client's would with no connection.
     void setOffline(bool offline) { m_offline = offline; }
     bool offline() const { return m_offline; }
+    // Delays every answer, so loading states can be seen in a manual run.
+    void setLatency(int milliseconds) { m_latencyMs = milliseconds; }
 
     // The project's backend, created on first use (tests and tools register functions or seed data).
     backend::Backend& backendFor(const QString& project);
@@ -50,6 +52,7 @@ private:
     QString m_folder;
     backend::BackendSettings m_settings;
     bool m_offline = false;
+    int m_latencyMs = 0;
     std::map<QString, std::unique_ptr<backend::Backend>> m_backends;
     struct Registration {
         QString project;

@@ -35,7 +35,7 @@ class LeaderboardObservable : public QObject {
     QML_ELEMENT
     Q_PROPERTY(QString leaderboardId READ leaderboardId WRITE setLeaderboardId NOTIFY leaderboardIdChanged)
     Q_PROPERTY(int limit READ limit WRITE setLimit NOTIFY limitChanged)
-    Q_PROPERTY(LeaderboardListModel* entries READ entries CONSTANT)
+    Q_PROPERTY(zorv::cloud::LeaderboardListModel* entries READ entries CONSTANT)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(bool failed READ failed NOTIFY failedChanged)
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY signedInChanged)
