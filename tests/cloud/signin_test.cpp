@@ -176,9 +176,10 @@ TEST_F(SignInTest, AGateDroppedDuringASignInIsNeverCalledBack) {
         AuthenticationManager gate;
         gate.getFirebaseSimulationPlayer(outcome.continuation());
     }
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return simAuth().currentUser().has_value(); }, 2000))
+        << "the sign-in itself still completes";
+    QTest::qWait(20);
     EXPECT_EQ(outcome.calls, 0);
-    EXPECT_TRUE(simAuth().currentUser()) << "the sign-in itself still completes";
 }
 
 TEST(SignInLogLines, TheUserLineShowsTheNameAsAnOptionalValue) {
