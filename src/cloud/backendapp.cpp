@@ -2,7 +2,9 @@
 
 #include "base/userdefaults.h"
 #include "cloud/embeddedtransport.h"
+#include "cloud/remotetransport.h"
 
+#include <QUrl>
 #include <QtDebug>
 
 #include <map>
@@ -137,9 +139,15 @@ Transport& BackendApp::transport() {
     auto& transport = transportSlot();
     if (!transport) {
         const CloudConfiguration& configuration = CloudConfiguration::current();
+        const QUrl remote(configuration.remoteUrl);
+        if (configuration.transport == QLatin1String("remote") && remote.isValid() &&
+            (remote.scheme() == QLatin1String("ws") || remote.scheme() == QLatin1String("wss"))) {
+            transport = std::make_shared<RemoteTransport>(remote);
+            return *transport;
+        }
         if (configuration.transport != QLatin1String("embedded"))
-            qWarning().noquote() << "Cloud transport" << configuration.transport
-                                 << "is not available in this build; using the embedded backend";
+            qWarning().noquote() << "Cloud transport" << configuration.transport << configuration.remoteUrl
+                                 << "is not usable; using the embedded backend";
         auto embedded = std::make_shared<EmbeddedTransport>(configuration.backendDir, configuration.backend);
         embedded->setOffline(configuration.offline);
         embedded->setLatency(configuration.latencyMs);

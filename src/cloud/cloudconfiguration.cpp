@@ -53,6 +53,7 @@ CloudConfiguration CloudConfiguration::fromJson(const QByteArray& bytes, QString
         return configuration;
     }
     if (const QString t = text(root, "transport"); !t.isEmpty()) configuration.transport = t;
+    configuration.remoteUrl = text(root, "remoteUrl");
     configuration.backendDir = text(root, "backendDir");
     configuration.offline = flag(root, "offline", false);
     if (const auto latency = root.find("latencyMs"); latency != root.end() && latency->is_number_integer())
@@ -108,6 +109,10 @@ CloudConfiguration CloudConfiguration::load() {
             QDir(configuration.backendDir).filePath(QStringLiteral("content-test")).toStdString();
 
     configuration.offline = envFlag("ZORV_CLOUD_OFFLINE", configuration.offline);
+    if (const QByteArray remote = qgetenv("ZORV_CLOUD_REMOTE"); !remote.isEmpty()) {
+        configuration.transport = QStringLiteral("remote");
+        configuration.remoteUrl = QString::fromUtf8(remote);
+    }
     if (const QByteArray latency = qgetenv("ZORV_CLOUD_LATENCY_MS"); !latency.isEmpty())
         configuration.latencyMs = std::clamp(latency.toInt(), 0, 60000);
     configuration.backend.sayHiNeutral =

@@ -26,11 +26,13 @@ struct GameCenterSettings {
 // Where the cloud stand-ins take their settings from: a JSON file (ZORV_CLOUD_CONFIG, else
 // cloud/config.json in the bundle folder, else built-in defaults without keys), with a few
 // switches overridable from the environment for manual runs:
-//   ZORV_CLOUD_OFFLINE=1, ZORV_CLOUD_LATENCY_MS=<ms>, ZORV_BACKEND_SAYHI_NEUTRAL=1, ZORV_GAMECENTER_FAIL=1,
-//   ZORV_GAMECENTER_PLAYER_ID, ZORV_GAMECENTER_PLAYER_NAME.
+//   ZORV_CLOUD_REMOTE=ws://host:port, ZORV_CLOUD_OFFLINE=1, ZORV_CLOUD_LATENCY_MS=<ms>,
+//   ZORV_BACKEND_SAYHI_NEUTRAL=1, ZORV_GAMECENTER_FAIL=1, ZORV_GAMECENTER_PLAYER_ID,
+//   ZORV_GAMECENTER_PLAYER_NAME.
 //
 // {
-//   "transport": "embedded",
+//   "transport": "embedded" | "remote",
+//   "remoteUrl": "ws://127.0.0.1:8765",
 //   "backendDir": "<folder of the embedded backend's files; default <documents>/backend>",
 //   "offline": false,
 //   "latencyMs": 0,
@@ -44,7 +46,8 @@ struct CloudConfiguration {
     static inline const QString defaultAppName = QStringLiteral("[DEFAULT]");
     static inline const QString gameCenterAppName = QStringLiteral("[GAMECENTER]");
 
-    QString transport = QStringLiteral("embedded");
+    QString transport = QStringLiteral("embedded"); // or "remote"
+    QString remoteUrl;                              // ws://host:port of the standalone server
     QString backendDir;
     bool offline = false;
     int latencyMs = 0;

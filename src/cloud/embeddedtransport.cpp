@@ -1,20 +1,10 @@
 #include "cloud/embeddedtransport.h"
 
-#include <QDir>
 #include <QMetaObject>
-#include <QRegularExpression>
 #include <QTimer>
 
 namespace zorv::cloud {
 namespace {
-// A project id comes from configuration: keep it to a plain file name.
-QString fileNameFor(const QString& project) {
-    QString name = project;
-    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")), QStringLiteral("_"));
-    if (name.isEmpty()) name = QStringLiteral("_");
-    return name + QStringLiteral(".sqlite");
-}
-
 QString errorText(const backend::FunctionError& error) {
     return QString::fromStdString(error.code + ": " + error.message);
 }
@@ -22,8 +12,7 @@ QString errorText(const backend::FunctionError& error) {
 
 EmbeddedTransport::EmbeddedTransport(QString folder, backend::BackendSettings settings, QObject* parent)
     : QObject(parent)
-    , m_folder(std::move(folder))
-    , m_settings(std::move(settings)) {}
+    , m_host(folder.toStdString(), std::move(settings)) {}
 
 EmbeddedTransport::~EmbeddedTransport() = default;
 
@@ -35,13 +24,7 @@ void EmbeddedTransport::later(std::function<void()> work) {
 }
 
 backend::Backend& EmbeddedTransport::backendFor(const QString& project) {
-    auto it = m_backends.find(project);
-    if (it == m_backends.end()) {
-        const std::string path =
-            m_folder.isEmpty() ? std::string() : QDir(m_folder).filePath(fileNameFor(project)).toStdString();
-        it = m_backends.emplace(project, std::make_unique<backend::Backend>(path, m_settings)).first;
-    }
-    return *it->second;
+    return m_host.project(project.toStdString());
 }
 
 void EmbeddedTransport::callFunction(const QString& project, const QString& /*region*/, const QString& name,

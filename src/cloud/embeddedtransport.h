@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/backend.h"
+#include "backend/backendhost.h"
 #include "cloud/transport.h"
 
 #include <QObject>
@@ -49,11 +49,9 @@ public:
 private:
     void later(std::function<void()> work);
 
-    QString m_folder;
-    backend::BackendSettings m_settings;
+    backend::BackendHost m_host;
     bool m_offline = false;
     int m_latencyMs = 0;
-    std::map<QString, std::unique_ptr<backend::Backend>> m_backends;
     struct Registration {
         QString project;
         backend::DocumentStore::ListenerId id;

@@ -313,3 +313,76 @@ TEST_F(BackendTest, TheBackendFileIsItsOwnAndVersioned) {
     EXPECT_EQ(db.execAndGet("PRAGMA user_version").getInt(), BackendDatabase::schemaVersion);
     EXPECT_EQ(db.execAndGet("PRAGMA journal_mode").getString(), "wal");
 }
+
+// ---- the server's protocol -------------------------------------------------------------------
+
+#include "backend/requestdispatcher.h"
+
+TEST(RequestDispatcher, APeerActsOnlyAsAUserItSignedInItself) {
+    BackendHost host("");
+    RequestDispatcher dispatcher(host);
+    ClientSession ann, mallory;
+    host.project("p").functions().add("whoami", [](const Json&, const CallerContext& c) {
+        return CallResult::success(Json{{"uid", c.uid}});
+    });
+
+    const Json signedIn = dispatcher.handle(
+        Json{{"id", 1}, {"op", "signIn"}, {"project", "p"}, {"playerId", "G:1"}, {"displayName", "Ann"}},
+        ann);
+    ASSERT_TRUE(signedIn["ok"].get<bool>());
+    const std::string uid = signedIn["data"]["uid"];
+
+    const Json call{{"id", 2}, {"op", "call"}, {"project", "p"}, {"name", "whoami"}, {"uid", uid}};
+    EXPECT_EQ(dispatcher.handle(call, ann)["data"]["uid"], uid);
+    const Json stolen = dispatcher.handle(call, mallory);
+    EXPECT_FALSE(stolen["ok"].get<bool>());
+    EXPECT_EQ(stolen["error"]["code"], errc::unauthenticated);
+    EXPECT_EQ(dispatcher.handle(Json{{"id", 3}, {"op", "refresh"}, {"project", "p"}, {"uid", uid}},
+                                mallory)["data"],
+              (Json{{"valid", true}}));
+    EXPECT_FALSE(dispatcher.handle(call, mallory)["ok"].get<bool>()) << "a refresh does not sign a peer in";
+}
+
+TEST(RequestDispatcher, MalformedRequestsGetAClearErrorAndChangeNothing) {
+    BackendHost host("");
+    host.setAllowedProjects({"p"});
+    RequestDispatcher dispatcher(host);
+    ClientSession session;
+    struct Case {
+        Json request;
+        std::string code;
+    };
+    const Case cases[] = {
+        {Json::array({1}), errc::invalidArgument},
+        {Json{{"id", 1}, {"op", "call"}, {"name", "sayHi"}}, errc::invalidArgument},
+        {Json{{"id", 1}, {"op", "call"}, {"project", "other"}, {"name", "sayHi"}}, errc::notFound},
+        {Json{{"id", 1}, {"op", "drop"}, {"project", "p"}}, errc::invalidArgument},
+        {Json{{"id", 1}, {"op", "call"}, {"project", "p"}, {"name", "nope"}}, errc::notFound},
+        {Json{{"id", 1}, {"op", "write"}, {"project", "p"}, {"path", "a/b"}, {"kind", "truncate"}},
+         errc::invalidArgument},
+        {Json{{"id", 1},
+              {"op", "write"},
+              {"project", "p"},
+              {"path", "a"},
+              {"kind", "set"},
+              {"data", {{"x", 1}}}},
+         errc::invalidArgument},
+        {Json{{"id", 1}, {"op", "listen"}, {"project", "p"}, {"path", "a/b"}, {"listener", "x"}},
+         errc::invalidArgument},
+    };
+    for (const Case& c : cases) {
+        const Json reply = dispatcher.handle(c.request, session);
+        EXPECT_FALSE(reply.value("ok", true)) << c.request.dump();
+        EXPECT_EQ(reply["error"]["code"], c.code) << c.request.dump();
+    }
+    EXPECT_TRUE(host.project("p").documents().list("a").empty());
+}
+
+TEST(BackendHostFiles, ProjectIdsBecomeDistinctPlainFileNames) {
+    EXPECT_EQ(BackendHost::fileNameFor("proj-sim_1"), "proj-sim_1.sqlite");
+    const std::string traversal = BackendHost::fileNameFor("../../etc/passwd");
+    EXPECT_EQ(traversal.find('/'), std::string::npos);
+    EXPECT_EQ(traversal.find(".."), std::string::npos);
+    EXPECT_NE(BackendHost::fileNameFor("a.b"), BackendHost::fileNameFor("a_b"));
+    EXPECT_NE(BackendHost::fileNameFor(""), ".sqlite");
+}
