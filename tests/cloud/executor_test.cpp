@@ -208,7 +208,7 @@ TEST(CloudConfigurationFile, ReadsOptionsAndSettingsAndIgnoresWrongTypes) {
     const QByteArray json = R"({
         "transport": "embedded",
         "backendDir": "/tmp/b",
-        "apps": {"secondary": {"appId": "1:2:ios:3", "senderId": "123456789012", "apiKey": "k",
+        "apps": {"secondary": {"appId": "1:2:app:3", "senderId": "123456789012", "apiKey": "k",
                                "projectId": "p-dm"},
                  "mainZorv": {"projectId": 7}},
         "backend": {"sayHiNeutral": true, "sayHiNeutralFromVersion": "2.10", "contentUpgradeBelow": 200},
