@@ -113,3 +113,26 @@ TEST_F(CloudScreenTest, AnEmptyLeaderboardSaysSo) {
     auto* empty = view->findChild<QQuickItem*>("emptyText");
     ASSERT_TRUE(QTest::qWaitFor([&] { return empty->isVisible(); }, 3000));
 }
+
+TEST_F(CloudScreenTest, TheOverlayShowsARequestedLeaderboardOnlyToASignedInPlayer) {
+    QQuickItem* overlay = harness.load("GameCenterOverlay", {}, "Zorv.Cloud");
+    ASSERT_NE(overlay, nullptr);
+    harness.settle(50);
+    EXPECT_FALSE(overlay->isVisible());
+
+    PopupControllerMessage::leaderboardNotification(PopupControllerMessage::LeaderBoardGameCenter,
+                                                    "BestDraft25");
+    harness.settle(50);
+    EXPECT_FALSE(overlay->isVisible()) << "not signed in: nothing is presented";
+
+    GameKitHelper::shared().authenticateLocalPlayer();
+    ASSERT_TRUE(QTest::qWaitFor([] { return GameKitHelper::shared().enabled(); }, 2000));
+    PopupControllerMessage::leaderboardNotification(PopupControllerMessage::LeaderBoardGameCenter,
+                                                    "BestDraft25");
+    harness.settle(100);
+    EXPECT_TRUE(overlay->isVisible());
+    EXPECT_EQ(overlay->property("leaderboardId").toString(), "BestDraft25");
+
+    click(overlay->findChild<QQuickItem*>("closeButton"));
+    EXPECT_FALSE(overlay->isVisible());
+}
