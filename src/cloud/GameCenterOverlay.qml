@@ -7,14 +7,14 @@ Item {
 
     property string leaderboardId: ""
 
-    visible: loader.active
+    visible: loader.status === Loader.Ready
 
     Connections {
         target: GameCenter
 
         function onLeaderboardRequested(leaderboardId: string) {
             root.leaderboardId = leaderboardId;
-            loader.active = true;
+            loader.setSource("GameCenterLeaderboardView.qml", { leaderboardId: leaderboardId });
         }
     }
 
@@ -22,10 +22,13 @@ Item {
         id: loader
 
         anchors.fill: parent
-        active: false
-        sourceComponent: GameCenterLeaderboardView {
-            leaderboardId: root.leaderboardId
-            onClosed: loader.active = false
+    }
+
+    Connections {
+        target: loader.item as GameCenterLeaderboardView
+
+        function onClosed() {
+            loader.source = "";
         }
     }
 }
