@@ -12,6 +12,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Zorv Games 25"));
     QGuiApplication::setOrganizationName(QStringLiteral("Zorv Games"));
+    QGuiApplication::setApplicationVersion(QStringLiteral("25.0"));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 
     zorv::app::AppDelegate delegate;
@@ -19,8 +20,9 @@ int main(int argc, char* argv[]) {
 
     zorv::app::SceneDelegate scene;
     QQmlApplicationEngine engine;
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
-                     [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
+        Qt::QueuedConnection);
     zorvSetupQmlEngine(engine);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Zorv/App/Main.qml")));
     scene.sceneDidBecomeActive();

@@ -1,6 +1,10 @@
 #include "app/appdelegate.h"
 
 #include "app/appmanager.h"
+#include "cloud/backendapp.h"
+#include "cloud/backendapphelpers.h"
+#include "cloud/gamekithelper.h"
+#include "cloud/networkmanager.h"
 #include "platform/adprovider.h"
 #include "platform/device.h"
 #include "platform/notificationcenter.h"
@@ -20,11 +24,24 @@ QStringList AppDelegate::adTestDevices() {
 bool AppDelegate::configureAtLaunch() {
     // 1. Advertising starts first, without waiting for it.
     platform::AdProvider::shared().start(adTestDevices());
+    // 2. The default backend app.
+    cloud::BackendApp::configureDefault();
+    // 3. The network monitor only logs.
+    cloud::NetworkManager::shared().installLoggingHandler();
+    // 4-6. Notifications.
     platform::PushNotifications::requestAuthorization([](bool) {});
     platform::PushNotifications::registerForRemoteNotifications();
+    // 7. The whole object graph.
     AppManager::shared();
+    // 8. Audio mixes with other apps.
     const QString audioError = platform::AudioSession::setAmbientMixWithOthers();
     if (!audioError.isEmpty()) qInfo().noquote() << audioError;
+    // 9. The extra backend apps refresh their signed-in users' tokens; answers come later.
+    cloud::refreshTokenIfSignedIn("dm",
+                                  cloud::FirestoreSecondDraftMasterAppHelper::shared().firestore().app());
+    cloud::refreshTokenIfSignedIn("main", cloud::FirestoreThirdAppHelper::shared().firestore().app());
+    cloud::refreshTokenIfSignedIn("sim",
+                                  cloud::FirestoreSecondSimulationAppHelper::shared().firestore().app());
     return true;
 }
 
@@ -54,6 +71,8 @@ SceneDelegate::SceneDelegate(QObject* parent)
 
 void SceneDelegate::onNotification(const QString& name, const QVariantMap& userInfo) {
     if (name == presentAuthentication) {
+        // The stand-in sign-in has no screen of its own to present: refresh the signed-in flag.
+        cloud::GameKitHelper::shared().updateEnabled();
         Q_EMIT authenticationRequested();
     } else if (name == gameCenterView) {
         const QVariant id = userInfo.value(QStringLiteral("leaderboardId"));

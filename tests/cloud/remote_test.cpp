@@ -1,0 +1,85 @@
+#include "cloudfixture.h"
+
+#include "backend/server/backendserver.h"
+#include "cloud/authenticationmanager.h"
+#include "cloud/cloudfunctionexecutor.h"
+#include "cloud/remotetransport.h"
+
+using namespace zorv;
+using namespace zorv::cloud;
+
+// Two games on two devices, each with its own transport, meeting on one standalone server.
+class RemoteTest : public zorv::test::CloudTest {
+protected:
+    void SetUp() override {
+        CloudTest::SetUp();
+        ASSERT_TRUE(server.listen());
+        url = QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server.port()));
+    }
+    backend::BackendHost host{""};
+    backend::BackendServer server{host};
+    QUrl url;
+};
+
+TEST_F(RemoteTest, FunctionsAnswerThroughTheServerLaterAndUnknownOnesGiveNothing) {
+    BackendApp::setTransport(std::make_shared<RemoteTransport>(url));
+    CloudFunctionExecutor executor;
+    std::optional<Json> hi, unknown;
+    int answers = 0;
+    executor.call("sayHi", Json{{"version", 250}}, [&](const std::optional<Json>& a) {
+        hi = a;
+        ++answers;
+    });
+    executor.call("noSuchFunction", Json::object(), [&](const std::optional<Json>& a) {
+        unknown = a;
+        ++answers;
+    });
+    EXPECT_EQ(answers, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers == 2; }, 3000));
+    ASSERT_TRUE(hi);
+    EXPECT_EQ((*hi)["res"], 1);
+    EXPECT_FALSE(unknown);
+}
+
+TEST_F(RemoteTest, ASecondDeviceSeesTheFirstDevicesDocuments) {
+    signInGameCenter();
+    auto first = std::make_shared<RemoteTransport>(url);
+    RemoteTransport second(url);
+    BackendApp::setTransport(first);
+
+    // The second device watches a clan document before it exists.
+    QList<DocumentSnapshot> seen;
+    second.listen(CloudConfiguration::current().app(FirestoreSecondSimulationAppHelper::appName).projectId,
+                  "clans/reds", [&](const DocumentSnapshot& s) { seen.append(s); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() == 1; }, 3000));
+    EXPECT_FALSE(seen[0].data);
+
+    AuthenticationManager gate;
+    std::optional<QString> uid;
+    gate.getFirebaseSimulationPlayer([&](bool ok, const std::optional<QString>& u) {
+        EXPECT_TRUE(ok);
+        uid = u;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return uid.has_value(); }, 3000));
+    QString error = QStringLiteral("pending");
+    FirestoreSecondSimulationAppHelper::shared().firestore().setDocument(
+        "clans/reds", Json{{"owner", uid->toStdString()}}, [&](const QString& e) { error = e; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() == 2; }, 3000));
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ((*seen[1].data)["owner"], uid->toStdString());
+}
+
+TEST_F(RemoteTest, NoServerMeansNothingOnTheUiThreadNotAHang) {
+    const quint16 port = server.port();
+    auto transport =
+        std::make_shared<RemoteTransport>(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port + 1)));
+    BackendApp::setTransport(transport);
+    bool answered = false;
+    std::optional<Json> answer = Json::object();
+    CloudFunctionExecutor().call("sayHi", Json::object(), [&](const std::optional<Json>& a) {
+        answer = a;
+        answered = true;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 20000));
+    EXPECT_FALSE(answer);
+}
