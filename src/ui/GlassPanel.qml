@@ -1,0 +1,17 @@
+import QtQuick
+import Zorv.Ui
+
+// The translucent grey gradient of the menu tiles and list rows, with its thin rim.
+Rectangle {
+    property color rimColor: AppColors.rimBlack
+    property real rimWidth: 1
+    property color topColor: AppColors.glassTop
+    property color bottomColor: AppColors.glassBottom
+
+    gradient: Gradient {
+        GradientStop { position: 0; color: topColor }
+        GradientStop { position: 1; color: bottomColor }
+    }
+    border.color: rimColor
+    border.width: rimWidth
+}

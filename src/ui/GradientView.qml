@@ -1,0 +1,13 @@
+import QtQuick
+import Zorv.Ui
+
+// A vertical two-colour gradient, clear until its colours are set.
+Rectangle {
+    property color startColor: "transparent"
+    property color endColor: "transparent"
+
+    gradient: Gradient {
+        GradientStop { position: 0; color: startColor }
+        GradientStop { position: 1; color: endColor }
+    }
+}
