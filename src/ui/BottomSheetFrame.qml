@@ -25,7 +25,15 @@ Item {
         root.dismissRequested()
     }
 
-    onIsPresentedChanged: if (isPresented) animateNextChange = false
+    // True from a showing until the sheet has slid out again; layout changes while hidden never
+    // show the sheet.
+    property bool wasPresented: false
+    onIsPresentedChanged: {
+        if (isPresented) {
+            animateNextChange = false
+            wasPresented = true
+        }
+    }
 
     DimLayer {
         shown: root.isPresented
@@ -43,11 +51,16 @@ Item {
         height: column.height
         z: ModalStyle.modalZ
         y: root.isPresented ? root.height - height : root.height
-        visible: root.isPresented || sliding
+        visible: root.isPresented || (sliding && root.wasPresented)
 
         Behavior on y {
             enabled: root.animated || root.animateNextChange
-            NumberAnimation { id: slide; duration: ModalStyle.animationDuration; easing.type: ModalStyle.easing }
+            NumberAnimation {
+                id: slide
+                duration: ModalStyle.animationDuration
+                easing.type: ModalStyle.easing
+                onRunningChanged: if (!running && !root.isPresented) root.wasPresented = false
+            }
         }
 
         // Swallows taps on the sheet so they never reach the dimming layer.
@@ -69,12 +82,17 @@ Item {
             spacing: root.sheetKind === 0 ? 10 : 0
             layer.enabled: root.sheetKind === 0
             layer.effect: OpacityMask {
-                maskSource: RoundedCorner {
+                maskSource: Item {
                     width: column.width
                     height: column.height
-                    radius: ModalStyle.sheetRadius
-                    corners: RoundedCorner.TopLeft | RoundedCorner.TopRight
-                    color: "black"
+                    clip: true
+                    // Rounded at the top only: the bottom corners hang below the mask's edge.
+                    Rectangle {
+                        width: parent.width
+                        height: parent.height + 2 * ModalStyle.sheetRadius
+                        radius: ModalStyle.sheetRadius
+                        color: "black"
+                    }
                 }
             }
 

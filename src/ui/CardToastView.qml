@@ -22,10 +22,10 @@ Item {
         height: 160
 
         Column {
-            anchors.fill: parent
-            anchors.topMargin: 5
-            anchors.bottomMargin: 5
-            spacing: 4
+            anchors.centerIn: parent
+            topPadding: 5
+            bottomPadding: 5
+            spacing: 6
 
             ShadowText {
                 anchors.horizontalCenter: parent.horizontalCenter

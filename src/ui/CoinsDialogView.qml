@@ -52,7 +52,7 @@ Item {
                         value: root.coins
                         fontSize: 20
                         paddingTopBottom: 5
-                        color: Color.fromHex("#ffffff")
+                        color: Colors.fromHex("#ffffff")
                     }
                 }
                 onClicked: {

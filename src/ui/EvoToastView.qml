@@ -27,7 +27,7 @@ Item {
                 text: root.title
                 font: Fonts.dinBold(20)
                 fontSizeMode: Text.HorizontalFit
-                minimumPointSize: 10
+                minimumPixelSize: 10
                 maximumLineCount: 1
             }
 

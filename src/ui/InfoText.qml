@@ -18,7 +18,7 @@ Item {
         verticalAlignment: Text.AlignVCenter
         font: Fonts.dinRegular(root.size)
         fontSizeMode: Text.Fit
-        minimumPointSize: Math.max(1, root.size * 0.1)
+        minimumPixelSize: Math.max(1, Math.round(root.size * 0.1))
         color: AppColors.appWhite
     }
 }

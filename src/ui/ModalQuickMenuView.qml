@@ -11,6 +11,11 @@ Item {
     default property alias content: contentBox.data
     signal dismissRequested
 
+    // True from a showing until the sheet has moved out again, so layout changes while hidden
+    // never flash the sheet.
+    property bool wasPresented: false
+    onIsPresentedChanged: if (isPresented) wasPresented = true
+
     anchors.fill: parent
     z: ModalStyle.dimZ
 
@@ -35,10 +40,15 @@ Item {
         width: root.width
         height: contentBox.height
         y: root.isPresented ? root.topNotchHeight : -height
-        visible: root.isPresented || slide.running
+        visible: root.isPresented || (slide.running && root.wasPresented)
 
         Behavior on y {
-            NumberAnimation { id: slide; duration: ModalStyle.animationDuration; easing.type: ModalStyle.easing }
+            NumberAnimation {
+                id: slide
+                duration: ModalStyle.animationDuration
+                easing.type: ModalStyle.easing
+                onRunningChanged: if (!running && !root.isPresented) root.wasPresented = false
+            }
         }
 
         MouseArea { anchors.fill: parent }

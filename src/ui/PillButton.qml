@@ -29,7 +29,7 @@ T.AbstractButton {
         textFormat: Text.PlainText
         font: Fonts.dinRegular(15)
         fontSizeMode: root.minimumScale < 1 ? Text.HorizontalFit : Text.FixedSize
-        minimumPointSize: 15 * root.minimumScale
+        minimumPixelSize: Math.round(15 * root.minimumScale)
         color: "white"
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

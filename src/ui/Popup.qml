@@ -23,6 +23,10 @@ Item {
     default property alias sheetContent: sheetBox.data
     signal dismissRequested
 
+    // True from a showing until the sheet has moved out again, so layout changes while hidden
+    // never flash the sheet.
+    property bool wasPresented: false
+
     readonly property bool measured: width > 0 && height > 0
     readonly property real shownTop: KitRules.popupShownTop(type, position, height, sheetBox.height, bottomInset,
                                                             verticalPadding)
@@ -36,10 +40,14 @@ Item {
     // A new showing restarts the countdown and a hiding stops it, so an earlier countdown can never
     // hide a later showing.
     onIsPresentedChanged: {
+        if (isPresented) wasPresented = true
         if (isPresented && autohideIn >= 0) autohide.restart()
         else autohide.stop()
     }
-    Component.onCompleted: if (isPresented && autohideIn >= 0) autohide.restart()
+    Component.onCompleted: {
+        wasPresented = isPresented
+        if (isPresented && autohideIn >= 0) autohide.restart()
+    }
 
     Timer {
         id: autohide
@@ -58,11 +66,16 @@ Item {
         width: root.width
         height: childrenRect.height
         y: root.isPresented ? root.shownTop : root.hiddenTop
-        visible: root.isPresented || slide.running
+        visible: root.isPresented || (slide.running && root.wasPresented)
         onChildrenChanged: CenterChildren.apply(sheetBox)
 
         Behavior on y {
-            NumberAnimation { id: slide; duration: root.animationDuration; easing.type: root.easingType }
+            NumberAnimation {
+                id: slide
+                duration: root.animationDuration
+                easing.type: root.easingType
+                onRunningChanged: if (!running && !root.isPresented) root.wasPresented = false
+            }
         }
 
         TapHandler {

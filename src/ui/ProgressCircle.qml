@@ -65,7 +65,7 @@ Item {
         textFormat: Text.PlainText
         font: Fonts.dinRegular(Math.max(1, root.height * 0.25))
         fontSizeMode: Text.HorizontalFit
-        minimumPointSize: 1
+        minimumPixelSize: 1
         color: "white"
     }
 }

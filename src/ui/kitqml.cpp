@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QtDebug>
 
+#include <algorithm>
 #include <mutex>
 
 namespace zorv::ui {
@@ -21,7 +22,8 @@ ColorsAdapter::Palette paletteNamed(const QString& name) {
 
 QFont makeFont(qreal size, QFont::Weight weight, bool italic) {
     QFont f(Fonts::family());
-    f.setPointSizeF(size > 0 ? size : 1);
+    // Sizes are in the screen's points, as the layout is: one point per logical pixel.
+    f.setPixelSize(std::max(1, qRound(size)));
     f.setWeight(weight);
     f.setItalic(italic);
     return f;

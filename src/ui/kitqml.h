@@ -12,10 +12,10 @@ namespace zorv::ui {
 
 QColor toQColor(Argb value);
 
-// Color.fromHex("#1c1c1c") for the views.
+// Colors.fromHex("#1c1c1c") for the views.
 class ColorHelper : public QObject {
     Q_OBJECT
-    QML_NAMED_ELEMENT(Color)
+    QML_NAMED_ELEMENT(Colors)
     QML_SINGLETON
 
 public:

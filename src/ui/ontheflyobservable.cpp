@@ -11,7 +11,7 @@ void QtScheduler::after(int milliseconds, std::function<void()> task) {
 }
 
 OnTheFlyObservable& OnTheFlyObservable::shared() {
-    static OnTheFlyObservable* instance = new OnTheFlyObservable();
+    static OnTheFlyObservable* instance = new OnTheFlyObservable(nullptr);
     return *instance;
 }
 

@@ -110,7 +110,7 @@ public:
     static OnTheFlyObservable* create(QQmlEngine*, QJSEngine*);
 
     // `scheduler` null: the UI thread's timers.
-    explicit OnTheFlyObservable(Scheduler* scheduler = nullptr, QObject* parent = nullptr);
+    explicit OnTheFlyObservable(Scheduler* scheduler, QObject* parent = nullptr);
     ~OnTheFlyObservable() override;
 
     void enqueueAchievementToast(const ToastAchievement& achievement);

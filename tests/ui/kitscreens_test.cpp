@@ -100,6 +100,18 @@ INSTANTIATE_TEST_SUITE_P(
         Smoke{"AdditionalMessageDialog", R"({"isDisplayed": true, "link": "https://example.org"})"}),
     [](const auto& info) { return std::string(info.param.type); });
 
+class Gallery : public ScreenTest, public ::testing::WithParamInterface<const char*> {};
+
+// The screenshot gallery's scenes stay loadable without warnings.
+TEST_P(Gallery, SceneLoads) {
+    ASSERT_NE(harness.loadFile(fixture(GetParam())), nullptr) << harness.warnings().join('\n').toStdString();
+    harness.settle(200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, Gallery,
+                         ::testing::Values("gallery_buttons.qml", "gallery_frames.qml", "gallery_dialogs.qml",
+                                           "gallery_toasts.qml", "gallery_bars.qml"));
+
 class KitBehaviour : public ScreenTest {};
 
 TEST_F(KitBehaviour, AnEarlierAutoHideNeverHidesALaterShowing) {
