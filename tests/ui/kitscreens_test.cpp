@@ -191,4 +191,96 @@ TEST_F(KitBehaviour, GridReportsTheTappedCellsItem) {
     EXPECT_LT(six->mapToScene({0, 0}).x(), 130); // inside the first column
 }
 
+TEST_F(KitBehaviour, InfoAndMarketDialogsCloseWithoutAnActionAndRunItWithOne) {
+    QQuickItem* root = harness.loadFile(fixture("dialogs_info.qml"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(100);
+    EXPECT_NE(findByText(root, "INFO"), nullptr) << "titles are shown in capitals";
+    QQuickItem* ok = findByText(root, "OK");
+    ASSERT_NE(ok, nullptr);
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(ok));
+    harness.settle(50);
+    EXPECT_FALSE(root->property("infoShown").toBool());
+
+    root->setProperty("withAction", true);
+    root->setProperty("infoShown", true);
+    harness.settle(50);
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(ok));
+    harness.settle(50);
+    EXPECT_EQ(root->property("infoActions").toInt(), 1);
+    EXPECT_TRUE(root->property("infoShown").toBool()) << "an action that keeps the flag keeps the dialog";
+
+    // An empty button text shows a plain "OK" on the market dialog, which closes it.
+    QQuickItem* marketOk = findByText(root->findChild<QQuickItem*>("market"), "OK");
+    ASSERT_NE(marketOk, nullptr);
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(marketOk));
+    harness.settle(50);
+    EXPECT_FALSE(root->property("marketShown").toBool());
+}
+
+TEST_F(KitBehaviour, UpdateCheckerFollowsTheCheckOutcome) {
+    struct Case {
+        const char* status;
+        const char* text;
+        bool storeButton, stillShown;
+    } cases[] = {{"upToDate", "The app is up to date.", false, true},
+                 {"upgrade", "A new version of the game is available.", true, true},
+                 {"error", "Network error.", false, true},
+                 {"cardsUpdating", "New cards are being downloaded.", false, false}};
+    for (const auto& c : cases) {
+        QQuickItem* root = harness.loadFile(fixture("dialogs_info.qml"));
+        ASSERT_NE(root, nullptr);
+        harness.settle(50);
+        QQuickItem* check = findByText(root, "CHECK FOR UPDATE");
+        ASSERT_NE(check, nullptr);
+        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(check));
+        harness.settle(50);
+        EXPECT_EQ(root->property("updateChecks").toInt(), 1);
+        auto* checker = root->findChild<QQuickItem*>("checker");
+        EXPECT_EQ(checker->property("inProgress").toInt(), 1);
+        QMetaObject::invokeMethod(checker, "finish", Q_ARG(QVariant, QString::fromLatin1(c.status)));
+        harness.settle(50);
+        EXPECT_TRUE(checker->property("desciption").toString().startsWith(QString::fromLatin1(c.text)))
+            << c.status;
+        EXPECT_EQ(findByText(root, "APP STORE") != nullptr, c.storeButton) << c.status;
+        EXPECT_EQ(findByText(root, "CHECK FOR UPDATE"), nullptr) << "the check runs once per dialog";
+        EXPECT_EQ(root->property("updateShown").toBool(), c.stillShown) << c.status;
+        delete root;
+    }
+}
+
+TEST_F(KitBehaviour, RadioButtonAsksToBeSelected) {
+    QQuickItem* root = harness.loadFile(fixture("dialogs_info.qml"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(50);
+    QQuickItem* label = findByText(root, "Leader");
+    ASSERT_NE(label, nullptr);
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(label));
+    harness.settle(30);
+    EXPECT_TRUE(root->property("leaderSelected").toBool());
+}
+
+TEST_F(KitBehaviour, PagerShowsTheNearestPageForAnIndexOutsideAndDotsAskForPages) {
+    QQuickItem* root = harness.loadFile(fixture("dialogs_info.qml"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(500);
+    QQuickItem* pages = root->findChild<QQuickItem*>("pages");
+    ASSERT_NE(pages, nullptr);
+    QQuickItem* last = findByText(pages, "page three");
+    ASSERT_NE(last, nullptr);
+    const QPointF at = last->mapToItem(pages, QPointF(0, 0));
+    EXPECT_GE(at.x(), -1);
+    EXPECT_LT(at.x(), pages->width()) << "page 9 of three shows the last page";
+    // The first dot asks for page 0.
+    QQuickItem* dots = nullptr;
+    for (QQuickItem* child : pages->childItems())
+        if (child->property("numberOfPages").toInt() == 3) dots = child;
+    ASSERT_NE(dots, nullptr);
+    QQuickItem* firstDot = dots->childItems().value(0);
+    ASSERT_NE(firstDot, nullptr);
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(firstDot));
+    harness.settle(30);
+    EXPECT_EQ(root->property("requestedPage").toInt(), 0);
+}
+
 } // namespace
