@@ -88,6 +88,13 @@ QFont Fonts::cardFontBold(qreal size) const {
     return makeFont(size, QFont::Bold, false);
 }
 
+QFont Fonts::named(const QString& houseName, qreal size) const {
+    if (houseName == u"DINPro-CondensedBold") return dinBold(size);
+    if (houseName == u"DINPro-CondensedBoldItalic") return dinItalic(size);
+    if (houseName == u"MyFontRegular") return cardFont(size);
+    return dinRegular(size);
+}
+
 QVariantMap KitRules::gridLayout(int itemCount, int cols, bool zoomed, double width, double colsPadding,
                                  double ratio) const {
     const GridLayout g = GridLayout::compute(itemCount, cols, zoomed, width, colsPadding, ratio);

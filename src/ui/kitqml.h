@@ -75,6 +75,9 @@ public:
     Q_INVOKABLE QFont dinItalic(qreal size) const;  // "DINPro-CondensedBoldItalic"
     Q_INVOKABLE QFont cardFont(qreal size) const;   // "MyFontRegular", bold
     Q_INVOKABLE QFont cardFontBold(qreal size) const;
+    // By the house face's own name ("DINPro-CondensedBold", "MyFontRegular", ...); an unknown name
+    // gets the medium face.
+    Q_INVOKABLE QFont named(const QString& houseName, qreal size) const;
 };
 
 // The kit's arithmetic for the views, from the tested rules.
