@@ -23,6 +23,8 @@ Item {
     default property alias sheetContent: sheetBox.data
     signal dismissRequested
 
+    anchors.fill: parent
+
     // True from a showing until the sheet has moved out again, so layout changes while hidden
     // never flash the sheet.
     property bool wasPresented: false

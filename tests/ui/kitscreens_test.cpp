@@ -283,4 +283,31 @@ TEST_F(KitBehaviour, PagerShowsTheNearestPageForAnIndexOutsideAndDotsAskForPages
     EXPECT_EQ(root->property("requestedPage").toInt(), 0);
 }
 
+TEST_F(KitBehaviour, BarsLazyViewsAndTheSpinner) {
+    QQuickItem* root = harness.loadFile(fixture("bars_behaviour.qml"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(50);
+    EXPECT_NE(findByText(root, "CLUB"), nullptr) << "titles show in capitals";
+
+    // The chevron is the left 44 points of each bar.
+    for (const char* bar : {"plainBar", "customBar"}) {
+        auto* item = root->findChild<QQuickItem*>(bar);
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, item->mapToScene({25, 25}).toPoint());
+    }
+    harness.settle(30);
+    EXPECT_EQ(root->property("backs").toInt(), 1);
+    EXPECT_EQ(root->property("customBacks").toInt(), 1) << "a custom action replaces going back";
+
+    EXPECT_EQ(root->property("builds").toInt(), 0) << "a lazy view builds nothing until shown";
+    root->setProperty("lazyShown", true);
+    harness.settle(30);
+    EXPECT_EQ(root->property("builds").toInt(), 1);
+
+    auto* spinner = root->findChild<QQuickItem*>("spinner");
+    const int before = spinner->property("index").toInt();
+    harness.settle(200);
+    EXPECT_NE(spinner->property("index").toInt(), before);
+}
+
 } // namespace
