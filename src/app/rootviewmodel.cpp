@@ -5,6 +5,7 @@
 #include "ui/additionalmessagedao.h"
 #include "ui/ontheflyobservable.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QtDebug>
 
@@ -19,6 +20,16 @@ std::function<void(const QString&)>& packStore() {
 std::function<bool()>& realContentSource() {
     static std::function<bool()> source;
     return source;
+}
+
+std::function<void()>& signInInstaller() {
+    static std::function<void()> install;
+    return install;
+}
+
+MainMenuViewModel::ContentCheck& contentCheck() {
+    static MainMenuViewModel::ContentCheck check;
+    return check;
 }
 
 } // namespace
@@ -56,6 +67,14 @@ void MainMenuViewModel::setRealContentEnabledSource(std::function<bool()> source
     realContentSource() = std::move(source);
 }
 
+void MainMenuViewModel::setSignInHandlerInstaller(std::function<void()> install) {
+    signInInstaller() = std::move(install);
+}
+
+void MainMenuViewModel::setContentCheck(ContentCheck check) {
+    contentCheck() = std::move(check);
+}
+
 MainMenuViewModel::MainMenuViewModel(QObject* parent)
     : QObject(parent)
     , m_showStarterPack((realContentSource() ? realContentSource()() : true) &&
@@ -86,11 +105,18 @@ void MainMenuViewModel::setShowMessage(bool value) {
 
 void MainMenuViewModel::mainMenuOnAppear() {
     qInfo().noquote() << "Main menu on appear";
+    if (signInInstaller()) signInInstaller()();
     Q_EMIT signInHandlerRequested();
     ui::OnTheFlyObservable& fly = ui::OnTheFlyObservable::shared();
     if (!fly.requestSent()) {
         fly.setRequestSent(true);
         Q_EMIT contentCheckRequested();
+        if (contentCheck()) {
+            QPointer<MainMenuViewModel> self(this);
+            contentCheck()([self](const QString& status) {
+                if (self) self->contentCheckFinished(status);
+            });
+        }
     }
     // The message is read once per appearance and kept while its dialog is open, so a redraw
     // never shows an emptied dialog.

@@ -57,6 +57,12 @@ public:
     // Whether real content is on for this process (set by the start-up version check); read once,
     // when the menu is first built, to decide on the starter screen.
     static void setRealContentEnabledSource(std::function<bool()> source);
+    // Installs the game-service sign-in handler; run on every appearance.
+    static void setSignInHandlerInstaller(std::function<void()> install);
+    // Runs the downloaded-content check and calls `done` with "upgrade", "upToDate", "error" or
+    // "cardsUpdating"; run once per process.
+    using ContentCheck = std::function<void(std::function<void(const QString& status)> done)>;
+    static void setContentCheck(ContentCheck check);
 
     explicit MainMenuViewModel(QObject* parent = nullptr);
 
@@ -82,8 +88,7 @@ Q_SIGNALS:
     void modalNewVersionVisibleChanged();
     void showMessageChanged();
     void messageChanged();
-    // Wired by the composition root: install the game-service sign-in handler; run the
-    // downloaded-content check and answer through contentCheckFinished.
+    // Also raised for observers; the installed hooks above do the work.
     void signInHandlerRequested();
     void contentCheckRequested();
 

@@ -64,6 +64,12 @@ TEST_F(MainMenuTest, ANewPlayerSeesTheStarterScreenOthersTheTabsWithTheirBalance
 TEST_F(MainMenuTest, TheContentCheckRunsOncePerProcess) {
     auto& fly = zorv::ui::OnTheFlyObservable::shared();
     fly.setRequestSent(false);
+    int installs = 0, checks = 0;
+    zorv::app::MainMenuViewModel::setSignInHandlerInstaller([&] { ++installs; });
+    zorv::app::MainMenuViewModel::setContentCheck([&](auto done) {
+        ++checks;
+        done("upgrade");
+    });
     zorv::app::MainMenuViewModel first;
     QSignalSpy firstChecks(&first, &zorv::app::MainMenuViewModel::contentCheckRequested);
     QSignalSpy firstSignIns(&first, &zorv::app::MainMenuViewModel::signInHandlerRequested);
@@ -75,6 +81,12 @@ TEST_F(MainMenuTest, TheContentCheckRunsOncePerProcess) {
     EXPECT_EQ(firstChecks.count(), 1);
     EXPECT_EQ(secondChecks.count(), 0);
     EXPECT_EQ(firstSignIns.count(), 2); // the sign-in handler is installed on every appearance
+    EXPECT_EQ(installs, 3);
+    EXPECT_EQ(checks, 1);
+    EXPECT_TRUE(first.modalNewVersionVisible()) << "an upgrade answer opens the new-version modal";
+    zorv::app::MainMenuViewModel::setSignInHandlerInstaller({});
+    zorv::app::MainMenuViewModel::setContentCheck({});
+    first.setModalNewVersionVisible(false);
     first.contentCheckFinished("upToDate");
     EXPECT_FALSE(first.modalNewVersionVisible());
     first.contentCheckFinished("upgrade");
