@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import Zorv.Platform
 
 Window {
     id: root
@@ -14,5 +15,11 @@ Window {
 
     RootView {
         anchors.fill: parent
+    }
+
+    // Full-screen adverts are shown over everything.
+    SimulatedAdHost {
+        anchors.fill: parent
+        z: 1000
     }
 }

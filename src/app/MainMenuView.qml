@@ -4,6 +4,9 @@ import Zorv.Base
 import Zorv.Storage
 import Zorv.App
 import Zorv.Ui
+import Zorv.Audio
+import Zorv.Cloud
+import Zorv.Platform
 
 // The frame of the whole game: a navigation stack holding the starter screen or the main tabs, the
 // banner under it, the new-version modal over the stack and the downloaded message over all.
@@ -22,7 +25,11 @@ Rectangle {
         id: model
     }
 
-    Component.onCompleted: model.mainMenuOnAppear()
+    Component.onCompleted: {
+        model.mainMenuOnAppear();
+        GameCenter.authenticate();
+        MusicService.start();
+    }
 
     Item {
         id: stackArea
@@ -62,8 +69,8 @@ Rectangle {
         }
     }
 
-    // The banner's place; the ad view fills it once the adverts are wired.
-    Rectangle {
+    // The banner under the stack; it stays empty while no advert fills it.
+    Item {
         id: banner
 
         objectName: "banner"
@@ -71,8 +78,11 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 320
         height: 50
-        color: "#0b171c"
-        border.color: "#242b30"
+
+        AdView {
+            anchors.fill: parent
+            bannerId: AdService.bannerUnitId
+        }
     }
 
     ModalBottomView {

@@ -2,6 +2,7 @@ import QtQuick
 import Zorv.Base
 import Zorv.App
 import Zorv.Ui
+import Zorv.Cloud
 
 // The window's content: the start-up version check until it has passed, then the main menu; the
 // app-wide news toasts at the top over either.
@@ -123,5 +124,11 @@ Item {
             topNotchHeight: root.topNotchHeight
             toastHeight: 120
         }
+    }
+
+    // A requested leaderboard shows over everything.
+    GameCenterOverlay {
+        anchors.fill: parent
+        z: 10000
     }
 }
