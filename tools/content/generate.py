@@ -413,8 +413,9 @@ class Catalogue:
         def make(card_id, kind, lo_ovr, hi_ovr, spec, want=None):
             want = want or {}
             overall = rng.between(max(lo_ovr, want.get("minOverall", 0)), hi_ovr)
+            spec = dict(spec, icon=kind in kinds.ICON_KINDS, hero=kind in kinds.HERO_KINDS)
             gender_women = want.get("gender") == "female" or spec.get("women") or (
-                want.get("gender") != "male" and not spec.get("icon") and not spec.get("hero")
+                want.get("gender") != "male" and "league" not in want and not spec["icon"] and not spec["hero"]
                 and rng.chance(int(self.k["womenSpecialShare"] * 1000)) and women)
             if spec.get("icon") or spec.get("hero"):
                 nation = want.get("nation") or self.foreign_nation(rng)
@@ -574,6 +575,24 @@ def make_prices(knobs):
 
 # ---------------------------------------------------------------- output
 
+# English names where the key does not spell the name by itself.
+NATION_TEXT = {"usa": "USA", "dr_congo": "DR Congo", "the_netherlands": "Netherlands",
+               "bosnia_and_herzegovina": "Bosnia and Herzegovina", "trinidad_and_tobago": "Trinidad and Tobago",
+               "antigua_and_barbuda": "Antigua and Barbuda", "guinea_bissau": "Guinea-Bissau",
+               "united_arab_emirates": "United Arab Emirates", "republic_of_ireland": "Republic of Ireland",
+               "curacao": "Curaçao", "ivory_coast": "Ivory Coast"}
+SMALL_WORDS = {"and", "of", "the"}
+
+
+def nation_texts(nations):
+    out = {}
+    for n in nations:
+        key = n["name"]
+        out[key] = NATION_TEXT.get(key) or " ".join(
+            w if w in SMALL_WORDS and i else w.capitalize() for i, w in enumerate(key.split("_")))
+    return json.dumps(dict(sorted(out.items())), ensure_ascii=False, indent=2) + "\n"
+
+
 def json_rows(rows):
     return "[\n" + ",\n".join(json.dumps(r, ensure_ascii=False, separators=(", ", ": ")) for r in rows) + "\n]\n"
 
@@ -609,9 +628,10 @@ def generate(out_dir):
         "prices.json": json_rows(make_prices(knobs)),
         "players.json": player_lines(cat),
         "stats.json": make_stats(knobs, cat),
+        "localization/Localizable/content.json": nation_texts(nations),
     }
-    os.makedirs(out_dir, exist_ok=True)
     for name, text in files.items():
+        os.makedirs(os.path.dirname(os.path.join(out_dir, name)), exist_ok=True)
         with open(os.path.join(out_dir, name), "w", encoding="utf-8", newline="\n") as f:
             f.write(text)
     return files
@@ -623,7 +643,7 @@ def main():
     args = ap.parse_args()
     files = generate(args.out)
     for name, text in sorted(files.items()):
-        print("%-14s %7d lines" % (name, text.count("\n")))
+        print("%-38s %7d lines" % (name, text.count("\n")))
 
 
 if __name__ == "__main__":
