@@ -46,7 +46,7 @@ ShippedCatalogue ShippedCatalogue::load(const std::vector<std::int64_t>& initial
     if (!c.clubDao->findById(PlayersFile::kHeroClubId)) throw RuntimeError("Unknown club: [10000]");
     c.simpleCardDao = PlayersFile::loadPlayers(c.references());
     c.cardDao = std::make_unique<CardDao>(c.simpleCardDao->cards(), builtin::challengeRewardIdSet(),
-                                           builtin::undroppableIds(), initialInforms);
+                                          builtin::undroppableIds(), initialInforms);
     return c;
 }
 

@@ -20,7 +20,8 @@ TEST(Card, DisplayNameAndImagesFollowTheContentSwitch) {
         const char* stored;
         const char* shown;
     };
-    for (const Case& c : {Case{"pro card", "Pro Card"}, Case{"PrO CaRd", "Pro Card"}, Case{"Pro Cardigan", "Pro Cardigan"}}) {
+    for (const Case& c :
+         {Case{"pro card", "Pro Card"}, Case{"PrO CaRd", "Pro Card"}, Case{"Pro Cardigan", "Pro Cardigan"}}) {
         card->name = QString::fromLatin1(c.stored);
         EXPECT_EQ(card->makeDisplayName(), c.shown);
     }

@@ -74,7 +74,8 @@ TEST(CardComparator, IsAStrictWeakOrderingOverMixedLists) {
     std::vector<CardInfo> entries;
     const T kinds[] = {T::RARE_GOLD, T::TOTW_GOLD, T::RED_GOLD, T::NONRARE_GOLD, T::LEGEND, T::HERO_CLUB};
     for (int i = 0; i < 24; ++i) {
-        auto card = makeCard(100 + i % 9, kinds[i % 6], 80 + i % 3, i, 1, i % 5 == 0 ? "GK" : "ST", 50 + i % 4);
+        auto card =
+            makeCard(100 + i % 9, kinds[i % 6], 80 + i % 3, i, 1, i % 5 == 0 ? "GK" : "ST", 50 + i % 4);
         CardInfo info;
         info.card = card;
         if (i % 2) {
@@ -96,7 +97,9 @@ TEST(CardComparator, IsAStrictWeakOrderingOverMixedLists) {
     for (auto type : {GridSortType::OVR, GridSortType::PAC}) {
         for (bool asc : {false, true}) {
             const auto cmp = comparator(type, asc);
-            const auto less = [&](const CardInfo& x, const CardInfo& y) { return cmp.compareCardInfos(x, y); };
+            const auto less = [&](const CardInfo& x, const CardInfo& y) {
+                return cmp.compareCardInfos(x, y);
+            };
             for (const auto& a : entries) {
                 EXPECT_FALSE(less(a, a));
                 for (const auto& b : entries) {
