@@ -60,6 +60,15 @@ ArtCatalogue::ArtCatalogue() {
         style.base = colourOr(look.bannerColorOrDefault(), QColor(0x40, 0x40, 0x40));
         style.accent = colourOr(look.bannerTextColorOrDefault(), Qt::white);
         style.text = colourOr(look.nameColor, Qt::white);
+        // Dark card text needs a light card: the banner text colour, or the metal of the band.
+        if (style.text.lightness() < 100) {
+            const QString image = look.cardImage;
+            style.base = image.contains(QLatin1String("bronze"))   ? QColor(0xb0, 0x7a, 0x4a)
+                         : image.contains(QLatin1String("silver")) ? QColor(0xb8, 0xbc, 0xc4)
+                         : image.contains(QLatin1String("gold"))   ? QColor(0xd4, 0xb0, 0x4c)
+                                                                   : style.accent;
+            style.accent = style.text;
+        }
         if (look.konfettiColors)
             for (const QString& c : *look.konfettiColors)
                 style.extras.append(colourOr(c, style.accent));
