@@ -267,7 +267,10 @@ def check_manifest(pinned, cards, by_id, nations, leagues, clubs, fault):
                     fault("C2", "cards %d and %d must share the %s" % (c["id"], o["id"], key))
     # the manifest covers every card id the code names
     listed = {pc["id"] for pc in pinned["cards"]}
+    unread = set(parse_ranges(pinned["unreadIds"]))  # a list the game never reads: no cards needed
     for path, cid in code_card_ids():
+        if cid in unread or cid in pinned["notCardLiterals"].get(path, []):
+            continue
         if cid not in by_id:
             fault("C2", "%s names card %d, which is not in the catalogue" % (path, cid))
         elif cid not in listed and cid < 500000:
