@@ -265,6 +265,22 @@ def check_manifest(pinned, cards, by_id, nations, leagues, clubs, fault):
             for key in pc["same"]:
                 if c[key] != o[key]:
                     fault("C2", "cards %d and %d must share the %s" % (c["id"], o["id"], key))
+    undroppable_ids = {pc["id"] for pc in pinned["cards"] if pc.get("undroppable")}
+    for fact in pinned["cardFacts"]:
+        def ok(c):
+            if any(k in fact and fact[k] != v for k, v in (("kind", c["kind"]), ("position", c["positions"][0]),
+                                                           ("overall", c["overall"]), ("nation", c["nation"]),
+                                                           ("league", c["league"]))):
+                return False
+            if not fact.get("minOverall", 0) <= c["overall"] <= fact.get("maxOverall", 99):
+                return False
+            if "gender" in fact and c["male"] != (fact["gender"] == "male"):
+                return False
+            return not fact.get("droppable") or (c["kind"] not in kinds.UNDROPPABLE_KINDS
+                                                 and c["id"] not in undroppable_ids)
+        have = sum(1 for c in cards if ok(c))
+        if have < fact.get("count", 1):
+            fault("C2", "only %d card(s) for %s" % (have, json.dumps(fact)))
     # the manifest covers every card id the code names
     listed = {pc["id"] for pc in pinned["cards"]}
     unread = set(parse_ranges(pinned["unreadIds"]))  # a list the game never reads: no cards needed
