@@ -11,6 +11,8 @@
 #include <QRadialGradient>
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace zorv::art {
 
 Q_LOGGING_CATEGORY(lcArt, "zorv.art")
@@ -245,6 +247,156 @@ void drawChemistry(QPainter& p, const QRectF& r, const QString& name) {
     }
 }
 
+// The pictures of the pack shield kinds.
+const QStringList& shieldCells() {
+    static const QStringList names = {"bronze_pack_cell",
+                                      "cell_balon",
+                                      "cell_birthday",
+                                      "cell_black_friday",
+                                      "cell_blue_mastery",
+                                      "cell_captains",
+                                      "cell_centurions",
+                                      "cell_copa_mym",
+                                      "cell_copa_ptg",
+                                      "cell_copa_tott",
+                                      "cell_dreamchasers",
+                                      "cell_dynasties",
+                                      "cell_euro_mym",
+                                      "cell_euro_ptg",
+                                      "cell_euro_tott",
+                                      "cell_fantasy",
+                                      "cell_freeze",
+                                      "cell_futties",
+                                      "cell_globe",
+                                      "cell_golazo",
+                                      "cell_gotg",
+                                      "cell_grassroots",
+                                      "cell_headliners",
+                                      "cell_heroes_origin",
+                                      "cell_immortals",
+                                      "cell_next_generation",
+                                      "cell_numbersup",
+                                      "cell_numerofut",
+                                      "cell_pro_live",
+                                      "cell_ptg",
+                                      "cell_radioactive",
+                                      "cell_rb",
+                                      "cell_red",
+                                      "cell_red_mastery",
+                                      "cell_rush",
+                                      "cell_shape",
+                                      "cell_shapeshifters",
+                                      "cell_succession",
+                                      "cell_summer_stars",
+                                      "cell_tb",
+                                      "cell_thunderstruck",
+                                      "cell_totgs",
+                                      "cell_tots",
+                                      "cell_tots_championw",
+                                      "cell_track_stars",
+                                      "cell_trophy_titans",
+                                      "cell_tt",
+                                      "cell_versus",
+                                      "cell_wc_heroes",
+                                      "cell_wc_icon",
+                                      "cell_wc_player",
+                                      "cell_wc_ptg",
+                                      "cell_wc_star",
+                                      "cell_wc_tott",
+                                      "cell_wildcard",
+                                      "cell_winter_wildcard",
+                                      "cell_yellow_mastery",
+                                      "event_cell",
+                                      "fs_cell",
+                                      "gold_pack_cell",
+                                      "heroes_cell",
+                                      "icon_pack_cell",
+                                      "lib_kick_off_cell",
+                                      "moments_cell",
+                                      "motm_cell",
+                                      "otw_cell",
+                                      "phenoms_pack_cell",
+                                      "rare_pack_cell",
+                                      "rttf_cell",
+                                      "rttk_pack_cell",
+                                      "rttwc_pack_cell",
+                                      "scream_pack_cell",
+                                      "silver_pack_cell",
+                                      "totssf_cell",
+                                      "toty_pack_cell",
+                                      "ucl_heroes_cell",
+                                      "ucl_pack_cell",
+                                      "wc_stories_pack_cell"};
+    return names;
+}
+
+QColor hashedColour(quint32 h, int saturation = 170, int value = 200) {
+    return QColor::fromHsv(int(h % 360), saturation, value);
+}
+
+void drawShieldCell(QPainter& p, const QRectF& r, const QString& name) {
+    const quint32 h = nameHash(name);
+    QColor base = hashedColour(h);
+    if (name.startsWith(QLatin1String("gold")))
+        base = QColor(0xd4, 0xb0, 0x4c);
+    else if (name.startsWith(QLatin1String("silver")))
+        base = QColor(0xb8, 0xbc, 0xc4);
+    else if (name.startsWith(QLatin1String("bronze")))
+        base = QColor(0xb0, 0x7a, 0x4a);
+    const qreal w = r.width(), hgt = r.height();
+    QPainterPath shield;
+    shield.moveTo(r.x() + w * 0.1, r.y() + hgt * 0.08);
+    shield.lineTo(r.right() - w * 0.1, r.y() + hgt * 0.08);
+    shield.lineTo(r.right() - w * 0.1, r.y() + hgt * 0.6);
+    shield.lineTo(r.center().x(), r.bottom() - hgt * 0.04);
+    shield.lineTo(r.x() + w * 0.1, r.y() + hgt * 0.6);
+    shield.closeSubpath();
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, base.lighter(140));
+    g.setColorAt(1, base.darker(150));
+    p.fillPath(shield, g);
+    p.setPen(QPen(base.darker(200), w * 0.04));
+    p.drawPath(shield);
+    // A star whose number of points follows the name, so neighbouring kinds differ at a glance.
+    const int points = 4 + int((h / 360) % 4);
+    QPainterPath star;
+    const QPointF c(r.center().x(), r.y() + hgt * 0.4);
+    for (int i = 0; i < points * 2; ++i) {
+        const qreal rad = (i % 2 ? 0.09 : 0.2) * w;
+        const qreal a = 3.14159265 * i / points - 3.14159265 / 2;
+        const QPointF pt(c.x() + rad * std::cos(a), c.y() + rad * std::sin(a));
+        i ? star.lineTo(pt) : star.moveTo(pt);
+    }
+    star.closeSubpath();
+    p.fillPath(star, QColor(255, 255, 255, 220));
+}
+
+void drawPack(QPainter& p, const QRectF& r, const QString& name) {
+    const quint32 h = nameHash(name);
+    const QColor a = hashedColour(h, 190, 190), b = hashedColour(h / 7, 150, 90);
+    const QRectF body =
+        r.adjusted(r.width() * 0.08, r.height() * 0.04, -r.width() * 0.08, -r.height() * 0.04);
+    QLinearGradient g(body.topLeft(), body.bottomRight());
+    g.setColorAt(0, a);
+    g.setColorAt(1, b);
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawRoundedRect(body, body.width() * 0.06, body.width() * 0.06);
+    // Crimped ends of the wrapper.
+    p.setPen(QPen(QColor(255, 255, 255, 120), 1));
+    for (qreal x = body.x() + 3; x < body.right() - 2; x += 4) {
+        p.drawLine(QPointF(x, body.y() + 1), QPointF(x, body.y() + body.height() * 0.05));
+        p.drawLine(QPointF(x, body.bottom() - body.height() * 0.05), QPointF(x, body.bottom() - 1));
+    }
+    QFont f;
+    f.setBold(true);
+    f.setPixelSize(qMax(6, int(body.width() * 0.13)));
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(body.adjusted(4, 0, -4, 0), Qt::AlignCenter | Qt::TextWordWrap,
+               name.mid(5).replace(QLatin1Char('_'), QLatin1Char(' ')).toUpper());
+}
+
 void drawPhoto(QPainter& p, const QRectF& r, bool back) {
     // A neutral silhouette: head and shoulders.
     const QColor c = back ? QColor(0x2a, 0x2a, 0x2a, 160) : QColor(0xe8, 0xe8, 0xe8, 190);
@@ -288,6 +440,9 @@ Family ArtPainter::familyOf(const QString& name) {
                                           "chemistry",    "chemistry_dot_on", "chemistry_dot_off"};
     if (chemistry.contains(name)) return Family::Chemistry;
     if (name == QLatin1String("0") || name == QLatin1String("0b")) return Family::PlayerPhoto;
+    if (shieldCells().contains(name)) return Family::ShieldCell;
+    static const QRegularExpression pack(QStringLiteral("^pack_[a-z0-9_]+$"));
+    if (pack.match(name).hasMatch()) return Family::Pack;
     return Family::Unknown;
 }
 
@@ -314,6 +469,10 @@ QSize ArtPainter::naturalSize(const QString& name) {
         return {40, 40};
     case Family::PlayerPhoto:
         return {200, 200};
+    case Family::ShieldCell:
+        return {60, 70};
+    case Family::Pack:
+        return {160, 240};
     case Family::Unknown:
         break;
     }
@@ -341,7 +500,10 @@ QStringList ArtPainter::sampleNames() {
                          "chem_circle_wrong",
                          "chemistry_dot_on",
                          "0",
-                         "0b"};
+                         "0b",
+                         "gold_pack_cell",
+                         "cell_tots",
+                         "pack_usa"};
     QStringList looks = cat.cardImages.keys();
     looks.sort();
     for (int i = 0; i < looks.size(); i += 17)
@@ -405,6 +567,12 @@ QImage ArtPainter::paint(const QString& name, QSize size) {
         break;
     case Family::PlayerPhoto:
         drawPhoto(p, r, name == QLatin1String("0b"));
+        break;
+    case Family::ShieldCell:
+        drawShieldCell(p, r, name);
+        break;
+    case Family::Pack:
+        drawPack(p, r, name);
         break;
     case Family::Unknown:
         drawMissing(p, r);

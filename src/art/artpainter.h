@@ -22,6 +22,8 @@ enum class Family {
     Chemistry,      // "chem_circle0".."chem_circle3", "chem_circle", "chem_circle_wrong", "chemistry",
                     // "chemistry_dot_on/off"
     PlayerPhoto,    // "0", "0b": the placeholder photos every card shows
+    ShieldCell,     // the picture of a pack's shield kind ("gold_pack_cell", "cell_tots", ...)
+    Pack,           // "pack_<word>": a pack's wrapper
 };
 
 // Paints every image of the game from its name. Deterministic: the same name and size give the

@@ -53,9 +53,9 @@ bool parse(const QString& description, Parsed& out) {
         if (!q.isValid()) return false;
         out.colours.append(q);
     }
-    static const QStringList layouts = {"h",    "v",     "nordic", "cross",  "saltire",
-                                        "disc", "hdisc", "tri",    "canton", "diag"};
-    static const QList<int> minimum = {1, 1, 2, 2, 2, 2, 2, 2, 3, 2};
+    static const QStringList layouts = {"h",     "v",   "nordic", "cross", "saltire", "disc",
+                                        "hdisc", "tri", "canton", "diag",  "split",   "ensign"};
+    static const QList<int> minimum = {1, 1, 2, 2, 2, 2, 2, 2, 3, 2, 3, 3};
     const int i = layouts.indexOf(out.layout);
     return i >= 0 && out.colours.size() >= minimum[i];
 }
@@ -128,6 +128,30 @@ bool paintFlag(QPainter& p, const QRectF& r, const QString& description) {
         for (int i = 0; i < 7; ++i)
             p.fillRect(QRectF(r.x(), r.y() + h * i / 7, w, h / 7 + 0.5), c[i % 2]);
         p.fillRect(QRectF(r.x(), r.y(), w * 0.45, h * 4 / 7), c[2]);
+    } else if (f.layout == "split") { // field with a disc split into two halves
+        p.fillRect(r, c[0]);
+        const QRectF d(r.center().x() - h * 0.27, r.center().y() - h * 0.27, h * 0.54, h * 0.54);
+        p.setBrush(c[1]);
+        p.drawPie(d, 0, 180 * 16);
+        p.setBrush(c[2]);
+        p.drawPie(d, 180 * 16, 180 * 16);
+    } else if (f.layout == "ensign") { // field, crossed canton, a star below it
+        p.fillRect(r, c[0]);
+        const QRectF k(r.x(), r.y(), w / 2, h / 2);
+        p.save();
+        p.setClipRect(k);
+        p.setPen(QPen(c[1], h * 0.1));
+        p.drawLine(k.topLeft(), k.bottomRight());
+        p.drawLine(k.bottomLeft(), k.topRight());
+        p.setPen(Qt::NoPen);
+        p.fillRect(QRectF(k.x() + k.width() * 0.42, k.y(), k.width() * 0.16, k.height()), c[1]);
+        p.fillRect(QRectF(k.x(), k.y() + k.height() * 0.38, k.width(), k.height() * 0.24), c[1]);
+        p.fillRect(QRectF(k.x() + k.width() * 0.45, k.y(), k.width() * 0.1, k.height()), c[2]);
+        p.fillRect(QRectF(k.x(), k.y() + k.height() * 0.42, k.width(), k.height() * 0.16), c[2]);
+        p.restore();
+        p.setBrush(c[1]);
+        p.drawEllipse(QPointF(r.x() + w * 0.25, r.y() + h * 0.75), h * 0.09, h * 0.09);
+        p.drawEllipse(QPointF(r.x() + w * 0.75, r.y() + h * 0.5), h * 0.06, h * 0.06);
     } else if (f.layout == "diag") {
         p.fillRect(r, c[0]);
         QPainterPath half;

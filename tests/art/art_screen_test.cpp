@@ -10,7 +10,8 @@ namespace {
 
 void collect(QQuickItem* item, QList<QQuickItem*>& out) {
     if (item->objectName() == QLatin1String("artImage")) out.append(item);
-    for (QQuickItem* child : item->childItems()) collect(child, out);
+    for (QQuickItem* child : item->childItems())
+        collect(child, out);
 }
 
 class ArtScreen : public zorv::test::ScreenTest {};

@@ -40,6 +40,9 @@ TEST(ArtPainter, NamesOfEveryFamilyAreKnownAndPainted) {
         {"chemistry_dot_off", Family::Chemistry},
         {"0", Family::PlayerPhoto},
         {"0b", Family::PlayerPhoto},
+        {"gold_pack_cell", Family::ShieldCell},
+        {"cell_freeze", Family::ShieldCell},
+        {"pack_polanddoge", Family::Pack},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -51,8 +54,9 @@ TEST(ArtPainter, NamesOfEveryFamilyAreKnownAndPainted) {
 }
 
 TEST(ArtPainter, UnknownNamesAreReportedAndPaintedAsMissing) {
-    for (const char* name : {"", "card_no_such_look", "f_0", "f_999", "ff_x", "club_77777", "club_-1",
-                             "l_5555", "circle_flag_atlantis", "chem_circle9", "mini_", "logo"}) {
+    for (const char* name :
+         {"", "card_no_such_look", "f_0", "f_999", "ff_x", "club_77777", "club_-1", "l_5555",
+          "circle_flag_atlantis", "chem_circle9", "mini_", "logo", "cell_nothing", "pack_", "pack_Upper"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(ArtPainter::knowsName(name));
         EXPECT_TRUE(isMissingTile(ArtPainter::paint(name, {40, 40})));
@@ -69,11 +73,11 @@ TEST(ArtPainter, DeterministicPerNameAndDistinctBetweenNames) {
 }
 
 TEST(FlagPainter, ReadsItsDescriptionsAndRejectsBrokenOnes) {
-    for (const char* good :
-         {"h:R,W", "v:K,Y,R", "nordic:R,W", "nordic:N,W,R", "cross:W,R", "saltire:N,W", "disc:W,R",
-          "hdisc:L,W,L,Y", "tri:W,R,N", "canton:R,W,N", "diag:Y,O", "h:#12ab34"})
+    for (const char* good : {"h:R,W", "v:K,Y,R", "nordic:R,W", "nordic:N,W,R", "cross:W,R", "saltire:N,W",
+                             "disc:W,R", "hdisc:L,W,L,Y", "tri:W,R,N", "canton:R,W,N", "diag:Y,O",
+                             "split:W,R,B", "ensign:N,W,R", "h:#12ab34"})
         EXPECT_TRUE(isValidFlag(good)) << good;
-    for (const char* bad : {"", "h", "h:", "stripes:R,W", "h:Q", "canton:R,W", "h:R,#12"})
+    for (const char* bad : {"", "h", "h:", "stripes:R,W", "h:Q", "canton:R,W", "split:W,R", "h:R,#12"})
         EXPECT_FALSE(isValidFlag(bad)) << bad;
 }
 
