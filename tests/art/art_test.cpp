@@ -4,6 +4,13 @@
 #include "art/flagpainter.h"
 #include "cards/cardpresentation.h"
 
+#include "testsupport.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 using namespace zorv::art;
@@ -104,6 +111,28 @@ TEST(ArtCoverage, EveryLookNationClubAndLeagueImageResolves) {
         if (!ArtPainter::knowsName("l_" + QString::number(it.key())))
             missing << "l_" + QString::number(it.key());
     EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
+}
+
+// Every whole image name the views and the code spell out has a painter.
+TEST(ArtCoverage, EveryLiteralImageNameInTheSourcesResolves) {
+    const QString src = QDir(zorv::test::fixturesDir() + "/../../src").absolutePath();
+    ASSERT_TRUE(QDir(src).exists()) << src.toStdString();
+    static const QRegularExpression literal(QStringLiteral("image://art/([A-Za-z0-9_.-]+)\""));
+    QStringList missing;
+    int found = 0;
+    QDirIterator it(src, {"*.qml", "*.cpp", "*.h", "*.js"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto m = literal.globalMatch(text); m.hasNext();) {
+            const QString name = m.next().captured(1);
+            ++found;
+            if (!ArtPainter::knowsName(name))
+                missing << QDir(src).relativeFilePath(file.fileName()) + ": " + name;
+        }
+    }
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString() << " (" << found << " names)";
 }
 
 } // namespace
