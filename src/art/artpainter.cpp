@@ -511,6 +511,61 @@ QStringList ArtPainter::sampleNames() {
     return names;
 }
 
+QStringList ArtPainter::allNames() {
+    const ArtCatalogue& cat = ArtCatalogue::shared();
+    QStringList names = cat.cardImages.keys();
+    names << QStringLiteral("empty_card") << QStringLiteral("empty_card_draft")
+          << QStringLiteral("empty_card_sbc");
+    for (auto it = cat.nationFlags.begin(); it != cat.nationFlags.end(); ++it)
+        names << QStringLiteral("f_%1").arg(it.key()) << QStringLiteral("ff_%1").arg(it.key());
+    for (auto it = cat.nationByKey.begin(); it != cat.nationByKey.end(); ++it)
+        names << "circle_flag_" + it.key();
+    names << QStringLiteral("club_0");
+    for (auto it = cat.clubs.begin(); it != cat.clubs.end(); ++it)
+        names << QStringLiteral("club_%1").arg(it.key());
+    for (auto it = cat.leagues.begin(); it != cat.leagues.end(); ++it)
+        names << QStringLiteral("l_%1").arg(it.key());
+    names << QStringList{"chem_circle",
+                         "chem_circle0",
+                         "chem_circle1",
+                         "chem_circle2",
+                         "chem_circle3",
+                         "chem_circle_wrong",
+                         "chemistry",
+                         "chemistry_dot_on",
+                         "chemistry_dot_off",
+                         "0",
+                         "0b"};
+    names << shieldCells();
+    names.sort();
+    names.removeDuplicates();
+    return names;
+}
+
+QImage ArtPainter::sheet(const QStringList& names, QSize cell, int columns) {
+    const int rows = (int(names.size()) + columns - 1) / columns;
+    QImage img(cell.width() * columns, cell.height() * qMax(1, rows), QImage::Format_ARGB32_Premultiplied);
+    img.fill(QColor(0x20, 0x24, 0x2c));
+    QPainter p(&img);
+    QFont f;
+    f.setPixelSize(9);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    const int caption = 14;
+    for (int i = 0; i < names.size(); ++i) {
+        const QRect r((i % columns) * cell.width(), (i / columns) * cell.height(), cell.width(),
+                      cell.height());
+        const QSize natural = naturalSize(names[i]);
+        QSize fit = natural.scaled(cell.width() - 8, cell.height() - caption - 6, Qt::KeepAspectRatio);
+        const QImage art = paint(names[i], fit);
+        p.drawImage(r.x() + (r.width() - fit.width()) / 2, r.y() + 3, art);
+        p.drawText(QRect(r.x(), r.bottom() - caption, r.width(), caption), Qt::AlignCenter,
+                   p.fontMetrics().elidedText(names[i], Qt::ElideMiddle, r.width() - 4));
+    }
+    p.end();
+    return img;
+}
+
 QImage ArtPainter::paint(const QString& name, QSize size) {
     if (!size.isValid() || size.isEmpty()) size = naturalSize(name);
     QImage img(size, QImage::Format_ARGB32_Premultiplied);

@@ -39,6 +39,10 @@ public:
     static QSize naturalSize(const QString& name);
     // A few names of every family, for galleries and tests.
     static QStringList sampleNames();
+    // Every name of the closed families (all but packs), sorted, for review sheets.
+    static QStringList allNames();
+    // Names painted in a grid with their captions, for review.
+    static QImage sheet(const QStringList& names, QSize cell = {96, 120}, int columns = 10);
 
     // Painted at `size` (natural size when empty), cached per name and size.
     QImage image(const QString& name, QSize size = {});
