@@ -1,5 +1,6 @@
 #include "cards/catalogue.h"
 
+#include "base/fatal.h"
 #include "base/paths.h"
 #include "base/runtimeerror.h"
 
@@ -36,7 +37,7 @@ std::unique_ptr<PriceDao> loadPrices() {
 }
 } // namespace shipped
 
-ShippedCatalogue ShippedCatalogue::load() {
+ShippedCatalogue ShippedCatalogue::load(const std::vector<std::int64_t>& initialInforms) {
     ShippedCatalogue c;
     c.nationDao = shipped::loadNations();
     c.leagueDao = shipped::loadLeagues();
@@ -45,8 +46,17 @@ ShippedCatalogue ShippedCatalogue::load() {
     c.clubDao->fallbackClub();
     if (!c.clubDao->findById(PlayersFile::kHeroClubId)) throw RuntimeError("Unknown club: [10000]");
     c.simpleCardDao = PlayersFile::loadPlayers(c.references());
-    c.cardDao = std::make_unique<CardDao>(c.simpleCardDao->cards(), builtin::challengeRewardIdSet());
+    c.cardDao = std::make_unique<CardDao>(c.simpleCardDao->cards(), builtin::challengeRewardIdSet(),
+                                          builtin::undroppableIds(), initialInforms);
     return c;
+}
+
+ShippedCatalogue ShippedCatalogue::loadOrStop() {
+    try {
+        return load();
+    } catch (const RuntimeError& e) {
+        base::fatalStop(e.what());
+    }
 }
 
 } // namespace zorv::cards

@@ -87,14 +87,15 @@ CardPtr PlayersFile::parseLine(QByteArrayView line, const CardReferences& refs) 
     card->additionalPositions = additional;
 
     card->overall = number(3, "overall");
+    QStringList missing;
     for (size_t i = 0; i < kFileStats.size(); ++i) {
         const auto value = detail::parseInteger(fields[4 + i]);
-        if (!value)
-            qWarning().noquote() << QStringLiteral("Card %1: missing %2, using 0")
-                                        .arg(card->id)
-                                        .arg(QString::fromLatin1(statKey(kFileStats[i]).data()));
+        if (!value) missing.append(QString::fromLatin1(statKey(kFileStats[i]).data()));
         card->vals.set(kFileStats[i], value.value_or(0));
     }
+    if (!missing.isEmpty())
+        qWarning().noquote()
+            << QStringLiteral("Card %1: no %2, counted as 0").arg(card->id).arg(missing.join(u','));
 
     const auto kind = kindFor(fields[10], card->overall);
     if (!kind) fail("Unknown card kind: [" + text(fields[10]) + "]");
