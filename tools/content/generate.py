@@ -391,16 +391,16 @@ class Catalogue:
     def special(self):
         rng = Rng(self.seed, "special")
         sk = self.k["special"]
-        lo, hi = sk["specialIdRange"] if "specialIdRange" in sk else self.k["specialIdRange"]
+        id_lo, id_hi = self.k["specialIdRange"]
         pinned_cards = {c["id"]: c for c in self.pinned["cards"]}
         taken = set(pinned_cards)
-        next_id = [lo]
+        next_id = [id_lo]
 
         def fresh_id():
             while next_id[0] in taken:
                 next_id[0] += 1
             taken.add(next_id[0])
-            if next_id[0] > hi:
+            if next_id[0] > id_hi:
                 sys.exit("special card ids overflow")
             return next_id[0]
 
@@ -498,6 +498,38 @@ class Catalogue:
         for i in range(pt["count"]):
             make(pt["first"] + i * pt["step"], "TOTY", pt["min"], pt["max"], spec,
                  {"gender": "male", "position": cycle[i % len(cycle)]})
+
+        # facts the game's rules rely on (exact ratings of kind-bound groups, volumes per kind)
+        undroppable_ids = {pc["id"] for pc in self.pinned["cards"] if pc.get("undroppable")}
+
+        def league_of(c):
+            return c["club"] if c["kind"] in kinds.HERO_KINDS else club_league.get(c["club"])
+
+        def matches(c, fact):
+            checks = [("kind", c["kind"]), ("position", c["positions"][0]), ("overall", c["overall"]),
+                      ("nation", c["nation"])]
+            if any(key in fact and fact[key] != value for key, value in checks):
+                return False
+            if "league" in fact and league_of(c) != fact["league"]:
+                return False
+            if not fact.get("minOverall", 0) <= c["overall"] <= fact.get("maxOverall", 99):
+                return False
+            if "gender" in fact and c["women"] != (fact["gender"] == "female"):
+                return False
+            return not fact.get("droppable") or (c["kind"] not in kinds.UNDROPPABLE_KINDS
+                                                 and c["id"] not in undroppable_ids)
+
+        top_kinds = sk["factKinds"]
+        for n, fact in enumerate(self.pinned["cardFacts"]):
+            have = sum(1 for c in self.cards if matches(c, fact))
+            for i in range(max(0, fact.get("count", 1) - have)):
+                kind = fact.get("kind") or top_kinds[(n + i) % len(top_kinds)]
+                spec = dict(default, **sk["kinds"].get(kind, {}))
+                top = fact.get("overall", fact.get("maxOverall", spec["max"]))
+                bottom = fact.get("overall", fact.get("minOverall", min(spec["min"], top)))
+                top = max(top, bottom)
+                want = {key: fact[key] for key in ("gender", "nation", "league", "position") if key in fact}
+                make(fresh_id(), kind, bottom, top, spec, want)
 
     def unique_top_surnames(self):
         rng = Rng(self.seed, "surnames")
