@@ -87,3 +87,23 @@ TEST(Card, BrokenInvariantsNameTheCard) {
 
 } // namespace
 } // namespace zorv::cards
+
+namespace zorv::cards {
+namespace {
+
+bool g_versionCheckSwitch = true;
+bool versionCheckSwitch() {
+    return g_versionCheckSwitch;
+}
+
+TEST(ContentSwitch, FollowsTheVersionCheckOnceConnected) {
+    setRealContentSource(&versionCheckSwitch);
+    g_versionCheckSwitch = false;
+    EXPECT_EQ(test::makeCard(1, CardType::RARE_GOLD, 80)->clubImageName(), "club_0");
+    g_versionCheckSwitch = true;
+    EXPECT_EQ(test::makeCard(1, CardType::RARE_GOLD, 80)->clubImageName(), "club_1");
+    setRealContentSource(nullptr);
+}
+
+} // namespace
+} // namespace zorv::cards
