@@ -91,18 +91,14 @@ TEST(Card, BrokenInvariantsNameTheCard) {
 namespace zorv::cards {
 namespace {
 
-bool g_versionCheckSwitch = true;
-bool versionCheckSwitch() {
-    return g_versionCheckSwitch;
-}
-
-TEST(ContentSwitch, FollowsTheVersionCheckOnceConnected) {
-    setRealContentSource(&versionCheckSwitch);
-    g_versionCheckSwitch = false;
-    EXPECT_EQ(test::makeCard(1, CardType::RARE_GOLD, 80)->clubImageName(), "club_0");
-    g_versionCheckSwitch = true;
+TEST(ContentSwitch, FollowsTheVersionCheck) {
+    EXPECT_TRUE(realContentEnabled());
+    {
+        test::RealContentOff off;
+        EXPECT_FALSE(realContentEnabled());
+        EXPECT_EQ(test::makeCard(1, CardType::RARE_GOLD, 80)->clubImageName(), "club_0");
+    }
     EXPECT_EQ(test::makeCard(1, CardType::RARE_GOLD, 80)->clubImageName(), "club_1");
-    setRealContentSource(nullptr);
 }
 
 } // namespace
