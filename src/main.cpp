@@ -1,4 +1,6 @@
 #include "app/appdelegate.h"
+#include "art/artimageprovider.h"
+#include "ui/kitqml.h"
 #include "zorv_qml_plugins.h"
 
 #include <QFontDatabase>
@@ -14,6 +16,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setOrganizationName(QStringLiteral("Zorv Games"));
     QGuiApplication::setApplicationVersion(QStringLiteral("25.0"));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
+    zorv::ui::Fonts::ensureLoaded();
 
     zorv::app::AppDelegate delegate;
     delegate.configureAtLaunch();
@@ -24,6 +27,7 @@ int main(int argc, char* argv[]) {
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);
     zorvSetupQmlEngine(engine);
+    zorv::art::installImageProvider(engine);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Zorv/App/Main.qml")));
     scene.sceneDidBecomeActive();
     return QGuiApplication::exec();

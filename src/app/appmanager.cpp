@@ -1,7 +1,11 @@
 #include "app/appmanager.h"
 
+#include "base/fatal.h"
 #include "base/random.h"
+#include "base/runtimeerror.h"
 #include "base/userdefaults.h"
+#include "cards/catalogue.h"
+#include "cards/playerstats.h"
 #include "platform/interstitial.h"
 #include "platform/rewarded.h"
 #include "storage/gameenvironmentdata.h"
@@ -24,6 +28,27 @@ AppManager::AppManager(base::UserDefaults& defaults)
     // 4. App state in the defaults; the coin balance is loaded with it so every screen sees it.
     m_stateService = std::make_unique<storage::StateService>(m_defaults);
     storage::GameEnvironmentData::shared();
+
+    // 8-12, 14. Nations, leagues, clubs and prices, then the players file and the catalogue
+    // indices. The shipped data is trusted: any fault stops the game with its own message.
+    cards::ShippedCatalogue catalogue = cards::ShippedCatalogue::loadOrStop();
+    m_nationDao = std::move(catalogue.nationDao);
+    m_leagueDao = std::move(catalogue.leagueDao);
+    m_clubDao = std::move(catalogue.clubDao);
+    m_priceDao = std::move(catalogue.priceDao);
+    m_simpleCardDao = std::move(catalogue.simpleCardDao);
+    m_cardDao = std::move(catalogue.cardDao);
+}
+
+cards::PlayerFutStatDao& AppManager::playerFutStatDao() {
+    if (!m_playerFutStatDao) {
+        try {
+            m_playerFutStatDao = std::make_unique<cards::PlayerFutStatDao>(cards::loadPlayerFutStats());
+        } catch (const base::RuntimeError& e) {
+            base::fatalStop(e.what());
+        }
+    }
+    return *m_playerFutStatDao;
 }
 
 AppManager::~AppManager() = default;

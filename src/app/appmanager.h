@@ -13,6 +13,15 @@ class Interstitial;
 namespace zorv::storage {
 class StateService;
 }
+namespace zorv::cards {
+class NationDao;
+class LeagueDao;
+class ClubDao;
+class PriceDao;
+class SimpleCardDao;
+class CardDao;
+class PlayerFutStatDao;
+} // namespace zorv::cards
 
 namespace zorv::app {
 
@@ -33,6 +42,16 @@ public:
     platform::Rewarded& rewardAd() const { return *m_rewardAd; }
     platform::Interstitial& interstitial() const { return *m_interstitial; }
     storage::StateService& stateService() const { return *m_stateService; }
+    cards::NationDao& nationDao() const { return *m_nationDao; }
+    cards::LeagueDao& leagueDao() const { return *m_leagueDao; }
+    cards::ClubDao& clubDao() const { return *m_clubDao; }
+    cards::PriceDao& priceDao() const { return *m_priceDao; }
+    cards::CardDao& cardDao() const { return *m_cardDao; }
+    // The players file's plain card list, which the challenges use as their card lookup.
+    cards::SimpleCardDao& simpleCardDao() const { return *m_simpleCardDao; }
+
+    // Real-life player data, read from the bundle on first use and kept.
+    cards::PlayerFutStatDao& playerFutStatDao();
 
 private:
     base::UserDefaults& m_defaults;
@@ -40,6 +59,13 @@ private:
     std::unique_ptr<platform::Rewarded> m_rewardAd;
     std::unique_ptr<platform::Interstitial> m_interstitial;
     std::unique_ptr<storage::StateService> m_stateService;
+    std::unique_ptr<cards::NationDao> m_nationDao;
+    std::unique_ptr<cards::LeagueDao> m_leagueDao;
+    std::unique_ptr<cards::ClubDao> m_clubDao;
+    std::unique_ptr<cards::PriceDao> m_priceDao;
+    std::unique_ptr<cards::SimpleCardDao> m_simpleCardDao;
+    std::unique_ptr<cards::CardDao> m_cardDao;
+    std::unique_ptr<cards::PlayerFutStatDao> m_playerFutStatDao;
 };
 
 } // namespace zorv::app

@@ -1,11 +1,10 @@
 // Renders one view to a PNG, as a player would see it:
 //   zorv_screenshot <ViewType | fixture.qml> <out.png> [--uri Zorv.Ui] [--props '{"k":1}']
 //                   [--size 390x844] [--wait 800] [--art]
-// --art installs the painted-image provider (image://art/...) on the engine.
+// The painted-image provider (image://art/...) is always installed; --art is accepted for old scripts.
 // Run it under Xvfb (make screenshot VIEW=... OUT=...), so shaders and layer effects render.
 #include "screentest.h"
 
-#include "art/artimageprovider.h"
 #include "base/paths.h"
 #include "base/userdefaults.h"
 
@@ -19,7 +18,7 @@
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
-    const bool art = args.removeAll(QStringLiteral("--art")) > 0;
+    args.removeAll(QStringLiteral("--art"));
     if (args.size() < 2) {
         std::fprintf(stderr, "usage: zorv_screenshot <ViewType|file.qml> <out.png> [--uri U] [--props JSON] "
                              "[--size WxH] [--wait MS]\n");
@@ -51,7 +50,6 @@ int main(int argc, char** argv) {
     }
 
     zorv::test::ScreenHarness harness(size);
-    if (art) zorv::art::installImageProvider(harness.engine());
     QQuickItem* item = view.endsWith(".qml") ? harness.loadFile(view, props) : harness.load(view, props, uri);
     harness.settle(wait);
     for (const QString& w : harness.warnings())

@@ -1,5 +1,6 @@
 #include "screentest.h"
 
+#include "art/artimageprovider.h"
 #include "zorv_qml_plugins.h"
 
 #include <QCoreApplication>
@@ -28,20 +29,22 @@ bool isScreenWarning(QtMsgType type, const QMessageLogContext& context, const QS
 ScreenHarness::ScreenHarness(QSize size) {
     m_engine = std::make_unique<QQmlEngine>();
     zorvSetupQmlEngine(*m_engine);
+    art::installImageProvider(*m_engine);
     m_engine->setOutputWarningsToStandardError(true);
     QObject::connect(m_engine.get(), &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
-        for (const auto& e : errors) m_warnings.append(e.toString());
+        for (const auto& e : errors)
+            m_warnings.append(e.toString());
     });
     m_window = std::make_unique<QQuickWindow>();
     m_window->resize(size);
     m_window->setColor(Qt::black);
     static std::once_flag once;
     std::call_once(once, [] {
-        g_previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-            if (g_current && isScreenWarning(type, context, text))
-                g_current->recordWarning(text);
-            if (g_previous) g_previous(type, context, text);
-        });
+        g_previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+                if (g_current && isScreenWarning(type, context, text)) g_current->recordWarning(text);
+                if (g_previous) g_previous(type, context, text);
+            });
     });
     g_current = this;
 }
@@ -55,7 +58,8 @@ ScreenHarness::~ScreenHarness() {
 QString ScreenHarness::moduleOf(const QString& type) {
     for (const char* const* uri = kZorvQmlModules; *uri; ++uri) {
         QQmlComponent probe(m_engine.get());
-        probe.setData(QStringLiteral("import %1\n%2 {}\n").arg(QString::fromLatin1(*uri), type).toUtf8(), QUrl());
+        probe.setData(QStringLiteral("import %1\n%2 {}\n").arg(QString::fromLatin1(*uri), type).toUtf8(),
+                      QUrl());
         if (probe.isReady()) return QString::fromLatin1(*uri);
     }
     return {};
@@ -72,7 +76,8 @@ QQuickItem* ScreenHarness::load(const QString& type, const QVariantMap& properti
                       QUrl(QStringLiteral("qrc:/screentest/%1.qml").arg(type)));
     QObject* object = component.createWithInitialProperties(properties);
     if (!object) {
-        for (const auto& e : component.errors()) m_warnings.append(e.toString());
+        for (const auto& e : component.errors())
+            m_warnings.append(e.toString());
         return nullptr;
     }
     return place(object, type);
@@ -82,7 +87,8 @@ QQuickItem* ScreenHarness::loadFile(const QString& path, const QVariantMap& prop
     QQmlComponent component(m_engine.get(), QUrl::fromLocalFile(path));
     QObject* object = component.createWithInitialProperties(properties);
     if (!object) {
-        for (const auto& e : component.errors()) m_warnings.append(e.toString());
+        for (const auto& e : component.errors())
+            m_warnings.append(e.toString());
         return nullptr;
     }
     return place(object, path);
@@ -112,7 +118,9 @@ void ScreenHarness::settle(int ms) {
     }
 }
 
-QImage ScreenHarness::grab() { return m_window->grabWindow(); }
+QImage ScreenHarness::grab() {
+    return m_window->grabWindow();
+}
 
 void ScreenTest::TearDown() {
     harness.settle(50);

@@ -25,7 +25,9 @@ TempHome::~TempHome() {
     base::Paths::setDocumentsDir({});
 }
 
-QString fixturesDir() { return QStringLiteral(ZORV_TEST_FIXTURES_DIR); }
+QString fixturesDir() {
+    return QStringLiteral(ZORV_TEST_FIXTURES_DIR);
+}
 
 } // namespace zorv::test
 
