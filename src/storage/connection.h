@@ -1,0 +1,148 @@
+#pragma once
+
+#include "storage/sqlvalue.h"
+#include "storage/table.h"
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+namespace SQLite {
+class Database;
+class Statement;
+} // namespace SQLite
+
+namespace zorv::storage {
+
+// One row of a select, read through the typed column expressions: `row[m_code]`.
+class Row {
+public:
+    explicit Row(SQLite::Statement& statement)
+        : m_statement(statement) {}
+
+    template <typename T> T operator[](const Column<T>& column) const {
+        return SqlTraits<T>::fromSql(value(column.name()));
+    }
+    template <typename T> T get(int index) const { return SqlTraits<T>::fromSql(value(index)); }
+
+    SqlValue value(const QString& columnName) const;
+    SqlValue value(int index) const;
+    int columnCount() const;
+
+private:
+    SQLite::Statement& m_statement;
+};
+
+// An open connection to one database file. Owned by the operation that opened it and closed when
+// that operation ends; never shared between threads. Every database error stops the application.
+class Connection {
+public:
+    // Opens (and creates) the file read-write. Each connection waits for a busy file instead of
+    // failing at once, and the file is in write-ahead-log mode, so readers and one writer on
+    // different threads never fail each other with "database is locked".
+    explicit Connection(const QString& path);
+    ~Connection();
+    Connection(Connection&&) noexcept;
+    Connection& operator=(Connection&&) noexcept;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    static constexpr int kBusyTimeoutMs = 10000;
+
+    const QString& path() const { return m_path; }
+
+    // Runs `visit` for each row of the select.
+    void each(const Query& query, const std::function<void(const Row&)>& visit);
+
+    template <typename F> auto map(const Query& query, F&& f) {
+        using R = std::decay_t<std::invoke_result_t<F&, const Row&>>;
+        std::vector<R> out;
+        each(query, [&](const Row& row) { out.push_back(f(row)); });
+        return out;
+    }
+
+    template <typename F> auto first(Query query, F&& f) {
+        using R = std::decay_t<std::invoke_result_t<F&, const Row&>>;
+        std::optional<R> out;
+        query.limit(1);
+        each(query, [&](const Row& row) { out = f(row); });
+        return out;
+    }
+
+    qint64 count(const Query& query);
+
+    // MAX/MIN/SUM of a column over the rows of the select; nothing when no row has a value.
+    template <typename T>
+    std::optional<typename Column<T>::Base> max(const Query& query, const Column<T>& c) {
+        return aggregate<T>("MAX", query, c);
+    }
+    template <typename T>
+    std::optional<typename Column<T>::Base> min(const Query& query, const Column<T>& c) {
+        return aggregate<T>("MIN", query, c);
+    }
+    template <typename T>
+    std::optional<typename Column<T>::Base> sum(const Query& query, const Column<T>& c) {
+        return aggregate<T>("SUM", query, c);
+    }
+
+    // For the odd statement the typed layer does not cover. `sql` is written in code, with "?" for
+    // every value; the values are bound. Returns the number of changed rows.
+    int execute(const QString& sql, const std::vector<SqlValue>& args = {});
+    void query(const QString& sql, const std::vector<SqlValue>& args,
+               const std::function<void(const Row&)>& visit);
+    // The first column of the first row; nothing when there is no row.
+    std::optional<SqlValue> scalar(const QString& sql, const std::vector<SqlValue>& args = {});
+
+    qint64 lastInsertRowId() const;
+    int changes() const;
+
+    // Runs `body` as one unit: everything it wrote is committed together when it returns, and
+    // rolled back when it throws. Transactions take the write lock at their start, so a unit that
+    // reads and then writes cannot be refused half-way because another connection wrote in
+    // between. Nested calls become savepoints of the outer transaction.
+    template <typename F> decltype(auto) transaction(F&& body) {
+        begin();
+        try {
+            if constexpr (std::is_void_v<std::invoke_result_t<F&>>) {
+                body();
+                commit();
+            } else {
+                decltype(auto) result = body();
+                commit();
+                return result;
+            }
+        } catch (...) {
+            rollback();
+            throw;
+        }
+    }
+    bool inTransaction() const { return m_depth > 0; }
+
+    // The engine connection underneath, for what the layer does not offer (backups, say).
+    SQLite::Database& raw();
+
+private:
+    template <typename T>
+    std::optional<typename Column<T>::Base> aggregate(const char* fn, const Query& query,
+                                                      const Column<T>& c) {
+        const auto v =
+            scalar(query.sql(QString::fromLatin1(fn) + "(" + quotedIdentifier(c.name()) + ")"), query.args());
+        if (!v || std::holds_alternative<std::nullptr_t>(*v)) return std::nullopt;
+        return SqlTraits<typename Column<T>::Base>::fromSql(*v);
+    }
+
+    void begin();
+    void commit();
+    void rollback();
+
+    QString m_path;
+    std::unique_ptr<SQLite::Database> m_db;
+    int m_depth = 0;
+};
+
+} // namespace zorv::storage

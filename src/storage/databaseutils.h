@@ -1,0 +1,30 @@
+#pragma once
+
+#include "storage/connection.h"
+
+#include <QString>
+
+namespace zorv::storage {
+
+// The one place that knows where the game's database lies and how it is opened. Every table owner
+// opens its own connection per operation through openConnection() and lets it go at the end.
+class DatabaseUtils {
+public:
+    DatabaseUtils() = delete;
+
+    // The schema version written into the file header. Raise it together with a step in
+    // databaseutils.cpp when a table changes shape, so older files can be brought forward.
+    static constexpr int kSchemaVersion = 1;
+
+    // "db.sqlite3" in the documents folder.
+    static QString databasePath();
+
+    // A new connection to the database file, created when missing. Any failure stops the
+    // application; no caller ever sees a half-open connection.
+    static Connection openConnection();
+
+    // The version stored in the file header.
+    static int schemaVersion(Connection& db);
+};
+
+} // namespace zorv::storage
