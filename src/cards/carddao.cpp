@@ -106,7 +106,7 @@ using Group = std::unordered_map<std::int64_t, std::vector<CardPtr>>;
 } // namespace
 
 CardDao::CardDao(std::vector<CardPtr> cards, const std::unordered_set<std::int64_t>& challengeRewardIds,
-                 const std::vector<std::int64_t>& undroppableIds)
+                 const std::vector<std::int64_t>& undroppableIds, const std::vector<std::int64_t>& initialInforms)
     : m_cards(std::move(cards)) {
     const std::unordered_set<std::int64_t> undroppable(undroppableIds.begin(), undroppableIds.end());
     // Working groups of the photo redirections, per player, in list order.
@@ -186,7 +186,7 @@ CardDao::CardDao(std::vector<CardPtr> cards, const std::unordered_set<std::int64
                     m_photoCardMap[championsCard->id] = totsCard->id;
         }
     }
-    setDroppableInform(builtin::initialDroppableInforms());
+    setDroppableInform(initialInforms);
 }
 
 CardPtr CardDao::cardLookup(std::int64_t id) const {

@@ -61,7 +61,8 @@ class CardDao : public CardLookupProvider {
 public:
     // Throws RuntimeError "Duplicate:<id>" for a repeated card id.
     CardDao(std::vector<CardPtr> cards, const std::unordered_set<std::int64_t>& challengeRewardIds,
-            const std::vector<std::int64_t>& undroppableIds = builtin::undroppableIds());
+            const std::vector<std::int64_t>& undroppableIds = builtin::undroppableIds(),
+            const std::vector<std::int64_t>& initialInforms = builtin::initialDroppableInforms());
 
     CardPtr cardLookup(std::int64_t id) const override;
     const std::vector<CardPtr>& cards() const { return m_cards; }

@@ -233,6 +233,9 @@ QString rawValueString(CardType type);
 // The kind whose raw value is exactly `text` (case-sensitive, no trimming); nothing otherwise.
 std::optional<CardType> cardTypeFromRawValue(std::string_view text);
 std::optional<CardType> cardTypeFromRawValue(const QString& text);
+inline std::optional<CardType> cardTypeFromRawValue(const char* text) {
+    return cardTypeFromRawValue(std::string_view(text));
+}
 
 const std::array<CardType, kCardTypeCount>& allCardTypes();
 inline int cardTypeIndex(CardType type) {

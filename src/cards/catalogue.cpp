@@ -36,7 +36,7 @@ std::unique_ptr<PriceDao> loadPrices() {
 }
 } // namespace shipped
 
-ShippedCatalogue ShippedCatalogue::load() {
+ShippedCatalogue ShippedCatalogue::load(const std::vector<std::int64_t>& initialInforms) {
     ShippedCatalogue c;
     c.nationDao = shipped::loadNations();
     c.leagueDao = shipped::loadLeagues();
@@ -45,7 +45,8 @@ ShippedCatalogue ShippedCatalogue::load() {
     c.clubDao->fallbackClub();
     if (!c.clubDao->findById(PlayersFile::kHeroClubId)) throw RuntimeError("Unknown club: [10000]");
     c.simpleCardDao = PlayersFile::loadPlayers(c.references());
-    c.cardDao = std::make_unique<CardDao>(c.simpleCardDao->cards(), builtin::challengeRewardIdSet());
+    c.cardDao = std::make_unique<CardDao>(c.simpleCardDao->cards(), builtin::challengeRewardIdSet(),
+                                           builtin::undroppableIds(), initialInforms);
     return c;
 }
 

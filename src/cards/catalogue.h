@@ -32,7 +32,7 @@ struct ShippedCatalogue {
 
     // Loads everything from the bundle, in start-up order, and checks what start-up relies on:
     // clubs 99 and 10000 exist (a missing pinned inform stops in CardDao).
-    static ShippedCatalogue load();
+    static ShippedCatalogue load(const std::vector<std::int64_t>& initialInforms = builtin::initialDroppableInforms());
 };
 
 } // namespace zorv::cards
