@@ -7,6 +7,7 @@
 
 #include "base/userdefaults.h"
 #include "cards/card.h"
+#include "packs/additionalcontent.h"
 
 #include <QString>
 
@@ -103,6 +104,45 @@ public:
 
 private:
     base::UserDefaults& m_defaults;
+};
+
+// The receivers of a content package's challenges, objective groups and evolutions. `check` throws
+// ContentError (RuntimeError) for what its feature cannot build and changes nothing; `add` is
+// called only after every check of the whole answer has passed.
+class ContentChallengesSink {
+public:
+    virtual ~ContentChallengesSink() = default;
+    virtual void check(const std::vector<AdditionalSBC>& sbcs) = 0;
+    virtual void add(const std::vector<AdditionalSBC>& sbcs) = 0;
+};
+
+class ContentObjectivesSink {
+public:
+    virtual ~ContentObjectivesSink() = default;
+    virtual void check(std::int64_t seasonNum, const std::vector<AdditionalObjective>& groups) = 0;
+    // Groups deduplicated by code (the later one kept), to go in front of the season's groups.
+    virtual void add(std::int64_t seasonNum, const std::vector<AdditionalObjective>& groups) = 0;
+};
+
+class ContentEvolutionsSink {
+public:
+    virtual ~ContentEvolutionsSink() = default;
+    virtual void check(const nlohmann::json& evolutionGroups) = 0;
+    virtual void add(const nlohmann::json& evolutionGroups) = 0;
+};
+
+// The top toasts announcing imported content (the app-wide toast object).
+class ContentToasts {
+public:
+    virtual ~ContentToasts() = default;
+    // Up to three cards each; a shorter list leaves the other fields as they are.
+    virtual void setNewCards(const std::vector<cards::CardPtr>& cards) = 0;
+    virtual void setChallengeCards(const std::vector<cards::CardPtr>& cards) = 0;
+    virtual void setObjectiveCards(const std::vector<cards::CardPtr>& cards) = 0;
+    virtual void showTopToast() = 0;
+    virtual void showTopSBCToast() = 0;
+    virtual void showTopObjsToast() = 0;
+    virtual void showEvoToast() = 0;
 };
 
 } // namespace zorv::packs
