@@ -1,7 +1,9 @@
 #include "packs/packdao.h"
 
 #include "cards/carddao.h"
+#include "packs/drawpackservice.h"
 #include "packs/packbuilder.h"
+#include "shippedcatalogue.h"
 #include "testsupport.h"
 
 #include <QRegularExpression>
@@ -10,6 +12,7 @@
 
 #include <map>
 #include <set>
+#include <unordered_set>
 
 namespace zorv::packs {
 namespace {
@@ -644,6 +647,88 @@ TEST(PackDaoTest, InitWithListMapsByCodeAndALaterPackWins) {
     EXPECT_EQ(dao.getPack(u"a"_qs)->price, 3);
     Pack noCode;
     EXPECT_FATAL_STOP(dao.initWithList({std::make_shared<Pack>(noCode)}), "without code");
+}
+
+// Every pack drawn many times over the shipped catalogue, each draw checked against the pack's own
+// rules; and every counted slot with enough candidates that the draw never scrapes the barrel.
+TEST_F(PackCatalogueTest, EveryPackDrawsByItsOwnRulesOverTheShippedCatalogue) {
+    const cards::ShippedCatalogue* shipped = test::shippedCatalogue();
+    if (!shipped) GTEST_SKIP() << "the bundle has no players file";
+    const cards::CardDao& cardDao = *shipped->cardDao;
+    const std::set<std::int64_t> informs(cardDao.droppableInforms().begin(),
+                                         cardDao.droppableInforms().end());
+    constexpr int kDraws = 200;
+
+    for (size_t index = 0; index < dao->list.size(); ++index) {
+        const Pack& p = *dao->list[index];
+        SCOPED_TRACE(p.code->toStdString());
+        base::Random random(1000 + static_cast<qint64>(index));
+        std::unique_ptr<DrawPackService> service;
+        ASSERT_NO_THROW(service = std::make_unique<DrawPackService>(cardDao, *shipped->clubDao, p, random));
+
+        for (const auto& [filter, n] : *p.packContent) {
+            if (n == 0) continue;
+            size_t candidates = 0;
+            if (auto it = service->rareCardLists().find(filter); it != service->rareCardLists().end())
+                candidates += it->second.size();
+            if (auto it = service->nonRareCardLists().find(filter); it != service->nonRareCardLists().end())
+                candidates += it->second.size();
+            EXPECT_GE(candidates, 3u * static_cast<size_t>(n)) << "a slot filter with " << n << " slots";
+        }
+        if (p.guaranteedOverallCnt > 0) {
+            EXPECT_GE(service->overallPlusList().size(), 3u * static_cast<size_t>(p.guaranteedOverallCnt));
+        }
+
+        auto failures = [] {
+            return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+        };
+        const int failuresBefore = failures();
+        std::unordered_set<std::int64_t> owned;
+        for (int n = 0; n < kDraws; ++n) {
+            std::vector<cards::CardInfo> result;
+            try {
+                result = service->drawPack(owned, {});
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "draw " << n << " failed: " << e.what();
+                break;
+            }
+            ASSERT_EQ(static_cast<int>(result.size()), *p.cardCount - p.posChanges) << "draw " << n;
+            int guaranteed = 0;
+            bool badgesStarted = false;
+            std::int64_t lastOverall = 1000;
+            std::set<std::int64_t> cardIds, clubIds;
+            for (const cards::CardInfo& info : result) {
+                if (info.isBadge()) {
+                    badgesStarted = true;
+                    EXPECT_TRUE(clubIds.insert(*info.club->id).second) << "a badge drawn twice";
+                    continue;
+                }
+                ASSERT_FALSE(badgesStarted) << "a card after a badge";
+                const cards::Card& card = *info.card;
+                EXPECT_LE(card.overall, lastOverall) << "best first";
+                lastOverall = card.overall;
+                EXPECT_EQ(info.isNew, owned.count(card.id) == 0);
+                // (an in-form replacement of a guaranteed card may be marked ancient: it still counts)
+                if (card.overall >= p.guaranteedOverall) ++guaranteed;
+                // In-form replacements stand for a basic card of the same player and may repeat.
+                if (informs.count(card.id)) continue;
+                EXPECT_TRUE(cardIds.insert(card.id).second) << "card " << card.id << " drawn twice";
+                if (p.withUndroppableCardFilter && (*p.withUndroppableCardFilter)(cardDao, card)) continue;
+                if (p.dontHaveGuaranteed) continue;
+                EXPECT_FALSE(card.undroppable) << "card " << card.id;
+                if (p.genderOption != GenderOption::BOTH_GENDERS) {
+                    EXPECT_EQ(card.male, p.genderOption == GenderOption::ONLY_MEN) << "card " << card.id;
+                }
+                for (const CardFilterPtr& f : *p.cardFilters)
+                    EXPECT_TRUE((*f)(cardDao, card)) << "card " << card.id << " fails a restriction";
+            }
+            EXPECT_GE(guaranteed, p.guaranteedOverallCnt) << "draw " << n;
+            if (failures() != failuresBefore) break; // one report per pack is enough
+            // Own half the cards of this draw for the next one, so the new marks are tested both ways.
+            for (size_t i = 0; i < result.size(); i += 2)
+                if (result[i].card) owned.insert(result[i].card->id);
+        }
+    }
 }
 
 } // namespace
