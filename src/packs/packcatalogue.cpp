@@ -186,8 +186,8 @@ void appendEventPacks(std::vector<PackPtr>& packs) {
                                       Shield::make(ShieldType::TOTW, 10), 3, odds(kPromo))
                         .adPack()
                         .minOverall(75)
-                        .oldInforms(1)
-                        .gold(8)
+                        .oldInforms(4)
+                        .gold(5)
                         .build());
     packs.push_back(PackBuilder::init(PackType::PACK, u"all_86"_s, u"All 86+ Pack"_s, u"pack_all86"_s,
                                       1200000, PackSubType::PLUS_PACK, true,
@@ -417,28 +417,28 @@ void appendEventPacks(std::vector<PackPtr>& packs) {
                         .build());
     packs.push_back(PackBuilder::init(PackType::PACK, u"players_30_84"_s, u"84+ 30 Players"_s,
                                       u"pack_30_84"_s, 2000000, PackSubType::CLASSIC_PACK, true,
-                                      Shield::make(ShieldType::RARE, 30), 30, odds(kStrong))
+                                      Shield::make(ShieldType::RARE, 30), 0, odds({89, 90, 91, 92, 93}))
                         .guaranteed(84, 30)
                         .cardCount(30)
                         .gold(30)
                         .build());
     packs.push_back(PackBuilder::init(PackType::PACK, u"players_30_81"_s, u"81+ 30 Players"_s,
                                       u"pack_30_81"_s, 600000, PackSubType::CLASSIC_PACK, true,
-                                      Shield::make(ShieldType::RARE, 30), 30, odds({81, 82, 83, 84, 85}))
+                                      Shield::make(ShieldType::RARE, 30), 0, odds(kTop))
                         .guaranteed(81, 30)
                         .cardCount(30)
                         .gold(30)
                         .build());
     packs.push_back(PackBuilder::init(PackType::PACK, u"players_50_84"_s, u"84+ 50 Players"_s,
                                       u"pack_50_84"_s, 5000000, PackSubType::CLASSIC_PACK, true,
-                                      Shield::make(ShieldType::RARE, 50), 50, odds(kStrong))
+                                      Shield::make(ShieldType::RARE, 50), 50, odds({89, 90, 91, 92, 93}))
                         .guaranteed(84, 50)
                         .cardCount(50)
                         .gold(50)
                         .build());
     packs.push_back(PackBuilder::init(PackType::PACK, u"players_50_81"_s, u"81+ 50 Players"_s,
                                       u"pack_50_81"_s, 1000000, PackSubType::CLASSIC_PACK, true,
-                                      Shield::make(ShieldType::RARE, 50), 50, odds({81, 82, 83, 84, 85}))
+                                      Shield::make(ShieldType::RARE, 50), 0, odds(kTop))
                         .guaranteed(81, 50)
                         .cardCount(50)
                         .gold(50)
@@ -464,7 +464,7 @@ void appendEventPacks(std::vector<PackPtr>& packs) {
                         .build());
     packs.push_back(PackBuilder::init(PackType::PACK, u"players_gold_100"_s, u"100 Gold Players"_s,
                                       u"pack_100_gold"_s, 400000, PackSubType::CLASSIC_PACK, true,
-                                      Shield::make(ShieldType::GOLD, 100), 100, odds(kGold))
+                                      Shield::make(ShieldType::GOLD, 100), 100, odds(kStrong))
                         .cardCount(100)
                         .gold(100)
                         .build());
@@ -476,20 +476,20 @@ void appendEventPacks(std::vector<PackPtr>& packs) {
                         .build());
     packs.push_back(PackBuilder::init(PackType::PACK, u"players_bronze_100"_s, u"100 Bronze Players"_s,
                                       u"pack_100_bronze"_s, 30000, PackSubType::CLASSIC_PACK, true,
-                                      Shield::make(ShieldType::BRONZE, 100), 100, odds({60, 62, 63, 64, 65}))
+                                      Shield::make(ShieldType::BRONZE, 100), 100, odds({60, 61, 62, 63, 64}))
                         .cardCount(100)
                         .bronze(100)
                         .build());
     packs.push_back(PackBuilder::init(PackType::PACK, u"players_100_84"_s, u"84+ 100 Players"_s,
                                       u"pack_100_84"_s, 10000000, PackSubType::CLASSIC_PACK, true,
-                                      Shield::make(ShieldType::RARE, 100), 100, odds(kStrong))
+                                      Shield::make(ShieldType::RARE, 100), 0, odds({90, 91, 92, 93, 94}))
                         .guaranteed(84, 100)
                         .cardCount(100)
                         .gold(100)
                         .build());
     packs.push_back(PackBuilder::init(PackType::PACK, u"players_100_81"_s, u"81+ 100 Players"_s,
                                       u"pack_100_81"_s, 2000000, PackSubType::CLASSIC_PACK, true,
-                                      Shield::make(ShieldType::RARE, 100), 100, odds({81, 82, 83, 84, 85}))
+                                      Shield::make(ShieldType::RARE, 100), 0, odds({87, 88, 89, 90, 91}))
                         .guaranteed(81, 100)
                         .cardCount(100)
                         .gold(100)

@@ -387,8 +387,10 @@ void appendStorePacks(std::vector<PackPtr>& packs) {
     packs.push_back(PackBuilder::init(PackType::PACK, u"old_totw"_s, u"Old TOTW Pack"_s, u"pack_totw"_s,
                                       30000, PackSubType::SPECIAL_PACK, true,
                                       Shield::make(ShieldType::TOTW, 1), 3, odds(kPromo))
-                        .oldInforms(1)
-                        .gold(8)
+                        .guaranteed(80, 1)
+                        .minOverall(75)
+                        .oldInforms(4)
+                        .gold(5)
                         .build());
     packs.push_back(PackBuilder::init(PackType::PLAYER_PICK, u"pick_81"_s, u"Pick 81+"_s,
                                       u"pack_player_pick"_s, 50000, PackSubType::PLAYER_PICK, false,
@@ -577,7 +579,7 @@ void appendStorePacks(std::vector<PackPtr>& packs) {
                         .build());
     packs.push_back(PackBuilder::init(PackType::PLAYER_PICK, u"pick6080"_s, u"Pick 60-80"_s,
                                       u"pack_player_pick6080"_s, 5000, PackSubType::PLAYER_PICK, false,
-                                      Shield::make(ShieldType::SILVER, 3), 3, odds(kSilverBronze))
+                                      Shield::make(ShieldType::SILVER, 3), 3, odds({72, 74, 76, 78, 80}))
                         .bothGenders()
                         .overallRange(60, 80)
                         .silver(2)
@@ -691,7 +693,7 @@ void appendStorePacks(std::vector<PackPtr>& packs) {
                         .build());
     packs.push_back(PackBuilder::init(PackType::PACK, u"starter_england"_s, u"Starter England Pack"_s,
                                       u"pack_starter_england"_s, 0, PackSubType::NATION_PACK, true,
-                                      Shield::make(ShieldType::GOLD, 1), 3, odds(kSilverBronze))
+                                      Shield::make(ShieldType::GOLD, 1), 3, odds(kPromo))
                         .nation(14)
                         .gold(1)
                         .silver(4)
@@ -699,7 +701,7 @@ void appendStorePacks(std::vector<PackPtr>& packs) {
                         .build());
     packs.push_back(PackBuilder::init(PackType::PACK, u"starter_belgium"_s, u"Starter Belgium Pack"_s,
                                       u"pack_starter_belgium"_s, 0, PackSubType::NATION_PACK, true,
-                                      Shield::make(ShieldType::GOLD, 1), 3, odds(kSilverBronze))
+                                      Shield::make(ShieldType::GOLD, 1), 3, odds(kPromo))
                         .nation(7)
                         .gold(1)
                         .silver(4)
@@ -707,7 +709,7 @@ void appendStorePacks(std::vector<PackPtr>& packs) {
                         .build());
     packs.push_back(PackBuilder::init(PackType::PACK, u"starter_italy"_s, u"Starter Italy Pack"_s,
                                       u"pack_starter_italy"_s, 0, PackSubType::NATION_PACK, true,
-                                      Shield::make(ShieldType::GOLD, 1), 3, odds(kSilverBronze))
+                                      Shield::make(ShieldType::GOLD, 1), 3, odds(kPromo))
                         .nation(27)
                         .gold(1)
                         .silver(4)
@@ -715,7 +717,7 @@ void appendStorePacks(std::vector<PackPtr>& packs) {
                         .build());
     packs.push_back(PackBuilder::init(PackType::PACK, u"starter_france"_s, u"Starter France Pack"_s,
                                       u"pack_starter_france"_s, 0, PackSubType::NATION_PACK, true,
-                                      Shield::make(ShieldType::GOLD, 1), 3, odds(kSilverBronze))
+                                      Shield::make(ShieldType::GOLD, 1), 3, odds(kPromo))
                         .nation(18)
                         .gold(1)
                         .silver(4)
@@ -723,7 +725,7 @@ void appendStorePacks(std::vector<PackPtr>& packs) {
                         .build());
     packs.push_back(PackBuilder::init(PackType::PACK, u"starter_spain"_s, u"Starter Spain Pack"_s,
                                       u"pack_starter_spain"_s, 0, PackSubType::NATION_PACK, true,
-                                      Shield::make(ShieldType::GOLD, 1), 3, odds(kSilverBronze))
+                                      Shield::make(ShieldType::GOLD, 1), 3, odds(kPromo))
                         .nation(45)
                         .gold(1)
                         .silver(4)
@@ -731,7 +733,7 @@ void appendStorePacks(std::vector<PackPtr>& packs) {
                         .build());
     packs.push_back(PackBuilder::init(PackType::PACK, u"starter_portugal"_s, u"Starter Portugal Pack"_s,
                                       u"pack_starter_portugal"_s, 0, PackSubType::NATION_PACK, true,
-                                      Shield::make(ShieldType::GOLD, 1), 3, odds(kSilverBronze))
+                                      Shield::make(ShieldType::GOLD, 1), 3, odds(kPromo))
                         .nation(38)
                         .gold(1)
                         .silver(4)
@@ -739,7 +741,7 @@ void appendStorePacks(std::vector<PackPtr>& packs) {
                         .build());
     packs.push_back(PackBuilder::init(PackType::PACK, u"starter_argentina"_s, u"Starter Argentina Pack"_s,
                                       u"pack_starter_argentina"_s, 0, PackSubType::NATION_PACK, true,
-                                      Shield::make(ShieldType::GOLD, 1), 3, odds(kSilverBronze))
+                                      Shield::make(ShieldType::GOLD, 1), 3, odds(kPromo))
                         .nation(52)
                         .gold(1)
                         .silver(4)
@@ -747,7 +749,7 @@ void appendStorePacks(std::vector<PackPtr>& packs) {
                         .build());
     packs.push_back(PackBuilder::init(PackType::PACK, u"starter_brazil"_s, u"Starter Brazil Pack"_s,
                                       u"pack_starter_brazil"_s, 0, PackSubType::NATION_PACK, true,
-                                      Shield::make(ShieldType::GOLD, 1), 3, odds(kSilverBronze))
+                                      Shield::make(ShieldType::GOLD, 1), 3, odds(kPromo))
                         .nation(54)
                         .gold(1)
                         .silver(4)
@@ -755,7 +757,7 @@ void appendStorePacks(std::vector<PackPtr>& packs) {
                         .build());
     packs.push_back(PackBuilder::init(PackType::PACK, u"starter_holland"_s, u"Starter Netherlands Pack"_s,
                                       u"pack_starter_holland"_s, 0, PackSubType::NATION_PACK, true,
-                                      Shield::make(ShieldType::GOLD, 1), 3, odds(kSilverBronze))
+                                      Shield::make(ShieldType::GOLD, 1), 3, odds(kPromo))
                         .nation(34)
                         .gold(1)
                         .silver(4)
