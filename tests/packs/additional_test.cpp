@@ -290,6 +290,19 @@ TEST_F(ContentUpdateTest, AMalformedAnswerIsRefusedWithNothingChanged) {
     expectNothingChanged("evolutions their feature refuses");
 }
 
+TEST_F(ContentUpdateTest, ALookForAKindWithoutOneLeavesTheFallbackLook) {
+    const auto& kinds = cards::allCardTypes();
+    const auto bare = std::find_if(kinds.begin(), kinds.end(),
+                                   [](cards::CardType t) { return !cards::hasBuiltInPresentation(t); });
+    ASSERT_NE(bare, kinds.end());
+    const QString fallbackName = cards::findPresentation(*bare).name;
+    json answer = fixtureAnswer();
+    answer["data"][0]["cardType"]["code"] = cards::rawValueString(*bare).toStdString();
+    EXPECT_EQ(run(*makeService(), answer), Status::cardsUpdating);
+    EXPECT_TRUE(catalogue->cardDao->cardLookup(201)) << "the rest of the package applies";
+    EXPECT_EQ(cards::findPresentation(*bare).name, fallbackName);
+}
+
 TEST_F(ContentUpdateTest, OneRunAtATime) {
     auto service = makeService();
     std::vector<Status> statuses;
