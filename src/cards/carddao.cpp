@@ -44,8 +44,9 @@ std::unordered_set<std::int64_t> challengeRewardIdSet() {
     return {ids.begin(), ids.end()};
 }
 
+// Kept for completeness: nothing reads these ids and the catalogue holds no card for them.
 const std::vector<std::int64_t>& unusedIds() {
-    static const auto ids = expand({{322732, 322740}, {322743, 322743}, {322745, 322753}});
+    static const auto ids = expand({{322'732, 322'740}, {322'743, 322'743}, {322'745, 322'753}});
     return ids;
 }
 
@@ -106,7 +107,8 @@ using Group = std::unordered_map<std::int64_t, std::vector<CardPtr>>;
 } // namespace
 
 CardDao::CardDao(std::vector<CardPtr> cards, const std::unordered_set<std::int64_t>& challengeRewardIds,
-                 const std::vector<std::int64_t>& undroppableIds, const std::vector<std::int64_t>& initialInforms)
+                 const std::vector<std::int64_t>& undroppableIds,
+                 const std::vector<std::int64_t>& initialInforms)
     : m_cards(std::move(cards)) {
     const std::unordered_set<std::int64_t> undroppable(undroppableIds.begin(), undroppableIds.end());
     // Working groups of the photo redirections, per player, in list order.

@@ -1,5 +1,6 @@
 #include "cards/catalogue.h"
 
+#include "base/fatal.h"
 #include "base/paths.h"
 #include "base/runtimeerror.h"
 
@@ -46,8 +47,16 @@ ShippedCatalogue ShippedCatalogue::load(const std::vector<std::int64_t>& initial
     if (!c.clubDao->findById(PlayersFile::kHeroClubId)) throw RuntimeError("Unknown club: [10000]");
     c.simpleCardDao = PlayersFile::loadPlayers(c.references());
     c.cardDao = std::make_unique<CardDao>(c.simpleCardDao->cards(), builtin::challengeRewardIdSet(),
-                                           builtin::undroppableIds(), initialInforms);
+                                          builtin::undroppableIds(), initialInforms);
     return c;
+}
+
+ShippedCatalogue ShippedCatalogue::loadOrStop() {
+    try {
+        return load();
+    } catch (const RuntimeError& e) {
+        base::fatalStop(e.what());
+    }
 }
 
 } // namespace zorv::cards

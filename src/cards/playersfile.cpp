@@ -87,14 +87,15 @@ CardPtr PlayersFile::parseLine(QByteArrayView line, const CardReferences& refs) 
     card->additionalPositions = additional;
 
     card->overall = number(3, "overall");
+    QStringList missing;
     for (size_t i = 0; i < kFileStats.size(); ++i) {
         const auto value = detail::parseInteger(fields[4 + i]);
-        if (!value)
-            qWarning().noquote() << QStringLiteral("Card %1: missing %2, using 0")
-                                        .arg(card->id)
-                                        .arg(QString::fromLatin1(statKey(kFileStats[i]).data()));
+        if (!value) missing.append(QString::fromLatin1(statKey(kFileStats[i]).data()));
         card->vals.set(kFileStats[i], value.value_or(0));
     }
+    if (!missing.isEmpty())
+        qWarning().noquote()
+            << QStringLiteral("Card %1: no %2, counted as 0").arg(card->id).arg(missing.join(u','));
 
     const auto kind = kindFor(fields[10], card->overall);
     if (!kind) fail("Unknown card kind: [" + text(fields[10]) + "]");
@@ -163,6 +164,22 @@ std::vector<CardPtr> PlayersFile::makeCardsFromPlayers(const QStringList& lines,
         if (CardPtr card = parseLine(utf8, refs)) cards.push_back(std::move(card));
     }
     return cards;
+}
+
+PlayersFile::DownloadedCards PlayersFile::parseDownloaded(const QString& players,
+                                                          const CardReferences& refs) {
+    DownloadedCards result;
+    const QByteArray utf8 = players.toUtf8();
+    std::vector<QByteArrayView> lines;
+    detail::splitInto(utf8, '\n', lines);
+    for (QByteArrayView line : lines) {
+        try {
+            if (CardPtr card = parseLine(line, refs)) result.cards.push_back(std::move(card));
+        } catch (const RuntimeError& e) {
+            result.errors.append(QString::fromStdString(e.message()));
+        }
+    }
+    return result;
 }
 
 std::unique_ptr<SimpleCardDao> PlayersFile::loadPlayers(const CardReferences& refs) {

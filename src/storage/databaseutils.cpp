@@ -28,4 +28,10 @@ Connection DatabaseUtils::openConnection() {
     return db;
 }
 
+Connection DatabaseUtils::openConnection(const Table& table, const std::vector<ColumnDef>& columns) {
+    Connection db = openConnection();
+    table.createIfAbsent(db, columns);
+    return db;
+}
+
 } // namespace zorv::storage

@@ -22,6 +22,9 @@ public:
     // A new connection to the database file, created when missing. Any failure stops the
     // application; no caller ever sees a half-open connection.
     static Connection openConnection();
+    // The same, after making sure `table` exists with these columns: how every table operation
+    // begins (a read of a table nothing has written yet gives an empty table, not an error).
+    static Connection openConnection(const Table& table, const std::vector<ColumnDef>& columns);
 
     // The version stored in the file header.
     static int schemaVersion(Connection& db);

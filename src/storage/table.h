@@ -9,6 +9,35 @@
 #include <ranges>
 #include <vector>
 
+// The typed table layer every table owner is written on. A whole owner, for example:
+//
+//   class MyPacksDao {
+//   public:
+//       qint64 add(const QString& code) {
+//           auto db = open();
+//           return table().insert(db, {m_packCode.set(code), m_opened.set(false)});
+//       }
+//       std::vector<QString> unopened() {
+//           auto db = open();
+//           return db.map(table().where(m_opened == false).orderBy(m_id.asc()),
+//                         [&](const Row& row) { return row[m_packCode]; });
+//       }
+//
+//   private:
+//       static Table table() { return Table("MyPacks"); }
+//       Connection open() const {
+//           return DatabaseUtils::openConnection(table(), {m_id.primaryKey(), m_packCode.def(),
+//                                                          m_opened.withDefault(false)});
+//       }
+//       Column<qint64> m_id{"id"};
+//       Column<QString> m_packCode{"code"};
+//       Column<bool> m_opened{"opened"};
+//   };
+//
+// Values always travel as bound parameters; names are checked identifiers written in code. Several
+// statements that must land together go in `db.transaction([&] { ... })`; saving a record by
+// deleting its old row and inserting it afresh is `table.replace(db, key == k, {...})`.
+
 namespace zorv::storage {
 
 class Connection;

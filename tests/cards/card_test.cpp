@@ -20,7 +20,8 @@ TEST(Card, DisplayNameAndImagesFollowTheContentSwitch) {
         const char* stored;
         const char* shown;
     };
-    for (const Case& c : {Case{"pro card", "Pro Card"}, Case{"PrO CaRd", "Pro Card"}, Case{"Pro Cardigan", "Pro Cardigan"}}) {
+    for (const Case& c :
+         {Case{"pro card", "Pro Card"}, Case{"PrO CaRd", "Pro Card"}, Case{"Pro Cardigan", "Pro Cardigan"}}) {
         card->name = QString::fromLatin1(c.stored);
         EXPECT_EQ(card->makeDisplayName(), c.shown);
     }
@@ -82,6 +83,22 @@ TEST(Card, BrokenInvariantsNameTheCard) {
     EXPECT_THROW(card->listPositions(), base::RuntimeError);
     EXPECT_EQ(card->vals.get("pace"), 50);
     EXPECT_FALSE(card->vals.get("speed").has_value());
+}
+
+} // namespace
+} // namespace zorv::cards
+
+namespace zorv::cards {
+namespace {
+
+TEST(ContentSwitch, FollowsTheVersionCheck) {
+    EXPECT_TRUE(realContentEnabled());
+    {
+        test::RealContentOff off;
+        EXPECT_FALSE(realContentEnabled());
+        EXPECT_EQ(test::makeCard(1, CardType::RARE_GOLD, 80)->clubImageName(), "club_0");
+    }
+    EXPECT_EQ(test::makeCard(1, CardType::RARE_GOLD, 80)->clubImageName(), "club_1");
 }
 
 } // namespace

@@ -28,9 +28,10 @@ TEST(CardDao, DuplicateIdsFail) {
 }
 
 TEST(CardDao, FlagsFromKindsAndIdLists) {
-    const CardDao d = dao({makeCard(1, T::TOTW_GOLD, 80, 1), makeCard(2, T::SBC, 80, 2), makeCard(3, T::RARE_GOLD, 80, 3),
-                           makeCard(4, T::RARE_GOLD, 80, 4), makeCard(5, T::TOTY, 95, 5)},
-                          {4}, {3});
+    const CardDao d =
+        dao({makeCard(1, T::TOTW_GOLD, 80, 1), makeCard(2, T::SBC, 80, 2), makeCard(3, T::RARE_GOLD, 80, 3),
+             makeCard(4, T::RARE_GOLD, 80, 4), makeCard(5, T::TOTY, 95, 5)},
+            {4}, {3});
     EXPECT_TRUE(d.cardLookup(1)->ancient && !d.cardLookup(1)->undroppable);
     EXPECT_TRUE(d.cardLookup(2)->undroppable && !d.cardLookup(2)->usedInSBC);
     EXPECT_TRUE(d.cardLookup(3)->undroppable && !d.cardLookup(3)->usedInSBC);
@@ -97,7 +98,7 @@ TEST(CardDao, OnTheFlyAdditionUpdatesInPlaceOrAppends) {
     EXPECT_EQ(held->cardType, T::TOTW_GOLD);
     EXPECT_EQ(held->cleanName, "omer kay");
     EXPECT_EQ(held->pace(), 70);
-    EXPECT_TRUE(held->undroppable);  // flags stay as built
+    EXPECT_TRUE(held->undroppable); // flags stay as built
     EXPECT_FALSE(held->ancient);
     EXPECT_EQ(d.cards().back()->id, 2);
     EXPECT_TRUE(d.cardLookup(2)->undroppable);
@@ -106,15 +107,19 @@ TEST(CardDao, OnTheFlyAdditionUpdatesInPlaceOrAppends) {
 TEST(CardDao, FindCardsAppliesOnlyGivenCriteria) {
     auto noPosition = makeCard(3, T::RARE_GOLD, 80, 3);
     noPosition->position.reset();
-    const CardDao d = dao({makeCard(1, T::RARE_GOLD, 80, 1), makeCard(2, T::LEGEND, 80, 2, 1, QStringLiteral("GK")),
-                           noPosition});
-    EXPECT_EQ(d.findCards(std::nullopt, 80, std::nullopt, std::nullopt, std::nullopt, std::nullopt).size(), 3u);
-    const auto st = d.findCards(std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, QStringLiteral("ST"));
+    const CardDao d = dao({makeCard(1, T::RARE_GOLD, 80, 1),
+                           makeCard(2, T::LEGEND, 80, 2, 1, QStringLiteral("GK")), noPosition});
+    EXPECT_EQ(d.findCards(std::nullopt, 80, std::nullopt, std::nullopt, std::nullopt, std::nullopt).size(),
+              3u);
+    const auto st = d.findCards(std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                                QStringLiteral("ST"));
     ASSERT_EQ(st.size(), 1u);
     EXPECT_EQ(st[0]->id, 1);
-    EXPECT_TRUE(d.findCards(std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, {1, 2, 3}).empty());
-    EXPECT_EQ(d.findCardsExcludingPlayers(std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                                          std::nullopt, {2})
+    EXPECT_TRUE(d.findCards(std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                            std::nullopt, {1, 2, 3})
+                    .empty());
+    EXPECT_EQ(d.findCardsExcludingPlayers(std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                                          std::nullopt, std::nullopt, {2})
                   .size(),
               2u);
     EXPECT_EQ(d.legendCards().size(), 1u);
@@ -122,8 +127,8 @@ TEST(CardDao, FindCardsAppliesOnlyGivenCriteria) {
 
 TEST(CardDao, LatestGroupsEndWithTheTotsGroup) {
     CardDao d = dao({makeCard(326929, T::TOTS_GOLD, 90, 1), makeCard(326930, T::TOTS_GOLD, 90, 2),
-                     makeCard(1, T::RARE_GOLD, 80, 3), makeCard(2, T::RARE_GOLD, 80, 4), makeCard(3, T::RARE_GOLD, 80, 5),
-                     makeCard(4, T::RARE_GOLD, 80, 6)});
+                     makeCard(1, T::RARE_GOLD, 80, 3), makeCard(2, T::RARE_GOLD, 80, 4),
+                     makeCard(3, T::RARE_GOLD, 80, 5), makeCard(4, T::RARE_GOLD, 80, 6)});
     auto rows = d.makeLatestGroups();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].name, "TOTS");
@@ -141,7 +146,8 @@ TEST(CardDao, LatestRegularCardsInCatalogueOrder) {
     const CardDao d = dao({makeCard(5, T::RARE_GOLD, 80, 2), makeCard(1, T::RARE_GOLD, 80, 1),
                            makeCard(6, T::RARE_GOLD, 81, 2), makeCard(7, T::LEGEND, 90, 3)});
     std::vector<std::int64_t> ids;
-    for (const auto& c : d.latestRegularCards()) ids.push_back(c->id);
+    for (const auto& c : d.latestRegularCards())
+        ids.push_back(c->id);
     EXPECT_EQ(ids, (std::vector<std::int64_t>{1, 6}));
 }
 

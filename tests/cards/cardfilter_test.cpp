@@ -34,7 +34,8 @@ TEST(CardFilter, EdgeCases) {
     const Case cases[] = {
         {"80 passes rated80", CardFilter::rated80(), makeCard(1, T::RARE_GOLD, 80), true},
         {"80 fails rated81", CardFilter::rated81(), makeCard(1, T::RARE_GOLD, 80), false},
-        {"ancient 90 fails rated80", CardFilter::rated80(), with(makeCard(1, T::RARE_GOLD, 90), 1, true), false},
+        {"ancient 90 fails rated80", CardFilter::rated80(), with(makeCard(1, T::RARE_GOLD, 90), 1, true),
+         false},
         {"64 bronze", CardFilter::bronze(), makeCard(1, T::RARE_BRONZE, 64), true},
         {"65 silver", CardFilter::silver(), makeCard(1, T::RARE_SILVER, 65), true},
         {"74 silver", CardFilter::silver(), makeCard(1, T::RARE_SILVER, 74), true},
@@ -50,22 +51,26 @@ TEST(CardFilter, EdgeCases) {
         {"tots 2222", CardFilter::totsLeague2(), with(makeCard(1, T::TOTS_HIGHLIGHTS, 90), 2222), true},
         {"tots 11 at 74", CardFilter::totsLeague11(), with(makeCard(1, T::TOTS_GOLD, 74), 11), false},
         {"tots 2221 at 75", CardFilter::totsLeague11(), with(makeCard(1, T::TOTS_GOLD, 75), 2221), true},
-        {"champions 14 narrow", CardFilter::totsChampionsOtherLeagues(), with(makeCard(1, T::TOTS_CHAMPIONS, 90), 14),
-         false},
+        {"champions 14 narrow", CardFilter::totsChampionsOtherLeagues(),
+         with(makeCard(1, T::TOTS_CHAMPIONS, 90), 14), false},
         {"champions 14 wide", CardFilter::totsChampionsOtherLeaguesWide(),
          with(makeCard(1, T::TOTS_CHAMPIONS, 90), 14), true},
-        {"tots minor league", CardFilter::totsOtherLeagues(), with(makeCard(1, T::TOTS_GOLD, 90), 317), false},
+        {"tots minor league", CardFilter::totsOtherLeagues(), with(makeCard(1, T::TOTS_GOLD, 90), 317),
+         false},
         {"sbc 61", CardFilter::sbcRewardAbove60(), with(makeCard(1, T::SBC, 61), 1, false, true), true},
         {"sbc 60", CardFilter::sbcRewardAbove60(), with(makeCard(1, T::SBC, 60), 1, false, true), false},
         {"inform id", CardFilter::totsInforms(), makeCard(323154, T::TOTS_GOLD, 90), true},
         {"non-inform id", CardFilter::totsInforms(), makeCard(323155, T::TOTS_GOLD, 90), false},
-        {"champions inform", CardFilter::totsChampionsInforms(), makeCard(326849, T::TOTS_CHAMPIONS, 95), true},
-        {"ancient regular", CardFilter::ancientRegular(), with(makeCard(1, T::NONRARE_GOLD, 80), 1, true), true},
+        {"champions inform", CardFilter::totsChampionsInforms(), makeCard(326849, T::TOTS_CHAMPIONS, 95),
+         true},
+        {"ancient regular", CardFilter::ancientRegular(), with(makeCard(1, T::NONRARE_GOLD, 80), 1, true),
+         true},
         {"otw ancient", CardFilter::otw(), with(makeCard(1, T::OTW, 80), 1, true), false},
         {"red plus", CardFilter::red(), makeCard(1, T::RED_GOLD_PLUS, 88), true},
         {"futties premium", CardFilter::futties(), makeCard(1, T::FUTTIES_PREMIUM, 88), true},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.filter(dao, *c.card), c.expected) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(c.filter(dao, *c.card), c.expected) << c.what;
     EXPECT_TRUE(CardFilter::isOverallInRange(*makeCard(1, T::RARE_GOLD, 80), 80, 80));
     EXPECT_FALSE(CardFilter::isOverallInRange(*makeCard(1, T::RARE_GOLD, 81), 80, 80));
 }
@@ -87,8 +92,8 @@ TEST(CardFilter, SharedFiltersAreDistinctKeysMadeOnce) {
     const CardDao dao({}, {}, {}, {});
     const auto card = makeCard(1, T::FC_PRO, 85);
     EXPECT_TRUE(CardFilter::fcPro()(dao, *card) && CardFilter::fcProSecond()(dao, *card));
-    std::unordered_map<const CardFilter*, int, CardFilterIdentityHash> weights{{&CardFilter::fcPro(), 1},
-                                                                              {&CardFilter::fcProSecond(), 2}};
+    std::unordered_map<const CardFilter*, int, CardFilterIdentityHash> weights{
+        {&CardFilter::fcPro(), 1}, {&CardFilter::fcProSecond(), 2}};
     EXPECT_EQ(weights.size(), 2u);
 }
 

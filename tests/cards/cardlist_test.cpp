@@ -1,3 +1,4 @@
+#include "base/runtimeerror.h"
 #include "cards/cardlist.h"
 #include "cards/reference.h"
 #include "cardtestutil.h"
@@ -74,7 +75,8 @@ TEST(CardComparator, IsAStrictWeakOrderingOverMixedLists) {
     std::vector<CardInfo> entries;
     const T kinds[] = {T::RARE_GOLD, T::TOTW_GOLD, T::RED_GOLD, T::NONRARE_GOLD, T::LEGEND, T::HERO_CLUB};
     for (int i = 0; i < 24; ++i) {
-        auto card = makeCard(100 + i % 9, kinds[i % 6], 80 + i % 3, i, 1, i % 5 == 0 ? "GK" : "ST", 50 + i % 4);
+        auto card =
+            makeCard(100 + i % 9, kinds[i % 6], 80 + i % 3, i, 1, i % 5 == 0 ? "GK" : "ST", 50 + i % 4);
         CardInfo info;
         info.card = card;
         if (i % 2) {
@@ -96,7 +98,9 @@ TEST(CardComparator, IsAStrictWeakOrderingOverMixedLists) {
     for (auto type : {GridSortType::OVR, GridSortType::PAC}) {
         for (bool asc : {false, true}) {
             const auto cmp = comparator(type, asc);
-            const auto less = [&](const CardInfo& x, const CardInfo& y) { return cmp.compareCardInfos(x, y); };
+            const auto less = [&](const CardInfo& x, const CardInfo& y) {
+                return cmp.compareCardInfos(x, y);
+            };
             for (const auto& a : entries) {
                 EXPECT_FALSE(less(a, a));
                 for (const auto& b : entries) {
@@ -157,6 +161,33 @@ TEST(CardInfo, ListIdQuickSellAndFlags) {
     EXPECT_TRUE(card.isOnSale());
     EXPECT_EQ(gridSortTypeFromRawValue("OVR"), GridSortType::OVR);
     EXPECT_FALSE(gridSortTypeFromRawValue("ovr").has_value());
+}
+
+} // namespace
+} // namespace zorv::cards
+
+namespace zorv::cards {
+namespace {
+
+TEST(InventoryHelpers, FirstCopyIsTheLowestInventoryIdAndBadgesSortByClub) {
+    const auto card = test::makeCard(10, CardType::RARE_GOLD, 80);
+    std::vector<InventoryCardPtr> copies;
+    for (std::int64_t id : {7, 3, 9})
+        copies.push_back(copyOf(card, id));
+    copies.push_back(copyOf(test::makeCard(11, CardType::RARE_GOLD, 80), 1));
+    EXPECT_EQ(firstCopyOf(copies, 10)->inventoryId, 3);
+    std::reverse(copies.begin(), copies.end());
+    EXPECT_EQ(firstCopyOf(copies, 10)->inventoryId, 3);
+    EXPECT_EQ(firstCopyOf(copies, 12), nullptr);
+
+    InventoryItem a, b;
+    auto ca = std::make_shared<Club>(), cb = std::make_shared<Club>();
+    ca->rarity = 2, ca->shortName = QStringLiteral("A");
+    cb->rarity = 1, cb->shortName = QStringLiteral("B");
+    a.club = ca;
+    b.club = cb;
+    EXPECT_TRUE(clubRecordSortsBefore(b, a));
+    EXPECT_THROW(clubRecordSortsBefore(InventoryItem{}, a), base::RuntimeError);
 }
 
 } // namespace

@@ -21,8 +21,8 @@ public:
         calls.push_back("remove");
     }
     std::vector<InventoryCardPtr> listInventoryCards() const override { return copies; }
-    std::vector<InventoryCardPtr> filterInventoryCards(
-        const std::function<bool(const InventoryCard&)>& predicate) const override {
+    std::vector<InventoryCardPtr>
+    filterInventoryCards(const std::function<bool(const InventoryCard&)>& predicate) const override {
         std::vector<InventoryCardPtr> out;
         for (const auto& c : copies)
             if (predicate(*c)) out.push_back(c);
@@ -49,7 +49,8 @@ TEST(CardListPresenters, SellingRemovesTheCopyThenCreditsThePrice) {
     EXPECT_TRUE(presenter.showsOwnedCards() && presenter.offersCardActions());
 
     owned.copies = {copy};
-    MyCardsPresenterImpl filtered(owned, dao, {}, [](const InventoryCard& c) { return c.favorite; }, true);
+    MyCardsPresenterImpl filtered(
+        owned, dao, {}, [](const InventoryCard& c) { return c.favorite; }, true);
     EXPECT_TRUE(filtered.loadCards().empty());
     filtered.setFavorite(copy, true);
     EXPECT_EQ(filtered.loadCards().size(), 1u);
@@ -57,7 +58,8 @@ TEST(CardListPresenters, SellingRemovesTheCopyThenCreditsThePrice) {
 }
 
 TEST(CardListPresenters, ConceptListHonoursTheMaximumOverall) {
-    const CardDao dao({makeCard(1, CardType::RARE_GOLD, 84), makeCard(2, CardType::RARE_GOLD, 85)}, {}, {}, {});
+    const CardDao dao({makeCard(1, CardType::RARE_GOLD, 84), makeCard(2, CardType::RARE_GOLD, 85)}, {}, {},
+                      {});
     const ConceptCardsPresenter capped(dao, 84);
     ASSERT_EQ(capped.choosableCards().size(), 1u);
     EXPECT_EQ(capped.choosableCards()[0]->id, 1);

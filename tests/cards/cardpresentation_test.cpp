@@ -1,6 +1,6 @@
-#include "cardtestutil.h"
 #include "cards/additionalcardtype.h"
 #include "cards/cardpresentation.h"
+#include "cardtestutil.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,8 @@ AdditionalCardType fullDesign(const char* code) {
     AdditionalCardType d;
     d.code = QString::fromLatin1(code);
     d.name = QStringLiteral("WINTER SPECIAL");
-    d.nameColor = d.overallAndPositionColor = d.propertiesColor = d.sbPositionColor = QStringLiteral("#101010");
+    d.nameColor = d.overallAndPositionColor = d.propertiesColor = d.sbPositionColor =
+        QStringLiteral("#101010");
     d.bannerColor = QStringLiteral("#202020");
     d.textColorBanner = QStringLiteral("#303030");
     d.dynamic = true;
@@ -136,7 +137,8 @@ TEST(AdditionalCardType, ConfettiTextAndJsonRoundTrip) {
     EXPECT_FALSE(j.contains("miniCard"));
     EXPECT_EQ(j.at("bigCard"), QByteArray("big-bytes").toBase64().toStdString());
     EXPECT_EQ(j.get<AdditionalCardType>(), fullDesign("CUSTOM_5"));
-    EXPECT_THROW(nlohmann::json::parse(R"({"dynamic": "yes"})").get<AdditionalCardType>(), nlohmann::json::exception);
+    EXPECT_THROW(nlohmann::json::parse(R"({"dynamic": "yes"})").get<AdditionalCardType>(),
+                 nlohmann::json::exception);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "base/paths.h"
 #include "cards/card.h"
 #include "cards/contentswitch.h"
+#include "cloud/realcontent.h"
 #include "testsupport.h"
 
 #include <memory>
@@ -11,7 +12,8 @@ namespace zorv::cards::test {
 
 // A catalogue card with all six statistics set to `stat`.
 inline CardPtr makeCard(std::int64_t id, CardType type, std::int64_t overall, std::int64_t playerId = 1,
-                        std::int64_t clubId = 1, const QString& position = QStringLiteral("ST"), std::int64_t stat = 50) {
+                        std::int64_t clubId = 1, const QString& position = QStringLiteral("ST"),
+                        std::int64_t stat = 50) {
     auto card = std::make_shared<Card>();
     card->id = id;
     card->cardType = type;
@@ -20,7 +22,8 @@ inline CardPtr makeCard(std::int64_t id, CardType type, std::int64_t overall, st
     card->clubId = clubId;
     card->position = position;
     card->additionalPositions = QStringList();
-    for (Stat s : kAllStats) card->vals.set(s, stat);
+    for (Stat s : kAllStats)
+        card->vals.set(s, stat);
     return card;
 }
 
@@ -31,13 +34,15 @@ public:
     ~BundleDir() { base::Paths::setBundleDir(QString()); }
 };
 
-inline QString fixtureBundle() { return zorv::test::fixturesDir() + QStringLiteral("/cards/bundle"); }
+inline QString fixtureBundle() {
+    return zorv::test::fixturesDir() + QStringLiteral("/cards/bundle");
+}
 
 // Restores the real-content switch after a test that turns it off.
 class RealContentOff {
 public:
-    RealContentOff() { setRealContentEnabled(false); }
-    ~RealContentOff() { setRealContentEnabled(true); }
+    RealContentOff() { cloud::switchOffRealContent(); }
+    ~RealContentOff() { cloud::resetRealContentForTests(); }
 };
 
 } // namespace zorv::cards::test

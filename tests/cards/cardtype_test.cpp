@@ -29,12 +29,19 @@ TEST(CardType, GroupsHaveTheirSizes) {
         bool (*test)(CardType);
         int size;
     };
-    const Group groups[] = {{"icon", isIcon, 28},       {"hero", isHero, 23},         {"chem", isCustomPremiumChemistry, 5},
-                            {"tradeable", isTradeable, 195}, {"basic", isBasic, 6},   {"totw", isTotw, 4},
-                            {"red", isRed, 5},          {"undroppable", isUndroppable, 15}, {"promo", isPromo, 45}};
+    const Group groups[] = {{"icon", isIcon, 28},
+                            {"hero", isHero, 23},
+                            {"chem", isCustomPremiumChemistry, 5},
+                            {"tradeable", isTradeable, 195},
+                            {"basic", isBasic, 6},
+                            {"totw", isTotw, 4},
+                            {"red", isRed, 5},
+                            {"undroppable", isUndroppable, 15},
+                            {"promo", isPromo, 45}};
     for (const Group& g : groups) {
         int n = 0;
-        for (CardType type : allCardTypes()) n += g.test(type) ? 1 : 0;
+        for (CardType type : allCardTypes())
+            n += g.test(type) ? 1 : 0;
         EXPECT_EQ(n, g.size) << g.name;
     }
 }
@@ -62,7 +69,8 @@ TEST(CardType, CollectionOrder) {
     EXPECT_EQ(collectionIndex(CardType::SHAPESHIFTERS), 0);
     EXPECT_EQ(collectionIndex(CardType::OTW), -1);
     EXPECT_EQ(collectionIndex(CardType::CUSTOM_1), -1);
-    for (size_t i = 0; i < order.size(); ++i) EXPECT_EQ(collectionIndex(order[i]), int(i));
+    for (size_t i = 0; i < order.size(); ++i)
+        EXPECT_EQ(collectionIndex(order[i]), int(i));
 }
 
 TEST(CollectionRewards, TwoPacksThenCoinsOrNothing) {
@@ -80,9 +88,11 @@ TEST(CollectionRewards, TwoPacksThenCoinsOrNothing) {
         {CardType::CUSTOM_1, {}},
         {CardType::SHAPESHIFTERS, {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(makeCollectionRewards(c.type), c.expected) << rawValue(c.type);
+    for (const Case& c : cases)
+        EXPECT_EQ(makeCollectionRewards(c.type), c.expected) << rawValue(c.type);
     int withReward = 0;
-    for (CardType type : allCardTypes()) withReward += makeCollectionRewards(type).empty() ? 0 : 1;
+    for (CardType type : allCardTypes())
+        withReward += makeCollectionRewards(type).empty() ? 0 : 1;
     EXPECT_EQ(withReward, 76);
 }
 

@@ -76,11 +76,11 @@ TEST_F(PlayersFileTest, KindCodesByBand) {
         int overall;
         CardType expected;
     };
-    const Case cases[] = {{"", 75, CardType::RARE_GOLD},      {"", 64, CardType::RARE_BRONZE},
-                          {"NR", 75, CardType::NONRARE_GOLD}, {"NR", 74, CardType::NONRARE_SILVER},
+    const Case cases[] = {{"", 75, CardType::RARE_GOLD},        {"", 64, CardType::RARE_BRONZE},
+                          {"NR", 75, CardType::NONRARE_GOLD},   {"NR", 74, CardType::NONRARE_SILVER},
                           {"NR", 64, CardType::NONRARE_BRONZE}, {"IF", 65, CardType::TOTW_SILVER},
-                          {"RED", 90, CardType::RED_GOLD},    {"RED", 50, CardType::RED_BRONZE},
-                          {"LEGEND", 45, CardType::LEGEND},   {"TOTS_GOLD", 70, CardType::TOTS_GOLD}};
+                          {"RED", 90, CardType::RED_GOLD},      {"RED", 50, CardType::RED_BRONZE},
+                          {"LEGEND", 45, CardType::LEGEND},     {"TOTS_GOLD", 70, CardType::TOTS_GOLD}};
     for (const Case& c : cases) {
         const std::string text = "1,a,ST," + std::to_string(c.overall) + ",1,2,3,4,5,6," + c.code + ",7,3,44";
         EXPECT_EQ(line(text.c_str())->cardType, c.expected) << c.code << " " << c.overall;
@@ -100,7 +100,7 @@ TEST_F(PlayersFileTest, HeroAndWomenClubs) {
     EXPECT_EQ(woman->leagueId, 2216);
     EXPECT_EQ(woman->club->leagueId, 2216);
     EXPECT_NE(woman->club, refs.clubDao->findById(44)); // a copy of its own
-    EXPECT_EQ(refs.clubDao->findById(44)->leagueId, 1);  // the catalogue club is unchanged
+    EXPECT_EQ(refs.clubDao->findById(44)->leagueId, 1); // the catalogue club is unchanged
 
     const CardPtr pro = line("9,orp,ST,78,1,2,3,4,5,6,,13,14,112658,F");
     EXPECT_EQ(pro->club, refs.clubDao->findById(112658));
@@ -127,24 +127,38 @@ TEST_F(PlayersFileTest, SkipsShortLinesAndReportsFaults) {
         {"1,a,ST,70,1,2,3,4,5,6,,7,999,44", "Unknown nation: [999]"},
         {"1,a,ST,30,1,2,3,4,5,6,,7,3,44", "No price for overall: [30]"},
     };
-    for (const Case& c : cases) EXPECT_EQ(error(c.line).rfind(c.message, 0), 0u) << error(c.line);
+    for (const Case& c : cases)
+        EXPECT_EQ(error(c.line).rfind(c.message, 0), 0u) << error(c.line);
 }
 
 TEST_F(PlayersFileTest, NamesReverseByCharacterAndCleanPerSeparator) {
     const CardPtr accented = line("1,zéluqnáS,ST,70,1,2,3,4,5,6,,7,3,44");
     EXPECT_EQ(accented->name, QString::fromUtf8("Sánquléz"));
     EXPECT_EQ(accented->cleanName, "sanqulez");
-    const CardPtr combining = line("1,e\xCC\x81" "d,ST,70,1,2,3,4,5,6,,7,3,44"); // "e" + combining acute
+    const CardPtr combining = line("1,e\xCC\x81"
+                                   "d,ST,70,1,2,3,4,5,6,,7,3,44"); // "e" + combining acute
     EXPECT_EQ(combining->name, QString::fromUtf8("de\xCC\x81"));
     EXPECT_EQ(line("1,oravlek,ST,70,1,2,3,4,5,6,,7,3,44")->name, "kelvaro");
     EXPECT_EQ(line("1,orav--lek,ST,70,1,2,3,4,5,6,,7,3,44")->cleanName, "kel  varo");
 }
 
 TEST_F(PlayersFileTest, TheFirstFaultyLineDiscardsTheWholeParse) {
-    EXPECT_THROW(PlayersFile::parse("1,a,ST,70,1,2,3,4,5,6,,7,3,44\n2,b,QQ,70,1,2,3,4,5,6,,7,3,44", refs.references()),
-                 RuntimeError);
-    const auto cards = PlayersFile::makeCardsFromPlayers({"1,a,ST,70,1,2,3,4,5,6,,7,3,44", "", "x"}, refs.references());
+    EXPECT_THROW(
+        PlayersFile::parse("1,a,ST,70,1,2,3,4,5,6,,7,3,44\n2,b,QQ,70,1,2,3,4,5,6,,7,3,44", refs.references()),
+        RuntimeError);
+    const auto cards =
+        PlayersFile::makeCardsFromPlayers({"1,a,ST,70,1,2,3,4,5,6,,7,3,44", "", "x"}, refs.references());
     EXPECT_EQ(cards.size(), 1u);
+}
+
+TEST_F(PlayersFileTest, DownloadedLinesKeepTheGoodOnesAndNameTheBadOnes) {
+    const auto result = PlayersFile::parseDownloaded(
+        QStringLiteral(
+            "1,a,ST,70,1,2,3,4,5,6,,7,3,44\n2,b,QQ,70,1,2,3,4,5,6,,7,3,44\n\n3,c,CB,71,1,2,3,4,5,6,,8,3,44"),
+        refs.references());
+    ASSERT_EQ(result.cards.size(), 2u);
+    EXPECT_EQ(result.cards[1]->id, 3);
+    EXPECT_EQ(result.errors, QStringList{"Unknown po: [QQ]"});
 }
 
 TEST(ShippedCatalogueFixture, LoadsTheBundleInStartUpOrder) {
@@ -170,6 +184,7 @@ TEST(ShippedCatalogueFixture, MissingFileOrBrokenJsonIsAClearError) {
     } catch (const RuntimeError& e) {
         EXPECT_EQ(std::string(e.what()), "Missing bundle resource: nations.json");
     }
+    EXPECT_FATAL_STOP(ShippedCatalogue::loadOrStop(), "Missing bundle resource: nations.json");
     QFile nations(dir.filePath("nations.json"));
     ASSERT_TRUE(nations.open(QIODevice::WriteOnly));
     nations.write("[{\"id\": 1,");

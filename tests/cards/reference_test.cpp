@@ -21,7 +21,8 @@ using base::RuntimeError;
     } while (0)
 
 TEST(ReferenceFiles, DecodeOptionalKeysAndRejectWrongTypes) {
-    const auto leagues = decodeLeagues(R"([{"id": 1, "code": "A", "png": true, "extra": [1]}, {"id": 2, "code": null}])");
+    const auto leagues =
+        decodeLeagues(R"([{"id": 1, "code": "A", "png": true, "extra": [1]}, {"id": 2, "code": null}])");
     ASSERT_EQ(leagues.size(), 2u);
     EXPECT_EQ(leagues[0].png, true);
     EXPECT_FALSE(leagues[0].women.has_value());
@@ -39,8 +40,10 @@ TEST(ReferenceFiles, DecodeOptionalKeysAndRejectWrongTypes) {
 }
 
 TEST(ReferenceFiles, CatalogueClassesReportDuplicatesAndGaps) {
-    EXPECT_RUNTIME_ERROR(LeagueDao(decodeLeagues(R"([{"id":1,"code":"A"},{"id":2,"code":"A"}])")), "Duplicate: A");
-    EXPECT_RUNTIME_ERROR(LeagueDao(decodeLeagues(R"([{"id":1,"code":"A"},{"id":1,"code":"B"}])")), "Duplicate: 1");
+    EXPECT_RUNTIME_ERROR(LeagueDao(decodeLeagues(R"([{"id":1,"code":"A"},{"id":2,"code":"A"}])")),
+                         "Duplicate: A");
+    EXPECT_RUNTIME_ERROR(LeagueDao(decodeLeagues(R"([{"id":1,"code":"A"},{"id":1,"code":"B"}])")),
+                         "Duplicate: 1");
     EXPECT_RUNTIME_ERROR(ClubDao(decodeClubs(R"([{"id":5,"shortName":"A"},{"id":5,"shortName":"B"}])")),
                          "Duplicate:5");
     EXPECT_THROW(LeagueDao(decodeLeagues(R"([{"id":1}])")), RuntimeError);
@@ -61,7 +64,8 @@ TEST(ReferenceFiles, ClubCleanNameComesFromTheShortName) {
 }
 
 TEST(ReferenceFiles, PricesAndPercentages) {
-    const PriceDao prices(decodePrices(R"([{"rank":80,"price":1000},{"rank":81,"price":999},{"rank":80},{"rank":82,"price":5000}])"));
+    const PriceDao prices(decodePrices(
+        R"([{"rank":80,"price":1000},{"rank":81,"price":999},{"rank":80},{"rank":82,"price":5000}])"));
     EXPECT_FALSE(prices.basePrice(80).has_value());
     EXPECT_THROW(prices.priceFor(CardType::RARE_GOLD, 80), RuntimeError);
     EXPECT_EQ(prices.priceFor(CardType::RARE_GOLD, 81), 1098);
@@ -86,9 +90,12 @@ TEST(ReferenceFiles, ClubBadgeRules) {
         std::int64_t value;
         CardType look;
     };
-    const Case cases[] = {{0, 5000, CardType::RARE_GOLD},    {1, 2000, CardType::NONRARE_GOLD},
-                          {2, 500, CardType::RARE_SILVER},   {3, 300, CardType::NONRARE_SILVER},
-                          {4, 200, CardType::RARE_BRONZE},   {7, 100, CardType::NONRARE_BRONZE},
+    const Case cases[] = {{0, 5000, CardType::RARE_GOLD},
+                          {1, 2000, CardType::NONRARE_GOLD},
+                          {2, 500, CardType::RARE_SILVER},
+                          {3, 300, CardType::NONRARE_SILVER},
+                          {4, 200, CardType::RARE_BRONZE},
+                          {7, 100, CardType::NONRARE_BRONZE},
                           {std::nullopt, 100, CardType::NONRARE_BRONZE}};
     for (const Case& c : cases) {
         club.rarity = c.rarity;
@@ -129,7 +136,8 @@ TEST(PlayerStats, ParsesDaysFromTheEpochAndFindsBirthdays) {
 }
 
 TEST(PlayerStats, ShortOrNonNumericLinesFail) {
-    for (const char* bad : {"1,2", "1,2,3", "1,x,3,4", "1,2,3,4.5"}) EXPECT_THROW(parseStatLines(bad), RuntimeError) << bad;
+    for (const char* bad : {"1,2", "1,2,3", "1,x,3,4", "1,2,3,4.5"})
+        EXPECT_THROW(parseStatLines(bad), RuntimeError) << bad;
 }
 
 TEST(PlayerStats, LoadsFromTheBundle) {

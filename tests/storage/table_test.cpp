@@ -48,11 +48,9 @@ public:
 
     Table table() const { return Table("Notes"); }
     Connection open() {
-        auto db = DatabaseUtils::openConnection();
-        table().createIfAbsent(db,
-                               {m_id.primaryKey(), m_title.def(), m_count.def(), m_pinned.withDefault(false),
-                                m_remark.def(), m_payload.def(), m_weight.withDefault(0.5)});
-        return db;
+        return DatabaseUtils::openConnection(table(), {m_id.primaryKey(), m_title.def(), m_count.def(),
+                                                       m_pinned.withDefault(false), m_remark.def(),
+                                                       m_payload.def(), m_weight.withDefault(0.5)});
     }
     Note read(const Row& r) const {
         return {r[m_id], r[m_title], r[m_count], r[m_pinned], r[m_remark], r[m_payload], r[m_weight]};
@@ -65,6 +63,30 @@ public:
     Column<std::optional<QString>> m_remark{"remark"};
     Column<QByteArray> m_payload{"payload"};
     Column<double> m_weight{"weight"};
+};
+
+// The owner shown in table.h, word for word.
+class MyPacksDao {
+public:
+    qint64 add(const QString& code) {
+        auto db = open();
+        return table().insert(db, {m_packCode.set(code), m_opened.set(false)});
+    }
+    std::vector<QString> unopened() {
+        auto db = open();
+        return db.map(table().where(m_opened == false).orderBy(m_id.asc()),
+                      [&](const Row& row) { return row[m_packCode]; });
+    }
+
+private:
+    static Table table() { return Table("MyPacks"); }
+    Connection open() const {
+        return DatabaseUtils::openConnection(
+            table(), {m_id.primaryKey(), m_packCode.def(), m_opened.withDefault(false)});
+    }
+    Column<qint64> m_id{"id"};
+    Column<QString> m_packCode{"code"};
+    Column<bool> m_opened{"opened"};
 };
 
 class TableTest : public ::testing::Test {
@@ -84,6 +106,14 @@ TEST_F(TableTest, FreshStartCreatesTheDatabaseInTheDocumentsFolderAndAReadCreate
     EXPECT_TRUE(
         db.scalar("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?", {QString("Notes")}));
     EXPECT_EQ(dao.table().count(db), 0);
+}
+
+TEST_F(TableTest, ATableOwnerIsAFewLines) {
+    MyPacksDao packs;
+    EXPECT_TRUE(packs.unopened().empty());
+    packs.add("GOLD");
+    packs.add("it's; DROP TABLE MyPacks");
+    EXPECT_EQ(MyPacksDao().unopened(), (std::vector<QString>{"GOLD", "it's; DROP TABLE MyPacks"}));
 }
 
 TEST_F(TableTest, EveryConnectionWaitsOnABusyFileInWalModeAndTheFileCarriesASchemaVersion) {

@@ -1,0 +1,47 @@
+#include "screentest.h"
+#include "testsupport.h"
+
+#include "base/userdefaults.h"
+#include "storage/gameenvironmentdata.h"
+
+#include <QQuickItem>
+#include <QTemporaryFile>
+
+using zorv::storage::GameEnvironmentData;
+using zorv::test::ScreenTest;
+
+namespace {
+
+class GameEnvironmentScreenTest : public ScreenTest {};
+
+TEST_F(GameEnvironmentScreenTest, ABindingToTheBalanceFollowsEveryChange) {
+    zorv::test::TempHome home;
+    QTemporaryFile qml(home.path() + "/XXXXXX.qml");
+    ASSERT_TRUE(qml.open());
+    qml.write(R"(import QtQuick
+import Zorv.Storage
+Item {
+    id: root
+    property string shown: "" + GameEnvironment.coins
+    property int badgeShown: GameEnvironment.badge
+    function pay() { GameEnvironment.coins = GameEnvironment.coins - 100 }
+}
+)");
+    qml.close();
+    auto& env = GameEnvironmentData::shared();
+    env.setCoins(2500);
+    QQuickItem* root = harness.loadFile(qml.fileName());
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->property("shown").toString(), "2500");
+
+    env.addCoinsNoAchievements(700);
+    env.setBadge(9);
+    EXPECT_EQ(root->property("shown").toString(), "3200");
+    EXPECT_EQ(root->property("badgeShown").toInt(), 9);
+
+    QMetaObject::invokeMethod(root, "pay");
+    EXPECT_EQ(env.coins(), 3100);
+    EXPECT_EQ(zorv::base::UserDefaults::standard().integer("kpst"), 3100);
+}
+
+} // namespace
