@@ -54,6 +54,7 @@ template <typename T, typename Contains>
 void requireUndrawn(const std::vector<T>& candidates, const std::vector<T>& drawn, Contains contains,
                     const char* what) {
     // Without this test the rejection loop below would spin for ever once every candidate is drawn.
+    if (candidates.empty()) fail(std::string("no ") + what + " passes the slot's filter");
     const bool any =
         std::any_of(candidates.begin(), candidates.end(), [&](const T& c) { return !contains(drawn, *c); });
     if (!any)
@@ -235,7 +236,10 @@ DrawPack DrawPackService::drawRawPack() {
         raresLeft -= static_cast<int>(n);
     }
 
-    for (int i = 0; i < raresLeft; ++i) {
+    // Guaranteed cards that were not rare can leave fewer slots than rares; the pack then keeps
+    // its size and fills the slots it has.
+    const qint64 rareSlots = std::min<qint64>(raresLeft, cardBag.total());
+    for (qint64 i = 0; i < rareSlots; ++i) {
         const CardFilter* filter = pickWeighted(cardBag, m_random, "rare card");
         raw.cards.push_back(drawCardFromList(listFor(m_rareCardLists, filter, "rare"), raw.cards, m_random));
         cardBag.remove(filter);
@@ -297,7 +301,14 @@ CardPtr DrawPackService::drawNotOwnedCard(const std::unordered_set<std::int64_t>
 std::vector<cards::CardInfo>
 DrawPackService::drawPack(const std::unordered_set<std::int64_t>& ownedCardIds,
                           const std::unordered_set<std::int64_t>& ownedBadgeIds) {
-    const DrawPack raw = drawRawPack();
+    DrawPack raw;
+    try {
+        raw = drawRawPack();
+    } catch (const DrawPackError& e) {
+        const std::string prefix = "pack " + m_pack.code.value_or(QString()).toStdString();
+        if (std::string_view(e.what()).starts_with(prefix)) throw;
+        throw DrawPackError(prefix + ": " + e.what());
+    }
     std::vector<CardPtr> cards = postProcessCards(raw.cards);
     if (m_pack.dontHaveGuaranteed && allCardsOwned(ownedCardIds, cards)) {
         if (CardPtr card = drawNotOwnedCard(ownedCardIds)) {

@@ -46,8 +46,10 @@ QString InventoryCard::localizedPositions() const {
     const QStringList extra = catalogueCard().additionalPositions.value_or(QStringList());
     if (extra.isEmpty()) return QStringLiteral("-");
     QStringList texts;
-    for (const QString& position : extra)
-        texts.append(base::Localization::text(QStringLiteral("pos_") + position.toLower()));
+    for (const QString& position : extra) {
+        const QString key = QStringLiteral("pos_") + position.toLower();
+        texts.append(base::Localization::text(key));
+    }
     return texts.join(QLatin1Char(','));
 }
 

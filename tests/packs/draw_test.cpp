@@ -278,6 +278,20 @@ TEST(DrawPack, RareCountsAndGuarantees) {
     }
 }
 
+TEST(DrawPack, RaresBeyondTheSlotsLeftKeepThePackItsSize) {
+    // Both guaranteed cards are non-rare, so two rares remain with no slot left for them.
+    auto dao = test::cardDao({card(1, CardType::NONRARE_GOLD, 85), card(2, CardType::NONRARE_GOLD, 86),
+                              card(3, CardType::RARE_GOLD, 76)});
+    cards::ClubDao clubs({});
+    const auto pack = test::packBuilder("RG", 2).gold(2).guaranteed(85, 2).cardCount(2).build();
+    base::Random random(8);
+    DrawPackService service(*dao, clubs, *pack, random);
+    for (int i = 0; i < 20; ++i) {
+        const auto result = service.drawPack({}, {});
+        EXPECT_EQ(ids(result), (std::vector<std::int64_t>{2, 1}));
+    }
+}
+
 TEST(DrawPack, GenderOptionLeavesTheUndroppableSlotAlone) {
     auto dao =
         test::cardDao({card(1, CardType::NONRARE_GOLD, 80, true), card(2, CardType::NONRARE_GOLD, 81, false),
