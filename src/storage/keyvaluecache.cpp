@@ -191,9 +191,11 @@ void KeyValueCache::writeDisk(const QString& key, const QByteArray& value) {
 void KeyValueCache::removeDisk(const QString& fileName) {
     auto it = m_disk.find(fileName);
     if (it == m_disk.end()) return;
+    // Callers may pass a key that lives inside the map itself: copy it before erasing.
+    const QString path = m_folder + "/" + fileName;
     m_diskBytes -= it->bytes;
     m_disk.erase(it);
-    QFile::remove(m_folder + "/" + fileName);
+    QFile::remove(path);
 }
 
 } // namespace zorv::storage
