@@ -1,0 +1,32 @@
+// A grid of painted images loads in a view without a warning.
+#include "art/artimageprovider.h"
+#include "art/artpainter.h"
+#include "screentest.h"
+#include "testsupport.h"
+
+#include <QQuickItem>
+
+namespace {
+
+void collect(QQuickItem* item, QList<QQuickItem*>& out) {
+    if (item->objectName() == QLatin1String("artImage")) out.append(item);
+    for (QQuickItem* child : item->childItems())
+        collect(child, out);
+}
+
+class ArtScreen : public zorv::test::ScreenTest {};
+
+TEST_F(ArtScreen, GalleryOfEveryFamilyLoads) {
+    zorv::art::installImageProvider(harness.engine());
+    QQuickItem* view = harness.loadFile(zorv::test::fixturesDir() + "/art/ArtGallery.qml",
+                                        {{"names", zorv::art::ArtPainter::sampleNames()}});
+    ASSERT_TRUE(view);
+    harness.settle(200);
+    QList<QQuickItem*> images;
+    collect(view, images);
+    ASSERT_EQ(images.size(), zorv::art::ArtPainter::sampleNames().size());
+    for (QQuickItem* image : images)
+        EXPECT_EQ(image->property("status").toInt(), 1) << image->property("source").toString().toStdString();
+}
+
+} // namespace
