@@ -1,0 +1,53 @@
+#include "cards/cardlistpresenters.h"
+
+#include <QDebug>
+
+namespace zorv::cards {
+
+MyCardsPresenterImpl::MyCardsPresenterImpl(OwnedCardsSource& service, const CardDao& catalogue,
+                                           AddCoins addCoins,
+                                           std::function<bool(const InventoryCard&)> cardOkFun,
+                                           bool withProValue)
+    : m_service(service)
+    , m_catalogue(catalogue)
+    , m_addCoins(std::move(addCoins))
+    , m_cardOkFun(std::move(cardOkFun))
+    , m_withProValue(withProValue) {}
+
+void MyCardsPresenterImpl::setFavorite(const InventoryCardPtr& copy, bool favorite) {
+    m_service.setFavorite(copy, favorite);
+}
+
+void MyCardsPresenterImpl::sellCard(const InventoryCardPtr& copy) {
+    if (!copy || !copy->card) return;
+    const std::int64_t price = copy->card->price;
+    m_service.removeCard(copy);
+    if (m_addCoins) m_addCoins(price);
+}
+
+std::vector<InventoryCardPtr> MyCardsPresenterImpl::loadCards() const {
+    if (m_cardOkFun) return m_service.filterInventoryCards(m_cardOkFun);
+    return m_service.listInventoryCards();
+}
+
+ConceptCardsPresenter::ConceptCardsPresenter(const CardDao& catalogue, std::optional<std::int64_t> maxOverall)
+    : m_catalogue(catalogue)
+    , m_maxOverall(maxOverall) {}
+
+void ConceptCardsPresenter::setFavorite(const InventoryCardPtr&, bool) {
+    qWarning() << "ConceptCardsPresenter: setFavorite has no owned card to change";
+}
+
+void ConceptCardsPresenter::sellCard(const InventoryCardPtr&) {
+    qWarning() << "ConceptCardsPresenter: sellCard has no owned card to sell";
+}
+
+std::vector<CardPtr> ConceptCardsPresenter::conceptList() const {
+    if (!m_maxOverall) return m_catalogue.cards();
+    std::vector<CardPtr> result;
+    for (const CardPtr& card : m_catalogue.cards())
+        if (card->overall <= *m_maxOverall) result.push_back(card);
+    return result;
+}
+
+} // namespace zorv::cards

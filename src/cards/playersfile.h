@@ -1,0 +1,45 @@
+#pragma once
+
+#include "cards/card.h"
+#include "cards/carddao.h"
+#include "cards/reference.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace zorv::cards {
+
+// The reference catalogues every card line is joined with.
+struct CardReferences {
+    const NationDao& nations;
+    const LeagueDao& leagues;
+    const ClubDao& clubs;
+    const PriceDao& prices;
+};
+
+// Card lines of the players file (and of downloaded content): id, reversed name, positions,
+// overall, pace, shooting, passing, dribbling, defending, physical, kind code, player id, nation,
+// club (the league for hero cards) and an optional photo/gender flag.
+//
+// The first faulty line ends the parse with RuntimeError and no cards. A missing or non-numeric
+// attribute counts as 0 (and is logged), so every card carries all six statistics.
+class PlayersFile {
+public:
+    static constexpr std::int64_t kHeroClubId = 10000;
+    static constexpr std::int64_t kProPlayerClubId = 112658;
+
+    // The whole file text, split at newlines.
+    static std::vector<CardPtr> parse(const QByteArray& text, const CardReferences& refs);
+    // Lines one by one (downloaded content).
+    static std::vector<CardPtr> makeCardsFromPlayers(const QStringList& lines, const CardReferences& refs);
+    // One line; nullptr for a line of fewer than two fields.
+    static CardPtr parseLine(QByteArrayView line, const CardReferences& refs);
+
+    // Reads "players.json" from the bundle into a SimpleCardDao.
+    static std::unique_ptr<SimpleCardDao> loadPlayers(const CardReferences& refs);
+};
+
+} // namespace zorv::cards
