@@ -1,5 +1,6 @@
 #include "cards/catalogue.h"
 
+#include "base/fatal.h"
 #include "base/paths.h"
 #include "base/runtimeerror.h"
 
@@ -48,6 +49,14 @@ ShippedCatalogue ShippedCatalogue::load(const std::vector<std::int64_t>& initial
     c.cardDao = std::make_unique<CardDao>(c.simpleCardDao->cards(), builtin::challengeRewardIdSet(),
                                           builtin::undroppableIds(), initialInforms);
     return c;
+}
+
+ShippedCatalogue ShippedCatalogue::loadOrStop() {
+    try {
+        return load();
+    } catch (const RuntimeError& e) {
+        base::fatalStop(e.what());
+    }
 }
 
 } // namespace zorv::cards

@@ -34,6 +34,9 @@ struct ShippedCatalogue {
     // clubs 99 and 10000 exist (a missing pinned inform stops in CardDao).
     static ShippedCatalogue
     load(const std::vector<std::int64_t>& initialInforms = builtin::initialDroppableInforms());
+    // The same, with any fault turned into a stop of the application with the fault's message
+    // (start-up trusts the shipped data and has no degraded mode).
+    static ShippedCatalogue loadOrStop();
 };
 
 } // namespace zorv::cards

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace zorv::cards {
 
@@ -48,5 +49,12 @@ public:
 
 using InventoryCardPtr = std::shared_ptr<InventoryCard>;
 using InventoryItemPtr = std::shared_ptr<InventoryItem>;
+
+// The club order applied to the clubs of two owned badges (both must hold their club).
+bool clubRecordSortsBefore(const InventoryItem& a, const InventoryItem& b);
+
+// "The first owned copy" of a catalogue card: the one with the lowest inventory id, so the answer
+// does not depend on the order of a hash map. Nothing when no copy holds that card.
+InventoryCardPtr firstCopyOf(const std::vector<InventoryCardPtr>& copies, std::int64_t cardId);
 
 } // namespace zorv::cards

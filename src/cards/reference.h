@@ -65,6 +65,19 @@ struct Price {
     std::optional<std::int64_t> price;
 };
 
+// One entry of a combined list of nations and clubs; equal, and hashed, by id alone.
+struct NationClub {
+    std::int64_t id = 0;
+    bool isCountry = false;
+    QString name;
+    QString cleanName;
+    bool operator==(const NationClub& other) const { return id == other.id; }
+};
+
+struct NationClubHash {
+    size_t operator()(const NationClub& entry) const { return std::hash<std::int64_t>()(entry.id); }
+};
+
 // Club order: rarity ascending, then short name; clubs equal in both fall back to their id so the
 // order is the same in every run.
 bool clubSortsBefore(const Club& a, const Club& b);

@@ -1,3 +1,4 @@
+#include "base/runtimeerror.h"
 #include "cards/cardlist.h"
 #include "cards/reference.h"
 #include "cardtestutil.h"
@@ -160,6 +161,33 @@ TEST(CardInfo, ListIdQuickSellAndFlags) {
     EXPECT_TRUE(card.isOnSale());
     EXPECT_EQ(gridSortTypeFromRawValue("OVR"), GridSortType::OVR);
     EXPECT_FALSE(gridSortTypeFromRawValue("ovr").has_value());
+}
+
+} // namespace
+} // namespace zorv::cards
+
+namespace zorv::cards {
+namespace {
+
+TEST(InventoryHelpers, FirstCopyIsTheLowestInventoryIdAndBadgesSortByClub) {
+    const auto card = test::makeCard(10, CardType::RARE_GOLD, 80);
+    std::vector<InventoryCardPtr> copies;
+    for (std::int64_t id : {7, 3, 9})
+        copies.push_back(copyOf(card, id));
+    copies.push_back(copyOf(test::makeCard(11, CardType::RARE_GOLD, 80), 1));
+    EXPECT_EQ(firstCopyOf(copies, 10)->inventoryId, 3);
+    std::reverse(copies.begin(), copies.end());
+    EXPECT_EQ(firstCopyOf(copies, 10)->inventoryId, 3);
+    EXPECT_EQ(firstCopyOf(copies, 12), nullptr);
+
+    InventoryItem a, b;
+    auto ca = std::make_shared<Club>(), cb = std::make_shared<Club>();
+    ca->rarity = 2, ca->shortName = QStringLiteral("A");
+    cb->rarity = 1, cb->shortName = QStringLiteral("B");
+    a.club = ca;
+    b.club = cb;
+    EXPECT_TRUE(clubRecordSortsBefore(b, a));
+    EXPECT_THROW(clubRecordSortsBefore(InventoryItem{}, a), base::RuntimeError);
 }
 
 } // namespace

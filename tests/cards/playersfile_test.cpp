@@ -174,6 +174,7 @@ TEST(ShippedCatalogueFixture, MissingFileOrBrokenJsonIsAClearError) {
     } catch (const RuntimeError& e) {
         EXPECT_EQ(std::string(e.what()), "Missing bundle resource: nations.json");
     }
+    EXPECT_FATAL_STOP(ShippedCatalogue::loadOrStop(), "Missing bundle resource: nations.json");
     QFile nations(dir.filePath("nations.json"));
     ASSERT_TRUE(nations.open(QIODevice::WriteOnly));
     nations.write("[{\"id\": 1,");
