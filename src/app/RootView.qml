@@ -1,8 +1,15 @@
 import QtQuick
+import Zorv.Base
 import Zorv.App
+import Zorv.Ui
 
+// The window's content: the start-up version check until it has passed, then the main menu; the
+// app-wide news toasts at the top over either.
 Item {
     id: root
+
+    // The top safe-area inset; desktop windows have none.
+    property real topNotchHeight: 0
 
     RootViewModel {
         id: model
@@ -28,5 +35,93 @@ Item {
         id: mainMenu
 
         MainMenuView {}
+    }
+
+    component TopToast: Popup {
+        anchors.fill: parent
+        type: "toast"
+        position: "top"
+        animationDuration: 1000
+        easingType: Easing.OutQuad
+        autohideIn: 3
+        closeOnTap: false
+        closeOnTapOutside: false
+    }
+
+    TopToast {
+        isPresented: OnTheFlyObservable.showingTopToast
+        onDismissRequested: OnTheFlyObservable.showingTopToast = false
+
+        CardToastView {
+            width: root.width
+            title: L10n.text("toast_new_cards").toUpperCase()
+            card1: OnTheFlyObservable.card1
+            card2: OnTheFlyObservable.card2
+            card3: OnTheFlyObservable.card3
+            topNotchHeight: root.topNotchHeight
+        }
+    }
+
+    TopToast {
+        isPresented: OnTheFlyObservable.showingTopSBCToast
+        onDismissRequested: OnTheFlyObservable.showingTopSBCToast = false
+
+        CardToastView {
+            width: root.width
+            title: L10n.text("toast_new_sbcs").toUpperCase()
+            card1: OnTheFlyObservable.sbcCard1
+            card2: OnTheFlyObservable.sbcCard2
+            card3: OnTheFlyObservable.sbcCard3
+            topNotchHeight: root.topNotchHeight
+        }
+    }
+
+    TopToast {
+        isPresented: OnTheFlyObservable.showingTopObjsToast
+        onDismissRequested: OnTheFlyObservable.showingTopObjsToast = false
+
+        CardToastView {
+            width: root.width
+            title: L10n.text("toast_new_objectives").toUpperCase()
+            card1: OnTheFlyObservable.objCard1
+            card2: OnTheFlyObservable.objCard2
+            card3: OnTheFlyObservable.objCard3
+            topNotchHeight: root.topNotchHeight
+        }
+    }
+
+    TopToast {
+        isPresented: OnTheFlyObservable.showingEvoToast
+        onDismissRequested: OnTheFlyObservable.showingEvoToast = false
+
+        EvoToastView {
+            width: root.width
+            title: L10n.text("notification_new_evolutions").toUpperCase()
+            topNotchHeight: root.topNotchHeight
+        }
+    }
+
+    TopToast {
+        isPresented: OnTheFlyObservable.showAchievmentToast
+        onDismissRequested: OnTheFlyObservable.showAchievmentToast = false
+
+        AchivementToastView {
+            width: root.width
+            achievement: OnTheFlyObservable.currentAchievement
+            topNotchHeight: root.topNotchHeight
+            toastHeight: 120
+        }
+    }
+
+    TopToast {
+        isPresented: OnTheFlyObservable.showSeasonObjToast
+        onDismissRequested: OnTheFlyObservable.showSeasonObjToast = false
+
+        SeasonObjectiveToastView {
+            width: root.width
+            seasonObjective: OnTheFlyObservable.currentObjective
+            topNotchHeight: root.topNotchHeight
+            toastHeight: 120
+        }
     }
 }

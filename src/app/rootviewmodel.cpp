@@ -2,11 +2,51 @@
 
 #include "app/appmanager.h"
 #include "base/userdefaults.h"
+#include "ui/additionalmessagedao.h"
+#include "ui/ontheflyobservable.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QtDebug>
 
 namespace zorv::app {
+namespace {
+
+std::function<void(const QString&)>& packStore() {
+    static std::function<void(const QString&)> store;
+    return store;
+}
+
+std::function<bool()>& realContentSource() {
+    static std::function<bool()> source;
+    return source;
+}
+
+std::function<void()>& signInInstaller() {
+    static std::function<void()> install;
+    return install;
+}
+
+MainMenuViewModel::ContentCheck& contentCheck() {
+    static MainMenuViewModel::ContentCheck check;
+    return check;
+}
+
+} // namespace
+
+const QStringList& RootViewModel::firstRunPacks() {
+    static const QStringList packs{"80+", "80+", "80+", "81+",  "81+",  "82+", "82+",
+                                   "83+", "84+", "85+", "gold", "gold", "gold"};
+    return packs;
+}
+
+void RootViewModel::setPackStore(std::function<void(const QString&)> store) {
+    packStore() = std::move(store);
+}
 
 RootViewModel::RootViewModel(QObject* parent)
-    : QObject(parent), m_checkInProgress(!AppManager::shared().defaults().boolean(QStringLiteral("checked_23"))) {}
+    : QObject(parent)
+    , m_checkInProgress(!AppManager::shared().defaults().boolean(QStringLiteral("checked_23"))) {}
 
 void RootViewModel::setCheckInProgress(bool value) {
     if (m_checkInProgress == value) return;
@@ -15,7 +55,81 @@ void RootViewModel::setCheckInProgress(bool value) {
 }
 
 void RootViewModel::giveFirstRunPacks() {
-    // The starter packs are stored by the pack storage once it exists.
+    base::UserDefaults& defaults = AppManager::shared().defaults();
+    if (defaults.boolean(QStringLiteral("first_open"))) return;
+    if (!packStore()) return;
+    for (const QString& code : firstRunPacks())
+        packStore()(code);
+    defaults.setBoolean(QStringLiteral("first_open"), true);
+}
+
+void MainMenuViewModel::setRealContentEnabledSource(std::function<bool()> source) {
+    realContentSource() = std::move(source);
+}
+
+void MainMenuViewModel::setSignInHandlerInstaller(std::function<void()> install) {
+    signInInstaller() = std::move(install);
+}
+
+void MainMenuViewModel::setContentCheck(ContentCheck check) {
+    contentCheck() = std::move(check);
+}
+
+MainMenuViewModel::MainMenuViewModel(QObject* parent)
+    : QObject(parent)
+    , m_showStarterPack((realContentSource() ? realContentSource()() : true) &&
+                        AppManager::shared().defaults().integer(QStringLiteral("opened_packs")) == 0) {}
+
+void MainMenuViewModel::setShowStarterPack(bool value) {
+    if (m_showStarterPack == value) return;
+    m_showStarterPack = value;
+    Q_EMIT showStarterPackChanged();
+}
+
+void MainMenuViewModel::setModalNewVersionVisible(bool value) {
+    if (m_modalNewVersionVisible == value) return;
+    m_modalNewVersionVisible = value;
+    Q_EMIT modalNewVersionVisibleChanged();
+}
+
+void MainMenuViewModel::setShowMessage(bool value) {
+    if (m_showMessage == value) return;
+    m_showMessage = value;
+    if (value) m_messageShown = true;
+    Q_EMIT showMessageChanged();
+    if (!value && m_messageShown) {
+        ui::AdditionalMessageDao().deleteAll();
+        m_messageShown = false;
+    }
+}
+
+void MainMenuViewModel::mainMenuOnAppear() {
+    qInfo().noquote() << "Main menu on appear";
+    if (signInInstaller()) signInInstaller()();
+    Q_EMIT signInHandlerRequested();
+    ui::OnTheFlyObservable& fly = ui::OnTheFlyObservable::shared();
+    if (!fly.requestSent()) {
+        fly.setRequestSent(true);
+        Q_EMIT contentCheckRequested();
+        if (contentCheck()) {
+            QPointer<MainMenuViewModel> self(this);
+            contentCheck()([self](const QString& status) {
+                if (self) self->contentCheckFinished(status);
+            });
+        }
+    }
+    // The message is read once per appearance and kept while its dialog is open, so a redraw
+    // never shows an emptied dialog.
+    if (const auto message = ui::AdditionalMessageDao().lastMessage()) {
+        m_messageImage = message->messageImg;
+        m_messageLink = message->messageLink.value_or(QString());
+        Q_EMIT messageChanged();
+        QTimer::singleShot(0, this, [this] { setShowMessage(true); });
+    }
+}
+
+void MainMenuViewModel::contentCheckFinished(const QString& status) {
+    if (status == u"upgrade") setModalNewVersionVisible(true);
 }
 
 } // namespace zorv::app

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
+#include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
+
+#include <functional>
 
 namespace zorv::app {
 
@@ -9,15 +14,23 @@ namespace zorv::app {
 class RootViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool checkInProgress READ checkInProgress WRITE setCheckInProgress NOTIFY checkInProgressChanged)
+    Q_PROPERTY(
+        bool checkInProgress READ checkInProgress WRITE setCheckInProgress NOTIFY checkInProgressChanged)
 
 public:
+    // The starter gift of the very first run, in the order it is stored.
+    static const QStringList& firstRunPacks();
+    // Stores one pack among the player's unopened packs; the pack storage installs it at launch.
+    // Until it does, no gift is given and "first_open" stays unset, so the gift is not lost.
+    static void setPackStore(std::function<void(const QString& code)> store);
+
     explicit RootViewModel(QObject* parent = nullptr);
 
     bool checkInProgress() const { return m_checkInProgress; }
     void setCheckInProgress(bool value);
 
-    // The starter gift of the very first run.
+    // The starter gift of the very first run: all thirteen packs, then "first_open". A run that ends
+    // half-way stores them all again next time, as "first_open" is written last.
     Q_INVOKABLE void giveFirstRunPacks();
 
 Q_SIGNALS:
@@ -25,6 +38,67 @@ Q_SIGNALS:
 
 private:
     bool m_checkInProgress;
+};
+
+// The main menu's state: the starter screen or the tabs, the new-version modal and the message
+// delivered with downloaded content.
+class MainMenuViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(
+        bool showStarterPack READ showStarterPack WRITE setShowStarterPack NOTIFY showStarterPackChanged)
+    Q_PROPERTY(bool modalNewVersionVisible READ modalNewVersionVisible WRITE setModalNewVersionVisible NOTIFY
+                   modalNewVersionVisibleChanged)
+    Q_PROPERTY(bool showMessage READ showMessage WRITE setShowMessage NOTIFY showMessageChanged)
+    Q_PROPERTY(QByteArray messageImage READ messageImage NOTIFY messageChanged)
+    Q_PROPERTY(QString messageLink READ messageLink NOTIFY messageChanged)
+
+public:
+    // Whether real content is on for this process (set by the start-up version check); read once,
+    // when the menu is first built, to decide on the starter screen.
+    static void setRealContentEnabledSource(std::function<bool()> source);
+    // Installs the game-service sign-in handler; run on every appearance.
+    static void setSignInHandlerInstaller(std::function<void()> install);
+    // Runs the downloaded-content check and calls `done` with "upgrade", "upToDate", "error" or
+    // "cardsUpdating"; run once per process.
+    using ContentCheck = std::function<void(std::function<void(const QString& status)> done)>;
+    static void setContentCheck(ContentCheck check);
+
+    explicit MainMenuViewModel(QObject* parent = nullptr);
+
+    bool showStarterPack() const { return m_showStarterPack; }
+    void setShowStarterPack(bool value);
+    bool modalNewVersionVisible() const { return m_modalNewVersionVisible; }
+    void setModalNewVersionVisible(bool value);
+    bool showMessage() const { return m_showMessage; }
+    // Closing the message dialog after it was shown is when the player has seen it: the stored
+    // messages are deleted then, and not before.
+    void setShowMessage(bool value);
+    QByteArray messageImage() const { return m_messageImage; }
+    QString messageLink() const { return m_messageLink; }
+
+    // Every appearance: log, ask for the sign-in handler, start the content check once per process,
+    // and open a stored message.
+    Q_INVOKABLE void mainMenuOnAppear();
+    // The content check's answer: "upgrade" opens the new-version modal; the others do nothing.
+    Q_INVOKABLE void contentCheckFinished(const QString& status);
+
+Q_SIGNALS:
+    void showStarterPackChanged();
+    void modalNewVersionVisibleChanged();
+    void showMessageChanged();
+    void messageChanged();
+    // Also raised for observers; the installed hooks above do the work.
+    void signInHandlerRequested();
+    void contentCheckRequested();
+
+private:
+    bool m_showStarterPack;
+    bool m_modalNewVersionVisible = false;
+    bool m_showMessage = false;
+    bool m_messageShown = false;
+    QByteArray m_messageImage;
+    QString m_messageLink;
 };
 
 } // namespace zorv::app

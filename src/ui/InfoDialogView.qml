@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Layouts
+import Zorv.Base
+import Zorv.Ui
+
+// A title, a message and OK. With an action OK runs it (the dialog stays unless the action clears
+// the flag); without one OK closes the dialog.
+Item {
+    id: root
+
+    property bool isDisplayed: false
+    property string title: ""
+    property string desciption: ""
+    property var action: null
+    signal dismissRequested
+
+    implicitWidth: 320
+    implicitHeight: column.implicitHeight + 20
+
+    ShowingGate {
+        id: gate
+        isDisplayed: root.isDisplayed
+    }
+
+    ColumnLayout {
+        id: column
+
+        x: 10
+        y: 10
+        width: 300
+        spacing: 20
+
+        DialogHeaderWithDescView {
+            Layout.alignment: Qt.AlignHCenter
+            isDisplayed: root.isDisplayed
+            title: root.title
+            text: root.desciption
+        }
+
+        RowLayout {
+            Layout.preferredWidth: 300
+            spacing: 10
+
+            Item { Layout.fillWidth: true }
+            StdButtonStyle {
+                Layout.preferredWidth: 100
+                Layout.maximumWidth: 100
+                text: L10n.text("OK")
+                onClicked: {
+                    if (!gate.pass()) return
+                    if (typeof root.action === "function") root.action()
+                    else root.dismissRequested()
+                }
+            }
+            Item { Layout.fillWidth: true }
+        }
+    }
+}

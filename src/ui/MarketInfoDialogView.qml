@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Layouts
+import Zorv.Ui
+
+// A title, a message and one button whose text the caller chooses ("OK" when empty).
+Item {
+    id: root
+
+    property bool isDisplayed: false
+    property string title: ""
+    property string desciption: ""
+    property string buttonText: ""
+    property var action: null
+    signal dismissRequested
+
+    implicitWidth: Math.max(column.implicitWidth, 120)
+    implicitHeight: column.implicitHeight
+
+    ShowingGate {
+        id: gate
+        isDisplayed: root.isDisplayed
+    }
+
+    ColumnLayout {
+        id: column
+
+        width: root.width
+        spacing: 20
+
+        DialogHeaderWithDescView {
+            Layout.alignment: Qt.AlignHCenter
+            isDisplayed: root.isDisplayed
+            title: root.title
+            text: root.desciption
+        }
+
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.leftMargin: 10
+            Layout.rightMargin: 10
+            Layout.bottomMargin: 10
+            spacing: 10
+
+            StdButtonWideStyle {
+                Layout.preferredWidth: 100
+                Layout.maximumWidth: 100
+                text: root.buttonText.length > 0 ? root.buttonText.toUpperCase() : "OK"
+                onClicked: {
+                    if (!gate.pass()) return
+                    if (typeof root.action === "function") root.action()
+                    else root.dismissRequested()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,17 @@
+pragma Singleton
+import QtQuick
+
+// The look and motion of the modal frames: one standard style for the whole game.
+QtObject {
+    readonly property int animationDuration: 500
+    readonly property int easing: Easing.InOutQuad
+    readonly property real dimOpacity: 0.3
+    readonly property color dimColor: "black"
+    readonly property color cardColor: "#1c1c1c"
+    readonly property real cardRadius: 10
+    readonly property real sheetRadius: 20
+    readonly property color handleColor: "#aaaaaa"
+    readonly property int dimZ: 1000
+    readonly property int modalZ: 1001
+    readonly property int notchZ: 10000
+}

@@ -1,0 +1,45 @@
+import QtQuick
+import Zorv.Ui
+
+// Wraps a whole screen: the top bar (chevron and coins shown) above the content, over a
+// background picture that fills the screen.
+Item {
+    id: root
+
+    property string title: ""
+    property string backgroundImage: ""   // an image URL; empty: the app background colour
+    property var coins: 0
+    default property alias content: contentBox.data
+    signal backRequested
+
+    Rectangle {
+        anchors.fill: parent
+        color: AppColors.appBackground
+    }
+
+    Image {
+        anchors.fill: parent
+        visible: root.backgroundImage.length > 0
+        source: root.backgroundImage
+        fillMode: Image.PreserveAspectCrop
+    }
+
+    MyCustomNavigationBar {
+        id: bar
+        z: 100
+        width: root.width
+        title: root.title
+        showBack: true
+        showCoins: true
+        coins: root.coins
+        onBackRequested: root.backRequested()
+    }
+
+    Item {
+        id: contentBox
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+    }
+}

@@ -1,0 +1,313 @@
+#include "screentest.h"
+#include "testsupport.h"
+
+#include <QJsonDocument>
+#include <QQuickItem>
+#include <QTest>
+
+using zorv::test::ScreenTest;
+
+namespace {
+
+QString fixture(const char* name) {
+    return zorv::test::fixturesDir() + "/ui/" + QString::fromLatin1(name);
+}
+
+// The first item under `root` whose text property reads `text`, searching depth first.
+QQuickItem* findByText(QQuickItem* root, const QString& text) {
+    if (!root) return nullptr;
+    if (root->property("text").toString() == text && root->isVisible()) return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* hit = findByText(child, text)) return hit;
+    return nullptr;
+}
+
+QPoint centreOf(QQuickItem* item) {
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+struct Smoke {
+    const char* type;
+    const char* props;
+};
+
+class KitSmoke : public ScreenTest, public ::testing::WithParamInterface<Smoke> {};
+
+// Every component loads with typical inputs and logs no QML warning.
+TEST_P(KitSmoke, LoadsWithoutWarnings) {
+    const QVariantMap props = QJsonDocument::fromJson(GetParam().props).toVariant().toMap();
+    QQuickItem* item = harness.load(QString::fromLatin1(GetParam().type), props, "Zorv.Ui");
+    ASSERT_NE(item, nullptr) << harness.warnings().join('\n').toStdString();
+    harness.settle(150);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Components, KitSmoke,
+    ::testing::Values(
+        Smoke{"ModalBottomView", R"({"isPresented": true})"}, Smoke{"ModalView", R"({"isPresented": true})"},
+        Smoke{"ModalBottomNoGlassView", R"({"isPresented": true})"},
+        Smoke{"ModalBottomView2", R"({"isPresented": true})"},
+        Smoke{"ModalCenterView", R"({"isPresented": true})"},
+        Smoke{"ModalQuickMenuView", R"({"isPresented": true, "topNotchHeight": 0})"},
+        Smoke{"RoundedCorner", R"({"radius": 20, "corners": 3})"},
+        Smoke{"StdButtonStyle", R"({"text": "OK"})"}, Smoke{"StdButtonWideStyle", R"({"text": "OK"})"},
+        Smoke{"StdButtonTightStyle", R"({"text": "SKIP"})"},
+        Smoke{"FlexButtonStyleNoLimit", R"({"text": "OPEN"})"},
+        Smoke{"StdButtonNoWidthStyleTest", R"({"text": "TEST"})"},
+        Smoke{"MenuButtonStyle",
+              R"({"text": "PLAY", "tileWidth": 0.8, "tileHeight": 0.2, "overlayPercent": 0.65})"},
+        Smoke{"SubMenuButtonStyle", R"({"text": "PACKS", "tileWidth": 150, "tileHeight": 100})"},
+        Smoke{"MenuButtonListItemStyle", R"({"text": "ROW", "thinStroke": false})"},
+        Smoke{"MenuButtonListItemFlexStyle", R"({"text": "CELL", "selected": true})"},
+        Smoke{"MenuButtonPaidSeasonStyle", R"({"text": "GOLD"})"}, Smoke{"RoundedListItemStyle", R"({})"},
+        Smoke{"MyImageButton", R"({"img": "filter"})"},
+        Smoke{"Popup", R"({"isPresented": true, "autohideIn": 3})"},
+        Smoke{"TextToast", R"({"isPresented": true, "text": "Not enough coins"})"},
+        Smoke{"ToastView", R"({"text": "Card is untradeable"})"},
+        Smoke{"Toast", R"({"isShowing": true, "text": "Hello"})"},
+        Smoke{
+            "DecisionDialogView",
+            R"({"isDisplayed": true, "desciption": "Sure?", "decisionText1": "Yes", "decisionText2": "No"})"},
+        Smoke{
+            "Decision3DialogView",
+            R"({"isDisplayed": true, "desciption": "Pick", "decisionText1": "a", "decisionText2": "b", "decisionText3": "c"})"},
+        Smoke{"InfoDialogView", R"({"isDisplayed": true, "title": "info", "desciption": "Text"})"},
+        Smoke{"MarketInfoDialogView", R"({"isDisplayed": true, "title": "sold", "desciption": "Text"})"},
+        Smoke{"CoinsDialogView", R"({"isDisplayed": true, "desciption": "Buy?", "coins": 1500})"},
+        Smoke{"DialogHeaderView", R"({"title": "Title"})"}, Smoke{"DialogDescView", R"({"text": "Body"})"},
+        Smoke{"DialogHeaderWithDescView", R"({"title": "T", "text": "Body"})"},
+        Smoke{"RadioButton", R"({"isSelected": true, "label": "Leader"})"}, Smoke{"Pages", R"({})"},
+        Smoke{"ModelPages", R"({"items": [1, 2, 3], "currentPage": 7})"},
+        Smoke{"PageViewController", R"({"model": [], "currentPage": 2})"},
+        Smoke{"PageControl", R"({"numberOfPages": 4, "currentPage": 1})"},
+        Smoke{"OmbrelGridView", R"({"items": [1, 2, 3, 4], "cols": 0, "ratio": 0})"},
+        Smoke{"MyCustomNavigationBar", R"({"title": "draft", "coins": 12500})"},
+        Smoke{"StdNavigationBar", R"({"title": "club"})"}, Smoke{"LazyView", R"({})"},
+        Smoke{"GradientView", R"({"startColor": "red", "endColor": "blue"})"},
+        Smoke{"ProgressBar", R"({"value": 5, "maxValue": 0})"},
+        Smoke{"RectangleProgressBar", R"({"value": 3, "maxValue": 4})"},
+        Smoke{"ProgressCircle", R"({"value": 7, "maxValue": 10})"},
+        Smoke{"FormView", R"({"matches": [3, 2, 1, 0, 0], "size": 20})"},
+        Smoke{"OneScoreView", R"({"points": 7})"}, Smoke{"OneRectView", R"({"letter": "W"})"},
+        Smoke{"ZorvActivityIndicatorView", R"({})"},
+        Smoke{"HelpDialog", R"({"questions": ["help_question1"], "answers": []})"},
+        Smoke{"InfoText", R"({"text": "Nothing here", "size": 20})"},
+        Smoke{"CoinAmountView", R"({"value": 0})"}, Smoke{"CoinBalanceView", R"({"coins": 4200})"},
+        Smoke{"CardToastView", R"({"title": "NEW CARDS"})"}, Smoke{"EvoToastView", R"({"title": "NEW"})"},
+        Smoke{"AchivementToastView", R"({})"}, Smoke{"SeasonObjectiveToastView", R"({})"},
+        Smoke{"ToastCardTile", R"({})"}, Smoke{"NewVersionDialogView", R"({"isDisplayed": true})"},
+        Smoke{"UpdateCheckerDialogView", R"({"isDisplayed": true, "title": "about"})"},
+        Smoke{"AdditionalMessageDialog", R"({"isDisplayed": true, "link": "https://example.org"})"}),
+    [](const auto& info) { return std::string(info.param.type); });
+
+class Gallery : public ScreenTest, public ::testing::WithParamInterface<const char*> {};
+
+// The screenshot gallery's scenes stay loadable without warnings.
+TEST_P(Gallery, SceneLoads) {
+    ASSERT_NE(harness.loadFile(fixture(GetParam())), nullptr) << harness.warnings().join('\n').toStdString();
+    harness.settle(200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, Gallery,
+                         ::testing::Values("gallery_buttons.qml", "gallery_frames.qml", "gallery_dialogs.qml",
+                                           "gallery_toasts.qml", "gallery_bars.qml"));
+
+class KitBehaviour : public ScreenTest {};
+
+TEST_F(KitBehaviour, AnEarlierAutoHideNeverHidesALaterShowing) {
+    QQuickItem* root = harness.loadFile(fixture("popup_autohide.qml"));
+    ASSERT_NE(root, nullptr);
+    root->setProperty("flag", true);
+    harness.settle(150);
+    root->setProperty("flag", false); // hidden by its screen before the 0.4 s countdown ends
+    harness.settle(150);
+    root->setProperty("flag", true); // shown again 0.3 s after the first showing
+    harness.settle(250);             // the first countdown would have ended by now
+    EXPECT_TRUE(root->property("flag").toBool());
+    EXPECT_EQ(root->property("dismissals").toInt(), 0);
+    harness.settle(300); // the second countdown ends 0.4 s after the second showing
+    EXPECT_FALSE(root->property("flag").toBool());
+    EXPECT_EQ(root->property("dismissals").toInt(), 1);
+}
+
+TEST_F(KitBehaviour, DecisionActionsRunOncePerShowing) {
+    QQuickItem* root = harness.loadFile(fixture("dialogs_once.qml"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(100);
+    QQuickItem* yes = findByText(root, "YES");
+    ASSERT_NE(yes, nullptr) << "decision texts are shown in capitals";
+    EXPECT_EQ(findByText(root, "hidden title"), nullptr);
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(yes));
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(yes));
+    harness.settle(50);
+    EXPECT_EQ(root->property("decisionRuns").toInt(), 1);
+    // The screen hides and shows the dialog again: a new showing, one more run.
+    root->setProperty("decisionShown", false);
+    harness.settle(20);
+    root->setProperty("decisionShown", true);
+    harness.settle(20);
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(yes));
+    harness.settle(50);
+    EXPECT_EQ(root->property("decisionRuns").toInt(), 2);
+}
+
+TEST_F(KitBehaviour, CoinsDialogRunsItsActionOnceThenCloses) {
+    QQuickItem* root = harness.loadFile(fixture("dialogs_once.qml"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(100);
+    QQuickItem* free = findByText(root, "FREE");
+    ASSERT_NE(free, nullptr) << "a price of 0 shows FREE";
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(free));
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(free));
+    harness.settle(50);
+    EXPECT_EQ(root->property("coinsRuns").toInt(), 1);
+    EXPECT_EQ(root->property("coinsDismissals").toInt(), 1);
+}
+
+TEST_F(KitBehaviour, ATapBesideTheSheetClosesOnlyACancellableFrame) {
+    for (bool cancellable : {false, true}) {
+        QQuickItem* root = harness.loadFile(fixture("frame_cancel.qml"), {{"cancellable", cancellable}});
+        ASSERT_NE(root, nullptr);
+        harness.settle(600);
+        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, QPoint(195, 100));
+        harness.settle(50);
+        EXPECT_EQ(root->property("requests").toInt(), cancellable ? 1 : 0) << "cancellable " << cancellable;
+        delete root;
+    }
+}
+
+TEST_F(KitBehaviour, GridReportsTheTappedCellsItem) {
+    QQuickItem* root = harness.loadFile(fixture("grid_taps.qml"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(100);
+    QQuickItem* five = findByText(root, "5");
+    ASSERT_NE(five, nullptr);
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(five));
+    harness.settle(50);
+    EXPECT_EQ(root->property("tapped").toInt(), 5);
+    // The last row holds one cell at the left: nothing answers in its empty slots.
+    QQuickItem* six = findByText(root, "6");
+    ASSERT_NE(six, nullptr);
+    EXPECT_LT(six->mapToScene({0, 0}).x(), 130); // inside the first column
+}
+
+TEST_F(KitBehaviour, InfoAndMarketDialogsCloseWithoutAnActionAndRunItWithOne) {
+    QQuickItem* root = harness.loadFile(fixture("dialogs_info.qml"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(100);
+    EXPECT_NE(findByText(root, "INFO"), nullptr) << "titles are shown in capitals";
+    QQuickItem* ok = findByText(root, "OK");
+    ASSERT_NE(ok, nullptr);
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(ok));
+    harness.settle(50);
+    EXPECT_FALSE(root->property("infoShown").toBool());
+
+    root->setProperty("withAction", true);
+    root->setProperty("infoShown", true);
+    harness.settle(50);
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(ok));
+    harness.settle(50);
+    EXPECT_EQ(root->property("infoActions").toInt(), 1);
+    EXPECT_TRUE(root->property("infoShown").toBool()) << "an action that keeps the flag keeps the dialog";
+
+    // An empty button text shows a plain "OK" on the market dialog, which closes it.
+    QQuickItem* marketOk = findByText(root->findChild<QQuickItem*>("market"), "OK");
+    ASSERT_NE(marketOk, nullptr);
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(marketOk));
+    harness.settle(50);
+    EXPECT_FALSE(root->property("marketShown").toBool());
+}
+
+TEST_F(KitBehaviour, UpdateCheckerFollowsTheCheckOutcome) {
+    struct Case {
+        const char* status;
+        const char* text;
+        bool storeButton, stillShown;
+    } cases[] = {{"upToDate", "The app is up to date.", false, true},
+                 {"upgrade", "A new version of the game is available.", true, true},
+                 {"error", "Network error.", false, true},
+                 {"cardsUpdating", "New cards are being downloaded.", false, false}};
+    for (const auto& c : cases) {
+        QQuickItem* root = harness.loadFile(fixture("dialogs_info.qml"));
+        ASSERT_NE(root, nullptr);
+        harness.settle(50);
+        QQuickItem* check = findByText(root, "CHECK FOR UPDATE");
+        ASSERT_NE(check, nullptr);
+        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(check));
+        harness.settle(50);
+        EXPECT_EQ(root->property("updateChecks").toInt(), 1);
+        auto* checker = root->findChild<QQuickItem*>("checker");
+        EXPECT_EQ(checker->property("inProgress").toInt(), 1);
+        QMetaObject::invokeMethod(checker, "finish", Q_ARG(QVariant, QString::fromLatin1(c.status)));
+        harness.settle(50);
+        EXPECT_TRUE(checker->property("desciption").toString().startsWith(QString::fromLatin1(c.text)))
+            << c.status;
+        EXPECT_EQ(findByText(root, "APP STORE") != nullptr, c.storeButton) << c.status;
+        EXPECT_EQ(findByText(root, "CHECK FOR UPDATE"), nullptr) << "the check runs once per dialog";
+        EXPECT_EQ(root->property("updateShown").toBool(), c.stillShown) << c.status;
+        delete root;
+    }
+}
+
+TEST_F(KitBehaviour, RadioButtonAsksToBeSelected) {
+    QQuickItem* root = harness.loadFile(fixture("dialogs_info.qml"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(50);
+    QQuickItem* label = findByText(root, "Leader");
+    ASSERT_NE(label, nullptr);
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(label));
+    harness.settle(30);
+    EXPECT_TRUE(root->property("leaderSelected").toBool());
+}
+
+TEST_F(KitBehaviour, PagerShowsTheNearestPageForAnIndexOutsideAndDotsAskForPages) {
+    QQuickItem* root = harness.loadFile(fixture("dialogs_info.qml"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(500);
+    QQuickItem* pages = root->findChild<QQuickItem*>("pages");
+    ASSERT_NE(pages, nullptr);
+    QQuickItem* last = findByText(pages, "page three");
+    ASSERT_NE(last, nullptr);
+    const QPointF at = last->mapToItem(pages, QPointF(0, 0));
+    EXPECT_GE(at.x(), -1);
+    EXPECT_LT(at.x(), pages->width()) << "page 9 of three shows the last page";
+    // The first dot asks for page 0.
+    QQuickItem* dots = nullptr;
+    for (QQuickItem* child : pages->childItems())
+        if (child->property("numberOfPages").toInt() == 3) dots = child;
+    ASSERT_NE(dots, nullptr);
+    QQuickItem* firstDot = dots->childItems().value(0);
+    ASSERT_NE(firstDot, nullptr);
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(firstDot));
+    harness.settle(30);
+    EXPECT_EQ(root->property("requestedPage").toInt(), 0);
+}
+
+TEST_F(KitBehaviour, BarsLazyViewsAndTheSpinner) {
+    QQuickItem* root = harness.loadFile(fixture("bars_behaviour.qml"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(50);
+    EXPECT_NE(findByText(root, "CLUB"), nullptr) << "titles show in capitals";
+
+    // The chevron is the left 44 points of each bar.
+    for (const char* bar : {"plainBar", "customBar"}) {
+        auto* item = root->findChild<QQuickItem*>(bar);
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, item->mapToScene({25, 25}).toPoint());
+    }
+    harness.settle(30);
+    EXPECT_EQ(root->property("backs").toInt(), 1);
+    EXPECT_EQ(root->property("customBacks").toInt(), 1) << "a custom action replaces going back";
+
+    EXPECT_EQ(root->property("builds").toInt(), 0) << "a lazy view builds nothing until shown";
+    root->setProperty("lazyShown", true);
+    harness.settle(30);
+    EXPECT_EQ(root->property("builds").toInt(), 1);
+
+    auto* spinner = root->findChild<QQuickItem*>("spinner");
+    const int before = spinner->property("index").toInt();
+    harness.settle(200);
+    EXPECT_NE(spinner->property("index").toInt(), before);
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+#include "screentest.h"
+#include "testsupport.h"
+
+#include "app/appmanager.h"
+#include "app/rootviewmodel.h"
+#include "base/paths.h"
+#include "base/userdefaults.h"
+#include "ui/additionalmessagedao.h"
+#include "ui/ontheflyobservable.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using zorv::test::ScreenTest;
+
+namespace {
+
+// A fresh database folder; the standard defaults stay the ones the app manager holds.
+class MainMenuTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        zorv::base::Paths::setDocumentsDir(m_home.path());
+        defaults().remove("opened_packs");
+        defaults().remove("first_open");
+    }
+    void TearDown() override {
+        ScreenTest::TearDown();
+        zorv::base::Paths::setDocumentsDir({});
+    }
+    static zorv::base::UserDefaults& defaults() { return zorv::app::AppManager::shared().defaults(); }
+    QQuickItem* shown(QQuickItem* root, const char* name) {
+        auto* item = root->findChild<QQuickItem*>(QString::fromLatin1(name));
+        return item && item->isVisible() ? item : nullptr;
+    }
+    static QQuickItem* findText(QQuickItem* root, const QString& text) {
+        if (!root) return nullptr;
+        if (root->property("text").toString() == text && root->isVisible()) return root;
+        for (QQuickItem* child : root->childItems())
+            if (QQuickItem* hit = findText(child, text)) return hit;
+        return nullptr;
+    }
+
+    QTemporaryDir m_home;
+};
+
+TEST_F(MainMenuTest, ANewPlayerSeesTheStarterScreenOthersTheTabsWithTheirBalance) {
+    QQuickItem* fresh = harness.load("MainMenuView", {}, "Zorv.App");
+    ASSERT_NE(fresh, nullptr);
+    harness.settle(100);
+    EXPECT_NE(shown(fresh, "starterScreen"), nullptr);
+    EXPECT_EQ(shown(fresh, "mainTabs"), nullptr);
+    EXPECT_NE(shown(fresh, "banner"), nullptr);
+    delete fresh;
+
+    defaults().setInteger("opened_packs", 4);
+    QQuickItem* player = harness.load("MainMenuView", {{"coins", 12345}}, "Zorv.App");
+    ASSERT_NE(player, nullptr);
+    harness.settle(100);
+    EXPECT_NE(shown(player, "mainTabs"), nullptr);
+    EXPECT_NE(findText(player, "12345"), nullptr) << "the balance shows in the navigation bar";
+}
+
+TEST_F(MainMenuTest, TheContentCheckRunsOncePerProcess) {
+    auto& fly = zorv::ui::OnTheFlyObservable::shared();
+    fly.setRequestSent(false);
+    int installs = 0, checks = 0;
+    zorv::app::MainMenuViewModel::setSignInHandlerInstaller([&] { ++installs; });
+    zorv::app::MainMenuViewModel::setContentCheck([&](auto done) {
+        ++checks;
+        done("upgrade");
+    });
+    zorv::app::MainMenuViewModel first;
+    QSignalSpy firstChecks(&first, &zorv::app::MainMenuViewModel::contentCheckRequested);
+    QSignalSpy firstSignIns(&first, &zorv::app::MainMenuViewModel::signInHandlerRequested);
+    first.mainMenuOnAppear();
+    first.mainMenuOnAppear();
+    zorv::app::MainMenuViewModel second;
+    QSignalSpy secondChecks(&second, &zorv::app::MainMenuViewModel::contentCheckRequested);
+    second.mainMenuOnAppear();
+    EXPECT_EQ(firstChecks.count(), 1);
+    EXPECT_EQ(secondChecks.count(), 0);
+    EXPECT_EQ(firstSignIns.count(), 2); // the sign-in handler is installed on every appearance
+    EXPECT_EQ(installs, 3);
+    EXPECT_EQ(checks, 1);
+    EXPECT_TRUE(first.modalNewVersionVisible()) << "an upgrade answer opens the new-version modal";
+    zorv::app::MainMenuViewModel::setSignInHandlerInstaller({});
+    zorv::app::MainMenuViewModel::setContentCheck({});
+    first.setModalNewVersionVisible(false);
+    first.contentCheckFinished("upToDate");
+    EXPECT_FALSE(first.modalNewVersionVisible());
+    first.contentCheckFinished("upgrade");
+    EXPECT_TRUE(first.modalNewVersionVisible());
+}
+
+TEST_F(MainMenuTest, TheMessageIsDeletedOnlyAfterThePlayerClosedIt) {
+    zorv::ui::AdditionalMessageDao dao;
+    dao.insert({QByteArray("not a picture"), QStringLiteral("https://example.org")});
+    zorv::app::MainMenuViewModel menu;
+    menu.mainMenuOnAppear();
+    harness.settle(20);
+    EXPECT_TRUE(menu.showMessage());
+    EXPECT_EQ(menu.messageLink(), "https://example.org");
+    EXPECT_NE(dao.lastMessage(), std::nullopt) << "still stored while the dialog is open";
+    menu.setShowMessage(false);
+    EXPECT_EQ(dao.lastMessage(), std::nullopt);
+    // Coming back shows nothing more.
+    menu.mainMenuOnAppear();
+    harness.settle(20);
+    EXPECT_FALSE(menu.showMessage());
+}
+
+TEST_F(MainMenuTest, TheStarterGiftIsStoredOnceAndOnlyWhenItCanBe) {
+    zorv::app::RootViewModel root;
+    root.giveFirstRunPacks(); // no pack storage yet: nothing given, nothing marked
+    EXPECT_FALSE(defaults().boolean("first_open"));
+    QStringList stored;
+    zorv::app::RootViewModel::setPackStore([&](const QString& code) { stored << code; });
+    root.giveFirstRunPacks();
+    root.giveFirstRunPacks();
+    zorv::app::RootViewModel::setPackStore({});
+    EXPECT_EQ(stored, zorv::app::RootViewModel::firstRunPacks());
+    EXPECT_EQ(stored.size(), 13);
+    EXPECT_TRUE(defaults().boolean("first_open"));
+}
+
+TEST_F(MainMenuTest, RootViewShowsTheMenuOnceTheCheckHasPassed) {
+    defaults().setBoolean("checked_23", true);
+    defaults().setInteger("opened_packs", 1);
+    QQuickItem* root = harness.load("RootView", {}, "Zorv.App");
+    ASSERT_NE(root, nullptr);
+    harness.settle(200);
+    EXPECT_NE(shown(root, "mainTabs"), nullptr);
+    auto& fly = zorv::ui::OnTheFlyObservable::shared();
+    fly.setCard1({true, 1, "Varga", 91, "ST", "TOTW", 1, 1});
+    fly.setShowingTopToast(true);
+    harness.settle(200);
+    EXPECT_NE(findText(root, "Varga"), nullptr);
+    fly.setShowingTopToast(false);
+    defaults().remove("checked_23");
+}
+
+} // namespace
