@@ -143,22 +143,17 @@ RebuildOutcome SimulationHelper::rebuildResultFromEvents(std::int64_t ownSide, c
             result->list->push_back(current);
         }
         const bool first = e.forFirstTeam.has_value() && *e.forFirstTeam == (ownSide == 1);
-        std::shared_ptr<MatchEvent> event;
-        switch (*e.type) {
-        case 0:
-            event = std::make_shared<MatchEvent>(MatchEventType::GOAL);
-            event->goalType = MatchGoalType::ACTION;
-            break;
-        case 1: event = std::make_shared<MatchEvent>(MatchEventType::YELLOW_CARD); break;
-        case 2: event = std::make_shared<MatchEvent>(MatchEventType::RED_CARD); break;
-        default:
-            event = std::make_shared<MatchEvent>(MatchEventType::INJURY);
-            event->injuryMatches = static_cast<int>(*e.type - 3);
-            break;
-        }
-        event->forFirstTeam = first;
+        MatchEventType type = MatchEventType::INJURY;
+        if (*e.type == 0) type = MatchEventType::GOAL;
+        if (*e.type == 1) type = MatchEventType::YELLOW_CARD;
+        if (*e.type == 2) type = MatchEventType::RED_CARD;
+        MatchEvent built(type);
+        if (type == MatchEventType::GOAL) built.goalType = MatchGoalType::ACTION;
+        if (type == MatchEventType::INJURY) built.injuryMatches = static_cast<int>(*e.type - 3);
+        built.forFirstTeam = first;
         const auto& cards = first ? cards1 : cards2;
-        if (const auto it = cards.find(*e.cardId); it != cards.end()) event->player = it->second;
+        if (const auto it = cards.find(*e.cardId); it != cards.end()) built.player = it->second;
+        auto event = std::make_shared<MatchEvent>(std::move(built));
         current->addEvent(event);
         if (event->matchEventType == MatchEventType::GOAL) ++(first ? result->goals1 : result->goals2);
     }

@@ -208,7 +208,7 @@ TEST(MovableDot, KeyFrameInterpolation) {
     EXPECT_FLOAT_EQ(dot.getZ(2.0f), 0.1f);
     const MovableDotPositionManager late(20, MovableDot{{{5, {0.2f, 0.2f, 0}}, {15, {0.4f, 0.4f, 0}}}});
     EXPECT_FLOAT_EQ(late.getX(0), 0.2f);
-    EXPECT_NEAR(late.getX(5.0f / 30.0f), 0.3f, 1e-6); // moving from frame 0, not waiting for 5
+    EXPECT_NEAR(late.getX(5.0f / 30.0f), 0.2f + 0.2f / 3.0f, 1e-6); // moving from frame 0, not waiting for 5
     const MovableDotPositionManager single(20, MovableDot{{{10, {0.6f, 0.7f, 0}}}});
     EXPECT_FLOAT_EQ(single.getX(0), 0.6f);
     EXPECT_FLOAT_EQ(single.getY(0.1f), 0.7f);
@@ -223,8 +223,12 @@ TEST(BuiltMoves, PenaltyKeeperAgreesWithTheOutcome) {
         const PenaltyParams p = DotsPenalty::drawParams(random, failed);
         const int ball = static_cast<int>(p.penaltyBallPosition);
         const int keeper = static_cast<int>(p.penaltyGKPosition);
-        if (failed && ball <= 2) ASSERT_EQ(keeper, ball);
-        if (!failed) ASSERT_NE(keeper, ball);
+        if (failed && ball <= 2) {
+            ASSERT_EQ(keeper, ball);
+        }
+        if (!failed) {
+            ASSERT_NE(keeper, ball);
+        }
     }
     base::JavaRandom random(5);
     const TrackingData data = DotsPenalty().makeTrackingData(random, false);

@@ -51,10 +51,10 @@ SimulatorSquadPtr fixedSquad2() {
 // an old and a new build would diverge: only change it together with a deliberate format break.
 TEST(MatchSimulatorGolden, FixedSquadsSeed12345) {
     const Played p = play(fixedSquad1(), fixedSquad2(), 12345, "A", "B", true);
-    EXPECT_EQ(p.result->goals1, GOLDEN_GOALS1);
-    EXPECT_EQ(p.result->goals2, GOLDEN_GOALS2);
-    EXPECT_EQ(p.first.toStdString(), GOLDEN_FIRST);
-    EXPECT_EQ(p.second.toStdString(), GOLDEN_SECOND);
+    EXPECT_EQ(p.result->goals1, 1);
+    EXPECT_EQ(p.result->goals2, 1);
+    EXPECT_EQ(p.first, "3 GOAL 8 ACTION74 FAILED_GOAL 5 ACTION");
+    EXPECT_EQ(p.second, "9 GOAL 17 ACTION46 YELLOW_CARD 15 64 FAILED_GOAL 17 ACTION79 YELLOW_CARD 21 ");
     EXPECT_EQ(p.result->seed, 12345);
 }
 
@@ -165,7 +165,9 @@ TEST(MatchSimulator, FixedScoresAreKept) {
                     misses += e->matchEventType == MatchEventType::FAILED_GOAL;
                 }
             }
-            if (c.goals1 + c.goals2 == 0) EXPECT_GE(misses, 1);
+            if (c.goals1 + c.goals2 == 0) {
+                EXPECT_GE(misses, 1);
+            }
         }
     }
 }
@@ -179,12 +181,12 @@ TEST(MatchSimulator, FixedScoreMirrorsToo) {
     EXPECT_EQ(a->eventSummary(false), b->eventSummary(true));
 }
 
-MatchSimulator tableSimulator(int goals1, int goals2, std::int64_t overall1, std::int64_t overall2) {
-    MatchSimulator sim(fixedSquad1(), fixedSquad2(), 1, "A", "B");
-    sim.teamSimulator1.goals = goals1;
-    sim.teamSimulator2.goals = goals2;
-    sim.teamSimulator1.currentOverall = overall1;
-    sim.teamSimulator2.currentOverall = overall2;
+std::unique_ptr<MatchSimulator> tableSimulator(int goals1, int goals2, std::int64_t overall1, std::int64_t overall2) {
+    auto sim = std::make_unique<MatchSimulator>(fixedSquad1(), fixedSquad2(), 1, "A", "B");
+    sim->teamSimulator1.goals = goals1;
+    sim->teamSimulator2.goals = goals2;
+    sim->teamSimulator1.currentOverall = overall1;
+    sim->teamSimulator2.currentOverall = overall2;
     return sim;
 }
 
@@ -203,8 +205,8 @@ TEST(MatchSimulatorTables, IntensityIntervals) {
         {3, 0, 100, 120, {8, 9, 10}},
     };
     for (const Row& row : rows) {
-        const MatchSimulator sim = tableSimulator(row.goals1, row.goals2, row.overall1, row.overall2);
-        EXPECT_EQ(sim.intensityIntervals(), row.expected)
+        const auto sim = tableSimulator(row.goals1, row.goals2, row.overall1, row.overall2);
+        EXPECT_EQ(sim->intensityIntervals(), row.expected)
             << row.goals1 << ":" << row.goals2 << " overall " << row.overall1 << "/" << row.overall2;
     }
 }
@@ -222,8 +224,8 @@ TEST(MatchSimulatorTables, ChanceThreshold) {
         {2, 2, 8, 85, 4},   {4, 3, 8, 85, 0},    {6, 0, 8, 85, 0},   {5, 0, 9, 85, 4},   {0, 0, MatchSimulator::kInfinity, 118, MatchSimulator::kInfinity},
     };
     for (const Row& row : rows) {
-        const MatchSimulator sim = tableSimulator(row.goals1, row.goals2, 100, 100);
-        EXPECT_EQ(sim.chanceThreshold(row.intensity, row.minute), row.expected)
+        const auto sim = tableSimulator(row.goals1, row.goals2, 100, 100);
+        EXPECT_EQ(sim->chanceThreshold(row.intensity, row.minute), row.expected)
             << row.goals1 << ":" << row.goals2 << " I " << row.intensity << " minute " << row.minute;
     }
 }
@@ -255,7 +257,9 @@ TEST(MatchSimulator, ProtectedCardIsNeverBookedOrInjured) {
                     ASSERT_TRUE(scoring) << "seed " << seed;
                     ++protectedScored;
                 }
-                if (e->matchEventType == MatchEventType::INJURY) ASSERT_GE(m->requireMinute(), 8);
+                if (e->matchEventType == MatchEventType::INJURY) {
+                    ASSERT_GE(m->requireMinute(), 8);
+                }
             }
         }
         for (const TeamSimulator* t : {&sim.teamSimulator1, &sim.teamSimulator2}) {
