@@ -25,7 +25,8 @@ const squad::SBCardImplPtr& starter(const squad::SquadBuilder& squad, int slot) 
     return card;
 }
 
-std::vector<std::int64_t> candidates(const squad::SquadBuilder& squad, const std::vector<std::int64_t>& left) {
+std::vector<std::int64_t> candidates(const squad::SquadBuilder& squad,
+                                     const std::vector<std::int64_t>& left) {
     std::vector<std::int64_t> out;
     for (std::int64_t id : squad.startingCardIds()) {
         if (!listed(left, id)) out.push_back(id);
@@ -42,14 +43,22 @@ std::int64_t pickCandidate(const std::vector<std::int64_t>& ids, base::Random& r
 
 QString attributeGoalSituationKey(AttributeGoalSituationType type) {
     switch (type) {
-    case AttributeGoalSituationType::PAC: return QStringLiteral("pac");
-    case AttributeGoalSituationType::SHO: return QStringLiteral("sho");
-    case AttributeGoalSituationType::PAS: return QStringLiteral("pas");
-    case AttributeGoalSituationType::DRI: return QStringLiteral("dri");
-    case AttributeGoalSituationType::DEF: return QStringLiteral("def");
-    case AttributeGoalSituationType::PHY: return QStringLiteral("phy");
-    case AttributeGoalSituationType::RATING: return QStringLiteral("overall");
-    case AttributeGoalSituationType::STAMINA: return QStringLiteral("stamina");
+    case AttributeGoalSituationType::PAC:
+        return QStringLiteral("pac");
+    case AttributeGoalSituationType::SHO:
+        return QStringLiteral("sho");
+    case AttributeGoalSituationType::PAS:
+        return QStringLiteral("pas");
+    case AttributeGoalSituationType::DRI:
+        return QStringLiteral("dri");
+    case AttributeGoalSituationType::DEF:
+        return QStringLiteral("def");
+    case AttributeGoalSituationType::PHY:
+        return QStringLiteral("phy");
+    case AttributeGoalSituationType::RATING:
+        return QStringLiteral("overall");
+    case AttributeGoalSituationType::STAMINA:
+        return QStringLiteral("stamina");
     }
     return {};
 }
@@ -57,8 +66,9 @@ QString attributeGoalSituationKey(AttributeGoalSituationType type) {
 ChangeableMatchMinuteMaker::ChangeableMatchMinuteMaker(std::shared_ptr<squad::SquadBuilder> team1_,
                                                        std::shared_ptr<squad::SquadBuilder> team2_,
                                                        std::map<std::int64_t, int> staminaMap_,
-                                                       std::map<std::int64_t, int> staminaMap2_, base::Random& random_,
-                                                       bool allowDraw_, std::optional<int> firstLegGoals1_,
+                                                       std::map<std::int64_t, int> staminaMap2_,
+                                                       base::Random& random_, bool allowDraw_,
+                                                       std::optional<int> firstLegGoals1_,
                                                        std::optional<int> firstLegGoals2_, bool useRedCards_)
     : team1(std::move(team1_))
     , team2(std::move(team2_))
@@ -77,9 +87,12 @@ void ChangeableMatchMinuteMaker::planSituations() {
     std::vector<AttributeGoalSituationType> types(kAllAttributeGoalSituationTypes.begin(),
                                                   kAllAttributeGoalSituationTypes.end());
     std::vector<int> blocked;
-    const auto isBlocked = [&](int m) { return std::find(blocked.begin(), blocked.end(), m) != blocked.end(); };
+    const auto isBlocked = [&](int m) {
+        return std::find(blocked.begin(), blocked.end(), m) != blocked.end();
+    };
     const auto plan = [&](int range, int first) {
-        const auto index = static_cast<std::size_t>(random.nextIntWithUpperBound(static_cast<qint64>(types.size())));
+        const auto index =
+            static_cast<std::size_t>(random.nextIntWithUpperBound(static_cast<qint64>(types.size())));
         const AttributeGoalSituationType type = types[index];
         types.erase(types.begin() + static_cast<std::ptrdiff_t>(index));
         int minute = static_cast<int>(random.nextIntWithUpperBound(range)) + first;
@@ -87,7 +100,8 @@ void ChangeableMatchMinuteMaker::planSituations() {
         for (int attempt = 1; isBlocked(minute); ++attempt) {
             if (attempt >= kMaxRedraws) {
                 minute = first;
-                while (isBlocked(minute)) ++minute;
+                while (isBlocked(minute))
+                    ++minute;
                 break;
             }
             minute = static_cast<int>(random.nextIntWithUpperBound(range)) + first;
@@ -95,8 +109,10 @@ void ChangeableMatchMinuteMaker::planSituations() {
         attributeGoalSituations[minute] = AttributeGoalSituation{type, true};
         blocked.insert(blocked.end(), {minute - 1, minute, minute + 1});
     };
-    for (int i = 0; i < 6; ++i) plan(89, 1);
-    for (int i = 0; i < 2; ++i) plan(29, 91);
+    for (int i = 0; i < 6; ++i)
+        plan(89, 1);
+    for (int i = 0; i < 2; ++i)
+        plan(29, 91);
     bool first = true;
     for (auto& [minute, situation] : attributeGoalSituations) {
         situation.firstTeam = first;
@@ -120,7 +136,8 @@ std::vector<std::int64_t> ChangeableMatchMinuteMaker::injuredIds(bool side) cons
     std::vector<std::int64_t> out;
     for (const auto& record : minuteList) {
         for (const auto& e : record->matchEvents) {
-            if (e->matchEventType == MatchEventType::INJURY && e->side() == side) out.push_back(e->playerCardId());
+            if (e->matchEventType == MatchEventType::INJURY && e->side() == side)
+                out.push_back(e->playerCardId());
         }
     }
     return out;
@@ -129,7 +146,8 @@ std::vector<std::int64_t> ChangeableMatchMinuteMaker::injuredIds(bool side) cons
 bool ChangeableMatchMinuteMaker::bookedInMatch(bool side, std::int64_t cardId) const {
     for (const auto& record : minuteList) {
         for (const auto& e : record->matchEvents) {
-            if (e->matchEventType == MatchEventType::YELLOW_CARD && e->side() == side && e->playerCardId() == cardId) {
+            if (e->matchEventType == MatchEventType::YELLOW_CARD && e->side() == side &&
+                e->playerCardId() == cardId) {
                 return true;
             }
         }
@@ -178,14 +196,22 @@ float ChangeableMatchMinuteMaker::teamValue(AttributeGoalSituationType type, boo
     const auto off = sentOffIds(side);
     const auto injured = injuredIds(side);
     switch (type) {
-    case AttributeGoalSituationType::PAC: return squad.teamPace(off, injured);
-    case AttributeGoalSituationType::SHO: return squad.teamShooting(off, injured);
-    case AttributeGoalSituationType::PAS: return squad.teamPassing(off, injured);
-    case AttributeGoalSituationType::DRI: return squad.teamDribbling(off, injured);
-    case AttributeGoalSituationType::DEF: return squad.teamDefending(off, injured);
-    case AttributeGoalSituationType::PHY: return squad.teamPhysical(off, injured);
-    case AttributeGoalSituationType::RATING: return static_cast<float>(squad.rating() + squad.teamChemistry());
-    case AttributeGoalSituationType::STAMINA: return staminaAverage(side);
+    case AttributeGoalSituationType::PAC:
+        return squad.teamPace(off, injured);
+    case AttributeGoalSituationType::SHO:
+        return squad.teamShooting(off, injured);
+    case AttributeGoalSituationType::PAS:
+        return squad.teamPassing(off, injured);
+    case AttributeGoalSituationType::DRI:
+        return squad.teamDribbling(off, injured);
+    case AttributeGoalSituationType::DEF:
+        return squad.teamDefending(off, injured);
+    case AttributeGoalSituationType::PHY:
+        return squad.teamPhysical(off, injured);
+    case AttributeGoalSituationType::RATING:
+        return static_cast<float>(squad.rating() + squad.teamChemistry());
+    case AttributeGoalSituationType::STAMINA:
+        return staminaAverage(side);
     }
     return 0;
 }
@@ -238,14 +264,16 @@ std::vector<MatchEventPtr> ChangeableMatchMinuteMaker::makeMinuteEvents(int minu
         event->forFirstTeam = situation.firstTeam;
         const float value1 = teamValue(situation.attributeGoalSituationType, true);
         const float value2 = teamValue(situation.attributeGoalSituationType, false);
-        event->goalViewAttributeText = base::Localization::text(attributeGoalSituationKey(situation.attributeGoalSituationType));
+        event->goalViewAttributeText =
+            base::Localization::text(attributeGoalSituationKey(situation.attributeGoalSituationType));
         const float attack = situation.firstTeam ? value1 : value2;
         const float defend = situation.firstTeam ? value2 : value1;
         event->goalViewChances = goalViewChances(situation, attack, defend);
         event->team1Attribute = value1;
         event->team2Attribute = value2;
         event->goalType = MatchGoalType::ACTION;
-        event->player = pickWeightedPlayer(squadOf(situation.firstTeam), random, sentOffIds(situation.firstTeam));
+        event->player =
+            pickWeightedPlayer(squadOf(situation.firstTeam), random, sentOffIds(situation.firstTeam));
         events.push_back(std::move(event));
     }
 
@@ -256,7 +284,8 @@ std::vector<MatchEventPtr> ChangeableMatchMinuteMaker::makeMinuteEvents(int minu
         const auto off = sentOffIds(side);
         auto pool = candidates(squad, off);
         const std::int64_t keeperId = starter(squad, kGoalkeeperSlot)->cardId();
-        if (bookedInMatch(side, keeperId)) pool.erase(std::remove(pool.begin(), pool.end(), keeperId), pool.end());
+        if (bookedInMatch(side, keeperId))
+            pool.erase(std::remove(pool.begin(), pool.end(), keeperId), pool.end());
         std::int64_t pick = pickCandidate(pool, random, "a booking");
         bool give = true;
         if (bookedInMatch(side, pick)) {
@@ -270,7 +299,10 @@ std::vector<MatchEventPtr> ChangeableMatchMinuteMaker::makeMinuteEvents(int minu
             event->secondYellowCard = bookedInMatch(side, pick);
             const auto mask = squad.masks().find(pick);
             const bool carried = mask != squad.masks().end() && mask->second == kMaskBooked;
-            setMask(side, pick, event->secondYellowCard ? kMaskSentOff : carried ? kMaskBookedAgain : kMaskBooked);
+            setMask(side, pick,
+                    event->secondYellowCard ? kMaskSentOff
+                    : carried               ? kMaskBookedAgain
+                                            : kMaskBooked);
             events.push_back(std::move(event));
             booked = true;
         }
@@ -349,13 +381,15 @@ MatchSimulationResultPtr ChangeableMatchMinuteMaker::currentResult() const {
 }
 
 std::vector<std::int64_t> ChangeableMatchMinuteMaker::redCardPlayerIds(bool side, const MatchEvent* stopEvent,
-                                                                       std::int64_t minute, bool wholeMatch) const {
+                                                                       std::int64_t minute,
+                                                                       bool wholeMatch) const {
     std::vector<std::int64_t> out;
     for (const auto& record : minuteList) {
         if (!wholeMatch && record->requireMinute() > minute) break;
         for (const auto& e : record->matchEvents) {
             if (e.get() == stopEvent) return out;
-            if (e->matchEventType == MatchEventType::RED_CARD && e->side() == side) out.push_back(e->playerCardId());
+            if (e->matchEventType == MatchEventType::RED_CARD && e->side() == side)
+                out.push_back(e->playerCardId());
         }
     }
     return out;

@@ -19,8 +19,8 @@ namespace zorv::match {
 
 enum class AttributeGoalSituationType { PAC, SHO, PAS, DRI, DEF, PHY, RATING, STAMINA };
 inline constexpr std::array<AttributeGoalSituationType, 8> kAllAttributeGoalSituationTypes = {
-    AttributeGoalSituationType::PAC, AttributeGoalSituationType::SHO,    AttributeGoalSituationType::PAS,
-    AttributeGoalSituationType::DRI, AttributeGoalSituationType::DEF,    AttributeGoalSituationType::PHY,
+    AttributeGoalSituationType::PAC,    AttributeGoalSituationType::SHO,    AttributeGoalSituationType::PAS,
+    AttributeGoalSituationType::DRI,    AttributeGoalSituationType::DEF,    AttributeGoalSituationType::PHY,
     AttributeGoalSituationType::RATING, AttributeGoalSituationType::STAMINA};
 // The localisation key of the attribute's name ("pac", ..., "overall", "stamina").
 QString attributeGoalSituationKey(AttributeGoalSituationType type);
@@ -38,10 +38,12 @@ enum MatchMask : int { kMaskInjured = 1, kMaskSentOff = 2, kMaskBooked = 3, kMas
 // the GOAL events the screen writes into the shared minute records.
 class ChangeableMatchMinuteMaker : public MatchMinuteMaker {
 public:
-    ChangeableMatchMinuteMaker(std::shared_ptr<squad::SquadBuilder> team1, std::shared_ptr<squad::SquadBuilder> team2,
-                               std::map<std::int64_t, int> staminaMap, std::map<std::int64_t, int> staminaMap2,
-                               base::Random& random, bool allowDraw, std::optional<int> firstLegGoals1,
-                               std::optional<int> firstLegGoals2, bool useRedCards);
+    ChangeableMatchMinuteMaker(std::shared_ptr<squad::SquadBuilder> team1,
+                               std::shared_ptr<squad::SquadBuilder> team2,
+                               std::map<std::int64_t, int> staminaMap,
+                               std::map<std::int64_t, int> staminaMap2, base::Random& random, bool allowDraw,
+                               std::optional<int> firstLegGoals1, std::optional<int> firstLegGoals2,
+                               bool useRedCards);
 
     std::shared_ptr<squad::SquadBuilder> team1;
     std::shared_ptr<squad::SquadBuilder> team2;

@@ -7,7 +7,8 @@ namespace zorv::match {
 DeterministicMatchMinuteMaker::DeterministicMatchMinuteMaker(MatchSimulationResultPtr result)
     : matchSimulationResult(std::move(result)) {
     if (!matchSimulationResult) base::fatalStop("DeterministicMatchMinuteMaker: no result");
-    for (const auto& record : matchSimulationResult->requireList()) minutes[record->requireMinute()] = record;
+    for (const auto& record : matchSimulationResult->requireList())
+        minutes[record->requireMinute()] = record;
 }
 
 OneMatchMinutePtr DeterministicMatchMinuteMaker::nextMinute(int minute) {
@@ -22,8 +23,10 @@ bool DeterministicMatchMinuteMaker::needsExtraTime() const {
     return false;
 }
 
-std::vector<std::int64_t> DeterministicMatchMinuteMaker::redCardPlayerIds(bool side, const MatchEvent* stopEvent,
-                                                                          std::int64_t minute, bool wholeMatch) const {
+std::vector<std::int64_t> DeterministicMatchMinuteMaker::redCardPlayerIds(bool side,
+                                                                          const MatchEvent* stopEvent,
+                                                                          std::int64_t minute,
+                                                                          bool wholeMatch) const {
     return matchSimulationResult->sentOffCardIds(side, stopEvent, minute, wholeMatch);
 }
 

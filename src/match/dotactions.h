@@ -108,7 +108,8 @@ public:
     // One action of the kind, drawn by weight, and its move built with the same source. None for a
     // kind without actions (an own goal) or a move without frames: the screen then shows the
     // event without an animation.
-    std::optional<TrackingData> pick(MatchGoalType goalType, base::RandomGenerator& random, bool failed) const;
+    std::optional<TrackingData> pick(MatchGoalType goalType, base::RandomGenerator& random,
+                                     bool failed) const;
     TrackingData make(int index, base::RandomGenerator& random, bool failed) const;
 
     // The move for a listed event: goals other than own goals and missed chances, drawn from a

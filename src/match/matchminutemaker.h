@@ -17,8 +17,8 @@ public:
     virtual bool needsExtraTime() const = 0;
     virtual bool isChangeable() const = 0;
     virtual MatchSimulationResultPtr currentResult() const = 0;
-    virtual std::vector<std::int64_t> redCardPlayerIds(bool side, const MatchEvent* stopEvent, std::int64_t minute,
-                                                       bool wholeMatch) const = 0;
+    virtual std::vector<std::int64_t> redCardPlayerIds(bool side, const MatchEvent* stopEvent,
+                                                       std::int64_t minute, bool wholeMatch) const = 0;
     virtual void substitutePlayer(std::int64_t outCardId, std::int64_t inCardId) = 0;
     virtual std::map<std::int64_t, std::int64_t> substitutedPlayers() const = 0;
     virtual CardPtr goalkeeperFacing(bool side) const = 0;

@@ -13,11 +13,12 @@ namespace zorv::match {
 namespace {
 
 constexpr std::array<std::string_view, 10> kEventTypeNames = {
-    "GOAL",  "YELLOW_CARD", "RED_CARD", "INJURY", "FAILED_GOAL", "HALFTIME", "INTERACTIVE_SITUATION",
-    "SUBSTITUTION", "EMPTY", "FINISH"};
-constexpr std::array<std::string_view, 5> kGoalTypeNames = {"ACTION", "PENALTY", "CORNER", "FREEKICK", "OWN_GOAL"};
-constexpr std::array<std::string_view, 5> kMatchTypeNames = {"FRIENDLY", "FUT_CHAMPIONS_ONLINE", "DRAFT_OFFLINE",
-                                                             "DRAFT_ONLINE", "TOURNAMENT"};
+    "GOAL",     "YELLOW_CARD",           "RED_CARD",     "INJURY", "FAILED_GOAL",
+    "HALFTIME", "INTERACTIVE_SITUATION", "SUBSTITUTION", "EMPTY",  "FINISH"};
+constexpr std::array<std::string_view, 5> kGoalTypeNames = {"ACTION", "PENALTY", "CORNER", "FREEKICK",
+                                                            "OWN_GOAL"};
+constexpr std::array<std::string_view, 5> kMatchTypeNames = {"FRIENDLY", "FUT_CHAMPIONS_ONLINE",
+                                                             "DRAFT_OFFLINE", "DRAFT_ONLINE", "TOURNAMENT"};
 
 std::int64_t requireInventoryId(const MatchEvent& event) {
     const auto id = event.player ? event.player->sbInventoryId() : std::nullopt;
@@ -26,12 +27,14 @@ std::int64_t requireInventoryId(const MatchEvent& event) {
 }
 
 void addChecked(int& counter) {
-    if (__builtin_add_overflow(counter, 1, &counter)) base::fatalStop("MatchSimulationResult: count overflows");
+    if (__builtin_add_overflow(counter, 1, &counter))
+        base::fatalStop("MatchSimulationResult: count overflows");
 }
 
 // Walks the events within the scan limits shared by the sending-off queries.
 template <typename F>
-void scan(const MinuteList& list, const MatchEvent* stopEvent, std::int64_t stopMinute, bool wholeMatch, F visit) {
+void scan(const MinuteList& list, const MatchEvent* stopEvent, std::int64_t stopMinute, bool wholeMatch,
+          F visit) {
     for (const auto& minute : list) {
         if (!wholeMatch && minute->requireMinute() > stopMinute) return;
         for (const auto& event : minute->matchEvents) {
@@ -118,7 +121,8 @@ std::vector<std::int64_t> MatchSimulationResult::sentOffInventoryIdsOfFirstTeam(
     std::vector<std::int64_t> out;
     for (const auto& minute : requireList()) {
         for (const auto& e : minute->matchEvents) {
-            if (e->matchEventType == MatchEventType::RED_CARD && e->side()) out.push_back(requireInventoryId(*e));
+            if (e->matchEventType == MatchEventType::RED_CARD && e->side())
+                out.push_back(requireInventoryId(*e));
         }
     }
     const auto twice = doubleBookedPlayersOfFirstTeam();
@@ -127,7 +131,8 @@ std::vector<std::int64_t> MatchSimulationResult::sentOffInventoryIdsOfFirstTeam(
 }
 
 std::vector<std::int64_t> MatchSimulationResult::sentOffCardIds(bool side, const MatchEvent* stopEvent,
-                                                                std::int64_t stopMinute, bool wholeMatch) const {
+                                                                std::int64_t stopMinute,
+                                                                bool wholeMatch) const {
     std::vector<std::int64_t> out;
     scan(requireList(), stopEvent, stopMinute, wholeMatch, [&](const MatchEvent& e) {
         if (e.matchEventType == MatchEventType::RED_CARD && e.side() == side) out.push_back(e.playerCardId());
@@ -138,7 +143,8 @@ std::vector<std::int64_t> MatchSimulationResult::sentOffCardIds(bool side, const
 }
 
 std::vector<std::int64_t> MatchSimulationResult::doubleBookedCardIds(bool side, const MatchEvent* stopEvent,
-                                                                     std::int64_t stopMinute, bool wholeMatch) const {
+                                                                     std::int64_t stopMinute,
+                                                                     bool wholeMatch) const {
     return doubleBooked(requireList(), side, stopEvent, stopMinute, wholeMatch,
                         [](const MatchEvent& e) { return e.playerCardId(); });
 }
@@ -147,7 +153,8 @@ std::map<std::int64_t, int> MatchSimulationResult::injuriesOfFirstTeam() const {
     std::map<std::int64_t, int> out;
     for (const auto& minute : requireList()) {
         for (const auto& e : minute->matchEvents) {
-            if (e->matchEventType == MatchEventType::INJURY && e->side()) out[requireInventoryId(*e)] = e->injuryMatches;
+            if (e->matchEventType == MatchEventType::INJURY && e->side())
+                out[requireInventoryId(*e)] = e->injuryMatches;
         }
     }
     return out;
@@ -175,7 +182,8 @@ std::vector<std::int64_t> MatchSimulationResult::singleBookedPlayersOfFirstTeam(
 
 bool MatchSimulationResult::wentBeyondNinety() const {
     const auto& l = requireList();
-    return std::any_of(l.begin(), l.end(), [](const OneMatchMinutePtr& m) { return m->requireMinute() > 90; });
+    return std::any_of(l.begin(), l.end(),
+                       [](const OneMatchMinutePtr& m) { return m->requireMinute() > 90; });
 }
 
 std::vector<MatchEventMinutePtr> MatchSimulationResult::eventMinutes() const {
@@ -214,7 +222,8 @@ CardPtr shareCard(const cards::SBCard& card) {
     return squad::SBCardImpl::initFromSBCard(card);
 }
 
-std::unique_ptr<MatchSimulator> MatchSimulation::makeSimulator(std::int64_t seed, const cards::CardDao& cardDao) const {
+std::unique_ptr<MatchSimulator> MatchSimulation::makeSimulator(std::int64_t seed,
+                                                               const cards::CardDao& cardDao) const {
     if (!myTeam.squadBuilder || !opponentTeam.squadBuilder) {
         base::fatalStop("MatchSimulation.makeSimulator: a team without a squad");
     }

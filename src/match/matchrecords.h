@@ -41,7 +41,13 @@ std::string_view matchEventTypeName(MatchEventType type);
 enum class MatchGoalType : std::uint8_t { ACTION, PENALTY, CORNER, FREEKICK, OWN_GOAL };
 std::string_view matchGoalTypeName(MatchGoalType type);
 
-enum class MatchType : std::uint8_t { FRIENDLY, FUT_CHAMPIONS_ONLINE, DRAFT_OFFLINE, DRAFT_ONLINE, TOURNAMENT };
+enum class MatchType : std::uint8_t {
+    FRIENDLY,
+    FUT_CHAMPIONS_ONLINE,
+    DRAFT_OFFLINE,
+    DRAFT_ONLINE,
+    TOURNAMENT
+};
 std::optional<MatchType> matchTypeFromString(std::string_view text);
 std::string_view matchTypeName(MatchType type);
 
@@ -140,8 +146,8 @@ public:
     std::vector<std::int64_t> sentOffCardIds(bool side, const MatchEvent* stopEvent, std::int64_t stopMinute,
                                              bool wholeMatch) const;
     // Card ids of the side's players with two bookings, in the order of the second one.
-    std::vector<std::int64_t> doubleBookedCardIds(bool side, const MatchEvent* stopEvent, std::int64_t stopMinute,
-                                                  bool wholeMatch) const;
+    std::vector<std::int64_t> doubleBookedCardIds(bool side, const MatchEvent* stopEvent,
+                                                  std::int64_t stopMinute, bool wholeMatch) const;
     std::map<std::int64_t, int> injuriesOfFirstTeam() const;
     std::vector<std::int64_t> doubleBookedPlayersOfFirstTeam() const;
     std::vector<std::int64_t> singleBookedPlayersOfFirstTeam() const;

@@ -71,14 +71,16 @@ WeightedPick<int> scorerWeights(const squad::SimulatorSquad& squad) {
         pick.add(weight, i);
     }
     if (pick.isEmpty()) {
-        for (int i = 0; i < kStarters; ++i) pick.add(MatchSimulator::positionWeight(slotPosition(squad, i)), i);
+        for (int i = 0; i < kStarters; ++i)
+            pick.add(MatchSimulator::positionWeight(slotPosition(squad, i)), i);
     }
     return pick;
 }
 
 WeightedPick<int> ownGoalWeights(const squad::SimulatorSquad& squad) {
     WeightedPick<int> pick;
-    for (int i = 0; i < kStarters; ++i) pick.add(ownGoalWeight(slotPosition(squad, i)), i);
+    for (int i = 0; i < kStarters; ++i)
+        pick.add(ownGoalWeight(slotPosition(squad, i)), i);
     return pick;
 }
 
@@ -151,18 +153,21 @@ MatchSimulator::MatchSimulator(SimulatorSquadPtr squad1, SimulatorSquadPtr squad
 int MatchSimulator::positionWeight(const QString& p) {
     if (p == QLatin1String("RB") || p == QLatin1String("CB") || p == QLatin1String("LB")) return 1;
     if (p == QLatin1String("CDM") || p == QLatin1String("CM") || p == QLatin1String("CAM")) return 3;
-    if (p == QLatin1String("RM") || p == QLatin1String("LM") || p == QLatin1String("RW") || p == QLatin1String("LW")) {
+    if (p == QLatin1String("RM") || p == QLatin1String("LM") || p == QLatin1String("RW") ||
+        p == QLatin1String("LW")) {
         return 5;
     }
     if (p == QLatin1String("ST")) return 6;
     return 0;
 }
 
-CardPtr MatchSimulator::pickWeightedStarter(const squad::SimulatorSquad& squad, base::RandomGenerator& source) {
+CardPtr MatchSimulator::pickWeightedStarter(const squad::SimulatorSquad& squad,
+                                            base::RandomGenerator& source) {
     return slotCard(squad, scorerWeights(squad).pick(source));
 }
 
-CardPtr MatchSimulator::pickOwnGoalStarter(const squad::SimulatorSquad& squad, base::RandomGenerator& source) {
+CardPtr MatchSimulator::pickOwnGoalStarter(const squad::SimulatorSquad& squad,
+                                           base::RandomGenerator& source) {
     return slotCard(squad, ownGoalWeights(squad).pick(source));
 }
 
@@ -174,7 +179,8 @@ CardPtr MatchSimulator::pickStarterByShootingRank(const squad::SimulatorSquad& s
         const std::int64_t key = card->sbPosition() == QLatin1String("GK") ? 0 : slotShooting(squad, i);
         ranked.emplace_back(key, std::move(card));
     }
-    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
     return ranked[static_cast<std::size_t>(value % kStarters)].second;
 }
 
@@ -232,7 +238,8 @@ std::int64_t MatchSimulator::chanceThreshold(std::int64_t intensity, int minute)
 }
 
 std::int64_t MatchSimulator::strongerShare(std::int64_t d) {
-    static constexpr std::array<std::int64_t, 13> shares = {50, 55, 61, 69, 77, 85, 92, 100, 100, 100, 100, 100, 100};
+    static constexpr std::array<std::int64_t, 13> shares = {50,  55,  61,  69,  77,  85, 92,
+                                                            100, 100, 100, 100, 100, 100};
     return d >= 13 ? 100 : shares[static_cast<std::size_t>(d)];
 }
 
@@ -272,8 +279,10 @@ MatchEventPtr MatchSimulator::makeGoal(bool side) {
     event->forFirstTeam = side;
     event->goalType = drawGoalType();
     TeamSimulator& scoring = team(side);
-    if (__builtin_add_overflow(scoring.goals, 1, &scoring.goals)) base::fatalStop("MatchSimulator: goals overflow");
-    event->player = *event->goalType == MatchGoalType::OWN_GOAL ? pickOwnGoalScorer(team(!side)) : pickScorer(scoring);
+    if (__builtin_add_overflow(scoring.goals, 1, &scoring.goals))
+        base::fatalStop("MatchSimulator: goals overflow");
+    event->player =
+        *event->goalType == MatchGoalType::OWN_GOAL ? pickOwnGoalScorer(team(!side)) : pickScorer(scoring);
     return event;
 }
 
@@ -291,7 +300,8 @@ CardPtr MatchSimulator::pickForBooking(TeamSimulator& t, const std::map<std::int
     const auto eligible = [&](std::int64_t id) { return !t.isRemoved(id) && id != kProtectedCardId; };
     for (int attempt = 0; attempt < kMaxRedraws; ++attempt) {
         CardPtr card = slotCard(squad, static_cast<int>(t.randomTeam.nextInt(kStarters)));
-        if (isExcluded(card->sbCardId())) card = slotCard(squad, static_cast<int>(t.randomTeam.nextInt(kStarters)));
+        if (isExcluded(card->sbCardId()))
+            card = slotCard(squad, static_cast<int>(t.randomTeam.nextInt(kStarters)));
         if (eligible(card->sbCardId())) return card;
     }
     for (int i = 0; i < kStarters; ++i) {
@@ -392,7 +402,8 @@ MatchSimulationResultPtr MatchSimulator::simulateMatch(bool allowDraw) {
             auto record = std::make_shared<OneMatchMinute>(minute);
             if (auto e = goalChance(minute, kInfinity)) record->addEvent(std::move(e));
             list.push_back(std::move(record));
-            if (teamSimulator1.goals == teamSimulator2.goals) base::fatalStop("MatchSimulator: still level after the deciding goal");
+            if (teamSimulator1.goals == teamSimulator2.goals)
+                base::fatalStop("MatchSimulator: still level after the deciding goal");
         }
     }
     auto result = std::make_shared<MatchSimulationResult>(seed);
@@ -436,13 +447,27 @@ void MatchSimulator::addMissedChances(MatchSimulationResult& result) {
     const std::int64_t total = addChecked(result.goals1, result.goals2);
     WeightedPick<int> counts;
     switch (total) {
-    case 0: counts.add(10, 1), counts.add(30, 2), counts.add(30, 3), counts.add(30, 4); break;
-    case 1: counts.add(10, 1), counts.add(40, 2), counts.add(30, 3), counts.add(20, 4); break;
-    case 2: counts.add(30, 1), counts.add(30, 2), counts.add(30, 3); break;
-    case 3: counts.add(20, 0), counts.add(40, 1), counts.add(30, 2), counts.add(10, 3); break;
-    case 4: counts.add(40, 0), counts.add(30, 1), counts.add(20, 2), counts.add(10, 3); break;
-    case 5: counts.add(50, 0), counts.add(30, 1), counts.add(20, 2); break;
-    default: counts.add(90, 0), counts.add(5, 1), counts.add(5, 2); break;
+    case 0:
+        counts.add(10, 1), counts.add(30, 2), counts.add(30, 3), counts.add(30, 4);
+        break;
+    case 1:
+        counts.add(10, 1), counts.add(40, 2), counts.add(30, 3), counts.add(20, 4);
+        break;
+    case 2:
+        counts.add(30, 1), counts.add(30, 2), counts.add(30, 3);
+        break;
+    case 3:
+        counts.add(20, 0), counts.add(40, 1), counts.add(30, 2), counts.add(10, 3);
+        break;
+    case 4:
+        counts.add(40, 0), counts.add(30, 1), counts.add(20, 2), counts.add(10, 3);
+        break;
+    case 5:
+        counts.add(50, 0), counts.add(30, 1), counts.add(20, 2);
+        break;
+    default:
+        counts.add(90, 0), counts.add(5, 1), counts.add(5, 2);
+        break;
     }
     const int k = counts.pick(random);
     int groupA = k / 2;
@@ -456,8 +481,10 @@ void MatchSimulator::addMissedChances(MatchSimulationResult& result) {
     }
     MinuteList& list = *result.list;
     const bool sideA = teamName1First;
-    for (int i = 0; i < groupA; ++i) addMissedChance(list, sideA);
-    for (int i = 0; i < groupB; ++i) addMissedChance(list, !sideA);
+    for (int i = 0; i < groupA; ++i)
+        addMissedChance(list, sideA);
+    for (int i = 0; i < groupB; ++i)
+        addMissedChance(list, !sideA);
     std::stable_sort(list.begin(), list.end(), [](const OneMatchMinutePtr& a, const OneMatchMinutePtr& b) {
         return a->requireMinute() < b->requireMinute();
     });
@@ -473,10 +500,12 @@ void MatchSimulator::addMissedChance(MinuteList& list, bool side) {
     types.add(10, MatchGoalType::PENALTY);
     event->goalType = types.pick(random);
     event->player = pickScorer(team(side));
-    const bool extra = std::any_of(list.begin(), list.end(), [](const auto& m) { return m->requireMinute() > 90; });
+    const bool extra =
+        std::any_of(list.begin(), list.end(), [](const auto& m) { return m->requireMinute() > 90; });
     const std::int64_t window = extra ? 120 : 90;
     const auto taken = [&](std::int64_t minute) {
-        return std::any_of(list.begin(), list.end(), [&](const auto& m) { return m->requireMinute() == minute; });
+        return std::any_of(list.begin(), list.end(),
+                           [&](const auto& m) { return m->requireMinute() == minute; });
     };
     // The minute is redrawn while it is taken; a list so full that kMaxRedraws draws all meet
     // taken minutes (never seen in play) takes the first free minute, or one past the window.
@@ -484,7 +513,8 @@ void MatchSimulator::addMissedChance(MinuteList& list, bool side) {
     for (int attempt = 1; taken(t + 1); ++attempt) {
         if (attempt >= kMaxRedraws) {
             t = 0;
-            while (t < window && taken(t + 1)) ++t;
+            while (t < window && taken(t + 1))
+                ++t;
             if (taken(t + 1)) t = window + static_cast<std::int64_t>(list.size());
             break;
         }

@@ -70,8 +70,9 @@ public:
     static constexpr std::int64_t kInfinity = INT64_MAX;
     static constexpr int kMaxRedraws = 64;
 
-    MatchSimulator(SimulatorSquadPtr squad1, SimulatorSquadPtr squad2, std::int64_t seed, const QString& teamName1,
-                   const QString& teamName2, const QString& tieBreakId1 = {}, const QString& tieBreakId2 = {});
+    MatchSimulator(SimulatorSquadPtr squad1, SimulatorSquadPtr squad2, std::int64_t seed,
+                   const QString& teamName1, const QString& teamName2, const QString& tieBreakId1 = {},
+                   const QString& tieBreakId2 = {});
 
     base::JavaRandom random;
     bool teamName1First = false;

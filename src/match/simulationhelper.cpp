@@ -27,7 +27,8 @@ std::vector<int> SimulationHelper::decodeForm(std::int64_t form) {
 
 std::int64_t SimulationHelper::encodeForm(const std::vector<int>& list) {
     std::int64_t n = 0;
-    for (std::size_t i = 0; i < list.size() && i < 5; ++i) n = n * 10 + list[i];
+    for (std::size_t i = 0; i < list.size() && i < 5; ++i)
+        n = n * 10 + list[i];
     return n;
 }
 
@@ -42,8 +43,8 @@ std::int64_t SimulationHelper::appendFormResult(std::int64_t form, int result) {
     return encodeForm(pushFormResult(decodeForm(form), result));
 }
 
-std::shared_ptr<squad::SBCardImpl> SimulationHelper::makeProPlayerCard(const cards::Card& card, std::int64_t inventoryId,
-                                                                       bool realNames) {
+std::shared_ptr<squad::SBCardImpl>
+SimulationHelper::makeProPlayerCard(const cards::Card& card, std::int64_t inventoryId, bool realNames) {
     // The squad's own conversion checks position, positions and the six face values.
     const auto base = squad::SBCardImpl::initFromCard(card);
     squad::SBCardImpl::Values v;
@@ -73,11 +74,9 @@ std::shared_ptr<squad::SBCardImpl> SimulationHelper::makeProPlayerCard(const car
     return squad::SBCardImpl::init(v);
 }
 
-std::shared_ptr<squad::SquadBuilder> SimulationHelper::makeDraftSquadBuilder(const QString& formationCode,
-                                                                             const std::vector<std::int64_t>& cardIds,
-                                                                             std::int64_t managerId,
-                                                                             const squad::FormationDao& formations,
-                                                                             const cards::CardLookupProvider& cardDao) {
+std::shared_ptr<squad::SquadBuilder> SimulationHelper::makeDraftSquadBuilder(
+    const QString& formationCode, const std::vector<std::int64_t>& cardIds, std::int64_t managerId,
+    const squad::FormationDao& formations, const cards::CardLookupProvider& cardDao) {
     auto formation = formations.find(formationCode);
     if (!formation) base::fatalStop("makeDraftSquadBuilder: no formation " + formationCode.toStdString());
     if (cardIds.size() < 23) base::fatalStop("makeDraftSquadBuilder: fewer than 23 card ids");
@@ -95,12 +94,13 @@ std::shared_ptr<squad::SquadBuilder> SimulationHelper::makeDraftSquadBuilder(con
     return squad;
 }
 
-std::shared_ptr<squad::SquadBuilder> SimulationHelper::makeSquadBuilder(std::shared_ptr<const squad::SBFormation> formation,
-                                                                        const std::vector<std::int64_t>& cardIds,
-                                                                        const std::shared_ptr<const cards::Card>& proCard,
-                                                                        const cards::CardLookupProvider& cardDao) {
-    auto squad = std::make_shared<squad::SquadBuilder>(std::const_pointer_cast<squad::SBFormation>(formation), true);
-    for (std::size_t i = 0; i < cardIds.size() && i < static_cast<std::size_t>(squad::SquadBuilder::kTotalSlots); ++i) {
+std::shared_ptr<squad::SquadBuilder> SimulationHelper::makeSquadBuilder(
+    std::shared_ptr<const squad::SBFormation> formation, const std::vector<std::int64_t>& cardIds,
+    const std::shared_ptr<const cards::Card>& proCard, const cards::CardLookupProvider& cardDao) {
+    auto squad =
+        std::make_shared<squad::SquadBuilder>(std::const_pointer_cast<squad::SBFormation>(formation), true);
+    for (std::size_t i = 0;
+         i < cardIds.size() && i < static_cast<std::size_t>(squad::SquadBuilder::kTotalSlots); ++i) {
         const auto slot = static_cast<int>(i);
         if (cardIds[i] == -1) {
             if (!proCard) base::fatalStop("makeSquadBuilder: a pro-card slot without a pro card");
@@ -120,9 +120,11 @@ std::map<std::int64_t, CardPtr> SimulationHelper::cardsById(const squad::SquadBu
     return out;
 }
 
-RebuildOutcome SimulationHelper::rebuildResultFromEvents(std::int64_t ownSide, const std::vector<ChampMatchMinute>& events,
+RebuildOutcome SimulationHelper::rebuildResultFromEvents(std::int64_t ownSide,
+                                                         const std::vector<ChampMatchMinute>& events,
                                                          const squad::SquadBuilder& squad1,
-                                                         const squad::SquadBuilder& squad2, std::int64_t seed) {
+                                                         const squad::SquadBuilder& squad2,
+                                                         std::int64_t seed) {
     // The whole list is checked before anything is built, so a bad answer changes nothing.
     for (std::size_t i = 0; i < events.size(); ++i) {
         const auto& e = events[i];
@@ -130,7 +132,8 @@ RebuildOutcome SimulationHelper::rebuildResultFromEvents(std::int64_t ownSide, c
         if (missing) {
             return base::RuntimeError("Server event " + std::to_string(i) + " has no " + missing);
         }
-        if (*e.type < 0 || *e.type == 3) return base::RuntimeError("Unknown event type: " + std::to_string(*e.type));
+        if (*e.type < 0 || *e.type == 3)
+            return base::RuntimeError("Unknown event type: " + std::to_string(*e.type));
     }
     const auto cards1 = cardsById(squad1);
     const auto cards2 = cardsById(squad2);

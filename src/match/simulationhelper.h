@@ -43,26 +43,25 @@ public:
     static std::int64_t encodeForm(const std::vector<int>& list);
     static std::vector<int> pushFormResult(std::vector<int> list, int result);
 
-    static std::shared_ptr<squad::SquadBuilder> makeDraftSquadBuilder(const QString& formationCode,
-                                                                      const std::vector<std::int64_t>& cardIds,
-                                                                      std::int64_t managerId,
-                                                                      const squad::FormationDao& formations,
-                                                                      const cards::CardLookupProvider& cardDao);
+    static std::shared_ptr<squad::SquadBuilder>
+    makeDraftSquadBuilder(const QString& formationCode, const std::vector<std::int64_t>& cardIds,
+                          std::int64_t managerId, const squad::FormationDao& formations,
+                          const cards::CardLookupProvider& cardDao);
     // Id -1 stands for the pro card (which must then be given); unknown ids leave the slot empty.
-    static std::shared_ptr<squad::SquadBuilder> makeSquadBuilder(std::shared_ptr<const squad::SBFormation> formation,
-                                                                 const std::vector<std::int64_t>& cardIds,
-                                                                 const std::shared_ptr<const cards::Card>& proCard,
-                                                                 const cards::CardLookupProvider& cardDao);
+    static std::shared_ptr<squad::SquadBuilder> makeSquadBuilder(
+        std::shared_ptr<const squad::SBFormation> formation, const std::vector<std::int64_t>& cardIds,
+        const std::shared_ptr<const cards::Card>& proCard, const cards::CardLookupProvider& cardDao);
     // A result rebuilt from the server's events. `ownSide` 1 takes the server's sides as they
     // are, any other value swaps them. A list with an event that lacks its minute, card or type,
     // or has an unknown type, is rejected as a whole.
-    static RebuildOutcome rebuildResultFromEvents(std::int64_t ownSide, const std::vector<ChampMatchMinute>& events,
-                                                  const squad::SquadBuilder& squad1, const squad::SquadBuilder& squad2,
-                                                  std::int64_t seed);
+    static RebuildOutcome rebuildResultFromEvents(std::int64_t ownSide,
+                                                  const std::vector<ChampMatchMinute>& events,
+                                                  const squad::SquadBuilder& squad1,
+                                                  const squad::SquadBuilder& squad2, std::int64_t seed);
     static std::map<std::int64_t, CardPtr> cardsById(const squad::SquadBuilder& squad);
     // The squad card of a catalogue card. Without real names the name is empty.
-    static std::shared_ptr<squad::SBCardImpl> makeProPlayerCard(const cards::Card& card, std::int64_t inventoryId = 0,
-                                                                bool realNames = true);
+    static std::shared_ptr<squad::SBCardImpl>
+    makeProPlayerCard(const cards::Card& card, std::int64_t inventoryId = 0, bool realNames = true);
 };
 
 } // namespace zorv::match

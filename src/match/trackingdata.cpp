@@ -12,7 +12,8 @@
 namespace zorv::match {
 
 const unsigned char* DataReader::take(int count) {
-    if (index < 0 || index > std::numeric_limits<std::int64_t>::max() - count || index + count > data.size()) {
+    if (index < 0 || index > std::numeric_limits<std::int64_t>::max() - count ||
+        index + count > data.size()) {
         base::fatalStop("DataReader: read past the end of the data");
     }
     const auto* p = reinterpret_cast<const unsigned char*>(data.constData()) + index;
@@ -22,7 +23,8 @@ const unsigned char* DataReader::take(int count) {
 
 std::int64_t DataReader::readInt32() {
     const unsigned char* b = take(4);
-    return (std::int64_t{b[0]} << 24) | (std::int64_t{b[1]} << 16) | (std::int64_t{b[2]} << 8) | std::int64_t{b[3]};
+    return (std::int64_t{b[0]} << 24) | (std::int64_t{b[1]} << 16) | (std::int64_t{b[2]} << 8) |
+           std::int64_t{b[3]};
 }
 
 std::int16_t DataReader::readInt16() {
@@ -93,9 +95,11 @@ float MovableDotPositionManager::sample(int axis, float t) const {
     const auto& keys = movableDot.framePositions;
     if (keys.empty()) base::fatalStop("MovableDotPositionManager: a dot without key frames");
     const float f = t * kTrackingFramesPerSecond;
-    if (keys.size() == 1 || f >= static_cast<float>(keys.back().frame)) return keys.back().position.component(axis);
+    if (keys.size() == 1 || f >= static_cast<float>(keys.back().frame))
+        return keys.back().position.component(axis);
     std::size_t k = 0;
-    while (k + 1 < keys.size() && static_cast<float>(keys[k + 1].frame) < f) ++k;
+    while (k + 1 < keys.size() && static_cast<float>(keys[k + 1].frame) < f)
+        ++k;
     const float start = k == 0 ? 0.0f : static_cast<float>(keys[k].frame);
     const float span = static_cast<float>(keys[k + 1].frame) - start;
     const float a = keys[k].position.component(axis);
@@ -119,7 +123,8 @@ RecordFrames parseRecordFile(const QByteArray& bytes) {
     const std::int64_t away = reader.readInt32();
     // Sizes are checked against the data before anything is allocated.
     const std::int64_t record = 6 + 4 * home + 4 * away;
-    if (frames > 0 && (bytes.size() - 12) / record < frames) base::fatalStop("DataReader: read past the end of the data");
+    if (frames > 0 && (bytes.size() - 12) / record < frames)
+        base::fatalStop("DataReader: read past the end of the data");
     r.frames = static_cast<int>(frames);
     r.homeCount = static_cast<int>(home);
     r.awayCount = static_cast<int>(away);

@@ -18,7 +18,8 @@ public:
     // Weights below 1 are skipped.
     void add(std::int64_t weight, T item) {
         if (weight < 1) return;
-        if (__builtin_add_overflow(m_total, weight, &m_total)) base::fatalStop("WeightedPick: total overflows");
+        if (__builtin_add_overflow(m_total, weight, &m_total))
+            base::fatalStop("WeightedPick: total overflows");
         m_entries.emplace_back(m_total, std::move(item));
     }
     bool isEmpty() const { return m_entries.empty(); }

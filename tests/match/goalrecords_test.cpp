@@ -15,7 +15,8 @@ namespace {
 QByteArray encode(const RecordFrames& r) {
     QByteArray out;
     const auto u32 = [&out](std::int64_t v) {
-        for (int s = 24; s >= 0; s -= 8) out.append(static_cast<char>((v >> s) & 0xff));
+        for (int s = 24; s >= 0; s -= 8)
+            out.append(static_cast<char>((v >> s) & 0xff));
     };
     const auto i16 = [&out](float v) {
         const auto n = static_cast<std::int16_t>(std::lround(v * 10000.0f));
@@ -25,8 +26,10 @@ QByteArray encode(const RecordFrames& r) {
     u32(r.frames), u32(r.homeCount), u32(r.awayCount);
     for (int i = 0; i < r.frames; ++i) {
         i16(r.ballX[i]), i16(r.ballY[i]), i16(r.ballZ[i]);
-        for (int j = 0; j < r.homeCount; ++j) i16(r.homeX[j][i]), i16(r.homeY[j][i]);
-        for (int k = 0; k < r.awayCount; ++k) i16(r.awayX[k][i]), i16(r.awayY[k][i]);
+        for (int j = 0; j < r.homeCount; ++j)
+            i16(r.homeX[j][i]), i16(r.homeY[j][i]);
+        for (int k = 0; k < r.awayCount; ++k)
+            i16(r.awayX[k][i]), i16(r.awayY[k][i]);
     }
     return out;
 }
@@ -42,7 +45,8 @@ TEST(DotsCatalogue, GroupsTheMovesByGoalKind) {
     EXPECT_EQ(dao.dotActionsMap.count(MatchGoalType::OWN_GOAL), 0u);
     EXPECT_EQ(dao.dotActionsMap.at(MatchGoalType::ACTION).size(), 28u);
     std::vector<QString> corners;
-    for (const auto& e : dao.dotActionsMap.at(MatchGoalType::CORNER)) corners.push_back(e.dotAction->name());
+    for (const auto& e : dao.dotActionsMap.at(MatchGoalType::CORNER))
+        corners.push_back(e.dotAction->name());
     EXPECT_EQ(corners, (std::vector<QString>{"goal16.zorv", "goal100.zorv", "DotsCorner"}));
     EXPECT_EQ(dao.dotActionsMap.at(MatchGoalType::PENALTY).front().dotAction->name(), "DotsPenalty");
     EXPECT_EQ(dao.dotActionsMap.at(MatchGoalType::FREEKICK).front().dotAction->name(), "DotsFreekick");
@@ -98,10 +102,12 @@ TEST(GoalRecords, EveryShippedMoveAgreesWithItsMetadata) {
             shot = values.alternativeStartFrame;
         }
         bool assisted = false;
-        for (int f = 0; f < shot; ++f) assisted = assisted || touches(*dotOf(values.assistantNumber), f);
+        for (int f = 0; f < shot; ++f)
+            assisted = assisted || touches(*dotOf(values.assistantNumber), f);
         EXPECT_TRUE(assisted) << "the assistant never touches the ball before the shot";
         for (int number : values.unnecessaryDotsHome) {
-            for (int f = 0; f <= shot; ++f) ASSERT_FALSE(touches(*dotOf(number), f)) << "dot " << number;
+            for (int f = 0; f <= shot; ++f)
+                ASSERT_FALSE(touches(*dotOf(number), f)) << "dot " << number;
         }
 
         const float end = static_cast<float>(raw.frames - 1) / 30.0f;
@@ -115,7 +121,8 @@ TEST(GoalRecords, EveryShippedMoveAgreesWithItsMetadata) {
         };
         EXPECT_TRUE(inside(raw.ballX) && inside(raw.ballY));
         for (int j = 0; j < 11; ++j) {
-            EXPECT_TRUE(inside(raw.homeX[j]) && inside(raw.homeY[j]) && inside(raw.awayX[j]) && inside(raw.awayY[j]));
+            EXPECT_TRUE(inside(raw.homeX[j]) && inside(raw.homeY[j]) && inside(raw.awayX[j]) &&
+                        inside(raw.awayY[j]));
         }
         if (values.matchGoalType == MatchGoalType::CORNER) {
             EXPECT_TRUE(ball.getY(0) == 0.0f && (ball.getX(0) == 0.0f || ball.getX(0) == 1.0f));
@@ -149,7 +156,8 @@ TEST(GoalRecords, BrokenMetadataStops) {
     EXPECT_FATAL_STOP(DotRecordedAction{noOne}, "scorerNumber == assistantNumber goalX.zorv");
     auto needed = validValues();
     needed.unnecessaryDotsHome = {7};
-    EXPECT_FATAL_STOP(DotRecordedAction{needed}, "unnecessaryDotsHome contains scorerNumber or assistantNumber goalX.zorv");
+    EXPECT_FATAL_STOP(DotRecordedAction{needed},
+                      "unnecessaryDotsHome contains scorerNumber or assistantNumber goalX.zorv");
 }
 
 QByteArray tinyFile(const std::vector<std::int16_t>& ballX) {
@@ -180,7 +188,7 @@ TEST(RecordedPath, SamplingAndTheMissedChancePath) {
     const auto& ball = *scored.ballPositionManager;
     EXPECT_FLOAT_EQ(ball.getX(1.0f / 30.0f * 2.0f), 0.2f);
     EXPECT_FLOAT_EQ(ball.getX(2.5f / 30.0f), 0.25f);
-    EXPECT_FLOAT_EQ(ball.getX(10.0f), 0.5f); // past the last frame
+    EXPECT_FLOAT_EQ(ball.getX(10.0f), 0.5f);        // past the last frame
     EXPECT_FLOAT_EQ(ball.getX(4.0f / 30.0f), 0.4f); // no alternative path when scored
 
     const TrackingData missed = action.makeTrackingData(bytes, true);

@@ -13,8 +13,9 @@
 
 namespace zorv::match::test {
 
-inline std::shared_ptr<squad::SBCardImpl> makeCard(std::int64_t id, std::int64_t overall, const QString& position,
-                                                   std::int64_t sho = 80, std::int64_t phy = 70,
+inline std::shared_ptr<squad::SBCardImpl> makeCard(std::int64_t id, std::int64_t overall,
+                                                   const QString& position, std::int64_t sho = 80,
+                                                   std::int64_t phy = 70,
                                                    std::optional<std::int64_t> inventoryId = std::nullopt) {
     squad::SBCardImpl::Values v;
     v.cardId = id;
@@ -40,13 +41,16 @@ inline const QStringList& slotPositions() {
 // A squad for the simulator with cards and slot positions of the test's choosing.
 class TestSquad : public squad::SimulatorSquad {
 public:
-    TestSquad(int overall, std::vector<std::shared_ptr<squad::SBCardImpl>> cards, QStringList positions = slotPositions())
+    TestSquad(int overall, std::vector<std::shared_ptr<squad::SBCardImpl>> cards,
+              QStringList positions = slotPositions())
         : m_overall(overall)
         , m_cards(std::move(cards))
         , m_positions(std::move(positions)) {}
     int overall() const override { return m_overall; }
     const cards::SBCard& card(int slot) const override { return *m_cards.at(static_cast<std::size_t>(slot)); }
-    std::int64_t shooting(int slot) const override { return m_cards.at(static_cast<std::size_t>(slot))->getSho(); }
+    std::int64_t shooting(int slot) const override {
+        return m_cards.at(static_cast<std::size_t>(slot))->getSho();
+    }
     QString positionName(int slot) const override { return m_positions.at(slot); }
 
 private:
@@ -56,10 +60,12 @@ private:
 };
 
 // Eleven cards with ids first .. first + 10 on the standard slot positions.
-inline std::vector<std::shared_ptr<squad::SBCardImpl>> elevenCards(std::int64_t first, std::int64_t overall = 80) {
+inline std::vector<std::shared_ptr<squad::SBCardImpl>> elevenCards(std::int64_t first,
+                                                                   std::int64_t overall = 80) {
     std::vector<std::shared_ptr<squad::SBCardImpl>> cards;
     for (int i = 0; i < 11; ++i) {
-        cards.push_back(makeCard(first + i, overall + i % 3, slotPositions().at(i), 60 + 3 * i, 60 + 2 * i, 1000 + first + i));
+        cards.push_back(makeCard(first + i, overall + i % 3, slotPositions().at(i), 60 + 3 * i, 60 + 2 * i,
+                                 1000 + first + i));
     }
     return cards;
 }
@@ -70,16 +76,19 @@ inline squad::SBFormationPtr testFormation() {
         f.name = QStringLiteral("4-3-3");
         f.positions = slotPositions();
         std::map<QString, std::vector<int>> links;
-        for (int i = 1; i <= 11; ++i) links[QString::number(i)] = {i == 11 ? 10 : i + 1};
+        for (int i = 1; i <= 11; ++i)
+            links[QString::number(i)] = {i == 11 ? 10 : i + 1};
         f.links = links;
         return std::make_shared<squad::FormationDao>(std::vector<squad::Formation>{f});
     }();
     return dao->formation(QStringLiteral("4-3-3"));
 }
 
-inline std::shared_ptr<squad::SquadBuilder> squadBuilderOf(const std::vector<std::shared_ptr<squad::SBCardImpl>>& cards) {
+inline std::shared_ptr<squad::SquadBuilder>
+squadBuilderOf(const std::vector<std::shared_ptr<squad::SBCardImpl>>& cards) {
     auto squad = std::make_shared<squad::SquadBuilder>(testFormation(), true);
-    for (std::size_t i = 0; i < cards.size(); ++i) squad->setCard(static_cast<int>(i), cards[i]);
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        squad->setCard(static_cast<int>(i), cards[i]);
     return squad;
 }
 
@@ -97,7 +106,8 @@ public:
 
     qint64 nextIntWithUpperBound(qint64 bound) override {
         bounds.push_back(bound);
-        if (ints.empty()) throw std::runtime_error("script ran out of integers at bound " + std::to_string(bound));
+        if (ints.empty())
+            throw std::runtime_error("script ran out of integers at bound " + std::to_string(bound));
         const qint64 v = ints.front();
         ints.pop_front();
         if (v < 0 || v >= bound) throw std::runtime_error("scripted integer outside its bound");

@@ -72,8 +72,7 @@ TEST(MatchRecords, SentOffCardIdsBelongToTheAskedSide) {
                                          event(MatchEventType::YELLOW_CARD, false, b1)}),
                              minute(20, {event(MatchEventType::YELLOW_CARD, true, a1),
                                          event(MatchEventType::YELLOW_CARD, false, b1)}),
-                             minute(30, {event(MatchEventType::RED_CARD, true, a2)}),
-                             minute(60, {stop})});
+                             minute(30, {event(MatchEventType::RED_CARD, true, a2)}), minute(60, {stop})});
     struct Case {
         bool side;
         const MatchEvent* stop;
@@ -82,12 +81,9 @@ TEST(MatchRecords, SentOffCardIdsBelongToTheAskedSide) {
         std::vector<std::int64_t> expected;
     };
     const Case cases[] = {
-        {true, nullptr, 0, true, {2, 1}},
-        {false, nullptr, 0, true, {22, 21}},
-        {false, stop.get(), 0, true, {21}},
-        {true, nullptr, 25, false, {1}},
-        {false, nullptr, 15, false, {}},
-        {false, nullptr, 90, false, {22, 21}},
+        {true, nullptr, 0, true, {2, 1}},   {false, nullptr, 0, true, {22, 21}},
+        {false, stop.get(), 0, true, {21}}, {true, nullptr, 25, false, {1}},
+        {false, nullptr, 15, false, {}},    {false, nullptr, 90, false, {22, 21}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(r.sentOffCardIds(c.side, c.stop, c.minute, c.whole), c.expected)
@@ -123,9 +119,10 @@ TEST(MatchRecords, CatalogueCardInInventoryQueryStops) {
 }
 
 TEST(MatchRecords, EventMinutesAndSummary) {
-    const auto r = resultOf({minute(3, {event(MatchEventType::GOAL, true, a1, MatchGoalType::ACTION),
-                                        event(MatchEventType::YELLOW_CARD, false, b1)}),
-                             minute(77, {event(MatchEventType::FAILED_GOAL, true, a2, MatchGoalType::CORNER)})});
+    const auto r =
+        resultOf({minute(3, {event(MatchEventType::GOAL, true, a1, MatchGoalType::ACTION),
+                             event(MatchEventType::YELLOW_CARD, false, b1)}),
+                  minute(77, {event(MatchEventType::FAILED_GOAL, true, a2, MatchGoalType::CORNER)})});
     const auto rows = r.eventMinutes();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0]->minute, 3);

@@ -28,14 +28,16 @@ Played play(const SimulatorSquadPtr& a, const SimulatorSquadPtr& b, std::int64_t
 
 std::vector<int> minutesOf(const MatchSimulationResult& r) {
     std::vector<int> out;
-    for (const auto& m : r.requireList()) out.push_back(m->requireMinute());
+    for (const auto& m : r.requireList())
+        out.push_back(m->requireMinute());
     return out;
 }
 
 int goalEvents(const MatchSimulationResult& r, bool side) {
     int n = 0;
     for (const auto& m : r.requireList()) {
-        for (const auto& e : m->matchEvents) n += e->matchEventType == MatchEventType::GOAL && e->side() == side;
+        for (const auto& e : m->matchEvents)
+            n += e->matchEventType == MatchEventType::GOAL && e->side() == side;
     }
     return n;
 }
@@ -117,7 +119,8 @@ TEST(MatchSimulator, DrawRulesAndExtraTime) {
     int decidedLate = 0;
     for (std::int64_t seed = 1; seed <= 400; ++seed) {
         const Played drawn = play(a, b, seed, "A", "B", true);
-        for (int m : minutesOf(*drawn.result)) ASSERT_LE(m, 90) << "seed " << seed;
+        for (int m : minutesOf(*drawn.result))
+            ASSERT_LE(m, 90) << "seed " << seed;
 
         const Played p = play(a, b, seed, "A", "B", false);
         const auto& r = *p.result;
@@ -181,7 +184,8 @@ TEST(MatchSimulator, FixedScoreMirrorsToo) {
     EXPECT_EQ(a->eventSummary(false), b->eventSummary(true));
 }
 
-std::unique_ptr<MatchSimulator> tableSimulator(int goals1, int goals2, std::int64_t overall1, std::int64_t overall2) {
+std::unique_ptr<MatchSimulator> tableSimulator(int goals1, int goals2, std::int64_t overall1,
+                                               std::int64_t overall2) {
     auto sim = std::make_unique<MatchSimulator>(fixedSquad1(), fixedSquad2(), 1, "A", "B");
     sim->teamSimulator1.goals = goals1;
     sim->teamSimulator2.goals = goals2;
@@ -197,10 +201,10 @@ TEST(MatchSimulatorTables, IntensityIntervals) {
         IntensityIntervals expected;
     };
     const Row rows[] = {
-        {0, 0, 100, 102, {2, 3, 4}},  {0, 0, 100, 105, {3, 4, 5}},  {0, 0, 106, 100, {4, 6, 8}},
-        {1, 0, 100, 102, {5, 7, 9}},  {0, 2, 100, 101, {5, 7, 7}},  {3, 0, 100, 100, {3, 4, 5}},
-        {1, 0, 104, 100, {4, 6, 8}},  {1, 0, 106, 100, {4, 6, 7}},  {0, 2, 100, 110, {4, 5, 6}},
-        {4, 1, 110, 100, {2, 4, 5}},  {1, 0, 100, 105, {6, 8, 10}}, {0, 1, 110, 100, {7, 9, 10}},
+        {0, 0, 100, 102, {2, 3, 4}},  {0, 0, 100, 105, {3, 4, 5}},   {0, 0, 106, 100, {4, 6, 8}},
+        {1, 0, 100, 102, {5, 7, 9}},  {0, 2, 100, 101, {5, 7, 7}},   {3, 0, 100, 100, {3, 4, 5}},
+        {1, 0, 104, 100, {4, 6, 8}},  {1, 0, 106, 100, {4, 6, 7}},   {0, 2, 100, 110, {4, 5, 6}},
+        {4, 1, 110, 100, {2, 4, 5}},  {1, 0, 100, 105, {6, 8, 10}},  {0, 1, 110, 100, {7, 9, 10}},
         {2, 0, 100, 103, {7, 9, 10}}, {2, 0, 100, 106, {7, 10, 10}}, {0, 3, 105, 100, {6, 7, 9}},
         {3, 0, 100, 120, {8, 9, 10}},
     };
@@ -219,9 +223,21 @@ TEST(MatchSimulatorTables, ChanceThreshold) {
         std::int64_t expected;
     };
     const Row rows[] = {
-        {0, 0, 4, 10, 4},   {0, 0, 4, 46, 4},    {0, 0, 4, 50, 5},   {0, 0, 4, 89, 12},  {0, 0, 4, 90, 26},
-        {1, 0, 7, 60, 7},   {1, 1, 5, 90, 10},   {2, 1, 8, 30, 0},   {2, 1, 8, 50, 4},   {2, 2, 8, 50, 2},
-        {2, 2, 8, 85, 4},   {4, 3, 8, 85, 0},    {6, 0, 8, 85, 0},   {5, 0, 9, 85, 4},   {0, 0, MatchSimulator::kInfinity, 118, MatchSimulator::kInfinity},
+        {0, 0, 4, 10, 4},
+        {0, 0, 4, 46, 4},
+        {0, 0, 4, 50, 5},
+        {0, 0, 4, 89, 12},
+        {0, 0, 4, 90, 26},
+        {1, 0, 7, 60, 7},
+        {1, 1, 5, 90, 10},
+        {2, 1, 8, 30, 0},
+        {2, 1, 8, 50, 4},
+        {2, 2, 8, 50, 2},
+        {2, 2, 8, 85, 4},
+        {4, 3, 8, 85, 0},
+        {6, 0, 8, 85, 0},
+        {5, 0, 9, 85, 4},
+        {0, 0, MatchSimulator::kInfinity, 118, MatchSimulator::kInfinity},
     };
     for (const Row& row : rows) {
         const auto sim = tableSimulator(row.goals1, row.goals2, 100, 100);
@@ -232,11 +248,13 @@ TEST(MatchSimulatorTables, ChanceThreshold) {
 
 TEST(MatchSimulatorTables, StrongerShareAndPositionWeights) {
     const std::int64_t shares[] = {50, 55, 61, 69, 77, 85, 92, 100, 100, 100, 100, 100, 100, 100, 100};
-    for (std::int64_t d = 0; d < 15; ++d) EXPECT_EQ(MatchSimulator::strongerShare(d), shares[d]) << d;
-    const std::pair<const char*, int> weights[] = {{"RB", 1}, {"CB", 1}, {"LB", 1}, {"CDM", 3}, {"CM", 3},
-                                                   {"CAM", 3}, {"RM", 5}, {"LM", 5}, {"RW", 5}, {"LW", 5},
-                                                   {"ST", 6}, {"GK", 0}, {"", 0}, {"st", 0}};
-    for (const auto& [name, weight] : weights) EXPECT_EQ(MatchSimulator::positionWeight(name), weight) << name;
+    for (std::int64_t d = 0; d < 15; ++d)
+        EXPECT_EQ(MatchSimulator::strongerShare(d), shares[d]) << d;
+    const std::pair<const char*, int> weights[] = {{"RB", 1},  {"CB", 1}, {"LB", 1}, {"CDM", 3}, {"CM", 3},
+                                                   {"CAM", 3}, {"RM", 5}, {"LM", 5}, {"RW", 5},  {"LW", 5},
+                                                   {"ST", 6},  {"GK", 0}, {"", 0},   {"st", 0}};
+    for (const auto& [name, weight] : weights)
+        EXPECT_EQ(MatchSimulator::positionWeight(name), weight) << name;
 }
 
 // Card -1 is the pro player's: he may score and miss, never be booked, sent off or injured.
@@ -308,7 +326,8 @@ TEST(MatchSimulator, LowGoalsAndNoOwnGoalsFlags) {
         const auto rb = b.simulateMatch(true);
         low += rb->goals1 + rb->goals2;
         for (const auto& m : rb->requireList()) {
-            for (const auto& e : m->matchEvents) ASSERT_NE(e->goalType, MatchGoalType::OWN_GOAL);
+            for (const auto& e : m->matchEvents)
+                ASSERT_NE(e->goalType, MatchGoalType::OWN_GOAL);
         }
     }
     EXPECT_LT(low, normal);
@@ -319,7 +338,8 @@ TEST(MatchSimulator, PickByShootingRank) {
     // Shooting values 60 + 3i; make the goalkeeper the best shooter, who still ranks last.
     cards[10] = test::makeCard(11, 80, "GK", 99);
     const TestSquad squad(170, cards);
-    const std::pair<std::int64_t, std::int64_t> cases[] = {{0, 10}, {1, 9}, {9, 1}, {10, 11}, {11, 10}, {23, 9}};
+    const std::pair<std::int64_t, std::int64_t> cases[] = {{0, 10},  {1, 9},   {9, 1},
+                                                           {10, 11}, {11, 10}, {23, 9}};
     for (const auto& [value, id] : cases) {
         EXPECT_EQ(MatchSimulator::pickStarterByShootingRank(squad, value)->sbCardId(), id) << value;
     }

@@ -27,11 +27,12 @@ struct LiveFixture {
     std::shared_ptr<squad::SquadBuilder> team2 = test::squadBuilderOf(cards2);
 
     std::unique_ptr<ChangeableMatchMinuteMaker> make(base::Random& random, bool allowDraw = true,
-                                                     std::optional<int> leg1 = {}, std::optional<int> leg2 = {},
+                                                     std::optional<int> leg1 = {},
+                                                     std::optional<int> leg2 = {},
                                                      std::map<std::int64_t, int> stamina = {}) {
         return std::make_unique<ChangeableMatchMinuteMaker>(team1, team2, std::move(stamina),
-                                                            std::map<std::int64_t, int>{}, random, allowDraw, leg1,
-                                                            leg2, true);
+                                                            std::map<std::int64_t, int>{}, random, allowDraw,
+                                                            leg1, leg2, true);
     }
 };
 
@@ -50,10 +51,11 @@ TEST(LiveMinuteMaker, PlanningTakesTheFirstDrawsInOrder) {
     EXPECT_EQ(r.bounds, bounds);
     using T = AttributeGoalSituationType;
     const std::vector<std::tuple<int, T, bool>> expected = {
-        {10, T::PAC, true},  {30, T::SHO, false}, {50, T::PAS, true},     {70, T::DRI, false},
-        {80, T::DEF, true},  {88, T::PHY, false}, {91, T::RATING, true}, {119, T::STAMINA, false}};
+        {10, T::PAC, true}, {30, T::SHO, false}, {50, T::PAS, true},    {70, T::DRI, false},
+        {80, T::DEF, true}, {88, T::PHY, false}, {91, T::RATING, true}, {119, T::STAMINA, false}};
     std::vector<std::tuple<int, T, bool>> got;
-    for (const auto& [m, s] : maker->attributeGoalSituations) got.emplace_back(m, s.attributeGoalSituationType, s.firstTeam);
+    for (const auto& [m, s] : maker->attributeGoalSituations)
+        got.emplace_back(m, s.attributeGoalSituationType, s.firstTeam);
     EXPECT_EQ(got, expected);
 }
 
@@ -194,7 +196,8 @@ TEST(LiveMinuteMaker, StaminaAverageIncludesEveryStarter) {
     LiveFixture f;
     base::Random random(3);
     std::map<std::int64_t, int> stamina;
-    for (int i = 0; i < 11; ++i) stamina[i + 1] = 10 * (i + 1);
+    for (int i = 0; i < 11; ++i)
+        stamina[i + 1] = 10 * (i + 1);
     const auto maker = f.make(random, true, {}, {}, stamina);
     EXPECT_FLOAT_EQ(maker->staminaAverage(true), 60.0f);
     EXPECT_FLOAT_EQ(maker->staminaAverage(false), 100.0f);
@@ -220,8 +223,10 @@ TEST(LiveMinuteMaker, LevelTests) {
         base::Random random(1);
         const auto maker = f.make(random, c.allowDraw, c.leg1, c.leg2);
         auto record = std::make_shared<OneMatchMinute>(30);
-        for (int i = 0; i < c.goals1; ++i) record->addEvent(event(MatchEventType::GOAL, true, f.cards1[0]));
-        for (int i = 0; i < c.goals2; ++i) record->addEvent(event(MatchEventType::GOAL, false, f.cards2[0]));
+        for (int i = 0; i < c.goals1; ++i)
+            record->addEvent(event(MatchEventType::GOAL, true, f.cards1[0]));
+        for (int i = 0; i < c.goals2; ++i)
+            record->addEvent(event(MatchEventType::GOAL, false, f.cards2[0]));
         maker->minuteList.push_back(record);
         EXPECT_EQ(maker->needsExtraTime(), c.extraTime) << c.goals1 << ":" << c.goals2;
         EXPECT_FALSE(maker->needsPenalties(119));
@@ -254,12 +259,14 @@ TEST(LiveMinuteMaker, WholeLiveMatchStaysWithinItsRules) {
         LiveFixture f;
         base::Random random(seed);
         const auto maker = f.make(random, false);
-        for (int m = 1; m <= 120; ++m) maker->nextMinute(m);
+        for (int m = 1; m <= 120; ++m)
+            maker->nextMinute(m);
         for (bool side : {true, false}) {
             EXPECT_LE(maker->sentOffIds(side).size(), 2u);
             EXPECT_LE(maker->injuredIds(side).size(), 1u);
         }
-        for (const auto& [id, s] : maker->staminaMap) EXPECT_GE(s, 1);
+        for (const auto& [id, s] : maker->staminaMap)
+            EXPECT_GE(s, 1);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "match/simulationhelper.h"
 
+#include "cards/carddao.h"
 #include "matchfixtures.h"
 #include "testsupport.h"
 
@@ -10,10 +11,13 @@ namespace {
 
 TEST(SimulationHelper, FormNumbers) {
     using L = std::vector<int>;
-    const std::pair<std::int64_t, L> decoded[] = {
-        {0, {0, 0, 0, 0, 0}}, {321, {3, 2, 1, 0, 0}}, {10203, {1, 2, 3, 0, 0}}, {99999, {0, 0, 0, 0, 0}},
-        {12312, {1, 2, 3, 1, 2}}};
-    for (const auto& [n, list] : decoded) EXPECT_EQ(SimulationHelper::decodeForm(n), list) << n;
+    const std::pair<std::int64_t, L> decoded[] = {{0, {0, 0, 0, 0, 0}},
+                                                  {321, {3, 2, 1, 0, 0}},
+                                                  {10203, {1, 2, 3, 0, 0}},
+                                                  {99999, {0, 0, 0, 0, 0}},
+                                                  {12312, {1, 2, 3, 1, 2}}};
+    for (const auto& [n, list] : decoded)
+        EXPECT_EQ(SimulationHelper::decodeForm(n), list) << n;
     EXPECT_EQ(SimulationHelper::encodeForm(SimulationHelper::decodeForm(321)), 32100);
     for (std::int64_t n : {11111, 12312, 33321, 21213}) {
         EXPECT_EQ(SimulationHelper::encodeForm(SimulationHelper::decodeForm(n)), n);
@@ -34,13 +38,14 @@ struct Squads {
 TEST(SimulationHelper, RebuildsServerEvents) {
     Squads s;
     const std::vector<ChampMatchMinute> events = {
-        {12, 3, 0, true},  // goal of our card 3
+        {12, 3, 0, true}, // goal of our card 3
         {12, 104, 1, false},
         {30, 999, 0, false}, // a goal by a card that is not among the starters still counts
         {12, 5, 6, true},    // the same minute after another minute: a new record
     };
     for (std::int64_t ownSide : {1, 2}) {
-        const auto outcome = SimulationHelper::rebuildResultFromEvents(ownSide, events, *s.squad1, *s.squad2, 44);
+        const auto outcome =
+            SimulationHelper::rebuildResultFromEvents(ownSide, events, *s.squad1, *s.squad2, 44);
         ASSERT_TRUE(std::holds_alternative<MatchSimulationResultPtr>(outcome));
         const auto& r = *std::get<MatchSimulationResultPtr>(outcome);
         ASSERT_EQ(r.requireList().size(), 3u);
@@ -90,6 +95,40 @@ TEST(SimulationHelper, CardsByIdOfTheStarters) {
     EXPECT_EQ(cards.size(), 11u);
     EXPECT_EQ(cards.count(500), 0u);
     EXPECT_EQ(cards.at(7)->sbCardId(), 7);
+}
+
+std::shared_ptr<cards::Card> catalogueCard(std::int64_t id, const QString& name) {
+    auto card = std::make_shared<cards::Card>();
+    card->id = id;
+    card->playerId = id;
+    card->name = name;
+    card->overall = 85;
+    card->position = QStringLiteral("ST");
+    card->additionalPositions = QStringList{QStringLiteral("RW")};
+    int v = 70;
+    for (cards::Stat stat : cards::kAllStats)
+        card->vals.set(stat, v++);
+    return card;
+}
+
+TEST(SimulationHelper, SquadCardsFromCatalogueCards) {
+    const auto pro = catalogueCard(-1, QStringLiteral("PRO CARD"));
+    const auto made = SimulationHelper::makeProPlayerCard(*pro, 77);
+    EXPECT_EQ(made->inventoryId(), 77);
+    EXPECT_EQ(made->cardId(), -1);
+    EXPECT_EQ(made->allPositions(), (QStringList{"RW", "ST"}));
+    EXPECT_EQ(made->getPac(), 70);
+    EXPECT_EQ(made->getPhy(), 75);
+    EXPECT_TRUE(SimulationHelper::makeProPlayerCard(*pro, 0, false)->displayName().isEmpty());
+
+    const cards::SimpleCardDao dao({catalogueCard(5, "Five"), catalogueCard(6, "Six")});
+    const auto squad = SimulationHelper::makeSquadBuilder(test::testFormation(), {5, 999, -1, 6}, pro, dao);
+    EXPECT_EQ(squad->cardAt(0)->cardId(), 5);
+    EXPECT_FALSE(squad->cardAt(1));
+    EXPECT_EQ(squad->cardAt(2)->cardId(), -1);
+    EXPECT_EQ(squad->cardAt(3)->cardId(), 6);
+    EXPECT_FATAL_STOP(SimulationHelper::makeSquadBuilder(test::testFormation(), {-1}, nullptr, dao),
+                      "pro card");
 }
 
 } // namespace
