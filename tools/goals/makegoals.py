@@ -90,6 +90,7 @@ SHOT_SPEED = 0.0090
 CROSS_SPEED = 0.0075
 DRIBBLE_SPEED = 0.0018
 RUN_SPEED = 0.0026
+SHAPE_SPEED = 0.003
 GRID = 15  # frames between the key frames of a dot that only follows the play
 CORNER_SHOT_FRAME = 140  # for a corner whose recording is never left
 
@@ -129,6 +130,7 @@ class Track:
     def __init__(self):
         self.pinned = {}
         self.shape = {}
+        self.runs = []  # (first, last) frames of a run of the dot's own, free of shape key frames
 
     def pin(self, frame, x, y, z=0.0):
         self.pinned[frame] = (x, y, z)
@@ -136,9 +138,22 @@ class Track:
     def sample(self, frames, keep_away=24):
         keys = dict(self.pinned)
         for f, p in self.shape.items():
+            if any(a < f < b for a, b in self.runs):
+                continue
             if all(abs(f - q) >= keep_away for q in self.pinned):
                 keys[f] = p
         order = sorted(keys)
+        # A dot that only follows the play never sprints: each such key frame is moved no further
+        # from the previous one than a run can take it.
+        for a, b in zip(order, order[1:]):
+            if b in self.pinned:
+                continue
+            p, q = keys[a], keys[b]
+            reach = SHAPE_SPEED * (b - a)
+            d = dist(p, q)
+            if d > reach:
+                w = reach / d
+                keys[b] = tuple(p[i] + w * (q[i] - p[i]) for i in range(3))
         out = []
         k = 0
         for f in range(frames):
@@ -302,6 +317,7 @@ def build(move):
         t = home[num]
         t.pin(rf, rp[0], rp[1])
         t.pin(pf, pp[0], pp[1])
+        t.runs.append((rf, pf))
         if rf > 0:
             # The run to meet the ball: from his place in the shape, at a plausible speed.
             start = max(0, rf - int(round(0.12 / RUN_SPEED)))
@@ -313,6 +329,7 @@ def build(move):
                 start = max(0, rf - int(round(dist((sx, sy), rp) / RUN_SPEED)) - 6)
             if start < rf - 4:
                 t.pin(start, sx, sy)
+                t.runs.append((start, rf))
         if corner and num == move.assistant:
             t.pin(0, pp[0] + (0.02 if flag_x == 0 else -0.02), -0.015)
             t.pin(max(0, pf - 6), pp[0] + (0.015 if flag_x == 0 else -0.015), -0.01)
