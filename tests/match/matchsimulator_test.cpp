@@ -1,5 +1,6 @@
 #include "match/matchsimulator.h"
 
+#include "cards/carddao.h"
 #include "matchfixtures.h"
 #include "squad/simulatorsquad.h"
 #include "testsupport.h"
@@ -344,6 +345,31 @@ TEST(MatchSimulator, PickByShootingRank) {
         EXPECT_EQ(MatchSimulator::pickStarterByShootingRank(squad, value)->sbCardId(), id) << value;
     }
     EXPECT_FATAL_STOP(MatchSimulator::pickStarterByShootingRank(squad, -1), "negative");
+}
+
+// Each device builds the match with its own team first from the squads it holds.
+TEST(MatchSimulation, TwoDevicesBuildTheSameMatchFromTheirTeams) {
+    const cards::CardDao cardDao({}, {}, {}, {});
+    TeamSquad home;
+    home.teamName = QStringLiteral("North");
+    home.squadBuilder = test::squadBuilderOf(test::elevenCards(1, 82));
+    TeamSquad away;
+    away.teamName = QStringLiteral("South");
+    away.squadBuilder = test::squadBuilderOf(test::elevenCards(100, 79));
+    for (std::int64_t seed : {5, 600, 70000}) {
+        const auto a = MatchSimulation(home, away).makeSimulator(seed, cardDao)->simulateMatch(false);
+        const auto b = MatchSimulation(away, home).makeSimulator(seed, cardDao)->simulateMatch(false);
+        EXPECT_EQ(a->eventSummary(true), b->eventSummary(false));
+        EXPECT_EQ(a->eventSummary(false), b->eventSummary(true));
+        EXPECT_EQ(a->goals1, b->goals2);
+        // Events name the squads' own card objects.
+        const auto& first = a->requireList().front()->matchEvents.front();
+        const bool ownGoal = first->goalType == MatchGoalType::OWN_GOAL;
+        const auto& squad = first->side() != ownGoal ? home.squadBuilder : away.squadBuilder;
+        EXPECT_EQ(first->player.get(), squad->cardWithId(first->playerCardId()).get());
+    }
+    TeamSquad empty;
+    EXPECT_FATAL_STOP(MatchSimulation(home, empty).makeSimulator(1, cardDao), "without a squad");
 }
 
 } // namespace
