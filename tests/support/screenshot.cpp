@@ -1,9 +1,11 @@
 // Renders one view to a PNG, as a player would see it:
 //   zorv_screenshot <ViewType | fixture.qml> <out.png> [--uri Zorv.Ui] [--props '{"k":1}']
-//                   [--size 390x844] [--wait 800]
+//                   [--size 390x844] [--wait 800] [--art]
+// --art installs the painted-image provider (image://art/...) on the engine.
 // Run it under Xvfb (make screenshot VIEW=... OUT=...), so shaders and layer effects render.
 #include "screentest.h"
 
+#include "art/artimageprovider.h"
 #include "base/paths.h"
 #include "base/userdefaults.h"
 
@@ -17,6 +19,7 @@
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
+    const bool art = args.removeAll(QStringLiteral("--art")) > 0;
     if (args.size() < 2) {
         std::fprintf(stderr, "usage: zorv_screenshot <ViewType|file.qml> <out.png> [--uri U] [--props JSON] "
                              "[--size WxH] [--wait MS]\n");
@@ -29,12 +32,15 @@ int main(int argc, char** argv) {
     QSize size(390, 844);
     int wait = 800;
     for (int i = 2; i + 1 < args.size(); i += 2) {
-        if (args[i] == "--uri") uri = args[i + 1];
-        else if (args[i] == "--props") props = QJsonDocument::fromJson(args[i + 1].toUtf8()).object().toVariantMap();
+        if (args[i] == "--uri")
+            uri = args[i + 1];
+        else if (args[i] == "--props")
+            props = QJsonDocument::fromJson(args[i + 1].toUtf8()).object().toVariantMap();
         else if (args[i] == "--size") {
             const auto wh = args[i + 1].split('x');
             if (wh.size() == 2) size = QSize(wh[0].toInt(), wh[1].toInt());
-        } else if (args[i] == "--wait") wait = args[i + 1].toInt();
+        } else if (args[i] == "--wait")
+            wait = args[i + 1].toInt();
     }
 
     // A throw-away documents folder unless ZORV_HOME points at a real one.
@@ -45,9 +51,11 @@ int main(int argc, char** argv) {
     }
 
     zorv::test::ScreenHarness harness(size);
+    if (art) zorv::art::installImageProvider(harness.engine());
     QQuickItem* item = view.endsWith(".qml") ? harness.loadFile(view, props) : harness.load(view, props, uri);
     harness.settle(wait);
-    for (const QString& w : harness.warnings()) std::fprintf(stderr, "warning: %s\n", qPrintable(w));
+    for (const QString& w : harness.warnings())
+        std::fprintf(stderr, "warning: %s\n", qPrintable(w));
     if (!item) return 1;
     if (!harness.grab().save(out)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(out));

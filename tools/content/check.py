@@ -7,6 +7,7 @@
 
 Exit status 0 when every check passes, 1 otherwise (all faults are listed first).
 """
+import datetime
 import filecmp
 import json
 import os
@@ -22,6 +23,7 @@ import kinds  # noqa: E402
 POSITIONS = {"GK", "RB", "CB", "LB", "CDM", "CM", "CAM", "RM", "LM", "RW", "LW", "ST"}
 INT = re.compile(r"-?[0-9]+$")
 PRO_CLUB, HERO_CLUB, FALLBACK_CLUB = 112658, 10000, 99
+EPOCH = datetime.date(1856, 7, 29)
 SPECIAL_RANGES = [(300000, 329999), (500044, 501222)]
 
 
@@ -185,7 +187,7 @@ def check_catalogue(data, fault):
             fault("C1", "card %d: player id %d outside 1000..99999" % (c["id"], c["player"]))
 
     # stats: one line per player with a card, four integer fields
-    stat_ids = set()
+    stat_ids, birthdays = set(), set()
     with open(os.path.join(data, "stats.json"), encoding="utf-8") as f:
         for n, line in enumerate(f.read().split("\n"), 1):
             fields = line.split(",")
@@ -195,9 +197,25 @@ def check_catalogue(data, fault):
                 fault("C1", "stats.json line %d: needs four integer fields" % n)
                 continue
             stat_ids.add(int(fields[0]))
+            birthdays.add((EPOCH + datetime.timedelta(days=int(fields[1]))).strftime("%m-%d"))
+    if len(birthdays) < 366:
+        fault("C1", "stats.json: only %d days of the year have a birthday" % len(birthdays))
     missing = sorted({c["player"] for c in cards} - stat_ids)
     if missing:
         fault("C1", "players without a stats line: %s" % missing[:10])
+
+    # surnames of the best players are unique, so lists and quizzes can tell them apart
+    best, surname_of = {}, {}
+    for c in cards:
+        best[c["player"]] = max(best.get(c["player"], 0), c["overall"])
+        surname_of[c["player"]] = c["name"].split(" ")[-1]
+    owners = {}
+    for pid, ovr in best.items():
+        if ovr >= 85:
+            owners.setdefault(surname_of[pid], []).append(pid)
+    for surname, pids in sorted(owners.items()):
+        if len(pids) > 1:
+            fault("C1", "players %s rated 85+ share the surname %s" % (sorted(pids), surname))
 
     # clubs as the starter draw and the logo quiz need them
     rarity = {}
@@ -265,9 +283,28 @@ def check_manifest(pinned, cards, by_id, nations, leagues, clubs, fault):
             for key in pc["same"]:
                 if c[key] != o[key]:
                     fault("C2", "cards %d and %d must share the %s" % (c["id"], o["id"], key))
+    undroppable_ids = {pc["id"] for pc in pinned["cards"] if pc.get("undroppable")}
+    for fact in pinned["cardFacts"]:
+        def ok(c):
+            if any(k in fact and fact[k] != v for k, v in (("kind", c["kind"]), ("position", c["positions"][0]),
+                                                           ("overall", c["overall"]), ("nation", c["nation"]),
+                                                           ("league", c["league"]))):
+                return False
+            if not fact.get("minOverall", 0) <= c["overall"] <= fact.get("maxOverall", 99):
+                return False
+            if "gender" in fact and c["male"] != (fact["gender"] == "male"):
+                return False
+            return not fact.get("droppable") or (c["kind"] not in kinds.UNDROPPABLE_KINDS
+                                                 and c["id"] not in undroppable_ids)
+        have = sum(1 for c in cards if ok(c))
+        if have < fact.get("count", 1):
+            fault("C2", "only %d card(s) for %s" % (have, json.dumps(fact)))
     # the manifest covers every card id the code names
     listed = {pc["id"] for pc in pinned["cards"]}
+    unread = set(parse_ranges(pinned["unreadIds"]))  # a list the game never reads: no cards needed
     for path, cid in code_card_ids():
+        if cid in unread or cid in pinned["notCardLiterals"].get(path, []):
+            continue
         if cid not in by_id:
             fault("C2", "%s names card %d, which is not in the catalogue" % (path, cid))
         elif cid not in listed and cid < 500000:
@@ -321,7 +358,7 @@ def texts(data):
     return tables
 
 
-KEY_CALL = re.compile(r"""(?:L10n\.text|L10n\.format|Localization::text|Localization::format)\(\s*(?:QStringLiteral\()?"([^"]+)"(?:\))?\s*(?:,\s*(?:\{[^}]*\}|\[[^\]]*\])\s*)?(?:,\s*(?:QStringLiteral\()?"([A-Za-z]+)")?""")
+KEY_CALL = re.compile(r"""(?:L10n\.text|L10n\.format|Localization::text|Localization::format)\(\s*(?:QStringLiteral\()?"([^"]+)"(?!\s*\+)(?:\))?\s*(?:,\s*(?:\{[^}]*\}|\[[^\]]*\])\s*)?(?:,\s*(?:QStringLiteral\()?"([A-Za-z]+)")?""")
 
 
 def check_texts(data, nations, fault):

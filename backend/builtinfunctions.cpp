@@ -1,0 +1,104 @@
+#include "backend/builtinfunctions.h"
+
+#include "backend/backend.h"
+#include "backend/versionnumber.h"
+
+#include <QtDebug>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace zorv::backend {
+namespace {
+std::int64_t intField(const Json& payload, const char* key, std::int64_t fallback = 0) {
+    if (!payload.is_object()) return fallback;
+    const auto it = payload.find(key);
+    return (it != payload.end() && it->is_number_integer()) ? it->get<std::int64_t>() : fallback;
+}
+
+std::string textField(const Json& payload, const char* key) {
+    if (!payload.is_object()) return {};
+    const auto it = payload.find(key);
+    return (it != payload.end() && it->is_string()) ? it->get<std::string>() : std::string();
+}
+
+CallResult checkForCards(const BackendSettings& settings, const std::string& folder, const Json& payload) {
+    const std::int64_t version = intField(payload, "version");
+    if (settings.contentUpgradeBelow > 0 && version < settings.contentUpgradeBelow)
+        return CallResult::success(Json{{"upgrade", true}});
+    return CallResult::success(Json{{"upgrade", false}, {"data", contentPackages(folder, version)}});
+}
+} // namespace
+
+int sayHiAnswer(const BackendSettings& settings, const std::string& versionName) {
+    if (settings.sayHiNeutral) return 0;
+    if (!settings.sayHiNeutralFromVersion.empty() && VersionNumber::parse(versionName) &&
+        compareVersions(versionName, settings.sayHiNeutralFromVersion) >= 0)
+        return 0;
+    return 1;
+}
+
+Json contentPackages(const std::string& folder, std::int64_t version) {
+    Json packages = Json::array();
+    std::error_code error;
+    if (folder.empty() || !std::filesystem::is_directory(folder, error)) return packages;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    for (const auto& file : files) {
+        std::ifstream in(file);
+        Json package = Json::parse(in, nullptr, false);
+        if (!package.is_object() || !package.contains("version") || !package["version"].is_number_integer()) {
+            qWarning().noquote() << "backend: skipping unreadable content package"
+                                 << QString::fromStdString(file);
+            continue;
+        }
+        if (package["version"].get<std::int64_t>() > version) packages.push_back(std::move(package));
+    }
+    std::stable_sort(packages.begin(), packages.end(), [](const Json& a, const Json& b) {
+        return a["version"].get<std::int64_t>() < b["version"].get<std::int64_t>();
+    });
+    return packages;
+}
+
+void registerBuiltinFunctions(Backend& backend) {
+    auto& functions = backend.functions();
+    const BackendSettings& settings = backend.settings();
+
+    functions.add("sayHi", [&settings](const Json& payload, const CallerContext&) {
+        return CallResult::success(Json{{"res", sayHiAnswer(settings, textField(payload, "versionName"))}});
+    });
+    functions.add("checkForCards", [&settings](const Json& payload, const CallerContext&) {
+        return checkForCards(settings, settings.contentDir, payload);
+    });
+    functions.add("checkForCardsTest", [&settings](const Json& payload, const CallerContext&) {
+        return checkForCards(settings, settings.testContentDir, payload);
+    });
+
+    functions.add("gameCenterReportScore", [&backend](const Json& payload, const CallerContext&) {
+        const std::string leaderboard = textField(payload, "leaderboardId");
+        const std::string player = textField(payload, "playerId");
+        if (leaderboard.empty() || player.empty() || !payload.contains("score") ||
+            !payload["score"].is_number_integer())
+            return CallResult::failure(errc::invalidArgument,
+                                       "A score needs a leaderboard, a player and a value");
+        backend.leaderboards().report(leaderboard, player, textField(payload, "displayName"),
+                                      payload["score"].get<std::int64_t>());
+        return CallResult::success(Json{{"res", 1}});
+    });
+    functions.add("gameCenterTopScores", [&backend](const Json& payload, const CallerContext&) {
+        const std::string leaderboard = textField(payload, "leaderboardId");
+        if (leaderboard.empty()) return CallResult::failure(errc::invalidArgument, "No leaderboard given");
+        const int limit = static_cast<int>(std::clamp<std::int64_t>(intField(payload, "limit", 100), 0, 100));
+        Json entries = Json::array();
+        for (const auto& e : backend.leaderboards().top(leaderboard, limit))
+            entries.push_back({{"rank", e.rank},
+                               {"playerId", e.playerId},
+                               {"displayName", e.displayName},
+                               {"score", e.score}});
+        return CallResult::success(Json{{"entries", entries}});
+    });
+}
+
+} // namespace zorv::backend

@@ -1,0 +1,27 @@
+#include "backend/functionregistry.h"
+
+#include <QtDebug>
+
+namespace zorv::backend {
+
+void FunctionRegistry::add(const std::string& name, Handler handler) {
+    m_handlers[name] = std::move(handler);
+}
+
+bool FunctionRegistry::contains(const std::string& name) const {
+    return m_handlers.count(name) > 0;
+}
+
+CallResult FunctionRegistry::call(const std::string& name, const Json& payload,
+                                  const CallerContext& caller) const {
+    const auto it = m_handlers.find(name);
+    if (it == m_handlers.end()) return CallResult::failure(errc::notFound, "NOT_FOUND");
+    try {
+        return it->second(payload, caller);
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "backend: function" << QString::fromStdString(name) << "failed:" << e.what();
+        return CallResult::failure(errc::internal, "INTERNAL");
+    }
+}
+
+} // namespace zorv::backend

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "backend/backenddatabase.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zorv::backend {
+
+struct LeaderboardEntry {
+    int rank = 0;
+    std::string playerId;
+    std::string displayName;
+    std::int64_t score = 0;
+};
+
+// Best scores per leaderboard and player; a lower report never replaces a better one.
+class Leaderboards {
+public:
+    explicit Leaderboards(BackendDatabase& database)
+        : m_database(database) {}
+
+    void report(const std::string& leaderboardId, const std::string& playerId, const std::string& displayName,
+                std::int64_t score);
+    // Best first; equal scores in player-id order, sharing a rank.
+    std::vector<LeaderboardEntry> top(const std::string& leaderboardId, int limit);
+
+private:
+    BackendDatabase& m_database;
+};
+
+} // namespace zorv::backend

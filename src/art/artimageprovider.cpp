@@ -1,0 +1,34 @@
+#include "artimageprovider.h"
+
+#include "art/artpainter.h"
+
+#include <QQmlEngine>
+
+namespace zorv::art {
+
+ArtImageProvider::ArtImageProvider()
+    : QQuickImageProvider(QQuickImageProvider::Image) {}
+
+QImage ArtImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+    QSize wanted = requestedSize;
+    const QSize natural = ArtPainter::naturalSize(id);
+    // One given side keeps the natural proportions.
+    if (wanted.width() > 0 && wanted.height() <= 0)
+        wanted.setHeight(wanted.width() * natural.height() / natural.width());
+    else if (wanted.height() > 0 && wanted.width() <= 0)
+        wanted.setWidth(wanted.height() * natural.width() / natural.height());
+    QImage img = ArtPainter::shared().image(id, wanted);
+    if (size) *size = img.size();
+    return img;
+}
+
+bool ArtImageProvider::knowsName(const QString& name) {
+    return ArtPainter::knowsName(name);
+}
+
+void installImageProvider(QQmlEngine& engine) {
+    if (!engine.imageProvider(QStringLiteral("art")))
+        engine.addImageProvider(QStringLiteral("art"), new ArtImageProvider);
+}
+
+} // namespace zorv::art

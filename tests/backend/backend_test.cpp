@@ -1,0 +1,315 @@
+#include "testsupport.h"
+
+#include "backend/backend.h"
+#include "backend/builtinfunctions.h"
+#include "backend/versionnumber.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace zorv::backend;
+
+namespace {
+
+struct BackendTest : ::testing::Test {
+    QTemporaryDir dir;
+    std::string file(const char* name) const { return dir.filePath(name).toStdString(); }
+};
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+// ---- functions -------------------------------------------------------------------------------
+
+TEST_F(BackendTest, UnknownFunctionsAndFailingHandlersAnswerWithTheBackendsErrorCodes) {
+    Backend backend(file("b.sqlite"));
+    backend.functions().add("boom", [](const Json&, const CallerContext&) -> CallResult {
+        throw std::runtime_error("secret detail");
+    });
+
+    const CallResult unknown = backend.call("noSuchFunction", Json::object());
+    ASSERT_FALSE(unknown.ok());
+    EXPECT_EQ(unknown.error().code, errc::notFound);
+
+    const CallResult boom = backend.call("boom", Json::object());
+    ASSERT_FALSE(boom.ok());
+    EXPECT_EQ(boom.error().code, errc::internal);
+    EXPECT_EQ(boom.error().message.find("secret"), std::string::npos) << "a handler's detail must not leak";
+}
+
+TEST_F(BackendTest, CallsCarryTheCallersUidAndRefuseUidsTheBackendNeverIssued) {
+    Backend backend(file("b.sqlite"));
+    backend.functions().add("whoami", [](const Json&, const CallerContext& caller) {
+        return CallResult::success(Json{{"uid", caller.uid}});
+    });
+    const auto user = backend.auth().signInWithGameCenter("G:1", "Ann");
+    ASSERT_TRUE(user);
+
+    EXPECT_EQ(backend.call("whoami", {}, user->uid).data()["uid"], user->uid);
+    EXPECT_EQ(backend.call("whoami", {}).data()["uid"], "");
+    const CallResult forged = backend.call("whoami", {}, "forged-uid");
+    ASSERT_FALSE(forged.ok());
+    EXPECT_EQ(forged.error().code, errc::unauthenticated);
+}
+
+// ---- sign-in ---------------------------------------------------------------------------------
+
+TEST_F(BackendTest, EachPlayerGetsOneStableUidPerBackendThatSurvivesAReopen) {
+    std::string firstUid;
+    {
+        Backend backend(file("a.sqlite"));
+        const auto ann = backend.auth().signInWithGameCenter("G:1", "Ann");
+        const auto again = backend.auth().signInWithGameCenter("G:1", "Ann B");
+        const auto bob = backend.auth().signInWithGameCenter("G:2", "Bob");
+        ASSERT_TRUE(ann && again && bob);
+        EXPECT_EQ(ann->uid, again->uid);
+        EXPECT_EQ(again->displayName, "Ann B");
+        EXPECT_NE(ann->uid, bob->uid);
+        EXPECT_FALSE(backend.auth().signInWithGameCenter("", "Nobody"));
+        firstUid = ann->uid;
+    }
+    Backend reopened(file("a.sqlite"));
+    EXPECT_EQ(reopened.auth().signInWithGameCenter("G:1", "Ann B")->uid, firstUid);
+    EXPECT_EQ(reopened.auth().user(firstUid)->displayName, "Ann B");
+
+    Backend otherProject(file("other.sqlite"));
+    EXPECT_NE(otherProject.auth().signInWithGameCenter("G:1", "Ann B")->uid, firstUid);
+}
+
+// ---- documents -------------------------------------------------------------------------------
+
+TEST(DocumentPaths, DocumentsHaveAnEvenNumberOfNonEmptySegments) {
+    struct Case {
+        const char* path;
+        bool document;
+        bool collection;
+    };
+    const Case cases[] = {
+        {"clans", false, true},
+        {"clans/abc", true, false},
+        {"clans/abc/members", false, true},
+        {"clans/abc/members/u1", true, false},
+        {"", false, false},
+        {"clans//x", false, false},
+        {"/clans/abc", false, false},
+        {"clans/abc/", false, false},
+        {"clans/../x", false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DocumentStore::isDocumentPath(c.path), c.document) << c.path;
+        EXPECT_EQ(DocumentStore::isCollectionPath(c.path), c.collection) << c.path;
+    }
+}
+
+TEST_F(BackendTest, DocumentsSetMergeUpdateAndDelete) {
+    Backend backend(file("b.sqlite"));
+    auto& docs = backend.documents();
+
+    EXPECT_FALSE(docs.set("clans/a", Json{{"name", "Reds"}, {"size", 3}}));
+    EXPECT_FALSE(docs.set("clans/a", Json{{"size", 4}}, /*merge*/ true));
+    EXPECT_EQ(*docs.get("clans/a"), (Json{{"name", "Reds"}, {"size", 4}}));
+
+    EXPECT_FALSE(docs.set("clans/a", Json{{"size", 5}}));
+    EXPECT_EQ(*docs.get("clans/a"), (Json{{"size", 5}})) << "a plain set replaces the document";
+
+    EXPECT_FALSE(docs.update("clans/a", Json{{"open", true}}));
+    EXPECT_EQ(*docs.get("clans/a"), (Json{{"size", 5}, {"open", true}}));
+    const auto missing = docs.update("clans/none", Json{{"x", 1}});
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->code, errc::notFound);
+    EXPECT_FALSE(docs.get("clans/none")) << "a failed update creates nothing";
+
+    EXPECT_FALSE(docs.remove("clans/a"));
+    EXPECT_FALSE(docs.get("clans/a"));
+    EXPECT_FALSE(docs.remove("clans/a")) << "deleting a missing document is not an error";
+
+    EXPECT_TRUE(docs.set("clans", Json{{"x", 1}})) << "a collection path is no document";
+    EXPECT_TRUE(docs.set("clans/b", Json::array())) << "only objects are documents";
+    EXPECT_FALSE(docs.get("clans/b"));
+}
+
+TEST_F(BackendTest, HostileTextIsStoredAsData) {
+    Backend backend(file("b.sqlite"));
+    auto& docs = backend.documents();
+    const std::string id = "x'); DROP TABLE Documents; --";
+    const Json data{{"name", "Robert'); DROP TABLE Users;--"}, {"q", "\"quoted\""}};
+    ASSERT_FALSE(docs.set("clans/" + id, data));
+    EXPECT_EQ(*docs.get("clans/" + id), data);
+    ASSERT_EQ(docs.list("clans").size(), 1u);
+    EXPECT_EQ(docs.list("clans")[0].id, id);
+    EXPECT_TRUE(backend.auth().signInWithGameCenter("G:'; DELETE FROM Users; --", "x"));
+}
+
+TEST_F(BackendTest, AddedDocumentsGetFreshIdsAndAreListedByCollection) {
+    Backend backend(file("b.sqlite"));
+    auto& docs = backend.documents();
+    const auto first = docs.add("clans/a/messages", Json{{"text", "hi"}});
+    const auto second = docs.add("clans/a/messages", Json{{"text", "yo"}});
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(*first, *second);
+    EXPECT_FALSE(docs.add("clans/a", Json{{"text", "no"}})) << "a document path is no collection";
+    docs.set("clans/b/messages/m", Json{{"text", "elsewhere"}});
+
+    const auto listed = docs.list("clans/a/messages");
+    ASSERT_EQ(listed.size(), 2u);
+    for (const auto& d : listed)
+        EXPECT_EQ(d.path, "clans/a/messages/" + d.id);
+}
+
+TEST_F(BackendTest, ListenersHearChangesOfTheirDocumentOrCollectionOnly) {
+    Backend backend(file("b.sqlite"));
+    auto& docs = backend.documents();
+    std::vector<std::pair<std::string, bool>> heardDoc, heardCollection;
+    const auto docListener =
+        docs.listen("clans/a", [&](const std::string& path, const std::optional<Json>& data) {
+            heardDoc.emplace_back(path, data.has_value());
+        });
+    docs.listen("clans", [&](const std::string& path, const std::optional<Json>& data) {
+        heardCollection.emplace_back(path, data.has_value());
+    });
+
+    docs.set("clans/a", Json{{"n", 1}});
+    docs.set("clans/b", Json{{"n", 2}});
+    docs.set("clans/a/members/u", Json{{"n", 3}});
+    docs.remove("clans/a");
+    docs.unlisten(docListener);
+    docs.set("clans/a", Json{{"n", 4}});
+
+    EXPECT_EQ(heardDoc, (std::vector<std::pair<std::string, bool>>{{"clans/a", true}, {"clans/a", false}}));
+    EXPECT_EQ(heardCollection,
+              (std::vector<std::pair<std::string, bool>>{
+                  {"clans/a", true}, {"clans/b", true}, {"clans/a", false}, {"clans/a", true}}));
+}
+
+// ---- leaderboards ----------------------------------------------------------------------------
+
+TEST_F(BackendTest, LeaderboardsKeepEachPlayersBestAndRankTies) {
+    Backend backend(file("b.sqlite"));
+    auto& boards = backend.leaderboards();
+    boards.report("BestPack25", "p1", "Ann", 500);
+    boards.report("BestPack25", "p1", "Ann", 300); // lower: ignored
+    boards.report("BestPack25", "p2", "Bob", 900);
+    boards.report("BestPack25", "p3", "Cid", 500);
+    boards.report("BestPack25", "p4", "Dee", 100);
+    boards.report("BestDraft25", "p4", "Dee", 99999);
+
+    const auto top = boards.top("BestPack25", 3);
+    ASSERT_EQ(top.size(), 3u);
+    EXPECT_EQ(top[0].playerId, "p2");
+    EXPECT_EQ(top[0].rank, 1);
+    EXPECT_EQ(top[1].playerId, "p1");
+    EXPECT_EQ(top[1].score, 500);
+    EXPECT_EQ(top[2].playerId, "p3");
+    EXPECT_EQ(top[1].rank, 2);
+    EXPECT_EQ(top[2].rank, 2) << "equal scores share a rank";
+    EXPECT_EQ(boards.top("BestPack25", 10).back().rank, 4);
+    EXPECT_TRUE(boards.top("BestPack25", 0).empty());
+    EXPECT_EQ(boards.top("BestDraft25", 10).size(), 1u);
+}
+
+TEST_F(BackendTest, ScoreFunctionsRefuseIncompleteReports) {
+    Backend backend(file("b.sqlite"));
+    const Json bad[] = {Json{{"playerId", "p"}, {"score", 1}}, Json{{"leaderboardId", "L"}, {"score", 1}},
+                        Json{{"leaderboardId", "L"}, {"playerId", "p"}, {"score", "12"}}, Json::array()};
+    for (const Json& payload : bad) {
+        const CallResult r = backend.call("gameCenterReportScore", payload);
+        ASSERT_FALSE(r.ok()) << payload.dump();
+        EXPECT_EQ(r.error().code, errc::invalidArgument);
+    }
+    ASSERT_TRUE(backend
+                    .call("gameCenterReportScore",
+                          Json{{"leaderboardId", "L"}, {"playerId", "p"}, {"displayName", "P"}, {"score", 7}})
+                    .ok());
+    const Json top = backend.call("gameCenterTopScores", Json{{"leaderboardId", "L"}, {"limit", 5}}).data();
+    EXPECT_EQ(top["entries"],
+              (Json::array({Json{{"rank", 1}, {"playerId", "p"}, {"displayName", "P"}, {"score", 7}}})));
+}
+
+// ---- versions and the start-up functions -----------------------------------------------------
+
+TEST(VersionNumbers, CompareComponentByComponent) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int expected;
+    };
+    const Case cases[] = {
+        {"2.10", "2.9", 1},  {"2.9", "2.10", -1}, {"2.9.9", "2.10", -1}, {"3.12.1", "3.12", 1},
+        {"2", "2.0", 0},     {"2.0.0", "2", 0},   {"25.0", "25.0", 0},   {"10.0", "9.99", 1},
+        {"1.02", "1.2", 0},  {"", "1.0", -1},     {"1.0", "abc", 1},     {"1..2", "1.2", -1},
+        {"1.2.", "1.2", -1}, {"x", "", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(compareVersions(c.a, c.b), c.expected) << c.a << " vs " << c.b;
+}
+
+TEST_F(BackendTest, SayHiAnswersRealContentUnlessTheSettingsAskForNeutral) {
+    struct Case {
+        bool neutral;
+        const char* neutralFrom;
+        const char* callerVersion;
+        int expected;
+    };
+    const Case cases[] = {
+        {false, "", "25.0", 1},     {true, "", "25.0", 0},        {false, "2.10", "2.9", 1},
+        {false, "2.10", "2.10", 0}, {false, "2.10", "2.10.1", 0}, {false, "2.10", "", 1},
+    };
+    for (const Case& c : cases) {
+        BackendSettings settings;
+        settings.sayHiNeutral = c.neutral;
+        settings.sayHiNeutralFromVersion = c.neutralFrom;
+        Backend backend("", settings);
+        Json payload{{"version", 250}};
+        if (*c.callerVersion) payload["versionName"] = c.callerVersion;
+        const CallResult r = backend.call("sayHi", payload);
+        ASSERT_TRUE(r.ok());
+        EXPECT_EQ(r.data()["res"], c.expected) << c.neutral << " " << c.neutralFrom << " " << c.callerVersion;
+    }
+}
+
+TEST_F(BackendTest, CheckForCardsAnswersNewerPackagesOfItsFolderOldestFirst) {
+    const QString content = dir.filePath("content");
+    QDir().mkpath(content);
+    writeFile(content + "/b.json", R"({"version": 300, "informs": []})");
+    writeFile(content + "/a.json", R"({"version": 200, "informs": [1]})");
+    writeFile(content + "/old.json", R"({"version": 100, "informs": []})");
+    writeFile(content + "/broken.json", R"({"version": )");
+    writeFile(content + "/noversion.json", R"({"informs": []})");
+    writeFile(content + "/notes.txt", R"({"version": 999})");
+
+    BackendSettings settings;
+    settings.contentDir = content.toStdString();
+    Backend backend(file("b.sqlite"), settings);
+
+    const Json answer = backend.call("checkForCards", Json{{"version", 150}}).data();
+    EXPECT_EQ(answer["upgrade"], false);
+    ASSERT_EQ(answer["data"].size(), 2u);
+    EXPECT_EQ(answer["data"][0]["version"], 200);
+    EXPECT_EQ(answer["data"][1]["version"], 300);
+
+    const Json none = backend.call("checkForCardsTest", Json{{"version", 0}}).data();
+    EXPECT_EQ(none, (Json{{"upgrade", false}, {"data", Json::array()}})) << "no test folder: no packages";
+}
+
+TEST_F(BackendTest, CheckForCardsAsksOldVersionsToUpgrade) {
+    BackendSettings settings;
+    settings.contentUpgradeBelow = 250;
+    Backend backend("", settings);
+    EXPECT_EQ(backend.call("checkForCards", Json{{"version", 240}}).data(), (Json{{"upgrade", true}}));
+    EXPECT_EQ(backend.call("checkForCards", Json{{"version", 250}}).data()["upgrade"], false);
+}
+
+TEST_F(BackendTest, TheBackendFileIsItsOwnAndVersioned) {
+    { Backend backend(file("nested/dir/b.sqlite")); }
+    SQLite::Database db(file("nested/dir/b.sqlite"));
+    EXPECT_EQ(db.execAndGet("PRAGMA user_version").getInt(), BackendDatabase::schemaVersion);
+    EXPECT_EQ(db.execAndGet("PRAGMA journal_mode").getString(), "wal");
+}

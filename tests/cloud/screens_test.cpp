@@ -1,0 +1,115 @@
+#include "cloudfixture.h"
+#include "screentest.h"
+
+#include "base/userdefaults.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+
+using namespace zorv;
+using namespace zorv::cloud;
+
+namespace {
+
+// The cloud set-up of CloudTest beside the screen harness.
+class CloudScreenTest : public zorv::test::ScreenTest {
+protected:
+    void SetUp() override {
+        CloudConfiguration configuration;
+        configuration.backendDir = home.file("backend");
+        configuration.gameCenter.playerId = QStringLiteral("G:1001");
+        configuration.gameCenter.displayName = QStringLiteral("Ann");
+        zorv::test::resetCloudState();
+        CloudConfiguration::setCurrent(configuration);
+        BackendApp::configureDefault();
+    }
+    void TearDown() override {
+        zorv::test::resetCloudState();
+        CloudConfiguration::resetCurrent();
+        resetRealContentForTests();
+        ScreenTest::TearDown();
+    }
+    void click(QQuickItem* item) {
+        ASSERT_NE(item, nullptr);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centre.toPoint());
+    }
+    EmbeddedTransport& transport() { return *BackendApp::embeddedTransport(); }
+
+    zorv::test::TempHome home;
+};
+
+} // namespace
+
+TEST_F(CloudScreenTest, CheckVersionViewPassesOnceTheBackendAnswers) {
+    QQuickItem* view = harness.load("CheckVersionView", {}, "Zorv.App");
+    ASSERT_NE(view, nullptr);
+    // The answer may arrive while the harness settles the new view: watch the state, not the signal.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->property("isActive").toBool(); }, 3000));
+    EXPECT_TRUE(base::UserDefaults::standard().boolean("checked_23"));
+    EXPECT_FALSE(view->findChild<QQuickItem*>("errorDialog")->isVisible());
+}
+
+TEST_F(CloudScreenTest, CheckVersionViewOffersARetryWhenTheCallFails) {
+    transport().setOffline(true);
+    QQuickItem* view = harness.load("CheckVersionView", {}, "Zorv.App");
+    ASSERT_NE(view, nullptr);
+    QSignalSpy passed(view, SIGNAL(passed()));
+    auto* dialog = view->findChild<QQuickItem*>("errorDialog");
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->isVisible(); }, 3000));
+    harness.settle();
+    EXPECT_FALSE(harness.grab().isNull());
+
+    // A tap beside the dialog does not close it.
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(dialog->isVisible());
+
+    transport().setOffline(false);
+    click(view->findChild<QQuickItem*>("retryButton"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return passed.count() == 1; }, 3000));
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(CloudScreenTest, CancelAlsoTriesAgain) {
+    transport().setOffline(true);
+    QQuickItem* view = harness.load("CheckVersionView", {}, "Zorv.App");
+    ASSERT_NE(view, nullptr);
+    QSignalSpy passed(view, SIGNAL(passed()));
+    auto* dialog = view->findChild<QQuickItem*>("errorDialog");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->isVisible(); }, 3000));
+    transport().setOffline(false);
+    click(view->findChild<QQuickItem*>("cancelButton"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return passed.count() == 1; }, 3000));
+}
+
+TEST_F(CloudScreenTest, LeaderboardViewListsTheBestScores) {
+    auto& boards =
+        transport()
+            .backendFor(CloudConfiguration::current().app(CloudConfiguration::gameCenterAppName).projectId)
+            .leaderboards();
+    boards.report("BestPack25", "G:2", "Bob", 98000);
+    boards.report("BestPack25", "G:1001", "Ann", 45000);
+    boards.report("BestPack25", "G:3", "Cid", 12000);
+
+    QQuickItem* view =
+        harness.load("GameCenterLeaderboardView", {{"leaderboardId", "BestPack25"}}, "Zorv.Cloud");
+    ASSERT_NE(view, nullptr);
+    auto* list = view->findChild<QQuickItem*>("leaderboardList");
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->property("count").toInt() == 3; }, 3000));
+    harness.settle();
+    EXPECT_FALSE(view->findChild<QQuickItem*>("emptyText")->isVisible());
+
+    QSignalSpy closed(view, SIGNAL(closed()));
+    click(view->findChild<QQuickItem*>("closeButton"));
+    EXPECT_EQ(closed.count(), 1);
+}
+
+TEST_F(CloudScreenTest, AnEmptyLeaderboardSaysSo) {
+    QQuickItem* view =
+        harness.load("GameCenterLeaderboardView", {{"leaderboardId", "BestSquad25"}}, "Zorv.Cloud");
+    ASSERT_NE(view, nullptr);
+    auto* empty = view->findChild<QQuickItem*>("emptyText");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return empty->isVisible(); }, 3000));
+}
