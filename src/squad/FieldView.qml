@@ -64,7 +64,8 @@ Item {
     // 1. Starters
     Repeater {
         model: root.squad.slots
-        delegate: PosAndCard {
+        delegate: Item {
+            id: cell
             required property int slot
             required property bool starter
             required property bool filled
@@ -89,15 +90,25 @@ Item {
             Behavior on x { NumberAnimation { duration: 350; easing.type: Easing.OutQuad } }
             Behavior on y { NumberAnimation { duration: 350; easing.type: Easing.OutQuad } }
 
-            fieldPosition: slotPosition
-            playerChemistry: root.hideChemistry ? -1 : chemistry
-            okPosition: inPosition
-            playerColor: root.colorFor(filled, inPosition)
-            blinking: root.squad.chosenIndex === slot
-            emptyCardIcon: root.emptyCardIcon
-            statsMode: root.statsMode
-            isAlternativePos: alternative
-            onTapped: root.tapSlot(slot)
+            PosAndCard {
+                anchors.fill: parent
+                fieldPosition: cell.slotPosition
+                filled: cell.filled
+                name: cell.name
+                overall: cell.overall
+                position: cell.position
+                look: cell.look
+                playerChemistry: root.hideChemistry ? -1 : cell.chemistry
+                okPosition: cell.inPosition
+                playerColor: root.colorFor(cell.filled, cell.inPosition)
+                mask: cell.mask
+                stamina: cell.stamina
+                blinking: root.squad.chosenIndex === cell.slot
+                emptyCardIcon: root.emptyCardIcon
+                statsMode: root.statsMode
+                isAlternativePos: cell.alternative
+                onTapped: root.tapSlot(cell.slot)
+            }
         }
     }
 

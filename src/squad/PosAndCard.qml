@@ -42,8 +42,8 @@ Item {
     SBCardView {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        height: parent.height
-        width: Math.min(parent.width, height * 0.9174311926605505)
+        width: Math.min(parent.width, parent.height * 0.9174311926605505)
+        height: width / 0.9174311926605505
         filled: root.filled
         name: root.name
         overall: root.overall
