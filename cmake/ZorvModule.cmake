@@ -100,7 +100,11 @@ function(zorv_test module)
   else()
     list(APPEND env "QT_QPA_PLATFORM=offscreen")
   endif()
+  # The environment reaches each test through a launcher: gtest_discover_tests keeps only the first
+  # variable of an ENVIRONMENT list, which left the platform unset and the tests connecting to
+  # the X server at random.
+  set_target_properties(${exe} PROPERTIES CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${env}")
   gtest_discover_tests(${exe}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS ${module} ENVIRONMENT "${env}")
+    PROPERTIES LABELS ${module})
 endfunction()

@@ -1,18 +1,11 @@
 #include "cards/contentswitch.h"
 
-#include <atomic>
+#include "cloud/realcontent.h"
 
 namespace zorv::cards {
 
-namespace {
-std::atomic<bool> g_realContent{true};
-}
-
 bool realContentEnabled() {
-    return g_realContent.load(std::memory_order_relaxed);
-}
-void setRealContentEnabled(bool enabled) {
-    g_realContent.store(enabled, std::memory_order_relaxed);
+    return cloud::realContentEnabled();
 }
 
 } // namespace zorv::cards

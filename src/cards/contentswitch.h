@@ -2,9 +2,8 @@
 
 namespace zorv::cards {
 
-// The process-wide switch set by the start-up version check: while it is off, cards show no names,
-// neutral club and league images and grey card backgrounds. It starts on.
+// The version check's process-wide switch, as the cards read it: while it is off, cards show no
+// names, neutral club and league images and grey card backgrounds.
 bool realContentEnabled();
-void setRealContentEnabled(bool enabled);
 
 } // namespace zorv::cards

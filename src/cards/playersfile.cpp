@@ -166,6 +166,22 @@ std::vector<CardPtr> PlayersFile::makeCardsFromPlayers(const QStringList& lines,
     return cards;
 }
 
+PlayersFile::DownloadedCards PlayersFile::parseDownloaded(const QString& players,
+                                                          const CardReferences& refs) {
+    DownloadedCards result;
+    const QByteArray utf8 = players.toUtf8();
+    std::vector<QByteArrayView> lines;
+    detail::splitInto(utf8, '\n', lines);
+    for (QByteArrayView line : lines) {
+        try {
+            if (CardPtr card = parseLine(line, refs)) result.cards.push_back(std::move(card));
+        } catch (const RuntimeError& e) {
+            result.errors.append(QString::fromStdString(e.message()));
+        }
+    }
+    return result;
+}
+
 std::unique_ptr<SimpleCardDao> PlayersFile::loadPlayers(const CardReferences& refs) {
     const QString path = base::Paths::bundleResource(QStringLiteral("players"), QStringLiteral("json"));
     if (path.isEmpty()) throw RuntimeError("Missing bundle resource: players.json");

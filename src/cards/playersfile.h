@@ -35,6 +35,13 @@ public:
     static std::vector<CardPtr> parse(const QByteArray& text, const CardReferences& refs);
     // Lines one by one (downloaded content).
     static std::vector<CardPtr> makeCardsFromPlayers(const QStringList& lines, const CardReferences& refs);
+    // The card lines of a downloaded package: a faulty line is left out and its error kept, so
+    // one bad line of a download never costs the good ones.
+    struct DownloadedCards {
+        std::vector<CardPtr> cards;
+        QStringList errors;
+    };
+    static DownloadedCards parseDownloaded(const QString& players, const CardReferences& refs);
     // One line; nullptr for a line of fewer than two fields.
     static CardPtr parseLine(QByteArrayView line, const CardReferences& refs);
 

@@ -37,6 +37,27 @@ int ChemistryRow::points() const {
     return chemistryPoints(chemistryRowType, count);
 }
 
+bool ChemistryRow::isMarkShown(int i) const {
+    if (i < 0 || i > 8) return false;
+    if (i % 3 != 2) return true;
+    return steps()[static_cast<size_t>(i / 3)] == 3;
+}
+
+bool ChemistryRow::isMarkFilled(int i) const {
+    int shown = 0;
+    for (int j = 0; j <= i && j <= 8; ++j)
+        if (isMarkShown(j)) ++shown;
+    return count >= shown;
+}
+
+bool ChemistryRow::isDotLit(int group) const {
+    const int firstOfNext = (group + 1) * 3;
+    int shown = 0;
+    for (int j = 0; j <= firstOfNext; ++j)
+        if (isMarkShown(j)) ++shown;
+    return count >= shown;
+}
+
 Stars starsForRating(int rating) {
     if (rating < 60) return {1, false};
     if (rating <= 61) return {1, true};

@@ -49,6 +49,13 @@ struct ChemistryRow {
     const std::array<int, 3>& steps() const;
     // 0 below the first threshold, then one point per threshold reached, at most 3.
     int points() const;
+    // The nine member marks of the dialog, in three groups of three: a group shows as many
+    // marks as its step; marks fill from the left, one per member.
+    bool isMarkShown(int i) const;
+    bool isMarkFilled(int i) const;
+    // The dot after group 0 or 1: lit once the count reaches the first mark of the next group.
+    bool isDotLit(int group) const;
+    int sortKey() const { return count * 10 + (chemistryRowType == Type::CHEMISTRY_LEAGUE ? 0 : 1); }
     bool operator==(const ChemistryRow&) const = default;
 };
 

@@ -6,6 +6,8 @@
 
 #include <QQuickItem>
 
+#include <functional>
+
 namespace {
 
 void collect(QQuickItem* item, QList<QQuickItem*>& out) {
@@ -27,6 +29,28 @@ TEST_F(ArtScreen, GalleryOfEveryFamilyLoads) {
     ASSERT_EQ(images.size(), zorv::art::ArtPainter::sampleNames().size());
     for (QQuickItem* image : images)
         EXPECT_EQ(image->property("status").toInt(), 1) << image->property("source").toString().toStdString();
+}
+
+// The look review grid with its mini-card backgrounds painted by the provider.
+TEST_F(ArtScreen, CardLooksGridWithPaintedBackgroundsLoads) {
+    zorv::art::installImageProvider(harness.engine());
+    QQuickItem* view =
+        harness.load("CardLooksGrid", {{"imageProvider", "art"}, {"columns", 12}}, "Zorv.Cards");
+    ASSERT_TRUE(view);
+    harness.settle(200);
+    QList<QQuickItem*> images;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (item->inherits("QQuickImage")) images.append(item);
+        for (QQuickItem* child : item->childItems())
+            walk(child);
+    };
+    walk(view);
+    ASSERT_FALSE(images.isEmpty());
+    for (QQuickItem* image : images) {
+        const QString source = image->property("source").toString();
+        EXPECT_TRUE(zorv::art::ArtPainter::knowsName(source.section('/', 3))) << source.toStdString();
+        EXPECT_EQ(image->property("status").toInt(), 1) << source.toStdString();
+    }
 }
 
 } // namespace

@@ -87,3 +87,19 @@ TEST(Card, BrokenInvariantsNameTheCard) {
 
 } // namespace
 } // namespace zorv::cards
+
+namespace zorv::cards {
+namespace {
+
+TEST(ContentSwitch, FollowsTheVersionCheck) {
+    EXPECT_TRUE(realContentEnabled());
+    {
+        test::RealContentOff off;
+        EXPECT_FALSE(realContentEnabled());
+        EXPECT_EQ(test::makeCard(1, CardType::RARE_GOLD, 80)->clubImageName(), "club_0");
+    }
+    EXPECT_EQ(test::makeCard(1, CardType::RARE_GOLD, 80)->clubImageName(), "club_1");
+}
+
+} // namespace
+} // namespace zorv::cards

@@ -3,6 +3,7 @@
 #include "base/paths.h"
 #include "cards/card.h"
 #include "cards/contentswitch.h"
+#include "cloud/realcontent.h"
 #include "testsupport.h"
 
 #include <memory>
@@ -40,8 +41,8 @@ inline QString fixtureBundle() {
 // Restores the real-content switch after a test that turns it off.
 class RealContentOff {
 public:
-    RealContentOff() { setRealContentEnabled(false); }
-    ~RealContentOff() { setRealContentEnabled(true); }
+    RealContentOff() { cloud::switchOffRealContent(); }
+    ~RealContentOff() { cloud::resetRealContentForTests(); }
 };
 
 } // namespace zorv::cards::test

@@ -151,6 +151,16 @@ TEST_F(PlayersFileTest, TheFirstFaultyLineDiscardsTheWholeParse) {
     EXPECT_EQ(cards.size(), 1u);
 }
 
+TEST_F(PlayersFileTest, DownloadedLinesKeepTheGoodOnesAndNameTheBadOnes) {
+    const auto result = PlayersFile::parseDownloaded(
+        QStringLiteral(
+            "1,a,ST,70,1,2,3,4,5,6,,7,3,44\n2,b,QQ,70,1,2,3,4,5,6,,7,3,44\n\n3,c,CB,71,1,2,3,4,5,6,,8,3,44"),
+        refs.references());
+    ASSERT_EQ(result.cards.size(), 2u);
+    EXPECT_EQ(result.cards[1]->id, 3);
+    EXPECT_EQ(result.errors, QStringList{"Unknown po: [QQ]"});
+}
+
 TEST(ShippedCatalogueFixture, LoadsTheBundleInStartUpOrder) {
     test::BundleDir bundle(test::fixtureBundle());
     // The fixture lacks the pinned informs: start-up stops on the first one.

@@ -135,8 +135,17 @@ class Namer:
     def part(self, spec, a, b):
         return self.rng.pick(spec[a]) + self.rng.pick(spec[b])
 
-    def name(self, nation_id, long=False):
+    def name(self, nation_id, long=False, rng=None):
         spec = self.style(nation_id)
+        saved = self.rng
+        if rng is not None:
+            self.rng = rng
+        try:
+            return self._name(spec, long)
+        finally:
+            self.rng = saved
+
+    def _name(self, spec, long):
         while True:
             first = self.part(spec, "first", "firstEnd")
             last = self.part(spec, "last", "lastEnd")
@@ -300,7 +309,7 @@ def band_overalls(knobs, n):
 
 
 class Catalogue:
-    def __init__(self, knobs, pinned, nations, clubs, leagues, deny):
+    def __init__(self, knobs, pinned, nations, clubs, leagues, deny, ledger):
         self.k = knobs
         self.pinned = pinned
         self.nations = nations
@@ -313,11 +322,22 @@ class Catalogue:
         self.next_player = knobs["playerIdStart"]
         self.cards = []
         self.profile = knobs["positions"]["profile"]
+        # Ids given out to special cards and their new players stay with them when cards are added.
+        self.ledger = ledger
+        self.ledger_player_ids = set(ledger["players"].values())
 
-    def new_player(self, nation, position, women=False, icon=False):
-        pid = self.next_player
-        self.next_player += 1
-        self.players[pid] = {"name": self.namer.name(nation), "nation": nation, "position": position,
+    def new_player(self, nation, position, women=False, icon=False, rng=None, key=None):
+        if key is not None and key in self.ledger["players"]:
+            pid = self.ledger["players"][key]
+        else:
+            pid = self.next_player
+            while pid in self.ledger_player_ids:
+                pid += 1
+            self.next_player = pid + 1
+            if key is not None:
+                self.ledger["players"][key] = pid
+        self.ledger_player_ids.add(pid)
+        self.players[pid] = {"name": self.namer.name(nation, rng=rng), "nation": nation, "position": position,
                              "women": women, "icon": icon}
         return pid
 
@@ -389,19 +409,22 @@ class Catalogue:
 
     # -- special cards
     def special(self):
-        rng = Rng(self.seed, "special")
         sk = self.k["special"]
         id_lo, id_hi = self.k["specialIdRange"]
         pinned_cards = {c["id"]: c for c in self.pinned["cards"]}
-        taken = set(pinned_cards)
+        ledger = self.ledger["cards"]
+        taken = set(pinned_cards) | set(ledger.values())
         next_id = [id_lo]
 
-        def fresh_id():
+        def fresh_id(key):
+            if key in ledger:
+                return ledger[key]
             while next_id[0] in taken:
                 next_id[0] += 1
             taken.add(next_id[0])
             if next_id[0] > id_hi:
                 sys.exit("special card ids overflow")
+            ledger[key] = next_id[0]
             return next_id[0]
 
         men = [c for c in self.current if not c["women"] and c["overall"] >= 70]
@@ -410,7 +433,10 @@ class Catalogue:
         top_leagues = [s["id"] for s in self.k["leagues"] if s["tier"] <= 2]
         club_league = {c["id"]: c["leagueId"] for c, _, _ in self.clubs}
 
-        def make(card_id, kind, lo_ovr, hi_ovr, spec, want=None):
+        def make(card_id, kind, lo_ovr, hi_ovr, spec, want=None, key=None):
+            # every card draws from its own stream, so adding cards elsewhere leaves it unchanged
+            key = key or str(card_id)
+            rng = Rng(self.seed, "special/" + key)
             want = want or {}
             overall = rng.between(max(lo_ovr, want.get("minOverall", 0)), hi_ovr)
             spec = dict(spec, icon=kind in kinds.ICON_KINDS, hero=kind in kinds.HERO_KINDS)
@@ -420,7 +446,7 @@ class Catalogue:
             if spec.get("icon") or spec.get("hero"):
                 nation = want.get("nation") or self.foreign_nation(rng)
                 pos = want.get("position") or rng.pick(spec.get("positions") or list(self.profile) + ["GK"])
-                pid = self.new_player(nation, pos, icon=spec.get("icon", False))
+                pid = self.new_player(nation, pos, icon=spec.get("icon", False), rng=rng, key=key)
                 positions = positions_for(rng, pos, self.k)
                 if spec.get("icon"):
                     club = self.k["iconClub"]
@@ -429,6 +455,9 @@ class Catalogue:
                 card = {"player": pid, "club": club, "positions": positions, "women": False, "nation": nation}
             else:
                 pool = women if gender_women else men
+                if "gender" not in want and "nation" in want and not any(
+                        c["nation"] == want["nation"] for c in pool):
+                    pool = men  # no woman of that nation: the fact matters more than the gender
                 cands = pool
                 if "nation" in want:
                     cands = [c for c in pool if c["nation"] == want["nation"]] or cands
@@ -484,13 +513,15 @@ class Catalogue:
                 key = "sameClubAs" if pc["same"] == ["club"] else "sameLeagueNationAs"
                 want = {"gender": "male", "minOverall": ppc.get("minOverall", 0), key: card}
                 spec = dict(default, **sk["kinds"].get(old["kind"], {}))
-                made[partner] = (ppc, make(partner, old["kind"], spec["min"], spec["max"], spec, want))
+                made[partner] = (ppc, make(partner, old["kind"], spec["min"], spec["max"], spec, want,
+                                           key="%d/pair" % partner))
         for kind in kinds.CARD_KINDS:
             if kind in sk["excludedKinds"] or not kinds.has_look(kind) or kinds.is_basic(kind):
                 continue
             spec = dict(default, **sk["kinds"].get(kind, {}))
-            for _ in range(spec["count"]):
-                make(fresh_id(), kind, spec["min"], spec["max"], spec)
+            for i in range(spec["count"]):
+                key = "%s/%d" % (kind, i)
+                make(fresh_id(key), kind, spec["min"], spec["max"], spec, key=key)
         # the team-of-the-year candidate list of the predictor
         pt = sk["predictorToty"]
         cycle = ["GK", "RB", "CB", "CB", "LB", "CDM", "CM", "CAM", "RW", "ST", "LW"]
@@ -529,19 +560,27 @@ class Catalogue:
                 bottom = fact.get("overall", fact.get("minOverall", min(spec["min"], top)))
                 top = max(top, bottom)
                 want = {key: fact[key] for key in ("gender", "nation", "league", "position") if key in fact}
-                make(fresh_id(), kind, bottom, top, spec, want)
+                key = "fact/%s/%d" % (json.dumps(fact, sort_keys=True), i)
+                make(fresh_id(key), kind, bottom, top, spec, want, key=key)
 
     def unique_top_surnames(self):
-        rng = Rng(self.seed, "surnames")
+        """Players rated 85+ get unique surnames; names already given out keep theirs."""
         best = {}
         for c in self.cards:
             best[c["player"]] = max(best.get(c["player"], 0), c["overall"])
+        top = [pid for pid in sorted(best) if best[pid] >= 85]
+        given = self.ledger.setdefault("topNames", {})
         seen = {}
-        for pid in sorted(best):
-            if best[pid] < 85:
-                continue
+        for pid in top:
+            name = given.get(str(pid))
+            if name and name.split(" ", 1)[1] not in seen:
+                self.players[pid]["name"] = name
+                seen[name.split(" ", 1)[1]] = pid
+        for pid in top:
             p = self.players[pid]
-            self.namer.rng = rng
+            if seen.get(p["name"].split(" ", 1)[1]) == pid:
+                continue
+            own = Rng(self.seed, "surnames/%d" % pid)  # a rename touches only this player
             tries = 0
             while True:
                 surname = p["name"].split(" ", 1)[1]
@@ -551,7 +590,9 @@ class Catalogue:
                 tries += 1
                 if tries > 500:
                     sys.exit("cannot find a unique surname for player %d" % pid)
-                p["name"] = self.namer.name(p["nation"], long=tries > 10)
+                p["name"] = self.namer.name(p["nation"], long=tries > 10, rng=own)
+        for pid in top:
+            given[str(pid)] = self.players[pid]["name"]
 
 
 def spec_nation(spec, leagues):
@@ -642,14 +683,35 @@ def player_lines(cat):
     return "\n".join(lines) + "\n"
 
 
-def generate(out_dir):
+def ledger_text(ledger):
+    out = ["{"]
+    for part in ("cards", "players"):
+        rows = sorted(ledger[part].items(), key=lambda kv: kv[1])
+        out.append(' "%s": {' % part)
+        out.append(",\n".join("  %s: %d" % (json.dumps(k), v) for k, v in rows))
+        out.append(" },")
+    out.append(' "topNames": {')
+    rows = sorted(ledger.get("topNames", {}).items(), key=lambda kv: int(kv[0]))
+    out.append(",\n".join("  %s: %s" % (json.dumps(k), json.dumps(v, ensure_ascii=False)) for k, v in rows))
+    out.append(" }")
+    out.append("}")
+    return "\n".join(out) + "\n"
+
+
+def generate(out_dir, update_ledger=False):
     knobs, pinned, nation_rows, deny = load_inputs()
     nations = make_nations(knobs, pinned, nation_rows)
     leagues = make_leagues(knobs, nations)
     for spec in knobs["leagues"]:
         spec["nation"] = nation_id(spec["nation"], nations)
     clubs = make_clubs(knobs, pinned, knobs["leagues"], deny, Rng(knobs["seed"], "clubs"))
-    cat = Catalogue(knobs, pinned, nations, clubs, leagues, deny)
+    ledger_path = os.path.join(HERE, "ids.json")
+    ledger = {"cards": {}, "players": {}, "topNames": {}}
+    if os.path.exists(ledger_path):
+        with open(ledger_path, encoding="utf-8") as f:
+            ledger = json.load(f)
+    before = json.dumps(ledger, sort_keys=True)
+    cat = Catalogue(knobs, pinned, nations, clubs, leagues, deny, ledger)
     cat.basic()
     cat.special()
     cat.unique_top_surnames()
@@ -662,6 +724,9 @@ def generate(out_dir):
         "stats.json": make_stats(knobs, cat),
         "localization/Localizable/content.json": nation_texts(nations),
     }
+    if update_ledger and json.dumps(ledger, sort_keys=True) != before:
+        with open(ledger_path, "w", encoding="utf-8", newline="\n") as f:
+            f.write(ledger_text(ledger))
     for name, text in files.items():
         os.makedirs(os.path.dirname(os.path.join(out_dir, name)), exist_ok=True)
         with open(os.path.join(out_dir, name), "w", encoding="utf-8", newline="\n") as f:
@@ -673,7 +738,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__)
     ap.add_argument("--out", default=os.path.join(ROOT, "data"))
     args = ap.parse_args()
-    files = generate(args.out)
+    files = generate(args.out, update_ledger=True)
     for name, text in sorted(files.items()):
         print("%-38s %7d lines" % (name, text.count("\n")))
 
