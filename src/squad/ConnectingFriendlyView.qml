@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Layouts
+import Zorv.Base
+import Zorv.Ui
+
+// Waiting for a friendly opponent: the spinner, the message and a cancel button.
+ColumnLayout {
+    id: root
+
+    property string message: ""
+
+    signal dismissRequested
+
+    width: 300
+    spacing: 20
+
+    SpinnerFrame {
+        Layout.alignment: Qt.AlignHCenter
+        Layout.preferredWidth: 50
+        Layout.preferredHeight: 50
+    }
+    Text {
+        Layout.alignment: Qt.AlignHCenter
+        Layout.maximumWidth: 300
+        text: root.message
+        color: "#ffffff"
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        font: Fonts.dinRegular(15)
+    }
+    StdButtonStyle {
+        Layout.alignment: Qt.AlignHCenter
+        Layout.preferredWidth: 100
+        text: L10n.text("cancel").toUpperCase()
+        onClicked: root.dismissRequested()
+    }
+}

@@ -1,0 +1,348 @@
+import QtQuick
+import QtQuick.Controls
+import Zorv.Base
+import Zorv.Ui
+import Zorv.Squad
+
+// The interactive pitch of one squad: the starters on their formation's places, the bench panel,
+// the draft manager panel, the trash or formation button and the chemistry button.
+Item {
+    id: root
+
+    required property SquadModel squad
+    property bool useTrash: true
+    property bool useSwap: true
+    property bool hideChemistry: false
+    property bool showChemistryButton: true
+    property string emptyCardIcon: "empty_card"
+    property bool showChemistryInfo: false
+    property bool statsMode: false
+    property var subs: ({})
+    property var canTap: null          // function(selectedOrMinusOne, slot) -> bool
+    property bool hideFormationButton: false
+    property bool showExpanded: false
+    property bool isTablet: width > 600
+
+    signal cardClicked(int slot)
+
+    property bool showToast: false
+    property bool benchShown: false
+    property bool cardsExpanded: showExpanded
+    property bool showFormations: false
+    property bool showAddPlayerToast: false
+
+    readonly property real cardW: width * 0.22
+    readonly property real cardH: cardW * 1.09
+    readonly property bool hasSubs: subs !== null && Object.keys(subs).length > 0
+
+    Component.onCompleted: if (!showExpanded) expandTimer.start()
+    Timer {
+        id: expandTimer
+        interval: 1
+        onTriggered: root.cardsExpanded = true
+    }
+
+    function colorFor(filled, inPosition) {
+        return !filled ? "#989fa5" : inPosition ? "#1990ec" : "#fbcb28";
+    }
+
+    function subsIconOf(filled, cardId) {
+        if (!filled || !hasSubs) return -1;
+        if (subs[cardId] !== undefined) return 0;
+        for (const k in subs)
+            if (subs[k] === cardId) return 1;
+        return -1;
+    }
+
+    function tapSlot(slot) {
+        const selected = squad.chosenIndex;
+        if (canTap && !canTap(selected, slot)) return;
+        const outcome = squad.tap(slot, useSwap, useTrash);
+        if (outcome === "cardClicked") cardClicked(slot);
+    }
+
+    // 1. Starters
+    Repeater {
+        model: root.squad.slots
+        delegate: Item {
+            id: cell
+            required property int slot
+            required property bool starter
+            required property bool filled
+            required property string name
+            required property int overall
+            required property string position
+            required property string slotPosition
+            required property string look
+            required property real fieldX
+            required property real fieldY
+            required property int chemistry
+            required property bool inPosition
+            required property bool alternative
+            required property int mask
+            required property int stamina
+
+            visible: starter
+            width: root.width * 0.235
+            height: root.height * 0.176
+            x: (root.cardsExpanded ? root.width * fieldX : root.width * 0.5) - width / 2
+            y: (root.cardsExpanded ? root.height * fieldY : root.height * 0.5) - height / 2
+            Behavior on x { NumberAnimation { duration: 350; easing.type: Easing.OutQuad } }
+            Behavior on y { NumberAnimation { duration: 350; easing.type: Easing.OutQuad } }
+
+            PosAndCard {
+                anchors.fill: parent
+                fieldPosition: cell.slotPosition
+                filled: cell.filled
+                name: cell.name
+                overall: cell.overall
+                position: cell.position
+                look: cell.look
+                playerChemistry: root.hideChemistry ? -1 : cell.chemistry
+                okPosition: cell.inPosition
+                playerColor: root.colorFor(cell.filled, cell.inPosition)
+                mask: cell.mask
+                stamina: cell.stamina
+                blinking: root.squad.chosenIndex === cell.slot
+                emptyCardIcon: root.emptyCardIcon
+                statsMode: root.statsMode
+                isAlternativePos: cell.alternative
+                onTapped: root.tapSlot(cell.slot)
+            }
+        }
+    }
+
+    // 2. Trash or formation button
+    MyImageButton {
+        id: trash
+        visible: root.squad.chosenIndex >= 0 && root.useTrash
+        img: "close"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 5
+        anchors.bottomMargin: (root.squad.useBench ? root.cardH * 0.4 : 0) + 5
+        MouseArea {
+            anchors.fill: parent
+            onClicked: root.squad.removeChosen()
+        }
+    }
+    StdButtonTightStyle {
+        id: formationButton
+        visible: !trash.visible && !root.hideFormationButton && !root.squad.forDraft && root.useSwap
+                 && !root.squad.formationFixed
+        text: root.squad.formationName
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 10
+        anchors.bottomMargin: (root.squad.useBench ? root.cardH * 0.4 : 0) + 10
+        onClicked: root.showFormations = true
+    }
+
+    // 3. Chemistry button
+    Item {
+        visible: root.showChemistryButton
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        anchors.bottom: formationButton.top
+        anchors.bottomMargin: 50
+        width: 60
+        height: 60
+        RoundButtonFace {
+            anchors.centerIn: parent
+            width: 50
+            height: 50
+        }
+        ChemistryCircle {
+            anchors.centerIn: parent
+            width: 30
+            height: 30
+            points: 3
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: {
+                if (root.squad.startersEmpty)
+                    root.showAddPlayerToast = true;
+                else
+                    root.showChemistryInfo = true;
+            }
+        }
+    }
+
+    // 4. Draft manager panel
+    Column {
+        visible: root.squad.forDraft
+        anchors.right: parent.right
+        y: root.squad.managerShown ? (root.isTablet ? -110 : -70) : -root.cardH - (root.isTablet ? 110 : 70)
+        Behavior on y { NumberAnimation { duration: 300; easing.type: Easing.InOutQuad } }
+        Rectangle {
+            width: root.cardW + 10
+            height: root.cardH
+            color: "#1e2228"
+            SBManagerView {
+                anchors.centerIn: parent
+                width: root.cardW
+                height: root.cardH
+                managerName: root.squad.managerName
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
+                    if (!root.squad.isFull)
+                        root.showToast = true;
+                    else if (!root.squad.hasManager)
+                        root.cardClicked(-1);
+                }
+            }
+        }
+        Rectangle {
+            width: root.cardW + 10
+            height: root.cardH * 0.4
+            color: "#1e2228"
+            Row {
+                anchors.centerIn: parent
+                spacing: 4
+                Text {
+                    text: L10n.text("MANAGER")
+                    color: "white"
+                    font: Fonts.dinRegular(root.cardH / 10)
+                }
+                GlyphIcon {
+                    width: root.cardH / 10
+                    height: width
+                    glyph: "chevron.right"
+                    rotation: root.squad.managerShown ? -90 : 90
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: root.squad.managerShown = !root.squad.managerShown
+            }
+        }
+    }
+
+    // 5. Bench panel
+    Column {
+        id: bench
+        visible: root.squad.useBench
+        x: 10
+        y: root.height - root.cardH * 0.4 - (root.benchShown ? root.cardH : 0)
+        Behavior on y { NumberAnimation { duration: 300; easing.type: Easing.InOutQuad } }
+        Rectangle {
+            width: benchTitle.implicitWidth + 30
+            height: root.cardH * 0.4
+            color: "#1e2228"
+            Row {
+                id: benchTitle
+                anchors.centerIn: parent
+                spacing: 4
+                Text {
+                    text: L10n.text("SUB / RES")
+                    color: "white"
+                    font: Fonts.dinRegular(root.cardH / 10)
+                }
+                GlyphIcon {
+                    width: root.cardH / 10
+                    height: width
+                    glyph: "chevron.right"
+                    rotation: root.benchShown ? 90 : -90
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: root.benchShown = !root.benchShown
+            }
+        }
+        Rectangle {
+            width: root.width - 10
+            height: root.cardH
+            color: "#1e2228"
+            Flickable {
+                anchors.fill: parent
+                contentWidth: benchRow.width
+                clip: true
+                flickableDirection: Flickable.HorizontalFlick
+                ScrollIndicator.horizontal: ScrollIndicator {}
+                Row {
+                    id: benchRow
+                    spacing: 2
+                    Repeater {
+                        model: root.squad.slots
+                        delegate: Item {
+                            id: benchCell
+                            required property int slot
+                            required property bool starter
+                            required property bool filled
+                            required property var cardId
+                            required property string name
+                            required property int overall
+                            required property string position
+                            required property string look
+                            required property int mask
+                            required property int stamina
+                            visible: !starter
+                            width: starter ? 0 : root.cardW + (slot === 11 || slot === 18 ? 14 : 0)
+                            height: root.cardH
+                            Rectangle {
+                                visible: benchCell.slot === 11 || benchCell.slot === 18
+                                width: 6
+                                height: parent.height * 0.8
+                                anchors.verticalCenter: parent.verticalCenter
+                                x: 4
+                                radius: 3
+                                color: benchCell.slot === 11 ? "#3fd26b" : "#f2a33a"
+                            }
+                            SBCardView {
+                                x: benchCell.slot === 11 || benchCell.slot === 18 ? 14 : 0
+                                width: root.cardW
+                                height: root.cardH
+                                filled: benchCell.filled
+                                name: benchCell.name
+                                overall: benchCell.overall
+                                position: benchCell.position
+                                look: benchCell.look
+                                playerChemistry: -1
+                                blinking: root.squad.chosenIndex === benchCell.slot
+                                mask: benchCell.mask
+                                stamina: benchCell.stamina
+                                emptyCardIcon: root.emptyCardIcon
+                                statsMode: root.statsMode
+                                subsIcon: root.subsIconOf(benchCell.filled, benchCell.cardId)
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: root.tapSlot(benchCell.slot)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    TextToast {
+        isPresented: root.showToast
+        text: L10n.text("choose_all_players_first")
+        onDismissRequested: root.showToast = false
+    }
+    TextToast {
+        isPresented: root.showAddPlayerToast
+        text: L10n.text("you_have_no_players")
+        onDismissRequested: root.showAddPlayerToast = false
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.showFormations
+        z: 100
+        sourceComponent: FormationListView {
+            formations: root.squad.formations
+            squad: root.squad
+            onChosen: name => {
+                root.showFormations = false;
+                root.squad.changeFormation(name);
+            }
+            onBackRequested: root.showFormations = false
+        }
+    }
+}

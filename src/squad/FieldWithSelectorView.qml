@@ -1,0 +1,67 @@
+import QtQuick
+import Zorv.Squad
+
+// The pitch with header in which an empty slot opens the card list of that slot's position and
+// the card picked there goes into the slot.
+Item {
+    id: root
+
+    required property SquadModel squad
+    property bool useTrash: true
+    property bool useSwap: true
+    property string title: ""
+    property bool ownedCards: true
+    property int chosenIndex: -1
+    property bool showCards: false
+    property bool hideChemistry: false
+    property bool showChemistryButton: true
+    property string emptyCardIcon: "empty_card"
+    property bool statsMode: false
+    property string backgroundImage: "boiskozcieniem"
+
+    signal backRequested
+
+    CardPickerModel {
+        id: picker
+        ownedCards: root.ownedCards
+        squad: root.squad
+    }
+
+    FieldWithScoreView {
+        anchors.fill: parent
+        squad: root.squad
+        useTrash: root.useTrash
+        useSwap: root.useSwap
+        hideChemistry: root.hideChemistry
+        showChemistryButton: root.showChemistryButton
+        emptyCardIcon: root.emptyCardIcon
+        statsMode: root.statsMode
+        backgroundImage: root.backgroundImage
+        onBackRequested: root.backRequested()
+        onCardClicked: slot => {
+            console.info("On click");
+            root.chosenIndex = slot;
+            picker.cardName = "";
+            // A starter slot lists its position; a bench slot lists every position.
+            if (slot >= 0)
+                picker.position = slot < 11 ? root.squad.slotPosition(slot) : "";
+            picker.reload();
+            root.showCards = true;
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.showCards
+        z: 100
+        sourceComponent: CardPickerView {
+            picker: picker
+            slot: root.chosenIndex
+            onBackRequested: root.showCards = false
+            onPicked: row => {
+                root.showCards = false;
+                picker.pick(row, root.chosenIndex);
+            }
+        }
+    }
+}

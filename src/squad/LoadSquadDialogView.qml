@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zorv.Base
+import Zorv.Ui
+import Zorv.Squad
+
+// Lists the squads saved by name of one kind, newest first, and loads the one tapped.
+Item {
+    id: root
+
+    property bool forMySquad: true
+    property bool isDisplayed: true
+    property SquadModel squad: null
+
+    signal chosen(int row)
+
+    implicitWidth: 360
+    implicitHeight: 400
+
+    SavedSquadsModel {
+        id: saves
+        forMySquad: root.forMySquad
+        Component.onCompleted: reload()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 10
+        spacing: 20
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            text: L10n.text("load_saved_draft").toUpperCase()
+            color: "white"
+            font: Fonts.dinBold(20)
+        }
+        ListView {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: saves
+            ScrollIndicator.vertical: ScrollIndicator {}
+            delegate: Item {
+                id: row
+                required property int index
+                required property string code
+                required property string name
+                required property int rating
+                width: ListView.view.width
+                height: 40
+                OneInventorySquadView {
+                    anchors.fill: parent
+                    code: row.code
+                    name: row.name
+                    rating: row.rating
+                    onChosen: {
+                        if (root.squad)
+                            saves.load(row.index, root.squad);
+                        root.chosen(row.index);
+                        root.isDisplayed = false;
+                    }
+                    onDeleteRequested: saves.remove(row.index)
+                }
+            }
+        }
+        StdButtonStyle {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 100
+            text: L10n.text("cancel").toUpperCase()
+            onClicked: root.isDisplayed = false
+        }
+    }
+}

@@ -1,0 +1,103 @@
+import QtQuick
+import Zorv.Base
+import Zorv.Ui
+import Zorv.Squad
+
+// The club hub: the squad, kit, stadium and badge tiles and the best-squad leaderboard.
+StdNavigationBar {
+    id: root
+
+    property SquadModel squad: SquadModel {
+        Component.onCompleted: loadSaved("friendly", false, false, true)
+    }
+    property bool showToastNoAuth: false
+    property bool showMySquad: false
+    property int equippedBadge: 0
+
+    signal kitCreatorRequested
+    signal stadiumRequested
+    signal badgesRequested
+
+    title: L10n.text("my_club").toUpperCase()
+
+    Item {
+        id: area
+        anchors.fill: parent
+        readonly property size measured: Qt.size(width, height)
+
+        MyImageButton {
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: 5
+            img: "plus"
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
+                    if (!SquadActions.reportBestSquad(root.squad))
+                        root.showToastNoAuth = true;
+                }
+            }
+            TrophyIcon {
+                anchors.centerIn: parent
+                width: 30
+                height: 30
+            }
+        }
+
+        Column {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 70
+            spacing: area.width * 0.03
+            FriendlySubMenu {
+                size: area.measured
+                tileWidth: 0.8
+                tileHeight: 0.21
+                text: L10n.text("squad").toUpperCase()
+                cardImgs: root.squad.firstCards
+                squad: root.squad
+                onActivated: root.showMySquad = true
+            }
+            OneSubMenuNewStyle {
+                size: area.measured
+                tileWidth: 0.8
+                tileHeight: 0.16
+                text: L10n.text("kit_creator").toUpperCase()
+                img: "kit"
+                onActivated: root.kitCreatorRequested()
+            }
+            OneSubMenuNewStyle {
+                size: area.measured
+                tileWidth: 0.8
+                tileHeight: 0.16
+                text: L10n.text("my_stadium").toUpperCase()
+                img: "stadion"
+                onActivated: root.stadiumRequested()
+            }
+            OneSubMenuNewStyle {
+                size: area.measured
+                tileWidth: 0.8
+                tileHeight: 0.16
+                text: L10n.text("badges").toUpperCase()
+                img: "club_" + root.equippedBadge
+                onActivated: root.badgesRequested()
+            }
+        }
+    }
+
+    TextToast {
+        isPresented: root.showToastNoAuth
+        text: L10n.text("not_logged_game_center")
+        onDismissRequested: root.showToastNoAuth = false
+    }
+
+    Loader {
+        parent: root
+        anchors.fill: parent
+        z: 100
+        active: root.showMySquad
+        sourceComponent: MySquadView {
+            squad: root.squad
+            onBackRequested: root.showMySquad = false
+        }
+    }
+}

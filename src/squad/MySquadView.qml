@@ -1,0 +1,179 @@
+import QtQuick
+import Zorv.Base
+import Zorv.Ui
+import Zorv.Squad
+
+// The player's main squad (saved as "friendly"): the pitch with the club's cards, a quick menu
+// (save, load, restart) and the play button of the online friendlies.
+Item {
+    id: root
+
+    property SquadModel squad: SquadModel {
+        Component.onCompleted: loadSaved("friendly", false, false, true)
+    }
+    property bool conceptMode: false
+    property bool showToast: false
+    property bool showFriendlyMatchMenu: false
+    property bool showQuickMenu: false
+    property bool showToastNoAuth: false
+    property bool showSaveSquadDialog: false
+    property bool showLoadSquadDialog: false
+    property bool showToastSquadSaved: false
+    property string defSquadName: ""
+    property real topNotchHeight: 0
+
+    signal backRequested
+    // The friendly-match menu of the online friendlies opens here.
+    signal friendlyMatchMenuRequested
+
+    function play() {
+        if (!squad.startersComplete) {
+            showToast = true;
+            return;
+        }
+        if (!SquadActions.requireAuthentication()) {
+            showToastNoAuth = true;
+            return;
+        }
+        console.info("isAuthenticated");
+        showFriendlyMatchMenu = true;
+        friendlyMatchMenuRequested();
+    }
+
+    FieldWithSelectorView {
+        anchors.fill: parent
+        squad: root.squad
+        title: L10n.text(root.conceptMode ? "concept_squad" : "my_squad")
+        ownedCards: !root.conceptMode
+        emptyCardIcon: "empty_card"
+        backgroundImage: root.conceptMode ? "boisko_concept" : "boiskozcieniem"
+        onBackRequested: root.backRequested()
+    }
+
+    Item {
+        width: root.width
+        height: 50
+        y: 10
+        StdButtonTightStyle {
+            visible: !root.conceptMode
+            anchors.left: parent.left
+            anchors.leftMargin: 60
+            anchors.verticalCenter: parent.verticalCenter
+            text: L10n.text("play").toUpperCase()
+            onClicked: root.play()
+        }
+        Item {
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: 40
+            height: 30
+            Column {
+                anchors.centerIn: parent
+                spacing: 4
+                Repeater {
+                    model: 3
+                    Rectangle {
+                        width: 5
+                        height: 5
+                        radius: 2.5
+                        color: "white"
+                    }
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: root.showQuickMenu = true
+            }
+        }
+    }
+
+    ModalQuickMenuView {
+        isPresented: root.showQuickMenu
+        topNotchHeight: root.topNotchHeight
+        onDismissRequested: root.showQuickMenu = false
+        Row {
+            width: root.width
+            height: 80
+            Repeater {
+                model: [{"key": "save", "glyph": "plus"}, {"key": "load", "glyph": "swap"}, {"key": "restart", "glyph": "close"}]
+                Item {
+                    id: item
+                    required property var modelData
+                    width: root.width / 3
+                    height: 80
+                    Column {
+                        anchors.centerIn: parent
+                        spacing: 4
+                        GlyphIcon {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 26
+                            height: 26
+                            glyph: item.modelData.glyph
+                        }
+                        Text {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: L10n.text(item.modelData.key)
+                            color: "white"
+                            font: Fonts.dinRegular(15)
+                        }
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: {
+                            root.showQuickMenu = false;
+                            if (item.modelData.key === "save") {
+                                root.defSquadName = SquadActions.nowName();
+                                root.showSaveSquadDialog = true;
+                            } else if (item.modelData.key === "load") {
+                                root.showLoadSquadDialog = true;
+                            } else {
+                                root.squad.clear();
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    ModalCenterView {
+        isPresented: root.showSaveSquadDialog
+        onDismissRequested: root.showSaveSquadDialog = false
+        SaveSquadDialogView {
+            forMySquad: !root.conceptMode
+            squad: root.squad
+            nameText: root.defSquadName
+            isDisplayed: root.showSaveSquadDialog
+            onIsDisplayedChanged: root.showSaveSquadDialog = isDisplayed
+            onSaved: root.showToastSquadSaved = true
+        }
+    }
+    ModalCenterView {
+        isPresented: root.showLoadSquadDialog
+        onDismissRequested: root.showLoadSquadDialog = false
+        LoadSquadDialogView {
+            width: root.width
+            height: root.height / 2
+            forMySquad: !root.conceptMode
+            squad: root.squad
+            isDisplayed: root.showLoadSquadDialog
+            onIsDisplayedChanged: root.showLoadSquadDialog = isDisplayed
+        }
+    }
+
+    TextToast {
+        isPresented: root.showToast
+        text: L10n.text("choose_all_players_first")
+        onDismissRequested: root.showToast = false
+    }
+    TextToast {
+        isPresented: root.showToastNoAuth
+        text: L10n.text("not_logged_game_center")
+        onDismissRequested: root.showToastNoAuth = false
+    }
+    TextToast {
+        isPresented: root.showToastSquadSaved
+        text: L10n.text("squad_saved")
+        onDismissRequested: root.showToastSquadSaved = false
+    }
+}

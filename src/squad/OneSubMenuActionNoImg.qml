@@ -1,0 +1,26 @@
+import QtQuick
+import Zorv.Ui
+
+// A sub-menu tile: the caller's destination (or action) behind a SubMenuTextView face.
+SubMenuButtonStyle {
+    id: root
+
+    property string img: ""
+    property real imageHeightPercent: 1
+    property real paddingPercent: 0
+    // The screen to open; the caller pushes it on activated().
+    property Component destinationView: null
+
+    signal activated(Component destination)
+
+    overlayPercent: 1.0
+    onClicked: activated(destinationView)
+
+    SubMenuTextView {
+        text: root.text
+        size: root.size
+        tileWidth: root.tileWidth
+        tileHeight: root.tileHeight
+
+    }
+}

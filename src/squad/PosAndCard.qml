@@ -1,0 +1,65 @@
+import QtQuick
+import Zorv.Base
+import Zorv.Ui
+
+// A starter cell: the card and, under it, its slot's position label.
+Item {
+    id: root
+
+    property string fieldPosition: ""
+    property bool filled: false
+    property string name: ""
+    property int overall: 0
+    property string position: ""
+    property string look: "gold"
+    property int playerChemistry: -1
+    property bool okPosition: true
+    property color playerColor: "#989fa5"
+    property int mask: -1
+    property bool blinking: false
+    property string emptyCardIcon: "empty_card"
+    property int stamina: -1
+    property bool statsMode: false
+    property int subsIcon: -1
+    property bool isAlternativePos: false
+
+    signal tapped
+
+    Rectangle {
+        width: root.width * 0.45
+        height: root.height * 0.23
+        x: root.width * 0.5 - width / 2
+        y: root.height * 1.03 - height / 2
+        radius: 3
+        color: root.isAlternativePos ? "white" : "#3b3a42"
+        Text {
+            anchors.centerIn: parent
+            text: L10n.text("pos_" + root.fieldPosition.toLowerCase())
+            color: root.playerColor
+            font: Fonts.dinBold(root.height * 0.12)
+        }
+    }
+    SBCardView {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        width: Math.min(parent.width, parent.height * 0.9174311926605505)
+        height: width / 0.9174311926605505
+        filled: root.filled
+        name: root.name
+        overall: root.overall
+        position: root.position
+        look: root.look
+        playerChemistry: root.playerChemistry
+        okPosition: root.okPosition
+        blinking: root.blinking
+        mask: root.mask
+        emptyCardIcon: root.emptyCardIcon
+        stamina: root.stamina
+        statsMode: root.statsMode
+        subsIcon: root.subsIcon
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root.tapped()
+    }
+}

@@ -1,0 +1,233 @@
+#include "squad/qml/squadscreens.h"
+
+#include "cards/carddao.h"
+#include "platform/notificationcenter.h"
+#include "squad/fieldrules.h"
+#include "squad/qml/squadmodel.h"
+#include "squad/squadcontext.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QLocale>
+
+#include <algorithm>
+
+namespace zorv::squad {
+
+// ---- card picker ----
+
+void CardPickerModel::setOwnedCards(bool v) {
+    if (m_ownedCards == v) return;
+    m_ownedCards = v;
+    Q_EMIT filterChanged();
+    reload();
+}
+
+void CardPickerModel::setPosition(const QString& v) {
+    if (m_position == v) return;
+    m_position = v;
+    Q_EMIT filterChanged();
+    reload();
+}
+
+void CardPickerModel::setCardName(const QString& v) {
+    if (m_cardName == v) return;
+    m_cardName = v;
+    Q_EMIT filterChanged();
+    reload();
+}
+
+void CardPickerModel::setSquad(SquadModel* squad) {
+    if (m_squad == squad) return;
+    m_squad = squad;
+    Q_EMIT filterChanged();
+    reload();
+}
+
+void CardPickerModel::reload() {
+    const auto& context = SquadContext::shared();
+    std::set<std::int64_t> inSquad;
+    if (m_squad) inSquad = m_squad->squad()->playerIds();
+    std::vector<std::shared_ptr<const cards::SBCard>> all;
+    if (m_ownedCards) {
+        if (context.ownedCards) all = context.ownedCards();
+    } else if (context.cardDao) {
+        for (const auto& c : context.cardDao->cards())
+            all.push_back(c);
+    }
+    std::vector<std::shared_ptr<const cards::SBCard>> rows;
+    for (const auto& card : all) {
+        if (inSquad.count(card->sbPlayerId())) continue;
+        if (m_ownedCards && context.isOnSale && context.isOnSale(*card)) continue;
+        if (!m_position.isEmpty() && card->sbPosition() != m_position) continue;
+        if (!m_cardName.isEmpty() && !card->sbPlayerName().contains(m_cardName, Qt::CaseInsensitive))
+            continue;
+        rows.push_back(card);
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a->sbOverall() > b->sbOverall(); });
+    if (rows.size() > static_cast<size_t>(kMaxRows)) rows.resize(kMaxRows);
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+    Q_EMIT countChanged();
+}
+
+bool CardPickerModel::pick(int row, int slot) {
+    if (!m_squad || row < 0 || row >= count() || slot < 0 || slot >= SquadBuilder::kTotalSlots) return false;
+    const bool placed = m_squad->squad()->setCard(slot, *m_rows[static_cast<size_t>(row)]);
+    reload();
+    return placed;
+}
+
+int CardPickerModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant CardPickerModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= count()) return {};
+    const auto& card = *m_rows[static_cast<size_t>(index.row())];
+    switch (role) {
+    case NameRole:
+        return card.sbPlayerName();
+    case OverallRole:
+        return static_cast<int>(card.sbOverall());
+    case PositionRole:
+        return card.sbPosition();
+    case KindRole:
+        return cards::rawValueString(card.sbCardType());
+    case LookRole: {
+        const auto type = card.sbCardType();
+        if (card.sbIsIcon()) return QStringLiteral("icon");
+        if (card.sbIsHero()) return QStringLiteral("hero");
+        if (type == cards::CardType::RARE_GOLD || type == cards::CardType::NONRARE_GOLD)
+            return QStringLiteral("gold");
+        if (type == cards::CardType::RARE_SILVER || type == cards::CardType::NONRARE_SILVER)
+            return QStringLiteral("silver");
+        if (type == cards::CardType::RARE_BRONZE || type == cards::CardType::NONRARE_BRONZE)
+            return QStringLiteral("bronze");
+        return QStringLiteral("special");
+    }
+    }
+    return {};
+}
+
+QHash<int, QByteArray> CardPickerModel::roleNames() const {
+    return {{NameRole, "name"},
+            {OverallRole, "overall"},
+            {PositionRole, "position"},
+            {KindRole, "kind"},
+            {LookRole, "look"}};
+}
+
+// ---- saved squads ----
+
+void SavedSquadsModel::setForMySquad(bool v) {
+    if (m_forMySquad == v) return;
+    m_forMySquad = v;
+    Q_EMIT forMySquadChanged();
+    reload();
+}
+
+int SavedSquadsModel::ratingOf(const InventorySquad& saved, bool forMySquad) {
+    const auto& context = SquadContext::shared();
+    auto formation = context.formations->find(saved.formation);
+    if (!formation) formation = context.formations->formation(QStringLiteral("3-4-3"));
+    SquadBuilder squad(formation, true);
+    fillFromSaved(squad, saved, forMySquad, context.sources());
+    return squad.overallWithChemistry();
+}
+
+void SavedSquadsModel::reload() {
+    std::vector<std::pair<InventorySquadPtr, int>> rows;
+    for (const auto& saved : NamedSquads::list(!m_forMySquad))
+        rows.emplace_back(saved, ratingOf(*saved, m_forMySquad));
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+    Q_EMIT countChanged();
+}
+
+void SavedSquadsModel::save(SquadModel* squad, const QString& name) {
+    if (!squad) return;
+    NamedSquads::save(*squad->squad(), name, !m_forMySquad);
+    reload();
+}
+
+void SavedSquadsModel::remove(int row) {
+    if (row < 0 || row >= count()) return;
+    NamedSquads::remove(*m_rows[static_cast<size_t>(row)].first);
+    reload();
+}
+
+void SavedSquadsModel::load(int row, SquadModel* squad) {
+    if (!squad || row < 0 || row >= count()) return;
+    NamedSquads::load(*squad->squad(), *m_rows[static_cast<size_t>(row)].first, !m_forMySquad,
+                      SquadContext::shared().sources());
+}
+
+int SavedSquadsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant SavedSquadsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= count()) return {};
+    const auto& [saved, rating] = m_rows[static_cast<size_t>(index.row())];
+    switch (role) {
+    case CodeRole:
+        return saved->code;
+    case NameRole:
+        return saved->name;
+    case RatingRole:
+        return rating;
+    }
+    return {};
+}
+
+QHash<int, QByteArray> SavedSquadsModel::roleNames() const {
+    return {{CodeRole, "code"}, {NameRole, "name"}, {RatingRole, "rating"}};
+}
+
+// ---- actions ----
+
+bool SquadActions::isAuthenticated() const {
+    const auto& context = SquadContext::shared();
+    return context.isAuthenticated && context.isAuthenticated();
+}
+
+bool SquadActions::requireAuthentication() const {
+    if (isAuthenticated()) return true;
+    platform::NotificationCenter::shared().post(QStringLiteral("PresentAuthenticationViewController"));
+    return false;
+}
+
+bool SquadActions::reportBestSquad(SquadModel* squad) const {
+    qInfo().noquote() << "leadearboar clicked";
+    if (!requireAuthentication() || !squad) return false;
+    const auto& context = SquadContext::shared();
+    if (context.reportScore) context.reportScore(QStringLiteral("BestSquad25"), squad->score());
+    qInfo().noquote() << "leadearboar clicked 1";
+    platform::NotificationCenter::shared().post(
+        QStringLiteral("PresentLeaderboard"),
+        {{QStringLiteral("leaderboard"), QStringLiteral("BestSquad25")}});
+    return true;
+}
+
+QString SquadActions::nowName() const {
+    const QLocale locale;
+    const QDateTime now = QDateTime::currentDateTime();
+    return locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           locale.toString(now.time(), QLocale::ShortFormat);
+}
+
+QString SquadActions::formationImageName(const QString& formation) const {
+    return squad::formationImageName(formation);
+}
+
+void FriendlyMatchModel::cancel() {
+    Q_EMIT cancelRequested();
+    m_connecting = false;
+    Q_EMIT changed();
+}
+
+} // namespace zorv::squad

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "squad/savedsquads.h"
+
+#include <QAbstractListModel>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace zorv::squad {
+
+class SquadModel;
+
+// The cards offered for one slot: the player's club (cards on sale left out) or the whole
+// catalogue, narrowed to a position and a name, without the players already in the squad, best
+// first.
+class CardPickerModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool ownedCards READ ownedCards WRITE setOwnedCards NOTIFY filterChanged)
+    Q_PROPERTY(QString position READ position WRITE setPosition NOTIFY filterChanged)
+    Q_PROPERTY(QString cardName READ cardName WRITE setCardName NOTIFY filterChanged)
+    Q_PROPERTY(SquadModel* squad READ squad WRITE setSquad NOTIFY filterChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    static constexpr int kMaxRows = 200;
+    enum Role { NameRole = Qt::UserRole + 1, OverallRole, PositionRole, KindRole, LookRole };
+
+    explicit CardPickerModel(QObject* parent = nullptr)
+        : QAbstractListModel(parent) {}
+
+    bool ownedCards() const { return m_ownedCards; }
+    void setOwnedCards(bool v);
+    const QString& position() const { return m_position; }
+    void setPosition(const QString& v);
+    const QString& cardName() const { return m_cardName; }
+    void setCardName(const QString& v);
+    SquadModel* squad() const { return m_squad; }
+    void setSquad(SquadModel* squad);
+    int count() const { return static_cast<int>(m_rows.size()); }
+
+    // Puts the card of `row` into `slot`; false when the squad refuses it (its player is in).
+    Q_INVOKABLE bool pick(int row, int slot);
+    Q_INVOKABLE void reload();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+Q_SIGNALS:
+    void filterChanged();
+    void countChanged();
+
+private:
+    bool m_ownedCards = true;
+    QString m_position;
+    QString m_cardName;
+    SquadModel* m_squad = nullptr;
+    std::vector<std::shared_ptr<const cards::SBCard>> m_rows;
+};
+
+// The squads saved by name of one kind, newest first, with each one's score.
+class SavedSquadsModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool forMySquad READ forMySquad WRITE setForMySquad NOTIFY forMySquadChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    enum Role { CodeRole = Qt::UserRole + 1, NameRole, RatingRole };
+
+    explicit SavedSquadsModel(QObject* parent = nullptr)
+        : QAbstractListModel(parent) {}
+
+    bool forMySquad() const { return m_forMySquad; }
+    void setForMySquad(bool v);
+    int count() const { return static_cast<int>(m_rows.size()); }
+
+    Q_INVOKABLE void reload();
+    Q_INVOKABLE void save(SquadModel* squad, const QString& name);
+    Q_INVOKABLE void remove(int row);
+    // Puts the saved eleven into the squad (its formation first), written once.
+    Q_INVOKABLE void load(int row, SquadModel* squad);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // The score of a saved row as its screen would load it.
+    static int ratingOf(const InventorySquad& saved, bool forMySquad);
+
+Q_SIGNALS:
+    void forMySquadChanged();
+    void countChanged();
+
+private:
+    bool m_forMySquad = true;
+    std::vector<std::pair<InventorySquadPtr, int>> m_rows;
+};
+
+// Sign-in and the best-squad leaderboard for the club screens.
+class SquadActions : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+    Q_INVOKABLE bool isAuthenticated() const;
+    // Posts the sign-in request when the player is not signed in; false then.
+    Q_INVOKABLE bool requireAuthentication() const;
+    // Reports the squad's score to "BestSquad25" and asks for the leaderboard; false when signed out.
+    Q_INVOKABLE bool reportBestSquad(SquadModel* squad) const;
+    Q_INVOKABLE QString nowName() const;
+    Q_INVOKABLE QString formationImageName(const QString& formation) const;
+};
+
+// The state of a friendly search as the waiting screen shows it. The online friendlies fill it;
+// until then a fixture sets its fields.
+class FriendlyMatchModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool connecting MEMBER m_connecting NOTIFY changed)
+    Q_PROPERTY(QString connectingMessage MEMBER m_connectingMessage NOTIFY changed)
+    Q_PROPERTY(QString error MEMBER m_error NOTIFY changed)
+    Q_PROPERTY(QString titleError MEMBER m_titleError NOTIFY changed)
+    Q_PROPERTY(bool showError MEMBER m_showError NOTIFY changed)
+    Q_PROPERTY(bool shouldUpgradeApp MEMBER m_shouldUpgradeApp NOTIFY changed)
+    Q_PROPERTY(bool shoudUpgradeModalActive MEMBER m_shoudUpgradeModalActive NOTIFY changed)
+
+public:
+    using QObject::QObject;
+    // Stops the search: the engine listens to cancelRequested.
+    Q_INVOKABLE void cancel();
+
+Q_SIGNALS:
+    void changed();
+    void cancelRequested();
+
+private:
+    bool m_connecting = false;
+    QString m_connectingMessage;
+    QString m_error;
+    QString m_titleError;
+    bool m_showError = false;
+    bool m_shouldUpgradeApp = false;
+    bool m_shoudUpgradeModalActive = false;
+};
+
+} // namespace zorv::squad

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "squad/savedsquads.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace zorv::cards {
+class CardDao;
+class NationDao;
+class LeagueDao;
+class ClubDao;
+} // namespace zorv::cards
+
+namespace zorv::squad {
+
+// What the squad screens borrow from the composition root: the catalogues, the player's club and
+// the sign-in state. AppManager installs it at start-up; a process without one (the screenshot
+// tool, a screen test) gets a stand-alone one read from the bundle, with an empty club.
+class SquadContext {
+public:
+    const FormationDao* formations = nullptr;
+    const cards::CardDao* cardDao = nullptr;
+    // The owned cards, in club order; and one owned card by inventory id.
+    std::function<std::vector<std::shared_ptr<const cards::SBCard>>()> ownedCards;
+    std::function<std::shared_ptr<const cards::SBCard>(std::int64_t inventoryId)> ownedCard;
+    std::function<std::shared_ptr<const cards::SBCard>()> proPlayerCard;
+    // An owned card on the transfer market is not offered to squads.
+    std::function<bool(const cards::SBCard&)> isOnSale;
+    std::function<bool()> isAuthenticated;
+    std::function<void(const QString& leaderboard, int score)> reportScore;
+
+    SquadCardSources sources() const;
+
+    static SquadContext& shared();
+    // The caller keeps ownership; null returns to the stand-alone context.
+    static void install(SquadContext* context);
+};
+
+} // namespace zorv::squad

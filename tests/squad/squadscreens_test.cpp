@@ -1,0 +1,198 @@
+#include "cards/catalogue.h"
+#include "screentest.h"
+#include "squad/qml/squadmodel.h"
+#include "squad/qml/squadscreens.h"
+#include "squad/sbcardimpl.h"
+#include "squad/squadcontext.h"
+#include "testsupport.h"
+
+#include <QJsonDocument>
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+namespace zorv::squad {
+namespace {
+
+// The shipped catalogues and a club of owned copies of the first hundred men's cards.
+struct ClubFixture {
+    std::unique_ptr<FormationDao> formations = FormationDao::loadShipped();
+    cards::ShippedCatalogue catalogue = cards::ShippedCatalogue::load();
+    std::vector<std::shared_ptr<const cards::SBCard>> owned;
+    SquadContext context;
+
+    ClubFixture() {
+        std::int64_t inventoryId = 1;
+        for (const auto& card : catalogue.cardDao->latestRegularCards()) {
+            if (!card->male) continue;
+            auto impl = SBCardImpl::initFromCard(*card);
+            SBCardImpl::Values values;
+            values.cardId = impl->cardId();
+            values.inventoryId = inventoryId++;
+            values.playerId = impl->playerId();
+            values.nationId = impl->nationId();
+            values.leagueId = impl->leagueId();
+            values.overall = impl->overall();
+            values.position = impl->position();
+            values.clubId = impl->clubId();
+            values.playerName = impl->displayName();
+            values.cardType = impl->cardType();
+            values.sourceCardType = impl->sourceCardType();
+            QStringList further = impl->allPositions();
+            further.removeLast();
+            values.furtherPositions = further;
+            owned.push_back(SBCardImpl::init(values));
+            if (owned.size() == 100) break;
+        }
+        context.formations = formations.get();
+        context.cardDao = catalogue.cardDao.get();
+        context.ownedCards = [this] { return owned; };
+        context.ownedCard = [this](std::int64_t id) -> std::shared_ptr<const cards::SBCard> {
+            for (const auto& c : owned)
+                if (c->sbInventoryId() == id) return c;
+            return nullptr;
+        };
+        context.isAuthenticated = [] { return false; };
+    }
+};
+
+class SquadScreensTest : public zorv::test::ScreenTest {
+protected:
+    static void SetUpTestSuite() {
+        fixture = new ClubFixture();
+        SquadContext::install(&fixture->context);
+    }
+    static void TearDownTestSuite() {
+        SquadContext::install(nullptr);
+        delete fixture;
+    }
+    // A squad model holding a club's best eleven with bench.
+    SquadModel* clubSquad(bool useBench = true) {
+        auto* model = new SquadModel(&harness.engine());
+        model->loadClubPreview(1, useBench);
+        return model;
+    }
+    zorv::test::TempHome home;
+    static ClubFixture* fixture;
+};
+
+ClubFixture* SquadScreensTest::fixture = nullptr;
+
+struct Smoke {
+    const char* type;
+    const char* props;
+    bool withSquad;
+};
+
+class SquadSmoke : public SquadScreensTest, public ::testing::WithParamInterface<Smoke> {};
+
+TEST_P(SquadSmoke, LoadsWithoutWarnings) {
+    QVariantMap props = QJsonDocument::fromJson(GetParam().props).toVariant().toMap();
+    if (GetParam().withSquad) props["squad"] = QVariant::fromValue<QObject*>(clubSquad());
+    QQuickItem* item = harness.load(QString::fromLatin1(GetParam().type), props, "Zorv.Squad");
+    ASSERT_NE(item, nullptr) << harness.warnings().join('\n').toStdString();
+    harness.settle(200);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, SquadSmoke,
+    ::testing::Values(
+        Smoke{"StarsView", R"({"stars": 3, "half": true, "height": 20})", false},
+        Smoke{"FieldView", "{}", true}, Smoke{"FieldScoreView", "{}", true},
+        Smoke{"FieldWithScoreView", R"({"showChemistryInfo": true})", true},
+        Smoke{"FieldWithSelectorView", "{}", true}, Smoke{"SquadChemistryDialogView", "{}", false},
+        Smoke{"FormationListView", R"({"formations": ["4-4-2", "4-3-3"]})", false},
+        Smoke{"FormationView", R"({"formationName": "4-4-2"})", false}, Smoke{"MySquadView", "{}", false},
+        Smoke{"ConceptSquadView", "{}", false},
+        Smoke{"SaveSquadDialogView", R"({"nameText": "Saturday"})", true},
+        Smoke{"LoadSquadDialogView", "{}", false}, Smoke{"MyClubView", "{}", false},
+        Smoke{"OneInventorySquadView", R"({"name": "A", "rating": 90, "code": "x"})", false},
+        Smoke{"ConnectingFriendlyView", R"({"message": "Looking for an opponent"})", false},
+        Smoke{"SBCardView", R"({"filled": true, "name": "A. Player", "overall": 88})", false},
+        Smoke{"SBManagerView", R"({"managerName": "K. Arvel"})", false},
+        Smoke{"FriendlySubMenu", R"({"text": "SQUAD", "size": {"width": 390, "height": 700}})", false},
+        Smoke{"OneSubMenuAction", R"({"text": "PLAY", "img": "icon_play"})", false},
+        Smoke{"OneSubMenuActionNoImg", R"({"text": "PLAY"})", false},
+        Smoke{"OneSubMenuActionShortStyle", R"({"text": "PLAY", "img": "icon_play"})", false},
+        Smoke{"OneSubMenu", R"({"text": "PLAY", "img": "icon_play", "overlayPercent": 0.5})", false},
+        Smoke{"OneSubMenuNewStyleShort", R"({"text": "PLAY", "img": "icon_play"})", false},
+        Smoke{"SubMenuSBCView", R"({"text": "CHALLENGE"})", false}),
+    [](const ::testing::TestParamInfo<Smoke>& info) { return std::string(info.param.type); });
+
+TEST_F(SquadScreensTest, FriendlyWaitingLayersFollowTheModel) {
+    auto* model = new FriendlyMatchModel(&harness.engine());
+    model->setProperty("connecting", true);
+    model->setProperty("connectingMessage", "Looking for an opponent");
+    QQuickItem* view = harness.load("FriendlyMatchMakingView",
+                                    {{"model", QVariant::fromValue<QObject*>(model)}}, "Zorv.Squad");
+    ASSERT_NE(view, nullptr);
+    harness.settle(100);
+    int cancels = 0;
+    QObject::connect(model, &FriendlyMatchModel::cancelRequested, [&] { ++cancels; });
+    model->setProperty("error", "The opponent left");
+    model->setProperty("titleError", "Error");
+    model->setProperty("showError", true);
+    harness.settle(100);
+    model->cancel();
+    EXPECT_EQ(cancels, 1);
+    EXPECT_FALSE(model->property("connecting").toBool());
+    model->setProperty("shouldUpgradeApp", true);
+    model->setProperty("shoudUpgradeModalActive", true);
+    harness.settle(100);
+}
+
+TEST_F(SquadScreensTest, SquadModelFollowsEditsAndTheTapRule) {
+    SquadModel* model = clubSquad();
+    ASSERT_TRUE(model->startersComplete());
+    const int before = model->squad()->cardIds()[0];
+    EXPECT_EQ(model->tap(0, true, true), "select");
+    EXPECT_EQ(model->chosenIndex(), 0);
+    EXPECT_EQ(model->tap(11, true, true), "swap");
+    EXPECT_EQ(model->squad()->cardIds()[11], before);
+    EXPECT_EQ(model->chosenIndex(), -1);
+    model->tap(11, true, true);
+    model->removeChosen();
+    EXPECT_FALSE(model->hasCardAt(11));
+    EXPECT_EQ(model->slots()->rowCount(), 23);
+    model->changeFormation("4-4-2");
+    EXPECT_EQ(model->formationName(), "4-4-2");
+    EXPECT_EQ(model->slots()->index(10).data(SquadSlotsModel::SlotPositionRole).toString(), "GK");
+}
+
+TEST_F(SquadScreensTest, PickerLeavesOutPlayersInTheSquadAndCardsOnSale) {
+    auto* model = new SquadModel(&harness.engine());
+    model->loadSaved("friendly", false, false, true);
+    CardPickerModel picker;
+    picker.setSquad(model);
+    const int all = picker.count();
+    ASSERT_GT(all, 0);
+    ASSERT_TRUE(picker.pick(0, 12));
+    EXPECT_EQ(picker.count(), all - 1);
+    fixture->context.isOnSale = [](const cards::SBCard& c) { return c.sbInventoryId() == 2; };
+    picker.reload();
+    EXPECT_EQ(picker.count(), all - 2);
+    fixture->context.isOnSale = nullptr;
+    picker.setPosition("GK");
+    for (int i = 0; i < picker.count(); ++i)
+        EXPECT_EQ(picker.index(i).data(CardPickerModel::PositionRole).toString(), "GK");
+}
+
+TEST_F(SquadScreensTest, NamedSavesListByKindWithTheirScore) {
+    SquadModel* model = clubSquad(false);
+    SavedSquadsModel mine, concepts;
+    concepts.setForMySquad(false);
+    mine.save(model, "club");
+    concepts.save(model, "concept");
+    concepts.save(model, "concept 2");
+    mine.reload();
+    ASSERT_EQ(mine.count(), 1);
+    EXPECT_EQ(concepts.count(), 2);
+    EXPECT_EQ(concepts.index(0).data(SavedSquadsModel::NameRole).toString(), "concept 2");
+    EXPECT_EQ(concepts.index(0).data(SavedSquadsModel::RatingRole).toInt(), model->score());
+    EXPECT_EQ(mine.index(0).data(SavedSquadsModel::RatingRole).toInt(), 0) << "preview cards are not owned";
+    concepts.remove(0);
+    EXPECT_EQ(concepts.count(), 1);
+}
+
+} // namespace
+} // namespace zorv::squad
