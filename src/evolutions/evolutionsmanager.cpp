@@ -10,16 +10,16 @@
 namespace zorv::evolutions {
 
 namespace {
-void addChecked(std::int64_t& sum, std::int64_t amount) {
-    if ((amount > 0 && sum > std::numeric_limits<std::int64_t>::max() - amount) ||
-        (amount < 0 && sum < std::numeric_limits<std::int64_t>::min() - amount))
-        base::fatalStop("EvolutionsManager control sum overflow");
-    sum += amount;
-}
-std::int64_t mulChecked(std::int64_t a, std::int64_t b) {
+constexpr const char* kOverflow = "EvolutionsManager control sum overflow";
+// Nothing on overflow, so that a sum that cannot be formed is a refusal like any other shape fault.
+std::optional<std::int64_t> mulChecked(std::int64_t a, std::int64_t b) {
     std::int64_t result = 0;
-    if (__builtin_mul_overflow(a, b, &result)) base::fatalStop("EvolutionsManager control sum overflow");
+    if (__builtin_mul_overflow(a, b, &result)) return std::nullopt;
     return result;
+}
+bool addChecked(std::int64_t& sum, std::optional<std::int64_t> amount) {
+    if (!amount || __builtin_add_overflow(sum, *amount, &sum)) return false;
+    return true;
 }
 } // namespace
 
@@ -37,39 +37,46 @@ void EvolutionsManager::addGroups(const std::vector<EvolutionGroupPtr>& groups) 
         if (g) items[g->id] = g;
 }
 
+std::optional<std::string> EvolutionsManager::shapeError(const EvolutionGroup& group, std::int64_t& sum) {
+    const std::string id = std::to_string(group.id);
+    if (!group.requirements) return "EvolutionGroup without requirements, id " + id;
+    if (!group.evolutionLevels) return "EvolutionGroup without evolutionLevels, id " + id;
+    if (!addChecked(sum, mulChecked(7, static_cast<std::int64_t>(group.requirements->size()))))
+        return std::string(kOverflow);
+    std::int64_t number = 0;
+    for (const auto& level : *group.evolutionLevels) {
+        ++number;
+        if (group.trainingCamp) {
+            if (!level.minutes || *level.minutes < 1) return "trainingCamp evo bad minutes " + id;
+            if (level.evolutionObjectives) return "trainingCamp shouldnt have evolutionObjectives! " + id;
+        } else {
+            const auto count = level.evolutionObjectives ? level.evolutionObjectives->size() : 0;
+            if (count < 1 || count > 3)
+                return "Too many or too few (or null) evolutionObjectives in evolutionGroup id " + id;
+            if (!addChecked(sum, mulChecked(number, static_cast<std::int64_t>(count))))
+                return std::string(kOverflow);
+        }
+        if (!level.bonuses) continue;
+        std::set<EvolutionBonusType> seen;
+        for (const auto& bonus : *level.bonuses) {
+            if (!addChecked(sum, mulChecked(bonus.points, rawValue(bonus.evolutionBonusType))))
+                return std::string(kOverflow);
+            if (!seen.insert(bonus.evolutionBonusType).second)
+                return "Duplicate EvolutionBonusType in evolutionGroup id " + id + " evolutionLevel " +
+                       std::to_string(number);
+        }
+    }
+    return std::nullopt;
+}
+
 EvolutionGroupMap EvolutionsManager::validateGroups(const std::vector<EvolutionGroupPtr>& groups,
                                                     std::int64_t* controlSum) {
     EvolutionGroupMap map;
     std::int64_t sum = 0;
     for (const auto& group : groups) {
         base::require(group != nullptr, "EvolutionsManager: empty group");
-        const std::string id = std::to_string(group->id);
         if (map.count(group->id)) base::fatalStop("Duplicate EvolutionGroup id in EvolutionsManager");
-        base::require(group->requirements.has_value(), "EvolutionGroup without requirements, id " + id);
-        base::require(group->evolutionLevels.has_value(), "EvolutionGroup without evolutionLevels, id " + id);
-        addChecked(sum, mulChecked(7, static_cast<std::int64_t>(group->requirements->size())));
-        std::int64_t number = 0;
-        for (const auto& level : *group->evolutionLevels) {
-            ++number;
-            if (group->trainingCamp) {
-                base::require(level.minutes && *level.minutes >= 1, "trainingCamp evo bad minutes " + id);
-                base::require(!level.evolutionObjectives,
-                              "trainingCamp shouldnt have evolutionObjectives! " + id);
-            } else {
-                const auto count = level.evolutionObjectives ? level.evolutionObjectives->size() : 0;
-                base::require(count >= 1 && count <= 3,
-                              "Too many or too few (or null) evolutionObjectives in evolutionGroup id " + id);
-                addChecked(sum, mulChecked(number, static_cast<std::int64_t>(count)));
-            }
-            if (!level.bonuses) continue;
-            std::set<EvolutionBonusType> seen;
-            for (const auto& bonus : *level.bonuses) {
-                addChecked(sum, mulChecked(bonus.points, rawValue(bonus.evolutionBonusType)));
-                if (!seen.insert(bonus.evolutionBonusType).second)
-                    base::fatalStop("Duplicate EvolutionBonusType in evolutionGroup id " + id +
-                                    " evolutionLevel " + std::to_string(number));
-            }
-        }
+        if (const auto error = shapeError(*group, sum)) base::fatalStop(*error);
         map.emplace(group->id, group);
     }
     qInfo().noquote() << "ControlSum: " + QString::number(sum);

@@ -2,6 +2,8 @@
 
 #include "evolutions/evolutiontypes.h"
 
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -27,6 +29,9 @@ public:
     // returns the groups by id. `controlSum` receives the sum when given.
     static EvolutionGroupMap validateGroups(const std::vector<EvolutionGroupPtr>& groups,
                                             std::int64_t* controlSum = nullptr);
+
+    // The first shape fault of one group (the rules of validateGroups), adding its share to `sum`.
+    static std::optional<std::string> shapeError(const EvolutionGroup& group, std::int64_t& sum);
 
     EvolutionGroupMap items;
 };
