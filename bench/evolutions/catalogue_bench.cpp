@@ -13,7 +13,9 @@ namespace {
 
 using namespace zorv;
 
-void silenceControlSum() { QLoggingCategory::setFilterRules(QStringLiteral("*.info=false")); }
+void silenceControlSum() {
+    QLoggingCategory::setFilterRules(QStringLiteral("*.info=false"));
+}
 
 void BuildAndValidateCatalogue(benchmark::State& state) {
     silenceControlSum();
@@ -41,8 +43,8 @@ void RebuildClubOf200Evolutions(benchmark::State& state) {
             card->id = inventoryId;
             card->overall = 70;
             card->position = QStringLiteral("ST");
-            for (auto s : {cards::Stat::Pace, cards::Stat::Shooting, cards::Stat::Passing, cards::Stat::Dribbling,
-                           cards::Stat::Defending, cards::Stat::Physical})
+            for (auto s : {cards::Stat::Pace, cards::Stat::Shooting, cards::Stat::Passing,
+                           cards::Stat::Dribbling, cards::Stat::Defending, cards::Stat::Physical})
                 card->vals.set(s, 65);
             auto owned = std::make_shared<packs::InventoryCard>(card);
             owned->inventoryId = inventoryId;
@@ -51,9 +53,12 @@ void RebuildClubOf200Evolutions(benchmark::State& state) {
         const auto id = ids[static_cast<size_t>(i) % ids.size()];
         progress.set(id, evolutions::EvolutionProgress{inventoryId, 99, 0, 0, 0});
     }
-    const evolutions::OwnedCardLookup lookup = [&](std::int64_t id) { return club.count(id) ? club[id] : nullptr; };
+    const evolutions::OwnedCardLookup lookup = [&](std::int64_t id) {
+        return club.count(id) ? club[id] : nullptr;
+    };
     for (auto _ : state) {
-        for (auto& [id, card] : club) card->clearEvolution();
+        for (auto& [id, card] : club)
+            card->clearEvolution();
         benchmark::DoNotOptimize(evolutions::EvolutionUtils::syncEvolutions(manager, progress, lookup));
     }
 }
