@@ -85,3 +85,16 @@ EvolutionGroupMap EvolutionsManager::validateGroups(const std::vector<EvolutionG
 }
 
 } // namespace zorv::evolutions
+
+namespace zorv::evolutions {
+std::map<std::int64_t, std::vector<std::int64_t>> campLevelMinutes(const EvolutionsManager& manager) {
+    std::map<std::int64_t, std::vector<std::int64_t>> table;
+    for (const auto& [id, group] : manager.items) {
+        if (!group->trainingCamp || !group->evolutionLevels) continue;
+        auto& minutes = table[id];
+        for (const auto& level : *group->evolutionLevels)
+            minutes.push_back(level.minutes.value_or(0));
+    }
+    return table;
+}
+} // namespace zorv::evolutions

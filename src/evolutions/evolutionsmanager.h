@@ -2,6 +2,7 @@
 
 #include "evolutions/evolutiontypes.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -39,4 +40,9 @@ public:
 // The built-in groups in builder order (251..247, 919..901, 246..1).
 std::vector<EvolutionGroupPtr> buildEvolutionDefinitions();
 
+} // namespace zorv::evolutions
+
+namespace zorv::evolutions {
+// The minutes of every level of every camp group, by group id: the table the camp server times.
+std::map<std::int64_t, std::vector<std::int64_t>> campLevelMinutes(const EvolutionsManager& manager);
 } // namespace zorv::evolutions
