@@ -10,6 +10,7 @@ struct State {
     std::unique_ptr<EvolutionsManager> own;
     OwnedCardLookup ownedCard;
     EvolutionsRuntime::OwnedCards ownedCards;
+    std::shared_ptr<CampTransport> camp;
 };
 State& state() {
     static State s;
@@ -46,4 +47,15 @@ std::vector<packs::InventoryCardPtr> EvolutionsRuntime::ownedCards() {
     return s.ownedCards ? s.ownedCards() : std::vector<packs::InventoryCardPtr>{};
 }
 
+} // namespace zorv::evolutions
+
+namespace zorv::evolutions {
+void EvolutionsRuntime::setCampTransport(std::shared_ptr<CampTransport> transport) {
+    state().camp = std::move(transport);
+}
+std::shared_ptr<CampTransport> EvolutionsRuntime::campTransport() {
+    auto& s = state();
+    if (!s.camp) s.camp = cloudCampTransport();
+    return s.camp;
+}
 } // namespace zorv::evolutions

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "evolutions/evolutioncamp.h"
 #include "evolutions/evolutionsmanager.h"
 #include "evolutions/evolutionutils.h"
 
@@ -20,6 +21,10 @@ public:
     static EvolutionsManager& manager();
     static packs::InventoryCardPtr ownedCard(std::int64_t inventoryId);
     static std::vector<packs::InventoryCardPtr> ownedCards();
+
+    // The camp's way to its server; the cloud client unless one is set.
+    static void setCampTransport(std::shared_ptr<CampTransport> transport);
+    static std::shared_ptr<CampTransport> campTransport();
 };
 
 } // namespace zorv::evolutions

@@ -172,7 +172,7 @@ int EvolutionLevelsModel::state() const {
 QVariantList EvolutionLevelsModel::candidates() const {
     QVariantList out;
     const auto g = group();
-    if (!g || g->trainingCamp || g->evolutionProgress) return out;
+    if (!g || g->evolutionProgress) return out;
     EvolutionsProgressDao dao;
     for (const auto& card :
          candidateCards(EvolutionsRuntime::manager(), *g, EvolutionsRuntime::ownedCards(), dao.loadAll()))
