@@ -144,6 +144,14 @@ Rectangle {
     }
 
     Component {
+        id: campScreen
+
+        EvolutionCampView {
+            navigation: root.navigation
+        }
+    }
+
+    Component {
         id: mainTabs
 
         Item {
@@ -187,6 +195,17 @@ Rectangle {
                         width: 220
                         text: L10n.text("evo_tab")
                         onClicked: navigation.push(evolutionsScreen)
+                    }
+
+                    StdButtonStyle {
+                        objectName: "campEntry"
+                        visible: modelData === "main_tab_more"
+                        anchors.top: bar.bottom
+                        anchors.topMargin: 84
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 220
+                        text: L10n.text("evo_camp")
+                        onClicked: navigation.push(campScreen)
                     }
                 }
             }
