@@ -12,7 +12,6 @@
 namespace zorv::evolutions {
 
 namespace {
-const QString kRequirementsTable = QStringLiteral("LocalizableRequirements");
 
 struct Catalogues {
     const cards::NationDao* nations = nullptr;
@@ -48,8 +47,10 @@ bool listsAnyPosition(const packs::InventoryCard& card, const QStringList& posit
 
 QString positionListText(const QStringList& positions) {
     QStringList names;
-    for (const auto& position : positions)
-        names << base::Localization::text(QStringLiteral("pos_") + position.toLower());
+    for (const auto& position : positions) {
+        const QString key = QStringLiteral("pos_") + position.toLower();
+        names << base::Localization::text(key);
+    }
     return names.join(QLatin1Char('/'));
 }
 
@@ -162,7 +163,7 @@ bool EvolutionNationsRequirement::isFulfilled(const packs::InventoryCard& card) 
 }
 
 QString EvolutionRareRequirement::description() const {
-    return base::Localization::text(QStringLiteral("evo_rare"), kRequirementsTable);
+    return base::Localization::text(QStringLiteral("evo_rare"), QStringLiteral("LocalizableRequirements"));
 }
 bool EvolutionRareRequirement::isFulfilled(const packs::InventoryCard& card) const {
     const auto type = card.getCardType();
@@ -176,7 +177,7 @@ EvolutionMinCardRatingRequirement::EvolutionMinCardRatingRequirement(std::int64_
 }
 QString EvolutionMinCardRatingRequirement::description() const {
     return base::Localization::format(QStringLiteral("evo_min_rating"), {QVariant::fromValue(minRating)},
-                                      kRequirementsTable);
+                                      QStringLiteral("LocalizableRequirements"));
 }
 bool EvolutionMinCardRatingRequirement::isFulfilled(const packs::InventoryCard& card) const {
     return card.getOverall() >= minRating;
@@ -188,7 +189,7 @@ EvolutionMaxCardRatingRequirement::EvolutionMaxCardRatingRequirement(std::int64_
 }
 QString EvolutionMaxCardRatingRequirement::description() const {
     return base::Localization::format(QStringLiteral("evo_max_rating"), {QVariant::fromValue(maxRating)},
-                                      kRequirementsTable);
+                                      QStringLiteral("LocalizableRequirements"));
 }
 bool EvolutionMaxCardRatingRequirement::isFulfilled(const packs::InventoryCard& card) const {
     return card.getOverall() <= maxRating;
