@@ -104,19 +104,24 @@ void writeEntry(std::ostringstream& out, const std::string& code,
 std::string writeOddsTable(const std::vector<SampledOdds>& sampled, int draws) {
     std::ostringstream out;
     out << "// Written by tools/packodds from " << draws
-        << " sampled draws of each pack of the shipped catalogue; do not edit by hand.\n"
-           "// The fixed entries (givenOdds) are kept as they are.\n"
+        << " draws of each shipped catalogue pack.\n"
+           "// Do not edit by hand; the fixed entries (givenOdds) are kept as they are.\n"
            "#include \"packs/packodds.h\"\n\n"
            "namespace zorv::packs {\n\n"
            "const std::vector<PackOddsEntry>& packOddsTable() {\n"
            "    static const std::vector<PackOddsEntry> table = {\n";
     for (const SampledOdds& entry : sampled) {
         const std::string code = entry.code.toStdString();
-        const PackOddsEntry* given = nullptr;
-        for (const PackOddsEntry& g : givenOdds())
-            if (code == g.code) given = &g;
-        if (given) {
-            writeEntry(out, code, given->ratings, given->totwGold);
+        auto find = [&code](const std::vector<PackOddsEntry>& entries) -> const PackOddsEntry* {
+            for (const PackOddsEntry& e : entries)
+                if (code == e.code) return &e;
+            return nullptr;
+        };
+        // Fixed entries stay; a pack that could not be drawn keeps the entry it has now.
+        const PackOddsEntry* kept = find(givenOdds());
+        if (!kept && !entry.error.empty()) kept = find(packOddsTable());
+        if (kept) {
+            writeEntry(out, code, kept->ratings, kept->totwGold);
         } else {
             writeEntry(out, code, entry.ratings, entry.totwGold);
         }

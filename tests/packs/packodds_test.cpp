@@ -1,10 +1,14 @@
 #include "packs/packodds.h"
 
+#include "packs/packoddssampler.h"
+#include "shippedcatalogue.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
+#include <thread>
 
 namespace zorv::packs {
 namespace {
@@ -94,6 +98,40 @@ TEST_F(PackOddsTest, DisplayedRows) {
     for (const PackPtr& p : dao->list)
         if (!p->chancesForDisplay().back()->isOverallRow()) ++withKindRow;
     EXPECT_EQ(withKindRow, 3);
+}
+
+// The shown odds are true for the shipped data: a fresh sample of every pack agrees with its entry
+// (the fixed entries excepted) within 5 per mille plus the sample's own noise. A failure means the
+// catalogue or the cards changed without a new table: rerun tools/packodds.
+TEST_F(PackOddsTest, EntriesMatchASampleOfTheShippedCatalogue) {
+    const cards::ShippedCatalogue* shipped = test::shippedCatalogue();
+    if (!shipped) GTEST_SKIP() << "the bundle has no players file";
+    constexpr int kDraws = 10000;
+    const int threads = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
+    const auto sampled =
+        sampleCatalogueOdds(dao->list, *shipped->cardDao, *shipped->clubDao, kDraws, /*seed*/ 777, threads);
+    std::set<std::string> fixed;
+    for (const PackOddsEntry& e : givenOdds())
+        fixed.insert(e.code);
+    const auto& table = packOddsTable();
+    ASSERT_EQ(sampled.size(), table.size());
+    auto tolerance = [](int perMille) {
+        const double p = perMille / 1000.0;
+        return 5.0 + 4.0 * 1000.0 * std::sqrt(std::max(p * (1 - p), 1.0 / kDraws) / kDraws);
+    };
+    for (size_t i = 0; i < table.size(); ++i) {
+        const PackOddsEntry& e = table[i];
+        if (fixed.count(e.code) || !sampled[i].error.empty())
+            continue; // drawing failures are the draw test's
+        SCOPED_TRACE(e.code);
+        for (size_t r = 0; r < 5; ++r) {
+            ASSERT_EQ(sampled[i].ratings[r].first, e.ratings[r].first)
+                << "the table's ratings are the pack's";
+            EXPECT_NEAR(sampled[i].ratings[r].second, e.ratings[r].second, tolerance(e.ratings[r].second))
+                << "rating " << e.ratings[r].first;
+        }
+        EXPECT_NEAR(sampled[i].totwGold, e.totwGold, tolerance(e.totwGold)) << "TOTW_GOLD row";
+    }
 }
 
 TEST(PackOddsApplyTest, ATableCodeMissingFromTheCatalogueStops) {

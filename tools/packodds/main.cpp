@@ -3,7 +3,8 @@
 // Loads the card catalogue from DIR (default: the bundle folder), draws every catalogue pack N
 // times (default 100000) and prints each pack's measured odds beside the odds it shows now. With
 // --write it writes the odds table source (src/packs/packodds_table.cpp) from the measured values,
-// keeping the fixed entries as they are. Same data, draws and seed give the same file.
+// keeping the fixed entries as they are (and the current entry of a pack that cannot be drawn,
+// which also makes the tool exit with 1). Same data, draws and seed give the same file.
 #include "base/paths.h"
 #include "cards/catalogue.h"
 #include "packs/packdao.h"
@@ -75,10 +76,6 @@ int main(int argc, char** argv) {
             std::printf("%-24s %-44s %-6d | %s\n", s.code.toStdString().c_str(), rows.c_str(), s.totwGold,
                         shown.c_str());
         }
-        if (failures) {
-            std::fprintf(stderr, "%d packs could not be drawn\n", failures);
-            return 1;
-        }
         if (!writePath.isEmpty()) {
             QFile out(writePath);
             if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -86,6 +83,11 @@ int main(int argc, char** argv) {
                 return 1;
             }
             out.write(QByteArray::fromStdString(packs::writeOddsTable(sampled, draws)));
+        }
+        if (failures) {
+            std::fprintf(stderr, "%d packs could not be drawn (their entries were kept as they are)\n",
+                         failures);
+            return 1;
         }
     } catch (const std::exception& e) {
         std::cerr << "error: " << e.what() << "\n";
