@@ -2,6 +2,8 @@
 
 #include "evolutions/evolutionutils.h"
 
+#include <memory>
+
 namespace zorv::evolutions {
 
 // Where finished matches reach the evolutions: the event hub calls `processEvent` for every match a
@@ -20,6 +22,7 @@ public:
 private:
     const EvolutionsManager& m_manager;
     OwnedCardLookup m_ownedCard;
+    std::unique_ptr<EvolutionsProgressDao> m_ownDao;
     EvolutionsProgressDao& m_dao;
 };
 
