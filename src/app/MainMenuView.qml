@@ -7,6 +7,7 @@ import Zorv.Ui
 import Zorv.Audio
 import Zorv.Cloud
 import Zorv.Platform
+import Zorv.Evolutions
 
 // The frame of the whole game: a navigation stack holding the starter screen or the main tabs, the
 // banner under it, the new-version modal over the stack and the downloaded message over all.
@@ -135,6 +136,22 @@ Rectangle {
     }
 
     Component {
+        id: evolutionsScreen
+
+        EvolutionGroupsView {
+            navigation: root.navigation
+        }
+    }
+
+    Component {
+        id: campScreen
+
+        EvolutionCampView {
+            navigation: root.navigation
+        }
+    }
+
+    Component {
         id: mainTabs
 
         Item {
@@ -167,6 +184,28 @@ Rectangle {
                         anchors.bottom: parent.bottom
                         width: parent.width
                         text: L10n.text("coming_soon")
+                    }
+
+                    StdButtonStyle {
+                        objectName: "evolutionsEntry"
+                        visible: modelData === "main_tab_more"
+                        anchors.top: bar.bottom
+                        anchors.topMargin: 24
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 220
+                        text: L10n.text("evo_tab")
+                        onClicked: navigation.push(evolutionsScreen)
+                    }
+
+                    StdButtonStyle {
+                        objectName: "campEntry"
+                        visible: modelData === "main_tab_more"
+                        anchors.top: bar.bottom
+                        anchors.topMargin: 84
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 220
+                        text: L10n.text("evo_camp")
+                        onClicked: navigation.push(campScreen)
                     }
                 }
             }

@@ -1,0 +1,99 @@
+#include "backend/evocamp.h"
+
+#include "backend/backend.h"
+
+#include <chrono>
+#include <memory>
+
+namespace zorv::backend::evocamp {
+
+namespace {
+
+struct Camp {
+    Backend& backend;
+    LevelMinutes table;
+    Clock clock;
+
+    static std::string collection(const std::string& uid) { return "evoCamp/" + uid + "/groups"; }
+    static std::string document(const std::string& uid, std::int64_t group) {
+        return collection(uid) + "/" + std::to_string(group);
+    }
+    static Json answer(Result res) { return Json{{"res", static_cast<std::int64_t>(res)}}; }
+    static std::optional<std::int64_t> groupOf(const Json& payload) {
+        if (!payload.is_object()) return std::nullopt;
+        const auto it = payload.find("groupId");
+        if (it == payload.end() || !it->is_number_integer()) return std::nullopt;
+        return it->get<std::int64_t>();
+    }
+
+    Json list(const CallerContext& caller) {
+        if (caller.uid.empty()) return answer(kNotSignedIn);
+        Json groups = Json::array();
+        const auto now = clock();
+        for (const auto& doc : backend.documents().list(collection(caller.uid))) {
+            const auto lvl = doc.data.value("lvl", std::int64_t(0));
+            const auto since = doc.data.value("since", now);
+            groups.push_back(Json{{"groupId", doc.data.value("groupId", std::int64_t(0))},
+                                  {"lvl", lvl},
+                                  {"seconds", std::max<std::int64_t>(0, now - since)}});
+        }
+        auto out = answer(kAccepted);
+        out["groups"] = std::move(groups);
+        return out;
+    }
+
+    Json start(const Json& payload, const CallerContext& caller) {
+        if (caller.uid.empty()) return answer(kNotSignedIn);
+        const auto group = groupOf(payload);
+        if (!group || !table.count(*group)) return answer(kUnknownGroup);
+        const auto path = document(caller.uid, *group);
+        if (backend.documents().get(path)) return answer(kAlreadyStarted);
+        backend.documents().set(path, Json{{"groupId", *group}, {"lvl", 0}, {"since", clock()}});
+        return answer(kAccepted);
+    }
+
+    Json claim(const Json& payload, const CallerContext& caller) {
+        if (caller.uid.empty()) return answer(kNotSignedIn);
+        const auto group = groupOf(payload);
+        if (!group || !table.count(*group)) return answer(kUnknownGroup);
+        const auto flag = payload.find("withSpeedUp");
+        const bool speedUp = flag != payload.end() && flag->is_boolean() && flag->get<bool>();
+        const auto path = document(caller.uid, *group);
+        const auto stored = backend.documents().get(path);
+        if (!stored) return answer(kNotStarted);
+        const auto& minutes = table.at(*group);
+        const auto lvl = stored->value("lvl", std::int64_t(0));
+        if (lvl < 0 || lvl >= static_cast<std::int64_t>(minutes.size())) return answer(kAllLevelsDone);
+        const auto now = clock();
+        const auto trained = std::max<std::int64_t>(0, now - stored->value("since", now));
+        const auto needed = minutes[static_cast<size_t>(lvl)] * 60;
+        // The speed-up counts as half the level's time trained.
+        const auto credited = trained + (speedUp ? needed / 2 : 0);
+        if (credited < needed) return answer(kNotTrainedYet);
+        backend.documents().set(path, Json{{"groupId", *group}, {"lvl", lvl + 1}, {"since", now}});
+        return answer(kAccepted);
+    }
+};
+
+} // namespace
+
+std::int64_t systemClock() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+void registerFunctions(Backend& backend, LevelMinutes table, Clock clock) {
+    auto camp = std::make_shared<Camp>(Camp{backend, std::move(table), std::move(clock)});
+    backend.functions().add("evoCampGetList", [camp](const Json&, const CallerContext& caller) {
+        return CallResult::success(camp->list(caller));
+    });
+    backend.functions().add("evoCampStart", [camp](const Json& payload, const CallerContext& caller) {
+        return CallResult::success(camp->start(payload, caller));
+    });
+    backend.functions().add("evoCampClaimLevel", [camp](const Json& payload, const CallerContext& caller) {
+        return CallResult::success(camp->claim(payload, caller));
+    });
+}
+
+} // namespace zorv::backend::evocamp

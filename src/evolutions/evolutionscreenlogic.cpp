@@ -1,0 +1,96 @@
+#include "evolutions/evolutionscreenlogic.h"
+
+#include <set>
+
+namespace zorv::evolutions {
+
+EvolutionGroupState groupState(const EvolutionGroup& group) {
+    if (!group.evolutionProgress) return EvolutionGroupState::NotStarted;
+    if (group.isCompleted()) return EvolutionGroupState::Completed;
+    if (group.isCurrentLevelDone()) return EvolutionGroupState::Claimable;
+    return EvolutionGroupState::InProgress;
+}
+
+void loadGroupProgress(EvolutionsManager& manager, EvolutionsProgressDao& progressDao,
+                       EvolutionsSpeedUpDao& speedUps, const OwnedCardLookup& ownedCard) {
+    auto progress = progressDao.loadAll();
+    std::set<std::int64_t> gone;
+    for (const auto& evoId : progress.keys()) {
+        const auto inventoryId = progress.find(evoId)->inventoryCardId;
+        if (!ownedCard(inventoryId)) gone.insert(inventoryId);
+    }
+    if (!gone.empty()) {
+        for (const auto& evoId : progress.keys())
+            if (gone.count(progress.find(evoId)->inventoryCardId)) speedUps.deleteForGroup(evoId);
+        for (const auto id : gone)
+            progressDao.deleteForCard(id);
+        progress = progressDao.loadAll();
+    }
+    for (auto& [id, group] : manager.items) {
+        const auto* row = progress.find(id);
+        group->evolutionProgress = row ? std::optional<EvolutionProgress>(*row) : std::nullopt;
+        ++group->refreshVersion;
+    }
+}
+
+namespace {
+bool hasUnfinishedEvolution(const EvolutionsManager& manager, std::int64_t inventoryId,
+                            const EvolutionProgressMap& progress) {
+    for (const auto& evoId : progress.keys()) {
+        const auto& row = *progress.find(evoId);
+        if (row.inventoryCardId != inventoryId) continue;
+        const auto group = manager.group(evoId);
+        if (group && row.evolutionLevel < static_cast<std::int64_t>(group->levelCount())) return true;
+    }
+    return false;
+}
+} // namespace
+
+std::vector<packs::InventoryCardPtr> candidateCards(const EvolutionsManager& manager,
+                                                    const EvolutionGroup& group,
+                                                    const std::vector<packs::InventoryCardPtr>& owned,
+                                                    const EvolutionProgressMap& progress) {
+    std::vector<packs::InventoryCardPtr> out;
+    for (const auto& card : owned)
+        if (card && card->inventoryId && group.isEligible(*card) &&
+            !hasUnfinishedEvolution(manager, *card->inventoryId, progress))
+            out.push_back(card);
+    return out;
+}
+
+bool startEvolution(EvolutionsManager& manager, EvolutionGroup& group, packs::InventoryCard& card,
+                    EvolutionsProgressDao& progressDao, const OwnedCardLookup& ownedCard) {
+    if (!card.inventoryId || !group.isEligible(card)) return false;
+    const auto progress = progressDao.loadAll();
+    if (hasUnfinishedEvolution(manager, *card.inventoryId, progress)) return false;
+    if (const auto* row = progress.find(group.id)) {
+        if (ownedCard(row->inventoryCardId)) return false; // bound to a card still in the club
+        progressDao.deleteForGroup(group.id);
+    }
+    if (!progressDao.insertProgress(group.id, *card.inventoryId)) return false;
+    card.setEvolved(true);
+    group.evolutionProgress = EvolutionProgress{*card.inventoryId, 0, 0, 0, 0};
+    ++group.refreshVersion;
+    return true;
+}
+
+bool claimLevel(EvolutionsManager& manager, EvolutionGroup& group, EvolutionsProgressDao& progressDao,
+                const OwnedCardLookup& ownedCard) {
+    // Decide on the stored row, not on what the screen last showed.
+    const auto before = progressDao.loadAll();
+    const auto* row = before.find(group.id);
+    if (!row) return false;
+    group.evolutionProgress = *row;
+    if (!group.isCurrentLevelDone()) return false;
+    const auto card = ownedCard(row->inventoryCardId);
+    if (!card) return false;
+    progressDao.advanceLevel(group.id);
+    const auto after = progressDao.loadAll();
+    EvolutionUtils::rebuildCard(manager, *card, after);
+    card->setEvolved(true);
+    group.evolutionProgress = *after.find(group.id);
+    ++group.refreshVersion;
+    return true;
+}
+
+} // namespace zorv::evolutions

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "evolutions/evolutioncamp.h"
+#include "evolutions/evolutionsmanager.h"
+#include "evolutions/evolutionutils.h"
+
+#include <functional>
+
+namespace zorv::evolutions {
+
+// What the evolution screens borrow from the composition root: the catalogue and the club. The
+// root installs them at start-up; without them (screen tests, previews) the screens use a catalogue
+// of their own and an empty club.
+class EvolutionsRuntime {
+public:
+    using OwnedCards = std::function<std::vector<packs::InventoryCardPtr>()>;
+
+    static void install(EvolutionsManager* manager, OwnedCardLookup ownedCard, OwnedCards ownedCards);
+    static void reset();
+
+    static EvolutionsManager& manager();
+    static packs::InventoryCardPtr ownedCard(std::int64_t inventoryId);
+    static std::vector<packs::InventoryCardPtr> ownedCards();
+
+    // The camp's way to its server; the cloud client unless one is set.
+    static void setCampTransport(std::shared_ptr<CampTransport> transport);
+    static std::shared_ptr<CampTransport> campTransport();
+};
+
+} // namespace zorv::evolutions

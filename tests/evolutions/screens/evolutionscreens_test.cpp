@@ -1,0 +1,93 @@
+#include "screentest.h"
+
+#include "evolutions/evolutionsprogressdao.h"
+#include "evolutions/evolutionsruntime.h"
+#include "evolutions/qml/evolutionmodels.h"
+#include "testsupport.h"
+
+#include "../evofixture.h"
+
+#include <QQuickItem>
+
+#include <map>
+
+using namespace zorv;
+using namespace zorv::evolutions;
+
+namespace {
+
+// A club of two cards over the built-in catalogue.
+class EvolutionScreens : public zorv::test::ScreenTest {
+protected:
+    void SetUp() override {
+        club[1] = evolutions::test::owned(evolutions::test::card(100, 80, "ST"), 1);
+        club[2] = evolutions::test::owned(evolutions::test::card(101, 70, "CB"), 2);
+        EvolutionsRuntime::install(
+            &manager, [this](std::int64_t id) { return club.count(id) ? club[id] : nullptr; },
+            [this] {
+                std::vector<packs::InventoryCardPtr> out;
+                for (auto& [id, c] : club)
+                    out.push_back(c);
+                return out;
+            });
+    }
+    void TearDown() override {
+        EvolutionsRuntime::reset();
+        ScreenTest::TearDown();
+    }
+    zorv::test::TempHome home;
+    EvolutionsManager manager;
+    std::map<std::int64_t, std::shared_ptr<packs::InventoryCard>> club;
+};
+
+TEST_F(EvolutionScreens, GroupsListShowsAndSearches) {
+    QQuickItem* view = harness.load("EvolutionGroupsView", {}, "Zorv.Evolutions");
+    ASSERT_NE(view, nullptr);
+    harness.settle();
+    EXPECT_EQ(view->property("groupCount").toInt(), 243); // the camp groups have their own screen
+    view->setProperty("searchText", "free-kick");
+    EXPECT_EQ(view->property("groupCount").toInt(), 1);
+}
+
+TEST_F(EvolutionScreens, LevelsScreenStartsAndClaims) {
+    // Group 1 takes any card up to 82 and asks for friendly matches.
+    QQuickItem* view = harness.load("EvolutionLevelsView", {{"groupId", 1}}, "Zorv.Evolutions");
+    ASSERT_NE(view, nullptr);
+    harness.settle();
+    QObject* model = view->findChild<EvolutionLevelsModel*>();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->property("candidates").toList().size(), 2);
+    bool started = false;
+    QMetaObject::invokeMethod(model, "start", Q_RETURN_ARG(bool, started), Q_ARG(qint64, 1));
+    ASSERT_TRUE(started);
+    EXPECT_EQ(model->property("state").toInt(), 1);
+
+    EvolutionsProgressDao dao;
+    dao.addTaskProgress(1, 50, 0);
+    dao.addTaskProgress(1, 50, 1);
+    QMetaObject::invokeMethod(model, "refresh");
+    EXPECT_EQ(model->property("state").toInt(), 2);
+    harness.settle();
+    EXPECT_TRUE(view->findChild<QQuickItem*>("evoClaim")->isVisible());
+    bool claimed = false;
+    QMetaObject::invokeMethod(model, "claim", Q_RETURN_ARG(bool, claimed));
+    ASSERT_TRUE(claimed);
+    harness.settle();
+    EXPECT_TRUE(view->property("walkoutVisible").toBool());
+    EXPECT_GT(club[1]->getOverall(), 80);
+}
+
+TEST_F(EvolutionScreens, CampGroupsLoad) {
+    QQuickItem* view = harness.load("EvolutionGroupsView", {}, "Zorv.Evolutions");
+    ASSERT_NE(view, nullptr);
+    QObject* model = view->findChild<EvolutionGroupsModel*>();
+    ASSERT_NE(model, nullptr);
+    model->setProperty("trainingCamp", true);
+    harness.settle();
+    EXPECT_EQ(view->property("groupCount").toInt(), 19);
+    QQuickItem* levels = harness.load("EvolutionLevelsView", {{"groupId", 917}}, "Zorv.Evolutions");
+    ASSERT_NE(levels, nullptr);
+    harness.settle();
+}
+
+} // namespace
