@@ -13,6 +13,8 @@ Item {
 
     property var navigation: null
     property var coins: GameEnvironment.coins
+    // The tab the screen opens on (the game always opens on "Draft & Packs").
+    property int initialTab: MenuCatalogue.initialTab
 
     property bool _aboutDialogActive: false
     property bool _showUpdateGameDialog: false
@@ -85,7 +87,7 @@ Item {
         id: tabView
         anchors.fill: parent
         tabs: MenuCatalogue.tabs()
-        initialIndex: MenuCatalogue.initialTab
+        initialIndex: root.initialTab
         allowDragging: true
         pageDelegate: Component {
             MenuPage {
@@ -108,18 +110,28 @@ Item {
         cancellable: true
         onDismissRequested: root._aboutDialogActive = false
 
-        AboutDialog {
+        // Built at its first showing, so the home screen's first frame costs no dialog.
+        Loader {
+            property bool wanted: false
+            readonly property bool shown: root._aboutDialogActive
+            onShownChanged: if (shown) wanted = true
+            active: wanted
             width: root.width
-            isDisplayed: root._aboutDialogActive
-            onDismissRequested: root._aboutDialogActive = false
-            onEntryChosen: entry => {
-                switch (entry) {
-                case "help": root._showHelpDialog = true; break
-                case "update": root._showUpdateGameDialog = true; break
-                case "bestPack": root._showBestPack = true; break
-                case "top9": root._showTop9 = true; break
-                case "stats": root._showStatsDialog = true; break
-                case "chatAge": root._showChatAgeDialog = true; break
+            sourceComponent: Component {
+                AboutDialog {
+                    width: root.width
+                    isDisplayed: root._aboutDialogActive
+                    onDismissRequested: root._aboutDialogActive = false
+                    onEntryChosen: entry => {
+                        switch (entry) {
+                        case "help": root._showHelpDialog = true; break
+                        case "update": root._showUpdateGameDialog = true; break
+                        case "bestPack": root._showBestPack = true; break
+                        case "top9": root._showTop9 = true; break
+                        case "stats": root._showStatsDialog = true; break
+                        case "chatAge": root._showChatAgeDialog = true; break
+                        }
+                    }
                 }
             }
         }
@@ -130,11 +142,21 @@ Item {
         cancellable: true
         onDismissRequested: root._showChatAgeDialog = false
 
-        ComingSoonDialog {
+        // Built at its first showing, so the home screen's first frame costs no dialog.
+        Loader {
+            property bool wanted: false
+            readonly property bool shown: root._showChatAgeDialog
+            onShownChanged: if (shown) wanted = true
+            active: wanted
             width: root.width
-            isDisplayed: root._showChatAgeDialog
-            featureName: MenuCatalogue.destination("chatAge").feature
-            onDismissRequested: root._showChatAgeDialog = false
+            sourceComponent: Component {
+                ComingSoonDialog {
+                    width: root.width
+                    isDisplayed: root._showChatAgeDialog
+                    featureName: MenuCatalogue.destination("chatAge").feature
+                    onDismissRequested: root._showChatAgeDialog = false
+                }
+            }
         }
     }
 
@@ -143,16 +165,26 @@ Item {
         cancellable: true
         onDismissRequested: root._showUpdateGameDialog = false
 
-        UpdateCheckerDialogView {
+        // Built at its first showing, so the home screen's first frame costs no dialog.
+        Loader {
+            property bool wanted: false
+            readonly property bool shown: root._showUpdateGameDialog
+            onShownChanged: if (shown) wanted = true
+            active: wanted
             width: root.width
-            isDisplayed: root._showUpdateGameDialog
-            inProgress: 0
-            title: L10n.text("about")
-            desciption: L10n.text("about_text")
-            decisionText1: "Check for update".toUpperCase()
-            decisionText2: "OK"
-            newVersion: false
-            onDismissRequested: root._showUpdateGameDialog = false
+            sourceComponent: Component {
+                UpdateCheckerDialogView {
+                    width: root.width
+                    isDisplayed: root._showUpdateGameDialog
+                    inProgress: 0
+                    title: L10n.text("about")
+                    desciption: L10n.text("about_text")
+                    decisionText1: "Check for update".toUpperCase()
+                    decisionText2: "OK"
+                    newVersion: false
+                    onDismissRequested: root._showUpdateGameDialog = false
+                }
+            }
         }
     }
 
@@ -161,13 +193,23 @@ Item {
         cancellable: true
         onDismissRequested: root._showHelpDialog = false
 
-        HelpDialog {
+        // Built at its first showing, so the home screen's first frame costs no dialog.
+        Loader {
+            property bool wanted: false
+            readonly property bool shown: root._showHelpDialog
+            onShownChanged: if (shown) wanted = true
+            active: wanted
             width: root.width
-            height: root.height * 0.7
-            isDisplayed: root._showHelpDialog
-            questions: ["help_question1", "help_question2", "help_question4", "help_question6", "help_question7"]
-            answers: ["help_answer1", "help_answer2", "help_answer4", "help_answer6", "help_answer7"]
-            onDismissRequested: root._showHelpDialog = false
+            sourceComponent: Component {
+                HelpDialog {
+                    width: root.width
+                    height: root.height * 0.7
+                    isDisplayed: root._showHelpDialog
+                    questions: ["help_question1", "help_question2", "help_question4", "help_question6", "help_question7"]
+                    answers: ["help_answer1", "help_answer2", "help_answer4", "help_answer6", "help_answer7"]
+                    onDismissRequested: root._showHelpDialog = false
+                }
+            }
         }
     }
 
@@ -194,11 +236,21 @@ Item {
         cancellable: true
         onDismissRequested: root._dailyRewardDialogActive = false
 
-        ComingSoonDialog {
-            width: Math.min(root.width * 0.9, 390)
-            isDisplayed: root._dailyRewardDialogActive
-            featureName: MenuCatalogue.destination("dailyReward").feature
-            onDismissRequested: root._dailyRewardDialogActive = false
+        // Built at its first showing, so the home screen's first frame costs no dialog.
+        Loader {
+            property bool wanted: false
+            readonly property bool shown: root._dailyRewardDialogActive
+            onShownChanged: if (shown) wanted = true
+            active: wanted
+            width: root.width
+            sourceComponent: Component {
+                ComingSoonDialog {
+                    width: Math.min(root.width * 0.9, 390)
+                    isDisplayed: root._dailyRewardDialogActive
+                    featureName: MenuCatalogue.destination("dailyReward").feature
+                    onDismissRequested: root._dailyRewardDialogActive = false
+                }
+            }
         }
     }
 
@@ -207,13 +259,23 @@ Item {
         cancellable: true
         onDismissRequested: root._showUnlockTrade = false
 
-        InfoDialogView {
-            objectName: "tradeLockNotice"
-            isDisplayed: root._showUnlockTrade
-            title: "Trade"
-            desciption: L10n.format("trade_packs_to_open", [100, root._packsToOpen])
-            action: () => root._showUnlockTrade = false
-            onDismissRequested: root._showUnlockTrade = false
+        // Built at its first showing, so the home screen's first frame costs no dialog.
+        Loader {
+            property bool wanted: false
+            readonly property bool shown: root._showUnlockTrade
+            onShownChanged: if (shown) wanted = true
+            active: wanted
+            width: root.width
+            sourceComponent: Component {
+                InfoDialogView {
+                    objectName: "tradeLockNotice"
+                    isDisplayed: root._showUnlockTrade
+                    title: "Trade"
+                    desciption: L10n.format("trade_packs_to_open", [100, root._packsToOpen])
+                    action: () => root._showUnlockTrade = false
+                    onDismissRequested: root._showUnlockTrade = false
+                }
+            }
         }
     }
 
@@ -222,10 +284,20 @@ Item {
         cancellable: true
         onDismissRequested: root._showSoundSettings = false
 
-        SoundSettingsDialog {
+        // Built at its first showing, so the home screen's first frame costs no dialog.
+        Loader {
+            property bool wanted: false
+            readonly property bool shown: root._showSoundSettings
+            onShownChanged: if (shown) wanted = true
+            active: wanted
             width: root.width
-            isDisplayed: root._showSoundSettings
-            onIsDisplayedChanged: if (!isDisplayed) root._showSoundSettings = false
+            sourceComponent: Component {
+                SoundSettingsDialog {
+                    width: root.width
+                    isDisplayed: root._showSoundSettings
+                    onIsDisplayedChanged: if (!isDisplayed) root._showSoundSettings = false
+                }
+            }
         }
     }
 

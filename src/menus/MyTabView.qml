@@ -44,7 +44,8 @@ Item {
         preferredHighlightBegin: 0
         preferredHighlightEnd: width
         highlightMoveDuration: 250
-        cacheBuffer: width * 4
+        // Only the page on screen is built; a neighbour is made as a swipe reveals it.
+        cacheBuffer: 0
         currentIndex: root.initialIndex
         Component.onCompleted: positionViewAtIndex(root.initialIndex, ListView.Beginning)
 
@@ -119,12 +120,15 @@ Item {
                             id: caption
                             visible: item.hasTitle
                             anchors.horizontalCenter: parent.horizontalCenter
-                            width: item.width - 16
+                            width: item.width
+                            leftPadding: 8
+                            rightPadding: 8
                             bottomPadding: 8
                             horizontalAlignment: Text.AlignHCenter
                             text: item.hasTitle ? item.modelData.title.toUpperCase() : ""
                             textFormat: Text.PlainText
-                            elide: Text.ElideRight
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 6
                             color: item.tint
                             font: Fonts.dinBold(10)
                         }

@@ -51,7 +51,14 @@ protected:
     }
     void popBack(QQuickItem* stack) {
         QMetaObject::invokeMethod(stack, "back");
-        harness.settle(400);
+        settleStack(stack);
+    }
+    // Transitions run slower on a loaded machine: wait for the stack to come to rest.
+    void settleStack(QQuickItem* stack) {
+        harness.settle(100);
+        for (int waited = 0; stack->property("busy").toBool() && waited < 5000; waited += 50)
+            harness.settle(50);
+        harness.settle(50);
     }
 };
 
@@ -82,7 +89,7 @@ TEST_F(MenusScreenTest, EveryTileOpensItsScreenAndBackReturnsToItsTab) {
                 QQuickItem* button = find(stack, "tile_" + tile.id);
                 ASSERT_NE(button, nullptr) << tile.id.toStdString();
                 QMetaObject::invokeMethod(button, "clicked");
-                harness.settle(400);
+                settleStack(stack);
                 ASSERT_EQ(depth(stack), 2) << tile.id.toStdString();
                 const auto* d = zorv::menus::findDestination(v->destination);
                 if (!d->built()) {
