@@ -28,13 +28,13 @@ Item {
         Text {
             text: root.hasCard ? String(root.card.overall) : ""
             textFormat: Text.PlainText
-            color: "#2b2118"
+            color: root.hasCard && root.card.textColor ? Colors.fromHex(root.card.textColor) : "#2b2118"
             font: Fonts.cardFontBold(Math.max(6, parent.unit * 0.2))
         }
         Text {
             text: root.hasCard ? root.card.position : ""
             textFormat: Text.PlainText
-            color: "#2b2118"
+            color: root.hasCard && root.card.textColor ? Colors.fromHex(root.card.textColor) : "#2b2118"
             font: Fonts.cardFont(Math.max(5, parent.unit * 0.12))
         }
     }

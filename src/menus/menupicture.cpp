@@ -13,8 +13,11 @@ namespace zorv::menus {
 
 namespace {
 
+// A stable hue per name (Qt's string hash is seeded per process).
 int hueOf(const QString& name) {
-    uint h = qHash(name, 7u);
+    quint32 h = 2166136261u;
+    for (QChar c : name)
+        h = (h ^ c.unicode()) * 16777619u;
     return int(h % 360);
 }
 

@@ -27,6 +27,7 @@ QVariantMap cardFace(const cards::Card& card) {
     return {{QStringLiteral("look"), cards::loadMiniCardImage(card.cardType).name},
             {QStringLiteral("overall"), qint64(card.overall)},
             {QStringLiteral("position"), card.position.value_or(QString())},
+            {QStringLiteral("textColor"), cards::findPresentation(card.cardType).overallAndPositionColor},
             {QStringLiteral("name"), checkPassed() ? card.name : QString()},
             {QStringLiteral("id"), qint64(card.id)}};
 }

@@ -1,6 +1,7 @@
 #include "screentest.h"
 #include "testsupport.h"
 
+#include "app/appmanager.h"
 #include "base/localization.h"
 #include "base/userdefaults.h"
 #include "menus/menuqml.h"
@@ -223,6 +224,21 @@ TEST_F(MenusScreenTest, EveryDestinationBuildsItsScreen) {
         EXPECT_EQ(depth(stack), 2) << d.id.toStdString();
         popBack(stack);
     }
+}
+
+TEST_F(MenusScreenTest, CardTilesShowTheCatalogueCardsAndPlaceholdersFollowTheCheck) {
+    zorv::app::AppManager::shared(); // installs the catalogue the tiles read
+    QQuickItem* stack = home();
+    ASSERT_NE(stack, nullptr);
+    tapTab(stack, 0);
+    QQuickItem* latest = find(stack, "tile_latest_cards");
+    ASSERT_NE(latest, nullptr);
+    EXPECT_EQ(latest->property("pictures").toList().size(), 3) << "the newest three cards";
+    if (qEnvironmentVariableIsSet("ZORV_MENUS_SHOT")) harness.grab().save("/tmp/shots/real_0.png");
+    tapTab(stack, 2);
+    QQuickItem* myCards = find(stack, "tile_my_cards");
+    ASSERT_NE(myCards, nullptr);
+    EXPECT_TRUE(myCards->property("pictures").toList().isEmpty()) << "an empty club shows placeholders";
 }
 
 TEST_F(MenusScreenTest, QuickMenuRunsTheTappedEntryAndRedrawsItsLook) {
