@@ -35,12 +35,6 @@ Item {
         else screen.StackView.removed.connect(() => root.startPackAndPlay = false)
     }
 
-    MenuPicture {
-        anchors.fill: parent
-        name: "background_maziaje"
-        stretch: true
-    }
-
     StdNavigationBar {
         anchors.fill: parent
         title: L10n.text("mini_games").toUpperCase()
@@ -51,10 +45,17 @@ Item {
             id: area
             anchors.fill: parent
 
+            MenuPicture {
+                anchors.fill: parent
+                name: "background_maziaje"
+                stretch: true
+            }
+
             readonly property var tiles: MenuCatalogue.tiles("minigames")
 
             Column {
                 anchors.centerIn: parent
+                width: area.width
                 spacing: area.height * 0.03
 
                 Repeater {
@@ -64,7 +65,7 @@ Item {
                         id: row
                         required property int index
                         readonly property real gap: area.width * (1 - 2 * root.tileWidth) / 3
-                        x: gap
+                        anchors.horizontalCenter: parent.horizontalCenter
                         spacing: gap
 
                         Repeater {
