@@ -17,13 +17,9 @@ Item {
     readonly property int count: tabs ? tabs.length : 0
 
     function selectTab(i) {
-        root.tapped = true
         pager.currentIndex = i
-        root.tapped = false
         if (typeof root.onSelectFun === "function") root.onSelectFun(i)
     }
-
-    property bool tapped: false
 
     ListView {
         id: pager
@@ -64,9 +60,9 @@ Item {
             else if (delta < -width * 0.01) target = dragStartIndex - 1
             target = Math.max(0, Math.min(root.count - 1, target))
             currentIndex = target
-        }
-        onCurrentIndexChanged: {
-            if (!root.tapped && typeof root.onSelectFun === "function") root.onSelectFun(currentIndex)
+            // Reported once the swipe has settled on its page: the index passes through
+            // neighbours while the finger moves.
+            if (target !== dragStartIndex && typeof root.onSelectFun === "function") root.onSelectFun(target)
         }
     }
 

@@ -11,6 +11,7 @@
 
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QTest>
 
 using zorv::test::ScreenTest;
 
@@ -239,6 +240,40 @@ TEST_F(MenusScreenTest, CardTilesShowTheCatalogueCardsAndPlaceholdersFollowTheCh
     QQuickItem* myCards = find(stack, "tile_my_cards");
     ASSERT_NE(myCards, nullptr);
     EXPECT_TRUE(myCards->property("pictures").toList().isEmpty()) << "an empty club shows placeholders";
+}
+
+// A short swipe turns one page and reports it; the ends do not wrap; without dragging only the bar
+// turns pages.
+TEST_F(MenusScreenTest, TabPagerTurnsOnAShortSwipeAndReportsEveryChange) {
+    for (bool dragging : {true, false}) {
+        QQuickItem* root = harness.loadFile(zorv::test::fixturesDir() + "/menus/tab_pager.qml",
+                                            {{"allowDragging", dragging}});
+        ASSERT_NE(root, nullptr);
+        harness.settle(100);
+        QQuickItem* tabs = find(root, "tabs");
+        const auto swipe = [&](int dx) {
+            QWindow* w = &harness.window();
+            const QPoint start(200, 400);
+            QTest::mousePress(w, Qt::LeftButton, {}, start);
+            for (int step = 1; step <= 6; ++step) {
+                QTest::mouseMove(w, start + QPoint(dx * step / 6, 0), 16);
+            }
+            QTest::mouseRelease(w, Qt::LeftButton, {}, start + QPoint(dx, 0), 16);
+            harness.settle(500);
+        };
+        swipe(-40); // about a tenth of the page
+        EXPECT_EQ(tabs->property("currentIndex").toInt(), dragging ? 2 : 1);
+        swipe(-40);
+        EXPECT_EQ(tabs->property("currentIndex").toInt(), dragging ? 2 : 1) << "no page past the last";
+        QMetaObject::invokeMethod(tabs, "selectTab", Q_ARG(QVariant, 0));
+        QMetaObject::invokeMethod(tabs, "selectTab", Q_ARG(QVariant, 0));
+        harness.settle(400);
+        EXPECT_EQ(tabs->property("currentIndex").toInt(), 0);
+        const QVariantList selected = root->property("selected").toList();
+        const QVariantList expected = dragging ? QVariantList{2, 0, 0} : QVariantList{0, 0};
+        EXPECT_EQ(selected, expected) << "a tap on the current tab reports it again";
+        delete root;
+    }
 }
 
 TEST_F(MenusScreenTest, QuickMenuRunsTheTappedEntryAndRedrawsItsLook) {
