@@ -7,7 +7,7 @@ import Zorv.Ui
 import Zorv.Audio
 import Zorv.Cloud
 import Zorv.Platform
-import Zorv.Evolutions
+import Zorv.Menus
 
 // The frame of the whole game: a navigation stack holding the starter screen or the main tabs, the
 // banner under it, the new-version modal over the stack and the downloaded message over all.
@@ -17,8 +17,6 @@ Rectangle {
 
     property alias navigation: navigation
     property var coins: GameEnvironment.coins
-    readonly property var tabTitles: ["main_tab_home", "main_tab_squad", "main_tab_packs", "main_tab_club",
-                                      "main_tab_more"]
 
     color: Colors.fromHex("#ff18172c")
 
@@ -136,134 +134,13 @@ Rectangle {
     }
 
     Component {
-        id: evolutionsScreen
-
-        EvolutionGroupsView {
-            navigation: root.navigation
-        }
-    }
-
-    Component {
-        id: campScreen
-
-        EvolutionCampView {
-            navigation: root.navigation
-        }
-    }
-
-    Component {
         id: mainTabs
 
-        Item {
-            id: tabs
-
+        // The home screen's tabs, pages and dialogs live in the menus module.
+        MainTabsView {
             objectName: "mainTabs"
-            property int current: 0
-
-            Repeater {
-                model: root.tabTitles
-
-                Item {
-                    required property int index
-                    required property string modelData
-                    width: tabs.width
-                    height: tabs.height - tabBar.height
-                    visible: index === tabs.current
-
-                    MyCustomNavigationBar {
-                        id: bar
-                        width: parent.width
-                        title: L10n.text(modelData)
-                        showBack: false
-                        showCoins: true
-                        coins: root.coins
-                    }
-
-                    InfoText {
-                        anchors.top: bar.bottom
-                        anchors.bottom: parent.bottom
-                        width: parent.width
-                        text: L10n.text("coming_soon")
-                    }
-
-                    StdButtonStyle {
-                        objectName: "evolutionsEntry"
-                        visible: modelData === "main_tab_more"
-                        anchors.top: bar.bottom
-                        anchors.topMargin: 24
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: 220
-                        text: L10n.text("evo_tab")
-                        onClicked: navigation.push(evolutionsScreen)
-                    }
-
-                    StdButtonStyle {
-                        objectName: "campEntry"
-                        visible: modelData === "main_tab_more"
-                        anchors.top: bar.bottom
-                        anchors.topMargin: 84
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: 220
-                        text: L10n.text("evo_camp")
-                        onClicked: navigation.push(campScreen)
-                    }
-                }
-            }
-
-            Rectangle {
-                id: tabBar
-
-                anchors.bottom: parent.bottom
-                width: parent.width
-                height: 56
-                color: Colors.fromHex("#18172c")
-
-                Rectangle {
-                    width: parent.width
-                    height: 1
-                    color: "#2b2a40"
-                }
-
-                Row {
-                    anchors.fill: parent
-
-                    Repeater {
-                        model: root.tabTitles
-
-                        Item {
-                            required property int index
-                            required property string modelData
-                            width: tabBar.width / root.tabTitles.length
-                            height: tabBar.height
-
-                            Text {
-                                anchors.centerIn: parent
-                                text: L10n.text(modelData).toUpperCase()
-                                textFormat: Text.PlainText
-                                color: index === tabs.current ? "white" : Colors.fromHex("#ffd9d7e8")
-                                opacity: index === tabs.current ? 1 : 0.6
-                                font: Fonts.dinBold(14)
-                            }
-
-                            Rectangle {
-                                anchors.bottom: parent.bottom
-                                anchors.bottomMargin: 6
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                width: 24
-                                height: 3
-                                radius: 1.5
-                                color: "#08f35c"
-                                visible: index === tabs.current
-                            }
-
-                            MouseArea {
-                                anchors.fill: parent
-                                onClicked: tabs.current = index
-                            }
-                        }
-                    }
-                }
-            }
+            navigation: root.navigation
+            coins: root.coins
         }
     }
 }

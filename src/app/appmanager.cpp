@@ -6,6 +6,7 @@
 #include "base/userdefaults.h"
 #include "cards/catalogue.h"
 #include "cards/playerstats.h"
+#include "menus/menusources.h"
 #include "platform/interstitial.h"
 #include "platform/rewarded.h"
 #include "storage/gameenvironmentdata.h"
@@ -14,7 +15,13 @@
 namespace zorv::app {
 
 AppManager& AppManager::shared() {
-    static AppManager* instance = new AppManager(base::UserDefaults::standard());
+    static AppManager* instance = [] {
+        auto* manager = new AppManager(base::UserDefaults::standard());
+        // The menu tiles show the catalogue's newest cards and pay through the app's rewarded ad.
+        menus::MenuSources::shared().cardDao = &manager->cardDao();
+        menus::rewardAdSource() = &manager->rewardAd();
+        return manager;
+    }();
     return *instance;
 }
 

@@ -1,0 +1,96 @@
+// Start-up of the game up to the first frame of the main menu, offscreen: everything AppManager
+// builds (the catalogue included), the QML engine, the game frame with the home screen's five
+// pages, and one rendered frame. Reports the resident memory at that point.
+#include "app/appmanager.h"
+#include "art/artimageprovider.h"
+#include "base/userdefaults.h"
+#include "ui/kitqml.h"
+#include "zorv_qml_plugins.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+double residentMegabytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+// One start-up per process: the app manager is built once, as in the game.
+void BM_StartUpToMainMenuFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        zorv::app::AppManager& manager = zorv::app::AppManager::shared();
+        // A returning player: the home screen rather than the starter screen.
+        manager.defaults().setInteger(QStringLiteral("opened_packs"), 1);
+        (void)manager.cardDao();
+        const double managerMs = double(clock.nsecsElapsed()) / 1e6;
+
+        auto engine = std::make_unique<QQmlEngine>();
+        zorvSetupQmlEngine(*engine);
+        zorv::art::installImageProvider(*engine);
+        QQuickWindow window;
+        window.resize(390, 844);
+        QQmlComponent component(engine.get());
+        const QByteArray source = qEnvironmentVariableIsSet("ZORV_BENCH_TABS_ONLY")
+                                      ? "import Zorv.Menus\nMainTabsView {}\n"
+                                      : "import Zorv.App\nMainMenuView {}\n";
+        component.setData(source, QUrl(QStringLiteral("qrc:/bench/menus/start.qml")));
+        std::unique_ptr<QObject> object(component.create());
+        auto* item = qobject_cast<QQuickItem*>(object.get());
+        if (!item) {
+            state.SkipWithError(qPrintable(component.errorString()));
+            return;
+        }
+        const double createdMs = double(clock.nsecsElapsed()) / 1e6;
+        item->setParentItem(window.contentItem());
+        item->setSize(QSizeF(390, 844));
+        bool drawn = false;
+        QObject::connect(
+            &window, &QQuickWindow::afterRendering, &window, [&] { drawn = true; }, Qt::DirectConnection);
+        window.show();
+        while (!drawn && clock.elapsed() < 30000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const double ms = double(clock.nsecsElapsed()) / 1e6;
+        state.SetIterationTime(ms / 1000.0);
+        state.counters["startup_ms"] = ms;
+        state.counters["appmanager_ms"] = managerMs;
+        state.counters["qml_created_ms"] = createdMs;
+        state.counters["rss_mb"] = residentMegabytes();
+        state.counters["frame_drawn"] = drawn ? 1 : 0;
+        object.reset();
+    }
+}
+BENCHMARK(BM_StartUpToMainMenuFirstFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("ZORV_DATA_DIR")) qputenv("ZORV_DATA_DIR", ZORV_BENCH_DATA_DIR);
+    QTemporaryDir home;
+    if (qEnvironmentVariableIsEmpty("ZORV_HOME")) qputenv("ZORV_HOME", home.path().toUtf8());
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    zorv::ui::Fonts::ensureLoaded();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,41 @@
+import QtQuick
+import Zorv.Ui
+import Zorv.Menus
+
+// A card of `cards` at `pos`, or the placeholder picture `def` when the list holds none there.
+Item {
+    id: root
+
+    property var cards: []
+    property int pos: 0
+    property string def: ""
+    readonly property bool hasCard: pos >= 0 && cards && pos < cards.length
+    readonly property var card: hasCard ? cards[pos] : null
+
+    MenuPicture {
+        id: face
+        anchors.fill: parent
+        name: root.hasCard ? root.card.look : root.def
+    }
+
+    // Overall and position over the card's top left, as on the card itself.
+    Column {
+        visible: root.hasCard
+        x: root.width * 0.5 - Math.min(root.width, root.height * 0.72) * 0.32
+        y: root.height * 0.2
+        readonly property real unit: Math.min(root.width, root.height * 0.72)
+
+        Text {
+            text: root.hasCard ? String(root.card.overall) : ""
+            textFormat: Text.PlainText
+            color: root.hasCard && root.card.textColor ? Colors.fromHex(root.card.textColor) : "#2b2118"
+            font: Fonts.cardFontBold(Math.max(6, parent.unit * 0.2))
+        }
+        Text {
+            text: root.hasCard ? root.card.position : ""
+            textFormat: Text.PlainText
+            color: root.hasCard && root.card.textColor ? Colors.fromHex(root.card.textColor) : "#2b2118"
+            font: Fonts.cardFont(Math.max(5, parent.unit * 0.12))
+        }
+    }
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Controls
+import Zorv.Base
+import Zorv.Storage
+import Zorv.Ui
+
+// The one screen every tile of a feature not in the game yet opens: it names the feature.
+Item {
+    id: root
+
+    property string featureName: ""
+
+    objectName: "comingSoon"
+
+    StdNavigationBar {
+        anchors.fill: parent
+        title: root.featureName.toUpperCase()
+        coins: GameEnvironment.coins
+        onBackRequested: if (root.StackView.view) root.StackView.view.pop()
+
+        Column {
+            anchors.centerIn: parent
+            width: parent.width * 0.8
+            spacing: 12
+
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: root.featureName
+                textFormat: Text.PlainText
+                color: "white"
+                font: Fonts.dinBold(30)
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: L10n.text("coming_soon")
+                textFormat: Text.PlainText
+                color: Colors.fromHex("#ffd9d7e8")
+                font: Fonts.dinRegular(20)
+            }
+        }
+    }
+}

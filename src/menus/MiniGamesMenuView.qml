@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick.Controls
+import Zorv.Base
+import Zorv.Storage
+import Zorv.Ui
+import Zorv.Menus
+
+// The mini-games page: four rows of two tiles; pack and play first explains itself in a dialog.
+Item {
+    id: root
+
+    property real tileWidth: 0.4
+    property real tileHeight: 0.16
+    property bool showBottomModal: false
+    property bool startPackAndPlay: false
+
+    objectName: "miniGamesMenu"
+
+    function open(destinationId) {
+        const stack = root.StackView.view
+        const component = MenuCatalogue.component(destinationId)
+        if (!stack || !component) return null
+        return stack.push(component, MenuCatalogue.pushProperties(destinationId))
+    }
+
+    function tileTapped(tile) {
+        if (tile.action === "packAndPlay") root.showBottomModal = true
+        else if (tile.destination.length > 0) open(tile.destination)
+    }
+
+    onStartPackAndPlayChanged: {
+        if (!startPackAndPlay) return
+        const screen = open("packAndPlayGame")
+        if (!screen) startPackAndPlay = false
+        else screen.StackView.removed.connect(() => root.startPackAndPlay = false)
+    }
+
+    StdNavigationBar {
+        anchors.fill: parent
+        title: L10n.text("mini_games").toUpperCase()
+        coins: GameEnvironment.coins
+        onBackRequested: if (root.StackView.view) root.StackView.view.pop()
+
+        Item {
+            id: area
+            anchors.fill: parent
+
+            MenuPicture {
+                anchors.fill: parent
+                name: "background_maziaje"
+                stretch: true
+            }
+
+            readonly property var tiles: MenuCatalogue.tiles("minigames")
+
+            Column {
+                anchors.centerIn: parent
+                width: area.width
+                spacing: area.height * 0.03
+
+                Repeater {
+                    model: 4
+
+                    Row {
+                        id: row
+                        required property int index
+                        readonly property real gap: area.width * (1 - 2 * root.tileWidth) / 3
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: gap
+
+                        Repeater {
+                            model: [area.tiles[row.index * 2], area.tiles[row.index * 2 + 1]]
+
+                            SubMenuTile {
+                                required property var modelData
+                                tile: modelData
+                                size: Qt.size(area.width, area.height)
+                                tileWidth: root.tileWidth
+                                tileHeight: root.tileHeight
+                                onActivated: t => root.tileTapped(t)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    ModalBottomView {
+        isPresented: root.showBottomModal
+        cancellable: true
+        onDismissRequested: root.showBottomModal = false
+
+        PackAndPlayDialog {
+            width: root.width
+            isDisplayed: root.showBottomModal
+            title: L10n.text("pack_and_play_menu")
+            description: L10n.text("pp_desc")
+            action: () => root.startPackAndPlay = true
+            onDismissRequested: root.showBottomModal = false
+        }
+    }
+}

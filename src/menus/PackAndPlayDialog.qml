@@ -1,0 +1,78 @@
+import QtQuick
+import Zorv.Base
+import Zorv.Ui
+import Zorv.Menus
+
+// Explains pack and play, shows the recent form once a game was played, and starts the game.
+Column {
+    id: root
+
+    property bool isDisplayed: false
+    property string title: ""
+    property string description: ""
+    property var action: null
+    signal dismissRequested
+
+    readonly property var form: {
+        isDisplayed
+        return MenuCatalogue.packAndPlayForm()
+    }
+
+    // The form's digits, most recent first: 1 a win, 2 a draw, 3 a loss, anything else no result.
+    function decodeForm(value) {
+        const out = []
+        const digits = String(value)
+        for (let i = 0; i < digits.length; ++i) {
+            const d = Number(digits[i])
+            out.push(d >= 1 && d <= 3 ? d : 0)
+        }
+        return out
+    }
+
+    width: 390
+    spacing: 10
+
+    DialogHeaderView {
+        width: root.width
+        isDisplayed: root.isDisplayed
+        title: root.title
+        onIsDisplayedChanged: if (!isDisplayed) root.dismissRequested()
+    }
+    Text {
+        x: 16
+        width: root.width - 32
+        wrapMode: Text.WordWrap
+        text: root.description
+        textFormat: Text.PlainText
+        color: "white"
+        font: Fonts.dinRegular(20)
+    }
+    Row {
+        objectName: "formRow"
+        visible: root.form !== 0
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 8
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: L10n.text("form").toUpperCase()
+            textFormat: Text.PlainText
+            color: "white"
+            font: Fonts.dinRegular(15)
+        }
+        FormView {
+            matches: root.decodeForm(root.form)
+            size: 30
+        }
+    }
+    StdButtonStyle {
+        objectName: "playButton"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 100
+        text: L10n.text("play").toUpperCase()
+        onClicked: {
+            root.dismissRequested()
+            if (typeof root.action === "function") root.action()
+        }
+    }
+    Item { width: 1; height: 10 }
+}

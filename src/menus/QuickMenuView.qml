@@ -1,0 +1,67 @@
+import QtQuick
+import Zorv.Ui
+import Zorv.Menus
+
+// A bar of equal icon buttons with captions; `items` are QuickMenuItem objects, left to right.
+Rectangle {
+    id: root
+
+    property var items: []
+    readonly property int n: Math.max(1, items ? items.length : 0)
+    property int redraws: 0
+
+    color: Colors.fromHex("#464654")
+    implicitWidth: 390
+    implicitHeight: 80
+
+    Row {
+        anchors.fill: parent
+
+        Repeater {
+            model: root.items
+
+            Item {
+                id: cell
+
+                required property var modelData
+                required property int index
+                objectName: "quickItem" + index
+                width: root.width / root.n
+                height: root.height
+
+                Column {
+                    anchors.fill: parent
+                    Item { width: 1; height: root.height * 0.09 }
+                    MenuPicture {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: root.width / (2 * root.n)
+                        height: root.height * 0.55
+                        name: (root.redraws, cell.modelData.isChecked()) ? cell.modelData.imageChecked
+                                                                          : cell.modelData.imageUnchecked
+                    }
+                    Item { width: 1; height: root.height * 0.09 }
+                    Text {
+                        width: cell.width
+                        height: root.height * 0.21
+                        horizontalAlignment: Text.AlignHCenter
+                        text: cell.modelData.text.toUpperCase()
+                        textFormat: Text.PlainText
+                        color: "white"
+                        font: Fonts.dinRegular(root.height * 0.21)
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: Math.max(1, root.height * 0.105)
+                        maximumLineCount: 1
+                        elide: Text.ElideRight
+                    }
+                }
+
+                TapHandler {
+                    onTapped: {
+                        cell.modelData.run()
+                        root.redraws++
+                    }
+                }
+            }
+        }
+    }
+}

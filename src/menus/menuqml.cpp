@@ -1,0 +1,235 @@
+#include "menus/menuqml.h"
+
+#include "base/localization.h"
+#include "cards/carddao.h"
+#include "cards/cardpresentation.h"
+#include "menus/bestfirst.h"
+#include "menus/menusources.h"
+#include "menus/menutable.h"
+#include "platform/rewarded.h"
+#include "storage/gameenvironmentdata.h"
+#include "storage/stateservice.h"
+#include "ui/ontheflyobservable.h"
+
+#include <QQmlEngine>
+#include <QTimer>
+
+namespace zorv::menus {
+
+namespace {
+
+bool& checkPassed() {
+    static bool passed = true;
+    return passed;
+}
+
+QVariantMap cardFace(const cards::Card& card) {
+    return {{QStringLiteral("look"), cards::loadMiniCardImage(card.cardType).name},
+            {QStringLiteral("overall"), qint64(card.overall)},
+            {QStringLiteral("position"), card.position.value_or(QString())},
+            {QStringLiteral("textColor"), cards::findPresentation(card.cardType).overallAndPositionColor},
+            {QStringLiteral("name"), checkPassed() ? card.name : QString()},
+            {QStringLiteral("id"), qint64(card.id)}};
+}
+
+QVariantList cardFaces(const std::vector<cards::CardPtr>& list) {
+    QVariantList out;
+    for (const cards::CardPtr& card : list)
+        if (card) out.append(cardFace(*card));
+    return out;
+}
+
+// The toast of the home screen, half a second after the text is set.
+void mainMenuToast(const QString& key) {
+    ui::OnTheFlyObservable& toast = ui::OnTheFlyObservable::shared();
+    toast.setMainMenuToastText(base::Localization::text(key));
+    QTimer::singleShot(ui::OnTheFlyObservable::kMainMenuToastAfterMs, &toast,
+                       [&toast] { toast.setShowMainMenuToast(true); });
+}
+
+constexpr qint64 kRewardVideoCoins = 30000;
+
+} // namespace
+
+MenuCatalogue::MenuCatalogue(QObject* parent)
+    : QObject(parent) {}
+
+bool MenuCatalogue::versionCheckPassed() {
+    return checkPassed();
+}
+
+void MenuCatalogue::setVersionCheckPassedShared(bool passed) {
+    checkPassed() = passed;
+}
+
+void MenuCatalogue::setVersionCheckPassed(bool passed) {
+    if (checkPassed() == passed) return;
+    checkPassed() = passed;
+    Q_EMIT versionCheckPassedChanged();
+}
+
+int MenuCatalogue::initialTab() const {
+    return kInitialTab;
+}
+
+QVariantList MenuCatalogue::tabs() const {
+    QVariantList out;
+    for (const MainTab& tab : mainTabs())
+        out.append(QVariantMap{{QStringLiteral("title"), tab.title},
+                               {QStringLiteral("icon"), tab.icon},
+                               {QStringLiteral("iconFilled"), tab.iconFilled},
+                               {QStringLiteral("page"), tab.page}});
+    return out;
+}
+
+QVariantList MenuCatalogue::tiles(const QString& page, qint64 badge) const {
+    QVariantList out;
+    for (const MenuTile& t : tilesOf(page)) {
+        const std::optional<TileVariant>& v = t.variant(checkPassed());
+        if (!v) continue;
+        QString img = v->image;
+        img.replace(QStringLiteral("{badge}"), QString::number(badge));
+        out.append(QVariantMap{
+            {QStringLiteral("id"), t.id},
+            {QStringLiteral("kind"), rawValue(t.kind)},
+            {QStringLiteral("title"), base::Localization::text(v->titleKey, t.table).toUpper()},
+            {QStringLiteral("left"), v->rect.left},
+            {QStringLiteral("top"), v->rect.top},
+            {QStringLiteral("width"), v->rect.width},
+            {QStringLiteral("height"), v->rect.height},
+            {QStringLiteral("img"), img},
+            {QStringLiteral("destination"), v->destination},
+            {QStringLiteral("action"), v->action},
+            {QStringLiteral("url"), v->url},
+            {QStringLiteral("padding"), t.padding},
+            {QStringLiteral("overlayPercent"), overlayPercent(t.kind)},
+            {QStringLiteral("pictures"), v->pictures},
+        });
+    }
+    return out;
+}
+
+QVariantMap MenuCatalogue::destination(const QString& id) const {
+    const Destination* d = findDestination(id);
+    if (!d)
+        return {{QStringLiteral("id"), id},
+                {QStringLiteral("feature"), id},
+                {QStringLiteral("built"), false},
+                {QStringLiteral("qmlType"), kComingSoonType},
+                {QStringLiteral("module"), kMenusModule},
+                {QStringLiteral("properties"), QVariantMap()}};
+    return {{QStringLiteral("id"), d->id},
+            {QStringLiteral("feature"), base::Localization::text(d->featureKey)},
+            {QStringLiteral("built"), d->built()},
+            {QStringLiteral("qmlType"), d->built() ? d->qmlType : kComingSoonType},
+            {QStringLiteral("module"), d->built() ? d->module : kMenusModule},
+            {QStringLiteral("properties"), d->properties}};
+}
+
+QQmlComponent* MenuCatalogue::component(const QString& id) {
+    const QVariantMap d = destination(id);
+    const QString key = d.value(QStringLiteral("module")).toString() + QLatin1Char('/') +
+                        d.value(QStringLiteral("qmlType")).toString();
+    if (auto it = m_components.find(key); it != m_components.end()) return it->second;
+    QQmlEngine* engine = qmlEngine(this);
+    if (!engine) return nullptr;
+    // The screen's module is resolved when it is first opened, so the menus need not link the
+    // features they lead to.
+    auto* component = new QQmlComponent(engine, this);
+    const QString source =
+        QStringLiteral("import %1\n%2 {}\n")
+            .arg(d.value(QStringLiteral("module")).toString(), d.value(QStringLiteral("qmlType")).toString());
+    component->setData(source.toUtf8(), QUrl(QStringLiteral("qrc:/zorv/menus/destination/%1.qml").arg(id)));
+    if (component->isError()) qWarning().noquote() << "Menu destination" << id << component->errorString();
+    m_components.emplace(key, component);
+    return component;
+}
+
+QVariantMap MenuCatalogue::pushProperties(const QString& id) const {
+    const QVariantMap d = destination(id);
+    if (d.value(QStringLiteral("built")).toBool()) return d.value(QStringLiteral("properties")).toMap();
+    return {{QStringLiteral("featureName"), d.value(QStringLiteral("feature"))}};
+}
+
+QVariantList MenuCatalogue::pictures(const QString& source) const {
+    const MenuSources& s = MenuSources::shared();
+    if (source == QLatin1String("todaysPacks")) return QVariant(todaysPackImages()).toList();
+    if (source == QLatin1String("threePacks"))
+        return QVariant(s.threePackImages ? s.threePackImages() : todaysPackImages()).toList();
+    if (source == QLatin1String("latest"))
+        return s.cardDao ? cardFaces(latestThreeCards(*s.cardDao)) : QVariantList();
+    if (source == QLatin1String("season"))
+        return s.cardDao ? cardFaces(seasonCards(*s.cardDao)) : QVariantList();
+    if (source == QLatin1String("sbcRewards"))
+        return s.sbcRewardCards ? cardFaces(s.sbcRewardCards()) : QVariantList();
+    if (source == QLatin1String("bestOwned"))
+        return s.bestOwnedCards ? cardFaces(s.bestOwnedCards()) : QVariantList();
+    if (source == QLatin1String("proCard")) {
+        if (!s.proCard) return {};
+        const std::optional<cards::Card> card = s.proCard();
+        return card ? QVariantList{cardFace(*card)} : QVariantList();
+    }
+    return {};
+}
+
+QVariantMap MenuCatalogue::tradeGate() const {
+    const TradeGate gate = menus::tradeGate(storage::StateService().openedPacks());
+    return {{QStringLiteral("open"), gate.open}, {QStringLiteral("packsToOpen"), gate.packsToOpen}};
+}
+
+int MenuCatalogue::collectionPermille() const {
+    const MenuSources& s = MenuSources::shared();
+    const std::int64_t total = s.cardDao ? std::int64_t(s.cardDao->cards().size()) : 0;
+    std::int64_t owned = 0;
+    if (s.ownedCardIds && s.cardDao) {
+        for (std::int64_t id : s.ownedCardIds())
+            if (s.cardDao->cardIds().count(id)) ++owned;
+    }
+    // Without a catalogue nothing is collected yet (rather than everything).
+    const int value = total > 0 ? menus::collectionPermille(owned, total) : 0;
+    if (s.onCollectionPercent && total > 0) s.onCollectionPercent(value / 10);
+    return value;
+}
+
+QString MenuCatalogue::formatPerMille(int perMille) const {
+    const int whole = perMille / 10;
+    const int tenth = perMille % 10;
+    return tenth == 0 ? QStringLiteral("%1%").arg(whole) : QStringLiteral("%1.%2%").arg(whole).arg(tenth);
+}
+
+qint64 MenuCatalogue::packAndPlayForm() const {
+    return storage::StateService().packAndPlayForm();
+}
+
+void MenuCatalogue::watchRewardVideo() {
+    platform::Rewarded* ad = rewardAdSource();
+    const auto payout = [] {
+        storage::GameEnvironmentData::shared().addCoins(kRewardVideoCoins);
+        mainMenuToast(QStringLiteral("coins_has_been_added"));
+    };
+    if (ad && ad->hasAd()) {
+        ad->showAd(payout);
+        return;
+    }
+    qInfo("Ad not ready");
+    if (ad && ad->rewardedError()) {
+        ad->setRewardedError(false);
+        ad->loadAd();
+    }
+    if (ad && ad->hasAd()) {
+        ad->showAd(payout);
+        return;
+    }
+    mainMenuToast(QStringLiteral("ads_not_ready"));
+}
+
+bool QuickMenuItem::isChecked() const {
+    if (!m_checkedFun.isCallable()) return false;
+    return QJSValue(m_checkedFun).call().toBool();
+}
+
+void QuickMenuItem::run() const {
+    if (m_action.isCallable()) QJSValue(m_action).call();
+}
+
+} // namespace zorv::menus

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QJSValue>
+#include <QObject>
+#include <QQmlComponent>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <unordered_map>
+
+namespace zorv::menus {
+
+// The menus' table of tiles and screens as the views read it.
+class MenuCatalogue : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    // The start-up version check's answer; true until an answer says otherwise.
+    Q_PROPERTY(bool versionCheckPassed READ versionCheckPassed WRITE setVersionCheckPassed NOTIFY
+                   versionCheckPassedChanged)
+    Q_PROPERTY(int initialTab READ initialTab CONSTANT)
+
+public:
+    explicit MenuCatalogue(QObject* parent = nullptr);
+
+    static bool versionCheckPassed();
+    static void setVersionCheckPassedShared(bool passed);
+    void setVersionCheckPassed(bool passed);
+    int initialTab() const;
+
+    // [{title, icon, iconFilled, page}], left to right.
+    Q_INVOKABLE QVariantList tabs() const;
+    // The page's tiles in drawing order for the current check state: {id, kind, title, left, top,
+    // width, height, img, destination, action, url, padding, overlayPercent, pictures}.
+    Q_INVOKABLE QVariantList tiles(const QString& page, qint64 badge = 0) const;
+    // {id, feature, built, qmlType, module, properties}; an unknown id is the placeholder too.
+    Q_INVOKABLE QVariantMap destination(const QString& id) const;
+    // The screen to push for a destination (built once per id and kept).
+    Q_INVOKABLE QQmlComponent* component(const QString& id);
+    // The properties to push the destination's screen with.
+    Q_INVOKABLE QVariantMap pushProperties(const QString& id) const;
+
+    // Card faces: [{look, overall, position, name}] for "latest", "season", "sbcRewards",
+    // "bestOwned", "proCard"; image names for "threePacks", "todaysPacks".
+    Q_INVOKABLE QVariantList pictures(const QString& source) const;
+
+    Q_INVOKABLE QVariantMap tradeGate() const;
+    Q_INVOKABLE int collectionPermille() const;
+    Q_INVOKABLE QString formatPerMille(int perMille) const;
+    Q_INVOKABLE qint64 packAndPlayForm() const;
+    // The reward-video tile: shows the ad or tells the player none is ready.
+    Q_INVOKABLE void watchRewardVideo();
+
+Q_SIGNALS:
+    void versionCheckPassedChanged();
+
+private:
+    std::unordered_map<QString, QQmlComponent*> m_components;
+};
+
+// One entry of a quick menu; the screen builds the list.
+class QuickMenuItem : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY changed)
+    Q_PROPERTY(QString imageChecked READ imageChecked WRITE setImageChecked NOTIFY changed)
+    Q_PROPERTY(QString imageUnchecked READ imageUnchecked WRITE setImageUnchecked NOTIFY changed)
+    Q_PROPERTY(QJSValue action READ action WRITE setAction NOTIFY changed)
+    Q_PROPERTY(QJSValue checkedFun READ checkedFun WRITE setCheckedFun NOTIFY changed)
+
+public:
+    explicit QuickMenuItem(QObject* parent = nullptr)
+        : QObject(parent) {}
+
+    QString text() const { return m_text; }
+    void setText(const QString& v) {
+        m_text = v;
+        Q_EMIT changed();
+    }
+    QString imageChecked() const { return m_imageChecked; }
+    void setImageChecked(const QString& v) {
+        m_imageChecked = v;
+        Q_EMIT changed();
+    }
+    QString imageUnchecked() const { return m_imageUnchecked; }
+    void setImageUnchecked(const QString& v) {
+        m_imageUnchecked = v;
+        Q_EMIT changed();
+    }
+    QJSValue action() const { return m_action; }
+    void setAction(const QJSValue& v) {
+        m_action = v;
+        Q_EMIT changed();
+    }
+    QJSValue checkedFun() const { return m_checkedFun; }
+    void setCheckedFun(const QJSValue& v) {
+        m_checkedFun = v;
+        Q_EMIT changed();
+    }
+
+    Q_INVOKABLE bool isChecked() const;
+    Q_INVOKABLE void run() const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QString m_text;
+    QString m_imageChecked;
+    QString m_imageUnchecked;
+    QJSValue m_action;
+    QJSValue m_checkedFun;
+};
+
+} // namespace zorv::menus

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "cards/card.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <unordered_set>
+#include <vector>
+
+namespace zorv::cards {
+class CardDao;
+}
+
+namespace zorv::menus {
+
+// What the menu pages read from the rest of the game. The composition root fills it in; each
+// source left empty shows the tile's placeholder pictures, so the menus draw before the features
+// behind them exist.
+struct MenuSources {
+    const cards::CardDao* cardDao = nullptr;
+    // The pack store's first three shop images.
+    std::function<QStringList()> threePackImages;
+    // The club's best three owned cards.
+    std::function<std::vector<cards::CardPtr>()> bestOwnedCards;
+    // The first three challenge reward cards.
+    std::function<std::vector<cards::CardPtr>()> sbcRewardCards;
+    // Distinct catalogue ids of every owned card.
+    std::function<std::unordered_set<std::int64_t>()> ownedCardIds;
+    // Told the whole collection percentage each time the collection tile appears.
+    std::function<void(int percent)> onCollectionPercent;
+    // The player's pro card, when one exists.
+    std::function<std::optional<cards::Card>()> proCard;
+
+    static MenuSources& shared();
+};
+
+// The image of the menu's packs tile while the start-up check has failed.
+QStringList todaysPackImages();
+
+} // namespace zorv::menus
+
+namespace zorv::platform {
+class Rewarded;
+}
+namespace zorv::menus {
+// The app's rewarded advert, for the reward-video tile; none: the tile tells the player no ad is ready.
+inline platform::Rewarded*& rewardAdSource() {
+    static platform::Rewarded* ad = nullptr;
+    return ad;
+}
+} // namespace zorv::menus

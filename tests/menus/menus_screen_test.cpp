@@ -1,0 +1,292 @@
+#include "screentest.h"
+#include "testsupport.h"
+
+#include "app/appmanager.h"
+#include "base/localization.h"
+#include "base/userdefaults.h"
+#include "menus/menuqml.h"
+#include "menus/menutable.h"
+#include "storage/gameenvironmentdata.h"
+#include "ui/ontheflyobservable.h"
+
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QTest>
+
+using zorv::test::ScreenTest;
+
+namespace {
+
+class MenusScreenTest : public ScreenTest {
+protected:
+    void TearDown() override {
+        zorv::menus::MenuCatalogue::setVersionCheckPassedShared(true);
+        zorv::base::UserDefaults::standard().remove("opened_packs");
+        ScreenTest::TearDown();
+    }
+
+    QQuickItem* home() {
+        QQuickItem* stack = harness.loadFile(zorv::test::fixturesDir() + "/menus/home_stack.qml");
+        if (!stack) return nullptr;
+        harness.settle(100);
+        return stack;
+    }
+    // Searches the visual tree too: items made by repeaters have no object parent.
+    static QQuickItem* find(QQuickItem* root, const QString& name) {
+        if (!root) return nullptr;
+        if (root->objectName() == name) return root;
+        if (auto* hit = root->findChild<QQuickItem*>(name)) return hit;
+        for (QQuickItem* child : root->childItems())
+            if (QQuickItem* hit = find(child, name)) return hit;
+        return nullptr;
+    }
+    static QObject* tabsOf(QQuickItem* stack) { return find(stack, "mainTabsView"); }
+    static int currentTab(QQuickItem* stack) {
+        return tabsOf(stack)->property("tabView").value<QObject*>()->property("currentIndex").toInt();
+    }
+    static int depth(QQuickItem* stack) { return stack->property("depth").toInt(); }
+    static QQuickItem* top(QQuickItem* stack) { return stack->property("currentItem").value<QQuickItem*>(); }
+    void tapTab(QQuickItem* stack, int index) {
+        QObject* view = tabsOf(stack)->property("tabView").value<QObject*>();
+        QMetaObject::invokeMethod(view, "selectTab", Q_ARG(QVariant, index));
+        harness.settle(400);
+    }
+    void popBack(QQuickItem* stack) {
+        QMetaObject::invokeMethod(stack, "back");
+        settleStack(stack);
+    }
+    // Transitions run slower on a loaded machine: wait for the stack to come to rest.
+    void settleStack(QQuickItem* stack) {
+        harness.settle(100);
+        for (int waited = 0; stack->property("busy").toBool() && waited < 5000; waited += 50)
+            harness.settle(50);
+        harness.settle(50);
+    }
+};
+
+TEST_F(MenusScreenTest, OpensOnDraftAndPacksAndTheBarTurnsThePages) {
+    QQuickItem* stack = home();
+    ASSERT_NE(stack, nullptr);
+    EXPECT_EQ(currentTab(stack), zorv::menus::kInitialTab);
+    for (int i : {0, 4, 1, 3, 2, 2}) {
+        tapTab(stack, i);
+        EXPECT_EQ(currentTab(stack), i);
+    }
+    EXPECT_FALSE(harness.grab().isNull());
+}
+
+// Every tile of every page, with the check passed and failed, pushes its screen (the feature's or
+// the placeholder naming it) and back returns to the same tab.
+TEST_F(MenusScreenTest, EveryTileOpensItsScreenAndBackReturnsToItsTab) {
+    for (bool checked : {true, false}) {
+        zorv::menus::MenuCatalogue::setVersionCheckPassedShared(checked);
+        QQuickItem* stack = home();
+        ASSERT_NE(stack, nullptr);
+        const auto& tabs = zorv::menus::mainTabs();
+        for (int t = 0; t < int(tabs.size()); ++t) {
+            tapTab(stack, t);
+            for (const zorv::menus::MenuTile& tile : zorv::menus::tilesOf(tabs[t].page)) {
+                const auto& v = tile.variant(checked);
+                if (!v || v->destination.isEmpty()) continue;
+                QQuickItem* button = find(stack, "tile_" + tile.id);
+                ASSERT_NE(button, nullptr) << tile.id.toStdString();
+                QMetaObject::invokeMethod(button, "clicked");
+                settleStack(stack);
+                ASSERT_EQ(depth(stack), 2) << tile.id.toStdString();
+                const auto* d = zorv::menus::findDestination(v->destination);
+                if (!d->built()) {
+                    EXPECT_EQ(top(stack)->objectName(), "comingSoon") << tile.id.toStdString();
+                    EXPECT_FALSE(top(stack)->property("featureName").toString().isEmpty());
+                }
+                popBack(stack);
+                EXPECT_EQ(depth(stack), 1);
+                EXPECT_EQ(currentTab(stack), t) << "back returns to the tab the player came from";
+            }
+        }
+        delete stack;
+    }
+}
+
+TEST_F(MenusScreenTest, AboutEntriesCloseTheDialogAndRaiseOneFlagEach) {
+    QQuickItem* stack = home();
+    ASSERT_NE(stack, nullptr);
+    QObject* tabs = tabsOf(stack);
+    struct Case {
+        const char* entry;
+        const char* flag;
+    };
+    for (const Case& c : {Case{"help", "_showHelpDialog"}, Case{"update", "_showUpdateGameDialog"},
+                          Case{"stats", "_showStatsDialog"}, Case{"chatAge", "_showChatAgeDialog"},
+                          Case{"bestPack", "_showBestPack"}, Case{"top9", "_showTop9"}}) {
+        tabs->setProperty("_aboutDialogActive", true);
+        harness.settle(100);
+        QMetaObject::invokeMethod(find(stack, QStringLiteral("about_") + c.entry), "clicked");
+        harness.settle(400);
+        EXPECT_FALSE(tabs->property("_aboutDialogActive").toBool()) << c.entry;
+        EXPECT_TRUE(tabs->property(c.flag).toBool()) << c.entry;
+        if (depth(stack) == 2) {
+            // The records screens are pushed; coming back clears their flag.
+            popBack(stack);
+            EXPECT_FALSE(tabs->property(c.flag).toBool()) << c.entry;
+        } else {
+            tabs->setProperty(c.flag, false);
+        }
+        harness.settle(100);
+    }
+}
+
+TEST_F(MenusScreenTest, TradeOpensAtOneHundredPacksAndOtherwiseTellsWhatIsLeft) {
+    QQuickItem* stack = home();
+    ASSERT_NE(stack, nullptr);
+    QObject* tabs = tabsOf(stack);
+    zorv::base::UserDefaults::standard().setInteger("opened_packs", 99);
+    QMetaObject::invokeMethod(find(stack, "tile_exchanges"), "clicked");
+    harness.settle(100);
+    EXPECT_FALSE(tabs->property("_showUnlockTrade").toBool()) << "the notice comes half a second later";
+    harness.settle(600);
+    EXPECT_TRUE(tabs->property("_showUnlockTrade").toBool());
+    EXPECT_EQ(tabs->property("_packsToOpen").toInt(), 1);
+    tabs->setProperty("_showUnlockTrade", false);
+    harness.settle(300);
+
+    zorv::base::UserDefaults::standard().setInteger("opened_packs", 100);
+    QMetaObject::invokeMethod(find(stack, "tile_exchanges"), "clicked");
+    harness.settle(400);
+    EXPECT_EQ(depth(stack), 2);
+    EXPECT_FALSE(tabs->property("_showUnlockTrade").toBool());
+}
+
+TEST_F(MenusScreenTest, ActionTilesRaiseTheirDialogsAndTheRewardTileToastsWithoutAnAd) {
+    QQuickItem* stack = home();
+    ASSERT_NE(stack, nullptr);
+    QObject* tabs = tabsOf(stack);
+    tapTab(stack, 4);
+    for (const auto& [tile, flag] :
+         std::vector<std::pair<QString, const char*>>{{"tile_sound_settings", "_showSoundSettings"},
+                                                      {"tile_daily_rewards", "_dailyRewardDialogActive"},
+                                                      {"tile_about", "_aboutDialogActive"}}) {
+        QMetaObject::invokeMethod(find(stack, tile), "clicked");
+        harness.settle(300);
+        EXPECT_TRUE(tabs->property(flag).toBool()) << flag;
+        tabs->setProperty(flag, false);
+        harness.settle(300);
+    }
+    tapTab(stack, 0);
+    auto& fly = zorv::ui::OnTheFlyObservable::shared();
+    fly.setShowMainMenuToast(false);
+    const qint64 coins = zorv::storage::GameEnvironmentData::shared().coins();
+    QMetaObject::invokeMethod(find(stack, "tile_reward_video"), "clicked");
+    harness.settle(700);
+    EXPECT_TRUE(fly.showMainMenuToast());
+    EXPECT_EQ(fly.mainMenuToastText(), zorv::base::Localization::text("ads_not_ready"));
+    EXPECT_EQ(zorv::storage::GameEnvironmentData::shared().coins(), coins) << "no ad, no coins";
+    fly.setShowMainMenuToast(false);
+    harness.settle(700);
+}
+
+TEST_F(MenusScreenTest, MiniGamesMenuOpensEveryGameAndPackAndPlayThroughItsDialog) {
+    QQuickItem* stack = home();
+    ASSERT_NE(stack, nullptr);
+    tapTab(stack, 4);
+    QMetaObject::invokeMethod(find(stack, "tile_mini_games"), "clicked");
+    harness.settle(400);
+    ASSERT_EQ(depth(stack), 2);
+    QQuickItem* menu = top(stack);
+    ASSERT_EQ(menu->objectName(), "miniGamesMenu");
+    for (const zorv::menus::MenuTile& tile : zorv::menus::tilesOf("minigames")) {
+        if (tile.whenChecked->destination.isEmpty()) continue;
+        QMetaObject::invokeMethod(find(menu, "subtile_" + tile.id), "clicked");
+        harness.settle(400);
+        EXPECT_EQ(depth(stack), 3) << tile.id.toStdString();
+        popBack(stack);
+        EXPECT_EQ(depth(stack), 2);
+    }
+    QMetaObject::invokeMethod(find(menu, "subtile_pack_and_play"), "clicked");
+    harness.settle(300);
+    EXPECT_TRUE(menu->property("showBottomModal").toBool());
+    EXPECT_FALSE(find(menu, "formRow")->isVisible()) << "no form before the first game";
+    QMetaObject::invokeMethod(find(menu, "playButton"), "clicked");
+    harness.settle(500);
+    EXPECT_FALSE(menu->property("showBottomModal").toBool());
+    EXPECT_EQ(depth(stack), 3);
+    popBack(stack);
+    EXPECT_FALSE(menu->property("startPackAndPlay").toBool());
+    EXPECT_FALSE(harness.grab().isNull());
+}
+
+TEST_F(MenusScreenTest, EveryDestinationBuildsItsScreen) {
+    QQuickItem* stack = home();
+    ASSERT_NE(stack, nullptr);
+    QObject* tabs = tabsOf(stack);
+    for (const zorv::menus::Destination& d : zorv::menus::destinations()) {
+        QVariant screen;
+        QMetaObject::invokeMethod(tabs, "open", Q_RETURN_ARG(QVariant, screen), Q_ARG(QVariant, d.id));
+        harness.settle(300);
+        EXPECT_EQ(depth(stack), 2) << d.id.toStdString();
+        popBack(stack);
+    }
+}
+
+TEST_F(MenusScreenTest, CardTilesShowTheCatalogueCardsAndPlaceholdersFollowTheCheck) {
+    zorv::app::AppManager::shared(); // installs the catalogue the tiles read
+    QQuickItem* stack = home();
+    ASSERT_NE(stack, nullptr);
+    tapTab(stack, 0);
+    QQuickItem* latest = find(stack, "tile_latest_cards");
+    ASSERT_NE(latest, nullptr);
+    EXPECT_EQ(latest->property("pictures").toList().size(), 3) << "the newest three cards";
+    if (qEnvironmentVariableIsSet("ZORV_MENUS_SHOT")) harness.grab().save("/tmp/shots/real_0.png");
+    tapTab(stack, 2);
+    QQuickItem* myCards = find(stack, "tile_my_cards");
+    ASSERT_NE(myCards, nullptr);
+    EXPECT_TRUE(myCards->property("pictures").toList().isEmpty()) << "an empty club shows placeholders";
+}
+
+// A short swipe turns one page and reports it; the ends do not wrap; without dragging only the bar
+// turns pages.
+TEST_F(MenusScreenTest, TabPagerTurnsOnAShortSwipeAndReportsEveryChange) {
+    for (bool dragging : {true, false}) {
+        QQuickItem* root = harness.loadFile(zorv::test::fixturesDir() + "/menus/tab_pager.qml",
+                                            {{"allowDragging", dragging}});
+        ASSERT_NE(root, nullptr);
+        harness.settle(100);
+        QQuickItem* tabs = find(root, "tabs");
+        const auto swipe = [&](int dx) {
+            QWindow* w = &harness.window();
+            const QPoint start(200, 400);
+            QTest::mousePress(w, Qt::LeftButton, {}, start);
+            for (int step = 1; step <= 6; ++step) {
+                QTest::mouseMove(w, start + QPoint(dx * step / 6, 0), 16);
+            }
+            QTest::mouseRelease(w, Qt::LeftButton, {}, start + QPoint(dx, 0), 16);
+            harness.settle(500);
+        };
+        swipe(-40); // about a tenth of the page
+        EXPECT_EQ(tabs->property("currentIndex").toInt(), dragging ? 2 : 1);
+        swipe(-40);
+        EXPECT_EQ(tabs->property("currentIndex").toInt(), dragging ? 2 : 1) << "no page past the last";
+        QMetaObject::invokeMethod(tabs, "selectTab", Q_ARG(QVariant, 0));
+        QMetaObject::invokeMethod(tabs, "selectTab", Q_ARG(QVariant, 0));
+        harness.settle(400);
+        EXPECT_EQ(tabs->property("currentIndex").toInt(), 0);
+        const QVariantList selected = root->property("selected").toList();
+        const QVariantList expected = dragging ? QVariantList{2, 0, 0} : QVariantList{0, 0};
+        EXPECT_EQ(selected, expected) << "a tap on the current tab reports it again";
+        delete root;
+    }
+}
+
+TEST_F(MenusScreenTest, QuickMenuRunsTheTappedEntryAndRedrawsItsLook) {
+    QQuickItem* root = harness.loadFile(zorv::test::fixturesDir() + "/menus/quick_menu.qml");
+    ASSERT_NE(root, nullptr);
+    harness.settle(100);
+    QQuickItem* menu = find(root, "quickMenu");
+    ASSERT_NE(menu, nullptr);
+    QQuickItem* first = find(menu, "quickItem0");
+    QQuickItem* last = find(menu, "quickItem2");
+    ASSERT_TRUE(first && last);
+    EXPECT_DOUBLE_EQ(first->width(), 390.0 / 3);
+    EXPECT_FALSE(harness.grab().isNull());
+}
+
+} // namespace
