@@ -7,6 +7,7 @@ import Zorv.Ui
 import Zorv.Audio
 import Zorv.Cloud
 import Zorv.Platform
+import Zorv.Cardviews
 
 // The frame of the whole game: a navigation stack holding the starter screen or the main tabs, the
 // banner under it, the new-version modal over the stack and the downloaded message over all.
@@ -135,6 +136,11 @@ Rectangle {
     }
 
     Component {
+        id: allCardsScreen
+        AllCardsView {}
+    }
+
+    Component {
         id: mainTabs
 
         Item {
@@ -167,6 +173,16 @@ Rectangle {
                         anchors.bottom: parent.bottom
                         width: parent.width
                         text: L10n.text("coming_soon")
+                    }
+
+                    PillButton {
+                        objectName: "allCardsButton"
+                        visible: modelData === "main_tab_club"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 24
+                        text: L10n.text("database")
+                        onClicked: navigation.push(allCardsScreen)
                     }
                 }
             }

@@ -1,12 +1,16 @@
 #include "screentest.h"
 #include "testsupport.h"
 
+#include "app/appmanager.h"
+#include "base/paths.h"
+#include "base/userdefaults.h"
 #include "cardviews/cardsource.h"
 #include "cardviews/cardviewsqml.h"
 
 #include <QAbstractItemModel>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -19,8 +23,13 @@ protected:
     QString fixture(const char* name) {
         return test::fixturesDir() + QStringLiteral("/cardviews/") + QString::fromLatin1(name);
     }
-    static QQuickItem* child(QQuickItem* root, const char* name) {
-        return root->findChild<QQuickItem*>(QString::fromLatin1(name));
+    // Through the visual tree: items made by repeaters and stacks have no object parent chain.
+    static QQuickItem* child(QQuickItem* root, const char* name, bool onlyVisible = false) {
+        if (!root || (onlyVisible && !root->isVisible())) return nullptr;
+        if (root->objectName() == QLatin1String(name)) return root;
+        for (QQuickItem* item : root->childItems())
+            if (QQuickItem* hit = child(item, name, onlyVisible)) return hit;
+        return nullptr;
     }
     void tap(QQuickItem* item) {
         ASSERT_NE(item, nullptr);
@@ -168,6 +177,29 @@ TEST_F(CardViewsScreens, PickModeHandsTheCardToTheCaller) {
     EXPECT_GT(face.value("cardId").toLongLong(), 0);
     EXPECT_NE(root->property("buttonNum").toString(), QStringLiteral("inspect"))
         << "pick mode never opens the detail";
+}
+
+TEST_F(CardViewsScreens, TheClubTabOpensTheBrowser) {
+    QTemporaryDir home;
+    base::Paths::setDocumentsDir(home.path());
+    app::AppManager::shared().defaults().setInteger("opened_packs", 4); // past the starter screen
+    QQuickItem* menu = harness.load(QStringLiteral("MainMenuView"), {}, QStringLiteral("Zorv.App"));
+    ASSERT_NE(menu, nullptr);
+    harness.settle(100);
+    QQuickItem* tabs = child(menu, "mainTabs");
+    ASSERT_NE(tabs, nullptr);
+    tabs->setProperty("current", 3); // the club tab
+    harness.settle(50);
+    QQuickItem* button = child(menu, "allCardsButton", true);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    tap(button);
+    harness.settle(400);
+    QQuickItem* browser = child(menu, "allCardsView", true);
+    ASSERT_NE(browser, nullptr) << "pushed on the navigation stack and shown";
+    app::AppManager::shared().defaults().remove("opened_packs");
+    delete menu;
+    base::Paths::setDocumentsDir({});
 }
 
 } // namespace
