@@ -81,6 +81,19 @@ TEST_F(CardViewsScreens, FilterBarOpensChoosersAndClearsSetFilters) {
     EXPECT_EQ(filters->club(), nullptr);
     EXPECT_TRUE(filters->nation()) << "the other filters stay";
     EXPECT_EQ(filters->overall(), 85);
+
+    // The club field writes the folded text into the club-name filter.
+    QQuickItem* clubSearch = child(root, "clubSearch");
+    ASSERT_NE(clubSearch, nullptr);
+    auto* clubs = clubSearch->property("filters").value<ClubFiltersInfo*>();
+    ASSERT_NE(clubs, nullptr);
+    QQuickItem* field = child(clubSearch, "searchField");
+    ASSERT_NE(field, nullptr);
+    field->setProperty("text", QStringLiteral("Sp\u00d3rting-CL"));
+    EXPECT_EQ(clubs->clubName(), QStringLiteral("sporting cl"));
+    QMetaObject::invokeMethod(clubSearch, "clear");
+    EXPECT_EQ(clubs->clubName(), QString());
+    EXPECT_EQ(field->property("text").toString(), QString());
 }
 
 TEST_F(CardViewsScreens, TheBrowserFiltersSortsAndSearchesTheWholeCatalogue) {
