@@ -6,8 +6,11 @@
 #include "base/userdefaults.h"
 #include "cardviews/cardsource.h"
 #include "cardviews/cardviewsqml.h"
+#include "storage/firebaseimagecache.h"
 
 #include <QAbstractItemModel>
+#include <QBuffer>
+#include <QImage>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -213,6 +216,59 @@ TEST_F(CardViewsScreens, TheClubTabOpensTheBrowser) {
     app::AppManager::shared().defaults().remove("opened_packs");
     delete menu;
     base::Paths::setDocumentsDir({});
+}
+
+// Serves one PNG for every path, or fails, as the backend's file storage would.
+class FakeFetcher : public storage::ImageFetcher {
+public:
+    explicit FakeFetcher(bool ok)
+        : m_ok(ok) {}
+    void fetch(const QString& path, qint64 maxBytes, std::function<void(Result)> done) override {
+        paths.append(path);
+        EXPECT_EQ(maxBytes, 102400);
+        if (!m_ok) return done({std::nullopt, QStringLiteral("not found")});
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        done({png, {}});
+    }
+    QStringList paths;
+
+private:
+    bool m_ok;
+};
+
+TEST_F(CardViewsScreens, AnInActionPhotoIsDownloadedOnceAndReplacesTheShippedPhoto) {
+    test::TempHome home; // a fresh photo cache on disk
+    const qint64 cardId = CardSource::catalogue().cardDao->cards().front()->id;
+    auto failing = std::make_shared<FakeFetcher>(false);
+    storage::FirebaseImageCache::shared().setFetcher(failing);
+    QQuickItem* root = harness.loadFile(fixture("inaction_cell.qml"), {{"cardId", cardId}});
+    ASSERT_NE(root, nullptr);
+    harness.settle(50);
+    harness.clearWarnings(); // the failed download is logged by the cache
+    for (InActionPhoto* photo : root->findChildren<InActionPhoto*>())
+        EXPECT_TRUE(photo->source().isEmpty()) << "a failed download keeps the shipped photo";
+    EXPECT_EQ(failing->paths.value(0), QStringLiteral("players/%1.png").arg(cardId));
+    delete root;
+
+    auto serving = std::make_shared<FakeFetcher>(true);
+    storage::FirebaseImageCache::shared().setFetcher(serving);
+    root = harness.loadFile(fixture("inaction_cell.qml"), {{"cardId", cardId}});
+    harness.settle(50);
+    const auto photos = root->findChildren<InActionPhoto*>();
+    ASSERT_EQ(photos.size(), 2);
+    for (InActionPhoto* photo : photos)
+        EXPECT_EQ(photo->source(), QStringLiteral("image://cardphoto/inaction/%1").arg(cardId));
+    const qsizetype fetched = serving->paths.size();
+    delete root;
+    root = harness.loadFile(fixture("inaction_cell.qml"), {{"cardId", cardId}});
+    harness.settle(50);
+    EXPECT_EQ(serving->paths.size(), fetched) << "shown again, the photo comes from the cache";
+    storage::FirebaseImageCache::shared().setFetcher(nullptr);
 }
 
 } // namespace
