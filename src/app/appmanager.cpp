@@ -6,6 +6,7 @@
 #include "base/userdefaults.h"
 #include "cards/catalogue.h"
 #include "cards/playerstats.h"
+#include "cardviews/cardsource.h"
 #include "menus/menusources.h"
 #include "platform/interstitial.h"
 #include "platform/rewarded.h"
@@ -45,6 +46,8 @@ AppManager::AppManager(base::UserDefaults& defaults)
     m_priceDao = std::move(catalogue.priceDao);
     m_simpleCardDao = std::move(catalogue.simpleCardDao);
     m_cardDao = std::move(catalogue.cardDao);
+    // The card views read this catalogue instead of loading their own.
+    cardviews::CardSource::use({m_cardDao.get(), m_nationDao.get(), m_leagueDao.get(), m_clubDao.get()});
 }
 
 cards::PlayerFutStatDao& AppManager::playerFutStatDao() {
