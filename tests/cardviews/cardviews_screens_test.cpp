@@ -195,21 +195,18 @@ TEST_F(CardViewsScreens, PickModeHandsTheCardToTheCaller) {
         << "pick mode never opens the detail";
 }
 
-TEST_F(CardViewsScreens, TheClubTabOpensTheBrowser) {
+TEST_F(CardViewsScreens, TheMarketTileOpensTheCardDatabase) {
     QTemporaryDir home;
     base::Paths::setDocumentsDir(home.path());
     app::AppManager::shared().defaults().setInteger("opened_packs", 4); // past the starter screen
     QQuickItem* menu = harness.load(QStringLiteral("MainMenuView"), {}, QStringLiteral("Zorv.App"));
     ASSERT_NE(menu, nullptr);
     harness.settle(100);
-    QQuickItem* tabs = child(menu, "mainTabs");
+    QQuickItem* tabs = child(menu, "mainTabs", true);
     ASSERT_NE(tabs, nullptr);
-    tabs->setProperty("current", 3); // the club tab
-    harness.settle(50);
-    QQuickItem* button = child(menu, "allCardsButton", true);
-    ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(button->isVisible());
-    tap(button);
+    QVariant screen;
+    ASSERT_TRUE(QMetaObject::invokeMethod(tabs, "open", Q_RETURN_ARG(QVariant, screen),
+                                          Q_ARG(QVariant, QStringLiteral("transferMarket"))));
     harness.settle(400);
     QQuickItem* browser = child(menu, "allCardsView", true);
     ASSERT_NE(browser, nullptr) << "pushed on the navigation stack and shown";

@@ -358,7 +358,7 @@ def texts(data):
     return tables
 
 
-KEY_CALL = re.compile(r"""(?:L10n\.text|L10n\.format|Localization::text|Localization::format)\(\s*(?:QStringLiteral\()?"([^"]+)"(?!\s*\+)(?:\))?\s*(?:,\s*(?:\{[^}]*\}|\[[^\]]*\])\s*)?(?:,\s*(?:QStringLiteral\()?"([A-Za-z]+)")?""")
+KEY_CALL = re.compile(r"""(?:L10n\.text|L10n\.format|Localization::text|Localization::format)\(\s*(?:QStringLiteral\()?"([^"]+)"(?!\)?\s*\+)(?:\))?\s*(?:,\s*(?:\{[^}]*\}|\[[^\]]*\])\s*)?(?:,\s*(?:QStringLiteral\()?"([A-Za-z]+)")?""")
 
 
 def check_texts(data, nations, fault):
