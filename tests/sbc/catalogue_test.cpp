@@ -155,7 +155,11 @@ public:
         auto squad = std::make_shared<SquadBuilder>(m_formations->formation("4-3-3"), false);
         greedy(c, *squad);
         if (c.allRequirementsFulfilled(*squad)) return true;
-        return search(c, *squad);
+        if (search(c, *squad, std::nullopt)) return true;
+        // Chemistry across many leagues comes from one nation: try the nations with the widest spread.
+        for (std::int64_t nation : {18, 14, 60, 34, 45})
+            if (search(c, *squad, nation)) return true;
+        return false;
     }
 
 private:
@@ -205,7 +209,7 @@ private:
     }
 
     // Chemistry-bound rules: a seeded local search over cards that play their slot's position.
-    bool search(const SquadBuilderChallange& c, SquadBuilder& squad) {
+    bool search(const SquadBuilderChallange& c, SquadBuilder& squad, std::optional<std::int64_t> nation) {
         std::mt19937 rng(7);
         int size = 11;
         for (const auto& r : c.requirements)
@@ -213,7 +217,8 @@ private:
         std::vector<std::vector<CardPtr>> bySlot(11);
         for (int s = 0; s < 11; ++s)
             for (const auto& card : m_cards)
-                if (card->listPositions().contains(squad.formation()->positionName(s)))
+                if ((!nation || card->nationId == *nation) &&
+                    card->listPositions().contains(squad.formation()->positionName(s)))
                     bySlot[size_t(s)].push_back(card);
         const auto score = [&](const SquadBuilder& sq) {
             int unmet = 0;
