@@ -7,6 +7,7 @@ import Zorv.Ui
 import Zorv.Audio
 import Zorv.Cloud
 import Zorv.Platform
+import Zorv.Sbc
 
 // The frame of the whole game: a navigation stack holding the starter screen or the main tabs, the
 // banner under it, the new-version modal over the stack and the downloaded message over all.
@@ -168,6 +169,17 @@ Rectangle {
                         width: parent.width
                         text: L10n.text("coming_soon")
                     }
+
+                    // Squad-building challenges, reachable until their own menu entry exists.
+                    PillButton {
+                        visible: index === 4
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 40
+                        hugLabel: true
+                        text: L10n.text("sbc")
+                        onClicked: root.navigation.push(sbcMenu)
+                    }
                 }
             }
 
@@ -225,6 +237,13 @@ Rectangle {
                     }
                 }
             }
+        }
+    }
+
+    Component {
+        id: sbcMenu
+        SBCMenuView {
+            navigation: root.navigation
         }
     }
 }
