@@ -32,6 +32,9 @@ Item {
                                               showAdvert: root.showAdvert });
         } else if (action === "play") {
             root.playRequested(code);
+            if (root.navigation)
+                root.navigation.push(Qt.resolvedUrl("SBCFieldView.qml"), { code: code, title: name,
+                                                                           navigation: root.navigation });
         } else if (action === "reward") {
             root.rewardShown(code);
         }

@@ -200,3 +200,71 @@ QString SBCListModel::nameAt(int row) const {
 }
 
 } // namespace zorv::sbc
+
+#include "squad/formation.h"
+#include "squad/squadbuilder.h"
+
+namespace zorv::sbc {
+
+SBCFieldModel::SBCFieldModel(QObject* parent)
+    : QObject(parent) {}
+
+void SBCFieldModel::setCode(const QString& code) {
+    if (code == m_code) return;
+    m_code = code;
+    m_challenge.reset();
+    m_filter = {};
+    if (SBCService* service = SBCScreens::service()) {
+        RequirementsBag& all = service->getAllSBCs();
+        if (all.contains(code)) {
+            m_challenge = all.get(code);
+        } else {
+            for (const auto& root : all.list())
+                if (root->childSBCs && root->childSBCs->contains(code))
+                    m_challenge = root->childSBCs->get(code);
+        }
+    }
+    if (m_challenge)
+        for (const auto& r : m_challenge->requirements)
+            r->applyFilter(m_filter);
+    if (!m_squad) {
+        const auto formations = squad::FormationDao::loadShipped();
+        m_squad =
+            std::make_shared<squad::SquadBuilder>(formations->formation(QStringLiteral("4-3-3")), false);
+    }
+    Q_EMIT changed();
+}
+
+void SBCFieldModel::setSquad(std::shared_ptr<squad::SquadBuilder> squad) {
+    if (m_squad) disconnect(m_squad.get(), nullptr, this, nullptr);
+    m_squad = std::move(squad);
+    if (m_squad) connect(m_squad.get(), &squad::SquadBuilder::cardsChanged, this, &SBCFieldModel::changed);
+    Q_EMIT changed();
+}
+
+QVariantList SBCFieldModel::requirementItems() const {
+    QVariantList items;
+    if (!m_challenge || !m_squad) return items;
+    for (const auto& s : m_challenge->requirementStatuses(*m_squad))
+        items.append(QVariantMap{{QStringLiteral("description"), s.description},
+                                 {QStringLiteral("finished"), s.finished}});
+    return items;
+}
+
+bool SBCFieldModel::allRequirementsFulfilled() const {
+    return m_challenge && m_squad && m_challenge->allRequirementsFulfilled(*m_squad);
+}
+
+QString SBCFieldModel::reward() const {
+    return m_challenge && m_challenge->rewardItem ? rewardText(*m_challenge->rewardItem) : QString();
+}
+
+bool SBCFieldModel::finishChallenge() {
+    if (!allRequirementsFulfilled() || !SBCScreens::service()) return false;
+    SBCScreens::service()->finishSBC(*m_challenge, *m_squad);
+    m_finished = true;
+    Q_EMIT changed();
+    return true;
+}
+
+} // namespace zorv::sbc

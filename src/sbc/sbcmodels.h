@@ -5,6 +5,12 @@
 #include <QAbstractListModel>
 #include <QQmlEngine>
 
+#include <memory>
+
+namespace zorv::squad {
+class SquadBuilder;
+}
+
 namespace zorv::sbc {
 
 class SBCService;
@@ -90,5 +96,46 @@ private:
 };
 
 QString rewardText(const RewardItem& reward);
+
+} // namespace zorv::sbc
+
+namespace zorv::sbc {
+
+// The state of the pitch screen of one challenge: the requirement lines of its squad, the filter
+// preset (applied once, when the screen opens, so the player's own filter choice stands) and the
+// finish command.
+class SBCFieldModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString code READ code WRITE setCode NOTIFY changed)
+    Q_PROPERTY(QVariantList requirementItems READ requirementItems NOTIFY changed)
+    Q_PROPERTY(bool allRequirementsFulfilled READ allRequirementsFulfilled NOTIFY changed)
+    Q_PROPERTY(QString reward READ reward NOTIFY changed)
+    Q_PROPERTY(bool finished READ finished NOTIFY changed)
+public:
+    explicit SBCFieldModel(QObject* parent = nullptr);
+    QString code() const { return m_code; }
+    void setCode(const QString& code);
+    // The squad on the pitch; without one an empty squad stands in.
+    void setSquad(std::shared_ptr<squad::SquadBuilder> squad);
+    QVariantList requirementItems() const;
+    bool allRequirementsFulfilled() const;
+    QString reward() const;
+    bool finished() const { return m_finished; }
+    const CardFilterPreset& filterPreset() const { return m_filter; }
+    // Pays the reward and consumes the starters; false when the squad does not meet every rule.
+    Q_INVOKABLE bool finishChallenge();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    const SquadBuilderChallange* challenge() const;
+    QString m_code;
+    ChallengePtr m_challenge;
+    std::shared_ptr<squad::SquadBuilder> m_squad;
+    CardFilterPreset m_filter;
+    bool m_finished = false;
+};
 
 } // namespace zorv::sbc

@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                                                    {"description": "Players in the squad: 11 (11)", "finished": true}]})J"},
         Smoke{"SBCChallengeDialogView", R"({"reward": "gold", "items": [], "hideOkButton": true})"},
         Smoke{"WarningDialogView", R"({"title": "Finish?", "description": "Cards leave", "okText": "YES"})"},
-        Smoke{"SimpleSearchView", "{}"}));
+        Smoke{"SimpleSearchView", "{}"}, Smoke{"SBCFieldView", R"({"code": "gold"})"},
+        Smoke{"SBCFieldView", R"({"code": "the_challenger", "showRequirements": true})"}));
 
 TEST_F(SBCScreenTest, ListModelFiltersAndCellsFollowTheService) {
     SBCListModel model;
@@ -85,6 +86,16 @@ TEST_F(SBCScreenTest, ListModelFiltersAndCellsFollowTheService) {
     model.setSearchText("SIX-of");
     ASSERT_EQ(model.rowCount(), 1);
     EXPECT_EQ(model.tap(0), "play");
+}
+
+TEST_F(SBCScreenTest, PitchPresetsTheFilterOnceAndFinishesOnlyAFulfilledSquad) {
+    SBCFieldModel field;
+    field.setCode("tots_pl");
+    EXPECT_EQ(field.filterPreset(), CardFilterPreset{});
+    EXPECT_FALSE(field.allRequirementsFulfilled()); // an empty squad
+    EXPECT_FALSE(field.finishChallenge());
+    EXPECT_FALSE(service.isDone("tots_pl"));
+    EXPECT_EQ(field.requirementItems().size(), 2); // rating, then eleven players
 }
 
 TEST(ChallengeSearch, FoldsCaseAccentsAndSeparators) {
