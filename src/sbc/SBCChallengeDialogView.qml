@@ -40,12 +40,14 @@ ColumnLayout {
         spacing: 10
 
         StdButtonStyle {
+            Layout.fillWidth: false
             Layout.preferredWidth: 100
             text: L10n.text("cancel").toUpperCase()
             onClicked: root.dismiss()
         }
         StdButtonStyle {
             visible: !root.hideOkButton
+            Layout.fillWidth: false
             Layout.preferredWidth: 100
             text: L10n.text("exchange").toUpperCase()
             onClicked: root.ok()
