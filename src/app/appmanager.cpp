@@ -7,9 +7,13 @@
 #include "cards/catalogue.h"
 #include "cards/playerstats.h"
 #include "cardviews/cardsource.h"
+#include "evolutions/evolutionrequirements.h"
+#include "evolutions/evolutionsmanager.h"
 #include "menus/menusources.h"
 #include "platform/interstitial.h"
 #include "platform/rewarded.h"
+#include "sbc/sbcmodels.h"
+#include "sbc/sbcservice.h"
 #include "storage/gameenvironmentdata.h"
 #include "storage/stateservice.h"
 
@@ -48,6 +52,14 @@ AppManager::AppManager(base::UserDefaults& defaults)
     m_cardDao = std::move(catalogue.cardDao);
     // The card views read this catalogue instead of loading their own.
     cardviews::CardSource::use({m_cardDao.get(), m_nationDao.get(), m_leagueDao.get(), m_clubDao.get()});
+
+    // 13. The challenges, over the players file's plain card list.
+    m_sbcService =
+        std::make_unique<sbc::SBCService>(*m_nationDao, *m_leagueDao, *m_clubDao, *m_simpleCardDao, false);
+    sbc::SBCScreens::install(m_sbcService.get());
+    // 15. The evolution catalogue, built and validated.
+    evolutions::setRequirementCatalogues(m_nationDao.get(), m_leagueDao.get(), m_clubDao.get());
+    m_evolutionManager = std::make_unique<evolutions::EvolutionsManager>();
 }
 
 cards::PlayerFutStatDao& AppManager::playerFutStatDao() {

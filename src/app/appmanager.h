@@ -23,6 +23,13 @@ class CardDao;
 class PlayerFutStatDao;
 } // namespace zorv::cards
 
+namespace zorv::sbc {
+class SBCService;
+}
+namespace zorv::evolutions {
+class EvolutionsManager;
+}
+
 namespace zorv::app {
 
 // The one owner of the shared catalogues and services, built in a fixed order on first access.
@@ -50,6 +57,9 @@ public:
     // The players file's plain card list, which the challenges use as their card lookup.
     cards::SimpleCardDao& simpleCardDao() const { return *m_simpleCardDao; }
 
+    sbc::SBCService& sbcService() const { return *m_sbcService; }
+    evolutions::EvolutionsManager& evolutionManager() const { return *m_evolutionManager; }
+
     // Real-life player data, read from the bundle on first use and kept.
     cards::PlayerFutStatDao& playerFutStatDao();
 
@@ -65,6 +75,8 @@ private:
     std::unique_ptr<cards::PriceDao> m_priceDao;
     std::unique_ptr<cards::SimpleCardDao> m_simpleCardDao;
     std::unique_ptr<cards::CardDao> m_cardDao;
+    std::unique_ptr<sbc::SBCService> m_sbcService;
+    std::unique_ptr<evolutions::EvolutionsManager> m_evolutionManager;
     std::unique_ptr<cards::PlayerFutStatDao> m_playerFutStatDao;
 };
 

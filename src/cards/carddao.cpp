@@ -35,7 +35,14 @@ const std::vector<std::int64_t>& undroppableIds() {
 }
 
 const std::vector<std::int64_t>& challengeRewardIds() {
-    static const std::vector<std::int64_t> ids = {300475, 318443, 326493};
+    // The three long-standing reward cards, then the reward cards of the challenge table: every
+    // seventh id down from 329900, newest first (see tools/sbc and tests/fixtures/sbc).
+    static const std::vector<std::int64_t> ids = [] {
+        std::vector<std::int64_t> v = {300475, 318443, 326493};
+        for (std::int64_t i = 0; i < 352; ++i)
+            v.push_back(329'900 - 7 * i);
+        return v;
+    }();
     return ids;
 }
 

@@ -248,7 +248,7 @@ std::vector<Destination> buildDestinations() {
         {QStringLiteral("evolutions"), QStringLiteral("feature_evolutions"), QStringLiteral("EvolutionGroupsView"),
          QStringLiteral("Zorv.Evolutions"), {}},
         placeholder("evoPlanner", "feature_evolution_planner"),
-        placeholder("sbc", "feature_sbc"),
+        {QStringLiteral("sbc"), QStringLiteral("feature_sbc"), QStringLiteral("SBCMenuView"), QStringLiteral("Zorv.Sbc"), {}},
         placeholder("birthdays", "feature_birthdays"),
         {QStringLiteral("latestCards"), QStringLiteral("feature_latest_cards"), QStringLiteral("LatestCardsView"),
          QStringLiteral("Zorv.Cardviews"), {}},

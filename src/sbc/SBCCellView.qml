@@ -1,0 +1,67 @@
+import QtQuick
+import Zorv.Ui
+
+// One challenge of the list: its reward, its name and a status bar telling what a tap does.
+Item {
+    id: root
+
+    required property string name
+    required property string reward
+    required property string statusText
+    required property string statusColor
+    property bool adBadge: false
+
+    Column {
+        anchors.centerIn: parent
+        width: root.width
+
+        Rectangle {
+            width: root.width * 0.7
+            height: root.height * 0.5
+            anchors.horizontalCenter: parent.horizontalCenter
+            radius: 8
+            color: Colors.fromHex("#2a2940")
+
+            Text {
+                anchors.centerIn: parent
+                text: root.reward
+                color: "white"
+                font: Fonts.dinBold(root.height * 0.12)
+            }
+        }
+        Item { width: 1; height: 5 }
+        Text {
+            width: root.width - 10
+            height: root.height * 0.15
+            anchors.horizontalCenter: parent.horizontalCenter
+            horizontalAlignment: Text.AlignHCenter
+            text: root.name
+            color: "#ffffff"
+            elide: Text.ElideRight
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: root.height * 0.075
+            font: Fonts.dinBold(root.height * 0.15)
+        }
+        Item { width: 1; height: 5 }
+        Rectangle {
+            width: root.width
+            height: root.height * 0.12
+            color: Colors.fromHex(root.statusColor)
+
+            Text {
+                anchors.centerIn: parent
+                text: root.statusText
+                color: "white"
+                font: Fonts.dinBold(root.width * 0.08)
+            }
+        }
+    }
+
+    Text {
+        visible: root.adBadge
+        anchors.centerIn: parent
+        text: "AD"
+        color: "white"
+        font: Fonts.dinBold(root.height * 0.2)
+    }
+}

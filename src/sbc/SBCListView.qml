@@ -1,0 +1,144 @@
+import QtQuick
+import QtQuick.Controls
+import Zorv.Base
+import Zorv.Ui
+import Zorv.Sbc
+
+// The challenges of one menu group (or one group's children) as a grid of cells, with a search
+// field and a switch that hides finished challenges.
+Item {
+    id: root
+
+    property int subType: -1
+    property string parentCode: ""
+    property string title: ""
+    property StackView navigation: null
+    property bool showToastAdNotReady: false
+    // Set by the application: shows a rewarded advert and calls back when it was watched.
+    property var showAdvert: null
+
+    signal playRequested(string code)
+    signal rewardShown(string code)
+
+    function onChallengeTapped(row, code, name) {
+        const action = list.tap(row);
+        if (action === "advert") {
+            if (root.showAdvert)
+                root.showAdvert(function () { list.restartAfterAdvert(row); });
+            else
+                root.showToastAdNotReady = true;
+        } else if (action === "children" && root.navigation) {
+            root.navigation.push(Qt.resolvedUrl("SBCListView.qml"), { parentCode: code, title: name, navigation: root.navigation,
+                                              showAdvert: root.showAdvert });
+        } else if (action === "play") {
+            root.playRequested(code);
+            if (root.navigation)
+                root.navigation.push(Qt.resolvedUrl("SBCFieldView.qml"), { code: code, title: name,
+                                                                           navigation: root.navigation });
+        } else if (action === "reward") {
+            root.rewardShown(code);
+        }
+    }
+
+    SBCListModel {
+        id: list
+        subType: root.subType
+        parentCode: root.parentCode
+    }
+
+    StackView.onActivated: list.refresh()
+
+    StdNavigationBar {
+        anchors.fill: parent
+        title: root.title
+        onBackRequested: if (root.navigation) root.navigation.pop()
+
+        Column {
+            anchors.fill: parent
+            anchors.topMargin: 8
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 8
+
+                SimpleSearchView {
+                    fieldWidth: root.width * 0.6
+                    onTextChange: text => list.searchText = text
+                    onTextClear: list.searchText = ""
+                }
+                PillButton {
+                    anchors.verticalCenter: parent.verticalCenter
+                    hugLabel: true
+                    text: list.hideFinished ? "✓" : "○"
+                    onClicked: list.hideFinished = !list.hideFinished
+                }
+            }
+
+            GridView {
+                id: grid
+
+                readonly property int columns: root.width > 600 ? 3 : 2
+
+                width: parent.width
+                height: parent.height - 60
+                clip: true
+                cellWidth: width / columns
+                cellHeight: cellWidth
+                model: list
+
+                delegate: Item {
+                    id: cell
+
+                    required property int index
+                    required property string code
+                    required property string name
+                    required property string reward
+                    required property string statusText
+                    required property string statusColor
+                    required property bool adBadge
+
+                    width: grid.cellWidth
+                    height: grid.cellHeight
+
+                    SBCCellView {
+                        anchors.fill: parent
+                        anchors.margins: 5
+                        name: cell.name
+                        reward: cell.reward
+                        statusText: cell.statusText
+                        statusColor: cell.statusColor
+                        adBadge: cell.adBadge
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: root.onChallengeTapped(cell.index, cell.code, cell.name)
+                    }
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        visible: root.showToastAdNotReady
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 40
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: toastText.implicitWidth + 30
+        height: 40
+        radius: 20
+        color: Colors.fromHex("#393946")
+
+        Text {
+            id: toastText
+            anchors.centerIn: parent
+            text: L10n.text("ads_not_ready")
+            color: "white"
+            font: Fonts.dinRegular(15)
+        }
+        Timer {
+            running: root.showToastAdNotReady
+            interval: 3000
+            onTriggered: root.showToastAdNotReady = false
+        }
+    }
+}

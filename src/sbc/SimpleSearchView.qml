@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Controls
+import Zorv.Base
+import Zorv.Ui
+
+// The search field of the challenge list: a rounded field, green while it holds text, and a
+// clear button.
+Row {
+    id: root
+
+    property real fieldHeight: 30
+    property real fieldWidth: 200
+    readonly property alias searchText: field.text
+
+    signal textChange(string text)
+    signal textClear
+
+    padding: 10
+    spacing: 6
+
+    TextField {
+        id: field
+
+        width: root.fieldWidth
+        height: root.fieldHeight
+        placeholderText: L10n.text("search")
+        color: "black"
+        font: Fonts.dinRegular(15)
+        background: Rectangle {
+            radius: 20
+            color: field.text.length === 0 ? Colors.fromHex("#393946") : Colors.fromHex("#08f35c")
+        }
+        onTextChanged: root.textChange(text)
+    }
+
+    Text {
+        visible: field.text.length > 0
+        anchors.verticalCenter: parent.verticalCenter
+        text: "✕"
+        color: Colors.fromHex("#878f9b")
+        font: Fonts.dinBold(18)
+
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -8
+            onClicked: {
+                field.text = "";
+                field.focus = false;
+                root.textClear();
+            }
+        }
+    }
+}

@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Layouts
+import Zorv.Base
+import Zorv.Ui
+
+// A confirmation: title, warning text, cancel and an OK button whose text is shown as given.
+ColumnLayout {
+    id: root
+
+    property string title: ""
+    property string description: ""
+    property string okText: ""
+
+    signal dismiss
+    signal ok
+
+    width: 300
+    spacing: 20
+
+    Text {
+        Layout.alignment: Qt.AlignHCenter
+        Layout.topMargin: 10
+        text: root.title
+        color: "white"
+        font: Fonts.dinBold(27)
+    }
+    Text {
+        Layout.fillWidth: true
+        Layout.leftMargin: 10
+        Layout.rightMargin: 10
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: root.description
+        color: Colors.fromHex("#d44833")
+        font: Fonts.dinRegular(18)
+    }
+    RowLayout {
+        Layout.alignment: Qt.AlignHCenter
+        Layout.bottomMargin: 10
+        spacing: 10
+
+        StdButtonStyle {
+            text: L10n.text("cancel").toUpperCase()
+            onClicked: root.dismiss()
+        }
+        StdButtonStyle {
+            text: root.okText
+            onClicked: root.ok()
+        }
+    }
+}
