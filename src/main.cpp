@@ -1,4 +1,6 @@
 #include "app/appdelegate.h"
+#include "app/appmanager.h"
+#include "sbc/sbcmodels.h"
 #include "art/artimageprovider.h"
 #include "ui/kitqml.h"
 #include "zorv_qml_plugins.h"
@@ -20,6 +22,8 @@ int main(int argc, char* argv[]) {
 
     zorv::app::AppDelegate delegate;
     delegate.configureAtLaunch();
+    // The challenge screens use the one challenge service the launch built.
+    zorv::sbc::SBCScreens::install(&zorv::app::AppManager::shared().sbcService());
 
     zorv::app::SceneDelegate scene;
     QQmlApplicationEngine engine;

@@ -12,7 +12,6 @@
 #include "menus/menusources.h"
 #include "platform/interstitial.h"
 #include "platform/rewarded.h"
-#include "sbc/sbcmodels.h"
 #include "sbc/sbcservice.h"
 #include "storage/gameenvironmentdata.h"
 #include "storage/stateservice.h"
@@ -56,7 +55,6 @@ AppManager::AppManager(base::UserDefaults& defaults)
     // 13. The challenges, over the players file's plain card list.
     m_sbcService =
         std::make_unique<sbc::SBCService>(*m_nationDao, *m_leagueDao, *m_clubDao, *m_simpleCardDao, false);
-    sbc::SBCScreens::install(m_sbcService.get());
     // 15. The evolution catalogue, built and validated.
     evolutions::setRequirementCatalogues(m_nationDao.get(), m_leagueDao.get(), m_clubDao.get());
     m_evolutionManager = std::make_unique<evolutions::EvolutionsManager>();

@@ -155,10 +155,13 @@ public:
         auto squad = std::make_shared<SquadBuilder>(m_formations->formation("4-3-3"), false);
         greedy(c, *squad);
         if (c.allRequirementsFulfilled(*squad)) return true;
-        if (search(c, *squad, std::nullopt)) return true;
-        // Chemistry across many leagues comes from one nation: try the nations with the widest spread.
-        for (std::int64_t nation : {18, 14, 60, 34, 45})
-            if (search(c, *squad, nation)) return true;
+        // A local search can get stuck with one seed; a few fixed seeds keep the check deterministic.
+        for (unsigned seed : {7u, 11u, 13u}) {
+            if (search(c, *squad, std::nullopt, seed)) return true;
+            // Chemistry across many leagues comes from one nation: try the nations with the widest spread.
+            for (std::int64_t nation : {18, 14, 60, 34, 45})
+                if (search(c, *squad, nation, seed)) return true;
+        }
         return false;
     }
 
@@ -209,8 +212,9 @@ private:
     }
 
     // Chemistry-bound rules: a seeded local search over cards that play their slot's position.
-    bool search(const SquadBuilderChallange& c, SquadBuilder& squad, std::optional<std::int64_t> nation) {
-        std::mt19937 rng(7);
+    bool search(const SquadBuilderChallange& c, SquadBuilder& squad, std::optional<std::int64_t> nation,
+                unsigned seed) {
+        std::mt19937 rng(seed);
         int size = 11;
         for (const auto& r : c.requirements)
             if (auto* p = dynamic_cast<ExactlyPlayersRequirement*>(r.get())) size = int(p->players());
