@@ -1,4 +1,5 @@
 #include "app/appdelegate.h"
+#include "app/rootviewmodel.h"
 #include "art/artimageprovider.h"
 #include "ui/kitqml.h"
 #include "zorv_qml_plugins.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
 
     zorv::app::AppDelegate delegate;
     delegate.configureAtLaunch();
+    zorv::app::installGameScreens();
 
     zorv::app::SceneDelegate scene;
     QQmlApplicationEngine engine;
