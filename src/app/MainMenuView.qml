@@ -7,6 +7,7 @@ import Zorv.Ui
 import Zorv.Audio
 import Zorv.Cloud
 import Zorv.Platform
+import Zorv.Packs
 
 // The frame of the whole game: a navigation stack holding the starter screen or the main tabs, the
 // banner under it, the new-version modal over the stack and the downloaded message over all.
@@ -104,33 +105,17 @@ Rectangle {
     Component {
         id: starterScreen
 
-        Item {
+        StarterView {
             objectName: "starterScreen"
+            onFinished: model.showStarterPack = false
+        }
+    }
 
-            MyCustomNavigationBar {
-                id: starterBar
-                width: parent.width
-                title: L10n.text("app_name")
-                showBack: false
-                coins: root.coins
-            }
+    Component {
+        id: packStore
 
-            InfoText {
-                anchors.top: starterBar.bottom
-                anchors.bottom: startButton.top
-                width: parent.width
-                text: L10n.text("coming_soon")
-            }
-
-            StdButtonStyle {
-                id: startButton
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 30
-                width: 200
-                text: L10n.text("OK")
-                onClicked: model.showStarterPack = false
-            }
+        PacksMenuView {
+            onBackRequested: navigation.pop()
         }
     }
 
@@ -166,7 +151,18 @@ Rectangle {
                         anchors.top: bar.bottom
                         anchors.bottom: parent.bottom
                         width: parent.width
+                        visible: modelData !== "main_tab_packs"
                         text: L10n.text("coming_soon")
+                    }
+
+                    // The packs tab opens the pack store until the tabs get their own screens.
+                    StdButtonStyle {
+                        objectName: "openPackStore"
+                        visible: modelData === "main_tab_packs"
+                        anchors.centerIn: parent
+                        width: 200
+                        text: L10n.text("store").toUpperCase()
+                        onClicked: navigation.push(packStore)
                     }
                 }
             }

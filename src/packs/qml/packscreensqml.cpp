@@ -590,6 +590,17 @@ void PackOpeningSession::toggleFavouriteSelected() {
     Q_EMIT stateChanged();
 }
 
+QString PackOpeningSession::useSelectedAsBadge() {
+    const auto& entry = m_state.cardInfo();
+    if (!entry || !entry->club) return {};
+    storage::GameEnvironmentData& env = storage::GameEnvironmentData::shared();
+    const qint64 clubId = entry->club->id.value_or(0);
+    if (env.badge() == clubId) return QStringLiteral("badge_already_set_info");
+    env.setBadge(clubId);
+    env.saveBadge();
+    return QStringLiteral("change_badge_info");
+}
+
 bool PackOpeningSession::nextPack() {
     qInfo().noquote() << "nextPack " << (m_nextPackClicked ? "true" : "false");
     if (m_nextPackClicked) return false;

@@ -197,6 +197,8 @@ public:
     Q_INVOKABLE void quickSellSelected();
     Q_INVOKABLE qint64 selectedValue() const;
     Q_INVOKABLE void toggleFavouriteSelected();
+    // Equips the selected badge's club; gives the toast key to show.
+    Q_INVOKABLE QString useSelectedAsBadge();
     // The action of "next_card"; false when it was already used on this screen.
     Q_INVOKABLE bool nextPack();
     Q_INVOKABLE bool nextPackForAd();
