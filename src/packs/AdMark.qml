@@ -1,4 +1,5 @@
 import QtQuick
+import Zorv.Packs
 import Zorv.Ui
 
 // The small advert mark: a rounded play button.

@@ -1,4 +1,5 @@
 import QtQuick
+import Zorv.Packs
 
 // One confetti burst: two cannons at the bottom corners throw 50 pieces each in the card's
 // colours; the pieces fly up, tumble and fall out of the view.

@@ -1,4 +1,5 @@
 import QtQuick
+import Zorv.Packs
 import Zorv.Base
 import Zorv.Ui
 
@@ -15,7 +16,7 @@ Item {
     }
 
     PackOpeningSession {
-        id: session
+        id: openingSession
     }
 
     Component.onCompleted: store.reloadStored()
@@ -23,7 +24,7 @@ Item {
     function open(code, rowId) {
         if (root.openPackActive) return
         root.openPackActive = true
-        const status = session.openStored(code, rowId)
+        const status = openingSession.openStored(code, rowId)
         if (status !== "ok") {
             root.openPackActive = false
             store.reloadStored()
@@ -99,7 +100,7 @@ Item {
         z: 10
         active: root.openPackActive
         sourceComponent: ShowDrawView {
-            session: session
+            session: openingSession
             onCloseRequested: {
                 root.openPackActive = false
                 store.reloadStored()

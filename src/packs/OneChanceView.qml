@@ -1,4 +1,5 @@
 import QtQuick
+import Zorv.Packs
 import Zorv.Ui
 
 // One odds row: the kind's mini card, the label, the chance; rows alternate two dark shades.

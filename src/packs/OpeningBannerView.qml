@@ -1,4 +1,5 @@
 import QtQuick
+import Zorv.Packs
 import Zorv.Ui
 
 // A hanging side banner of the walkout in the colours of the card's kind: the left one carries

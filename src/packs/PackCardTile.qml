@@ -1,4 +1,5 @@
 import QtQuick
+import Zorv.Packs
 import Zorv.Ui
 
 // A simple card or badge face for the pack screens until the shared card views are merged in:

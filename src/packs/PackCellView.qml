@@ -1,4 +1,5 @@
 import QtQuick
+import Zorv.Packs
 import Zorv.Ui
 
 // One pack of a pack list: picture, name, the items / shield / rares figures, the price bar and,

@@ -1,4 +1,5 @@
 import QtQuick
+import Zorv.Packs
 import Zorv.Base
 import Zorv.Ui
 
@@ -10,7 +11,7 @@ Column {
     property bool showModal: true
     property var pack: ({})
     property real viewWidth: 390
-    property PackStoreModel store: null
+    property var store: null
     signal buy
     signal closeRequested
 

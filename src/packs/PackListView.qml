@@ -1,4 +1,5 @@
 import QtQuick
+import Zorv.Packs
 import Zorv.Base
 import Zorv.Storage
 import Zorv.Ui
@@ -27,21 +28,21 @@ Item {
     }
 
     function openAction() {
-        const status = session.openFromList(root.pack.code, root.packSource)
+        const status = openingSession.openFromList(root.pack.code, root.packSource)
         if (status === "not_enough_coins") root.showToast = true
         else if (status === "ads_not_ready") root.showToastAdNotReady = true
         else if (status === "ok") root.isActive = true
     }
 
     PackStoreModel {
-        id: store
+        id: storeModel
     }
 
     PackOpeningSession {
-        id: session
+        id: openingSession
         onOpened: {
             root.isActive = true
-            root.packOpened(session.packCode)
+            root.packOpened(openingSession.packCode)
         }
         onToast: key => toastText.text = L10n.text(key)
     }
@@ -98,7 +99,7 @@ Item {
         PackChancesView {
             viewWidth: root.width
             pack: root.pack || ({})
-            store: store
+            store: storeModel
             showModal: root.showModal
             onBuy: root.openAction()
             onCloseRequested: root.showModal = false
@@ -111,7 +112,7 @@ Item {
         z: 50
         active: root.isActive
         sourceComponent: ShowDrawView {
-            session: session
+            session: openingSession
             onCloseRequested: root.isActive = false
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Zorv.Packs
 import Zorv.Base
 import Zorv.Storage
 import Zorv.Ui

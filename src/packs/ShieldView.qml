@@ -1,4 +1,5 @@
 import QtQuick
+import Zorv.Packs
 import Zorv.Ui
 
 // A figure over a picture: the number above a short label, lifted above the picture's centre.

@@ -1,11 +1,12 @@
 import QtQuick
+import Zorv.Packs
 import Zorv.Ui
 
 // The results of a large pack in a grid, all face up at once.
 Item {
     id: root
 
-    required property PackOpeningSession session
+    required property var session
     property real ratio: 1 / 1.09
     property bool isPad: false
 

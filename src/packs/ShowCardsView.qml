@@ -1,4 +1,5 @@
 import QtQuick
+import Zorv.Packs
 import Zorv.Audio
 import Zorv.Ui
 
@@ -7,7 +8,7 @@ import Zorv.Ui
 Item {
     id: root
 
-    required property PackOpeningSession session
+    required property var session
     property real ratio: 1 / 1.09
 
     readonly property var cards: session.cards

@@ -1,11 +1,12 @@
 import QtQuick
+import Zorv.Packs
 import Zorv.Ui
 
 // What follows an opening: the player pick's choice, or the walkout and the opened-pack screen.
 Rectangle {
     id: root
 
-    required property PackOpeningSession session
+    required property var session
     signal closeRequested
 
     color: AppColors.appBackground

@@ -1,4 +1,5 @@
 import QtQuick
+import Zorv.Packs
 import Zorv.Base
 import Zorv.Storage
 import Zorv.Ui
@@ -8,7 +9,7 @@ import Zorv.Ui
 Item {
     id: root
 
-    required property PackOpeningSession session
+    required property var session
     signal closeRequested
 
     property bool modalIsDisplayed: false

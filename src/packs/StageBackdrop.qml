@@ -1,4 +1,5 @@
 import QtQuick
+import Zorv.Packs
 
 // The walkout stage: a dark arena with a spotlight over the top 80% and the podium under it.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Zorv.Packs
 import Zorv.Base
 import Zorv.Storage
 import Zorv.Ui
@@ -19,12 +20,12 @@ Item {
     }
 
     PackOpeningSession {
-        id: session
+        id: openingSession
         onStarterFinished: root.showPack = false
     }
 
     function choosePack(code) {
-        const status = session.openStarter(code)
+        const status = openingSession.openStarter(code)
         root.screenNum = 1
         starter.drawClubs()
         root.showPack = status === "ok"
@@ -196,7 +197,7 @@ Item {
         z: 10
         active: root.showPack
         sourceComponent: ShowDrawView {
-            session: session
+            session: openingSession
             onCloseRequested: root.showPack = false
         }
     }

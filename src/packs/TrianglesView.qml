@@ -1,4 +1,5 @@
 import QtQuick
+import Zorv.Packs
 
 // The triangle frame behind the walking-out card, gold, silver or team-of-the-week.
 Canvas {

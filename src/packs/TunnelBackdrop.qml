@@ -1,4 +1,5 @@
 import QtQuick
+import Zorv.Packs
 
 // The tunnel behind the tunnel phase, painted: rings narrowing to a bright mouth, tinted by the
 // tunnel picture's name (each card kind's tunnel gets its own tint) and mirrored left to right.

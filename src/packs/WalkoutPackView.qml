@@ -1,4 +1,5 @@
 import QtQuick
+import Zorv.Packs
 import Zorv.Base
 import Zorv.Ui
 
@@ -7,7 +8,7 @@ import Zorv.Ui
 Item {
     id: root
 
-    required property PackOpeningSession session
+    required property var session
     signal closeRequested
 
     property bool showNextStarterButton: false

@@ -603,7 +603,8 @@ QString PackOpeningSession::useSelectedAsBadge() {
 
 bool PackOpeningSession::nextPack() {
     qInfo().noquote() << "nextPack " << (m_nextPackClicked ? "true" : "false");
-    if (m_nextPackClicked) return false;
+    // Only the opened-pack screen offers it, once; the new walkout replaces that screen.
+    if (m_nextPackClicked || m_duringWalkout) return false;
     m_nextPackClicked = true;
     const Pack& pack = packOrStop(m_code);
     const bool free = preOpenNextPack(pack, m_source);
@@ -621,7 +622,7 @@ bool PackOpeningSession::nextPack() {
 
 bool PackOpeningSession::nextPackForAd() {
     qInfo().noquote() << "nextPack reward " << (m_nextPackClicked ? "true" : "false");
-    if (m_nextPackClicked || !services().showRewarded) return false;
+    if (m_nextPackClicked || m_duringWalkout || !services().showRewarded) return false;
     m_nextPackClicked = true;
     Q_EMIT stateChanged();
     QPointer<PackOpeningSession> self(this);
@@ -634,7 +635,7 @@ bool PackOpeningSession::nextPackForAd() {
 }
 
 bool PackOpeningSession::openAdPack() {
-    if (!services().showRewarded) return false;
+    if (m_duringWalkout || !services().showRewarded) return false;
     QPointer<PackOpeningSession> self(this);
     services().showRewarded([self] {
         if (!self) return;
