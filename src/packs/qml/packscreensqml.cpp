@@ -62,8 +62,8 @@ QVariantMap cardToMap(const cards::Card& card) {
     m["name"] = card.makeDisplayName();
     m["overall"] = static_cast<qint64>(card.overall);
     m["position"] = card.position.value_or(QString());
-    m["positionText"] =
-        base::Localization::text(QStringLiteral("pos_") + card.position.value_or(QString()).toLower());
+    const QString positionKey = QStringLiteral("pos_") + card.position.value_or(QString()).toLower();
+    m["positionText"] = base::Localization::text(positionKey);
     m["cardType"] = cards::rawValueString(card.cardType);
     m["isIcon"] = card.isIcon();
     m["image"] = art(cards::loadCardImage(card.cardType).name);

@@ -37,8 +37,9 @@ public:
     explicit PackScreensWorld(std::int64_t coins = 100000) {
         SharedCatalogue& s = sharedCatalogue();
         inventory = std::make_unique<InventoryDao>(*s.catalogue.cardDao);
-        service = std::make_unique<CardService>(random, *s.catalogue.cardDao, state, *s.catalogue.nationDao, *inventory,
-                                                *s.catalogue.priceDao, *s.catalogue.clubDao, *s.catalogue.leagueDao,
+        service = std::make_unique<CardService>(random, *s.catalogue.cardDao, state, *s.catalogue.nationDao,
+                                                *inventory, *s.catalogue.priceDao, *s.catalogue.clubDao,
+                                                *s.catalogue.leagueDao,
                                                 [&s](const QString& c) { return s.packDao.getPack(c); });
         myPacks = std::make_unique<MyPacksDao>([&s](const QString& c) -> std::optional<std::int64_t> {
             auto p = s.packDao.getPack(c);

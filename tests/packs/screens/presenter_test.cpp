@@ -46,7 +46,8 @@ TEST(PresenterTest, APaidOpeningChecksTheBalanceFirstAndTakesExactlyThePrice) {
     EXPECT_EQ(world.service->myCards().size(), bought.packInfo->cards->size());
     EXPECT_EQ(world.openedPacks(), 1);
 
-    ShowPackPresenterImpl presenter(*world.service, world.coinsWallet, *sharedCatalogue().catalogue.priceDao, "gold");
+    ShowPackPresenterImpl presenter(*world.service, world.coinsWallet, *sharedCatalogue().catalogue.priceDao,
+                                    "gold");
     storage::GameEnvironmentData::shared().setCoins(price);
     EXPECT_TRUE(presenter.hasEnoughCoins()) << "a balance equal to the price is enough";
     storage::GameEnvironmentData::shared().setCoins(price - 1);
@@ -163,7 +164,8 @@ TEST(PresenterTest, SellingAllOrTheDuplicatesKeepsProtectedResultsAndTheListLeng
     const std::int64_t before = world.coins();
     std::int64_t expected = 0;
     for (int i = 1; i < n; ++i)
-        expected += (*session.packInfo()->cards)[i].computeQuickSellValue(*sharedCatalogue().catalogue.priceDao);
+        expected +=
+            (*session.packInfo()->cards)[i].computeQuickSellValue(*sharedCatalogue().catalogue.priceDao);
     session.sellAll();
     EXPECT_EQ(session.visibleCards().size(), n);
     EXPECT_TRUE(session.isFaceUp(0));
@@ -234,7 +236,8 @@ TEST(PresenterTest, QuickSellingABadgeDeletesItsRowAndPaysItsRarityValue) {
     cards::CardInfo entry;
     entry.club = *rare;
     entry.inventoryItem = world.service->addItem(*rare);
-    ShowPackPresenterImpl presenter(*world.service, world.coinsWallet, *sharedCatalogue().catalogue.priceDao, "gold");
+    ShowPackPresenterImpl presenter(*world.service, world.coinsWallet, *sharedCatalogue().catalogue.priceDao,
+                                    "gold");
     const std::int64_t before = world.coins();
     presenter.quickSell(entry);
     EXPECT_EQ(world.coins() - before, 5000);

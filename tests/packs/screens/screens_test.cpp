@@ -6,8 +6,8 @@
 #include "packs/qml/packscreensqml.h"
 
 #include <QJsonDocument>
-#include <QQuickItem>
 #include <QMetaObject>
+#include <QQuickItem>
 
 namespace zorv::packs {
 namespace {
@@ -67,13 +67,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PackScreens, PackListAndOddsScreen) {
     PackStoreModel store;
-    QQuickItem* list = harness.load("PackListView", {{"packs", store.packsOfGroup(0)}, {"title", "CLASSIC"}},
-                                    "Zorv.Packs");
+    QQuickItem* list =
+        harness.load("PackListView", {{"packs", store.packsOfGroup(0)}, {"title", "CLASSIC"}}, "Zorv.Packs");
     ASSERT_NE(list, nullptr);
     harness.settle(300);
-    QQuickItem* chances = harness.load("PackChancesView",
-                                       {{"pack", store.pack("gold")}, {"store", QVariant::fromValue(&store)}},
-                                       "Zorv.Packs");
+    QQuickItem* chances =
+        harness.load("PackChancesView",
+                     {{"pack", store.pack("gold")}, {"store", QVariant::fromValue(&store)}}, "Zorv.Packs");
     ASSERT_NE(chances, nullptr);
     harness.settle(100);
 }

@@ -83,7 +83,8 @@ TEST(WalkoutTimelineTest, TunnelLengthAndItemsDependOnIconKind) {
         int tunnel;
         bool club;
     };
-    for (const Case& c : {Case{cards::CardType::RARE_GOLD, 4800, true}, Case{cards::CardType::LEGEND, 3600, false}}) {
+    for (const Case& c :
+         {Case{cards::CardType::RARE_GOLD, 4800, true}, Case{cards::CardType::LEGEND, 3600, false}}) {
         WalkoutTimeline t(setupFor(card(88, c.type), nullptr));
         t.appear(1000);
         EXPECT_TRUE(t.stage().showTunel);
@@ -182,8 +183,9 @@ TEST(OddsTest, PerMilleTexts) {
         bool zero;
         const char* text;
     };
-    for (const Case& c : {Case{0, false, "<0.1%"}, Case{0, true, "0%"}, Case{1, false, "0.1%"}, Case{10, false, "1%"},
-                          Case{125, false, "12.5%"}, Case{999, false, "99.9%"}, Case{1000, false, "100%"}})
+    for (const Case& c :
+         {Case{0, false, "<0.1%"}, Case{0, true, "0%"}, Case{1, false, "0.1%"}, Case{10, false, "1%"},
+          Case{125, false, "12.5%"}, Case{999, false, "99.9%"}, Case{1000, false, "100%"}})
         EXPECT_EQ(formatPerMille(c.value, c.zero), QString(c.text)) << c.value;
 }
 
