@@ -88,7 +88,8 @@ Item {
 
                 Repeater {
                     model: 8
-                    SubMenuButtonStyle {
+                    Item {
+                        id: tile
                         required property int index
                         readonly property var group: index === 0 ? null : inner.groups[index - 1]
                         readonly property int col: index % 2
@@ -96,26 +97,44 @@ Item {
                         objectName: "tile" + index
                         x: (col === 0 ? 0.066 : 0.533) * inner.width
                         y: (0.04 + row * 0.24) * inner.height
-                        size: Qt.size(inner.width, inner.height)
-                        tileWidth: 0.4
-                        tileHeight: 0.2
-                        overlayPercent: 0.3
-                        text: index === 0 ? L10n.text("lighting_round").toUpperCase()
-                                          : (group ? group.title.toUpperCase() : "")
+                        width: 0.4 * inner.width
+                        height: 0.2 * inner.height
+
+                        GlassPanel {
+                            width: parent.width
+                            height: parent.height * 0.7
+                            y: parent.height - height
+                            radius: 15
+                        }
                         Image {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            y: 4
-                            height: parent.height * 0.68
+                            y: 0
+                            height: parent.height * 0.72
                             width: height * 0.66
-                            source: index === 0 ? "image://art/pack_lightning" : (parent.group ? parent.group.image : "")
+                            source: tile.index === 0 ? "image://art/pack_lightning" : (tile.group ? tile.group.image : "")
                             fillMode: Image.PreserveAspectFit
                             sourceSize: Qt.size(160, 240)
                         }
-                        onClicked: {
-                            if (index === 0) root.pushed = lightning
-                            else {
-                                listHolder.groupIndex = index - 1
-                                root.pushed = packList
+                        ShadowText {
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: parent.height * 0.06
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: parent.width * 0.92
+                            horizontalAlignment: Text.AlignHCenter
+                            text: tile.index === 0 ? L10n.text("lighting_round").toUpperCase()
+                                                   : (tile.group ? tile.group.title.toUpperCase() : "")
+                            font: Fonts.dinBold(Math.max(1, parent.height * 0.13))
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 6
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: {
+                                if (tile.index === 0) root.pushed = lightning
+                                else {
+                                    listHolder.groupIndex = tile.index - 1
+                                    root.pushed = packList
+                                }
                             }
                         }
                     }

@@ -53,8 +53,9 @@ Item {
                             id: tile
                             objectName: "slot" + cell.slot
                             visible: cell.shown
-                            height: parent.height * 0.96
-                            width: height * root.ratio
+                            // Fitted into the cell at the card's aspect ratio.
+                            width: Math.min(parent.width * 0.96, parent.height * 0.96 * root.ratio)
+                            height: width / root.ratio
                             anchors.verticalCenter: parent.verticalCenter
                             x: (parent.width - width) / 2 + slideX
                             property real slideX: root.width
