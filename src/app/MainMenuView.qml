@@ -8,6 +8,7 @@ import Zorv.Audio
 import Zorv.Cloud
 import Zorv.Platform
 import Zorv.Packs
+import Zorv.Cardviews
 
 // The frame of the whole game: a navigation stack holding the starter screen or the main tabs, the
 // banner under it, the new-version modal over the stack and the downloaded message over all.
@@ -120,6 +121,11 @@ Rectangle {
     }
 
     Component {
+        id: allCardsScreen
+        AllCardsView {}
+    }
+
+    Component {
         id: mainTabs
 
         Item {
@@ -163,6 +169,16 @@ Rectangle {
                         width: 200
                         text: L10n.text("store").toUpperCase()
                         onClicked: navigation.push(packStore)
+                    }
+
+                    PillButton {
+                        objectName: "allCardsButton"
+                        visible: modelData === "main_tab_club"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 24
+                        text: L10n.text("database")
+                        onClicked: navigation.push(allCardsScreen)
                     }
                 }
             }

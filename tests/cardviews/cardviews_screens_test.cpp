@@ -1,0 +1,275 @@
+#include "screentest.h"
+#include "testsupport.h"
+
+#include "app/appmanager.h"
+#include "base/paths.h"
+#include "base/userdefaults.h"
+#include "cardviews/cardsource.h"
+#include "cardviews/cardviewsqml.h"
+#include "storage/firebaseimagecache.h"
+
+#include <QAbstractItemModel>
+#include <QBuffer>
+#include <QImage>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zorv::cardviews {
+namespace {
+
+class CardViewsScreens : public test::ScreenTest {
+protected:
+    QString fixture(const char* name) {
+        return test::fixturesDir() + QStringLiteral("/cardviews/") + QString::fromLatin1(name);
+    }
+    // Through the visual tree: items made by repeaters and stacks have no object parent chain.
+    static QQuickItem* child(QQuickItem* root, const char* name, bool onlyVisible = false) {
+        if (!root || (onlyVisible && !root->isVisible())) return nullptr;
+        if (root->objectName() == QLatin1String(name)) return root;
+        for (QQuickItem* item : root->childItems())
+            if (QQuickItem* hit = child(item, name, onlyVisible)) return hit;
+        return nullptr;
+    }
+    void tap(QQuickItem* item) {
+        ASSERT_NE(item, nullptr);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centre.toPoint());
+        harness.settle(50);
+    }
+};
+
+TEST_F(CardViewsScreens, EveryGalleryDrawsWithoutWarnings) {
+    for (const char* name : {"cells_gallery.qml", "big_special.qml", "filters_gallery.qml",
+                             "big_cards_looks.qml", "squad_cells_looks.qml"}) {
+        QQuickItem* root = harness.loadFile(fixture(name));
+        ASSERT_NE(root, nullptr) << name;
+        harness.settle(200);
+        EXPECT_FALSE(harness.grab().isNull()) << name;
+    }
+}
+
+TEST_F(CardViewsScreens, LatestCardsShowsItsGroups) {
+    QQuickItem* root = harness.load(QStringLiteral("LatestCardsView"), {}, QStringLiteral("Zorv.Cardviews"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(200);
+    auto* list = child(root, "latestList");
+    ASSERT_NE(list, nullptr);
+    EXPECT_GT(list->property("count").toInt(), 0);
+}
+
+TEST_F(CardViewsScreens, FilterBarOpensChoosersAndClearsSetFilters) {
+    QQuickItem* root = harness.loadFile(fixture("filters_gallery.qml"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(100);
+    QQuickItem* freeBar = child(root, "freeBar");
+    QQuickItem* setBar = child(root, "setBar");
+    ASSERT_TRUE(freeBar && setBar);
+
+    tap(freeBar->findChild<QQuickItem*>("filter_overall"));
+    EXPECT_EQ(freeBar->property("buttonNum").toString(), QStringLiteral("overall"));
+    tap(freeBar->findChild<QQuickItem*>("filter_nation"));
+    EXPECT_EQ(freeBar->property("buttonNum").toString(), QStringLiteral("nation"))
+        << "switches without refresh";
+    tap(freeBar->findChild<QQuickItem*>("filter_nation"));
+    EXPECT_EQ(freeBar->property("buttonNum").toString(), QStringLiteral("none")) << "second tap closes";
+
+    auto* filters = setBar->property("filters").value<CardFiltersInfo*>();
+    ASSERT_NE(filters, nullptr);
+    ASSERT_TRUE(filters->club());
+    tap(setBar->findChild<QQuickItem*>("filter_club"));
+    EXPECT_EQ(filters->club(), nullptr);
+    EXPECT_TRUE(filters->nation()) << "the other filters stay";
+    EXPECT_EQ(filters->overall(), 85);
+
+    // The club field writes the folded text into the club-name filter.
+    QQuickItem* clubSearch = child(root, "clubSearch");
+    ASSERT_NE(clubSearch, nullptr);
+    auto* clubs = clubSearch->property("filters").value<ClubFiltersInfo*>();
+    ASSERT_NE(clubs, nullptr);
+    QQuickItem* field = child(clubSearch, "searchField");
+    ASSERT_NE(field, nullptr);
+    field->setProperty("text", QStringLiteral("Sp\u00d3rting-CL"));
+    EXPECT_EQ(clubs->clubName(), QStringLiteral("sporting cl"));
+    QMetaObject::invokeMethod(clubSearch, "clear");
+    EXPECT_EQ(clubs->clubName(), QString());
+    EXPECT_EQ(field->property("text").toString(), QString());
+}
+
+TEST_F(CardViewsScreens, TheBrowserFiltersSortsAndSearchesTheWholeCatalogue) {
+    QQuickItem* root = harness.load(QStringLiteral("AllCardsView"), {}, QStringLiteral("Zorv.Cardviews"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(200);
+    auto* browser = root->property("browser").value<AllCardsBrowserModel*>();
+    ASSERT_NE(browser, nullptr);
+    CardListModel* cards = browser->cards();
+    const int all = cards->count();
+    EXPECT_GT(all, 10000) << "the whole catalogue";
+
+    // Search: typed capitals and accents find the folded name, after one turn of the event loop.
+    const QString typed = QStringLiteral("\u00c9");
+    browser->search(typed);
+    harness.settle(50);
+    const int found = cards->count();
+    EXPECT_GT(found, 0);
+    EXPECT_LT(found, all);
+    EXPECT_EQ(browser->filters()->cardName(), QStringLiteral("e"));
+    int expected = 0;
+    for (const auto& card : CardSource::catalogue().cardDao->cards())
+        expected += card->cleanName.contains(QStringLiteral("e")) ? 1 : 0;
+    EXPECT_EQ(found, expected);
+    browser->clearSearch();
+    EXPECT_EQ(cards->count(), all);
+
+    // A chooser hides the grid; choosing a rating narrows the list to it.
+    QQuickItem* grid = child(root, "cardGrid");
+    QQuickItem* bar = child(root, "filterBar");
+    ASSERT_TRUE(grid && bar);
+    tap(bar->findChild<QQuickItem*>("filter_overall"));
+    EXPECT_EQ(root->property("buttonNum").toString(), QStringLiteral("overall"));
+    EXPECT_FALSE(grid->isVisible());
+    browser->choose(QStringLiteral("overall"), 85);
+    root->setProperty("buttonNum", QStringLiteral("none"));
+    harness.settle(50);
+    EXPECT_TRUE(grid->isVisible());
+    ASSERT_GT(cards->count(), 0);
+    for (int row = 0; row < cards->count(); ++row)
+        ASSERT_EQ(cards->index(row).data(CardListModel::OverallRole).toInt(), 85);
+
+    // The sort item opens the sort chooser, then clears the sort.
+    EXPECT_FALSE(browser->sortItemClears(false));
+    browser->filters()->selectSort(QStringLiteral("PAC"));
+    EXPECT_TRUE(browser->quickOptionActive());
+    EXPECT_TRUE(browser->sortItemClears(false));
+    EXPECT_EQ(browser->filters()->makeGridSort().gridSortType, cards::GridSortType::OVR);
+
+    // Gender cycles men, women, all; the quick-menu button lights for men or women only.
+    browser->cycleGender();
+    EXPECT_EQ(browser->filters()->genderOption(), GenderOption::ONLY_MEN);
+    EXPECT_TRUE(browser->quickOptionActive());
+    browser->filters()->setHideGenderOption(true);
+    EXPECT_FALSE(browser->quickOptionActive());
+    browser->cycleGender();
+    browser->cycleGender();
+    EXPECT_EQ(browser->filters()->genderOption(), GenderOption::BOTH_GENDERS);
+
+    // Zoom changes the look only.
+    const int refreshes = browser->refreshCount();
+    browser->toggleZoom();
+    EXPECT_EQ(browser->refreshCount(), refreshes);
+}
+
+TEST_F(CardViewsScreens, TappingACardOpensTheDetailAndItsPriceCheck) {
+    QQuickItem* root = harness.load(QStringLiteral("AllCardsView"), {}, QStringLiteral("Zorv.Cardviews"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(200);
+    QMetaObject::invokeMethod(root, "tapCard", Q_ARG(QVariant, 0));
+    harness.settle(50);
+    EXPECT_EQ(root->property("buttonNum").toString(), QStringLiteral("inspect"));
+    const QVariantMap face = root->property("inspectedFace").toMap();
+    QMetaObject::invokeMethod(root, "detailAction", Q_ARG(QVariant, 0));
+    harness.settle(50);
+    if (face.value("tradeable").toBool())
+        EXPECT_TRUE(root->property("modalCheckPriceDisplayed").toBool());
+    else
+        EXPECT_TRUE(root->property("showUntreadableToast").toBool());
+    QMetaObject::invokeMethod(root, "detailAction", Q_ARG(QVariant, 3));
+    EXPECT_EQ(root->property("buttonNum").toString(), QStringLiteral("none"));
+}
+
+TEST_F(CardViewsScreens, PickModeHandsTheCardToTheCaller) {
+    QQuickItem* root =
+        harness.load(QStringLiteral("AllCardsView"), {{"pickMode", true}}, QStringLiteral("Zorv.Cardviews"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(100);
+    QSignalSpy picked(root, SIGNAL(cardClicked(QVariant)));
+    QMetaObject::invokeMethod(root, "tapCard", Q_ARG(QVariant, 0));
+    ASSERT_EQ(picked.count(), 1);
+    const QVariantMap face = picked.at(0).at(0).toMap();
+    EXPECT_TRUE(face.value("valid").toBool());
+    EXPECT_GT(face.value("cardId").toLongLong(), 0);
+    EXPECT_NE(root->property("buttonNum").toString(), QStringLiteral("inspect"))
+        << "pick mode never opens the detail";
+}
+
+TEST_F(CardViewsScreens, TheClubTabOpensTheBrowser) {
+    QTemporaryDir home;
+    base::Paths::setDocumentsDir(home.path());
+    app::AppManager::shared().defaults().setInteger("opened_packs", 4); // past the starter screen
+    QQuickItem* menu = harness.load(QStringLiteral("MainMenuView"), {}, QStringLiteral("Zorv.App"));
+    ASSERT_NE(menu, nullptr);
+    harness.settle(100);
+    QQuickItem* tabs = child(menu, "mainTabs");
+    ASSERT_NE(tabs, nullptr);
+    tabs->setProperty("current", 3); // the club tab
+    harness.settle(50);
+    QQuickItem* button = child(menu, "allCardsButton", true);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    tap(button);
+    harness.settle(400);
+    QQuickItem* browser = child(menu, "allCardsView", true);
+    ASSERT_NE(browser, nullptr) << "pushed on the navigation stack and shown";
+    app::AppManager::shared().defaults().remove("opened_packs");
+    delete menu;
+    base::Paths::setDocumentsDir({});
+}
+
+// Serves one PNG for every path, or fails, as the backend's file storage would.
+class FakeFetcher : public storage::ImageFetcher {
+public:
+    explicit FakeFetcher(bool ok)
+        : m_ok(ok) {}
+    void fetch(const QString& path, qint64 maxBytes, std::function<void(Result)> done) override {
+        paths.append(path);
+        EXPECT_EQ(maxBytes, 102400);
+        if (!m_ok) return done({std::nullopt, QStringLiteral("not found")});
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        done({png, {}});
+    }
+    QStringList paths;
+
+private:
+    bool m_ok;
+};
+
+TEST_F(CardViewsScreens, AnInActionPhotoIsDownloadedOnceAndReplacesTheShippedPhoto) {
+    test::TempHome home; // a fresh photo cache on disk
+    const qint64 cardId = CardSource::catalogue().cardDao->cards().front()->id;
+    auto failing = std::make_shared<FakeFetcher>(false);
+    storage::FirebaseImageCache::shared().setFetcher(failing);
+    QQuickItem* root = harness.loadFile(fixture("inaction_cell.qml"), {{"cardId", cardId}});
+    ASSERT_NE(root, nullptr);
+    harness.settle(50);
+    harness.clearWarnings(); // the failed download is logged by the cache
+    for (InActionPhoto* photo : root->findChildren<InActionPhoto*>())
+        EXPECT_TRUE(photo->source().isEmpty()) << "a failed download keeps the shipped photo";
+    EXPECT_EQ(failing->paths.value(0), QStringLiteral("players/%1.png").arg(cardId));
+    delete root;
+
+    auto serving = std::make_shared<FakeFetcher>(true);
+    storage::FirebaseImageCache::shared().setFetcher(serving);
+    root = harness.loadFile(fixture("inaction_cell.qml"), {{"cardId", cardId}});
+    harness.settle(50);
+    const auto photos = root->findChildren<InActionPhoto*>();
+    ASSERT_EQ(photos.size(), 2);
+    for (InActionPhoto* photo : photos)
+        EXPECT_EQ(photo->source(), QStringLiteral("image://cardphoto/inaction/%1").arg(cardId));
+    const qsizetype fetched = serving->paths.size();
+    delete root;
+    root = harness.loadFile(fixture("inaction_cell.qml"), {{"cardId", cardId}});
+    harness.settle(50);
+    EXPECT_EQ(serving->paths.size(), fetched) << "shown again, the photo comes from the cache";
+    storage::FirebaseImageCache::shared().setFetcher(nullptr);
+}
+
+} // namespace
+} // namespace zorv::cardviews
