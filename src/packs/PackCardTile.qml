@@ -1,9 +1,10 @@
 import QtQuick
 import Zorv.Packs
 import Zorv.Ui
+import Zorv.Cardviews
 
-// A simple card or badge face for the pack screens until the shared card views are merged in:
-// the look's background with rating, position, name, flag and club. Replace by the card views.
+// A pack result: the shared result cell of the card views, or, for the walkout's build-up and for
+// data without a catalogue card, a simple face with rating, position, name, flag and club.
 Item {
     id: root
 
@@ -18,8 +19,29 @@ Item {
     property real nameOpacity: 1
     property var propsOpacity: [1, 1, 1, 1, 1, 1]
 
+    // A result cell draws the shared card views; the walkout's build-up and data without a
+    // catalogue card fall back to the simple face below.
+    property bool useSharedCell: true
     readonly property bool isBadge: cardData.isBadge === true
+    readonly property var sharedFace: !useSharedCell ? null
+        : (isBadge ? (cardData.clubId !== undefined ? CardFaces.badge(cardData.clubId) : null)
+                   : (cardData.cardId !== undefined ? CardFaces.inventory(cardData.cardId, cardData.favorite === true,
+                                                                          cardData.onSale === true) : null))
     readonly property color textColor: cardData.overallColor ? Colors.fromHex(cardData.overallColor) : "white"
+    readonly property bool shared: sharedFace !== null && sharedFace !== undefined && sharedFace.valid === true
+
+    CardInfoView {
+        anchors.fill: parent
+        visible: root.shared
+        cardFace: root.shared && !root.isBadge ? root.sharedFace : null
+        badgeFace: root.shared && root.isBadge ? root.sharedFace : null
+        isNew: root.showNew && root.cardData.isNew === true
+    }
+
+    Item {
+        id: simpleFace
+        anchors.fill: parent
+        visible: !root.shared
 
     Image {
         anchors.fill: parent
@@ -136,5 +158,6 @@ Item {
             font: Fonts.dinBold(Math.max(8, root.height * 0.06))
             color: "black"
         }
+    }
     }
 }

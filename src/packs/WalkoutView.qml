@@ -2,6 +2,7 @@ import QtQuick
 import Zorv.Packs
 import Zorv.Base
 import Zorv.Ui
+import Zorv.Cardviews
 
 // The full-screen reveal of one card: the tunnel (for a lead card of 83 or more), then the stage
 // where the card builds up, the confetti, and for a double walkout the turn into the better card.
@@ -205,9 +206,38 @@ Item {
                     angle: flip.angle
                 }
 
-                front: PackCardTile {
+                readonly property var frontFace: root.card.cardId !== undefined ? CardFaces.card(root.card.cardId) : null
+                readonly property var backFace: root.doubleWalkout && root.secondCard.cardId !== undefined
+                                                ? CardFaces.card(root.secondCard.cardId) : null
+
+                front: Item {
                     width: flip.width
                     height: flip.height
+                    BigCardViewAnim {
+                        anchors.fill: parent
+                        visible: flip.frontFace !== null && flip.frontFace.valid === true
+                        face: flip.frontFace || ({})
+                        photoOpacity: root.stage.photoOpacity
+                        overallOpacity: root.stage.overallOpacity
+                        positionOpacity: root.stage.positionOpacity
+                        flagOpacity: root.stage.flagOpacity
+                        clubOpacity: root.stage.clubOpacity
+                        nameOpacity: root.stage.nameOpacity
+                        propsOpacityRow1: root.stage.propsOpacity[0]
+                        propsOpacityRow2: root.stage.propsOpacity[1]
+                        propsOpacityRow3: root.stage.propsOpacity[2]
+                        propsOpacityRow4: root.stage.propsOpacity[3]
+                        propsOpacityRow5: root.stage.propsOpacity[4]
+                        propsOpacityRow6: root.stage.propsOpacity[5]
+                        showClub: root.stage.showClub
+                        showFlag: root.stage.showFlag
+                        showLeague: root.stage.showLeague
+                        showFirstOwner: root.stage.showFirstOwner
+                    }
+                PackCardTile {
+                    anchors.fill: parent
+                    visible: !(flip.frontFace !== null && flip.frontFace.valid === true)
+                    useSharedCell: false
                     cardData: root.card
                     showNew: false
                     photoOpacity: root.stage.photoOpacity
@@ -223,12 +253,23 @@ Item {
                     Behavior on flagOpacity { NumberAnimation { duration: 500 } }
                     Behavior on clubOpacity { NumberAnimation { duration: 500 } }
                 }
-                back: PackCardTile {
+                }
+                back: Item {
                     width: flip.width
                     height: flip.height
                     visible: root.doubleWalkout
-                    cardData: root.doubleWalkout ? root.secondCard : ({})
-                    showNew: false
+                    BigCardViewAnim {
+                        anchors.fill: parent
+                        visible: flip.backFace !== null && flip.backFace.valid === true
+                        face: flip.backFace || ({})
+                    }
+                    PackCardTile {
+                        anchors.fill: parent
+                        visible: !(flip.backFace !== null && flip.backFace.valid === true)
+                        useSharedCell: false
+                        cardData: root.doubleWalkout ? root.secondCard : ({})
+                        showNew: false
+                    }
                 }
             }
         }

@@ -90,6 +90,7 @@ QVariantMap cardInfoToMap(const cards::CardInfo& entry) {
         m = cardToMap(*entry.card);
     } else if (entry.club) {
         m["isBadge"] = true;
+        m["clubId"] = static_cast<qint64>(entry.club->id.value_or(0));
         m["name"] = entry.club->shortName.value_or(QString());
         m["overall"] = 0;
         m["image"] =
