@@ -424,6 +424,7 @@ void PackOpeningSession::beginWalkout(const PackOpening& opening, bool showNext,
     ++m_openings;
     Q_EMIT openedChanged();
     Q_EMIT stateChanged();
+    Q_EMIT duringWalkoutChanged();
     Q_EMIT opened();
 }
 
@@ -519,6 +520,7 @@ bool PackOpeningSession::tap() {
     m_canTap = false;
     m_duringWalkout = false;
     Q_EMIT stateChanged();
+    Q_EMIT duringWalkoutChanged();
     if (services().showInterstitialIfDue) services().showInterstitialIfDue();
     return true;
 }

@@ -125,7 +125,7 @@ class PackOpeningSession : public QObject {
     Q_PROPERTY(QVariantList visibleCards READ visibleCards NOTIFY stateChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY stateChanged)
     Q_PROPERTY(QVariantMap selected READ selected NOTIFY stateChanged)
-    Q_PROPERTY(bool duringWalkout READ duringWalkout NOTIFY stateChanged)
+    Q_PROPERTY(bool duringWalkout READ duringWalkout NOTIFY duringWalkoutChanged)
     Q_PROPERTY(bool canTap READ canTap WRITE setCanTap NOTIFY stateChanged)
     Q_PROPERTY(bool showNextPack READ showNextPack NOTIFY stateChanged)
     Q_PROPERTY(bool showNextPackAds READ showNextPackAds NOTIFY stateChanged)
@@ -209,6 +209,7 @@ public:
 Q_SIGNALS:
     void openedChanged();
     void stateChanged();
+    void duringWalkoutChanged();
     // The pack was opened (also after an advert paid out).
     void opened();
     void starterFinished();
