@@ -240,7 +240,7 @@ void appendEventPacks(std::vector<PackPtr>& packs) {
                         .silver(6)
                         .build());
     packs.push_back(PackBuilder::init(PackType::PLAYER_PICK, u"pick_tots_champions_3"_s,
-                                      u"Pick TOTS Champions"_s, u"pack_player_pick"_s, 300000,
+                                      u"Pick TOTS Champions"_s, u"pack_player_pick"_s, 280000,
                                       PackSubType::PLAYER_PICK, true, Shield::make(ShieldType::TOTS_RED, 3),
                                       3, odds(kHigh))
                         .totsChampions(3)
@@ -267,7 +267,7 @@ void appendEventPacks(std::vector<PackPtr>& packs) {
                         .silver(6)
                         .build());
     packs.push_back(PackBuilder::init(PackType::PLAYER_PICK, u"pick_tots_3"_s, u"Pick TOTS"_s,
-                                      u"pack_player_pick"_s, 300000, PackSubType::PLAYER_PICK, true,
+                                      u"pack_player_pick"_s, 280000, PackSubType::PLAYER_PICK, true,
                                       Shield::make(ShieldType::TOTS, 3), 3, odds(kHigh))
                         .tots(3)
                         .build());
@@ -551,7 +551,7 @@ void appendEventPacks(std::vector<PackPtr>& packs) {
                         .withUndroppable(CardFilter::sbcRewardAbove60())
                         .gold(8)
                         .build());
-    packs.push_back(PackBuilder::init(PackType::PACK, u"91+"_s, u"91+ Pack"_s, u"pack_plus91"_s, 300000,
+    packs.push_back(PackBuilder::init(PackType::PACK, u"91+"_s, u"91+ Pack"_s, u"pack_plus91"_s, 290000,
                                       PackSubType::PLUS_PACK, true, Shield::make(ShieldType::GOLD, 91), 3,
                                       odds({91, 92, 93, 94, 95}))
                         .bothGenders()

@@ -379,7 +379,7 @@ void appendStorePacks(std::vector<PackPtr>& packs) {
                         .gold(3)
                         .build());
     packs.push_back(PackBuilder::init(PackType::PACK, u"icon_attak"_s, u"Attacking Icon Pack"_s,
-                                      u"pack_icon_attack"_s, 300000, PackSubType::SPECIAL_PACK, true,
+                                      u"pack_icon_attack"_s, 280000, PackSubType::SPECIAL_PACK, true,
                                       Shield::make(ShieldType::ICON, 1), 3, odds(kTop))
                         .attackingIcons(1)
                         .gold(8)

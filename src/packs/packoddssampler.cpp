@@ -23,23 +23,11 @@ SampledOdds samplePackOdds(const Pack& pack, const cards::CardDao& cardDao, cons
         result.error = "the pack has " + std::to_string(ratings.size()) + " rating rows, not 5";
         return result;
     }
-    // A pack whose guaranteed slots take every card slot has no rare slot left for its rares; the
-    // draw refuses such a pack, and its cards are all guaranteed ones anyway. Its odds are those of
-    // the same pack with the rares capped at the slots that remain.
-    Pack drawn = pack;
-    int slots = 0;
-    for (const auto& [filter, n] : *pack.packContent)
-        slots += n;
-    const int slotsLeft = std::max(0, slots - pack.guaranteedOverallCnt);
-    if (drawn.rares > slotsLeft) {
-        drawn.rares = slotsLeft;
-        result.note = "rares capped at " + std::to_string(slotsLeft);
-    }
     std::array<int, 5> hits{};
     int kindHits = 0;
     try {
         base::Random random(seed);
-        DrawPackService service(cardDao, clubDao, drawn, random);
+        DrawPackService service(cardDao, clubDao, pack, random);
         const std::unordered_set<std::int64_t> none;
         for (int n = 0; n < draws; ++n) {
             std::int64_t best = -1;

@@ -22,7 +22,6 @@ struct SampledOdds {
     int totwGold = 0;
     int draws = 0;
     std::string error; // set when the pack could not be drawn
-    std::string note;  // how the sampled pack differs from the catalogue one, if it does
 };
 
 // Draws `pack` `draws` times with a source seeded by `seed` (a player who owns nothing).

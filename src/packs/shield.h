@@ -109,6 +109,13 @@ std::string_view rawValue(ShieldType type);
 QString cellImage(ShieldType type);
 QString label(ShieldType type);
 QString labelColor(ShieldType type);
+// The names the pack screens know them by.
+inline QString imageName(ShieldType type) {
+    return cellImage(type);
+}
+inline QString textColor(ShieldType type) {
+    return labelColor(type);
+}
 
 // The badge on a pack's cell: a number (a percentage when forChance) over the kind's label.
 class Shield {

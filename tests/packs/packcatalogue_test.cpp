@@ -655,7 +655,6 @@ TEST(PackDaoTest, InitWithListMapsByCodeAndALaterPackWins) {
 // like every other pack. Remove an entry when its cause is gone.
 const std::map<std::string, std::string> kPendingPacks = {
     {"red_efl_tots", "the shipped players have no TOTS_CHAMPIONS card of league 31"},
-    {"players_50_84", "the draw refuses a pack whose rares exceed the slots its guarantees leave"},
 };
 
 // Every pack drawn many times over the shipped catalogue, each draw checked against the pack's own
