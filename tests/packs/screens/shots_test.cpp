@@ -18,9 +18,12 @@ protected:
         if (m_dir.isEmpty()) GTEST_SKIP() << "set ZORV_PACK_SHOTS to a folder to write the pictures";
         QDir().mkpath(m_dir);
     }
-    void shot(const char* name, int settleMs) {
+    // Grabs the view alone, then removes it so the next one starts on an empty window.
+    void shot(QQuickItem* item, const char* name, int settleMs) {
+        ASSERT_NE(item, nullptr) << harness.warnings().join('\n').toStdString();
         harness.settle(settleMs);
         harness.grab().save(m_dir + "/" + QString::fromLatin1(name) + ".png");
+        delete item;
     }
     test::PackScreensWorld world;
     QString m_dir;
@@ -32,21 +35,16 @@ TEST_F(PackShots, Screens) {
     world.myPacks->addPack("gold");
     world.myPacks->addPack("85+");
     world.myPacks->addPack("80+");
-    ASSERT_NE(harness.load("PacksMenuView", {}, "Zorv.Packs"), nullptr);
-    shot("store", 400);
-    ASSERT_NE(harness.load("MyPackListView", {}, "Zorv.Packs"), nullptr);
-    shot("stored_packs", 400);
-    ASSERT_NE(harness.load("PackListView", {{"packs", store.packsOfGroup(0)}, {"title", "CLASSIC PACKS"}},
-                           "Zorv.Packs"),
-              nullptr);
-    shot("pack_list", 400);
-    ASSERT_NE(harness.load("PackChancesView",
-                           {{"pack", store.pack("gold")}, {"store", QVariant::fromValue(&store)}},
-                           "Zorv.Packs"),
-              nullptr);
-    shot("odds", 200);
-    ASSERT_NE(harness.load("StarterView", {}, "Zorv.Packs"), nullptr);
-    shot("starter", 300);
+    shot(harness.load("PacksMenuView", {}, "Zorv.Packs"), "store", 400);
+    shot(harness.load("MyPackListView", {}, "Zorv.Packs"), "stored_packs", 400);
+    shot(harness.load("PackListView", {{"packs", store.packsOfGroup(0)}, {"title", "CLASSIC PACKS"}},
+                      "Zorv.Packs"),
+         "pack_list", 400);
+    shot(harness.load("PackListView",
+                      {{"packs", store.packsOfGroup(0)}, {"pack", store.pack("gold")}, {"showModal", true}},
+                      "Zorv.Packs"),
+         "odds", 600);
+    shot(harness.load("StarterView", {}, "Zorv.Packs"), "starter", 300);
 
     // The walkout of a strong card of a kind with its own tunnel, at each phase.
     const auto& all = test::sharedCatalogue().catalogue.cardDao->cards();
@@ -70,18 +68,14 @@ TEST_F(PackShots, Screens) {
             second["overall"] = 91;
             props["secondCard"] = second;
         }
-        ASSERT_NE(harness.load("WalkoutView", props, "Zorv.Packs"), nullptr);
-        shot(p.name, 250);
+        shot(harness.load("WalkoutView", props, "Zorv.Packs"), p.name, 250);
     }
 
     const QString fixture = zorv::test::fixturesDir() + "/packs/screens/OpenedPack.qml";
-    ASSERT_NE(harness.loadFile(fixture, {{"code", "gold"}, {"skipWalkout", true}}), nullptr);
-    shot("opened_pack", 2000);
-    ASSERT_NE(harness.loadFile(fixture, {{"code", "gold"}, {"skipWalkout", true}, {"sell", "sellAll"}}),
-              nullptr);
-    shot("opened_pack_sold", 2000);
-    ASSERT_NE(harness.loadFile(fixture, {{"code", "80+"}, {"skipWalkout", false}}), nullptr);
-    shot("opened_walkout_live", 1200);
+    shot(harness.loadFile(fixture, {{"code", "gold"}, {"skipWalkout", true}}), "opened_pack", 2000);
+    shot(harness.loadFile(fixture, {{"code", "gold"}, {"skipWalkout", true}, {"sell", "sellAll"}}),
+         "opened_pack_sold", 2000);
+    shot(harness.loadFile(fixture, {{"code", "80+"}, {"skipWalkout", false}}), "opened_walkout_live", 1200);
 }
 
 } // namespace
