@@ -1,6 +1,7 @@
 #include "app/appdelegate.h"
 #include "app/appmanager.h"
 #include "sbc/sbcmodels.h"
+#include "app/rootviewmodel.h"
 #include "art/artimageprovider.h"
 #include "ui/kitqml.h"
 #include "zorv_qml_plugins.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[]) {
     delegate.configureAtLaunch();
     // The challenge screens use the one challenge service the launch built.
     zorv::sbc::SBCScreens::install(&zorv::app::AppManager::shared().sbcService());
+    zorv::app::installGameScreens();
 
     zorv::app::SceneDelegate scene;
     QQmlApplicationEngine engine;

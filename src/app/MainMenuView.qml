@@ -8,6 +8,7 @@ import Zorv.Audio
 import Zorv.Cloud
 import Zorv.Platform
 import Zorv.Menus
+import Zorv.Packs
 
 // The frame of the whole game: a navigation stack holding the starter screen or the main tabs, the
 // banner under it, the new-version modal over the stack and the downloaded message over all.
@@ -103,33 +104,9 @@ Rectangle {
     Component {
         id: starterScreen
 
-        Item {
+        StarterView {
             objectName: "starterScreen"
-
-            MyCustomNavigationBar {
-                id: starterBar
-                width: parent.width
-                title: L10n.text("app_name")
-                showBack: false
-                coins: root.coins
-            }
-
-            InfoText {
-                anchors.top: starterBar.bottom
-                anchors.bottom: startButton.top
-                width: parent.width
-                text: L10n.text("coming_soon")
-            }
-
-            StdButtonStyle {
-                id: startButton
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 30
-                width: 200
-                text: L10n.text("OK")
-                onClicked: model.showStarterPack = false
-            }
+            onFinished: model.showStarterPack = false
         }
     }
 

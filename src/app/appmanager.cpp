@@ -10,11 +10,18 @@
 #include "evolutions/evolutionrequirements.h"
 #include "evolutions/evolutionsmanager.h"
 #include "menus/menusources.h"
+#include "packs/cardservice.h"
+#include "packs/inventorydao.h"
+#include "packs/mypacksdao.h"
+#include "packs/packdao.h"
+#include "packs/packevents.h"
+#include "packs/packreward.h"
 #include "platform/interstitial.h"
 #include "platform/rewarded.h"
 #include "sbc/sbcservice.h"
 #include "storage/gameenvironmentdata.h"
 #include "storage/stateservice.h"
+#include "storage/table.h"
 
 namespace zorv::app {
 
@@ -40,6 +47,11 @@ AppManager::AppManager(base::UserDefaults& defaults)
     m_stateService = std::make_unique<storage::StateService>(m_defaults);
     storage::GameEnvironmentData::shared();
 
+    // 6-7. The pack catalogue, then the check that every reward code names one of its packs.
+    m_packDao = std::make_unique<packs::PackDao>();
+    m_packDao->initWithList(packs::PackDao::createPacks());
+    packs::checkRewardCodes(m_packDao->map);
+
     // 8-12, 14. Nations, leagues, clubs and prices, then the players file and the catalogue
     // indices. The shipped data is trusted: any fault stops the game with its own message.
     cards::ShippedCatalogue catalogue = cards::ShippedCatalogue::loadOrStop();
@@ -58,6 +70,34 @@ AppManager::AppManager(base::UserDefaults& defaults)
     // 15. The evolution catalogue, built and validated.
     evolutions::setRequirementCatalogues(m_nationDao.get(), m_leagueDao.get(), m_clubDao.get());
     m_evolutionManager = std::make_unique<evolutions::EvolutionsManager>();
+
+    // The club and the pack opening over the catalogue, with their own seeded source; then the
+    // stored packs, priced from the catalogue for their order.
+    m_inventoryDao = std::make_unique<packs::InventoryDao>(*m_cardDao);
+    m_cardRandom = std::make_unique<base::Random>();
+    m_cardState = std::make_unique<packs::DefaultsCardServiceState>(m_defaults);
+    m_cardService = std::make_unique<packs::CardService>(
+        *m_cardRandom, *m_cardDao, *m_cardState, *m_nationDao, *m_inventoryDao, *m_priceDao, *m_clubDao,
+        *m_leagueDao, [this](const QString& c) { return m_packDao->getPack(c); });
+    m_myPacksDao =
+        std::make_unique<packs::MyPacksDao>([this](const QString& c) -> std::optional<std::int64_t> {
+            auto p = m_packDao->getPack(c);
+            return p && p->price ? std::optional<std::int64_t>(*p->price) : std::nullopt;
+        });
+}
+
+bool AppManager::storeFirstRunGift(const QStringList& codes) const {
+    const storage::Table gift("FirstRunGift");
+    const storage::Column<qint64> giftId{"id"};
+    auto db = m_myPacksDao->open();
+    gift.createIfAbsent(db, {giftId.primaryKey(true)});
+    return db.transaction([&] {
+        if (db.count(gift.select()) > 0) return false;
+        for (const QString& code : codes)
+            packs::MyPacksDao::table().insert(db, {m_myPacksDao->packCode.set(code)});
+        gift.insert(db, {giftId.set(1)});
+        return true;
+    });
 }
 
 cards::PlayerFutStatDao& AppManager::playerFutStatDao() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <memory>
 
 namespace zorv::base {
@@ -22,6 +24,13 @@ class SimpleCardDao;
 class CardDao;
 class PlayerFutStatDao;
 } // namespace zorv::cards
+namespace zorv::packs {
+class PackDao;
+class InventoryDao;
+class CardService;
+class CardServiceState;
+class MyPacksDao;
+} // namespace zorv::packs
 
 namespace zorv::sbc {
 class SBCService;
@@ -59,6 +68,16 @@ public:
 
     sbc::SBCService& sbcService() const { return *m_sbcService; }
     evolutions::EvolutionsManager& evolutionManager() const { return *m_evolutionManager; }
+    packs::PackDao& packDao() const { return *m_packDao; }
+    packs::InventoryDao& inventoryDao() const { return *m_inventoryDao; }
+    packs::CardService& cardService() const { return *m_cardService; }
+    packs::MyPacksDao& myPacksDao() const { return *m_myPacksDao; }
+
+    // Stores the first-run gift among the stored packs exactly once: every pack and a mark of the
+    // gift in one transaction, so a run killed half-way leaves either nothing or the whole gift.
+    // True when this call stored it; false when it was stored before (also by a run that ended
+    // between the commit and the caller's flag).
+    bool storeFirstRunGift(const QStringList& codes) const;
 
     // Real-life player data, read from the bundle on first use and kept.
     cards::PlayerFutStatDao& playerFutStatDao();
@@ -78,6 +97,12 @@ private:
     std::unique_ptr<sbc::SBCService> m_sbcService;
     std::unique_ptr<evolutions::EvolutionsManager> m_evolutionManager;
     std::unique_ptr<cards::PlayerFutStatDao> m_playerFutStatDao;
+    std::unique_ptr<packs::PackDao> m_packDao;
+    std::unique_ptr<packs::InventoryDao> m_inventoryDao;
+    std::unique_ptr<base::Random> m_cardRandom;
+    std::unique_ptr<packs::CardServiceState> m_cardState;
+    std::unique_ptr<packs::CardService> m_cardService;
+    std::unique_ptr<packs::MyPacksDao> m_myPacksDao;
 };
 
 } // namespace zorv::app

@@ -2,6 +2,9 @@
 
 #include "app/appmanager.h"
 #include "base/userdefaults.h"
+#include "packs/qml/packopening.h"
+#include "platform/interstitial.h"
+#include "platform/rewarded.h"
 #include "ui/additionalmessagedao.h"
 #include "ui/ontheflyobservable.h"
 
@@ -14,6 +17,11 @@ namespace {
 
 std::function<void(const QString&)>& packStore() {
     static std::function<void(const QString&)> store;
+    return store;
+}
+
+std::function<bool(const QStringList&)>& giftStore() {
+    static std::function<bool(const QStringList&)> store;
     return store;
 }
 
@@ -44,6 +52,44 @@ void RootViewModel::setPackStore(std::function<void(const QString&)> store) {
     packStore() = std::move(store);
 }
 
+void RootViewModel::setGiftStore(std::function<bool(const QStringList&)> store) {
+    giftStore() = std::move(store);
+}
+
+void installGameScreens() {
+    AppManager& app = AppManager::shared();
+    static packs::GameEnvironmentCoins coins;
+    packs::PackScreenServices services;
+    services.cardService = &app.cardService();
+    services.packDao = &app.packDao();
+    services.myPacksDao = &app.myPacksDao();
+    services.priceDao = &app.priceDao();
+    services.clubDao = &app.clubDao();
+    services.nationDao = &app.nationDao();
+    services.random = &app.random();
+    services.wallet = &coins;
+    services.rewardedReady = [] { return AppManager::shared().rewardAd().hasAd(); };
+    services.showRewarded = [](std::function<void()> onReward) {
+        AppManager::shared().rewardAd().showAd(std::move(onReward));
+    };
+    services.retryRewardedLoad = [] {
+        platform::Rewarded& ad = AppManager::shared().rewardAd();
+        if (ad.rewardedError()) {
+            ad.setRewardedError(false);
+            ad.loadAd();
+        }
+    };
+    services.showInterstitialIfDue = [] { AppManager::shared().interstitial().showIfDue(); };
+    services.tradeLevel = [] {
+        return AppManager::shared().defaults().integer(QStringLiteral("trade_level"));
+    };
+    packs::installPackScreenServices(std::move(services));
+    RootViewModel::setGiftStore([](const QStringList& codes) {
+        AppManager::shared().storeFirstRunGift(codes);
+        return true;
+    });
+}
+
 RootViewModel::RootViewModel(QObject* parent)
     : QObject(parent)
     , m_checkInProgress(!AppManager::shared().defaults().boolean(QStringLiteral("checked_23"))) {}
@@ -57,6 +103,12 @@ void RootViewModel::setCheckInProgress(bool value) {
 void RootViewModel::giveFirstRunPacks() {
     base::UserDefaults& defaults = AppManager::shared().defaults();
     if (defaults.boolean(QStringLiteral("first_open"))) return;
+    if (giftStore()) {
+        // The flag follows the committed gift; the store itself refuses a second gift, so a run
+        // ended between the two steps cannot add the packs again.
+        if (giftStore()(firstRunPacks())) defaults.setBoolean(QStringLiteral("first_open"), true);
+        return;
+    }
     if (!packStore()) return;
     for (const QString& code : firstRunPacks())
         packStore()(code);

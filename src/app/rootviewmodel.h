@@ -23,6 +23,10 @@ public:
     // Stores one pack among the player's unopened packs; the pack storage installs it at launch.
     // Until it does, no gift is given and "first_open" stays unset, so the gift is not lost.
     static void setPackStore(std::function<void(const QString& code)> store);
+    // Stores the whole gift as one unit and tells whether it is stored now (true also when an
+    // earlier run stored it); preferred over the per-pack store, which cannot stop a run killed
+    // half-way from storing the first packs twice.
+    static void setGiftStore(std::function<bool(const QStringList& codes)> store);
 
     explicit RootViewModel(QObject* parent = nullptr);
 
@@ -39,6 +43,10 @@ Q_SIGNALS:
 private:
     bool m_checkInProgress;
 };
+
+// Hands the composition root's services to the screens that need them (the pack screens, the
+// starter gift); main runs it once after the launch steps.
+void installGameScreens();
 
 // The main menu's state: the starter screen or the tabs, the new-version modal and the message
 // delivered with downloaded content.

@@ -41,6 +41,7 @@ Item {
         const screen = root.navigation.push(component, MenuCatalogue.pushProperties(destinationId))
         // Screens that open further screens get the same stack.
         if (screen && "navigation" in screen) screen.navigation = root.navigation
+        if (screen && screen.backRequested) screen.backRequested.connect(() => root.navigation.pop())
         return screen
     }
 

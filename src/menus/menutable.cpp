@@ -226,7 +226,8 @@ Destination placeholder(const char* id, const char* featureKey) {
 
 std::vector<Destination> buildDestinations() {
     std::vector<Destination> d = {
-        placeholder("packStore", "feature_pack_store"),
+        {QStringLiteral("packStore"), QStringLiteral("feature_pack_store"), QStringLiteral("PacksMenuView"),
+         QStringLiteral("Zorv.Packs"), {}},
         placeholder("todaysPacks", "feature_todays_packs"),
         placeholder("draftMenu", "feature_online_draft"),
         placeholder("friendlySquad", "feature_friendly_squad"),

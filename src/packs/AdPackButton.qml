@@ -1,0 +1,52 @@
+import QtQuick
+import Zorv.Packs
+import Zorv.Base
+import Zorv.Ui
+
+// The offer of the reward-video pack: a translucent pill overlapping the pack's picture.
+Row {
+    id: root
+
+    signal clicked
+
+    spacing: -20
+
+    Rectangle {
+        id: pill
+        anchors.verticalCenter: parent.verticalCenter
+        width: label.implicitWidth + 19
+        height: Math.min(35, label.implicitHeight + 14)
+        radius: 20
+        color: tap.pressed ? Colors.fromHex("#aaaaaa") : Colors.fromHex("#7ea4a4a4")
+        border.color: "black"
+        border.width: 1
+
+        Row {
+            id: label
+            anchors.verticalCenter: parent.verticalCenter
+            x: 5
+            spacing: 4
+            ShadowText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: L10n.text("87+ PACK")
+                font: Fonts.dinRegular(15)
+            }
+            AdMark {
+                anchors.verticalCenter: parent.verticalCenter
+                height: 14
+            }
+        }
+        TapHandler {
+            id: tap
+            onTapped: root.clicked()
+        }
+    }
+    Image {
+        anchors.verticalCenter: parent.verticalCenter
+        height: 50
+        width: 34
+        source: "image://art/pack_87"
+        fillMode: Image.PreserveAspectFit
+        sourceSize: Qt.size(160, 240)
+    }
+}

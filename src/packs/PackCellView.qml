@@ -1,0 +1,125 @@
+import QtQuick
+import Zorv.Packs
+import Zorv.Ui
+
+// One pack of a pack list: picture, name, the items / shield / rares figures, the price bar and,
+// when the list passes one, the count badge.
+Item {
+    id: root
+
+    property var pack: ({})
+    property int count: -1   // negative: no count shown
+
+    readonly property real w: width
+    readonly property real h: height
+
+    Column {
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 0
+
+        Image {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: root.h * 0.55
+            height: root.h * 0.55
+            source: root.pack.image || ""
+            fillMode: Image.PreserveAspectFit
+            sourceSize: Qt.size(160, 240)
+        }
+        Item {
+            width: root.w
+            height: root.h * 0.15
+            ShadowText {
+                anchors.centerIn: parent
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: (root.pack.name || "").toUpperCase()
+                font: Fonts.dinBold(Math.max(1, root.h * 0.1))
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 6
+            }
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: root.h * 0.2
+            spacing: 0
+
+            ShieldTextView {
+                width: root.h * 0.15
+                height: parent.height
+                textSize: Math.max(1, root.w * 0.06)
+                lowerTextSize: Math.max(1, root.w * 0.04)
+                upperText: String(root.pack.cardCount ?? "")
+                lowerText: "ITEMS"
+            }
+            Rectangle {
+                width: root.h * 0.05
+                height: parent.height
+                color: "transparent"
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 1
+                    height: parent.height * 0.6
+                    color: "white"
+                }
+            }
+            ShieldView {
+                width: root.h * 0.15
+                height: parent.height
+                textSize: Math.max(1, root.w * 0.06)
+                lowerTextSize: Math.max(1, root.w * 0.04)
+                textColor: Colors.fromHex(root.pack.shieldColor || "#ffffff")
+                shieldImg: root.pack.shieldImage || ""
+                upperText: root.pack.shieldText || ""
+                lowerText: root.pack.shieldLabel || ""
+            }
+            ShieldView {
+                width: root.h * 0.15
+                height: parent.height
+                textSize: Math.max(1, root.w * 0.06)
+                lowerTextSize: Math.max(1, root.w * 0.04)
+                textColor: "white"
+                shieldImg: "image://art/rare_pack_cell"
+                upperText: String(root.pack.rares ?? 0)
+                lowerText: "RARES"
+            }
+        }
+        Rectangle {
+            width: root.w
+            height: root.h * 0.1
+            color: Colors.fromHex("#878f9b")
+
+            CoinsValuePackView {
+                anchors.centerIn: parent
+                adPack: root.pack.adPack === true
+                value: root.pack.price ?? 0
+                fontSize: Math.max(1, root.h * 0.07)
+                paddingTopBottom: root.h * 0.01
+            }
+        }
+    }
+
+    Item {
+        visible: root.count >= 0
+        x: root.w * 0.9 - width / 2
+        y: root.w * 0.4 - height / 2
+        width: root.w * 0.12
+        height: root.w * 0.12
+
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: "transparent"
+            border.width: 2
+            border.color: Colors.fromHex("#108ffa")
+        }
+        ShadowText {
+            anchors.centerIn: parent
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: String(root.count)
+            font: Fonts.dinBold(Math.max(1, root.w * 0.08))
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 1
+        }
+    }
+}

@@ -1,0 +1,42 @@
+import QtQuick
+import Zorv.Packs
+import Zorv.Ui
+
+// The results of a large pack in a grid, all face up at once.
+Item {
+    id: root
+
+    required property var session
+    property real ratio: 1 / 1.09
+    property bool isPad: false
+
+    readonly property var visible_: session.visibleCards
+
+    Component.onCompleted: session.revealAll()
+
+    OmbrelGridView {
+        anchors.fill: parent
+        items: root.session.cards
+        cols: root.isPad ? 5 : 3
+        rowsPadding: 5
+        colsPadding: 5
+        ratio: root.ratio
+        viewBuilder: Component {
+            Item {
+                property var cellItem
+                property int cellIndex: -1
+                PackCardTile {
+                    anchors.fill: parent
+                    // Hidden, space kept, while face down.
+                    opacity: parent.cellIndex >= 0 && parent.cellIndex < root.visible_.length
+                             && root.visible_[parent.cellIndex] === true ? 1 : 0
+                    cardData: parent.cellItem || ({})
+                }
+            }
+        }
+        onClicked: item => {
+            const i = root.session.cards.indexOf(item)
+            root.session.select(i)
+        }
+    }
+}

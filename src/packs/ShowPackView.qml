@@ -1,0 +1,176 @@
+import QtQuick
+import Zorv.Packs
+import Zorv.Base
+import Zorv.Storage
+import Zorv.Ui
+
+// The opened pack: the results face down, turned over by the reveal views; keep, sell all or sell
+// the duplicates, inspect single results, then the next pack or the advert offers.
+Item {
+    id: root
+
+    required property var session
+    signal closeRequested
+
+    property bool modalIsDisplayed: false
+    property string toastKey: ""
+
+    readonly property int resultCount: session.cards.length
+
+    Connections {
+        target: root.session
+        function onToast(key) { root.toastKey = key }
+    }
+
+    StdNavigationBar {
+        anchors.fill: parent
+        title: L10n.text("keep_cards")
+        coins: GameEnvironment.coins
+        onBackRequested: root.closeRequested()
+
+        Column {
+            anchors.fill: parent
+            anchors.margins: 10
+            spacing: 0
+
+            Row {
+                id: header
+                objectName: "packHeader"
+                height: 40
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 10
+
+                ShadowText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: root.session.isBest
+                    text: L10n.text("best_pack").toUpperCase() + "!"
+                    font: Fonts.dinBold(20)
+                }
+                CoinAmountView {
+                    anchors.verticalCenter: parent.verticalCenter
+                    value: root.session.packValue
+                    fontSize: 20
+                }
+                AdPackButton {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: root.session.rewardedReady && !root.session.starter
+                    onClicked: root.session.openAdPack()
+                }
+            }
+
+            Loader {
+                objectName: "results"
+                width: parent.width
+                height: parent.height - header.height - bottomBar.height
+                sourceComponent: root.resultCount > 9 ? bigPack : ninePack
+            }
+
+            Row {
+                id: bottomBar
+                objectName: "bottomBar"
+                anchors.horizontalCenter: parent.horizontalCenter
+                topPadding: 10
+                spacing: 10
+                height: 50
+
+                // Starter flow: one "next".
+                StdButtonStyle {
+                    visible: root.session.starter
+                    width: 120
+                    text: L10n.text("next").toUpperCase()
+                    onClicked: root.session.starterNext()
+                }
+                // Decision phase.
+                StdButtonStyle {
+                    objectName: "sellAllButton"
+                    visible: !root.session.starter && !root.session.showNavigationButtons
+                    width: 110
+                    text: L10n.text("sell_all").toUpperCase()
+                    onClicked: root.session.sellAll()
+                }
+                StdButtonStyle {
+                    objectName: "sellDuplicatesButton"
+                    visible: !root.session.starter && !root.session.showNavigationButtons && !root.session.hideDups
+                             && root.session.anyNotNew
+                    width: 110
+                    text: L10n.text("sell_duplicates").toUpperCase()
+                    onClicked: root.session.sellDuplicates()
+                }
+                StdButtonStyle {
+                    objectName: "keepAllButton"
+                    visible: !root.session.starter && !root.session.showNavigationButtons
+                    width: 110
+                    text: L10n.text("save_all").toUpperCase()
+                    onClicked: root.session.keepAll()
+                }
+                // Navigation phase.
+                StdButtonStyle {
+                    objectName: "nextPackButton"
+                    visible: !root.session.starter && root.session.showNavigationButtons && root.session.showNextPack
+                    width: 130
+                    text: L10n.text("next_card").toUpperCase()
+                    onClicked: root.session.nextPack()
+                }
+                StdButtonStyle {
+                    visible: !root.session.starter && root.session.showNavigationButtons
+                             && root.session.showNextPackAds
+                    width: 150
+                    text: root.session.rewardedReady ? L10n.text("next_pack_ads").toUpperCase() : L10n.text("OK")
+                    onClicked: if (root.session.rewardedReady) root.session.nextPackForAd()
+                }
+            }
+        }
+    }
+
+    Component {
+        id: ninePack
+        ShowCardsView { session: root.session }
+    }
+    Component {
+        id: bigPack
+        ShowBigPackView { session: root.session }
+    }
+
+    // The detail of the tapped result.
+    Loader {
+        anchors.fill: parent
+        active: root.session.selectedIndex >= 0
+        sourceComponent: InspectResultPlaceholderView {
+            entry: root.session.selected
+            onCloseRequested: root.session.clearSelection()
+            onFavouriteRequested: root.session.toggleFavouriteSelected()
+            onBadgeRequested: root.toastKey = root.session.useSelectedAsBadge()
+            onSellRequested: {
+                const e = root.session.selected
+                if (e.onSale) root.toastKey = "cant_sell_card_market"
+                else if (e.favorite) root.toastKey = "cant_sell_card_favorite"
+                else root.modalIsDisplayed = true
+            }
+        }
+    }
+
+    ModalCenterView {
+        isPresented: root.modalIsDisplayed
+        onDismissRequested: root.modalIsDisplayed = false
+
+        CoinsDialogView {
+            width: root.width * 0.85
+            isDisplayed: root.modalIsDisplayed
+            title: L10n.text("quick_sell")
+            desciption: L10n.text("would_you_sell_card")
+            coins: root.modalIsDisplayed ? root.session.selectedValue() : 0
+            onAction: {
+                root.session.quickSellSelected()
+                root.modalIsDisplayed = false
+            }
+            onDismissRequested: root.modalIsDisplayed = false
+        }
+    }
+
+    Popup {
+        isPresented: root.toastKey.length > 0
+        autohideIn: 3
+        onDismissRequested: root.toastKey = ""
+        ToastView { text: root.toastKey.length > 0 ? L10n.text(root.toastKey) : "" }
+    }
+}

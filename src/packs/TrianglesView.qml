@@ -1,0 +1,47 @@
+import QtQuick
+import Zorv.Packs
+
+// The triangle frame behind the walking-out card, gold, silver or team-of-the-week.
+Canvas {
+    id: root
+
+    property string imageName: "triangles_gold"
+    property bool side: false   // the single side triangle, pointing right
+
+    readonly property color base: imageName === "triangles_silver" ? "#cfd6de"
+                                : imageName === "triangles_totw" ? "#f0b93a" : "#f6d66f"
+
+    onBaseChanged: requestPaint()
+    onWidthChanged: requestPaint()
+    onHeightChanged: requestPaint()
+
+    onPaint: {
+        const ctx = getContext("2d")
+        ctx.reset()
+        ctx.strokeStyle = base
+        ctx.fillStyle = Qt.rgba(base.r, base.g, base.b, 0.12)
+        if (side) {
+            ctx.lineWidth = 2
+            ctx.beginPath()
+            ctx.moveTo(0, 0)
+            ctx.lineTo(width, height / 2)
+            ctx.lineTo(0, height)
+            ctx.closePath()
+            ctx.fill()
+            ctx.stroke()
+            return
+        }
+        for (let i = 0; i < 4; ++i) {
+            const inset = i * width * 0.08
+            ctx.lineWidth = 3 - i * 0.5
+            ctx.globalAlpha = 1 - i * 0.2
+            ctx.beginPath()
+            ctx.moveTo(width / 2, inset)
+            ctx.lineTo(width - inset, height - inset * 0.6)
+            ctx.lineTo(inset, height - inset * 0.6)
+            ctx.closePath()
+            if (i === 0) ctx.fill()
+            ctx.stroke()
+        }
+    }
+}

@@ -1,0 +1,66 @@
+import QtQuick
+import Zorv.Packs
+import Zorv.Base
+import Zorv.Ui
+
+// One opening sequence: the walkout of the best card, ended by a tap once it may end, then the
+// opened-pack screen; further packs start a new walkout in place.
+Item {
+    id: root
+
+    required property var session
+    signal closeRequested
+
+    property bool showNextStarterButton: false
+
+    Loader {
+        id: walkoutLoader
+        anchors.fill: parent
+        active: root.session.duringWalkout
+        // Reactivated for every opening, so each pack gets a new walkout.
+        sourceComponent: walkoutComponent
+    }
+
+    Component {
+        id: walkoutComponent
+
+        Item {
+            WalkoutView {
+                anchors.fill: parent
+                card: root.session.walkoutCard
+                secondCard: root.session.secondWalkoutCard
+                showSkip: !root.session.starter
+                onCompleted: root.session.canTap = true
+            }
+            MouseArea {
+                objectName: "walkoutTapArea"
+                anchors.fill: parent
+                z: -1
+                onClicked: root.session.tap()
+            }
+            StdButtonStyle {
+                visible: root.session.starter && root.showNextStarterButton
+                anchors.bottom: parent.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.margins: 10
+                text: L10n.text("next").toUpperCase()
+                onClicked: root.session.tap()
+            }
+            Timer {
+                running: root.session.starter
+                interval: 5000
+                onTriggered: root.showNextStarterButton = true
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: !root.session.duringWalkout
+        sourceComponent: ShowPackView {
+            session: root.session
+            onCloseRequested: root.closeRequested()
+        }
+    }
+}

@@ -1,0 +1,708 @@
+#include "packs/qml/packscreensqml.h"
+
+#include "base/localization.h"
+#include "cards/cardpresentation.h"
+#include "cards/cardtype.h"
+#include "cards/contentswitch.h"
+#include "cards/reference.h"
+#include "storage/gameenvironmentdata.h"
+
+#include <QPointer>
+#include <QtDebug>
+
+#include <algorithm>
+
+namespace zorv::packs {
+namespace {
+
+QString art(const QString& name) {
+    return QStringLiteral("image://art/") + name;
+}
+
+int& lastTab() {
+    static int tab = 0; // for the run only
+    return tab;
+}
+
+PackScreenServices& services() {
+    return packScreenServices();
+}
+
+} // namespace
+
+QVariantMap packToMap(const Pack& pack) {
+    QVariantMap m;
+    m["code"] = pack.code.value_or(QString());
+    m["name"] = pack.name.value_or(QString());
+    m["price"] = pack.price.value_or(0);
+    m["image"] = art(pack.fileName.value_or(QStringLiteral("pack_gold")));
+    m["cardCount"] = pack.cardCount.value_or(0);
+    m["rares"] = pack.rares;
+    m["adPack"] = pack.isAdPack();
+    m["playerPick"] = pack.isPlayerPick();
+    if (pack.shield) {
+        m["shieldText"] = pack.shield->label();
+        m["shieldLabel"] = label(pack.shield->shieldType);
+        m["shieldImage"] = art(cellImage(pack.shield->shieldType));
+        m["shieldColor"] = labelColor(pack.shield->shieldType);
+    } else {
+        m["shieldText"] = QString();
+        m["shieldLabel"] = QString();
+        m["shieldImage"] = QString();
+        m["shieldColor"] = QStringLiteral("#ffffff");
+    }
+    return m;
+}
+
+QVariantMap cardToMap(const cards::Card& card) {
+    QVariantMap m;
+    const cards::CardPresentation& look = cards::findPresentation(card.cardType);
+    m["isBadge"] = false;
+    m["cardId"] = static_cast<qint64>(card.id);
+    m["name"] = card.makeDisplayName();
+    m["overall"] = static_cast<qint64>(card.overall);
+    m["position"] = card.position.value_or(QString());
+    const QString positionKey = QStringLiteral("pos_") + card.position.value_or(QString()).toLower();
+    m["positionText"] = base::Localization::text(positionKey);
+    m["cardType"] = cards::rawValueString(card.cardType);
+    m["isIcon"] = card.isIcon();
+    m["image"] = art(cards::loadCardImage(card.cardType).name);
+    m["flag"] = art(card.bigFlagImageName());
+    m["club"] = art(card.clubImageName());
+    m["league"] = art(card.leagueImageName());
+    m["nameColor"] = look.nameColor;
+    m["overallColor"] = look.overallAndPositionColor;
+    m["propsColor"] = look.propertiesColor;
+    m["bannerColor"] = look.bannerColorOrDefault();
+    m["bannerTextColor"] = look.bannerTextColorOrDefault();
+    m["confetti"] = cards::konfettiColors(card.overall, card.cardType);
+    QVariantList stats;
+    for (cards::Stat stat : {cards::Stat::Pace, cards::Stat::Shooting, cards::Stat::Passing,
+                             cards::Stat::Dribbling, cards::Stat::Defending, cards::Stat::Physical})
+        stats.append(static_cast<qint64>(card.vals.get(stat).value_or(0)));
+    m["stats"] = stats;
+    return m;
+}
+
+QVariantMap cardInfoToMap(const cards::CardInfo& entry) {
+    QVariantMap m;
+    if (entry.card) {
+        m = cardToMap(*entry.card);
+    } else if (entry.club) {
+        m["isBadge"] = true;
+        m["clubId"] = static_cast<qint64>(entry.club->id.value_or(0));
+        m["name"] = entry.club->shortName.value_or(QString());
+        m["overall"] = 0;
+        m["image"] =
+            art(cards::realContentEnabled() ? QStringLiteral("club_%1").arg(entry.club->id.value_or(0))
+                                            : QStringLiteral("club_0"));
+        m["club"] = m["image"];
+    }
+    m["isNew"] = entry.isNew;
+    m["favorite"] = entry.isFavorite();
+    m["onSale"] = entry.isOnSale();
+    if (services().priceDao)
+        m["value"] = static_cast<qint64>(entry.computeQuickSellValue(*services().priceDao));
+    return m;
+}
+
+// ---- store
+
+PackStoreModel::PackStoreModel(QObject* parent)
+    : QObject(parent) {}
+
+QVariantList PackStoreModel::groups() const {
+    QVariantList out;
+    if (!services().packDao) return out;
+    for (const PacksMenuItem& item : makePackMenuItems(services().packDao->list)) {
+        QVariantMap g;
+        g["title"] = base::Localization::text(item.titleKey);
+        g["image"] =
+            item.packs.empty() ? art(QStringLiteral("pack_gold")) : packToMap(*item.packs.front())["image"];
+        QVariantList packs;
+        for (const PackPtr& p : item.packs)
+            packs.append(packToMap(*p));
+        g["packs"] = packs;
+        out.append(g);
+    }
+    return out;
+}
+
+QVariantList PackStoreModel::packsOfGroup(int index) const {
+    const QVariantList all = groups();
+    if (index < 0 || index >= all.size()) return {};
+    return all[index].toMap()["packs"].toList();
+}
+
+int PackStoreModel::lastSelectedTab() const {
+    return lastTab();
+}
+
+void PackStoreModel::setLastSelectedTab(int tab) {
+    if (lastTab() == tab) return;
+    lastTab() = tab;
+    Q_EMIT lastSelectedTabChanged();
+}
+
+void PackStoreModel::reloadStored() {
+    m_stored.clear();
+    if (services().myPacksDao && services().packDao) {
+        for (const MyPackPtr& group : services().myPacksDao->getAllPacks()) {
+            PackPtr pack = services().packDao->getPack(group->packCode);
+            // A code the catalogue no longer knows cannot be shown or opened: it stays stored.
+            if (!pack) continue;
+            QVariantMap m = packToMap(*pack);
+            m["count"] = static_cast<qint64>(group->count);
+            m["rowId"] = static_cast<qint64>(group->lastInventoryPackId);
+            m_stored.append(m);
+        }
+    }
+    Q_EMIT storedPacksChanged();
+}
+
+QVariantMap PackStoreModel::pack(const QString& code) const {
+    PackPtr p = services().packDao ? services().packDao->getPack(code) : nullptr;
+    return p ? packToMap(*p) : QVariantMap();
+}
+
+QVariantList PackStoreModel::chances(const QString& code) const {
+    QVariantList out;
+    PackPtr p = services().packDao ? services().packDao->getPack(code) : nullptr;
+    if (!p || !p->chancesList || p->chancesList->size() < 5) return out;
+    for (const ChanceOddsPtr& row : p->chancesForDisplay()) {
+        QVariantMap m;
+        const cards::CardType type = row->cardType.value_or(cards::CardType::RARE_GOLD);
+        m["image"] = art(cards::loadMiniCardImage(type).name);
+        m["label"] = row->cardType ? cards::findPresentation(*row->cardType).name
+                                   : base::Localization::format(QStringLiteral("Overall %1+ Player"),
+                                                                {row->overall.value_or(0)});
+        m["chance"] = zorv::packs::formatPerMille(row->percent, false);
+        out.append(m);
+    }
+    return out;
+}
+
+QString PackStoreModel::description(const QString& code) const {
+    const QString key = QStringLiteral("pack_desc_") + code;
+    const QString text = base::Localization::text(key, QStringLiteral("LocalizablePackDesc"));
+    return text == key ? QStringLiteral(" ") : text;
+}
+
+QString PackStoreModel::formatPerMille(int value, bool zeroAsZero) const {
+    return zorv::packs::formatPerMille(value, zeroAsZero);
+}
+
+// ---- walkout
+
+WalkoutModel::WalkoutModel(QObject* parent)
+    : QObject(parent) {
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &WalkoutModel::tick);
+    rebuild();
+}
+
+void WalkoutModel::setCard(const QVariantMap& card) {
+    m_card = card;
+    rebuild();
+    Q_EMIT cardChanged();
+}
+
+void WalkoutModel::setSecondCard(const QVariantMap& card) {
+    m_secondCard = card;
+    rebuild();
+    Q_EMIT cardChanged();
+}
+
+bool WalkoutModel::hasTunnel() const {
+    const QVariantMap& lead = m_secondCard.isEmpty() ? m_card : m_secondCard;
+    return lead.value("overall").toInt() > 82;
+}
+
+QString WalkoutModel::tunnelImage() const {
+    const auto type = cards::cardTypeFromRawValue(m_card.value("cardType").toString());
+    const auto name = type ? tunnelImageOf(*type) : std::nullopt;
+    return name.value_or(QString());
+}
+
+QString WalkoutModel::podiumImage() const {
+    const auto type = cards::cardTypeFromRawValue(m_card.value("cardType").toString());
+    const int overall = m_card.value("overall").toInt();
+    if (type && cards::isTotw(*type) && overall >= 75) return QStringLiteral("dol_podest_totw");
+    return overall < 75 ? QStringLiteral("dol_podest_silver") : QStringLiteral("dol_podest");
+}
+
+QString WalkoutModel::trianglesImage() const {
+    const auto type = cards::cardTypeFromRawValue(m_card.value("cardType").toString());
+    const int overall = m_card.value("overall").toInt();
+    if (type && cards::isTotw(*type) && overall >= 75) return QStringLiteral("triangles_totw");
+    return overall < 75 ? QStringLiteral("triangles_silver") : QStringLiteral("triangles_gold");
+}
+
+int WalkoutModel::tunnelMs() const {
+    return m_timeline ? m_timeline->tunnelMs() : 0;
+}
+
+void WalkoutModel::rebuild() {
+    if (m_clock.isValid()) return; // the timeline is fixed once it runs
+    WalkoutSetup setup;
+    setup.hasTunnel = hasTunnel();
+    const QVariantMap& lead = m_secondCard.isEmpty() ? m_card : m_secondCard;
+    setup.leadIsIcon = lead.value("isIcon").toBool();
+    setup.doubleWalkout = !m_secondCard.isEmpty();
+    setup.showSkip = m_showSkip;
+    setup.forPackAndPlay = m_forPackAndPlay;
+    m_timeline = std::make_unique<WalkoutTimeline>(setup);
+    Q_EMIT stageChanged();
+}
+
+QVariantMap WalkoutModel::stage() const {
+    const WalkoutStage& s = m_timeline->stage();
+    QVariantMap m;
+    m["scaleOut"] = s.scaleOut;
+    QVariantList rows;
+    for (double o : s.propsOpacity)
+        rows.append(o);
+    m["propsOpacity"] = rows;
+    m["photoOpacity"] = s.photoOpacity;
+    m["positionOpacity"] = s.positionOpacity;
+    m["flagOpacity"] = s.flagOpacity;
+    m["clubOpacity"] = s.clubOpacity;
+    m["nameOpacity"] = s.nameOpacity;
+    m["overallOpacity"] = s.overallOpacity;
+    m["showClub"] = s.showClub;
+    m["showFlag"] = s.showFlag;
+    m["showLeague"] = s.showLeague;
+    m["showFirstOwner"] = s.showFirstOwner;
+    m["canSkip"] = s.canSkip;
+    m["showTunel"] = s.showTunel;
+    m["showSecondCard"] = s.showSecondCard;
+    m["showConfetti"] = s.showConfetti;
+    m["showConfetti2"] = s.showConfetti2;
+    m["skipped"] = s.skipped;
+    m["opacityClub"] = s.opacityClub;
+    m["opacityLeague"] = s.opacityLeague;
+    m["opacityPosition"] = s.opacityPosition;
+    m["opacityFlag"] = s.opacityFlag;
+    m["scaleOutTunel"] = s.scaleOutTunel;
+    m["scaleOutClub"] = s.scaleOutClub;
+    m["scaleOutLeague"] = s.scaleOutLeague;
+    m["scaleOutPosition"] = s.scaleOutPosition;
+    m["scaleOutFlag"] = s.scaleOutFlag;
+    m["completed"] = s.completed;
+    return m;
+}
+
+void WalkoutModel::appear() {
+    if (m_clock.isValid()) return;
+    rebuild();
+    m_clock.start();
+    m_timeline->appear(now());
+    tick();
+}
+
+void WalkoutModel::advanceBy(int ms) {
+    if (!m_clock.isValid()) appear();
+    m_offset += ms;
+    tick();
+}
+
+void WalkoutModel::tick() {
+    m_timeline->advanceTo(now());
+    Q_EMIT stageChanged();
+    if (m_timeline->stage().completed && !m_completedSent) {
+        m_completedSent = true;
+        Q_EMIT completed();
+    }
+    const qint64 due = m_timeline->nextDue();
+    if (due >= 0) m_timer.start(static_cast<int>(std::max<qint64>(0, due - now())));
+}
+
+void WalkoutModel::skip() {
+    if (!m_timeline->skip()) return;
+    Q_EMIT stageChanged();
+    Q_EMIT skipped();
+    if (!m_completedSent) {
+        m_completedSent = true;
+        Q_EMIT completed();
+    }
+}
+
+// ---- opening session
+
+PackOpeningSession::PackOpeningSession(QObject* parent)
+    : QObject(parent)
+    , m_elapsed(std::make_unique<QElapsedTimer>()) {
+    m_elapsed->start();
+    m_clockFn = [t = m_elapsed.get()] { return t->elapsed(); };
+}
+
+PackOpeningSession::~PackOpeningSession() = default;
+
+ShowPackPresenterImpl& PackOpeningSession::presenter() {
+    if (!m_presenter || m_presenter->packCode() != m_code)
+        m_presenter = std::make_unique<ShowPackPresenterImpl>(*services().cardService, *services().wallet,
+                                                              *services().priceDao, m_code);
+    return *m_presenter;
+}
+
+QVariantMap PackOpeningSession::pack() const {
+    PackPtr p = services().packDao && !m_code.isEmpty() ? services().packDao->getPack(m_code) : nullptr;
+    return p ? packToMap(*p) : QVariantMap();
+}
+
+QVariantList PackOpeningSession::cards() const {
+    QVariantList out;
+    if (m_info && m_info->cards)
+        for (const cards::CardInfo& e : *m_info->cards)
+            out.append(cardInfoToMap(e));
+    return out;
+}
+
+QVariantMap PackOpeningSession::walkoutCard() const {
+    if (!m_info) return {};
+    const cards::CardPtr c = m_info->walkoutCard();
+    return c ? cardToMap(*c) : QVariantMap();
+}
+
+QVariantMap PackOpeningSession::secondWalkoutCard() const {
+    if (!m_info) return {};
+    const cards::CardPtr c = m_info->secondWalkoutCard();
+    return c ? cardToMap(*c) : QVariantMap();
+}
+
+QVariantList PackOpeningSession::pickCards() const {
+    QVariantList out;
+    for (const cards::CardPtr& c : m_pickCards)
+        out.append(cardToMap(*c));
+    return out;
+}
+
+QVariantList PackOpeningSession::visibleCards() const {
+    QVariantList out;
+    for (bool v : m_state.visibleCards())
+        out.append(v);
+    return out;
+}
+
+QVariantMap PackOpeningSession::selected() const {
+    return m_state.cardInfo() ? cardInfoToMap(*m_state.cardInfo()) : QVariantMap();
+}
+
+void PackOpeningSession::setCanTap(bool value) {
+    if (m_canTap == value) return;
+    m_canTap = value;
+    Q_EMIT stateChanged();
+}
+
+bool PackOpeningSession::showNextPack() const {
+    if (!m_showNextPack || m_code.isEmpty() || !services().cardService) return false;
+    return const_cast<PackOpeningSession*>(this)->presenter().hasEnoughCoins();
+}
+
+bool PackOpeningSession::anyNotNew() const {
+    if (!m_info || !m_info->cards) return false;
+    return std::any_of(m_info->cards->begin(), m_info->cards->end(), [](const auto& e) { return !e.isNew; });
+}
+
+bool PackOpeningSession::rewardedReady() const {
+    return services().rewardedReady && services().rewardedReady();
+}
+
+void PackOpeningSession::beginWalkout(const PackOpening& opening, bool showNext, bool showNextAds,
+                                      PackSource source) {
+    m_info = opening.result;
+    m_source = source;
+    m_showNextPack = showNext;
+    m_showNextPackAds = showNextAds;
+    m_showNavigationButtons = false;
+    m_hideDups = false;
+    m_nextPackClicked = false;
+    m_starterNextUsed = false;
+    m_canTap = false;
+    m_startTime = nowMs();
+    m_duringWalkout = true;
+    ++m_openings;
+    Q_EMIT openedChanged();
+    Q_EMIT stateChanged();
+    Q_EMIT duringWalkoutChanged();
+    Q_EMIT opened();
+}
+
+QString PackOpeningSession::finishOpening(const PackOpenResult& result) {
+    if (!result.error.isEmpty()) return result.error;
+    if (result.playerPick) {
+        m_playerPick = true;
+        m_pickCards = result.pickCards;
+        m_info.reset();
+        ++m_openings;
+        Q_EMIT openedChanged();
+        Q_EMIT opened();
+        return QStringLiteral("ok");
+    }
+    m_playerPick = false;
+    m_state.clear();
+    PackOpening opening;
+    opening.result = result.packInfo;
+    const Pack& pack = packOrStop(m_code);
+    beginWalkout(opening, canOpenNextPack(pack, m_source), m_source == PackSource::MY_PACKS, m_source);
+    return QStringLiteral("ok");
+}
+
+QString PackOpeningSession::openFromList(const QString& code, int source) {
+    PackScreenServices& s = services();
+    const Pack& pack = packOrStop(code);
+    if (s.wallet->coins() < pack.getPrice()) return QStringLiteral("not_enough_coins");
+    m_code = code;
+    m_source = static_cast<PackSource>(source);
+    m_pickPaid = true;
+    OpenPackPresenterImpl opener(*s.cardService, *s.wallet);
+    if (pack.isAdPack()) {
+        if (!rewardedReady()) {
+            qInfo().noquote() << "Ad not ready";
+            if (s.retryRewardedLoad) s.retryRewardedLoad();
+            if (!rewardedReady()) return QStringLiteral("ads_not_ready");
+        }
+        QPointer<PackOpeningSession> self(this);
+        s.showRewarded([self, code] {
+            if (!self) return;
+            OpenPackPresenterImpl later(*services().cardService, *services().wallet);
+            const QString status = self->finishOpening(later.buyAndOpenPack(code));
+            if (status != u"ok") Q_EMIT self->toast(status);
+        });
+        return QStringLiteral("pending");
+    }
+    if (m_source == PackSource::LIGHTING_ROUND || m_source == PackSource::LIGHTING_ROUND_CLAN)
+        if (s.lightningPackOpenedFromList) s.lightningPackOpenedFromList();
+    return finishOpening(opener.buyAndOpenPack(code));
+}
+
+QString PackOpeningSession::openStored(const QString& code, qint64 rowId) {
+    PackScreenServices& s = services();
+    m_code = code;
+    m_source = PackSource::MY_PACKS;
+    m_pickPaid = false;
+    OpenPackPresenterImpl opener(*s.cardService, *s.wallet);
+    const PackOpenResult result = opener.openPack(code);
+    // The row goes only once the pack is opened (or its pick drawn): a failed draw keeps it.
+    if (result.error.isEmpty()) s.myPacksDao->deletePack(rowId);
+    return finishOpening(result);
+}
+
+QString PackOpeningSession::openStarter(const QString& code) {
+    PackScreenServices& s = services();
+    m_code = code;
+    m_source = PackSource::SHOP;
+    m_starter = true;
+    m_pickPaid = true;
+    OpenPackPresenterImpl opener(*s.cardService, *s.wallet);
+    return finishOpening(opener.buyAndOpenPack(code));
+}
+
+bool PackOpeningSession::keepPick(int index) {
+    if (!m_playerPick || index < 0 || index >= static_cast<int>(m_pickCards.size())) return false;
+    OpenPackPresenterImpl opener(*services().cardService, *services().wallet);
+    if (!opener.keepPick(m_code, m_pickCards[index], m_pickPaid)) {
+        Q_EMIT toast(QStringLiteral("not_enough_coins"));
+        return false;
+    }
+    m_playerPick = false;
+    m_pickCards.clear();
+    Q_EMIT openedChanged();
+    return true;
+}
+
+bool PackOpeningSession::tap() {
+    if (!m_duringWalkout) return false;
+    const double seconds = (nowMs() - m_startTime) / 1000.0;
+    qInfo().noquote() << seconds;
+    if (!walkoutMayEnd(m_canTap, seconds)) return false;
+    m_state.clear();
+    m_canTap = false;
+    m_duringWalkout = false;
+    Q_EMIT stateChanged();
+    Q_EMIT duringWalkoutChanged();
+    if (services().showInterstitialIfDue) services().showInterstitialIfDue();
+    return true;
+}
+
+void PackOpeningSession::revealFirstNine() {
+    m_state.revealFirstNine();
+    Q_EMIT stateChanged();
+}
+
+void PackOpeningSession::revealAll() {
+    m_state.revealAll(m_info && m_info->cards ? static_cast<int>(m_info->cards->size()) : 0);
+    Q_EMIT stateChanged();
+}
+
+void PackOpeningSession::select(int index) {
+    if (!m_info || !m_info->cards) return;
+    if (m_state.select(index, *m_info->cards)) Q_EMIT stateChanged();
+}
+
+void PackOpeningSession::clearSelection() {
+    m_state.clearSelection();
+    Q_EMIT stateChanged();
+}
+
+void PackOpeningSession::keepAll() {
+    m_showNavigationButtons = true;
+    Q_EMIT stateChanged();
+}
+
+void PackOpeningSession::sellAll() {
+    if (!m_info || !m_info->cards) return;
+    m_state.setVisibleCards(sellResults(*m_info->cards, m_state, false,
+                                        [this](const cards::CardInfo& e) { presenter().quickSell(e); }));
+    m_showNavigationButtons = true;
+    Q_EMIT stateChanged();
+}
+
+void PackOpeningSession::sellDuplicates() {
+    if (!m_info || !m_info->cards) return;
+    m_state.setVisibleCards(sellResults(*m_info->cards, m_state, true,
+                                        [this](const cards::CardInfo& e) { presenter().quickSell(e); }));
+    m_hideDups = true;
+    Q_EMIT stateChanged();
+}
+
+qint64 PackOpeningSession::selectedValue() const {
+    return m_state.cardInfo() && services().priceDao
+               ? m_state.cardInfo()->computeQuickSellValue(*services().priceDao)
+               : 0;
+}
+
+void PackOpeningSession::quickSellSelected() {
+    if (!m_state.cardInfo()) return;
+    presenter().quickSell(*m_state.cardInfo());
+    m_state.clearSelection();
+    m_state.markSold(m_state.clickedCardIndex());
+    Q_EMIT stateChanged();
+}
+
+void PackOpeningSession::toggleFavouriteSelected() {
+    const auto& entry = m_state.cardInfo();
+    if (!entry || !entry->inventoryCard) return;
+    if (entry->isOnSale()) {
+        Q_EMIT toast(QStringLiteral("cant_favourite_market"));
+        return;
+    }
+    const InventoryCardPtr owned = ownedCopy(*entry);
+    if (!owned) return;
+    services().cardService->setFavorite(owned, !owned->favorite);
+    Q_EMIT stateChanged();
+}
+
+QString PackOpeningSession::useSelectedAsBadge() {
+    const auto& entry = m_state.cardInfo();
+    if (!entry || !entry->club) return {};
+    storage::GameEnvironmentData& env = storage::GameEnvironmentData::shared();
+    const qint64 clubId = entry->club->id.value_or(0);
+    if (env.badge() == clubId) return QStringLiteral("badge_already_set_info");
+    env.setBadge(clubId);
+    env.saveBadge();
+    return QStringLiteral("change_badge_info");
+}
+
+bool PackOpeningSession::nextPack() {
+    qInfo().noquote() << "nextPack " << (m_nextPackClicked ? "true" : "false");
+    // Only the opened-pack screen offers it, once; the new walkout replaces that screen.
+    if (m_nextPackClicked || m_duringWalkout) return false;
+    m_nextPackClicked = true;
+    const Pack& pack = packOrStop(m_code);
+    const bool free = preOpenNextPack(pack, m_source);
+    PackOpening opening = presenter().openPack(free);
+    if (!opening.ok()) {
+        m_nextPackClicked = false;
+        Q_EMIT toast(opening.error);
+        Q_EMIT stateChanged();
+        return false;
+    }
+    m_state.clear();
+    beginWalkout(opening, canOpenNextPack(pack, m_source), m_source == PackSource::MY_PACKS, m_source);
+    return true;
+}
+
+bool PackOpeningSession::nextPackForAd() {
+    qInfo().noquote() << "nextPack reward " << (m_nextPackClicked ? "true" : "false");
+    if (m_nextPackClicked || m_duringWalkout || !services().showRewarded) return false;
+    m_nextPackClicked = true;
+    Q_EMIT stateChanged();
+    QPointer<PackOpeningSession> self(this);
+    services().showRewarded([self] {
+        if (!self) return;
+        PackOpening opening = self->presenter().openPack(true);
+        if (opening.ok()) self->beginWalkout(opening, false, false, PackSource::REWARD_VIDEO);
+    });
+    return true;
+}
+
+bool PackOpeningSession::openAdPack() {
+    if (m_duringWalkout || !services().showRewarded) return false;
+    QPointer<PackOpeningSession> self(this);
+    services().showRewarded([self] {
+        if (!self) return;
+        PackOpening opening = self->presenter().openAdPack();
+        if (opening.ok()) self->beginWalkout(opening, false, false, PackSource::REWARD_VIDEO);
+    });
+    return true;
+}
+
+bool PackOpeningSession::starterNext() {
+    if (m_starterNextUsed) return false;
+    m_starterNextUsed = true;
+    Q_EMIT starterFinished();
+    return true;
+}
+
+// ---- starter
+
+StarterModel::StarterModel(QObject* parent)
+    : QObject(parent) {}
+
+QVariantList StarterModel::nations() const {
+    QVariantList out;
+    for (const StarterPackChoice& c : starterPackChoices()) {
+        QVariantMap m;
+        m["nationId"] = static_cast<qint64>(c.nationId);
+        m["code"] = c.packCode;
+        m["flag"] = art(QStringLiteral("ff_%1").arg(c.nationId));
+        QString name;
+        if (services().nationDao) {
+            const auto& nations = services().nationDao->nationMapByName();
+            auto it = nations.find(c.nationId);
+            if (it != nations.end() && it->second->name) name = base::Localization::text(*it->second->name);
+        }
+        m["name"] = name;
+        PackPtr p = services().packDao ? services().packDao->getPack(c.packCode) : nullptr;
+        m["packImage"] = p ? packToMap(*p)["image"] : QVariant(art(QStringLiteral("pack_gold")));
+        out.append(m);
+    }
+    return out;
+}
+
+void StarterModel::drawClubs() {
+    if (!services().clubDao || !services().random) return;
+    m_drawn = drawStarterClubs(*services().clubDao, *services().random);
+    m_clubs.clear();
+    for (const auto& club : m_drawn) {
+        QVariantMap m;
+        m["id"] = static_cast<qint64>(club->id.value_or(0));
+        m["name"] = club->shortName.value_or(QString());
+        m["badge"] = art(cards::realContentEnabled() ? QStringLiteral("club_%1").arg(club->id.value_or(0))
+                                                     : QStringLiteral("club_0"));
+        m_clubs.append(m);
+    }
+    Q_EMIT clubsChanged();
+}
+
+void StarterModel::chooseBadge(int index) {
+    if (index < 0 || index >= static_cast<int>(m_drawn.size()) || !services().cardService) return;
+    const auto& club = m_drawn[index];
+    services().cardService->addItem(club);
+    storage::GameEnvironmentData& env = storage::GameEnvironmentData::shared();
+    env.setBadge(club->id.value_or(0));
+    env.saveBadge();
+}
+
+} // namespace zorv::packs

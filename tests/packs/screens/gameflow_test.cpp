@@ -1,0 +1,102 @@
+// The first playable loop in the game's own frame: the starter pack with its walkout, the badge,
+// then the store, a gold pack for coins and the sale of its duplicates.
+
+#include "screentest.h"
+#include "testsupport.h"
+
+#include "app/appmanager.h"
+#include "app/rootviewmodel.h"
+#include "base/paths.h"
+#include "base/userdefaults.h"
+#include "packs/qml/packscreensqml.h"
+#include "storage/gameenvironmentdata.h"
+
+#include <QMetaObject>
+#include <QQuickItem>
+#include <QTemporaryDir>
+
+namespace zorv::packs {
+namespace {
+
+// The first visible item of that name in the visual tree (delegates are not QObject children).
+QQuickItem* shown(QQuickItem* root, const char* name) {
+    if (!root) return nullptr;
+    if (root->objectName() == QLatin1String(name) && root->isVisible()) return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* hit = shown(child, name)) return hit;
+    return nullptr;
+}
+
+class GameFlow : public zorv::test::ScreenTest {
+protected:
+    void SetUp() override {
+        base::Paths::setDocumentsDir(m_home.path());
+        defaults().remove("opened_packs");
+        defaults().remove("first_open");
+        app::installGameScreens();
+        storage::GameEnvironmentData::shared().setCoins(100000);
+    }
+    void TearDown() override {
+        ScreenTest::TearDown();
+        installPackScreenServices({});
+        base::Paths::setDocumentsDir({});
+    }
+    static base::UserDefaults& defaults() { return app::AppManager::shared().defaults(); }
+    QTemporaryDir m_home;
+};
+
+TEST_F(GameFlow, StarterPackWalkoutBadgeThenAGoldPackAndItsDuplicatesSold) {
+    QQuickItem* menu = harness.load("MainMenuView", {}, "Zorv.App");
+    ASSERT_NE(menu, nullptr) << harness.warnings().join('\n').toStdString();
+    harness.settle(200);
+    QQuickItem* open = shown(menu, "openStarterButton");
+    ASSERT_NE(open, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(open, "clicked"));
+    harness.settle(400);
+    EXPECT_NE(shown(menu, "walkoutStage"), nullptr) << "the starter pack's walkout";
+    EXPECT_EQ(defaults().integer("opened_packs"), 1);
+
+    auto* starter = shown(menu, "starterScreen");
+    ASSERT_NE(starter, nullptr);
+    auto* session = starter->findChild<PackOpeningSession*>();
+    ASSERT_NE(session, nullptr);
+    session->setCanTap(true);
+    ASSERT_TRUE(session->tap());
+    harness.settle(300);
+    EXPECT_NE(shown(menu, "bottomBar"), nullptr) << "the opened starter pack";
+    ASSERT_TRUE(session->starterNext());
+    harness.settle(200);
+    QQuickItem* badge = shown(menu, "chooseBadgeButton");
+    ASSERT_NE(badge, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(badge, "clicked"));
+    harness.settle(300);
+    EXPECT_NE(shown(menu, "mainTabs"), nullptr);
+
+    // The store opens from the packs tab.
+    shown(menu, "mainTabs")->setProperty("current", 2);
+    harness.settle(100);
+    QQuickItem* storeButton = shown(menu, "openPackStore");
+    ASSERT_NE(storeButton, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(storeButton, "clicked"));
+    harness.settle(400);
+    EXPECT_NE(shown(menu, "packGridInner"), nullptr);
+
+    // A gold pack for coins, then its duplicates sold.
+    PackOpeningSession gold;
+    const qint64 before = storage::GameEnvironmentData::shared().coins();
+    const qint64 price = app::AppManager::shared().packDao().getPack("gold")->getPrice();
+    ASSERT_EQ(gold.openFromList("gold", PackOpeningSession::Shop), "ok");
+    EXPECT_EQ(storage::GameEnvironmentData::shared().coins(), before - price);
+    gold.setCanTap(true);
+    ASSERT_TRUE(gold.tap());
+    gold.revealFirstNine();
+    qint64 duplicates = 0;
+    for (const auto& e : *gold.packInfo()->cards)
+        if (!e.isNew && !e.isFavorite() && !e.isOnSale())
+            duplicates += e.computeQuickSellValue(app::AppManager::shared().priceDao());
+    gold.sellDuplicates();
+    EXPECT_EQ(storage::GameEnvironmentData::shared().coins(), before - price + duplicates);
+}
+
+} // namespace
+} // namespace zorv::packs

@@ -1,0 +1,84 @@
+#pragma once
+
+// The pack screens over the shipped catalogue and a fresh database: the catalogue and the pack
+// list are loaded once per executable; every fixture gets its own club, stored packs and balance.
+
+#include "testsupport.h"
+
+#include "base/random.h"
+#include "base/userdefaults.h"
+#include "cards/catalogue.h"
+#include "packs/cardservice.h"
+#include "packs/inventorydao.h"
+#include "packs/mypacksdao.h"
+#include "packs/packdao.h"
+#include "packs/packevents.h"
+#include "packs/qml/packopening.h"
+#include "storage/gameenvironmentdata.h"
+
+#include <memory>
+
+namespace zorv::packs::test {
+
+struct SharedCatalogue {
+    cards::ShippedCatalogue catalogue = cards::ShippedCatalogue::load();
+    PackDao packDao;
+    SharedCatalogue() { packDao.initWithList(PackDao::createPacks()); }
+};
+
+inline SharedCatalogue& sharedCatalogue() {
+    static SharedCatalogue shared;
+    return shared;
+}
+
+// Installs the services for one test; the advert is simulated (ready unless told otherwise).
+class PackScreensWorld {
+public:
+    explicit PackScreensWorld(std::int64_t coins = 100000) {
+        SharedCatalogue& s = sharedCatalogue();
+        inventory = std::make_unique<InventoryDao>(*s.catalogue.cardDao);
+        service = std::make_unique<CardService>(random, *s.catalogue.cardDao, state, *s.catalogue.nationDao,
+                                                *inventory, *s.catalogue.priceDao, *s.catalogue.clubDao,
+                                                *s.catalogue.leagueDao,
+                                                [&s](const QString& c) { return s.packDao.getPack(c); });
+        myPacks = std::make_unique<MyPacksDao>([&s](const QString& c) -> std::optional<std::int64_t> {
+            auto p = s.packDao.getPack(c);
+            return p && p->price ? std::optional<std::int64_t>(*p->price) : std::nullopt;
+        });
+        storage::GameEnvironmentData::shared().setCoins(coins);
+        PackScreenServices services;
+        services.cardService = service.get();
+        services.packDao = &s.packDao;
+        services.myPacksDao = myPacks.get();
+        services.priceDao = s.catalogue.priceDao.get();
+        services.clubDao = s.catalogue.clubDao.get();
+        services.nationDao = s.catalogue.nationDao.get();
+        services.random = &random;
+        services.wallet = &coinsWallet;
+        services.rewardedReady = [this] { return adReady; };
+        services.showRewarded = [this](std::function<void()> onReward) {
+            ++adsShown;
+            if (adPaysOut) onReward();
+        };
+        installPackScreenServices(services);
+    }
+    ~PackScreensWorld() { installPackScreenServices({}); }
+
+    std::int64_t coins() const { return storage::GameEnvironmentData::shared().coins(); }
+    std::int64_t openedPacks() const { return defaults.integer("opened_packs"); }
+    const Pack& pack(const char* code) const { return *sharedCatalogue().packDao.getPack(code); }
+
+    zorv::test::TempHome home;
+    base::UserDefaults defaults;
+    DefaultsCardServiceState state{defaults};
+    base::Random random{7};
+    GameEnvironmentCoins coinsWallet;
+    std::unique_ptr<InventoryDao> inventory;
+    std::unique_ptr<CardService> service;
+    std::unique_ptr<MyPacksDao> myPacks;
+    bool adReady = true;
+    bool adPaysOut = true;
+    int adsShown = 0;
+};
+
+} // namespace zorv::packs::test

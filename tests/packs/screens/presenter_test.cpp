@@ -1,0 +1,308 @@
+// The presenters' rules over the shipped catalogue: what an opening costs and stores, the next
+// pack per source, the sales on the opened pack and the first-run gift. No window is shown.
+
+#include "packscreenssupport.h"
+
+#include "app/appmanager.h"
+#include "app/rootviewmodel.h"
+#include "base/paths.h"
+#include "packs/qml/packscreensqml.h"
+#include "storage/databaseutils.h"
+#include "storage/table.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace zorv::packs {
+namespace {
+
+using test::PackScreensWorld;
+using test::sharedCatalogue;
+
+QString playerPickCode() {
+    for (const PackPtr& p : sharedCatalogue().packDao.list)
+        if (p->isPlayerPick() && p->price && *p->price > 0) return *p->code;
+    return {};
+}
+
+TEST(PresenterTest, APaidOpeningChecksTheBalanceFirstAndTakesExactlyThePrice) {
+    PackScreensWorld world;
+    const std::int64_t price = world.pack("gold").getPrice();
+    ASSERT_GT(price, 0);
+    OpenPackPresenterImpl opener(*world.service, world.coinsWallet);
+
+    storage::GameEnvironmentData::shared().setCoins(price - 1);
+    const PackOpenResult refused = opener.buyAndOpenPack("gold");
+    EXPECT_EQ(refused.error, "not_enough_coins");
+    EXPECT_TRUE(world.service->myCards().empty());
+    EXPECT_EQ(world.openedPacks(), 0);
+    EXPECT_EQ(world.coins(), price - 1);
+
+    storage::GameEnvironmentData::shared().setCoins(price);
+    const PackOpenResult bought = opener.buyAndOpenPack("gold");
+    ASSERT_TRUE(bought.packInfo.has_value()) << bought.error.toStdString();
+    EXPECT_EQ(world.coins(), 0);
+    EXPECT_EQ(world.service->myCards().size(), bought.packInfo->cards->size());
+    EXPECT_EQ(world.openedPacks(), 1);
+
+    ShowPackPresenterImpl presenter(*world.service, world.coinsWallet, *sharedCatalogue().catalogue.priceDao,
+                                    "gold");
+    storage::GameEnvironmentData::shared().setCoins(price);
+    EXPECT_TRUE(presenter.hasEnoughCoins()) << "a balance equal to the price is enough";
+    storage::GameEnvironmentData::shared().setCoins(price - 1);
+    EXPECT_FALSE(presenter.hasEnoughCoins());
+    EXPECT_FALSE(presenter.openPack(false).ok()) << "no negative balance from a next pack";
+    EXPECT_EQ(world.coins(), price - 1);
+    EXPECT_TRUE(presenter.openPack(true).ok());
+    EXPECT_EQ(world.coins(), price - 1);
+    EXPECT_TRUE(presenter.openAdPack().ok());
+}
+
+TEST(PresenterTest, APlayerPickIsPaidOnlyWhenItsCardIsKept) {
+    const QString code = playerPickCode();
+    ASSERT_FALSE(code.isEmpty());
+    PackScreensWorld world;
+    const std::int64_t price = world.pack(code.toUtf8().constData()).getPrice();
+    storage::GameEnvironmentData::shared().setCoins(price);
+    PackOpeningSession session;
+    ASSERT_EQ(session.openFromList(code, PackOpeningSession::Shop), "ok");
+    EXPECT_TRUE(session.playerPick());
+    EXPECT_EQ(world.coins(), price) << "nothing taken before the pick";
+    EXPECT_TRUE(world.service->myCards().empty());
+
+    storage::GameEnvironmentData::shared().setCoins(price - 1);
+    EXPECT_FALSE(session.keepPick(0)) << "the balance no longer covers it";
+    EXPECT_TRUE(world.service->myCards().empty());
+    storage::GameEnvironmentData::shared().setCoins(price);
+    EXPECT_TRUE(session.keepPick(0));
+    EXPECT_EQ(world.coins(), 0);
+    EXPECT_EQ(world.service->myCards().size(), 1u);
+}
+
+TEST(PresenterTest, AStoredPackOpensFreeWhateverTheBalanceAndUsesUpOneRow) {
+    PackScreensWorld world(0);
+    world.myPacks->addPack("gold");
+    const std::int64_t last = world.myPacks->addPack("gold");
+    PackOpeningSession session;
+    ASSERT_EQ(session.openStored("gold", last), "ok");
+    EXPECT_EQ(world.coins(), 0);
+    EXPECT_FALSE(world.service->myCards().empty());
+    ASSERT_EQ(world.myPacks->getAllPacks().size(), 1u);
+    EXPECT_EQ(world.myPacks->getAllPacks()[0]->count, 1);
+    // The next stored pack is offered and opened free, then none is left.
+    session.setCanTap(true);
+    ASSERT_TRUE(session.tap());
+    EXPECT_TRUE(canOpenNextPack(world.pack("gold"), PackSource::MY_PACKS));
+    EXPECT_TRUE(session.nextPack());
+    EXPECT_EQ(world.coins(), 0);
+    EXPECT_TRUE(world.myPacks->getAllPacks().empty());
+    EXPECT_FALSE(session.showNextPack());
+    EXPECT_TRUE(session.showNextPackAds());
+}
+
+TEST(PresenterTest, NextPackRulesPerSource) {
+    PackScreensWorld world;
+    const Pack& gold = world.pack("gold");
+    const Pack& ads = world.pack("87+ads");
+    storage::GameEnvironmentData::shared().setCoins(gold.getPrice());
+    EXPECT_TRUE(canOpenNextPack(gold, PackSource::SHOP));
+    EXPECT_FALSE(canOpenNextPack(ads, PackSource::SHOP)) << "an ad pack never, whatever the coins";
+    storage::GameEnvironmentData::shared().setCoins(gold.getPrice() - 1);
+    EXPECT_FALSE(canOpenNextPack(gold, PackSource::SHOP));
+    EXPECT_FALSE(preOpenNextPack(gold, PackSource::SHOP));
+
+    EXPECT_FALSE(canOpenNextPack(gold, PackSource::REWARD_VIDEO));
+    EXPECT_TRUE(preOpenNextPack(gold, PackSource::REWARD_VIDEO));
+
+    // Stored packs: two rows, then one, then none.
+    world.myPacks->addPack("gold");
+    world.myPacks->addPack("gold");
+    EXPECT_TRUE(preOpenNextPack(gold, PackSource::MY_PACKS));
+    EXPECT_TRUE(canOpenNextPack(gold, PackSource::MY_PACKS));
+    EXPECT_TRUE(preOpenNextPack(gold, PackSource::MY_PACKS));
+    EXPECT_FALSE(canOpenNextPack(gold, PackSource::MY_PACKS));
+    EXPECT_FALSE(preOpenNextPack(gold, PackSource::MY_PACKS)) << "no row left: the next one is paid";
+
+    // Lightning rounds: no round model yet, so nothing is offered.
+    EXPECT_FALSE(canOpenNextPack(gold, PackSource::LIGHTING_ROUND));
+    EXPECT_FALSE(preOpenNextPack(gold, PackSource::LIGHTING_ROUND_CLAN));
+}
+
+TEST(PresenterTest, AnAdPackFromAListNeedsALoadedAdvertAndOpensOnTheReward) {
+    PackScreensWorld world;
+    PackOpeningSession session;
+    world.adReady = false;
+    EXPECT_EQ(session.openFromList("87+ads", PackOpeningSession::Shop), "ads_not_ready");
+    EXPECT_EQ(world.adsShown, 0);
+    world.adReady = true;
+    world.adPaysOut = false;
+    EXPECT_EQ(session.openFromList("87+ads", PackOpeningSession::Shop), "pending");
+    EXPECT_EQ(session.openings(), 0) << "closed without the reward: nothing opened";
+    world.adPaysOut = true;
+    EXPECT_EQ(session.openFromList("87+ads", PackOpeningSession::Shop), "pending");
+    EXPECT_EQ(session.openings(), 1);
+    EXPECT_TRUE(session.duringWalkout());
+}
+
+// Sells on an opened pack of fewer than nine results read no slot past the pack and pay exactly
+// the sold results' values.
+TEST(PresenterTest, SellingAllOrTheDuplicatesKeepsProtectedResultsAndTheListLength) {
+    PackScreensWorld world;
+    PackOpeningSession session;
+    ASSERT_EQ(session.openStored("starter_england", 0), "ok");
+    const int n = static_cast<int>(session.packInfo()->cards->size());
+    ASSERT_GT(n, 0);
+    session.setCanTap(true);
+    ASSERT_TRUE(session.tap());
+    session.revealFirstNine();
+
+    // A favourite among the results stays.
+    const auto& first = session.packInfo()->cards->front();
+    ASSERT_TRUE(first.inventoryCard);
+    world.service->setFavorite(ownedCopy(first), true);
+    const std::int64_t before = world.coins();
+    std::int64_t expected = 0;
+    for (int i = 1; i < n; ++i)
+        expected +=
+            (*session.packInfo()->cards)[i].computeQuickSellValue(*sharedCatalogue().catalogue.priceDao);
+    session.sellAll();
+    EXPECT_EQ(session.visibleCards().size(), n);
+    EXPECT_TRUE(session.isFaceUp(0));
+    for (int i = 1; i < 12; ++i)
+        EXPECT_FALSE(session.isFaceUp(i)) << i;
+    EXPECT_EQ(world.coins() - before, expected);
+    EXPECT_TRUE(session.showNavigationButtons());
+}
+
+TEST(PresenterTest, SellingTheDuplicatesKeepsNewResults) {
+    PackScreensWorld world;
+    PackOpeningSession session;
+    ASSERT_EQ(session.openStored("gold", 0), "ok");
+    session.setCanTap(true);
+    ASSERT_TRUE(session.tap());
+    session.revealAll();
+    const auto cardsCopy = *session.packInfo()->cards;
+    session.sellDuplicates();
+    const QVariantList visible = session.visibleCards();
+    ASSERT_EQ(visible.size(), static_cast<int>(cardsCopy.size()));
+    for (size_t i = 0; i < cardsCopy.size(); ++i) {
+        if (cardsCopy[i].isNew) {
+            EXPECT_TRUE(visible[static_cast<int>(i)].toBool()) << i;
+        }
+    }
+    EXPECT_TRUE(session.hideDups());
+    EXPECT_FALSE(session.showNavigationButtons()) << "the decision buttons stay";
+}
+
+TEST(PresenterTest, ASecondNextTapOnOneScreenOpensNothing) {
+    PackScreensWorld world;
+    PackOpeningSession session;
+    ASSERT_EQ(session.openFromList("gold", PackOpeningSession::Shop), "ok");
+    session.setCanTap(true);
+    session.tap();
+    session.keepAll();
+    const int openings = session.openings();
+    EXPECT_TRUE(session.nextPack());
+    // The new walkout has replaced the screen: a second tap on the old button opens nothing.
+    EXPECT_FALSE(session.nextPack());
+    EXPECT_EQ(session.openings(), openings + 1);
+    // The next opened-pack screen offers it again.
+    session.setCanTap(true);
+    session.tap();
+    EXPECT_TRUE(session.nextPack());
+}
+
+TEST(PresenterTest, TheWalkoutEndsOnATapOnlyOnceItMay) {
+    PackScreensWorld world;
+    qint64 now = 0;
+    PackOpeningSession session;
+    session.setClock([&now] { return now; });
+    ASSERT_EQ(session.openFromList("gold", PackOpeningSession::Shop), "ok");
+    now = 3000;
+    EXPECT_FALSE(session.tap());
+    EXPECT_TRUE(session.duringWalkout());
+    now = 6000;
+    EXPECT_TRUE(session.tap()) << "after 5.5 s even without the completion";
+    EXPECT_FALSE(session.duringWalkout());
+    EXPECT_FALSE(session.tap()) << "taps on the opened pack are not the walkout's";
+}
+
+TEST(PresenterTest, QuickSellingABadgeDeletesItsRowAndPaysItsRarityValue) {
+    PackScreensWorld world;
+    const auto& clubs = sharedCatalogue().catalogue.clubDao->clubs();
+    auto rare = std::find_if(clubs.begin(), clubs.end(), [](const auto& c) { return c->rarityLevel() == 0; });
+    ASSERT_NE(rare, clubs.end());
+    cards::CardInfo entry;
+    entry.club = *rare;
+    entry.inventoryItem = world.service->addItem(*rare);
+    ShowPackPresenterImpl presenter(*world.service, world.coinsWallet, *sharedCatalogue().catalogue.priceDao,
+                                    "gold");
+    const std::int64_t before = world.coins();
+    presenter.quickSell(entry);
+    EXPECT_EQ(world.coins() - before, 5000);
+    EXPECT_TRUE(world.service->inventoryItemDao().loadAll().empty());
+}
+
+TEST(StoreTest, GroupsHoldListedPacksInCatalogueOrder) {
+    const auto& list = sharedCatalogue().packDao.list;
+    const auto items = makePackMenuItems(list);
+    ASSERT_EQ(items.size(), 7u);
+    EXPECT_EQ(items[0].packSubType, PackSubType::CLASSIC_PACK);
+    EXPECT_EQ(items[6].packSubType, PackSubType::PLAYER_PICK);
+    for (const auto& item : items) {
+        EXPECT_FALSE(item.packs.empty()) << item.titleKey.toStdString();
+        size_t last = 0;
+        for (const PackPtr& p : item.packs) {
+            EXPECT_FALSE(p->hidden.value_or(false));
+            EXPECT_FALSE(p->isAdPack() && p->packSubType == PackSubType::ADS_PACK);
+            const size_t at = std::find(list.begin(), list.end(), p) - list.begin();
+            EXPECT_GE(at, last);
+            last = at;
+        }
+    }
+}
+
+TEST(StarterTest, NineDifferentClubsOfTheGivenRarities) {
+    base::Random random(3);
+    const auto clubs = drawStarterClubs(*sharedCatalogue().catalogue.clubDao, random);
+    ASSERT_EQ(clubs.size(), 9u);
+    std::map<int, int> byLevel;
+    std::set<std::int64_t> ids;
+    for (const auto& c : clubs) {
+        ++byLevel[std::min(c->rarityLevel(), 5)];
+        ids.insert(c->id.value_or(-1));
+    }
+    EXPECT_EQ(ids.size(), 9u);
+    EXPECT_EQ(byLevel, (std::map<int, int>{{0, 2}, {1, 1}, {2, 2}, {3, 2}, {4, 1}, {5, 1}}));
+}
+
+// A run killed after the gift was committed but before "first_open" was written must not give
+// the packs again.
+TEST(FirstRunGiftTest, TheGiftIsStoredOnceEvenWhenTheFlagWasNeverWritten) {
+    QTemporaryDir home;
+    base::Paths::setDocumentsDir(home.path());
+    app::AppManager& app = app::AppManager::shared();
+    app.defaults().remove("first_open");
+    const QStringList& gift = app::RootViewModel::firstRunPacks();
+    EXPECT_TRUE(app.storeFirstRunGift(gift));
+    EXPECT_FALSE(app.storeFirstRunGift(gift)) << "the second run finds the gift stored";
+    app::RootViewModel::setGiftStore([&app](const QStringList& codes) {
+        app.storeFirstRunGift(codes);
+        return true;
+    });
+    app::RootViewModel root;
+    root.giveFirstRunPacks();
+    root.giveFirstRunPacks();
+    app::RootViewModel::setGiftStore({});
+    EXPECT_TRUE(app.defaults().boolean("first_open"));
+    std::int64_t stored = 0;
+    for (const MyPackPtr& g : app.myPacksDao().getAllPacks())
+        stored += g->count;
+    EXPECT_EQ(stored, 13);
+    app.defaults().remove("first_open");
+    base::Paths::setDocumentsDir({});
+}
+
+} // namespace
+} // namespace zorv::packs

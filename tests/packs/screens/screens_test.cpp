@@ -1,0 +1,152 @@
+// Every pack screen loads and runs without a QML warning, and the opening flows work by taps.
+
+#include "packscreenssupport.h"
+#include "screentest.h"
+
+#include "packs/qml/packscreensqml.h"
+
+#include <QJsonDocument>
+#include <QMetaObject>
+#include <QQuickItem>
+
+namespace zorv::packs {
+namespace {
+
+using test::PackScreensWorld;
+
+QString fixture(const char* name) {
+    return zorv::test::fixturesDir() + "/packs/screens/" + QString::fromLatin1(name);
+}
+
+QQuickItem* named(QQuickItem* root, const char* name) {
+    auto* item = root->findChild<QQuickItem*>(QString::fromLatin1(name));
+    return item && item->isVisible() ? item : nullptr;
+}
+
+// A button's tap, as its click signal.
+void click(zorv::test::ScreenHarness&, QQuickItem* item) {
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(item, "clicked"));
+}
+
+class PackScreens : public zorv::test::ScreenTest {
+protected:
+    PackScreensWorld world;
+};
+
+struct Smoke {
+    const char* type;
+    const char* props;
+};
+
+class PackScreensSmoke : public PackScreens, public ::testing::WithParamInterface<Smoke> {};
+
+TEST_P(PackScreensSmoke, LoadsWithoutWarnings) {
+    world.myPacks->addPack("gold");
+    world.myPacks->addPack("80+");
+    const QVariantMap props = QJsonDocument::fromJson(GetParam().props).toVariant().toMap();
+    QQuickItem* item = harness.load(QString::fromLatin1(GetParam().type), props, "Zorv.Packs");
+    ASSERT_NE(item, nullptr) << harness.warnings().join('\n').toStdString();
+    harness.settle(400);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, PackScreensSmoke,
+    ::testing::Values(Smoke{"PacksMenuView", "{}"}, Smoke{"MyPackListView", "{}"}, Smoke{"StarterView", "{}"},
+                      Smoke{"LightningRoundPlaceholderView", "{}"},
+                      Smoke{"PackCellView", R"({"pack": {"name": "Gold", "price": 0, "cardCount": 9,
+                             "rares": 3, "shieldText": "5 %", "shieldLabel": "GOLD"}, "count": 2})"},
+                      Smoke{"CoinsValuePackView", R"({"adPack": true})"},
+                      Smoke{"WalkoutView", R"({"card": {"overall": 88, "cardType": "RARE_GOLD",
+                             "name": "Varga", "position": "ST", "flag": "image://art/ff_14"},
+                             "showSkip": true})"},
+                      Smoke{"WalkoutView", R"({"card": {"overall": 84}, "secondCard": {"overall": 87},
+                             "startAtMs": 9000})"},
+                      Smoke{"AdPackButton", "{}"}),
+    [](const auto& info) { return std::string(info.param.type) + std::to_string(info.index); });
+
+TEST_F(PackScreens, PackListAndOddsScreen) {
+    PackStoreModel store;
+    QQuickItem* list =
+        harness.load("PackListView", {{"packs", store.packsOfGroup(0)}, {"title", "CLASSIC"}}, "Zorv.Packs");
+    ASSERT_NE(list, nullptr);
+    harness.settle(300);
+    QQuickItem* chances =
+        harness.load("PackChancesView",
+                     {{"pack", store.pack("gold")}, {"store", QVariant::fromValue(&store)}}, "Zorv.Packs");
+    ASSERT_NE(chances, nullptr);
+    harness.settle(100);
+}
+
+TEST_F(PackScreens, TheOpenedPackScreenShowsEachPhase) {
+    for (const char* sell : {"", "sellAll", "sellDuplicates"}) {
+        QQuickItem* item = harness.loadFile(fixture("OpenedPack.qml"),
+                                            {{"code", "80+"}, {"skipWalkout", true}, {"sell", sell}});
+        ASSERT_NE(item, nullptr) << harness.warnings().join('\n').toStdString();
+        harness.settle(1500);
+        EXPECT_NE(named(item, "bottomBar"), nullptr);
+        delete item;
+    }
+    // A walkout in progress.
+    QQuickItem* walkout = harness.loadFile(fixture("OpenedPack.qml"), {{"code", "gold"}});
+    ASSERT_NE(walkout, nullptr);
+    harness.settle(500);
+    EXPECT_NE(named(walkout, "walkoutStage"), nullptr);
+}
+
+TEST_F(PackScreens, KeepingThenOpeningTheNextStoredPackByTaps) {
+    world.myPacks->addPack("gold");
+    QQuickItem* item = harness.loadFile(fixture("OpenedPack.qml"), {{"code", "gold"}, {"skipWalkout", true}});
+    ASSERT_NE(item, nullptr);
+    auto* session = item->property("session").value<PackOpeningSession*>();
+    ASSERT_NE(session, nullptr);
+    harness.settle(300);
+    click(harness, named(item, "keepAllButton"));
+    harness.settle(100);
+    EXPECT_TRUE(session->showNavigationButtons());
+    click(harness, named(item, "nextPackButton"));
+    harness.settle(300);
+    EXPECT_TRUE(session->duringWalkout());
+    EXPECT_EQ(session->openings(), 2);
+    EXPECT_TRUE(world.myPacks->getAllPacks().empty());
+    EXPECT_EQ(world.coins(), 100000) << "a stored next pack is free";
+}
+
+TEST_F(PackScreens, StoredPacksListOpensOnePackPerTap) {
+    world.myPacks->addPack("gold");
+    world.myPacks->addPack("gold");
+    QQuickItem* item = harness.load("MyPackListView", {}, "Zorv.Packs");
+    ASSERT_NE(item, nullptr);
+    harness.settle(300);
+    QQuickItem* grid = named(item, "storedGrid");
+    ASSERT_NE(grid, nullptr);
+    const QVariant group = grid->property("items").toList().value(0);
+    ASSERT_TRUE(QMetaObject::invokeMethod(grid, "clicked", Q_ARG(QVariant, group)));
+    ASSERT_TRUE(QMetaObject::invokeMethod(grid, "clicked", Q_ARG(QVariant, group)));
+    harness.settle(200);
+    ASSERT_EQ(world.myPacks->getAllPacks().size(), 1u);
+    EXPECT_EQ(world.myPacks->getAllPacks()[0]->count, 1) << "the second tap during the opening is ignored";
+}
+
+TEST_F(PackScreens, TheStarterFlowOpensThePackThenGrantsOneBadge) {
+    QQuickItem* item = harness.load("StarterView", {}, "Zorv.Packs");
+    ASSERT_NE(item, nullptr);
+    harness.settle(200);
+    click(harness, named(item, "openStarterButton"));
+    harness.settle(300);
+    EXPECT_EQ(world.openedPacks(), 1);
+    EXPECT_EQ(world.coins(), 100000) << "starter packs are free";
+    EXPECT_TRUE(item->property("showPack").toBool());
+    item->setProperty("showPack", false);
+    harness.settle(200);
+    const size_t badges = world.service->inventoryItemDao().loadAll().size();
+    click(harness, named(item, "chooseBadgeButton"));
+    click(harness, named(item, "chooseBadgeButton"));
+    harness.settle(100);
+    EXPECT_FALSE(item->property("showStarterPack").toBool());
+    EXPECT_EQ(world.service->inventoryItemDao().loadAll().size(), badges + 1) << "one badge for a double tap";
+    EXPECT_NE(storage::GameEnvironmentData::shared().badge(), 0);
+}
+
+} // namespace
+} // namespace zorv::packs

@@ -1,0 +1,82 @@
+// Review pictures of the pack screens, written only when ZORV_PACK_SHOTS names a folder.
+
+#include "packscreenssupport.h"
+#include "screentest.h"
+
+#include "packs/qml/packscreensqml.h"
+
+#include <QDir>
+#include <QQuickItem>
+
+namespace zorv::packs {
+namespace {
+
+class PackShots : public zorv::test::ScreenTest {
+protected:
+    void SetUp() override {
+        m_dir = qEnvironmentVariable("ZORV_PACK_SHOTS");
+        if (m_dir.isEmpty()) GTEST_SKIP() << "set ZORV_PACK_SHOTS to a folder to write the pictures";
+        QDir().mkpath(m_dir);
+    }
+    // Grabs the view alone, then removes it so the next one starts on an empty window.
+    void shot(QQuickItem* item, const char* name, int settleMs) {
+        ASSERT_NE(item, nullptr) << harness.warnings().join('\n').toStdString();
+        harness.settle(settleMs);
+        harness.grab().save(m_dir + "/" + QString::fromLatin1(name) + ".png");
+        delete item;
+    }
+    test::PackScreensWorld world;
+    QString m_dir;
+};
+
+TEST_F(PackShots, Screens) {
+    PackStoreModel store;
+    world.myPacks->addPack("gold");
+    world.myPacks->addPack("gold");
+    world.myPacks->addPack("85+");
+    world.myPacks->addPack("80+");
+    shot(harness.load("PacksMenuView", {}, "Zorv.Packs"), "store", 400);
+    shot(harness.load("MyPackListView", {}, "Zorv.Packs"), "stored_packs", 400);
+    shot(harness.load("PackListView", {{"packs", store.packsOfGroup(0)}, {"title", "CLASSIC PACKS"}},
+                      "Zorv.Packs"),
+         "pack_list", 400);
+    shot(harness.load("PackListView",
+                      {{"packs", store.packsOfGroup(0)}, {"pack", store.pack("gold")}, {"showModal", true}},
+                      "Zorv.Packs"),
+         "odds", 600);
+    shot(harness.load("StarterView", {}, "Zorv.Packs"), "starter", 300);
+
+    // The walkout of a strong card of a kind with its own tunnel, at each phase.
+    const auto& all = test::sharedCatalogue().catalogue.cardDao->cards();
+    const auto star = std::find_if(all.begin(), all.end(), [](const auto& c) {
+        return c->cardType == cards::CardType::TOTW_GOLD && c->overall >= 85;
+    });
+    ASSERT_NE(star, all.end());
+    const QVariantMap lead = cardToMap(**star);
+    struct Phase {
+        const char* name;
+        int at;
+        bool second;
+    };
+    for (const Phase& p :
+         {Phase{"walkout_tunnel_flag", 300, false}, Phase{"walkout_tunnel_league", 2700, false},
+          Phase{"walkout_reveal", 4800 + 1700, false}, Phase{"walkout_confetti", 4800 + 2600, false},
+          Phase{"walkout_end", 4800 + 4000, false}, Phase{"walkout_double_end", 4800 + 6000, true}}) {
+        QVariantMap props{{"card", lead}, {"startAtMs", p.at}, {"showSkip", true}};
+        if (p.second) {
+            QVariantMap second = lead;
+            second["overall"] = 91;
+            props["secondCard"] = second;
+        }
+        shot(harness.load("WalkoutView", props, "Zorv.Packs"), p.name, 250);
+    }
+
+    const QString fixture = zorv::test::fixturesDir() + "/packs/screens/OpenedPack.qml";
+    shot(harness.loadFile(fixture, {{"code", "gold"}, {"skipWalkout", true}}), "opened_pack", 2000);
+    shot(harness.loadFile(fixture, {{"code", "gold"}, {"skipWalkout", true}, {"sell", "sellAll"}}),
+         "opened_pack_sold", 2000);
+    shot(harness.loadFile(fixture, {{"code", "80+"}, {"skipWalkout", false}}), "opened_walkout_live", 1200);
+}
+
+} // namespace
+} // namespace zorv::packs
