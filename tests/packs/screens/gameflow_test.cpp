@@ -72,12 +72,10 @@ TEST_F(GameFlow, StarterPackWalkoutBadgeThenAGoldPackAndItsDuplicatesSold) {
     harness.settle(300);
     EXPECT_NE(shown(menu, "mainTabs"), nullptr);
 
-    // The store opens from the packs tab.
-    shown(menu, "mainTabs")->setProperty("current", 2);
-    harness.settle(100);
-    QQuickItem* storeButton = shown(menu, "openPackStore");
-    ASSERT_NE(storeButton, nullptr);
-    ASSERT_TRUE(QMetaObject::invokeMethod(storeButton, "clicked"));
+    // The store opens from its tile's destination.
+    QVariant store;
+    ASSERT_TRUE(QMetaObject::invokeMethod(shown(menu, "mainTabs"), "open", Q_RETURN_ARG(QVariant, store),
+                                          Q_ARG(QVariant, QStringLiteral("packStore"))));
     harness.settle(400);
     EXPECT_NE(shown(menu, "packGridInner"), nullptr);
 
