@@ -1,0 +1,260 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Zorv.Base
+import Zorv.Ui
+import Zorv.Storage
+import Zorv.Cardviews
+
+// The browser of catalogue cards: filter bar, search, sort and quick menu over a grid of every
+// card. In pick mode (pickMode) a tap hands the card to the caller and closes the screen; else it
+// opens the card detail with its price check.
+Rectangle {
+    id: root
+
+    property CardFiltersInfo filters: null // the caller's state; a fresh one when not given
+    property bool pickMode: false
+    property bool readOnly: true
+    property var excludePlayerIds: []
+    property var excludeCardIds: []
+    // Set to the card's owned-card-like face and emitted in pick mode.
+    signal cardClicked(var face)
+    signal closeRequested
+
+    property string buttonNum: "none"
+    property var inspectedFace: ({})
+    property bool modalCheckPriceDisplayed: false
+    property bool showQuickMenu: false
+    property bool showUntreadableToast: false
+
+    readonly property var browser: model
+    readonly property bool chooserOpen: ["position", "overall", "cardtype", "nation", "league", "club", "sort"]
+                                        .indexOf(buttonNum) >= 0
+    readonly property var sortChoices: ["OVR", "PAC", "SHO", "PAS", "DRI", "DEF", "PHY"].map(
+        t => ({ value: t, label: L10n.text("sort_" + t) }))
+
+    color: "#10151c"
+
+    AllCardsBrowserModel {
+        id: model
+        filters: root.filters
+        excludePlayerIds: root.excludePlayerIds
+        excludeCardIds: root.excludeCardIds
+    }
+
+    Component.onCompleted: model.refresh()
+
+    function close() {
+        if (StackView.view) StackView.view.pop()
+        closeRequested()
+    }
+
+    function tapCard(index) {
+        const face = model.faceAt(index)
+        root.inspectedFace = face
+        if (root.pickMode) {
+            root.cardClicked(face)
+            root.close()
+        } else {
+            root.buttonNum = "inspect"
+        }
+    }
+
+    function detailAction(code) {
+        if (code === 0) {
+            if (root.inspectedFace.tradeable) root.modalCheckPriceDisplayed = true
+            else root.showUntreadableToast = true
+        } else if (code === 3) {
+            root.buttonNum = "none"
+        }
+    }
+
+    function quickAction(index) {
+        const f = model.filters
+        if (index === 0) {
+            model.toggleOnlyNotOwned()
+            root.buttonNum = "none"
+        } else if (index === 1) {
+            if (model.sortItemClears(root.buttonNum === "sort")) root.buttonNum = "none"
+            else root.buttonNum = "sort"
+        } else if (index === 2) {
+            model.toggleZoom()
+            root.buttonNum = "none"
+        } else if (index === 3) {
+            model.cycleGender()
+            root.buttonNum = "none"
+        }
+        root.showQuickMenu = false
+    }
+
+    MyCustomNavigationBar {
+        id: bar
+        width: parent.width
+        title: L10n.text(root.pickMode ? "add_card" : "database")
+        coins: GameEnvironment.coins
+        onBackRequested: root.close()
+    }
+
+    Item {
+        id: searchRow
+        anchors.top: bar.bottom
+        width: parent.width
+        height: 44
+
+        SearchView {
+            id: search
+            objectName: "cardSearch"
+            anchors.centerIn: parent
+            width: parent.width * 0.6
+            fieldHeight: 30
+            onSearched: text => model.search(text)
+            onCleared: {
+                root.buttonNum = "none"
+                model.clearSearch()
+            }
+        }
+
+        CardMark {
+            objectName: "quickMenuButton"
+            anchors.right: parent.right
+            anchors.rightMargin: 5
+            anchors.verticalCenter: parent.verticalCenter
+            width: 30
+            height: 30
+            name: model.quickOptionActive ? "round_more_vert_green_48dp" : "round_more_vert_white_48dp"
+            MouseArea { anchors.fill: parent; onClicked: root.showQuickMenu = true }
+        }
+    }
+
+    CardFiltersView {
+        id: filterBar
+        objectName: "filterBar"
+        anchors.top: searchRow.bottom
+        anchors.topMargin: 4
+        width: parent.width
+        height: 44
+        filters: model.filters
+        buttonNum: root.buttonNum
+        onButtonNumChanged: root.buttonNum = buttonNum
+        onRefreshRequested: model.refresh()
+    }
+
+    Text {
+        id: countLabel
+        anchors.top: filterBar.bottom
+        anchors.topMargin: 4
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: L10n.format("cards_count", [model.cards.count])
+        color: "#878f9b"
+        font: Fonts.dinRegular(13)
+    }
+
+    GridView {
+        id: grid
+
+        objectName: "cardGrid"
+        readonly property int columns: model.filters.zoomed ? 3 : 4
+        anchors.top: countLabel.bottom
+        anchors.topMargin: 4
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 4
+        anchors.rightMargin: 4
+        visible: root.buttonNum === "none" || root.buttonNum === "inspect"
+        clip: true
+        cellWidth: Math.floor(width / columns)
+        cellHeight: Math.floor(cellWidth * 1.09)
+        cacheBuffer: cellHeight * 2
+        reuseItems: true
+        model: root.browser.cards
+        delegate: Item {
+            id: cell
+
+            required property var face
+            required property int index
+            width: grid.cellWidth
+            height: grid.cellHeight
+
+            CardSBView {
+                anchors.fill: parent
+                anchors.margins: 2
+                face: cell.face
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: root.tapCard(cell.index)
+            }
+        }
+    }
+
+    PendingFilterChooser {
+        objectName: "chooser"
+        anchors.top: countLabel.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        visible: root.chooserOpen
+        which: root.buttonNum
+        choices: !root.chooserOpen ? [] : (root.buttonNum === "sort" ? root.sortChoices : model.choices(root.buttonNum))
+        onChosen: value => {
+            const which = root.buttonNum
+            root.buttonNum = "none"
+            model.choose(which, value)
+        }
+    }
+
+    ModalQuickMenuView {
+        isPresented: root.showQuickMenu
+        cancellable: true
+        onDismissRequested: root.showQuickMenu = false
+
+        PendingQuickMenuView {
+            objectName: "quickMenu"
+            width: root.width
+            items: [
+                { text: L10n.text("not_owned"), checkedImage: "menu_icon_2_filled", uncheckedImage: "menu_icon_2",
+                  checked: model.filters.onlyNotOwned },
+                { text: L10n.text("sort"), checkedImage: "icon_duplicates_filled", uncheckedImage: "icon_duplicates",
+                  checked: model.filters.sortType !== "OVR" },
+                { text: L10n.text("zoom"), checkedImage: "icon_zoom_out", uncheckedImage: "icon_zoom_in",
+                  checked: model.filters.zoomed },
+                { text: CardFaces.genderLabel(model.filters.genderOption),
+                  checkedImage: ["icon_male", "icon_female", "icon_male_female"][model.filters.genderOption],
+                  uncheckedImage: "dummy", checked: true }
+            ]
+            onTriggered: index => root.quickAction(index)
+        }
+    }
+
+    PendingInspectCardView {
+        objectName: "inspect"
+        anchors.fill: parent
+        visible: root.buttonNum === "inspect"
+        face: root.inspectedFace
+        readOnly: root.readOnly
+        onAction: code => root.detailAction(code)
+    }
+
+    ModalBottomView {
+        isPresented: root.buttonNum === "inspect" && root.modalCheckPriceDisplayed
+        cancellable: true
+        onDismissRequested: root.modalCheckPriceDisplayed = false
+
+        PendingCheckPriceDialog {
+            width: root.width
+            isDisplayed: root.modalCheckPriceDisplayed
+            cardId: root.inspectedFace.cardId || 0
+            minPrice: root.inspectedFace.price || 0
+            onDismissRequested: root.modalCheckPriceDisplayed = false
+        }
+    }
+
+    Toast {
+        objectName: "untradeableToast"
+        isShowing: root.showUntreadableToast
+        text: L10n.text("card_is_untradeable")
+        onDismissRequested: root.showUntreadableToast = false
+    }
+}

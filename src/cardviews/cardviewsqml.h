@@ -1,0 +1,152 @@
+#pragma once
+
+#include "cardviews/allcardsdataset.h"
+#include "cardviews/cardfilters.h"
+#include "cardviews/cardlistmodel.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickImageProvider>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+class QQmlEngine;
+
+namespace zorv::cardviews {
+
+struct CardFiltersInfoForeign {
+    Q_GADGET
+    QML_FOREIGN(zorv::cardviews::CardFiltersInfo)
+    QML_NAMED_ELEMENT(CardFiltersInfo)
+};
+
+struct ClubFiltersInfoForeign {
+    Q_GADGET
+    QML_FOREIGN(zorv::cardviews::ClubFiltersInfo)
+    QML_NAMED_ELEMENT(ClubFiltersInfo)
+};
+
+struct CardListModelForeign {
+    Q_GADGET
+    QML_FOREIGN(zorv::cardviews::CardListModel)
+    QML_NAMED_ELEMENT(CardListModel)
+    QML_UNCREATABLE("made by the browsers")
+};
+
+// The card faces and cell rules for the views: everything a view binds to comes from here, so the
+// views only place what they are given.
+class CardFaces : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool realPictures READ realPictures CONSTANT)
+
+public:
+    using QObject::QObject;
+    static bool realPictures();
+
+    Q_INVOKABLE QVariantMap card(qint64 cardId) const;
+    // The highest-rated catalogue card of a kind (a fixture's "card of every look").
+    Q_INVOKABLE QVariantMap sampleOfKind(const QString& cardType) const;
+    // An owned copy of a catalogue card; evolvedType "" and evolvedOverall -1 mean not evolved.
+    Q_INVOKABLE QVariantMap inventory(qint64 cardId, bool favorite = false, bool onSale = false,
+                                      bool firstOwner = true, int evolvedOverall = -1,
+                                      const QString& evolvedType = {}) const;
+    Q_INVOKABLE QVariantMap badge(qint64 clubId) const;
+    // A manager slot: its kind's artwork, league, nation and name.
+    Q_INVOKABLE QVariantMap manager(qint64 managerId, const QString& name, qint64 nationId, qint64 leagueId,
+                                    const QString& cardType) const;
+    Q_INVOKABLE QStringList allKinds() const;
+    Q_INVOKABLE bool knowsArt(const QString& name) const;
+
+    // playerChemistry: undefined or -1 for none. {show, name}
+    Q_INVOKABLE QVariantMap chemistryMarker(const QVariant& playerChemistry, bool okPosition,
+                                            int subsIcon) const;
+    Q_INVOKABLE QString staminaColor(int stamina) const;
+    Q_INVOKABLE QString statusIcon(const QVariant& mask) const;
+    Q_INVOKABLE QString countLine(int have, int all, bool showHave) const;
+    Q_INVOKABLE QString countUpText(qint64 value, double t) const;
+    Q_INVOKABLE QString favouritesIcon(int option) const;
+    Q_INVOKABLE QString genderLabel(int option) const;
+    Q_INVOKABLE int nextGender(int option) const;
+    Q_INVOKABLE QString normalizeSearchText(const QString& text) const;
+    Q_INVOKABLE QString lookColor(const QString& cardType, const QString& which) const;
+};
+
+// The all-cards browser's list and its filter choices: the data set, the model the grid shows, the
+// search and the quick-menu rules.
+class AllCardsBrowserModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(zorv::cardviews::CardFiltersInfo* filters READ filters WRITE setFilters NOTIFY filtersChanged)
+    Q_PROPERTY(zorv::cardviews::CardListModel* cards READ cards CONSTANT)
+    Q_PROPERTY(QVariantList excludePlayerIds MEMBER m_excludePlayerIds)
+    Q_PROPERTY(QVariantList excludeCardIds MEMBER m_excludeCardIds)
+    Q_PROPERTY(bool quickOptionActive READ quickOptionActive NOTIFY filtersChanged)
+    Q_PROPERTY(int refreshCount READ refreshCount NOTIFY refreshed)
+
+public:
+    explicit AllCardsBrowserModel(QObject* parent = nullptr);
+
+    CardFiltersInfo* filters() const { return m_filters; }
+    void setFilters(CardFiltersInfo* filters);
+    CardListModel* cards() const { return m_model.get(); }
+    bool quickOptionActive() const;
+    int refreshCount() const { return m_refreshCount; }
+
+    Q_INVOKABLE void refresh();
+    // Writes the folded text into the name filter and refreshes after this turn of the event loop.
+    Q_INVOKABLE void search(const QString& text);
+    Q_INVOKABLE void clearSearch();
+    // Choices of one chooser ("position", "overall", "cardtype", "nation", "league", "club"):
+    // [{value, label, image}]
+    Q_INVOKABLE QVariantList choices(const QString& which) const;
+    Q_INVOKABLE void choose(const QString& which, const QVariant& value);
+    Q_INVOKABLE void toggleOnlyNotOwned();
+    Q_INVOKABLE void toggleZoom();
+    Q_INVOKABLE void cycleGender();
+    // The quick menu's sort item: clears a chosen sort (true) or asks for the sort chooser (false).
+    Q_INVOKABLE bool sortItemClears(bool sortChooserOpen);
+    Q_INVOKABLE QVariantMap faceAt(int row) const;
+
+Q_SIGNALS:
+    void filtersChanged();
+    void refreshed();
+
+private:
+    void ensureDataSet();
+
+    QPointer<CardFiltersInfo> m_filters;
+    std::unique_ptr<CardFiltersInfo> m_ownFilters;
+    std::unique_ptr<CardListModel> m_model;
+    std::unique_ptr<AllCardsDataSet> m_dataSet;
+    QVariantList m_excludePlayerIds;
+    QVariantList m_excludeCardIds;
+    QMetaObject::Connection m_filtersConnection;
+    int m_refreshCount = 0;
+};
+
+// The latest-cards screen's rows: a title row per group, then rows of up to three cards.
+class LatestCardsModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantList rows READ rows CONSTANT)
+
+public:
+    using QObject::QObject;
+    // [{id, name, isTitle, faces}]
+    QVariantList rows() const;
+};
+
+// Answers image://cardphoto/<bare name> with a bundled photo (real pictures on only).
+class CardPhotoImageProvider : public QQuickImageProvider {
+public:
+    CardPhotoImageProvider();
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+};
+void installCardPhotoProvider(QQmlEngine& engine);
+
+} // namespace zorv::cardviews
