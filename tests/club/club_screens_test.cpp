@@ -1,0 +1,115 @@
+#include "screentest.h"
+#include "testsupport.h"
+
+#include "../fixtures/club/clubworld.h"
+#include "cardviews/cardsource.h"
+#include "club/clubqml.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zorv::club {
+namespace {
+
+using cards::CardType;
+
+// Every club screen over a small club: a few gold and silver cards, duplicates, a favourite and a
+// badge duplicate.
+class ClubScreens : public test::ScreenTest {
+protected:
+    ClubScreens()
+        : world({test::clubCard(1, CardType::RARE_GOLD, 88, 880),
+                 test::clubCard(2, CardType::NONRARE_GOLD, 80, 700),
+                 test::clubCard(3, CardType::RARE_SILVER, 70, 300),
+                 test::clubCard(4, CardType::RARE_BRONZE, 60, 100)}) {
+        for (int id : {1, 2, 2, 3, 3, 4})
+            world.own(id);
+        world.service->setFavorite(world.own(1), true);
+        world.service->addItem(world.clubDao->findById(46));
+        world.service->addItem(world.clubDao->findById(46));
+        ClubServices::install(world.services());
+    }
+    ~ClubScreens() override { ClubServices::install({}); }
+
+    static QQuickItem* child(QQuickItem* root, const char* name) {
+        return root->findChild<QQuickItem*>(QString::fromLatin1(name));
+    }
+    void tap(QQuickItem* item) {
+        ASSERT_NE(item, nullptr);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centre.toPoint());
+        harness.settle(50);
+    }
+
+    test::TempHome home;
+    test::ClubWorld world;
+};
+
+TEST_F(ClubScreens, EveryScreenDraws) {
+    for (const char* type : {"MyCardsView", "MultiSellView", "CollectionsView"}) {
+        QQuickItem* root = harness.load(QString::fromLatin1(type), {}, QStringLiteral("Zorv.Club"));
+        ASSERT_NE(root, nullptr) << type;
+        harness.settle(200);
+        EXPECT_FALSE(harness.grab().isNull()) << type;
+    }
+    QQuickItem* progress = harness.load(QStringLiteral("MultiSellProgressView"),
+                                        {{"value", 1204}, {"total", 2000}}, QStringLiteral("Zorv.Club"));
+    ASSERT_NE(progress, nullptr);
+    harness.settle(100);
+}
+
+TEST_F(ClubScreens, MyCardsListsTheClubAndSellsTickedCardsThroughTheProgressDialog) {
+    QQuickItem* root = harness.load(QStringLiteral("MyCardsView"), {}, QStringLiteral("Zorv.Club"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(200);
+    auto* model = root->property("model").value<MyCardsModel*>();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->cards()->count(), 7);
+
+    // Long press starts ticking; select-all skips the favourite.
+    model->longPress(0);
+    model->selectAllToggle();
+    EXPECT_EQ(model->checkedCount(), 6);
+    EXPECT_TRUE(child(root, "multiSelectBar")->isVisible());
+
+    const qint64 before = storage::GameEnvironmentData::shared().coins();
+    model->startMultiSell();
+    QElapsedTimer guard;
+    guard.start();
+    while (model->selling() && guard.elapsed() < 10000)
+        harness.settle(20);
+    harness.settle(800); // the list is filtered again a moment later
+    EXPECT_EQ(storage::GameEnvironmentData::shared().coins() - before, 2980);
+    EXPECT_EQ(world.service->myCards().size(), 1u);
+    EXPECT_EQ(model->cards()->count(), 1);
+}
+
+TEST_F(ClubScreens, CardDetailRefusesToQuickSellAFavourite) {
+    QQuickItem* root = harness.load(QStringLiteral("MyCardsView"), {}, QStringLiteral("Zorv.Club"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(200);
+    auto* model = root->property("model").value<MyCardsModel*>();
+    // The favourite rates 88 and sorts first.
+    ASSERT_EQ(model->tap(0), "inspect");
+    ASSERT_TRUE(model->inspected()["favorite"].toBool());
+    root->setProperty("buttonNum", "inspect");
+    harness.settle(100);
+    tap(child(root, "sector_1"));
+    EXPECT_TRUE(root->property("showToast").toBool());
+    EXPECT_FALSE(root->property("modalIsDisplayed").toBool());
+}
+
+TEST_F(ClubScreens, CollectionsOpenAGroupList) {
+    QQuickItem* root = harness.load(QStringLiteral("CollectionsView"), {}, QStringLiteral("Zorv.Club"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(200);
+    tap(child(root, "tile_cardTypes"));
+    harness.settle(100);
+    EXPECT_EQ(root->property("openType").toString(), "cardTypes");
+    EXPECT_EQ(child(root, "groups")->property("count").toInt(), 4);
+}
+
+} // namespace
+} // namespace zorv::club
