@@ -65,13 +65,12 @@ Rectangle {
                     border.color: sector.modelData.code === -1 ? "#878f9b" : "#08f35c"
                     border.width: 2
                 }
-                Image {
+                ClubIcon {
                     anchors.centerIn: parent
                     anchors.verticalCenterOffset: -7
                     width: 30
                     height: 30
-                    fillMode: Image.PreserveAspectFit
-                    source: "image://art/" + sector.modelData.icon
+                    name: sector.modelData.icon
                 }
                 Text {
                     anchors.bottom: parent.bottom

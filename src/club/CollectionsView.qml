@@ -181,7 +181,7 @@ Rectangle {
                     font: Fonts.dinRegular(12)
                 }
             }
-            Image {
+            ClubIcon {
                 id: rewardIcon
                 objectName: "reward_" + group.modelData.value
                 anchors.right: parent.right
@@ -190,7 +190,7 @@ Rectangle {
                 width: 32
                 height: 32
                 visible: group.modelData.reward
-                source: "image://art/" + (group.modelData.claimed ? "accept_tick" : "present_icon")
+                name: group.modelData.claimed ? "accept_tick" : "present_icon"
                 MouseArea {
                     anchors.fill: parent
                     onClicked: {

@@ -63,13 +63,34 @@ Rectangle {
             radius: 8
             color: "#1f2733"
 
-            CardSBOrEmptyCardView {
+            Item {
                 id: best
                 x: 8
                 anchors.verticalCenter: parent.verticalCenter
                 height: 74
                 width: 68
-                face: row.modelData.bestFace
+
+                Repeater {
+                    model: row.modelData.bestFace.valid === true && row.index !== 7 ? [row.modelData.bestFace] : []
+                    CardSBView {
+                        required property var modelData
+                        width: best.width
+                        height: best.height
+                        face: modelData
+                    }
+                }
+                BadgeCellView {
+                    anchors.fill: parent
+                    visible: row.index === 7
+                    face: row.modelData.bestFace
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    visible: row.modelData.bestFace.valid !== true
+                    radius: 6
+                    color: "transparent"
+                    border.color: "#3a4350"
+                }
             }
             Column {
                 anchors.left: best.right

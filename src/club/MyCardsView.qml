@@ -254,14 +254,13 @@ Rectangle {
                     width: bottomBar.width / 3
                     height: bottomBar.height
 
-                    Image {
+                    ClubIcon {
                         anchors.top: parent.top
                         anchors.topMargin: 5
                         anchors.bottom: label.top
                         anchors.horizontalCenter: parent.horizontalCenter
-                        width: parent.width
-                        fillMode: Image.PreserveAspectFit
-                        source: "image://art/" + barButton.modelData.image
+                        width: height
+                        name: barButton.modelData.image
                     }
                     Text {
                         id: label
@@ -322,7 +321,7 @@ Rectangle {
                     { text: L10n.text("zoom"), checkedImage: "icon_zoom_out", uncheckedImage: "icon_zoom_in",
                       checked: f.zoomed }
                 ]
-                if (!f.hideGenderOption)
+                if (model.genderOptionShown)
                     list.push({ text: CardFaces.genderLabel(f.genderOption),
                                 checkedImage: ["icon_male", "icon_female", "icon_male_female"][f.genderOption],
                                 uncheckedImage: "dummy", checked: true })

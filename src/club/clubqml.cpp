@@ -1,5 +1,6 @@
 #include "club/clubqml.h"
 
+#include "art/artpainter.h"
 #include "base/localization.h"
 #include "base/userdefaults.h"
 #include "cards/cardtype.h"
@@ -23,8 +24,9 @@ ClubServices& installedServices() {
     static ClubServices services;
     return services;
 }
+// An image the painted art has; nothing (no image shown) for a name it lacks.
 QString art(const QString& name) {
-    return QStringLiteral("image://art/") + name;
+    return art::ArtPainter::knowsName(name) ? QStringLiteral("image://art/") + name : QString();
 }
 } // namespace
 
@@ -366,7 +368,7 @@ QVariantList MyCardsModel::choices(const QString& which) const {
     for (const auto& item : items) {
         QVariantMap entry{{"value", item.obj},
                           {"label", item.name.isEmpty() ? item.value.value_or(QString()) : item.name}};
-        if (item.image) entry["image"] = art(*item.image);
+        if (item.image && !art(*item.image).isEmpty()) entry["image"] = art(*item.image);
         out.append(entry);
     }
     return out;

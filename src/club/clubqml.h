@@ -81,6 +81,7 @@ class MyCardsModel : public QObject {
     Q_PROPERTY(bool multiclickMode READ multiclickMode NOTIFY modeChanged)
     Q_PROPERTY(int checkedCount READ checkedCount NOTIFY checksChanged)
     Q_PROPERTY(bool quickOptionActive READ quickOptionActive NOTIFY filtersChanged)
+    Q_PROPERTY(bool genderOptionShown READ genderOptionShown NOTIFY filtersChanged)
     Q_PROPERTY(QVariantMap inspected READ inspected NOTIFY inspectedChanged)
     Q_PROPERTY(int sold READ sold NOTIFY saleChanged)
     Q_PROPERTY(int saleTotal READ saleTotal NOTIFY saleChanged)
@@ -99,6 +100,7 @@ public:
     bool multiclickMode() const { return m_multiclickMode; }
     int checkedCount() const { return static_cast<int>(m_checked->values().size()); }
     bool quickOptionActive() const;
+    bool genderOptionShown() const { return !m_filters->hideGenderOption(); }
     QVariantMap inspected() const;
     int sold() const { return m_job ? m_job->sold() : 0; }
     int saleTotal() const { return m_job ? m_job->total() : 0; }

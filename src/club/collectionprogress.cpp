@@ -99,7 +99,7 @@ ProgressItemsCreator::makeProgressItems(const std::vector<cards::InventoryCardPt
                          QString::number(overall), QString()});
     }
     std::stable_sort(items.begin(), items.end(),
-                     [](const ProgressItem& a, const ProgressItem& b) { return *a.value > *b.value; });
+                     [](const ProgressItem& a, const ProgressItem& b) { return a.value.value_or(QString()) > b.value.value_or(QString()); });
     return items;
 }
 
@@ -112,7 +112,7 @@ ProgressItemsCreator::makePositionProgressItems(const std::vector<cards::Invento
                          base::Localization::text(QStringLiteral("pos_") + position.toLower()), QString()});
     }
     std::stable_sort(items.begin(), items.end(),
-                     [](const ProgressItem& a, const ProgressItem& b) { return *a.value < *b.value; });
+                     [](const ProgressItem& a, const ProgressItem& b) { return a.value.value_or(QString()) < b.value.value_or(QString()); });
     return items;
 }
 
@@ -145,8 +145,8 @@ ProgressItemsCreator::makeCardTypeProgressItems(const std::vector<cards::Invento
     }
     // Kinds without a collection place come first, then the collection order.
     std::stable_sort(items.begin(), items.end(), [](const ProgressItem& a, const ProgressItem& b) {
-        const int ia = cards::collectionIndex(*cards::cardTypeFromRawValue(*a.value));
-        const int ib = cards::collectionIndex(*cards::cardTypeFromRawValue(*b.value));
+        const int ia = cards::collectionIndex(*cards::cardTypeFromRawValue(a.obj.toString()));
+        const int ib = cards::collectionIndex(*cards::cardTypeFromRawValue(b.obj.toString()));
         if (ia < 0) return ib >= 0;
         return ib >= 0 && ia < ib;
     });

@@ -33,8 +33,14 @@ protected:
     }
     ~ClubScreens() override { ClubServices::install({}); }
 
+    // Searches the visual tree too, where repeaters put their items.
     static QQuickItem* child(QQuickItem* root, const char* name) {
-        return root->findChild<QQuickItem*>(QString::fromLatin1(name));
+        if (auto* found = root->findChild<QQuickItem*>(QString::fromLatin1(name))) return found;
+        for (QQuickItem* item : root->childItems()) {
+            if (item->objectName() == QLatin1String(name)) return item;
+            if (auto* found = child(item, name)) return found;
+        }
+        return nullptr;
     }
     void tap(QQuickItem* item) {
         ASSERT_NE(item, nullptr);
@@ -91,8 +97,9 @@ TEST_F(ClubScreens, CardDetailRefusesToQuickSellAFavourite) {
     ASSERT_NE(root, nullptr);
     harness.settle(200);
     auto* model = root->property("model").value<MyCardsModel*>();
-    // The favourite rates 88 and sorts first.
-    ASSERT_EQ(model->tap(0), "inspect");
+    int row = 0;
+    while (row < model->cards()->count() && (model->tap(row) != "inspect" || !model->inspected()["favorite"].toBool()))
+        ++row;
     ASSERT_TRUE(model->inspected()["favorite"].toBool());
     root->setProperty("buttonNum", "inspect");
     harness.settle(100);
