@@ -98,8 +98,9 @@ ProgressItemsCreator::makeProgressItems(const std::vector<cards::InventoryCardPt
         items.push_back({QVariant::fromValue(overall), counts.first, counts.second, std::nullopt,
                          QString::number(overall), QString()});
     }
-    std::stable_sort(items.begin(), items.end(),
-                     [](const ProgressItem& a, const ProgressItem& b) { return a.value.value_or(QString()) > b.value.value_or(QString()); });
+    std::stable_sort(items.begin(), items.end(), [](const ProgressItem& a, const ProgressItem& b) {
+        return a.value.value_or(QString()) > b.value.value_or(QString());
+    });
     return items;
 }
 
@@ -111,8 +112,9 @@ ProgressItemsCreator::makePositionProgressItems(const std::vector<cards::Invento
         items.push_back({position, counts.first, counts.second, std::nullopt,
                          base::Localization::text(QStringLiteral("pos_") + position.toLower()), QString()});
     }
-    std::stable_sort(items.begin(), items.end(),
-                     [](const ProgressItem& a, const ProgressItem& b) { return a.value.value_or(QString()) < b.value.value_or(QString()); });
+    std::stable_sort(items.begin(), items.end(), [](const ProgressItem& a, const ProgressItem& b) {
+        return a.value.value_or(QString()) < b.value.value_or(QString());
+    });
     return items;
 }
 

@@ -98,7 +98,8 @@ TEST_F(ClubScreens, CardDetailRefusesToQuickSellAFavourite) {
     harness.settle(200);
     auto* model = root->property("model").value<MyCardsModel*>();
     int row = 0;
-    while (row < model->cards()->count() && (model->tap(row) != "inspect" || !model->inspected()["favorite"].toBool()))
+    while (row < model->cards()->count() &&
+           (model->tap(row) != "inspect" || !model->inspected()["favorite"].toBool()))
         ++row;
     ASSERT_TRUE(model->inspected()["favorite"].toBool());
     root->setProperty("buttonNum", "inspect");
@@ -116,6 +117,95 @@ TEST_F(ClubScreens, CollectionsOpenAGroupList) {
     harness.settle(100);
     EXPECT_EQ(root->property("openType").toString(), "cardTypes");
     EXPECT_EQ(child(root, "groups")->property("count").toInt(), 4);
+}
+
+} // namespace
+} // namespace zorv::club
+
+namespace zorv::club {
+namespace {
+
+// The shipped catalogue with a club of its best cards and some duplicates: the screens as the
+// player sees them. Set ZORV_CLUB_SHOTS to a folder to keep a picture of every screen.
+class ShippedClubScreens : public test::ScreenTest {
+protected:
+    ShippedClubScreens() {
+        const auto& cat = cardviews::CardSource::catalogue();
+        std::vector<cards::Price> priceList;
+        for (int r = 40; r <= 99; ++r)
+            priceList.push_back({r, 100 * r});
+        prices = std::make_unique<cards::PriceDao>(priceList);
+        inventory = std::make_unique<packs::InventoryDao>(*cat.cardDao);
+        myPacks = std::make_unique<packs::MyPacksDao>(
+            [](const QString&) { return std::optional<std::int64_t>(1); });
+        service = std::make_unique<packs::CardService>(random, *cat.cardDao, state, *cat.nationDao,
+                                                       *inventory, *prices, *cat.clubDao, *cat.leagueDao);
+        const auto& all = cat.cardDao->cards();
+        for (size_t i = 0; i < all.size() && i < 400; i += 7) {
+            auto copy = service->addCard(all[i], true);
+            if (i % 3 == 0) service->addCard(all[i], true);
+            if (i % 5 == 0) service->setFavorite(copy, true);
+        }
+        for (size_t i = 0; i < 6; ++i)
+            service->addItem(cat.clubDao->clubs()[i % 3]);
+        ClubServices s;
+        s.cardService = service.get();
+        s.cardDao = cat.cardDao;
+        s.nationDao = cat.nationDao;
+        s.leagueDao = cat.leagueDao;
+        s.clubDao = cat.clubDao;
+        s.myPacksDao = myPacks.get();
+        s.environment = &storage::GameEnvironmentData::shared();
+        ClubServices::install(s);
+    }
+    ~ShippedClubScreens() override { ClubServices::install({}); }
+
+    void shoot(const char* name) {
+        harness.settle(400);
+        const QImage image = harness.grab();
+        EXPECT_FALSE(image.isNull()) << name;
+        const QString dir = qEnvironmentVariable("ZORV_CLUB_SHOTS");
+        if (!dir.isEmpty())
+            image.save(dir + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png"));
+    }
+
+    test::TempHome home;
+    base::UserDefaults defaults;
+    packs::DefaultsCardServiceState state{defaults};
+    base::Random random{3};
+    std::unique_ptr<cards::PriceDao> prices;
+    std::unique_ptr<packs::InventoryDao> inventory;
+    std::unique_ptr<packs::MyPacksDao> myPacks;
+    std::unique_ptr<packs::CardService> service;
+};
+
+TEST_F(ShippedClubScreens, EveryScreenOverTheShippedCatalogue) {
+    QQuickItem* root = harness.load(QStringLiteral("MyCardsView"), {}, QStringLiteral("Zorv.Club"));
+    ASSERT_NE(root, nullptr);
+    shoot("mycards");
+    auto* model = root->property("model").value<MyCardsModel*>();
+    model->longPress(1);
+    model->selectAllToggle();
+    shoot("mycards_multiselect");
+    model->closeMultiSelect();
+    model->tap(0);
+    root->setProperty("buttonNum", "inspect");
+    shoot("mycards_detail");
+    root->setProperty("buttonNum", "nation");
+    shoot("mycards_nation_chooser");
+
+    ASSERT_NE(harness.load(QStringLiteral("MultiSellView"), {}, QStringLiteral("Zorv.Club")), nullptr);
+    shoot("multisell");
+    ASSERT_NE(harness.load(QStringLiteral("MultiSellProgressView"), {{"value", 1204}, {"total", 2000}},
+                           QStringLiteral("Zorv.Club")),
+              nullptr);
+    shoot("sellprogress");
+    QQuickItem* collections =
+        harness.load(QStringLiteral("CollectionsView"), {}, QStringLiteral("Zorv.Club"));
+    ASSERT_NE(collections, nullptr);
+    shoot("collections");
+    collections->setProperty("openType", "cardTypes");
+    shoot("collections_cardtypes");
 }
 
 } // namespace
