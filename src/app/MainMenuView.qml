@@ -7,6 +7,7 @@ import Zorv.Ui
 import Zorv.Audio
 import Zorv.Cloud
 import Zorv.Platform
+import Zorv.Club
 
 // The frame of the whole game: a navigation stack holding the starter screen or the main tabs, the
 // banner under it, the new-version modal over the stack and the downloaded message over all.
@@ -166,7 +167,32 @@ Rectangle {
                         anchors.top: bar.bottom
                         anchors.bottom: parent.bottom
                         width: parent.width
+                        visible: modelData !== "main_tab_club"
                         text: L10n.text("coming_soon")
+                    }
+
+                    // The club tab until its menu lands: My Cards, multi-sell and collections.
+                    Column {
+                        anchors.centerIn: parent
+                        spacing: 16
+                        visible: modelData === "main_tab_club"
+
+                        StdButtonStyle {
+                            objectName: "openMyCards"
+                            width: 220
+                            text: L10n.text("my_cards")
+                            onClicked: navigation.push(myCardsScreen)
+                        }
+                        StdButtonStyle {
+                            width: 220
+                            text: L10n.text("multi_sell")
+                            onClicked: navigation.push(multiSellScreen)
+                        }
+                        StdButtonStyle {
+                            width: 220
+                            text: L10n.text("collections")
+                            onClicked: navigation.push(collectionsScreen)
+                        }
                     }
                 }
             }
@@ -227,4 +253,8 @@ Rectangle {
             }
         }
     }
+
+    Component { id: myCardsScreen; MyCardsView { multiSellModeEnabled: true } }
+    Component { id: multiSellScreen; MultiSellView {} }
+    Component { id: collectionsScreen; CollectionsView {} }
 }
