@@ -210,3 +210,31 @@ TEST_F(ShippedClubScreens, EveryScreenOverTheShippedCatalogue) {
 
 } // namespace
 } // namespace zorv::club
+
+namespace zorv::club {
+namespace {
+
+class MainMenuClubTab : public ClubScreens {};
+
+TEST_F(MainMenuClubTab, OpensMyCards) {
+    QQuickItem* root = harness.load(QStringLiteral("MainMenuView"), {}, QStringLiteral("Zorv.App"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(200);
+    for (QObject* object : root->findChildren<QObject*>()) {
+        if (QByteArray(object->metaObject()->className()).contains("MainMenuViewModel")) {
+            object->setProperty("showStarterPack", false); // swaps the page: the list is stale now
+            break;
+        }
+    }
+    harness.settle(100);
+    QQuickItem* tabs = child(root, "mainTabs");
+    ASSERT_NE(tabs, nullptr);
+    tabs->setProperty("current", 3);
+    harness.settle(100);
+    tap(child(root, "openMyCards"));
+    harness.settle(400);
+    EXPECT_NE(child(root, "cardGrid"), nullptr);
+}
+
+} // namespace
+} // namespace zorv::club
