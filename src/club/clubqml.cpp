@@ -12,6 +12,7 @@
 #include "storage/gameenvironmentdata.h"
 
 #include <QElapsedTimer>
+#include <QLocale>
 
 #include <algorithm>
 #include <map>
@@ -559,6 +560,54 @@ bool CollectionsModel::claim(const QString& cardType) {
 void CollectionsModel::refresh() {
     ++m_counter;
     Q_EMIT changed();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+std::int64_t ClubStatsModel::percent(std::int64_t have, std::int64_t all) {
+    return all == 0 ? 0
+                    : static_cast<std::int64_t>(static_cast<double>(have) * 100.0 / static_cast<double>(all));
+}
+
+ClubStatsModel::ClubStatsModel(QObject* parent)
+    : ClubStatsModel(ClubServices::installed(), parent) {}
+
+ClubStatsModel::ClubStatsModel(const ClubServices& services, QObject* parent)
+    : QObject(parent) {
+    qDebug().noquote() << "Przeliczamy!!!!!!";
+    std::int64_t allCards = 0, myCards = 0, cardsCount = 0, clubValue = 0, bestPack = 0, badges = 0,
+                 myBadges = 0, allBadges = 0;
+    if (services.ready()) {
+        const auto& service = *services.cardService;
+        allCards = static_cast<std::int64_t>(services.cardDao->cards().size());
+        myCards = static_cast<std::int64_t>(service.collectOwnedCardIds().size());
+        cardsCount = static_cast<std::int64_t>(service.myCards().size());
+        clubValue = service.computeClubValue(service.myCards());
+        if (service.bestPack() && service.bestPack()->price) bestPack = *service.bestPack()->price;
+        std::set<std::int64_t> clubIds;
+        for (const auto& badge : service.inventoryItemDao().loadAll()) {
+            ++badges;
+            if (badge->club && badge->club->id) clubIds.insert(*badge->club->id);
+        }
+        myBadges = static_cast<std::int64_t>(clubIds.size());
+        if (services.clubDao) allBadges = static_cast<std::int64_t>(services.clubDao->clubs().size());
+    }
+    const std::int64_t openedPacks = base::UserDefaults::standard().integer(QStringLiteral("opened_packs"));
+    const QLocale locale;
+    auto n = [&](std::int64_t v) { return locale.toString(static_cast<qlonglong>(v)); };
+    auto row = [](const char* img, const QString& value, const QString& text) {
+        return QVariantMap{{"img", QString::fromLatin1(img)}, {"value", value}, {"text", text}};
+    };
+    auto t = [](const char* key) { return base::Localization::text(QString::fromLatin1(key)); };
+    m_rows = {row("icon_duplicates", n(cardsCount), t("cards")),
+              row("menu_icon_2", n(myCards) + "/" + n(allCards),
+                  t("unique_cards") + " (" + QString::number(percent(myCards, allCards)) + "%)"),
+              row("icon_coins_cards", n(clubValue), t("sc_in_cards")),
+              row("menu_icon_1", n(openedPacks), t("opened_packs")),
+              row("favourites_icon", n(bestPack), t("best_pack")),
+              row("icon_badges", n(badges), t("badges")),
+              row("icon_club", n(myBadges) + "/" + n(allBadges),
+                  t("unique_badges") + " (" + QString::number(percent(myBadges, allBadges)) + "%)")};
 }
 
 } // namespace zorv::club

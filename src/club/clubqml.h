@@ -223,4 +223,22 @@ private:
     int m_counter = 0;
 };
 
+// The club statistics: eight figures fixed when the screen is built (the coins follow the balance).
+class ClubStatsModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantList rows READ rows CONSTANT)
+public:
+    explicit ClubStatsModel(QObject* parent = nullptr);
+    ClubStatsModel(const ClubServices& services, QObject* parent = nullptr);
+
+    // [{img, value, text}] without the coin row, which the view binds to the live balance.
+    QVariantList rows() const { return m_rows; }
+    // Whole percent, truncated: 999 of 1000 is 99.
+    static std::int64_t percent(std::int64_t have, std::int64_t all);
+
+private:
+    QVariantList m_rows;
+};
+
 } // namespace zorv::club

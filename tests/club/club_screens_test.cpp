@@ -54,7 +54,7 @@ protected:
 };
 
 TEST_F(ClubScreens, EveryScreenDraws) {
-    for (const char* type : {"MyCardsView", "MultiSellView", "CollectionsView"}) {
+    for (const char* type : {"MyCardsView", "MultiSellView", "CollectionsView", "StatsView"}) {
         QQuickItem* root = harness.load(QString::fromLatin1(type), {}, QStringLiteral("Zorv.Club"));
         ASSERT_NE(root, nullptr) << type;
         harness.settle(200);
@@ -206,6 +206,8 @@ TEST_F(ShippedClubScreens, EveryScreenOverTheShippedCatalogue) {
     shoot("collections");
     collections->setProperty("openType", "cardTypes");
     shoot("collections_cardtypes");
+    ASSERT_NE(harness.load(QStringLiteral("StatsView"), {}, QStringLiteral("Zorv.Club")), nullptr);
+    shoot("stats");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "club/collectionprogress.h"
 
+#include "club/clubqml.h"
+
 #include "../fixtures/club/clubworld.h"
 #include "testsupport.h"
 
@@ -65,6 +67,26 @@ TEST_F(CollectionProgressTest, PerMilleUsesIntegerDivisionAndAnEmptyCollectionIs
         EXPECT_EQ(perMille(tc.have, tc.all), tc.expected);
         EXPECT_EQ(formatPerMille(perMille(tc.have, tc.all)).toStdString(), tc.text);
     }
+}
+
+TEST(ClubStatistics, PercentsTruncateAndNeverReachAHundredEarly) {
+    EXPECT_EQ(ClubStatsModel::percent(3, 1000), 0);
+    EXPECT_EQ(ClubStatsModel::percent(999, 1000), 99);
+    EXPECT_EQ(ClubStatsModel::percent(1000, 1000), 100);
+    EXPECT_EQ(ClubStatsModel::percent(0, 0), 0);
+}
+
+TEST_F(CollectionProgressTest, ClubStatisticsCountCopiesDistinctCardsAndBadges) {
+    world.own(1);
+    world.own(1);
+    world.service->addItem(world.clubDao->findById(45));
+    const ClubStatsModel model(world.services());
+    const auto rows = model.rows();
+    ASSERT_EQ(rows.size(), 7);
+    EXPECT_EQ(rows[0].toMap()["value"].toString(), "2");
+    EXPECT_EQ(rows[1].toMap()["value"].toString(), "1/3");
+    EXPECT_EQ(rows[4].toMap()["value"].toString(), "0") << "no best pack stored";
+    EXPECT_EQ(rows[6].toMap()["value"].toString(), "1/3");
 }
 
 TEST_F(CollectionProgressTest, GroupsCountOwnedCopiesOnceByTheirCatalogueValues) {
