@@ -12,7 +12,7 @@ Item {
         "icon_price_check": "₵?", "icon_coins": "¢", "icon_market": "$", "market_circle": "$",
         "icon_stats": "▤", "favourites_icon": "☆", "favourites_icon_filled": "★", "icon_cancel": "✕",
         "icon_select_all": "☑", "icon_duplicates": "❐", "menu_icon_2": "◧", "icon_coins_cards": "¢",
-        "menu_icon_1": "▣", "icon_badges": "⛉", "icon_club": "⛨", "present_icon": "🎁", "accept_tick": "✓"
+        "menu_icon_1": "▣", "icon_badges": "◆", "icon_club": "◈", "present_icon": "🎁", "accept_tick": "✓"
     })
 
     implicitWidth: 30
