@@ -7,6 +7,7 @@ import Zorv.Ui
 import Zorv.Audio
 import Zorv.Cloud
 import Zorv.Platform
+import Zorv.Cardviews
 import Zorv.Club
 
 // The frame of the whole game: a navigation stack holding the starter screen or the main tabs, the
@@ -136,6 +137,11 @@ Rectangle {
     }
 
     Component {
+        id: allCardsScreen
+        AllCardsView {}
+    }
+
+    Component {
         id: mainTabs
 
         Item {
@@ -193,6 +199,16 @@ Rectangle {
                             text: L10n.text("collections")
                             onClicked: navigation.push(collectionsScreen)
                         }
+                    }
+
+                    PillButton {
+                        objectName: "allCardsButton"
+                        visible: modelData === "main_tab_club"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 24
+                        text: L10n.text("database")
+                        onClicked: navigation.push(allCardsScreen)
                     }
                 }
             }

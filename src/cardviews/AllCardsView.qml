@@ -34,6 +34,7 @@ Rectangle {
     readonly property var sortChoices: ["OVR", "PAC", "SHO", "PAS", "DRI", "DEF", "PHY"].map(
         t => ({ value: t, label: L10n.text("sort_" + t) }))
 
+    objectName: "allCardsView"
     color: "#10151c"
 
     AllCardsBrowserModel {

@@ -40,24 +40,26 @@ Item {
 
                 Text {
                     width: parent.width
-                    height: root.labelSize * 1.1
+                    height: root.labelSize
                     text: root.face && root.face.statLabels ? root.face.statLabels[column.index] : ""
                     color: root.textColor
                     font: Fonts.dinRegular(root.labelSize)
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: Math.max(1, root.labelSize * 0.1)
                     horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
                     transform: Translate { x: column.shown === 0 ? -0.1 * root.width : 0 }
                 }
                 Text {
                     width: parent.width
-                    height: root.numberSize * 1.1
+                    height: root.numberSize
                     text: root.face && root.face.stats ? String(root.face.stats[column.index]) : ""
                     color: root.textColor
                     font: Fonts.cardFont(root.numberSize)
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: Math.max(1, root.numberSize * 0.1)
                     horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
                     transform: Translate { x: column.shown === 0 ? -root.labelSize : 0 }
                 }
             }

@@ -58,9 +58,25 @@ Item {
 
         // The player's photo; a pro card shows its avatar frame instead (its own view replaces
         // the stand-in when the avatar screens land).
+        InActionPhoto {
+            id: inAction
+            cardId: root.valid ? root.face.cardId : 0
+            onServer: root.valid && root.face.inActionPhotoOnServer === true
+        }
+        Image {
+            visible: root.valid && root.face.hasProPlayer !== true && inAction.source.length > 0
+            width: 0.95 * root.w
+            height: 1.33 * root.w
+            x: 0.5 * root.w - width / 2
+            y: 0.5 * root.h - height / 2
+            source: inAction.source
+            fillMode: Image.PreserveAspectFit
+            sourceSize: Qt.size(Math.ceil(width), Math.ceil(height))
+            opacity: root.photoOpacity
+        }
         Image {
             readonly property bool big: root.valid && root.face.specialPhoto === true
-            visible: root.valid && root.face.hasProPlayer !== true
+            visible: root.valid && root.face.hasProPlayer !== true && inAction.source.length === 0 && !inAction.waiting
             width: big ? 0.95 * root.w : 0.6 * root.w
             height: big ? 1.33 * root.w : 0.6 * root.w
             x: (big ? 0.5 : 0.562) * root.w - width / 2

@@ -37,7 +37,7 @@ Item {
         "menu_icon_2_filled": { bg: "transparent", fg: "#08f35c", glyph: "▮", shape: "none" },
         "icon_flag": { bg: "transparent", fg: "#108ffa", glyph: "⚑", shape: "none" },
         "icon_league": { bg: "transparent", fg: "#108ffa", glyph: "♛", shape: "none" },
-        "icon_club": { bg: "transparent", fg: "#108ffa", glyph: "⛨", shape: "none" },
+        "icon_club": { bg: "transparent", fg: "#108ffa", glyph: "♞", shape: "none" },
         "favourites_icon": { bg: "transparent", fg: "#108ffa", glyph: "☆", shape: "none" },
         "favourites_icon_filled": { bg: "transparent", fg: "#f5c400", glyph: "★", shape: "none" },
         "favourites_icon_filled_not": { bg: "transparent", fg: "#8a8f98", glyph: "★", shape: "none" },

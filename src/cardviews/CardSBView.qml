@@ -51,8 +51,23 @@ Item {
             anchors.fill: parent
             visible: !root.statsMode
 
+            InActionPhoto {
+                id: inAction
+                cardId: root.valid ? root.face.cardId : 0
+                onServer: root.valid && root.face.inActionPhotoOnServer === true
+            }
             Image {
-                visible: root.valid && root.face.hasProPlayer !== true
+                visible: root.valid && root.face.hasProPlayer !== true && inAction.source.length > 0
+                width: 0.95 * root.w
+                height: 1.33 * root.w
+                x: 0.52 * root.w - width / 2
+                y: 0.51 * root.h - height / 2
+                source: inAction.source
+                fillMode: Image.PreserveAspectFit
+                sourceSize: Qt.size(Math.ceil(width), Math.ceil(height))
+            }
+            Image {
+                visible: root.valid && root.face.hasProPlayer !== true && inAction.source.length === 0 && !inAction.waiting
                 width: (root.bigPhoto ? 0.95 : 0.6) * root.w
                 height: (root.bigPhoto ? 1.33 : 0.6) * root.w
                 x: (root.bigPhoto ? 0.52 : 0.6) * root.w - width / 2

@@ -38,7 +38,8 @@ Item {
                 required property int index
                 readonly property int stat: col.first + index
                 readonly property real shown: root.opacities[stat]
-                width: root.fontSize * 1.5
+                // Columns share the cell's width so a three-digit value or a long label shrinks.
+                width: (col.numbers ? 0.17 : 0.21) * root.width
                 height: root.fontSize * 1.15
                 text: col.numbers ? (root.face && root.face.stats ? String(root.face.stats[stat]) : "")
                                   : (root.face && root.face.statLabels ? root.face.statLabels[stat] : "")
@@ -47,6 +48,7 @@ Item {
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: Math.max(1, root.fontSize * 0.1)
                 horizontalAlignment: col.numbers ? Text.AlignRight : Text.AlignLeft
+                leftPadding: col.numbers ? 0 : root.fontSize * 0.12
                 verticalAlignment: Text.AlignVCenter
                 opacity: shown
                 transform: Translate { x: cell.shown === 0 ? (col.numbers ? root.fontSize : -0.1 * root.width) : 0 }
@@ -63,7 +65,7 @@ Item {
 
         StatColumn { first: 0; numbers: true }
         StatColumn { first: 0; numbers: false }
-        Item { width: root.fontSize * 0.5; height: 1 }
+        Item { width: 0.04 * root.width; height: 1 }
         StatColumn { first: 3; numbers: true }
         StatColumn { first: 3; numbers: false }
     }

@@ -7,8 +7,10 @@
 #include "cardviews/cardphoto.h"
 #include "cardviews/cardsource.h"
 #include "cardviews/cellrules.h"
+#include "storage/firebaseimagecache.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QQmlEngine>
 #include <QTimer>
 
@@ -338,11 +340,95 @@ QVariantList LatestCardsModel::rows() const {
     return out;
 }
 
+namespace {
+
+struct DecodedPhotos {
+    QHash<QString, QImage> images;
+    QStringList order;
+};
+DecodedPhotos& decodedPhotos() {
+    static DecodedPhotos photos;
+    return photos;
+}
+constexpr int kKeptInActionPhotos = 300;
+
+} // namespace
+
+void InActionPhoto::setCardId(qint64 id) {
+    if (m_cardId == id) return;
+    m_cardId = id;
+    m_source.clear();
+    Q_EMIT changed();
+    load();
+}
+
+void InActionPhoto::setOnServer(bool value) {
+    if (m_onServer == value) return;
+    m_onServer = value;
+    Q_EMIT changed();
+    load();
+}
+
+void InActionPhoto::componentComplete() {
+    m_complete = true;
+    // Every card view holds one of these, so the photo provider is in place before any photo loads.
+    if (QQmlEngine* engine = qmlEngine(this)) installCardPhotoProvider(*engine);
+    load();
+}
+
+void InActionPhoto::load() {
+    if (!m_complete || !m_onServer || m_cardId <= 0 || !m_source.isEmpty()) return;
+    const QString key = QString::number(m_cardId);
+    if (decodedPhotos().images.contains(key)) {
+        m_source = QStringLiteral("image://cardphoto/inaction/") + key;
+        Q_EMIT changed();
+        return;
+    }
+    storage::FirebaseImageCache& cache = storage::FirebaseImageCache::shared();
+    if (cache.cacheStorage()) {
+        if (const auto bytes = cache.cachedImage(key)) {
+            m_waiting = true;
+            take(*bytes);
+            return;
+        }
+    }
+    QPointer<InActionPhoto> self(this);
+    const qint64 requested = m_cardId;
+    cache.downloadImage(key, [self, requested](const QByteArray& bytes) {
+        if (self && self->m_cardId == requested) self->take(bytes);
+    });
+}
+
+void InActionPhoto::take(const QByteArray& bytes) {
+    const QString key = QString::number(m_cardId);
+    const QImage image = QImage::fromData(bytes);
+    m_waiting = false;
+    if (image.isNull()) {
+        // Not an image after all: the view keeps its shipped photo.
+        qInfo().noquote() << "In-action photo of card" << key << "does not decode";
+        Q_EMIT changed();
+        return;
+    }
+    DecodedPhotos& photos = decodedPhotos();
+    if (!photos.images.contains(key)) {
+        photos.order.append(key);
+        if (photos.order.size() > kKeptInActionPhotos) photos.images.remove(photos.order.takeFirst());
+    }
+    photos.images.insert(key, image);
+    m_source = QStringLiteral("image://cardphoto/inaction/") + key;
+    Q_EMIT changed();
+}
+
+QImage InActionPhoto::decoded(const QString& key) {
+    return decodedPhotos().images.value(key);
+}
+
 CardPhotoImageProvider::CardPhotoImageProvider()
     : QQuickImageProvider(QQuickImageProvider::Image) {}
 
 QImage CardPhotoImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
-    QImage image = loadBundledImage(id).value_or(QImage());
+    QImage image = id.startsWith(QLatin1String("inaction/")) ? InActionPhoto::decoded(id.mid(9))
+                                                             : loadBundledImage(id).value_or(QImage());
     if (!image.isNull() && requestedSize.isValid())
         image = image.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (size) *size = image.size();

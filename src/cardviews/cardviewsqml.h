@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QQuickImageProvider>
 #include <QVariantList>
 #include <QVariantMap>
@@ -14,6 +15,7 @@
 #include <memory>
 
 class QQmlEngine;
+class QJSEngine;
 
 namespace zorv::cardviews {
 
@@ -139,6 +141,47 @@ public:
     using QObject::QObject;
     // [{id, name, isTitle, faces}]
     QVariantList rows() const;
+};
+
+// The downloaded in-action photo of one card view. When the view appears it takes the photo from
+// the image cache, else downloads "players/<id>.png" once; `source` is set once the bytes decode.
+// `waiting` is true while a cached photo is on its way in (the view then shows no photo at all).
+class InActionPhoto : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(qint64 cardId READ cardId WRITE setCardId NOTIFY changed)
+    Q_PROPERTY(bool onServer READ onServer WRITE setOnServer NOTIFY changed)
+    Q_PROPERTY(QString source READ source NOTIFY changed)
+    Q_PROPERTY(bool waiting READ waiting NOTIFY changed)
+
+public:
+    using QObject::QObject;
+    qint64 cardId() const { return m_cardId; }
+    void setCardId(qint64 id);
+    bool onServer() const { return m_onServer; }
+    void setOnServer(bool value);
+    QString source() const { return m_source; }
+    bool waiting() const { return m_waiting; }
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+    // The decoded photos of this run, for the image provider (bounded; oldest leave first).
+    static QImage decoded(const QString& key);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void load();
+    void take(const QByteArray& bytes);
+
+    qint64 m_cardId = 0;
+    bool m_onServer = false;
+    bool m_complete = false;
+    QString m_source;
+    bool m_waiting = false;
 };
 
 // Answers image://cardphoto/<bare name> with a bundled photo (real pictures on only).

@@ -1,12 +1,19 @@
 #include "screentest.h"
 #include "testsupport.h"
 
+#include "app/appmanager.h"
+#include "base/paths.h"
+#include "base/userdefaults.h"
 #include "cardviews/cardsource.h"
 #include "cardviews/cardviewsqml.h"
+#include "storage/firebaseimagecache.h"
 
 #include <QAbstractItemModel>
+#include <QBuffer>
+#include <QImage>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -19,8 +26,13 @@ protected:
     QString fixture(const char* name) {
         return test::fixturesDir() + QStringLiteral("/cardviews/") + QString::fromLatin1(name);
     }
-    static QQuickItem* child(QQuickItem* root, const char* name) {
-        return root->findChild<QQuickItem*>(QString::fromLatin1(name));
+    // Through the visual tree: items made by repeaters and stacks have no object parent chain.
+    static QQuickItem* child(QQuickItem* root, const char* name, bool onlyVisible = false) {
+        if (!root || (onlyVisible && !root->isVisible())) return nullptr;
+        if (root->objectName() == QLatin1String(name)) return root;
+        for (QQuickItem* item : root->childItems())
+            if (QQuickItem* hit = child(item, name, onlyVisible)) return hit;
+        return nullptr;
     }
     void tap(QQuickItem* item) {
         ASSERT_NE(item, nullptr);
@@ -72,6 +84,19 @@ TEST_F(CardViewsScreens, FilterBarOpensChoosersAndClearsSetFilters) {
     EXPECT_EQ(filters->club(), nullptr);
     EXPECT_TRUE(filters->nation()) << "the other filters stay";
     EXPECT_EQ(filters->overall(), 85);
+
+    // The club field writes the folded text into the club-name filter.
+    QQuickItem* clubSearch = child(root, "clubSearch");
+    ASSERT_NE(clubSearch, nullptr);
+    auto* clubs = clubSearch->property("filters").value<ClubFiltersInfo*>();
+    ASSERT_NE(clubs, nullptr);
+    QQuickItem* field = child(clubSearch, "searchField");
+    ASSERT_NE(field, nullptr);
+    field->setProperty("text", QStringLiteral("Sp\u00d3rting-CL"));
+    EXPECT_EQ(clubs->clubName(), QStringLiteral("sporting cl"));
+    QMetaObject::invokeMethod(clubSearch, "clear");
+    EXPECT_EQ(clubs->clubName(), QString());
+    EXPECT_EQ(field->property("text").toString(), QString());
 }
 
 TEST_F(CardViewsScreens, TheBrowserFiltersSortsAndSearchesTheWholeCatalogue) {
@@ -168,6 +193,82 @@ TEST_F(CardViewsScreens, PickModeHandsTheCardToTheCaller) {
     EXPECT_GT(face.value("cardId").toLongLong(), 0);
     EXPECT_NE(root->property("buttonNum").toString(), QStringLiteral("inspect"))
         << "pick mode never opens the detail";
+}
+
+TEST_F(CardViewsScreens, TheClubTabOpensTheBrowser) {
+    QTemporaryDir home;
+    base::Paths::setDocumentsDir(home.path());
+    app::AppManager::shared().defaults().setInteger("opened_packs", 4); // past the starter screen
+    QQuickItem* menu = harness.load(QStringLiteral("MainMenuView"), {}, QStringLiteral("Zorv.App"));
+    ASSERT_NE(menu, nullptr);
+    harness.settle(100);
+    QQuickItem* tabs = child(menu, "mainTabs");
+    ASSERT_NE(tabs, nullptr);
+    tabs->setProperty("current", 3); // the club tab
+    harness.settle(50);
+    QQuickItem* button = child(menu, "allCardsButton", true);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    tap(button);
+    harness.settle(400);
+    QQuickItem* browser = child(menu, "allCardsView", true);
+    ASSERT_NE(browser, nullptr) << "pushed on the navigation stack and shown";
+    app::AppManager::shared().defaults().remove("opened_packs");
+    delete menu;
+    base::Paths::setDocumentsDir({});
+}
+
+// Serves one PNG for every path, or fails, as the backend's file storage would.
+class FakeFetcher : public storage::ImageFetcher {
+public:
+    explicit FakeFetcher(bool ok)
+        : m_ok(ok) {}
+    void fetch(const QString& path, qint64 maxBytes, std::function<void(Result)> done) override {
+        paths.append(path);
+        EXPECT_EQ(maxBytes, 102400);
+        if (!m_ok) return done({std::nullopt, QStringLiteral("not found")});
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        done({png, {}});
+    }
+    QStringList paths;
+
+private:
+    bool m_ok;
+};
+
+TEST_F(CardViewsScreens, AnInActionPhotoIsDownloadedOnceAndReplacesTheShippedPhoto) {
+    test::TempHome home; // a fresh photo cache on disk
+    const qint64 cardId = CardSource::catalogue().cardDao->cards().front()->id;
+    auto failing = std::make_shared<FakeFetcher>(false);
+    storage::FirebaseImageCache::shared().setFetcher(failing);
+    QQuickItem* root = harness.loadFile(fixture("inaction_cell.qml"), {{"cardId", cardId}});
+    ASSERT_NE(root, nullptr);
+    harness.settle(50);
+    harness.clearWarnings(); // the failed download is logged by the cache
+    for (InActionPhoto* photo : root->findChildren<InActionPhoto*>())
+        EXPECT_TRUE(photo->source().isEmpty()) << "a failed download keeps the shipped photo";
+    EXPECT_EQ(failing->paths.value(0), QStringLiteral("players/%1.png").arg(cardId));
+    delete root;
+
+    auto serving = std::make_shared<FakeFetcher>(true);
+    storage::FirebaseImageCache::shared().setFetcher(serving);
+    root = harness.loadFile(fixture("inaction_cell.qml"), {{"cardId", cardId}});
+    harness.settle(50);
+    const auto photos = root->findChildren<InActionPhoto*>();
+    ASSERT_EQ(photos.size(), 2);
+    for (InActionPhoto* photo : photos)
+        EXPECT_EQ(photo->source(), QStringLiteral("image://cardphoto/inaction/%1").arg(cardId));
+    const qsizetype fetched = serving->paths.size();
+    delete root;
+    root = harness.loadFile(fixture("inaction_cell.qml"), {{"cardId", cardId}});
+    harness.settle(50);
+    EXPECT_EQ(serving->paths.size(), fetched) << "shown again, the photo comes from the cache";
+    storage::FirebaseImageCache::shared().setFetcher(nullptr);
 }
 
 } // namespace
