@@ -1,8 +1,12 @@
 #include "app/appdelegate.h"
 #include "app/appmanager.h"
-#include "sbc/sbcmodels.h"
 #include "app/rootviewmodel.h"
 #include "art/artimageprovider.h"
+#include "cardviews/cardsource.h"
+#include "club/clubqml.h"
+#include "packs/cardservice.h"
+#include "sbc/sbcmodels.h"
+#include "storage/gameenvironmentdata.h"
 #include "ui/kitqml.h"
 #include "zorv_qml_plugins.h"
 
@@ -26,6 +30,21 @@ int main(int argc, char* argv[]) {
     // The challenge screens use the one challenge service the launch built.
     zorv::sbc::SBCScreens::install(&zorv::app::AppManager::shared().sbcService());
     zorv::app::installGameScreens();
+    // The club screens and the card views work on the player's own club.
+    {
+        auto& am = zorv::app::AppManager::shared();
+        zorv::club::ClubServices club;
+        club.cardService = &am.cardService();
+        club.cardDao = &am.cardDao();
+        club.nationDao = &am.nationDao();
+        club.leagueDao = &am.leagueDao();
+        club.clubDao = &am.clubDao();
+        club.myPacksDao = &am.myPacksDao();
+        club.environment = &zorv::storage::GameEnvironmentData::shared();
+        zorv::club::ClubServices::install(club);
+        zorv::cardviews::CardSource::useOwnedCardIds(
+            [&am] { return am.cardService().collectOwnedCardIds(); });
+    }
 
     zorv::app::SceneDelegate scene;
     QQmlApplicationEngine engine;

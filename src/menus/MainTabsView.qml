@@ -42,6 +42,7 @@ Item {
         // Screens that open further screens get the same stack.
         if (screen && "navigation" in screen) screen.navigation = root.navigation
         if (screen && screen.backRequested) screen.backRequested.connect(() => root.navigation.pop())
+        if (screen && screen.closeRequested) screen.closeRequested.connect(() => root.navigation.pop())
         return screen
     }
 

@@ -1,0 +1,413 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Zorv.Base
+import Zorv.Ui
+import Zorv.Storage
+import Zorv.Cardviews
+import Zorv.Club
+
+// The player's own cards: search, filter bar, quick menu (favourites, duplicates, sort, zoom,
+// gender) over a grid. A tap opens the card detail with its actions, or hands the card to a
+// picker; with multi-sell enabled a long press starts ticking cards to sell together.
+Rectangle {
+    id: root
+
+    property CardFiltersInfo filters: null
+    property bool pickMode: false
+    property bool readOnly: false
+    property bool multiSellModeEnabled: true
+    signal cardClicked(var face)
+    signal closeRequested
+
+    property string buttonNum: "none"
+    property bool showQuickMenu: false
+    property bool modalIsDisplayed: false
+    property bool showMultiSellDialog: false
+    property bool showDialogProgress: false
+    property bool showToastSold: false
+    property string toastText: ""
+    property bool showToast: false
+
+    readonly property alias model: model
+    readonly property bool chooserOpen: ["position", "overall", "cardtype", "nation", "league", "club", "sort"]
+                                        .indexOf(buttonNum) >= 0
+    readonly property var sortChoices: ["OVR", "PAC", "SHO", "PAS", "DRI", "DEF", "PHY"].map(
+        t => ({ value: t, label: L10n.text("sort_" + t) }))
+
+    color: "#10151c"
+
+    MyCardsModel {
+        id: model
+        filters: root.filters
+        multiSellModeEnabled: root.multiSellModeEnabled
+        onSaleFinished: {
+            root.showDialogProgress = false
+            soldTimer.restart()
+        }
+    }
+
+    Component.onCompleted: model.refresh()
+
+    // The list is filtered again a moment after a multi-sale, then the toast says so.
+    Timer {
+        id: soldTimer
+        interval: 600
+        onTriggered: {
+            model.refresh()
+            root.showToastSold = true
+        }
+    }
+
+    function close() {
+        if (StackView.view) StackView.view.pop()
+        closeRequested()
+    }
+
+    function tapCard(index) {
+        const result = model.tap(index)
+        if (result !== "inspect") return
+        if (root.pickMode) {
+            root.cardClicked(model.inspected)
+            root.close()
+        } else {
+            root.buttonNum = "inspect"
+        }
+    }
+
+    function detailAction(code) {
+        if (code === 3 && !root.readOnly) {
+            root.buttonNum = "none"
+            return
+        }
+        const outcome = model.action(code)
+        if (outcome.kind === "refusal") {
+            root.toastText = outcome.text
+            root.showToast = true
+        } else if (outcome.kind === "dialog" && outcome.flag === "modalIsDisplayed") {
+            root.modalIsDisplayed = true
+        } else if (outcome.kind === "dialog") {
+            // The market, price and statistics dialogs belong to other screens; say what would open.
+            root.toastText = L10n.text("coming_soon")
+            root.showToast = true
+        }
+    }
+
+    function quickAction(index) {
+        if (index === 0) {
+            model.cycleFavourites()
+            root.buttonNum = "none"
+        } else if (index === 1) {
+            model.toggleDuplicates()
+            root.buttonNum = "none"
+        } else if (index === 2) {
+            if (model.sortItemClears(root.buttonNum === "sort")) root.buttonNum = "none"
+            else root.buttonNum = "sort"
+        } else if (index === 3) {
+            model.toggleZoom()
+            root.buttonNum = "none"
+        } else if (index === 4) {
+            model.cycleGender()
+            root.buttonNum = "none"
+        }
+        root.showQuickMenu = false
+    }
+
+    MyCustomNavigationBar {
+        id: bar
+        width: parent.width
+        title: L10n.text("my_cards")
+        coins: GameEnvironment.coins
+        onBackRequested: root.close()
+    }
+
+    Item {
+        id: searchRow
+        anchors.top: bar.bottom
+        width: parent.width
+        height: 44
+
+        SearchView {
+            objectName: "cardSearch"
+            anchors.centerIn: parent
+            width: parent.width * 0.6
+            fieldHeight: 30
+            onSearched: text => model.search(text)
+            onCleared: {
+                root.buttonNum = "none"
+                model.clearSearch()
+            }
+        }
+
+        CardMark {
+            objectName: "quickMenuButton"
+            anchors.right: parent.right
+            anchors.rightMargin: 5
+            anchors.verticalCenter: parent.verticalCenter
+            width: 30
+            height: 30
+            name: model.quickOptionActive ? "round_more_vert_green_48dp" : "round_more_vert_white_48dp"
+            MouseArea { anchors.fill: parent; onClicked: root.showQuickMenu = true }
+        }
+    }
+
+    CardFiltersView {
+        id: filterBar
+        objectName: "filterBar"
+        anchors.top: searchRow.bottom
+        anchors.topMargin: 4
+        width: parent.width
+        height: 44
+        filters: model.filters
+        buttonNum: root.buttonNum
+        onButtonNumChanged: root.buttonNum = buttonNum
+        onRefreshRequested: model.refresh()
+    }
+
+    Text {
+        id: countLabel
+        anchors.top: filterBar.bottom
+        anchors.topMargin: 4
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: L10n.format("cards_count", [model.cards.count])
+        color: "#878f9b"
+        font: Fonts.dinRegular(13)
+    }
+
+    GridView {
+        id: grid
+
+        objectName: "cardGrid"
+        readonly property int columns: model.filters.zoomed ? 3 : 4
+        anchors.top: countLabel.bottom
+        anchors.topMargin: 4
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: bottomBar.visible ? bottomBar.top : parent.bottom
+        anchors.leftMargin: 4
+        anchors.rightMargin: 4
+        visible: root.buttonNum === "none" || root.buttonNum === "inspect"
+        clip: true
+        cellWidth: Math.floor(width / columns)
+        cellHeight: Math.floor(cellWidth * 1.09)
+        cacheBuffer: cellHeight * 2
+        reuseItems: true
+        model: model.cards
+        delegate: Item {
+            id: cell
+
+            required property var face
+            required property bool checked
+            required property int index
+            width: grid.cellWidth
+            height: grid.cellHeight
+
+            CardView {
+                anchors.fill: parent
+                anchors.margins: 2
+                face: cell.face
+                checked: cell.checked
+                multiclickMode: model.multiclickMode
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: root.tapCard(cell.index)
+                onPressAndHold: model.longPress(cell.index)
+            }
+        }
+    }
+
+    Text {
+        anchors.centerIn: grid
+        visible: grid.visible && model.cards.count === 0
+        text: L10n.text("no_cards_found")
+        color: "#878f9b"
+        font: Fonts.dinRegular(16)
+    }
+
+    // Multi-select bar: sell, select all, close.
+    Rectangle {
+        id: bottomBar
+
+        objectName: "multiSelectBar"
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 55
+        visible: model.multiclickMode
+        color: AppColors.darkGreyPanel
+
+        Row {
+            anchors.fill: parent
+
+            Repeater {
+                model: [
+                    { image: "icon_coins", text: "sell" },
+                    { image: "icon_select_all", text: "select_all" },
+                    { image: "icon_cancel", text: "close" }
+                ]
+
+                Item {
+                    id: barButton
+                    required property var modelData
+                    required property int index
+                    width: bottomBar.width / 3
+                    height: bottomBar.height
+
+                    ClubIcon {
+                        anchors.top: parent.top
+                        anchors.topMargin: 5
+                        anchors.bottom: label.top
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: height
+                        name: barButton.modelData.image
+                    }
+                    Text {
+                        id: label
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 5
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: L10n.text(barButton.modelData.text)
+                        color: "white"
+                        font: Fonts.dinRegular(10)
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: {
+                            if (barButton.index === 0) root.showMultiSellDialog = true
+                            else if (barButton.index === 1) model.selectAllToggle()
+                            else model.closeMultiSelect()
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    PendingFilterChooser {
+        objectName: "chooser"
+        anchors.top: countLabel.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        visible: root.chooserOpen
+        which: root.buttonNum
+        choices: !root.chooserOpen ? [] : (root.buttonNum === "sort" ? root.sortChoices : model.choices(root.buttonNum))
+        onChosen: value => {
+            const which = root.buttonNum
+            root.buttonNum = "none"
+            model.choose(which, value)
+        }
+    }
+
+    ModalQuickMenuView {
+        isPresented: root.showQuickMenu
+        cancellable: true
+        onDismissRequested: root.showQuickMenu = false
+
+        PendingQuickMenuView {
+            objectName: "quickMenu"
+            width: root.width
+            items: {
+                const f = model.filters
+                const favText = ["favourites", "non_favourites", "all"][f.favorites]
+                const favImage = ["favourites_icon_filled", "favourites_icon_filled_not", "favourites_icon"][f.favorites]
+                const list = [
+                    { text: L10n.text(favText), checkedImage: favImage, uncheckedImage: "dummy", checked: true },
+                    { text: L10n.text("duplicates"), checkedImage: "menu_icon_2_filled", uncheckedImage: "menu_icon_2",
+                      checked: f.duplicates },
+                    { text: L10n.text("sort"), checkedImage: "icon_sort_filled", uncheckedImage: "icon_sort",
+                      checked: f.sortType !== "OVR" },
+                    { text: L10n.text("zoom"), checkedImage: "icon_zoom_out", uncheckedImage: "icon_zoom_in",
+                      checked: f.zoomed }
+                ]
+                if (model.genderOptionShown)
+                    list.push({ text: CardFaces.genderLabel(f.genderOption),
+                                checkedImage: ["icon_male", "icon_female", "icon_male_female"][f.genderOption],
+                                uncheckedImage: "dummy", checked: true })
+                return list
+            }
+            onTriggered: index => root.quickAction(index)
+        }
+    }
+
+    ClubInspectCardView {
+        objectName: "inspect"
+        anchors.fill: parent
+        visible: root.buttonNum === "inspect"
+        face: model.inspected
+        readOnly: root.readOnly
+        onAction: code => root.detailAction(code)
+        onCloseRequested: root.buttonNum = "none"
+    }
+
+    ModalCenterView {
+        isPresented: root.modalIsDisplayed
+        cancellable: true
+        onDismissRequested: root.modalIsDisplayed = false
+
+        DecisionDialogView {
+            objectName: "quickSellDialog"
+            width: root.width * 0.85
+            isDisplayed: root.modalIsDisplayed
+            title: L10n.text("quick_sell")
+            desciption: L10n.format("would_you_sell_card", [model.inspected.price || 0])
+            decisionText1: L10n.text("cancel").toUpperCase()
+            decisionText2: L10n.text("sell").toUpperCase()
+            onAction1: root.modalIsDisplayed = false
+            onAction2: {
+                root.modalIsDisplayed = false
+                model.quickSellInspected()
+                root.buttonNum = "none"
+            }
+        }
+    }
+
+    ModalCenterView {
+        isPresented: root.showMultiSellDialog
+        cancellable: true
+        onDismissRequested: root.showMultiSellDialog = false
+
+        DecisionDialogView {
+            objectName: "multiSellDialog"
+            width: root.width * 0.85
+            isDisplayed: root.showMultiSellDialog
+            title: L10n.text("multi_sell")
+            desciption: L10n.format("do_you_really_want_to_sell", [model.checkedCount])
+            decisionText1: L10n.text("cancel").toUpperCase()
+            decisionText2: L10n.text("sell").toUpperCase()
+            onAction1: root.showMultiSellDialog = false
+            onAction2: {
+                root.showMultiSellDialog = false
+                root.showDialogProgress = true
+                model.startMultiSell()
+            }
+        }
+    }
+
+    ModalCenterView {
+        isPresented: root.showDialogProgress
+        cancellable: false
+
+        MultiSellProgressView {
+            objectName: "sellProgress"
+            value: model.sold
+            total: model.saleTotal
+            onCancelRequested: model.cancelSale()
+        }
+    }
+
+    Toast {
+        objectName: "refusalToast"
+        isShowing: root.showToast
+        text: root.toastText
+        onDismissRequested: root.showToast = false
+    }
+
+    Toast {
+        objectName: "soldToast"
+        isShowing: root.showToastSold
+        text: L10n.text("Cards have been sold")
+        onDismissRequested: root.showToastSold = false
+    }
+}

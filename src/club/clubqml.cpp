@@ -1,0 +1,613 @@
+#include "club/clubqml.h"
+
+#include "art/artpainter.h"
+#include "base/localization.h"
+#include "base/userdefaults.h"
+#include "cards/cardtype.h"
+#include "cards/collectionrewards.h"
+#include "cards/contentswitch.h"
+#include "cardviews/cellrules.h"
+#include "club/collectionprogress.h"
+#include "club/collectionrewards.h"
+#include "storage/gameenvironmentdata.h"
+
+#include <QElapsedTimer>
+#include <QLocale>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace zorv::club {
+
+namespace {
+ClubServices& installedServices() {
+    static ClubServices services;
+    return services;
+}
+// An image the painted art has; nothing (no image shown) for a name it lacks.
+QString art(const QString& name) {
+    return art::ArtPainter::knowsName(name) ? QStringLiteral("image://art/") + name : QString();
+}
+} // namespace
+
+void ClubServices::install(const ClubServices& services) {
+    installedServices() = services;
+}
+
+const ClubServices& ClubServices::installed() {
+    return installedServices();
+}
+
+void ClubServices::addCoins(std::int64_t coins) const {
+    if (!environment) return;
+    environment->setCoins(environment->coins() + coins); // publishes and saves
+}
+
+// ---------------------------------------------------------------------------------------------
+
+OwnedCardListModel::OwnedCardListModel(const CardDataSet* dataSet, const ObservableCardSet* checked,
+                                       QObject* parent)
+    : QAbstractListModel(parent)
+    , m_dataSet(dataSet)
+    , m_checked(checked) {}
+
+int OwnedCardListModel::count() const {
+    return m_dataSet ? static_cast<int>(m_dataSet->data().size()) : 0;
+}
+
+int OwnedCardListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant OwnedCardListModel::data(const QModelIndex& index, int role) const {
+    if (!m_dataSet || index.row() < 0 || index.row() >= count()) return {};
+    const auto& copy = m_dataSet->data()[static_cast<size_t>(index.row())];
+    switch (role) {
+    case FaceRole:
+        return cardviews::inventoryFace(*copy);
+    case InventoryIdRole:
+        return QVariant::fromValue<qint64>(copy->inventoryId.value_or(-1));
+    case CheckedRole:
+        return m_checked && copy->inventoryId && m_checked->contains(*copy->inventoryId);
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> OwnedCardListModel::roleNames() const {
+    return {{FaceRole, "face"}, {InventoryIdRole, "inventoryId"}, {CheckedRole, "checked"}};
+}
+
+void OwnedCardListModel::reset() {
+    beginResetModel();
+    endResetModel();
+    Q_EMIT countChanged();
+}
+
+void OwnedCardListModel::checksChanged() {
+    if (count() > 0) Q_EMIT dataChanged(index(0), index(count() - 1), {CheckedRole});
+}
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+// An empty club for screens opened before the game installed its services.
+class EmptyPresenter : public cards::MyCardsPresenter {
+public:
+    void setFavorite(const cards::InventoryCardPtr&, bool) override {}
+    void sellCard(const cards::InventoryCardPtr&) override {}
+    std::vector<cards::CardPtr> catalogueCards() const override { return {}; }
+    std::vector<cards::InventoryCardPtr> loadCards() const override { return {}; }
+    std::vector<cards::CardPtr> choosableCards() const override { return {}; }
+    bool showsOwnedCards() const override { return true; }
+    bool offersCardActions() const override { return true; }
+    bool withProValue() const override { return false; }
+};
+EmptyPresenter& emptyPresenter() {
+    static EmptyPresenter presenter;
+    return presenter;
+}
+} // namespace
+
+MyCardsModel::MyCardsModel(QObject* parent)
+    : MyCardsModel(ClubServices::installed(), parent) {}
+
+MyCardsModel::MyCardsModel(const ClubServices& services, QObject* parent)
+    : QObject(parent)
+    , m_services(services) {
+    build();
+}
+
+MyCardsModel::~MyCardsModel() = default;
+
+void MyCardsModel::build() {
+    cards::MyCardsPresenter* presenter = &emptyPresenter();
+    if (m_services.ready()) {
+        const ClubServices services = m_services;
+        m_presenter = std::make_unique<ClubPresenter>(
+            *m_services.cardService, [services](std::int64_t coins) { services.addCoins(coins); });
+        presenter = m_presenter.get();
+        m_inventoryDao = std::make_unique<packs::InventoryDao>(*m_services.cardDao);
+    }
+    m_dataSet = std::make_unique<CardDataSet>(*presenter);
+    m_checked = std::make_unique<ObservableCardSet>();
+    m_model = std::make_unique<OwnedCardListModel>(m_dataSet.get(), m_checked.get());
+    m_ownFilters = std::make_unique<cardviews::CardFiltersInfo>();
+    m_filters = m_ownFilters.get();
+    m_dataSet->setFilters(m_filters);
+    connect(m_dataSet.get(), &CardDataSet::dataChanged, this, [this] { m_model->reset(); });
+    connect(m_checked.get(), &ObservableCardSet::changed, this, [this] {
+        m_model->checksChanged();
+        Q_EMIT checksChanged();
+    });
+    m_filtersConnection =
+        connect(m_filters, &cardviews::CardFiltersInfo::changed, this, &MyCardsModel::filtersChanged);
+}
+
+void MyCardsModel::setFilters(cardviews::CardFiltersInfo* filters) {
+    if (!filters) filters = m_ownFilters.get();
+    if (filters == m_filters) return;
+    disconnect(m_filtersConnection);
+    m_filters = filters;
+    m_dataSet->setFilters(filters);
+    m_filtersConnection =
+        connect(m_filters, &cardviews::CardFiltersInfo::changed, this, &MyCardsModel::filtersChanged);
+    Q_EMIT filtersChanged();
+    refresh();
+}
+
+bool MyCardsModel::quickOptionActive() const {
+    const auto& f = *m_filters;
+    return f.zoomed() || f.favorites() != cardviews::FavouritesOption::BOTH_FAVOURITES || f.duplicates() ||
+           f.makeGridSort().gridSortType != cards::GridSortType::OVR ||
+           (!f.hideGenderOption() && f.genderOption() != cardviews::GenderOption::BOTH_GENDERS);
+}
+
+QVariantMap MyCardsModel::inspected() const {
+    if (!m_inspected || !m_inspected->card) return cardviews::emptyFace();
+    return cardviews::inventoryFace(*m_inspected);
+}
+
+void MyCardsModel::refresh() {
+    m_dataSet->applyFilters(*m_filters);
+}
+
+void MyCardsModel::search(const QString& text) {
+    m_filters->setCardName(cardviews::normalizeSearchText(text));
+    refresh();
+}
+
+void MyCardsModel::clearSearch() {
+    m_filters->setCardName(QString());
+    refresh();
+}
+
+QString MyCardsModel::tap(int row) {
+    const auto& data = m_dataSet->data();
+    if (row < 0 || row >= static_cast<int>(data.size())) return {};
+    const auto& copy = data[static_cast<size_t>(row)];
+    if (!m_multiclickMode) {
+        m_inspected = copy;
+        Q_EMIT inspectedChanged();
+        return QStringLiteral("inspect");
+    }
+    if (!copy->inventoryId) return {};
+    if (m_checked->contains(*copy->inventoryId))
+        m_checked->remove(*copy->inventoryId);
+    else if (canBeTicked(*copy))
+        m_checked->insert(*copy->inventoryId);
+    return {};
+}
+
+void MyCardsModel::longPress(int row) {
+    if (!m_multiSellModeEnabled) return;
+    m_shouldCheckAllCards = true;
+    m_multiclickMode = true;
+    Q_EMIT modeChanged();
+    tap(row);
+}
+
+void MyCardsModel::selectAllToggle() {
+    if (m_shouldCheckAllCards) {
+        m_shouldCheckAllCards = false;
+        for (const auto& copy : m_dataSet->data()) {
+            if (copy->inventoryId && canBeTicked(*copy)) m_checked->insert(*copy->inventoryId);
+        }
+    } else {
+        m_shouldCheckAllCards = true;
+        m_checked->clear();
+    }
+}
+
+void MyCardsModel::closeMultiSelect() {
+    m_checked->clear();
+    m_multiclickMode = false;
+    Q_EMIT modeChanged();
+}
+
+ActionContext MyCardsModel::actionContext() const {
+    ActionContext context;
+    if (m_services.cardDao) {
+        for (auto id : m_services.cardDao->droppableInforms())
+            context.droppableInforms.insert(id);
+    }
+    context.isChallengeReward = m_services.isChallengeReward;
+    if (!context.isChallengeReward) {
+        // The catalogue marks challenge reward cards itself.
+        const auto* dao = m_services.cardDao;
+        context.isChallengeReward = [dao](std::int64_t id) {
+            if (!dao) return false;
+            auto card = dao->cardLookup(id);
+            return card && card->usedInSBC;
+        };
+    }
+    context.tradeLevel = base::UserDefaults::standard().integer(QStringLiteral("trade_level"));
+    return context;
+}
+
+QVariantMap MyCardsModel::action(int code) {
+    if (!m_inspected || !m_inspected->card || m_inspected->card->id == -1) return {};
+    const auto outcome = decideCardAction(code, *m_inspected, actionContext());
+    QVariantMap out;
+    switch (outcome.kind) {
+    case ActionOutcome::Kind::Nothing:
+        out["kind"] = QString();
+        break;
+    case ActionOutcome::Kind::Dialog:
+        out["kind"] = QStringLiteral("dialog");
+        break;
+    case ActionOutcome::Kind::Refusal:
+        out["kind"] = QStringLiteral("refusal");
+        break;
+    case ActionOutcome::Kind::ToggleFavourite:
+        out["kind"] = QStringLiteral("favourite");
+        m_dataSet->presenter().setFavorite(m_inspected, !m_inspected->favorite);
+        Q_EMIT inspectedChanged();
+        m_model->reset();
+        break;
+    }
+    out["flag"] = outcome.flag;
+    QString text = outcome.textKey.isEmpty() ? QString() : base::Localization::text(outcome.textKey);
+    if (outcome.textKey == QLatin1String("put_on_sale_over_max_overall"))
+        text = base::Localization::format(outcome.textKey,
+                                          {QString::number(actionContext().maxListableOverall())});
+    out["text"] = text;
+    return out;
+}
+
+void MyCardsModel::quickSellInspected() {
+    if (!m_inspected || !m_inspected->inventoryId) return;
+    const auto copy = m_inspected;
+    m_dataSet->presenter().sellCard(copy);
+    m_dataSet->removeFirst(copy->inventoryId);
+    m_checked->remove(*copy->inventoryId);
+}
+
+void MyCardsModel::startMultiSell() {
+    if (!m_services.ready() || selling()) return;
+    std::vector<packs::InventoryCardPtr> ticked;
+    const auto& club = m_services.cardService->myCards();
+    for (auto id : m_checked->values()) {
+        auto it = club.find(id);
+        if (it != club.end() && it->second.inventoryCard) ticked.push_back(packs::ownedCopy(it->second));
+    }
+    const ClubServices services = m_services;
+    m_job = std::make_unique<SellJob>(*m_services.cardService, *m_inventoryDao,
+                                      m_services.cardService->inventoryItemDao(),
+                                      [services](std::int64_t coins) { services.addCoins(coins); });
+    m_job->afterSale = m_services.checkCoinAchievements;
+    connect(m_job.get(), &SellJob::progressChanged, this, &MyCardsModel::saleChanged);
+    connect(m_job.get(), &SellJob::finished, this, [this](int sold, int total) {
+        Q_EMIT saleChanged();
+        Q_EMIT saleFinished(sold, total);
+    });
+    m_job->start(std::move(ticked));
+    Q_EMIT saleChanged();
+}
+
+void MyCardsModel::cancelSale() {
+    if (m_job) m_job->cancel();
+}
+
+void MyCardsModel::cycleFavourites() {
+    using F = cardviews::FavouritesOption;
+    const auto now = m_filters->favorites();
+    m_filters->setFavorites(now == F::ONLY_FAVOURITES  ? F::NOT_FAVOURITES
+                            : now == F::NOT_FAVOURITES ? F::BOTH_FAVOURITES
+                                                       : F::ONLY_FAVOURITES);
+    refresh();
+}
+
+void MyCardsModel::toggleDuplicates() {
+    m_filters->setDuplicates(!m_filters->duplicates());
+    refresh();
+}
+
+void MyCardsModel::toggleZoom() {
+    m_filters->setZoomed(!m_filters->zoomed());
+}
+
+void MyCardsModel::cycleGender() {
+    m_filters->setGenderOption(cardviews::nextGenderOption(m_filters->genderOption()));
+    refresh();
+}
+
+bool MyCardsModel::sortItemClears(bool sortChooserOpen) {
+    if (m_filters->makeGridSort().gridSortType != cards::GridSortType::OVR || sortChooserOpen) {
+        m_filters->setGridSortType(std::nullopt);
+        refresh();
+        return true;
+    }
+    return false;
+}
+
+QVariantList MyCardsModel::choices(const QString& which) const {
+    // The choices come from the player's own cards, as the collection counts do.
+    QVariantList out;
+    if (!m_services.ready()) return out;
+    const auto owned = m_dataSet->presenter().loadCards();
+    std::vector<cards::CardPtr> ownedCards;
+    ownedCards.reserve(owned.size());
+    for (const auto& copy : owned)
+        ownedCards.push_back(copy->card);
+    const ProgressItemsCreator creator(ownedCards,
+                                       {m_services.nationDao, m_services.clubDao, m_services.leagueDao});
+    std::vector<ProgressItem> items;
+    if (which == QLatin1String("position"))
+        items = creator.makePositionProgressItems(owned);
+    else if (which == QLatin1String("overall"))
+        items = creator.makeProgressItems(owned);
+    else if (which == QLatin1String("cardtype"))
+        items = creator.makeCardTypeProgressItems(owned);
+    else if (which == QLatin1String("nation"))
+        items = creator.makeNationProgressItems(owned);
+    else if (which == QLatin1String("league"))
+        items = creator.makeLeagueProgressItems(owned);
+    else if (which == QLatin1String("club"))
+        items = creator.makeClubProgressItems(std::nullopt, owned);
+    for (const auto& item : items) {
+        QVariantMap entry{{"value", item.obj},
+                          {"label", item.name.isEmpty() ? item.value.value_or(QString()) : item.name}};
+        if (item.image && !art(*item.image).isEmpty()) entry["image"] = art(*item.image);
+        out.append(entry);
+    }
+    return out;
+}
+
+void MyCardsModel::choose(const QString& which, const QVariant& value) {
+    auto& f = *m_filters;
+    if (which == QLatin1String("position"))
+        f.setPosition(value.toString());
+    else if (which == QLatin1String("overall"))
+        f.setOverall(value.toLongLong());
+    else if (which == QLatin1String("cardtype"))
+        f.setCardType(cards::cardTypeFromRawValue(value.toString()));
+    else if (which == QLatin1String("nation") && m_services.nationDao)
+        f.setNation(m_services.nationDao->findById(value.toLongLong()));
+    else if (which == QLatin1String("league") && m_services.leagueDao)
+        f.setLeague(m_services.leagueDao->findById(value.toLongLong()));
+    else if (which == QLatin1String("club") && m_services.clubDao)
+        f.setClub(m_services.clubDao->findById(value.toLongLong()));
+    else if (which == QLatin1String("sort"))
+        f.selectSort(value.toString());
+    refresh();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+MultiSellModel::MultiSellModel(QObject* parent)
+    : MultiSellModel(ClubServices::installed(), parent) {}
+
+MultiSellModel::MultiSellModel(const ClubServices& services, QObject* parent)
+    : QObject(parent)
+    , m_services(services) {
+    if (m_services.ready()) m_inventoryDao = std::make_unique<packs::InventoryDao>(*m_services.cardDao);
+    refresh();
+}
+
+MultiSellModel::~MultiSellModel() = default;
+
+void MultiSellModel::refresh() {
+    m_categories.clear();
+    std::vector<MultiSellStats> stats(MultiSellService::kCategoryCount);
+    if (m_services.ready()) stats = MultiSellService(*m_services.cardService).computeStats();
+    for (int i = 0; i < MultiSellService::kCategoryCount; ++i) {
+        const auto& s = stats[static_cast<size_t>(i)];
+        QVariantMap entry{{"key", QString::fromLatin1(MultiSellService::categoryKey(i))},
+                          {"count", QVariant::fromValue<qint64>(s.howManyCards)},
+                          {"coins", QVariant::fromValue<qint64>(s.howManySc)}};
+        if (s.bestCard)
+            entry["bestFace"] = cardviews::inventoryFace(*s.bestCard);
+        else if (s.bestClub && s.bestClub->club)
+            entry["bestFace"] = cardviews::badgeFace(*s.bestClub->club);
+        else
+            entry["bestFace"] = cardviews::emptyFace();
+        m_categories.append(entry);
+    }
+    Q_EMIT statsChanged();
+}
+
+bool MultiSellModel::sell(int index) {
+    if (!m_services.ready() || selling()) return false;
+    const MultiSellService service(*m_services.cardService);
+    std::vector<packs::InventoryCardPtr> cards;
+    std::vector<cards::InventoryItemPtr> badges;
+    if (index == MultiSellService::kBadgeCategory)
+        badges = service.listBadgeDuplicates();
+    else
+        cards = service.listCardsToSell(index);
+    if (cards.empty() && badges.empty()) return false;
+    const ClubServices services = m_services;
+    m_job = std::make_unique<SellJob>(*m_services.cardService, *m_inventoryDao,
+                                      m_services.cardService->inventoryItemDao(),
+                                      [services](std::int64_t coins) { services.addCoins(coins); });
+    m_job->afterSale = m_services.checkCoinAchievements;
+    connect(m_job.get(), &SellJob::progressChanged, this, &MultiSellModel::saleChanged);
+    connect(m_job.get(), &SellJob::finished, this, [this](int sold, int total) {
+        refresh();
+        Q_EMIT saleChanged();
+        Q_EMIT saleFinished(sold, total);
+    });
+    m_job->start(std::move(cards), std::move(badges));
+    Q_EMIT saleChanged();
+    return true;
+}
+
+void MultiSellModel::cancelSale() {
+    if (m_job) m_job->cancel();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+CollectionsModel::CollectionsModel(QObject* parent)
+    : CollectionsModel(ClubServices::installed(), parent) {}
+
+CollectionsModel::CollectionsModel(const ClubServices& services, QObject* parent)
+    : QObject(parent)
+    , m_services(services) {}
+
+QVariantMap CollectionsModel::progress() const {
+    CollectionProgress p;
+    if (m_services.ready() && m_services.clubDao)
+        p = CollectionProgress::compute(*m_services.cardService, *m_services.cardDao, *m_services.clubDao);
+    auto pair = [](std::int64_t have, std::int64_t all) {
+        return QVariantMap{{"have", QVariant::fromValue<qint64>(have)},
+                           {"all", QVariant::fromValue<qint64>(all)},
+                           {"percent", formatPerMille(perMille(have, all))}};
+    };
+    return {{"cards", pair(p.cards, p.cardsAll)},
+            {"badges", pair(p.badges, p.badgesAll)},
+            {"leagues", pair(p.leagues, p.leaguesAll)},
+            {"nations", pair(p.nations, p.nationsAll)},
+            {"cardTypes", pair(p.cardTypes, p.cardTypesAll)},
+            {"overalls", pair(p.overalls, p.overallsAll)},
+            {"total", pair(p.cardsAndBadges, p.cardsAndBadgesAll)},
+            {"counter", m_counter}};
+}
+
+QVariantList CollectionsModel::groups(const QString& collectionType) const {
+    QVariantList out;
+    const auto type = collectionTypeFromRawValue(collectionType);
+    if (!type || !m_services.ready()) return out;
+    std::vector<cards::InventoryCardPtr> owned;
+    for (const auto& [id, info] : m_services.cardService->myCards())
+        if (info.inventoryCard && info.inventoryCard->card) owned.push_back(info.inventoryCard);
+    const ProgressItemsCreator creator(m_services.cardDao->cards(),
+                                       {m_services.nationDao, m_services.clubDao, m_services.leagueDao});
+    std::vector<ProgressItem> items;
+    switch (*type) {
+    case CollectionType::LEAGUES:
+        items = creator.makeLeagueProgressItems(owned);
+        break;
+    case CollectionType::NATIONS:
+        items = creator.makeNationProgressItems(owned);
+        break;
+    case CollectionType::CARDTYPES:
+        items = creator.makeCardTypeProgressItems(owned);
+        break;
+    case CollectionType::POSITIONS:
+        items = creator.makePositionProgressItems(owned);
+        break;
+    case CollectionType::OVERALLS:
+        items = creator.makeProgressItems(owned);
+        break;
+    }
+    const CollectionCardTypeRewardDao rewards;
+    for (const auto& item : items) {
+        QVariantMap entry{{"key", item.obj},
+                          {"have", QVariant::fromValue<qint64>(item.have)},
+                          {"all", QVariant::fromValue<qint64>(item.all)},
+                          {"value", item.value.value_or(QString())},
+                          {"name", item.name.isEmpty() ? item.value.value_or(QString()) : item.name},
+                          {"image", item.image ? art(*item.image) : QString()},
+                          {"percent", formatPerMille(perMille(item.have, item.all))}};
+        bool reward = false, claimed = false, canClaim = false;
+        if (*type == CollectionType::CARDTYPES) {
+            const auto kind = cards::cardTypeFromRawValue(item.obj.toString());
+            if (kind && !cards::makeCollectionRewards(*kind).empty()) {
+                reward = true;
+                claimed = rewards.hasCardType(item.obj.toString());
+                canClaim = !claimed && item.have == item.all;
+            }
+        }
+        entry["reward"] = reward;
+        entry["claimed"] = claimed;
+        entry["canClaim"] = canClaim;
+        out.append(entry);
+    }
+    return out;
+}
+
+bool CollectionsModel::claim(const QString& cardType) {
+    const auto kind = cards::cardTypeFromRawValue(cardType);
+    if (!kind || !m_services.ready() || !m_services.myPacksDao) return false;
+    std::int64_t have = 0, all = 0;
+    for (const auto& info : m_services.cardService->countCardsByCardType()) {
+        if (info.cardType == *kind) {
+            have = info.have;
+            all = info.all;
+        }
+    }
+    if (all == 0 || have != all) return false;
+    const ClubServices services = m_services;
+    const bool paid = claimCollectionReward(*kind, CollectionCardTypeRewardDao(), *m_services.myPacksDao,
+                                            [services](std::int64_t coins) { services.addCoins(coins); });
+    if (paid) refresh();
+    return paid;
+}
+
+void CollectionsModel::refresh() {
+    ++m_counter;
+    Q_EMIT changed();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+std::int64_t ClubStatsModel::percent(std::int64_t have, std::int64_t all) {
+    return all == 0 ? 0
+                    : static_cast<std::int64_t>(static_cast<double>(have) * 100.0 / static_cast<double>(all));
+}
+
+ClubStatsModel::ClubStatsModel(QObject* parent)
+    : ClubStatsModel(ClubServices::installed(), parent) {}
+
+ClubStatsModel::ClubStatsModel(const ClubServices& services, QObject* parent)
+    : QObject(parent) {
+    qDebug().noquote() << "Przeliczamy!!!!!!";
+    std::int64_t allCards = 0, myCards = 0, cardsCount = 0, clubValue = 0, bestPack = 0, badges = 0,
+                 myBadges = 0, allBadges = 0;
+    if (services.ready()) {
+        const auto& service = *services.cardService;
+        allCards = static_cast<std::int64_t>(services.cardDao->cards().size());
+        myCards = static_cast<std::int64_t>(service.collectOwnedCardIds().size());
+        cardsCount = static_cast<std::int64_t>(service.myCards().size());
+        clubValue = service.computeClubValue(service.myCards());
+        if (service.bestPack() && service.bestPack()->price) bestPack = *service.bestPack()->price;
+        std::set<std::int64_t> clubIds;
+        for (const auto& badge : service.inventoryItemDao().loadAll()) {
+            ++badges;
+            if (badge->club && badge->club->id) clubIds.insert(*badge->club->id);
+        }
+        myBadges = static_cast<std::int64_t>(clubIds.size());
+        if (services.clubDao) allBadges = static_cast<std::int64_t>(services.clubDao->clubs().size());
+    }
+    const std::int64_t openedPacks = base::UserDefaults::standard().integer(QStringLiteral("opened_packs"));
+    const QLocale locale;
+    auto n = [&](std::int64_t v) { return locale.toString(static_cast<qlonglong>(v)); };
+    auto row = [](const char* img, const QString& value, const QString& text) {
+        return QVariantMap{{"img", QString::fromLatin1(img)}, {"value", value}, {"text", text}};
+    };
+    auto t = [](const char* key) { return base::Localization::text(QString::fromLatin1(key)); };
+    m_rows = {row("icon_duplicates", n(cardsCount), t("cards")),
+              row("menu_icon_2", n(myCards) + "/" + n(allCards),
+                  t("unique_cards") + " (" + QString::number(percent(myCards, allCards)) + "%)"),
+              row("icon_coins_cards", n(clubValue), t("sc_in_cards")),
+              row("menu_icon_1", n(openedPacks), t("opened_packs")),
+              row("favourites_icon", n(bestPack), t("best_pack")),
+              row("icon_badges", n(badges), t("badges")),
+              row("icon_club", n(myBadges) + "/" + n(allBadges),
+                  t("unique_badges") + " (" + QString::number(percent(myBadges, allBadges)) + "%)")};
+}
+
+} // namespace zorv::club
