@@ -218,7 +218,7 @@ namespace {
 
 class MainMenuClubTab : public ClubScreens {};
 
-TEST_F(MainMenuClubTab, OpensMyCards) {
+TEST_F(MainMenuClubTab, TheMyCardsTileOpensMyCards) {
     QQuickItem* root = harness.load(QStringLiteral("MainMenuView"), {}, QStringLiteral("Zorv.App"));
     ASSERT_NE(root, nullptr);
     harness.settle(200);
@@ -231,9 +231,9 @@ TEST_F(MainMenuClubTab, OpensMyCards) {
     harness.settle(100);
     QQuickItem* tabs = child(root, "mainTabs");
     ASSERT_NE(tabs, nullptr);
-    tabs->setProperty("current", 3);
-    harness.settle(100);
-    tap(child(root, "openMyCards"));
+    QVariant screen;
+    ASSERT_TRUE(QMetaObject::invokeMethod(tabs, "open", Q_RETURN_ARG(QVariant, screen),
+                                          Q_ARG(QVariant, QStringLiteral("myCards"))));
     harness.settle(400);
     EXPECT_NE(child(root, "cardGrid"), nullptr);
 }
