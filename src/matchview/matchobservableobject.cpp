@@ -563,7 +563,8 @@ bool MatchObservableObject::makeTrackingData() {
     const auto minute = m_nextEvent->minute;
     if (event.matchEventType == MatchEventType::HALFTIME) {
         m_card.reset();
-        m_nextTrackingData = makeKickOffTrackingData(minute > 45);
+        // The divider at 45 leads into the second half, so it shows that half's kick-off.
+        m_nextTrackingData = makeKickOffTrackingData(minute >= 45);
         return true;
     }
     m_card = event.player;
