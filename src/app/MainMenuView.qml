@@ -7,6 +7,7 @@ import Zorv.Ui
 import Zorv.Audio
 import Zorv.Cloud
 import Zorv.Platform
+import Zorv.Matchview
 
 // The frame of the whole game: a navigation stack holding the starter screen or the main tabs, the
 // banner under it, the new-version modal over the stack and the downloaded message over all.
@@ -101,6 +102,19 @@ Rectangle {
         }
     }
 
+    MatchFactory {
+        id: matchFactory
+    }
+
+    Component {
+        id: friendlyMatch
+
+        ShowMatchView {
+            setup: matchFactory.friendlyTestMatch(Math.floor(Math.random() * 100000) + 1)
+            onCloseRequested: navigation.pop()
+        }
+    }
+
     Component {
         id: starterScreen
 
@@ -167,6 +181,18 @@ Rectangle {
                         anchors.bottom: parent.bottom
                         width: parent.width
                         text: L10n.text("coming_soon")
+                    }
+
+                    // Until the modes that open a match land: a friendly between two catalogue squads.
+                    StdButtonStyle {
+                        objectName: "friendlyTestMatch"
+                        visible: index === 4
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 30
+                        width: 240
+                        text: L10n.text("friendly_test_match")
+                        onClicked: navigation.push(friendlyMatch)
                     }
                 }
             }

@@ -96,7 +96,7 @@ Rectangle {
                 required property int index
                 width: index === 1 ? root.w * 0.1 : root.w * 0.45
                 height: root.h
-                visible: index !== 1
+                opacity: index === 1 ? 0 : 1
                 Image {
                     id: badge
                     anchors.horizontalCenter: parent.horizontalCenter

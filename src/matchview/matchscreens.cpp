@@ -65,9 +65,10 @@ MatchSetup* MatchFactory::friendlyTestMatch(int seed) {
     auto simulation = catalogueSimulation(seed);
     if (!simulation) return nullptr;
     auto result = simulation->makeSimulator(seed, *squad::SquadContext::shared().cardDao)->simulateMatch(true);
-    auto* setup = new MatchSetup(base::Localization::text(QStringLiteral("friendly_test_match")), simulation, result);
+    auto* setup = new MatchSetup(base::Localization::text(QStringLiteral("friendly_test_match")), simulation, result,
+                                 this); // the factory keeps it, so no script collection takes it early
     setup->friendly = true;
-    return setup; // JavaScript owns it (no parent)
+    return setup;
 }
 
 MatchSetup* MatchFactory::liveCupMatch(int seed) {
@@ -75,7 +76,8 @@ MatchSetup* MatchFactory::liveCupMatch(int seed) {
     if (!simulation) return nullptr;
     auto result = std::make_shared<match::MatchSimulationResult>(seed);
     result->interactive = true;
-    auto* setup = new MatchSetup(base::Localization::text(QStringLiteral("friendly_test_match")), simulation, result);
+    auto* setup = new MatchSetup(base::Localization::text(QStringLiteral("friendly_test_match")), simulation, result,
+                                 this);
     setup->cupMatchInfo = CupMatchInfo{std::make_shared<CupManager>(), false, std::nullopt, std::nullopt, true};
     return setup;
 }

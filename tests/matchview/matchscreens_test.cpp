@@ -19,7 +19,12 @@ protected:
         context.storeRewardPack = [this](const QString& code) { stored << code; };
         MatchViewContext::install(&context);
     }
-    ~MatchScreens() override { MatchViewContext::install(nullptr); }
+    ~MatchScreens() override {
+        // The views go before the models they watch, as they do on a screen that closes.
+        for (QQuickItem* item : harness.window().contentItem()->childItems())
+            delete item;
+        MatchViewContext::install(nullptr);
+    }
 
     // A model on a hand-run clock, played up to the first moment `until` holds.
     MatchObservableObject* playedModel(std::int64_t seed, const std::function<bool(MatchObservableObject&)>& until) {
