@@ -61,4 +61,3 @@ void BM_MatchThroughModelDotsOn(benchmark::State& state) {
 BENCHMARK(BM_MatchThroughModelDotsOn)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-

@@ -179,7 +179,8 @@ void DotPitchItem::paint(QPainter* p) {
         const double goalW = play.width() * 0.13, goalH = play.height() * 0.022;
         p->setPen(QPen(argb(look.goalsColor), line * 1.4));
         p->setBrush(QColor(255, 255, 255, 50));
-        p->drawRect(QRectF(play.center().x() - goalW / 2, top ? play.top() - goalH : play.bottom(), goalW, goalH));
+        p->drawRect(
+            QRectF(play.center().x() - goalW / 2, top ? play.top() - goalH : play.bottom(), goalW, goalH));
         p->setPen(QPen(argb(look.linesColor), line));
         p->setBrush(Qt::NoBrush);
     }
@@ -233,7 +234,8 @@ void DotSimulationItem::paint(QPainter* p) {
         const std::size_t count = std::min<std::size_t>({11, pms.size(), info.teamNumbers.size()});
         for (std::size_t n = 0; n < count; ++n) {
             const int number = info.teamNumbers[n];
-            if (std::find(info.removedNumbers.begin(), info.removedNumbers.end(), number) != info.removedNumbers.end())
+            if (std::find(info.removedNumbers.begin(), info.removedNumbers.end(), number) !=
+                info.removedNumbers.end())
                 continue;
             if (!pms[n]) continue;
             const QPointF c = PitchGeometry::place(*pms[n], t, w, h, data.mirrorX, data.mirrorY);
@@ -241,8 +243,8 @@ void DotSimulationItem::paint(QPainter* p) {
             p->setBrush(QColor(info.teamColor));
             p->drawEllipse(c, diameter / 2, diameter / 2);
             p->setPen(QColor(info.teamNumbersColor));
-            p->drawText(QRectF(c.x() - diameter / 2, c.y() - diameter / 2, diameter, diameter), Qt::AlignCenter,
-                        QString::number(number));
+            p->drawText(QRectF(c.x() - diameter / 2, c.y() - diameter / 2, diameter, diameter),
+                        Qt::AlignCenter, QString::number(number));
         }
     };
     drawTeam(data.team1Info, data.trackingData.homePM);
@@ -269,12 +271,25 @@ void MatchIconItem::setName(const QString& name) {
 }
 
 bool MatchIconItem::knows(const QString& name) {
-    static const QStringList names = {
-        "ball_scored",       "ball_own_goal",      "ball_not_scored_penalty", "yellow_card",
-        "redyellow",         "red_card",           "injury",                  "substitution_icon",
-        "goal_icon_situation", "goal_icon_penalty", "goal_icon_corner",       "goal_icon_freekick",
-        "goal_icon_situation_own_goal", "icon_pitch", "icon_pitch_filled",    "icon_ball",
-        "icon_ball_filled",  "tactics_icon",       "ball"};
+    static const QStringList names = {"ball_scored",
+                                      "ball_own_goal",
+                                      "ball_not_scored_penalty",
+                                      "yellow_card",
+                                      "redyellow",
+                                      "red_card",
+                                      "injury",
+                                      "substitution_icon",
+                                      "goal_icon_situation",
+                                      "goal_icon_penalty",
+                                      "goal_icon_corner",
+                                      "goal_icon_freekick",
+                                      "goal_icon_situation_own_goal",
+                                      "icon_pitch",
+                                      "icon_pitch_filled",
+                                      "icon_ball",
+                                      "icon_ball_filled",
+                                      "tactics_icon",
+                                      "ball"};
     return names.contains(name);
 }
 
@@ -295,8 +310,10 @@ void MatchIconItem::paint(QPainter* p) {
     } else if (n == QLatin1String("ball_not_scored_penalty")) {
         drawBall(p, c, s * 0.9);
         p->setPen(QPen(QColor("#f6100e"), s * 0.12, Qt::SolidLine, Qt::RoundCap));
-        p->drawLine(box.topLeft() + QPointF(s * 0.15, s * 0.15), box.bottomRight() - QPointF(s * 0.15, s * 0.15));
-        p->drawLine(box.topRight() + QPointF(-s * 0.15, s * 0.15), box.bottomLeft() + QPointF(s * 0.15, -s * 0.15));
+        p->drawLine(box.topLeft() + QPointF(s * 0.15, s * 0.15),
+                    box.bottomRight() - QPointF(s * 0.15, s * 0.15));
+        p->drawLine(box.topRight() + QPointF(-s * 0.15, s * 0.15),
+                    box.bottomLeft() + QPointF(s * 0.15, -s * 0.15));
     } else if (n == QLatin1String("yellow_card")) {
         drawCard(p, box, QColor("#f6d10e"), 0);
     } else if (n == QLatin1String("red_card")) {
@@ -315,7 +332,8 @@ void MatchIconItem::paint(QPainter* p) {
         const bool filled = n.endsWith(QLatin1String("filled"));
         const QRectF r = box.adjusted(s * 0.2, s * 0.08, -s * 0.2, -s * 0.08);
         p->setPen(QPen(m_tint, s * 0.06));
-        p->setBrush(filled ? QColor(m_tint.red(), m_tint.green(), m_tint.blue(), 70) : QColor(Qt::transparent));
+        p->setBrush(filled ? QColor(m_tint.red(), m_tint.green(), m_tint.blue(), 70)
+                           : QColor(Qt::transparent));
         p->drawRect(r);
         p->drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
         p->drawEllipse(r.center(), s * 0.1, s * 0.1);

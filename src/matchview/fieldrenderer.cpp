@@ -22,9 +22,10 @@ std::string listText(const std::vector<int>& list) {
 }
 } // namespace
 
-std::vector<int> FieldRenderer::renderNumbers(const std::vector<int>& startArray, const std::vector<int>& unnecessary,
-                                              const std::vector<int>& removed, int scorerNum, int assistantNum,
-                                              int scorerNumber, int assistantNumber) {
+std::vector<int> FieldRenderer::renderNumbers(const std::vector<int>& startArray,
+                                              const std::vector<int>& unnecessary,
+                                              const std::vector<int>& removed, int scorerNum,
+                                              int assistantNum, int scorerNumber, int assistantNumber) {
     const int n = static_cast<int>(startArray.size());
     std::vector<int> result(startArray.size(), 0);
     int goalkeeper = -1, scorer = -1, assistant = -1;
@@ -106,8 +107,8 @@ QPointF PitchGeometry::place(float x, float y, double xMulti, double yMulti, boo
     return {xMulti * px, yMulti * py};
 }
 
-QPointF PitchGeometry::place(const match::PositionManager& pm, double t, double xMulti, double yMulti, bool mirrorX,
-                             bool mirrorY) {
+QPointF PitchGeometry::place(const match::PositionManager& pm, double t, double xMulti, double yMulti,
+                             bool mirrorX, bool mirrorY) {
     const auto tau = static_cast<float>(t);
     return place(pm.getX(tau), pm.getY(tau), xMulti, yMulti, mirrorX, mirrorY);
 }

@@ -26,7 +26,8 @@ public:
     // stops. Removed players beyond the move's unnecessary dots have no dot and stay undrawn; a
     // number that finds no free dot is dropped, and a dot left without a number gets the
     // smallest number from 2 not yet shown, so no dot is ever written twice.
-    static std::vector<int> renderNumbers(const std::vector<int>& startArray, const std::vector<int>& unnecessary,
+    static std::vector<int> renderNumbers(const std::vector<int>& startArray,
+                                          const std::vector<int>& unnecessary,
                                           const std::vector<int>& removed, int scorerNum, int assistantNum,
                                           int scorerNumber, int assistantNumber);
 };
@@ -48,11 +49,13 @@ struct PitchGeometry {
     static double numberFontSize(double dotsWidth) { return dotsWidth / 20.0; }
     static double dotDiameter(double dotsWidth) { return dotsWidth / 15.0; }
     // The ball grows with its height: at z = 0.01 it is twice its ground size.
-    static double ballSide(double groundSide, float z) { return groundSide * (1.0 + 100.0 * static_cast<double>(z)); }
+    static double ballSide(double groundSide, float z) {
+        return groundSide * (1.0 + 100.0 * static_cast<double>(z));
+    }
 
     // A dot's centre at time t (seconds) in a frame of xMulti x yMulti.
-    static QPointF place(const match::PositionManager& pm, double t, double xMulti, double yMulti, bool mirrorX,
-                         bool mirrorY);
+    static QPointF place(const match::PositionManager& pm, double t, double xMulti, double yMulti,
+                         bool mirrorX, bool mirrorY);
     static QPointF place(float x, float y, double xMulti, double yMulti, bool mirrorX, bool mirrorY);
 };
 

@@ -45,10 +45,13 @@ private:
 
 } // namespace
 
-std::unique_ptr<MatchClock> makeTimerClock(QObject* owner) { return std::make_unique<TimerClock>(owner); }
+std::unique_ptr<MatchClock> makeTimerClock(QObject* owner) {
+    return std::make_unique<TimerClock>(owner);
+}
 
 void ManualMatchClock::after(int milliseconds, std::function<void()> work) {
-    m_queue.emplace(std::make_pair(m_now + (milliseconds < 0 ? 0 : milliseconds), m_sequence++), std::move(work));
+    m_queue.emplace(std::make_pair(m_now + (milliseconds < 0 ? 0 : milliseconds), m_sequence++),
+                    std::move(work));
 }
 
 bool ManualMatchClock::step(std::int64_t until) {

@@ -52,7 +52,9 @@ QString lookOf(const cards::SBCard& card) {
     }
 }
 
-QString eventTypeName(MatchEventType type) { return QString::fromLatin1(match::matchEventTypeName(type).data()); }
+QString eventTypeName(MatchEventType type) {
+    return QString::fromLatin1(match::matchEventTypeName(type).data());
+}
 
 } // namespace
 
@@ -93,8 +95,8 @@ QVariant MatchEventsModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> MatchEventsModel::roleNames() const {
-    return {{MinuteRole, "minute"},   {HalfTimeRole, "halfTime"}, {ForFirstTeamRole, "forFirstTeam"},
-            {IconRole, "icon"},       {PlayerRole, "player"},     {Player2Role, "player2"}};
+    return {{MinuteRole, "minute"}, {HalfTimeRole, "halfTime"}, {ForFirstTeamRole, "forFirstTeam"},
+            {IconRole, "icon"},     {PlayerRole, "player"},     {Player2Role, "player2"}};
 }
 
 void MatchEventsModel::append(MatchEventMinutePtr event) {
@@ -128,7 +130,8 @@ QVariantMap MatchSetup::opponent() const {
         }
     }
     return {{QStringLiteral("name"), team.teamName.value_or(QString())},
-            {QStringLiteral("badge"), MatchTexts::badgeImageName(team.badgeId, MatchViewContext::shared().realClubImages())},
+            {QStringLiteral("badge"),
+             MatchTexts::badgeImageName(team.badgeId, MatchViewContext::shared().realClubImages())},
             {QStringLiteral("cards"), cardsList},
             {QStringLiteral("places"), places}};
 }
@@ -138,11 +141,10 @@ QVariantMap MatchSetup::opponent() const {
 MatchObservableObject::MatchObservableObject(QObject* parent)
     : QObject(parent) {}
 
-MatchObservableObject::MatchObservableObject(QString title, std::shared_ptr<match::MatchSimulation> simulation,
-                                             match::MatchSimulationResultPtr result,
-                                             std::optional<CupMatchInfo> cupMatchInfo,
-                                             std::function<void(const match::MatchSimulationResult&)> onFinish,
-                                             Dependencies deps, QObject* parent)
+MatchObservableObject::MatchObservableObject(
+    QString title, std::shared_ptr<match::MatchSimulation> simulation, match::MatchSimulationResultPtr result,
+    std::optional<CupMatchInfo> cupMatchInfo,
+    std::function<void(const match::MatchSimulationResult&)> onFinish, Dependencies deps, QObject* parent)
     : QObject(parent)
     , m_matchTitle(std::move(title))
     , m_simulation(std::move(simulation))
@@ -245,7 +247,8 @@ MatchEventMinutePtr MatchObservableObject::nextMinuteEvent() {
         if (e <= 90) {
             m_minuteEvents = minuteEvents(e);
             if (f == 44) m_minuteEvents.push_back(makeEvent(MatchEventType::HALFTIME, 45));
-            if (f == 89 && m_maker->needsExtraTime()) m_minuteEvents.push_back(makeEvent(MatchEventType::HALFTIME, 90));
+            if (f == 89 && m_maker->needsExtraTime())
+                m_minuteEvents.push_back(makeEvent(MatchEventType::HALFTIME, 90));
         } else if (f == 90) {
             if (!m_maker->needsExtraTime()) return makeEvent(MatchEventType::FINISH, 90);
             m_minuteEvents = minuteEvents(91);
@@ -409,9 +412,10 @@ void MatchObservableObject::finishMatch() {
     publish();
     if (firstReport) {
         const auto result = m_maker->currentResult();
-        const bool won = result && (result->goals1 > result->goals2 ||
-                                    (result->goals1 == result->goals2 &&
-                                     m_penaltyGame.goalsOf(0) > m_penaltyGame.goalsOf(1)));
+        const bool won =
+            result &&
+            (result->goals1 > result->goals2 ||
+             (result->goals1 == result->goals2 && m_penaltyGame.goalsOf(0) > m_penaltyGame.goalsOf(1)));
         Q_EMIT matchFinished(won);
     }
 }
@@ -452,7 +456,8 @@ void MatchObservableObject::runShowAction(std::function<void()> completion) {
     });
 }
 
-void MatchObservableObject::animateT(std::shared_ptr<ShowActionExecutor> executor, int elapsedMs, int durationMs) {
+void MatchObservableObject::animateT(std::shared_ptr<ShowActionExecutor> executor, int elapsedMs,
+                                     int durationMs) {
     if (executor->canceled) return;
     const double end = executor->framesCount / 30.0;
     if (durationMs <= 0 || elapsedMs >= durationMs) {
@@ -468,8 +473,8 @@ void MatchObservableObject::animateT(std::shared_ptr<ShowActionExecutor> executo
 void MatchObservableObject::advanceToNextEvent() {
     const MatchEvent& event = *m_nextEvent->matchEvent;
     if (event.matchEventType == MatchEventType::FINISH) return;
-    const bool missedInPlay = event.matchEventType == MatchEventType::FAILED_GOAL &&
-                              event.goalType != MatchGoalType::PENALTY;
+    const bool missedInPlay =
+        event.matchEventType == MatchEventType::FAILED_GOAL && event.goalType != MatchGoalType::PENALTY;
     if (event.matchEventType != MatchEventType::EMPTY && !m_penaltyStarted && !missedInPlay)
         m_events.append(m_nextEvent);
     const auto shown = m_nextEvent;
@@ -553,7 +558,8 @@ std::vector<int> MatchObservableObject::removedNumbers(bool side, const MatchEve
     if (!squadBuilder) return numbers;
     for (int i = 0; i < squad::SquadBuilder::kStartingSlots; ++i) {
         const auto& card = squadBuilder->cardAt(i);
-        if (card && std::find(ids.begin(), ids.end(), match::markKey(*card)) != ids.end()) numbers.push_back(11 - i);
+        if (card && std::find(ids.begin(), ids.end(), match::markKey(*card)) != ids.end())
+            numbers.push_back(11 - i);
     }
     return numbers;
 }
@@ -568,8 +574,9 @@ bool MatchObservableObject::makeTrackingData() {
         return true;
     }
     m_card = event.player;
-    const bool chance = (event.matchEventType == MatchEventType::GOAL && event.goalType != MatchGoalType::OWN_GOAL) ||
-                        event.matchEventType == MatchEventType::FAILED_GOAL;
+    const bool chance =
+        (event.matchEventType == MatchEventType::GOAL && event.goalType != MatchGoalType::OWN_GOAL) ||
+        event.matchEventType == MatchEventType::FAILED_GOAL;
     // A chance without its kind or side is shown without an animation.
     if (!chance || !event.goalType || !event.forFirstTeam) return false;
     if (m_seed == INT64_MIN) base::fatalStop("MatchObservableObject: seed overflows");
@@ -594,15 +601,17 @@ bool MatchObservableObject::makeTrackingData() {
     }
     const auto removedScoring = removedNumbers(side, &event, minute);
     const auto removedOther = removedNumbers(!side, &event, minute);
-    auto scoringNumbers = FieldRenderer::renderNumbers(data->homeNumbers, data->homeUnnecessaryNumbers, removedScoring,
-                                                       data->scorerNum, data->assistantNum, scorerNumber, -1);
-    auto otherNumbers =
-        FieldRenderer::renderNumbers(data->awayNumbers, data->awayUnnecessaryNumbers, removedOther, -1, -1, -1, -1);
+    auto scoringNumbers =
+        FieldRenderer::renderNumbers(data->homeNumbers, data->homeUnnecessaryNumbers, removedScoring,
+                                     data->scorerNum, data->assistantNum, scorerNumber, -1);
+    auto otherNumbers = FieldRenderer::renderNumbers(data->awayNumbers, data->awayUnnecessaryNumbers,
+                                                     removedOther, -1, -1, -1, -1);
     const bool mirrorX = random.nextInt(2) == 0;
     const bool mirrorY = side == (minute > 45);
-    m_nextTrackingData = match::MatchTrackingData{std::move(*data), mirrorX, mirrorY,
-                                                  match::MatchTeamInfo(std::move(scoringNumbers), removedScoring, side),
-                                                  match::MatchTeamInfo(std::move(otherNumbers), removedOther, !side)};
+    m_nextTrackingData =
+        match::MatchTrackingData{std::move(*data), mirrorX, mirrorY,
+                                 match::MatchTeamInfo(std::move(scoringNumbers), removedScoring, side),
+                                 match::MatchTeamInfo(std::move(otherNumbers), removedOther, !side)};
     return true;
 }
 
@@ -625,7 +634,8 @@ match::MatchTrackingData MatchObservableObject::makeKickOffTrackingData(bool sec
                 y = ys[i];
             }
             const double yy = secondHalf != home ? y * 0.5 + 0.5 : (1 - y) * 0.5;
-            list.push_back(std::make_shared<match::SimplePositionManager>(static_cast<float>(x), static_cast<float>(yy)));
+            list.push_back(std::make_shared<match::SimplePositionManager>(static_cast<float>(x),
+                                                                          static_cast<float>(yy)));
         }
         return list;
     };
@@ -683,44 +693,50 @@ QVariantList MatchObservableObject::penaltyGoals2() const {
 }
 
 QString MatchObservableObject::scoreText() const {
-    return MatchTexts::scoreText(m_goal1, m_goal2, m_penaltyStarted, m_penaltyGame.goalsOf(0), m_penaltyGame.goalsOf(1),
-                                 m_firstLegGoals1, m_firstLegGoals2);
+    return MatchTexts::scoreText(m_goal1, m_goal2, m_penaltyStarted, m_penaltyGame.goalsOf(0),
+                                 m_penaltyGame.goalsOf(1), m_firstLegGoals1, m_firstLegGoals2);
 }
 
-QString MatchObservableObject::minuteText() const { return MatchTexts::minuteText(m_minute); }
+QString MatchObservableObject::minuteText() const {
+    return MatchTexts::minuteText(m_minute);
+}
 
 QVariantMap MatchObservableObject::teamInfo(bool first) const {
     if (!m_simulation) return {};
     const auto& t = team(first);
     const int rating = t.squadBuilder ? t.squadBuilder->rating() : 0;
     const auto stars = squad::starsForRating(rating);
-    return {{QStringLiteral("name"), t.teamName.value_or(QString())},
-            {QStringLiteral("badge"), MatchTexts::badgeImageName(t.badgeId, MatchViewContext::shared().realClubImages())},
-            {QStringLiteral("rating"), rating},
-            {QStringLiteral("stars"), stars.stars},
-            {QStringLiteral("halfStar"), stars.half},
-            {QStringLiteral("chemistry"), t.squadBuilder ? std::min(t.squadBuilder->teamChemistry(), 33) : 0}};
+    return {
+        {QStringLiteral("name"), t.teamName.value_or(QString())},
+        {QStringLiteral("badge"),
+         MatchTexts::badgeImageName(t.badgeId, MatchViewContext::shared().realClubImages())},
+        {QStringLiteral("rating"), rating},
+        {QStringLiteral("stars"), stars.stars},
+        {QStringLiteral("halfStar"), stars.half},
+        {QStringLiteral("chemistry"), t.squadBuilder ? std::min(t.squadBuilder->teamChemistry(), 33) : 0}};
 }
 
 void MatchObservableObject::buildEventInfo() {
     const MatchEvent& e = *m_nextEvent->matchEvent;
     const bool first = e.forFirstTeam.value_or(true);
-    const bool scorePanel = e.matchEventType == MatchEventType::FINISH || e.matchEventType == MatchEventType::HALFTIME;
+    const bool scorePanel =
+        e.matchEventType == MatchEventType::FINISH || e.matchEventType == MatchEventType::HALFTIME;
     // A goal is counted once it has been shown, so the panel's score of a finish is the final one.
-    const auto title = MatchTexts::panelTitle(e, m_nextEvent->minute, m_goal1, m_goal2, m_penaltyGame.goalsOf(0),
-                                              m_penaltyGame.goalsOf(1));
+    const auto title = MatchTexts::panelTitle(e, m_nextEvent->minute, m_goal1, m_goal2,
+                                              m_penaltyGame.goalsOf(0), m_penaltyGame.goalsOf(1));
     const QVariantMap teamValues = teamInfo(first);
-    m_eventInfo = {{QStringLiteral("scorePanel"), scorePanel},
-                   {QStringLiteral("forFirstTeam"), first},
-                   {QStringLiteral("badge"), teamValues.value(QStringLiteral("badge"))},
-                   {QStringLiteral("teamName"), teamValues.value(QStringLiteral("name"))},
-                   {QStringLiteral("title"), title.text},
-                   {QStringLiteral("titleIsKey"), title.isKey},
-                   {QStringLiteral("icon"), MatchTexts::panelIconName(e)},
-                   {QStringLiteral("score"), MatchTexts::finalScoreText(m_goal1, m_goal2, m_penaltyGame.goalsOf(0),
-                                                                        m_penaltyGame.goalsOf(1))},
-                   {QStringLiteral("player"), cardValues(e.player.get())},
-                   {QStringLiteral("minute"), static_cast<int>(m_nextEvent->minute)}};
+    m_eventInfo = {
+        {QStringLiteral("scorePanel"), scorePanel},
+        {QStringLiteral("forFirstTeam"), first},
+        {QStringLiteral("badge"), teamValues.value(QStringLiteral("badge"))},
+        {QStringLiteral("teamName"), teamValues.value(QStringLiteral("name"))},
+        {QStringLiteral("title"), title.text},
+        {QStringLiteral("titleIsKey"), title.isKey},
+        {QStringLiteral("icon"), MatchTexts::panelIconName(e)},
+        {QStringLiteral("score"),
+         MatchTexts::finalScoreText(m_goal1, m_goal2, m_penaltyGame.goalsOf(0), m_penaltyGame.goalsOf(1))},
+        {QStringLiteral("player"), cardValues(e.player.get())},
+        {QStringLiteral("minute"), static_cast<int>(m_nextEvent->minute)}};
 }
 
 QString MatchObservableObject::ballImage() const {

@@ -33,7 +33,14 @@ class MatchEventsModel : public QAbstractListModel {
     QML_UNCREATABLE("owned by the match model")
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 public:
-    enum Role { MinuteRole = Qt::UserRole + 1, HalfTimeRole, ForFirstTeamRole, IconRole, PlayerRole, Player2Role };
+    enum Role {
+        MinuteRole = Qt::UserRole + 1,
+        HalfTimeRole,
+        ForFirstTeamRole,
+        IconRole,
+        PlayerRole,
+        Player2Role
+    };
     using QAbstractListModel::QAbstractListModel;
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -114,17 +121,17 @@ class MatchObservableObject : public QObject {
     Q_PROPERTY(MatchEventsModel* events READ events CONSTANT)
 public:
     struct Dependencies {
-        std::unique_ptr<MatchClock> clock;        // default: timers owned by the model
-        base::Random* random = nullptr;           // the app's shared source, for live matches
-        std::unique_ptr<MatchSounds> sounds;      // default: the device's effect players
+        std::unique_ptr<MatchClock> clock;          // default: timers owned by the model
+        base::Random* random = nullptr;             // the app's shared source, for live matches
+        std::unique_ptr<MatchSounds> sounds;        // default: the device's effect players
         const match::DotsActionDao* dots = nullptr; // default: the shipped moves
     };
 
     explicit MatchObservableObject(QObject* parent = nullptr);
     MatchObservableObject(QString title, std::shared_ptr<match::MatchSimulation> simulation,
                           match::MatchSimulationResultPtr result, std::optional<CupMatchInfo> cupMatchInfo,
-                          std::function<void(const match::MatchSimulationResult&)> onFinish, Dependencies deps,
-                          QObject* parent = nullptr);
+                          std::function<void(const match::MatchSimulationResult&)> onFinish,
+                          Dependencies deps, QObject* parent = nullptr);
     ~MatchObservableObject() override;
 
     // Screen operations.

@@ -3,8 +3,8 @@
 #include "base/localization.h"
 #include "base/random.h"
 #include "cards/carddao.h"
-#include "match/simulationhelper.h"
 #include "match/matchsimulator.h"
+#include "match/simulationhelper.h"
 #include "matchview/matchviewcontext.h"
 #include "squad/formation.h"
 #include "squad/squadbuilder.h"
@@ -55,18 +55,21 @@ std::shared_ptr<match::MatchSimulation> MatchFactory::catalogueSimulation(int se
         if (!card) return std::nullopt;
         return card->sbClubId();
     };
-    match::TeamSquad mine{base::Localization::text(QStringLiteral("friendly_team_mine")), badgeOf(*first), first};
-    match::TeamSquad theirs{base::Localization::text(QStringLiteral("friendly_team_opponent")), badgeOf(*second),
-                            second};
+    match::TeamSquad mine{base::Localization::text(QStringLiteral("friendly_team_mine")), badgeOf(*first),
+                          first};
+    match::TeamSquad theirs{base::Localization::text(QStringLiteral("friendly_team_opponent")),
+                            badgeOf(*second), second};
     return std::make_shared<match::MatchSimulation>(std::move(mine), std::move(theirs));
 }
 
 MatchSetup* MatchFactory::friendlyTestMatch(int seed) {
     auto simulation = catalogueSimulation(seed);
     if (!simulation) return nullptr;
-    auto result = simulation->makeSimulator(seed, *squad::SquadContext::shared().cardDao)->simulateMatch(true);
-    auto* setup = new MatchSetup(base::Localization::text(QStringLiteral("friendly_test_match")), simulation, result,
-                                 this); // the factory keeps it, so no script collection takes it early
+    auto result =
+        simulation->makeSimulator(seed, *squad::SquadContext::shared().cardDao)->simulateMatch(true);
+    auto* setup =
+        new MatchSetup(base::Localization::text(QStringLiteral("friendly_test_match")), simulation, result,
+                       this); // the factory keeps it, so no script collection takes it early
     setup->friendly = true;
     return setup;
 }
@@ -76,9 +79,10 @@ MatchSetup* MatchFactory::liveCupMatch(int seed) {
     if (!simulation) return nullptr;
     auto result = std::make_shared<match::MatchSimulationResult>(seed);
     result->interactive = true;
-    auto* setup = new MatchSetup(base::Localization::text(QStringLiteral("friendly_test_match")), simulation, result,
-                                 this);
-    setup->cupMatchInfo = CupMatchInfo{std::make_shared<CupManager>(), false, std::nullopt, std::nullopt, true};
+    auto* setup = new MatchSetup(base::Localization::text(QStringLiteral("friendly_test_match")), simulation,
+                                 result, this);
+    setup->cupMatchInfo =
+        CupMatchInfo{std::make_shared<CupManager>(), false, std::nullopt, std::nullopt, true};
     return setup;
 }
 

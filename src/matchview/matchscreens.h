@@ -29,8 +29,8 @@ public:
     Q_INVOKABLE zorv::matchview::MatchSetup* liveCupMatch(int seed);
 
     static std::shared_ptr<squad::SquadBuilder> catalogueSquad(const squad::FormationDao& formations,
-                                                               const cards::CardDao& cardDao, const QString& formation,
-                                                               int offset);
+                                                               const cards::CardDao& cardDao,
+                                                               const QString& formation, int offset);
     static std::shared_ptr<match::MatchSimulation> catalogueSimulation(int seed);
 };
 

@@ -24,6 +24,8 @@ private:
 };
 } // namespace
 
-std::unique_ptr<MatchSounds> makeDeviceSounds() { return std::make_unique<DeviceSounds>(); }
+std::unique_ptr<MatchSounds> makeDeviceSounds() {
+    return std::make_unique<DeviceSounds>();
+}
 
 } // namespace zorv::matchview

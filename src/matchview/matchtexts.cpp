@@ -10,7 +10,8 @@ QString MatchTexts::scoreText(int goal1, int goal2, bool penaltyStarted, int pen
     if (penaltyStarted) return QStringLiteral("%1:%2").arg(penaltyGoals1).arg(penaltyGoals2);
     const QString line = QStringLiteral("%1:%2").arg(goal1).arg(goal2);
     if (!firstLegGoals1) return line;
-    return line + QStringLiteral("\n(%1):(%2)").arg(*firstLegGoals1 + goal1).arg(firstLegGoals2.value_or(0) + goal2);
+    return line +
+           QStringLiteral("\n(%1):(%2)").arg(*firstLegGoals1 + goal1).arg(firstLegGoals2.value_or(0) + goal2);
 }
 
 QString MatchTexts::badgeImageName(std::optional<std::int64_t> badgeId, bool realClubImages) {
@@ -32,7 +33,8 @@ QString MatchTexts::matchEventIconName(const match::MatchEvent& event) {
     case MatchEventType::INJURY:
         return QStringLiteral("injury");
     case MatchEventType::FAILED_GOAL:
-        return event.goalType == MatchGoalType::PENALTY ? QStringLiteral("ball_not_scored_penalty") : QString();
+        return event.goalType == MatchGoalType::PENALTY ? QStringLiteral("ball_not_scored_penalty")
+                                                        : QString();
     case MatchEventType::SUBSTITUTION:
         return QStringLiteral("substitution_icon");
     default:
@@ -76,8 +78,8 @@ QString MatchTexts::goalTypeKey(std::optional<MatchGoalType> goalType) {
     return {};
 }
 
-MatchTexts::Title MatchTexts::panelTitle(const match::MatchEvent& event, std::int64_t minute, std::int64_t goals1,
-                                         std::int64_t goals2, std::int64_t penaltyGoals1,
+MatchTexts::Title MatchTexts::panelTitle(const match::MatchEvent& event, std::int64_t minute,
+                                         std::int64_t goals1, std::int64_t goals2, std::int64_t penaltyGoals1,
                                          std::int64_t penaltyGoals2) {
     switch (event.matchEventType) {
     case MatchEventType::GOAL:

@@ -27,7 +27,9 @@ MatchViewContext& standalone() {
         c->stadium = [] { return StadiumLook{}; };
         c->showInterstitialIfDue = [] { return false; };
         c->requestReview = [] {};
-        c->openedPacks = [] { return base::UserDefaults::standard().integer(QStringLiteral("opened_packs")); };
+        c->openedPacks = [] {
+            return base::UserDefaults::standard().integer(QStringLiteral("opened_packs"));
+        };
         return c;
     }();
     return *context;
@@ -35,8 +37,12 @@ MatchViewContext& standalone() {
 
 } // namespace
 
-MatchViewContext& MatchViewContext::shared() { return installed() ? *installed() : standalone(); }
+MatchViewContext& MatchViewContext::shared() {
+    return installed() ? *installed() : standalone();
+}
 
-void MatchViewContext::install(MatchViewContext* context) { installed() = context; }
+void MatchViewContext::install(MatchViewContext* context) {
+    installed() = context;
+}
 
 } // namespace zorv::matchview

@@ -11,7 +11,9 @@ std::size_t checked(int side) {
     if (side < 0 || side > 1) base::fatalStop("PenaltyGame: side " + std::to_string(side));
     return static_cast<std::size_t>(side);
 }
-std::size_t other(int side) { return side == 0 ? 1 : 0; }
+std::size_t other(int side) {
+    return side == 0 ? 1 : 0;
+}
 } // namespace
 
 bool PenaltyGame::scorePenalty(int side) {
@@ -41,17 +43,24 @@ bool PenaltyGame::isDecided() const {
     return remainingKicks(0) + goals[0] < goals[1] || remainingKicks(1) + goals[1] < goals[0];
 }
 
-int PenaltyGame::roundOf(int side) const { return round[checked(side)]; }
+int PenaltyGame::roundOf(int side) const {
+    return round[checked(side)];
+}
 
 bool PenaltyGame::kickResult(int side, int n) const {
     const auto& h = history[checked(side)];
-    if (n < 1 || static_cast<std::size_t>(n) > h.size()) base::fatalStop("PenaltyGame: no kick " + std::to_string(n));
+    if (n < 1 || static_cast<std::size_t>(n) > h.size())
+        base::fatalStop("PenaltyGame: no kick " + std::to_string(n));
     return h[static_cast<std::size_t>(n - 1)];
 }
 
-const std::vector<bool>& PenaltyGame::historyOf(int side) const { return history[checked(side)]; }
+const std::vector<bool>& PenaltyGame::historyOf(int side) const {
+    return history[checked(side)];
+}
 
-int PenaltyGame::goalsOf(int side) const { return goals[checked(side)]; }
+int PenaltyGame::goalsOf(int side) const {
+    return goals[checked(side)];
+}
 
 std::vector<PenaltyGoal> PenaltyGame::penaltyBalls(int side) const {
     const auto& h = history[checked(side)];

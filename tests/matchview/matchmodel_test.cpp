@@ -22,7 +22,8 @@ struct Played {
 };
 
 std::unique_ptr<Played> makeModel(const test::TwoTeams& teams, match::MatchSimulationResultPtr result,
-                                  std::optional<CupMatchInfo> cup = std::nullopt, base::Random* random = nullptr) {
+                                  std::optional<CupMatchInfo> cup = std::nullopt,
+                                  base::Random* random = nullptr) {
     auto played = std::make_unique<Played>();
     MatchObservableObject::Dependencies deps;
     auto clock = std::make_unique<ManualMatchClock>();
@@ -66,7 +67,8 @@ std::vector<MatchEventType> expectedListing(const match::MatchSimulationResult& 
     for (const auto& minute : result.requireList()) {
         dividers(minute->requireMinute());
         for (const auto& e : minute->matchEvents) {
-            if (e->matchEventType == MatchEventType::FAILED_GOAL && e->goalType != match::MatchGoalType::PENALTY)
+            if (e->matchEventType == MatchEventType::FAILED_GOAL &&
+                e->goalType != match::MatchGoalType::PENALTY)
                 continue;
             types.push_back(e->matchEventType);
         }
@@ -88,9 +90,8 @@ TEST(MatchModel, ReplaysAWholeMatchOnTheClockWithDotsAndBanners) {
     ASSERT_TRUE(model.trackingData());
 
     bool sawBanner = false, sawMove = false, sawHalfTimeLayout = false;
-    QObject::connect(&model, &MatchObservableObject::stateChanged, [&] {
-        sawBanner |= model.showGoal() || model.showOpponentGoal();
-    });
+    QObject::connect(&model, &MatchObservableObject::stateChanged,
+                     [&] { sawBanner |= model.showGoal() || model.showOpponentGoal(); });
     QObject::connect(&model, &MatchObservableObject::tChanged, [&] { sawMove |= model.t() > 0.5; });
     QObject::connect(&model, &MatchObservableObject::trackingChanged, [&] {
         const auto& data = *model.trackingData();
@@ -143,7 +144,8 @@ TEST(MatchModel, LiveKnockOutGoesToTheShootOutUntilDecided) {
     auto result = std::make_shared<match::MatchSimulationResult>(77);
     result->interactive = true;
     base::Random random(99);
-    auto played = makeModel(teams, result, CupMatchInfo{std::make_shared<CupManager>(), false, {}, {}, true}, &random);
+    auto played =
+        makeModel(teams, result, CupMatchInfo{std::make_shared<CupManager>(), false, {}, {}, true}, &random);
     auto& model = *played->model;
     EXPECT_FALSE(model.isReplay());
     model.hideDots();
@@ -153,7 +155,8 @@ TEST(MatchModel, LiveKnockOutGoesToTheShootOutUntilDecided) {
     QObject::connect(&model, &MatchObservableObject::stateChanged,
                      [&] { sawChangesButton |= model.showChangesButton(); });
     while (!model.finished()) {
-        ASSERT_TRUE(played->clock->runUntil([&] { return model.showInteractiveAction() || model.finished(); }));
+        ASSERT_TRUE(
+            played->clock->runUntil([&] { return model.showInteractiveAction() || model.finished(); }));
         if (model.finished()) break;
         if (model.penaltyStarted()) {
             // The first team scores every kick, the second misses every kick.
@@ -220,13 +223,12 @@ TEST(MatchModel, HidingTheDotsMidMoveShowsTheLastFrameAndGoesOn) {
 
 TEST(MatchModel, ClosingTheScreenCancelsItsDeferredSteps) {
     test::TwoTeams teams;
-    auto* model = new MatchObservableObject(QStringLiteral("T"), teams.simulation, teams.simulate(3), std::nullopt,
-                                            nullptr, [] {
-                                                MatchObservableObject::Dependencies deps;
-                                                deps.sounds = std::make_unique<test::RecordingSounds>(
-                                                    std::make_shared<QStringList>());
-                                                return deps;
-                                            }());
+    auto* model = new MatchObservableObject(
+        QStringLiteral("T"), teams.simulation, teams.simulate(3), std::nullopt, nullptr, [] {
+            MatchObservableObject::Dependencies deps;
+            deps.sounds = std::make_unique<test::RecordingSounds>(std::make_shared<QStringList>());
+            return deps;
+        }());
     model->startMatch();
     ASSERT_GT(model->findChildren<QObject*>().size(), 0u); // the clock's timers belong to the model
     delete model;
@@ -270,8 +272,8 @@ TEST(ShowMatchActions, AsksForAReviewOnlyAfterAWinWithMoreThanAHundredPacks) {
         bool adShown;
         bool asks;
     };
-    for (const Case c : {Case{true, 100, false, false}, Case{true, 101, false, true}, Case{false, 500, false, false},
-                         Case{true, 101, true, false}}) {
+    for (const Case c : {Case{true, 100, false, false}, Case{true, 101, false, true},
+                         Case{false, 500, false, false}, Case{true, 101, true, false}}) {
         int asked = 0;
         MatchViewContext context = MatchViewContext::shared();
         context.openedPacks = [&] { return c.packs; };

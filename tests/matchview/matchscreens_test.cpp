@@ -27,14 +27,16 @@ protected:
     }
 
     // A model on a hand-run clock, played up to the first moment `until` holds.
-    MatchObservableObject* playedModel(std::int64_t seed, const std::function<bool(MatchObservableObject&)>& until) {
+    MatchObservableObject* playedModel(std::int64_t seed,
+                                       const std::function<bool(MatchObservableObject&)>& until) {
         MatchObservableObject::Dependencies deps;
         auto clock = std::make_unique<ManualMatchClock>();
         auto* c = clock.get();
         deps.clock = std::move(clock);
         deps.sounds = std::make_unique<test::RecordingSounds>(std::make_shared<QStringList>());
-        auto* model = new MatchObservableObject(QStringLiteral("Friendly"), teams.simulation, teams.simulate(seed),
-                                                std::nullopt, nullptr, std::move(deps), &harness.window());
+        auto* model =
+            new MatchObservableObject(QStringLiteral("Friendly"), teams.simulation, teams.simulate(seed),
+                                      std::nullopt, nullptr, std::move(deps), &harness.window());
         model->setProperty("showHeader", true);
         model->setProperty("showStadium", true);
         model->startMatch();
@@ -42,7 +44,8 @@ protected:
         return model;
     }
     MatchSetup* setupOf(std::int64_t seed, bool friendly) {
-        auto* setup = new MatchSetup(QStringLiteral("Friendly"), teams.simulation, teams.simulate(seed), &harness.window());
+        auto* setup = new MatchSetup(QStringLiteral("Friendly"), teams.simulation, teams.simulate(seed),
+                                     &harness.window());
         setup->friendly = friendly;
         return setup;
     }
@@ -63,55 +66,60 @@ class MatchScreenSmoke : public MatchScreens, public ::testing::WithParamInterfa
 TEST_P(MatchScreenSmoke, LoadsWithoutWarnings) {
     QVariantMap props;
     if (GetParam().needsModel)
-        props["matchObservableObject"] = object(playedModel(12345, [](auto& m) { return m.shownEvents().size() > 2; }));
+        props["matchObservableObject"] =
+            object(playedModel(12345, [](auto& m) { return m.shownEvents().size() > 2; }));
     QQuickItem* item = harness.load(QString::fromLatin1(GetParam().type), props, "Zorv.Matchview");
     ASSERT_NE(item, nullptr);
     harness.settle(400);
     EXPECT_FALSE(harness.grab().isNull());
 }
 
-INSTANTIATE_TEST_SUITE_P(Views, MatchScreenSmoke,
-                         ::testing::Values(SmokeCase{"MatchHeaderView", true}, SmokeCase{"MatchEventsView", true},
-                                           SmokeCase{"MatchSimulationInnerView", true},
-                                           SmokeCase{"MatchSimulationInnerTabView", true},
-                                           SmokeCase{"MatchSimulationTabView", true},
-                                           SmokeCase{"DotsStadiumView", true}, SmokeCase{"MinuteEventView", false},
-                                           SmokeCase{"MatchEventView", false},
-                                           SmokeCase{"MatchEventHalfTimeView", false},
-                                           SmokeCase{"PenaltyBallsView", false}, SmokeCase{"OpponentSquadView", false},
-                                           SmokeCase{"PlayerStatsDialog", false},
-                                           SmokeCase{"MatchRewardDialogView", false},
-                                           SmokeCase{"GoalBannerView", false}),
-                         [](const auto& info) { return std::string(info.param.type); });
+INSTANTIATE_TEST_SUITE_P(
+    Views, MatchScreenSmoke,
+    ::testing::Values(SmokeCase{"MatchHeaderView", true}, SmokeCase{"MatchEventsView", true},
+                      SmokeCase{"MatchSimulationInnerView", true},
+                      SmokeCase{"MatchSimulationInnerTabView", true},
+                      SmokeCase{"MatchSimulationTabView", true}, SmokeCase{"DotsStadiumView", true},
+                      SmokeCase{"MinuteEventView", false}, SmokeCase{"MatchEventView", false},
+                      SmokeCase{"MatchEventHalfTimeView", false}, SmokeCase{"PenaltyBallsView", false},
+                      SmokeCase{"OpponentSquadView", false}, SmokeCase{"PlayerStatsDialog", false},
+                      SmokeCase{"MatchRewardDialogView", false}, SmokeCase{"GoalBannerView", false}),
+    [](const auto& info) { return std::string(info.param.type); });
 
 TEST_F(MatchScreens, EventListShowsNewestFirstWithHalfTimeRowsThinner) {
     auto* model = playedModel(12345, [](auto& m) { return m.minute() > 50; });
-    QQuickItem* view = harness.load("MatchEventsView", {{"matchObservableObject", object(model)}}, "Zorv.Matchview");
+    QQuickItem* view =
+        harness.load("MatchEventsView", {{"matchObservableObject", object(model)}}, "Zorv.Matchview");
     harness.settle(200);
     auto* list = view->findChild<QQuickItem*>("eventList");
     ASSERT_NE(list, nullptr);
     ASSERT_GT(model->events()->rowCount(), 0);
     const auto newest = model->shownEvents().back();
-    EXPECT_EQ(model->events()->data(model->events()->index(0), MatchEventsModel::MinuteRole).toInt(), newest->minute);
+    EXPECT_EQ(model->events()->data(model->events()->index(0), MatchEventsModel::MinuteRole).toInt(),
+              newest->minute);
     bool sawHalfTime = false;
     for (int row = 0; row < model->events()->rowCount(); ++row)
-        sawHalfTime |= model->events()->data(model->events()->index(row), MatchEventsModel::HalfTimeRole).toBool();
+        sawHalfTime |=
+            model->events()->data(model->events()->index(row), MatchEventsModel::HalfTimeRole).toBool();
     EXPECT_TRUE(sawHalfTime);
 }
 
 TEST_F(MatchScreens, HeaderShowsScoreAndMinute) {
     auto* model = playedModel(12345, [](auto& m) { return m.goal1() + m.goal2() > 0; });
-    QQuickItem* view = harness.load("MatchHeaderView", {{"matchObservableObject", object(model)}}, "Zorv.Matchview");
+    QQuickItem* view =
+        harness.load("MatchHeaderView", {{"matchObservableObject", object(model)}}, "Zorv.Matchview");
     auto* score = view->findChild<QObject*>("scoreText");
     ASSERT_NE(score, nullptr);
-    EXPECT_EQ(score->property("text").toString(), QStringLiteral("%1:%2").arg(model->goal1()).arg(model->goal2()));
+    EXPECT_EQ(score->property("text").toString(),
+              QStringLiteral("%1:%2").arg(model->goal1()).arg(model->goal2()));
     EXPECT_EQ(view->findChild<QObject*>("minuteText")->property("text").toString(),
               QString::number(model->minute()) + "'");
 }
 
 TEST_F(MatchScreens, ReplayIntroThenMatchAndBackButtonWaitsForTheWhistle) {
     auto* model = playedModel(12345, [](auto&) { return true; });
-    QQuickItem* view = harness.load("MatchSimulationTabView", {{"matchObservableObject", object(model)}}, "Zorv.Matchview");
+    QQuickItem* view =
+        harness.load("MatchSimulationTabView", {{"matchObservableObject", object(model)}}, "Zorv.Matchview");
     EXPECT_EQ(view->property("page").toInt(), 0);
     EXPECT_TRUE(model->property("showHeader").toBool());
     harness.settle(4300);
@@ -123,8 +131,8 @@ TEST_F(MatchScreens, FriendlyWinStoresItsPackAndShowsTheDialog) {
     std::int64_t seed = 1;
     while (!(teams.simulate(seed)->goals1 > teams.simulate(seed)->goals2))
         ++seed;
-    QQuickItem* view =
-        harness.load("MatchSimulationWithRewardView", {{"setup", object(setupOf(seed, true))}}, "Zorv.Matchview");
+    QQuickItem* view = harness.load("MatchSimulationWithRewardView", {{"setup", object(setupOf(seed, true))}},
+                                    "Zorv.Matchview");
     auto* gate = qvariant_cast<MatchRewardGate*>(view->property("rewardGate"));
     auto* match = qvariant_cast<MatchObservableObject*>(view->property("matchObservableObject"));
     ASSERT_NE(gate, nullptr);
@@ -141,7 +149,8 @@ TEST_F(MatchScreens, FriendlyWinStoresItsPackAndShowsTheDialog) {
 }
 
 TEST_F(MatchScreens, ShowMatchViewOpensTheMatchAfterTheOpponent) {
-    QQuickItem* view = harness.load("ShowMatchView", {{"setup", object(setupOf(8, false))}}, "Zorv.Matchview");
+    QQuickItem* view =
+        harness.load("ShowMatchView", {{"setup", object(setupOf(8, false))}}, "Zorv.Matchview");
     EXPECT_EQ(view->property("showScreen").toInt(), 1);
     harness.settle(4300);
     EXPECT_EQ(view->property("showScreen").toInt(), 2);

@@ -16,8 +16,8 @@ public:
     explicit RecordingSounds(std::shared_ptr<QStringList> log)
         : m_log(std::move(log)) {}
     void play(Channel channel, audio::SoundEnum sound, bool loop) override {
-        *m_log << QStringLiteral("%1:%2%3")
-                      .arg(channel == Channel::Effect ? "fx" : "bg", audio::toString(sound), loop ? "*" : "");
+        *m_log << QStringLiteral("%1:%2%3").arg(channel == Channel::Effect ? "fx" : "bg",
+                                                audio::toString(sound), loop ? "*" : "");
     }
     void stop(Channel channel) override { *m_log << (channel == Channel::Effect ? "fx:stop" : "bg:stop"); }
 

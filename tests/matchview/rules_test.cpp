@@ -83,8 +83,9 @@ class RenderNumbers : public ::testing::TestWithParam<NumbersCase> {};
 
 TEST_P(RenderNumbers, MapsTheMoveOntoTheSquad) {
     const auto& c = GetParam();
-    EXPECT_EQ(FieldRenderer::renderNumbers(c.start, c.unnecessary, c.removed, c.scorerNum, -1, c.scorerNumber, -1),
-              c.expected);
+    EXPECT_EQ(
+        FieldRenderer::renderNumbers(c.start, c.unnecessary, c.removed, c.scorerNum, -1, c.scorerNumber, -1),
+        c.expected);
 }
 
 const std::vector<int> kStart = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
@@ -95,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         NumbersCase{"untouched", kStart, {}, {}, -1, -1, kStart},
         // The real scorer 9 on the move's dot 11: 9 and 10 move on to 10 and 11.
         NumbersCase{"scorerNumber", kStart, {}, {}, 11, 9, {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 9}},
-        NumbersCase{"twoRemovedThreeSpare", kStart, {4, 6, 8}, {9, 10}, -1, -1, {1, 2, 3, 9, 4, 10, 5, 6, 7, 8, 11}},
+        NumbersCase{
+            "twoRemovedThreeSpare", kStart, {4, 6, 8}, {9, 10}, -1, -1, {1, 2, 3, 9, 4, 10, 5, 6, 7, 8, 11}},
         NumbersCase{"keeperRemoved", kStart, {5}, {1}, -1, -1, {12, 3, 4, 5, 1, 6, 7, 8, 9, 10, 11}},
         // More removed players than spare dots: the surplus stays undrawn, nothing stops.
         NumbersCase{"surplusRemoved", kStart, {4}, {9, 10, 11}, -1, -1, {1, 2, 3, 9, 4, 5, 6, 7, 8, 10, 11}},
@@ -113,8 +115,9 @@ TEST(FieldRenderer, EveryDotGetsOneNumberEvenWithManyRemoved) {
 }
 
 TEST(FieldRenderer, AMoveWithoutAGoalkeeperStops) {
-    EXPECT_FATAL_STOP(FieldRenderer::renderNumbers({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {}, {}, -1, -1, -1, -1),
-                      "goalkeeperIdx = -1, startArray: [2, 3");
+    EXPECT_FATAL_STOP(
+        FieldRenderer::renderNumbers({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {}, {}, -1, -1, -1, -1),
+        "goalkeeperIdx = -1, startArray: [2, 3");
 }
 
 TEST(PitchGeometry, PlacesMirrorsAndSizes) {
@@ -179,22 +182,22 @@ TEST_P(EventIcons, RowIconPanelIconAndTitle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, EventIcons,
-    ::testing::Values(
-        IconCase{"goal", MatchEventType::GOAL, MatchGoalType::ACTION, false, "ball_scored", "goal_icon_situation",
-                 "situation"},
-        IconCase{"goalWithoutKind", MatchEventType::GOAL, std::nullopt, false, "ball_scored", "ball_scored", ""},
-        IconCase{"ownGoal", MatchEventType::GOAL, MatchGoalType::OWN_GOAL, false, "ball_own_goal",
-                 "goal_icon_situation_own_goal", "own_goal"},
-        IconCase{"secondYellow", MatchEventType::YELLOW_CARD, std::nullopt, true, "redyellow", "redyellow",
-                 "red_card"},
-        IconCase{"yellow", MatchEventType::YELLOW_CARD, std::nullopt, false, "yellow_card", "yellow_card",
-                 "yellow_card"},
-        IconCase{"missedPenalty", MatchEventType::FAILED_GOAL, MatchGoalType::PENALTY, false,
-                 "ball_not_scored_penalty", "goal_icon_penalty", "penalty"},
-        IconCase{"missedCorner", MatchEventType::FAILED_GOAL, MatchGoalType::CORNER, false, "", "goal_icon_corner",
-                 "corner"},
-        IconCase{"substitution", MatchEventType::SUBSTITUTION, std::nullopt, false, "substitution_icon",
-                 "substitution_icon", ""}),
+    ::testing::Values(IconCase{"goal", MatchEventType::GOAL, MatchGoalType::ACTION, false, "ball_scored",
+                               "goal_icon_situation", "situation"},
+                      IconCase{"goalWithoutKind", MatchEventType::GOAL, std::nullopt, false, "ball_scored",
+                               "ball_scored", ""},
+                      IconCase{"ownGoal", MatchEventType::GOAL, MatchGoalType::OWN_GOAL, false,
+                               "ball_own_goal", "goal_icon_situation_own_goal", "own_goal"},
+                      IconCase{"secondYellow", MatchEventType::YELLOW_CARD, std::nullopt, true, "redyellow",
+                               "redyellow", "red_card"},
+                      IconCase{"yellow", MatchEventType::YELLOW_CARD, std::nullopt, false, "yellow_card",
+                               "yellow_card", "yellow_card"},
+                      IconCase{"missedPenalty", MatchEventType::FAILED_GOAL, MatchGoalType::PENALTY, false,
+                               "ball_not_scored_penalty", "goal_icon_penalty", "penalty"},
+                      IconCase{"missedCorner", MatchEventType::FAILED_GOAL, MatchGoalType::CORNER, false, "",
+                               "goal_icon_corner", "corner"},
+                      IconCase{"substitution", MatchEventType::SUBSTITUTION, std::nullopt, false,
+                               "substitution_icon", "substitution_icon", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MatchTexts, FinalAndHalfTimePanels) {
@@ -209,7 +212,8 @@ TEST(MatchTexts, FinalAndHalfTimePanels) {
     EXPECT_EQ(MatchTexts::panelTitle(half, 45, 0, 0, 0, 0).text, "half_time");
     EXPECT_EQ(MatchTexts::panelTitle(half, 90, 0, 0, 0, 0).text, "extra_time");
     EXPECT_EQ(MatchTexts::panelTitle(half, 120, 0, 0, 0, 0).text, "penalties");
-    const auto interactive = MatchTexts::panelTitle(MatchEvent(MatchEventType::INTERACTIVE_SITUATION), 10, 0, 0, 0, 0);
+    const auto interactive =
+        MatchTexts::panelTitle(MatchEvent(MatchEventType::INTERACTIVE_SITUATION), 10, 0, 0, 0, 0);
     EXPECT_EQ(interactive.text, "?");
     EXPECT_FALSE(interactive.isKey);
 }
