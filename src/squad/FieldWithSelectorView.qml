@@ -22,7 +22,7 @@ Item {
     signal backRequested
 
     CardPickerModel {
-        id: picker
+        id: cardPicker
         ownedCards: root.ownedCards
         squad: root.squad
     }
@@ -41,11 +41,11 @@ Item {
         onCardClicked: slot => {
             console.info("On click");
             root.chosenIndex = slot;
-            picker.cardName = "";
+            cardPicker.cardName = "";
             // A starter slot lists its position; a bench slot lists every position.
             if (slot >= 0)
-                picker.position = slot < 11 ? root.squad.slotPosition(slot) : "";
-            picker.reload();
+                cardPicker.position = slot < 11 ? root.squad.slotPosition(slot) : "";
+            cardPicker.reload();
             root.showCards = true;
         }
     }
@@ -55,12 +55,12 @@ Item {
         active: root.showCards
         z: 100
         sourceComponent: CardPickerView {
-            picker: picker
+            picker: cardPicker
             slot: root.chosenIndex
             onBackRequested: root.showCards = false
             onPicked: row => {
                 root.showCards = false;
-                picker.pick(row, root.chosenIndex);
+                cardPicker.pick(row, root.chosenIndex);
             }
         }
     }

@@ -15,6 +15,9 @@ SubMenuButtonStyle {
     signal activated
 
     overlayPercent: 0.6
+    // The face draws its own caption; the style's centred label stays unseen.
+    upColor: "transparent"
+    heldColor: "transparent"
     onClicked: {
         isActive = true;
         activated();

@@ -57,15 +57,14 @@ StdNavigationBar {
                 squad: root.squad
                 onActivated: root.showMySquad = true
             }
-            OneSubMenuNewStyle {
+            OneSubMenuKitCreator {
                 size: area.measured
                 tileWidth: 0.8
                 tileHeight: 0.16
                 text: L10n.text("kit_creator").toUpperCase()
-                img: "kit"
                 onActivated: root.kitCreatorRequested()
             }
-            OneSubMenuNewStyle {
+            OneSubMenuStadium {
                 size: area.measured
                 tileWidth: 0.8
                 tileHeight: 0.16

@@ -13,6 +13,9 @@ SubMenuButtonStyle {
 
     signal activated(Component destination)
 
+    // The face draws its own caption; the style's centred label stays unseen.
+    upColor: "transparent"
+    heldColor: "transparent"
     onClicked: activated(destinationView)
 
     SubMenuView {

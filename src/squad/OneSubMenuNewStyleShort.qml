@@ -14,6 +14,9 @@ SubMenuButtonStyle {
     signal activated(Component destination)
 
     overlayPercent: 1.0
+    // The face draws its own caption; the style's centred label stays unseen.
+    upColor: "transparent"
+    heldColor: "transparent"
     onClicked: activated(destinationView)
 
     SubMenuView {

@@ -207,17 +207,19 @@ void NamedSquads::remove(const InventorySquad& saved) {
 
 void NamedSquads::load(SquadBuilder& squad, const InventorySquad& saved, bool conceptSquad,
                        const SquadCardSources& sources) {
-    // Edits go to an unsaved copy first, so the squad's row is written once, with the result.
+    // The formation is looked up before anything changes, so a row of an older catalogue never
+    // leaves the squad half cleared. The edits go through an empty persistor and the squad's row
+    // is written once, with the result.
+    SBFormationPtr formation = sources.formations ? sources.formations->find(saved.formation) : nullptr;
+    if (!formation)
+        qWarning().noquote() << "Unknown formation" << saved.formation << "of saved squad" << saved.name
+                             << "- keeping" << squad.formation()->formationName();
     auto persistor = squad.squadPersistor();
     squad.setSquadPersistor(nullptr);
-    if (sources.formations) {
-        if (auto formation = sources.formations->find(saved.formation))
-            squad.changeFormation(formation);
-        else
-            qWarning().noquote() << "Unknown formation" << saved.formation << "of saved squad" << saved.name;
-    }
-    for (int i = 0; i < SquadBuilder::kStartingSlots; ++i)
+    for (int i = 0; i < SquadBuilder::kTotalSlots; ++i)
         squad.removeCardUnsaved(i);
+    squad.setManager(nullptr);
+    if (formation) squad.changeFormation(formation);
     InventorySquad starters = saved;
     starters.cards.resize(SquadBuilder::kStartingSlots);
     fillFromSaved(squad, starters, !conceptSquad, sources);

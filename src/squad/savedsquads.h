@@ -99,8 +99,8 @@ public:
     static QString save(const SquadBuilder& squad, const QString& name, bool conceptSquad);
     static std::vector<InventorySquadPtr> list(bool conceptSquad);
     static void remove(const InventorySquad& saved);
-    // Puts a named squad into `squad`: its formation (a missing one keeps the squad's), then its
-    // eleven in place of the current starters; saved once through the squad's persistor.
+    // Replaces the squad by a named one: all slots and the manager emptied, its formation (a
+    // missing one keeps the squad's), then its eleven; saved once through the squad's persistor.
     static void load(SquadBuilder& squad, const InventorySquad& saved, bool conceptSquad,
                      const SquadCardSources& sources);
 };

@@ -146,6 +146,16 @@ TEST_F(SavedSquadsTest, NamedSquadKeepsTheElevenAndThePro) {
     EXPECT_EQ(squad->cardAt(0)->inventoryId(), 101);
     EXPECT_EQ(squad->cardAt(10)->inventoryId(), -1);
     EXPECT_EQ(counting->saves, 1);
+
+    // A row naming a formation the catalogue lost keeps the squad's formation and loses nothing.
+    squad->setCard(15, owned[120]);
+    InventorySquad old = *listed[0];
+    old.formation = "2-2-6";
+    const QString before = squad->formation()->formationName();
+    NamedSquads::load(*squad, old, false, sources);
+    EXPECT_EQ(squad->formation()->formationName(), before);
+    EXPECT_EQ(squad->cardAt(0)->inventoryId(), 101);
+    EXPECT_FALSE(squad->hasCardAt(15)) << "loading replaces the whole squad";
     NamedSquads::remove(*listed[0]);
     EXPECT_TRUE(NamedSquads::list(false).empty());
 }

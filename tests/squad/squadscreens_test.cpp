@@ -6,6 +6,7 @@
 #include "squad/squadcontext.h"
 #include "testsupport.h"
 
+#include <QAbstractItemModelTester>
 #include <QJsonDocument>
 #include <QQuickItem>
 
@@ -116,8 +117,53 @@ INSTANTIATE_TEST_SUITE_P(
         Smoke{"OneSubMenuActionShortStyle", R"({"text": "PLAY", "img": "icon_play"})", false},
         Smoke{"OneSubMenu", R"({"text": "PLAY", "img": "icon_play", "overlayPercent": 0.5})", false},
         Smoke{"OneSubMenuNewStyleShort", R"({"text": "PLAY", "img": "icon_play"})", false},
-        Smoke{"SubMenuSBCView", R"({"text": "CHALLENGE"})", false}),
+        Smoke{"SubMenuSBCView", R"({"text": "CHALLENGE"})", false},
+        Smoke{"OneSubMenuStadium", R"({"text": "STADIUM", "img": "stadion", "paddingPercent": 0.05})", false},
+        Smoke{"OneSubMenuNewStyleContent", R"({"text": "CONTENT"})", false},
+        Smoke{
+            "OneSubMenuKitCreator",
+            R"({"text": "KIT", "size": {"width": 390, "height": 700}, "tileWidth": 0.8, "tileHeight": 0.16})",
+            false},
+        Smoke{"SubMenuTextView", R"({"text": "TEXT"})", false},
+        Smoke{"SubMenuViewNewStyle", R"({"text": "TEXT", "img": "icon_play"})", false},
+        Smoke{"SubMenuView", R"({"text": "TEXT", "img": "icon_play"})", false},
+        Smoke{"OneSubMenuNewStyle", R"({"text": "TEXT", "img": "icon_play"})", false},
+        Smoke{
+            "PosAndCard",
+            R"({"fieldPosition": "ST", "filled": true, "name": "A", "overall": 80, "isAlternativePos": true})",
+            false}),
     [](const ::testing::TestParamInfo<Smoke>& info) { return std::string(info.param.type); });
+
+TEST_F(SquadScreensTest, ListModelsKeepTheirContract) {
+    SquadModel* squad = clubSquad();
+    QAbstractItemModelTester slots(squad->slots(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    CardPickerModel picker;
+    QAbstractItemModelTester pickerTester(&picker, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    picker.setOwnedCards(false);
+    picker.setSquad(squad);
+    picker.setPosition("ST");
+    SavedSquadsModel saves;
+    QAbstractItemModelTester savesTester(&saves, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    saves.save(squad, "x");
+    squad->changeFormation("4-3-3");
+    squad->tap(0, true, true);
+    EXPECT_GT(picker.count(), 0);
+    EXPECT_EQ(saves.count(), 1);
+}
+
+TEST_F(SquadScreensTest, ChemistryDialogAndCardListOpen) {
+    SquadModel* squad = clubSquad();
+    QQuickItem* dialog =
+        harness.load("SquadChemistryDialogView", {{"chemistryRows", squad->chemistryRows()}}, "Zorv.Squad");
+    ASSERT_NE(dialog, nullptr);
+    harness.settle(100);
+    QQuickItem* selector = harness.load("FieldWithSelectorView",
+                                        {{"squad", QVariant::fromValue<QObject*>(squad)}}, "Zorv.Squad");
+    ASSERT_NE(selector, nullptr);
+    selector->setProperty("chosenIndex", 12);
+    selector->setProperty("showCards", true);
+    harness.settle(200);
+}
 
 TEST_F(SquadScreensTest, FriendlyWaitingLayersFollowTheModel) {
     auto* model = new FriendlyMatchModel(&harness.engine());
