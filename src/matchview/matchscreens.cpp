@@ -6,6 +6,7 @@
 #include "match/matchsimulator.h"
 #include "match/simulationhelper.h"
 #include "matchview/matchviewcontext.h"
+#include "packs/playerstats.h"
 #include "squad/formation.h"
 #include "squad/squadbuilder.h"
 #include "squad/squadcontext.h"
@@ -115,6 +116,17 @@ bool ShowMatchActions::screenDisappeared(bool won) {
     if (!context.openedPacks || context.openedPacks() <= 100) return false;
     if (context.requestReview) context.requestReview();
     return true;
+}
+
+QVariantList PlayerStatsLines::linesFor(qint64 inventoryId, const QString& position) const {
+    const auto stored = packs::PlayerStatsDao().loadStats({inventoryId});
+    packs::PlayerStats record;
+    record.inventoryId = inventoryId;
+    if (const auto it = stored.find(inventoryId); it != stored.end()) record = it->second;
+    QVariantList lines;
+    for (const auto& line : record.makeStatLines(position == QLatin1String("GK")))
+        lines << QVariantMap{{QStringLiteral("name"), line.name}, {QStringLiteral("stat"), line.stat}};
+    return lines;
 }
 
 } // namespace zorv::matchview
