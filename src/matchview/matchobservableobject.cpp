@@ -273,6 +273,7 @@ MatchEventMinutePtr MatchObservableObject::nextMinuteEvent() {
 }
 
 void MatchObservableObject::scheduleNextMinute() {
+    if (!m_nextEvent) return; // no match set up yet
     if (m_paused) {
         m_nextMinutePaused = true;
         return;
@@ -303,7 +304,7 @@ void MatchObservableObject::continueClock() {
 }
 
 void MatchObservableObject::startMatch() {
-    if (m_started) return; // a return to the pitch tab must not start a second clock
+    if (m_started || !m_maker) return; // a return to the pitch tab must not start a second clock
     m_started = true;
     scheduleNextMinute();
     playSound(audio::SoundEnum::WHISTLE_MATCH_START);
@@ -489,7 +490,7 @@ void MatchObservableObject::advanceToNextEvent() {
 }
 
 void MatchObservableObject::resolveInteractiveAction(bool forFirstTeam, bool scored) {
-    if (!m_showInteractiveAction) return; // one answer per situation
+    if (!m_showInteractiveAction || !m_nextEvent) return; // one answer per situation
     m_showInteractiveAction = false;
     if (m_penaltyStarted) {
         const int side = forFirstTeam ? 0 : 1;
