@@ -43,6 +43,8 @@ Item {
         if (screen && "navigation" in screen) screen.navigation = root.navigation
         if (screen && screen.backRequested) screen.backRequested.connect(() => root.navigation.pop())
         if (screen && screen.closeRequested) screen.closeRequested.connect(() => root.navigation.pop())
+        if (screen && screen.friendlyMatchMenuRequested)
+            screen.friendlyMatchMenuRequested.connect(() => root.open("friendlyMatch"))
         return screen
     }
 

@@ -1,0 +1,112 @@
+import QtQuick
+import Zorv.Base
+import Zorv.Ui
+import Zorv.Audio
+import Zorv.Matchview
+
+// The match itself: the bar with the back chevron, the pitch and events tabs and the toast that
+// asks to wait for the final whistle. The music pauses while it is on screen.
+Item {
+    id: root
+
+    required property MatchObservableObject matchObservableObject
+    property bool showBackButtonToast: false
+    property int currentTab: 0
+
+    signal closeRequested
+
+    MyCustomNavigationBar {
+        id: bar
+        z: 2
+        width: root.width
+        title: root.matchObservableObject.matchTitle
+        showBack: true
+        showCoins: false
+        customAction: root.matchObservableObject.finished ? null : function () { root.showBackButtonToast = true; }
+        onBackRequested: root.closeRequested()
+    }
+
+    Item {
+        id: pages
+        anchors.top: parent.top
+        anchors.bottom: tabBar.top
+        width: root.width
+        MatchSimulationView {
+            anchors.fill: parent
+            visible: root.currentTab === 0
+            matchObservableObject: root.matchObservableObject
+        }
+        Loader {
+            anchors.fill: parent
+            active: root.currentTab === 1
+            visible: active
+            sourceComponent: MatchEventsView {
+                matchObservableObject: root.matchObservableObject
+            }
+        }
+    }
+
+    Rectangle {
+        id: tabBar
+        anchors.bottom: parent.bottom
+        width: root.width
+        height: 56
+        color: Colors.fromHex("#18172c")
+        Row {
+            anchors.fill: parent
+            Repeater {
+                model: [{ icon: "icon_pitch", title: "match_pitch" }, { icon: "icon_ball", title: "match_events" }]
+                Item {
+                    id: tab
+                    required property var modelData
+                    required property int index
+                    objectName: "tab" + index
+                    width: tabBar.width / 2
+                    height: tabBar.height
+                    readonly property bool selected: root.currentTab === index
+                    MatchIconItem {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 6
+                        width: 24
+                        height: 24
+                        name: tab.modelData.icon + (tab.selected ? "_filled" : "")
+                        tint: tab.selected ? "white" : "#a0a0b0"
+                    }
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 5
+                        text: L10n.text(tab.modelData.title).toUpperCase()
+                        textFormat: Text.PlainText
+                        color: tab.selected ? "white" : "#a0a0b0"
+                        font: Fonts.dinBold(12)
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: root.selectTab(tab.index)
+                    }
+                }
+            }
+        }
+    }
+
+    Toast {
+        isShowing: root.showBackButtonToast
+        text: L10n.text("wait_until_match_ends")
+        onDismissRequested: root.showBackButtonToast = false
+    }
+
+    function selectTab(index) {
+        currentTab = index;
+        if (index === 0)
+            matchObservableObject.showDots = true;
+        else
+            matchObservableObject.hideDots();
+    }
+
+    Component.onCompleted: MusicService.pause()
+    Component.onDestruction: {
+        if (!matchObservableObject.paused)
+            MusicService.resume();
+    }
+}

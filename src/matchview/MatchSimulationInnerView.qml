@@ -1,0 +1,174 @@
+import QtQuick
+import Zorv.Base
+import Zorv.Ui
+import Zorv.Squad
+import Zorv.Audio
+import Zorv.Matchview
+
+// The pitch tab: the dots stadium zooming in, the header, the event panel, the goal banners, the
+// substitutions button, the interactive kick and the shoot-out rows.
+Item {
+    id: root
+
+    required property MatchObservableObject matchObservableObject
+    property real stadiumScale: 0.75
+    readonly property real stadiumOffset: 80.0
+    readonly property real maxScaleStadium: 1.0
+    readonly property real stadiumHeightPercent: 0.65
+    property bool showChanges: false
+    readonly property MatchObservableObject m: matchObservableObject
+
+    signal changesRequested
+
+    PitchBackground {
+        anchors.fill: parent
+    }
+
+    DotsStadiumView {
+        objectName: "stadium"
+        visible: root.m.showStadium
+        opacity: root.m.showStadium ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 300 } }
+        x: (root.width - width) / 2
+        y: root.height * 0.125 + root.width * 0.25 / 2
+        height: root.height * root.stadiumHeightPercent
+        width: height * 440 / 656
+        scale: root.stadiumScale
+        matchObservableObject: root.m
+    }
+
+    Column {
+        width: root.width
+        visible: root.m.showHeader
+        Rectangle {
+            width: root.width
+            height: 50
+            color: Colors.fromHex("#7f000000")
+        }
+        MatchHeaderView {
+            width: root.width
+            height: root.width * 0.25
+            matchObservableObject: root.m
+        }
+    }
+
+    MinuteEventView {
+        objectName: "eventInfo"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: root.height * 0.04
+        width: root.width * 0.9
+        height: root.height * 0.32
+        visible: opacity > 0
+        opacity: root.m.showEventInfo && !root.m.showInteractiveAction ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: root.m.showDots ? 1000 : 0; easing.type: Easing.InOutQuad } }
+        info: root.m.eventInfo
+    }
+
+    GoalBannerView {
+        objectName: "goalBanner"
+        anchors.centerIn: parent
+        width: root.width * 0.8
+        height: root.width * 0.36
+        visible: opacity > 0
+        opacity: root.m.showGoal || root.m.showOpponentGoal ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: root.m.showDots ? 500 : 0 } }
+        opponent: root.m.showOpponentGoal
+        badge: root.m.showOpponentGoal ? (root.m.team2.badge ?? "") : (root.m.team1.badge ?? "")
+        score: root.m.goal1 + (root.m.showGoal ? 1 : 0) + " - " + (root.m.goal2 + (root.m.showOpponentGoal ? 1 : 0))
+    }
+
+    // The interactive kick; the penalty mini-game takes this place when it lands.
+    Rectangle {
+        objectName: "interactive"
+        visible: root.m.showInteractiveAction
+        anchors.centerIn: parent
+        width: root.width * 0.8
+        height: root.width * 0.5
+        radius: 12
+        color: Colors.fromHex("#e0242b30")
+        Column {
+            anchors.centerIn: parent
+            spacing: 12
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: L10n.text(root.m.penaltyStarted ? "penalties" : "penalty").toUpperCase()
+                textFormat: Text.PlainText
+                color: "white"
+                font: Fonts.dinBold(24)
+            }
+            StdButtonStyle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 160
+                text: L10n.text("shoot").toUpperCase()
+                onClicked: root.m.playInteractiveByChance()
+            }
+        }
+    }
+
+    Column {
+        objectName: "penaltyRows"
+        visible: root.m.penaltyStarted
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 50 + root.width * 0.25 + 8
+        spacing: 6
+        PenaltyBallsView {
+            goals: root.m.penaltyGoals1
+        }
+        PenaltyBallsView {
+            goals: root.m.penaltyGoals2
+        }
+    }
+
+    Item {
+        objectName: "changesButton"
+        visible: root.m.showChangesButton
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 12
+        width: 75
+        height: 75
+        MatchIconItem {
+            anchors.fill: parent
+            name: "tactics_icon"
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: {
+                root.showChanges = true;
+                root.m.paused = true;
+                root.changesRequested();
+            }
+        }
+    }
+
+    Timer {
+        id: zoom
+        interval: 500
+        onTriggered: {
+            zoomAnimation.start();
+            kickOff.start();
+        }
+    }
+    NumberAnimation {
+        id: zoomAnimation
+        target: root
+        property: "stadiumScale"
+        to: root.maxScaleStadium
+        duration: 1000
+    }
+    Timer {
+        id: kickOff
+        interval: 1500
+        onTriggered: root.m.startMatch()
+    }
+
+    Component.onCompleted: {
+        if (root.m.showStadium) {
+            root.stadiumScale = root.maxScaleStadium;
+            return;
+        }
+        root.m.showStadium = true;
+        zoom.start();
+    }
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "matchview/matchobservableobject.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+namespace zorv::cards {
+class CardDao;
+}
+namespace zorv::squad {
+class FormationDao;
+class SquadBuilder;
+} // namespace zorv::squad
+
+namespace zorv::matchview {
+
+// Builds matches for the screens that have no mode of their own yet: a friendly between two
+// squads drawn from the catalogue, and a live cup tie that has to be decided.
+class MatchFactory : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    using QObject::QObject;
+    // A replayed friendly; the same seed gives the same squads and the same match.
+    Q_INVOKABLE zorv::matchview::MatchSetup* friendlyTestMatch(int seed);
+    // A live knock-out match (no draw) played with the default cup.
+    Q_INVOKABLE zorv::matchview::MatchSetup* liveCupMatch(int seed);
+
+    static std::shared_ptr<squad::SquadBuilder> catalogueSquad(const squad::FormationDao& formations,
+                                                               const cards::CardDao& cardDao,
+                                                               const QString& formation, int offset);
+    static std::shared_ptr<match::MatchSimulation> catalogueSimulation(int seed);
+};
+
+// The finish of a won match pays its pack: stored once when the match ends, then the dialog is
+// shown; closing it only hides it.
+class MatchRewardGate : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(zorv::matchview::MatchObservableObject* match READ match WRITE setMatch NOTIFY matchChanged)
+    Q_PROPERTY(bool win MEMBER m_win NOTIFY matchChanged)
+    Q_PROPERTY(QString packCode MEMBER m_packCode NOTIFY matchChanged)
+    Q_PROPERTY(bool showReward READ showReward WRITE setShowReward NOTIFY showRewardChanged)
+    Q_PROPERTY(bool stored READ stored NOTIFY showRewardChanged)
+public:
+    using QObject::QObject;
+    MatchObservableObject* match() const { return m_match; }
+    void setMatch(MatchObservableObject* match);
+    bool showReward() const { return m_showReward; }
+    void setShowReward(bool show);
+    bool stored() const { return m_stored; }
+    // The finish of the match: stores the pack of a win (once) and raises the dialog.
+    Q_INVOKABLE void matchEnded();
+Q_SIGNALS:
+    void matchChanged();
+    void showRewardChanged();
+
+private:
+    QPointer<MatchObservableObject> m_match;
+    bool m_win = false;
+    QString m_packCode = QStringLiteral("club");
+    bool m_showReward = false;
+    bool m_stored = false;
+};
+
+// What the start screen does when it leaves: an advert when one is due, else perhaps the review
+// prompt for a player who won and has opened more than a hundred packs.
+class ShowMatchActions : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    using QObject::QObject;
+    // Returns whether the review prompt was asked for.
+    Q_INVOKABLE bool screenDisappeared(bool won);
+};
+
+// The lines of the statistics dialog of one owned card, read from its stored career record (a card
+// that never played reads as all zeros).
+class PlayerStatsLines : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    using QObject::QObject;
+    Q_INVOKABLE QVariantList linesFor(qint64 inventoryId, const QString& position) const;
+};
+
+} // namespace zorv::matchview

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "matchview/matchhooks.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace zorv::base {
+class Random;
+}
+
+namespace zorv::matchview {
+
+// What the match screens borrow from the composition root. AppManager installs one at start-up;
+// a process without one (tests, the screenshot tool) gets stand-ins: its own random source, no
+// stored packs, the standard stadium, no adverts and no review prompt.
+class MatchViewContext {
+public:
+    std::function<base::Random&()> random;
+    // Stores one reward pack of the code with the stored packs.
+    std::function<void(const QString& packCode)> storeRewardPack;
+    std::function<bool()> realClubImages;
+    std::function<StadiumLook()> stadium;
+    // Offers the interstitial advert; true when one was shown.
+    std::function<bool()> showInterstitialIfDue;
+    std::function<void()> requestReview;
+    std::function<std::int64_t()> openedPacks;
+
+    static MatchViewContext& shared();
+    // The caller keeps ownership; null returns to the stand-alone context.
+    static void install(MatchViewContext* context);
+};
+
+} // namespace zorv::matchview

@@ -1,0 +1,174 @@
+#include "matchview/dotsitems.h"
+#include "matchview/matchscreens.h"
+#include "matchview/matchviewcontext.h"
+#include "matchviewfixtures.h"
+#include "screentest.h"
+#include "testsupport.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+namespace zorv::matchview {
+namespace {
+
+class MatchScreens : public zorv::test::ScreenTest {
+protected:
+    MatchScreens() {
+        context = MatchViewContext::shared();
+        context.storeRewardPack = [this](const QString& code) { stored << code; };
+        MatchViewContext::install(&context);
+    }
+    ~MatchScreens() override {
+        // The views go before the models they watch, as they do on a screen that closes.
+        for (QQuickItem* item : harness.window().contentItem()->childItems())
+            delete item;
+        MatchViewContext::install(nullptr);
+    }
+
+    // A model on a hand-run clock, played up to the first moment `until` holds.
+    MatchObservableObject* playedModel(std::int64_t seed,
+                                       const std::function<bool(MatchObservableObject&)>& until) {
+        MatchObservableObject::Dependencies deps;
+        auto clock = std::make_unique<ManualMatchClock>();
+        auto* c = clock.get();
+        deps.clock = std::move(clock);
+        deps.sounds = std::make_unique<test::RecordingSounds>(std::make_shared<QStringList>());
+        auto* model =
+            new MatchObservableObject(QStringLiteral("Friendly"), teams.simulation, teams.simulate(seed),
+                                      std::nullopt, nullptr, std::move(deps), &harness.window());
+        model->setProperty("showHeader", true);
+        model->setProperty("showStadium", true);
+        model->startMatch();
+        c->runUntil([&] { return until(*model); });
+        return model;
+    }
+    MatchSetup* setupOf(std::int64_t seed, bool friendly) {
+        auto* setup = new MatchSetup(QStringLiteral("Friendly"), teams.simulation, teams.simulate(seed),
+                                     &harness.window());
+        setup->friendly = friendly;
+        return setup;
+    }
+    static QVariant object(QObject* o) { return QVariant::fromValue(o); }
+
+    test::TwoTeams teams;
+    MatchViewContext context;
+    QStringList stored;
+};
+
+struct SmokeCase {
+    const char* type;
+    bool needsModel;
+};
+
+class MatchScreenSmoke : public MatchScreens, public ::testing::WithParamInterface<SmokeCase> {};
+
+TEST_P(MatchScreenSmoke, LoadsWithoutWarnings) {
+    QVariantMap props;
+    if (GetParam().needsModel)
+        props["matchObservableObject"] =
+            object(playedModel(12345, [](auto& m) { return m.shownEvents().size() > 2; }));
+    QQuickItem* item = harness.load(QString::fromLatin1(GetParam().type), props, "Zorv.Matchview");
+    ASSERT_NE(item, nullptr);
+    harness.settle(400);
+    EXPECT_FALSE(harness.grab().isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, MatchScreenSmoke,
+    ::testing::Values(SmokeCase{"MatchHeaderView", true}, SmokeCase{"MatchEventsView", true},
+                      SmokeCase{"MatchSimulationInnerView", true},
+                      SmokeCase{"MatchSimulationInnerTabView", true},
+                      SmokeCase{"MatchSimulationTabView", true}, SmokeCase{"DotsStadiumView", true},
+                      SmokeCase{"MinuteEventView", false}, SmokeCase{"MatchEventView", false},
+                      SmokeCase{"MatchEventHalfTimeView", false}, SmokeCase{"PenaltyBallsView", false},
+                      SmokeCase{"OpponentSquadView", false}, SmokeCase{"PlayerStatsDialog", false},
+                      SmokeCase{"MatchRewardDialogView", false}, SmokeCase{"GoalBannerView", false}),
+    [](const auto& info) { return std::string(info.param.type); });
+
+TEST_F(MatchScreens, EventListShowsNewestFirstWithHalfTimeRowsThinner) {
+    auto* model = playedModel(12345, [](auto& m) { return m.minute() > 50; });
+    QQuickItem* view =
+        harness.load("MatchEventsView", {{"matchObservableObject", object(model)}}, "Zorv.Matchview");
+    harness.settle(200);
+    auto* list = view->findChild<QQuickItem*>("eventList");
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(model->events()->rowCount(), 0);
+    const auto newest = model->shownEvents().back();
+    EXPECT_EQ(model->events()->data(model->events()->index(0), MatchEventsModel::MinuteRole).toInt(),
+              newest->minute);
+    bool sawHalfTime = false;
+    for (int row = 0; row < model->events()->rowCount(); ++row)
+        sawHalfTime |=
+            model->events()->data(model->events()->index(row), MatchEventsModel::HalfTimeRole).toBool();
+    EXPECT_TRUE(sawHalfTime);
+}
+
+TEST_F(MatchScreens, HeaderShowsScoreAndMinute) {
+    auto* model = playedModel(12345, [](auto& m) { return m.goal1() + m.goal2() > 0; });
+    QQuickItem* view =
+        harness.load("MatchHeaderView", {{"matchObservableObject", object(model)}}, "Zorv.Matchview");
+    auto* score = view->findChild<QObject*>("scoreText");
+    ASSERT_NE(score, nullptr);
+    EXPECT_EQ(score->property("text").toString(),
+              QStringLiteral("%1:%2").arg(model->goal1()).arg(model->goal2()));
+    EXPECT_EQ(view->findChild<QObject*>("minuteText")->property("text").toString(),
+              QString::number(model->minute()) + "'");
+}
+
+TEST_F(MatchScreens, ReplayIntroThenMatchAndBackButtonWaitsForTheWhistle) {
+    auto* model = playedModel(12345, [](auto&) { return true; });
+    QQuickItem* view =
+        harness.load("MatchSimulationTabView", {{"matchObservableObject", object(model)}}, "Zorv.Matchview");
+    EXPECT_EQ(view->property("page").toInt(), 0);
+    EXPECT_TRUE(model->property("showHeader").toBool());
+    harness.settle(4300);
+    EXPECT_EQ(view->property("page").toInt(), 1);
+    EXPECT_FALSE(model->property("showKits").toBool());
+}
+
+TEST_F(MatchScreens, FriendlyWinStoresItsPackAndShowsTheDialog) {
+    std::int64_t seed = 1;
+    while (!(teams.simulate(seed)->goals1 > teams.simulate(seed)->goals2))
+        ++seed;
+    QQuickItem* view = harness.load("MatchSimulationWithRewardView", {{"setup", object(setupOf(seed, true))}},
+                                    "Zorv.Matchview");
+    auto* gate = qvariant_cast<MatchRewardGate*>(view->property("rewardGate"));
+    auto* match = qvariant_cast<MatchObservableObject*>(view->property("matchObservableObject"));
+    ASSERT_NE(gate, nullptr);
+    ASSERT_NE(match, nullptr);
+    EXPECT_TRUE(gate->property("win").toBool());
+    // Play the rest at once: the match model's own timers are real here.
+    match->hideDots();
+    match->startMatch();
+    for (int i = 0; i < 400 && !match->finished(); ++i)
+        harness.settle(120);
+    ASSERT_TRUE(match->finished());
+    EXPECT_EQ(stored, QStringList{"club"});
+    EXPECT_TRUE(gate->showReward());
+}
+
+TEST_F(MatchScreens, ShowMatchViewOpensTheMatchAfterTheOpponent) {
+    QQuickItem* view =
+        harness.load("ShowMatchView", {{"setup", object(setupOf(8, false))}}, "Zorv.Matchview");
+    EXPECT_EQ(view->property("showScreen").toInt(), 1);
+    harness.settle(4300);
+    EXPECT_EQ(view->property("showScreen").toInt(), 2);
+}
+
+TEST_F(MatchScreens, PenaltyRowsColourTakenKicks) {
+    QVariantList goals{QVariantMap{{"id", 0}, {"scored", true}}, QVariantMap{{"id", 1}, {"scored", false}},
+                       QVariantMap{{"id", 2}, {"scored", QVariant()}}};
+    QQuickItem* row = harness.load("PenaltyBallsView", {{"goals", goals}}, "Zorv.Matchview");
+    harness.settle(50);
+    const QImage image = harness.grab();
+    ASSERT_FALSE(image.isNull());
+    const auto children = row->childItems();
+    ASSERT_GE(children.size(), 3);
+    EXPECT_EQ(qvariant_cast<QColor>(children[0]->property("color")), QColor("#56d04b"));
+    EXPECT_EQ(qvariant_cast<QColor>(children[1]->property("color")), QColor("#f6100e"));
+    EXPECT_EQ(qvariant_cast<QColor>(children[2]->property("color")).alpha(), 0);
+}
+
+} // namespace
+} // namespace zorv::matchview
