@@ -113,11 +113,12 @@ TEST(ArtCoverage, EveryLookNationClubAndLeagueImageResolves) {
     EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
 }
 
-// Every whole image name the views and the code spell out has a painter.
+// Every whole image name the views and the code spell out has a painter (a prefix that code
+// completes, "image://art/pack_" + code, is not a whole name).
 TEST(ArtCoverage, EveryLiteralImageNameInTheSourcesResolves) {
     const QString src = QDir(zorv::test::fixturesDir() + "/../../src").absolutePath();
     ASSERT_TRUE(QDir(src).exists()) << src.toStdString();
-    static const QRegularExpression literal(QStringLiteral("image://art/([A-Za-z0-9_.-]+)\""));
+    static const QRegularExpression literal(QStringLiteral("image://art/([A-Za-z0-9_.-]+)\"(?!\\s*\\+)"));
     QStringList missing;
     int found = 0;
     QDirIterator it(src, {"*.qml", "*.cpp", "*.h", "*.js"}, QDir::Files, QDirIterator::Subdirectories);
