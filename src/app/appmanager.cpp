@@ -9,6 +9,8 @@
 #include "cardviews/cardsource.h"
 #include "evolutions/evolutionrequirements.h"
 #include "evolutions/evolutionsmanager.h"
+#include "evolutions/evolutionsprogressdao.h"
+#include "evolutions/evolutionutils.h"
 #include "menus/menusources.h"
 #include "packs/cardservice.h"
 #include "packs/inventorydao.h"
@@ -19,6 +21,8 @@
 #include "platform/interstitial.h"
 #include "platform/rewarded.h"
 #include "sbc/sbcservice.h"
+#include "squad/formation.h"
+#include "squad/squadcontext.h"
 #include "storage/gameenvironmentdata.h"
 #include "storage/stateservice.h"
 #include "storage/table.h"
@@ -70,6 +74,8 @@ AppManager::AppManager(base::UserDefaults& defaults)
     // 15. The evolution catalogue, built and validated.
     evolutions::setRequirementCatalogues(m_nationDao.get(), m_leagueDao.get(), m_clubDao.get());
     m_evolutionManager = std::make_unique<evolutions::EvolutionsManager>();
+    // 17. The formations.
+    m_formationDao = squad::FormationDao::loadShipped();
 
     // The club and the pack opening over the catalogue, with their own seeded source; then the
     // stored packs, priced from the catalogue for their order.
@@ -79,6 +85,31 @@ AppManager::AppManager(base::UserDefaults& defaults)
     m_cardService = std::make_unique<packs::CardService>(
         *m_cardRandom, *m_cardDao, *m_cardState, *m_nationDao, *m_inventoryDao, *m_priceDao, *m_clubDao,
         *m_leagueDao, [this](const QString& c) { return m_packDao->getPack(c); });
+    // 21. Stored evolution progress is applied to the owned cards again.
+    evolutions::EvolutionUtils::syncEvolutions(*m_evolutionManager,
+                                               evolutions::EvolutionsProgressDao().loadAll(),
+                                               evolutions::ownedCardsOf(*m_cardService));
+    // The squad screens borrow the formations, the catalogue and the player's club.
+    m_squadContext = std::make_unique<squad::SquadContext>();
+    m_squadContext->formations = m_formationDao.get();
+    m_squadContext->cardDao = m_cardDao.get();
+    m_squadContext->ownedCards = [this] {
+        std::vector<std::shared_ptr<const cards::SBCard>> owned;
+        for (const auto& card : m_cardService->listInventoryCards())
+            owned.push_back(card);
+        return owned;
+    };
+    m_squadContext->ownedCard = [this](std::int64_t inventoryId) -> std::shared_ptr<const cards::SBCard> {
+        const auto& club = m_cardService->myCards();
+        const auto it = club.find(inventoryId);
+        return it == club.end() ? nullptr : packs::ownedCopy(it->second);
+    };
+    m_squadContext->isOnSale = [](const cards::SBCard& card) {
+        const auto* owned = dynamic_cast<const packs::InventoryCard*>(&card);
+        return owned && owned->onSale;
+    };
+    squad::SquadContext::install(m_squadContext.get());
+    // 22. The stored packs.
     m_myPacksDao =
         std::make_unique<packs::MyPacksDao>([this](const QString& c) -> std::optional<std::int64_t> {
             auto p = m_packDao->getPack(c);

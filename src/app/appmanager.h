@@ -38,6 +38,10 @@ class SBCService;
 namespace zorv::evolutions {
 class EvolutionsManager;
 }
+namespace zorv::squad {
+class FormationDao;
+class SquadContext;
+} // namespace zorv::squad
 
 namespace zorv::app {
 
@@ -68,6 +72,7 @@ public:
 
     sbc::SBCService& sbcService() const { return *m_sbcService; }
     evolutions::EvolutionsManager& evolutionManager() const { return *m_evolutionManager; }
+    squad::FormationDao& formationDao() const { return *m_formationDao; }
     packs::PackDao& packDao() const { return *m_packDao; }
     packs::InventoryDao& inventoryDao() const { return *m_inventoryDao; }
     packs::CardService& cardService() const { return *m_cardService; }
@@ -96,6 +101,8 @@ private:
     std::unique_ptr<cards::CardDao> m_cardDao;
     std::unique_ptr<sbc::SBCService> m_sbcService;
     std::unique_ptr<evolutions::EvolutionsManager> m_evolutionManager;
+    std::unique_ptr<squad::FormationDao> m_formationDao;
+    std::unique_ptr<squad::SquadContext> m_squadContext;
     std::unique_ptr<cards::PlayerFutStatDao> m_playerFutStatDao;
     std::unique_ptr<packs::PackDao> m_packDao;
     std::unique_ptr<packs::InventoryDao> m_inventoryDao;
