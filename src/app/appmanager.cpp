@@ -1,6 +1,7 @@
 #include "app/appmanager.h"
 
 #include "base/fatal.h"
+#include "cloud/gamekithelper.h"
 #include "base/random.h"
 #include "base/runtimeerror.h"
 #include "base/userdefaults.h"
@@ -28,6 +29,20 @@
 #include "storage/table.h"
 
 namespace zorv::app {
+namespace {
+
+// Best packs and other scores go to the Game Center leaderboards.
+class GameCenterLeaderboard : public packs::LeaderboardReporter {
+public:
+    void reportScore(const QString& leaderboardId, std::int64_t value,
+                     std::function<void(std::optional<QString> error)> completion) override {
+        cloud::GameKitHelper::shared().submitScore(leaderboardId, value, [completion](bool ok) {
+            if (completion) completion(ok ? std::nullopt : std::optional<QString>(QStringLiteral("not reported")));
+        });
+    }
+};
+
+} // namespace
 
 AppManager& AppManager::shared() {
     static AppManager* instance = [] {
@@ -85,6 +100,8 @@ AppManager::AppManager(base::UserDefaults& defaults)
     m_cardService = std::make_unique<packs::CardService>(
         *m_cardRandom, *m_cardDao, *m_cardState, *m_nationDao, *m_inventoryDao, *m_priceDao, *m_clubDao,
         *m_leagueDao, [this](const QString& c) { return m_packDao->getPack(c); });
+    m_leaderboard = std::make_unique<GameCenterLeaderboard>();
+    m_cardService->setEvents({nullptr, nullptr, m_leaderboard.get()});
     // 21. Stored evolution progress is applied to the owned cards again.
     evolutions::EvolutionUtils::syncEvolutions(*m_evolutionManager,
                                                evolutions::EvolutionsProgressDao().loadAll(),

@@ -25,6 +25,7 @@ class CardDao;
 class PlayerFutStatDao;
 } // namespace zorv::cards
 namespace zorv::packs {
+class LeaderboardReporter;
 class PackDao;
 class InventoryDao;
 class CardService;
@@ -103,6 +104,7 @@ private:
     std::unique_ptr<evolutions::EvolutionsManager> m_evolutionManager;
     std::unique_ptr<squad::FormationDao> m_formationDao;
     std::unique_ptr<squad::SquadContext> m_squadContext;
+    std::unique_ptr<packs::LeaderboardReporter> m_leaderboard;
     std::unique_ptr<cards::PlayerFutStatDao> m_playerFutStatDao;
     std::unique_ptr<packs::PackDao> m_packDao;
     std::unique_ptr<packs::InventoryDao> m_inventoryDao;
