@@ -1,6 +1,7 @@
 // The written-out catalogue packs in catalogue order, one statement per pack.
 // Odds rating sets: the odds table fills in their values, so a change here needs the packodds tool.
 #include "packs/packbuilder.h"
+#include "packs/packcatalogue_sets.h"
 #include "packs/packdao.h"
 
 namespace zorv::packs {
@@ -8,22 +9,7 @@ namespace zorv::packs {
 using namespace Qt::StringLiterals;
 using cards::CardFilter;
 
-namespace {
-
-std::vector<ChanceOddsPtr> odds(const std::vector<int>& ratings) {
-    return PackDao::makeChanceOdds(cards::CardType::TOTW_GOLD, ratings);
-}
-
-const std::vector<int> kTop = {86, 87, 88, 89, 90};
-const std::vector<int> kPromo = {75, 80, 82, 84, 87};
-const std::vector<int> kHigh = {85, 86, 87, 88, 89};
-const std::vector<int> kElite = {93, 94, 95, 96, 97};
-const std::vector<int> kStrong = {84, 85, 86, 87, 88};
-const std::vector<int> kSilverBronze = {65, 68, 70, 72, 74};
-const std::vector<int> kGold = {75, 78, 80, 82, 84};
-const std::vector<int> kSilver = {65, 71, 72, 73, 74};
-
-} // namespace
+using namespace catalogue_sets;
 
 namespace catalogue {
 
