@@ -86,7 +86,10 @@ TEST_F(ClubScreens, MyCardsListsTheClubAndSellsTickedCardsThroughTheProgressDial
     guard.start();
     while (model->selling() && guard.elapsed() < 10000)
         harness.settle(20);
-    harness.settle(800); // the list is filtered again a moment later
+    // The list is filtered again a moment after the sale; wait for it rather than for a fixed time.
+    guard.restart();
+    while (model->cards()->count() != 1 && guard.elapsed() < 10000)
+        harness.settle(20);
     EXPECT_EQ(storage::GameEnvironmentData::shared().coins() - before, 2980);
     EXPECT_EQ(world.service->myCards().size(), 1u);
     EXPECT_EQ(model->cards()->count(), 1);
