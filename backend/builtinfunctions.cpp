@@ -3,11 +3,14 @@
 #include "backend/backend.h"
 #include "backend/versionnumber.h"
 
+#include <QByteArray>
 #include <QtDebug>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace zorv::backend {
 namespace {
@@ -29,7 +32,32 @@ CallResult checkForCards(const BackendSettings& settings, const std::string& fol
         return CallResult::success(Json{{"upgrade", true}});
     return CallResult::success(Json{{"upgrade", false}, {"data", contentPackages(folder, version)}});
 }
+// Only a plain file name of the content folder is served: no folders, no hidden files.
+bool isPlainFileName(const std::string& name) {
+    if (name.empty() || name.size() > 128 || name.front() == '.') return false;
+    return std::all_of(name.begin(), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '_' || c == '-'; });
+}
 } // namespace
+
+CallResult contentFile(const std::string& folder, const Json& payload) {
+    const std::string name = textField(payload, "name");
+    if (!isPlainFileName(name)) return CallResult::failure("invalid-argument", "not a plain file name");
+    const std::int64_t maxBytes = std::clamp<std::int64_t>(
+        intField(payload, "maxBytes", kMaxContentFileBytes), 0, kMaxContentFileBytes);
+    const std::filesystem::path path = std::filesystem::path(folder) / name;
+    std::error_code error;
+    if (folder.empty() || !std::filesystem::is_regular_file(path, error))
+        return CallResult::failure("not-found", "no such file");
+    const auto size = std::filesystem::file_size(path, error);
+    if (error) return CallResult::failure("not-found", "no such file");
+    if (static_cast<std::int64_t>(size) > maxBytes)
+        return CallResult::failure("out-of-range", "file too large");
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return CallResult::success(
+        Json{{"data", QByteArray::fromStdString(bytes).toBase64().toStdString()}, {"size", bytes.size()}});
+}
 
 int sayHiAnswer(const BackendSettings& settings, const std::string& versionName) {
     if (settings.sayHiNeutral) return 0;
@@ -74,6 +102,10 @@ void registerBuiltinFunctions(Backend& backend) {
     });
     functions.add("checkForCardsTest", [&settings](const Json& payload, const CallerContext&) {
         return checkForCards(settings, settings.testContentDir, payload);
+    });
+    // The images that content packages name, from the same folder as the packages.
+    functions.add("contentFile", [&settings](const Json& payload, const CallerContext&) {
+        return contentFile(settings.contentDir, payload);
     });
 
     functions.add("gameCenterReportScore", [&backend](const Json& payload, const CallerContext&) {

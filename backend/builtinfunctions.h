@@ -12,6 +12,7 @@ struct BackendSettings;
 // The functions every backend project knows:
 //  "sayHi" {"version": int, "versionName"?: text} -> {"res": int}
 //  "checkForCards" / "checkForCardsTest" {"version": int} -> {"upgrade": bool, "data": [package]}
+//  "contentFile" {"name": plain file name, "maxBytes"?: int} -> {"data": base64 text, "size": int}
 //  "gameCenterReportScore" {"leaderboardId", "playerId", "displayName", "score"} -> {"res": 1}
 //  "gameCenterTopScores" {"leaderboardId", "limit"} -> {"entries": [{"rank", "playerId", "displayName",
 //  "score"}]}
@@ -21,5 +22,8 @@ void registerBuiltinFunctions(Backend& backend);
 int sayHiAnswer(const BackendSettings& settings, const std::string& versionName);
 // The packages of `folder` newer than `version`, oldest first; unreadable files are skipped.
 Json contentPackages(const std::string& folder, std::int64_t version);
+// A file of the content folder, at most `maxBytes` (capped at kMaxContentFileBytes) long.
+inline constexpr std::int64_t kMaxContentFileBytes = 1 << 20;
+CallResult contentFile(const std::string& folder, const Json& payload);
 
 } // namespace zorv::backend

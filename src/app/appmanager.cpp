@@ -1,5 +1,7 @@
 #include "app/appmanager.h"
 
+#include "app/contentupdate.h"
+
 #include "base/fatal.h"
 #include "cloud/gamekithelper.h"
 #include "base/random.h"
@@ -89,6 +91,11 @@ AppManager::AppManager(base::UserDefaults& defaults)
     // 15. The evolution catalogue, built and validated.
     evolutions::setRequirementCatalogues(m_nationDao.get(), m_leagueDao.get(), m_clubDao.get());
     m_evolutionManager = std::make_unique<evolutions::EvolutionsManager>();
+    // 16. Downloaded content stored on the device, applied again without toasts.
+    m_contentUpdate = std::make_unique<ContentUpdate>(ContentUpdate::Services{
+        *m_cardDao, {*m_nationDao, *m_leagueDao, *m_clubDao, *m_priceDao}, *m_packDao, *m_sbcService,
+        *m_evolutionManager});
+    m_contentUpdate->applyStoredContent();
     // 17. The formations.
     m_formationDao = squad::FormationDao::loadShipped();
 

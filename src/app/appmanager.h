@@ -46,6 +46,8 @@ class SquadContext;
 
 namespace zorv::app {
 
+class ContentUpdate;
+
 // The one owner of the shared catalogues and services, built in a fixed order on first access.
 // Everything else borrows references from it. Each step uses only what the steps before it built.
 class AppManager {
@@ -78,6 +80,7 @@ public:
     packs::InventoryDao& inventoryDao() const { return *m_inventoryDao; }
     packs::CardService& cardService() const { return *m_cardService; }
     packs::MyPacksDao& myPacksDao() const { return *m_myPacksDao; }
+    ContentUpdate& contentUpdate() const { return *m_contentUpdate; }
 
     // Stores the first-run gift among the stored packs exactly once: every pack and a mark of the
     // gift in one transaction, so a run killed half-way leaves either nothing or the whole gift.
@@ -112,6 +115,7 @@ private:
     std::unique_ptr<packs::CardServiceState> m_cardState;
     std::unique_ptr<packs::CardService> m_cardService;
     std::unique_ptr<packs::MyPacksDao> m_myPacksDao;
+    std::unique_ptr<ContentUpdate> m_contentUpdate;
 };
 
 } // namespace zorv::app

@@ -1,5 +1,8 @@
 #include "app/rootviewmodel.h"
 
+#include "app/contenttoasts.h"
+#include "app/contentupdate.h"
+
 #include "app/appmanager.h"
 #include "base/userdefaults.h"
 #include "packs/qml/packopening.h"
@@ -84,6 +87,15 @@ void installGameScreens() {
         return AppManager::shared().defaults().integer(QStringLiteral("trade_level"));
     };
     packs::installPackScreenServices(std::move(services));
+    // The downloaded-content check: once per process from the main menu, and from the about
+    // dialog's button.
+    auto contentCheck = [](std::function<void(const QString&)> done) {
+        AppManager::shared().contentUpdate().check(std::move(done));
+    };
+    MainMenuViewModel::setContentCheck(contentCheck);
+    static FlyContentToasts toasts(ui::OnTheFlyObservable::shared());
+    app.contentUpdate().setToasts(&toasts);
+    ui::OnTheFlyObservable::setContentCheck(contentCheck);
     RootViewModel::setGiftStore([](const QStringList& codes) {
         AppManager::shared().storeFirstRunGift(codes);
         return true;

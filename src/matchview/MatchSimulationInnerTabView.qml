@@ -2,10 +2,11 @@ import QtQuick
 import Zorv.Base
 import Zorv.Ui
 import Zorv.Audio
+import Zorv.Platform
 import Zorv.Matchview
 
 // The match itself: the bar with the back chevron, the pitch and events tabs and the toast that
-// asks to wait for the final whistle. The music pauses while it is on screen.
+// asks to wait for the final whistle. The music pauses and the idle timer is off while it is on screen.
 Item {
     id: root
 
@@ -104,9 +105,14 @@ Item {
             matchObservableObject.hideDots();
     }
 
-    Component.onCompleted: MusicService.pause()
+    // The screen must not dim while the match plays on its own.
+    Component.onCompleted: {
+        MusicService.pause();
+        IdleTimer.disabled = true;
+    }
     Component.onDestruction: {
         if (!matchObservableObject.paused)
             MusicService.resume();
+        IdleTimer.disabled = false;
     }
 }

@@ -181,6 +181,8 @@ Item {
             width: root.width
             sourceComponent: Component {
                 UpdateCheckerDialogView {
+                    id: updateChecker
+                    objectName: "updateChecker"
                     width: root.width
                     isDisplayed: root._showUpdateGameDialog
                     inProgress: 0
@@ -190,6 +192,19 @@ Item {
                     decisionText2: "OK"
                     newVersion: false
                     onDismissRequested: root._showUpdateGameDialog = false
+                    onCheckRequested: OnTheFlyObservable.checkForContent()
+                    // Every showing may check again.
+                    onIsDisplayedChanged: {
+                        if (!isDisplayed) return
+                        inProgress = 0
+                        desciption = L10n.text("about_text")
+                        newVersion = false
+                    }
+
+                    Connections {
+                        target: OnTheFlyObservable
+                        function onContentCheckFinished(status) { updateChecker.finish(status) }
+                    }
                 }
             }
         }

@@ -151,6 +151,21 @@ void to_json(nlohmann::json& j, const AdditionalSBC& r) {
     write(j, "childrenSBCs", r.childrenSBCs);
 }
 
+std::optional<std::string> checkAdditionalSBCs(SBCService& service, const std::vector<AdditionalSBC>& sbcs,
+                                               const cards::CardLookupProvider& cards,
+                                               const std::function<bool(const QString&)>& packExists) {
+    // Codes must be new against the built-in table too, so build it first.
+    service.getAllSBCs();
+    try {
+        Checker checker{service, cards, packExists, {}};
+        for (const auto& r : sbcs)
+            checker.check(r, false);
+    } catch (const base::RuntimeError& e) {
+        return std::string(e.what());
+    }
+    return std::nullopt;
+}
+
 AdditionalSBCImport importAdditionalSBCs(SBCService& service,
                                          const std::optional<std::vector<AdditionalSBC>>& sbcs,
                                          const cards::CardLookupProvider& cards,
@@ -159,16 +174,9 @@ AdditionalSBCImport importAdditionalSBCs(SBCService& service,
     AdditionalSBCImport result;
     if (!sbcs) return result;
     qInfo() << "additionalSBCs not nil";
-    // Codes must be new against the built-in table too, so build it first; the downloaded
-    // challenges still come first in the list.
-    service.getAllSBCs();
-    try {
-        Checker checker{service, cards, packExists, {}};
-        for (const auto& r : *sbcs)
-            checker.check(r, false);
-    } catch (const base::RuntimeError& e) {
-        qWarning().noquote() << "Downloaded challenges refused:" << e.what();
-        result.error = e.what();
+    if (auto error = checkAdditionalSBCs(service, *sbcs, cards, packExists)) {
+        qWarning().noquote() << "Downloaded challenges refused:" << QString::fromStdString(*error);
+        result.error = std::move(error);
         return result;
     }
     for (const auto& r : *sbcs)

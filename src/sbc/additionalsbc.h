@@ -49,6 +49,12 @@ struct AdditionalSBCImport {
     std::optional<std::string> error;        // set when the package was refused; nothing changed then
 };
 
+// The checks of importAdditionalSBCs alone: the first fault, or nothing when the list would be
+// taken. Changes nothing but building the built-in table.
+std::optional<std::string> checkAdditionalSBCs(SBCService& service, const std::vector<AdditionalSBC>& sbcs,
+                                               const cards::CardLookupProvider& cards,
+                                               const std::function<bool(const QString&)>& packExists);
+
 // Checks the whole list first (codes present and new, known kinds, known reward card or pack,
 // known league, nation and club ids, chemistry at most 33, no grandchildren) and refuses it whole
 // with the first fault; only then marks the reward cards and puts the challenges in front of the

@@ -1,6 +1,7 @@
 #include "ui/ontheflyobservable.h"
 
 #include <QJSEngine>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QTimer>
 
@@ -13,6 +14,30 @@ void QtScheduler::after(int milliseconds, std::function<void()> task) {
 OnTheFlyObservable& OnTheFlyObservable::shared() {
     static OnTheFlyObservable* instance = new OnTheFlyObservable(nullptr);
     return *instance;
+}
+
+namespace {
+OnTheFlyObservable::ContentCheck& installedContentCheck() {
+    static OnTheFlyObservable::ContentCheck check;
+    return check;
+}
+} // namespace
+
+void OnTheFlyObservable::setContentCheck(ContentCheck check) {
+    installedContentCheck() = std::move(check);
+}
+
+void OnTheFlyObservable::checkForContent() {
+    QPointer<OnTheFlyObservable> self(this);
+    auto done = [self](const QString& status) {
+        if (self) Q_EMIT self->contentCheckFinished(status);
+    };
+    if (!installedContentCheck()) {
+        // Later, like a real answer, so the caller's own state is set first.
+        m_scheduler.after(0, [done] { done(QStringLiteral("error")); });
+        return;
+    }
+    installedContentCheck()(done);
 }
 
 OnTheFlyObservable* OnTheFlyObservable::create(QQmlEngine*, QJSEngine*) {

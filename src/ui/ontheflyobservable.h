@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 
 class QQmlEngine;
@@ -127,6 +128,14 @@ public:
     // A short message of the main tabs, shown 0.5 s later.
     Q_INVOKABLE void showMainMenuMessage(const QString& text);
 
+    // The downloaded-content check the app installs; its completion gets "upgrade", "upToDate",
+    // "error" or "cardsUpdating".
+    using ContentCheck = std::function<void(std::function<void(const QString& status)> done)>;
+    static void setContentCheck(ContentCheck check);
+    // Starts a check (the update dialog's button); contentCheckFinished follows, "error" when no
+    // check is installed.
+    Q_INVOKABLE void checkForContent();
+
     bool inProgress() const { return m_achievements.inProgress(); }
     bool seasonObjectivesInProgress() const { return m_objectives.inProgress(); }
 
@@ -151,6 +160,7 @@ Q_SIGNALS:
     void showSeasonObjToastChanged();
     void showMainMenuToastChanged();
     void mainMenuToastTextChanged();
+    void contentCheckFinished(const QString& status);
 
 private:
     std::unique_ptr<Scheduler> m_ownScheduler;

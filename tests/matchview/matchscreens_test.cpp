@@ -1,6 +1,7 @@
 #include "matchview/dotsitems.h"
 #include "matchview/matchscreens.h"
 #include "matchview/matchviewcontext.h"
+#include "platform/idletimer.h"
 #include "matchviewfixtures.h"
 #include "screentest.h"
 #include "testsupport.h"
@@ -125,6 +126,19 @@ TEST_F(MatchScreens, ReplayIntroThenMatchAndBackButtonWaitsForTheWhistle) {
     harness.settle(4300);
     EXPECT_EQ(view->property("page").toInt(), 1);
     EXPECT_FALSE(model->property("showKits").toBool());
+}
+
+TEST_F(MatchScreens, TheIdleTimerIsOffOnlyWhileTheMatchIsOnScreen) {
+    auto& idle = zorv::platform::IdleTimer::shared();
+    idle.setDisabled(false);
+    auto* model = playedModel(12345, [](auto&) { return true; });
+    QQuickItem* view = harness.load("MatchSimulationInnerTabView", {{"matchObservableObject", object(model)}},
+                                    "Zorv.Matchview");
+    ASSERT_NE(view, nullptr);
+    harness.settle(100);
+    EXPECT_TRUE(idle.disabled());
+    delete view;
+    EXPECT_FALSE(idle.disabled());
 }
 
 TEST_F(MatchScreens, FriendlyWinStoresItsPackAndShowsTheDialog) {

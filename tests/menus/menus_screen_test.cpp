@@ -176,7 +176,9 @@ TEST_F(MenusScreenTest, ActionTilesRaiseTheirDialogsAndTheRewardTileToastsWithou
     fly.setShowMainMenuToast(false);
     const qint64 coins = zorv::storage::GameEnvironmentData::shared().coins();
     QMetaObject::invokeMethod(find(stack, "tile_reward_video"), "clicked");
-    harness.settle(700);
+    // The toast follows half a second later; a loaded machine may take longer.
+    for (int waited = 0; !fly.showMainMenuToast() && waited < 5000; waited += 50)
+        harness.settle(50);
     EXPECT_TRUE(fly.showMainMenuToast());
     EXPECT_EQ(fly.mainMenuToastText(), zorv::base::Localization::text("ads_not_ready"));
     EXPECT_EQ(zorv::storage::GameEnvironmentData::shared().coins(), coins) << "no ad, no coins";
@@ -287,6 +289,36 @@ TEST_F(MenusScreenTest, QuickMenuRunsTheTappedEntryAndRedrawsItsLook) {
     ASSERT_TRUE(first && last);
     EXPECT_DOUBLE_EQ(first->width(), 390.0 / 3);
     EXPECT_FALSE(harness.grab().isNull());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MenusScreenTest, TheAboutDialogChecksForContentOnEveryShowing) {
+    int checks = 0;
+    zorv::ui::OnTheFlyObservable::setContentCheck([&](std::function<void(const QString&)> done) {
+        ++checks;
+        done(QStringLiteral("upToDate"));
+    });
+    QQuickItem* stack = home();
+    ASSERT_NE(stack, nullptr);
+    QObject* tabs = tabsOf(stack);
+    for (int showing = 1; showing <= 2; ++showing) {
+        tabs->setProperty("_showUpdateGameDialog", true);
+        harness.settle(200);
+        QQuickItem* dialog = find(stack, "updateChecker");
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->property("inProgress").toInt(), 0) << "showing " << showing;
+        QMetaObject::invokeMethod(dialog, "startCheck");
+        harness.settle(100);
+        EXPECT_EQ(checks, showing);
+        EXPECT_EQ(dialog->property("inProgress").toInt(), 2);
+        EXPECT_EQ(dialog->property("desciption").toString(), zorv::base::Localization::text("App is up to date"));
+        tabs->setProperty("_showUpdateGameDialog", false);
+        harness.settle(100);
+    }
+    zorv::ui::OnTheFlyObservable::setContentCheck({});
 }
 
 } // namespace
