@@ -1,13 +1,13 @@
 #include "app/appmanager.h"
 
 #include "base/fatal.h"
-#include "cloud/gamekithelper.h"
 #include "base/random.h"
 #include "base/runtimeerror.h"
 #include "base/userdefaults.h"
 #include "cards/catalogue.h"
 #include "cards/playerstats.h"
 #include "cardviews/cardsource.h"
+#include "cloud/gamekithelper.h"
 #include "evolutions/evolutionrequirements.h"
 #include "evolutions/evolutionsmanager.h"
 #include "evolutions/evolutionsprogressdao.h"
@@ -21,6 +21,7 @@
 #include "packs/packreward.h"
 #include "platform/interstitial.h"
 #include "platform/rewarded.h"
+#include "sbc/sbcrewardledger.h"
 #include "sbc/sbcservice.h"
 #include "squad/formation.h"
 #include "squad/squadcontext.h"
@@ -37,7 +38,8 @@ public:
     void reportScore(const QString& leaderboardId, std::int64_t value,
                      std::function<void(std::optional<QString> error)> completion) override {
         cloud::GameKitHelper::shared().submitScore(leaderboardId, value, [completion](bool ok) {
-            if (completion) completion(ok ? std::nullopt : std::optional<QString>(QStringLiteral("not reported")));
+            if (completion)
+                completion(ok ? std::nullopt : std::optional<QString>(QStringLiteral("not reported")));
         });
     }
 };
@@ -132,6 +134,13 @@ AppManager::AppManager(base::UserDefaults& defaults)
             auto p = m_packDao->getPack(c);
             return p && p->price ? std::optional<std::int64_t>(*p->price) : std::nullopt;
         });
+
+    // A finished challenge pays into the club, the stored packs or the balance and consumes the
+    // starters, in the challenge service's one transaction.
+    m_sbcLedger = std::make_unique<sbc::CardServiceRewardLedger>(
+        *m_cardService, *m_inventoryDao, *m_myPacksDao,
+        [](std::int64_t amount) { storage::GameEnvironmentData::shared().addCoins(amount); });
+    m_sbcService->setRewardLedger(m_sbcLedger.get());
 }
 
 bool AppManager::storeFirstRunGift(const QStringList& codes) const {

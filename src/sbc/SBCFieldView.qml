@@ -2,10 +2,13 @@ import QtQuick
 import QtQuick.Controls
 import Zorv.Base
 import Zorv.Ui
+import Zorv.Squad
+import Zorv.Packs
 import Zorv.Sbc
 
-// The screen of one challenge: its squad, the finish button, the requirement dialog, the
-// confirmation and, once finished, the reward.
+// The screen of one challenge: its squad on the pitch (filled by hand from the player's own
+// cards), the finish button, the requirement dialog, the confirmation and, once finished, the
+// reward: the walkout of a reward card, the reward screen otherwise.
 Item {
     id: root
 
@@ -14,57 +17,119 @@ Item {
     property StackView navigation: null
     property bool showRequirements: false
     property bool showWarning: false
+    property bool showCards: false
+
+    signal backRequested
+
+    function goBack() {
+        if (root.navigation)
+            root.navigation.pop();
+        else
+            root.backRequested();
+    }
+
+    function openPicker(slot) {
+        if (slot < 0)
+            return;
+        cardPicker.slot = slot;
+        cardPicker.cardName = "";
+        cardPicker.reload();
+        root.showCards = true;
+    }
+
+    // The challenge's own saved squad: owned cards by inventory id, no bench, saved on every edit.
+    SquadModel {
+        id: squadModel
+    }
+    Component.onCompleted: if (root.code !== "") squadModel.loadSaved("sbc_" + root.code, false, false, true)
 
     SBCFieldModel {
         id: field
         code: root.code
+        squad: squadModel
     }
 
-    StdNavigationBar {
+    SBCCardPickerModel {
+        id: cardPicker
+        field: field
+    }
+
+    FieldWithScoreView {
+        objectName: "pitch"
+        visible: !field.finished
         anchors.fill: parent
-        title: root.title
-        onBackRequested: if (root.navigation) root.navigation.pop()
-
-        // The pitch of the squad module goes here once it is merged; until then the rules show.
-        RequirementListView {
-            visible: !field.finished
-            anchors.centerIn: parent
-            items: field.requirementItems
-        }
-
-        Column {
-            visible: field.finished
-            anchors.centerIn: parent
-            spacing: 10
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: L10n.text("reward_sbc_completed")
-                color: "white"
-                font: Fonts.dinBold(27)
-            }
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: field.reward
-                color: "white"
-                font: Fonts.dinBold(40)
-            }
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: L10n.text("upgrade_succeeds2")
-                color: "white"
-                font: Fonts.dinRegular(18)
-            }
-        }
+        squad: squadModel
+        useTrash: true
+        useSwap: true
+        showChemistryButton: true
+        emptyCardIcon: "empty_card_sbc"
+        statsMode: false
+        backgroundImage: "boiskozcieniem"
+        onBackRequested: root.goBack()
+        onCardClicked: slot => root.openPicker(slot)
     }
 
     StdButtonTightStyle {
-        visible: !field.finished
+        objectName: "finishButton"
+        visible: !field.finished && field.canFinish && !root.showCards
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.topMargin: 35
         anchors.rightMargin: 5
         text: L10n.text("finish").toUpperCase()
         onClicked: root.showRequirements = true
+    }
+
+    Loader {
+        objectName: "pickerLoader"
+        anchors.fill: parent
+        active: root.showCards && !field.finished
+        sourceComponent: SBCCardPickerView {
+            picker: cardPicker
+            onBackRequested: root.showCards = false
+            onPicked: row => {
+                cardPicker.pick(row);
+                root.showCards = false;
+            }
+        }
+    }
+
+    Loader {
+        objectName: "rewardLoader"
+        anchors.fill: parent
+        active: field.finished
+        sourceComponent: field.rewardKind === "card" ? walkoutReward : plainReward
+    }
+    Component {
+        id: walkoutReward
+        WalkoutView {
+            card: field.rewardCard
+            forPackAndPlay: false
+            showSkip: false
+        }
+    }
+    Component {
+        id: plainReward
+        SBCRewardView {
+            kind: field.rewardKind
+            pack: field.rewardPack
+            reward: field.reward
+        }
+    }
+    Item {
+        visible: field.finished
+        width: 60
+        height: 50
+        GlyphIcon {
+            anchors.centerIn: parent
+            width: 20
+            height: 20
+            glyph: "chevron.left"
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: root.goBack()
+        }
     }
 
     Rectangle {
@@ -75,6 +140,7 @@ Item {
     }
 
     Rectangle {
+        objectName: "requirementsDialog"
         visible: root.showRequirements
         anchors.centerIn: parent
         width: root.width * 0.9
@@ -98,6 +164,7 @@ Item {
     }
 
     Rectangle {
+        objectName: "warningDialog"
         visible: root.showWarning
         anchors.centerIn: parent
         width: 320
