@@ -3,7 +3,6 @@ import QtQuick.Controls
 import Zorv.Base
 import Zorv.Ui
 import Zorv.Squad
-import Zorv.Packs
 import Zorv.Sbc
 
 // The screen of one challenge: its squad on the pitch (filled by hand from the player's own
@@ -98,37 +97,9 @@ Item {
         objectName: "rewardLoader"
         anchors.fill: parent
         active: field.finished
-        sourceComponent: field.rewardKind === "card" ? walkoutReward : plainReward
-    }
-    Component {
-        id: walkoutReward
-        WalkoutView {
-            card: field.rewardCard
-            forPackAndPlay: false
-            showSkip: false
-        }
-    }
-    Component {
-        id: plainReward
-        SBCRewardView {
-            kind: field.rewardKind
-            pack: field.rewardPack
-            reward: field.reward
-        }
-    }
-    Item {
-        visible: field.finished
-        width: 60
-        height: 50
-        GlyphIcon {
-            anchors.centerIn: parent
-            width: 20
-            height: 20
-            glyph: "chevron.left"
-        }
-        MouseArea {
-            anchors.fill: parent
-            onClicked: root.goBack()
+        sourceComponent: SBCRewardScreen {
+            code: root.code
+            onBackRequested: root.goBack()
         }
     }
 
@@ -151,7 +122,9 @@ Item {
         SBCChallengeDialogView {
             id: dialog
             anchors.fill: parent
-            reward: field.reward
+            reward: field.rewardKind === "pack" ? (field.rewardPack.name || field.reward)
+                  : field.rewardKind === "card" ? field.rewardCard.overall + " " + field.rewardCard.name
+                  : field.reward
             items: field.requirementItems
             hideOkButton: !field.allRequirementsFulfilled
             onDismiss: root.showRequirements = false

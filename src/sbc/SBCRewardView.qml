@@ -1,7 +1,6 @@
 import QtQuick
 import Zorv.Base
 import Zorv.Ui
-import Zorv.Packs
 
 // The reward of a finished challenge that is not a card: the pack (or the coins) between the
 // completed title and the closing line.
@@ -33,12 +32,23 @@ Item {
             color: "white"
             font: Fonts.dinBold(27)
         }
-        PackCellView {
+        Image {
+            objectName: "rewardPackImage"
             visible: root.kind === "pack"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: root.width * 0.5
-            height: width * 1.4
-            pack: root.pack
+            width: root.width * 0.45
+            height: width * 1.5
+            source: root.pack.image || ""
+            fillMode: Image.PreserveAspectFit
+            sourceSize: Qt.size(320, 480)
+        }
+        Text {
+            visible: root.kind === "pack"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: (root.pack.name || "").toUpperCase()
+            color: "#eede88"
+            font: Fonts.dinBold(30)
         }
         Text {
             visible: root.kind !== "pack"

@@ -320,7 +320,12 @@ QVariantMap SBCFieldModel::rewardCard() const {
 QVariantMap SBCFieldModel::rewardPack() const {
     if (!m_challenge || !m_challenge->rewardItem || !m_challenge->rewardItem->isPack()) return {};
     const packs::PackDao* dao = packs::packScreenServices().packDao;
-    const packs::PackPtr pack = dao ? dao->getPack(m_challenge->rewardItem->packCode) : nullptr;
+    if (!dao) {
+        // Without the game's catalogue (a tool, a screen test) the shipped one stands in.
+        static const std::unique_ptr<packs::PackDao> shipped = packs::PackDao::create();
+        dao = shipped.get();
+    }
+    const packs::PackPtr pack = dao->getPack(m_challenge->rewardItem->packCode);
     if (!pack) return {{QStringLiteral("name"), m_challenge->rewardItem->packCode}};
     return packs::packToMap(*pack);
 }

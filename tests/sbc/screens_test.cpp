@@ -79,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         Smoke{"SBCFieldView", R"({"code": "the_challenger", "showRequirements": true})"},
         Smoke{"SBCFieldView", R"({"code": "the_challenger", "showCards": true})"},
         Smoke{"SBCRewardView", R"({"kind": "coins", "reward": "2500"})"},
-        Smoke{"SBCRewardView", R"({"kind": "pack", "pack": {"name": "Gold"}})"}));
+        Smoke{"SBCRewardView", R"({"kind": "pack", "pack": {"name": "Gold"}})"},
+        Smoke{"SBCRewardScreen", R"({"code": "gold"})"}));
 
 // The running game in small: a club of owned cards behind the squad screens, the real ledger,
 // and challenges of our own next to the catalogue.
@@ -221,6 +222,21 @@ TEST_F(SBCPitchFlowTest, ThePresetNarrowsThePickerUntilThePlayerSwitchesItOff) {
     harness.settle(50);
     EXPECT_EQ(picker->count(), 12);
     EXPECT_EQ(field->filterPreset().nation, nation);
+}
+
+TEST_F(SBCPitchFlowTest, AGroupWhoseChildrenAreDonePaysOnTheFirstTapOnly) {
+    for (const auto& child : service.sbcByCode("hybrid_nations_ok")->childSBCs->list())
+        service.markDone(*child->code);
+    SBCListModel list;
+    list.setSubType(int(SBCSubType::OTHERS));
+    list.setSearchText("hybrid nations");
+    ASSERT_EQ(list.rowCount(), 1);
+    EXPECT_EQ(list.tap(0), "reward");
+    EXPECT_EQ(list.tap(0), "");
+    const auto stored = myPacks.getAllPacks();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored.front()->packCode, "83+");
+    EXPECT_EQ(stored.front()->count, 1);
 }
 
 TEST_F(SBCScreenTest, ListModelFiltersAndCellsFollowTheService) {
