@@ -23,6 +23,7 @@
 #include "packs/packreward.h"
 #include "platform/interstitial.h"
 #include "platform/rewarded.h"
+#include "sbc/sbcrewardledger.h"
 #include "sbc/sbcservice.h"
 #include "squad/formation.h"
 #include "squad/squadcontext.h"
@@ -139,6 +140,13 @@ AppManager::AppManager(base::UserDefaults& defaults)
             auto p = m_packDao->getPack(c);
             return p && p->price ? std::optional<std::int64_t>(*p->price) : std::nullopt;
         });
+
+    // A finished challenge pays into the club, the stored packs or the balance and consumes the
+    // starters, in the challenge service's one transaction.
+    m_sbcLedger = std::make_unique<sbc::CardServiceRewardLedger>(
+        *m_cardService, *m_inventoryDao, *m_myPacksDao,
+        [](std::int64_t amount) { storage::GameEnvironmentData::shared().addCoins(amount); });
+    m_sbcService->setRewardLedger(m_sbcLedger.get());
 }
 
 bool AppManager::storeFirstRunGift(const QStringList& codes) const {

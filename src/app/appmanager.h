@@ -35,7 +35,8 @@ class MyPacksDao;
 
 namespace zorv::sbc {
 class SBCService;
-}
+class SBCRewardLedger;
+} // namespace zorv::sbc
 namespace zorv::evolutions {
 class EvolutionsManager;
 }
@@ -116,6 +117,7 @@ private:
     std::unique_ptr<packs::CardService> m_cardService;
     std::unique_ptr<packs::MyPacksDao> m_myPacksDao;
     std::unique_ptr<ContentUpdate> m_contentUpdate;
+    std::unique_ptr<sbc::SBCRewardLedger> m_sbcLedger;
 };
 
 } // namespace zorv::app

@@ -168,6 +168,13 @@ void CardService::removeCard(const InventoryCard& card) {
     m_inventoryDao.deleteCard(*card.inventoryId);
 }
 
+void CardService::adoptStoredCopy(const InventoryCardPtr& copy) {
+    if (!copy || !copy->inventoryId) return;
+    CardInfo info(copy);
+    info.isNew = true;
+    m_myCards.insert_or_assign(*copy->inventoryId, std::move(info));
+}
+
 InventoryCardPtr CardService::addCard(const CardPtr& card, bool firstOwner) {
     auto copy = std::make_shared<InventoryCard>(card, firstOwner);
     copy->inventoryId = m_inventoryDao.insertCard(*copy);

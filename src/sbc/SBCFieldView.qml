@@ -2,10 +2,12 @@ import QtQuick
 import QtQuick.Controls
 import Zorv.Base
 import Zorv.Ui
+import Zorv.Squad
 import Zorv.Sbc
 
-// The screen of one challenge: its squad, the finish button, the requirement dialog, the
-// confirmation and, once finished, the reward.
+// The screen of one challenge: its squad on the pitch (filled by hand from the player's own
+// cards), the finish button, the requirement dialog, the confirmation and, once finished, the
+// reward: the walkout of a reward card, the reward screen otherwise.
 Item {
     id: root
 
@@ -14,57 +16,91 @@ Item {
     property StackView navigation: null
     property bool showRequirements: false
     property bool showWarning: false
+    property bool showCards: false
+
+    signal backRequested
+
+    function goBack() {
+        if (root.navigation)
+            root.navigation.pop();
+        else
+            root.backRequested();
+    }
+
+    function openPicker(slot) {
+        if (slot < 0)
+            return;
+        cardPicker.slot = slot;
+        cardPicker.cardName = "";
+        cardPicker.reload();
+        root.showCards = true;
+    }
+
+    // The challenge's own saved squad: owned cards by inventory id, no bench, saved on every edit.
+    SquadModel {
+        id: squadModel
+    }
+    Component.onCompleted: if (root.code !== "") squadModel.loadSaved("sbc_" + root.code, false, false, true)
 
     SBCFieldModel {
         id: field
         code: root.code
+        squad: squadModel
     }
 
-    StdNavigationBar {
+    SBCCardPickerModel {
+        id: cardPicker
+        field: field
+    }
+
+    FieldWithScoreView {
+        objectName: "pitch"
+        visible: !field.finished
         anchors.fill: parent
-        title: root.title
-        onBackRequested: if (root.navigation) root.navigation.pop()
-
-        // The pitch of the squad module goes here once it is merged; until then the rules show.
-        RequirementListView {
-            visible: !field.finished
-            anchors.centerIn: parent
-            items: field.requirementItems
-        }
-
-        Column {
-            visible: field.finished
-            anchors.centerIn: parent
-            spacing: 10
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: L10n.text("reward_sbc_completed")
-                color: "white"
-                font: Fonts.dinBold(27)
-            }
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: field.reward
-                color: "white"
-                font: Fonts.dinBold(40)
-            }
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: L10n.text("upgrade_succeeds2")
-                color: "white"
-                font: Fonts.dinRegular(18)
-            }
-        }
+        squad: squadModel
+        useTrash: true
+        useSwap: true
+        showChemistryButton: true
+        emptyCardIcon: "empty_card_sbc"
+        statsMode: false
+        backgroundImage: "boiskozcieniem"
+        onBackRequested: root.goBack()
+        onCardClicked: slot => root.openPicker(slot)
     }
 
     StdButtonTightStyle {
-        visible: !field.finished
+        objectName: "finishButton"
+        visible: !field.finished && field.canFinish && !root.showCards
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.topMargin: 35
         anchors.rightMargin: 5
         text: L10n.text("finish").toUpperCase()
         onClicked: root.showRequirements = true
+    }
+
+    Loader {
+        objectName: "pickerLoader"
+        anchors.fill: parent
+        active: root.showCards && !field.finished
+        sourceComponent: SBCCardPickerView {
+            picker: cardPicker
+            onBackRequested: root.showCards = false
+            onPicked: row => {
+                cardPicker.pick(row);
+                root.showCards = false;
+            }
+        }
+    }
+
+    Loader {
+        objectName: "rewardLoader"
+        anchors.fill: parent
+        active: field.finished
+        sourceComponent: SBCRewardScreen {
+            code: root.code
+            onBackRequested: root.goBack()
+        }
     }
 
     Rectangle {
@@ -75,6 +111,7 @@ Item {
     }
 
     Rectangle {
+        objectName: "requirementsDialog"
         visible: root.showRequirements
         anchors.centerIn: parent
         width: root.width * 0.9
@@ -85,7 +122,9 @@ Item {
         SBCChallengeDialogView {
             id: dialog
             anchors.fill: parent
-            reward: field.reward
+            reward: field.rewardKind === "pack" ? (field.rewardPack.name || field.reward)
+                  : field.rewardKind === "card" ? field.rewardCard.overall + " " + field.rewardCard.name
+                  : field.reward
             items: field.requirementItems
             hideOkButton: !field.allRequirementsFulfilled
             onDismiss: root.showRequirements = false
@@ -98,6 +137,7 @@ Item {
     }
 
     Rectangle {
+        objectName: "warningDialog"
         visible: root.showWarning
         anchors.centerIn: parent
         width: 320

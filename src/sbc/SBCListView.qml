@@ -37,6 +37,11 @@ Item {
                                                                            navigation: root.navigation });
         } else if (action === "reward") {
             root.rewardShown(code);
+            // The group's reward was just paid: show what it was.
+            if (root.navigation) {
+                const screen = root.navigation.push(Qt.resolvedUrl("SBCRewardScreen.qml"), { code: code });
+                screen.backRequested.connect(function () { root.navigation.pop(); });
+            }
         }
     }
 

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "sbc/challenge.h"
+#include "squad/qml/squadmodel.h"
 
 #include <QAbstractListModel>
 #include <QQmlEngine>
 
 #include <memory>
-
-namespace zorv::squad {
-class SquadBuilder;
-}
 
 namespace zorv::sbc {
 
@@ -102,15 +99,20 @@ QString rewardText(const RewardItem& reward);
 namespace zorv::sbc {
 
 // The state of the pitch screen of one challenge: the requirement lines of its squad, the filter
-// preset (applied once, when the screen opens, so the player's own filter choice stands) and the
-// finish command.
+// preset (applied once, when the screen opens, so the player's own filter choice stands), the
+// finish command and the reward it showed.
 class SBCFieldModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString code READ code WRITE setCode NOTIFY changed)
+    Q_PROPERTY(zorv::squad::SquadModel* squad READ squadModel WRITE setSquadModel NOTIFY changed)
     Q_PROPERTY(QVariantList requirementItems READ requirementItems NOTIFY changed)
     Q_PROPERTY(bool allRequirementsFulfilled READ allRequirementsFulfilled NOTIFY changed)
+    Q_PROPERTY(bool canFinish READ canFinish NOTIFY changed)
     Q_PROPERTY(QString reward READ reward NOTIFY changed)
+    Q_PROPERTY(QString rewardKind READ rewardKind NOTIFY changed)
+    Q_PROPERTY(QVariantMap rewardCard READ rewardCard NOTIFY changed)
+    Q_PROPERTY(QVariantMap rewardPack READ rewardPack NOTIFY changed)
     Q_PROPERTY(bool finished READ finished NOTIFY changed)
 public:
     explicit SBCFieldModel(QObject* parent = nullptr);
@@ -118,24 +120,95 @@ public:
     void setCode(const QString& code);
     // The squad on the pitch; without one an empty squad stands in.
     void setSquad(std::shared_ptr<squad::SquadBuilder> squad);
+    squad::SquadModel* squadModel() const { return m_squadModel; }
+    void setSquadModel(squad::SquadModel* model);
     QVariantList requirementItems() const;
     bool allRequirementsFulfilled() const;
+    // A challenge without code or reward (none comes from the catalogue) offers no finish.
+    bool canFinish() const { return m_challenge && m_challenge->code && m_challenge->rewardItem; }
     QString reward() const;
+    // "card" (a walkout), "pack" or "coins"; "" without a reward.
+    QString rewardKind() const;
+    // The reward card as the walkout reads it; empty for other rewards or an unknown card.
+    QVariantMap rewardCard() const;
+    QVariantMap rewardPack() const;
     bool finished() const { return m_finished; }
     const CardFilterPreset& filterPreset() const { return m_filter; }
+    const std::shared_ptr<squad::SquadBuilder>& squad() const { return m_squad; }
     // Pays the reward and consumes the starters; false when the squad does not meet every rule.
+    // The reward shows afterwards even when the service had nothing to pay (a done challenge).
     Q_INVOKABLE bool finishChallenge();
 
 Q_SIGNALS:
     void changed();
+    // The challenge (and so its filter preset) changed: once per visit of the screen.
+    void challengeChanged();
 
 private:
-    const SquadBuilderChallange* challenge() const;
+    void watchSquad();
     QString m_code;
     ChallengePtr m_challenge;
     std::shared_ptr<squad::SquadBuilder> m_squad;
+    squad::SquadModel* m_squadModel = nullptr;
+    QMetaObject::Connection m_squadConnection;
     CardFilterPreset m_filter;
     bool m_finished = false;
+};
+
+// The owned cards offered for one slot of a challenge's pitch: cards on sale and players already
+// in the squad left out, best first. The challenge's preset (nation, league, club, kind, gender)
+// and the slot's position narrow it as chips the player can switch off; a chip's state stands for
+// the rest of the visit.
+class SBCCardPickerModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(zorv::sbc::SBCFieldModel* field READ field WRITE setField NOTIFY filterChanged)
+    Q_PROPERTY(int slot READ slot WRITE setSlot NOTIFY filterChanged)
+    Q_PROPERTY(QString cardName READ cardName WRITE setCardName NOTIFY filterChanged)
+    Q_PROPERTY(QVariantList chips READ chips NOTIFY filterChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+public:
+    static constexpr int kMaxRows = 200;
+    enum Role { NameRole = Qt::UserRole + 1, OverallRole, PositionRole, LookRole, InventoryIdRole };
+    explicit SBCCardPickerModel(QObject* parent = nullptr);
+
+    SBCFieldModel* field() const { return m_field; }
+    void setField(SBCFieldModel* field);
+    int slot() const { return m_slot; }
+    void setSlot(int slot);
+    QString cardName() const { return m_cardName; }
+    void setCardName(const QString& name);
+    QVariantList chips() const;
+    int count() const { return int(m_rows.size()); }
+
+    Q_INVOKABLE void toggleChip(const QString& key);
+    // Puts the card of `row` into the slot; false when the squad refuses it.
+    Q_INVOKABLE bool pick(int row);
+    Q_INVOKABLE void reload();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+Q_SIGNALS:
+    void filterChanged();
+    void countChanged();
+
+private:
+    struct Chip {
+        QString key;
+        QString label;
+        bool on = true;
+    };
+    void readPreset();
+    bool keeps(const cards::SBCard& card) const;
+    bool chipOn(const QString& key) const;
+    SBCFieldModel* m_field = nullptr;
+    int m_slot = -1;
+    QString m_cardName;
+    std::vector<Chip> m_chips;
+    bool m_positionOn = true;
+    std::vector<std::shared_ptr<const cards::SBCard>> m_rows;
 };
 
 } // namespace zorv::sbc

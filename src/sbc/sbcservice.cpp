@@ -5,6 +5,8 @@
 #include "sbc/requirements.h"
 #include "squad/squadbuilder.h"
 
+#include <algorithm>
+
 namespace zorv::sbc {
 
 void SBCServiceCollector::collect(const SBCBuilder& builder, RequirementsBag* parentBag,
@@ -147,11 +149,15 @@ bool SBCService::finishSBC(const SquadBuilderChallange& challenge, const squad::
     std::vector<std::int64_t> consumed;
     for (std::int64_t inventoryId : squad.startingInventoryIds()) {
         if (inventoryId == 0) continue;
-        if (const auto owned = m_ledger->ownedCopy(inventoryId)) consumed.push_back(*owned);
+        const auto owned = m_ledger->ownedCopy(inventoryId);
+        // One copy is consumed once, whatever the squad holds.
+        if (owned && std::find(consumed.begin(), consumed.end(), *owned) == consumed.end())
+            consumed.push_back(*owned);
     }
 
     SBCProgressDao progress;
     auto db = progress.open();
+    m_ledger->prepare(db);
     db.transaction([&] {
         m_ledger->claimReward(db, *challenge.rewardItem);
         for (std::int64_t id : consumed)
@@ -178,6 +184,7 @@ bool SBCService::claimGroupReward(const QString& code) {
 
     SBCProgressDao progress;
     auto db = progress.open();
+    m_ledger->prepare(db);
     db.transaction([&] {
         m_ledger->claimReward(db, *group->rewardItem);
         if (group->reusable) {

@@ -22,6 +22,9 @@ namespace zorv::sbc {
 class SBCRewardLedger {
 public:
     virtual ~SBCRewardLedger() = default;
+    // Runs before the transaction opens: makes sure the ledger's tables exist, so nothing
+    // creates a table while the write lock is held.
+    virtual void prepare(storage::Connection&) {}
     virtual void claimReward(storage::Connection& db, const RewardItem& reward) = 0;
     // The inventory id of the owned copy the club holds under this id; none when it holds none.
     virtual std::optional<std::int64_t> ownedCopy(std::int64_t inventoryId) const = 0;

@@ -1,6 +1,16 @@
 #include "sbc/challengelist.h"
+#include "sbc/requirements.h"
 #include "sbc/sbcmodels.h"
+#include "sbc/sbcrewardledger.h"
 #include "sbc/sbcservice.h"
+
+#include "base/random.h"
+#include "base/userdefaults.h"
+#include "packs/cardservice.h"
+#include "packs/inventorydao.h"
+#include "packs/mypacksdao.h"
+#include "squad/formation.h"
+#include "squad/squadcontext.h"
 
 #include "base/localization.h"
 #include "cards/catalogue.h"
@@ -66,7 +76,168 @@ INSTANTIATE_TEST_SUITE_P(
         Smoke{"SBCChallengeDialogView", R"({"reward": "gold", "items": [], "hideOkButton": true})"},
         Smoke{"WarningDialogView", R"({"title": "Finish?", "description": "Cards leave", "okText": "YES"})"},
         Smoke{"SimpleSearchView", "{}"}, Smoke{"SBCFieldView", R"({"code": "gold"})"},
-        Smoke{"SBCFieldView", R"({"code": "the_challenger", "showRequirements": true})"}));
+        Smoke{"SBCFieldView", R"({"code": "the_challenger", "showRequirements": true})"},
+        Smoke{"SBCFieldView", R"({"code": "the_challenger", "showCards": true})"},
+        Smoke{"SBCRewardView", R"({"kind": "coins", "reward": "2500"})"},
+        Smoke{"SBCRewardView", R"({"kind": "pack", "pack": {"name": "Gold"}})"},
+        Smoke{"SBCRewardScreen", R"({"code": "gold"})"}));
+
+// The running game in small: a club of owned cards behind the squad screens, the real ledger,
+// and challenges of our own next to the catalogue.
+class SBCPitchFlowTest : public SBCScreenTest {
+protected:
+    zorv::base::UserDefaults defaults;
+    zorv::packs::DefaultsCardServiceState state{defaults};
+    zorv::base::Random random{3};
+    zorv::packs::InventoryDao inventoryDao{*shipped().cardDao};
+    zorv::packs::CardService cardService{random,
+                                         *shipped().cardDao,
+                                         state,
+                                         *shipped().nationDao,
+                                         inventoryDao,
+                                         *shipped().priceDao,
+                                         *shipped().clubDao,
+                                         *shipped().leagueDao};
+    zorv::packs::MyPacksDao myPacks{[](const QString&) { return std::optional<std::int64_t>(0); }};
+    CardServiceRewardLedger ledger{cardService, inventoryDao, myPacks, {}};
+    std::unique_ptr<zorv::squad::FormationDao> formations = zorv::squad::FormationDao::loadShipped();
+    zorv::squad::SquadContext context;
+    std::int64_t nation = 0; // the nation most of the club's cards share
+
+    void SetUp() override {
+        SBCScreenTest::SetUp();
+        service.setRewardLedger(&ledger);
+        context.formations = formations.get();
+        context.cardDao = shipped().cardDao.get();
+        context.ownedCards = [this] {
+            std::vector<std::shared_ptr<const zorv::cards::SBCard>> out;
+            for (const auto& c : cardService.listInventoryCards())
+                out.push_back(c);
+            return out;
+        };
+        context.ownedCard = [this](std::int64_t id) -> std::shared_ptr<const zorv::cards::SBCard> {
+            const auto it = cardService.myCards().find(id);
+            return it == cardService.myCards().end() ? nullptr : zorv::packs::ownedCopy(it->second);
+        };
+        context.isOnSale = [](const zorv::cards::SBCard& card) {
+            const auto* owned = dynamic_cast<const zorv::packs::InventoryCard*>(&card);
+            return owned && owned->onSale;
+        };
+        zorv::squad::SquadContext::install(&context);
+
+        // Eleven players of one nation, one of another, and one more of the first nation on sale.
+        std::set<std::int64_t> players;
+        int ofNation = 0, others = 0;
+        for (const auto& card : shipped().cardDao->cards()) {
+            if (!players.insert(card->playerId).second) continue;
+            if (!nation) nation = card->nationId;
+            if (card->nationId == nation && ofNation < 12) {
+                const auto id = *cardService.addCardById(card->id, true);
+                if (++ofNation == 12) {
+                    auto copy = zorv::packs::ownedCopy(cardService.myCards().at(id));
+                    copy->onSale = true;
+                    onSale = id;
+                }
+            } else if (card->nationId != nation && others < 1) {
+                cardService.addCardById(card->id, true);
+                ++others;
+            }
+            if (ofNation == 12 && others == 1) break;
+        }
+
+        RequirementsBag bag;
+        auto make = [&](const char* code, RewardItem reward, std::vector<SBCRequirementPtr> reqs) {
+            auto c = std::make_shared<SquadBuilderChallange>();
+            c->code = QString::fromLatin1(code);
+            c->name = QString::fromLatin1(code);
+            c->rewardItem = reward;
+            c->requirements = std::move(reqs);
+            service.registerSBC(bag, c, true);
+        };
+        service.getAllSBCs();
+        make("flow_card", RewardItem::card(*service.rewardCardIds().begin()), {});
+        make("flow_nation", RewardItem::pack("gold"),
+             {std::make_shared<ExactlyCountryRequirement>(nation, QStringLiteral("xx"))});
+        service.addSBCs(bag);
+    }
+    void TearDown() override {
+        zorv::squad::SquadContext::install(nullptr);
+        SBCScreenTest::TearDown();
+    }
+
+    std::int64_t onSale = 0;
+};
+
+TEST_F(SBCPitchFlowTest, FillingThePitchFromTheClubAndFinishingPaysOnce) {
+    QQuickItem* view = harness.load("SBCFieldView", {{"code", "flow_card"}}, "Zorv.Sbc");
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    auto* field = view->findChild<SBCFieldModel*>();
+    auto* picker = view->findChild<SBCCardPickerModel*>();
+    ASSERT_TRUE(field && picker);
+    EXPECT_FALSE(field->allRequirementsFulfilled());
+
+    // The player switches the position chip off once; the choice stands for every slot.
+    picker->setSlot(0);
+    picker->toggleChip("position");
+    for (int slot = 0; slot < 11; ++slot) {
+        picker->setSlot(slot);
+        ASSERT_GT(picker->count(), 0) << slot;
+        for (int row = 0; row < picker->count(); ++row)
+            EXPECT_NE(picker->data(picker->index(row), SBCCardPickerModel::InventoryIdRole).toLongLong(),
+                      onSale);
+        EXPECT_TRUE(picker->pick(0));
+    }
+    EXPECT_EQ(picker->count(), 1) << "twelve cards not on sale, eleven on the pitch";
+    EXPECT_TRUE(field->allRequirementsFulfilled());
+    EXPECT_EQ(field->rewardKind(), "card");
+
+    const auto starters = field->squad()->startingInventoryIds();
+    ASSERT_TRUE(field->finishChallenge());
+    harness.settle(100);
+    for (std::int64_t id : starters)
+        EXPECT_FALSE(cardService.myCards().count(id)) << id;
+    // The card on sale, the one left on the bench of the club and the reward are what is left.
+    EXPECT_EQ(cardService.myCards().size(), 3u);
+    EXPECT_TRUE(cardService.myCards().count(onSale));
+    EXPECT_TRUE(service.isDone("flow_card"));
+    EXPECT_FALSE(field->finishChallenge());
+    EXPECT_EQ(cardService.myCards().size(), 3u);
+    EXPECT_EQ(inventoryDao.loadAll().size(), 3u);
+    EXPECT_NE(view->findChild<QQuickItem*>("walkoutStage"), nullptr);
+}
+
+TEST_F(SBCPitchFlowTest, ThePresetNarrowsThePickerUntilThePlayerSwitchesItOff) {
+    QQuickItem* view = harness.load("SBCFieldView", {{"code", "flow_nation"}}, "Zorv.Sbc");
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    auto* picker = view->findChild<SBCCardPickerModel*>();
+    auto* field = view->findChild<SBCFieldModel*>();
+    picker->setSlot(3);
+    picker->toggleChip("position");
+    ASSERT_EQ(field->filterPreset().nation, nation);
+    EXPECT_EQ(picker->count(), 11); // the twelfth of the nation is on sale
+    picker->toggleChip("nation");
+    EXPECT_EQ(picker->count(), 12);
+    // Another slot and a redraw keep the player's choice.
+    picker->setSlot(4);
+    harness.settle(50);
+    EXPECT_EQ(picker->count(), 12);
+    EXPECT_EQ(field->filterPreset().nation, nation);
+}
+
+TEST_F(SBCPitchFlowTest, AGroupWhoseChildrenAreDonePaysOnTheFirstTapOnly) {
+    for (const auto& child : service.sbcByCode("hybrid_nations_ok")->childSBCs->list())
+        service.markDone(*child->code);
+    SBCListModel list;
+    list.setSubType(int(SBCSubType::OTHERS));
+    list.setSearchText("hybrid nations");
+    ASSERT_EQ(list.rowCount(), 1);
+    EXPECT_EQ(list.tap(0), "reward");
+    EXPECT_EQ(list.tap(0), "");
+    const auto stored = myPacks.getAllPacks();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored.front()->packCode, "83+");
+    EXPECT_EQ(stored.front()->count, 1);
+}
 
 TEST_F(SBCScreenTest, ListModelFiltersAndCellsFollowTheService) {
     SBCListModel model;
