@@ -5,18 +5,38 @@ import Zorv.Ui
 import Zorv.Evolutions
 
 // The training camp: every camp group with its level, the time trained against the level's time,
-// and the action of the moment: start on an eligible card, speed up (after the rewarded advert),
-// or claim. Loading shows a spinner; any failure shows its text with a retry.
+// and the action of the moment: start on an eligible card, speed up (through the speed-up dialog
+// and its rewarded advert), or claim. Loading shows a spinner; any failure shows its text with a
+// retry.
 StdNavigationBar {
     id: root
 
     property var navigation: null
     property alias camp: camp
-    signal speedUpRequested(int groupId)
+    // The group whose speed-up dialog is open; 0 when none is.
+    property int speedUpGroupId: 0
+    readonly property var speedUpEntry: root.entryOf(root.speedUpGroupId)
 
     title: L10n.text("evo_camp")
-    onBackRequested: if (root.navigation) root.navigation.pop()
     Component.onCompleted: camp.loadCampList()
+
+    function entryOf(groupId) {
+        const all = camp.groups
+        for (let i = 0; i < all.length; ++i)
+            if (all[i].groupId === groupId) return all[i]
+        return null
+    }
+
+    function openSpeedUp(groupId) {
+        camp.prepareSpeedUp()
+        root.speedUpGroupId = groupId
+    }
+
+    function watchAd() {
+        const id = root.speedUpGroupId
+        root.speedUpGroupId = 0
+        camp.watchAdToSpeedUp(id)
+    }
 
     EvolutionCampModel {
         id: camp
@@ -119,14 +139,132 @@ StdNavigationBar {
                     PillButton {
                         visible: row.modelData.started && !row.modelData.claimable && !row.modelData.speedUp
                                  && !row.modelData.completed
+                        objectName: "speedUp" + row.modelData.groupId
                         text: "x2"
-                        onClicked: root.speedUpRequested(row.modelData.groupId)
+                        onClicked: root.openSpeedUp(row.modelData.groupId)
                     }
                     PillButton {
                         visible: !row.modelData.started && levels.candidates.length > 0
                         text: L10n.text("evo_start") + " " + (levels.candidates.length > 0 ? levels.candidates[0].name : "")
                         onClicked: camp.start(row.modelData.groupId, levels.candidates[0].inventoryId)
                     }
+                }
+            }
+        }
+    }
+
+    // The speed-up of one level: half its training time for watching a rewarded video, once per
+    // level. Without a loaded video it says so (and a failed load was retried on opening).
+    ModalCenterView {
+        isPresented: root.speedUpEntry !== null
+        onDismissRequested: root.speedUpGroupId = 0
+
+        Rectangle {
+            objectName: "speedUpDialog"
+            width: 320
+            height: dialogColumn.implicitHeight + 30
+            radius: 16
+            color: "#1c2733"
+            border.color: "#108ffa"
+            border.width: 1
+
+            Column {
+                id: dialogColumn
+
+                x: 15
+                y: 15
+                width: parent.width - 30
+                spacing: 12
+
+                ShadowText {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: L10n.text("evo_speed_up_title").toUpperCase()
+                    font: Fonts.dinBold(20)
+                }
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: root.speedUpEntry ? root.speedUpEntry.title : ""
+                    color: "#108ffa"
+                    font: Fonts.dinBold(16)
+                    elide: Text.ElideRight
+                }
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: root.speedUpEntry ? L10n.format("evo_speed_up_left", [L10n.remainingTimeText(
+                        Math.max(0, root.speedUpEntry.levelSeconds - root.speedUpEntry.seconds))]) : ""
+                    color: "#ffffff"
+                    font: Fonts.dinRegular(15)
+                }
+                Text {
+                    width: parent.width
+                    visible: !!root.speedUpEntry && !root.speedUpEntry.speedUp
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: L10n.text(camp.adReady ? "evo_speed_up_desc" : "evo_ad_not_ready")
+                    color: "#b8c0cc"
+                    font: Fonts.dinRegular(14)
+                }
+                ShadowText {
+                    objectName: "alreadySpedUp"
+                    width: parent.width
+                    visible: !!root.speedUpEntry && root.speedUpEntry.speedUp
+                    horizontalAlignment: Text.AlignHCenter
+                    text: L10n.text("Already sped up").toUpperCase()
+                    font: Fonts.dinBold(15)
+                }
+                StdButtonTightStyle {
+                    id: watchButton
+
+                    objectName: "watchAdButton"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: !!root.speedUpEntry && !root.speedUpEntry.speedUp && camp.adReady
+                    width: 200
+                    onClicked: root.watchAd()
+
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: 6
+
+                        // The video mark: a rounded screen with a play triangle.
+                        Rectangle {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 30
+                            height: 22
+                            radius: 5
+                            color: "#ffffff"
+                            Canvas {
+                                anchors.centerIn: parent
+                                width: 10
+                                height: 12
+                                onPaint: {
+                                    const ctx = getContext("2d")
+                                    ctx.reset()
+                                    ctx.fillStyle = "#108ffa"
+                                    ctx.beginPath()
+                                    ctx.moveTo(0, 0)
+                                    ctx.lineTo(width, height / 2)
+                                    ctx.lineTo(0, height)
+                                    ctx.closePath()
+                                    ctx.fill()
+                                }
+                            }
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: L10n.text("Speed up x2").toUpperCase()
+                            color: "#ffffff"
+                            font: Fonts.dinBold(15)
+                        }
+                    }
+                }
+                StdButtonStyle {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 200
+                    text: L10n.text("Cancel").toUpperCase()
+                    onClicked: root.speedUpGroupId = 0
                 }
             }
         }
