@@ -42,12 +42,6 @@ StdNavigationBar {
         id: camp
     }
 
-    function clock(seconds) {
-        const s = Math.max(0, seconds);
-        const h = Math.floor(s / 3600), m = Math.floor((s % 3600) / 60);
-        return h + "h " + (m < 10 ? "0" : "") + m + "m";
-    }
-
     Column {
         anchors.centerIn: parent
         visible: camp.error.length > 0
@@ -90,7 +84,7 @@ StdNavigationBar {
 
             required property var modelData
             width: list.width
-            height: 84
+            height: 100
             radius: 10
             color: "#1c2733"
 
@@ -102,15 +96,32 @@ StdNavigationBar {
             Column {
                 anchors.fill: parent
                 anchors.margins: 10
-                spacing: 4
+                spacing: 6
 
-                Text {
-                    text: row.modelData.title + "  " + row.modelData.lvl + "/" + row.modelData.levelCount
-                    color: "#ffffff"
-                    font.family: "DINPro-CondensedBold"
-                    font.pixelSize: 16
+                Item {
+                    width: parent.width
+                    height: 20
+
+                    Text {
+                        width: parent.width - levelText.width - 8
+                        text: row.modelData.title
+                        color: "#ffffff"
+                        font: Fonts.dinBold(17)
+                        elide: Text.ElideRight
+                    }
+                    Text {
+                        id: levelText
+                        anchors.right: parent.right
+                        text: L10n.format("evo_level_n", [row.modelData.lvl]) + "/" + row.modelData.levelCount
+                        color: "#b8c0cc"
+                        font: Fonts.dinRegular(14)
+                    }
                 }
+                // The time of the level in training, the speed-up's credit included.
                 Rectangle {
+                    readonly property real fraction: row.modelData.completed ? 1
+                        : (row.modelData.started && row.modelData.levelSeconds > 0
+                           ? Math.min(1, row.modelData.elapsed / row.modelData.levelSeconds) : 0)
                     width: parent.width
                     height: 8
                     radius: 4
@@ -118,18 +129,22 @@ StdNavigationBar {
                     Rectangle {
                         height: parent.height
                         radius: 4
-                        color: "#108ffa"
-                        width: parent.width * (row.modelData.levelSeconds > 0
-                                               ? Math.min(1, row.modelData.seconds / row.modelData.levelSeconds) : 0)
+                        color: parent.fraction >= 1 ? "#24aa23" : "#108ffa"
+                        width: parent.width * parent.fraction
                     }
                 }
                 Row {
+                    height: 35
                     spacing: 8
+
                     Text {
-                        visible: row.modelData.started && !row.modelData.completed
-                        text: root.clock(row.modelData.seconds) + " / " + root.clock(row.modelData.levelSeconds)
-                        color: "#b8c0cc"
-                        font.pixelSize: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: row.modelData.completed ? L10n.text("evo_completed")
+                            : !row.modelData.started ? L10n.remainingTimeText(row.modelData.totalSeconds)
+                            : row.modelData.claimable ? ""
+                            : L10n.remainingTimeText(row.modelData.levelSeconds - row.modelData.elapsed)
+                        color: row.modelData.completed ? "#24aa23" : "#b8c0cc"
+                        font: Fonts.dinRegular(14)
                     }
                     PillButton {
                         visible: row.modelData.claimable
@@ -140,8 +155,16 @@ StdNavigationBar {
                         visible: row.modelData.started && !row.modelData.claimable && !row.modelData.speedUp
                                  && !row.modelData.completed
                         objectName: "speedUp" + row.modelData.groupId
-                        text: "x2"
+                        text: L10n.text("Speed up x2").toUpperCase()
                         onClicked: root.openSpeedUp(row.modelData.groupId)
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: row.modelData.started && !row.modelData.claimable && row.modelData.speedUp
+                                 && !row.modelData.completed
+                        text: L10n.text("Already sped up").toUpperCase()
+                        color: "#108ffa"
+                        font: Fonts.dinBold(13)
                     }
                     PillButton {
                         visible: !row.modelData.started && levels.candidates.length > 0
@@ -194,7 +217,7 @@ StdNavigationBar {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: root.speedUpEntry ? L10n.format("evo_speed_up_left", [L10n.remainingTimeText(
-                        Math.max(0, root.speedUpEntry.levelSeconds - root.speedUpEntry.seconds))]) : ""
+                        Math.max(0, root.speedUpEntry.levelSeconds - root.speedUpEntry.elapsed))]) : ""
                     color: "#ffffff"
                     font: Fonts.dinRegular(15)
                 }
@@ -263,7 +286,7 @@ StdNavigationBar {
                 StdButtonStyle {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 200
-                    text: L10n.text("Cancel").toUpperCase()
+                    text: L10n.text(watchButton.visible ? "Cancel" : "OK").toUpperCase()
                     onClicked: root.speedUpGroupId = 0
                 }
             }

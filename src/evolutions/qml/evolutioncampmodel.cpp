@@ -32,12 +32,17 @@ QVariantList EvolutionCampModel::groups() const {
         const auto levelSeconds =
             info.lvl < count ? group->levels()[static_cast<size_t>(info.lvl)].minutes.value_or(0) * 60 : 0;
         const auto credited = info.seconds + (info.speedUp ? levelSeconds / 2 : 0);
+        std::int64_t totalSeconds = 0;
+        for (const auto& level : group->levels())
+            totalSeconds += level.minutes.value_or(0) * 60;
         out << QVariantMap{{"groupId", QVariant::fromValue(static_cast<qint64>(info.groupId))},
                            {"title", group->localizedName()},
                            {"lvl", QVariant::fromValue(static_cast<qint64>(info.lvl))},
                            {"levelCount", QVariant::fromValue(static_cast<qint64>(count))},
                            {"seconds", QVariant::fromValue(static_cast<qint64>(info.seconds))},
                            {"levelSeconds", QVariant::fromValue(static_cast<qint64>(levelSeconds))},
+                           {"elapsed", QVariant::fromValue(static_cast<qint64>(credited))},
+                           {"totalSeconds", QVariant::fromValue(static_cast<qint64>(totalSeconds))},
                            {"speedUp", info.speedUp},
                            {"started", info.started},
                            {"completed", info.started && info.lvl >= count},
