@@ -104,6 +104,26 @@ TEST_F(PlannerScreens, PlanSaveAndReopen) {
     EXPECT_TRUE(shown(planner, "saveButton"));
 }
 
+// The selector is the card browser without goalkeepers; a tap there chooses the card and closes it.
+TEST_F(PlannerScreens, ChoosingFromTheSelector) {
+    QQuickItem* stack = harness.loadFile(zorv::test::fixturesDir() + "/evolutions/planner_stack.qml");
+    ASSERT_NE(stack, nullptr);
+    harness.settle();
+    auto* planner = stack->property("currentItem").value<QQuickItem*>();
+    auto* model = planner->findChild<EvoPlannerModel*>();
+    QMetaObject::invokeMethod(planner, "openSelector");
+    harness.settle(700);
+    auto* selector = stack->property("currentItem").value<QQuickItem*>();
+    ASSERT_NE(selector, planner);
+    EXPECT_EQ(selector->objectName(), "allCardsView");
+    QMetaObject::invokeMethod(selector, "tapCard", Q_ARG(QVariant, 0));
+    harness.settle(700);
+    EXPECT_EQ(stack->property("currentItem").value<QQuickItem*>(), planner);
+    ASSERT_TRUE(model->hasCard());
+    EXPECT_FALSE(model->planner().chosenCard()->catalogueCard().isGoalkeeper());
+    EXPECT_TRUE(model->usedEvoIds().isEmpty());
+}
+
 TEST_F(PlannerScreens, SavedPlansScreenEmptyAndCells) {
     QQuickItem* view = harness.load("MyPlannedEvosCardsViews", {}, "Zorv.Evolutions");
     ASSERT_NE(view, nullptr);
