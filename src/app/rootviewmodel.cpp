@@ -5,6 +5,8 @@
 
 #include "app/appmanager.h"
 #include "base/userdefaults.h"
+#include "evolutions/evolutionsruntime.h"
+#include "packs/cardservice.h"
 #include "packs/qml/packopening.h"
 #include "platform/interstitial.h"
 #include "platform/rewarded.h"
@@ -96,6 +98,25 @@ void installGameScreens() {
     static FlyContentToasts toasts(ui::OnTheFlyObservable::shared());
     app.contentUpdate().setToasts(&toasts);
     ui::OnTheFlyObservable::setContentCheck(contentCheck);
+    // The evolution screens work on the app's catalogue and club; the camp speeds a level up
+    // through the app's rewarded advert.
+    evolutions::EvolutionScreenServices evolution;
+    evolution.manager = &app.evolutionManager();
+    evolution.ownedCard = evolutions::ownedCardsOf(app.cardService());
+    evolution.ownedCards = [] { return AppManager::shared().cardService().listInventoryCards(); };
+    evolution.rewarded.ready = [] { return AppManager::shared().rewardAd().hasAd(); };
+    evolution.rewarded.show = [](std::function<void()> onReward) {
+        AppManager::shared().rewardAd().showAd(std::move(onReward));
+    };
+    evolution.rewarded.retryLoad = [] {
+        platform::Rewarded& ad = AppManager::shared().rewardAd();
+        if (ad.rewardedError()) {
+            ad.setRewardedError(false);
+            ad.loadAd();
+        }
+    };
+    evolutions::installEvolutionScreenServices(std::move(evolution));
+    evolutions::registerEmbeddedCampFunctions(app.evolutionManager());
     RootViewModel::setGiftStore([](const QStringList& codes) {
         AppManager::shared().storeFirstRunGift(codes);
         return true;

@@ -14,7 +14,6 @@ StdNavigationBar {
     readonly property alias groupCount: groups.count
 
     title: L10n.text("evo_title")
-    onBackRequested: if (root.navigation) root.navigation.pop()
 
     function stateColor(state) {
         return state >= 2 ? "#24aa23" : "#878f9b";

@@ -1,6 +1,9 @@
 #include "evolutions/evolutioncamp.h"
 
+#include "backend/evocamp.h"
 #include "cloud/authenticationmanager.h"
+#include "cloud/backendapp.h"
+#include "cloud/embeddedtransport.h"
 #include "cloud/backendapphelpers.h"
 #include "cloud/gamekithelper.h"
 
@@ -42,6 +45,18 @@ bool readField(const json& entry, const char* key, std::optional<std::int64_t>& 
 
 std::shared_ptr<CampTransport> cloudCampTransport() {
     return std::make_shared<CloudCampTransport>();
+}
+
+bool registerEmbeddedCampFunctions(const EvolutionsManager& manager) {
+    auto* embedded = cloud::BackendApp::embeddedTransport();
+    if (!embedded) return false;
+    // The helper configures the camp's app on first use.
+    cloud::FirestoreSecondSimulationAppHelper::shared();
+    const auto* app = cloud::BackendApp::app(cloud::FirestoreSecondSimulationAppHelper::appName);
+    if (!app) return false;
+    backend::evocamp::registerFunctions(embedded->backendFor(app->options().projectId),
+                                        campLevelMinutes(manager));
+    return true;
 }
 
 void EvolutionCampFunDao::callForCode(const QString& name, json payload, const char* failureLine,

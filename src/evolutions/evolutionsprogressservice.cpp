@@ -4,6 +4,13 @@
 
 namespace zorv::evolutions {
 
+EvolutionsProgressService::EvolutionsProgressService(const EvolutionsManager& manager,
+                                                     const packs::CardService& cardService)
+    : m_manager(manager)
+    , m_ownedCard(ownedCardsOf(cardService))
+    , m_ownDao(std::make_unique<EvolutionsProgressDao>())
+    , m_dao(*m_ownDao) {}
+
 void EvolutionsProgressService::processEvent(const EvolutionMatchEvent& event) {
     const auto progress = m_dao.loadAll();
     const QString matchName = event.matchType ? matchTypeName(*event.matchType) : QStringLiteral("none");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "evolutions/evolutionmatchevent.h"
 #include "evolutions/evolutionutils.h"
 
 #include <memory>
@@ -16,8 +17,15 @@ public:
         : m_manager(manager)
         , m_ownedCard(std::move(ownedCard))
         , m_dao(dao) {}
+    // Over the game's own progress table and the player's club.
+    EvolutionsProgressService(const EvolutionsManager& manager, const packs::CardService& cardService);
 
     void processEvent(const EvolutionMatchEvent& event);
+    // The event hub's one call per finished match: the squad that played, its mode and the result.
+    void processMatch(const squad::SquadBuilder& squad, match::MatchType matchType,
+                      const match::MatchSimulationResult& result) {
+        processEvent(makeEvolutionMatchEvent(squad, matchType, result));
+    }
 
 private:
     const EvolutionsManager& m_manager;

@@ -11,6 +11,7 @@ struct State {
     OwnedCardLookup ownedCard;
     EvolutionsRuntime::OwnedCards ownedCards;
     std::shared_ptr<CampTransport> camp;
+    EvolutionsRuntime::Rewarded rewarded;
 };
 State& state() {
     static State s;
@@ -28,6 +29,7 @@ void EvolutionsRuntime::install(EvolutionsManager* manager, OwnedCardLookup owne
 
 void EvolutionsRuntime::reset() {
     install(nullptr, {}, {});
+    state().rewarded = {};
 }
 
 EvolutionsManager& EvolutionsRuntime::manager() {
@@ -57,5 +59,21 @@ std::shared_ptr<CampTransport> EvolutionsRuntime::campTransport() {
     auto& s = state();
     if (!s.camp) s.camp = cloudCampTransport();
     return s.camp;
+}
+} // namespace zorv::evolutions
+
+namespace zorv::evolutions {
+void EvolutionsRuntime::setRewarded(Rewarded rewarded) {
+    state().rewarded = std::move(rewarded);
+}
+const EvolutionsRuntime::Rewarded& EvolutionsRuntime::rewarded() {
+    return state().rewarded;
+}
+
+void installEvolutionScreenServices(EvolutionScreenServices services) {
+    EvolutionsRuntime::install(services.manager, std::move(services.ownedCard),
+                               std::move(services.ownedCards));
+    EvolutionsRuntime::setRewarded(std::move(services.rewarded));
+    EvolutionsRuntime::setCampTransport(std::move(services.campTransport));
 }
 } // namespace zorv::evolutions

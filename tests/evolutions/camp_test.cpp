@@ -1,5 +1,9 @@
 #include "backend/backend.h"
 #include "backend/evocamp.h"
+#include "cloud/backendapp.h"
+#include "cloud/backendapphelpers.h"
+#include "cloud/embeddedtransport.h"
+#include "evolutions/evolutioncamp.h"
 #include "evolutions/evolutionsmanager.h"
 
 #include "testsupport.h"
@@ -79,6 +83,24 @@ TEST(TrainingCampTable, EveryCampGroupWithItsMinutes) {
     ASSERT_EQ(table.size(), 19u);
     EXPECT_EQ(table.at(917).size(), 14u);
     EXPECT_EQ(table.at(919), (std::vector<std::int64_t>{2880, 2880, 4320, 4320, 4320}));
+}
+
+// The game's own backend serves the camp: the functions land on the project the camp's app calls.
+TEST(TrainingCampWiring, TheEmbeddedBackendServesTheCampApp) {
+    zorv::test::TempHome home;
+    cloud::BackendApp::resetAll();
+    cloud::resetExtraBackendAppHelpers();
+    auto embedded = std::make_shared<cloud::EmbeddedTransport>(QString());
+    cloud::BackendApp::setTransport(embedded);
+    const evolutions::EvolutionsManager manager;
+    ASSERT_TRUE(evolutions::registerEmbeddedCampFunctions(manager));
+    const auto* app = cloud::BackendApp::app(cloud::FirestoreSecondSimulationAppHelper::appName);
+    ASSERT_NE(app, nullptr);
+    auto& backend = embedded->backendFor(app->options().projectId);
+    for (const char* name : {"evoCampGetList", "evoCampStart", "evoCampClaimLevel"})
+        EXPECT_TRUE(backend.functions().contains(name)) << name;
+    cloud::BackendApp::resetAll();
+    cloud::resetExtraBackendAppHelpers();
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <algorithm>
 
 namespace zorv::evolutions {
 namespace {
@@ -21,16 +21,13 @@ TEST(ShippedEvolutionContent, EveryKindBoundGroupHasAnEligibleCard) {
         GTEST_SKIP() << "no players file in the bundle";
     const auto catalogue = cards::ShippedCatalogue::load();
     EvolutionsManager manager; // validates the whole catalogue
-    // Group 119 asks for a GRASSROOT_EVO card rated 77 or less; the generated players file has
-    // none yet (its GRASSROOT_EVO band starts at 80). Drop it from here once the content has one.
-    const std::set<std::int64_t> awaitingContent{119};
     std::vector<std::int64_t> without;
     for (const auto& [id, group] : manager.items) {
         const auto& reqs = *group->requirements;
         const bool kindBound = std::any_of(reqs.begin(), reqs.end(), [](const auto& r) {
             return dynamic_cast<const EvolutionCardTypeRequirement*>(r.get()) != nullptr;
         });
-        if (!kindBound || awaitingContent.count(id)) continue;
+        if (!kindBound) continue;
         bool found = false;
         for (const auto& card : catalogue.simpleCardDao->cards()) {
             if (!card->position || card->vals.empty()) continue;

@@ -21,6 +21,7 @@ EvolutionCampModel::EvolutionCampModel(QObject* parent)
 }
 
 QVariantList EvolutionCampModel::groups() const {
+    // Numbers go out as qint64, which the views read as plain numbers.
     QVariantList out;
     auto& manager = EvolutionsRuntime::manager();
     for (auto it = m_list.rbegin(); it != m_list.rend(); ++it) {
@@ -31,12 +32,17 @@ QVariantList EvolutionCampModel::groups() const {
         const auto levelSeconds =
             info.lvl < count ? group->levels()[static_cast<size_t>(info.lvl)].minutes.value_or(0) * 60 : 0;
         const auto credited = info.seconds + (info.speedUp ? levelSeconds / 2 : 0);
-        out << QVariantMap{{"groupId", QVariant::fromValue(info.groupId)},
+        std::int64_t totalSeconds = 0;
+        for (const auto& level : group->levels())
+            totalSeconds += level.minutes.value_or(0) * 60;
+        out << QVariantMap{{"groupId", QVariant::fromValue(static_cast<qint64>(info.groupId))},
                            {"title", group->localizedName()},
-                           {"lvl", QVariant::fromValue(info.lvl)},
-                           {"levelCount", QVariant::fromValue(count)},
-                           {"seconds", QVariant::fromValue(info.seconds)},
-                           {"levelSeconds", QVariant::fromValue(levelSeconds)},
+                           {"lvl", QVariant::fromValue(static_cast<qint64>(info.lvl))},
+                           {"levelCount", QVariant::fromValue(static_cast<qint64>(count))},
+                           {"seconds", QVariant::fromValue(static_cast<qint64>(info.seconds))},
+                           {"levelSeconds", QVariant::fromValue(static_cast<qint64>(levelSeconds))},
+                           {"elapsed", QVariant::fromValue(static_cast<qint64>(credited))},
+                           {"totalSeconds", QVariant::fromValue(static_cast<qint64>(totalSeconds))},
                            {"speedUp", info.speedUp},
                            {"started", info.started},
                            {"completed", info.started && info.lvl >= count},
@@ -109,6 +115,36 @@ void EvolutionCampModel::speedUp(qint64 groupId) {
     EvolutionsSpeedUpDao().saveSpeedUp(groupId);
     if (auto it = m_list.find(groupId); it != m_list.end()) it->second.speedUp = true;
     Q_EMIT changed();
+}
+
+bool EvolutionCampModel::adReady() const {
+    const auto& ad = EvolutionsRuntime::rewarded();
+    return ad.ready && ad.ready();
+}
+
+bool EvolutionCampModel::prepareSpeedUp() {
+    if (adReady()) return true;
+    qInfo().noquote() << "Ad not ready";
+    if (const auto& retry = EvolutionsRuntime::rewarded().retryLoad) retry();
+    return adReady();
+}
+
+bool EvolutionCampModel::watchAdToSpeedUp(qint64 groupId) {
+    const auto it = m_list.find(groupId);
+    if (it == m_list.end() || !it->second.started || it->second.speedUp) return false;
+    const auto group = EvolutionsRuntime::manager().group(groupId);
+    if (!group || it->second.lvl >= static_cast<std::int64_t>(group->levelCount())) return false;
+    const auto& ad = EvolutionsRuntime::rewarded();
+    if (!ad.show || !prepareSpeedUp()) return false;
+    QPointer<EvolutionCampModel> self(this);
+    ad.show([self, groupId] {
+        // An earned reward is kept even when the screen closed while the advert ran.
+        if (self)
+            self->speedUp(groupId);
+        else
+            EvolutionsSpeedUpDao().saveSpeedUp(groupId);
+    });
+    return true;
 }
 
 void EvolutionCampModel::claim(qint64 groupId) {

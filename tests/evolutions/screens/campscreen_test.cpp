@@ -130,4 +130,51 @@ TEST_F(CampScreen, EveryFailureEndsTheLoadingState) {
     EXPECT_TRUE(camp->error().isEmpty());
 }
 
+// The speed-up dialog goes through the app's rewarded advert: the level is sped up only when the
+// reward is earned, and without a loaded advert a failed load is retried and no button is offered.
+TEST_F(CampScreen, SpeedUpThroughTheRewardedAdvert) {
+    bool ready = false;
+    int retries = 0;
+    bool earn = false;
+    int shows = 0;
+    EvolutionsRuntime::setRewarded({[&] { return ready; },
+                                    [&](std::function<void()> onReward) {
+                                        ++shows;
+                                        if (earn) onReward();
+                                    },
+                                    [&] { ++retries; }});
+    QQuickItem* view = harness.load("EvolutionCampView", {}, "Zorv.Evolutions");
+    ASSERT_NE(view, nullptr);
+    auto* camp = view->findChild<EvolutionCampModel*>();
+    harness.settle();
+    camp->start(911, 1);
+    harness.settle();
+
+    QMetaObject::invokeMethod(view, "openSpeedUp", Q_ARG(QVariant, 911));
+    harness.settle();
+    EXPECT_TRUE(view->findChild<QQuickItem*>("speedUpDialog")->isVisible());
+    EXPECT_FALSE(view->findChild<QQuickItem*>("watchAdButton")->isVisible());
+    EXPECT_EQ(retries, 1);
+    EXPECT_FALSE(camp->watchAdToSpeedUp(911));
+    EXPECT_EQ(shows, 0);
+
+    ready = true;
+    camp->loadCampList();
+    harness.settle();
+    EXPECT_TRUE(view->findChild<QQuickItem*>("watchAdButton")->isVisible());
+    EXPECT_TRUE(camp->watchAdToSpeedUp(911)); // closed before the reward: nothing changes
+    EXPECT_FALSE(entry(*camp, 911).value("speedUp").toBool());
+    earn = true;
+    QMetaObject::invokeMethod(view, "watchAd");
+    harness.settle();
+    EXPECT_EQ(shows, 2);
+    EXPECT_TRUE(entry(*camp, 911).value("speedUp").toBool());
+    EXPECT_EQ(EvolutionsSpeedUpDao().loadAll(), (std::vector<std::int64_t>{911}));
+    EXPECT_FALSE(view->findChild<QQuickItem*>("speedUpDialog")->isVisible());
+    EXPECT_FALSE(camp->watchAdToSpeedUp(911)); // once per level
+    QMetaObject::invokeMethod(view, "openSpeedUp", Q_ARG(QVariant, 911));
+    harness.settle();
+    EXPECT_TRUE(view->findChild<QQuickItem*>("alreadySpedUp")->isVisible());
+}
+
 } // namespace

@@ -1,0 +1,143 @@
+#include "evolutions/qml/evolutionplannermodels.h"
+
+#include "cards/carddao.h"
+#include "cardviews/cardsource.h"
+#include "cardviews/cellrules.h"
+#include "evolutions/evolutionsruntime.h"
+
+namespace zorv::evolutions {
+
+namespace {
+const cards::CardDao* catalogueCards() {
+    return cardviews::CardSource::catalogue().cardDao;
+}
+
+QVariantList idList(const std::vector<std::int64_t>& ids) {
+    QVariantList out;
+    for (const auto id : ids)
+        out << QVariant::fromValue(static_cast<qint64>(id));
+    return out;
+}
+
+QVariantMap faceOf(const packs::InventoryCardPtr& card) {
+    return card ? cardviews::inventoryFace(*card) : cardviews::emptyFace();
+}
+} // namespace
+
+QString plannerEvolutionName(std::int64_t evoId) {
+    const auto group = EvolutionsRuntime::manager().group(evoId);
+    const QString name = group ? group->localizedName() : QString();
+    return name.isEmpty() ? QStringLiteral("#%1").arg(evoId) : name;
+}
+
+EvoPlannerModel::EvoPlannerModel(QObject* parent)
+    : QObject(parent)
+    , m_planner(EvolutionsRuntime::manager()) {
+    update();
+}
+
+QVariantList EvoPlannerModel::usedEvoIds() const {
+    return idList(m_planner.usedEvoIds());
+}
+
+QVariantList EvoPlannerModel::planned() const {
+    QVariantList out;
+    for (const auto id : m_planner.usedEvoIds())
+        out << QVariantMap{{"evoId", QVariant::fromValue(static_cast<qint64>(id))},
+                           {"name", plannerEvolutionName(id)}};
+    return out;
+}
+
+QVariantList EvoPlannerModel::excludedCardIds() const {
+    QVariantList out;
+    if (const auto* dao = catalogueCards())
+        for (const auto& card : dao->cards())
+            if (card && card->isGoalkeeper()) out << QVariant::fromValue(static_cast<qint64>(card->id));
+    return out;
+}
+
+void EvoPlannerModel::update() {
+    m_evolvedFace = faceOf(m_planner.evolvedCard());
+    m_eligible.clear();
+    auto chain = m_planner.usedEvoIds();
+    for (const auto& group : m_planner.eligibleEvolutions()) {
+        chain.push_back(group->id);
+        m_eligible << QVariantMap{{"groupId", QVariant::fromValue(static_cast<qint64>(group->id))},
+                                  {"name", plannerEvolutionName(group->id)},
+                                  {"face", faceOf(m_planner.simulate(chain))}};
+        chain.pop_back();
+    }
+    Q_EMIT changed();
+}
+
+bool EvoPlannerModel::chooseCard(qint64 cardId) {
+    const auto* dao = catalogueCards();
+    if (!dao) return false;
+    const auto it = dao->cardIds().find(cardId);
+    if (it == dao->cardIds().end() || !it->second || it->second->isGoalkeeper()) return false;
+    m_planner.chooseCard(it->second);
+    update();
+    return true;
+}
+
+bool EvoPlannerModel::addEvolution(qint64 groupId) {
+    const auto group = EvolutionsRuntime::manager().group(groupId);
+    if (!group || !m_planner.addEvolution(*group)) return false;
+    update();
+    return true;
+}
+
+void EvoPlannerModel::removeEvolution(qint64 evoId) {
+    m_planner.removeEvolution(evoId);
+    update();
+}
+
+void EvoPlannerModel::resetCard() {
+    m_planner.resetCard();
+    update();
+}
+
+bool EvoPlannerModel::savePlan() {
+    PlanedEvolutionsDao dao;
+    return m_planner.savePlan(dao);
+}
+
+bool EvoPlannerModel::loadPlan(const QVariantMap& plan) {
+    const auto* dao = catalogueCards();
+    if (!dao) return false;
+    PlannedEvolution record;
+    record.id = plan.value(QStringLiteral("id")).toLongLong();
+    record.cardId = plan.value(QStringLiteral("cardId")).toLongLong();
+    for (const auto& id : plan.value(QStringLiteral("evolutionIds")).toList())
+        record.evolutionIds.push_back(id.toLongLong());
+    if (!m_planner.loadPlan(record, *dao)) return false;
+    update();
+    return true;
+}
+
+EvoPlansModel::EvoPlansModel(QObject* parent)
+    : QObject(parent) {}
+
+void EvoPlansModel::reloadPlans() {
+    m_plans.clear();
+    const auto* dao = catalogueCards();
+    if (dao) {
+        PlanedEvolutionsDao plans([dao](std::int64_t cardId) { return dao->cardIds().count(cardId) > 0; });
+        for (const auto& plan : plans.loadAll()) {
+            EvolutionPlanner preview(EvolutionsRuntime::manager());
+            preview.loadPlan(plan, *dao);
+            m_plans << QVariantMap{{"id", QVariant::fromValue(static_cast<qint64>(plan.id))},
+                                   {"cardId", QVariant::fromValue(static_cast<qint64>(plan.cardId))},
+                                   {"evolutionIds", idList(plan.evolutionIds)},
+                                   {"face", faceOf(preview.evolvedCard())}};
+        }
+    }
+    Q_EMIT changed();
+}
+
+void EvoPlansModel::deletePlan(qint64 planId) {
+    PlanedEvolutionsDao().deletePlan(planId);
+    reloadPlans();
+}
+
+} // namespace zorv::evolutions
