@@ -32,7 +32,7 @@ struct CollectionProgress {
 
 // Completion in per mille with integer division; 1000 for an empty collection.
 std::int64_t perMille(std::int64_t have, std::int64_t all);
-// "12.3%".
+// "12.3%", "57%" for 570, "0%" for nothing.
 QString formatPerMille(std::int64_t perMille);
 
 // One collection tile: a group, its owned and total counts and what it shows.
