@@ -28,6 +28,8 @@ Item {
 
         DialogHeaderView {
             anchors.horizontalCenter: parent.horizontalCenter
+            // A long title shrinks to the sheet's width.
+            scale: implicitWidth > 0 ? Math.min(1, (root.width - 20) / implicitWidth) : 1
             isDisplayed: root.isDisplayed
             title: root.title
         }

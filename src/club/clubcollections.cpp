@@ -75,8 +75,9 @@ std::vector<cards::CardPtr> makeCardList(bool onlyNotOwned, const cardviews::Car
         list = catalogue;
     }
     const cards::CardComparator comparator{cards::GridSort{}};
-    std::sort(list.begin(), list.end(),
-              [&](const cards::CardPtr& a, const cards::CardPtr& b) { return comparator.compareCards(*a, *b); });
+    std::sort(list.begin(), list.end(), [&](const cards::CardPtr& a, const cards::CardPtr& b) {
+        return comparator.compareCards(*a, *b);
+    });
     return list;
 }
 
@@ -94,12 +95,13 @@ std::unordered_map<std::int64_t, int> countOwnedBadges(const std::vector<cards::
     return counts;
 }
 
-std::vector<std::shared_ptr<const cards::Club>> sortedClubs(const cards::ClubDao& clubDao,
-                                                            const std::unordered_map<std::int64_t, int>& counts,
-                                                            bool onlyMissing) {
+std::vector<std::shared_ptr<const cards::Club>>
+sortedClubs(const cards::ClubDao& clubDao, const std::unordered_map<std::int64_t, int>& counts,
+            bool onlyMissing) {
     std::vector<std::shared_ptr<const cards::Club>> clubs;
     for (const auto& club : clubDao.clubs()) {
-        if (!club->id || !club->rarity || !club->shortName) base::fatalStop("A club without its id, rarity or name");
+        if (!club->id || !club->rarity || !club->shortName)
+            base::fatalStop("A club without its id, rarity or name");
         if (onlyMissing && counts.count(*club->id)) continue;
         clubs.push_back(club);
     }
@@ -108,13 +110,15 @@ std::vector<std::shared_ptr<const cards::Club>> sortedClubs(const cards::ClubDao
     return clubs;
 }
 
-std::vector<cards::LatestGroupRow> makeLatestRows(const cards::LatestGroup& group, const cards::CardDao& dao) {
+std::vector<cards::LatestGroupRow> makeLatestRows(const cards::LatestGroup& group,
+                                                  const cards::CardDao& dao) {
     std::vector<cards::CardPtr> found;
     for (const std::int64_t id : group.cardIds)
         if (auto card = dao.cardLookup(id)) found.push_back(card);
     const cards::CardComparator comparator{cards::GridSort{}};
-    std::sort(found.begin(), found.end(),
-              [&](const cards::CardPtr& a, const cards::CardPtr& b) { return comparator.compareCards(*a, *b); });
+    std::sort(found.begin(), found.end(), [&](const cards::CardPtr& a, const cards::CardPtr& b) {
+        return comparator.compareCards(*a, *b);
+    });
     std::vector<std::int64_t> ordered;
     ordered.reserve(found.size());
     for (const auto& card : found)

@@ -17,10 +17,8 @@ namespace zorv::club {
 QVariantList ClubRules::standardWedges() const {
     QVariantList out;
     for (const Wedge& w : makeStandardWedges())
-        out.append(QVariantMap{{"startAngle", w.startAngle},
-                               {"endAngle", w.endAngle},
-                               {"color", w.color},
-                               {"upper", w.upper}});
+        out.append(QVariantMap{
+            {"startAngle", w.startAngle}, {"endAngle", w.endAngle}, {"color", w.color}, {"upper", w.upper}});
     return out;
 }
 
@@ -39,9 +37,11 @@ QString ClubRules::cardInfoLine(const QVariantMap& face) const {
         if (auto n = s.nationDao->findById(face.value("nationId").toLongLong()); n && n->name)
             nation = base::Localization::text(*n->name);
     if (s.leagueDao)
-        if (auto l = s.leagueDao->findById(face.value("leagueId").toLongLong()); l && l->name) league = *l->name;
+        if (auto l = s.leagueDao->findById(face.value("leagueId").toLongLong()); l && l->name)
+            league = *l->name;
     if (s.clubDao)
-        if (auto c = s.clubDao->findById(face.value("clubId").toLongLong()); c && c->shortName) club = *c->shortName;
+        if (auto c = s.clubDao->findById(face.value("clubId").toLongLong()); c && c->shortName)
+            club = *c->shortName;
     // A missing record leaves its part out rather than an empty slot between bars.
     QStringList parts;
     for (const QString& part : {nation, league})
@@ -54,7 +54,8 @@ QString ClubRules::cardInfoLine(const QVariantMap& face) const {
 QString ClubRules::localizedPositions(qint64 cardId) const {
     const auto& s = ClubServices::installed();
     const auto card = s.cardDao ? s.cardDao->cardLookup(cardId) : nullptr;
-    if (!card || !card->additionalPositions || card->additionalPositions->isEmpty()) return QStringLiteral("-");
+    if (!card || !card->additionalPositions || card->additionalPositions->isEmpty())
+        return QStringLiteral("-");
     QStringList out;
     for (const QString& p : *card->additionalPositions)
         out << base::Localization::text(QStringLiteral("pos_") + p.toLower());
@@ -158,13 +159,15 @@ void CardCollectionModel::applyGroup(cardviews::CardFiltersInfo& filter) {
         break;
     }
     case CollectionType::LEAGUES: {
-        auto league = m_services.leagueDao ? m_services.leagueDao->findById(m_groupKey.toLongLong()) : nullptr;
+        auto league =
+            m_services.leagueDao ? m_services.leagueDao->findById(m_groupKey.toLongLong()) : nullptr;
         filter.setLeague(league);
         m_title = league && league->name ? *league->name : QString();
         break;
     }
     case CollectionType::NATIONS: {
-        auto nation = m_services.nationDao ? m_services.nationDao->findById(m_groupKey.toLongLong()) : nullptr;
+        auto nation =
+            m_services.nationDao ? m_services.nationDao->findById(m_groupKey.toLongLong()) : nullptr;
         filter.setNation(nation);
         m_title = nation && nation->name ? base::Localization::text(*nation->name) : QString();
         break;
@@ -255,8 +258,9 @@ QVariantMap CardCollectionModel::detailFace(int index) const {
 bool CardCollectionModel::claim() {
     if (!canClaimReward() || !m_services.myPacksDao) return false;
     const ClubServices services = m_services;
-    const bool paid = claimCollectionReward(*m_cardType, CollectionCardTypeRewardDao(), *m_services.myPacksDao,
-                                            [services](std::int64_t coins) { services.addCoins(coins); });
+    const bool paid =
+        claimCollectionReward(*m_cardType, CollectionCardTypeRewardDao(), *m_services.myPacksDao,
+                              [services](std::int64_t coins) { services.addCoins(coins); });
     rebuild();
     return paid;
 }
@@ -277,7 +281,8 @@ void BadgeCollectionModel::rebuild() {
     m_counts.clear();
     m_sorted.clear();
     m_missing.clear();
-    if (m_services.cardService) m_counts = countOwnedBadges(m_services.cardService->inventoryItemDao().loadAll());
+    if (m_services.cardService)
+        m_counts = countOwnedBadges(m_services.cardService->inventoryItemDao().loadAll());
     if (m_services.clubDao) {
         m_sorted = sortedClubs(*m_services.clubDao);
         m_missing = sortedClubs(*m_services.clubDao, m_counts, true);

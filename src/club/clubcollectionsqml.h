@@ -157,7 +157,9 @@ public:
     void setNotOwnedChecked(bool value);
     int promils() const { return static_cast<int>(m_promils); }
     QVariantList indices() const;
-    const std::vector<std::shared_ptr<const cards::Club>>& shown() const { return m_notOwned ? m_missing : m_sorted; }
+    const std::vector<std::shared_ptr<const cards::Club>>& shown() const {
+        return m_notOwned ? m_missing : m_sorted;
+    }
 
     Q_INVOKABLE QVariantMap faceAt(int index) const;
     Q_INVOKABLE int countAt(int index) const;

@@ -567,18 +567,21 @@ QVariantMap CollectionsModel::tilePictures() const {
     QVariantMap out{{"cards", art(QStringLiteral("card_rare_gold"))},
                     {"cardTypes", art(QStringLiteral("mini_rare_gold"))}};
     if (m_services.leagueDao && !m_services.leagueDao->leagues().empty())
-        out["leagues"] = art(QStringLiteral("l_%1").arg(m_services.leagueDao->leagues().front()->id.value_or(0)));
+        out["leagues"] =
+            art(QStringLiteral("l_%1").arg(m_services.leagueDao->leagues().front()->id.value_or(0)));
     if (m_services.clubDao && !m_services.clubDao->clubs().empty())
-        out["badges"] = art(QStringLiteral("club_%1").arg(m_services.clubDao->clubs().front()->id.value_or(0)));
+        out["badges"] =
+            art(QStringLiteral("club_%1").arg(m_services.clubDao->clubs().front()->id.value_or(0)));
     return out;
 }
 
 QStringList CollectionsModel::nationFlags() const {
-    static const char* const names[] = {"poland", "england",   "spain",    "france", "argentina",
-                                        "brazil", "germany",   "portugal", "italy"};
+    static const char* const names[] = {"poland", "england", "spain",    "france", "argentina",
+                                        "brazil", "germany", "portugal", "italy"};
     std::vector<QString> urls;
     for (const char* name : names)
-        if (auto url = art(QStringLiteral("circle_flag_") + QLatin1String(name)); !url.isEmpty()) urls.push_back(url);
+        if (auto url = art(QStringLiteral("circle_flag_") + QLatin1String(name)); !url.isEmpty())
+            urls.push_back(url);
     std::shuffle(urls.begin(), urls.end(), *QRandomGenerator::global());
     QStringList out;
     for (size_t i = 0; i < urls.size() && i < 3; ++i)

@@ -5,9 +5,9 @@
 #include "base/localization.h"
 #include "cards/collectionrewards.h"
 #include "cardviews/cardsource.h"
+#include "cardviews/cellrules.h"
 #include "club/clubcollectionsqml.h"
 #include "club/clubqml.h"
-#include "cardviews/cellrules.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -59,7 +59,8 @@ protected:
     // The middle of a radial-menu sector in window coordinates.
     static QPoint sectorPoint(QQuickItem* menu, int sector) {
         QVariant point;
-        QMetaObject::invokeMethod(menu, "sectorPoint", Q_RETURN_ARG(QVariant, point), Q_ARG(QVariant, sector));
+        QMetaObject::invokeMethod(menu, "sectorPoint", Q_RETURN_ARG(QVariant, point),
+                                  Q_ARG(QVariant, sector));
         return menu->mapToScene(point.toPointF()).toPoint();
     }
     void tapSector(QQuickItem* menu, int sector) {
@@ -68,8 +69,7 @@ protected:
     }
     QVariantMap face(std::int64_t cardId) { return cardviews::cardFace(*world.cardDao->cardLookup(cardId)); }
     // Waits until the condition holds (or 5 s went by).
-    template <typename F>
-    bool waitFor(F condition) {
+    template <typename F> bool waitFor(F condition) {
         QElapsedTimer guard;
         guard.start();
         while (!condition() && guard.elapsed() < 5000)
@@ -82,8 +82,9 @@ protected:
 };
 
 TEST_F(ClubScreens, EveryScreenDraws) {
-    for (const char* type : {"MyCardsView", "MultiSellView", "CollectionsView", "StatsView", "CardCollectionView",
-                             "BadgeCollectionView", "ProgressCollectionListView", "LatestCardsListScreen"}) {
+    for (const char* type :
+         {"MyCardsView", "MultiSellView", "CollectionsView", "StatsView", "CardCollectionView",
+          "BadgeCollectionView", "ProgressCollectionListView", "LatestCardsListScreen"}) {
         QQuickItem* root = harness.load(QString::fromLatin1(type), {}, QStringLiteral("Zorv.Club"));
         ASSERT_NE(root, nullptr) << type;
         harness.settle(200);
@@ -104,14 +105,16 @@ TEST_F(ClubScreens, EveryScreenDraws) {
         {"ProgressItemView", {{"progressItem", item}}},
         {"CollectionRewardDialog", {{"rewards", rewards}, {"canClaim", true}, {"title", "Reward"}}}};
     for (const auto& [type, props] : views) {
-        ASSERT_NE(harness.load(QString::fromLatin1(type), props, QStringLiteral("Zorv.Club")), nullptr) << type;
+        ASSERT_NE(harness.load(QString::fromLatin1(type), props, QStringLiteral("Zorv.Club")), nullptr)
+            << type;
         harness.settle(100);
         EXPECT_FALSE(harness.grab().isNull()) << type;
     }
 }
 
 TEST_F(ClubScreens, TheRadialMenuReportsTheSectorWhereATouchStartedOnce) {
-    QQuickItem* root = harness.load(QStringLiteral("InspectCardView"), {{"face", face(1)}}, QStringLiteral("Zorv.Club"));
+    QQuickItem* root =
+        harness.load(QStringLiteral("InspectCardView"), {{"face", face(1)}}, QStringLiteral("Zorv.Club"));
     ASSERT_NE(root, nullptr);
     harness.settle(100);
     auto* menu = root->property("menu").value<QQuickItem*>();
@@ -151,8 +154,11 @@ TEST_F(ClubScreens, TheRadialMenuReportsTheSectorWhereATouchStartedOnce) {
 TEST_F(ClubScreens, TheCardDetailShowsWhatItsOpenerOffers) {
     world.service->setFavorite(world.own(3), true);
     QQuickItem* root = harness.load(QStringLiteral("InspectCardView"),
-                                    {{"face", face(1)}, {"readOnly", true}, {"showStats", true},
-                                     {"showPutOrRemoveSale", true}, {"forceRemove", true}},
+                                    {{"face", face(1)},
+                                     {"readOnly", true},
+                                     {"showStats", true},
+                                     {"showPutOrRemoveSale", true},
+                                     {"forceRemove", true}},
                                     QStringLiteral("Zorv.Club"));
     ASSERT_NE(root, nullptr);
     harness.settle(100);
@@ -161,15 +167,16 @@ TEST_F(ClubScreens, TheCardDetailShowsWhatItsOpenerOffers) {
     EXPECT_FALSE(child(root, "decoFavourite")->isVisible());
     EXPECT_TRUE(child(root, "decoSale")->isVisible());
     EXPECT_EQ(child(root, "decoSale")->property("label").toString(), "Remove from sale");
-    EXPECT_EQ(child(root, "cardInfoLine")->property("text").toString(),
-              QStringLiteral("%1 | LEAGUE SEVEN | ALPHA").arg(base::Localization::text("nation_one").toUpper()));
+    EXPECT_EQ(
+        child(root, "cardInfoLine")->property("text").toString(),
+        QStringLiteral("%1 | LEAGUE SEVEN | ALPHA").arg(base::Localization::text("nation_one").toUpper()));
 }
 
 TEST_F(ClubScreens, TheBadgeDetailFollowsTheEquippedBadge) {
     ObservableInventoryItem badge(world.service->inventoryItemDao().loadAll().front());
-    QQuickItem* root = harness.load(QStringLiteral("InspectInventoryItemView"),
-                                    {{"inventoryItem", QVariant::fromValue<QObject*>(&badge)}},
-                                    QStringLiteral("Zorv.Club"));
+    QQuickItem* root =
+        harness.load(QStringLiteral("InspectInventoryItemView"),
+                     {{"inventoryItem", QVariant::fromValue<QObject*>(&badge)}}, QStringLiteral("Zorv.Club"));
     ASSERT_NE(root, nullptr);
     auto& env = storage::GameEnvironmentData::shared();
     env.setBadge(45);
@@ -200,7 +207,8 @@ TEST_F(ClubScreens, ACompleteCardKindPaysItsRewardFromTheCollectionsScreen) {
     ASSERT_NE(list, nullptr);
     QVariant screen;
     const QVariant group = QVariantMap{{"key", "RARE_GOLD"}};
-    ASSERT_TRUE(QMetaObject::invokeMethod(list, "openGroup", Q_RETURN_ARG(QVariant, screen), Q_ARG(QVariant, group)));
+    ASSERT_TRUE(
+        QMetaObject::invokeMethod(list, "openGroup", Q_RETURN_ARG(QVariant, screen), Q_ARG(QVariant, group)));
     auto* collection = screen.value<QQuickItem*>();
     ASSERT_NE(collection, nullptr);
     // Every gold card is owned: the reward dialog opens by itself about a second later.
@@ -401,7 +409,8 @@ TEST_F(ShippedClubScreens, EveryScreenOverTheShippedCatalogue) {
     cardsView->setProperty("showCollectionRewardDialog", false);
     cardsView->setProperty("cardIndex", 0);
     shoot("card_collection_detail");
-    ASSERT_NE(harness.load(QStringLiteral("LatestCardsListScreen"), {}, QStringLiteral("Zorv.Club")), nullptr);
+    ASSERT_NE(harness.load(QStringLiteral("LatestCardsListScreen"), {}, QStringLiteral("Zorv.Club")),
+              nullptr);
     shoot("latest_cards");
     ASSERT_NE(harness.load(QStringLiteral("StatsView"), {}, QStringLiteral("Zorv.Club")), nullptr);
     shoot("stats");

@@ -1,9 +1,9 @@
 #include "club/clubcollections.h"
 
 #include "../fixtures/club/clubworld.h"
-#include "club/clubcollectionsqml.h"
 #include "base/localization.h"
 #include "cards/cardpresentation.h"
+#include "club/clubcollectionsqml.h"
 #include "club/collectionprogress.h"
 #include "club/collectionrewards.h"
 #include "testsupport.h"
@@ -40,10 +40,10 @@ TEST(RadialMenu, EachBandReportsItsSectorAndGapsCentreAndOutsideReportNone) {
                                            {330, 145, false, 5},
                                            {2, 116, true, 0},
                                            {358, 174, false, 5},
-                                           {60, 145, true, -1},  // the 2-degree gap between 0 and 1
+                                           {60, 145, true, -1},   // the 2-degree gap between 0 and 1
                                            {240, 145, false, -1}, // between 3 and 4
-                                           {90, 114, true, -1},  // on the card
-                                           {90, 176, true, -1}}) // outside the ring
+                                           {90, 114, true, -1},   // on the card
+                                           {90, 176, true, -1}})  // outside the ring
         EXPECT_EQ(at(c.degrees, c.radius, c.upperCentre), c.expected) << c.degrees << " at " << c.radius;
     // The strip between the two halves at 3 and 9 o'clock belongs to neither.
     EXPECT_EQ(wedgeAt(wedges, w, 30, w / 2), -1);
@@ -55,10 +55,13 @@ TEST(RadialMenu, EachBandReportsItsSectorAndGapsCentreAndOutsideReportNone) {
 class CollectionListsTest : public ::testing::Test {
 protected:
     CollectionListsTest()
-        : world({test::clubCard(1, CardType::RARE_GOLD, 88, 880), test::clubCard(2, CardType::RARE_GOLD, 85, 850),
+        : world({test::clubCard(1, CardType::RARE_GOLD, 88, 880),
+                 test::clubCard(2, CardType::RARE_GOLD, 85, 850),
                  test::clubCard(3, CardType::NONRARE_SILVER, 70, 300, 2, 8),
-                 test::clubCard(4, CardType::RARE_GOLD, 86, 860), test::clubCard(5, CardType::RARE_GOLD, 84, 840),
-                 test::clubCard(6, CardType::RARE_GOLD, 83, 830), test::clubCard(7, CardType::RARE_GOLD, 82, 820),
+                 test::clubCard(4, CardType::RARE_GOLD, 86, 860),
+                 test::clubCard(5, CardType::RARE_GOLD, 84, 840),
+                 test::clubCard(6, CardType::RARE_GOLD, 83, 830),
+                 test::clubCard(7, CardType::RARE_GOLD, 82, 820),
                  test::clubCard(8, CardType::RARE_GOLD, 81, 810)}) {}
 
     static std::vector<std::int64_t> ids(const std::vector<cards::CardPtr>& cards) {
