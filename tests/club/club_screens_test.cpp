@@ -295,6 +295,37 @@ TEST_F(ClubScreens, CardDetailRefusesToQuickSellAFavourite) {
     EXPECT_FALSE(root->property("modalIsDisplayed").toBool());
 }
 
+TEST_F(ClubScreens, TheRadialMenuQuickSellsAndTogglesTheFavourite) {
+    QQuickItem* root = harness.load(QStringLiteral("MyCardsView"), {}, QStringLiteral("Zorv.Club"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(200);
+    auto* model = root->property("model").value<MyCardsModel*>();
+    auto* menu = root->property("detail").value<QQuickItem*>()->property("menu").value<QQuickItem*>();
+    int row = 0;
+    while (row < model->cards()->count() &&
+           (model->tap(row) != "inspect" || model->inspected()["favorite"].toBool()))
+        ++row;
+    const qint64 price = model->inspected()["price"].toLongLong();
+    root->setProperty("buttonNum", "inspect");
+    harness.settle(100);
+
+    tapSector(menu, 5);
+    EXPECT_TRUE(model->inspected()["favorite"].toBool());
+    tapSector(menu, 5);
+    EXPECT_FALSE(model->inspected()["favorite"].toBool());
+
+    const qint64 before = storage::GameEnvironmentData::shared().coins();
+    const auto owned = world.service->myCards().size();
+    tapSector(menu, 1);
+    ASSERT_TRUE(root->property("modalIsDisplayed").toBool());
+    QMetaObject::invokeMethod(child(root, "quickSellDialog"), "action2");
+    harness.settle(100);
+    EXPECT_EQ(world.service->myCards().size(), owned - 1);
+    EXPECT_EQ(storage::GameEnvironmentData::shared().coins() - before, price);
+    EXPECT_EQ(root->property("buttonNum").toString(), "none");
+    EXPECT_EQ(model->cards()->count(), 6);
+}
+
 TEST_F(ClubScreens, CollectionsOpenAGroupList) {
     QQuickItem* root = harness.load(QStringLiteral("CollectionsView"), {}, QStringLiteral("Zorv.Club"));
     ASSERT_NE(root, nullptr);
