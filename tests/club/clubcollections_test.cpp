@@ -196,6 +196,20 @@ TEST_F(CollectionListsTest, GroupTitlesFollowTheirKind) {
     }
 }
 
+TEST(ProgressTiles, EqualByValueAndOwnedCountAlone) {
+    const ProgressItem a{QVariant(85), 12, 30, std::nullopt, QStringLiteral("85"), QString()};
+    const ProgressItem b{QVariant(QStringLiteral("other")),
+                         12,
+                         99,
+                         QStringLiteral("club_1"),
+                         QStringLiteral("85"),
+                         QStringLiteral("Name")};
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(ProgressItemHash{}(a), ProgressItemHash{}(b));
+    EXPECT_FALSE(a == (ProgressItem{QVariant(85), 13, 30, std::nullopt, QStringLiteral("85"), QString()}));
+    EXPECT_FALSE(a == (ProgressItem{QVariant(85), 12, 30, std::nullopt, std::nullopt, QString()}));
+}
+
 TEST(OwnedBadge, EqualByRowIdAloneAndTheScreenSeesTheSaleFlag) {
     auto club = std::make_shared<cards::Club>(test::clubRecord(46, 2, "Beta", 7));
     cards::InventoryItem fresh, stored, other;
