@@ -1,7 +1,8 @@
 // A club of 5,000 owned cards from the shipped catalogue: loading it from its table, opening the
-// My Cards list on it, filtering it, and the multi-sell statistics.
+// My Cards list on it, filtering it, the multi-sell statistics and the all-cards collection.
 
 #include "cards/catalogue.h"
+#include "club/clubcollectionsqml.h"
 #include "club/clubqml.h"
 #include "club/multisell.h"
 #include "packs/cardservice.h"
@@ -100,5 +101,17 @@ void BM_MultiSellStatistics(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MultiSellStatistics)->Unit(benchmark::kMillisecond);
+
+// Opening the all-cards collection on this club: owned copies counted, the whole catalogue sorted
+// best first, and the missing list made.
+void BM_OpenAllCardsCollection(benchmark::State& state) {
+    auto& c = club();
+    for (auto _ : state) {
+        club::CardCollectionModel model(c.services);
+        model.componentComplete();
+        benchmark::DoNotOptimize(model.ownedCount());
+    }
+}
+BENCHMARK(BM_OpenAllCardsCollection)->Unit(benchmark::kMillisecond);
 
 } // namespace

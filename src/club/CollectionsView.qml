@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls
 import Zorv.Base
@@ -8,207 +6,206 @@ import Zorv.Storage
 import Zorv.Cardviews
 import Zorv.Club
 
-// Collection progress: the overall share and the tiles of each area; a tile opens its group list,
-// where a complete card kind pays its reward once.
-Rectangle {
+// The hub of the collection: the whole collection's share in the title and six tiles (all cards,
+// overall ratings, card kinds, leagues, nations, club badges) that open one collection each. The
+// screens opened from here share its refresh counter, so a claim or a purchase below updates every
+// count on the way back.
+Item {
     id: root
 
+    property var navigation: null
     signal closeRequested
-    property string openType: ""
-    property bool showRewardToast: false
-    property string rewardText: ""
 
-    color: "#10151c"
+    readonly property alias model: model
+    readonly property var progress: model.progress
+    readonly property var pictures: model.tilePictures()
+    readonly property real tileWidth: 0.4
+    readonly property real tileHeight: 0.2
+    readonly property real marginTop: 0.14
 
     CollectionsModel { id: model }
 
+    onProgressChanged: console.log("refresh CollectionGridInnerView")
+
     function close() {
-        if (openType !== "") {
-            openType = ""
-            return
-        }
-        if (StackView.view) StackView.view.pop()
-        closeRequested()
+        const v = root.StackView.view
+        if (v && v.depth > 1) v.pop()
+        else root.closeRequested()
     }
 
-    MyCustomNavigationBar {
-        id: bar
-        width: parent.width
-        title: L10n.text(root.openType === "" ? "collections" : "collection_" + root.openType)
-        coins: GameEnvironment.coins
-        onBackRequested: root.close()
+    // Opens "cards", "badges" or a group list ("overalls", "cardTypes", "leagues", "nations").
+    function openTile(which) {
+        const stack = root.navigation ? root.navigation : (root.StackView.view ? root.StackView.view : localStack)
+        let screen = null
+        if (which === "cards") screen = stack.push(cardCollection, { collections: model })
+        else if (which === "badges") screen = stack.push(badgeCollection, { collections: model })
+        else screen = stack.push(groupList, { collectionType: which, collections: model })
+        if (screen && "navigation" in screen) screen.navigation = stack
+        return screen
     }
 
-    Column {
-        id: summary
-        anchors.top: bar.bottom
-        anchors.topMargin: 10
-        width: parent.width
-        spacing: 6
-        visible: root.openType === ""
+    Component { id: cardCollection; CardCollectionView {} }
+    Component { id: badgeCollection; BadgeCollectionView {} }
+    Component { id: groupList; ProgressCollectionListView {} }
 
-        Text {
-            objectName: "totalPercent"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: model.progress.total.percent
-            color: "#08f35c"
-            font: Fonts.dinBold(40)
-        }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: model.progress.total.have + "/" + model.progress.total.all
-            color: "#878f9b"
-            font: Fonts.dinRegular(14)
-        }
-    }
+    component CollectionTile: MenuButtonStyle {
+        id: tile
+        property string key: ""
+        property string textKey: ""
+        property string img: ""
+        property var flags: []
+        property string glyph: ""
+        property string collectionText: ""
+        signal opened(string key)
+        objectName: "tile_" + key
+        overlayPercent: 0.7
+        onClicked: tile.opened(tile.key)
 
-    Grid {
-        id: tiles
-        objectName: "tiles"
-        anchors.top: summary.bottom
-        anchors.topMargin: 16
-        anchors.horizontalCenter: parent.horizontalCenter
-        columns: 2
-        spacing: 10
-        visible: root.openType === ""
-
-        Repeater {
-            model: [
-                { key: "cards", title: "all_cards", type: "" },
-                { key: "badges", title: "badges", type: "" },
-                { key: "leagues", title: "leagues", type: "leagues" },
-                { key: "nations", title: "nations", type: "nations" },
-                { key: "cardTypes", title: "card_types", type: "cardTypes" },
-                { key: "overalls", title: "overalls", type: "overalls" }
-            ]
-
-            Rectangle {
-                id: tile
-                required property var modelData
-                readonly property var counts: model.progress[modelData.key]
-                objectName: "tile_" + modelData.key
-                width: (root.width - 30) / 2
-                height: 96
-                radius: 10
-                color: "#1f2733"
-
-                Column {
-                    anchors.centerIn: parent
-                    spacing: 4
-                    Text {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: L10n.text(tile.modelData.title).toUpperCase()
-                        color: "white"
-                        font: Fonts.dinBold(18)
-                    }
-                    Text {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: tile.counts.have + "/" + tile.counts.all
-                        color: "#878f9b"
-                        font: Fonts.dinRegular(14)
-                    }
-                    ProgressBar {
-                        width: tile.width * 0.7
-                        height: 6
-                        value: tile.counts.have
-                        maxValue: Math.max(1, tile.counts.all)
-                    }
-                }
-                MouseArea {
+        Column {
+            width: tile.tileW
+            height: tile.tileH
+            Item {
+                width: tile.tileW
+                height: tile.tileH * 0.6
+                Image {
                     anchors.fill: parent
-                    enabled: tile.modelData.type !== ""
-                    onClicked: root.openType = tile.modelData.type
+                    anchors.margins: 4
+                    visible: tile.img !== ""
+                    source: tile.img
+                    fillMode: Image.PreserveAspectFit
+                    sourceSize.height: 160
                 }
-            }
-        }
-    }
-
-    ListView {
-        id: groupList
-        objectName: "groups"
-        anchors.top: bar.bottom
-        anchors.topMargin: 6
-        anchors.bottom: parent.bottom
-        width: parent.width
-        visible: root.openType !== ""
-        clip: true
-        spacing: 6
-        model: root.openType === "" || model.refreshCounter < 0 ? [] : model.groups(root.openType)
-        delegate: Rectangle {
-            id: group
-            required property var modelData
-            x: 10
-            width: groupList.width - 20
-            height: 56
-            radius: 8
-            color: "#1f2733"
-
-            Image {
-                id: icon
-                x: 8
-                anchors.verticalCenter: parent.verticalCenter
-                width: 40
-                height: 40
-                fillMode: Image.PreserveAspectFit
-                source: group.modelData.image
-                visible: group.modelData.image !== ""
-            }
-            Text {
-                anchors.left: icon.visible ? icon.right : parent.left
-                anchors.leftMargin: 10
-                anchors.right: counts.left
-                anchors.verticalCenter: parent.verticalCenter
-                elide: Text.ElideRight
-                text: group.modelData.name
-                color: "white"
-                font: Fonts.dinBold(16)
+                ShadowText {
+                    anchors.centerIn: parent
+                    visible: tile.glyph !== ""
+                    text: tile.glyph
+                    color: "#f2d675"
+                    font: Fonts.dinBold(Math.max(1, tile.tileH * 0.4))
+                }
+                Repeater {
+                    model: tile.flags
+                    Image {
+                        required property string modelData
+                        required property int index
+                        readonly property var offsets: [Qt.point(-0.2, 0.1), Qt.point(0.2, 0.1), Qt.point(0, -0.1)]
+                        height: tile.tileH * 0.25
+                        width: height
+                        x: (tile.tileW - width) / 2 + offsets[index].x * tile.tileW
+                        y: (parent.height - height) / 2 + offsets[index].y * tile.tileH
+                        source: modelData
+                        fillMode: Image.PreserveAspectFit
+                    }
+                }
             }
             Column {
-                id: counts
-                anchors.right: rewardIcon.visible ? rewardIcon.left : parent.right
-                anchors.rightMargin: 10
-                anchors.verticalCenter: parent.verticalCenter
-                Text {
-                    anchors.right: parent.right
-                    text: group.modelData.have + "/" + group.modelData.all
-                    color: group.modelData.have === group.modelData.all ? "#08f35c" : "white"
-                    font: Fonts.dinBold(15)
+                width: tile.tileW
+                height: tile.tileH * 0.4
+                ShadowText {
+                    width: tile.tileW - 8
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    horizontalAlignment: Text.AlignHCenter
+                    text: L10n.text(tile.textKey).toUpperCase()
+                    color: "#ffffff"
+                    font: Fonts.dinBold(Math.max(1, tile.tileH * 0.15))
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Math.max(1, tile.tileH * 0.015)
                 }
-                Text {
-                    anchors.right: parent.right
-                    text: group.modelData.percent
-                    color: "#878f9b"
-                    font: Fonts.dinRegular(12)
-                }
-            }
-            ClubIcon {
-                id: rewardIcon
-                objectName: "reward_" + group.modelData.value
-                anchors.right: parent.right
-                anchors.rightMargin: 8
-                anchors.verticalCenter: parent.verticalCenter
-                width: 32
-                height: 32
-                visible: group.modelData.reward
-                name: group.modelData.claimed ? "accept_tick" : "present_icon"
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: {
-                        if (group.modelData.claimed) root.rewardText = L10n.text("reward_already_granted")
-                        else if (group.modelData.canClaim && model.claim(group.modelData.value))
-                            root.rewardText = L10n.text("you_have_a_new_reward")
-                        else root.rewardText = L10n.text("collection_100_rewards")
-                        root.showRewardToast = true
-                    }
+                ShadowText {
+                    objectName: "collectionText_" + tile.key
+                    width: tile.tileW - 8
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    horizontalAlignment: Text.AlignHCenter
+                    text: tile.collectionText
+                    color: "#ffffff"
+                    font: Fonts.dinBold(Math.max(1, tile.tileH * 0.15))
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Math.max(1, tile.tileH * 0.015)
                 }
             }
         }
     }
 
-    Toast {
-        objectName: "rewardToast"
-        isShowing: root.showRewardToast
-        text: root.rewardText
-        onDismissRequested: root.showRewardToast = false
+    function grouped(pair) {
+        return Number(pair.have).toLocaleString(Qt.locale(), "f", 0) + "/" + Number(pair.all).toLocaleString(Qt.locale(), "f", 0)
+    }
+    function plain(pair) {
+        return pair.have + "/" + pair.all
+    }
+
+    StdNavigationBar {
+        anchors.fill: parent
+        title: L10n.text("menu_collection") + " (" + root.progress.total.percent + ")"
+        coins: GameEnvironment.coins
+        onBackRequested: root.close()
+
+        Item {
+            id: area
+            objectName: "tiles"
+            anchors.fill: parent
+
+            CollectionTile {
+                size: Qt.size(area.width, area.height)
+                tileWidth: root.tileWidth
+                tileHeight: root.tileHeight
+                onOpened: key => root.openTile(key)
+                key: "cards"; textKey: "cards"; img: root.pictures.cards || ""
+                tileLeft: 0.066; tileTop: root.marginTop + 0.04
+                collectionText: root.grouped(root.progress.cards)
+            }
+            CollectionTile {
+                size: Qt.size(area.width, area.height)
+                tileWidth: root.tileWidth
+                tileHeight: root.tileHeight
+                onOpened: key => root.openTile(key)
+                key: "overalls"; textKey: "overalls"
+                tileLeft: 0.533; tileTop: root.marginTop + 0.04
+                glyph: "99"
+                collectionText: root.plain(root.progress.overalls)
+            }
+            CollectionTile {
+                size: Qt.size(area.width, area.height)
+                tileWidth: root.tileWidth
+                tileHeight: root.tileHeight
+                onOpened: key => root.openTile(key)
+                key: "cardTypes"; textKey: "card_types"; img: root.pictures.cardTypes || ""
+                tileLeft: 0.066; tileTop: root.marginTop + 0.08 + root.tileHeight
+                collectionText: root.plain(root.progress.cardTypes)
+            }
+            CollectionTile {
+                size: Qt.size(area.width, area.height)
+                tileWidth: root.tileWidth
+                tileHeight: root.tileHeight
+                onOpened: key => root.openTile(key)
+                key: "leagues"; textKey: "leagues"; img: root.pictures.leagues || ""
+                tileLeft: 0.533; tileTop: root.marginTop + 0.08 + root.tileHeight
+                collectionText: root.plain(root.progress.leagues)
+            }
+            CollectionTile {
+                size: Qt.size(area.width, area.height)
+                tileWidth: root.tileWidth
+                tileHeight: root.tileHeight
+                onOpened: key => root.openTile(key)
+                key: "nations"; textKey: "nations"
+                flags: { root.progress; return model.nationFlags() }
+                tileLeft: 0.066; tileTop: root.marginTop + 0.12 + 2 * root.tileHeight
+                collectionText: root.plain(root.progress.nations)
+            }
+            CollectionTile {
+                size: Qt.size(area.width, area.height)
+                tileWidth: root.tileWidth
+                tileHeight: root.tileHeight
+                onOpened: key => root.openTile(key)
+                key: "badges"; textKey: "badges"; img: root.pictures.badges || ""
+                tileLeft: 0.533; tileTop: root.marginTop + 0.12 + 2 * root.tileHeight
+                collectionText: root.grouped(root.progress.badges)
+            }
+        }
+    }
+
+    // Screens opened while nothing else gives a stack.
+    StackView {
+        id: localStack
+        anchors.fill: parent
+        visible: depth > 0
     }
 }

@@ -31,6 +31,7 @@ Rectangle {
     property bool showToast: false
 
     readonly property alias model: model
+    readonly property alias detail: detail
     readonly property bool chooserOpen: ["position", "overall", "cardtype", "nation", "league", "club", "sort"]
                                         .indexOf(buttonNum) >= 0
     readonly property var sortChoices: ["OVR", "PAC", "SHO", "PAS", "DRI", "DEF", "PHY"].map(
@@ -77,10 +78,6 @@ Rectangle {
     }
 
     function detailAction(code) {
-        if (code === 3 && !root.readOnly) {
-            root.buttonNum = "none"
-            return
-        }
         const outcome = model.action(code)
         if (outcome.kind === "refusal") {
             root.toastText = outcome.text
@@ -175,47 +172,21 @@ Rectangle {
         font: Fonts.dinRegular(13)
     }
 
-    GridView {
+    InventoryCardListView {
         id: grid
 
         objectName: "cardGrid"
-        readonly property int columns: model.filters.zoomed ? 3 : 4
         anchors.top: countLabel.bottom
         anchors.topMargin: 4
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: bottomBar.visible ? bottomBar.top : parent.bottom
-        anchors.leftMargin: 4
-        anchors.rightMargin: 4
         visible: root.buttonNum === "none" || root.buttonNum === "inspect"
-        clip: true
-        cellWidth: Math.floor(width / columns)
-        cellHeight: Math.floor(cellWidth * 1.09)
-        cacheBuffer: cellHeight * 2
-        reuseItems: true
         model: model.cards
-        delegate: Item {
-            id: cell
-
-            required property var face
-            required property bool checked
-            required property int index
-            width: grid.cellWidth
-            height: grid.cellHeight
-
-            CardView {
-                anchors.fill: parent
-                anchors.margins: 2
-                face: cell.face
-                checked: cell.checked
-                multiclickMode: model.multiclickMode
-            }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: root.tapCard(cell.index)
-                onPressAndHold: model.longPress(cell.index)
-            }
-        }
+        zoomed: model.filters.zoomed
+        multiclickMode: model.multiclickMode
+        onTapped: row => root.tapCard(row)
+        onLongPressed: row => model.longPress(row)
     }
 
     Text {
@@ -331,12 +302,17 @@ Rectangle {
         }
     }
 
-    ClubInspectCardView {
+    InspectCardView {
+        id: detail
         objectName: "inspect"
         anchors.fill: parent
         visible: root.buttonNum === "inspect"
         face: model.inspected
         readOnly: root.readOnly
+        showPutOrRemoveSale: true
+        showCheckPrice: true
+        showStats: true
+        showChangePos: true
         onAction: code => root.detailAction(code)
         onCloseRequested: root.buttonNum = "none"
     }

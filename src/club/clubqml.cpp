@@ -13,6 +13,7 @@
 
 #include <QElapsedTimer>
 #include <QLocale>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <map>
@@ -519,7 +520,7 @@ QVariantList CollectionsModel::groups(const QString& collectionType) const {
                           {"have", QVariant::fromValue<qint64>(item.have)},
                           {"all", QVariant::fromValue<qint64>(item.all)},
                           {"value", item.value.value_or(QString())},
-                          {"name", item.name.isEmpty() ? item.value.value_or(QString()) : item.name},
+                          {"name", item.name},
                           {"image", item.image ? art(*item.image) : QString()},
                           {"percent", formatPerMille(perMille(item.have, item.all))}};
         bool reward = false, claimed = false, canClaim = false;
@@ -560,6 +561,32 @@ bool CollectionsModel::claim(const QString& cardType) {
 void CollectionsModel::refresh() {
     ++m_counter;
     Q_EMIT changed();
+}
+
+QVariantMap CollectionsModel::tilePictures() const {
+    QVariantMap out{{"cards", art(QStringLiteral("card_rare_gold"))},
+                    {"cardTypes", art(QStringLiteral("mini_rare_gold"))}};
+    if (m_services.leagueDao && !m_services.leagueDao->leagues().empty())
+        out["leagues"] =
+            art(QStringLiteral("l_%1").arg(m_services.leagueDao->leagues().front()->id.value_or(0)));
+    if (m_services.clubDao && !m_services.clubDao->clubs().empty())
+        out["badges"] =
+            art(QStringLiteral("club_%1").arg(m_services.clubDao->clubs().front()->id.value_or(0)));
+    return out;
+}
+
+QStringList CollectionsModel::nationFlags() const {
+    static const char* const names[] = {"poland", "england", "spain",    "france", "argentina",
+                                        "brazil", "germany", "portugal", "italy"};
+    std::vector<QString> urls;
+    for (const char* name : names)
+        if (auto url = art(QStringLiteral("circle_flag_") + QLatin1String(name)); !url.isEmpty())
+            urls.push_back(url);
+    std::shuffle(urls.begin(), urls.end(), *QRandomGenerator::global());
+    QStringList out;
+    for (size_t i = 0; i < urls.size() && i < 3; ++i)
+        out << urls[i];
+    return out;
 }
 
 // ---------------------------------------------------------------------------------------------

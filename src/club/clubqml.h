@@ -36,6 +36,8 @@ struct ClubServices {
     std::function<bool(std::int64_t cardId)> isChallengeReward;
     // Runs after a multi-sale (the coin achievements).
     std::function<void()> checkCoinAchievements;
+    // Season objective cards, marked in the latest-cards list; none until the seasons say.
+    std::vector<std::int64_t> seasonCardIds;
 
     static void install(const ClubServices& services);
     static const ClubServices& installed();
@@ -214,6 +216,10 @@ public:
     // Pays a complete card kind's reward once; false when nothing was paid.
     Q_INVOKABLE bool claim(const QString& cardType);
     Q_INVOKABLE void refresh();
+    // The pictures of the collections screen's tiles: {cards, cardTypes, leagues, badges} image URLs.
+    Q_INVOKABLE QVariantMap tilePictures() const;
+    // Three different flags of the nations tile, drawn anew at each call.
+    Q_INVOKABLE QStringList nationFlags() const;
 
 Q_SIGNALS:
     void changed();

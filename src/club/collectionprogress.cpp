@@ -53,6 +53,9 @@ std::int64_t perMille(std::int64_t have, std::int64_t all) {
 }
 
 QString formatPerMille(std::int64_t value) {
+    // As the pack odds write shares: no ".0", and an empty share is "0%".
+    if (value < 1) return QStringLiteral("0%");
+    if (value % 10 == 0) return QStringLiteral("%1%").arg(value / 10);
     return QStringLiteral("%1.%2%").arg(value / 10).arg(value % 10);
 }
 

@@ -6,6 +6,7 @@
 #include "cards/reference.h"
 #include "packs/cardservice.h"
 
+#include <QHashFunctions>
 #include <QString>
 #include <QVariant>
 
@@ -32,7 +33,7 @@ struct CollectionProgress {
 
 // Completion in per mille with integer division; 1000 for an empty collection.
 std::int64_t perMille(std::int64_t have, std::int64_t all);
-// "12.3%".
+// "12.3%", "57%" for 570, "0%" for nothing.
 QString formatPerMille(std::int64_t perMille);
 
 // One collection tile: a group, its owned and total counts and what it shows.
@@ -43,6 +44,16 @@ struct ProgressItem {
     std::optional<QString> image; // an art image name
     std::optional<QString> value;
     QString name;
+
+    // Two tiles are the same tile when they show the same value with the same owned count; the
+    // key, total, images and caption play no part.
+    bool operator==(const ProgressItem& other) const { return value == other.value && have == other.have; }
+};
+
+struct ProgressItemHash {
+    size_t operator()(const ProgressItem& item) const {
+        return qHashMulti(0, item.value.has_value(), item.value.value_or(QString()), item.have);
+    }
 };
 
 // Groups catalogue cards (the totals) and owned copies (distinct card ids, catalogue values) by one

@@ -244,11 +244,11 @@ Item {
         Loader {
             active: root._showStatsDialog
             width: root.width
-            sourceComponent: ComingSoonDialog {
-                width: root.width
-                isDisplayed: root._showStatsDialog
-                featureName: MenuCatalogue.destination("clubStats").feature
-                onDismissRequested: root._showStatsDialog = false
+            sourceComponent: MenuCatalogue.component("clubStats")
+            onLoaded: {
+                item.width = root.width
+                if ("isDisplayed" in item) item.isDisplayed = Qt.binding(() => root._showStatsDialog)
+                if (item.dismissRequested) item.dismissRequested.connect(() => root._showStatsDialog = false)
             }
         }
     }

@@ -262,7 +262,8 @@ std::vector<Destination> buildDestinations() {
          QStringLiteral("Zorv.Squad"), {}},
         {QStringLiteral("multiSell"), QStringLiteral("feature_multi_sell"), QStringLiteral("MultiSellView"), QStringLiteral("Zorv.Club"), {}},
         {QStringLiteral("collections"), QStringLiteral("feature_collections"), QStringLiteral("CollectionsView"), QStringLiteral("Zorv.Club"), {}},
-        placeholder("progressCollections", "feature_collections"),
+        {QStringLiteral("progressCollections"), QStringLiteral("feature_collections"), QStringLiteral("ProgressCollectionListView"),
+         QStringLiteral("Zorv.Club"), QVariantMap{{QStringLiteral("collectionType"), QStringLiteral("overalls")}}},
         placeholder("achievements", "feature_achievements"),
         placeholder("enterCode", "feature_codes"),
         placeholder("draftChallenges", "feature_draft_challenges"),
@@ -281,7 +282,7 @@ std::vector<Destination> buildDestinations() {
         placeholder("bestPack", "feature_best_pack"),
         placeholder("bestCards", "feature_best_cards"),
         // Dialogs of the home screen whose content another feature provides.
-        placeholder("clubStats", "feature_club_stats"),
+        {QStringLiteral("clubStats"), QStringLiteral("feature_club_stats"), QStringLiteral("StatsView"), QStringLiteral("Zorv.Club"), {}},
         placeholder("chatAge", "feature_chat_age"),
         placeholder("dailyReward", "feature_daily_rewards"),
     };

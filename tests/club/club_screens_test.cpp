@@ -2,13 +2,21 @@
 #include "testsupport.h"
 
 #include "../fixtures/club/clubworld.h"
+#include "base/localization.h"
+#include "cards/collectionrewards.h"
 #include "cardviews/cardsource.h"
+#include "cardviews/cellrules.h"
+#include "club/clubcollectionsqml.h"
 #include "club/clubqml.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
 
 namespace zorv::club {
 namespace {
@@ -48,13 +56,35 @@ protected:
         QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centre.toPoint());
         harness.settle(50);
     }
+    // The middle of a radial-menu sector in window coordinates.
+    static QPoint sectorPoint(QQuickItem* menu, int sector) {
+        QVariant point;
+        QMetaObject::invokeMethod(menu, "sectorPoint", Q_RETURN_ARG(QVariant, point),
+                                  Q_ARG(QVariant, sector));
+        return menu->mapToScene(point.toPointF()).toPoint();
+    }
+    void tapSector(QQuickItem* menu, int sector) {
+        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, sectorPoint(menu, sector));
+        harness.settle(50);
+    }
+    QVariantMap face(std::int64_t cardId) { return cardviews::cardFace(*world.cardDao->cardLookup(cardId)); }
+    // Waits until the condition holds (or 5 s went by).
+    template <typename F> bool waitFor(F condition) {
+        QElapsedTimer guard;
+        guard.start();
+        while (!condition() && guard.elapsed() < 5000)
+            harness.settle(20);
+        return condition();
+    }
 
     test::TempHome home;
     test::ClubWorld world;
 };
 
 TEST_F(ClubScreens, EveryScreenDraws) {
-    for (const char* type : {"MyCardsView", "MultiSellView", "CollectionsView", "StatsView"}) {
+    for (const char* type :
+         {"MyCardsView", "MultiSellView", "CollectionsView", "StatsView", "CardCollectionView",
+          "BadgeCollectionView", "ProgressCollectionListView", "LatestCardsListScreen"}) {
         QQuickItem* root = harness.load(QString::fromLatin1(type), {}, QStringLiteral("Zorv.Club"));
         ASSERT_NE(root, nullptr) << type;
         harness.settle(200);
@@ -64,6 +94,159 @@ TEST_F(ClubScreens, EveryScreenDraws) {
                                         {{"value", 1204}, {"total", 2000}}, QStringLiteral("Zorv.Club"));
     ASSERT_NE(progress, nullptr);
     harness.settle(100);
+
+    ObservableInventoryItem badge(world.service->inventoryItemDao().loadAll().front());
+    const QVariantMap item{{"have", 12}, {"all", 30}, {"image", ""}, {"value", "85"}, {"name", ""}};
+    const QVariantList rewards{QVariantMap{{"kind", "pack"}, {"packCode", "86+"}},
+                               QVariantMap{{"kind", "coins"}, {"coins", 120000}}};
+    const std::vector<std::pair<const char*, QVariantMap>> views = {
+        {"InspectCardView", {{"face", face(1)}, {"showStats", true}, {"showChangePos", true}}},
+        {"InspectInventoryItemView", {{"inventoryItem", QVariant::fromValue<QObject*>(&badge)}}},
+        {"ProgressItemView", {{"progressItem", item}}},
+        {"CollectionRewardDialog", {{"rewards", rewards}, {"canClaim", true}, {"title", "Reward"}}}};
+    for (const auto& [type, props] : views) {
+        ASSERT_NE(harness.load(QString::fromLatin1(type), props, QStringLiteral("Zorv.Club")), nullptr)
+            << type;
+        harness.settle(100);
+        EXPECT_FALSE(harness.grab().isNull()) << type;
+    }
+}
+
+TEST_F(ClubScreens, TheRadialMenuReportsTheSectorWhereATouchStartedOnce) {
+    QQuickItem* root =
+        harness.load(QStringLiteral("InspectCardView"), {{"face", face(1)}}, QStringLiteral("Zorv.Club"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(100);
+    auto* menu = root->property("menu").value<QQuickItem*>();
+    ASSERT_NE(menu, nullptr);
+    QSignalSpy actions(root, SIGNAL(action(int)));
+
+    // Down on the top sector, up over the upper right one: the top sector, once.
+    QTest::mousePress(&harness.window(), Qt::LeftButton, {}, sectorPoint(menu, 4));
+    harness.settle(20);
+    EXPECT_EQ(menu->property("clickedIndex").toInt(), 4);
+    QTest::mouseMove(&harness.window(), sectorPoint(menu, 5));
+    QTest::mouseRelease(&harness.window(), Qt::LeftButton, {}, sectorPoint(menu, 5));
+    harness.settle(20);
+    ASSERT_EQ(actions.count(), 1);
+    EXPECT_EQ(actions.at(0).at(0).toInt(), 4);
+    EXPECT_EQ(menu->property("clickedIndex").toInt(), -1);
+
+    // The card, a gap and the outside of the ring report nothing.
+    const double w = menu->width();
+    const QPointF centre(w / 2, w / 2);
+    const double a = 60 * std::numbers::pi / 180, r = 0.4 * w - 5;
+    for (const QPointF& local : {centre, QPointF(w / 2 + r * std::cos(a), w / 2 + 5 + r * std::sin(a)),
+                                 QPointF(w / 2, w / 2 + 5 + 0.49 * w)}) {
+        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, menu->mapToScene(local).toPoint());
+        harness.settle(20);
+    }
+    EXPECT_EQ(actions.count(), 1);
+
+    // Every sector answers, decorated or not.
+    for (int sector = 0; sector < 6; ++sector)
+        tapSector(menu, sector);
+    ASSERT_EQ(actions.count(), 7);
+    for (int sector = 0; sector < 6; ++sector)
+        EXPECT_EQ(actions.at(sector + 1).at(0).toInt(), sector);
+}
+
+TEST_F(ClubScreens, TheCardDetailShowsWhatItsOpenerOffers) {
+    world.service->setFavorite(world.own(3), true);
+    QQuickItem* root = harness.load(QStringLiteral("InspectCardView"),
+                                    {{"face", face(1)},
+                                     {"readOnly", true},
+                                     {"showStats", true},
+                                     {"showPutOrRemoveSale", true},
+                                     {"forceRemove", true}},
+                                    QStringLiteral("Zorv.Club"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(100);
+    EXPECT_FALSE(child(root, "decoStats")->isVisible()) << "read-only hides the stats";
+    EXPECT_FALSE(child(root, "decoQuickSell")->isVisible());
+    EXPECT_FALSE(child(root, "decoFavourite")->isVisible());
+    EXPECT_TRUE(child(root, "decoSale")->isVisible());
+    EXPECT_EQ(child(root, "decoSale")->property("label").toString(), "Remove from sale");
+    EXPECT_EQ(
+        child(root, "cardInfoLine")->property("text").toString(),
+        QStringLiteral("%1 | LEAGUE SEVEN | ALPHA").arg(base::Localization::text("nation_one").toUpper()));
+}
+
+TEST_F(ClubScreens, TheBadgeDetailFollowsTheEquippedBadge) {
+    ObservableInventoryItem badge(world.service->inventoryItemDao().loadAll().front());
+    QQuickItem* root =
+        harness.load(QStringLiteral("InspectInventoryItemView"),
+                     {{"inventoryItem", QVariant::fromValue<QObject*>(&badge)}}, QStringLiteral("Zorv.Club"));
+    ASSERT_NE(root, nullptr);
+    auto& env = storage::GameEnvironmentData::shared();
+    env.setBadge(45);
+    harness.settle(50);
+    EXPECT_EQ(child(root, "decoBadge")->property("icon").toString(), "badge_off");
+    env.setBadge(46);
+    harness.settle(50);
+    EXPECT_EQ(child(root, "decoBadge")->property("icon").toString(), "badge_on");
+    EXPECT_EQ(child(root, "decoQuickSell")->property("value").toString(), "500");
+    EXPECT_EQ(child(root, "decoSale")->property("label").toString(), "Put on sale");
+    root->setProperty("showPutOrRemoveSale", true);
+    badge.setOnSale(true);
+    harness.settle(50);
+    EXPECT_EQ(child(root, "decoSale")->property("label").toString(), "Remove from sale");
+}
+
+TEST_F(ClubScreens, ACompleteCardKindPaysItsRewardFromTheCollectionsScreen) {
+    QQuickItem* root = harness.load(QStringLiteral("CollectionsView"), {}, QStringLiteral("Zorv.Club"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(200);
+    tap(child(root, "tile_cardTypes"));
+    harness.settle(300);
+    QQuickItem* groups = child(root, "groupGrid");
+    ASSERT_NE(groups, nullptr);
+    QQuickItem* list = groups->parentItem();
+    while (list && list->property("collectionType").toString() != "cardTypes")
+        list = list->parentItem();
+    ASSERT_NE(list, nullptr);
+    QVariant screen;
+    const QVariant group = QVariantMap{{"key", "RARE_GOLD"}};
+    ASSERT_TRUE(
+        QMetaObject::invokeMethod(list, "openGroup", Q_RETURN_ARG(QVariant, screen), Q_ARG(QVariant, group)));
+    auto* collection = screen.value<QQuickItem*>();
+    ASSERT_NE(collection, nullptr);
+    // Every gold card is owned: the reward dialog opens by itself about a second later.
+    EXPECT_FALSE(collection->property("showCollectionRewardDialog").toBool());
+    ASSERT_TRUE(waitFor([&] { return collection->property("showCollectionRewardDialog").toBool(); }));
+    const qint64 before = storage::GameEnvironmentData::shared().coins();
+    harness.settle(400);
+    tap(child(collection, "claimButton"));
+    harness.settle(100);
+    EXPECT_EQ(storage::GameEnvironmentData::shared().coins() - before,
+              cards::makeCollectionRewards(CardType::RARE_GOLD)[2].coins);
+    auto db = world.myPacks->open();
+    EXPECT_EQ(packs::MyPacksDao::table().count(db), 2);
+    auto* model = root->property("model").value<CollectionsModel*>();
+    EXPECT_EQ(model->refreshCounter(), 1) << "the claim refreshes the screens below";
+    // A claimed reward answers its icon with the notice only.
+    tap(child(collection, "rewardButton"));
+    EXPECT_TRUE(collection->property("showAlreadyGranted").toBool());
+    EXPECT_FALSE(collection->property("showCollectionRewardDialog").toBool());
+}
+
+TEST_F(ClubScreens, TheBadgeCollectionOpensABadgeAndItsPriceCheck) {
+    QQuickItem* root = harness.load(QStringLiteral("BadgeCollectionView"), {}, QStringLiteral("Zorv.Club"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(200);
+    QMetaObject::invokeMethod(root, "openBadge", Q_ARG(QVariant, 1));
+    harness.settle(200);
+    QQuickItem* detail = child(root, "badgeDetail");
+    ASSERT_NE(detail, nullptr);
+    EXPECT_FALSE(child(detail, "decoQuickSell")->isVisible()) << "read-only";
+    tapSector(detail->property("menu").value<QQuickItem*>(), 0);
+    EXPECT_TRUE(root->property("modalCheckPriceDisplayed").toBool());
+    EXPECT_EQ(child(root, "checkPriceDialog")->property("minPrice").toInt(), 500);
+    root->setProperty("modalCheckPriceDisplayed", false);
+    harness.settle(400);
+    tapSector(detail->property("menu").value<QQuickItem*>(), 3);
+    harness.settle(100);
+    EXPECT_EQ(root->property("badgeIndex").toInt(), -1);
 }
 
 TEST_F(ClubScreens, MyCardsListsTheClubAndSellsTickedCardsThroughTheProgressDialog) {
@@ -107,9 +290,40 @@ TEST_F(ClubScreens, CardDetailRefusesToQuickSellAFavourite) {
     ASSERT_TRUE(model->inspected()["favorite"].toBool());
     root->setProperty("buttonNum", "inspect");
     harness.settle(100);
-    tap(child(root, "sector_1"));
+    tapSector(root->property("detail").value<QQuickItem*>()->property("menu").value<QQuickItem*>(), 1);
     EXPECT_TRUE(root->property("showToast").toBool());
     EXPECT_FALSE(root->property("modalIsDisplayed").toBool());
+}
+
+TEST_F(ClubScreens, TheRadialMenuQuickSellsAndTogglesTheFavourite) {
+    QQuickItem* root = harness.load(QStringLiteral("MyCardsView"), {}, QStringLiteral("Zorv.Club"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(200);
+    auto* model = root->property("model").value<MyCardsModel*>();
+    auto* menu = root->property("detail").value<QQuickItem*>()->property("menu").value<QQuickItem*>();
+    int row = 0;
+    while (row < model->cards()->count() &&
+           (model->tap(row) != "inspect" || model->inspected()["favorite"].toBool()))
+        ++row;
+    const qint64 price = model->inspected()["price"].toLongLong();
+    root->setProperty("buttonNum", "inspect");
+    harness.settle(100);
+
+    tapSector(menu, 5);
+    EXPECT_TRUE(model->inspected()["favorite"].toBool());
+    tapSector(menu, 5);
+    EXPECT_FALSE(model->inspected()["favorite"].toBool());
+
+    const qint64 before = storage::GameEnvironmentData::shared().coins();
+    const auto owned = world.service->myCards().size();
+    tapSector(menu, 1);
+    ASSERT_TRUE(root->property("modalIsDisplayed").toBool());
+    QMetaObject::invokeMethod(child(root, "quickSellDialog"), "action2");
+    harness.settle(100);
+    EXPECT_EQ(world.service->myCards().size(), owned - 1);
+    EXPECT_EQ(storage::GameEnvironmentData::shared().coins() - before, price);
+    EXPECT_EQ(root->property("buttonNum").toString(), "none");
+    EXPECT_EQ(model->cards()->count(), 6);
 }
 
 TEST_F(ClubScreens, CollectionsOpenAGroupList) {
@@ -117,9 +331,9 @@ TEST_F(ClubScreens, CollectionsOpenAGroupList) {
     ASSERT_NE(root, nullptr);
     harness.settle(200);
     tap(child(root, "tile_cardTypes"));
-    harness.settle(100);
-    EXPECT_EQ(root->property("openType").toString(), "cardTypes");
-    EXPECT_EQ(child(root, "groups")->property("count").toInt(), 4);
+    harness.settle(300);
+    ASSERT_NE(child(root, "groupGrid"), nullptr);
+    EXPECT_EQ(child(root, "groupGrid")->property("itemCount").toInt(), 4);
 }
 
 } // namespace
@@ -207,8 +421,28 @@ TEST_F(ShippedClubScreens, EveryScreenOverTheShippedCatalogue) {
         harness.load(QStringLiteral("CollectionsView"), {}, QStringLiteral("Zorv.Club"));
     ASSERT_NE(collections, nullptr);
     shoot("collections");
-    collections->setProperty("openType", "cardTypes");
+    QMetaObject::invokeMethod(collections, "openTile", Q_ARG(QVariant, "cardTypes"));
     shoot("collections_cardtypes");
+    QMetaObject::invokeMethod(collections, "openTile", Q_ARG(QVariant, "nations"));
+    shoot("collections_nations");
+    QMetaObject::invokeMethod(collections, "openTile", Q_ARG(QVariant, "cards"));
+    shoot("card_collection");
+    QMetaObject::invokeMethod(collections, "openTile", Q_ARG(QVariant, "badges"));
+    shoot("badge_collection");
+    QQuickItem* badges = harness.load(QStringLiteral("BadgeCollectionView"), {}, QStringLiteral("Zorv.Club"));
+    QMetaObject::invokeMethod(badges, "openBadge", Q_ARG(QVariant, 0));
+    shoot("badge_detail");
+    QQuickItem* cardsView = harness.load(QStringLiteral("CardCollectionView"),
+                                         {{"collectionType", "cardTypes"}, {"groupKey", "RARE_GOLD"}},
+                                         QStringLiteral("Zorv.Club"));
+    cardsView->setProperty("showCollectionRewardDialog", true);
+    shoot("card_collection_reward");
+    cardsView->setProperty("showCollectionRewardDialog", false);
+    cardsView->setProperty("cardIndex", 0);
+    shoot("card_collection_detail");
+    ASSERT_NE(harness.load(QStringLiteral("LatestCardsListScreen"), {}, QStringLiteral("Zorv.Club")),
+              nullptr);
+    shoot("latest_cards");
     ASSERT_NE(harness.load(QStringLiteral("StatsView"), {}, QStringLiteral("Zorv.Club")), nullptr);
     shoot("stats");
 }
@@ -239,6 +473,37 @@ TEST_F(MainMenuClubTab, TheMyCardsTileOpensMyCards) {
                                           Q_ARG(QVariant, QStringLiteral("myCards"))));
     harness.settle(400);
     EXPECT_NE(child(root, "cardGrid"), nullptr);
+}
+
+TEST_F(MainMenuClubTab, TheOverallsListAndTheClubStatisticsOpenFromTheMenus) {
+    QQuickItem* root = harness.load(QStringLiteral("MainMenuView"), {}, QStringLiteral("Zorv.App"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(200);
+    for (QObject* object : root->findChildren<QObject*>()) {
+        if (QByteArray(object->metaObject()->className()).contains("MainMenuViewModel")) {
+            object->setProperty("showStarterPack", false);
+            break;
+        }
+    }
+    harness.settle(100);
+    QQuickItem* tabs = child(root, "mainTabs");
+    ASSERT_NE(tabs, nullptr);
+    QVariant screen;
+    ASSERT_TRUE(QMetaObject::invokeMethod(tabs, "open", Q_RETURN_ARG(QVariant, screen),
+                                          Q_ARG(QVariant, QStringLiteral("progressCollections"))));
+    harness.settle(400);
+    auto* list = screen.value<QQuickItem*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->property("collectionType").toString(), "overalls");
+    ASSERT_NE(child(list, "groupGrid"), nullptr);
+    EXPECT_EQ(child(list, "groupGrid")->property("itemCount").toInt(), 4) << "overalls 88, 80, 70 and 60";
+
+    tabs->setProperty("_showStatsDialog", true);
+    harness.settle(400);
+    bool statsShown = false;
+    for (QObject* object : tabs->findChildren<QObject*>())
+        statsShown = statsShown || QByteArray(object->metaObject()->className()).contains("ClubStatsModel");
+    EXPECT_TRUE(statsShown);
 }
 
 } // namespace

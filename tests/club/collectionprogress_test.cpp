@@ -59,11 +59,13 @@ TEST_F(CollectionProgressTest, PerMilleUsesIntegerDivisionAndAnEmptyCollectionIs
         std::int64_t have, all, expected;
         const char* text;
     };
-    for (const auto& tc : std::vector<Case>{{0, 0, 1000, "100.0%"},
+    for (const auto& tc : std::vector<Case>{{0, 0, 1000, "100%"},
                                             {1, 3, 333, "33.3%"},
                                             {2, 3, 666, "66.6%"},
                                             {1204, 2000, 602, "60.2%"},
-                                            {0, 7, 0, "0.0%"}}) {
+                                            {0, 7, 0, "0%"},
+                                            {570, 1000, 570, "57%"},
+                                            {999, 1000, 999, "99.9%"}}) {
         EXPECT_EQ(perMille(tc.have, tc.all), tc.expected);
         EXPECT_EQ(formatPerMille(perMille(tc.have, tc.all)).toStdString(), tc.text);
     }

@@ -1,0 +1,353 @@
+#include "club/clubcollectionsqml.h"
+
+#include "base/fatal.h"
+#include "base/localization.h"
+#include "cards/cardpresentation.h"
+#include "cards/cardtype.h"
+#include "cards/collectionrewards.h"
+#include "cards/contentswitch.h"
+#include "cardviews/cellrules.h"
+#include "club/collectionprogress.h"
+#include "club/collectionrewards.h"
+
+#include <QDebug>
+
+namespace zorv::club {
+
+QVariantList ClubRules::standardWedges() const {
+    QVariantList out;
+    for (const Wedge& w : makeStandardWedges())
+        out.append(QVariantMap{
+            {"startAngle", w.startAngle}, {"endAngle", w.endAngle}, {"color", w.color}, {"upper", w.upper}});
+    return out;
+}
+
+int ClubRules::wedgeAt(double width, double x, double y) const {
+    static const std::vector<Wedge> wedges = makeStandardWedges();
+    return club::wedgeAt(wedges, width, x, y);
+}
+
+QString ClubRules::cardInfoLine(const QVariantMap& face) const {
+    if (!cards::realContentEnabled()) return {};
+    const QString kind = face.value("cardType").toString();
+    if (kind == QLatin1String("PRO") || !face.value("valid", true).toBool()) return {};
+    const auto& s = ClubServices::installed();
+    QString nation, league, club;
+    if (s.nationDao)
+        if (auto n = s.nationDao->findById(face.value("nationId").toLongLong()); n && n->name)
+            nation = base::Localization::text(*n->name);
+    if (s.leagueDao)
+        if (auto l = s.leagueDao->findById(face.value("leagueId").toLongLong()); l && l->name)
+            league = *l->name;
+    if (s.clubDao)
+        if (auto c = s.clubDao->findById(face.value("clubId").toLongLong()); c && c->shortName)
+            club = *c->shortName;
+    // A missing record leaves its part out rather than an empty slot between bars.
+    QStringList parts;
+    for (const QString& part : {nation, league})
+        if (!part.isEmpty()) parts << part;
+    const auto type = cards::cardTypeFromRawValue(kind);
+    if (!(type && cards::isIcon(*type)) && !club.isEmpty()) parts << club;
+    return parts.join(QStringLiteral(" | "));
+}
+
+QString ClubRules::localizedPositions(qint64 cardId) const {
+    const auto& s = ClubServices::installed();
+    const auto card = s.cardDao ? s.cardDao->cardLookup(cardId) : nullptr;
+    if (!card || !card->additionalPositions || card->additionalPositions->isEmpty())
+        return QStringLiteral("-");
+    QStringList out;
+    for (const QString& p : *card->additionalPositions)
+        out << base::Localization::text(QStringLiteral("pos_") + p.toLower());
+    return out.join(QLatin1Char(','));
+}
+
+qint64 ClubRules::badgeQuickSellValue(qint64 clubId) const {
+    const auto& s = ClubServices::installed();
+    const auto club = s.clubDao ? s.clubDao->findById(clubId) : nullptr;
+    return club ? club->computeQuickSellValue() : 0;
+}
+
+bool ClubRules::isTradeable(const QString& cardType) const {
+    const auto type = cards::cardTypeFromRawValue(cardType);
+    return type && cards::isTradeable(*type);
+}
+
+QString ClubRules::formatPerMille(int perMille) const {
+    return club::formatPerMille(perMille);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+ObservableInventoryItem::ObservableInventoryItem(QObject* parent)
+    : ObservableInventoryItem(std::make_shared<cards::InventoryItem>(), parent) {}
+
+ObservableInventoryItem::ObservableInventoryItem(cards::InventoryItemPtr item, QObject* parent)
+    : QObject(parent)
+    , m_item(item ? std::move(item) : std::make_shared<cards::InventoryItem>()) {}
+
+QVariantMap ObservableInventoryItem::face() const {
+    return m_item->club ? cardviews::badgeFace(*m_item->club) : cardviews::emptyFace();
+}
+
+void ObservableInventoryItem::setOnSale(bool value) {
+    if (m_item->onSale == value) return;
+    m_item->onSale = value;
+    Q_EMIT onSaleChanged();
+}
+
+bool sameInventoryItem(const cards::InventoryItem& a, const cards::InventoryItem& b) {
+    return a.inventoryItemId == b.inventoryItemId;
+}
+
+size_t inventoryItemHash(const cards::InventoryItem& item) {
+    return std::hash<std::optional<std::int64_t>>{}(item.inventoryItemId);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+QVariantList indexList(size_t n) {
+    QVariantList out;
+    out.reserve(static_cast<qsizetype>(n));
+    for (size_t i = 0; i < n; ++i)
+        out.append(static_cast<int>(i));
+    return out;
+}
+std::vector<cards::InventoryCardPtr> ownedCopies(const ClubServices& s) {
+    std::vector<cards::InventoryCardPtr> out;
+    if (s.cardService)
+        for (const auto& copy : s.cardService->listInventoryCards())
+            out.push_back(copy);
+    return out;
+}
+} // namespace
+
+CardCollectionModel::CardCollectionModel(QObject* parent)
+    : CardCollectionModel(ClubServices::installed(), parent) {}
+
+CardCollectionModel::CardCollectionModel(const ClubServices& services, QObject* parent)
+    : QObject(parent)
+    , m_services(services)
+    , m_filter(std::make_unique<cardviews::CardFiltersInfo>()) {
+    connect(this, &CardCollectionModel::inputsChanged, this, [this] {
+        if (m_complete) rebuild();
+    });
+}
+
+CardCollectionModel::~CardCollectionModel() = default;
+
+void CardCollectionModel::componentComplete() {
+    m_complete = true;
+    rebuild();
+}
+
+void CardCollectionModel::applyGroup(cardviews::CardFiltersInfo& filter) {
+    const auto type = collectionTypeFromRawValue(m_collectionType);
+    m_cardType.reset();
+    if (!type) {
+        m_title = base::Localization::text(QStringLiteral("all_cards"));
+        return;
+    }
+    switch (*type) {
+    case CollectionType::CARDTYPES: {
+        const auto kind = cards::cardTypeFromRawValue(m_groupKey.toString());
+        if (!kind) base::fatalStop("Presentation not found: " + m_groupKey.toString().toStdString());
+        filter.setCardType(kind);
+        m_cardType = kind;
+        m_title = cards::findPresentation(*kind).name;
+        break;
+    }
+    case CollectionType::LEAGUES: {
+        auto league =
+            m_services.leagueDao ? m_services.leagueDao->findById(m_groupKey.toLongLong()) : nullptr;
+        filter.setLeague(league);
+        m_title = league && league->name ? *league->name : QString();
+        break;
+    }
+    case CollectionType::NATIONS: {
+        auto nation =
+            m_services.nationDao ? m_services.nationDao->findById(m_groupKey.toLongLong()) : nullptr;
+        filter.setNation(nation);
+        m_title = nation && nation->name ? base::Localization::text(*nation->name) : QString();
+        break;
+    }
+    case CollectionType::OVERALLS:
+        filter.setOverall(m_groupKey.toLongLong());
+        m_title = QStringLiteral("OVERALL ") + QString::number(m_groupKey.toLongLong());
+        break;
+    case CollectionType::POSITIONS:
+        filter.setPosition(m_groupKey.toString());
+        m_title = base::Localization::text(QStringLiteral("pos_desc_") + m_groupKey.toString().toLower());
+        break;
+    }
+}
+
+void CardCollectionModel::rebuild() {
+    qDebug().noquote() << "refresh CardCollectionView";
+    m_filter = std::make_unique<cardviews::CardFiltersInfo>();
+    applyGroup(*m_filter);
+    const std::vector<cards::CardPtr> catalogue =
+        m_services.cardDao ? m_services.cardDao->cards() : std::vector<cards::CardPtr>{};
+    m_counts = countOwnedCopies(ownedCopies(m_services), *m_filter);
+    m_sorted = makeCardList(false, *m_filter, m_counts, catalogue);
+    m_missing = makeCardList(true, *m_filter, m_counts, catalogue);
+    m_ownedCount = countOwnedOf(m_sorted, m_counts);
+    m_promils = perMille(m_ownedCount, static_cast<std::int64_t>(m_sorted.size()));
+    m_claimed = m_cardType && CollectionCardTypeRewardDao().hasCardType(cards::rawValueString(*m_cardType));
+    m_showOnStart = canClaimReward();
+    Q_EMIT changed();
+}
+
+void CardCollectionModel::setNotOwnedChecked(bool value) {
+    if (m_notOwned == value) return;
+    m_notOwned = value;
+    Q_EMIT changed();
+}
+
+QVariantList CardCollectionModel::indices() const {
+    return indexList(shown().size());
+}
+
+bool CardCollectionModel::hasRewards() const {
+    return m_cardType && !cards::makeCollectionRewards(*m_cardType).empty();
+}
+
+bool CardCollectionModel::canClaimReward() const {
+    return m_cardType && !m_claimed && m_ownedCount == static_cast<std::int64_t>(m_sorted.size()) &&
+           hasRewards();
+}
+
+QVariantList CardCollectionModel::rewards() const {
+    QVariantList out;
+    if (!m_cardType) return out;
+    for (const auto& item : cards::makeCollectionRewards(*m_cardType)) {
+        if (item.kind == cards::CollectionRewardItem::Kind::Pack)
+            out.append(QVariantMap{{"kind", "pack"}, {"packCode", item.packCode}});
+        else
+            out.append(QVariantMap{{"kind", "coins"}, {"coins", QVariant::fromValue<qint64>(item.coins)}});
+    }
+    return out;
+}
+
+QVariantMap CardCollectionModel::faceAt(int index) const {
+    const auto& list = shown();
+    if (index < 0 || index >= static_cast<int>(list.size())) return cardviews::emptyFace();
+    return cardviews::cardFace(*list[static_cast<size_t>(index)]);
+}
+
+int CardCollectionModel::countAt(int index) const {
+    // The missing-only list shows no counts.
+    if (m_notOwned) return 0;
+    const auto& list = shown();
+    if (index < 0 || index >= static_cast<int>(list.size())) return 0;
+    const auto it = m_counts.find(list[static_cast<size_t>(index)]->id);
+    return it == m_counts.end() ? 0 : it->second;
+}
+
+QVariantMap CardCollectionModel::detailFace(int index) const {
+    const auto& list = shown();
+    if (index < 0 || index >= static_cast<int>(list.size())) return cardviews::emptyFace();
+    cards::InventoryCard copy;
+    copy.inventoryId = 0;
+    copy.card = list[static_cast<size_t>(index)];
+    copy.firstOwner = false;
+    return cardviews::inventoryFace(copy);
+}
+
+bool CardCollectionModel::claim() {
+    if (!canClaimReward() || !m_services.myPacksDao) return false;
+    const ClubServices services = m_services;
+    const bool paid =
+        claimCollectionReward(*m_cardType, CollectionCardTypeRewardDao(), *m_services.myPacksDao,
+                              [services](std::int64_t coins) { services.addCoins(coins); });
+    rebuild();
+    return paid;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+BadgeCollectionModel::BadgeCollectionModel(QObject* parent)
+    : BadgeCollectionModel(ClubServices::installed(), parent) {}
+
+BadgeCollectionModel::BadgeCollectionModel(const ClubServices& services, QObject* parent)
+    : QObject(parent)
+    , m_services(services) {
+    connect(this, &BadgeCollectionModel::refreshCountChanged, this, &BadgeCollectionModel::rebuild);
+    rebuild();
+}
+
+void BadgeCollectionModel::rebuild() {
+    m_counts.clear();
+    m_sorted.clear();
+    m_missing.clear();
+    if (m_services.cardService)
+        m_counts = countOwnedBadges(m_services.cardService->inventoryItemDao().loadAll());
+    if (m_services.clubDao) {
+        m_sorted = sortedClubs(*m_services.clubDao);
+        m_missing = sortedClubs(*m_services.clubDao, m_counts, true);
+    }
+    const auto owned = static_cast<std::int64_t>(m_sorted.size() - m_missing.size());
+    m_promils = perMille(owned, static_cast<std::int64_t>(m_sorted.size()));
+    Q_EMIT changed();
+}
+
+void BadgeCollectionModel::setNotOwnedChecked(bool value) {
+    if (m_notOwned == value) return;
+    m_notOwned = value;
+    Q_EMIT changed();
+}
+
+QVariantList BadgeCollectionModel::indices() const {
+    return indexList(shown().size());
+}
+
+QVariantMap BadgeCollectionModel::faceAt(int index) const {
+    const auto& list = shown();
+    if (index < 0 || index >= static_cast<int>(list.size())) return cardviews::emptyFace();
+    return cardviews::badgeFace(*list[static_cast<size_t>(index)]);
+}
+
+int BadgeCollectionModel::countAt(int index) const {
+    if (m_notOwned) return 0;
+    const qint64 id = clubIdAt(index);
+    const auto it = m_counts.find(id);
+    return it == m_counts.end() ? 0 : it->second;
+}
+
+qint64 BadgeCollectionModel::clubIdAt(int index) const {
+    const auto& list = shown();
+    if (index < 0 || index >= static_cast<int>(list.size())) return -1;
+    return *list[static_cast<size_t>(index)]->id;
+}
+
+ObservableInventoryItem* BadgeCollectionModel::detailItem(int index) {
+    const auto& list = shown();
+    if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
+    auto item = std::make_shared<cards::InventoryItem>();
+    item->inventoryItemId = 0;
+    item->club = list[static_cast<size_t>(index)];
+    return new ObservableInventoryItem(item, this);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+LatestCardsListModel::LatestCardsListModel(QObject* parent)
+    : LatestCardsListModel(ClubServices::installed(), parent) {}
+
+LatestCardsListModel::LatestCardsListModel(const ClubServices& services, QObject* parent)
+    : QObject(parent) {
+    if (!services.cardDao) return;
+    std::unordered_set<std::int64_t> season(services.seasonCardIds.begin(), services.seasonCardIds.end());
+    for (const cards::LatestGroupRow& row : makeAllLatestRows(*services.cardDao)) {
+        QVariantList cells;
+        for (const auto& card : row.cards)
+            cells.append(QVariantMap{{"face", cardviews::cardFace(*card)},
+                                     {"sbc", card->usedInSBC},
+                                     {"season", season.count(card->id) > 0}});
+        m_rows.append(QVariantMap{
+            {"id", row.id}, {"name", row.name}, {"isTitle", row.cards.empty()}, {"cards", cells}});
+    }
+}
+
+} // namespace zorv::club
