@@ -1,6 +1,8 @@
 #include "seasons/seasonclaims.h"
 #include "seasons/seasonsservice.h"
 #include "seasons/seasonstorage.h"
+#include "seasons/xprewarditem.h"
+#include "storage/gameenvironmentdata.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -168,4 +170,24 @@ TEST_F(SeasonClaimsTest, ThePassTakesTheCoinsAndIsStoredTogether) {
     EXPECT_EQ(SeasonClaims::buyPass(7, rich), PassPurchase::AlreadyBought);
     EXPECT_EQ(rich.coins(), 500000);
     EXPECT_EQ(SeasonClaims::buyPass(3, rich), PassPurchase::NoPaidLine);
+}
+
+TEST_F(SeasonClaimsTest, TheXPItemPaysNothingAndTheRewardItemsLedgerPaysThroughTheRewards) {
+    auto& environment = zorv::storage::GameEnvironmentData::shared();
+    const auto coins = environment.coins();
+    XPRewardItem(1000).claim();
+    EXPECT_FALSE(SeasonXPDao().getXP(8).has_value());
+    EXPECT_EQ(environment.coins(), coins);
+    EXPECT_EQ(XPRewardItem(1000).getName(), "1000");
+    const auto shown = claimRewards(1500, makeReward(SeasonRewardItem::coinsOf(300)));
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_EQ(shown[0]->getName(), "1500");
+
+    // A coin level paid through the reward items lands on the balance once.
+    RewardItemsLedger rewardItems;
+    SeasonClaims paying(rewardItems);
+    SeasonXPDao().addXP(1, 300);
+    ASSERT_EQ(paying.claimLevel(1, 1, false), ClaimResult::Granted);
+    EXPECT_EQ(paying.claimLevel(1, 1, false), ClaimResult::AlreadyClaimed);
+    EXPECT_EQ(environment.coins(), coins + 5000);
 }

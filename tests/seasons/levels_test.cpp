@@ -37,7 +37,7 @@ TEST(SeasonLevels, BarSegmentsUseIntegerHalvingAndTheFirstLevelShowsAtLeastTheFl
         {300, {0.5F, {}, {}}, 1},  // exactly at a threshold
         {700, {{}, {}, {}}, 1},    // level 1 ends at 300 + 801/2 = 700, level 2 starts at 1101 - 801/2 = 701
         {701, {{}, 0.0F, {}}, 1},  {1101, {{}, 0.5F, {}}, 2}, // upper mark 1101 + 999/2 = 1600
-        {1601, {{}, {}, 0.0F}, 2}, // lower mark of level 3: 2100 - 999/2 = 1601
+        {1601, {{}, {}, 0.0F}, 2},                            // lower mark of level 3: 2100 - 999/2 = 1601
         {2100, {{}, {}, {}}, 3},                              // the last segment ends at its own threshold
         {9999, {{}, {}, {}}, 3},
     };
