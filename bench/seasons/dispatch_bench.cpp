@@ -63,13 +63,13 @@ void BM_DispatchOneMatchEvent(benchmark::State& state) {
     squad::FormationDao formations({record});
     const auto squad = squadOf(formations.formation(QStringLiteral("4-3-3")));
     match::MatchSimulationResult result(1);
-    result.goals1 = 1;
-    result.goals2 = 2; // a lost friendly: every checker runs, no objective moves, nothing is written
+    result.goals1 = 0;
+    result.goals2 = 2; // a lost, goalless online-draft match: every checker runs, nothing moves
     result.list = match::MinuteList{};
 
-    hub.matchFinished(*squad, match::MatchType::FRIENDLY, result); // builds the season's groups once
+    hub.matchFinished(*squad, match::MatchType::DRAFT_ONLINE, result); // builds the season's groups once
     for (auto _ : state) {
-        hub.matchFinished(*squad, match::MatchType::FRIENDLY, result);
+        hub.matchFinished(*squad, match::MatchType::DRAFT_ONLINE, result);
         benchmark::DoNotOptimize(points);
     }
 }
