@@ -144,7 +144,9 @@ TEST(SeasonDownloadedObjectives, APackageIsCheckedWholeAndEveryFaultHasItsMessag
          "collides with a built-in code"},
         {"daily group code", {record("daily8_12000")}, "collides with a daily code"},
         {"daily objective code", {record("day_win12000_s8")}, "collides with a daily code"},
-        {"repeated code", {record("r"), record("r")}, "repeated in the package: r"},
+        {"objective code of another group",
+         {record("a", "FORWARD_GOALS"), record("a_forward")},
+         "repeated in the package: a_forward"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -173,6 +175,13 @@ TEST(SeasonDownloadedObjectives, GroupsKeepTheirOrderArriveOnceAndLaterPackagesC
     EXPECT_EQ(groups[1]->objectives[0]->code, "alpha_forward");
     EXPECT_EQ(groups[2]->groupCode.left(6), "daily5");
     EXPECT_EQ(seasons.additionalObjectivesGroups[5].size(), 2U);
+
+    // Two records of one code in a package: one group, from the later record.
+    const std::vector twice{record("twice", "SILVER_MATCHES", 5), record("twice", "DEFENDER_GOALS", 3)};
+    sink.add(4, twice);
+    ASSERT_EQ(seasons.additionalObjectivesGroups[4].size(), 1U);
+    EXPECT_EQ(seasons.additionalObjectivesGroups[4][0]->objectives[0]->code, "twice_defender");
+    EXPECT_EQ(seasons.additionalObjectivesGroups[4][0]->objectives[0]->total, 3);
 
     // Another record under a code already taken is refused, and so is one whose objective code
     // matches an earlier objective code.
