@@ -1,5 +1,6 @@
 #include "cards/card.h"
 #include "cards/carddao.h"
+#include "cards/cardpresentation.h"
 #include "seasons/seasonobjectivesbuilder.h"
 #include "seasons/seasonsservice.h"
 #include "testsupport.h"
@@ -84,6 +85,25 @@ TEST(SeasonObjectivesBuilder, BuildsOneCardGroupWithOneObjectiveOfTheKind) {
     const auto custom = named.withName("Mine").withDescription("Do it").build();
     EXPECT_EQ(custom->name, "Mine");
     EXPECT_EQ(custom->description, "Do it");
+}
+
+TEST(SeasonObjectivesBuilder, AKindWithoutALookOfItsOwnIsNamedByTheFallbackLook) {
+    zorv::cards::CardType lookless = zorv::cards::CardType::RARE_GOLD;
+    for (const auto type : zorv::cards::allCardTypes())
+        if (!zorv::cards::hasBuiltInPresentation(type)) lookless = type;
+    ASSERT_FALSE(zorv::cards::hasBuiltInPresentation(lookless));
+    struct One : zorv::cards::CardLookupProvider {
+        zorv::cards::CardPtr card = std::make_shared<zorv::cards::Card>();
+        zorv::cards::CardPtr cardLookup(std::int64_t) const override { return card; }
+    } one;
+    one.card->cardType = lookless;
+    one.card->name = "Keltano";
+    const auto g =
+        SeasonObjectivesBuilder(nullptr, nullptr, nullptr, one, "L", makeReward(SeasonRewardItem::card(1)),
+                                makeReward(SeasonRewardItem::pack("86+")),
+                                SeasonObjectivesBuilderType::WINGER_GOALS, 2)
+            .build();
+    EXPECT_EQ(g->name, zorv::cards::findPresentation(lookless).name + " Keltano");
 }
 
 TEST(SeasonObjectivesBuilder, RefusesAPackGroupRewardAndAnUnknownCard) {
