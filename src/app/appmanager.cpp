@@ -13,6 +13,7 @@
 #include "evolutions/evolutionrequirements.h"
 #include "evolutions/evolutionsmanager.h"
 #include "evolutions/evolutionsprogressdao.h"
+#include "evolutions/evolutionsprogressservice.h"
 #include "evolutions/evolutionutils.h"
 #include "menus/menusources.h"
 #include "packs/cardservice.h"
@@ -25,6 +26,8 @@
 #include "platform/rewarded.h"
 #include "sbc/sbcrewardledger.h"
 #include "sbc/sbcservice.h"
+#include "seasons/eventmanager.h"
+#include "seasons/seasonobjectivesbuilder.h"
 #include "squad/formation.h"
 #include "squad/squadcontext.h"
 #include "storage/gameenvironmentdata.h"
@@ -92,10 +95,14 @@ AppManager::AppManager(base::UserDefaults& defaults)
     // 15. The evolution catalogue, built and validated.
     evolutions::setRequirementCatalogues(m_nationDao.get(), m_leagueDao.get(), m_clubDao.get());
     m_evolutionManager = std::make_unique<evolutions::EvolutionsManager>();
-    // 16. Downloaded content stored on the device, applied again without toasts.
-    m_contentUpdate = std::make_unique<ContentUpdate>(ContentUpdate::Services{
-        *m_cardDao, {*m_nationDao, *m_leagueDao, *m_clubDao, *m_priceDao}, *m_packDao, *m_sbcService,
-        *m_evolutionManager});
+    // 16. Downloaded content stored on the device, applied again without toasts; its objective
+    // groups go to the seasons.
+    m_seasonObjectivesContent = std::make_unique<seasons::SeasonObjectivesContentSink>(
+        seasons::SeasonsService::shared(), *m_cardDao, m_nationDao.get(), m_leagueDao.get(), m_clubDao.get());
+    m_contentUpdate = std::make_unique<ContentUpdate>(
+        ContentUpdate::Services{*m_cardDao, {*m_nationDao, *m_leagueDao, *m_clubDao, *m_priceDao}, *m_packDao,
+                                *m_sbcService, *m_evolutionManager},
+        m_seasonObjectivesContent.get());
     m_contentUpdate->applyStoredContent();
     // 17. The formations.
     m_formationDao = squad::FormationDao::loadShipped();
@@ -109,7 +116,6 @@ AppManager::AppManager(base::UserDefaults& defaults)
         *m_cardRandom, *m_cardDao, *m_cardState, *m_nationDao, *m_inventoryDao, *m_priceDao, *m_clubDao,
         *m_leagueDao, [this](const QString& c) { return m_packDao->getPack(c); });
     m_leaderboard = std::make_unique<GameCenterLeaderboard>();
-    m_cardService->setEvents({nullptr, nullptr, m_leaderboard.get()});
     // 21. Stored evolution progress is applied to the owned cards again.
     evolutions::EvolutionUtils::syncEvolutions(*m_evolutionManager,
                                                evolutions::EvolutionsProgressDao().loadAll(),
@@ -134,6 +140,22 @@ AppManager::AppManager(base::UserDefaults& defaults)
         return owned && owned->onSale;
     };
     squad::SquadContext::install(m_squadContext.get());
+    // The game-event hub: every report goes to the active season's objectives, then (matches) to
+    // evolution progress. Packs and challenges report through it; the pro-player checks hook in
+    // when that feature lands.
+    m_objectiveDispatcher = std::make_unique<seasons::ObjectiveDispatcher>(
+        m_defaults, seasons::SeasonsService::shared(), nullptr);
+    seasons::EventManager::Hooks hooks;
+    hooks.evolutionProgress = [this](const evolutions::EvolutionMatchEvent& event) {
+        evolutions::EvolutionsProgressDao dao;
+        evolutions::EvolutionsProgressService(*m_evolutionManager, evolutions::ownedCardsOf(*m_cardService),
+                                              dao)
+            .processEvent(event);
+    };
+    m_eventManager = std::make_unique<seasons::EventManager>(*m_objectiveDispatcher, std::move(hooks));
+    m_cardService->setEvents({m_eventManager.get(), nullptr, m_leaderboard.get()});
+    m_sbcService->setEventSink(m_eventManager.get());
+
     // 22. The stored packs.
     m_myPacksDao =
         std::make_unique<packs::MyPacksDao>([this](const QString& c) -> std::optional<std::int64_t> {
