@@ -21,6 +21,7 @@
 #include "packs/packreward.h"
 #include "platform/interstitial.h"
 #include "platform/rewarded.h"
+#include "rewards/eventservice.h"
 #include "sbc/sbcservice.h"
 #include "squad/formation.h"
 #include "squad/squadcontext.h"
@@ -132,6 +133,13 @@ AppManager::AppManager(base::UserDefaults& defaults)
             auto p = m_packDao->getPack(c);
             return p && p->price ? std::optional<std::int64_t>(*p->price) : std::nullopt;
         });
+
+    // Achievements: pack openings count them, and every credit of coins checks the coin goals.
+    {
+        m_cardService->setEvents({nullptr, &rewards::EventService::shared(), m_leaderboard.get()});
+        storage::GameEnvironmentData::shared().setCoinsAchievementCheck(
+            [] { rewards::EventService::shared().checkAchievements(rewards::AchievementType::COINS); });
+    }
 }
 
 bool AppManager::storeFirstRunGift(const QStringList& codes) const {

@@ -254,7 +254,7 @@ std::vector<Destination> buildDestinations() {
          QStringLiteral("Zorv.Evolutions"), {}},
         placeholder("evoPlanner", "feature_evolution_planner"),
         {QStringLiteral("sbc"), QStringLiteral("feature_sbc"), QStringLiteral("SBCMenuView"), QStringLiteral("Zorv.Sbc"), {}},
-        placeholder("birthdays", "feature_birthdays"),
+        {QStringLiteral("birthdays"), QStringLiteral("feature_birthdays"), QStringLiteral("MainCalendarView"), QStringLiteral("Zorv.Rewards"), {}},
         {QStringLiteral("latestCards"), QStringLiteral("feature_latest_cards"), QStringLiteral("LatestCardsView"),
          QStringLiteral("Zorv.Cardviews"), {}},
         {QStringLiteral("conceptSquad"), QStringLiteral("feature_concept_squad"), QStringLiteral("ConceptSquadView"),
@@ -262,8 +262,8 @@ std::vector<Destination> buildDestinations() {
         {QStringLiteral("multiSell"), QStringLiteral("feature_multi_sell"), QStringLiteral("MultiSellView"), QStringLiteral("Zorv.Club"), {}},
         {QStringLiteral("collections"), QStringLiteral("feature_collections"), QStringLiteral("CollectionsView"), QStringLiteral("Zorv.Club"), {}},
         placeholder("progressCollections", "feature_collections"),
-        placeholder("achievements", "feature_achievements"),
-        placeholder("enterCode", "feature_codes"),
+        {QStringLiteral("achievements"), QStringLiteral("feature_achievements"), QStringLiteral("AchievementListView"), QStringLiteral("Zorv.Rewards"), {}},
+        {QStringLiteral("enterCode"), QStringLiteral("feature_codes"), QStringLiteral("EnterCodeView"), QStringLiteral("Zorv.Rewards"), {}},
         placeholder("draftChallenges", "feature_draft_challenges"),
         placeholder("draftMaster", "feature_draft_master"),
         {QStringLiteral("miniGames"), QStringLiteral("feature_mini_games"),
@@ -277,12 +277,12 @@ std::vector<Destination> buildDestinations() {
         placeholder("whichTeam", "feature_which_team"),
         placeholder("packAndPlayGame", "feature_pack_and_play"),
         // Raised from the about dialog.
-        placeholder("bestPack", "feature_best_pack"),
-        placeholder("bestCards", "feature_best_cards"),
+        {QStringLiteral("bestPack"), QStringLiteral("feature_best_pack"), QStringLiteral("BestPackView"), QStringLiteral("Zorv.Rewards"), {}},
+        {QStringLiteral("bestCards"), QStringLiteral("feature_best_cards"), QStringLiteral("BestCardsView"), QStringLiteral("Zorv.Rewards"), {}},
         // Dialogs of the home screen whose content another feature provides.
         placeholder("clubStats", "feature_club_stats"),
         placeholder("chatAge", "feature_chat_age"),
-        placeholder("dailyReward", "feature_daily_rewards"),
+        {QStringLiteral("dailyReward"), QStringLiteral("feature_daily_rewards"), QStringLiteral("DailyRewardScreen"), QStringLiteral("Zorv.Rewards"), {}},
     };
     return d;
 }
