@@ -3,7 +3,7 @@ import Zorv.Base
 import Zorv.Ui
 
 // A reward already paid, shown in a bottom sheet: the title, the reward and an OK that closes.
-Item {
+Rectangle {
     id: root
 
     property bool isDisplayed: true
@@ -13,6 +13,8 @@ Item {
 
     implicitWidth: 390
     implicitHeight: column.implicitHeight + 30
+    color: AppColors.darkGreyPanel
+    radius: 14
 
     Column {
         id: column

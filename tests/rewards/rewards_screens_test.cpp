@@ -119,11 +119,18 @@ TEST_F(RewardScreens, EveryScreenDraws) {
                    {"TrophiesListView", {}},
                    {"CenteredLoadingIndicator", {}},
                    {"RewardItemView", {{"reward", rewards[2]}}}};
+    for (int id : {1, 2, 3})
+        world.own(id);
+    // ZORV_REWARDS_SHOTS=<folder> keeps a picture of each screen for review.
+    const QString shots = qEnvironmentVariable("ZORV_REWARDS_SHOTS");
+    int n = 0;
     for (const auto& s : screens) {
         QQuickItem* root = harness.load(QString::fromLatin1(s.type), s.props, QStringLiteral("Zorv.Rewards"));
         ASSERT_NE(root, nullptr) << s.type;
-        harness.settle(200);
-        EXPECT_FALSE(harness.grab().isNull()) << s.type;
+        harness.settle(shots.isEmpty() ? 250 : 900);
+        const QImage picture = harness.grab();
+        EXPECT_FALSE(picture.isNull()) << s.type;
+        if (!shots.isEmpty()) picture.save(QStringLiteral("%1/%2_%3.png").arg(shots).arg(n++).arg(s.type));
     }
 }
 
