@@ -283,6 +283,8 @@ std::vector<Destination> buildDestinations() {
         placeholder("clubStats", "feature_club_stats"),
         placeholder("chatAge", "feature_chat_age"),
         {QStringLiteral("dailyReward"), QStringLiteral("feature_daily_rewards"), QStringLiteral("DailyRewardScreen"), QStringLiteral("Zorv.Rewards"), {}},
+        // The same as the home screen's dialog.
+        {QStringLiteral("dailyRewardDialog"), QStringLiteral("feature_daily_rewards"), QStringLiteral("DailyRewardsNewView"), QStringLiteral("Zorv.Rewards"), {}},
     };
     return d;
 }
