@@ -1,6 +1,7 @@
 #include "backend/backend.h"
 
 #include "backend/builtinfunctions.h"
+#include "backend/rewardfunctions.h"
 
 namespace zorv::backend {
 
@@ -11,6 +12,7 @@ Backend::Backend(const std::string& databasePath, BackendSettings settings)
     , m_documents(m_database)
     , m_leaderboards(m_database) {
     registerBuiltinFunctions(*this);
+    rewardfunctions::registerFunctions(*this);
 }
 
 CallResult Backend::call(const std::string& name, const Json& payload, const std::string& uid) {

@@ -9,6 +9,7 @@
 #include "packs/cardservice.h"
 #include "packs/mypacksdao.h"
 #include "platform/interstitial.h"
+#include "rewards/rewardsqml.h"
 #include "sbc/sbcmodels.h"
 #include "seasons/objectivedispatch.h"
 #include "seasons/qml/objectivetoasts.h"
@@ -51,6 +52,19 @@ int main(int argc, char* argv[]) {
         zorv::club::ClubServices::install(club);
         zorv::cardviews::CardSource::useOwnedCardIds(
             [&am] { return am.cardService().collectOwnedCardIds(); });
+    }
+    // The reward items pay into the player's club, stored packs and balance; the reward screens
+    // read the app state, the real-life player data and the leaderboards.
+    {
+        auto& am = zorv::app::AppManager::shared();
+        zorv::rewards::RewardScreenServices rewards;
+        rewards.rewards.myPacksDao = &am.myPacksDao();
+        rewards.rewards.packDao = &am.packDao();
+        rewards.rewards.cardService = &am.cardService();
+        rewards.rewards.cardDao = &am.cardDao();
+        rewards.stateService = &am.stateService();
+        rewards.playerStats = [&am] { return &am.playerFutStatDao(); };
+        zorv::rewards::installRewardScreens(rewards);
     }
 
     // Objective toasts go to the app's toast queue.

@@ -25,6 +25,7 @@
 #include "platform/interstitial.h"
 #include "platform/rewarded.h"
 #include "sbc/sbcrewardledger.h"
+#include "rewards/eventservice.h"
 #include "sbc/sbcservice.h"
 #include "seasons/eventmanager.h"
 #include "seasons/seasonobjectivesbuilder.h"
@@ -153,7 +154,8 @@ AppManager::AppManager(base::UserDefaults& defaults)
             .processEvent(event);
     };
     m_eventManager = std::make_unique<seasons::EventManager>(*m_objectiveDispatcher, std::move(hooks));
-    m_cardService->setEvents({m_eventManager.get(), nullptr, m_leaderboard.get()});
+    // Pack openings report to the hub, the achievements and the best-pack leaderboard.
+    m_cardService->setEvents({m_eventManager.get(), &rewards::EventService::shared(), m_leaderboard.get()});
     m_sbcService->setEventSink(m_eventManager.get());
 
     // 22. The stored packs.
@@ -169,6 +171,9 @@ AppManager::AppManager(base::UserDefaults& defaults)
         *m_cardService, *m_inventoryDao, *m_myPacksDao,
         [](std::int64_t amount) { storage::GameEnvironmentData::shared().addCoins(amount); });
     m_sbcService->setRewardLedger(m_sbcLedger.get());
+    // Every credit of coins checks the coin achievements.
+    storage::GameEnvironmentData::shared().setCoinsAchievementCheck(
+        [] { rewards::EventService::shared().checkAchievements(rewards::AchievementType::COINS); });
 }
 
 bool AppManager::storeFirstRunGift(const QStringList& codes) const {

@@ -260,12 +260,29 @@ Item {
 
         // Built at its first showing, so the home screen's first frame costs no dialog.
         Loader {
+            id: dailyLoader
             property bool wanted: false
             readonly property bool shown: root._dailyRewardDialogActive
-            onShownChanged: if (shown) wanted = true
+            readonly property bool built: MenuCatalogue.destination("dailyRewardDialog").built === true
+            onShownChanged: {
+                if (shown && item && built) item.model.load()
+                if (shown) wanted = true
+            }
             active: wanted
             width: root.width
-            sourceComponent: Component {
+            // The feature's dialog: closing it, or claiming the day, drops the flag.
+            sourceComponent: built ? MenuCatalogue.component("dailyRewardDialog") : comingSoonDaily
+            onLoaded: {
+                if (!built) return
+                item.width = Qt.binding(() => Math.min(root.width * 0.9, 390))
+                item.dismissRequested.connect(() => root._dailyRewardDialogActive = false)
+                item.onClaimedAction = function() {
+                    root._dailyRewardDialogActive = false
+                    OnTheFlyObservable.showMainMenuMessage(L10n.text("reward_added"))
+                }
+            }
+            Component {
+                id: comingSoonDaily
                 ComingSoonDialog {
                     width: Math.min(root.width * 0.9, 390)
                     isDisplayed: root._dailyRewardDialogActive

@@ -255,7 +255,7 @@ std::vector<Destination> buildDestinations() {
         {QStringLiteral("evoPlanner"), QStringLiteral("feature_evolution_planner"), QStringLiteral("EvoPlannerView"),
          QStringLiteral("Zorv.Evolutions"), {}},
         {QStringLiteral("sbc"), QStringLiteral("feature_sbc"), QStringLiteral("SBCMenuView"), QStringLiteral("Zorv.Sbc"), {}},
-        placeholder("birthdays", "feature_birthdays"),
+        {QStringLiteral("birthdays"), QStringLiteral("feature_birthdays"), QStringLiteral("MainCalendarView"), QStringLiteral("Zorv.Rewards"), {}},
         {QStringLiteral("latestCards"), QStringLiteral("feature_latest_cards"), QStringLiteral("LatestCardsView"),
          QStringLiteral("Zorv.Cardviews"), {}},
         {QStringLiteral("conceptSquad"), QStringLiteral("feature_concept_squad"), QStringLiteral("ConceptSquadView"),
@@ -264,8 +264,8 @@ std::vector<Destination> buildDestinations() {
         {QStringLiteral("collections"), QStringLiteral("feature_collections"), QStringLiteral("CollectionsView"), QStringLiteral("Zorv.Club"), {}},
         {QStringLiteral("progressCollections"), QStringLiteral("feature_collections"), QStringLiteral("ProgressCollectionListView"),
          QStringLiteral("Zorv.Club"), QVariantMap{{QStringLiteral("collectionType"), QStringLiteral("overalls")}}},
-        placeholder("achievements", "feature_achievements"),
-        placeholder("enterCode", "feature_codes"),
+        {QStringLiteral("achievements"), QStringLiteral("feature_achievements"), QStringLiteral("AchievementListView"), QStringLiteral("Zorv.Rewards"), {}},
+        {QStringLiteral("enterCode"), QStringLiteral("feature_codes"), QStringLiteral("EnterCodeView"), QStringLiteral("Zorv.Rewards"), {}},
         placeholder("draftChallenges", "feature_draft_challenges"),
         placeholder("draftMaster", "feature_draft_master"),
         {QStringLiteral("miniGames"), QStringLiteral("feature_mini_games"),
@@ -279,12 +279,14 @@ std::vector<Destination> buildDestinations() {
         placeholder("whichTeam", "feature_which_team"),
         placeholder("packAndPlayGame", "feature_pack_and_play"),
         // Raised from the about dialog.
-        placeholder("bestPack", "feature_best_pack"),
-        placeholder("bestCards", "feature_best_cards"),
+        {QStringLiteral("bestPack"), QStringLiteral("feature_best_pack"), QStringLiteral("BestPackView"), QStringLiteral("Zorv.Rewards"), {}},
+        {QStringLiteral("bestCards"), QStringLiteral("feature_best_cards"), QStringLiteral("BestCardsView"), QStringLiteral("Zorv.Rewards"), {}},
         // Dialogs of the home screen whose content another feature provides.
         {QStringLiteral("clubStats"), QStringLiteral("feature_club_stats"), QStringLiteral("StatsView"), QStringLiteral("Zorv.Club"), {}},
         placeholder("chatAge", "feature_chat_age"),
-        placeholder("dailyReward", "feature_daily_rewards"),
+        {QStringLiteral("dailyReward"), QStringLiteral("feature_daily_rewards"), QStringLiteral("DailyRewardScreen"), QStringLiteral("Zorv.Rewards"), {}},
+        // The same as the home screen's dialog.
+        {QStringLiteral("dailyRewardDialog"), QStringLiteral("feature_daily_rewards"), QStringLiteral("DailyRewardsNewView"), QStringLiteral("Zorv.Rewards"), {}},
     };
     return d;
 }

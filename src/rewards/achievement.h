@@ -81,6 +81,7 @@ public:
         , m_total(total) {}
     std::int64_t getProgress() const override;
     std::int64_t getTotal() const override { return m_total; }
+    const QString& code() const { return m_code; }
 
 private:
     QString m_code;

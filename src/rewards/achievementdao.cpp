@@ -188,6 +188,20 @@ void AchievementTypeProgressDao::setCount(const QString& c, std::int64_t n) cons
     });
 }
 
+std::map<QString, std::int64_t> AchievementTypeProgressDao::allCounts() const {
+    auto db = open();
+    std::map<QString, std::int64_t> out;
+    db.each(table().select(), [&](const storage::Row& r) { out[r[code]] = r[count]; });
+    return out;
+}
+
+std::set<QString> AchievementProgressDao::allShown() const {
+    auto db = open();
+    std::set<QString> out;
+    db.each(table().select(), [&](const storage::Row& r) { out.insert(r[code]); });
+    return out;
+}
+
 storage::Connection AchievementProgressDao::open() const {
     return storage::DatabaseUtils::openConnection(table(), {id.primaryKey(), code.unique()});
 }

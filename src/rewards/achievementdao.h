@@ -7,7 +7,9 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace zorv::rewards {
@@ -24,6 +26,8 @@ public:
     std::int64_t raise(const QString& code) const;
     // Stores the count whether or not the code had a row.
     void setCount(const QString& code, std::int64_t count) const;
+    // Every stored counter in one read (the list screen).
+    std::map<QString, std::int64_t> allCounts() const;
 
     storage::Connection open() const;
     static storage::Table table() { return storage::Table("Achievements"); }
@@ -39,6 +43,7 @@ public:
     void markShown(const QString& code) const;
     // Records the code unless it was recorded before; true when this call recorded it.
     bool markShownOnce(const QString& code) const;
+    std::set<QString> allShown() const;
 
     storage::Connection open() const;
     static storage::Table table() { return storage::Table("AchievementStatuses"); }

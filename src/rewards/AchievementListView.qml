@@ -1,0 +1,118 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Zorv.Base
+import Zorv.Ui
+import Zorv.Storage
+import Zorv.Rewards
+
+// Every achievement with its progress and reward; it follows the counters as they change.
+StdNavigationBar {
+    id: root
+
+    signal closeRequested
+
+    implicitWidth: 390
+    implicitHeight: 844
+    title: L10n.text("achievements")
+    coins: GameEnvironment.coins
+    onBackRequested: root.closeRequested()
+
+    AchievementListModel { id: achievements }
+
+    ListView {
+        id: list
+        objectName: "achievementList"
+        anchors.fill: parent
+        anchors.margins: 8
+        clip: true
+        spacing: 6
+        model: achievements.rows
+        header: Text {
+            width: list.width
+            height: 32
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: achievements.completed + " / " + achievements.rows.length
+            color: "white"
+            font: Fonts.dinBold(18)
+        }
+
+        delegate: Rectangle {
+            id: row
+            required property var modelData
+            width: list.width
+            height: 74
+            radius: 10
+            color: modelData.done ? "#24402c" : "#22273a"
+
+            AchievementIcon {
+                id: icon
+                x: 8
+                anchors.verticalCenter: parent.verticalCenter
+                width: 48
+                height: 48
+                name: row.modelData.imageResId
+                done: row.modelData.done
+            }
+            Column {
+                anchors.left: icon.right
+                anchors.leftMargin: 10
+                anchors.right: reward.left
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 3
+                Text {
+                    width: parent.width
+                    text: row.modelData.name
+                    color: "white"
+                    font: Fonts.dinBold(17)
+                    elide: Text.ElideRight
+                }
+                Text {
+                    width: parent.width
+                    text: row.modelData.description
+                    color: "#c8cbd6"
+                    font: Fonts.dinRegular(14)
+                    elide: Text.ElideRight
+                }
+                Item {
+                    width: parent.width
+                    height: 14
+                    Rectangle {
+                        id: track
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - count.width - 6
+                        height: 6
+                        radius: 3
+                        color: "#3a4058"
+                        Rectangle {
+                            width: parent.width * Math.min(1, row.modelData.total > 0 ? row.modelData.progress / row.modelData.total : 0)
+                            height: parent.height
+                            radius: 3
+                            color: row.modelData.done ? "#7fe08f" : "#f5c33b"
+                        }
+                    }
+                    Text {
+                        id: count
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: row.modelData.done ? L10n.text("achievement_done")
+                                                 : row.modelData.progress + "/" + row.modelData.total
+                        color: "white"
+                        font: Fonts.dinRegular(13)
+                    }
+                }
+            }
+            RewardItemView {
+                id: reward
+                anchors.right: parent.right
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                width: 44
+                height: 60
+                reward: row.modelData.reward
+            }
+        }
+    }
+}

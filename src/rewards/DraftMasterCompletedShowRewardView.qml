@@ -1,0 +1,8 @@
+import QtQuick
+import Zorv.Rewards
+
+// The draft master's final rewards, already paid.
+RewardScreenFrame {
+    titleKey: "draftmaster_you_are_draft_master"
+    bottomKey: "reward_bottom_text"
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Zorv.Rewards
+
+// A finished challenge's non-card rewards, already paid.
+RewardScreenFrame {
+    titleKey: "reward_sbc_completed"
+    bottomKey: "upgrade_succeeds2"
+}

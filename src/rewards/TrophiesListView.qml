@@ -1,0 +1,66 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Zorv.Base
+import Zorv.Ui
+
+// The trophy cabinet. Its model (from the tournaments) is read by name only: loadTrophies(),
+// inProgress, error and trophies (each with trophyFile, trophyName and cnt).
+Item {
+    id: root
+
+    property var model: null
+    implicitWidth: 390
+    implicitHeight: 600
+
+    Component.onCompleted: if (root.model && typeof root.model.loadTrophies === "function") root.model.loadTrophies()
+
+    ShadowText {
+        id: title
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        text: L10n.text("your_trophies")
+        font: Fonts.dinBold(24)
+    }
+    CenteredLoadingIndicator {
+        anchors.top: title.bottom
+        anchors.topMargin: 20
+        visible: root.model !== null && root.model.inProgress === true
+    }
+    Text {
+        anchors.top: title.bottom
+        anchors.topMargin: 20
+        width: parent.width
+        visible: root.model !== null && !!root.model.error
+        horizontalAlignment: Text.AlignHCenter
+        text: root.model && root.model.error ? root.model.error : ""
+        color: "#ff8a80"
+        font: Fonts.dinRegular(17)
+    }
+    GridView {
+        id: grid
+        anchors.top: title.bottom
+        anchors.topMargin: 12
+        anchors.bottom: parent.bottom
+        width: parent.width
+        visible: root.model !== null && !root.model.error && root.model.inProgress !== true
+        cellWidth: width / 3
+        cellHeight: cellWidth * 1.2
+        model: root.model && root.model.trophies ? root.model.trophies : []
+        delegate: Column {
+            id: trophy
+            required property var modelData
+            width: grid.cellWidth
+            spacing: 4
+            TrophyIcon { anchors.horizontalCenter: parent.horizontalCenter; width: trophy.width * 0.6; height: width }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                text: (trophy.modelData.trophyName || "") + (trophy.modelData.cnt > 1 ? " x" + trophy.modelData.cnt : "")
+                color: "white"
+                font: Fonts.dinRegular(14)
+            }
+        }
+    }
+}

@@ -1,0 +1,56 @@
+#include "rewards/rewardscloud.h"
+
+#include "cloud/authenticationmanager.h"
+#include "cloud/backendapphelpers.h"
+#include "cloud/gamekithelper.h"
+
+namespace zorv::rewards {
+namespace {
+
+class CloudRewardsTransport final : public RewardsTransport {
+public:
+    bool playerIdentified() override { return cloud::GameKitHelper::isLocalPlayerIdentified(); }
+    void presentAuthentication() override {
+        cloud::PopupControllerMessage::postNotification(cloud::PopupControllerMessage::PresentAuthentication);
+    }
+    void signIn(SignedIn done) override {
+        cloud::AuthenticationManager::sharedInstance().signInThird(
+            [done = std::move(done)](bool success, const std::optional<QString>&) { done(success); });
+    }
+    void call(const QString& name, const nlohmann::json& payload, Answer done) override {
+        cloud::FirestoreThirdAppHelper::shared().cloudFunctionExecutor().call(name, payload, std::move(done));
+    }
+};
+
+std::shared_ptr<RewardsTransport>& slot() {
+    static std::shared_ptr<RewardsTransport> transport;
+    return transport;
+}
+
+} // namespace
+
+std::shared_ptr<RewardsTransport> cloudRewardsTransport() {
+    return std::make_shared<CloudRewardsTransport>();
+}
+
+std::shared_ptr<RewardsTransport> rewardsTransport() {
+    if (!slot()) slot() = cloudRewardsTransport();
+    return slot();
+}
+
+void setRewardsTransport(std::shared_ptr<RewardsTransport> transport) {
+    slot() = std::move(transport);
+}
+
+std::optional<std::int64_t> integerField(const nlohmann::json& answer, const char* key) {
+    if (!answer.is_object()) return std::nullopt;
+    const auto it = answer.find(key);
+    if (it == answer.end() || !it->is_number_integer()) return std::nullopt;
+    return it->get<std::int64_t>();
+}
+
+std::optional<std::int64_t> resultCode(const nlohmann::json& answer) {
+    return integerField(answer, "res");
+}
+
+} // namespace zorv::rewards

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace zorv::rewards {
+
+// How the reward screens reach their backend: the Game Center identity, the sign-in gate of the
+// rewards' backend app and its callable functions. The game uses the cloud client; tests hand in
+// a backend of their own.
+class RewardsTransport {
+public:
+    using SignedIn = std::function<void(bool success)>;
+    using Answer = std::function<void(const std::optional<nlohmann::json>& answer)>;
+    virtual ~RewardsTransport() = default;
+    virtual bool playerIdentified() = 0;
+    // Asks the scene for the Game Center sign-in screen.
+    virtual void presentAuthentication() = 0;
+    virtual void signIn(SignedIn done) = 0;
+    virtual void call(const QString& name, const nlohmann::json& payload, Answer done) = 0;
+};
+
+std::shared_ptr<RewardsTransport> cloudRewardsTransport();
+// The transport the screens use: the installed one, else the cloud client.
+std::shared_ptr<RewardsTransport> rewardsTransport();
+void setRewardsTransport(std::shared_ptr<RewardsTransport> transport);
+
+// The "res" of an answer; nothing when it is missing or not an integer.
+std::optional<std::int64_t> resultCode(const nlohmann::json& answer);
+std::optional<std::int64_t> integerField(const nlohmann::json& answer, const char* key);
+
+inline const QString kGetRewardDay = QStringLiteral("getRewardDay");
+inline const QString kClaimDailyRewardDay = QStringLiteral("claimDailyRewardDay");
+inline const QString kRedeemCode = QStringLiteral("redeemCode");
+
+} // namespace zorv::rewards

@@ -1,0 +1,379 @@
+#include "rewards/rewardsqml.h"
+
+#include "base/localization.h"
+#include "cards/carddao.h"
+#include "cards/playerstats.h"
+#include "cloud/gamekithelper.h"
+#include "packs/cardservice.h"
+#include "packs/packevents.h"
+#include "rewards/achievementdao.h"
+#include "rewards/codesutils.h"
+#include "rewards/dailyrewards.h"
+#include "rewards/eventservice.h"
+#include "rewards/rewardscloud.h"
+#include "storage/stateservice.h"
+#include "ui/ontheflyobservable.h"
+
+#include <QDate>
+#include <QPointer>
+#include <QtDebug>
+
+#include <algorithm>
+
+namespace zorv::rewards {
+
+using nlohmann::json;
+
+namespace {
+
+RewardScreenServices& screenSlot() {
+    static RewardScreenServices services;
+    return services;
+}
+
+const QString kNetworkError = QStringLiteral("network_error");
+const QString kRequestError = QStringLiteral("request_error");
+const QString kNotLogged = QStringLiteral("not_logged_game_center");
+constexpr std::int64_t kCodeUsed = 3;
+
+QString dailyKey(std::int64_t day) {
+    return QStringLiteral("daily:%1").arg(day);
+}
+
+// A reward list from the backend; nothing when any entry is malformed (then nothing is paid).
+std::optional<RewardList> rewardsFrom(const json& answer) {
+    const auto it = answer.find("rewards");
+    if (it == answer.end() || !it->is_array() || it->empty()) return std::nullopt;
+    RewardList out;
+    for (const auto& entry : *it) {
+        if (!entry.is_object()) return std::nullopt;
+        if (const auto pack = entry.find("pack"); pack != entry.end() && pack->is_string())
+            out.push_back(PackRewardItem::make(QString::fromStdString(pack->get<std::string>())));
+        else if (const auto card = integerField(entry, "cardId"); card && *card > 0)
+            out.push_back(CardRewardItem::make(*card));
+        else if (const auto coins = integerField(entry, "coins"); coins && *coins > 0)
+            out.push_back(CoinsRewardItem::make(*coins));
+        else
+            return std::nullopt;
+    }
+    return out;
+}
+
+} // namespace
+
+const RewardScreenServices& RewardScreenServices::installed() {
+    return screenSlot();
+}
+
+void installRewardScreens(const RewardScreenServices& services) {
+    screenSlot() = services;
+    RewardServices::install(services.rewards);
+    EventService::shared().setToastSink([](const Achievement& achievement) {
+        ui::ToastAchievement toast;
+        toast.present = true;
+        toast.name = achievement.name;
+        toast.imageResId = achievement.imageResId;
+        ui::OnTheFlyObservable::shared().enqueueAchievementToast(toast);
+    });
+}
+
+// ---- daily reward
+
+DailyRewardObservableObject::DailyRewardObservableObject(QObject* parent)
+    : QObject(parent) {
+    m_rewardDay = 1;
+    rebuildDays();
+}
+
+void DailyRewardObservableObject::fail(const QString& key) {
+    setInProgress(false);
+    setCanClaim(false);
+    setError(base::Localization::text(key));
+    rebuildDays();
+}
+
+void DailyRewardObservableObject::rebuildDays() {
+    QVariantList days;
+    const auto& rewards = dailyRewards();
+    for (int n = 1; n <= kDailyRewardDays; ++n) {
+        QVariantMap day;
+        day[QStringLiteral("day")] = n;
+        day[QStringLiteral("title")] = base::Localization::format(QStringLiteral("daily_reward_day"), {n});
+        day[QStringLiteral("reward")] = rewards[static_cast<size_t>(n - 1)]->getView();
+        day[QStringLiteral("current")] = n == m_rewardDay;
+        day[QStringLiteral("done")] =
+            n < m_rewardDay || (n == m_rewardDay && !m_canClaim && m_serverDay >= 0);
+        days.push_back(day);
+    }
+    setDays(days);
+}
+
+void DailyRewardObservableObject::load() {
+    auto transport = rewardsTransport();
+    if (!transport->playerIdentified()) {
+        transport->presentAuthentication();
+        return fail(kNotLogged);
+    }
+    setError({});
+    setInProgress(true);
+    QPointer<DailyRewardObservableObject> self(this);
+    transport->signIn([self, transport](bool ok) {
+        if (!self) return;
+        if (!ok) return self->fail(kNotLogged);
+        transport->call(kGetRewardDay, json::object(), [self](const std::optional<json>& answer) {
+            if (!self) return;
+            const auto day = answer ? integerField(*answer, "day") : std::nullopt;
+            const auto rewardDay = answer ? integerField(*answer, "rewardDay") : std::nullopt;
+            const auto claimed =
+                answer && answer->is_object() ? answer->find("claimed") : json::const_iterator();
+            if (!answer || resultCode(*answer) != 1 || !day || !rewardDay || *rewardDay < 1 ||
+                *rewardDay > kDailyRewardDays || claimed == answer->end() || !claimed->is_boolean())
+                return self->fail(kNetworkError);
+            self->m_serverDay = *day;
+            self->setRewardDay(static_cast<int>(*rewardDay));
+            self->setCanClaim(!claimed->get<bool>());
+            self->setInProgress(false);
+            self->rebuildDays();
+        });
+    });
+}
+
+void DailyRewardObservableObject::claim() {
+    if (!m_canClaim || m_inProgress) return;
+    auto transport = rewardsTransport();
+    setInProgress(true);
+    setError({});
+    QPointer<DailyRewardObservableObject> self(this);
+    const int shownDay = m_rewardDay;
+    transport->signIn([self, transport, shownDay](bool ok) {
+        if (!self) return;
+        if (!ok) return self->fail(kNotLogged);
+        transport->call(kClaimDailyRewardDay, json{{"day", shownDay}},
+                        [self](const std::optional<json>& answer) {
+                            if (!self) return;
+                            if (!answer) return self->fail(kNetworkError);
+                            const auto paid = integerField(*answer, "rewardDay");
+                            const auto day = integerField(*answer, "day").value_or(self->m_serverDay);
+                            if (resultCode(*answer) != 1 || !paid || *paid < 1 || *paid > kDailyRewardDays)
+                                return self->fail(kRequestError);
+                            // The backend said which day it accepted; the ledger keeps a day from paying
+                            // twice here.
+                            const auto& reward = dailyRewards()[static_cast<size_t>(*paid - 1)];
+                            const bool newlyPaid = RewardLedger().claimOnce(dailyKey(day), {reward});
+                            self->m_serverDay = day;
+                            self->setRewardDay(static_cast<int>(*paid));
+                            self->setCanClaim(false);
+                            self->setInProgress(false);
+                            self->rebuildDays();
+                            if (newlyPaid) Q_EMIT self->claimed(reward->getName());
+                        });
+    });
+}
+
+// ---- birthday calendar
+
+CalendarObservableObject::CalendarObservableObject(QObject* parent)
+    : QObject(parent) {}
+
+void CalendarObservableObject::load() {
+    setInProgress(true);
+    setError({});
+    QPointer<CalendarObservableObject> self(this);
+    // The current-day query needs no sign-in.
+    rewardsTransport()->call(kGetRewardDay, json::object(), [self](const std::optional<json>& answer) {
+        if (!self) return;
+        const auto day = answer ? integerField(*answer, "day") : std::nullopt;
+        self->setInProgress(false);
+        if (!answer || resultCode(*answer) != 1 || !day) {
+            self->setCanClaim(false);
+            self->setError(base::Localization::text(kNetworkError));
+            return;
+        }
+        self->m_serverDay = *day;
+        const QDate date = QDate(1970, 1, 1).addDays(self->m_serverDay);
+        self->setDateText(QLocale(QLocale::English).toString(date, QStringLiteral("d MMMM")));
+        const auto& services = RewardScreenServices::installed();
+        const cards::PlayerFutStatDao* stats = services.playerStats ? services.playerStats() : nullptr;
+        const cards::CardDao* cardDao = services.rewards.cardDao;
+        std::vector<cards::CardPtr> born;
+        if (stats && cardDao) {
+            const auto players = stats->findPlayersBornOn(date.day(), date.month());
+            for (const auto& card : cardDao->cards())
+                if (players.count(card->playerId)) born.push_back(card);
+        }
+        std::sort(born.begin(), born.end(), [](const cards::CardPtr& a, const cards::CardPtr& b) {
+            return a->overall != b->overall ? a->overall > b->overall : a->id < b->id;
+        });
+        QVariantList list;
+        for (const auto& card : born)
+            list.push_back(QVariantMap{{QStringLiteral("cardId"), qint64(card->id)},
+                                       {QStringLiteral("name"), card->name},
+                                       {QStringLiteral("overall"), qint64(card->overall)}});
+        self->m_bestCardId = born.empty() ? 0 : born.front()->id;
+        self->setCards(list);
+        const auto* state = services.stateService;
+        self->setCanClaim(!born.empty() && state && state->lastCalendarDay() != self->m_serverDay);
+    });
+}
+
+void CalendarObservableObject::claim() {
+    auto* state = RewardScreenServices::installed().stateService;
+    if (!m_canClaim || !state || m_bestCardId == 0) return;
+    const bool paid = RewardLedger().claimOnce(QStringLiteral("birthday:%1").arg(m_serverDay),
+                                               {CardRewardItem::make(m_bestCardId)});
+    state->setLastCalendarDay(m_serverDay);
+    setCanClaim(false);
+    if (paid) Q_EMIT claimedCard(m_bestCardId);
+}
+
+// ---- redeem codes
+
+EnterCodeModel::EnterCodeModel(QObject* parent)
+    : QObject(parent) {
+    if (auto* state = RewardScreenServices::installed().stateService) m_installCode = state->installCode();
+}
+
+void EnterCodeModel::redeem(const QString& typed) {
+    if (m_inProgress) return;
+    const QString code = typed.trimmed().toUpper();
+    setMessage({});
+    setError({});
+    if (code.isEmpty()) return;
+    if (!CodesUtils::isAlphanumeric(code))
+        return setError(base::Localization::text(QStringLiteral("enter_code_only_letters")));
+    auto* state = RewardScreenServices::installed().stateService;
+    if (!state) return setError(base::Localization::text(kRequestError));
+    if (state->isCodeClaimed(code))
+        return setError(base::Localization::text(QStringLiteral("enter_code_used")));
+    if (code == storage::StateService::kTestModeCode) {
+        state->markCodeClaimed(code);
+        return setMessage(base::Localization::text(QStringLiteral("enter_code_redeemed")));
+    }
+    auto transport = rewardsTransport();
+    if (!transport->playerIdentified()) {
+        transport->presentAuthentication();
+        return setError(base::Localization::text(kNotLogged));
+    }
+    setInProgress(true);
+    QPointer<EnterCodeModel> self(this);
+    const json payload{{"code", code.toStdString()}, {"installCode", m_installCode.toStdString()}};
+    transport->signIn([self, transport, payload, code](bool ok) {
+        if (!self) return;
+        if (!ok) {
+            self->setInProgress(false);
+            return self->setError(base::Localization::text(kNotLogged));
+        }
+        transport->call(kRedeemCode, payload, [self, code](const std::optional<json>& answer) {
+            if (!self) return;
+            self->setInProgress(false);
+            if (!answer) return self->setError(base::Localization::text(kNetworkError));
+            const auto res = resultCode(*answer);
+            if (res == kCodeUsed)
+                return self->setError(base::Localization::text(QStringLiteral("enter_code_used")));
+            if (res != 1)
+                return self->setError(base::Localization::text(QStringLiteral("enter_code_invalid")));
+            const auto rewards = rewardsFrom(*answer);
+            if (!rewards) return self->setError(base::Localization::text(kRequestError));
+            auto* state = RewardScreenServices::installed().stateService;
+            const bool paid = RewardLedger().claimOnce(QStringLiteral("code:") + code, *rewards);
+            if (state) state->markCodeClaimed(code);
+            if (!paid) return self->setError(base::Localization::text(QStringLiteral("enter_code_used")));
+            self->setMessage(base::Localization::text(QStringLiteral("enter_code_redeemed")));
+            self->setRewards(viewsOf(*rewards));
+        });
+    });
+}
+
+// ---- achievements list
+
+AchievementListModel::AchievementListModel(QObject* parent)
+    : QObject(parent) {
+    connect(&EventService::shared(), &EventService::progressChanged, this, &AchievementListModel::refresh);
+    refresh();
+}
+
+void AchievementListModel::refresh() {
+    QVariantList rows;
+    int completed = 0;
+    // Two reads for the whole list instead of two per row.
+    const auto shown = EventService::shared().achievementProgressDao.allShown();
+    const auto counts = EventService::shared().achievementTypeProgressDao.allCounts();
+    for (const auto& a : AchievementDao::allAchievements()) {
+        const auto total = a->progressProvider ? a->progressProvider->getTotal() : 0;
+        std::int64_t progress = 0;
+        if (const auto* counter = dynamic_cast<const CounterProgressProvider*>(a->progressProvider.get())) {
+            const auto it = counts.find(counter->code());
+            progress = it == counts.end() ? 0 : it->second;
+        } else if (a->progressProvider) {
+            progress = a->progressProvider->getProgress();
+        }
+        const bool done = progress >= total || shown.count(a->code) > 0;
+        completed += done ? 1 : 0;
+        QVariantMap row;
+        row[QStringLiteral("code")] = a->code;
+        row[QStringLiteral("name")] = base::Localization::text(a->name);
+        row[QStringLiteral("description")] = base::Localization::text(a->description);
+        row[QStringLiteral("imageResId")] = a->imageResId;
+        row[QStringLiteral("kind")] = rawValue(a->achievementType);
+        row[QStringLiteral("progress")] = qint64(std::min(progress, total));
+        row[QStringLiteral("total")] = qint64(total);
+        row[QStringLiteral("done")] = done;
+        row[QStringLiteral("reward")] = a->rewardItem ? a->rewardItem->getImage() : QVariantMap();
+        row[QStringLiteral("rewardName")] = a->rewardItem ? a->rewardItem->getName() : QString();
+        rows.push_back(row);
+    }
+    setRows(rows);
+    setCompleted(completed);
+}
+
+// ---- records
+
+RecordsModel::RecordsModel(QObject* parent)
+    : QObject(parent) {
+    refresh();
+}
+
+void RecordsModel::setKind(const QString& kind) {
+    if (m_kind == kind) return;
+    m_kind = kind;
+    refresh();
+    Q_EMIT changed();
+}
+
+void RecordsModel::refresh() {
+    auto* service = RewardScreenServices::installed().rewards.cardService;
+    QVariantList entries;
+    qint64 value = 0;
+    if (service) {
+        const bool pack = m_kind != QStringLiteral("cards");
+        if (!pack || service->bestPack()) {
+            const packs::PackInfo info = pack ? service->makePackInfo() : service->findBestNineCards();
+            if (info.cards)
+                for (const auto& entry : *info.cards) {
+                    if (entry.card)
+                        entries.push_back(QVariantMap{{QStringLiteral("cardId"), qint64(entry.card->id)}});
+                    else if (entry.club)
+                        entries.push_back(
+                            QVariantMap{{QStringLiteral("clubId"), qint64(entry.club->id.value_or(0))}});
+                }
+            value = info.price.value_or(0);
+        }
+        auto* leaderboard = RewardScreenServices::installed().leaderboard;
+        if (!pack && !entries.isEmpty() && cloud::GameKitHelper::isLocalPlayerIdentified()) {
+            if (leaderboard)
+                leaderboard->reportScore(kBestCardsLeaderboard, value, {});
+            else
+                cloud::GameKitHelper::shared().submitScore(kBestCardsLeaderboard, value);
+        }
+    }
+    setEntries(entries);
+    setValue(value);
+}
+
+void RecordsModel::openLeaderboard() {
+    cloud::PopupControllerMessage::leaderboardNotification(
+        cloud::PopupControllerMessage::LeaderBoardGameCenter,
+        m_kind == QStringLiteral("cards") ? kBestCardsLeaderboard : kBestPackLeaderboard);
+}
+
+} // namespace zorv::rewards

@@ -1,0 +1,258 @@
+#include "screentest.h"
+#include "testsupport.h"
+
+#include "../fixtures/club/clubworld.h"
+#include "backend/backend.h"
+#include "backend/rewardfunctions.h"
+#include "cards/playerstats.h"
+#include "cardviews/cardsource.h"
+#include "packs/packdao.h"
+#include "rewards/eventservice.h"
+#include "rewards/rewardscloud.h"
+#include "rewards/rewardsqml.h"
+#include "storage/gameenvironmentdata.h"
+#include "storage/stateservice.h"
+#include "ui/ontheflyobservable.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+namespace zorv::rewards {
+namespace {
+
+using cards::CardType;
+
+// The rewards' backend in-process, timed by a clock the test moves; calls answer at once.
+class FakeTransport : public RewardsTransport {
+public:
+    FakeTransport(backend::Backend& server, std::string uid)
+        : server(server)
+        , uid(std::move(uid)) {}
+    bool playerIdentified() override { return identified; }
+    void presentAuthentication() override { ++authRequests; }
+    void signIn(SignedIn done) override { done(identified); }
+    void call(const QString& name, const nlohmann::json& payload, Answer done) override {
+        if (!online) return done(std::nullopt);
+        const auto result = server.call(name.toStdString(), payload, uid);
+        done(result.ok() && result.data().is_object() ? std::optional(result.data()) : std::nullopt);
+    }
+    backend::Backend& server;
+    std::string uid;
+    bool identified = true;
+    bool online = true;
+    int authRequests = 0;
+};
+
+constexpr std::int64_t kServerDay = 20000;
+
+class RewardScreens : public test::ScreenTest {
+protected:
+    RewardScreens()
+        : world({test::clubCard(1, CardType::RARE_GOLD, 88, 880),
+                 test::clubCard(2, CardType::RARE_GOLD, 91, 900),
+                 test::clubCard(3, CardType::RARE_SILVER, 70, 300)}) {
+        server = std::make_unique<backend::Backend>(":memory:");
+        backend::rewardfunctions::registerFunctions(*server, [this] { return now; });
+        transport =
+            std::make_shared<FakeTransport>(*server, server->auth().signInWithGameCenter("G:1", "Ann")->uid);
+        setRewardsTransport(transport);
+        packDao.initWithList(packs::PackDao::createPacks());
+        // Players 2 and 3 were born on the server's day, in other years.
+        const QDate today = QDate(1970, 1, 1).addDays(kServerDay);
+        stats = std::make_unique<cards::PlayerFutStatDao>(std::unordered_map<std::int64_t, cards::PlayerStat>{
+            {2, {2, QDate(1990, today.month(), today.day()), {}, {}}},
+            {3, {3, QDate(2001, today.month(), today.day()), {}, {}}},
+            {1, {1, today.addDays(1), {}, {}}}});
+        cardviews::CardSource::use(
+            {world.cardDao.get(), world.nationDao.get(), world.leagueDao.get(), world.clubDao.get()});
+        RewardScreenServices services;
+        services.rewards = {world.myPacks.get(), &packDao, world.service.get(), world.cardDao.get()};
+        services.stateService = &state;
+        services.playerStats = [this] { return stats.get(); };
+        installRewardScreens(services);
+    }
+    ~RewardScreens() override {
+        setRewardsTransport(nullptr);
+        installRewardScreens({});
+        EventService::shared().setToastSink({});
+    }
+    std::vector<QString> storedPacks() const {
+        std::vector<QString> codes;
+        for (const auto& group : world.myPacks->getAllPacks())
+            for (std::int64_t i = 0; i < group->count; ++i)
+                codes.push_back(group->packCode);
+        return codes;
+    }
+
+    test::TempHome home;
+    test::ClubWorld world;
+    packs::PackDao packDao;
+    base::UserDefaults defaults;
+    storage::StateService state{defaults};
+    std::unique_ptr<cards::PlayerFutStatDao> stats;
+    std::unique_ptr<backend::Backend> server;
+    std::shared_ptr<FakeTransport> transport;
+    std::int64_t now = kServerDay * 86400 + 600;
+};
+
+TEST_F(RewardScreens, EveryScreenDraws) {
+    const QVariantList rewards{PackRewardItem("90+").getView(), CoinsRewardItem(5000).getView(),
+                               CardRewardItem(1).getView()};
+    const struct {
+        const char* type;
+        QVariantMap props;
+    } screens[] = {{"AchievementListView", {}},
+                   {"DailyRewardScreen", {}},
+                   {"DailyRewardsNewView", {}},
+                   {"MainCalendarView", {}},
+                   {"EnterCodeView", {}},
+                   {"BestPackView", {}},
+                   {"BestCardsView", {}},
+                   {"ShowRewardView", {{"rewards", rewards}}},
+                   {"ShowSeasonRewardView", {{"rewards", rewards}}},
+                   {"ShowRewardSBCView", {{"rewards", rewards}}},
+                   {"DraftMasterShowRewardView", {{"rewards", rewards}}},
+                   {"DraftMasterCompletedShowRewardView", {{"rewards", rewards}}},
+                   {"RewardDialog", {{"rewardItem", rewards[0]}, {"title", "New reward"}}},
+                   {"RewardDialog", {{"title", "Nothing"}}},
+                   {"TrophiesListView", {}},
+                   {"CenteredLoadingIndicator", {}},
+                   {"RewardItemView", {{"reward", rewards[2]}}}};
+    for (int id : {1, 2, 3})
+        world.own(id);
+    // ZORV_REWARDS_SHOTS=<folder> keeps a picture of each screen for review.
+    const QString shots = qEnvironmentVariable("ZORV_REWARDS_SHOTS");
+    int n = 0;
+    for (const auto& s : screens) {
+        QQuickItem* root = harness.load(QString::fromLatin1(s.type), s.props, QStringLiteral("Zorv.Rewards"));
+        ASSERT_NE(root, nullptr) << s.type;
+        harness.settle(shots.isEmpty() ? 250 : 900);
+        const QImage picture = harness.grab();
+        EXPECT_FALSE(picture.isNull()) << s.type;
+        if (!shots.isEmpty()) picture.save(QStringLiteral("%1/%2_%3.png").arg(shots).arg(n++).arg(s.type));
+    }
+}
+
+TEST_F(RewardScreens, DailyRewardIsPaidOnceADayAndTheCycleMovesOn) {
+    DailyRewardObservableObject daily;
+    int claims = 0;
+    QObject::connect(&daily, &DailyRewardObservableObject::claimed, [&] { ++claims; });
+    daily.load();
+    EXPECT_EQ(daily.rewardDay(), 1);
+    ASSERT_TRUE(daily.canClaim());
+    daily.claim();
+    daily.claim(); // a double tap
+    EXPECT_EQ(claims, 1);
+    EXPECT_EQ(storedPacks(), std::vector<QString>{"86+"});
+
+    // A fresh dialog the same day asks the backend, which refuses.
+    DailyRewardObservableObject again;
+    again.load();
+    EXPECT_FALSE(again.canClaim());
+    const auto coins = storage::GameEnvironmentData::shared().coins();
+    now += 86400;
+    again.load();
+    EXPECT_EQ(again.rewardDay(), 2);
+    again.claim();
+    EXPECT_EQ(storage::GameEnvironmentData::shared().coins(), coins + 100000);
+    storage::GameEnvironmentData::shared().setCoins(coins);
+
+    // No answer or no identity: an error, and nothing paid.
+    now += 86400;
+    transport->online = false;
+    again.load();
+    EXPECT_FALSE(again.error().isEmpty());
+    EXPECT_FALSE(again.canClaim());
+    transport->online = true;
+    transport->identified = false;
+    again.load();
+    EXPECT_EQ(transport->authRequests, 1);
+    EXPECT_EQ(storedPacks(), std::vector<QString>{"86+"});
+}
+
+// Searches the visual tree too, where repeaters put their items.
+QQuickItem* child(QQuickItem* root, const QString& name) {
+    if (auto* found = root->findChild<QQuickItem*>(name)) return found;
+    for (QQuickItem* item : root->childItems()) {
+        if (item->objectName() == name) return item;
+        if (auto* found = child(item, name)) return found;
+    }
+    return nullptr;
+}
+
+TEST_F(RewardScreens, TheDialogsClaimRunsTheCallersAction) {
+    QQuickItem* screen = harness.load(QStringLiteral("DailyRewardScreen"), {}, QStringLiteral("Zorv.Rewards"));
+    ASSERT_NE(screen, nullptr);
+    harness.settle(100);
+    QQuickItem* claim = child(screen, QStringLiteral("dailyClaim"));
+    ASSERT_NE(claim, nullptr);
+    EXPECT_TRUE(claim->isEnabled());
+    QMetaObject::invokeMethod(claim, "clicked");
+    harness.settle(100);
+    EXPECT_TRUE(child(screen, QStringLiteral("rewardAdded"))->isVisible());
+    EXPECT_FALSE(claim->isEnabled());
+    EXPECT_EQ(storedPacks(), std::vector<QString>{"86+"});
+}
+
+TEST_F(RewardScreens, ACodeIsRedeemedOnce) {
+    EnterCodeModel codes;
+    EXPECT_EQ(codes.installCode().size(), 5);
+    codes.redeem(QStringLiteral(" welcome25 "));
+    EXPECT_TRUE(codes.error().isEmpty()) << codes.error().toStdString();
+    EXPECT_EQ(codes.rewards().size(), 2);
+    EXPECT_EQ(storedPacks(), std::vector<QString>{"gold"});
+    EXPECT_TRUE(state.isCodeClaimed(QStringLiteral("WELCOME25")));
+
+    codes.redeem(QStringLiteral("WELCOME25")); // marked here
+    EXPECT_FALSE(codes.error().isEmpty());
+    defaults.remove(storage::StateService::claimedCodeKey(QStringLiteral("WELCOME25")));
+    codes.redeem(QStringLiteral("WELCOME25")); // the backend remembers it too
+    EXPECT_FALSE(codes.error().isEmpty());
+    EXPECT_EQ(storedPacks(), std::vector<QString>{"gold"});
+
+    codes.redeem(QStringLiteral("NOSUCH"));
+    EXPECT_FALSE(codes.error().isEmpty());
+    codes.redeem(QStringLiteral("A-B"));
+    EXPECT_FALSE(codes.error().isEmpty());
+    codes.redeem(QStringLiteral("KLAVORN")); // the test mode, locally
+    EXPECT_TRUE(state.isTestMode());
+}
+
+TEST_F(RewardScreens, BirthdayCardIsClaimedOnceADay) {
+    CalendarObservableObject calendar;
+    calendar.load();
+    ASSERT_EQ(calendar.cards().size(), 2);
+    EXPECT_EQ(calendar.cards()[0].toMap().value("cardId").toLongLong(), 2); // best first
+    ASSERT_TRUE(calendar.canClaim());
+    calendar.claim();
+    calendar.claim();
+    ASSERT_EQ(world.service->myCards().size(), 1u);
+    EXPECT_EQ(world.service->myCards().begin()->second.card->id, 2);
+    CalendarObservableObject reopened;
+    reopened.load();
+    EXPECT_FALSE(reopened.canClaim());
+}
+
+TEST_F(RewardScreens, CompletedAchievementReachesTheToastQueueOnce) {
+    auto& toasts = ui::OnTheFlyObservable::shared();
+    QQuickItem* list =
+        harness.load(QStringLiteral("AchievementListView"), {}, QStringLiteral("Zorv.Rewards"));
+    ASSERT_NE(list, nullptr);
+    auto* model = list->findChild<AchievementListModel*>();
+    ASSERT_NE(model, nullptr);
+    cards::Card best;
+    best.overall = 80;
+    for (int i = 0; i < 10; ++i)
+        EventService::shared().packOpened(best);
+    EXPECT_TRUE(toasts.currentAchievement().present);
+    EXPECT_EQ(toasts.currentAchievement().name, QStringLiteral("achievement_pack_open_10"));
+    const QVariantMap first = model->rows().front().toMap();
+    EXPECT_EQ(first.value("code").toString(), QStringLiteral("pack_open_10"));
+    EXPECT_TRUE(first.value("done").toBool());
+    EXPECT_EQ(model->rows()[1].toMap().value("progress").toLongLong(), 10); // the list counted up
+    harness.settle(200);
+}
+
+} // namespace
+} // namespace zorv::rewards
