@@ -9,6 +9,7 @@
 #include "packs/cardservice.h"
 #include "packs/mypacksdao.h"
 #include "platform/interstitial.h"
+#include "rewards/eventservice.h"
 #include "rewards/rewardsqml.h"
 #include "sbc/sbcmodels.h"
 #include "seasons/objectivedispatch.h"
@@ -49,6 +50,9 @@ int main(int argc, char* argv[]) {
         club.clubDao = &am.clubDao();
         club.myPacksDao = &am.myPacksDao();
         club.environment = &zorv::storage::GameEnvironmentData::shared();
+        club.checkCoinAchievements = [] {
+            zorv::rewards::EventService::shared().checkAchievements(zorv::rewards::AchievementType::COINS);
+        };
         zorv::club::ClubServices::install(club);
         zorv::cardviews::CardSource::useOwnedCardIds(
             [&am] { return am.cardService().collectOwnedCardIds(); });

@@ -49,6 +49,21 @@ public:
     }
 };
 
+// A paid challenge counts for the season objectives (through the hub) and for the challenge
+// achievements.
+class ChallengeEvents : public sbc::SBCEventSink {
+public:
+    explicit ChallengeEvents(seasons::EventManager& hub)
+        : m_hub(hub) {}
+    void sbcFinished(const sbc::SquadBuilderChallange& challenge) override {
+        m_hub.sbcFinished(challenge);
+        rewards::EventService::shared().raiseCounter(rewards::AchievementType::FINISH_SBC);
+    }
+
+private:
+    seasons::EventManager& m_hub;
+};
+
 } // namespace
 
 AppManager& AppManager::shared() {
@@ -156,7 +171,8 @@ AppManager::AppManager(base::UserDefaults& defaults)
     m_eventManager = std::make_unique<seasons::EventManager>(*m_objectiveDispatcher, std::move(hooks));
     // Pack openings report to the hub, the achievements and the best-pack leaderboard.
     m_cardService->setEvents({m_eventManager.get(), &rewards::EventService::shared(), m_leaderboard.get()});
-    m_sbcService->setEventSink(m_eventManager.get());
+    m_challengeEvents = std::make_unique<ChallengeEvents>(*m_eventManager);
+    m_sbcService->setEventSink(m_challengeEvents.get());
 
     // 22. The stored packs.
     m_myPacksDao =

@@ -36,6 +36,7 @@ class MyPacksDao;
 namespace zorv::sbc {
 class SBCService;
 class SBCRewardLedger;
+class SBCEventSink;
 } // namespace zorv::sbc
 namespace zorv::evolutions {
 class EvolutionsManager;
@@ -130,6 +131,7 @@ private:
     std::unique_ptr<packs::MyPacksDao> m_myPacksDao;
     std::unique_ptr<seasons::ObjectiveDispatcher> m_objectiveDispatcher;
     std::unique_ptr<seasons::EventManager> m_eventManager;
+    std::unique_ptr<sbc::SBCEventSink> m_challengeEvents;
     std::unique_ptr<seasons::SeasonObjectivesContentSink> m_seasonObjectivesContent;
     std::unique_ptr<ContentUpdate> m_contentUpdate;
     std::unique_ptr<sbc::SBCRewardLedger> m_sbcLedger;
