@@ -58,8 +58,8 @@ StdNavigationBar {
             Item {
                 id: inner
                 anchors.fill: parent
-                readonly property real W: width
-                readonly property real H: height
+                readonly property real w: width
+                readonly property real h: height
 
                 Column {
                     anchors.centerIn: parent
@@ -69,23 +69,23 @@ StdNavigationBar {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: L10n.text("top_players").toUpperCase()
                         textFormat: Text.PlainText
-                        font: Fonts.dinRegular(Math.max(1, inner.H * 0.05))
+                        font: Fonts.dinRegular(Math.max(1, inner.h * 0.05))
                         color: "black"
                     }
                     Row {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        height: inner.H * 0.25
+                        height: inner.h * 0.25
                         spacing: 4
                         Repeater {
                             model: ["cardLeft", "cardCenter", "cardRight"]
                             Item {
                                 required property string modelData
                                 required property int index
-                                width: (inner.H * 0.25 - inner.H * 0.04) * 100 / 109 + (index === 1 ? inner.H * 0.04 * 100 / 109 : 0)
-                                height: inner.H * 0.25
+                                width: (inner.h * 0.25 - inner.h * 0.04) * 100 / 109 + (index === 1 ? inner.h * 0.04 * 100 / 109 : 0)
+                                height: inner.h * 0.25
                                 CardSBView {
-                                    y: parent.index === 1 ? 0 : inner.H * 0.04
-                                    height: parent.height - (parent.index === 1 ? 0 : inner.H * 0.04)
+                                    y: parent.index === 1 ? 0 : inner.h * 0.04
+                                    height: parent.height - (parent.index === 1 ? 0 : inner.h * 0.04)
                                     width: height * 100 / 109
                                     anchors.horizontalCenter: parent.horizontalCenter
                                     face: CardFaces.card(root.num(root.m[parent.modelData]))
@@ -97,21 +97,21 @@ StdNavigationBar {
                         anchors.horizontalCenter: parent.horizontalCenter
                         spacing: 2
                         SummaryNumberBox {
-                            width: inner.W * 0.3
-                            height: inner.H * 0.22
+                            width: inner.w * 0.3
+                            height: inner.h * 0.22
                             value: root.num(root.m.rating)
                             textColor: "#108ffa"
                             labelKey: "rating"
                         }
                         SummarySquadRatingView {
                             objectName: "scoreBox"
-                            width: inner.W * 0.27
-                            height: inner.H * 0.22
+                            width: inner.w * 0.27
+                            height: inner.h * 0.22
                             value: root.num(root.m.chemistry) + root.num(root.m.rating)
                         }
                         SummaryNumberBox {
-                            width: inner.W * 0.3
-                            height: inner.H * 0.22
+                            width: inner.w * 0.3
+                            height: inner.h * 0.22
                             value: root.num(root.m.chemistry)
                             textColor: "#2fbf58"
                             labelKey: "chemistry"
@@ -126,8 +126,8 @@ StdNavigationBar {
                             SummaryMostPlayersView {
                                 required property int index
                                 readonly property var info: root.tile(index)
-                                width: inner.W * (index === 1 ? 0.28 : 0.24)
-                                height: inner.H * (index === 1 ? 0.3 : 0.26)
+                                width: inner.w * (index === 1 ? 0.28 : 0.24)
+                                height: inner.h * (index === 1 ? 0.3 : 0.26)
                                 img: info.img
                                 title: info.title
                                 count: info.count

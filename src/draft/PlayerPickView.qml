@@ -24,13 +24,17 @@ Item {
 
     Component.onCompleted: cards = session ? session.pickCards : []
 
+    // The first tap keeps its card; every later tap, however fast, is ignored. A refused keep (the
+    // balance no longer covers the pack) leaves the offer open.
     function pick(card, index) {
         if (root.picking || root.picked) return false
         root.picking = true
-        if (!root.session.keepPick(index) || !pickedCard.attach(card.cardId)) {
+        if (!root.session.keepPick(index)) {
             root.picking = false
             return false
         }
+        // The card is in the club; without its copy to show there is nothing left to choose.
+        if (!pickedCard.attach(card.cardId)) root.closeRequested()
         return true
     }
 

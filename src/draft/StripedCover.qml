@@ -28,10 +28,19 @@ Item {
         visible: false
     }
 
+    // Both go through textures of their own: the painted mask only has one on the render thread.
+    ShaderEffectSource {
+        id: maskTexture
+        anchors.fill: parent
+        sourceItem: stripes
+        hideSource: true
+        visible: false
+    }
+
     OpacityMask {
         anchors.fill: parent
         source: picture
-        maskSource: stripes
+        maskSource: maskTexture
         visible: root.fraction > 0
     }
 }

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "squad/qml/squadmodel.h"
+
 #include <QObject>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-namespace zorv::squad {
-class SquadModel;
-}
 
 namespace zorv::draft {
 
