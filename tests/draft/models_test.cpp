@@ -6,6 +6,7 @@
 #include "draft/draftcontext.h"
 #include "draft/draftevents.h"
 #include "draft/draftsearch.h"
+#include "cards/carddao.h"
 #include "squad/qml/squadmodel.h"
 #include "squad/savedsquads.h"
 #include "testsupport.h"
