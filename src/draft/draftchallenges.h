@@ -55,8 +55,8 @@ public:
     static std::vector<DraftChallengePtr> build(const QByteArray& poolsJson);
     // Problems of the table against the catalogues (pool sizes, unknown ids, formations); empty when
     // sound. The start-up step stops the application with these lines.
-    static QStringList check(const std::vector<DraftChallengePtr>& table, const cards::CardLookupProvider& cardDao,
-                             const squad::FormationDao& formations);
+    static QStringList check(const std::vector<DraftChallengePtr>& table,
+                             const cards::CardLookupProvider& cardDao, const squad::FormationDao& formations);
 };
 
 // The ten challenges of a level (1 or 2), numbered 0 to 9; the same shared objects on every call.
@@ -64,7 +64,8 @@ public:
 class LevelDraftDao {
 public:
     static std::vector<DraftChallengePtr> getChallenges(int level);
-    static std::vector<DraftChallengePtr> getChallenges(const std::vector<DraftChallengePtr>& table, int level);
+    static std::vector<DraftChallengePtr> getChallenges(const std::vector<DraftChallengePtr>& table,
+                                                        int level);
 };
 
 struct DBCLevel {
@@ -95,8 +96,12 @@ struct DBCLevelScore {
     int allChallenges = 1;
 
     bool isCompleted() const { return challengesCompleted == allChallenges; }
-    QString progressText() const { return QStringLiteral("%1/%2").arg(challengesCompleted).arg(allChallenges); }
-    float progress() const { return static_cast<float>(challengesCompleted) / static_cast<float>(allChallenges); }
+    QString progressText() const {
+        return QStringLiteral("%1/%2").arg(challengesCompleted).arg(allChallenges);
+    }
+    float progress() const {
+        return static_cast<float>(challengesCompleted) / static_cast<float>(allChallenges);
+    }
     bool isUnlocked() const { return challengesToUnlock <= 0; }
 };
 

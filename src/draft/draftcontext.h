@@ -43,7 +43,6 @@ public:
     // Game Center and the device.
     std::function<bool()> isPlayerIdentified;
     std::function<QString()> playerDisplayName;
-    std::function<void()> requestSignIn;
     std::function<void(const QString& leaderboard)> showLeaderboard;
     std::function<void(const QString& leaderboard, std::int64_t score)> reportScore;
     std::function<void(bool disabled)> setIdleTimerDisabled;
@@ -64,5 +63,14 @@ public:
 
 // The leaderboard of the offline draft's scores.
 inline const QString kBestDraftLeaderboard = QStringLiteral("BestDraft25");
+
+} // namespace zorv::draft
+
+namespace zorv::draft {
+
+// The start-up check of the draft data, once: the card pool and formations can always complete a
+// draft, the challenge table's pools and the drafts file resolve. Any problem stops the application
+// with every problem listed (source Zorv_Games_25/DraftData).
+void checkDraftDataOrStop(const DraftContext& context);
 
 } // namespace zorv::draft

@@ -38,7 +38,8 @@ public:
 class DraftPresenterImpl : public DraftPresenter {
 public:
     DraftPresenterImpl(DraftPoolPtr pool, const squad::FormationDao& formations, base::Random& appRandom,
-                       base::UserDefaults* defaults = nullptr, std::unique_ptr<base::Random> formationRandom = {});
+                       base::UserDefaults* defaults = nullptr,
+                       std::unique_ptr<base::Random> formationRandom = {});
 
     void startDraft(const QString& formation, bool newDraft) override;
     QStringList drawFormations() override { return m_formationDrawer.drawFormations(); }

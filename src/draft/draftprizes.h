@@ -18,7 +18,9 @@ struct DraftPrize {
     bool forceTrueName = false;
 
     static DraftPrize pack(QString code) { return {Kind::Pack, std::move(code), 0, false}; }
-    static DraftPrize card(std::int64_t id, bool forceTrueName) { return {Kind::Card, {}, id, forceTrueName}; }
+    static DraftPrize card(std::int64_t id, bool forceTrueName) {
+        return {Kind::Card, {}, id, forceTrueName};
+    }
     bool operator==(const DraftPrize&) const = default;
 };
 

@@ -53,7 +53,8 @@ public:
     // Stores the result of a finished match (draws not allowed, so a level score carries its
     // shoot-out), fixes the prizes when the run ends and reports the match, and a won draft.
     // Nothing is stored once the run is over.
-    DraftMatchOutcome recordResult(const match::MatchSimulationResult& result, const squad::SquadBuilder& mySquad);
+    DraftMatchOutcome recordResult(const match::MatchSimulationResult& result,
+                                   const squad::SquadBuilder& mySquad);
     // Stage 4, then one stored pack per prize code, prize 1 first; a run not over, or already
     // collected, pays nothing. Returns the codes paid.
     std::vector<QString> collectPrizes(const std::function<void(const QString& code)>& storePack);
@@ -68,10 +69,12 @@ match::TeamSquad makeDraftTeam(std::shared_ptr<squad::SquadBuilder> squad, const
                                std::int64_t badgeId, std::pair<std::int64_t, std::int64_t> kit);
 // A computer team: a random club's squad over the catalogue, marked as a draft squad; its badge and
 // name are the club of its first card. None when the catalogue fields no club.
-std::optional<match::TeamSquad> makeBotTeam(const cards::CardDao& cardDao, const squad::FormationDao& formations,
-                                            base::RandomGenerator& random, std::pair<std::int64_t, std::int64_t> kit);
+std::optional<match::TeamSquad> makeBotTeam(const cards::CardDao& cardDao,
+                                            const squad::FormationDao& formations,
+                                            base::RandomGenerator& random,
+                                            std::pair<std::int64_t, std::int64_t> kit);
 // Plays the match for a seed with draws not allowed.
-match::MatchSimulationResultPtr simulateDraftMatch(const match::MatchSimulation& simulation, std::int64_t seed,
-                                                   const cards::CardDao& cardDao);
+match::MatchSimulationResultPtr simulateDraftMatch(const match::MatchSimulation& simulation,
+                                                   std::int64_t seed, const cards::CardDao& cardDao);
 
 } // namespace zorv::draft

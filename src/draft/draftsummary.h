@@ -44,7 +44,8 @@ struct DraftSummaryModel {
 
     // Equal counts keep the key that was counted first, so the same squad always shows the same
     // links.
-    static DraftSummaryModel build(std::shared_ptr<squad::SquadBuilder> squad, const cards::CardLookupProvider& cardDao);
+    static DraftSummaryModel build(std::shared_ptr<squad::SquadBuilder> squad,
+                                   const cards::CardLookupProvider& cardDao);
 
     // "f_<nation>" for a nation; for a league "l_<league>" with real names, else "club_0".
     static QString linkImageName(std::int64_t nationId, std::int64_t leagueId, bool realNames = true);

@@ -31,7 +31,8 @@ class DraftMatchObservableObject : public QObject {
     Q_PROPERTY(QString error READ error NOTIFY changed)
     Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
     Q_PROPERTY(bool shouldUpgradeApp READ shouldUpgradeApp NOTIFY changed)
-    Q_PROPERTY(bool shoudUpgradeModalActive READ shoudUpgradeModalActive WRITE setShoudUpgradeModalActive NOTIFY changed)
+    Q_PROPERTY(bool shoudUpgradeModalActive READ shoudUpgradeModalActive WRITE setShoudUpgradeModalActive
+                   NOTIFY changed)
     Q_PROPERTY(int draftState READ draftState NOTIFY changed)
     Q_PROPERTY(bool canPlayBotMatch READ canPlayBotMatch NOTIFY changed)
     Q_PROPERTY(bool canPlayOnlineMatch READ canPlayOnlineMatch NOTIFY changed)

@@ -7,6 +7,7 @@
 #include "draft/draftpresenter.h"
 #include "draft/draftstate.h"
 #include "draft/draftsummary.h"
+#include "squad/qml/squadmodel.h"
 
 #include <QAbstractListModel>
 #include <QObject>
@@ -16,10 +17,6 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
-
-namespace zorv::squad {
-class SquadModel;
-}
 
 namespace zorv::draft {
 
@@ -85,11 +82,15 @@ public:
     QVariantMap rewardItem() const;
     bool finished() const { return m_finished; }
 
-    // The offline draft. New: the squad is empty and a formation is to be chosen. Resumed: the
-    // squad's stored formation, and the options stored with the draft.
-    Q_INVOKABLE void openOffline();
-    // A draft challenge of a level (1, 2) and position (0..9); false for an unknown one.
-    Q_INVOKABLE bool openChallenge(int level, int position);
+    // The offline draft on the squad saved under "draft". New: a fresh draft squad on "4-4-2" and
+    // the formation chooser (returns true). Resumed: the saved squad and, on its formation, the
+    // options stored with the draft (returns false).
+    Q_INVOKABLE bool openOffline(zorv::squad::SquadModel* squad, bool newDraft);
+    // A draft challenge of a level (1, 2) and position (0..9), on the squad saved for it and the
+    // challenge's formation; false for an unknown one.
+    Q_INVOKABLE bool openChallenge(zorv::squad::SquadModel* squad, int level, int position);
+    // The formation chooser's choice: the squad moves to it and the draft is drawn.
+    Q_INVOKABLE void chooseFormation(zorv::squad::SquadModel* squad, const QString& formation);
 
     Q_INVOKABLE QStringList drawFormations();
     // The formation is chosen (new draft) or the screen opens on a draft in progress.
@@ -167,8 +168,8 @@ class ChallengeObservableObject : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int levelNumber READ levelNumber WRITE setLevelNumber NOTIFY levelNumberChanged)
-    Q_PROPERTY(zorv::draft::ChallengeLevelObservableObject* challengeLevelObservableObject MEMBER m_levels NOTIFY
-                   levelNumberChanged)
+    Q_PROPERTY(zorv::draft::ChallengeLevelObservableObject* challengeLevelObservableObject MEMBER m_levels
+                   NOTIFY levelNumberChanged)
     Q_PROPERTY(int count READ rowCount NOTIFY levelNumberChanged)
 public:
     enum Role {

@@ -1,6 +1,5 @@
-# The draft screens: their QML files and the thin view objects they lean on. Kept apart from the
-# draft core's own lists in CMakeLists.txt.
-file(GLOB draft_screen_qml CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*.qml)
+# The draft screens' thin view objects and what the views link. Kept apart from the draft core's
+# own lists in CMakeLists.txt (every *.qml file of the folder is a view of the module).
 set(draft_screen_sources
   views/draftpaint.cpp views/draftpaint.h
   views/draftviewobjects.cpp views/draftviewobjects.h

@@ -1,0 +1,41 @@
+#include "draft/draftprizes.h"
+
+#include "base/localization.h"
+
+namespace zorv::draft {
+
+namespace {
+const std::array<std::array<const char*, 3>, 6> kPrizeLists = {{
+    {"silver", "gold", "gold"},
+    {"82+", "83+", "84+"},
+    {"84+", "85+", "86+"},
+    {"tots", "87+", "88+"},
+    {"tots", "89+", "90+"},
+    {"pick_tots_3", "91+", "92+"},
+}};
+} // namespace
+
+std::array<QString, 3> Reward::prizesForWins(int wins, bool isBot) {
+    int index = isBot ? wins : wins + 1;
+    if (index < 0 || index >= static_cast<int>(kPrizeLists.size()))
+        index = static_cast<int>(kPrizeLists.size()) - 1;
+    const auto& row = kPrizeLists[static_cast<size_t>(index)];
+    return {QString::fromLatin1(row[0]), QString::fromLatin1(row[1]), QString::fromLatin1(row[2])};
+}
+
+std::vector<Reward> Reward::draftRewards(bool isBot) {
+    std::vector<Reward> rows;
+    for (int i = 0; i < 5; ++i) {
+        const auto codes = prizesForWins(i, isBot);
+        Reward r;
+        r.img = QStringLiteral("win%1").arg(i);
+        r.name = base::Localization::text(QStringLiteral("_%1_wins").arg(i));
+        r.prize1 = DraftPrize::pack(codes[0]);
+        r.prize2 = DraftPrize::pack(codes[1]);
+        r.prize3 = DraftPrize::pack(codes[2]);
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+} // namespace zorv::draft
