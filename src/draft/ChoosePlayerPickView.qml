@@ -76,6 +76,7 @@ Item {
 
         OnePickView {
             required property int index
+            objectName: "pickSlot" + index
             x: root.slots[index].x
             y: root.slots[index].y
             width: root.slots[index].w

@@ -44,9 +44,11 @@ public:
     Q_INVOKABLE QVariantList managers() {
         QVariantList out;
         for (const auto& m : squad::ManagersDao::allManagers()) {
-            out << QVariantMap{{"id", static_cast<qint64>(m->id())}, {"name", m->name()},
+            out << QVariantMap{{"id", static_cast<qint64>(m->id())},
+                               {"name", m->name()},
                                {"nationId", static_cast<qint64>(m->nationId())},
-                               {"leagueId", static_cast<qint64>(m->leagueId())}, {"cardType", "RARE_GOLD"}};
+                               {"leagueId", static_cast<qint64>(m->leagueId())},
+                               {"cardType", "RARE_GOLD"}};
             if (out.size() == 5) break;
         }
         return out;
@@ -110,7 +112,10 @@ class FakeMatchModel : public QObject {
     Q_PROPERTY(bool showAdOnLeave MEMBER showAdOnLeave NOTIFY changed)
 
 public:
-    Q_INVOKABLE bool playBotMatch() { ++botMatches; return true; }
+    Q_INVOKABLE bool playBotMatch() {
+        ++botMatches;
+        return true;
+    }
     Q_INVOKABLE void startOnlineMatch() {
         connecting = true;
         Q_EMIT changed();

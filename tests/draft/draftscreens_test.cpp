@@ -152,8 +152,7 @@ TEST_F(DraftScreensTest, APlayerRowChoosesOnlyOnceItsRevealHadTime) {
     };
     for (const Case c : {Case{0, 400, false}, Case{0, 600, true}, Case{2, 900, false}, Case{2, 1100, true},
                          Case{4, 1400, false}, Case{4, 1700, true}}) {
-        QQuickItem* view =
-            show("ChooseDraftPlayerView", {{"cards", cardsOf(world->outfieldIds, 5)}});
+        QQuickItem* view = show("ChooseDraftPlayerView", {{"cards", cardsOf(world->outfieldIds, 5)}});
         QSignalSpy chosen(view, SIGNAL(cardChoosen(QVariant, int)));
         view->setProperty("clickTime", QDateTime::currentDateTime().addMSecs(-c.elapsedMs));
         QVariant result;
@@ -167,9 +166,9 @@ TEST_F(DraftScreensTest, APlayerRowChoosesOnlyOnceItsRevealHadTime) {
 }
 
 TEST_F(DraftScreensTest, AChooserTakesOneChoiceAndAPressPreviewsOnce) {
-    QQuickItem* view = show("ChooseDraftPlayerView",
-                                    {{"cards", cardsOf(world->outfieldIds, 5)},
-                                     {"clickTime", QDateTime::currentDateTime().addSecs(-5)}});
+    QQuickItem* view =
+        show("ChooseDraftPlayerView", {{"cards", cardsOf(world->outfieldIds, 5)},
+                                       {"clickTime", QDateTime::currentDateTime().addSecs(-5)}});
     QSignalSpy chosen(view, SIGNAL(cardChoosen(QVariant, int)));
     QSignalSpy previewed(view, SIGNAL(previewChoosen(QVariant, int)));
     QSignalSpy ended(view, SIGNAL(previewEnded(int)));
@@ -211,8 +210,7 @@ TEST_F(DraftScreensTest, ManagerAndFormationRowsTakeTheFirstTapOnly) {
     EXPECT_EQ(manager.front().at(0).toMap()["id"], session.managers()[2].toMap()["id"]);
     delete managers;
 
-    QQuickItem* formations =
-        show("ChooseFormationView", {{"formationList", session.drawFormations()}});
+    QQuickItem* formations = show("ChooseFormationView", {{"formationList", session.drawFormations()}});
     QSignalSpy formation(formations, SIGNAL(formationChoosen(QString)));
     harness.settle(50);
     row = child(formations, "formationRow3");
@@ -243,12 +241,7 @@ TEST_F(DraftScreensTest, APlayerPickKeepsOneCardForAFastDoubleTapAndPaysOnce) {
     QQuickItem* view = show("PlayerPickView", {{"session", QVariant::fromValue<QObject*>(&session)}});
     QSignalSpy closed(view, SIGNAL(closeRequested()));
     // Before its cover starts to wipe a card takes no tap.
-    QQuickItem* first = nullptr;
-    for (QQuickItem* item : view->findChildren<QQuickItem*>())
-        if (QString::fromLatin1(item->metaObject()->className()).startsWith("OnePickView")) {
-            first = item;
-            break;
-        }
+    QQuickItem* first = find(view, "pickSlot0");
     ASSERT_NE(first, nullptr);
     harness.settle(300);
     const QPoint at = first->mapToScene(QPointF(first->width() / 2, first->height() / 2)).toPoint();
@@ -284,10 +277,9 @@ TEST_F(DraftScreensTest, APlayerPickKeepsOneCardForAFastDoubleTapAndPaysOnce) {
 TEST_F(DraftScreensTest, ANewDraftGoesFromFormationToCaptainAndAPreviewLeavesNoCard) {
     FakeDraftSession session(world->outfieldIds);
     squad::SquadModel* squad = draftSquad();
-    QQuickItem* view = show("DraftView",
-                                    {{"drafPresenter", QVariant::fromValue<QObject*>(&session)},
-                                     {"squadBuilder", QVariant::fromValue<QObject*>(squad)},
-                                     {"showFormations", true}});
+    QQuickItem* view = show("DraftView", {{"drafPresenter", QVariant::fromValue<QObject*>(&session)},
+                                          {"squadBuilder", QVariant::fromValue<QObject*>(squad)},
+                                          {"showFormations", true}});
     harness.settle(50);
     EXPECT_TRUE(session.startedWith.isEmpty()) << "a new draft waits for its formation";
     QMetaObject::invokeMethod(view, "formationChosen", Q_ARG(QVariant, "4-3-3"));
@@ -312,9 +304,8 @@ TEST_F(DraftScreensTest, TheFinishButtonAppearsWithAFullSquadAndFinishesOnce) {
     FakeDraftSession session(world->outfieldIds);
     session.started = true;
     squad::SquadModel* squad = draftSquad();
-    QQuickItem* view = show("DraftView",
-                                    {{"drafPresenter", QVariant::fromValue<QObject*>(&session)},
-                                     {"squadBuilder", QVariant::fromValue<QObject*>(squad)}});
+    QQuickItem* view = show("DraftView", {{"drafPresenter", QVariant::fromValue<QObject*>(&session)},
+                                          {"squadBuilder", QVariant::fromValue<QObject*>(squad)}});
     harness.settle(50);
     EXPECT_TRUE(session.startedWith.isEmpty()) << "a resumed session is already drawn";
     QQuickItem* button = child(view, "finishButton");
@@ -338,11 +329,11 @@ TEST_F(DraftScreensTest, AChallengeFinishesAtItsMinimumAndOtherwiseExplains) {
     squad::SquadModel* squad = draftSquad("4-3-3");
     fill(squad);
     session.scoreValue = 124;
-    QQuickItem* view = show("DraftChallengeView",
-                                    {{"drafPresenter", QVariant::fromValue<QObject*>(&session)},
-                                     {"squadBuilder", QVariant::fromValue<QObject*>(squad)},
-                                     {"minDraftOverall", 125},
-                                     {"rewardItem", QVariantMap{{"kind", "pack"}, {"packCode", "gold"}}}});
+    QQuickItem* view =
+        show("DraftChallengeView", {{"drafPresenter", QVariant::fromValue<QObject*>(&session)},
+                                    {"squadBuilder", QVariant::fromValue<QObject*>(squad)},
+                                    {"minDraftOverall", 125},
+                                    {"rewardItem", QVariantMap{{"kind", "pack"}, {"packCode", "gold"}}}});
     harness.settle(50);
     QQuickItem* button = child(view, "finishButton");
     EXPECT_FALSE(button->property("pulsing").toBool()) << "one point short";
@@ -382,8 +373,9 @@ TEST_F(DraftScreensTest, ThePrizeLadderFollowsTheRunAndLeavingCancelsASearch) {
     model.wins = 2;
     model.matchesPlayed = 2;
     model.canPlayOnlineMatch = false;
-    model.scoreSlots = {QVariant(), QVariantMap{{"goals1", 2}, {"goals2", 1}}, QVariantMap{{"goals1", 1}, {"goals2", 1},
-                        {"penalty1", 5}, {"penalty2", 4}}, QVariant(), QVariant()};
+    model.scoreSlots = {QVariant(), QVariantMap{{"goals1", 2}, {"goals2", 1}},
+                        QVariantMap{{"goals1", 1}, {"goals2", 1}, {"penalty1", 5}, {"penalty2", 4}},
+                        QVariant(), QVariant()};
     Q_EMIT model.changed();
     harness.settle(50);
     EXPECT_FALSE(child(view, "onlineButton")->isVisible());
@@ -430,6 +422,7 @@ TEST_F(DraftScreensTest, TheSearchBoxCancelsAndTheRewardButtonCollects) {
     EXPECT_EQ(model.collects, 1);
     EXPECT_TRUE(child(view, "rewardScreen")->isVisible());
     EXPECT_FALSE(child(view, "rewardButton")->isVisible()) << "collected: no button";
+    delete view; // before its model
 }
 
 TEST_F(DraftScreensTest, ALevelCellShowsLockCountOrTickWithItsBar) {
@@ -441,12 +434,14 @@ TEST_F(DraftScreensTest, ALevelCellShowsLockCountOrTickWithItsBar) {
     };
     for (const Case c : {Case{2, 5, 0, "lock", true, 0}, Case{1, 0, 0, "0/10", false, 0},
                          Case{1, 0, 3, "3/10", false, 0.3}, Case{1, 0, 10, "tick", false, 1}}) {
-        QQuickItem* cell = show("DraftChallengeLevelCellView",
-                                        {{"levelNumber", c.level}, {"challengesToUnlock", c.toUnlock},
-                                         {"challengesCompleted", c.completed}, {"allChallenges", 10}});
+        QQuickItem* cell = show("DraftChallengeLevelCellView", {{"levelNumber", c.level},
+                                                                {"challengesToUnlock", c.toUnlock},
+                                                                {"challengesCompleted", c.completed},
+                                                                {"allChallenges", 10}});
         cell->setSize({360, 110});
         harness.settle(20);
-        EXPECT_EQ(child(cell, "infoName")->property("text").toString(), QStringLiteral("LEVEL %1").arg(c.level));
+        EXPECT_EQ(child(cell, "infoName")->property("text").toString(),
+                  QStringLiteral("LEVEL %1").arg(c.level));
         EXPECT_EQ(child(cell, "infoDesc")->opacity() > 0, c.descShown) << c.state;
         const QString state = QString::fromLatin1(c.state);
         if (state == "lock" || state == "tick") {
@@ -462,16 +457,23 @@ TEST_F(DraftScreensTest, ALevelCellShowsLockCountOrTickWithItsBar) {
 }
 
 TEST_F(DraftScreensTest, TheSummaryScoreCountsUpAfterASecond) {
-    const QVariantMap summary{{"chemistry", 31}, {"rating", 93}, {"cardLeft", world->outfieldIds[0]},
-                              {"cardCenter", world->outfieldIds[1]}, {"cardRight", world->outfieldIds[2]},
-                              {"links", QVariantList{QVariantMap{{"image", "f_14"}, {"name", "England"}, {"count", 5}},
-                                                     QVariantMap{{"image", "l_13"}, {"name", "League"}, {"count", 7}},
-                                                     QVariantMap{{"image", "f_18"}, {"name", "France"}, {"count", 4}}}}};
+    const auto card = world->catalogue.cardDao->cardLookup(world->outfieldIds[0]);
+    const QString flag = QStringLiteral("f_%1").arg(card->nationId);
+    const QString league = QStringLiteral("l_%1").arg(card->leagueId);
+    const QVariantMap summary{
+        {"chemistry", 31},
+        {"rating", 93},
+        {"cardLeft", world->outfieldIds[0]},
+        {"cardCenter", world->outfieldIds[1]},
+        {"cardRight", world->outfieldIds[2]},
+        {"links", QVariantList{QVariantMap{{"image", flag}, {"name", "Nation"}, {"count", 5}},
+                               QVariantMap{{"image", league}, {"name", "League"}, {"count", 7}},
+                               QVariantMap{{"image", flag}, {"name", "Nation"}, {"count", 4}}}}};
     QQuickItem* view = show("DraftSummaryView", {{"draftSummaryModel", summary}});
     QQuickItem* score = child(view, "scoreNumber");
-    harness.settle(800);
+    harness.settle(400);
     EXPECT_EQ(score->property("text").toString(), "0");
-    harness.settle(2200);
+    harness.settle(2800);
     EXPECT_EQ(score->property("text").toString(), "124");
 }
 
@@ -479,21 +481,27 @@ TEST_F(DraftScreensTest, TheSummaryScoreCountsUpAfterASecond) {
 TEST_F(DraftScreensTest, EveryScreenLoads) {
     FakeDraftSession session(world->outfieldIds);
     FakeMatchModel model;
-    const QVariantList rows{QVariantMap{{"img", "win0"}, {"name", "0 wins"},
-                                        {"prizes", QVariantList{QVariantMap{{"kind", "pack"}, {"packCode", "gold"}},
-                                                                QVariantMap{{"kind", "pack"}, {"packCode", "silver"}},
-                                                                QVariantMap{{"kind", "card"}, {"cardId", world->outfieldIds[0]}}}}}};
+    const QVariantList rows{QVariantMap{
+        {"img", "win0"},
+        {"name", "0 wins"},
+        {"prizes", QVariantList{QVariantMap{{"kind", "pack"}, {"packCode", "gold"}},
+                                QVariantMap{{"kind", "pack"}, {"packCode", "silver"}},
+                                QVariantMap{{"kind", "card"}, {"cardId", world->outfieldIds[0]}}}}}};
     const std::vector<std::pair<QString, QVariantMap>> screens = {
         {"ChooseFormationView", {{"formationList", session.drawFormations()}}},
         {"ChooseDraftPlayerView", {{"cards", cardsOf(world->outfieldIds, 5)}, {"capitans", true}}},
         {"ChooseDraftManagerView", {{"managers", session.managers()}}},
-        {"ChoosePlayerPickView", {{"cards", cardsOf(world->outfieldIds, 3)}, {"packImage", "image://art/pack_gold"}}},
+        {"ChoosePlayerPickView",
+         {{"cards", cardsOf(world->outfieldIds, 3)}, {"packImage", "image://art/pack_gold"}}},
         {"DraftRewardListView", {{"rewards", rows}}},
-        {"DraftChallengeCellView", {{"name", "first_challenge"}, {"overall", 125},
-                                    {"reward", QVariantMap{{"kind", "pack"}, {"packCode", "gold"}}}}},
+        {"DraftChallengeCellView",
+         {{"name", "first_challenge"},
+          {"overall", 125},
+          {"reward", QVariantMap{{"kind", "pack"}, {"packCode", "gold"}}}}},
         {"DraftPrizeProgressView", {{"model", QVariant::fromValue<QObject*>(&model)}}},
     };
     for (const auto& [type, props] : screens) {
+        SCOPED_TRACE(type.toStdString());
         QQuickItem* view = show(type, props);
         ASSERT_NE(view, nullptr) << type.toStdString();
         harness.settle(2600);

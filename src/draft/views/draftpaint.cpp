@@ -1,9 +1,9 @@
 #include "draftpaint.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <QLinearGradient>
 
 #include <algorithm>
 #include <cmath>
@@ -56,7 +56,8 @@ void StripesMask::setAnimatedFraction(double value) {
 QVariantList StripesMask::bandList() const {
     QVariantList list;
     for (const StripeBand& band : StripesGeometry::bands(m_coverHeight, m_fraction))
-        list.append(QVariantMap{{QStringLiteral("start"), band.start}, {QStringLiteral("width"), band.width}});
+        list.append(
+            QVariantMap{{QStringLiteral("start"), band.start}, {QStringLiteral("width"), band.width}});
     return list;
 }
 
@@ -184,7 +185,8 @@ void paintTick(QPainter& p, const QRectF& r) {
     p.drawEllipse(c, d * 0.48, d * 0.48);
     p.setPen(QPen(Qt::white, d * 0.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     QPolygonF tick;
-    tick << c + QPointF(-d * 0.22, d * 0.0) << c + QPointF(-d * 0.06, d * 0.17) << c + QPointF(d * 0.24, -d * 0.16);
+    tick << c + QPointF(-d * 0.22, d * 0.0) << c + QPointF(-d * 0.06, d * 0.17)
+         << c + QPointF(d * 0.24, -d * 0.16);
     p.drawPolyline(tick);
 }
 
@@ -204,8 +206,9 @@ void paintLight(QPainter& p, const QRectF& r) {
     p.setPen(Qt::NoPen);
     p.setBrush(g);
     QPolygonF beam;
-    beam << QPointF(r.center().x() - r.width() * 0.12, r.top()) << QPointF(r.center().x() + r.width() * 0.12, r.top())
-         << QPointF(r.right(), r.bottom()) << QPointF(r.left(), r.bottom());
+    beam << QPointF(r.center().x() - r.width() * 0.12, r.top())
+         << QPointF(r.center().x() + r.width() * 0.12, r.top()) << QPointF(r.right(), r.bottom())
+         << QPointF(r.left(), r.bottom());
     p.drawPolygon(beam);
 }
 
@@ -245,9 +248,9 @@ void paintCrown(QPainter& p, const QRectF& r) {
     const double d = std::min(r.width(), r.height());
     const QPointF c = r.center();
     QPolygonF crown;
-    crown << c + QPointF(-d * 0.42, d * 0.3) << c + QPointF(-d * 0.46, -d * 0.25) << c + QPointF(-d * 0.2, d * 0.0)
-          << c + QPointF(0, -d * 0.38) << c + QPointF(d * 0.2, d * 0.0) << c + QPointF(d * 0.46, -d * 0.25)
-          << c + QPointF(d * 0.42, d * 0.3);
+    crown << c + QPointF(-d * 0.42, d * 0.3) << c + QPointF(-d * 0.46, -d * 0.25)
+          << c + QPointF(-d * 0.2, d * 0.0) << c + QPointF(0, -d * 0.38) << c + QPointF(d * 0.2, d * 0.0)
+          << c + QPointF(d * 0.46, -d * 0.25) << c + QPointF(d * 0.42, d * 0.3);
     p.setPen(QPen(QColor("#8a6a14"), d * 0.04, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(QColor("#e8c14a"));
     p.drawPolygon(crown);
@@ -261,7 +264,8 @@ void paintTrophyRow(QPainter& p, const QRectF& r, bool online) {
         const QPointF at = c + QPointF((k - 1) * d * 0.3, (k == 1 ? -d * 0.08 : d * 0.06));
         const QColor base = online ? QColor("#108ffa") : QColor("#2fbf58");
         p.setBrush(k == 1 ? QColor("#e8c14a") : base);
-        p.drawRoundedRect(QRectF(at.x() - d * 0.13, at.y() - d * 0.2, d * 0.26, d * 0.36), d * 0.04, d * 0.04);
+        p.drawRoundedRect(QRectF(at.x() - d * 0.13, at.y() - d * 0.2, d * 0.26, d * 0.36), d * 0.04,
+                          d * 0.04);
     }
 }
 
@@ -280,12 +284,18 @@ void DraftArt::setName(const QString& name) {
 }
 
 bool DraftArt::knows(const QString& name) {
-    static const QStringList names{QStringLiteral("lens_flare"),   QStringLiteral("light_draft"),
-                                   QStringLiteral("shadow"),       QStringLiteral("line"),
-                                   QStringLiteral("draft_circle_on"), QStringLiteral("draft_circle_off"),
-                                   QStringLiteral("lock"),         QStringLiteral("tick"),
-                                   QStringLiteral("draft2"),       QStringLiteral("crown"),
-                                   QStringLiteral("rewards_online"), QStringLiteral("rewards_offline")};
+    static const QStringList names{QStringLiteral("lens_flare"),
+                                   QStringLiteral("light_draft"),
+                                   QStringLiteral("shadow"),
+                                   QStringLiteral("line"),
+                                   QStringLiteral("draft_circle_on"),
+                                   QStringLiteral("draft_circle_off"),
+                                   QStringLiteral("lock"),
+                                   QStringLiteral("tick"),
+                                   QStringLiteral("draft2"),
+                                   QStringLiteral("crown"),
+                                   QStringLiteral("rewards_online"),
+                                   QStringLiteral("rewards_offline")};
     if (names.contains(name)) return true;
     return name.size() == 4 && name.startsWith(QLatin1String("win")) && name[3] >= QLatin1Char('0') &&
            name[3] <= QLatin1Char('4');
@@ -295,19 +305,32 @@ void DraftArt::paint(QPainter* painter) {
     QPainter& p = *painter;
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = boundingRect();
-    if (m_name == QLatin1String("lens_flare")) paintFlare(p, r);
-    else if (m_name.startsWith(QLatin1String("win")) && knows(m_name)) paintBall(p, r, m_name[3].digitValue());
-    else if (m_name == QLatin1String("light_draft")) paintLight(p, r);
-    else if (m_name == QLatin1String("shadow")) paintShadow(p, r);
-    else if (m_name == QLatin1String("line")) paintLine(p, r);
-    else if (m_name == QLatin1String("draft_circle_on")) paintCircleDot(p, r, true);
-    else if (m_name == QLatin1String("draft_circle_off")) paintCircleDot(p, r, false);
-    else if (m_name == QLatin1String("lock")) paintLock(p, r);
-    else if (m_name == QLatin1String("tick")) paintTick(p, r);
-    else if (m_name == QLatin1String("draft2")) paintDraftBadge(p, r);
-    else if (m_name == QLatin1String("crown")) paintCrown(p, r);
-    else if (m_name == QLatin1String("rewards_online")) paintTrophyRow(p, r, true);
-    else if (m_name == QLatin1String("rewards_offline")) paintTrophyRow(p, r, false);
+    if (m_name == QLatin1String("lens_flare"))
+        paintFlare(p, r);
+    else if (m_name.startsWith(QLatin1String("win")) && knows(m_name))
+        paintBall(p, r, m_name[3].digitValue());
+    else if (m_name == QLatin1String("light_draft"))
+        paintLight(p, r);
+    else if (m_name == QLatin1String("shadow"))
+        paintShadow(p, r);
+    else if (m_name == QLatin1String("line"))
+        paintLine(p, r);
+    else if (m_name == QLatin1String("draft_circle_on"))
+        paintCircleDot(p, r, true);
+    else if (m_name == QLatin1String("draft_circle_off"))
+        paintCircleDot(p, r, false);
+    else if (m_name == QLatin1String("lock"))
+        paintLock(p, r);
+    else if (m_name == QLatin1String("tick"))
+        paintTick(p, r);
+    else if (m_name == QLatin1String("draft2"))
+        paintDraftBadge(p, r);
+    else if (m_name == QLatin1String("crown"))
+        paintCrown(p, r);
+    else if (m_name == QLatin1String("rewards_online"))
+        paintTrophyRow(p, r, true);
+    else if (m_name == QLatin1String("rewards_offline"))
+        paintTrophyRow(p, r, false);
 }
 
 } // namespace zorv::draft

@@ -35,12 +35,15 @@ QVariantMap DraftFaces::optionLines(qint64 clubId, qint64 leagueId, qint64 natio
     if (!clubHidden && catalogue.clubDao)
         if (auto club = catalogue.clubDao->findById(clubId)) clubName = club->shortName.value_or(QString());
     lines[QStringLiteral("clubName")] = clubName;
-    lines[QStringLiteral("clubImage")] = art(real ? QStringLiteral("club_%1").arg(clubId) : QStringLiteral("club_0"));
+    lines[QStringLiteral("clubImage")] =
+        art(real ? QStringLiteral("club_%1").arg(clubId) : QStringLiteral("club_0"));
     QString leagueName;
     if (catalogue.leagueDao)
-        if (auto league = catalogue.leagueDao->findById(leagueId)) leagueName = league->name.value_or(QString());
+        if (auto league = catalogue.leagueDao->findById(leagueId))
+            leagueName = league->name.value_or(QString());
     lines[QStringLiteral("leagueName")] = leagueName;
-    lines[QStringLiteral("leagueImage")] = art(real ? QStringLiteral("l_%1").arg(leagueId) : QStringLiteral("club_0"));
+    lines[QStringLiteral("leagueImage")] =
+        art(real ? QStringLiteral("l_%1").arg(leagueId) : QStringLiteral("club_0"));
     QString nationName;
     if (catalogue.nationDao)
         if (auto nation = catalogue.nationDao->findById(nationId))
@@ -56,7 +59,8 @@ QVariantList DraftFaces::fieldPlaces(const QString& formation) const {
     auto f = formations ? formations->find(formation) : nullptr;
     if (!f) return out;
     for (const squad::FieldCard& place : squad::FieldSquadGenerator::makeFieldCards(*f))
-        out << QVariantMap{{QStringLiteral("x"), place.x}, {QStringLiteral("y"), place.y},
+        out << QVariantMap{{QStringLiteral("x"), place.x},
+                           {QStringLiteral("y"), place.y},
                            {QStringLiteral("position"), place.position}};
     return out;
 }

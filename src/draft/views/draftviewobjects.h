@@ -7,7 +7,6 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-
 namespace zorv::draft {
 
 // What the draft rows show of a card or manager: the club, league and nation lines, the manager's
