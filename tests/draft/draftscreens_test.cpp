@@ -477,6 +477,33 @@ TEST_F(DraftScreensTest, TheSummaryScoreCountsUpAfterASecond) {
     EXPECT_EQ(score->property("text").toString(), "124");
 }
 
+// The menu and list screens, and the draft pitch over the real draft session (the stand-alone draft
+// context over the shipped catalogue).
+TEST_F(DraftScreensTest, TheDraftSessionScreensComeUpAndANewDraftAsksForAFormation) {
+    for (const auto& [type, props] : std::vector<std::pair<QString, QVariantMap>>{
+             {"DraftMenuView", {}},
+             {"DraftChallengeLevelsView", {}},
+             {"DraftChallengesView", {{"levelNumber", 1}}},
+             {"ChallengeDraftView", {{"levelNumber", 1}, {"position", 0}}}}) {
+        SCOPED_TRACE(type.toStdString());
+        QQuickItem* view = show(type, props);
+        harness.settle(1500);
+        delete view;
+    }
+
+    QQuickItem* view = show("OfflineDraftView", {{"newDraft", true}});
+    harness.settle(200);
+    QQuickItem* formation = child(view, "formationRow0");
+    EXPECT_TRUE(formation->isVisible()) << "a new draft starts with its formation";
+    const QPoint at = formation->mapToScene(QPointF(formation->width() / 2, formation->height() / 2)).toPoint();
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, at);
+    harness.settle(200);
+    EXPECT_EQ(find(view, "formationRow0"), nullptr);
+    EXPECT_NE(find(view, "playerRow4"), nullptr) << "then the captain";
+    harness.settle(3500);
+    delete view;
+}
+
 // Every draft screen comes up without a warning.
 TEST_F(DraftScreensTest, EveryScreenLoads) {
     FakeDraftSession session(world->outfieldIds);
