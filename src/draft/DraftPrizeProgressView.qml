@@ -55,7 +55,7 @@ StdNavigationBar {
 
         Column {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: body.height * 0.04
+            y: body.height * 0.12
             spacing: 12
 
             DraftProgressScoresView {

@@ -17,7 +17,7 @@ Item {
     readonly property real diagramWidth: diagramHeight * 0.8
 
     FormationView {
-        x: 8 + (root.opacity1 === 1 ? 0 : 100)
+        x: 8 + 100 * (1 - root.opacity1)
         anchors.verticalCenter: parent.verticalCenter
         width: root.diagramWidth
         height: root.diagramHeight
@@ -27,7 +27,7 @@ Item {
     }
 
     Text {
-        x: 8 + root.diagramWidth + 20 + (root.opacityText === 1 ? 0 : -100)
+        x: 8 + root.diagramWidth + 20 - 100 * (1 - root.opacityText)
         anchors.verticalCenter: parent.verticalCenter
         text: root.formation
         textFormat: Text.PlainText
