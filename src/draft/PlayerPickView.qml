@@ -10,6 +10,7 @@ import Zorv.Draft
 // `session` is the pack screens' opening session: its pickCards and keepPick(index).
 Item {
     id: root
+    objectName: "playerPick"
 
     required property var session
     property string packImage: session && session.pack && session.pack.image ? session.pack.image : "image://art/pack_gold"

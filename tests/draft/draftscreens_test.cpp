@@ -274,6 +274,25 @@ TEST_F(DraftScreensTest, APlayerPickKeepsOneCardForAFastDoubleTapAndPaysOnce) {
     EXPECT_EQ(packs.coins(), before - price + value);
 }
 
+// The pack screens open the pick-one screen for a player pick, and it stays to show the kept card.
+TEST_F(DraftScreensTest, APlayerPickPackOpensThePickScreenFromThePackFlow) {
+    packs::test::PackScreensWorld packs(100000000);
+    packs::PackOpeningSession session;
+    ASSERT_EQ(session.openFromList(playerPickCode(), packs::PackOpeningSession::Shop), "ok");
+    QQuickItem* draw = harness.load("ShowDrawView", {{"session", QVariant::fromValue<QObject*>(&session)}}, "Zorv.Packs");
+    ASSERT_NE(draw, nullptr) << harness.warnings().join("\n").toStdString();
+    harness.settle(2600);
+    QQuickItem* slot = find(draw, "pickSlot0");
+    ASSERT_NE(slot, nullptr) << "the pick-one screen, not the placeholder";
+    const QPoint at = slot->mapToScene(QPointF(slot->width() / 2, slot->height() / 2)).toPoint();
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, at);
+    harness.settle(100);
+    EXPECT_EQ(packs.service->myCards().size(), 1u);
+    EXPECT_FALSE(session.playerPick());
+    EXPECT_EQ(find(draw, "pickSlot0"), nullptr) << "the kept card is shown in place of the offer";
+    EXPECT_NE(find(draw, "playerPick"), nullptr) << "still the pick screen, not the walkout";
+}
+
 TEST_F(DraftScreensTest, ANewDraftGoesFromFormationToCaptainAndAPreviewLeavesNoCard) {
     FakeDraftSession session(world->outfieldIds);
     squad::SquadModel* squad = draftSquad();
