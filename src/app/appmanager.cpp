@@ -1,13 +1,14 @@
 #include "app/appmanager.h"
 
 #include "base/fatal.h"
-#include "cloud/gamekithelper.h"
 #include "base/random.h"
 #include "base/runtimeerror.h"
 #include "base/userdefaults.h"
 #include "cards/catalogue.h"
 #include "cards/playerstats.h"
 #include "cardviews/cardsource.h"
+#include "cloud/gamekithelper.h"
+#include "draft/draftcontext.h"
 #include "evolutions/evolutionrequirements.h"
 #include "evolutions/evolutionsmanager.h"
 #include "evolutions/evolutionsprogressdao.h"
@@ -37,7 +38,8 @@ public:
     void reportScore(const QString& leaderboardId, std::int64_t value,
                      std::function<void(std::optional<QString> error)> completion) override {
         cloud::GameKitHelper::shared().submitScore(leaderboardId, value, [completion](bool ok) {
-            if (completion) completion(ok ? std::nullopt : std::optional<QString>(QStringLiteral("not reported")));
+            if (completion)
+                completion(ok ? std::nullopt : std::optional<QString>(QStringLiteral("not reported")));
         });
     }
 };
@@ -132,6 +134,37 @@ AppManager::AppManager(base::UserDefaults& defaults)
             auto p = m_packDao->getPack(c);
             return p && p->price ? std::optional<std::int64_t>(*p->price) : std::nullopt;
         });
+    installDraft();
+}
+
+// The draft: one card pool for every draft, its shipped data checked once, and what its screens
+// borrow. Events and the online search stay empty until their modules wire them.
+void AppManager::installDraft() {
+    m_draftContext = std::make_unique<draft::DraftContext>();
+    auto& c = *m_draftContext;
+    c.cardDao = m_cardDao.get();
+    c.formations = m_formationDao.get();
+    c.nations = m_nationDao.get();
+    c.leagues = m_leagueDao.get();
+    c.pool = std::make_shared<draft::DraftPool>(m_cardDao->cards());
+    c.random = [this]() -> base::Random& { return *m_random; };
+    c.storePack = [this](const QString& code) { m_myPacksDao->addPack(code); };
+    c.addCard = [this](std::int64_t cardId, bool) { m_cardService->addCardById(cardId, true); };
+    c.isPlayerIdentified = [] { return cloud::GameKitHelper::isLocalPlayerIdentified(); };
+    c.playerDisplayName = [] { return cloud::GameKitHelper::localPlayerDisplayName(); };
+    c.showLeaderboard = [](const QString& board) {
+        cloud::GameKitHelper::shared().loadTopScores(board, 100, [](const auto&) {});
+    };
+    c.reportScore = [this](const QString& board, std::int64_t score) {
+        m_leaderboard->reportScore(board, score, [](const std::optional<QString>&) {});
+    };
+    c.showInterstitial = [this] { return m_interstitial->showIfDue(); };
+    c.badgeId = [] { return static_cast<std::int64_t>(storage::GameEnvironmentData::shared().badge()); };
+    c.kit = [] {
+        return std::pair<std::int64_t, std::int64_t>{storage::GameEnvironmentData::shared().kitId(), 0};
+    };
+    draft::checkDraftDataOrStop(c);
+    draft::DraftContext::install(m_draftContext.get());
 }
 
 bool AppManager::storeFirstRunGift(const QStringList& codes) const {

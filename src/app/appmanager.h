@@ -44,6 +44,10 @@ class FormationDao;
 class SquadContext;
 } // namespace zorv::squad
 
+namespace zorv::draft {
+class DraftContext;
+}
+
 namespace zorv::app {
 
 // The one owner of the shared catalogues and services, built in a fixed order on first access.
@@ -89,6 +93,7 @@ public:
     cards::PlayerFutStatDao& playerFutStatDao();
 
 private:
+    void installDraft();
     base::UserDefaults& m_defaults;
     std::unique_ptr<base::Random> m_random;
     std::unique_ptr<platform::Rewarded> m_rewardAd;
@@ -112,6 +117,7 @@ private:
     std::unique_ptr<packs::CardServiceState> m_cardState;
     std::unique_ptr<packs::CardService> m_cardService;
     std::unique_ptr<packs::MyPacksDao> m_myPacksDao;
+    std::unique_ptr<draft::DraftContext> m_draftContext;
 };
 
 } // namespace zorv::app
