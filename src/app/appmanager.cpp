@@ -1,13 +1,13 @@
 #include "app/appmanager.h"
 
 #include "base/fatal.h"
+#include "cloud/gamekithelper.h"
 #include "base/random.h"
 #include "base/runtimeerror.h"
 #include "base/userdefaults.h"
 #include "cards/catalogue.h"
 #include "cards/playerstats.h"
 #include "cardviews/cardsource.h"
-#include "cloud/gamekithelper.h"
 #include "draft/draftcontext.h"
 #include "evolutions/evolutionrequirements.h"
 #include "evolutions/evolutionsmanager.h"
@@ -38,8 +38,7 @@ public:
     void reportScore(const QString& leaderboardId, std::int64_t value,
                      std::function<void(std::optional<QString> error)> completion) override {
         cloud::GameKitHelper::shared().submitScore(leaderboardId, value, [completion](bool ok) {
-            if (completion)
-                completion(ok ? std::nullopt : std::optional<QString>(QStringLiteral("not reported")));
+            if (completion) completion(ok ? std::nullopt : std::optional<QString>(QStringLiteral("not reported")));
         });
     }
 };
