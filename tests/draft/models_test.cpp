@@ -3,10 +3,10 @@
 
 #include "base/random.h"
 #include "base/userdefaults.h"
+#include "cards/carddao.h"
 #include "draft/draftcontext.h"
 #include "draft/draftevents.h"
 #include "draft/draftsearch.h"
-#include "cards/carddao.h"
 #include "squad/qml/squadmodel.h"
 #include "squad/savedsquads.h"
 #include "testsupport.h"
@@ -83,7 +83,8 @@ TEST_F(ModelsTest, MenuStartsAndResumesAtTheRightStep) {
 
     DraftSession session;
     squad::SquadModel squad;
-    EXPECT_TRUE(session.openOffline(&squad, true));
+    EXPECT_TRUE(session.openOffline(&squad, false)) << "resumed before the formation: the chooser";
+    EXPECT_FALSE(session.started());
     EXPECT_EQ(session.drawFormations().size(), 5);
     session.chooseFormation(&squad, "4-3-3");
     EXPECT_TRUE(session.started());

@@ -138,6 +138,8 @@ bool DraftSession::openOffline(squad::SquadModel* squad, bool newDraft) {
     m_finished = false;
     m_presenter = std::make_unique<DraftPresenterImpl>(context.pool, *context.formations, context.random(),
                                                        context.defaults);
+    // Left before the formation was chosen: nothing was drawn yet, so the choice comes first.
+    if (!newDraft && StateServiceDraft(context.defaults).awaitsFormation()) newDraft = true;
     if (newDraft) {
         squad->setSquad(squad::SquadBuilder::makeSavedDraftSquad(
             context.formations->formation(QStringLiteral("4-4-2")), StateServiceDraft::kSquadCode));
