@@ -9,6 +9,8 @@
 #include "cards/playerstats.h"
 #include "cardviews/cardsource.h"
 #include "draft/draftcontext.h"
+#include "draft/draftprizes.h"
+#include "rewards/rewarditem.h"
 #include "evolutions/evolutionrequirements.h"
 #include "evolutions/evolutionsmanager.h"
 #include "evolutions/evolutionsprogressdao.h"
@@ -147,8 +149,14 @@ void AppManager::installDraft() {
     c.leagues = m_leagueDao.get();
     c.pool = std::make_shared<draft::DraftPool>(m_cardDao->cards());
     c.random = [this]() -> base::Random& { return *m_random; };
-    c.storePack = [this](const QString& code) { m_myPacksDao->addPack(code); };
-    c.addCard = [this](std::int64_t cardId, bool) { m_cardService->addCardById(cardId, true); };
+    c.storePack = [](const QString& code) { draft::toRewardItem(draft::DraftPrize::pack(code))->claim(); };
+    c.addCard = [this](std::int64_t cardId, bool trueName) {
+        // Until the reward services are installed, the club takes the card itself.
+        if (rewards::RewardServices::installed().cardService)
+            draft::toRewardItem(draft::DraftPrize::card(cardId, trueName))->claim();
+        else
+            m_cardService->addCardById(cardId, true);
+    };
     c.isPlayerIdentified = [] { return cloud::GameKitHelper::isLocalPlayerIdentified(); };
     c.playerDisplayName = [] { return cloud::GameKitHelper::localPlayerDisplayName(); };
     c.showLeaderboard = [](const QString& board) {

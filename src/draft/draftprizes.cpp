@@ -15,6 +15,19 @@ const std::array<std::array<const char*, 3>, 6> kPrizeLists = {{
 }};
 } // namespace
 
+rewards::RewardItemPtr toRewardItem(const DraftPrize& prize) {
+    if (prize.kind == DraftPrize::Kind::Card)
+        return rewards::CardRewardItem::make(prize.cardId, prize.forceTrueName);
+    return rewards::PackRewardItem::make(prize.packCode);
+}
+
+rewards::RewardList prizeRewards(const std::array<QString, 3>& codes) {
+    rewards::RewardList out;
+    for (const auto& code : codes)
+        out.push_back(rewards::PackRewardItem::make(code));
+    return out;
+}
+
 std::array<QString, 3> Reward::prizesForWins(int wins, bool isBot) {
     int index = isBot ? wins : wins + 1;
     if (index < 0 || index >= static_cast<int>(kPrizeLists.size()))

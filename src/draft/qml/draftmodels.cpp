@@ -127,6 +127,10 @@ QVariantMap DraftSession::rewardItem() const {
     return m_challenge ? prizeMap(m_challenge->rewardItem) : QVariantMap{};
 }
 
+QVariantList DraftSession::rewardViews() const {
+    return m_challenge ? rewards::viewsOf({toRewardItem(m_challenge->rewardItem)}) : QVariantList{};
+}
+
 bool DraftSession::openOffline(squad::SquadModel* squad, bool newDraft) {
     auto& context = DraftContext::shared();
     if (!squad || !context.formations || !context.pool) {
