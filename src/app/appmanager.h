@@ -109,6 +109,7 @@ private:
     std::unique_ptr<evolutions::EvolutionsManager> m_evolutionManager;
     std::unique_ptr<squad::FormationDao> m_formationDao;
     std::unique_ptr<squad::SquadContext> m_squadContext;
+    std::unique_ptr<draft::DraftContext> m_draftContext;
     std::unique_ptr<packs::LeaderboardReporter> m_leaderboard;
     std::unique_ptr<cards::PlayerFutStatDao> m_playerFutStatDao;
     std::unique_ptr<packs::PackDao> m_packDao;
@@ -117,7 +118,6 @@ private:
     std::unique_ptr<packs::CardServiceState> m_cardState;
     std::unique_ptr<packs::CardService> m_cardService;
     std::unique_ptr<packs::MyPacksDao> m_myPacksDao;
-    std::unique_ptr<draft::DraftContext> m_draftContext;
 };
 
 } // namespace zorv::app
