@@ -211,6 +211,8 @@ TEST_F(ModelsTest, ChallengeLevelsAndListsUnderTheModelTester) {
     EXPECT_EQ(list.data(list.index(3), ChallengeObservableObject::SquadNameRole).toString(), "dbc_1_3");
     for (int p = 0; p < 9; ++p)
         list.completeChallenge(1, p);
+    list.completeChallenge(1, 8); // a second report of the same completion stores nothing
+    EXPECT_EQ(DBCChallangesDao().getCompletedPositions(1).size(), 9u);
     EXPECT_TRUE(list.data(list.index(8), ChallengeObservableObject::CompletedRole).toBool());
     EXPECT_TRUE(levels.isUnlocked(2)) << "nine completions open level 2";
     EXPECT_EQ(levels.data(levels.index(0), ChallengeLevelObservableObject::ProgressTextRole).toString(),

@@ -410,8 +410,12 @@ QHash<int, QByteArray> ChallengeObservableObject::roleNames() const {
 }
 
 void ChallengeObservableObject::completeChallenge(int level, int position) {
-    DBCChallangesDao().addCompleted(level, position);
-    if (auto* sink = DraftContext::shared().events) sink->draftChallengeCompleted(level, position);
+    // The challenge screen's session records its own completion; a second report only refreshes.
+    DBCChallangesDao dao;
+    if (dao.getCompletedPositions(level).count(position) == 0) {
+        dao.addCompleted(level, position);
+        if (auto* sink = DraftContext::shared().events) sink->draftChallengeCompleted(level, position);
+    }
     if (level == m_level && position >= 0 && position < rowCount()) {
         m_scores[static_cast<size_t>(position)].completed = true;
         Q_EMIT dataChanged(index(position), index(position), {CompletedRole});

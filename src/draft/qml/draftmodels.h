@@ -194,7 +194,8 @@ public:
     void setLevelNumber(int level);
     const std::vector<DBCChallengeScore>& challengeScores() const { return m_scores; }
 
-    // Records a completion: stored, achievements checked, the row marked, the levels reloaded.
+    // Records a completion: stored, achievements checked, the row marked, the levels reloaded. A
+    // completion already stored (DraftSession stores its own) is only shown.
     Q_INVOKABLE void completeChallenge(int level, int position);
 
 Q_SIGNALS:
