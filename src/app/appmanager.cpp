@@ -160,7 +160,8 @@ void AppManager::installDraft() {
     c.isPlayerIdentified = [] { return cloud::GameKitHelper::isLocalPlayerIdentified(); };
     c.playerDisplayName = [] { return cloud::GameKitHelper::localPlayerDisplayName(); };
     c.showLeaderboard = [](const QString& board) {
-        cloud::GameKitHelper::shared().loadTopScores(board, 100, [](const auto&) {});
+        cloud::PopupControllerMessage::leaderboardNotification(cloud::PopupControllerMessage::LeaderBoardGameCenter,
+                                                               board);
     };
     c.reportScore = [this](const QString& board, std::int64_t score) {
         m_leaderboard->reportScore(board, score, [](const std::optional<QString>&) {});
