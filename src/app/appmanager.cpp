@@ -8,6 +8,9 @@
 #include "cards/catalogue.h"
 #include "cards/playerstats.h"
 #include "cardviews/cardsource.h"
+#include "draft/draftcontext.h"
+#include "draft/draftprizes.h"
+#include "rewards/rewarditem.h"
 #include "evolutions/evolutionrequirements.h"
 #include "evolutions/evolutionsmanager.h"
 #include "evolutions/evolutionsprogressdao.h"
@@ -132,6 +135,44 @@ AppManager::AppManager(base::UserDefaults& defaults)
             auto p = m_packDao->getPack(c);
             return p && p->price ? std::optional<std::int64_t>(*p->price) : std::nullopt;
         });
+    installDraft();
+}
+
+// The draft: one card pool for every draft, its shipped data checked once, and what its screens
+// borrow. Events and the online search stay empty until their modules wire them.
+void AppManager::installDraft() {
+    m_draftContext = std::make_unique<draft::DraftContext>();
+    auto& c = *m_draftContext;
+    c.cardDao = m_cardDao.get();
+    c.formations = m_formationDao.get();
+    c.nations = m_nationDao.get();
+    c.leagues = m_leagueDao.get();
+    c.pool = std::make_shared<draft::DraftPool>(m_cardDao->cards());
+    c.random = [this]() -> base::Random& { return *m_random; };
+    c.storePack = [](const QString& code) { draft::toRewardItem(draft::DraftPrize::pack(code))->claim(); };
+    c.addCard = [this](std::int64_t cardId, bool trueName) {
+        // Until the reward services are installed, the club takes the card itself.
+        if (rewards::RewardServices::installed().cardService)
+            draft::toRewardItem(draft::DraftPrize::card(cardId, trueName))->claim();
+        else
+            m_cardService->addCardById(cardId, true);
+    };
+    c.isPlayerIdentified = [] { return cloud::GameKitHelper::isLocalPlayerIdentified(); };
+    c.playerDisplayName = [] { return cloud::GameKitHelper::localPlayerDisplayName(); };
+    c.showLeaderboard = [](const QString& board) {
+        cloud::PopupControllerMessage::leaderboardNotification(cloud::PopupControllerMessage::LeaderBoardGameCenter,
+                                                               board);
+    };
+    c.reportScore = [this](const QString& board, std::int64_t score) {
+        m_leaderboard->reportScore(board, score, [](const std::optional<QString>&) {});
+    };
+    c.showInterstitial = [this] { return m_interstitial->showIfDue(); };
+    c.badgeId = [] { return static_cast<std::int64_t>(storage::GameEnvironmentData::shared().badge()); };
+    c.kit = [] {
+        return std::pair<std::int64_t, std::int64_t>{storage::GameEnvironmentData::shared().kitId(), 0};
+    };
+    draft::checkDraftDataOrStop(c);
+    draft::DraftContext::install(m_draftContext.get());
 }
 
 bool AppManager::storeFirstRunGift(const QStringList& codes) const {

@@ -44,6 +44,10 @@ class FormationDao;
 class SquadContext;
 } // namespace zorv::squad
 
+namespace zorv::draft {
+class DraftContext;
+}
+
 namespace zorv::app {
 
 // The one owner of the shared catalogues and services, built in a fixed order on first access.
@@ -89,6 +93,7 @@ public:
     cards::PlayerFutStatDao& playerFutStatDao();
 
 private:
+    void installDraft();
     base::UserDefaults& m_defaults;
     std::unique_ptr<base::Random> m_random;
     std::unique_ptr<platform::Rewarded> m_rewardAd;
@@ -104,6 +109,7 @@ private:
     std::unique_ptr<evolutions::EvolutionsManager> m_evolutionManager;
     std::unique_ptr<squad::FormationDao> m_formationDao;
     std::unique_ptr<squad::SquadContext> m_squadContext;
+    std::unique_ptr<draft::DraftContext> m_draftContext;
     std::unique_ptr<packs::LeaderboardReporter> m_leaderboard;
     std::unique_ptr<cards::PlayerFutStatDao> m_playerFutStatDao;
     std::unique_ptr<packs::PackDao> m_packDao;

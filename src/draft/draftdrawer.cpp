@@ -119,6 +119,8 @@ DraftDrawerImpl::DraftDrawerImpl(std::int64_t seed, DraftPoolPtr pool, squad::SB
     base::require(m_pool != nullptr && m_formation != nullptr, "draft drawer without pool or formation");
 }
 
+DraftDrawerImpl::~DraftDrawerImpl() = default;
+
 std::unique_ptr<DraftDrawerImpl> DraftDrawerImpl::restore(const StoredDraft& stored, DraftPoolPtr pool,
                                                           squad::SBFormationPtr formation) {
     auto drawer = std::make_unique<DraftDrawerImpl>(0, pool, std::move(formation));

@@ -97,6 +97,7 @@ public:
     static const QStringList& attackGroup();
 
     DraftDrawerImpl(std::int64_t seed, DraftPoolPtr pool, squad::SBFormationPtr formation);
+    ~DraftDrawerImpl() override;
     // A drawer over options drawn earlier; ids the pool no longer knows make it return none.
     static std::unique_ptr<DraftDrawerImpl> restore(const StoredDraft& stored, DraftPoolPtr pool,
                                                     squad::SBFormationPtr formation);

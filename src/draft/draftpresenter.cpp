@@ -22,6 +22,9 @@ DraftPresenterImpl::DraftPresenterImpl(DraftPoolPtr pool, const squad::Formation
 void DraftPresenterImpl::startDraft(const QString& formationName, bool newDraft) {
     StateServiceDraft store(m_defaults);
     const auto formation = m_formations.formation(formationName);
+    // A draft left before its formation was chosen has no seed of its own (a reset store reads -1):
+    // it is drawn as a new draft, never as the draft every such store would share.
+    if (!newDraft && !store.storedDraft() && store.getSeed() < 0) newDraft = true;
     if (newDraft) {
         const std::int64_t seed = m_appRandom.nextInt(1000000);
         store.setSeed(seed);

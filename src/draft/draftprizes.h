@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rewards/rewarditem.h"
+
 #include <QString>
 
 #include <array>
@@ -23,6 +25,11 @@ struct DraftPrize {
     }
     bool operator==(const DraftPrize&) const = default;
 };
+
+// The reward item that pays a prize (claiming it stores the pack or adds the card).
+rewards::RewardItemPtr toRewardItem(const DraftPrize& prize);
+// The reward items of three prize codes, in order (an empty code gives an item all the same).
+rewards::RewardList prizeRewards(const std::array<QString, 3>& codes);
 
 // One row of a prize table.
 struct Reward {

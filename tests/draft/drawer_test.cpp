@@ -241,6 +241,17 @@ TEST_F(PresenterTest, WithoutStoredOptionsTheSeedRebuildsTheDraft) {
     EXPECT_EQ(static_cast<DraftDrawerImpl*>(again.drawer())->stored(), *stored);
 }
 
+TEST_F(PresenterTest, ADraftLeftBeforeItsFormationIsNotTheSharedSeedOneDraft) {
+    StateServiceDraft store(&defaults);
+    store.startNewDraft(); // seed -1, nothing drawn
+    DraftPresenterImpl p(pool, *formations, appRandom, &defaults);
+    p.startDraft("4-4-2", false);
+    EXPECT_GE(store.getSeed(), 0) << "a seed of its own";
+    const auto shared = drawn(1)->stored();
+    EXPECT_NE(static_cast<DraftDrawerImpl*>(p.drawer())->stored(), shared);
+    EXPECT_TRUE(store.storedDraft());
+}
+
 TEST_F(PresenterTest, ManagersComeFreshOnEveryCall) {
     DraftPresenterImpl p(pool, *formations, appRandom, &defaults);
     p.startDraft("4-4-2", true);

@@ -3,10 +3,10 @@
 
 #include "base/random.h"
 #include "base/userdefaults.h"
+#include "cards/carddao.h"
 #include "draft/draftcontext.h"
 #include "draft/draftevents.h"
 #include "draft/draftsearch.h"
-#include "cards/carddao.h"
 #include "squad/qml/squadmodel.h"
 #include "squad/savedsquads.h"
 #include "testsupport.h"
@@ -83,7 +83,8 @@ TEST_F(ModelsTest, MenuStartsAndResumesAtTheRightStep) {
 
     DraftSession session;
     squad::SquadModel squad;
-    EXPECT_TRUE(session.openOffline(&squad, true));
+    EXPECT_TRUE(session.openOffline(&squad, false)) << "resumed before the formation: the chooser";
+    EXPECT_FALSE(session.started());
     EXPECT_EQ(session.drawFormations().size(), 5);
     session.chooseFormation(&squad, "4-3-3");
     EXPECT_TRUE(session.started());
@@ -210,6 +211,8 @@ TEST_F(ModelsTest, ChallengeLevelsAndListsUnderTheModelTester) {
     EXPECT_EQ(list.data(list.index(3), ChallengeObservableObject::SquadNameRole).toString(), "dbc_1_3");
     for (int p = 0; p < 9; ++p)
         list.completeChallenge(1, p);
+    list.completeChallenge(1, 8); // a second report of the same completion stores nothing
+    EXPECT_EQ(DBCChallangesDao().getCompletedPositions(1).size(), 9u);
     EXPECT_TRUE(list.data(list.index(8), ChallengeObservableObject::CompletedRole).toBool());
     EXPECT_TRUE(levels.isUnlocked(2)) << "nine completions open level 2";
     EXPECT_EQ(levels.data(levels.index(0), ChallengeLevelObservableObject::ProgressTextRole).toString(),

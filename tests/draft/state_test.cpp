@@ -4,6 +4,7 @@
 #include "draft/draftstate.h"
 
 #include "base/userdefaults.h"
+#include "packs/mypacksdao.h"
 #include "squad/formation.h"
 #include "squad/savedsquads.h"
 #include "squad/squadbuilder.h"
@@ -162,6 +163,25 @@ TEST(DraftPrizeTable, PaysByWinsAndMode) {
     EXPECT_EQ(rows[0].img, "win0");
     EXPECT_EQ(rows[4].prize1->packCode, "pick_tots_3");
     EXPECT_FALSE(rows[2].fromWins);
+}
+
+TEST_F(DraftStateTest, PrizesAreRewardItemsThatStoreTheirPacks) {
+    store.setPrize1("82+");
+    store.setPrize2("83+");
+    const auto items = prizeRewards(store.prizeCodes());
+    ASSERT_EQ(items.size(), 3u) << "three items, an empty code included";
+    for (const auto& item : items)
+        item->claim();
+    packs::MyPacksDao packs([](const QString&) { return std::optional<std::int64_t>(); });
+    std::map<QString, std::int64_t> stored;
+    for (const auto& p : packs.getAllPacks())
+        stored[p->packCode] = p->count;
+    EXPECT_EQ(stored, (std::map<QString, std::int64_t>{{"82+", 1}, {"83+", 1}, {"", 1}}));
+    const auto card = std::dynamic_pointer_cast<const rewards::CardRewardItem>(
+        toRewardItem(DraftPrize::card(320587, true)));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->cardId, 320587);
+    EXPECT_TRUE(card->forceTrueName);
 }
 
 class RecordingSink : public DraftEventsSink {

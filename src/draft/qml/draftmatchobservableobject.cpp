@@ -71,6 +71,10 @@ QVariantList DraftMatchObservableObject::prizeItems() const {
     return out;
 }
 
+QVariantList DraftMatchObservableObject::prizeRewardViews() const {
+    return rewards::viewsOf(prizeRewards(m_store.prizeCodes()));
+}
+
 QString DraftMatchObservableObject::matchTitle() const {
     return base::Localization::format(QStringLiteral("draft_match"), {matchesPlayed()});
 }

@@ -43,6 +43,8 @@ class DraftMatchObservableObject : public QObject {
     Q_PROPERTY(QVariantList scoreSlots READ scoreSlots NOTIFY changed)
     // Three {kind: "pack", packCode}.
     Q_PROPERTY(QVariantList prizeItems READ prizeItems NOTIFY changed)
+    // The same three prizes as reward views, for the reward screen (RewardItemView).
+    Q_PROPERTY(QVariantList prizeRewardViews READ prizeRewardViews NOTIFY changed)
     // The match title: "draft_match" with the number of the match just played.
     Q_PROPERTY(QString matchTitle READ matchTitle NOTIFY changed)
     // An advert on leaving the match screen: the match was won and the wins are 1 or 3.
@@ -72,6 +74,7 @@ public:
     bool isDraftWon() const { return m_run.isDraftWon(); }
     QVariantList scoreSlots() const;
     QVariantList prizeItems() const;
+    QVariantList prizeRewardViews() const;
     QString matchTitle() const;
     bool showAdOnLeave() const;
 

@@ -127,6 +127,10 @@ QVariantMap DraftSession::rewardItem() const {
     return m_challenge ? prizeMap(m_challenge->rewardItem) : QVariantMap{};
 }
 
+QVariantList DraftSession::rewardViews() const {
+    return m_challenge ? rewards::viewsOf({toRewardItem(m_challenge->rewardItem)}) : QVariantList{};
+}
+
 bool DraftSession::openOffline(squad::SquadModel* squad, bool newDraft) {
     auto& context = DraftContext::shared();
     if (!squad || !context.formations || !context.pool) {
@@ -138,6 +142,8 @@ bool DraftSession::openOffline(squad::SquadModel* squad, bool newDraft) {
     m_finished = false;
     m_presenter = std::make_unique<DraftPresenterImpl>(context.pool, *context.formations, context.random(),
                                                        context.defaults);
+    // Left before the formation was chosen: nothing was drawn yet, so the choice comes first.
+    if (!newDraft && StateServiceDraft(context.defaults).awaitsFormation()) newDraft = true;
     if (newDraft) {
         squad->setSquad(squad::SquadBuilder::makeSavedDraftSquad(
             context.formations->formation(QStringLiteral("4-4-2")), StateServiceDraft::kSquadCode));
@@ -404,8 +410,12 @@ QHash<int, QByteArray> ChallengeObservableObject::roleNames() const {
 }
 
 void ChallengeObservableObject::completeChallenge(int level, int position) {
-    DBCChallangesDao().addCompleted(level, position);
-    if (auto* sink = DraftContext::shared().events) sink->draftChallengeCompleted(level, position);
+    // The challenge screen's session records its own completion; a second report only refreshes.
+    DBCChallangesDao dao;
+    if (dao.getCompletedPositions(level).count(position) == 0) {
+        dao.addCompleted(level, position);
+        if (auto* sink = DraftContext::shared().events) sink->draftChallengeCompleted(level, position);
+    }
     if (level == m_level && position >= 0 && position < rowCount()) {
         m_scores[static_cast<size_t>(position)].completed = true;
         Q_EMIT dataChanged(index(position), index(position), {CompletedRole});

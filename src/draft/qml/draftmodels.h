@@ -68,6 +68,8 @@ class DraftSession : public QObject {
     Q_PROPERTY(QString squadCode READ squadCode NOTIFY changed)
     Q_PROPERTY(QString formation READ formation NOTIFY changed)
     Q_PROPERTY(QVariantMap rewardItem READ rewardItem NOTIFY changed)
+    // The challenge's reward as reward views (one entry), for the reward screen.
+    Q_PROPERTY(QVariantList rewardViews READ rewardViews NOTIFY changed)
     Q_PROPERTY(bool finished READ finished NOTIFY changed)
 public:
     explicit DraftSession(QObject* parent = nullptr);
@@ -80,6 +82,7 @@ public:
     QString squadCode() const;
     QString formation() const { return m_formation; }
     QVariantMap rewardItem() const;
+    QVariantList rewardViews() const;
     bool finished() const { return m_finished; }
 
     // The offline draft on the squad saved under "draft". New: a fresh draft squad on "4-4-2" and
@@ -191,7 +194,8 @@ public:
     void setLevelNumber(int level);
     const std::vector<DBCChallengeScore>& challengeScores() const { return m_scores; }
 
-    // Records a completion: stored, achievements checked, the row marked, the levels reloaded.
+    // Records a completion: stored, achievements checked, the row marked, the levels reloaded. A
+    // completion already stored (DraftSession stores its own) is only shown.
     Q_INVOKABLE void completeChallenge(int level, int position);
 
 Q_SIGNALS:
