@@ -119,12 +119,6 @@ void paintBall(QPainter& p, const QRectF& r, int index) {
     p.setPen(QPen(base.darker(220), std::max(1.0, d * 0.02)));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(ball.adjusted(d * 0.01, d * 0.01, -d * 0.01, -d * 0.01));
-    // The wins written on the ball.
-    p.setPen(Qt::white);
-    QFont font = p.font();
-    font.setBold(true);
-    font.setPixelSize(std::max(6, int(d * 0.22)));
-    p.setFont(font);
 }
 
 void paintFlare(QPainter& p, const QRectF& r) {
