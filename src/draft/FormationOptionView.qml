@@ -16,7 +16,9 @@ Item {
     readonly property real diagramHeight: root.height * 0.9
     readonly property real diagramWidth: diagramHeight * 0.8
 
+    // The diagram lies over the code, which slides out from under it.
     FormationView {
+        z: 1
         x: 8 + 100 * (1 - root.opacity1)
         anchors.verticalCenter: parent.verticalCenter
         width: root.diagramWidth
