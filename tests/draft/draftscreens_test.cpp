@@ -279,7 +279,8 @@ TEST_F(DraftScreensTest, APlayerPickPackOpensThePickScreenFromThePackFlow) {
     packs::test::PackScreensWorld packs(100000000);
     packs::PackOpeningSession session;
     ASSERT_EQ(session.openFromList(playerPickCode(), packs::PackOpeningSession::Shop), "ok");
-    QQuickItem* draw = harness.load("ShowDrawView", {{"session", QVariant::fromValue<QObject*>(&session)}}, "Zorv.Packs");
+    QQuickItem* draw =
+        harness.load("ShowDrawView", {{"session", QVariant::fromValue<QObject*>(&session)}}, "Zorv.Packs");
     ASSERT_NE(draw, nullptr) << harness.warnings().join("\n").toStdString();
     harness.settle(2600);
     QQuickItem* slot = find(draw, "pickSlot0");
@@ -514,7 +515,8 @@ TEST_F(DraftScreensTest, TheDraftSessionScreensComeUpAndANewDraftAsksForAFormati
     harness.settle(200);
     QQuickItem* formation = child(view, "formationRow0");
     EXPECT_TRUE(formation->isVisible()) << "a new draft starts with its formation";
-    const QPoint at = formation->mapToScene(QPointF(formation->width() / 2, formation->height() / 2)).toPoint();
+    const QPoint at =
+        formation->mapToScene(QPointF(formation->width() / 2, formation->height() / 2)).toPoint();
     QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, at);
     harness.settle(200);
     EXPECT_EQ(find(view, "formationRow0"), nullptr);
