@@ -525,6 +525,42 @@ TEST_F(DraftScreensTest, TheDraftSessionScreensComeUpAndANewDraftAsksForAFormati
     delete view;
 }
 
+// The menu starts a draft on its stack; leaving and entering again asks, and "continue" goes back to
+// the formation choice of the draft that was left before it.
+TEST_F(DraftScreensTest, TheMenuStartsADraftAndResumesItWhereItWasLeft) {
+    QQuickItem* root = harness.loadFile(QStringLiteral(DRAFT_FIXTURES "/MenuStack.qml"));
+    ASSERT_NE(root, nullptr) << harness.warnings().join("\n").toStdString();
+    QObject* stack = root->property("stack").value<QObject*>();
+    auto tapItem = [&](QQuickItem* item) {
+        const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, at);
+        harness.settle(600);
+    };
+    tapItem(child(root, "tile_draft"));
+    EXPECT_EQ(stack->property("depth").toInt(), 2);
+    EXPECT_NE(find(root, "formationRow0"), nullptr) << "a new draft opens on its formation choice";
+
+    QMetaObject::invokeMethod(root, "back");
+    harness.settle(600);
+    tapItem(child(root, "tile_draft"));
+    EXPECT_EQ(stack->property("depth").toInt(), 1) << "a draft exists: the menu asks first";
+    QObject* menu = nullptr;
+    for (QObject* o : root->findChildren<QObject*>())
+        if (QString::fromLatin1(o->metaObject()->className()).startsWith("zorv::draft::DraftMenuModel"))
+            menu = o;
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->property("isDialogActive").toBool());
+    QString answer;
+    QMetaObject::invokeMethod(menu, "continueDraft", Q_RETURN_ARG(QString, answer));
+    EXPECT_EQ(answer, "formation") << "left before its formation was chosen";
+    QMetaObject::invokeMethod(root, "route", Q_ARG(QVariant, answer));
+    harness.settle(600);
+    EXPECT_EQ(stack->property("depth").toInt(), 2);
+    EXPECT_NE(find(root, "formationRow0"), nullptr);
+    QMetaObject::invokeMethod(root, "back");
+    harness.settle(600);
+}
+
 // Every draft screen comes up without a warning.
 TEST_F(DraftScreensTest, EveryScreenLoads) {
     FakeDraftSession session(world->outfieldIds);
