@@ -3,13 +3,17 @@
 #include "app/contentupdate.h"
 
 #include "base/fatal.h"
-#include "cloud/gamekithelper.h"
 #include "base/random.h"
 #include "base/runtimeerror.h"
 #include "base/userdefaults.h"
 #include "cards/catalogue.h"
 #include "cards/playerstats.h"
 #include "cardviews/cardsource.h"
+#include "cloud/gamekithelper.h"
+#include "draft/draftchallenges.h"
+#include "draft/draftcontext.h"
+#include "draft/draftevents.h"
+#include "draft/draftprizes.h"
 #include "evolutions/evolutionrequirements.h"
 #include "evolutions/evolutionsmanager.h"
 #include "evolutions/evolutionsprogressdao.h"
@@ -24,8 +28,10 @@
 #include "packs/packreward.h"
 #include "platform/interstitial.h"
 #include "platform/rewarded.h"
-#include "sbc/sbcrewardledger.h"
+#include "rewards/achievementdao.h"
 #include "rewards/eventservice.h"
+#include "rewards/rewarditem.h"
+#include "sbc/sbcrewardledger.h"
 #include "sbc/sbcservice.h"
 #include "seasons/eventmanager.h"
 #include "seasons/seasonobjectivesbuilder.h"
@@ -58,6 +64,29 @@ public:
     void sbcFinished(const sbc::SquadBuilderChallange& challenge) override {
         m_hub.sbcFinished(challenge);
         rewards::EventService::shared().raiseCounter(rewards::AchievementType::FINISH_SBC);
+    }
+
+private:
+    seasons::EventManager& m_hub;
+};
+
+// The draft reports its matches and wins to the hub and its wins and challenges to the
+// achievements.
+class DraftEvents : public draft::DraftEventsSink {
+public:
+    explicit DraftEvents(seasons::EventManager& hub)
+        : m_hub(hub) {}
+    void draftMatchPlayed(const squad::SquadBuilder& squad, match::MatchType type,
+                          const match::MatchSimulationResult& result) override {
+        m_hub.draftMatchPlayed(squad, type, result);
+    }
+    void draftWon(bool withBot) override {
+        rewards::EventService::shared().onDraftWon();
+        m_hub.draftWon(withBot);
+    }
+    void draftFinished(int) override {}
+    void draftChallengeCompleted(int, int) override {
+        rewards::EventService::shared().checkAchievements(rewards::AchievementType::DRAFT_CHALLENGE);
     }
 
 private:
@@ -190,6 +219,55 @@ AppManager::AppManager(base::UserDefaults& defaults)
     // Every credit of coins checks the coin achievements.
     storage::GameEnvironmentData::shared().setCoinsAchievementCheck(
         [] { rewards::EventService::shared().checkAchievements(rewards::AchievementType::COINS); });
+    installDraft();
+}
+
+// The draft: one card pool for every draft, its shipped data checked once, and what its screens
+// borrow. Events and the online search stay empty until their modules wire them.
+void AppManager::installDraft() {
+    m_draftContext = std::make_unique<draft::DraftContext>();
+    auto& c = *m_draftContext;
+    c.cardDao = m_cardDao.get();
+    c.formations = m_formationDao.get();
+    c.nations = m_nationDao.get();
+    c.leagues = m_leagueDao.get();
+    c.pool = std::make_shared<draft::DraftPool>(m_cardDao->cards());
+    c.random = [this]() -> base::Random& { return *m_random; };
+    c.storePack = [](const QString& code) { draft::toRewardItem(draft::DraftPrize::pack(code))->claim(); };
+    c.addCard = [this](std::int64_t cardId, bool trueName) {
+        // Until the reward services are installed, the club takes the card itself.
+        if (rewards::RewardServices::installed().cardService)
+            draft::toRewardItem(draft::DraftPrize::card(cardId, trueName))->claim();
+        else
+            m_cardService->addCardById(cardId, true);
+    };
+    c.isPlayerIdentified = [] { return cloud::GameKitHelper::isLocalPlayerIdentified(); };
+    c.playerDisplayName = [] { return cloud::GameKitHelper::localPlayerDisplayName(); };
+    c.showLeaderboard = [](const QString& board) {
+        cloud::PopupControllerMessage::leaderboardNotification(cloud::PopupControllerMessage::LeaderBoardGameCenter,
+                                                               board);
+    };
+    c.reportScore = [this](const QString& board, std::int64_t score) {
+        m_leaderboard->reportScore(board, score, [](const std::optional<QString>&) {});
+    };
+    c.showInterstitial = [this] { return m_interstitial->showIfDue(); };
+    c.badgeId = [] { return static_cast<std::int64_t>(storage::GameEnvironmentData::shared().badge()); };
+    c.kit = [] {
+        return std::pair<std::int64_t, std::int64_t>{storage::GameEnvironmentData::shared().kitId(), 0};
+    };
+    m_draftEvents = std::make_unique<DraftEvents>(*m_eventManager);
+    c.events = m_draftEvents.get();
+    rewards::AchievementProviders providers = rewards::AchievementDao::providers();
+    providers.completedDraftChallenges = [] {
+        draft::DBCChallangesDao dao;
+        std::int64_t completed = 0;
+        for (int level = 1; level <= draft::DBCLevelManager::levelCount(); ++level)
+            completed += static_cast<std::int64_t>(dao.getCompletedPositions(level).size());
+        return completed;
+    };
+    rewards::AchievementDao::setProviders(std::move(providers));
+    draft::checkDraftDataOrStop(c);
+    draft::DraftContext::install(m_draftContext.get());
 }
 
 bool AppManager::storeFirstRunGift(const QStringList& codes) const {

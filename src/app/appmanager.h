@@ -51,6 +51,10 @@ class EventManager;
 class SeasonObjectivesContentSink;
 } // namespace zorv::seasons
 
+namespace zorv::draft {
+class DraftContext;
+}
+
 namespace zorv::app {
 
 class ContentUpdate;
@@ -106,6 +110,7 @@ public:
     cards::PlayerFutStatDao& playerFutStatDao();
 
 private:
+    void installDraft();
     base::UserDefaults& m_defaults;
     std::unique_ptr<base::Random> m_random;
     std::unique_ptr<platform::Rewarded> m_rewardAd;
@@ -121,6 +126,7 @@ private:
     std::unique_ptr<evolutions::EvolutionsManager> m_evolutionManager;
     std::unique_ptr<squad::FormationDao> m_formationDao;
     std::unique_ptr<squad::SquadContext> m_squadContext;
+    std::unique_ptr<draft::DraftContext> m_draftContext;
     std::unique_ptr<packs::LeaderboardReporter> m_leaderboard;
     std::unique_ptr<cards::PlayerFutStatDao> m_playerFutStatDao;
     std::unique_ptr<packs::PackDao> m_packDao;
@@ -132,6 +138,7 @@ private:
     std::unique_ptr<seasons::ObjectiveDispatcher> m_objectiveDispatcher;
     std::unique_ptr<seasons::EventManager> m_eventManager;
     std::unique_ptr<sbc::SBCEventSink> m_challengeEvents;
+    std::unique_ptr<draft::DraftEventsSink> m_draftEvents;
     std::unique_ptr<seasons::SeasonObjectivesContentSink> m_seasonObjectivesContent;
     std::unique_ptr<ContentUpdate> m_contentUpdate;
     std::unique_ptr<sbc::SBCRewardLedger> m_sbcLedger;

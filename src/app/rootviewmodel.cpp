@@ -5,9 +5,11 @@
 
 #include "app/appmanager.h"
 #include "base/userdefaults.h"
+#include "draft/draftcontext.h"
 #include "evolutions/evolutionsruntime.h"
 #include "packs/cardservice.h"
 #include "packs/qml/packopening.h"
+#include "platform/idletimer.h"
 #include "platform/interstitial.h"
 #include "platform/rewarded.h"
 #include "ui/additionalmessagedao.h"
@@ -89,6 +91,10 @@ void installGameScreens() {
         return AppManager::shared().defaults().integer(QStringLiteral("trade_level"));
     };
     packs::installPackScreenServices(std::move(services));
+    // The draft's match-making keeps the screen awake while it searches.
+    draft::DraftContext::shared().setIdleTimerDisabled = [](bool disabled) {
+        platform::IdleTimer::shared().setDisabled(disabled);
+    };
     // The downloaded-content check: once per process from the main menu, and from the about
     // dialog's button.
     auto contentCheck = [](std::function<void(const QString&)> done) {

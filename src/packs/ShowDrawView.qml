@@ -10,17 +10,27 @@ Rectangle {
     signal closeRequested
 
     color: AppColors.appBackground
+    // Keeping the picked card clears the session's offer; the pick screen stays to show the card.
+    property bool pickShown: false
 
     Loader {
         anchors.fill: parent
-        sourceComponent: root.session.playerPick ? pickScreen : walkoutScreen
+        sourceComponent: root.session.playerPick || root.pickShown ? pickScreen : walkoutScreen
     }
 
     Component {
         id: pickScreen
-        PlayerPickPlaceholderView {
-            session: root.session
-            onCloseRequested: root.closeRequested()
+        // The pick-one screen belongs to the draft module, above this one: loaded by its URL.
+        Loader {
+            id: pick
+            Component.onCompleted: {
+                root.pickShown = true
+                setSource("qrc:/qt/qml/Zorv/Draft/PlayerPickView.qml", { session: root.session })
+            }
+            Connections {
+                target: pick.item
+                function onCloseRequested() { root.closeRequested() }
+            }
         }
     }
 

@@ -1,0 +1,130 @@
+import QtQuick
+import QtQuick.Controls
+import Zorv.Base
+import Zorv.Ui
+import Zorv.Storage
+import Zorv.Packs
+import Zorv.Audio
+import Zorv.Matchview
+import Zorv.Draft
+
+// Where a drafted squad plays its matches: the prize ladder and, by the draft's stage, the match
+// buttons or "get your reward". A match opens the match screen; leaving during an online search
+// cancels the search.
+//
+// `model` is the draft's match model: draftState, canPlayBotMatch, canPlayOnlineMatch, wins,
+// matchesPlayed, scoreSlots, prizeItems, the search flags, matchStart with matchSetup, and
+// playBotMatch(), startOnlineMatch(), collectPrizes(), cancelSearch().
+StdNavigationBar {
+    id: root
+
+    required property var model
+    property StackView navigation: null
+    property bool isRewardActive: false
+    property bool showConfetti: false
+    property bool firstAppear: true
+
+    title: L10n.text("prize_progress")
+    coins: GameEnvironment.coins
+
+    signal closeRequested
+
+    readonly property int draftState: model.draftState
+    readonly property int wins: model.wins
+    readonly property int matchesPlayed: model.matchesPlayed
+
+    // Leaving mid-search must not leave the search (or its listeners) running.
+    function leave() {
+        if (typeof root.model.leave === "function") root.model.leave()
+        else if (root.model.connecting) root.model.cancelSearch()
+    }
+    onBackRequested: leave()
+    Component.onDestruction: leave()
+
+    Component.onCompleted: {
+        root.showConfetti = root.wins === 4
+        if (root.showConfetti) winSound.play("applause_win_season")
+        root.firstAppear = false
+    }
+
+    SoundEffectPlayer { id: winSound }
+
+    Item {
+        id: body
+        anchors.fill: parent
+
+        Column {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: body.height * 0.12
+            spacing: 12
+
+            DraftProgressScoresView {
+                objectName: "ladder"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: body.width * 0.95
+                height: body.height * 0.6
+                matchesPlayed: root.matchesPlayed
+                wins: root.wins
+                scoreSlots: root.model.scoreSlots
+            }
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 12
+                StdButtonTightStyle {
+                    objectName: "rewardButton"
+                    visible: root.draftState === 3
+                    text: L10n.text("get_your_reward")
+                    onClicked: {
+                        root.model.collectPrizes()
+                        root.isRewardActive = true
+                    }
+                }
+                StdButtonTightStyle {
+                    objectName: "offlineButton"
+                    visible: root.draftState === 2 && root.model.canPlayBotMatch === true
+                    text: L10n.text("match_offline")
+                    onClicked: root.model.playBotMatch()
+                }
+                StdButtonTightStyle {
+                    objectName: "onlineButton"
+                    visible: root.draftState === 2 && root.model.canPlayOnlineMatch === true
+                    text: L10n.text("match_online")
+                    onClicked: root.model.startOnlineMatch()
+                }
+            }
+        }
+
+        ConfettiWalkoutView {
+            anchors.fill: parent
+            visible: root.showConfetti
+            colors: ["#eede88"]
+        }
+    }
+
+    DraftMatchMakingView {
+        anchors.fill: parent
+        visible: root.model.connecting === true || root.model.hasError === true || root.model.showError === true
+        model: root.model
+    }
+
+    Loader {
+        id: match
+        objectName: "matchScreen"
+        anchors.fill: parent
+        active: root.model.matchStart === true && !!root.model.matchSetup
+        sourceComponent: ShowMatchView {
+            setup: root.model.matchSetup
+            showAdOnDisappear: root.model.showAdOnLeave === true
+            onCloseRequested: root.model.matchStart = false
+        }
+    }
+
+    DraftRewardShownView {
+        objectName: "rewardScreen"
+        anchors.fill: parent
+        visible: root.isRewardActive
+        rewardItems: root.isRewardActive ? root.model.prizeItems : []
+        onCloseRequested: root.isRewardActive = false
+    }
+}

@@ -1,0 +1,66 @@
+import QtQuick
+import Zorv.Ui
+import Zorv.Draft
+
+// One row of a draft prize table: the ball and title of its wins, then its three prizes.
+Rectangle {
+    id: root
+
+    // {img, name, prizes: [prize x 3], fromWins (optional)}
+    required property var reward
+
+    radius: 12
+    color: "#1c2326"
+    border.color: "#3a434b"
+
+    Item {
+        id: left
+        width: root.width * 0.35
+        height: root.height
+        DraftArt {
+            id: ball
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: root.height * 0.1
+            width: root.height * 0.5
+            height: width
+            name: root.reward.img
+        }
+        Text {
+            anchors.top: ball.bottom
+            anchors.topMargin: 4
+            width: left.width
+            horizontalAlignment: Text.AlignHCenter
+            text: String(root.reward.name).toUpperCase()
+            textFormat: Text.PlainText
+            font: Fonts.dinRegular(Math.max(1, root.height * 0.14))
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 4
+            color: "#ffffff"
+        }
+        Text {
+            visible: root.reward.fromWins !== undefined && root.reward.fromWins !== null
+            anchors.bottom: parent.bottom
+            width: left.width
+            horizontalAlignment: Text.AlignHCenter
+            text: visible && root.reward.fromWins !== 0 ? (root.reward.fromWins + " points").toUpperCase() : ""
+            textFormat: Text.PlainText
+            font: Fonts.dinRegular(Math.max(1, root.height * 0.12))
+            color: "#ffffff"
+        }
+    }
+    Row {
+        x: left.width
+        width: root.width - left.width
+        height: root.height
+        Repeater {
+            model: root.reward.prizes
+            DraftPrizeItemView {
+                required property var modelData
+                width: (root.width - left.width) / 3
+                height: root.height * 0.9
+                y: root.height * 0.05
+                prize: modelData
+            }
+        }
+    }
+}

@@ -1,0 +1,254 @@
+#include "draftmatchobservableobject.h"
+
+#include "base/localization.h"
+#include "base/random.h"
+#include "cards/carddao.h"
+#include "draft/draftcontext.h"
+#include "draft/draftprizes.h"
+#include "platform/notificationcenter.h"
+#include "squad/savedsquads.h"
+#include "squad/squadbuilder.h"
+#include "squad/squadcontext.h"
+
+#include <QDebug>
+
+namespace zorv::draft {
+
+DraftMatchObservableObject::DraftMatchObservableObject(QObject* parent)
+    : QObject(parent)
+    , m_store(DraftContext::shared().defaults)
+    , m_run(m_store, DraftContext::shared().events) {}
+
+DraftMatchObservableObject::~DraftMatchObservableObject() {
+    *m_alive = false;
+    if (m_searching) {
+        auto& context = DraftContext::shared();
+        if (context.matchmaker) context.matchmaker->cancel();
+        if (context.setIdleTimerDisabled) context.setIdleTimerDisabled(false);
+    }
+}
+
+void DraftMatchObservableObject::setMatchStart(bool v) {
+    if (m_matchStart == v) return;
+    m_matchStart = v;
+    Q_EMIT changed();
+}
+
+void DraftMatchObservableObject::setShowError(bool v) {
+    if (m_showError == v) return;
+    m_showError = v;
+    if (!v) m_error.reset();
+    Q_EMIT changed();
+}
+
+void DraftMatchObservableObject::setShoudUpgradeModalActive(bool v) {
+    if (m_upgradeModal == v) return;
+    m_upgradeModal = v;
+    Q_EMIT changed();
+}
+
+QVariantList DraftMatchObservableObject::scoreSlots() const {
+    QVariantList out;
+    for (const auto& s : m_store.resultTrack()) {
+        if (!s) {
+            out << QVariant();
+            continue;
+        }
+        out << QVariantMap{{QStringLiteral("goals1"), s->goals1},
+                           {QStringLiteral("goals2"), s->goals2},
+                           {QStringLiteral("penalty1"), s->penalty1},
+                           {QStringLiteral("penalty2"), s->penalty2},
+                           {QStringLiteral("won"), s->firstTeamWins()}};
+    }
+    return out;
+}
+
+QVariantList DraftMatchObservableObject::prizeItems() const {
+    QVariantList out;
+    for (const auto& code : m_store.prizeCodes())
+        out << QVariantMap{{QStringLiteral("kind"), QStringLiteral("pack")},
+                           {QStringLiteral("packCode"), code}};
+    return out;
+}
+
+QVariantList DraftMatchObservableObject::prizeRewardViews() const {
+    return rewards::viewsOf(prizeRewards(m_store.prizeCodes()));
+}
+
+QString DraftMatchObservableObject::matchTitle() const {
+    return base::Localization::format(QStringLiteral("draft_match"), {matchesPlayed()});
+}
+
+bool DraftMatchObservableObject::showAdOnLeave() const {
+    const int w = wins();
+    return m_lastWon && (w == 1 || w == 3);
+}
+
+std::shared_ptr<squad::SquadBuilder> DraftMatchObservableObject::loadMySquad() const {
+    auto squad = squad::SquadPersistorImpl::loadSavedSquad(StateServiceDraft::kSquadCode, true, true, false,
+                                                           squad::SquadContext::shared().sources());
+    if (!squad || !squad->isFull()) return nullptr;
+    squad->setForDraft(true);
+    return squad;
+}
+
+match::TeamSquad DraftMatchObservableObject::myTeam(std::shared_ptr<squad::SquadBuilder> squad) const {
+    const auto& context = DraftContext::shared();
+    const bool identified = context.isPlayerIdentified && context.isPlayerIdentified();
+    const QString name =
+        identified && context.playerDisplayName ? context.playerDisplayName() : QStringLiteral("My team");
+    return makeDraftTeam(std::move(squad), name, context.badgeId ? context.badgeId() : 0,
+                         context.kit ? context.kit() : std::pair<std::int64_t, std::int64_t>{0, 0});
+}
+
+void DraftMatchObservableObject::playMatch(match::TeamSquad me, match::TeamSquad opponent,
+                                           std::int64_t seed) {
+    const auto& context = DraftContext::shared();
+    auto mySquad = me.squadBuilder;
+    m_simulation = std::make_shared<match::MatchSimulation>(std::move(me), std::move(opponent));
+    m_result = simulateDraftMatch(*m_simulation, seed, *context.cardDao);
+    const auto outcome = m_run.recordResult(*m_result, *mySquad);
+    m_lastWon = !outcome.lost;
+    if (m_setup) m_setup->deleteLater();
+    m_setup = new matchview::MatchSetup(matchTitle(), m_simulation, m_result, this);
+    m_matchStart = true;
+    Q_EMIT changed();
+}
+
+bool DraftMatchObservableObject::playBotMatch() {
+    auto& context = DraftContext::shared();
+    if (!canPlayBotMatch() || !context.cardDao || !context.formations) return false;
+    auto squad = loadMySquad();
+    if (!squad) {
+        qWarning() << "draft: the drafted squad is not complete";
+        return false;
+    }
+    m_store.setBotDraft(true);
+    auto& random = context.random();
+    auto bot =
+        makeBotTeam(*context.cardDao, *context.formations, random,
+                    context.defaultKit ? context.defaultKit() : std::pair<std::int64_t, std::int64_t>{0, 0});
+    if (!bot) return false;
+    const std::int64_t seed = random.nextInt(1000000);
+    playMatch(myTeam(std::move(squad)), std::move(*bot), seed);
+    return true;
+}
+
+void DraftMatchObservableObject::startOnlineMatch() {
+    if (!canPlayOnlineMatch()) return;
+    m_store.setBotDraft(false);
+    m_connectingMessage = base::Localization::text(QStringLiteral("connecting_to_server"));
+    m_error.reset();
+    m_showError = false;
+    m_shouldUpgradeApp = false;
+    m_titleError.clear();
+    m_connecting = true;
+    Q_EMIT changed();
+    searchOpponent();
+}
+
+void DraftMatchObservableObject::searchOpponent() {
+    auto& context = DraftContext::shared();
+    if (!(context.isPlayerIdentified && context.isPlayerIdentified())) {
+        qDebug() << "not authenticated";
+        m_error = base::Localization::text(QStringLiteral("not_logged_game_center"));
+        m_titleError = base::Localization::text(QStringLiteral("error"));
+        m_showError = true;
+        m_connecting = false;
+        Q_EMIT changed();
+        platform::NotificationCenter::shared().post(QStringLiteral("PresentAuthenticationViewController"),
+                                                    {{QStringLiteral("object"), false}});
+        return;
+    }
+    auto squad = loadMySquad();
+    if (!context.matchmaker || !squad) {
+        m_connecting = false;
+        m_titleError = base::Localization::text(QStringLiteral("error"));
+        m_error = base::Localization::text(QStringLiteral("online_draft_unavailable"));
+        m_showError = true;
+        Q_EMIT changed();
+        return;
+    }
+    qDebug() << "authenticated";
+    if (context.setIdleTimerDisabled) context.setIdleTimerDisabled(true);
+    m_connecting = true;
+    m_searching = true;
+    Q_EMIT changed();
+    std::weak_ptr<bool> alive = m_alive;
+    auto guard = [alive, this]() -> DraftMatchObservableObject* {
+        auto a = alive.lock();
+        return a && *a && m_searching ? this : nullptr;
+    };
+    DraftMatchmaker::Callbacks callbacks;
+    callbacks.onMatchStart = [guard](const DraftOpponent& opponent) {
+        auto* self = guard();
+        if (!self) return;
+        self->endSearch();
+        auto mine = self->loadMySquad();
+        if (!mine || !opponent.squad) return;
+        match::TeamSquad theirs;
+        theirs.teamName = opponent.name;
+        theirs.badgeId = opponent.badgeId;
+        theirs.squadBuilder = opponent.squad;
+        theirs.kitId = opponent.kitId;
+        theirs.kitCdId = opponent.kitCdId;
+        theirs.tieBreakId = opponent.tieBreakId;
+        self->playMatch(self->myTeam(std::move(mine)), std::move(theirs), opponent.seed);
+    };
+    callbacks.onUpgradeNeeded = [guard] {
+        auto* self = guard();
+        if (!self) return;
+        self->endSearch();
+        self->m_upgradeModal = true;
+        self->m_shouldUpgradeApp = true;
+        Q_EMIT self->changed();
+    };
+    callbacks.onFailure = [guard](const std::optional<QString>& message) {
+        auto* self = guard();
+        if (!self) return;
+        self->endSearch();
+        self->m_titleError = base::Localization::text(QStringLiteral("error"));
+        self->m_error = message.value_or(QString());
+        self->m_showError = true;
+        Q_EMIT self->changed();
+    };
+    callbacks.onProgress = [guard](const QString& message) {
+        auto* self = guard();
+        if (!self) return;
+        self->m_connectingMessage = message;
+        Q_EMIT self->changed();
+    };
+    context.matchmaker->searchDraftMatch(
+        squad, context.playerDisplayName ? context.playerDisplayName() : QString(), std::move(callbacks));
+}
+
+void DraftMatchObservableObject::endSearch() {
+    m_searching = false;
+    m_connecting = false;
+    auto& context = DraftContext::shared();
+    if (context.setIdleTimerDisabled) context.setIdleTimerDisabled(false);
+    Q_EMIT changed();
+}
+
+void DraftMatchObservableObject::cancelSearch() {
+    const bool wasSearching = m_searching;
+    m_searching = false;
+    auto& context = DraftContext::shared();
+    if (wasSearching && context.matchmaker) context.matchmaker->cancel();
+    if (wasSearching && context.setIdleTimerDisabled) context.setIdleTimerDisabled(false);
+    m_connecting = false;
+    Q_EMIT changed();
+}
+
+void DraftMatchObservableObject::leave() {
+    cancelSearch();
+}
+
+bool DraftMatchObservableObject::collectPrizes() {
+    auto& context = DraftContext::shared();
+    const auto paid = m_run.collectPrizes(context.storePack);
+    Q_EMIT changed();
+    return !paid.empty();
+}
+
+} // namespace zorv::draft

@@ -1,0 +1,597 @@
+#include "draftpaint.h"
+#include "draftscreens_fakes.h"
+#include "screentest.h"
+#include "testsupport.h"
+
+#include "../packs/screens/packscreenssupport.h"
+#include "cardviews/cardsource.h"
+#include "packs/qml/packscreensqml.h"
+#include "squad/formation.h"
+#include "squad/qml/squadmodel.h"
+#include "squad/squadcontext.h"
+
+#include <QDateTime>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zorv::draft {
+namespace {
+
+using zorv::draft::test::FakeDraftSession;
+using zorv::draft::test::FakeMatchModel;
+
+// ---- the stripes of the reveals
+
+TEST(StripesTest, AWholeCoverTilesTheDiagonalAndEmptiesInThreeWaves) {
+    const double h = 100;
+    const auto whole = StripesGeometry::bands(h, 100);
+    ASSERT_EQ(whole.size(), 11u);
+    double end = 0;
+    for (const StripeBand& band : whole) {
+        EXPECT_DOUBLE_EQ(band.start, end) << "bands meet without gaps";
+        end = band.start + band.width;
+    }
+    EXPECT_DOUBLE_EQ(end, 164) << "covers x + y up to 1.64 x height";
+
+    struct Case {
+        double fraction;
+        double staggerZero, staggerFifty, staggerHundred; // visible share of each wave's bands
+    };
+    for (const Case c : {Case{100, 1, 1, 1}, Case{75, 1, 1, 0.5}, Case{50, 1, 0.5, 0}, Case{25, 0.5, 0, 0},
+                         Case{0, 0, 0, 0}}) {
+        const auto bands = StripesGeometry::bands(h, c.fraction);
+        for (std::size_t i = 0; i < bands.size(); ++i) {
+            const double full = StripesGeometry::parts()[i];
+            const double delay = StripesGeometry::delays()[i];
+            const double share = delay == 0 ? c.staggerZero : delay == 50 ? c.staggerFifty : c.staggerHundred;
+            EXPECT_NEAR(bands[i].width, full * share, 1e-9) << "fraction " << c.fraction << " band " << i;
+            // A band narrows about its own centre line.
+            EXPECT_NEAR(bands[i].start + bands[i].width / 2, whole[i].start + full / 2, 1e-9);
+        }
+    }
+}
+
+// ---- screens
+
+// The shipped catalogues for the squad screens and the card views.
+struct DraftWorld {
+    std::unique_ptr<squad::FormationDao> formations = squad::FormationDao::loadShipped();
+    cards::ShippedCatalogue& catalogue = packs::test::sharedCatalogue().catalogue;
+    squad::SquadContext context;
+    std::vector<qint64> outfieldIds;
+
+    DraftWorld() {
+        context.formations = formations.get();
+        context.cardDao = catalogue.cardDao.get();
+        context.ownedCards = [] { return std::vector<std::shared_ptr<const cards::SBCard>>{}; };
+        context.ownedCard = [](std::int64_t) { return std::shared_ptr<const cards::SBCard>{}; };
+        context.isAuthenticated = [] { return false; };
+        for (const auto& card : catalogue.cardDao->latestRegularCards()) {
+            if (!card->male || card->position.value_or(QString()) == QLatin1String("GK")) continue;
+            outfieldIds.push_back(card->id);
+            if (outfieldIds.size() == 200) break;
+        }
+    }
+};
+
+class DraftScreensTest : public zorv::test::ScreenTest {
+protected:
+    static void SetUpTestSuite() {
+        world = new DraftWorld();
+        squad::SquadContext::install(&world->context);
+        cardviews::CardSource::use({world->catalogue.cardDao.get(), world->catalogue.nationDao.get(),
+                                    world->catalogue.leagueDao.get(), world->catalogue.clubDao.get()});
+    }
+    static void TearDownTestSuite() {
+        squad::SquadContext::install(nullptr);
+        delete world;
+    }
+
+    // Loads a draft view; a view that does not load fails the test with its errors.
+    QQuickItem* show(const QString& type, const QVariantMap& props) {
+        QQuickItem* view = harness.load(type, props, "Zorv.Draft");
+        if (!view) {
+            ADD_FAILURE() << type.toStdString() << ": " << harness.warnings().join("\n").toStdString();
+            throw std::runtime_error("view did not load");
+        }
+        return view;
+    }
+
+    squad::SquadModel* draftSquad(const char* formation = "4-4-2") {
+        auto* model = new squad::SquadModel(&harness.engine());
+        model->setSquad(squad::SquadBuilder::makeDraftSquad(world->formations->find(formation)));
+        return model;
+    }
+    // Fills all 23 slots and the manager straight through the squad.
+    void fill(squad::SquadModel* model) {
+        auto& s = *model->squad();
+        std::size_t next = 0;
+        for (int slot = 0; slot < squad::SquadBuilder::kTotalSlots; ++slot)
+            while (!s.hasCardAt(slot) && next < world->outfieldIds.size())
+                s.setCard(slot, *world->catalogue.cardDao->cardLookup(world->outfieldIds[next++]));
+        s.setManager(squad::ManagersDao::allManagers().front());
+    }
+    // The item of that object name anywhere below root (delegates are found through the item tree).
+    static QQuickItem* find(QQuickItem* root, const QString& name) {
+        for (QQuickItem* item : root->childItems()) {
+            if (item->objectName() == name) return item;
+            if (QQuickItem* below = find(item, name)) return below;
+        }
+        return nullptr;
+    }
+    QQuickItem* child(QQuickItem* root, const char* name) {
+        QQuickItem* item = find(root, QString::fromLatin1(name));
+        if (!item) {
+            ADD_FAILURE() << "no item " << name;
+            static QQuickItem dummy;
+            return &dummy;
+        }
+        return item;
+    }
+    static QVariantList cardsOf(const std::vector<qint64>& ids, int n) {
+        QVariantList out;
+        for (int i = 0; i < n; ++i)
+            out << QVariantMap{{"cardId", ids[static_cast<std::size_t>(i)]}};
+        return out;
+    }
+
+    zorv::test::TempHome home;
+    static DraftWorld* world;
+};
+
+DraftWorld* DraftScreensTest::world = nullptr;
+
+TEST_F(DraftScreensTest, APlayerRowChoosesOnlyOnceItsRevealHadTime) {
+    struct Case {
+        int row;
+        int elapsedMs;
+        bool chosen;
+    };
+    for (const Case c : {Case{0, 400, false}, Case{0, 600, true}, Case{2, 900, false}, Case{2, 1100, true},
+                         Case{4, 1400, false}, Case{4, 1700, true}}) {
+        QQuickItem* view = show("ChooseDraftPlayerView", {{"cards", cardsOf(world->outfieldIds, 5)}});
+        QSignalSpy chosen(view, SIGNAL(cardChoosen(QVariant, int)));
+        view->setProperty("clickTime", QDateTime::currentDateTime().addMSecs(-c.elapsedMs));
+        QVariant result;
+        QMetaObject::invokeMethod(view, "tapRow", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, c.row));
+        EXPECT_EQ(chosen.size(), c.chosen ? 1 : 0) << "row " << c.row << " at " << c.elapsedMs << " ms";
+        if (c.chosen) {
+            EXPECT_EQ(chosen.front().at(1).toInt(), c.row);
+        }
+        delete view;
+    }
+}
+
+TEST_F(DraftScreensTest, AChooserTakesOneChoiceAndAPressPreviewsOnce) {
+    QQuickItem* view =
+        show("ChooseDraftPlayerView", {{"cards", cardsOf(world->outfieldIds, 5)},
+                                       {"clickTime", QDateTime::currentDateTime().addSecs(-5)}});
+    QSignalSpy chosen(view, SIGNAL(cardChoosen(QVariant, int)));
+    QSignalSpy previewed(view, SIGNAL(previewChoosen(QVariant, int)));
+    QSignalSpy ended(view, SIGNAL(previewEnded(int)));
+    harness.settle(100);
+
+    // A press held on row 1: one preview however the finger moves, no choice while it is held.
+    QQuickItem* row = child(view, "playerRow1");
+    const QPoint at = row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint();
+    QTest::mousePress(&harness.window(), Qt::LeftButton, {}, at);
+    QTest::mouseMove(&harness.window(), at + QPoint(5, 2));
+    QTest::mouseMove(&harness.window(), at + QPoint(9, 4));
+    QVariant result;
+    QMetaObject::invokeMethod(view, "tapRow", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, 1));
+    EXPECT_EQ(chosen.size(), 0) << "a tap during a preview is ignored";
+    harness.settle(900); // held past the press-and-hold time
+    QTest::mouseRelease(&harness.window(), Qt::LeftButton, {}, at + QPoint(9, 4));
+    EXPECT_EQ(previewed.size(), 1);
+    ASSERT_EQ(ended.size(), 1);
+    EXPECT_EQ(ended.front().at(0).toInt(), 1);
+    EXPECT_EQ(chosen.size(), 0) << "releasing a held press does not choose";
+
+    // A fast double tap chooses once.
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, at);
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(chosen.size(), 1);
+    EXPECT_EQ(previewed.size(), 2) << "the first tap's press previewed, the second was refused";
+}
+
+TEST_F(DraftScreensTest, ManagerAndFormationRowsTakeTheFirstTapOnly) {
+    FakeDraftSession session(world->outfieldIds);
+    QQuickItem* managers = show("ChooseDraftManagerView", {{"managers", session.managers()}});
+    QSignalSpy manager(managers, SIGNAL(managerChoosen(QVariant)));
+    harness.settle(50);
+    QQuickItem* row = child(managers, "managerRow2");
+    const QPoint at = row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint();
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, at);
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, at);
+    ASSERT_EQ(manager.size(), 1) << "at once, and once";
+    EXPECT_EQ(manager.front().at(0).toMap()["id"], session.managers()[2].toMap()["id"]);
+    delete managers;
+
+    QQuickItem* formations = show("ChooseFormationView", {{"formationList", session.drawFormations()}});
+    QSignalSpy formation(formations, SIGNAL(formationChoosen(QString)));
+    harness.settle(50);
+    row = child(formations, "formationRow3");
+    const QPoint at3 = row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint();
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, at3);
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, at3);
+    ASSERT_EQ(formation.size(), 1);
+    EXPECT_EQ(formation.front().at(0).toString(), "4-2-3-1");
+}
+
+// The offered cards of the first player-pick pack the store sells.
+QString playerPickCode() {
+    for (const auto& p : packs::test::sharedCatalogue().packDao.list)
+        if (p->isPlayerPick() && p->price && *p->price > 0) return *p->code;
+    return {};
+}
+
+TEST_F(DraftScreensTest, APlayerPickKeepsOneCardForAFastDoubleTapAndPaysOnce) {
+    packs::test::PackScreensWorld packs(100000000);
+    const QString code = playerPickCode();
+    ASSERT_FALSE(code.isEmpty());
+    const std::int64_t price = packs.pack(code.toUtf8().constData()).getPrice();
+    packs::PackOpeningSession session;
+    ASSERT_EQ(session.openFromList(code, packs::PackOpeningSession::Shop), "ok");
+    ASSERT_TRUE(session.playerPick());
+    const std::int64_t before = packs.coins();
+
+    QQuickItem* view = show("PlayerPickView", {{"session", QVariant::fromValue<QObject*>(&session)}});
+    QSignalSpy closed(view, SIGNAL(closeRequested()));
+    // Before its cover starts to wipe a card takes no tap.
+    QQuickItem* first = find(view, "pickSlot0");
+    ASSERT_NE(first, nullptr);
+    harness.settle(300);
+    const QPoint at = first->mapToScene(QPointF(first->width() / 2, first->height() / 2)).toPoint();
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(packs.service->myCards().empty());
+
+    harness.settle(2200); // revealed
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, at);
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, at);
+    harness.settle(50);
+    EXPECT_EQ(packs.service->myCards().size(), 1u) << "one tap, one card";
+    EXPECT_EQ(packs.coins(), before - price) << "paid once";
+    EXPECT_EQ(closed.size(), 0) << "the kept card is shown";
+
+    // Favourite twice is back where it started; quick sell removes the copy, credits it and leaves.
+    QObject* model = nullptr;
+    for (QObject* o : view->findChildren<QObject*>())
+        if (QString::fromLatin1(o->metaObject()->className()).contains("PickedCardModel")) model = o;
+    ASSERT_NE(model, nullptr);
+    const bool favourite = model->property("favorite").toBool();
+    QMetaObject::invokeMethod(model, "toggleFavorite");
+    EXPECT_NE(model->property("favorite").toBool(), favourite);
+    QMetaObject::invokeMethod(model, "toggleFavorite");
+    EXPECT_EQ(model->property("favorite").toBool(), favourite);
+    const qint64 value = model->property("quickSellValue").toLongLong();
+    bool sold = false;
+    QMetaObject::invokeMethod(model, "quickSell", Q_RETURN_ARG(bool, sold));
+    EXPECT_TRUE(sold);
+    EXPECT_TRUE(packs.service->myCards().empty());
+    EXPECT_EQ(packs.coins(), before - price + value);
+}
+
+// The pack screens open the pick-one screen for a player pick, and it stays to show the kept card.
+TEST_F(DraftScreensTest, APlayerPickPackOpensThePickScreenFromThePackFlow) {
+    packs::test::PackScreensWorld packs(100000000);
+    packs::PackOpeningSession session;
+    ASSERT_EQ(session.openFromList(playerPickCode(), packs::PackOpeningSession::Shop), "ok");
+    QQuickItem* draw =
+        harness.load("ShowDrawView", {{"session", QVariant::fromValue<QObject*>(&session)}}, "Zorv.Packs");
+    ASSERT_NE(draw, nullptr) << harness.warnings().join("\n").toStdString();
+    harness.settle(2600);
+    QQuickItem* slot = find(draw, "pickSlot0");
+    ASSERT_NE(slot, nullptr) << "the pick-one screen, not the placeholder";
+    const QPoint at = slot->mapToScene(QPointF(slot->width() / 2, slot->height() / 2)).toPoint();
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, at);
+    harness.settle(100);
+    EXPECT_EQ(packs.service->myCards().size(), 1u);
+    EXPECT_FALSE(session.playerPick());
+    EXPECT_EQ(find(draw, "pickSlot0"), nullptr) << "the kept card is shown in place of the offer";
+    EXPECT_NE(find(draw, "playerPick"), nullptr) << "still the pick screen, not the walkout";
+}
+
+TEST_F(DraftScreensTest, ANewDraftGoesFromFormationToCaptainAndAPreviewLeavesNoCard) {
+    FakeDraftSession session(world->outfieldIds);
+    squad::SquadModel* squad = draftSquad();
+    QQuickItem* view = show("DraftView", {{"drafPresenter", QVariant::fromValue<QObject*>(&session)},
+                                          {"squadBuilder", QVariant::fromValue<QObject*>(squad)},
+                                          {"showFormations", true}});
+    harness.settle(50);
+    EXPECT_TRUE(session.startedWith.isEmpty()) << "a new draft waits for its formation";
+    QMetaObject::invokeMethod(view, "formationChosen", Q_ARG(QVariant, "4-3-3"));
+    harness.settle(50);
+    EXPECT_EQ(session.chosenFormations, QStringList{"4-3-3"});
+    EXPECT_EQ(squad->formationName(), "4-3-3");
+    EXPECT_TRUE(view->property("showCapitans").toBool());
+    EXPECT_FALSE(view->property("showFormations").toBool());
+
+    const QVariantMap captain{{"cardId", session.options(0)[2]}};
+    QMetaObject::invokeMethod(view, "captainPreview", Q_ARG(QVariant, captain), Q_ARG(QVariant, 2));
+    EXPECT_TRUE(squad->hasCardAt(2)) << "the previewed captain shows on the pitch";
+    QMetaObject::invokeMethod(view, "captainPreviewEnded", Q_ARG(QVariant, 2));
+    EXPECT_FALSE(squad->hasCardAt(2)) << "released without choosing: the slot is empty again";
+    QMetaObject::invokeMethod(view, "captainChosen", Q_ARG(QVariant, captain), Q_ARG(QVariant, 2));
+    EXPECT_TRUE(squad->hasCardAt(2));
+    EXPECT_FALSE(view->property("showCapitans").toBool());
+    harness.settle(3500); // the hint toast comes and goes
+}
+
+TEST_F(DraftScreensTest, TheFinishButtonAppearsWithAFullSquadAndFinishesOnce) {
+    FakeDraftSession session(world->outfieldIds);
+    session.started = true;
+    squad::SquadModel* squad = draftSquad();
+    QQuickItem* view = show("DraftView", {{"drafPresenter", QVariant::fromValue<QObject*>(&session)},
+                                          {"squadBuilder", QVariant::fromValue<QObject*>(squad)}});
+    harness.settle(50);
+    EXPECT_TRUE(session.startedWith.isEmpty()) << "a resumed session is already drawn";
+    QQuickItem* button = child(view, "finishButton");
+    EXPECT_FALSE(button->isVisible()) << "no finish before the squad is complete";
+    fill(squad);
+    harness.settle(50);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_EQ(button->property("text").toString(), "Finish");
+
+    QMetaObject::invokeMethod(view, "finish");
+    QMetaObject::invokeMethod(view, "finish");
+    harness.settle(50);
+    EXPECT_EQ(session.finishes, 1) << "finishing again only shows the summary";
+    EXPECT_EQ(button->property("text").toString(), "Summary");
+    EXPECT_FALSE(view->property("useSwap").toBool());
+}
+
+TEST_F(DraftScreensTest, AChallengeFinishesAtItsMinimumAndOtherwiseExplains) {
+    FakeDraftSession session(world->outfieldIds);
+    session.started = true;
+    squad::SquadModel* squad = draftSquad("4-3-3");
+    fill(squad);
+    session.scoreValue = 124;
+    QQuickItem* view =
+        show("DraftChallengeView", {{"drafPresenter", QVariant::fromValue<QObject*>(&session)},
+                                    {"squadBuilder", QVariant::fromValue<QObject*>(squad)},
+                                    {"minDraftOverall", 125},
+                                    {"rewardItem", QVariantMap{{"kind", "pack"}, {"packCode", "gold"}}}});
+    harness.settle(50);
+    QQuickItem* button = child(view, "finishButton");
+    EXPECT_FALSE(button->property("pulsing").toBool()) << "one point short";
+    QMetaObject::invokeMethod(view, "finishPressed");
+    EXPECT_TRUE(view->property("showFinishDialog").toBool());
+    EXPECT_EQ(session.finishes, 0);
+    harness.settle(400);
+
+    // "restart" empties the squad but keeps its formation.
+    view->setProperty("showFinishDialog", false);
+    squad->clear();
+    EXPECT_FALSE(squad->hasCardAt(0));
+    EXPECT_EQ(squad->formationName(), "4-3-3");
+
+    fill(squad);
+    session.scoreValue = 125;
+    squad->changed();
+    harness.settle(50);
+    EXPECT_TRUE(button->property("pulsing").toBool()) << "the minimum is enough";
+    QMetaObject::invokeMethod(view, "finishPressed");
+    QMetaObject::invokeMethod(view, "finishPressed");
+    harness.settle(50);
+    EXPECT_EQ(session.finishes, 1);
+    EXPECT_TRUE(view->property("isRewardActive").toBool());
+    EXPECT_FALSE(button->isVisible()) << "after completing the top bar is empty";
+}
+
+TEST_F(DraftScreensTest, ThePrizeLadderFollowsTheRunAndLeavingCancelsASearch) {
+    FakeMatchModel model;
+    QQuickItem* view = show("DraftPrizeProgressView", {{"model", QVariant::fromValue<QObject*>(&model)}});
+    harness.settle(50);
+    EXPECT_TRUE(child(view, "offlineButton")->isVisible());
+    EXPECT_TRUE(child(view, "onlineButton")->isVisible());
+    EXPECT_FALSE(child(view, "rewardButton")->isVisible());
+    EXPECT_TRUE(child(child(view, "ball0"), "light")->isVisible()) << "the next match's ball is lit";
+
+    model.wins = 2;
+    model.matchesPlayed = 2;
+    model.canPlayOnlineMatch = false;
+    model.scoreSlots = {QVariant(), QVariantMap{{"goals1", 2}, {"goals2", 1}},
+                        QVariantMap{{"goals1", 1}, {"goals2", 1}, {"penalty1", 5}, {"penalty2", 4}},
+                        QVariant(), QVariant()};
+    Q_EMIT model.changed();
+    harness.settle(50);
+    EXPECT_FALSE(child(view, "onlineButton")->isVisible());
+    EXPECT_FALSE(child(child(view, "ball0"), "light")->isVisible());
+    EXPECT_TRUE(child(child(view, "ball2"), "light")->isVisible());
+    EXPECT_EQ(child(view, "dot1")->property("name").toString(), "draft_circle_on");
+    EXPECT_EQ(child(view, "dot2")->property("name").toString(), "draft_circle_off");
+    EXPECT_EQ(child(child(view, "label2"), "result")->property("text").toString(), "1:1");
+    EXPECT_TRUE(child(view, "label2")->property("won").toBool()) << "won on the shoot-out";
+
+    model.draftState = 3;
+    Q_EMIT model.changed();
+    harness.settle(50);
+    EXPECT_TRUE(child(view, "rewardButton")->isVisible());
+    EXPECT_FALSE(child(view, "offlineButton")->isVisible());
+
+    // A search running when the screen goes away is stopped.
+    model.connecting = true;
+    Q_EMIT model.changed();
+    harness.settle(50);
+    delete view;
+    EXPECT_EQ(model.leaves, 1);
+    EXPECT_EQ(model.cancels, 1);
+    EXPECT_FALSE(model.connecting);
+}
+
+TEST_F(DraftScreensTest, TheSearchBoxCancelsAndTheRewardButtonCollects) {
+    FakeMatchModel model;
+    QQuickItem* view = show("DraftPrizeProgressView", {{"model", QVariant::fromValue<QObject*>(&model)}});
+    QMetaObject::invokeMethod(child(view, "onlineButton"), "clicked");
+    harness.settle(100);
+    QQuickItem* box = child(view, "connecting");
+    EXPECT_TRUE(box->isVisible());
+    QMetaObject::invokeMethod(child(box, "cancelButton"), "clicked");
+    harness.settle(50);
+    EXPECT_EQ(model.cancels, 1);
+    EXPECT_FALSE(box->isVisible());
+
+    model.draftState = 3;
+    Q_EMIT model.changed();
+    harness.settle(50);
+    QMetaObject::invokeMethod(child(view, "rewardButton"), "clicked");
+    harness.settle(50);
+    EXPECT_EQ(model.collects, 1);
+    EXPECT_TRUE(child(view, "rewardScreen")->isVisible());
+    EXPECT_FALSE(child(view, "rewardButton")->isVisible()) << "collected: no button";
+    delete view; // before its model
+}
+
+TEST_F(DraftScreensTest, ALevelCellShowsLockCountOrTickWithItsBar) {
+    struct Case {
+        int level, toUnlock, completed;
+        const char* state; // "lock", "tick" or the count
+        bool descShown;
+        double fill;
+    };
+    for (const Case c : {Case{2, 5, 0, "lock", true, 0}, Case{1, 0, 0, "0/10", false, 0},
+                         Case{1, 0, 3, "3/10", false, 0.3}, Case{1, 0, 10, "tick", false, 1}}) {
+        QQuickItem* cell = show("DraftChallengeLevelCellView", {{"levelNumber", c.level},
+                                                                {"challengesToUnlock", c.toUnlock},
+                                                                {"challengesCompleted", c.completed},
+                                                                {"allChallenges", 10}});
+        cell->setSize({360, 110});
+        harness.settle(20);
+        EXPECT_EQ(child(cell, "infoName")->property("text").toString(),
+                  QStringLiteral("LEVEL %1").arg(c.level));
+        EXPECT_EQ(child(cell, "infoDesc")->opacity() > 0, c.descShown) << c.state;
+        const QString state = QString::fromLatin1(c.state);
+        if (state == "lock" || state == "tick") {
+            EXPECT_TRUE(child(cell, "stateImage")->isVisible());
+            EXPECT_EQ(child(cell, "stateImage")->property("name").toString(), state);
+            EXPECT_FALSE(child(cell, "progressCount")->isVisible());
+        } else {
+            EXPECT_EQ(child(cell, "progressCount")->property("text").toString(), state);
+        }
+        EXPECT_NEAR(child(cell, "progressFill")->width(), 360 * c.fill, 0.5) << c.state;
+        delete cell;
+    }
+}
+
+TEST_F(DraftScreensTest, TheSummaryScoreCountsUpAfterASecond) {
+    const auto card = world->catalogue.cardDao->cardLookup(world->outfieldIds[0]);
+    const QString flag = QStringLiteral("f_%1").arg(card->nationId);
+    const QString league = QStringLiteral("l_%1").arg(card->leagueId);
+    const QVariantMap summary{
+        {"chemistry", 31},
+        {"rating", 93},
+        {"cardLeft", world->outfieldIds[0]},
+        {"cardCenter", world->outfieldIds[1]},
+        {"cardRight", world->outfieldIds[2]},
+        {"links", QVariantList{QVariantMap{{"image", flag}, {"name", "Nation"}, {"count", 5}},
+                               QVariantMap{{"image", league}, {"name", "League"}, {"count", 7}},
+                               QVariantMap{{"image", flag}, {"name", "Nation"}, {"count", 4}}}}};
+    QQuickItem* view = show("DraftSummaryView", {{"draftSummaryModel", summary}});
+    QQuickItem* score = child(view, "scoreNumber");
+    harness.settle(400);
+    EXPECT_EQ(score->property("text").toString(), "0");
+    harness.settle(2800);
+    EXPECT_EQ(score->property("text").toString(), "124");
+}
+
+// The menu and list screens, and the draft pitch over the real draft session (the stand-alone draft
+// context over the shipped catalogue).
+TEST_F(DraftScreensTest, TheDraftSessionScreensComeUpAndANewDraftAsksForAFormation) {
+    for (const auto& [type, props] : std::vector<std::pair<QString, QVariantMap>>{
+             {"DraftMenuView", {}},
+             {"DraftChallengeLevelsView", {}},
+             {"DraftChallengesView", {{"levelNumber", 1}}},
+             {"ChallengeDraftView", {{"levelNumber", 1}, {"position", 0}}}}) {
+        SCOPED_TRACE(type.toStdString());
+        QQuickItem* view = show(type, props);
+        harness.settle(1500);
+        delete view;
+    }
+
+    QQuickItem* view = show("OfflineDraftView", {{"newDraft", true}});
+    harness.settle(200);
+    QQuickItem* formation = child(view, "formationRow0");
+    EXPECT_TRUE(formation->isVisible()) << "a new draft starts with its formation";
+    const QPoint at =
+        formation->mapToScene(QPointF(formation->width() / 2, formation->height() / 2)).toPoint();
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, at);
+    harness.settle(200);
+    EXPECT_EQ(find(view, "formationRow0"), nullptr);
+    EXPECT_NE(find(view, "playerRow4"), nullptr) << "then the captain";
+    harness.settle(3500);
+    delete view;
+}
+
+// The menu starts a draft on its stack; leaving and entering again asks, and "continue" goes back to
+// the formation choice of the draft that was left before it.
+TEST_F(DraftScreensTest, TheMenuStartsADraftAndResumesItWhereItWasLeft) {
+    QQuickItem* root = harness.loadFile(QStringLiteral(DRAFT_FIXTURES "/MenuStack.qml"));
+    ASSERT_NE(root, nullptr) << harness.warnings().join("\n").toStdString();
+    QObject* stack = root->property("stack").value<QObject*>();
+    auto tapItem = [&](QQuickItem* item) {
+        const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, at);
+        harness.settle(600);
+    };
+    tapItem(child(root, "tile_draft"));
+    EXPECT_EQ(stack->property("depth").toInt(), 2);
+    EXPECT_NE(find(root, "formationRow0"), nullptr) << "a new draft opens on its formation choice";
+
+    QMetaObject::invokeMethod(root, "back");
+    harness.settle(600);
+    tapItem(child(root, "tile_draft"));
+    EXPECT_EQ(stack->property("depth").toInt(), 1) << "a draft exists: the menu asks first";
+    QObject* menu = nullptr;
+    for (QObject* o : root->findChildren<QObject*>())
+        if (QString::fromLatin1(o->metaObject()->className()).startsWith("zorv::draft::DraftMenuModel"))
+            menu = o;
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->property("isDialogActive").toBool());
+    QString answer;
+    QMetaObject::invokeMethod(menu, "continueDraft", Q_RETURN_ARG(QString, answer));
+    EXPECT_EQ(answer, "formation") << "left before its formation was chosen";
+    QMetaObject::invokeMethod(root, "route", Q_ARG(QVariant, answer));
+    harness.settle(600);
+    EXPECT_EQ(stack->property("depth").toInt(), 2);
+    EXPECT_NE(find(root, "formationRow0"), nullptr);
+    QMetaObject::invokeMethod(root, "back");
+    harness.settle(600);
+}
+
+// Every draft screen comes up without a warning.
+TEST_F(DraftScreensTest, EveryScreenLoads) {
+    FakeDraftSession session(world->outfieldIds);
+    FakeMatchModel model;
+    const QVariantList rows{QVariantMap{
+        {"img", "win0"},
+        {"name", "0 wins"},
+        {"prizes", QVariantList{QVariantMap{{"kind", "pack"}, {"packCode", "gold"}},
+                                QVariantMap{{"kind", "pack"}, {"packCode", "silver"}},
+                                QVariantMap{{"kind", "card"}, {"cardId", world->outfieldIds[0]}}}}}};
+    const std::vector<std::pair<QString, QVariantMap>> screens = {
+        {"ChooseFormationView", {{"formationList", session.drawFormations()}}},
+        {"ChooseDraftPlayerView", {{"cards", cardsOf(world->outfieldIds, 5)}, {"capitans", true}}},
+        {"ChooseDraftManagerView", {{"managers", session.managers()}}},
+        {"ChoosePlayerPickView",
+         {{"cards", cardsOf(world->outfieldIds, 3)}, {"packImage", "image://art/pack_gold"}}},
+        {"DraftRewardListView", {{"rewards", rows}}},
+        {"DraftChallengeCellView",
+         {{"name", "first_challenge"},
+          {"overall", 125},
+          {"reward", QVariantMap{{"kind", "pack"}, {"packCode", "gold"}}}}},
+        {"DraftPrizeProgressView", {{"model", QVariant::fromValue<QObject*>(&model)}}},
+    };
+    for (const auto& [type, props] : screens) {
+        SCOPED_TRACE(type.toStdString());
+        QQuickItem* view = show(type, props);
+        ASSERT_NE(view, nullptr) << type.toStdString();
+        harness.settle(2600);
+        delete view;
+    }
+}
+
+} // namespace
+} // namespace zorv::draft
