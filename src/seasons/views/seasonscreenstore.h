@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace zorv::seasons {
+
+// What a reward looks like on the season screens: a pack, a card, coins or season XP.
+struct SeasonRewardShow {
+    QString kind; // "pack", "card", "coins" or "xp"
+    QString title;
+    QString image; // pack picture; empty for the other kinds
+    qint64 cardId = 0;
+    qint64 amount = 0; // coins or XP
+
+    QVariantMap toMap() const;
+    static SeasonRewardShow xpReward(qint64 xp);
+};
+
+struct SeasonTrackLevel {
+    qint64 xp = 0; // cumulative threshold
+    SeasonRewardShow free;
+    std::optional<SeasonRewardShow> paid;
+};
+
+struct SeasonObjectiveShow {
+    QString code;
+    QString name;
+    QString description;
+    qint64 xp = 0;
+    qint64 total = 1;
+    qint64 count = 0;
+    bool claimed = false;
+    SeasonRewardShow reward;
+};
+
+struct SeasonGroupShow {
+    QString groupCode;
+    QString name;
+    QString description;
+    qint64 xp = 0;
+    SeasonRewardShow reward;
+    bool claimed = false;
+    std::vector<SeasonObjectiveShow> objectives;
+};
+
+// The season screens' window on the season data, the stored progress and the claims. The screens
+// never write a table themselves: every claim is stored, paid and credited with its XP by the store
+// in one go, so a second tap or a kill in the middle pays once.
+class SeasonScreenStore {
+public:
+    virtual ~SeasonScreenStore() = default;
+
+    virtual std::vector<SeasonTrackLevel> track(int season) const = 0;
+    virtual std::optional<qint64> xp(int season) const = 0;
+    // Claimed levels of one line; seasons with one line keep theirs apart from the two-line seasons.
+    virtual std::set<qint64> claimedLevels(int season, bool paid) const = 0;
+    virtual bool passBought(int season) const = 0;
+    virtual std::optional<qint64> mainCardId(int season) const = 0;
+    virtual std::vector<SeasonGroupShow> groups(int season) const = 0;
+
+    // Each returns true only when this call granted the claim; an earlier claim pays nothing.
+    virtual bool claimLevel(int season, int level, bool paid) = 0;
+    virtual bool claimObjective(int season, const QString& code) = 0;
+    virtual bool claimGroup(int season, const QString& groupCode) = 0;
+    // Takes the coins and stores the pass together; false (nothing changed) when coins are short.
+    virtual bool buyPass(int season) = 0;
+};
+
+// The store the season views use; the composition root installs it, tests install a fixture.
+class SeasonScreens {
+public:
+    static void install(std::shared_ptr<SeasonScreenStore> store);
+    static bool installed();
+    static SeasonScreenStore& store(); // stops when nothing is installed
+
+    static constexpr qint64 kSeasonPrice = 2000000;
+    static constexpr const char* kCurrentSeasonKey = "current_season";
+    static bool isTwoTrack(int season) { return season >= 7 || season < 1; }
+};
+
+} // namespace zorv::seasons
