@@ -76,7 +76,7 @@ Item {
             }
         }
         StdButtonStyle {
-            objectName: "objectiveButton"
+            objectName: "objectiveDialogButton"
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: 100
             Layout.bottomMargin: 10

@@ -14,12 +14,12 @@ Item {
     property real itemRatio: 0.3
     property bool showDialog: false
     property var model: SeasonObservableObject { seasonNum: root.seasonNum }
-    readonly property var data: seasonXPObservableData
+    readonly property var season: seasonXPObservableData
     // The objective list when there is no navigation stack to push it on.
     property var openedGroup: null
 
     function openOrClaimGroup(group) {
-        if (root.data.openOrClaimGroup(group) === "reward") {
+        if (root.season.openOrClaimGroup(group) === "reward") {
             won.rewards = group.rewardItems
             return
         }
@@ -34,7 +34,7 @@ Item {
     Component {
         id: objectivesScreen
         SeasonObjectiveListView {
-            seasonXPObservableData: root.data
+            seasonXPObservableData: root.season
             navigation: root.navigation
         }
     }
@@ -43,7 +43,7 @@ Item {
         id: notice
         objectName: "notActiveNotice"
         width: parent.width
-        visible: !root.data.active
+        visible: !root.season.active
         height: visible ? implicitHeight : 0
         onActivateRequested: root.showDialog = true
     }
@@ -93,7 +93,7 @@ Item {
             SeasonObjectiveListView {
                 anchors.fill: parent
                 seasonGroupProgress: root.openedGroup
-                seasonXPObservableData: root.data
+                seasonXPObservableData: root.season
                 onBackRequested: root.openedGroup = null
             }
         }
@@ -106,6 +106,6 @@ Item {
     ChangeSeasonDialogView {
         showDialog: root.showDialog
         onCloseRequested: root.showDialog = false
-        seasonXPObservableData: root.data
+        seasonXPObservableData: root.season
     }
 }

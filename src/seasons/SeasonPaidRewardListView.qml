@@ -10,20 +10,20 @@ Item {
     required property int seasonNum
     required property var seasonXPObservableData
     property bool showDialog: false
-    readonly property var data: seasonXPObservableData
+    readonly property var season: seasonXPObservableData
 
     SeasonRewardListHeader {
         id: header
         y: 5
         width: parent.width
-        seasonXPObservableData: root.data
+        seasonXPObservableData: root.season
     }
     SeasonNotActiveView {
         id: notice
         objectName: "notActiveNotice"
         anchors.top: header.bottom
         width: parent.width
-        visible: !root.data.active
+        visible: !root.season.active
         height: visible ? implicitHeight : 0
         onActivateRequested: root.showDialog = true
     }
@@ -41,14 +41,14 @@ Item {
             height: 40
             ShadowText {
                 anchors.centerIn: parent
-                visible: root.data.paidSeasonPaid
+                visible: root.season.paidSeasonPaid
                 text: L10n.text("Premium")
                 font: Fonts.dinBold(25)
             }
             StdButtonStyle {
                 objectName: "priceButton"
                 anchors.centerIn: parent
-                visible: !root.data.paidSeasonPaid
+                visible: !root.season.paidSeasonPaid
                 width: 120
                 contentItem: Item {
                     CoinAmountView {
@@ -59,7 +59,7 @@ Item {
                         color: "#ffffff"
                     }
                 }
-                onClicked: root.data.openBuyPassDialog()
+                onClicked: root.season.openBuyPassDialog()
             }
         }
         Item { width: parent.width * 0.03; height: 40 }
@@ -83,17 +83,17 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
         clip: true
-        model: root.data.levels
+        model: root.season.levels
         ScrollIndicator.vertical: ScrollIndicator {}
 
         delegate: SeasonRewardCellPaidView {
             required property var modelData
             width: list.width
             height: list.width * 0.3
-            paidSeasonPaid: root.data.paidSeasonPaid
-            seasonXPObservableData: root.data
+            paidSeasonPaid: root.season.paidSeasonPaid
+            seasonXPObservableData: root.season
             seasonRewardProgress: modelData
-            onBuySeasonFunc: root.data.openBuyPassDialog()
+            onBuySeasonFunc: root.season.openBuyPassDialog()
             onRewardsWon: rewards => won.rewards = rewards
         }
     }
@@ -105,6 +105,6 @@ Item {
     ChangeSeasonDialogView {
         showDialog: root.showDialog
         onCloseRequested: root.showDialog = false
-        seasonXPObservableData: root.data
+        seasonXPObservableData: root.season
     }
 }

@@ -10,20 +10,20 @@ Item {
     required property var seasonXPObservableData
     property bool showDialog: false
     property int seasonPrice: 2000000
-    readonly property var data: seasonXPObservableData
+    readonly property var season: seasonXPObservableData
 
     SeasonRewardListHeader {
         id: header
         y: 5
         width: parent.width
-        seasonXPObservableData: root.data
+        seasonXPObservableData: root.season
     }
     SeasonNotActiveView {
         id: notice
         objectName: "notActiveNotice"
         anchors.top: header.bottom
         width: parent.width
-        visible: !root.data.active
+        visible: !root.season.active
         height: visible ? implicitHeight : 0
         onActivateRequested: root.showDialog = true
     }
@@ -37,14 +37,14 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
         clip: true
-        model: root.data.levels
+        model: root.season.levels
         ScrollIndicator.vertical: ScrollIndicator {}
 
         delegate: SeasonRewardCellView {
             required property var modelData
             width: list.width
             height: list.width * 0.3
-            seasonXPObservableData: root.data
+            seasonXPObservableData: root.season
             seasonRewardProgress: modelData
             onRewardsWon: rewards => won.rewards = rewards
         }
@@ -57,6 +57,6 @@ Item {
     ChangeSeasonDialogView {
         showDialog: root.showDialog
         onCloseRequested: root.showDialog = false
-        seasonXPObservableData: root.data
+        seasonXPObservableData: root.season
     }
 }

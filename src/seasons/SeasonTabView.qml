@@ -14,7 +14,7 @@ Item {
     // Without a passed start-up check only the reward track is offered.
     property bool startupCheckPassed: true
     property int currentTab: 0
-    readonly property var data: seasonXPObservableData
+    readonly property var season: seasonXPObservableData
     signal backRequested
     signal closeRequested
 
@@ -116,7 +116,7 @@ Item {
             objectName: "progressTab"
             anchors.fill: parent
             active: root.currentTab === 0
-            sourceComponent: root.data.twoTrack ? paidList : oneTrackList
+            sourceComponent: root.season.twoTrack ? paidList : oneTrackList
         }
         Loader {
             objectName: "objectivesTab"
@@ -124,7 +124,7 @@ Item {
             active: root.currentTab === 1 && root.startupCheckPassed
             sourceComponent: SeasonObjectiveGroupListView {
                 seasonNum: root.seasonNum
-                seasonXPObservableData: root.data
+                seasonXPObservableData: root.season
                 navigation: root.navigation
                 itemRatio: 0.3
             }
@@ -132,13 +132,13 @@ Item {
 
         Popup {
             objectName: "notEnoughCoinsToast"
-            isPresented: root.data.showToastNotCoins
+            isPresented: root.season.showToastNotCoins
             type: "toast"
             position: "top"
             animationDuration: 600
             easingType: Easing.OutQuad
             autohideIn: 3.0
-            onDismissRequested: root.data.showToastNotCoins = false
+            onDismissRequested: root.season.showToastNotCoins = false
 
             Rectangle {
                 width: toastText.implicitWidth + 40
@@ -156,16 +156,16 @@ Item {
 
         ModalBottomNoGlassView {
             objectName: "buyPassSheet"
-            isPresented: root.data.modalIsDisplayed
-            onDismissRequested: root.data.modalIsDisplayed = false
+            isPresented: root.season.modalIsDisplayed
+            onDismissRequested: root.season.modalIsDisplayed = false
 
             CoinsDialogView {
-                isDisplayed: root.data.modalIsDisplayed
+                isDisplayed: root.season.modalIsDisplayed
                 title: L10n.text("buy_season")
                 desciption: L10n.text("buy_season_pass_dialog")
                 coins: 2000000
-                onAction: root.data.buySeasonPass()
-                onDismissRequested: root.data.modalIsDisplayed = false
+                onAction: root.season.buySeasonPass()
+                onDismissRequested: root.season.modalIsDisplayed = false
             }
         }
     }
@@ -174,7 +174,7 @@ Item {
         id: oneTrackList
         SeasonRewardListViewOld {
             seasonNum: root.seasonNum
-            seasonXPObservableData: root.data
+            seasonXPObservableData: root.season
             seasonPrice: 2000000
         }
     }
@@ -182,7 +182,7 @@ Item {
         id: paidList
         SeasonPaidRewardListView {
             seasonNum: root.seasonNum
-            seasonXPObservableData: root.data
+            seasonXPObservableData: root.season
         }
     }
 }

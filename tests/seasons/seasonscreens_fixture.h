@@ -5,11 +5,17 @@
 
 #include <map>
 
-namespace zorv::seasons::test {
+namespace zorv::seasons::fixture {
 
-inline SeasonRewardShow pack(const QString& code) { return {QStringLiteral("pack"), code, {}, 0, 0}; }
-inline SeasonRewardShow coins(qint64 amount) { return {QStringLiteral("coins"), {}, {}, 0, amount}; }
-inline SeasonRewardShow card(qint64 id) { return {QStringLiteral("card"), {}, {}, id, 0}; }
+inline SeasonRewardItem pack(const QString& code) {
+    return SeasonRewardItem::pack(code);
+}
+inline SeasonRewardItem coins(qint64 amount) {
+    return SeasonRewardItem::coinsOf(amount);
+}
+inline SeasonRewardItem card(qint64 id) {
+    return SeasonRewardItem::card(id);
+}
 
 // A small season world in memory: three-level tracks, one group of two objectives, and a ledger
 // of what every claim paid, so a test sees a double payment at once.
@@ -22,31 +28,30 @@ public:
         g.description = QStringLiteral("Open packs and win matches");
         g.xp = 2000;
         g.reward = card(300125);
-        g.objectives = {{QStringLiteral("o_packs"), QStringLiteral("Open 5 packs"), QStringLiteral("Open packs"), 1000, 5,
-                         0, false, pack(QStringLiteral("gold"))},
-                        {QStringLiteral("o_wins"), QStringLiteral("Win 3 matches"), QStringLiteral("Win matches"), 500, 3,
-                         0, false, coins(5000)}};
-        for (int s = 1; s <= 8; ++s) groupsBySeason[s] = {g};
+        g.objectives = {{QStringLiteral("o_packs"), QStringLiteral("Open 5 packs"),
+                         QStringLiteral("Open packs"), 1000, 5, 0, false, pack(QStringLiteral("gold"))},
+                        {QStringLiteral("o_wins"), QStringLiteral("Win 3 matches"),
+                         QStringLiteral("Win matches"), 500, 3, 0, false, coins(5000)}};
+        for (int s = 1; s <= 8; ++s)
+            groupsBySeason[s] = {g};
     }
 
-    std::vector<SeasonTrackLevel> track(int season) const override {
+    std::vector<SeasonReward> track(int season) const override {
         const bool two = SeasonScreens::isTwoTrack(season);
-        std::vector<SeasonTrackLevel> t;
+        std::vector<SeasonReward> t;
         const qint64 thresholds[] = {300, 1100, 2100};
-        for (int i = 0; i < 3; ++i) {
-            SeasonTrackLevel l{thresholds[i], i == 1 ? coins(5000) : pack(QStringLiteral("gold")), std::nullopt};
-            if (two) l.paid = i == 2 ? card(300125) : pack(QStringLiteral("86+"));
-            t.push_back(l);
-        }
+        for (int i = 0; i < 3; ++i)
+            t.emplace_back(thresholds[i], makeReward(i == 1 ? coins(5000) : pack(QStringLiteral("gold"))),
+                           two ? makeReward(i == 2 ? card(300125) : pack(QStringLiteral("86+"))) : nullptr);
         return t;
     }
     std::optional<qint64> xp(int season) const override {
         auto it = xpBySeason.find(season);
         return it == xpBySeason.end() ? std::nullopt : std::optional(it->second);
     }
-    std::set<qint64> claimedLevels(int season, bool paid) const override {
+    std::set<std::int64_t> claimedLevels(int season, bool paid) const override {
         auto it = claims.find({season, paid});
-        return it == claims.end() ? std::set<qint64>{} : it->second;
+        return it == claims.end() ? std::set<std::int64_t>{} : it->second;
     }
     bool passBought(int season) const override { return passes.count(season) > 0; }
     std::optional<qint64> mainCardId(int season) const override {
@@ -91,10 +96,10 @@ public:
     }
 
     std::map<int, qint64> xpBySeason;
-    std::map<std::pair<int, bool>, std::set<qint64>> claims;
+    std::map<std::pair<int, bool>, std::set<std::int64_t>> claims;
     std::set<int> passes;
     std::map<int, std::vector<SeasonGroupShow>> groupsBySeason;
     int payouts = 0;
 };
 
-} // namespace zorv::seasons::test
+} // namespace zorv::seasons::fixture

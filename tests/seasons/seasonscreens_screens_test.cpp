@@ -5,6 +5,7 @@
 
 #include "seasonscreens_fixture.h"
 
+#include <QPointer>
 #include <QQuickItem>
 
 using namespace zorv;
@@ -15,36 +16,61 @@ namespace {
 class SeasonScreensTest : public zorv::test::ScreenTest {
 protected:
     void SetUp() override {
-        store = std::make_shared<test::FixtureSeasonStore>();
+        store = std::make_shared<fixture::FixtureSeasonStore>();
         SeasonScreens::install(store);
     }
     void TearDown() override {
+        // The views go before the state objects they bind to.
+        delete view.data();
+        harness.settle(10);
         ScreenTest::TearDown();
         SeasonScreens::install(nullptr);
     }
-    QQuickItem* find(QQuickItem* root, const char* name) { return root->findChild<QQuickItem*>(QString::fromLatin1(name)); }
+    // List rows are items of their list, not QObject children, so the search walks the item tree.
+    static void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& out) {
+        if (item->objectName() == name) out.append(item);
+        for (QQuickItem* child : item->childItems())
+            collect(child, name, out);
+    }
     QList<QQuickItem*> findAll(QQuickItem* root, const char* name) {
-        QList<QQuickItem*> out;
-        for (QQuickItem* i : root->findChildren<QQuickItem*>(QString::fromLatin1(name)))
+        QList<QQuickItem*> all, out;
+        collect(root, QString::fromLatin1(name), all);
+        for (QQuickItem* i : all)
             if (i->isVisible()) out.append(i);
         return out;
+    }
+    QQuickItem* find(QQuickItem* root, const char* name) {
+        QList<QQuickItem*> all;
+        collect(root, QString::fromLatin1(name), all);
+        return all.isEmpty() ? nullptr : all.first();
+    }
+    SeasonXPObservableData& season(int seasonNum) {
+        list = std::make_unique<SeasonListObservableObject>();
+        data = std::make_unique<SeasonXPObservableData>(seasonNum, list.get());
+        return *data;
     }
     void tap(QQuickItem* button) {
         ASSERT_NE(button, nullptr);
         QMetaObject::invokeMethod(button, "clicked");
         harness.settle(50);
     }
-    QQuickItem* openTab(int season, SeasonXPObservableData& data) {
-        return harness.load("SeasonTabView",
-                            {{"seasonNum", season}, {"seasonXPObservableData", QVariant::fromValue(&data)}},
-                            "Zorv.Seasons");
+    QQuickItem* openTab(int seasonNum) {
+        view = harness.load(
+            "SeasonTabView",
+            {{"seasonNum", seasonNum}, {"seasonXPObservableData", QVariant::fromValue(data.get())}},
+            "Zorv.Seasons");
+        return view;
     }
     zorv::test::TempHome home;
-    std::shared_ptr<test::FixtureSeasonStore> store;
+    std::shared_ptr<fixture::FixtureSeasonStore> store;
+    std::unique_ptr<SeasonListObservableObject> list;
+    std::unique_ptr<SeasonXPObservableData> data;
+    std::unique_ptr<SeasonObservableObject> groups;
+    QPointer<QQuickItem> view;
 };
 
 TEST_F(SeasonScreensTest, SeasonListOpensASeasonsTab) {
-    QQuickItem* view = harness.load("SeasonListView", {}, "Zorv.Seasons");
+    view = harness.load("SeasonListView", {}, "Zorv.Seasons");
     ASSERT_NE(view, nullptr);
     harness.settle();
     tap(find(view, "seasonButton2"));
@@ -56,9 +82,8 @@ TEST_F(SeasonScreensTest, SeasonListOpensASeasonsTab) {
 
 TEST_F(SeasonScreensTest, OneLineTabClaimsAReachedLevelOnce) {
     store->xpBySeason[3] = 1200;
-    SeasonListObservableObject list;
-    SeasonXPObservableData data(3, &list);
-    QQuickItem* view = openTab(3, data);
+    SeasonXPObservableData& data = season(3);
+    openTab(3);
     ASSERT_NE(view, nullptr);
     harness.settle();
     ASSERT_NE(find(view, "notActiveNotice"), nullptr);
@@ -84,9 +109,8 @@ TEST_F(SeasonScreensTest, OneLineTabClaimsAReachedLevelOnce) {
 TEST_F(SeasonScreensTest, TwoLineTabSellsThePassAndPaysThePaidLine) {
     store->xpBySeason[8] = 400;
     storage::GameEnvironmentData::shared().setCoins(1999999);
-    SeasonListObservableObject list;
-    SeasonXPObservableData data(8, &list);
-    QQuickItem* view = openTab(8, data);
+    SeasonXPObservableData& data = season(8);
+    openTab(8);
     ASSERT_NE(view, nullptr);
     harness.settle();
     tap(find(view, "priceButton"));
@@ -115,11 +139,10 @@ TEST_F(SeasonScreensTest, ObjectivesTabClaimsObjectivesThenTheGroup) {
     auto& objectives = store->groupsBySeason[8][0].objectives;
     objectives[0].count = 5;
     objectives[1].count = 3;
-    SeasonListObservableObject list;
-    SeasonXPObservableData data(8, &list);
-    QQuickItem* view = openTab(8, data);
+    SeasonXPObservableData& data = season(8);
+    openTab(8);
     ASSERT_NE(view, nullptr);
-    tap(find(view, "seasonTab1"));
+    view->setProperty("currentTab", 1);
     harness.settle();
     EXPECT_FALSE(find(view, "notActiveNotice")->isVisible()); // 8 is active on a first start
     tap(find(view, "groupButton"));
@@ -131,7 +154,7 @@ TEST_F(SeasonScreensTest, ObjectivesTabClaimsObjectivesThenTheGroup) {
     QQuickItem* dialog = find(view, "objectiveDialog");
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
-    QMetaObject::invokeMethod(dialog, "claim");
+    tap(find(dialog, "objectiveDialogButton"));
     harness.settle();
     EXPECT_EQ(data.xp(), 1000);
     EXPECT_TRUE(find(view, "wonRewardsPanel")->isVisible());
@@ -146,18 +169,21 @@ TEST_F(SeasonScreensTest, ObjectivesTabClaimsObjectivesThenTheGroup) {
 
 TEST_F(SeasonScreensTest, EveryPartLoadsOnItsOwn) {
     store->xpBySeason[7] = 5000;
-    SeasonXPObservableData data(7, nullptr);
-    SeasonObservableObject model(7, nullptr);
+    SeasonXPObservableData& data = season(7);
+    groups = std::make_unique<SeasonObservableObject>(7, nullptr);
+    SeasonObservableObject& model = *groups;
     QObject* group = model.seasonObjectiveGroups().at(0);
-    QObject* objective = qobject_cast<SeasonObjectiveGroupProgress*>(group)->objectives().at(0);
+    QObject* objective = qobject_cast<SeasonObjectiveGroupItem*>(group)->objectives().at(0);
     const QVariant d = QVariant::fromValue(static_cast<QObject*>(&data));
+    const QVariant seasonCell = SeasonListObservableObject().seasonsProgress().at(0);
     const QVariant level = QVariant::fromValue(data.levels().at(1));
     struct Case {
         const char* type;
         QVariantMap props;
     };
     const Case cases[] = {
-        {"SeasonObjectiveListView", {{"seasonGroupProgress", QVariant::fromValue(group)}, {"seasonXPObservableData", d}}},
+        {"SeasonObjectiveListView",
+         {{"seasonGroupProgress", QVariant::fromValue(group)}, {"seasonXPObservableData", d}}},
         {"ObjectiveRewardsDialog", {{"item", QVariant::fromValue(objective)}, {"seasonXPObservableData", d}}},
         {"SeasonObjectiveGroupCellView", {{"seasonObjectiveGroupProgress", QVariant::fromValue(group)}}},
         {"SeasonObjectiveCellView", {{"seasonObjectiveProgress", QVariant::fromValue(objective)}}},
@@ -165,13 +191,16 @@ TEST_F(SeasonScreensTest, EveryPartLoadsOnItsOwn) {
         {"SeasonRewardCellView", {{"seasonXPObservableData", d}, {"seasonRewardProgress", level}}},
         {"SeasonRewardCellPaidView", {{"seasonXPObservableData", d}, {"seasonRewardProgress", level}}},
         {"XPBarPaidView", {{"seasonRewardProgress", level}}},
-        {"SeasonProgressCellView", {{"seasonProgress", SeasonListObservableObject().seasonsProgress().at(0)}}},
+        {"SeasonProgressCellView", {{"seasonProgress", seasonCell}}},
         {"ChangeSeasonDialogView", {{"seasonXPObservableData", d}, {"showDialog", true}}},
-        {"SeasonWonRewardsView", {{"rewards", qobject_cast<SeasonObjectiveGroupProgress*>(group)->rewardItems()}}},
+        {"SeasonWonRewardsView",
+         {{"rewards", qobject_cast<SeasonObjectiveGroupItem*>(group)->rewardItems()}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        EXPECT_NE(harness.load(c.type, c.props, "Zorv.Seasons"), nullptr);
+        delete view.data();
+        view = harness.load(c.type, c.props, "Zorv.Seasons");
+        EXPECT_NE(view, nullptr);
         harness.settle(100);
     }
 }

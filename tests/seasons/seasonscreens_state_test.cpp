@@ -5,8 +5,6 @@
 
 #include "seasonscreens_fixture.h"
 
-#include <QSignalSpy>
-
 #include <gtest/gtest.h>
 
 using namespace zorv;
@@ -17,7 +15,7 @@ namespace {
 class SeasonState : public ::testing::Test {
 protected:
     void SetUp() override {
-        store = std::make_shared<test::FixtureSeasonStore>();
+        store = std::make_shared<fixture::FixtureSeasonStore>();
         SeasonScreens::install(store);
     }
     void TearDown() override { SeasonScreens::install(nullptr); }
@@ -25,7 +23,7 @@ protected:
         return static_cast<SeasonRewardProgress*>(data.levels().at(n - 1));
     }
     zorv::test::TempHome home;
-    std::shared_ptr<test::FixtureSeasonStore> store;
+    std::shared_ptr<fixture::FixtureSeasonStore> store;
 };
 
 TEST_F(SeasonState, FirstStartMarksSeasonEightAndChoosingStoresIt) {
@@ -80,9 +78,11 @@ TEST_F(SeasonState, PassPurchaseTakesExactlyThePriceOnce) {
         bool bought;
         qint64 coinsAfter;
     };
-    for (const Case c : {Case{1999999, false, 1999999}, Case{2000000, true, 0}, Case{2500000, true, 500000}}) {
+    for (const Case c :
+         {Case{1999999, false, 1999999}, Case{2000000, true, 0}, Case{2500000, true, 500000}}) {
         SCOPED_TRACE(c.coins);
         store->passes.clear();
+        store->claims.clear();
         storage::GameEnvironmentData::shared().setCoins(c.coins);
         store->xpBySeason[8] = 400;
         SeasonXPObservableData data(8, nullptr);
@@ -111,7 +111,7 @@ TEST_F(SeasonState, BothLinesOfATwoLineLevelClaimSeparately) {
     EXPECT_FALSE(data.claimLevel(2, true));
     EXPECT_FALSE(data.claimLevel(2, false));
     EXPECT_EQ(store->payouts, 2);
-    EXPECT_EQ(store->claimedLevels(7, true), std::set<qint64>{2});
+    EXPECT_EQ(store->claimedLevels(7, true), std::set<std::int64_t>{2});
 }
 
 TEST_F(SeasonState, ObjectiveAndGroupClaimsAddTheirXPOnce) {
@@ -122,9 +122,9 @@ TEST_F(SeasonState, ObjectiveAndGroupClaimsAddTheirXPOnce) {
     SeasonListObservableObject list;
     SeasonXPObservableData data(5, &list);
     SeasonObservableObject model(5, nullptr);
-    auto* group = qobject_cast<SeasonObjectiveGroupProgress*>(model.seasonObjectiveGroups().at(0));
-    auto* packs = qobject_cast<SeasonObjectiveProgress*>(group->objectives().at(0));
-    auto* wins = qobject_cast<SeasonObjectiveProgress*>(group->objectives().at(1));
+    auto* group = qobject_cast<SeasonObjectiveGroupItem*>(model.seasonObjectiveGroups().at(0));
+    auto* packs = qobject_cast<SeasonObjectiveItem*>(group->objectives().at(0));
+    auto* wins = qobject_cast<SeasonObjectiveItem*>(group->objectives().at(1));
     EXPECT_EQ(packs->progressText(), QStringLiteral("5/5"));
     EXPECT_EQ(group->progressText(), QStringLiteral("0/2"));
 
@@ -138,7 +138,7 @@ TEST_F(SeasonState, ObjectiveAndGroupClaimsAddTheirXPOnce) {
 
     objectives[1].count = 3;
     SeasonObservableObject reloaded(5, nullptr);
-    group = qobject_cast<SeasonObjectiveGroupProgress*>(reloaded.seasonObjectiveGroups().at(0));
+    group = qobject_cast<SeasonObjectiveGroupItem*>(reloaded.seasonObjectiveGroups().at(0));
     EXPECT_TRUE(data.claimObjective(group->objectives().at(1)));
     EXPECT_TRUE(group->rewardReady());
     EXPECT_EQ(data.openOrClaimGroup(group), QStringLiteral("reward"));

@@ -11,25 +11,46 @@ std::shared_ptr<SeasonScreenStore>& installedStore() {
 }
 } // namespace
 
-QVariantMap SeasonRewardShow::toMap() const {
+QVariantMap SeasonScreens::rewardMap(const SeasonRewardItem& reward) {
+    QString kind;
+    QString title;
+    qint64 amount = 0;
+    switch (reward.kind) {
+    case SeasonRewardItem::Kind::Pack:
+        kind = QStringLiteral("pack");
+        title = reward.packCode;
+        break;
+    case SeasonRewardItem::Kind::Card:
+        kind = QStringLiteral("card");
+        break;
+    case SeasonRewardItem::Kind::Coins:
+        kind = QStringLiteral("coins");
+        amount = reward.coins;
+        break;
+    case SeasonRewardItem::Kind::XP:
+        kind = QStringLiteral("xp");
+        amount = reward.xp;
+        title = reward.name();
+        break;
+    }
     return {{QStringLiteral("kind"), kind},
             {QStringLiteral("title"), title},
-            {QStringLiteral("image"), image},
-            {QStringLiteral("cardId"), cardId},
+            {QStringLiteral("image"), QString()},
+            {QStringLiteral("cardId"), static_cast<qint64>(reward.cardId)},
             {QStringLiteral("amount"), amount}};
 }
 
-SeasonRewardShow SeasonRewardShow::xpReward(qint64 xp) {
-    SeasonRewardShow r;
-    r.kind = QStringLiteral("xp");
-    r.title = QString::number(xp);
-    r.amount = xp;
-    return r;
+QVariantMap SeasonScreens::rewardMap(const SeasonRewardItemPtr& reward) {
+    return reward ? rewardMap(*reward) : QVariantMap{};
 }
 
-void SeasonScreens::install(std::shared_ptr<SeasonScreenStore> store) { installedStore() = std::move(store); }
+void SeasonScreens::install(std::shared_ptr<SeasonScreenStore> store) {
+    installedStore() = std::move(store);
+}
 
-bool SeasonScreens::installed() { return installedStore() != nullptr; }
+bool SeasonScreens::installed() {
+    return installedStore() != nullptr;
+}
 
 SeasonScreenStore& SeasonScreens::store() {
     if (!installedStore()) base::fatalStop("The season screens have no store installed");

@@ -1,32 +1,17 @@
 #pragma once
 
+#include "seasons/seasonrewarditem.h"
+
 #include <QString>
 #include <QVariantMap>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <set>
 #include <vector>
 
 namespace zorv::seasons {
-
-// What a reward looks like on the season screens: a pack, a card, coins or season XP.
-struct SeasonRewardShow {
-    QString kind; // "pack", "card", "coins" or "xp"
-    QString title;
-    QString image; // pack picture; empty for the other kinds
-    qint64 cardId = 0;
-    qint64 amount = 0; // coins or XP
-
-    QVariantMap toMap() const;
-    static SeasonRewardShow xpReward(qint64 xp);
-};
-
-struct SeasonTrackLevel {
-    qint64 xp = 0; // cumulative threshold
-    SeasonRewardShow free;
-    std::optional<SeasonRewardShow> paid;
-};
 
 struct SeasonObjectiveShow {
     QString code;
@@ -36,7 +21,7 @@ struct SeasonObjectiveShow {
     qint64 total = 1;
     qint64 count = 0;
     bool claimed = false;
-    SeasonRewardShow reward;
+    SeasonRewardItem reward;
 };
 
 struct SeasonGroupShow {
@@ -44,7 +29,7 @@ struct SeasonGroupShow {
     QString name;
     QString description;
     qint64 xp = 0;
-    SeasonRewardShow reward;
+    SeasonRewardItem reward;
     bool claimed = false;
     std::vector<SeasonObjectiveShow> objectives;
 };
@@ -56,10 +41,10 @@ class SeasonScreenStore {
 public:
     virtual ~SeasonScreenStore() = default;
 
-    virtual std::vector<SeasonTrackLevel> track(int season) const = 0;
+    virtual std::vector<SeasonReward> track(int season) const = 0;
     virtual std::optional<qint64> xp(int season) const = 0;
     // Claimed levels of one line; seasons with one line keep theirs apart from the two-line seasons.
-    virtual std::set<qint64> claimedLevels(int season, bool paid) const = 0;
+    virtual std::set<std::int64_t> claimedLevels(int season, bool paid) const = 0;
     virtual bool passBought(int season) const = 0;
     virtual std::optional<qint64> mainCardId(int season) const = 0;
     virtual std::vector<SeasonGroupShow> groups(int season) const = 0;
@@ -80,8 +65,11 @@ public:
     static SeasonScreenStore& store(); // stops when nothing is installed
 
     static constexpr qint64 kSeasonPrice = 2000000;
+    // What the views draw of a reward: kind ("pack", "card", "coins", "xp"), title, cardId, amount.
+    static QVariantMap rewardMap(const SeasonRewardItem& reward);
+    static QVariantMap rewardMap(const SeasonRewardItemPtr& reward);
     static constexpr const char* kCurrentSeasonKey = "current_season";
-    static bool isTwoTrack(int season) { return season >= 7 || season < 1; }
+    static bool isTwoTrack(int season) { return season >= 7; }
 };
 
 } // namespace zorv::seasons

@@ -11,13 +11,6 @@ namespace {
 
 const QString kSeasonsTable = QStringLiteral("LocalizableSeasons");
 
-std::vector<qint64> thresholdsOf(const std::vector<SeasonTrackLevel>& track) {
-    std::vector<qint64> t;
-    t.reserve(track.size());
-    for (const auto& level : track) t.push_back(level.xp);
-    return t;
-}
-
 QString seasonTitle(int season) {
     return base::Localization::text(QStringLiteral("menu_seasons_%1").arg(season), kSeasonsTable);
 }
@@ -25,16 +18,19 @@ QString seasonTitle(int season) {
 } // namespace
 
 int storedCurrentSeason() {
-    const qint64 stored = base::UserDefaults::standard().integer(QString::fromLatin1(SeasonScreens::kCurrentSeasonKey));
+    const qint64 stored =
+        base::UserDefaults::standard().integer(QString::fromLatin1(SeasonScreens::kCurrentSeasonKey));
     return stored == 0 ? 8 : static_cast<int>(stored);
 }
 
 // --- SeasonRewardProgress
 
-void SeasonRewardProgress::update(const SeasonLevelState& state, const SeasonTrackLevel& entry) {
+void SeasonRewardProgress::update(const SeasonLevelState& state, const SeasonReward& entry) {
     m_state = state;
-    m_reward = entry.free.toMap();
-    m_rewardPaid = entry.paid ? entry.paid->toMap() : QVariantMap{};
+    m_state.seasonReward = nullptr; // the track is the season state's; nothing here reads it later
+    m_threshold = entry.xp;
+    m_reward = SeasonScreens::rewardMap(entry.rewardItem);
+    m_rewardPaid = SeasonScreens::rewardMap(entry.rewardItemPaid);
     Q_EMIT changed();
 }
 
@@ -65,11 +61,12 @@ QVariantList SeasonListObservableObject::loadSeasons() const {
             {QStringLiteral("name"), seasonTitle(i).toUpper()},
             {QStringLiteral("mainCardId"), card ? QVariant(*card) : QVariant()},
             {QStringLiteral("active"), i == m_currentSeason},
-            {QStringLiteral("total"), track.back().xp},
+            {QStringLiteral("total"), static_cast<qint64>(track.back().xp)},
             {QStringLiteral("xp"), store.xp(i).value_or(0)},
             {QStringLiteral("doneLevels"), done},
             {QStringLiteral("allLevels"), all},
-            {QStringLiteral("progressFraction"), static_cast<double>(static_cast<float>(done) / static_cast<float>(all))},
+            {QStringLiteral("progressFraction"),
+             static_cast<double>(static_cast<float>(done) / static_cast<float>(all))},
             {QStringLiteral("levelsText"), QStringLiteral("%1/%2").arg(done).arg(all)},
         });
     }
@@ -90,60 +87,64 @@ void SeasonListObservableObject::setCurrentSeason(int season) {
 
 // --- objectives
 
-SeasonObjectiveProgress::SeasonObjectiveProgress(SeasonObjectiveShow data, SeasonObjectiveGroupProgress* parentGroup)
+SeasonObjectiveItem::SeasonObjectiveItem(SeasonObjectiveShow data, SeasonObjectiveGroupItem* parentGroup)
     : QObject(parentGroup)
     , m_data(std::move(data))
     , m_parentGroup(parentGroup) {
     if (m_data.total < 1) m_data.total = 1;
 }
 
-QString SeasonObjectiveProgress::progressText() const {
+QString SeasonObjectiveItem::progressText() const {
     return QStringLiteral("%1/%2").arg(std::min(m_data.count, m_data.total)).arg(m_data.total);
 }
 
-QVariantList SeasonObjectiveProgress::rewardItems() const {
-    return {SeasonRewardShow::xpReward(m_data.xp).toMap(), m_data.reward.toMap()};
+QVariantList SeasonObjectiveItem::rewardItems() const {
+    return {SeasonScreens::rewardMap(SeasonRewardItem::xpOf(m_data.xp)),
+            SeasonScreens::rewardMap(m_data.reward)};
 }
 
-void SeasonObjectiveProgress::setClaimed(bool claimed) {
+void SeasonObjectiveItem::setClaimed(bool claimed) {
     m_data.claimed = claimed;
     Q_EMIT changed();
 }
 
-SeasonObjectiveGroupProgress::SeasonObjectiveGroupProgress(const SeasonGroupShow& data, QObject* parent)
+SeasonObjectiveGroupItem::SeasonObjectiveGroupItem(const SeasonGroupShow& data, QObject* parent)
     : QObject(parent)
     , m_data(data) {
     m_data.objectives.clear();
-    for (const auto& objective : data.objectives) m_objectives.append(new SeasonObjectiveProgress(objective, this));
+    for (const auto& objective : data.objectives)
+        m_objectives.append(new SeasonObjectiveItem(objective, this));
     m_finishedCount = countClaimedObjectives();
 }
 
-QVariantList SeasonObjectiveGroupProgress::rewardItems() const {
-    return {SeasonRewardShow::xpReward(m_data.xp).toMap(), m_data.reward.toMap()};
+QVariantList SeasonObjectiveGroupItem::rewardItems() const {
+    return {SeasonScreens::rewardMap(SeasonRewardItem::xpOf(m_data.xp)),
+            SeasonScreens::rewardMap(m_data.reward)};
 }
 
-int SeasonObjectiveGroupProgress::countClaimedObjectives() const {
+int SeasonObjectiveGroupItem::countClaimedObjectives() const {
     int n = 0;
-    for (QObject* o : m_objectives) n += static_cast<SeasonObjectiveProgress*>(o)->claimed() ? 1 : 0;
+    for (QObject* o : m_objectives)
+        n += static_cast<SeasonObjectiveItem*>(o)->claimed() ? 1 : 0;
     return n;
 }
 
-QString SeasonObjectiveGroupProgress::progressText() const {
+QString SeasonObjectiveGroupItem::progressText() const {
     return QStringLiteral("%1/%2").arg(countClaimedObjectives()).arg(objectivesCount());
 }
 
-double SeasonObjectiveGroupProgress::progressFraction() const {
+double SeasonObjectiveGroupItem::progressFraction() const {
     // An empty group counts as done rather than dividing by zero.
     if (m_objectives.isEmpty()) return 1.0;
     return static_cast<float>(countClaimedObjectives()) / static_cast<float>(objectivesCount());
 }
 
-void SeasonObjectiveGroupProgress::updateFinishedCount() {
+void SeasonObjectiveGroupItem::updateFinishedCount() {
     m_finishedCount = countClaimedObjectives();
     Q_EMIT changed();
 }
 
-void SeasonObjectiveGroupProgress::setClaimed(bool claimed) {
+void SeasonObjectiveGroupItem::setClaimed(bool claimed) {
     m_data.claimed = claimed;
     Q_EMIT changed();
 }
@@ -174,9 +175,10 @@ void SeasonObservableObject::load() {
     QList<QObject*> old = m_groups;
     m_groups.clear();
     for (const auto& group : SeasonScreens::store().groups(m_seasonNum))
-        m_groups.append(new SeasonObjectiveGroupProgress(group, this));
+        m_groups.append(new SeasonObjectiveGroupItem(group, this));
     Q_EMIT seasonObjectiveGroupsChanged();
-    for (QObject* o : old) o->deleteLater();
+    for (QObject* o : old)
+        o->deleteLater();
 }
 
 // --- SeasonXPObservableData
@@ -185,7 +187,8 @@ SeasonXPObservableData::SeasonXPObservableData(QObject* parent)
     : QObject(parent)
     , m_complete(false) {}
 
-SeasonXPObservableData::SeasonXPObservableData(int seasonNum, SeasonListObservableObject* list, QObject* parent)
+SeasonXPObservableData::SeasonXPObservableData(int seasonNum, SeasonListObservableObject* list,
+                                               QObject* parent)
     : QObject(parent)
     , m_seasonNum(seasonNum)
     , m_list(list) {
@@ -230,8 +233,9 @@ void SeasonXPObservableData::load() {
 
 void SeasonXPObservableData::rebuildLevels() {
     SeasonScreenStore& store = SeasonScreens::store();
-    const auto states = buildSeasonLevels(thresholdsOf(m_track), m_xp, store.claimedLevels(m_seasonNum, false),
-                                          twoTrack() ? store.claimedLevels(m_seasonNum, true) : std::set<qint64>{});
+    const auto states =
+        buildLevelList(m_track, m_xp, store.claimedLevels(m_seasonNum, false),
+                       twoTrack() ? store.claimedLevels(m_seasonNum, true) : std::set<std::int64_t>{});
     for (std::size_t i = 0; i < states.size() && i < static_cast<std::size_t>(m_levels.size()); ++i)
         static_cast<SeasonRewardProgress*>(m_levels[static_cast<int>(i)])->update(states[i], m_track[i]);
 }
@@ -253,10 +257,12 @@ void SeasonXPObservableData::setModalIsDisplayed(bool shown) {
     Q_EMIT modalIsDisplayedChanged();
 }
 
-QString SeasonXPObservableData::title() const { return seasonTitle(m_seasonNum); }
+QString SeasonXPObservableData::title() const {
+    return seasonTitle(m_seasonNum);
+}
 
 qint64 SeasonXPObservableData::nextLevelXP() const {
-    return m_track.empty() ? 0 : seasons::nextLevelXP(thresholdsOf(m_track), m_xp);
+    return m_track.empty() ? 0 : seasons::nextLevelXP(m_track, m_xp);
 }
 
 void SeasonXPObservableData::refreshXP() {
@@ -272,7 +278,8 @@ void SeasonXPObservableData::activateSeason() {
     if (m_list)
         m_list->setCurrentSeason(m_seasonNum);
     else
-        base::UserDefaults::standard().setInteger(QString::fromLatin1(SeasonScreens::kCurrentSeasonKey), m_seasonNum);
+        base::UserDefaults::standard().setInteger(QString::fromLatin1(SeasonScreens::kCurrentSeasonKey),
+                                                  m_seasonNum);
 }
 
 bool SeasonXPObservableData::buySeasonPass() {
@@ -306,17 +313,17 @@ bool SeasonXPObservableData::claimLevel(int levelNum, bool paid) {
 }
 
 bool SeasonXPObservableData::claimObjective(QObject* objectiveObject) {
-    auto* objective = qobject_cast<SeasonObjectiveProgress*>(objectiveObject);
+    auto* objective = qobject_cast<SeasonObjectiveItem*>(objectiveObject);
     if (!objective || objective->claimed() || !objective->completed()) return false;
     const bool granted = SeasonScreens::store().claimObjective(m_seasonNum, objective->code());
     objective->setClaimed(true);
-    if (SeasonObjectiveGroupProgress* group = objective->parentGroup()) group->updateFinishedCount();
+    if (SeasonObjectiveGroupItem* group = objective->parentGroup()) group->updateFinishedCount();
     if (granted) refreshXP();
     return granted;
 }
 
 bool SeasonXPObservableData::claimObjectiveGroup(QObject* groupObject) {
-    auto* group = qobject_cast<SeasonObjectiveGroupProgress*>(groupObject);
+    auto* group = qobject_cast<SeasonObjectiveGroupItem*>(groupObject);
     if (!group || !group->rewardReady()) return false;
     base::require(!group->groupCode().isEmpty(), "An objective group has no code");
     const bool granted = SeasonScreens::store().claimGroup(m_seasonNum, group->groupCode());

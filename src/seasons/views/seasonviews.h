@@ -1,6 +1,6 @@
 #pragma once
 
-#include "seasons/views/seasonlevels.h"
+#include "seasons/seasonlevels.h"
 #include "seasons/views/seasonscreenstore.h"
 
 #include <QList>
@@ -34,8 +34,8 @@ public:
         : QObject(parent)
         , m_state{levelNum} {}
 
-    int levelNum() const { return m_state.levelNum; }
-    qint64 threshold() const { return m_state.threshold; }
+    int levelNum() const { return static_cast<int>(m_state.levelNum); }
+    qint64 threshold() const { return m_threshold; }
     bool hasXpBias() const { return m_state.xpBias.has_value(); }
     double xpBias() const { return m_state.xpBias.value_or(0.f); }
     bool last() const { return m_state.last; }
@@ -46,7 +46,7 @@ public:
     QVariantMap rewardPaid() const { return m_rewardPaid; }
     const SeasonLevelState& state() const { return m_state; }
 
-    void update(const SeasonLevelState& state, const SeasonTrackLevel& entry);
+    void update(const SeasonLevelState& state, const SeasonReward& entry);
     void markClaimed(bool paid);
 
 Q_SIGNALS:
@@ -54,6 +54,7 @@ Q_SIGNALS:
 
 private:
     SeasonLevelState m_state;
+    qint64 m_threshold = 0;
     QVariantMap m_reward;
     QVariantMap m_rewardPaid;
 };
@@ -84,9 +85,9 @@ private:
     int m_currentSeason = 8;
 };
 
-class SeasonObjectiveGroupProgress;
+class SeasonObjectiveGroupItem;
 
-class SeasonObjectiveProgress : public QObject {
+class SeasonObjectiveItem : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the objective groups")
@@ -103,7 +104,7 @@ class SeasonObjectiveProgress : public QObject {
     Q_PROPERTY(QVariantList rewardItems READ rewardItems CONSTANT)
 
 public:
-    SeasonObjectiveProgress(SeasonObjectiveShow data, SeasonObjectiveGroupProgress* parentGroup);
+    SeasonObjectiveItem(SeasonObjectiveShow data, SeasonObjectiveGroupItem* parentGroup);
 
     QString code() const { return m_data.code; }
     QString name() const { return m_data.name; }
@@ -114,10 +115,10 @@ public:
     bool claimed() const { return m_data.claimed; }
     bool completed() const { return m_data.count >= m_data.total; }
     QString progressText() const;
-    QVariantMap reward() const { return m_data.reward.toMap(); }
+    QVariantMap reward() const { return SeasonScreens::rewardMap(m_data.reward); }
     // What the reward screen shows after the claim: the XP, then the reward itself.
     QVariantList rewardItems() const;
-    SeasonObjectiveGroupProgress* parentGroup() const { return m_parentGroup; }
+    SeasonObjectiveGroupItem* parentGroup() const { return m_parentGroup; }
 
     void setClaimed(bool claimed);
 
@@ -126,10 +127,10 @@ Q_SIGNALS:
 
 private:
     SeasonObjectiveShow m_data;
-    QPointer<SeasonObjectiveGroupProgress> m_parentGroup;
+    QPointer<SeasonObjectiveGroupItem> m_parentGroup;
 };
 
-class SeasonObjectiveGroupProgress : public QObject {
+class SeasonObjectiveGroupItem : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the season's objectives")
@@ -147,13 +148,13 @@ class SeasonObjectiveGroupProgress : public QObject {
     Q_PROPERTY(QList<QObject*> objectives READ objectives CONSTANT)
 
 public:
-    explicit SeasonObjectiveGroupProgress(const SeasonGroupShow& data, QObject* parent = nullptr);
+    explicit SeasonObjectiveGroupItem(const SeasonGroupShow& data, QObject* parent = nullptr);
 
     QString groupCode() const { return m_data.groupCode; }
     QString name() const { return m_data.name; }
     QString description() const { return m_data.description; }
     qint64 xp() const { return m_data.xp; }
-    QVariantMap reward() const { return m_data.reward.toMap(); }
+    QVariantMap reward() const { return SeasonScreens::rewardMap(m_data.reward); }
     QVariantList rewardItems() const;
     bool claimed() const { return m_data.claimed; }
     int finishedCount() const { return m_finishedCount; }
@@ -183,7 +184,8 @@ class SeasonObservableObject : public QObject, public QQmlParserStatus {
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(int seasonNum READ seasonNum WRITE setSeasonNum NOTIFY seasonNumChanged)
-    Q_PROPERTY(QList<QObject*> seasonObjectiveGroups READ seasonObjectiveGroups NOTIFY seasonObjectiveGroupsChanged)
+    Q_PROPERTY(
+        QList<QObject*> seasonObjectiveGroups READ seasonObjectiveGroups NOTIFY seasonObjectiveGroupsChanged)
 
 public:
     explicit SeasonObservableObject(QObject* parent = nullptr);
@@ -219,8 +221,10 @@ class SeasonXPObservableData : public QObject, public QQmlParserStatus {
     Q_PROPERTY(qint64 xp READ xp NOTIFY xpChanged)
     Q_PROPERTY(int currentSeason READ currentSeason NOTIFY currentSeasonChanged)
     Q_PROPERTY(bool paidSeasonPaid READ paidSeasonPaid NOTIFY paidSeasonPaidChanged)
-    Q_PROPERTY(bool showToastNotCoins READ showToastNotCoins WRITE setShowToastNotCoins NOTIFY showToastNotCoinsChanged)
-    Q_PROPERTY(bool modalIsDisplayed READ modalIsDisplayed WRITE setModalIsDisplayed NOTIFY modalIsDisplayedChanged)
+    Q_PROPERTY(bool showToastNotCoins READ showToastNotCoins WRITE setShowToastNotCoins NOTIFY
+                   showToastNotCoinsChanged)
+    Q_PROPERTY(
+        bool modalIsDisplayed READ modalIsDisplayed WRITE setModalIsDisplayed NOTIFY modalIsDisplayedChanged)
     Q_PROPERTY(bool twoTrack READ twoTrack NOTIFY seasonNumChanged)
     Q_PROPERTY(bool active READ active NOTIFY currentSeasonChanged)
     Q_PROPERTY(QString title READ title NOTIFY seasonNumChanged)
@@ -288,7 +292,7 @@ private:
     bool m_showToastNotCoins = false;
     bool m_modalIsDisplayed = false;
     bool m_complete = true;
-    std::vector<SeasonTrackLevel> m_track;
+    std::vector<SeasonReward> m_track;
     QList<QObject*> m_levels;
 };
 
