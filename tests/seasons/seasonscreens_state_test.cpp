@@ -152,9 +152,4 @@ TEST_F(SeasonState, ObjectiveAndGroupClaimsAddTheirXPOnce) {
     EXPECT_EQ(won[1].toMap()["cardId"].toLongLong(), 300125);
 }
 
-TEST_F(SeasonState, NoStoreIsABrokenBuild) {
-    SeasonScreens::install(nullptr);
-    EXPECT_FATAL_STOP(SeasonListObservableObject(), "no store");
-}
-
 } // namespace

@@ -1,6 +1,10 @@
 #include "seasons/views/seasonscreenstore.h"
 
 #include "base/fatal.h"
+#include "seasons/views/seasonrewardpayer.h"
+#include "storage/gameenvironmentdata.h"
+
+#include <QtGlobal>
 
 namespace zorv::seasons {
 
@@ -53,7 +57,13 @@ bool SeasonScreens::installed() {
 }
 
 SeasonScreenStore& SeasonScreens::store() {
-    if (!installedStore()) base::fatalStop("The season screens have no store installed");
+    if (!installedStore()) {
+        // Screens shown on their own (the screenshot tool) read the real tables; a claim of a pack
+        // or a card then stops with a clear message instead of paying nothing.
+        qInfo("Season screens: no store installed, using the season tables with coin payments only");
+        installSeasonScreens(
+            {{}, {}, [](qint64 coins) { storage::GameEnvironmentData::shared().addCoins(coins); }});
+    }
     return *installedStore();
 }
 

@@ -62,7 +62,8 @@ class SeasonScreens {
 public:
     static void install(std::shared_ptr<SeasonScreenStore> store);
     static bool installed();
-    static SeasonScreenStore& store(); // stops when nothing is installed
+    // Without an installed store: the game's season tables, paying coins only.
+    static SeasonScreenStore& store();
 
     static constexpr qint64 kSeasonPrice = 2000000;
     // What the views draw of a reward: kind ("pack", "card", "coins", "xp"), title, cardId, amount.
