@@ -46,35 +46,46 @@ StdNavigationBar {
         anchors.fill: parent
         anchors.topMargin: 10
 
-        ListView {
+        // Eight rows only: a plain column, so the rows never shift while the screen takes its size.
+        Flickable {
             id: list
 
             objectName: "seasonList"
             anchors.fill: parent
             clip: true
-            spacing: 8
-            model: root.model.seasonsProgress
+            contentWidth: width
+            contentHeight: rows.height
             ScrollIndicator.vertical: ScrollIndicator {}
 
-            delegate: Item {
-                id: row
-                required property var modelData
+            Column {
+                id: rows
                 width: list.width
-                height: area.height * root.itemRatio * 0.8
+                spacing: 8
 
-                SubMenuButtonStyle {
-                    objectName: "seasonButton" + row.modelData.seasonNum
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    tileWidth: 0.8
-                    tileHeight: root.itemRatio * 0.8
-                    size: Qt.size(area.width, area.height)
-                    overlayPercent: 0.6
-                    onClicked: root.openSeason(row.modelData.seasonNum)
+                Repeater {
+                    model: root.model.seasonsProgress
 
-                    SeasonProgressCellView {
-                        width: area.width * 0.8
-                        height: row.height
-                        seasonProgress: row.modelData
+                    delegate: Item {
+                        id: row
+                        required property var modelData
+                        width: list.width
+                        height: area.height * root.itemRatio * 0.8
+
+                        SubMenuButtonStyle {
+                            objectName: "seasonButton" + row.modelData.seasonNum
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            tileWidth: 0.8
+                            tileHeight: root.itemRatio * 0.8
+                            size: Qt.size(area.width, area.height)
+                            overlayPercent: 0.6
+                            onClicked: root.openSeason(row.modelData.seasonNum)
+
+                            SeasonProgressCellView {
+                                width: area.width * 0.8
+                                height: row.height
+                                seasonProgress: row.modelData
+                            }
+                        }
                     }
                 }
             }

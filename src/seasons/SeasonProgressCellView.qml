@@ -10,7 +10,10 @@ Item {
     required property var seasonProgress
     readonly property real w: width
     readonly property real h: height
-    readonly property bool hasCard: seasonProgress.mainCardId !== undefined && seasonProgress.mainCardId !== null
+    readonly property var face: seasonProgress.mainCardId !== undefined && seasonProgress.mainCardId !== null
+                                ? CardFaces.card(seasonProgress.mainCardId) : null
+    // A main card the catalogue lacks shows the empty card.
+    readonly property bool hasCard: face !== null && face.valid === true
 
     Column {
         anchors.centerIn: parent
@@ -26,7 +29,7 @@ Item {
                 height: parent.height - 5
                 width: height * 100 / 109
                 anchors.horizontalCenter: parent.horizontalCenter
-                face: root.hasCard ? CardFaces.card(root.seasonProgress.mainCardId) : ({})
+                face: root.hasCard ? root.face : ({})
             }
             Image {
                 visible: !root.hasCard

@@ -45,6 +45,7 @@ Item {
             border.color: "#ffffff"
             border.width: 1
             ShadowText {
+                visible: !root.showTitle
                 anchors.centerIn: parent
                 width: parent.width * 0.9
                 horizontalAlignment: Text.AlignHCenter
