@@ -10,8 +10,11 @@
 #include "packs/mypacksdao.h"
 #include "platform/interstitial.h"
 #include "sbc/sbcmodels.h"
+#include "seasons/objectivedispatch.h"
+#include "seasons/qml/objectivetoasts.h"
 #include "storage/gameenvironmentdata.h"
 #include "ui/kitqml.h"
+#include "ui/ontheflyobservable.h"
 #include "zorv_qml_plugins.h"
 
 #include <QFontDatabase>
@@ -49,6 +52,10 @@ int main(int argc, char* argv[]) {
         zorv::cardviews::CardSource::useOwnedCardIds(
             [&am] { return am.cardService().collectOwnedCardIds(); });
     }
+
+    // Objective toasts go to the app's toast queue.
+    static zorv::seasons::OnTheFlyObjectiveToasts objectiveToasts(zorv::ui::OnTheFlyObservable::shared());
+    zorv::app::AppManager::shared().objectiveDispatcher().setToasts(&objectiveToasts);
 
     zorv::app::SceneDelegate scene;
     QQmlApplicationEngine engine;

@@ -11,6 +11,7 @@
 #include "evolutions/evolutionrequirements.h"
 #include "evolutions/evolutionsmanager.h"
 #include "evolutions/evolutionsprogressdao.h"
+#include "evolutions/evolutionsprogressservice.h"
 #include "evolutions/evolutionutils.h"
 #include "menus/menusources.h"
 #include "packs/cardservice.h"
@@ -22,6 +23,8 @@
 #include "platform/interstitial.h"
 #include "platform/rewarded.h"
 #include "sbc/sbcservice.h"
+#include "seasons/eventmanager.h"
+#include "seasons/seasonobjectivesbuilder.h"
 #include "squad/formation.h"
 #include "squad/squadcontext.h"
 #include "storage/gameenvironmentdata.h"
@@ -126,6 +129,24 @@ AppManager::AppManager(base::UserDefaults& defaults)
         return owned && owned->onSale;
     };
     squad::SquadContext::install(m_squadContext.get());
+    // The game-event hub: every report goes to the active season's objectives, then (matches) to
+    // evolution progress. Packs and challenges report through it; the pro-player checks hook in
+    // when that feature lands.
+    m_objectiveDispatcher = std::make_unique<seasons::ObjectiveDispatcher>(
+        m_defaults, seasons::SeasonsService::shared(), nullptr);
+    seasons::EventManager::Hooks hooks;
+    hooks.evolutionProgress = [this](const evolutions::EvolutionMatchEvent& event) {
+        evolutions::EvolutionsProgressDao dao;
+        evolutions::EvolutionsProgressService(*m_evolutionManager, evolutions::ownedCardsOf(*m_cardService),
+                                              dao)
+            .processEvent(event);
+    };
+    m_eventManager = std::make_unique<seasons::EventManager>(*m_objectiveDispatcher, std::move(hooks));
+    m_cardService->setEvents({m_eventManager.get(), nullptr, m_leaderboard.get()});
+    m_sbcService->setEventSink(m_eventManager.get());
+    m_seasonObjectivesContent = std::make_unique<seasons::SeasonObjectivesContentSink>(
+        seasons::SeasonsService::shared(), *m_cardDao, m_nationDao.get(), m_leagueDao.get(), m_clubDao.get());
+
     // 22. The stored packs.
     m_myPacksDao =
         std::make_unique<packs::MyPacksDao>([this](const QString& c) -> std::optional<std::int64_t> {

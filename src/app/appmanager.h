@@ -43,6 +43,11 @@ namespace zorv::squad {
 class FormationDao;
 class SquadContext;
 } // namespace zorv::squad
+namespace zorv::seasons {
+class ObjectiveDispatcher;
+class EventManager;
+class SeasonObjectivesContentSink;
+} // namespace zorv::seasons
 
 namespace zorv::app {
 
@@ -73,6 +78,13 @@ public:
 
     sbc::SBCService& sbcService() const { return *m_sbcService; }
     evolutions::EvolutionsManager& evolutionManager() const { return *m_evolutionManager; }
+    // The game-event hub every mode reports to, its objective dispatcher (the screens install the
+    // toast queue on it) and the receiver of downloaded objective groups for the content update.
+    seasons::EventManager& eventManager() const { return *m_eventManager; }
+    seasons::ObjectiveDispatcher& objectiveDispatcher() const { return *m_objectiveDispatcher; }
+    seasons::SeasonObjectivesContentSink& seasonObjectivesContent() const {
+        return *m_seasonObjectivesContent;
+    }
     squad::FormationDao& formationDao() const { return *m_formationDao; }
     packs::PackDao& packDao() const { return *m_packDao; }
     packs::InventoryDao& inventoryDao() const { return *m_inventoryDao; }
@@ -112,6 +124,9 @@ private:
     std::unique_ptr<packs::CardServiceState> m_cardState;
     std::unique_ptr<packs::CardService> m_cardService;
     std::unique_ptr<packs::MyPacksDao> m_myPacksDao;
+    std::unique_ptr<seasons::ObjectiveDispatcher> m_objectiveDispatcher;
+    std::unique_ptr<seasons::EventManager> m_eventManager;
+    std::unique_ptr<seasons::SeasonObjectivesContentSink> m_seasonObjectivesContent;
 };
 
 } // namespace zorv::app

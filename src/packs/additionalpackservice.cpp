@@ -343,7 +343,8 @@ AdditionalPackService::Prepared AdditionalPackService::prepare(const UpgradePack
     out.seasonNum = p.seasonNum.value_or(1);
     if (p.objs && !p.objs->empty()) {
         if (!m_targets.objectives) refuse("No objectives service for the package's objective groups");
-        std::map<QString, AdditionalObjective> byCode;
+        // One group per code, the later record kept, in the package's record order.
+        std::map<QString, std::size_t> byCode;
         for (const AdditionalObjective& o : *p.objs) {
             if (!o.cardId) refuse("Card reward nil");
             if (!known(*o.cardId)) refuse("unknown card reward: " + std::to_string(*o.cardId));
@@ -354,10 +355,13 @@ AdditionalPackService::Prepared AdditionalPackService::prepare(const UpgradePack
                 refuse("SeasonObjectivesBuilderType not found for " + o.type->toStdString());
             if (o.count.value_or(0) <= 0) refuse("Count must be positive");
             out.objRewardIds.push_back(*o.cardId);
-            byCode[o.code] = o;
+            if (const auto it = byCode.find(o.code); it != byCode.end()) {
+                out.objectiveGroups[it->second] = o;
+            } else {
+                byCode[o.code] = out.objectiveGroups.size();
+                out.objectiveGroups.push_back(o);
+            }
         }
-        for (auto& [code, o] : byCode)
-            out.objectiveGroups.push_back(o);
     }
 
     // The features' own checks last, once the references above are known to resolve.

@@ -43,6 +43,8 @@ public:
 
     void processObjectiveEvent(const SeasonObjectiveEvent& event);
     std::int64_t currentSeason() const;
+    // The screens install the app's toast queue once it exists; until then no toast is shown.
+    void setToasts(ObjectiveToastSink* toasts) { m_toasts = toasts; }
 
     // The groups the dispatcher walks for a season today: downloaded, daily, built-in. The built-in
     // groups never change while the game runs, so they are built once per season.

@@ -5,6 +5,10 @@
 
 namespace zorv::seasons {
 
+void SeasonClaims::prepare(const SeasonRewardItemPtr& reward) {
+    if (reward && !reward->isXP()) m_ledger.prepare(*reward);
+}
+
 void SeasonClaims::pay(storage::Connection& db, const SeasonRewardItemPtr& reward) {
     if (reward && !reward->isXP()) m_ledger.claimReward(db, *reward);
 }
@@ -14,6 +18,7 @@ void SeasonClaims::afterCommit(const SeasonRewardItemPtr& reward) {
 }
 
 ClaimResult SeasonClaims::claimObjective(std::int64_t seasonNum, const SeasonObjective& objective) {
+    prepare(objective.rewardItem);
     SeasonObjectivesDao objectives;
     SeasonXPDao xp;
     auto db = objectives.open();
@@ -32,6 +37,7 @@ ClaimResult SeasonClaims::claimObjective(std::int64_t seasonNum, const SeasonObj
 }
 
 ClaimResult SeasonClaims::claimGroup(std::int64_t seasonNum, const SeasonObjectiveGroup& group) {
+    prepare(group.rewardItem);
     SeasonObjectivesGroupDao groups;
     SeasonObjectivesDao objectives;
     SeasonXPDao xp;
@@ -59,6 +65,7 @@ ClaimResult SeasonClaims::claimLevel(std::int64_t seasonNum, std::int64_t level,
     if (paid && (!twoLines || !entry.rewardItemPaid)) return ClaimResult::NotReady;
     const auto reward = paid ? entry.rewardItemPaid : entry.rewardItem;
 
+    prepare(reward);
     SeasonXPDao xp;
     SeasonLevelsDao single;
     SeasonLevelsPaidDao lines;

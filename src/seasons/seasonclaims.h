@@ -16,6 +16,8 @@ namespace zorv::seasons {
 class SeasonRewardLedger {
 public:
     virtual ~SeasonRewardLedger() = default;
+    // Before the claim's transaction opens (tables the payment writes are made sure of).
+    virtual void prepare(const SeasonRewardItem& reward) { (void)reward; }
     virtual void claimReward(storage::Connection& db, const SeasonRewardItem& reward) = 0;
     virtual void committed(const SeasonRewardItem& reward) = 0;
 };
@@ -48,6 +50,7 @@ public:
     static PassPurchase buyPass(std::int64_t seasonNum, packs::CoinWallet& wallet);
 
 private:
+    void prepare(const SeasonRewardItemPtr& reward);
     void pay(storage::Connection& db, const SeasonRewardItemPtr& reward);
     void afterCommit(const SeasonRewardItemPtr& reward);
 

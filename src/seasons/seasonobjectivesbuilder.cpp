@@ -183,12 +183,21 @@ SeasonObjectivesContentSink::buildAll(std::int64_t seasonNum,
                                       const std::vector<packs::AdditionalObjective>& records,
                                       std::vector<packs::AdditionalObjective>* fresh) const {
     const auto refuse = [](const std::string& message) { throw packs::ContentError(message); };
-    SeasonObjectiveGroups groups;
-    QSet<QString> inPackage;
+    // Records sharing a code give one group, from the later record, at the first one's place.
+    std::vector<packs::AdditionalObjective> unique;
+    std::map<QString, std::size_t> position;
     for (const auto& r : records) {
+        if (const auto it = position.find(r.code); it != position.end()) {
+            unique[it->second] = r;
+        } else {
+            position[r.code] = unique.size();
+            unique.push_back(r);
+        }
+    }
+    SeasonObjectiveGroups groups;
+    QSet<QString> inPackage; // every group and objective code of this package so far
+    for (const auto& r : unique) {
         if (r.code.isEmpty()) refuse("Objective code is empty");
-        if (inPackage.contains(r.code))
-            refuse("Objective code repeated in the package: " + r.code.toStdString());
         const auto type = r.type ? builderTypeFromRaw(*r.type) : std::nullopt;
         if (!type)
             refuse("SeasonObjectivesBuilderType not found for " + r.type.value_or(QString()).toStdString());
@@ -199,10 +208,7 @@ SeasonObjectivesContentSink::buildAll(std::int64_t seasonNum,
 
         if (const auto it = m_added.find(r.code); it != m_added.end()) {
             // The same record again (the package applied twice) is already in place.
-            if (it->second.seasonNum == seasonNum && it->second.record == r) {
-                inPackage.insert(r.code);
-                continue;
-            }
+            if (it->second.seasonNum == seasonNum && it->second.record == r) continue;
             refuse("Objective code used by an earlier package: " + r.code.toStdString());
         }
         for (const QString& code : {r.code, objectiveCode}) {
@@ -212,8 +218,11 @@ SeasonObjectivesContentSink::buildAll(std::int64_t seasonNum,
                 refuse("Objective code collides with a daily code: " + code.toStdString());
             if (m_takenCodes.contains(code))
                 refuse("Objective code used by an earlier package: " + code.toStdString());
+            if (inPackage.contains(code))
+                refuse("Objective code repeated in the package: " + code.toStdString());
         }
         inPackage.insert(r.code);
+        inPackage.insert(objectiveCode);
 
         SeasonObjectivesBuilder builder(m_nations, m_leagues, m_clubs, m_cards, r.code,
                                         makeReward(SeasonRewardItem::card(*r.cardId)),

@@ -1,4 +1,4 @@
-#include "objectivetoasts.h"
+#include "seasons/qml/objectivetoasts.h"
 
 #include "ui/ontheflyobservable.h"
 #include "ui/toastvalues.h"

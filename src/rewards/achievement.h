@@ -1,0 +1,118 @@
+#pragma once
+
+#include "rewards/rewarditem.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace zorv::rewards {
+
+// The kinds of achievement. Each case's raw value is its name, which is also its counter code in
+// "Achievements". Callers pass cases (or names) and never positions: nothing depends on the order
+// beyond `COINS` staying fifth.
+enum class AchievementType {
+    PACK_OPEN,
+    OVERALL_90,
+    OVERALL_95,
+    LIGHTNING_ROUND_PACKS,
+    COINS,
+    FINISH_SBC,
+    DRAFT_CHALLENGE,
+    WIN_DRAFT,
+    MARKET_BUY,
+    MARKET_SELL,
+    SEASON_FINISHED,
+    FRIENDLIES_WON,
+    DRAFT_MASTER,
+    WIN_TOURNAMENT,
+    TROPHIES,
+    WORLD_CUP_TOP_SCORER,
+    WIN_WORLD_CUP,
+    WC_WIN_WEAK_TEAM,
+    FUT_CHAMPIONS_TOP_100,
+    LOGO_QUIZ,
+    GUESS_THE_PLAYER,
+    FUT_QUIZ,
+    MEMORY_11,
+    TILE_2048,
+    PACK_AND_PLAY_WON,
+    CARDS_COLLECTION,
+    SQUAD_RATING,
+};
+
+QString rawValue(AchievementType type);
+// The case of exactly that name; nothing for any other text.
+std::optional<AchievementType> achievementTypeFromRawValue(const QString& name);
+const std::vector<AchievementType>& allAchievementTypes();
+
+// Where an achievement's progress comes from and what completes it.
+class ProgressProvider {
+public:
+    virtual ~ProgressProvider() = default;
+    virtual std::int64_t getProgress() const = 0;
+    virtual std::int64_t getTotal() const = 0;
+};
+using ProgressProviderPtr = std::shared_ptr<const ProgressProvider>;
+
+// A provider over a plain function (what higher features hand in: solved logos, duel high score).
+class FunctionProgressProvider : public ProgressProvider {
+public:
+    FunctionProgressProvider(std::function<std::int64_t()> progress, std::int64_t total)
+        : m_progress(std::move(progress))
+        , m_total(total) {}
+    std::int64_t getProgress() const override { return m_progress ? m_progress() : 0; }
+    std::int64_t getTotal() const override { return m_total; }
+
+private:
+    std::function<std::int64_t()> m_progress;
+    std::int64_t m_total;
+};
+
+// The stored counter of a code ("Achievements"), 0 while it has no row.
+class CounterProgressProvider : public ProgressProvider {
+public:
+    CounterProgressProvider(QString code, std::int64_t total)
+        : m_code(std::move(code))
+        , m_total(total) {}
+    std::int64_t getProgress() const override;
+    std::int64_t getTotal() const override { return m_total; }
+
+private:
+    QString m_code;
+    std::int64_t m_total;
+};
+
+// The coin balance of the shared game environment.
+class CoinsProgressProvider : public ProgressProvider {
+public:
+    explicit CoinsProgressProvider(std::int64_t total)
+        : m_total(total) {}
+    std::int64_t getProgress() const override;
+    std::int64_t getTotal() const override { return m_total; }
+
+private:
+    std::int64_t m_total;
+};
+
+struct Achievement {
+    QString code;        // its own code, the key of "AchievementStatuses"
+    QString imageResId;  // the icon name
+    QString name;        // localisation key
+    QString description; // localisation key
+    RewardItemPtr rewardItem;
+    ProgressProviderPtr progressProvider;
+    AchievementType achievementType = AchievementType::PACK_OPEN;
+
+    // Progress has reached its total.
+    bool isComplete() const {
+        return progressProvider && progressProvider->getProgress() >= progressProvider->getTotal();
+    }
+};
+using AchievementPtr = std::shared_ptr<const Achievement>;
+
+} // namespace zorv::rewards

@@ -1,0 +1,163 @@
+#include "rewards/rewarditem.h"
+
+#include "cards/carddao.h"
+#include "packs/cardservice.h"
+#include "packs/mypacksdao.h"
+#include "packs/packdao.h"
+#include "packs/packreward.h"
+#include "storage/databaseutils.h"
+#include "storage/gameenvironmentdata.h"
+#include "storage/table.h"
+
+#include <QLocale>
+
+namespace zorv::rewards {
+namespace {
+
+RewardServices& slot() {
+    static RewardServices services;
+    return services;
+}
+
+// Stands in for the app's stored packs when nothing is installed; storing needs no prices.
+const packs::MyPacksDao& myPacks() {
+    if (const auto* installed = slot().myPacksDao) return *installed;
+    static const packs::MyPacksDao fallback([](const QString&) { return std::optional<std::int64_t>(); });
+    return fallback;
+}
+
+const storage::Table kClaims("RewardClaims");
+const storage::Column<qint64> kClaimId("id");
+const storage::Column<QString> kClaimKey("key");
+
+QVariantMap view(QVariantMap image, const QString& name, bool showName) {
+    image.insert(QStringLiteral("name"), name);
+    image.insert(QStringLiteral("showName"), showName);
+    return image;
+}
+
+} // namespace
+
+void RewardServices::install(const RewardServices& services) {
+    slot() = services;
+}
+
+const RewardServices& RewardServices::installed() {
+    return slot();
+}
+
+void RewardItem::claim() const {
+    prepare();
+    auto db = storage::DatabaseUtils::openConnection();
+    db.transaction([&] { stage(db); });
+    settle();
+}
+
+QVariantMap RewardItem::getView() const {
+    return view(getImage(), getName(), true);
+}
+
+void RewardItem::stage(storage::Connection&) const {}
+
+QVariantList viewsOf(const RewardList& rewards) {
+    QVariantList out;
+    for (const auto& reward : rewards)
+        if (reward) out.push_back(reward->getView());
+    return out;
+}
+
+std::shared_ptr<PackRewardItem> PackRewardItem::initWithPackReward(packs::PackReward code) {
+    return make(packs::rawValueString(code));
+}
+
+QString PackRewardItem::getName() const {
+    const auto* dao = slot().packDao;
+    const auto pack = dao ? dao->getPack(packCode) : nullptr;
+    return pack && pack->name ? *pack->name : QString();
+}
+
+QVariantMap PackRewardItem::getImage() const {
+    const auto* dao = slot().packDao;
+    const auto pack = dao ? dao->getPack(packCode) : nullptr;
+    // An unknown code keeps a neutral wrapper rather than a gap.
+    const QString file = pack && pack->fileName ? *pack->fileName : QStringLiteral("pack_gold");
+    return view({{QStringLiteral("kind"), QStringLiteral("pack")},
+                 {QStringLiteral("image"), QStringLiteral("image://art/") + file},
+                 {QStringLiteral("packCode"), packCode}},
+                getName(), false);
+}
+
+void PackRewardItem::prepare() const {
+    myPacks().open(); // the table exists before the claim's transaction takes the write lock
+}
+
+void PackRewardItem::stage(storage::Connection& db) const {
+    packs::MyPacksDao::table().insert(db, {myPacks().packCode.set(packCode)});
+}
+
+QString CardRewardItem::getName() const {
+    const auto* dao = slot().cardDao;
+    const auto card = dao ? dao->cardLookup(cardId) : nullptr;
+    return card ? card->name : QString();
+}
+
+QVariantMap CardRewardItem::getImage() const {
+    return view({{QStringLiteral("kind"), QStringLiteral("card")},
+                 {QStringLiteral("cardId"), qint64(cardId)},
+                 {QStringLiteral("forceTrueName"), forceTrueName}},
+                getName(), false);
+}
+
+void CardRewardItem::settle() const {
+    if (auto* service = slot().cardService) service->addCardById(cardId, true);
+}
+
+CoinsRewardItem::CoinsRewardItem(std::int64_t coins, storage::GameEnvironmentData* gameEnvironmentData)
+    : coins(coins)
+    , gameEnvironmentData(gameEnvironmentData ? *gameEnvironmentData
+                                              : storage::GameEnvironmentData::shared()) {}
+
+QString CoinsRewardItem::getName() const {
+    QLocale locale; // the C locale leaves out separators unless asked
+    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+    return locale.toString(qint64(coins)) + QStringLiteral(" Coins");
+}
+
+QVariantMap CoinsRewardItem::getImage() const {
+    return view({{QStringLiteral("kind"), QStringLiteral("coins")},
+                 {QStringLiteral("image"), QString()},
+                 {QStringLiteral("coins"), qint64(coins)}},
+                getName(), false);
+}
+
+void CoinsRewardItem::settle() const {
+    gameEnvironmentData.addCoins(coins);
+}
+
+storage::Connection RewardLedger::open() const {
+    return storage::DatabaseUtils::openConnection(kClaims, {kClaimId.primaryKey(), kClaimKey.unique()});
+}
+
+bool RewardLedger::isClaimed(const QString& key) const {
+    auto db = open();
+    return kClaims.count(db, kClaimKey == key) > 0;
+}
+
+bool RewardLedger::claimOnce(const QString& key, const RewardList& rewards) const {
+    for (const auto& reward : rewards)
+        if (reward) reward->prepare();
+    auto db = open();
+    const bool recorded = db.transaction([&] {
+        if (kClaims.count(db, kClaimKey == key) > 0) return false;
+        kClaims.insert(db, {kClaimKey.set(key)});
+        for (const auto& reward : rewards)
+            if (reward) reward->stage(db);
+        return true;
+    });
+    if (recorded)
+        for (const auto& reward : rewards)
+            if (reward) reward->settle();
+    return recorded;
+}
+
+} // namespace zorv::rewards

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace zorv::storage {
+class Connection;
+class GameEnvironmentData;
+} // namespace zorv::storage
+namespace zorv::cards {
+class CardDao;
+}
+namespace zorv::packs {
+class CardService;
+class MyPacksDao;
+class PackDao;
+enum class PackReward;
+} // namespace zorv::packs
+
+namespace zorv::rewards {
+
+// What claiming and naming rewards need of the club, the stored packs and the catalogues. The
+// composition root installs the game's own services at start-up; tests install their own. With
+// nothing installed packs are still stored (in the game's database) and names fall back to codes.
+struct RewardServices {
+    const packs::MyPacksDao* myPacksDao = nullptr;
+    const packs::PackDao* packDao = nullptr;
+    packs::CardService* cardService = nullptr;
+    const cards::CardDao* cardDao = nullptr;
+
+    static void install(const RewardServices& services);
+    static const RewardServices& installed();
+};
+
+// One reward that can be granted and shown: a pack, a card, an amount of coins (or a kind a later
+// feature adds). Creating one grants nothing; only `claim` changes stored state.
+//
+// The pictures are type-erased view descriptions that `RewardItemView` (Zorv.Rewards) draws:
+//   "kind"  "pack" | "coins" | "card" | "image"
+//   "image" an image source (every kind but "card")
+//   "cardId", "forceTrueName"  for "card"
+//   "name"  the display name; "showName" whether the view puts it under the picture
+// The caller gives the frame; the view fills it.
+class RewardItem {
+public:
+    virtual ~RewardItem() = default;
+
+    // Grants the reward: what lives in the database is written in one transaction of its own,
+    // then the rest (coins, the in-memory club) follows.
+    void claim() const;
+    virtual QString getName() const = 0;
+    // The picture alone, scaled to fit the caller's frame.
+    virtual QVariantMap getImage() const = 0;
+    // The picture above its name, filling the space it is given.
+    QVariantMap getView() const;
+
+    // The two halves of a claim, so a claim can land together with its record (RewardLedger):
+    // `prepare` runs before the transaction (tables made sure of), `stage` writes through the
+    // transaction's connection, `settle` runs after the commit. Defaults do nothing.
+    virtual void prepare() const {}
+    virtual void stage(storage::Connection& db) const;
+    virtual void settle() const {}
+};
+using RewardItemPtr = std::shared_ptr<const RewardItem>;
+using RewardList = std::vector<RewardItemPtr>;
+
+// The view descriptions of a list, for a reward screen's `rewards` property.
+QVariantList viewsOf(const RewardList& rewards);
+
+// One unopened pack of a catalogue code, stored among the player's packs. The code is not
+// checked: an unknown one is stored all the same and shows an empty name.
+class PackRewardItem : public RewardItem {
+public:
+    explicit PackRewardItem(QString packCode)
+        : packCode(std::move(packCode)) {}
+    static std::shared_ptr<PackRewardItem> make(const QString& packCode) {
+        return std::make_shared<PackRewardItem>(packCode);
+    }
+    // The pack of a reward case: its code's string value.
+    static std::shared_ptr<PackRewardItem> initWithPackReward(packs::PackReward code);
+
+    const QString packCode;
+
+    QString getName() const override;
+    QVariantMap getImage() const override;
+    void prepare() const override;
+    void stage(storage::Connection& db) const override;
+};
+
+// One catalogue card, added to the club with the first-owner mark. `forceTrueName` is handed to
+// the card view as "show the true name".
+class CardRewardItem : public RewardItem {
+public:
+    explicit CardRewardItem(std::int64_t cardId, bool forceTrueName = false)
+        : cardId(cardId)
+        , forceTrueName(forceTrueName) {}
+    static std::shared_ptr<CardRewardItem> make(std::int64_t cardId, bool forceTrueName = false) {
+        return std::make_shared<CardRewardItem>(cardId, forceTrueName);
+    }
+
+    const std::int64_t cardId;
+    const bool forceTrueName;
+
+    QString getName() const override;
+    QVariantMap getImage() const override;
+    // The club keeps its cards in memory as well as in its table, so the card is added after the
+    // commit: a record made with it is never paid twice, at worst once too few.
+    void settle() const override;
+};
+
+// An amount of coins, added to the balance (which then checks the coin achievements).
+class CoinsRewardItem : public RewardItem {
+public:
+    // `gameEnvironmentData` null: the app-wide shared instance.
+    explicit CoinsRewardItem(std::int64_t coins, storage::GameEnvironmentData* gameEnvironmentData = nullptr);
+    static std::shared_ptr<CoinsRewardItem> make(std::int64_t coins) {
+        return std::make_shared<CoinsRewardItem>(coins);
+    }
+
+    const std::int64_t coins;
+    storage::GameEnvironmentData& gameEnvironmentData;
+
+    // "100,000 Coins": grouped with the locale's separator.
+    QString getName() const override;
+    QVariantMap getImage() const override;
+    void settle() const override;
+};
+
+// Claims recorded once, table "RewardClaims": a key (a daily-reward day, a redeem code, ...) and
+// the rewards it pays land in one transaction, so a second claim of the same key pays nothing.
+class RewardLedger {
+public:
+    // True when this call recorded the key and paid; false when the key was recorded before.
+    bool claimOnce(const QString& key, const RewardList& rewards) const;
+    bool isClaimed(const QString& key) const;
+
+    storage::Connection open() const;
+};
+
+} // namespace zorv::rewards

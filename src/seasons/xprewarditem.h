@@ -1,0 +1,39 @@
+#pragma once
+
+#include "rewards/rewarditem.h"
+#include "seasons/seasonclaims.h"
+#include "seasons/seasonrewarditem.h"
+
+namespace zorv::seasons {
+
+// The season XP a claim earned, shown beside the objective's or group's own reward on the reward
+// screen. Claiming it changes nothing: the claim itself credits the XP.
+class XPRewardItem : public rewards::RewardItem {
+public:
+    explicit XPRewardItem(std::int64_t xp)
+        : xp(xp) {}
+
+    std::int64_t xp;
+
+    // The plain decimal amount, no grouping and no unit.
+    QString getName() const override { return QString::number(xp); }
+    QVariantMap getImage() const override;
+};
+
+// The reward item that pays a season reward (pack, card, coins or XP).
+rewards::RewardItemPtr toRewardItem(const SeasonRewardItem& reward);
+// What the reward screen shows for a granted objective or group claim: the XP, then the reward.
+rewards::RewardList claimRewards(std::int64_t xp, const SeasonRewardItemPtr& reward);
+
+// Pays season claims through the reward items: their database part inside the claim's
+// transaction, the rest after the commit.
+class RewardItemsLedger final : public SeasonRewardLedger {
+public:
+    void prepare(const SeasonRewardItem& reward) override { toRewardItem(reward)->prepare(); }
+    void claimReward(storage::Connection& db, const SeasonRewardItem& reward) override {
+        toRewardItem(reward)->stage(db);
+    }
+    void committed(const SeasonRewardItem& reward) override { toRewardItem(reward)->settle(); }
+};
+
+} // namespace zorv::seasons

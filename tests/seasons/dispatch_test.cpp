@@ -1,0 +1,184 @@
+#include "seasonfixtures.h"
+
+#include "base/localization.h"
+#include "evolutions/evolutiontypes.h"
+#include "packs/pack.h"
+#include "sbc/challenge.h"
+#include "seasons/eventcheckers.h"
+#include "seasons/eventmanager.h"
+#include "seasons/qml/objectivetoasts.h"
+#include "seasons/seasonstorage.h"
+#include "testsupport.h"
+#include "ui/ontheflyobservable.h"
+
+#include <gtest/gtest.h>
+
+using namespace zorv::seasons;
+using namespace zorv::seasons::test;
+using zorv::base::Localization;
+using zorv::base::UserDefaults;
+
+namespace {
+
+struct RecordingToasts : ObjectiveToastSink {
+    void enqueueSeasonObjectiveToast(const ObjectiveToast& toast) override { toasts.push_back(toast); }
+    std::vector<ObjectiveToast> toasts;
+};
+
+// Advances by the points of a duel, so each test sets the increment it needs.
+EventCheckerPtr byDuelPoints(std::vector<std::string>* log = nullptr) {
+    return std::make_shared<EventCheckerFun>([log](const SeasonObjectiveEvent& e) -> std::int64_t {
+        const auto* duel = dynamic_cast<const DuelEvent*>(&e);
+        if (log) log->push_back("objectives");
+        return duel && duel->points ? *duel->points : 0;
+    });
+}
+
+SeasonObjectivePtr objective(const QString& code, std::int64_t total, EventCheckerPtr checker) {
+    return std::make_shared<SeasonObjective>(code, 1000, "name " + code,
+                                             makeReward(SeasonRewardItem::pack("86+")), total, "desc",
+                                             std::move(checker));
+}
+
+SeasonObjectiveGroupPtr group(const QString& code, std::vector<SeasonObjectivePtr> objectives) {
+    return std::make_shared<SeasonObjectiveGroup>(
+        code, 1000, code, "desc", makeReward(SeasonRewardItem::card(318708)), std::move(objectives));
+}
+
+class SeasonDispatchTest : public ::testing::Test {
+protected:
+    void SetUp() override { defaults.remove("current_season"); }
+    void duel(std::int64_t points) {
+        DuelEvent e;
+        e.points = points;
+        dispatcher.processObjectiveEvent(e);
+    }
+    std::int64_t count(const QString& code) { return SeasonObjectivesDao().getCount(code).value_or(-1); }
+
+    zorv::test::TempHome home;
+    UserDefaults& defaults = UserDefaults::standard();
+    SeasonsService seasons;
+    RecordingToasts toasts;
+    ObjectiveDispatcher dispatcher{defaults, seasons, &toasts, [] { return std::int64_t{900}; }};
+};
+
+} // namespace
+
+TEST_F(SeasonDispatchTest, AToastComesExactlyWhenTheTotalIsCrossedAndTheLastObjectiveRaisesTheGroupToast) {
+    seasons.addAdditionalSeasonGroupObjectives(
+        8, {group("g", {objective("a", 3, byDuelPoints()), objective("b", 1, byDuelPoints())})});
+    // Only "a" moves: b's checker is replaced by one that ignores duels until the last step.
+    seasons.additionalObjectivesGroups[8][0]->objectives[1]->squadChecker =
+        std::make_shared<EventCheckerFun>([](const SeasonObjectiveEvent& e) -> std::int64_t {
+            const auto* d = dynamic_cast<const DuelEvent*>(&e);
+            return d && d->points == 100 ? 1 : 0;
+        });
+
+    duel(2);
+    EXPECT_EQ(count("a"), 2);
+    EXPECT_TRUE(toasts.toasts.empty());
+
+    duel(5); // from below the total to far past it: one toast
+    EXPECT_EQ(count("a"), 7);
+    ASSERT_EQ(toasts.toasts.size(), 1U);
+    EXPECT_EQ(toasts.toasts[0],
+              (ObjectiveToast{"name a", "xp_icon", Localization::text("objective_finished")}));
+
+    duel(1); // already past: counts on, no second toast
+    EXPECT_EQ(count("a"), 8);
+    EXPECT_EQ(toasts.toasts.size(), 1U);
+
+    // Claimed or not plays no part: "a" is finished, so finishing "b" completes the group.
+    SeasonObjectivesDao().claimObjective("a");
+    duel(100);
+    ASSERT_EQ(toasts.toasts.size(), 2U);
+    EXPECT_EQ(toasts.toasts[1],
+              (ObjectiveToast{"name b", "xp_icon_group", Localization::text("objectives_group_finished")}));
+    EXPECT_EQ(count("a"), 108);
+}
+
+TEST_F(SeasonDispatchTest, TwoObjectivesOfOneCodeShareTheirRow) {
+    seasons.addAdditionalSeasonGroupObjectives(
+        8, {group("g1", {objective("shared", 3, byDuelPoints()), objective("x", 9, byDuelPoints())}),
+            group("g2", {objective("shared", 4, byDuelPoints())})});
+    duel(2);
+    EXPECT_EQ(count("shared"), 4); // both increments, one after the other
+    // g1's objective stood at 2 after its own add; g2's crossed 4 on the second add and is its
+    // group's only objective.
+    ASSERT_EQ(toasts.toasts.size(), 1U);
+    EXPECT_EQ(toasts.toasts[0].icon, "xp_icon_group");
+}
+
+TEST_F(SeasonDispatchTest, OnlyTheActiveSeasonAdvancesAndUnsetMeansSeasonEight) {
+    seasons.addAdditionalSeasonGroupObjectives(8, {group("eight", {objective("o8", 5, byDuelPoints())})});
+    seasons.addAdditionalSeasonGroupObjectives(3, {group("three", {objective("o3", 5, byDuelPoints())})});
+    duel(1);
+    EXPECT_EQ(count("o8"), 1);
+    EXPECT_EQ(count("o3"), -1);
+    setCurrentSeason(defaults, 3);
+    duel(1);
+    EXPECT_EQ(count("o8"), 1);
+    EXPECT_EQ(count("o3"), 1);
+    EXPECT_EQ(dispatcher.currentSeason(), 3);
+}
+
+TEST_F(SeasonDispatchTest, TheHubDispatchesInOrderAndReportsTheTasksOfItsKinds) {
+    std::vector<std::string> log;
+    seasons.addAdditionalSeasonGroupObjectives(8, {group("g", {objective("seen", 99, byDuelPoints(&log))})});
+    EventManager hub(dispatcher, {[&](const QString& code) { log.push_back("task " + code.toStdString()); },
+                                  [&](const SeasonObjectiveMatchEvent&) { log.push_back("proplayer"); },
+                                  [&](const zorv::evolutions::EvolutionMatchEvent& e) {
+                                      log.push_back("evolutions " + std::to_string(e.starters.size()) + " " +
+                                                    std::to_string(e.goals1));
+                                  }});
+    const auto squad = makeSquad();
+    const auto result = makeResult(2, 1);
+    hub.matchFinished(*squad, MatchType::FRIENDLY, result);
+    EXPECT_EQ(log, (std::vector<std::string>{"objectives", "proplayer", "evolutions 11 2"}));
+
+    const auto tasksOf = [&](auto report) {
+        log.clear();
+        report();
+        std::vector<std::string> tasks;
+        for (const auto& l : log)
+            if (l.rfind("task", 0) == 0) tasks.push_back(l);
+        EXPECT_EQ(log.front(), "objectives"); // the objectives always come first
+        return tasks;
+    };
+    using V = std::vector<std::string>;
+    zorv::packs::PackInfo pack;
+    zorv::sbc::SquadBuilderChallange challenge;
+    EXPECT_EQ(tasksOf([&] { hub.packOpened(pack); }), V{"task TASK11"});
+    EXPECT_EQ(tasksOf([&] { hub.sbcFinished(challenge); }), V{"task TASK13"});
+    EXPECT_EQ(tasksOf([&] { hub.draftWon(true); }), V{"task TASK14"});
+    EXPECT_EQ(tasksOf([&] { hub.packAndPlayFinished(3); }), V{"task TASK12"});
+    EXPECT_EQ(tasksOf([&] { hub.packAndPlayFinished(1); }), V{});
+    EXPECT_EQ(tasksOf([&] { hub.draftMasterMatchFinished(3); }), V{"task TASK15"});
+    EXPECT_EQ(tasksOf([&] { hub.draftMasterMatchFinished(0); }), V{});
+    EXPECT_EQ(tasksOf([&] { hub.tournamentFinished(0); }), V{});
+    EXPECT_EQ(tasksOf([&] { hub.tradeFinished(true); }), V{});
+    EXPECT_EQ(tasksOf([&] { hub.memoryFinished(4); }), V{});
+    EXPECT_EQ(tasksOf([&] { hub.buyFinished(12); }), V{});
+    EXPECT_EQ(tasksOf([&] { hub.duelFinished(4); }), V{});
+}
+
+TEST_F(SeasonDispatchTest, ADraftMatchAdvancesTheDailyAndBuiltInObjectivesOfTheSeason) {
+    setCurrentSeason(defaults, 1);
+    EventManager hub(dispatcher);
+    const auto squad = makeSquad();
+    const auto result = makeResult(1, 0);
+    hub.draftMatchPlayed(*squad, MatchType::DRAFT_OFFLINE, result);
+    EXPECT_EQ(count("season_play_onffline_6_0"), 1);
+    hub.draftWon(true);
+    EXPECT_EQ(count("season_play_onffline_6_0"), 1);
+}
+
+TEST_F(SeasonDispatchTest, ObjectiveToastsReachTheAppToastQueue) {
+    auto& fly = zorv::ui::OnTheFlyObservable::shared();
+    OnTheFlyObjectiveToasts queue(fly);
+    queue.enqueueSeasonObjectiveToast({"Nations", "xp_icon_group", "done"});
+    const auto shown = fly.currentObjective();
+    EXPECT_TRUE(shown.present);
+    EXPECT_EQ(shown.name, "Nations");
+    EXPECT_EQ(shown.icon, "xp_icon_group");
+}
