@@ -30,10 +30,17 @@ Item {
         width: parent.width
         spacing: 10
 
-        DialogHeaderView {
+        // The dialog header's look, shrunk to fit long objective names.
+        ShadowText {
+            objectName: "objectiveTitle"
             Layout.fillWidth: true
-            isDisplayed: root.isDisplayed
-            title: root.item ? root.item.name : ""
+            Layout.leftMargin: 10
+            Layout.rightMargin: 10
+            horizontalAlignment: Text.AlignHCenter
+            text: root.item ? root.item.name.toUpperCase() : ""
+            font: Fonts.dinBold(27)
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 14
         }
         ShadowText {
             objectName: "objectiveDescription"
@@ -78,6 +85,7 @@ Item {
         StdButtonStyle {
             objectName: "objectiveDialogButton"
             Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: false
             Layout.preferredWidth: 100
             Layout.bottomMargin: 10
             text: root.complete ? L10n.upper("claim") : L10n.upper("ok")

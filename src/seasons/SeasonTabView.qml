@@ -144,7 +144,9 @@ Item {
                 width: toastText.implicitWidth + 40
                 height: 44
                 radius: 22
-                color: "#d0202a36"
+                color: "#f21c2733"
+                border.color: "#108ffa"
+                border.width: 1
                 ShadowText {
                     id: toastText
                     anchors.centerIn: parent

@@ -61,6 +61,7 @@ Item {
             StdButtonStyle {
                 objectName: "wonRewardsOk"
                 Layout.alignment: Qt.AlignHCenter
+                Layout.fillWidth: false
                 Layout.preferredWidth: 120
                 text: L10n.upper("ok")
                 onClicked: {
