@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Zorv.Ui
+import Zorv.Storage
 
 // The objectives of one group under the group's reward; a tap on an open objective shows its dialog.
 StdNavigationBar {
@@ -15,6 +16,7 @@ StdNavigationBar {
     signal closeRequested
 
     title: group ? group.name : ""
+    coins: GameEnvironment.coins
 
     function openObjectiveDialog(objective) {
         if (objective.claimed) return

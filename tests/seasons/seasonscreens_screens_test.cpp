@@ -167,6 +167,22 @@ TEST_F(SeasonScreensTest, ObjectivesTabClaimsObjectivesThenTheGroup) {
     EXPECT_EQ(store->payouts, 2);
 }
 
+TEST_F(SeasonScreensTest, WithoutTheStartupCheckOnlyTheTrackIsOffered) {
+    season(8);
+    view = harness.load("SeasonTabView",
+                        {{"seasonNum", 8},
+                         {"seasonXPObservableData", QVariant::fromValue(data.get())},
+                         {"startupCheckPassed", false}},
+                        "Zorv.Seasons");
+    ASSERT_NE(view, nullptr);
+    harness.settle();
+    EXPECT_NE(find(view, "seasonTab0"), nullptr);
+    EXPECT_EQ(find(view, "seasonTab1"), nullptr);
+    view->setProperty("currentTab", 1);
+    harness.settle();
+    EXPECT_TRUE(findAll(view, "groupButton").isEmpty());
+}
+
 TEST_F(SeasonScreensTest, EveryPartLoadsOnItsOwn) {
     store->xpBySeason[7] = 5000;
     SeasonXPObservableData& data = season(7);
