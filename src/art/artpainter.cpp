@@ -326,7 +326,10 @@ const QStringList& shieldCells() {
                                       "toty_pack_cell",
                                       "ucl_heroes_cell",
                                       "ucl_pack_cell",
-                                      "wc_stories_pack_cell"};
+                                      "wc_stories_pack_cell",
+                                      // The season XP badges (rewards lists and objective toasts).
+                                      "xp_icon",
+                                      "xp_icon_group"};
     return names;
 }
 
