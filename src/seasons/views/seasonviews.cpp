@@ -12,7 +12,7 @@ namespace {
 const QString kSeasonsTable = QStringLiteral("LocalizableSeasons");
 
 QString seasonTitle(int season) {
-    return base::Localization::text(QStringLiteral("menu_seasons_%1").arg(season), kSeasonsTable);
+    return base::Localization::text(QStringLiteral("menu_seasons_") + QString::number(season), kSeasonsTable);
 }
 
 } // namespace
