@@ -12,6 +12,8 @@
 #include "platform/idletimer.h"
 #include "platform/interstitial.h"
 #include "platform/rewarded.h"
+#include "seasons/views/seasonrewardpayer.h"
+#include "storage/gameenvironmentdata.h"
 #include "ui/additionalmessagedao.h"
 #include "ui/ontheflyobservable.h"
 
@@ -123,6 +125,12 @@ void installGameScreens() {
     };
     evolutions::installEvolutionScreenServices(std::move(evolution));
     evolutions::registerEmbeddedCampFunctions(app.evolutionManager());
+    // Season claims pay into the stored packs, the club and the balance.
+    seasons::installSeasonScreens(
+        {[](const QString& code) { AppManager::shared().myPacksDao().addPack(code); },
+         [](qint64 cardId) { AppManager::shared().cardService().addCardById(cardId, true); },
+         [](qint64 coins) { storage::GameEnvironmentData::shared().addCoins(coins); }},
+        [](qint64 cardId) { return AppManager::shared().cardDao().cardIds().count(cardId) > 0; });
     RootViewModel::setGiftStore([](const QStringList& codes) {
         AppManager::shared().storeFirstRunGift(codes);
         return true;

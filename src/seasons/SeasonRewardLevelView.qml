@@ -1,0 +1,60 @@
+import QtQuick
+import Zorv.Base
+import Zorv.Ui
+
+// The label of a one-line reward row: the level, its state and its reward.
+Item {
+    id: root
+
+    required property var seasonRewardProgress
+    readonly property var level: seasonRewardProgress
+    readonly property real w: width
+    readonly property real h: height
+
+    Column {
+        x: root.w * 0.025
+        width: root.w * 0.7
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: root.w * 0.02
+
+        ShadowText {
+            text: L10n.format("season_level", [root.level.levelNum], "LocalizableSeasons")
+            font: Fonts.dinRegular(Math.max(6, root.h * 0.25))
+        }
+        Row {
+            objectName: "levelStatus"
+            spacing: root.w * 0.025
+            visible: !root.level.claimed
+            height: root.h * 0.2
+
+            SeasonXPIcon {
+                visible: !root.level.finished
+                height: root.h * 0.2
+                width: height
+            }
+            ShadowText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.level.finished ? L10n.text("claim_reward", "LocalizableSeasons").toUpperCase()
+                                          : root.level.threshold + " " + L10n.text("level_needed", "LocalizableSeasons")
+                font: Fonts.dinRegular(Math.max(6, root.h * 0.15))
+                color: root.level.finished ? "#08f35c" : "#ffffff"
+            }
+        }
+    }
+
+    SeasonRewardItemView {
+        anchors.right: parent.right
+        anchors.rightMargin: root.w * 0.05
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.w * 0.25
+        height: root.h * 0.9
+        reward: root.level.reward
+    }
+
+    SeasonLevelClaimedOverlay {
+        objectName: "claimedOverlay"
+        anchors.fill: parent
+        visible: root.level.claimed
+        textSize: root.h * 0.1
+    }
+}

@@ -1,0 +1,54 @@
+#include "seasons/views/seasonrewardpayer.h"
+
+#include "base/fatal.h"
+#include "packs/qml/packopening.h"
+#include "seasons/views/coreseasonscreenstore.h"
+
+namespace zorv::seasons {
+
+void SeasonRewardPayer::committed(const SeasonRewardItem& reward) {
+    switch (reward.kind) {
+    case SeasonRewardItem::Kind::Pack:
+        base::require(static_cast<bool>(m_hooks.addPack), "Season rewards have no pack store");
+        m_hooks.addPack(reward.packCode);
+        break;
+    case SeasonRewardItem::Kind::Card:
+        base::require(static_cast<bool>(m_hooks.addCard), "Season rewards have no club to add cards to");
+        m_hooks.addCard(reward.cardId);
+        break;
+    case SeasonRewardItem::Kind::Coins:
+        base::require(static_cast<bool>(m_hooks.addCoins), "Season rewards have no coin balance");
+        m_hooks.addCoins(reward.coins);
+        break;
+    case SeasonRewardItem::Kind::XP:
+        break; // the claim credited the XP itself
+    }
+}
+
+namespace {
+
+// The payer and the wallet live as long as the store that borrows them.
+class InstalledSeasonStore : public CoreSeasonScreenStore {
+public:
+    InstalledSeasonStore(std::unique_ptr<SeasonRewardPayer> payer,
+                         std::unique_ptr<packs::GameEnvironmentCoins> wallet,
+                         std::function<bool(qint64)> knowsCard)
+        : CoreSeasonScreenStore(*payer, *wallet, std::move(knowsCard))
+        , m_payer(std::move(payer))
+        , m_wallet(std::move(wallet)) {}
+
+private:
+    std::unique_ptr<SeasonRewardPayer> m_payer;
+    std::unique_ptr<packs::GameEnvironmentCoins> m_wallet;
+};
+
+} // namespace
+
+void installSeasonScreens(SeasonRewardPayer::Hooks hooks, std::function<bool(qint64)> knowsCard) {
+    auto payer = std::make_unique<SeasonRewardPayer>(std::move(hooks));
+    auto wallet = std::make_unique<packs::GameEnvironmentCoins>();
+    SeasonScreens::install(
+        std::make_shared<InstalledSeasonStore>(std::move(payer), std::move(wallet), std::move(knowsCard)));
+}
+
+} // namespace zorv::seasons

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "seasons/seasonclaims.h"
+
+#include <functional>
+
+namespace zorv::seasons {
+
+// Pays the rewards of granted season claims into the game: packs to the stored packs, cards to the
+// club, coins to the balance. Everything is paid once the claim has committed, so a claim never
+// pays twice; a kill in between can lose a reward, never duplicate it.
+class SeasonRewardPayer : public SeasonRewardLedger {
+public:
+    struct Hooks {
+        std::function<void(const QString& packCode)> addPack;
+        std::function<void(qint64 cardId)> addCard;
+        std::function<void(qint64 coins)> addCoins;
+    };
+    explicit SeasonRewardPayer(Hooks hooks)
+        : m_hooks(std::move(hooks)) {}
+
+    void claimReward(storage::Connection&, const SeasonRewardItem&) override {}
+    void committed(const SeasonRewardItem& reward) override;
+
+private:
+    Hooks m_hooks;
+};
+
+// Installs the season screens' store over the game's season tables, paying through `hooks` and
+// taking the pass price from the app-wide balance. `knowsCard` filters the seasons' main cards.
+void installSeasonScreens(SeasonRewardPayer::Hooks hooks, std::function<bool(qint64)> knowsCard = {});
+
+} // namespace zorv::seasons

@@ -1,0 +1,70 @@
+#include "seasons/views/seasonscreenstore.h"
+
+#include "base/fatal.h"
+#include "seasons/views/seasonrewardpayer.h"
+#include "storage/gameenvironmentdata.h"
+
+#include <QtGlobal>
+
+namespace zorv::seasons {
+
+namespace {
+std::shared_ptr<SeasonScreenStore>& installedStore() {
+    static std::shared_ptr<SeasonScreenStore> store;
+    return store;
+}
+} // namespace
+
+QVariantMap SeasonScreens::rewardMap(const SeasonRewardItem& reward) {
+    QString kind;
+    QString title;
+    qint64 amount = 0;
+    switch (reward.kind) {
+    case SeasonRewardItem::Kind::Pack:
+        kind = QStringLiteral("pack");
+        title = reward.packCode;
+        break;
+    case SeasonRewardItem::Kind::Card:
+        kind = QStringLiteral("card");
+        break;
+    case SeasonRewardItem::Kind::Coins:
+        kind = QStringLiteral("coins");
+        amount = reward.coins;
+        break;
+    case SeasonRewardItem::Kind::XP:
+        kind = QStringLiteral("xp");
+        amount = reward.xp;
+        title = reward.name();
+        break;
+    }
+    return {{QStringLiteral("kind"), kind},
+            {QStringLiteral("title"), title},
+            {QStringLiteral("image"), QString()},
+            {QStringLiteral("cardId"), static_cast<qint64>(reward.cardId)},
+            {QStringLiteral("amount"), amount}};
+}
+
+QVariantMap SeasonScreens::rewardMap(const SeasonRewardItemPtr& reward) {
+    return reward ? rewardMap(*reward) : QVariantMap{};
+}
+
+void SeasonScreens::install(std::shared_ptr<SeasonScreenStore> store) {
+    installedStore() = std::move(store);
+}
+
+bool SeasonScreens::installed() {
+    return installedStore() != nullptr;
+}
+
+SeasonScreenStore& SeasonScreens::store() {
+    if (!installedStore()) {
+        // Screens shown on their own (the screenshot tool) read the real tables; a claim of a pack
+        // or a card then stops with a clear message instead of paying nothing.
+        qInfo("Season screens: no store installed, using the season tables with coin payments only");
+        installSeasonScreens(
+            {{}, {}, [](qint64 coins) { storage::GameEnvironmentData::shared().addCoins(coins); }});
+    }
+    return *installedStore();
+}
+
+} // namespace zorv::seasons

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "seasons/seasonrewarditem.h"
+
+#include <QString>
+#include <QVariantMap>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace zorv::seasons {
+
+struct SeasonObjectiveShow {
+    QString code;
+    QString name;
+    QString description;
+    qint64 xp = 0;
+    qint64 total = 1;
+    qint64 count = 0;
+    bool claimed = false;
+    SeasonRewardItem reward;
+};
+
+struct SeasonGroupShow {
+    QString groupCode;
+    QString name;
+    QString description;
+    qint64 xp = 0;
+    SeasonRewardItem reward;
+    bool claimed = false;
+    std::vector<SeasonObjectiveShow> objectives;
+};
+
+// The season screens' window on the season data, the stored progress and the claims. The screens
+// never write a table themselves: every claim is stored, paid and credited with its XP by the store
+// in one go, so a second tap or a kill in the middle pays once.
+class SeasonScreenStore {
+public:
+    virtual ~SeasonScreenStore() = default;
+
+    virtual std::vector<SeasonReward> track(int season) const = 0;
+    virtual std::optional<qint64> xp(int season) const = 0;
+    // Claimed levels of one line; seasons with one line keep theirs apart from the two-line seasons.
+    virtual std::set<std::int64_t> claimedLevels(int season, bool paid) const = 0;
+    virtual bool passBought(int season) const = 0;
+    virtual std::optional<qint64> mainCardId(int season) const = 0;
+    virtual std::vector<SeasonGroupShow> groups(int season) const = 0;
+
+    // Each returns true only when this call granted the claim; an earlier claim pays nothing.
+    virtual bool claimLevel(int season, int level, bool paid) = 0;
+    virtual bool claimObjective(int season, const QString& code) = 0;
+    virtual bool claimGroup(int season, const QString& groupCode) = 0;
+    // Takes the coins and stores the pass together; false (nothing changed) when coins are short.
+    virtual bool buyPass(int season) = 0;
+};
+
+// The store the season views use; the composition root installs it, tests install a fixture.
+class SeasonScreens {
+public:
+    static void install(std::shared_ptr<SeasonScreenStore> store);
+    static bool installed();
+    // Without an installed store: the game's season tables, paying coins only.
+    static SeasonScreenStore& store();
+
+    static constexpr qint64 kSeasonPrice = 2000000;
+    // What the views draw of a reward: kind ("pack", "card", "coins", "xp"), title, cardId, amount.
+    static QVariantMap rewardMap(const SeasonRewardItem& reward);
+    static QVariantMap rewardMap(const SeasonRewardItemPtr& reward);
+    static constexpr const char* kCurrentSeasonKey = "current_season";
+    static bool isTwoTrack(int season) { return season >= 7; }
+};
+
+} // namespace zorv::seasons

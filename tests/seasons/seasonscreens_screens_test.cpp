@@ -1,0 +1,224 @@
+#include "screentest.h"
+#include "seasons/views/seasonviews.h"
+#include "storage/gameenvironmentdata.h"
+#include "testsupport.h"
+
+#include "seasonscreens_fixture.h"
+
+#include <QPointer>
+#include <QQuickItem>
+
+using namespace zorv;
+using namespace zorv::seasons;
+
+namespace {
+
+class SeasonScreensTest : public zorv::test::ScreenTest {
+protected:
+    void SetUp() override {
+        store = std::make_shared<fixture::FixtureSeasonStore>();
+        SeasonScreens::install(store);
+    }
+    void TearDown() override {
+        // The views go before the state objects they bind to.
+        delete view.data();
+        harness.settle(10);
+        ScreenTest::TearDown();
+        SeasonScreens::install(nullptr);
+    }
+    // List rows are items of their list, not QObject children, so the search walks the item tree.
+    static void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& out) {
+        if (item->objectName() == name) out.append(item);
+        for (QQuickItem* child : item->childItems())
+            collect(child, name, out);
+    }
+    QList<QQuickItem*> findAll(QQuickItem* root, const char* name) {
+        QList<QQuickItem*> all, out;
+        collect(root, QString::fromLatin1(name), all);
+        for (QQuickItem* i : all)
+            if (i->isVisible()) out.append(i);
+        return out;
+    }
+    QQuickItem* find(QQuickItem* root, const char* name) {
+        QList<QQuickItem*> all;
+        collect(root, QString::fromLatin1(name), all);
+        return all.isEmpty() ? nullptr : all.first();
+    }
+    SeasonXPObservableData& season(int seasonNum) {
+        list = std::make_unique<SeasonListObservableObject>();
+        data = std::make_unique<SeasonXPObservableData>(seasonNum, list.get());
+        return *data;
+    }
+    void tap(QQuickItem* button) {
+        ASSERT_NE(button, nullptr);
+        QMetaObject::invokeMethod(button, "clicked");
+        harness.settle(50);
+    }
+    QQuickItem* openTab(int seasonNum) {
+        view = harness.load(
+            "SeasonTabView",
+            {{"seasonNum", seasonNum}, {"seasonXPObservableData", QVariant::fromValue(data.get())}},
+            "Zorv.Seasons");
+        return view;
+    }
+    zorv::test::TempHome home;
+    std::shared_ptr<fixture::FixtureSeasonStore> store;
+    std::unique_ptr<SeasonListObservableObject> list;
+    std::unique_ptr<SeasonXPObservableData> data;
+    std::unique_ptr<SeasonObservableObject> groups;
+    QPointer<QQuickItem> view;
+};
+
+TEST_F(SeasonScreensTest, SeasonListOpensASeasonsTab) {
+    view = harness.load("SeasonListView", {}, "Zorv.Seasons");
+    ASSERT_NE(view, nullptr);
+    harness.settle();
+    tap(find(view, "seasonButton2"));
+    harness.settle();
+    QQuickItem* tabs = find(view, "seasonTabBar");
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_TRUE(tabs->isVisible());
+}
+
+TEST_F(SeasonScreensTest, OneLineTabClaimsAReachedLevelOnce) {
+    store->xpBySeason[3] = 1200;
+    SeasonXPObservableData& data = season(3);
+    openTab(3);
+    ASSERT_NE(view, nullptr);
+    harness.settle();
+    ASSERT_NE(find(view, "notActiveNotice"), nullptr);
+    EXPECT_TRUE(find(view, "notActiveNotice")->isVisible());
+    const auto buttons = findAll(view, "claimButton");
+    ASSERT_EQ(buttons.size(), 3);
+    EXPECT_TRUE(buttons[0]->isEnabled());
+    EXPECT_FALSE(buttons[2]->isEnabled());
+    tap(buttons[0]);
+    EXPECT_TRUE(find(view, "wonRewardsPanel")->isVisible());
+    tap(buttons[0]);
+    EXPECT_EQ(store->payouts, 1);
+    tap(find(view, "wonRewardsOk"));
+    EXPECT_FALSE(find(view, "wonRewardsPanel")->isVisible());
+
+    // Activating from the notice hides it.
+    tap(find(view, "activateButton"));
+    data.activateSeason();
+    harness.settle();
+    EXPECT_FALSE(find(view, "notActiveNotice")->isVisible());
+}
+
+TEST_F(SeasonScreensTest, TwoLineTabSellsThePassAndPaysThePaidLine) {
+    store->xpBySeason[8] = 400;
+    storage::GameEnvironmentData::shared().setCoins(1999999);
+    SeasonXPObservableData& data = season(8);
+    openTab(8);
+    ASSERT_NE(view, nullptr);
+    harness.settle();
+    tap(find(view, "priceButton"));
+    EXPECT_TRUE(data.showToastNotCoins());
+    EXPECT_FALSE(data.modalIsDisplayed());
+    harness.settle(3700); // the toast hides itself
+    EXPECT_FALSE(data.showToastNotCoins());
+
+    storage::GameEnvironmentData::shared().setCoins(2000000);
+    const auto paid = findAll(view, "paidButton");
+    ASSERT_EQ(paid.size(), 3);
+    tap(paid[2]); // a locked paid reward offers the pass
+    EXPECT_TRUE(data.modalIsDisplayed());
+    ASSERT_TRUE(data.buySeasonPass());
+    data.setModalIsDisplayed(false);
+    harness.settle();
+    EXPECT_FALSE(find(view, "priceButton")->isVisible());
+    EXPECT_FALSE(paid[2]->isEnabled()); // level 3 not reached
+    tap(paid[0]);
+    tap(findAll(view, "freeButton")[0]);
+    EXPECT_EQ(store->payouts, 2);
+    EXPECT_EQ(storage::GameEnvironmentData::shared().coins(), 0);
+}
+
+TEST_F(SeasonScreensTest, ObjectivesTabClaimsObjectivesThenTheGroup) {
+    auto& objectives = store->groupsBySeason[8][0].objectives;
+    objectives[0].count = 5;
+    objectives[1].count = 3;
+    SeasonXPObservableData& data = season(8);
+    openTab(8);
+    ASSERT_NE(view, nullptr);
+    view->setProperty("currentTab", 1);
+    harness.settle();
+    EXPECT_FALSE(find(view, "notActiveNotice")->isVisible()); // 8 is active on a first start
+    tap(find(view, "groupButton"));
+    harness.settle();
+    const auto rows = findAll(view, "objectiveButton");
+    ASSERT_GE(rows.size(), 2);
+    tap(rows[0]);
+    harness.settle();
+    QQuickItem* dialog = find(view, "objectiveDialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    tap(find(dialog, "objectiveDialogButton"));
+    harness.settle();
+    EXPECT_EQ(data.xp(), 1000);
+    EXPECT_TRUE(find(view, "wonRewardsPanel")->isVisible());
+    tap(find(view, "wonRewardsOk"));
+    tap(rows[0]); // claimed: nothing opens
+    tap(rows[1]);
+    QMetaObject::invokeMethod(dialog, "claim");
+    harness.settle();
+    EXPECT_EQ(data.xp(), 1500);
+    EXPECT_EQ(store->payouts, 2);
+}
+
+TEST_F(SeasonScreensTest, WithoutTheStartupCheckOnlyTheTrackIsOffered) {
+    season(8);
+    view = harness.load("SeasonTabView",
+                        {{"seasonNum", 8},
+                         {"seasonXPObservableData", QVariant::fromValue(data.get())},
+                         {"startupCheckPassed", false}},
+                        "Zorv.Seasons");
+    ASSERT_NE(view, nullptr);
+    harness.settle();
+    EXPECT_NE(find(view, "seasonTab0"), nullptr);
+    EXPECT_EQ(find(view, "seasonTab1"), nullptr);
+    view->setProperty("currentTab", 1);
+    harness.settle();
+    EXPECT_TRUE(findAll(view, "groupButton").isEmpty());
+}
+
+TEST_F(SeasonScreensTest, EveryPartLoadsOnItsOwn) {
+    store->xpBySeason[7] = 5000;
+    SeasonXPObservableData& data = season(7);
+    groups = std::make_unique<SeasonObservableObject>(7, nullptr);
+    SeasonObservableObject& model = *groups;
+    QObject* group = model.seasonObjectiveGroups().at(0);
+    QObject* objective = qobject_cast<SeasonObjectiveGroupItem*>(group)->objectives().at(0);
+    const QVariant d = QVariant::fromValue(static_cast<QObject*>(&data));
+    const QVariant seasonCell = SeasonListObservableObject().seasonsProgress().at(0);
+    const QVariant level = QVariant::fromValue(data.levels().at(1));
+    struct Case {
+        const char* type;
+        QVariantMap props;
+    };
+    const Case cases[] = {
+        {"SeasonObjectiveListView",
+         {{"seasonGroupProgress", QVariant::fromValue(group)}, {"seasonXPObservableData", d}}},
+        {"ObjectiveRewardsDialog", {{"item", QVariant::fromValue(objective)}, {"seasonXPObservableData", d}}},
+        {"SeasonObjectiveGroupCellView", {{"seasonObjectiveGroupProgress", QVariant::fromValue(group)}}},
+        {"SeasonObjectiveCellView", {{"seasonObjectiveProgress", QVariant::fromValue(objective)}}},
+        {"SeasonGroupProgressRewardView", {{"seasonGroupProgress", QVariant::fromValue(group)}}},
+        {"SeasonRewardCellView", {{"seasonXPObservableData", d}, {"seasonRewardProgress", level}}},
+        {"SeasonRewardCellPaidView", {{"seasonXPObservableData", d}, {"seasonRewardProgress", level}}},
+        {"XPBarPaidView", {{"seasonRewardProgress", level}}},
+        {"SeasonProgressCellView", {{"seasonProgress", seasonCell}}},
+        {"ChangeSeasonDialogView", {{"seasonXPObservableData", d}, {"showDialog", true}}},
+        {"SeasonWonRewardsView",
+         {{"rewards", qobject_cast<SeasonObjectiveGroupItem*>(group)->rewardItems()}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        delete view.data();
+        view = harness.load(c.type, c.props, "Zorv.Seasons");
+        EXPECT_NE(view, nullptr);
+        harness.settle(100);
+    }
+}
+
+} // namespace
