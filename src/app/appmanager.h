@@ -53,6 +53,7 @@ class SeasonObjectivesContentSink;
 
 namespace zorv::draft {
 class DraftContext;
+class DraftEventsSink;
 }
 
 namespace zorv::app {
