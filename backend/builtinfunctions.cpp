@@ -103,9 +103,10 @@ void registerBuiltinFunctions(Backend& backend) {
     functions.add("checkForCardsTest", [&settings](const Json& payload, const CallerContext&) {
         return checkForCards(settings, settings.testContentDir, payload);
     });
-    // The images that content packages name, from the same folder as the packages.
+    // The images that content packages name, from the packages' folders.
     functions.add("contentFile", [&settings](const Json& payload, const CallerContext&) {
-        return contentFile(settings.contentDir, payload);
+        const CallResult found = contentFile(settings.contentDir, payload);
+        return found.ok() ? found : contentFile(settings.testContentDir, payload);
     });
 
     functions.add("gameCenterReportScore", [&backend](const Json& payload, const CallerContext&) {

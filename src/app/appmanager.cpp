@@ -50,7 +50,8 @@ public:
     void reportScore(const QString& leaderboardId, std::int64_t value,
                      std::function<void(std::optional<QString> error)> completion) override {
         cloud::GameKitHelper::shared().submitScore(leaderboardId, value, [completion](bool ok) {
-            if (completion) completion(ok ? std::nullopt : std::optional<QString>(QStringLiteral("not reported")));
+            if (completion)
+                completion(ok ? std::nullopt : std::optional<QString>(QStringLiteral("not reported")));
         });
     }
 };
@@ -145,8 +146,11 @@ AppManager::AppManager(base::UserDefaults& defaults)
     m_seasonObjectivesContent = std::make_unique<seasons::SeasonObjectivesContentSink>(
         seasons::SeasonsService::shared(), *m_cardDao, m_nationDao.get(), m_leagueDao.get(), m_clubDao.get());
     m_contentUpdate = std::make_unique<ContentUpdate>(
-        ContentUpdate::Services{*m_cardDao, {*m_nationDao, *m_leagueDao, *m_clubDao, *m_priceDao}, *m_packDao,
-                                *m_sbcService, *m_evolutionManager},
+        ContentUpdate::Services{*m_cardDao,
+                                {*m_nationDao, *m_leagueDao, *m_clubDao, *m_priceDao},
+                                *m_packDao,
+                                *m_sbcService,
+                                *m_evolutionManager},
         m_seasonObjectivesContent.get());
     m_contentUpdate->applyStoredContent();
     // 17. The formations.
@@ -244,8 +248,8 @@ void AppManager::installDraft() {
     c.isPlayerIdentified = [] { return cloud::GameKitHelper::isLocalPlayerIdentified(); };
     c.playerDisplayName = [] { return cloud::GameKitHelper::localPlayerDisplayName(); };
     c.showLeaderboard = [](const QString& board) {
-        cloud::PopupControllerMessage::leaderboardNotification(cloud::PopupControllerMessage::LeaderBoardGameCenter,
-                                                               board);
+        cloud::PopupControllerMessage::leaderboardNotification(
+            cloud::PopupControllerMessage::LeaderBoardGameCenter, board);
     };
     c.reportScore = [this](const QString& board, std::int64_t score) {
         m_leaderboard->reportScore(board, score, [](const std::optional<QString>&) {});

@@ -54,7 +54,7 @@ Item {
     Loader {
         anchors.fill: parent
         active: root.picked
-        sourceComponent: ClubInspectCardView {
+        sourceComponent: InspectCardView {
             face: CardFaces.inventory(pickedCard.cardId, pickedCard.favorite)
             onAction: code => {
                 if (code === 1) root.modalIsDisplayed = !root.modalIsDisplayed

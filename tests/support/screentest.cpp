@@ -74,6 +74,12 @@ QQuickItem* ScreenHarness::load(const QString& type, const QVariantMap& properti
     QQmlComponent component(m_engine.get());
     component.setData(QStringLiteral("import QtQuick\nimport %1\n%2 {}\n").arg(module, type).toUtf8(),
                       QUrl(QStringLiteral("qrc:/screentest/%1.qml").arg(type)));
+    // Creating from a component that did not compile crashes inside Qt: report its errors instead.
+    if (component.isError()) {
+        for (const auto& e : component.errors())
+            m_warnings.append(e.toString());
+        return nullptr;
+    }
     QObject* object = component.createWithInitialProperties(properties);
     if (!object) {
         for (const auto& e : component.errors())
