@@ -151,43 +151,19 @@ Rectangle {
         font: Fonts.dinRegular(13)
     }
 
-    GridView {
+    CardListView {
         id: grid
 
         objectName: "cardGrid"
-        readonly property int columns: model.filters.zoomed ? 3 : 4
         anchors.top: countLabel.bottom
         anchors.topMargin: 4
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.leftMargin: 4
-        anchors.rightMargin: 4
         visible: root.buttonNum === "none" || root.buttonNum === "inspect"
-        clip: true
-        cellWidth: Math.floor(width / columns)
-        cellHeight: Math.floor(cellWidth * 1.09)
-        cacheBuffer: cellHeight * 2
-        reuseItems: true
+        zoomed: root.browser.filters.zoomed
         model: root.browser.cards
-        delegate: Item {
-            id: cell
-
-            required property var face
-            required property int index
-            width: grid.cellWidth
-            height: grid.cellHeight
-
-            CardSBView {
-                anchors.fill: parent
-                anchors.margins: 2
-                face: cell.face
-            }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: root.tapCard(cell.index)
-            }
-        }
+        onTapped: row => root.tapCard(row)
     }
 
     PendingFilterChooser {
