@@ -328,18 +328,6 @@ QVariantMap AllCardsBrowserModel::faceAt(int row) const {
     return m_model->data(m_model->index(row), CardListModel::FaceRole).toMap();
 }
 
-QVariantList LatestCardsModel::rows() const {
-    QVariantList out;
-    for (const cards::LatestGroupRow& row : dao().makeLatestGroups()) {
-        QVariantList faces;
-        for (const cards::CardPtr& c : row.cards)
-            if (c) faces.append(cardFace(*c));
-        out.append(QVariantMap{
-            {"id", row.id}, {"name", row.name}, {"isTitle", row.cards.empty()}, {"faces", faces}});
-    }
-    return out;
-}
-
 namespace {
 
 struct DecodedPhotos {

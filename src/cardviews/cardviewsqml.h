@@ -131,18 +131,6 @@ private:
     int m_refreshCount = 0;
 };
 
-// The latest-cards screen's rows: a title row per group, then rows of up to three cards.
-class LatestCardsModel : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(QVariantList rows READ rows CONSTANT)
-
-public:
-    using QObject::QObject;
-    // [{id, name, isTitle, faces}]
-    QVariantList rows() const;
-};
-
 // The downloaded in-action photo of one card view. When the view appears it takes the photo from
 // the image cache, else downloads "players/<id>.png" once; `source` is set once the bytes decode.
 // `waiting` is true while a cached photo is on its way in (the view then shows no photo at all).

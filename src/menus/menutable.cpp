@@ -259,7 +259,7 @@ std::vector<Destination> buildDestinations() {
         {QStringLiteral("sbc"), QStringLiteral("feature_sbc"), QStringLiteral("SBCMenuView"), QStringLiteral("Zorv.Sbc"), {}},
         {QStringLiteral("birthdays"), QStringLiteral("feature_birthdays"), QStringLiteral("MainCalendarView"), QStringLiteral("Zorv.Rewards"), {}},
         {QStringLiteral("latestCards"), QStringLiteral("feature_latest_cards"), QStringLiteral("LatestCardsView"),
-         QStringLiteral("Zorv.Cardviews"), {}},
+         QStringLiteral("Zorv.Club"), {}},
         {QStringLiteral("conceptSquad"), QStringLiteral("feature_concept_squad"), QStringLiteral("ConceptSquadView"),
          QStringLiteral("Zorv.Squad"), {}},
         {QStringLiteral("multiSell"), QStringLiteral("feature_multi_sell"), QStringLiteral("MultiSellView"), QStringLiteral("Zorv.Club"), {}},

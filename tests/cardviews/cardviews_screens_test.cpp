@@ -52,15 +52,6 @@ TEST_F(CardViewsScreens, EveryGalleryDrawsWithoutWarnings) {
     }
 }
 
-TEST_F(CardViewsScreens, LatestCardsShowsItsGroups) {
-    QQuickItem* root = harness.load(QStringLiteral("LatestCardsView"), {}, QStringLiteral("Zorv.Cardviews"));
-    ASSERT_NE(root, nullptr);
-    harness.settle(200);
-    auto* list = child(root, "latestList");
-    ASSERT_NE(list, nullptr);
-    EXPECT_GT(list->property("count").toInt(), 0);
-}
-
 TEST_F(CardViewsScreens, FilterBarOpensChoosersAndClearsSetFilters) {
     QQuickItem* root = harness.loadFile(fixture("filters_gallery.qml"));
     ASSERT_NE(root, nullptr);

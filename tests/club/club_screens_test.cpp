@@ -84,7 +84,7 @@ protected:
 TEST_F(ClubScreens, EveryScreenDraws) {
     for (const char* type :
          {"MyCardsView", "MultiSellView", "CollectionsView", "StatsView", "CardCollectionView",
-          "BadgeCollectionView", "ProgressCollectionListView", "LatestCardsListScreen"}) {
+          "BadgeCollectionView", "ProgressCollectionListView", "LatestCardsView"}) {
         QQuickItem* root = harness.load(QString::fromLatin1(type), {}, QStringLiteral("Zorv.Club"));
         ASSERT_NE(root, nullptr) << type;
         harness.settle(200);
@@ -110,6 +110,15 @@ TEST_F(ClubScreens, EveryScreenDraws) {
         harness.settle(100);
         EXPECT_FALSE(harness.grab().isNull()) << type;
     }
+}
+
+TEST_F(ClubScreens, LatestCardsShowsItsGroups) {
+    QQuickItem* root = harness.load(QStringLiteral("LatestCardsView"), {}, QStringLiteral("Zorv.Club"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(200);
+    auto* list = root->findChild<QQuickItem*>(QStringLiteral("latestLines"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_GT(list->property("count").toInt(), 0);
 }
 
 TEST_F(ClubScreens, TheRadialMenuReportsTheSectorWhereATouchStartedOnce) {
@@ -440,7 +449,7 @@ TEST_F(ShippedClubScreens, EveryScreenOverTheShippedCatalogue) {
     cardsView->setProperty("showCollectionRewardDialog", false);
     cardsView->setProperty("cardIndex", 0);
     shoot("card_collection_detail");
-    ASSERT_NE(harness.load(QStringLiteral("LatestCardsListScreen"), {}, QStringLiteral("Zorv.Club")),
+    ASSERT_NE(harness.load(QStringLiteral("LatestCardsView"), {}, QStringLiteral("Zorv.Club")),
               nullptr);
     shoot("latest_cards");
     ASSERT_NE(harness.load(QStringLiteral("StatsView"), {}, QStringLiteral("Zorv.Club")), nullptr);
