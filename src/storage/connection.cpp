@@ -76,6 +76,9 @@ Connection::Connection(const QString& path)
         m_db = std::make_unique<SQLite::Database>(
             path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
         m_db->exec("PRAGMA journal_mode = WAL");
+        // Under WAL this keeps every commit atomic and survives a killed app; only a power cut
+        // can roll back the last commits. It spares the disk flush on every game event.
+        m_db->exec("PRAGMA synchronous = NORMAL");
     } catch (const std::exception& e) {
         base::fatalStop("Cannot open the database at " + path.toStdString() + ": " + e.what());
     }
