@@ -12,6 +12,7 @@
 #include "platform/idletimer.h"
 #include "platform/interstitial.h"
 #include "platform/rewarded.h"
+#include "sbc/sbcmodels.h"
 #include "seasons/views/seasonrewardpayer.h"
 #include "storage/gameenvironmentdata.h"
 #include "ui/additionalmessagedao.h"
@@ -93,6 +94,11 @@ void installGameScreens() {
         return AppManager::shared().defaults().integer(QStringLiteral("trade_level"));
     };
     packs::installPackScreenServices(std::move(services));
+    // A finished challenge that restarts after an advert uses the app's rewarded advert.
+    sbc::SBCScreens::setAdverts({[] { return AppManager::shared().rewardAd().hasAd(); },
+                                 [](std::function<void()> onReward) {
+                                     AppManager::shared().rewardAd().showAd(std::move(onReward));
+                                 }});
     // The draft's match-making keeps the screen awake while it searches.
     draft::DraftContext::shared().setIdleTimerDisabled = [](bool disabled) {
         platform::IdleTimer::shared().setDisabled(disabled);

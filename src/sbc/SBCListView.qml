@@ -14,7 +14,8 @@ Item {
     property string title: ""
     property StackView navigation: null
     property bool showToastAdNotReady: false
-    // Set by the application: shows a rewarded advert and calls back when it was watched.
+    // A caller's own advert (shows it and calls back when it was watched); without one the list uses
+    // the app's rewarded advert.
     property var showAdvert: null
 
     signal playRequested(string code)
@@ -25,7 +26,7 @@ Item {
         if (action === "advert") {
             if (root.showAdvert)
                 root.showAdvert(function () { list.restartAfterAdvert(row); });
-            else
+            else if (!list.watchAdvertToRestart(row))
                 root.showToastAdNotReady = true;
         } else if (action === "children" && root.navigation) {
             root.navigation.push(Qt.resolvedUrl("SBCListView.qml"), { parentCode: code, title: name, navigation: root.navigation,

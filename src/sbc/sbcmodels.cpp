@@ -4,17 +4,29 @@
 #include "sbc/challengelist.h"
 #include "sbc/sbcservice.h"
 
+#include <QPointer>
+
 namespace zorv::sbc {
 
 namespace {
 SBCService* g_service = nullptr;
+SBCScreens::Adverts& installedAdverts() {
+    static SBCScreens::Adverts adverts;
+    return adverts;
 }
+} // namespace
 
 void SBCScreens::install(SBCService* service) {
     g_service = service;
 }
 SBCService* SBCScreens::service() {
     return g_service;
+}
+void SBCScreens::setAdverts(Adverts adverts) {
+    installedAdverts() = std::move(adverts);
+}
+const SBCScreens::Adverts& SBCScreens::adverts() {
+    return installedAdverts();
 }
 
 QString rewardText(const RewardItem& reward) {
@@ -192,6 +204,18 @@ void SBCListModel::restartAfterAdvert(int row) {
     if (row < 0 || size_t(row) >= m_rows.size() || !SBCScreens::service()) return;
     resetAfterAdvert(*SBCScreens::service(), *m_rows[size_t(row)]);
     refresh();
+}
+
+bool SBCListModel::watchAdvertToRestart(int row) {
+    const SBCScreens::Adverts& ads = SBCScreens::adverts();
+    if (row < 0 || size_t(row) >= m_rows.size() || !ads.ready || !ads.show || !ads.ready()) return false;
+    const ChallengePtr challenge = m_rows[size_t(row)];
+    QPointer<SBCListModel> self(this);
+    ads.show([self, challenge] {
+        if (SBCScreens::service()) resetAfterAdvert(*SBCScreens::service(), *challenge);
+        if (self) self->refresh();
+    });
+    return true;
 }
 
 QString SBCListModel::nameAt(int row) const {

@@ -6,6 +6,7 @@
 #include <QAbstractListModel>
 #include <QQmlEngine>
 
+#include <functional>
 #include <memory>
 
 namespace zorv::sbc {
@@ -18,6 +19,14 @@ class SBCScreens {
 public:
     static void install(SBCService* service);
     static SBCService* service();
+
+    // The app's rewarded advert, for restarting a challenge that restarts after an advert.
+    struct Adverts {
+        std::function<bool()> ready;
+        std::function<void(std::function<void()> onReward)> show;
+    };
+    static void setAdverts(Adverts adverts);
+    static const Adverts& adverts();
 };
 
 // The four tiles of the challenge menu: one per menu group, with its done and total counts.
@@ -74,6 +83,9 @@ public:
     // "play", "children", "reward", "advert" or "" for a tap on the row.
     Q_INVOKABLE QString tap(int row);
     Q_INVOKABLE void restartAfterAdvert(int row);
+    // Shows the app's advert and restarts the row's challenge once its reward was earned, even if
+    // the list has closed by then; false when no advert is ready.
+    Q_INVOKABLE bool watchAdvertToRestart(int row);
     Q_INVOKABLE QString nameAt(int row) const;
     Q_INVOKABLE void refresh();
 

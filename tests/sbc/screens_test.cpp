@@ -259,6 +259,30 @@ TEST_F(SBCScreenTest, ListModelFiltersAndCellsFollowTheService) {
     EXPECT_EQ(model.tap(0), "play");
 }
 
+TEST_F(SBCScreenTest, AnAdvertRestartsAFinishedChallengeOnceItsRewardIsEarned) {
+    service.markDone("pack_inreview");
+    bool ready = false;
+    std::function<void()> earn;
+    SBCScreens::setAdverts({[&] { return ready; }, [&](std::function<void()> onReward) { earn = onReward; }});
+    auto model = std::make_unique<SBCListModel>();
+    int row = -1;
+    for (int subType = 0; subType <= 3 && row < 0; ++subType) {
+        model->setSubType(subType);
+        for (int r = 0; r < model->rowCount(); ++r)
+            if (model->data(model->index(r, 0), SBCListModel::CodeRole) == "pack_inreview") row = r;
+    }
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(model->tap(row), "advert");
+    EXPECT_FALSE(model->watchAdvertToRestart(row)) << "no advert ready";
+    ready = true;
+    ASSERT_TRUE(model->watchAdvertToRestart(row));
+    EXPECT_TRUE(service.isDone("pack_inreview")) << "nothing before the reward";
+    model.reset(); // the list may close while the advert plays
+    earn();
+    EXPECT_FALSE(service.isDone("pack_inreview"));
+    SBCScreens::setAdverts({});
+}
+
 TEST_F(SBCScreenTest, PitchPresetsTheFilterOnceAndFinishesOnlyAFulfilledSquad) {
     SBCFieldModel field;
     field.setCode("tots_pl");
