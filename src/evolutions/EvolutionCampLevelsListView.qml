@@ -126,7 +126,7 @@ Item {
 
             Item {
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.max(spedUp.implicitWidth, speedUpButton.implicitWidth)
+                width: Math.max(spedUp.implicitWidth, speedUpButton.width)
                 height: 44
 
                 ShadowText {
@@ -147,9 +147,13 @@ Item {
                     objectName: "campSpeedUp"
                     anchors.centerIn: parent
                     visible: !root.entry.speedUp && root.modelServer.adReady
+                    width: speedUpLabel.implicitWidth + 24
+                    height: 44
                     onClicked: root.speedUp()
 
                     Row {
+                        id: speedUpLabel
+
                         anchors.centerIn: parent
                         spacing: 6
                         padding: 5
@@ -272,61 +276,66 @@ Item {
         Row {
             objectName: "campCountdown"
             anchors.horizontalCenter: parent.horizontalCenter
+            y: stateArea.height * 0.05
             visible: root.hasCard && !root.busy && !root.failed && !root.completed && root.elapsed < root.total
             spacing: 5
 
-            Repeater {
-                model: [0, 1]
-                delegate: Item {
-                    id: side
-                    required property int index
-                    x: 0
-                    width: root.width * 0.12
-                    height: stateArea.height * 0.35
-                    Column {
-                        anchors.centerIn: parent
-                        ShadowText {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            text: L10n.text("LVL")
-                            font.family: "DINPro-CondensedMedium"
-                            font.pixelSize: stateArea.height * 0.12
-                        }
-                        ShadowText {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            text: (root.entry.lvl || 0) + side.index
-                            font.family: "DINPro-CondensedMedium"
-                            font.pixelSize: stateArea.height * 0.15
-                        }
-                    }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                width: root.width * 0.1
+                ShadowText {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: L10n.text("LVL")
+                    font.family: "DINPro-CondensedMedium"
+                    font.pixelSize: stateArea.height * 0.12
+                }
+                ShadowText {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: root.entry.lvl || 0
+                    font.family: "DINPro-CondensedMedium"
+                    font.pixelSize: stateArea.height * 0.15
                 }
             }
-        }
-
-        Rectangle {
-            id: timeBar
-
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: stateArea.height * 0.1
-            visible: root.hasCard && !root.busy && !root.failed && !root.completed && root.elapsed < root.total
-            width: root.width * 0.56
-            height: stateArea.height * 0.15
-            radius: height / 2
-            clip: true
-            color: "#878f9b"
 
             Rectangle {
-                height: parent.height
-                radius: parent.radius
-                width: root.total > 0 ? parent.width * Math.min(1, root.elapsed / root.total) : 0
-                color: "#108ffa"
+                anchors.verticalCenter: parent.verticalCenter
+                width: root.width * 0.7
+                height: stateArea.height * 0.15
+                radius: height / 2
+                clip: true
+                color: "#878f9b"
+
+                Rectangle {
+                    height: parent.height
+                    radius: parent.radius
+                    width: root.total > 0 ? parent.width * Math.min(1, root.elapsed / root.total) : 0
+                    color: "#108ffa"
+                }
+                Text {
+                    objectName: "campRemaining"
+                    anchors.centerIn: parent
+                    text: L10n.remainingTimeText(Math.max(0, root.total - root.elapsed))
+                    color: "#ffffff"
+                    font.family: "DINPro-CondensedBold"
+                    font.pixelSize: stateArea.height * 0.1
+                }
             }
-            Text {
-                objectName: "campRemaining"
-                anchors.centerIn: parent
-                text: L10n.remainingTimeText(Math.max(0, root.total - root.elapsed))
-                color: "#ffffff"
-                font.family: "DINPro-CondensedBold"
-                font.pixelSize: stateArea.height * 0.1
+
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                width: root.width * 0.1
+                ShadowText {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: L10n.text("LVL")
+                    font.family: "DINPro-CondensedMedium"
+                    font.pixelSize: stateArea.height * 0.12
+                }
+                ShadowText {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: (root.entry.lvl || 0) + 1
+                    font.family: "DINPro-CondensedMedium"
+                    font.pixelSize: stateArea.height * 0.15
+                }
             }
         }
 

@@ -267,6 +267,11 @@ protected:
         harness.settle(800);
         return top();
     }
+    // ZORV_SHOTS=<folder> keeps a picture of the screen at the named point of a flow.
+    void shot(const char* name) {
+        const auto dir = qEnvironmentVariable("ZORV_SHOTS");
+        if (!dir.isEmpty()) harness.grab().save(dir + "/" + name + ".png");
+    }
     qint64 storedLevel(std::int64_t groupId) {
         EvolutionsProgressDao progress;
         const auto* row = progress.loadAll().find(groupId);
@@ -324,6 +329,7 @@ TEST_F(CampViews, MainScreenShowsErrorThenSearchableGrid) {
         }
     EXPECT_EQ(gridCount(), campGroups);
 
+    shot("camp_main");
     search("SHORT SPRINT");
     EXPECT_EQ(gridCount(), sprints);
     EXPECT_LT(sprints, campGroups);
@@ -374,6 +380,7 @@ TEST_F(CampViews, ChooseTrainSpeedUpAndClaimOnce) {
     const auto trained = camp->entry(911).value("seconds").toLongLong();
     EXPECT_GE(trained, 1);
     EXPECT_TRUE(shown(levels, "campCountdown"));
+    shot("camp_training");
     EXPECT_EQ(textOf(levels, "campRemaining").toStdString(), base::remainingTimeText(300 - trained).toStdString());
 
     earn = false; // closed before the reward: nothing changes
@@ -390,6 +397,7 @@ TEST_F(CampViews, ChooseTrainSpeedUpAndClaimOnce) {
     camp->loadCampList();
     harness.settle();
     EXPECT_TRUE(shown(levels, "campUpgrade"));
+    shot("camp_claimable");
     const auto before = cardviews::inventoryFace(*club[1]);
     transport->deferred = true;
     call(levels, "claim");
@@ -431,6 +439,9 @@ TEST_F(CampViews, CellAndLevelsScreenFollowTheStates) {
     camp->loadCampList();
     harness.settle();
     EXPECT_EQ(cellText().toStdString(), base::Localization::text("claim").toStdString());
+    search("");
+    shot("camp_main_claimable");
+    search("SHORT SPRINT");
 
     for (std::int64_t level = 0; level < levelCount; ++level) {
         if (level > 0) now += 300, camp->loadCampList();
@@ -443,6 +454,7 @@ TEST_F(CampViews, CellAndLevelsScreenFollowTheStates) {
 
     QQuickItem* levels = openSprints();
     ASSERT_NE(levels, nullptr);
+    shot("camp_finished");
     EXPECT_TRUE(shown(levels, "campFinishedCard"));
     EXPECT_TRUE(shown(levels, "campCompleted"));
     EXPECT_FALSE(shown(levels, "campTrainingCard"));
