@@ -30,8 +30,13 @@ Item {
         root.groupTapped(groupId);
     }
 
-    // The list is rebuilt after each reload; the search typed before comes back on the next turn.
-    Component.onCompleted: Qt.callLater(() => root.searchText = root.modelServer.lastSearchText)
+    // The list is rebuilt after each reload; the search typed before comes back on the next turn
+    // (a timer of the view's own, so a list dropped by a new load in the same turn does nothing).
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: root.searchText = root.modelServer.lastSearchText
+    }
 
     MyCustomNavigationBar {
         id: bar

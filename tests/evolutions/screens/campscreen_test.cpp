@@ -2,9 +2,9 @@
 
 #include "backend/backend.h"
 #include "backend/evocamp.h"
-#include "cardviews/cellrules.h"
 #include "base/localization.h"
 #include "base/localizedtext.h"
+#include "cardviews/cellrules.h"
 #include "evolutions/evolutionsprogressdao.h"
 #include "evolutions/evolutionsruntime.h"
 #include "evolutions/qml/evolutioncampmodel.h"
@@ -381,7 +381,8 @@ TEST_F(CampViews, ChooseTrainSpeedUpAndClaimOnce) {
     EXPECT_GE(trained, 1);
     EXPECT_TRUE(shown(levels, "campCountdown"));
     shot("camp_training");
-    EXPECT_EQ(textOf(levels, "campRemaining").toStdString(), base::remainingTimeText(300 - trained).toStdString());
+    EXPECT_EQ(textOf(levels, "campRemaining").toStdString(),
+              base::remainingTimeText(300 - trained).toStdString());
 
     earn = false; // closed before the reward: nothing changes
     tap(levels, "campSpeedUp");
@@ -463,6 +464,27 @@ TEST_F(CampViews, CellAndLevelsScreenFollowTheStates) {
                     ->property("selected")
                     .toBool());
     EXPECT_FALSE(named(levels, "campLevel1")->property("selected").toBool());
+}
+
+} // namespace
+
+namespace {
+
+// A speed-up watched but not yet claimed is still shown after the camp is opened anew.
+TEST_F(CampViews, SpeedUpSurvivesReopeningTheCamp) {
+    EvolutionsRuntime::setRewarded(
+        {[] { return true; }, [](std::function<void()> onReward) { onReward(); }, [] {}});
+    ASSERT_NE(openCamp(), nullptr);
+    camp->start(911, 1);
+    ASSERT_TRUE(camp->watchAdToSpeedUp(911));
+    delete stack;
+
+    ASSERT_NE(openCamp(), nullptr);
+    QQuickItem* levels = openSprints();
+    ASSERT_NE(levels, nullptr);
+    EXPECT_TRUE(shown(levels, "campAlreadySpedUp"));
+    EXPECT_FALSE(shown(levels, "campSpeedUp"));
+    EXPECT_FALSE(camp->watchAdToSpeedUp(911)); // once per level
 }
 
 } // namespace
