@@ -250,7 +250,7 @@ std::vector<Destination> buildDestinations() {
         {QStringLiteral("seasons"), QStringLiteral("feature_seasons"), QStringLiteral("SeasonListView"),
          QStringLiteral("Zorv.Seasons"), {}},
         placeholder("tournaments", "feature_tournaments"),
-        {QStringLiteral("trainingCamp"), QStringLiteral("feature_training_camp"), QStringLiteral("EvolutionCampView"),
+        {QStringLiteral("trainingCamp"), QStringLiteral("feature_training_camp"), QStringLiteral("EvolutionCampMainView"),
          QStringLiteral("Zorv.Evolutions"), {}},
         {QStringLiteral("evolutions"), QStringLiteral("feature_evolutions"), QStringLiteral("EvolutionGroupsView"),
          QStringLiteral("Zorv.Evolutions"), {}},

@@ -1,10 +1,18 @@
 #include "evolutions/qml/evolutioncampmodel.h"
 
 #include "base/localization.h"
+#include "cards/carddao.h"
+#include "cards/cardpresentation.h"
+#include "cardviews/cardsource.h"
+#include "cardviews/cellrules.h"
+#include "evolutions/evolutionrequirements.h"
+#include "evolutions/evolutionscreenlogic.h"
 #include "evolutions/evolutionsruntime.h"
 #include "platform/notificationcenter.h"
 
 #include <QPointer>
+
+#include <algorithm>
 
 namespace zorv::evolutions {
 
@@ -12,7 +20,133 @@ namespace {
 OwnedCardLookup runtimeLookup() {
     return [](std::int64_t id) { return EvolutionsRuntime::ownedCard(id); };
 }
+
+QString& lastSearch() {
+    static QString text;
+    return text;
+}
+
+QVariantMap faceOf(const packs::InventoryCardPtr& card) {
+    return card ? cardviews::inventoryFace(*card) : cardviews::emptyFace();
+}
+
+QVariantMap miniOf(cards::CardType type, std::int64_t overall) {
+    const auto& look = cards::findPresentation(type);
+    return {{"image", look.miniCardImage},
+            {"color", look.overallAndPositionColor},
+            {"overall", QVariant::fromValue(static_cast<qint64>(overall))}};
+}
 } // namespace
+
+QString EvolutionCampModel::lastSearchText() {
+    return lastSearch();
+}
+
+void EvolutionCampModel::setLastSearchText(const QString& text) {
+    if (lastSearch() == text) return;
+    lastSearch() = text;
+    Q_EMIT lastSearchTextChanged();
+}
+
+void EvolutionCampModel::bumpVersion() {
+    // The groups' published progress follows the stored rows before the views redraw.
+    EvolutionsProgressDao progress;
+    EvolutionsSpeedUpDao speedUps;
+    loadGroupProgress(EvolutionsRuntime::manager(), progress, speedUps, runtimeLookup());
+    ++m_version;
+    Q_EMIT versionChanged();
+}
+
+QVariantMap EvolutionCampModel::example(const EvolutionGroup& group) const {
+    if (const auto it = m_examples.find(group.id); it != m_examples.end()) return it->second;
+    QVariantMap out{{"valid", false}};
+    const auto* dao = cardviews::CardSource::catalogue().cardDao;
+    if (dao) {
+        std::vector<cards::CardPtr> best = dao->cards();
+        std::stable_sort(best.begin(), best.end(),
+                         [](const auto& a, const auto& b) { return a->overall > b->overall; });
+        for (const auto& card : best) {
+            packs::InventoryCard copy(card);
+            if (!group.isEligible(copy)) continue;
+            const auto band = card->overall >= 75   ? cards::CardType::RARE_GOLD
+                              : card->overall >= 65 ? cards::CardType::RARE_SILVER
+                                                    : cards::CardType::RARE_BRONZE;
+            auto after = std::make_shared<packs::InventoryCard>(card);
+            EvolutionUtils::applyStoredLevels(*after, group, static_cast<std::int64_t>(group.levelCount()));
+            out = {{"valid", true},
+                   {"before", miniOf(band, card->overall)},
+                   {"after", miniOf(after->getCardType(), after->getOverall())}};
+            break;
+        }
+    }
+    m_examples[group.id] = out;
+    return out;
+}
+
+QVariantMap EvolutionCampModel::detail(qint64 groupId) const {
+    auto& manager = EvolutionsRuntime::manager();
+    const auto group = manager.group(groupId);
+    if (!group) return {};
+    QVariantMap out;
+    QStringList requirements;
+    if (group->requirements)
+        for (const auto& r : *group->requirements)
+            requirements << r->description();
+    out["requirements"] = requirements;
+
+    const auto& progress = group->evolutionProgress;
+    const auto card = progress ? EvolutionsRuntime::ownedCard(progress->inventoryCardId) : nullptr;
+    const auto count = static_cast<std::int64_t>(group->levelCount());
+    const auto info = m_list.find(groupId);
+    const auto lvl = info != m_list.end() ? info->second.lvl : 0;
+    out["hasCard"] = card != nullptr;
+    out["finishedLevel"] = QVariant::fromValue(static_cast<qint64>(progress ? progress->evolutionLevel : -1));
+    out["completed"] = progress && progress->evolutionLevel >= count;
+    std::vector<std::int64_t> chain;
+    if (card) {
+        EvolutionsProgressDao dao;
+        chain = EvolutionUtils::evolutionChain(groupId, *progress, dao.loadAll());
+        out["inventoryId"] = QVariant::fromValue(static_cast<qint64>(progress->inventoryCardId));
+        out["cardFace"] = faceOf(card);
+        out["nextFace"] =
+            faceOf(EvolutionUtils::makeEvolvedCardToLevel(manager, *card, chain, std::min(lvl + 1, count)));
+        out["completedFace"] = faceOf(EvolutionUtils::makeEvolvedCard(manager, *card, chain));
+    } else {
+        out["example"] = example(*group);
+    }
+
+    QVariantList levels;
+    std::int64_t number = 0;
+    for (const auto& level : group->levels()) {
+        ++number;
+        QStringList bonuses;
+        for (const auto& b : level.bonuses.value_or(std::vector<EvolutionBonus>{}))
+            bonuses << b.description(false).toUpper();
+        QVariantMap row{
+            {"number", QVariant::fromValue(static_cast<qint64>(number))},
+            {"bonuses", bonuses},
+            {"seconds", QVariant::fromValue(static_cast<qint64>(level.minutes.value_or(0) * 60))}};
+        if (card)
+            row["face"] = faceOf(EvolutionUtils::makeEvolvedCardToLevel(manager, *card, chain, number));
+        else if (level.cardType)
+            row["mini"] = miniOf(*level.cardType, 0);
+        levels << row;
+    }
+    out["levels"] = levels;
+
+    QVariantList candidates;
+    if (!progress) {
+        EvolutionsProgressDao dao;
+        for (const auto& c : candidateCards(manager, *group, EvolutionsRuntime::ownedCards(), dao.loadAll()))
+            candidates << QVariantMap{
+                {"inventoryId", QVariant::fromValue(static_cast<qint64>(*c->inventoryId))},
+                {"name", c->getPlayerName()},
+                {"overall", QVariant::fromValue(static_cast<qint64>(c->getOverall()))},
+                {"face", faceOf(c)}};
+    }
+    out["candidates"] = candidates;
+    return out;
+}
 
 EvolutionCampModel::EvolutionCampModel(QObject* parent)
     : QObject(parent) {
@@ -20,33 +154,52 @@ EvolutionCampModel::EvolutionCampModel(QObject* parent)
     connect(&m_timer, &QTimer::timeout, this, &EvolutionCampModel::tick);
 }
 
-QVariantList EvolutionCampModel::groups() const {
+QVariantMap EvolutionCampModel::entryOf(const CampEvoInfo& info) const {
     // Numbers go out as qint64, which the views read as plain numbers.
+    const auto group = EvolutionsRuntime::manager().group(info.groupId);
+    if (!group) return {};
+    const auto count = static_cast<std::int64_t>(group->levelCount());
+    const auto levelSeconds =
+        info.lvl < count ? group->levels()[static_cast<size_t>(info.lvl)].minutes.value_or(0) * 60 : 0;
+    const auto credited = info.seconds + (info.speedUp ? levelSeconds / 2 : 0);
+    std::int64_t totalSeconds = 0;
+    for (const auto& level : group->levels())
+        totalSeconds += level.minutes.value_or(0) * 60;
+    return QVariantMap{{"groupId", QVariant::fromValue(static_cast<qint64>(info.groupId))},
+                       {"title", group->localizedName()},
+                       {"lvl", QVariant::fromValue(static_cast<qint64>(info.lvl))},
+                       {"levelCount", QVariant::fromValue(static_cast<qint64>(count))},
+                       {"seconds", QVariant::fromValue(static_cast<qint64>(info.seconds))},
+                       {"levelSeconds", QVariant::fromValue(static_cast<qint64>(levelSeconds))},
+                       {"elapsed", QVariant::fromValue(static_cast<qint64>(credited))},
+                       {"totalSeconds", QVariant::fromValue(static_cast<qint64>(totalSeconds))},
+                       {"speedUp", info.speedUp},
+                       {"started", info.started},
+                       {"completed", info.started && info.lvl >= count},
+                       {"claimable", info.started && info.lvl < count && credited >= levelSeconds}};
+}
+
+QVariantList EvolutionCampModel::groups() const {
     QVariantList out;
+    for (auto it = m_list.rbegin(); it != m_list.rend(); ++it)
+        if (auto e = entryOf(it->second); !e.isEmpty()) out << e;
+    return out;
+}
+
+QVariantMap EvolutionCampModel::entry(qint64 groupId) const {
+    const auto it = m_list.find(groupId);
+    return it == m_list.end() ? QVariantMap{} : entryOf(it->second);
+}
+
+QVariantList EvolutionCampModel::groupIds(const QString& search) const {
+    QVariantList out;
+    const auto needle = search.toLower();
     auto& manager = EvolutionsRuntime::manager();
     for (auto it = m_list.rbegin(); it != m_list.rend(); ++it) {
-        const auto& info = it->second;
-        const auto group = manager.group(info.groupId);
-        if (!group) continue;
-        const auto count = static_cast<std::int64_t>(group->levelCount());
-        const auto levelSeconds =
-            info.lvl < count ? group->levels()[static_cast<size_t>(info.lvl)].minutes.value_or(0) * 60 : 0;
-        const auto credited = info.seconds + (info.speedUp ? levelSeconds / 2 : 0);
-        std::int64_t totalSeconds = 0;
-        for (const auto& level : group->levels())
-            totalSeconds += level.minutes.value_or(0) * 60;
-        out << QVariantMap{{"groupId", QVariant::fromValue(static_cast<qint64>(info.groupId))},
-                           {"title", group->localizedName()},
-                           {"lvl", QVariant::fromValue(static_cast<qint64>(info.lvl))},
-                           {"levelCount", QVariant::fromValue(static_cast<qint64>(count))},
-                           {"seconds", QVariant::fromValue(static_cast<qint64>(info.seconds))},
-                           {"levelSeconds", QVariant::fromValue(static_cast<qint64>(levelSeconds))},
-                           {"elapsed", QVariant::fromValue(static_cast<qint64>(credited))},
-                           {"totalSeconds", QVariant::fromValue(static_cast<qint64>(totalSeconds))},
-                           {"speedUp", info.speedUp},
-                           {"started", info.started},
-                           {"completed", info.started && info.lvl >= count},
-                           {"claimable", info.started && info.lvl < count && credited >= levelSeconds}};
+        const auto group = manager.group(it->first);
+        if (!group || !group->trainingCamp) continue;
+        if (!needle.isEmpty() && !group->localizedName().toLower().contains(needle)) continue;
+        out << QVariant::fromValue(static_cast<qint64>(it->first));
     }
     return out;
 }
@@ -88,6 +241,7 @@ void EvolutionCampModel::loadCampList() {
         self->m_error.clear();
         self->m_inProgress = false;
         self->m_timer.start();
+        self->bumpVersion();
         Q_EMIT self->changed();
     });
 }
@@ -96,7 +250,16 @@ void EvolutionCampModel::start(qint64 groupId, qint64 inventoryId) {
     const auto group = EvolutionsRuntime::manager().group(groupId);
     const auto card = EvolutionsRuntime::ownedCard(inventoryId);
     if (!group || !group->trainingCamp || !card || !group->isEligible(*card)) return;
-    if (!beginRequest()) return;
+    {
+        // A card already under way in another evolution cannot start this one.
+        EvolutionsProgressDao dao;
+        const auto allowed = candidateCards(EvolutionsRuntime::manager(), *group,
+                                            EvolutionsRuntime::ownedCards(), dao.loadAll());
+        if (std::none_of(allowed.begin(), allowed.end(),
+                         [&](const auto& c) { return c->inventoryId == card->inventoryId; }))
+            return;
+    }
+    if (m_inProgress || !beginRequest()) return;
     QPointer<EvolutionCampModel> self(this);
     qInfo().noquote() << "Start evo";
     EvolutionCampFunDao(EvolutionsRuntime::campTransport())
@@ -151,7 +314,8 @@ void EvolutionCampModel::claim(qint64 groupId) {
     const auto it = m_list.find(groupId);
     if (it == m_list.end() || !it->second.started) return;
     const bool withSpeedUp = it->second.speedUp;
-    if (!beginRequest()) return;
+    // One claim at a time: a second tap while the first runs sends nothing.
+    if (m_inProgress || !beginRequest()) return;
     QPointer<EvolutionCampModel> self(this);
     qInfo().noquote() << "Claim evo";
     EvolutionCampFunDao(EvolutionsRuntime::campTransport())

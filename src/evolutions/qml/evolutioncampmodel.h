@@ -21,6 +21,13 @@ class EvolutionCampModel : public QObject {
     // A rewarded advert is loaded (asked again on every change, so the one-second count keeps it
     // current).
     Q_PROPERTY(bool adReady READ adReady NOTIFY changed)
+    // Goes up whenever the stored progress may have moved (a load, start or claim), so views that
+    // draw cards from it rebuild them then and not on every second's count.
+    Q_PROPERTY(int version READ version NOTIFY versionChanged)
+    // The last search typed in any camp list; it outlives the list views, which are rebuilt after
+    // every reload.
+    Q_PROPERTY(
+        QString lastSearchText READ lastSearchText WRITE setLastSearchText NOTIFY lastSearchTextChanged)
 
 public:
     explicit EvolutionCampModel(QObject* parent = nullptr);
@@ -29,6 +36,19 @@ public:
     QString error() const { return m_error; }
     QVariantList groups() const;
     bool adReady() const;
+    int version() const { return m_version; }
+    static QString lastSearchText();
+    void setLastSearchText(const QString& text);
+
+    // What the camp's cells and levels screen draw of one group: the card in training (before,
+    // after the level in training, after the whole group), the levels with their bonuses and the
+    // card after each, the requirements, the cards that may start it, and for a group not started
+    // an example catalogue card with its look after every level.
+    Q_INVOKABLE QVariantMap detail(qint64 groupId) const;
+    // One group's entry of `groups` (empty when the list does not hold it).
+    Q_INVOKABLE QVariantMap entry(qint64 groupId) const;
+    // The ids of the camp groups whose title holds the search text (any case), in list order.
+    Q_INVOKABLE QVariantList groupIds(const QString& search) const;
 
     Q_INVOKABLE void loadCampList();
     Q_INVOKABLE void start(qint64 groupId, qint64 inventoryId);
@@ -45,16 +65,23 @@ public:
 Q_SIGNALS:
     void changed();
     void levelClaimed(qint64 groupId);
+    void versionChanged();
+    void lastSearchTextChanged();
 
 private:
     void fail(const QString& key, std::optional<std::int64_t> code = std::nullopt);
     bool beginRequest();
     void tick();
+    void bumpVersion();
+    QVariantMap entryOf(const CampEvoInfo& info) const;
+    QVariantMap example(const EvolutionGroup& group) const;
 
     bool m_inProgress = true;
     QString m_error;
     std::map<std::int64_t, CampEvoInfo> m_list;
     QTimer m_timer;
+    int m_version = 0;
+    mutable std::map<std::int64_t, QVariantMap> m_examples;
 };
 
 } // namespace zorv::evolutions

@@ -2,6 +2,9 @@
 
 #include "backend/backend.h"
 #include "backend/evocamp.h"
+#include "base/localization.h"
+#include "base/localizedtext.h"
+#include "cardviews/cellrules.h"
 #include "evolutions/evolutionsprogressdao.h"
 #include "evolutions/evolutionsruntime.h"
 #include "evolutions/qml/evolutioncampmodel.h"
@@ -9,8 +12,10 @@
 
 #include "../evofixture.h"
 
+#include <QFile>
 #include <QQuickItem>
 
+#include <algorithm>
 #include <map>
 
 using namespace zorv;
@@ -27,10 +32,30 @@ public:
     bool playerIdentified() override { return identified; }
     void signIn(SignedIn done) override { done(signInWorks); }
     void call(const QString& name, const nlohmann::json& payload, Answer done) override {
-        if (!online) return done(std::nullopt);
-        const auto result = server.call(name.toStdString(), payload, uid);
-        done(result.ok() && result.data().is_object() ? std::optional(result.data()) : std::nullopt);
+        calls.push_back(name);
+        auto answer = [this, name, payload, done] {
+            if (!online) return done(std::nullopt);
+            const auto result = server.call(name.toStdString(), payload, uid);
+            done(result.ok() && result.data().is_object() ? std::optional(result.data()) : std::nullopt);
+        };
+        if (deferred)
+            pending.push_back(answer);
+        else
+            answer();
     }
+    // Answers the held calls, as a slow network finally would.
+    void flush() {
+        auto held = std::move(pending);
+        pending.clear();
+        for (auto& answer : held)
+            answer();
+    }
+    int callCount(const QString& name) const {
+        return static_cast<int>(std::count(calls.begin(), calls.end(), name));
+    }
+    std::vector<QString> calls;
+    std::vector<std::function<void()>> pending;
+    bool deferred = false;
     backend::Backend& server;
     std::string uid;
     bool identified = true;
@@ -175,6 +200,291 @@ TEST_F(CampScreen, SpeedUpThroughTheRewardedAdvert) {
     QMetaObject::invokeMethod(view, "openSpeedUp", Q_ARG(QVariant, 911));
     harness.settle();
     EXPECT_TRUE(view->findChild<QQuickItem*>("alreadySpedUp")->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// The camp as the menu opens it: its main screen at the bottom of a navigation stack.
+class CampViews : public CampScreen {
+protected:
+    QQuickItem* openCamp() {
+        const auto path = home.file("campstack.qml");
+        writeQml(path, "StackView { id: stack; initialItem: EvolutionCampMainView { navigation: stack } }");
+        stack = harness.loadFile(path);
+        EXPECT_NE(stack, nullptr);
+        if (!stack) return nullptr;
+        camp = stack->findChild<EvolutionCampModel*>();
+        harness.settle();
+        return stack;
+    }
+    static void writeQml(const QString& path, const char* body) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("import QtQuick\nimport QtQuick.Controls\nimport Zorv.Evolutions\n");
+        file.write(body);
+    }
+    // The list view is rebuilt after every load: always look it up afresh.
+    QQuickItem* list() { return stack->findChild<QQuickItem*>("campGroupsList"); }
+    QQuickItem* top() { return stack->property("currentItem").value<QQuickItem*>(); }
+    // Views' delegates have no object parent: walk the visual tree too.
+    static QQuickItem* named(QQuickItem* in, const char* name) {
+        if (!in) return nullptr;
+        if (in->objectName() == QLatin1String(name)) return in;
+        if (auto* found = in->findChild<QQuickItem*>(name)) return found;
+        for (auto* child : in->childItems())
+            if (auto* found = named(child, name)) return found;
+        return nullptr;
+    }
+    bool shown(QQuickItem* in, const char* name) {
+        auto* item = named(in, name);
+        return item && item->isVisible();
+    }
+    QString textOf(QQuickItem* in, const char* name) {
+        auto* item = named(in, name);
+        return item ? item->property("text").toString() : QStringLiteral("<missing>");
+    }
+    void search(const QString& text) {
+        QMetaObject::invokeMethod(list(), "setSearch", Q_ARG(QVariant, text));
+        harness.settle();
+    }
+    int gridCount() { return named(list(), "campGrid")->property("count").toInt(); }
+    void tap(QQuickItem* in, const char* name) {
+        auto* item = named(in, name);
+        ASSERT_NE(item, nullptr) << name;
+        QMetaObject::invokeMethod(item, "clicked");
+        harness.settle();
+    }
+    void call(QQuickItem* view, const char* method) {
+        QMetaObject::invokeMethod(view, method);
+        harness.settle();
+    }
+    // Opens group 911's levels screen from the grid, narrowed by a search in capitals.
+    QQuickItem* openSprints() {
+        search("SHORT SPRINT");
+        tap(list(), "campCell911");
+        harness.settle(800);
+        return top();
+    }
+    // ZORV_SHOTS=<folder> keeps a picture of the screen at the named point of a flow.
+    void shot(const char* name) {
+        const auto dir = qEnvironmentVariable("ZORV_SHOTS");
+        if (!dir.isEmpty()) harness.grab().save(dir + "/" + name + ".png");
+    }
+    qint64 storedLevel(std::int64_t groupId) {
+        EvolutionsProgressDao progress;
+        const auto* row = progress.loadAll().find(groupId);
+        return row ? row->evolutionLevel : -1;
+    }
+    QQuickItem* stack = nullptr;
+    EvolutionCampModel* camp = nullptr;
+};
+
+TEST_F(CampViews, EveryViewComesUp) {
+    const char* views[] = {
+        "EvolutionCampMainView {}",
+        "Item { EvolutionCampModel { id: m; Component.onCompleted: loadCampList() }\n"
+        "  EvolutionCampGroupsListView { anchors.fill: parent; modelServer: m } }",
+        "Item { EvolutionCampModel { id: m; Component.onCompleted: loadCampList() }\n"
+        "  EvolutionCampGroupView { width: 180; height: 180; modelServer: m; groupId: 911 } }",
+        "Item { EvolutionCampModel { id: m; Component.onCompleted: loadCampList() }\n"
+        "  EvolutionCampLevelsListView { anchors.fill: parent; modelServer: m; groupId: 911 } }",
+        "EvolutionCampLevelCellView { width: 180; height: 180\n"
+        "  level: ({number: 2, bonuses: [\"+2 PAC\", \"+1 OVR\"], seconds: 300}) }",
+    };
+    int n = 0;
+    for (const char* body : views) {
+        SCOPED_TRACE(body);
+        const auto path = home.file(QStringLiteral("view%1.qml").arg(++n));
+        writeQml(path, body);
+        QQuickItem* view = harness.loadFile(path);
+        ASSERT_NE(view, nullptr);
+        harness.settle();
+        EXPECT_FALSE(harness.grab().isNull());
+        delete view;
+    }
+}
+
+// The main screen: the error instead of the grid, then the camp groups only, narrowed by a search
+// in any case that survives the list's rebuild after a visit to a group.
+TEST_F(CampViews, MainScreenShowsErrorThenSearchableGrid) {
+    transport->online = false;
+    ASSERT_NE(openCamp(), nullptr);
+    EXPECT_TRUE(shown(stack, "campError"));
+    EXPECT_FALSE(shown(stack, "campLoading"));
+    EXPECT_EQ(list(), nullptr);
+
+    transport->online = true;
+    camp->loadCampList();
+    harness.settle();
+    EXPECT_FALSE(shown(stack, "campError"));
+    ASSERT_NE(list(), nullptr);
+    int campGroups = 0;
+    int sprints = 0;
+    for (const auto& [id, group] : manager.items)
+        if (group->trainingCamp) {
+            ++campGroups;
+            sprints += group->localizedName().toLower().contains("short sprint");
+        }
+    EXPECT_EQ(gridCount(), campGroups);
+
+    shot("camp_main");
+    search("SHORT SPRINT");
+    EXPECT_EQ(gridCount(), sprints);
+    EXPECT_LT(sprints, campGroups);
+    EXPECT_EQ(camp->lastSearchText().toStdString(), "SHORT SPRINT");
+
+    tap(list(), "campCell911");
+    harness.settle(800); // the push's transition
+    QQuickItem* levels = top();
+    ASSERT_NE(levels, nullptr);
+    EXPECT_EQ(levels->property("groupId").toInt(), 911);
+    const int loads = transport->callCount("evoCampGetList");
+    QMetaObject::invokeMethod(levels, "backRequested");
+    harness.settle(800);
+    EXPECT_EQ(transport->callCount("evoCampGetList"), loads + 1); // coming back reloads the list
+    EXPECT_EQ(list()->property("searchText").toString().toStdString(), "SHORT SPRINT");
+    EXPECT_EQ(gridCount(), sprints);
+
+    search("");
+    EXPECT_TRUE(camp->lastSearchText().isEmpty());
+    EXPECT_EQ(gridCount(), campGroups);
+}
+
+// Choose a card, watch the countdown, speed up through the rewarded advert, claim once (a second
+// tap sends nothing, a refused claim shows why and stores nothing).
+TEST_F(CampViews, ChooseTrainSpeedUpAndClaimOnce) {
+    bool earn = true;
+    int shows = 0;
+    EvolutionsRuntime::setRewarded({[] { return true; },
+                                    [&](std::function<void()> onReward) {
+                                        ++shows;
+                                        if (earn) onReward();
+                                    },
+                                    [] {}});
+    ASSERT_NE(openCamp(), nullptr);
+    QQuickItem* levels = openSprints();
+    ASSERT_NE(levels, nullptr);
+    EXPECT_FALSE(shown(levels, "campTrainingCard"));
+    tap(levels, "campChooseCard");
+    ASSERT_TRUE(shown(levels, "campCandidate1"));
+    tap(levels, "campCandidate1");
+    EXPECT_FALSE(shown(levels, "campChooser"));
+    EXPECT_TRUE(shown(levels, "campTrainingCard"));
+    EXPECT_TRUE(club[1]->isEvolved());
+    EXPECT_EQ(storedLevel(911), 0);
+
+    // The camp's one-second count moves the countdown.
+    harness.settle(1300);
+    const auto trained = camp->entry(911).value("seconds").toLongLong();
+    EXPECT_GE(trained, 1);
+    EXPECT_TRUE(shown(levels, "campCountdown"));
+    shot("camp_training");
+    EXPECT_EQ(textOf(levels, "campRemaining").toStdString(),
+              base::remainingTimeText(300 - trained).toStdString());
+
+    earn = false; // closed before the reward: nothing changes
+    tap(levels, "campSpeedUp");
+    EXPECT_FALSE(shown(levels, "campAlreadySpedUp"));
+    earn = true;
+    tap(levels, "campSpeedUp");
+    EXPECT_EQ(shows, 2);
+    EXPECT_TRUE(shown(levels, "campAlreadySpedUp"));
+    EXPECT_FALSE(shown(levels, "campSpeedUp"));
+    EXPECT_EQ(EvolutionsSpeedUpDao().loadAll(), (std::vector<std::int64_t>{911}));
+
+    now += 150; // half the level on the server's clock plus the speed-up
+    camp->loadCampList();
+    harness.settle();
+    EXPECT_TRUE(shown(levels, "campUpgrade"));
+    shot("camp_claimable");
+    const auto before = cardviews::inventoryFace(*club[1]);
+    transport->deferred = true;
+    call(levels, "claim");
+    call(levels, "claim");
+    transport->deferred = false;
+    transport->flush();
+    harness.settle();
+    EXPECT_EQ(transport->callCount("evoCampClaimLevel"), 1);
+    EXPECT_EQ(storedLevel(911), 1);
+    EXPECT_NE(cardviews::inventoryFace(*club[1]), before); // the first level's bonuses were applied
+    EXPECT_TRUE(shown(levels, "campWalkout"));
+    EXPECT_FALSE(camp->entry(911).value("speedUp").toBool());
+    EXPECT_TRUE(EvolutionsSpeedUpDao().loadAll().empty());
+    EXPECT_FALSE(shown(levels, "campUpgrade"));
+
+    // Claiming the next level before its time: the server refuses, the screen says so.
+    call(levels, "claim");
+    EXPECT_TRUE(shown(levels, "campLevelsError"));
+    EXPECT_FALSE(shown(levels, "campCountdown"));
+    EXPECT_EQ(storedLevel(911), 1);
+    EXPECT_EQ(camp->entry(911).value("lvl").toInt(), 1);
+    call(levels, "claim"); // the tap sequence is spent until the screen is opened anew
+    EXPECT_EQ(transport->callCount("evoCampClaimLevel"), 2);
+}
+
+// The cell's state bar through the states, and the levels screen of a finished group.
+TEST_F(CampViews, CellAndLevelsScreenFollowTheStates) {
+    ASSERT_NE(openCamp(), nullptr);
+    search("SHORT SPRINT");
+    const auto levelCount = static_cast<std::int64_t>(manager.group(911)->levelCount());
+    auto cellText = [&] { return textOf(named(list(), "campCell911"), "campCellState"); };
+    EXPECT_EQ(cellText().toStdString(), base::remainingTimeText(levelCount * 300).toStdString());
+
+    camp->start(911, 1);
+    harness.settle();
+    EXPECT_EQ(cellText().toStdString(),
+              base::remainingTimeText(300 - camp->entry(911).value("seconds").toLongLong()).toStdString());
+    now += 300;
+    camp->loadCampList();
+    harness.settle();
+    EXPECT_EQ(cellText().toStdString(), base::Localization::text("claim").toStdString());
+    search("");
+    shot("camp_main_claimable");
+    search("SHORT SPRINT");
+
+    for (std::int64_t level = 0; level < levelCount; ++level) {
+        if (level > 0) now += 300, camp->loadCampList();
+        camp->claim(911);
+        ASSERT_TRUE(camp->error().isEmpty()) << level;
+    }
+    harness.settle();
+    EXPECT_EQ(storedLevel(911), levelCount);
+    EXPECT_EQ(cellText().toStdString(), base::Localization::text("reward_completed").toStdString());
+
+    QQuickItem* levels = openSprints();
+    ASSERT_NE(levels, nullptr);
+    shot("camp_finished");
+    EXPECT_TRUE(shown(levels, "campFinishedCard"));
+    EXPECT_TRUE(shown(levels, "campCompleted"));
+    EXPECT_FALSE(shown(levels, "campTrainingCard"));
+    EXPECT_FALSE(shown(levels, "campUpgrade"));
+    EXPECT_TRUE(named(levels, QStringLiteral("campLevel%1").arg(levelCount).toUtf8().constData())
+                    ->property("selected")
+                    .toBool());
+    EXPECT_FALSE(named(levels, "campLevel1")->property("selected").toBool());
+}
+
+} // namespace
+
+namespace {
+
+// A speed-up watched but not yet claimed is still shown after the camp is opened anew.
+TEST_F(CampViews, SpeedUpSurvivesReopeningTheCamp) {
+    EvolutionsRuntime::setRewarded(
+        {[] { return true; }, [](std::function<void()> onReward) { onReward(); }, [] {}});
+    ASSERT_NE(openCamp(), nullptr);
+    camp->start(911, 1);
+    ASSERT_TRUE(camp->watchAdToSpeedUp(911));
+    delete stack;
+
+    ASSERT_NE(openCamp(), nullptr);
+    QQuickItem* levels = openSprints();
+    ASSERT_NE(levels, nullptr);
+    EXPECT_TRUE(shown(levels, "campAlreadySpedUp"));
+    EXPECT_FALSE(shown(levels, "campSpeedUp"));
+    EXPECT_FALSE(camp->watchAdToSpeedUp(911)); // once per level
 }
 
 } // namespace
