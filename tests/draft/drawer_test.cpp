@@ -47,11 +47,12 @@ TEST_F(DrawerTest, GoldenDraftFromAFixedSeed) {
     EXPECT_EQ(ids(d->pickOptions(0)), (std::vector<std::int64_t>{2372, 2379, 2381, 2378, 2387}));
     EXPECT_EQ(ids(d->pickOptions(11)), (std::vector<std::int64_t>{1042, 1040, 1005, 1031, 1043}));
     EXPECT_EQ(ids(d->pickOptions(22)), (std::vector<std::int64_t>{2018, 1071, 1669, 1660, 1166}));
-    std::int64_t sum = 0;
+    // Unsigned, so the running hash wraps instead of overflowing.
+    std::uint64_t sum = 0;
     for (int p = 0; p < 23; ++p)
         for (auto id : ids(d->pickOptions(p)))
-            sum = sum * 31 + id;
-    EXPECT_EQ(sum, 795910723919402431LL);
+            sum = sum * 31 + static_cast<std::uint64_t>(id);
+    EXPECT_EQ(static_cast<std::int64_t>(sum), 795910723919402431LL);
     EXPECT_EQ(d->fallbackDraws(), 0);
 }
 
