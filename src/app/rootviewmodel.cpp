@@ -66,6 +66,19 @@ void RootViewModel::setGiftStore(std::function<bool(const QStringList&)> store) 
     giftStore() = std::move(store);
 }
 
+namespace {
+// The app's rewarded advert as the screens take it: is one ready, show it, retry a failed load.
+bool rewardedReady() {
+    return AppManager::shared().rewardAd().hasAd();
+}
+void showRewarded(std::function<void()> onReward) {
+    AppManager::shared().rewardAd().showAd(std::move(onReward));
+}
+void retryRewardedLoad() {
+    AppManager::shared().rewardAd().retryAfterError();
+}
+} // namespace
+
 void installGameScreens() {
     AppManager& app = AppManager::shared();
     static packs::GameEnvironmentCoins coins;
@@ -78,27 +91,16 @@ void installGameScreens() {
     services.nationDao = &app.nationDao();
     services.random = &app.random();
     services.wallet = &coins;
-    services.rewardedReady = [] { return AppManager::shared().rewardAd().hasAd(); };
-    services.showRewarded = [](std::function<void()> onReward) {
-        AppManager::shared().rewardAd().showAd(std::move(onReward));
-    };
-    services.retryRewardedLoad = [] {
-        platform::Rewarded& ad = AppManager::shared().rewardAd();
-        if (ad.rewardedError()) {
-            ad.setRewardedError(false);
-            ad.loadAd();
-        }
-    };
+    services.rewardedReady = rewardedReady;
+    services.showRewarded = showRewarded;
+    services.retryRewardedLoad = retryRewardedLoad;
     services.showInterstitialIfDue = [] { AppManager::shared().interstitial().showIfDue(); };
     services.tradeLevel = [] {
         return AppManager::shared().defaults().integer(QStringLiteral("trade_level"));
     };
     packs::installPackScreenServices(std::move(services));
     // A finished challenge that restarts after an advert uses the app's rewarded advert.
-    sbc::SBCScreens::setAdverts({[] { return AppManager::shared().rewardAd().hasAd(); },
-                                 [](std::function<void()> onReward) {
-                                     AppManager::shared().rewardAd().showAd(std::move(onReward));
-                                 }});
+    sbc::SBCScreens::setAdverts({rewardedReady, showRewarded});
     // The draft's match-making keeps the screen awake while it searches.
     draft::DraftContext::shared().setIdleTimerDisabled = [](bool disabled) {
         platform::IdleTimer::shared().setDisabled(disabled);
@@ -118,17 +120,9 @@ void installGameScreens() {
     evolution.manager = &app.evolutionManager();
     evolution.ownedCard = evolutions::ownedCardsOf(app.cardService());
     evolution.ownedCards = [] { return AppManager::shared().cardService().listInventoryCards(); };
-    evolution.rewarded.ready = [] { return AppManager::shared().rewardAd().hasAd(); };
-    evolution.rewarded.show = [](std::function<void()> onReward) {
-        AppManager::shared().rewardAd().showAd(std::move(onReward));
-    };
-    evolution.rewarded.retryLoad = [] {
-        platform::Rewarded& ad = AppManager::shared().rewardAd();
-        if (ad.rewardedError()) {
-            ad.setRewardedError(false);
-            ad.loadAd();
-        }
-    };
+    evolution.rewarded.ready = rewardedReady;
+    evolution.rewarded.show = showRewarded;
+    evolution.rewarded.retryLoad = retryRewardedLoad;
     evolutions::installEvolutionScreenServices(std::move(evolution));
     evolutions::registerEmbeddedCampFunctions(app.evolutionManager());
     // Season claims pay into the stored packs, the club and the balance.

@@ -212,10 +212,7 @@ void MenuCatalogue::watchRewardVideo() {
         return;
     }
     qInfo("Ad not ready");
-    if (ad && ad->rewardedError()) {
-        ad->setRewardedError(false);
-        ad->loadAd();
-    }
+    if (ad) ad->retryAfterError();
     if (ad && ad->hasAd()) {
         ad->showAd(payout);
         return;

@@ -21,6 +21,12 @@ void Rewarded::setRewardedError(bool error) {
     Q_EMIT stateChanged();
 }
 
+void Rewarded::retryAfterError() {
+    if (!m_rewardedError) return;
+    setRewardedError(false);
+    loadAd();
+}
+
 void Rewarded::loadAd() {
     // One ad in flight or held at a time: a second request would only replace the first.
     if (m_loading || m_rewardedAd) return;

@@ -29,6 +29,8 @@ public:
     void setRewardedError(bool error);
 
     Q_INVOKABLE void loadAd();
+    // After a failed load: clears the error and asks again; otherwise does nothing.
+    void retryAfterError();
     void showAd(std::function<void()> onReward);
     void adDidDismissFullScreenContent() override;
 
