@@ -114,9 +114,10 @@ AppManager::AppManager(base::UserDefaults& defaults)
     // 2-3. The advert objects.
     m_rewardAd = std::make_unique<platform::Rewarded>();
     m_interstitial = std::make_unique<platform::Interstitial>();
-    // 4. App state in the defaults; the coin balance is loaded with it so every screen sees it.
+    // 4. App state in the defaults; the coin balance is read from the database's wallet (moved in
+    // from the defaults on the first start that has one) so every screen sees it.
     m_stateService = std::make_unique<storage::StateService>(m_defaults);
-    storage::GameEnvironmentData::shared();
+    storage::GameEnvironmentData::shared().refreshCoins();
 
     // 6-7. The pack catalogue, then the check that every reward code names one of its packs.
     m_packDao = std::make_unique<packs::PackDao>();

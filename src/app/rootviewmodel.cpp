@@ -15,6 +15,7 @@
 #include "sbc/sbcmodels.h"
 #include "seasons/views/seasonrewardpayer.h"
 #include "storage/gameenvironmentdata.h"
+#include "storage/stateservice.h"
 #include "ui/additionalmessagedao.h"
 #include "ui/ontheflyobservable.h"
 
@@ -177,7 +178,7 @@ void MainMenuViewModel::setContentCheck(ContentCheck check) {
 MainMenuViewModel::MainMenuViewModel(QObject* parent)
     : QObject(parent)
     , m_showStarterPack((realContentSource() ? realContentSource()() : true) &&
-                        AppManager::shared().defaults().integer(QStringLiteral("opened_packs")) == 0) {}
+                        storage::StateService(AppManager::shared().defaults()).openedPacks() == 0) {}
 
 void MainMenuViewModel::setShowStarterPack(bool value) {
     if (m_showStarterPack == value) return;

@@ -35,7 +35,12 @@ QString Paths::documentsDir() {
                             : QString::fromLocal8Bit(env);
         if (dir.isEmpty()) dir = QDir::homePath() + QStringLiteral("/.zorv");
     }
-    QDir().mkpath(dir);
+    // Asked for on every database operation: the folder is made once per thread and path.
+    thread_local QString made;
+    if (made != dir) {
+        QDir().mkpath(dir);
+        made = dir;
+    }
     return dir;
 }
 

@@ -1,5 +1,7 @@
 #include "cards/cardlistpresenters.h"
 
+#include "storage/ledger.h"
+
 #include <QDebug>
 
 namespace zorv::cards {
@@ -21,8 +23,12 @@ void MyCardsPresenterImpl::setFavorite(const InventoryCardPtr& copy, bool favori
 void MyCardsPresenterImpl::sellCard(const InventoryCardPtr& copy) {
     if (!copy || !copy->card) return;
     const std::int64_t price = copy->card->price;
-    m_service.removeCard(copy);
-    if (m_addCoins) m_addCoins(price);
+    // One unit of work; a card sold already (another screen, a second tap) pays nothing.
+    const auto refused = storage::Ledger::run([&](storage::Connection&) {
+        m_service.removeCard(copy);
+        if (m_addCoins) m_addCoins(price);
+    });
+    if (refused) qInfo().noquote() << "Sale refused:" << refused->what();
 }
 
 std::vector<InventoryCardPtr> MyCardsPresenterImpl::loadCards() const {

@@ -1,5 +1,7 @@
 #include "club/carddataset.h"
 
+#include "storage/ledger.h"
+
 #include <QDebug>
 
 #include <algorithm>
@@ -106,8 +108,12 @@ void ClubPresenter::setFavorite(const cards::InventoryCardPtr& copy, bool favori
 void ClubPresenter::sellCard(const cards::InventoryCardPtr& copy) {
     if (!copy || !copy->card || !copy->inventoryId) return;
     const auto price = copy->card->price;
-    m_service.removeCard(*std::static_pointer_cast<packs::InventoryCard>(copy));
-    if (m_addCoins) m_addCoins(price);
+    // One unit of work; a card sold already (another screen, a second tap) pays nothing.
+    const auto refused = storage::Ledger::run([&](storage::Connection&) {
+        m_service.removeCard(*std::static_pointer_cast<packs::InventoryCard>(copy));
+        if (m_addCoins) m_addCoins(price);
+    });
+    if (refused) qInfo().noquote() << "Sale refused:" << refused->what();
 }
 
 std::vector<cards::CardPtr> ClubPresenter::catalogueCards() const {

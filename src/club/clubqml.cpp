@@ -10,6 +10,7 @@
 #include "club/collectionprogress.h"
 #include "club/collectionrewards.h"
 #include "storage/gameenvironmentdata.h"
+#include "storage/stateservice.h"
 
 #include <QElapsedTimer>
 #include <QLocale>
@@ -42,7 +43,8 @@ const ClubServices& ClubServices::installed() {
 
 void ClubServices::addCoins(std::int64_t coins) const {
     if (!environment) return;
-    environment->setCoins(environment->coins() + coins); // publishes and saves
+    // Inside the caller's unit of work: published once it commits.
+    environment->addCoinsNoAchievements(coins);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -619,7 +621,7 @@ ClubStatsModel::ClubStatsModel(const ClubServices& services, QObject* parent)
         myBadges = static_cast<std::int64_t>(clubIds.size());
         if (services.clubDao) allBadges = static_cast<std::int64_t>(services.clubDao->clubs().size());
     }
-    const std::int64_t openedPacks = base::UserDefaults::standard().integer(QStringLiteral("opened_packs"));
+    const std::int64_t openedPacks = storage::StateService().openedPacks();
     const QLocale locale;
     auto n = [&](std::int64_t v) { return locale.toString(static_cast<qlonglong>(v)); };
     auto row = [](const char* img, const QString& value, const QString& text) {

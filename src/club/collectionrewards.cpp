@@ -1,6 +1,7 @@
 #include "club/collectionrewards.h"
 
 #include "storage/databaseutils.h"
+#include "storage/ledger.h"
 
 #include <QDebug>
 
@@ -69,11 +70,14 @@ bool claimCollectionReward(cards::CardType type, const CollectionCardTypeRewardD
     const auto rewards = cards::makeCollectionRewards(type);
     if (rewards.empty()) return false;
     const QString raw = cards::rawValueString(type);
-    auto db = dao.open();
-    myPacks.open(); // makes sure the packs table exists before the transaction writes it
-    std::int64_t coins = 0;
-    const bool paid = db.transaction([&] {
-        if (dao.hasCardType(db, raw)) return false;
+    myPacks.open(); // makes sure the packs table exists
+    // The record, the packs and the coins commit together: a second claim finds the record, and
+    // a kill at any instant leaves the claim either whole or not made.
+    bool paid = false;
+    const auto refused = storage::Ledger::run([&](storage::Connection&) {
+        auto db = dao.open();
+        if (dao.hasCardType(db, raw)) return;
+        std::int64_t coins = 0;
         for (const auto& item : rewards) {
             if (item.kind == cards::CollectionRewardItem::Kind::Pack)
                 packs::MyPacksDao::table().insert(db, {myPacks.packCode.set(item.packCode)});
@@ -81,10 +85,11 @@ bool claimCollectionReward(cards::CardType type, const CollectionCardTypeRewardD
                 coins += item.coins;
         }
         dao.addCardType(db, raw);
-        return true;
+        if (coins != 0 && addCoins) addCoins(coins);
+        paid = true;
     });
-    if (paid && coins != 0 && addCoins) addCoins(coins);
-    return paid;
+    if (refused) qWarning().noquote() << "Collection reward refused:" << refused->what();
+    return paid && !refused;
 }
 
 } // namespace zorv::club

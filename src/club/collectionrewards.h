@@ -39,10 +39,10 @@ public:
 bool canClaimCollectionReward(cards::CardType type, std::int64_t owned, std::int64_t all,
                               const CollectionCardTypeRewardDao& dao);
 
-// Pays a complete kind's reward once: the stored packs and the claim row land in one transaction,
-// so a second claim (another screen, a double tap) finds the row and pays nothing, and a failed
-// write pays nothing at all. Coins are credited through `addCoins` only after that commit. Returns
-// whether this call paid.
+// Pays a complete kind's reward once: the stored packs, the coins (`addCoins` is called inside the
+// unit of work and credits there) and the claim row land in one transaction, so a second claim
+// (another screen, a double tap) finds the row and pays nothing, and a refused or failed write
+// pays nothing at all. Returns whether this call paid.
 bool claimCollectionReward(cards::CardType type, const CollectionCardTypeRewardDao& dao,
                            const packs::MyPacksDao& myPacks,
                            const std::function<void(std::int64_t)>& addCoins);

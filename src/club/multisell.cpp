@@ -1,5 +1,7 @@
 #include "club/multisell.h"
 
+#include "storage/ledger.h"
+
 #include <QDebug>
 #include <QMetaObject>
 #include <QThread>
@@ -162,14 +164,10 @@ bool SellJob::onUiThread(const std::shared_ptr<State>& state, std::function<void
 
 void SellJob::run(std::shared_ptr<State> state) {
     qDebug().noquote() << "Run on background thread";
+    // The worker only paces the sale: each item is sold on the UI thread, which owns the club and
+    // the balance, in a unit of work of its own, so a cancel or a kill keeps every sale whole.
     for (int i = 0; i < m_total; ++i) {
         if (state->cancel) break;
-        if (!m_cards.empty()) {
-            if (m_cards[static_cast<size_t>(i)]->inventoryId)
-                m_inventoryDao.deleteCard(*m_cards[static_cast<size_t>(i)]->inventoryId);
-        } else if (m_badges[static_cast<size_t>(i)]->inventoryItemId) {
-            m_itemDao.deleteItem(*m_badges[static_cast<size_t>(i)]->inventoryItemId);
-        }
         if (!onUiThread(state, [this, i] { creditItem(i); })) return;
     }
     onUiThread(state, [this] {
@@ -181,18 +179,23 @@ void SellJob::run(std::shared_ptr<State> state) {
 
 void SellJob::creditItem(int index) {
     Q_ASSERT(QThread::currentThread() == thread());
-    std::int64_t value = 0;
-    if (!m_cards.empty()) {
-        const auto& copy = m_cards[static_cast<size_t>(index)];
-        // The row is already gone; this drops the club's copy (the repeated delete finds nothing).
-        if (copy->inventoryId && m_service.myCards().count(*copy->inventoryId) != 0)
+    // The row leaves and its price arrives together; one sold elsewhere meanwhile pays nothing.
+    const auto refused = storage::Ledger::run([&](storage::Connection&) {
+        std::int64_t value = 0;
+        if (!m_cards.empty()) {
+            const auto& copy = m_cards[static_cast<size_t>(index)];
             m_service.removeCard(*copy);
-        value = copy->card->price;
-    } else {
-        const auto& badge = m_badges[static_cast<size_t>(index)];
-        value = badge->club ? badge->club->computeQuickSellValue() : 100;
-    }
-    if (m_pay) m_pay(value);
+            value = copy->card->price;
+        } else {
+            const auto& badge = m_badges[static_cast<size_t>(index)];
+            if (!badge->inventoryItemId || !m_itemDao.deleteItem(*badge->inventoryItemId))
+                throw storage::LedgerError(storage::LedgerError::Kind::Gone,
+                                           "The badge is no longer in the club");
+            value = badge->club ? badge->club->computeQuickSellValue() : 100;
+        }
+        if (m_pay) m_pay(value);
+    });
+    if (refused) qInfo().noquote() << "Multi-sell skipped an item:" << refused->what();
     m_sold = index + 1;
     Q_EMIT progressChanged(m_sold, m_total);
 }

@@ -6,6 +6,8 @@
 #include "match/matchsimulator.h"
 #include "squad/bestsquad.h"
 #include "squad/squadbuilder.h"
+#include "storage/databaseutils.h"
+#include "storage/ledger.h"
 
 #include <QDebug>
 
@@ -58,13 +60,23 @@ DraftMatchOutcome DraftRun::recordResult(const match::MatchSimulationResult& res
 
 std::vector<QString> DraftRun::collectPrizes(const std::function<void(const QString& code)>& storePack) {
     if (m_store.getState() != kRunOver) return {};
-    m_store.setState(kCollected);
+    // The packs and the run's "collected" mark commit together; the state in the defaults follows.
+    // A kill in between leaves the run over but marked: collecting again pays nothing.
     std::vector<QString> paid;
-    for (const QString& code : m_store.prizeCodes()) {
-        if (code.isEmpty()) continue;
-        if (storePack) storePack(code);
-        paid.push_back(code);
+    const auto refused = storage::Ledger::run([&](storage::Connection& db) {
+        if (storage::Counters::get(db, kPrizesCollectedCounter) != 0) return;
+        storage::Counters::set(db, kPrizesCollectedCounter, 1);
+        for (const QString& code : m_store.prizeCodes()) {
+            if (code.isEmpty()) continue;
+            if (storePack) storePack(code);
+            paid.push_back(code);
+        }
+    });
+    if (refused) {
+        qWarning().noquote() << "Draft prizes refused:" << refused->what();
+        return {};
     }
+    m_store.setState(kCollected);
     return paid;
 }
 

@@ -2,6 +2,8 @@
 
 #include "base/userdefaults.h"
 #include "squad/savedsquads.h"
+#include "storage/databaseutils.h"
+#include "storage/ledger.h"
 
 #include <QDebug>
 
@@ -120,6 +122,11 @@ void StateServiceDraft::clearResults() {
 }
 
 void StateServiceDraft::reset() {
+    {
+        // A new run's prizes are collected afresh.
+        auto db = storage::DatabaseUtils::openConnection();
+        storage::Counters::set(db, kPrizesCollectedCounter, 0);
+    }
     setState(kNoDraft);
     clearResults();
     auto& d = defaults();

@@ -37,6 +37,9 @@ enum DraftStage : int {
     kCollected = 4, // the prizes were claimed
 };
 
+// The game database's mark that the running draft's prizes were paid (set with the packs).
+inline const QString kPrizesCollectedCounter = QStringLiteral("draft_prizes_collected");
+
 // What a draft drew, kept with the draft so that a content update (cards added or re-rated) cannot
 // change the options of a draft under way: the formation it was drawn on, the five captains with
 // their slots and the 23 x 5 options.

@@ -3,6 +3,7 @@
 #include "base/random.h"
 #include "base/userdefaults.h"
 #include "packs/mypacksdao.h"
+#include "storage/stateservice.h"
 
 namespace zorv::matchview {
 
@@ -27,9 +28,7 @@ MatchViewContext& standalone() {
         c->stadium = [] { return StadiumLook{}; };
         c->showInterstitialIfDue = [] { return false; };
         c->requestReview = [] {};
-        c->openedPacks = [] {
-            return base::UserDefaults::standard().integer(QStringLiteral("opened_packs"));
-        };
+        c->openedPacks = [] { return storage::StateService().openedPacks(); };
         return c;
     }();
     return *context;

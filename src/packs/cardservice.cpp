@@ -2,6 +2,8 @@
 
 #include "base/runtimeerror.h"
 #include "packs/drawpackservice.h"
+#include "storage/databaseutils.h"
+#include "storage/ledger.h"
 
 #include <QDebug>
 
@@ -164,23 +166,36 @@ std::vector<CardPtr> CardService::listOwnedCatalogueCards() const {
 
 void CardService::removeCard(const InventoryCard& card) {
     if (!card.inventoryId) return;
-    m_myCards.erase(*card.inventoryId);
-    m_inventoryDao.deleteCard(*card.inventoryId);
+    const std::int64_t id = *card.inventoryId;
+    auto db = m_inventoryDao.open();
+    db.transaction([&] {
+        // Decided on the stored row, not on the club in memory: a second sale of one card (two
+        // screens, two taps) finds it gone and refuses its whole unit of work.
+        if (!m_inventoryDao.deleteCard(db, id))
+            throw storage::LedgerError(storage::LedgerError::Kind::Gone, "The card is no longer in the club");
+        db.afterCommit([this, id] { m_myCards.erase(id); });
+    });
 }
 
 void CardService::adoptStoredCopy(const InventoryCardPtr& copy) {
     if (!copy || !copy->inventoryId) return;
-    CardInfo info(copy);
-    info.isNew = true;
-    m_myCards.insert_or_assign(*copy->inventoryId, std::move(info));
+    storage::Ledger::afterCommit([this, copy] {
+        CardInfo info(copy);
+        info.isNew = true;
+        m_myCards.insert_or_assign(*copy->inventoryId, std::move(info));
+    });
 }
 
 InventoryCardPtr CardService::addCard(const CardPtr& card, bool firstOwner) {
     auto copy = std::make_shared<InventoryCard>(card, firstOwner);
-    copy->inventoryId = m_inventoryDao.insertCard(*copy);
-    CardInfo info(copy);
-    info.isNew = true;
-    m_myCards.insert_or_assign(*copy->inventoryId, std::move(info));
+    auto db = m_inventoryDao.open();
+    copy->inventoryId = m_inventoryDao.insertCard(db, *copy);
+    // Inside a unit of work the club takes the copy when the unit commits.
+    db.afterCommit([this, copy] {
+        CardInfo info(copy);
+        info.isNew = true;
+        m_myCards.insert_or_assign(*copy->inventoryId, std::move(info));
+    });
     return copy;
 }
 
@@ -227,16 +242,20 @@ void CardService::addCardInfos(std::vector<CardInfo>& entries, bool firstOwner) 
             }
         }
     });
-    // Only a committed store reaches the club in memory.
     for (size_t i = 0; i < entries.size(); ++i) {
         if (items[i]) entries[i].inventoryItem = items[i];
-        if (copies[i]) {
-            entries[i].inventoryCard = copies[i];
-            CardInfo info(copies[i]);
-            info.isNew = true;
-            m_myCards.insert_or_assign(*copies[i]->inventoryId, std::move(info));
-        }
+        if (copies[i]) entries[i].inventoryCard = copies[i];
     }
+    // Only a committed store reaches the club in memory (the transaction above may be part of a
+    // larger unit of work that has yet to commit).
+    db.afterCommit([this, copies = std::move(copies)] {
+        for (const auto& copy : copies) {
+            if (!copy) continue;
+            CardInfo info(copy);
+            info.isNew = true;
+            m_myCards.insert_or_assign(*copy->inventoryId, std::move(info));
+        }
+    });
 }
 
 void CardService::addCards(const std::vector<InventoryCardPtr>& cards, bool firstOwner) {
@@ -420,14 +439,30 @@ PackOpening CardService::open(const Pack& pack, bool addToClub, CoinWallet* wall
         return outcome;
     }
 
-    // One unit: the rows go in one transaction (nothing is in memory before it commits); then the
-    // coins and counters, which cannot fail, are written straight after.
-    addCardInfos(*result.cards, true);
-    if (wallet) wallet->spendCoins(price);
+    // One unit of work: the price, the card and badge rows and the opened-pack count commit
+    // together or not at all; the club in memory and the reports follow the commit. The balance
+    // is checked again inside, so two screens spending the same coins let one through.
+    const auto refused = storage::Ledger::run([&](storage::Connection&) {
+        addCardInfos(*result.cards, true);
+        m_state.countOpenedPack();
+        if (wallet) wallet->spendCoins(price);
+    });
+    if (refused) {
+        outcome.error = refused->textKey();
+        return outcome;
+    }
 
     const std::int64_t best = m_bestPack && m_bestPack->price ? *m_bestPack->price : 0;
-    if (*result.price > best && result.cards->size() == static_cast<size_t>(kBestPackSize)) {
-        result.isBest = true;
+    result.isBest = *result.price > best && result.cards->size() == static_cast<size_t>(kBestPackSize);
+    // The best pack and the reports follow the commit (of the caller's unit, when this opening is
+    // part of a larger one, such as taking a stored pack).
+    storage::Ledger::afterCommit([this, result] { afterOpening(result); });
+    outcome.result = std::move(result);
+    return outcome;
+}
+
+void CardService::afterOpening(const PackInfo& result) {
+    if (result.isBest) {
         QList<qint64> stored;
         for (const auto& e : *result.cards)
             stored.append(e.listId());
@@ -444,13 +479,9 @@ PackOpening CardService::open(const Pack& pack, bool addToClub, CoinWallet* wall
                 });
         }
     }
-    m_state.setOpenedPacks(m_state.openedPacks() + 1);
-
     if (m_events.objectives) m_events.objectives->packOpened(result);
     if (m_events.achievements && !result.cards->empty() && result.cards->front().card)
         m_events.achievements->packOpened(*result.cards->front().card);
-    outcome.result = std::move(result);
-    return outcome;
 }
 
 } // namespace zorv::packs

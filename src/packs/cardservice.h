@@ -126,6 +126,7 @@ public:
 
 private:
     PackOpening open(const Pack& pack, bool addToClub, CoinWallet* wallet, std::int64_t price);
+    void afterOpening(const PackInfo& result);
     std::vector<cards::CardInfo> draw(const Pack& pack);
     PackInfo bestNineOf(std::vector<const cards::CardInfo*> ordered) const;
 

@@ -53,8 +53,8 @@ void InventoryDao::deleteCard(std::int64_t inventoryId) const {
     deleteCard(db, inventoryId);
 }
 
-void InventoryDao::deleteCard(Connection& db, std::int64_t inventoryId) const {
-    table().remove(db, id == inventoryId);
+bool InventoryDao::deleteCard(Connection& db, std::int64_t inventoryId) const {
+    return table().remove(db, id == inventoryId) > 0;
 }
 
 void InventoryDao::updateFavorite(std::int64_t inventoryId, bool value) const {

@@ -31,7 +31,8 @@ public:
     std::vector<InventoryCardPtr> loadAll() const;
     InventoryCardPtr makeInventoryCard(const storage::Row& row) const;
     void deleteCard(std::int64_t inventoryId) const;
-    void deleteCard(storage::Connection& db, std::int64_t inventoryId) const;
+    // False when no such row was left to delete.
+    bool deleteCard(storage::Connection& db, std::int64_t inventoryId) const;
     void updateFavorite(std::int64_t inventoryId, bool favorite) const;
     void updateGuid(std::int64_t inventoryId, const QString& guid) const;
     void updateOnSale(std::int64_t inventoryId, bool onSale) const;

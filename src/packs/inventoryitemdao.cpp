@@ -48,9 +48,9 @@ std::vector<cards::InventoryItemPtr> InventoryItemDao::loadAll() const {
     return out;
 }
 
-void InventoryItemDao::deleteItem(std::int64_t value) const {
+bool InventoryItemDao::deleteItem(std::int64_t value) const {
     auto db = open();
-    table().remove(db, id == value);
+    return table().remove(db, id == value) > 0;
 }
 
 bool InventoryItemDao::findItemsByItemId(std::int64_t clubId) const {

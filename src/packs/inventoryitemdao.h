@@ -24,7 +24,8 @@ public:
     std::int64_t insertItem(storage::Connection& db, const cards::InventoryItem& item) const;
     std::vector<cards::InventoryItemPtr> loadAll() const;
     cards::InventoryItemPtr makeInventoryItem(const storage::Row& row) const;
-    void deleteItem(std::int64_t itemId) const;
+    // False when no such row was left to delete.
+    bool deleteItem(std::int64_t itemId) const;
     // Whether the player owns a badge of that club.
     bool findItemsByItemId(std::int64_t clubId) const;
     void updateOnSale(std::int64_t itemId, bool onSale) const;

@@ -61,9 +61,9 @@ std::vector<MyPackPtr> MyPacksDao::getAllPacks() const {
     return out;
 }
 
-void MyPacksDao::deletePack(std::int64_t value) const {
+bool MyPacksDao::deletePack(std::int64_t value) const {
     auto db = open();
-    table().remove(db, id == value);
+    return table().remove(db, id == value) > 0;
 }
 
 } // namespace zorv::packs

@@ -39,8 +39,8 @@ public:
     // order. Codes the catalogue no longer holds (a withdrawn pack) come last, in the same code
     // order, so the player can still see and open them.
     std::vector<MyPackPtr> getAllPacks() const;
-    // Deletes one row; an unknown id changes nothing.
-    void deletePack(std::int64_t id) const;
+    // Deletes one row; an unknown id changes nothing and answers false.
+    bool deletePack(std::int64_t id) const;
 
     storage::Connection open() const;
     static storage::Table table() { return storage::Table("MyPacks"); }

@@ -8,6 +8,7 @@
 #include "base/userdefaults.h"
 #include "cards/card.h"
 #include "packs/additionalcontent.h"
+#include "storage/stateservice.h"
 
 #include <QString>
 
@@ -48,7 +49,8 @@ struct PackEvents {
     LeaderboardReporter* leaderboard = nullptr;
 };
 
-// The player's coin balance.
+// The player's coin balance. `spendCoins` runs inside the caller's unit of work and throws
+// storage::LedgerError when the balance is short, which refuses that unit.
 class CoinWallet {
 public:
     virtual ~CoinWallet() = default;
@@ -64,11 +66,13 @@ public:
     virtual QList<qint64> bestPackConv() const = 0;
     virtual void setBestPackConv(const QList<qint64>& entries) = 0;
     virtual std::int64_t openedPacks() const = 0;
-    virtual void setOpenedPacks(std::int64_t count) = 0;
+    // Counts one opening inside the unit of work that opens the pack.
+    virtual void countOpenedPack() = 0;
     virtual bool allTrueNames() const = 0;
 };
 
-// The same keys straight in a defaults store ("best_pack_conv", "opened_packs", "true_names").
+// The best pack and the all-names switch in a defaults store ("best_pack_conv", "true_names");
+// the opened-pack count in the game database's counters (moved in from "opened_packs").
 class DefaultsCardServiceState : public CardServiceState {
 public:
     explicit DefaultsCardServiceState(base::UserDefaults& defaults)
@@ -79,28 +83,9 @@ public:
     void setBestPackConv(const QList<qint64>& entries) override {
         m_defaults.setIntegerList(QStringLiteral("best_pack_conv"), entries);
     }
-    std::int64_t openedPacks() const override { return m_defaults.integer(QStringLiteral("opened_packs")); }
-    void setOpenedPacks(std::int64_t count) override {
-        m_defaults.setInteger(QStringLiteral("opened_packs"), count);
-    }
+    std::int64_t openedPacks() const override { return storage::StateService(m_defaults).openedPacks(); }
+    void countOpenedPack() override { storage::StateService(m_defaults).incrementOpenedPacks(); }
     bool allTrueNames() const override { return m_defaults.boolean(QStringLiteral("true_names")); }
-
-private:
-    base::UserDefaults& m_defaults;
-};
-
-// The coin balance straight in a defaults store ("kpst", 100000 at first start).
-class DefaultsCoinWallet : public CoinWallet {
-public:
-    static constexpr std::int64_t kFirstStartCoins = 100000;
-    explicit DefaultsCoinWallet(base::UserDefaults& defaults)
-        : m_defaults(defaults) {}
-    std::int64_t coins() const override {
-        return m_defaults.integer(QStringLiteral("kpst"), kFirstStartCoins);
-    }
-    void spendCoins(std::int64_t amount) override {
-        m_defaults.setInteger(QStringLiteral("kpst"), coins() - amount);
-    }
 
 private:
     base::UserDefaults& m_defaults;

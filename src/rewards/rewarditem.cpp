@@ -7,6 +7,7 @@
 #include "packs/packreward.h"
 #include "storage/databaseutils.h"
 #include "storage/gameenvironmentdata.h"
+#include "storage/ledger.h"
 #include "storage/table.h"
 
 #include <QLocale>
@@ -46,11 +47,15 @@ const RewardServices& RewardServices::installed() {
     return slot();
 }
 
-void RewardItem::claim() const {
+bool RewardItem::claim() const {
     prepare();
-    auto db = storage::DatabaseUtils::openConnection();
-    db.transaction([&] { stage(db); });
+    const auto refused = storage::Ledger::run([&](storage::Connection& db) { stage(db); });
+    if (refused) {
+        qWarning().noquote() << "Reward refused:" << refused->what();
+        return false;
+    }
     settle();
+    return true;
 }
 
 QVariantMap RewardItem::getView() const {
@@ -108,7 +113,8 @@ QVariantMap CardRewardItem::getImage() const {
                 getName(), false);
 }
 
-void CardRewardItem::settle() const {
+void CardRewardItem::stage(storage::Connection&) const {
+    // The row joins the claim's unit of work; the club in memory takes it after the commit.
     if (auto* service = slot().cardService) service->addCardById(cardId, true);
 }
 
@@ -130,7 +136,8 @@ QVariantMap CoinsRewardItem::getImage() const {
                 getName(), false);
 }
 
-void CoinsRewardItem::settle() const {
+void CoinsRewardItem::stage(storage::Connection&) const {
+    // A credit past the largest balance refuses the whole claim.
     gameEnvironmentData.addCoins(coins);
 }
 
@@ -146,14 +153,19 @@ bool RewardLedger::isClaimed(const QString& key) const {
 bool RewardLedger::claimOnce(const QString& key, const RewardList& rewards) const {
     for (const auto& reward : rewards)
         if (reward) reward->prepare();
-    auto db = open();
-    const bool recorded = db.transaction([&] {
-        if (kClaims.count(db, kClaimKey == key) > 0) return false;
+    bool recorded = false;
+    const auto refused = storage::Ledger::run([&](storage::Connection&) {
+        auto db = open();
+        if (kClaims.count(db, kClaimKey == key) > 0) return;
         kClaims.insert(db, {kClaimKey.set(key)});
         for (const auto& reward : rewards)
             if (reward) reward->stage(db);
-        return true;
+        recorded = true;
     });
+    if (refused) {
+        qWarning().noquote() << "Claim" << key << "refused:" << refused->what();
+        return false;
+    }
     if (recorded)
         for (const auto& reward : rewards)
             if (reward) reward->settle();

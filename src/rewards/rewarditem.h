@@ -50,18 +50,20 @@ class RewardItem {
 public:
     virtual ~RewardItem() = default;
 
-    // Grants the reward: what lives in the database is written in one transaction of its own,
-    // then the rest (coins, the in-memory club) follows.
-    void claim() const;
+    // Grants the reward in one unit of work (or the caller's): coins, cards and packs commit
+    // together, and the club and balance in memory follow the commit. False when refused (a
+    // balance that would overflow): nothing changed.
+    bool claim() const;
     virtual QString getName() const = 0;
     // The picture alone, scaled to fit the caller's frame.
     virtual QVariantMap getImage() const = 0;
     // The picture above its name, filling the space it is given.
     QVariantMap getView() const;
 
-    // The two halves of a claim, so a claim can land together with its record (RewardLedger):
-    // `prepare` runs before the transaction (tables made sure of), `stage` writes through the
-    // transaction's connection, `settle` runs after the commit. Defaults do nothing.
+    // The parts of a claim, so a claim can land together with its record (RewardLedger):
+    // `prepare` runs before the unit of work, `stage` writes everything the reward changes inside
+    // it (throwing storage::LedgerError refuses the whole claim), `settle` runs after the commit
+    // for what is not state (a sound, a toast). Defaults do nothing.
     virtual void prepare() const {}
     virtual void stage(storage::Connection& db) const;
     virtual void settle() const {}
@@ -108,9 +110,7 @@ public:
 
     QString getName() const override;
     QVariantMap getImage() const override;
-    // The club keeps its cards in memory as well as in its table, so the card is added after the
-    // commit: a record made with it is never paid twice, at worst once too few.
-    void settle() const override;
+    void stage(storage::Connection& db) const override;
 };
 
 // An amount of coins, added to the balance (which then checks the coin achievements).
@@ -128,14 +128,15 @@ public:
     // "100,000 Coins": grouped with the locale's separator.
     QString getName() const override;
     QVariantMap getImage() const override;
-    void settle() const override;
+    void stage(storage::Connection& db) const override;
 };
 
 // Claims recorded once, table "RewardClaims": a key (a daily-reward day, a redeem code, ...) and
 // the rewards it pays land in one transaction, so a second claim of the same key pays nothing.
 class RewardLedger {
 public:
-    // True when this call recorded the key and paid; false when the key was recorded before.
+    // True when this call recorded the key and paid; false when the key was recorded before or the
+    // claim was refused (then nothing changed).
     bool claimOnce(const QString& key, const RewardList& rewards) const;
     bool isClaimed(const QString& key) const;
 

@@ -5,6 +5,7 @@
 #include "packs/cardservice.h"
 #include "packs/inventorydao.h"
 #include "packs/mypacksdao.h"
+#include "storage/ledger.h"
 
 namespace zorv::sbc {
 
@@ -36,13 +37,13 @@ void CardServiceRewardLedger::claimReward(storage::Connection& db, const RewardI
         if (!card)
             throw base::RuntimeError("The reward card " + std::to_string(reward.cardId) +
                                      " is not in the catalogue");
-        auto copy = std::make_shared<packs::InventoryCard>(card, true);
-        copy->inventoryId = m_inventoryDao.insertCard(db, *copy);
-        m_pendingCard = std::move(copy);
+        // The row joins the finish's unit of work; the club takes the copy when it commits.
+        m_pendingCard = m_cardService.addCard(card, true);
         return;
     }
     case RewardItem::Kind::Coins:
-        return; // paid after the commit
+        if (m_payCoins) m_payCoins(reward.coins); // credited inside the same unit
+        return;
     }
 }
 
@@ -56,22 +57,20 @@ std::optional<std::int64_t> CardServiceRewardLedger::ownedCopy(std::int64_t inve
     return copy->inventoryId;
 }
 
-void CardServiceRewardLedger::deleteOwnedCard(storage::Connection& db, std::int64_t inventoryId) {
-    m_inventoryDao.deleteCard(db, inventoryId);
+void CardServiceRewardLedger::deleteOwnedCard(storage::Connection&, std::int64_t inventoryId) {
+    const auto& club = m_cardService.myCards();
+    const auto it = club.find(inventoryId);
+    const auto copy = it == club.end() ? nullptr : packs::ownedCopy(it->second);
+    // A starter sold since the squad was built refuses the whole finish (removeCard refuses a row
+    // that is gone); the club drops the copy when the unit commits.
+    if (!copy)
+        throw storage::LedgerError(storage::LedgerError::Kind::Gone, "A starter is no longer in the club");
+    m_cardService.removeCard(*copy);
 }
 
-void CardServiceRewardLedger::committed(const RewardItem& reward,
-                                        const std::vector<std::int64_t>& consumedInventoryIds) {
-    for (std::int64_t id : consumedInventoryIds) {
-        const auto& club = m_cardService.myCards();
-        const auto it = club.find(id);
-        if (it == club.end()) continue;
-        // The row is gone already; removing it again only drops the copy from memory.
-        if (const auto copy = packs::ownedCopy(it->second)) m_cardService.removeCard(*copy);
-    }
-    if (reward.isCard() && m_pendingCard) m_cardService.adoptStoredCopy(m_pendingCard);
+void CardServiceRewardLedger::committed(const RewardItem&, const std::vector<std::int64_t>&) {
+    // Everything was written inside the unit of work and the club follows its commit.
     m_pendingCard.reset();
-    if (reward.kind == RewardItem::Kind::Coins && m_payCoins) m_payCoins(reward.coins);
 }
 
 } // namespace zorv::sbc

@@ -4,6 +4,9 @@
 #include "base/localization.h"
 #include "sbc/requirements.h"
 #include "squad/squadbuilder.h"
+#include "storage/ledger.h"
+
+#include <QDebug>
 
 #include <algorithm>
 
@@ -158,12 +161,19 @@ bool SBCService::finishSBC(const SquadBuilderChallange& challenge, const squad::
     SBCProgressDao progress;
     auto db = progress.open();
     m_ledger->prepare(db);
-    db.transaction([&] {
-        m_ledger->claimReward(db, *challenge.rewardItem);
-        for (std::int64_t id : consumed)
-            m_ledger->deleteOwnedCard(db, id);
-        if (!challenge.reusable) progress.insertCode(db, code);
+    // One unit of work: the reward, the consumed starters and the done mark, or nothing.
+    const auto refused = storage::Ledger::run([&](storage::Connection&) {
+        db.transaction([&] {
+            m_ledger->claimReward(db, *challenge.rewardItem);
+            for (std::int64_t id : consumed)
+                m_ledger->deleteOwnedCard(db, id);
+            if (!challenge.reusable) progress.insertCode(db, code);
+        });
     });
+    if (refused) {
+        qWarning().noquote() << "Challenge finish refused:" << refused->what();
+        return false;
+    }
     if (!challenge.reusable) m_doneCodes.insert(code);
     m_ledger->committed(*challenge.rewardItem, consumed);
     afterPayment(challenge);
@@ -185,16 +195,22 @@ bool SBCService::claimGroupReward(const QString& code) {
     SBCProgressDao progress;
     auto db = progress.open();
     m_ledger->prepare(db);
-    db.transaction([&] {
-        m_ledger->claimReward(db, *group->rewardItem);
-        if (group->reusable) {
-            if (group->childSBCs)
-                for (const auto& child : group->childSBCs->list())
-                    progress.deleteCode(db, *child->code);
-        } else {
-            progress.insertCode(db, code);
-        }
+    const auto refused = storage::Ledger::run([&](storage::Connection&) {
+        db.transaction([&] {
+            m_ledger->claimReward(db, *group->rewardItem);
+            if (group->reusable) {
+                if (group->childSBCs)
+                    for (const auto& child : group->childSBCs->list())
+                        progress.deleteCode(db, *child->code);
+            } else {
+                progress.insertCode(db, code);
+            }
+        });
     });
+    if (refused) {
+        qWarning().noquote() << "Group reward refused:" << refused->what();
+        return false;
+    }
     if (group->reusable) {
         if (group->childSBCs)
             for (const auto& child : group->childSBCs->list())

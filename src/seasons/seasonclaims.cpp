@@ -2,8 +2,26 @@
 
 #include "seasons/seasonsservice.h"
 #include "seasons/seasonstorage.h"
+#include "storage/ledger.h"
+
+#include <QDebug>
 
 namespace zorv::seasons {
+namespace {
+
+// A claim's reads, records, XP and payment as one unit of work. A payment that the ledger refuses
+// (a balance that would overflow) refuses the claim whole: nothing is recorded or paid.
+template <typename F> ClaimResult claimUnit(storage::Connection& db, F&& body) {
+    ClaimResult result = ClaimResult::NotReady;
+    const auto refused = storage::Ledger::run([&](storage::Connection&) { result = db.transaction(body); });
+    if (refused) {
+        qWarning().noquote() << "Season claim refused:" << refused->what();
+        return ClaimResult::NotReady;
+    }
+    return result;
+}
+
+} // namespace
 
 void SeasonClaims::prepare(const SeasonRewardItemPtr& reward) {
     if (reward && !reward->isXP()) m_ledger.prepare(*reward);
@@ -23,7 +41,7 @@ ClaimResult SeasonClaims::claimObjective(std::int64_t seasonNum, const SeasonObj
     SeasonXPDao xp;
     auto db = objectives.open();
     xp.ensure(db);
-    const auto result = db.transaction([&] {
+    const auto result = claimUnit(db, [&] {
         if (objectives.isClaimed(db, objective.code)) return ClaimResult::AlreadyClaimed;
         if (objectives.getCount(db, objective.code).value_or(0) < objective.total)
             return ClaimResult::NotReady;
@@ -44,7 +62,7 @@ ClaimResult SeasonClaims::claimGroup(std::int64_t seasonNum, const SeasonObjecti
     auto db = groups.open();
     objectives.ensure(db);
     xp.ensure(db);
-    const auto result = db.transaction([&] {
+    const auto result = claimUnit(db, [&] {
         if (groups.isGroupClaimed(db, group.groupCode)) return ClaimResult::AlreadyClaimed;
         for (const auto& o : group.objectives)
             if (!objectives.isClaimed(db, o->code)) return ClaimResult::NotReady;
@@ -74,7 +92,7 @@ ClaimResult SeasonClaims::claimLevel(std::int64_t seasonNum, std::int64_t level,
     single.ensure(db);
     lines.ensure(db);
     pass.ensure(db);
-    const auto result = db.transaction([&] {
+    const auto result = claimUnit(db, [&] {
         const bool claimed = twoLines ? lines.isLevelClaimed(db, seasonNum, level, paid)
                                       : single.isLevelClaimed(db, seasonNum, level);
         if (claimed) return ClaimResult::AlreadyClaimed;
@@ -95,21 +113,19 @@ PassPurchase SeasonClaims::buyPass(std::int64_t seasonNum, packs::CoinWallet& wa
     if (!SeasonsService::hasPaidLine(seasonNum)) return PassPurchase::NoPaidLine;
     SeasonPaidPassDao pass;
     auto db = pass.open();
-    bool spent = false;
-    try {
-        return db.transaction([&] {
-            if (pass.isPassBought(db, seasonNum)) return PassPurchase::AlreadyBought;
-            if (wallet.coins() < SeasonsService::kSeasonPassPrice) return PassPurchase::NotEnoughCoins;
-            pass.insertPass(db, seasonNum);
-            // The coins go last inside the transaction; should the commit fail they are given back.
-            wallet.spendCoins(SeasonsService::kSeasonPassPrice);
-            spent = true;
-            return PassPurchase::Bought;
-        });
-    } catch (...) {
-        if (spent) wallet.spendCoins(-SeasonsService::kSeasonPassPrice);
-        throw;
-    }
+    PassPurchase outcome = PassPurchase::NotEnoughCoins;
+    // The pass and its price commit together; the balance is checked inside the unit.
+    const auto refused = storage::Ledger::run([&](storage::Connection&) {
+        if (pass.isPassBought(db, seasonNum)) {
+            outcome = PassPurchase::AlreadyBought;
+            return;
+        }
+        if (wallet.coins() < SeasonsService::kSeasonPassPrice) return;
+        wallet.spendCoins(SeasonsService::kSeasonPassPrice); // checked again inside: a race refuses
+        pass.insertPass(db, seasonNum);
+        outcome = PassPurchase::Bought;
+    });
+    return refused ? PassPurchase::NotEnoughCoins : outcome;
 }
 
 } // namespace zorv::seasons

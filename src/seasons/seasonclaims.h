@@ -9,10 +9,9 @@
 
 namespace zorv::seasons {
 
-// Pays season rewards for the claims. `claimReward` writes what lives in the database (a stored
-// pack, an owned card) on the claim's own connection, inside its transaction; `committed` runs
-// after the commit for what lives elsewhere (coins, the club in memory). An XP item pays nothing:
-// the claim credits the XP itself.
+// Pays season rewards for the claims. `claimReward` pays everything (a stored pack, an owned card,
+// coins) inside the claim's unit of work; `committed` runs after the commit for what is not state.
+// An XP item pays nothing: the claim credits the XP itself.
 class SeasonRewardLedger {
 public:
     virtual ~SeasonRewardLedger() = default;
@@ -30,9 +29,9 @@ enum class ClaimResult {
 
 enum class PassPurchase { Bought, AlreadyBought, NotEnoughCoins, NoPaidLine };
 
-// Every claim reads its state, writes the claim and the XP, and pays, in one transaction: a second
-// tap finds the claim stored and pays nothing, and a kill before the commit leaves nothing paid.
-// Coins are paid after the commit, so a kill in between can lose them but never pays twice.
+// Every claim reads its state, writes the claim and the XP, and pays, in one unit of work: a
+// second tap finds the claim stored and pays nothing, and a kill at any instant leaves the claim
+// either whole or not made.
 class SeasonClaims {
 public:
     explicit SeasonClaims(SeasonRewardLedger& ledger)

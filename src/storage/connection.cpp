@@ -9,14 +9,84 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
 namespace zorv::storage {
+
+// One open database: the engine connection, the depth of its transaction, the hooks waiting for
+// the outermost commit and the statements kept prepared.
+struct Connection::Session {
+    QString path;
+    std::unique_ptr<SQLite::Database> db;
+    int depth = 0;
+    std::vector<std::function<void()>> hooks;
+    std::vector<size_t> hookMarks; // hooks.size() when each level began
+    struct Prepared {
+        std::unique_ptr<SQLite::Statement> statement;
+        bool busy = false;
+    };
+    std::unordered_map<std::string, Prepared> statements;
+    // "CREATE TABLE IF NOT EXISTS" statements that ran here: every table operation makes sure of
+    // its table first, and once it exists that need not touch the engine again.
+    std::unordered_set<std::string> created;
+    dev_t device = 0;
+    ino_t inode = 0;
+
+    static constexpr size_t kMaxStatements = 256;
+};
+
 namespace {
 
 // Database errors have no recovery path in the game: a table that cannot be read or written would
-// leave the player's progress half-applied, so the application stops and says where.
-[[noreturn]] void stopOnError(const QString& sql, const std::exception& e) {
+// leave the player's progress half-applied, so the unit of work under way is rolled back first and
+// then the application stops and says where.
+[[noreturn]] void stopOnError(SQLite::Database* db, const QString& sql, const std::exception& e) {
+    if (db && sqlite3_get_autocommit(db->getHandle()) == 0) {
+        try {
+            db->exec("ROLLBACK");
+        } catch (const std::exception&) {
+        }
+    }
     base::fatalStop("Database error: " + std::string(e.what()) + " [" + sql.toStdString() + "]");
 }
+
+bool fileIdentity(const QString& path, dev_t& device, ino_t& inode) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
+    device = st.st_dev;
+    inode = st.st_ino;
+    return true;
+}
+
+// A statement taken from the session's prepared ones (or made for this use alone when that one is
+// already stepping, as in a query run from inside the visitor of the same query), reset and
+// unbound when the lease ends so it holds no read snapshot open.
+class Lease {
+public:
+    Lease(Connection::Session& session, const QString& sql);
+    ~Lease() {
+        try {
+            m_statement->reset();
+            m_statement->clearBindings();
+        } catch (const std::exception&) {
+        }
+        if (m_slot) m_slot->busy = false;
+    }
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+    SQLite::Statement& operator*() { return *m_statement; }
+    SQLite::Statement* operator->() { return m_statement; }
+
+private:
+    std::unique_ptr<SQLite::Statement> m_own;
+    SQLite::Statement* m_statement = nullptr;
+    Connection::Session::Prepared* m_slot = nullptr;
+};
 
 void bindAll(SQLite::Statement& statement, const std::vector<SqlValue>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
@@ -55,6 +125,36 @@ SqlValue readColumn(const SQLite::Column& c) {
     }
 }
 
+Lease::Lease(Connection::Session& session, const QString& sql) {
+    std::string text = sql.toStdString();
+    // Schema statements are prepared afresh: a kept CREATE would take the write lock each time it
+    // runs, even for a table that exists.
+    if (sql.startsWith(u"CREATE") || sql.startsWith(u"DROP") || sql.startsWith(u"ALTER")) {
+        m_own = std::make_unique<SQLite::Statement>(*session.db, text);
+        m_statement = m_own.get();
+        return;
+    }
+    auto it = session.statements.find(text);
+    if (it == session.statements.end()) {
+        if (session.statements.size() >= Connection::Session::kMaxStatements) {
+            // Statements with generated lists of marks would otherwise pile up.
+            for (auto i = session.statements.begin(); i != session.statements.end();)
+                i = i->second.busy ? std::next(i) : session.statements.erase(i);
+        }
+        auto statement = std::make_unique<SQLite::Statement>(*session.db, text);
+        it = session.statements.emplace(std::move(text), Connection::Session::Prepared{std::move(statement)})
+                 .first;
+    }
+    if (it->second.busy) {
+        m_own = std::make_unique<SQLite::Statement>(*session.db, it->first);
+        m_statement = m_own.get();
+        return;
+    }
+    it->second.busy = true;
+    m_slot = &it->second;
+    m_statement = it->second.statement.get();
+}
+
 } // namespace
 
 SqlValue Row::value(const QString& columnName) const {
@@ -70,23 +170,70 @@ int Row::columnCount() const {
 }
 
 Connection::Connection(const QString& path)
-    : m_path(path) {
+    : m_session(std::make_shared<Session>()) {
+    m_session->path = path;
     try {
         QDir().mkpath(QFileInfo(path).absolutePath());
-        m_db = std::make_unique<SQLite::Database>(
+        m_session->db = std::make_unique<SQLite::Database>(
             path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
-        m_db->exec("PRAGMA journal_mode = WAL");
+        m_session->db->exec("PRAGMA journal_mode = WAL");
         // Under WAL this keeps every commit atomic and survives a killed app; only a power cut
         // can roll back the last commits. It spares the disk flush on every game event.
-        m_db->exec("PRAGMA synchronous = NORMAL");
+        m_session->db->exec("PRAGMA synchronous = NORMAL");
     } catch (const std::exception& e) {
         base::fatalStop("Cannot open the database at " + path.toStdString() + ": " + e.what());
     }
+    fileIdentity(path, m_session->device, m_session->inode);
 }
+
+Connection::Connection(std::shared_ptr<Session> session)
+    : m_session(std::move(session)) {}
 
 Connection::~Connection() = default;
 Connection::Connection(Connection&&) noexcept = default;
 Connection& Connection::operator=(Connection&&) noexcept = default;
+
+Connection Connection::cached(const QString& path) {
+    // A few files per thread at most (the game's database; tests switch homes).
+    thread_local std::map<QString, std::shared_ptr<Session>> kept;
+    auto it = kept.find(path);
+    if (it != kept.end()) {
+        Session& s = *it->second;
+        dev_t device = 0;
+        ino_t inode = 0;
+        // A unit of work under way keeps its connection whatever happened to the file.
+        if (s.depth > 0 || (fileIdentity(path, device, inode) && device == s.device && inode == s.inode))
+            return Connection(it->second);
+        kept.erase(it);
+    }
+    if (kept.size() >= 4) {
+        for (auto i = kept.begin(); i != kept.end();)
+            i = i->second->depth == 0 && i->second.use_count() == 1 ? kept.erase(i) : std::next(i);
+    }
+    Connection fresh(path);
+    kept.emplace(path, fresh.m_session);
+    return fresh;
+}
+
+const QString& Connection::path() const {
+    return m_session->path;
+}
+
+bool Connection::inTransaction() const {
+    return m_session->depth > 0;
+}
+
+bool Connection::firstTime(const std::string& what) {
+    return m_session->created.insert("once:" + what).second;
+}
+
+void Connection::afterCommit(std::function<void()> hook) {
+    if (m_session->depth == 0) {
+        hook();
+        return;
+    }
+    m_session->hooks.push_back(std::move(hook));
+}
 
 void Connection::each(const Query& query, const std::function<void(const Row&)>& visit) {
     this->query(query.sql(), query.args(), visit);
@@ -98,42 +245,53 @@ qint64 Connection::count(const Query& query) {
 }
 
 int Connection::execute(const QString& sql, const std::vector<SqlValue>& args) {
+    SQLite::Database* db = m_session->db.get();
+    const bool ensuresTable = sql.startsWith(u"CREATE TABLE IF NOT EXISTS");
+    std::string text;
+    if (ensuresTable) {
+        text = sql.toStdString();
+        if (m_session->created.count(text)) return 0;
+    } else if (sql.startsWith(u"DROP") || sql.startsWith(u"ALTER")) {
+        m_session->created.clear();
+    }
     try {
-        SQLite::Statement statement(*m_db, sql.toStdString());
-        bindAll(statement, args);
+        Lease statement(*m_session, sql);
+        bindAll(*statement, args);
         // Statements that answer rows (some pragmas do) are stepped to their end.
-        while (statement.executeStep()) {
+        while (statement->executeStep()) {
         }
-        return m_db->getChanges();
+        if (ensuresTable) m_session->created.insert(std::move(text));
+        return db->getChanges();
     } catch (const SQLite::Exception& e) {
-        stopOnError(sql, e);
+        stopOnError(db, sql, e);
     }
 }
 
 void Connection::query(const QString& sql, const std::vector<SqlValue>& args,
                        const std::function<void(const Row&)>& visit) {
     // Errors of the visitor itself (a fatal stop of a caller's check, say) pass through unchanged.
-    std::optional<SQLite::Statement> statement;
+    SQLite::Database* db = m_session->db.get();
+    std::optional<Lease> statement;
     try {
-        statement.emplace(*m_db, sql.toStdString());
-        bindAll(*statement, args);
+        statement.emplace(*m_session, sql);
+        bindAll(**statement, args);
     } catch (const SQLite::Exception& e) {
-        stopOnError(sql, e);
+        stopOnError(db, sql, e);
     }
-    const Row row(*statement);
+    const Row row(**statement);
     for (;;) {
         bool more = false;
         try {
-            more = statement->executeStep();
+            more = (*statement)->executeStep();
         } catch (const SQLite::Exception& e) {
-            stopOnError(sql, e);
+            stopOnError(db, sql, e);
         }
         if (!more) break;
         try {
             visit(row);
         } catch (const SQLite::Exception& e) {
             // An unknown column name in a typed read.
-            stopOnError(sql, e);
+            stopOnError(db, sql, e);
         }
     }
 }
@@ -147,37 +305,59 @@ std::optional<SqlValue> Connection::scalar(const QString& sql, const std::vector
 }
 
 qint64 Connection::lastInsertRowId() const {
-    return m_db->getLastInsertRowid();
+    return m_session->db->getLastInsertRowid();
 }
 
 int Connection::changes() const {
-    return m_db->getChanges();
+    return m_session->db->getChanges();
 }
 
 SQLite::Database& Connection::raw() {
-    return *m_db;
+    return *m_session->db;
 }
 
 void Connection::begin() {
-    execute(m_depth == 0 ? QStringLiteral("BEGIN IMMEDIATE") : "SAVEPOINT sp" + QString::number(m_depth));
-    ++m_depth;
+    Session& s = *m_session;
+    execute(s.depth == 0 ? QStringLiteral("BEGIN IMMEDIATE") : "SAVEPOINT sp" + QString::number(s.depth));
+    s.hookMarks.push_back(s.hooks.size());
+    ++s.depth;
 }
 
 void Connection::commit() {
-    --m_depth;
-    execute(m_depth == 0 ? QStringLiteral("COMMIT") : "RELEASE sp" + QString::number(m_depth));
+    Session& s = *m_session;
+    --s.depth;
+    s.hookMarks.pop_back();
+    try {
+        execute(s.depth == 0 ? QStringLiteral("COMMIT") : "RELEASE sp" + QString::number(s.depth));
+    } catch (...) {
+        if (s.depth == 0) s.hooks.clear();
+        throw;
+    }
+    if (s.depth > 0) return;
+    // Hooks may open units of work of their own; those queue on an empty list.
+    auto hooks = std::move(s.hooks);
+    s.hooks.clear();
+    for (auto& hook : hooks)
+        hook();
 }
 
 void Connection::rollback() {
     // Called while an error is already on its way: a failing rollback must not replace it. SQLite
     // rolls back by itself when the connection closes.
-    const int depth = m_depth > 0 ? --m_depth : 0;
+    Session& s = *m_session;
+    const int depth = s.depth > 0 ? --s.depth : 0;
+    // A table made inside what is rolled back is gone again.
+    s.created.clear();
+    if (!s.hookMarks.empty()) {
+        s.hooks.resize(s.hookMarks.back());
+        s.hookMarks.pop_back();
+    }
     try {
         if (depth == 0) {
-            if (sqlite3_get_autocommit(m_db->getHandle()) == 0) m_db->exec("ROLLBACK");
+            if (sqlite3_get_autocommit(s.db->getHandle()) == 0) s.db->exec("ROLLBACK");
         } else {
             const std::string sp = "sp" + std::to_string(depth);
-            m_db->exec("ROLLBACK TO " + sp + "; RELEASE " + sp);
+            s.db->exec("ROLLBACK TO " + sp + "; RELEASE " + sp);
         }
     } catch (const std::exception&) {
     }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -38,8 +39,13 @@ private:
     SQLite::Statement& m_statement;
 };
 
-// An open connection to one database file. Owned by the operation that opened it and closed when
-// that operation ends; never shared between threads. Every database error stops the application.
+// A handle on an open connection to one database file; never shared between threads. Every
+// database error stops the application, after rolling back the unit of work under way.
+//
+// `Connection(path)` opens a connection of its own, closed with the handle. `Connection::cached`
+// hands out the calling thread's kept connection to the file instead: opening costs nothing, its
+// statements stay prepared, and every handle of one thread shares one transaction, so a table
+// owner called inside a unit of work writes into that unit rather than waiting for its lock.
 class Connection {
 public:
     // Opens (and creates) the file read-write. Each connection waits for a busy file instead of
@@ -52,9 +58,13 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
+    // The calling thread's kept connection to `path`, opened on first use. A file that was
+    // removed or replaced since (a test's home folder, say) is opened afresh.
+    static Connection cached(const QString& path);
+
     static constexpr int kBusyTimeoutMs = 10000;
 
-    const QString& path() const { return m_path; }
+    const QString& path() const;
 
     // Runs `visit` for each row of the select.
     void each(const Query& query, const std::function<void(const Row&)>& visit);
@@ -121,7 +131,15 @@ public:
             throw;
         }
     }
-    bool inTransaction() const { return m_depth > 0; }
+    bool inTransaction() const;
+
+    // True the first time it is asked with `what` on this connection (kept connections are asked
+    // once per operation whether the file's schema is current).
+    bool firstTime(const std::string& what);
+
+    // Runs `hook` once the outermost transaction under way commits (at once when none is), and
+    // never when it rolls back: how the copies in memory follow only what was committed.
+    void afterCommit(std::function<void()> hook);
 
     // The engine connection underneath, for what the layer does not offer (backups, say).
     SQLite::Database& raw();
@@ -140,9 +158,12 @@ private:
     void commit();
     void rollback();
 
-    QString m_path;
-    std::unique_ptr<SQLite::Database> m_db;
-    int m_depth = 0;
+public:
+    struct Session; // what handles of one connection share
+
+private:
+    explicit Connection(std::shared_ptr<Session> session);
+    std::shared_ptr<Session> m_session;
 };
 
 } // namespace zorv::storage

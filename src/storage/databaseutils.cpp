@@ -14,8 +14,8 @@ int DatabaseUtils::schemaVersion(Connection& db) {
 }
 
 Connection DatabaseUtils::openConnection() {
-    Connection db(databasePath());
-    if (schemaVersion(db) < kSchemaVersion) {
+    Connection db = Connection::cached(databasePath());
+    if (db.firstTime("schema") && schemaVersion(db) < kSchemaVersion) {
         db.transaction([&] {
             // Another connection may have brought the file forward while this one waited.
             const int from = schemaVersion(db);

@@ -7,7 +7,8 @@
 namespace zorv::storage {
 
 // The one place that knows where the game's database lies and how it is opened. Every table owner
-// opens its own connection per operation through openConnection() and lets it go at the end.
+// asks openConnection() for a handle per operation; the handles of one thread share one kept
+// connection, so an operation inside a unit of work (storage::Ledger) joins its transaction.
 class DatabaseUtils {
 public:
     DatabaseUtils() = delete;
@@ -19,8 +20,8 @@ public:
     // "db.sqlite3" in the documents folder.
     static QString databasePath();
 
-    // A new connection to the database file, created when missing. Any failure stops the
-    // application; no caller ever sees a half-open connection.
+    // The calling thread's connection to the database file, created when missing. Any failure
+    // stops the application; no caller ever sees a half-open connection.
     static Connection openConnection();
     // The same, after making sure `table` exists with these columns: how every table operation
     // begins (a read of a table nothing has written yet gives an empty table, not an error).

@@ -13,7 +13,7 @@ class GameEnvironment : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(qint64 coins READ coins WRITE setCoins NOTIFY coinsChanged)
+    Q_PROPERTY(qint64 coins READ coins NOTIFY coinsChanged)
     Q_PROPERTY(qint64 badge READ badge NOTIFY badgeChanged)
     Q_PROPERTY(qint64 kitId READ kitId NOTIFY kitIdChanged)
 
@@ -29,7 +29,6 @@ public:
     }
 
     qint64 coins() const { return m_data.coins(); }
-    void setCoins(qint64 coins) { m_data.setCoins(coins); }
     qint64 badge() const { return m_data.badge(); }
     qint64 kitId() const { return m_data.kitId(); }
 

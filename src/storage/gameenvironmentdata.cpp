@@ -1,6 +1,13 @@
 #include "storage/gameenvironmentdata.h"
 
 #include "base/userdefaults.h"
+#include "storage/databaseutils.h"
+#include "storage/ledger.h"
+
+#include <QDebug>
+
+#include <cmath>
+#include <limits>
 
 namespace zorv::storage {
 namespace {
@@ -19,7 +26,6 @@ GameEnvironmentData& GameEnvironmentData::shared() {
 GameEnvironmentData::GameEnvironmentData(base::UserDefaults* defaults, QObject* parent)
     : QObject(parent)
     , m_defaults(defaults)
-    , m_coins(store().integer(kCoins, kStartingCoins))
     , m_badge(store().integer(kBadge, 0))
     , m_kitId(store().integer(kKitId, 0)) {}
 
@@ -27,15 +33,51 @@ base::UserDefaults& GameEnvironmentData::store() const {
     return m_defaults ? *m_defaults : base::UserDefaults::standard();
 }
 
-void GameEnvironmentData::publishCoins(qint64 coins) {
-    if (coins == m_coins) return;
-    m_coins = coins;
+void GameEnvironmentData::openWallet(Connection& db) const {
+    if (Wallet::find(db, Currency::Coins)) return;
+    base::UserDefaults& defaults = store();
+    qint64 initial = kStartingCoins;
+    if (const auto stored = defaults.value(kCoins)) {
+        if (const auto* i = std::get_if<qint64>(&*stored)) {
+            initial = *i;
+        } else if (const auto* d = std::get_if<double>(&*stored);
+                   d && std::isfinite(*d) && std::abs(*d) < 9e18) {
+            initial = static_cast<qint64>(*d);
+        } else {
+            qWarning("The stored coin balance is not a number; the wallet starts at 0");
+            initial = 0;
+        }
+        if (initial < 0) {
+            qWarning("The stored coin balance is negative; the wallet starts at 0");
+            initial = 0;
+        }
+    }
+    db.transaction([&] {
+        if (Wallet::open(db, Currency::Coins, initial))
+            db.afterCommit([store = &defaults] { store->remove(kCoins); });
+    });
+}
+
+qint64 GameEnvironmentData::coins() const {
+    auto db = DatabaseUtils::openConnection();
+    openWallet(db);
+    return Wallet::find(db, Currency::Coins).value_or(0);
+}
+
+void GameEnvironmentData::refreshCoins() {
+    const qint64 now = coins();
+    if (now == m_coins) return;
+    m_coins = now;
     Q_EMIT coinsChanged();
 }
 
 void GameEnvironmentData::setCoins(qint64 coins) {
-    publishCoins(coins);
-    saveCoins();
+    auto db = DatabaseUtils::openConnection();
+    db.transaction([&] {
+        openWallet(db);
+        Wallet::set(db, Currency::Coins, coins);
+        db.afterCommit([this] { refreshCoins(); });
+    });
 }
 
 void GameEnvironmentData::setBadge(qint64 badge) {
@@ -50,9 +92,6 @@ void GameEnvironmentData::setKitId(qint64 kitId) {
     Q_EMIT kitIdChanged();
 }
 
-void GameEnvironmentData::saveCoins() {
-    store().setInteger(kCoins, m_coins);
-}
 void GameEnvironmentData::saveBadge() {
     store().setInteger(kBadge, m_badge);
 }
@@ -60,17 +99,34 @@ void GameEnvironmentData::saveKitId() {
     store().setInteger(kKitId, m_kitId);
 }
 
+void GameEnvironmentData::change(qint64 amount, bool achievements) {
+    auto db = DatabaseUtils::openConnection();
+    db.transaction([&] {
+        openWallet(db);
+        if (amount >= 0)
+            Wallet::credit(db, Currency::Coins, amount);
+        else
+            Wallet::debit(db, Currency::Coins,
+                          amount == std::numeric_limits<qint64>::min() ? std::numeric_limits<qint64>::max()
+                                                                       : -amount);
+        db.afterCommit([this, achievements] {
+            refreshCoins();
+            if (achievements && m_coinsAchievementCheck) m_coinsAchievementCheck();
+        });
+    });
+}
+
 void GameEnvironmentData::addCoins(qint64 amount) {
-    addCoinsNoAchievements(amount);
-    if (m_coinsAchievementCheck) m_coinsAchievementCheck();
+    change(amount, true);
 }
 
 void GameEnvironmentData::addCoinsNoAchievements(qint64 amount) {
-    setCoins(m_coins + amount);
+    change(amount, false);
 }
 
 void GameEnvironmentData::spendCoins(qint64 amount) {
-    setCoins(m_coins - amount);
+    change(amount == std::numeric_limits<qint64>::min() ? std::numeric_limits<qint64>::max() : -amount,
+           false);
 }
 
 } // namespace zorv::storage

@@ -10,8 +10,12 @@ class UserDefaults;
 
 namespace zorv::storage {
 
+class Connection;
+
 // The coin balance and the badge and kit the player's team shows. One process-wide instance is
-// observed by every screen that shows or changes them; each value is kept in the user defaults.
+// observed by every screen that shows or changes them. The balance is the "coins" row of the
+// game database's Wallet and changes only inside a unit of work (storage::Ledger); the badge and
+// kit are kept in the user defaults.
 class GameEnvironmentData : public QObject {
     Q_OBJECT
     Q_PROPERTY(qint64 coins READ coins WRITE setCoins NOTIFY coinsChanged)
@@ -27,25 +31,31 @@ public:
     // Without a store of its own the instance uses the standard defaults of the moment.
     explicit GameEnvironmentData(base::UserDefaults* defaults = nullptr, QObject* parent = nullptr);
 
-    qint64 coins() const { return m_coins; }
+    // The committed balance, read from the database of the moment. On a first start after the
+    // balance lived in the defaults ("kpst"), it moves into the wallet once.
+    qint64 coins() const;
     qint64 badge() const { return m_badge; }
     qint64 kitId() const { return m_kitId; }
 
-    // What the screens' two-way bindings of the balance use: publishes and stores at once.
+    // Sets the balance outright in a unit of work of its own (or the caller's).
     void setCoins(qint64 coins);
     // Publish only; saveBadge/saveKitId make the choice survive a restart.
     void setBadge(qint64 badge);
     void setKitId(qint64 kitId);
 
-    void saveCoins();
     void saveBadge();
     void saveKitId();
 
-    // Pays the player and then lets the achievements of the coin kind check themselves.
+    // Credit and charge inside the unit of work under way (or one of their own). A charge above
+    // the balance, or a credit past the largest one, throws storage::LedgerError, which refuses
+    // the whole unit. The new balance is published, and the coin achievements check themselves,
+    // after the commit.
     void addCoins(qint64 amount);
     void addCoinsNoAchievements(qint64 amount);
-    // Callers check the balance first; this does not, so a skipped check can go below zero.
     void spendCoins(qint64 amount);
+
+    // Publishes the committed balance (after a change the wallet made without this object).
+    void refreshCoins();
 
     // The achievement counter lives in a later module; the composition root wires it in here.
     void setCoinsAchievementCheck(std::function<void()> check) { m_coinsAchievementCheck = std::move(check); }
@@ -57,10 +67,11 @@ Q_SIGNALS:
 
 private:
     base::UserDefaults& store() const;
-    void publishCoins(qint64 coins);
+    void change(qint64 amount, bool achievements);
+    void openWallet(Connection& db) const;
 
     base::UserDefaults* m_defaults;
-    qint64 m_coins;
+    mutable qint64 m_coins = -1; // the last published balance
     qint64 m_badge;
     qint64 m_kitId;
     std::function<void()> m_coinsAchievementCheck;

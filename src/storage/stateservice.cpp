@@ -1,5 +1,8 @@
 #include "storage/stateservice.h"
 
+#include "storage/databaseutils.h"
+#include "storage/ledger.h"
+
 #include <QRandomGenerator>
 
 namespace zorv::storage {
@@ -99,10 +102,12 @@ void StateService::setBestPackCards(const IntList& cardIds) {
 }
 
 void StateService::incrementOpenedPacks() {
-    m_defaults.setInteger(kOpenedPacks, openedPacks() + 1);
+    auto db = DatabaseUtils::openConnection();
+    db.transaction([&] { Counters::add(db, kOpenedPacks, 1, &m_defaults); });
 }
 qint64 StateService::openedPacks() const {
-    return m_defaults.integer(kOpenedPacks);
+    auto db = DatabaseUtils::openConnection();
+    return Counters::get(db, kOpenedPacks, &m_defaults);
 }
 
 void StateService::setChatAge(qint64 age) {

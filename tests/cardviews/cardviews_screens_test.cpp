@@ -6,7 +6,9 @@
 #include "base/userdefaults.h"
 #include "cardviews/cardsource.h"
 #include "cardviews/cardviewsqml.h"
+#include "storage/databaseutils.h"
 #include "storage/firebaseimagecache.h"
+#include "storage/ledger.h"
 
 #include <QAbstractItemModel>
 #include <QBuffer>
@@ -20,6 +22,12 @@
 
 namespace zorv::cardviews {
 namespace {
+
+// The opened-pack count is kept in the game database.
+void setOpenedPacks(qint64 count) {
+    auto db = zorv::storage::DatabaseUtils::openConnection();
+    zorv::storage::Counters::set(db, QStringLiteral("opened_packs"), count);
+}
 
 class CardViewsScreens : public test::ScreenTest {
 protected:
@@ -189,7 +197,7 @@ TEST_F(CardViewsScreens, PickModeHandsTheCardToTheCaller) {
 TEST_F(CardViewsScreens, TheMarketTileOpensTheCardDatabase) {
     QTemporaryDir home;
     base::Paths::setDocumentsDir(home.path());
-    app::AppManager::shared().defaults().setInteger("opened_packs", 4); // past the starter screen
+    setOpenedPacks(4); // past the starter screen
     QQuickItem* menu = harness.load(QStringLiteral("MainMenuView"), {}, QStringLiteral("Zorv.App"));
     ASSERT_NE(menu, nullptr);
     harness.settle(100);
@@ -201,7 +209,6 @@ TEST_F(CardViewsScreens, TheMarketTileOpensTheCardDatabase) {
     harness.settle(400);
     QQuickItem* browser = child(menu, "allCardsView", true);
     ASSERT_NE(browser, nullptr) << "pushed on the navigation stack and shown";
-    app::AppManager::shared().defaults().remove("opened_packs");
     delete menu;
     base::Paths::setDocumentsDir({});
 }

@@ -6,7 +6,9 @@
 #include "base/userdefaults.h"
 #include "menus/menuqml.h"
 #include "menus/menutable.h"
+#include "storage/databaseutils.h"
 #include "storage/gameenvironmentdata.h"
+#include "storage/ledger.h"
 #include "ui/ontheflyobservable.h"
 
 #include <QQmlComponent>
@@ -17,11 +19,17 @@ using zorv::test::ScreenTest;
 
 namespace {
 
+// The opened-pack count is kept in the game database.
+void setOpenedPacks(qint64 count) {
+    auto db = zorv::storage::DatabaseUtils::openConnection();
+    zorv::storage::Counters::set(db, QStringLiteral("opened_packs"), count);
+}
+
 class MenusScreenTest : public ScreenTest {
 protected:
     void TearDown() override {
         zorv::menus::MenuCatalogue::setVersionCheckPassedShared(true);
-        zorv::base::UserDefaults::standard().remove("opened_packs");
+        setOpenedPacks(0);
         ScreenTest::TearDown();
     }
 
@@ -139,7 +147,7 @@ TEST_F(MenusScreenTest, TradeOpensAtOneHundredPacksAndOtherwiseTellsWhatIsLeft) 
     QQuickItem* stack = home();
     ASSERT_NE(stack, nullptr);
     QObject* tabs = tabsOf(stack);
-    zorv::base::UserDefaults::standard().setInteger("opened_packs", 99);
+    setOpenedPacks(99);
     QMetaObject::invokeMethod(find(stack, "tile_exchanges"), "clicked");
     harness.settle(100);
     EXPECT_FALSE(tabs->property("_showUnlockTrade").toBool()) << "the notice comes half a second later";
@@ -149,7 +157,7 @@ TEST_F(MenusScreenTest, TradeOpensAtOneHundredPacksAndOtherwiseTellsWhatIsLeft) 
     tabs->setProperty("_showUnlockTrade", false);
     harness.settle(300);
 
-    zorv::base::UserDefaults::standard().setInteger("opened_packs", 100);
+    setOpenedPacks(100);
     QMetaObject::invokeMethod(find(stack, "tile_exchanges"), "clicked");
     harness.settle(400);
     EXPECT_EQ(depth(stack), 2);
@@ -314,7 +322,8 @@ TEST_F(MenusScreenTest, TheAboutDialogChecksForContentOnEveryShowing) {
         harness.settle(100);
         EXPECT_EQ(checks, showing);
         EXPECT_EQ(dialog->property("inProgress").toInt(), 2);
-        EXPECT_EQ(dialog->property("desciption").toString(), zorv::base::Localization::text("App is up to date"));
+        EXPECT_EQ(dialog->property("desciption").toString(),
+                  zorv::base::Localization::text("App is up to date"));
         tabs->setProperty("_showUpdateGameDialog", false);
         harness.settle(100);
     }

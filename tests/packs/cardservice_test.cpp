@@ -123,7 +123,7 @@ TEST_F(CardServiceTest, OpeningStoresTheClubKeepsTheBestPackCountsAndReports) {
         }
     }
     EXPECT_EQ(service->myCards().size(), 8u);
-    EXPECT_EQ(defaults.integer("opened_packs"), 1);
+    EXPECT_EQ(state.openedPacks(), 1);
     const auto stored = defaults.integerList("best_pack_conv");
     ASSERT_EQ(stored.size(), 9);
     EXPECT_EQ(stored.back(), -*result.cards->back().club->id) << "a badge is stored as its negative club id";
@@ -155,7 +155,7 @@ TEST_F(CardServiceTest, OnlyAStrictlyBetterPackOfNineBecomesTheBest) {
         EXPECT_FALSE(opening.result->isBest) << c.name;
     }
     EXPECT_TRUE(events.scores.empty());
-    EXPECT_EQ(defaults.integer("opened_packs"), 3);
+    EXPECT_EQ(state.openedPacks(), 3);
     EXPECT_EQ(defaults.integerList("best_pack_conv").size(), 9);
 
     defaults.setIntegerList("best_pack_conv", {1, -47}); // 1000 + 100
@@ -169,7 +169,7 @@ TEST_F(CardServiceTest, ADrawWithoutOpeningChangesNothing) {
     EXPECT_EQ(opening.result->cards->size(), 9u);
     EXPECT_TRUE(service->myCards().empty());
     EXPECT_EQ(rows("InventoryCards") + rows("InventoryItems"), 0);
-    EXPECT_FALSE(defaults.contains("opened_packs"));
+    EXPECT_EQ(state.openedPacks(), 0);
     EXPECT_TRUE(events.objectives.empty());
 }
 
@@ -181,7 +181,7 @@ TEST_F(CardServiceTest, PayingChecksTheBalanceFirstAndNeverGoesNegative) {
     EXPECT_EQ(refused.error, "not_enough_coins");
     EXPECT_EQ(wallet.balance, 2999);
     EXPECT_TRUE(service->myCards().empty());
-    EXPECT_FALSE(defaults.contains("opened_packs"));
+    EXPECT_EQ(state.openedPacks(), 0);
 
     wallet.balance = 3000;
     const auto paid = service->openPackPaying(*nineGold, wallet, 3000);
@@ -207,7 +207,7 @@ TEST_F(CardServiceTest, AFailedStoreOrDrawChangesNeitherCardsNorCoinsNorCounters
     EXPECT_EQ(rows("InventoryCards"), 0);
     EXPECT_TRUE(service->myCards().empty());
     EXPECT_EQ(wallet.balance, 10000);
-    EXPECT_FALSE(defaults.contains("opened_packs"));
+    EXPECT_EQ(state.openedPacks(), 0);
     EXPECT_TRUE(events.objectives.empty());
 
     // A pack the catalogue can no longer fill (more gold slots than gold cards) is refused whole.

@@ -63,7 +63,7 @@ TEST_F(RewardItemTest, EachKindPaysOnlyWhenClaimed) {
     EXPECT_EQ(owned.card->id, 10);
     EXPECT_TRUE(owned.inventoryCard->firstOwner);
     EXPECT_EQ(environment.coins(), before + 2500);
-    EXPECT_EQ(defaults.integer(QStringLiteral("kpst")), before + 2500); // saved, not only shown
+    EXPECT_EQ(storage::GameEnvironmentData(&defaults).coins(), before + 2500); // committed, not only shown
 }
 
 TEST_F(RewardItemTest, NamesAndPicturesComeFromTheCatalogues) {

@@ -24,7 +24,6 @@ Item {
     id: root
     property string shown: "" + GameEnvironment.coins
     property int badgeShown: GameEnvironment.badge
-    function pay() { GameEnvironment.coins = GameEnvironment.coins - 100 }
 }
 )");
     qml.close();
@@ -38,10 +37,8 @@ Item {
     env.setBadge(9);
     EXPECT_EQ(root->property("shown").toString(), "3200");
     EXPECT_EQ(root->property("badgeShown").toInt(), 9);
-
-    QMetaObject::invokeMethod(root, "pay");
-    EXPECT_EQ(env.coins(), 3100);
-    EXPECT_EQ(zorv::base::UserDefaults::standard().integer("kpst"), 3100);
+    // What the bar shows is what committed: another instance reads the same balance.
+    EXPECT_EQ(GameEnvironmentData().coins(), 3200);
 }
 
 } // namespace

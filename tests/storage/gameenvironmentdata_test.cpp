@@ -1,39 +1,61 @@
 #include "storage/gameenvironmentdata.h"
 
 #include "base/userdefaults.h"
+#include "storage/databaseutils.h"
+#include "storage/ledger.h"
 #include "testsupport.h"
 
 #include <QSignalSpy>
 
+#include <limits>
+
 using zorv::base::UserDefaults;
 using zorv::storage::GameEnvironmentData;
+using zorv::storage::Ledger;
+using zorv::storage::LedgerError;
 
 namespace {
 
 class GameEnvironmentDataTest : public ::testing::Test {
 protected:
+    zorv::test::TempHome home;
     UserDefaults defaults;
 };
 
-TEST_F(GameEnvironmentDataTest, AFreshInstallationStartsWithTheStartingBalanceAndStoresNothing) {
-    GameEnvironmentData env(&defaults);
-    EXPECT_EQ(env.coins(), 100000);
-    EXPECT_EQ(env.badge(), 0);
-    EXPECT_EQ(env.kitId(), 0);
-    EXPECT_TRUE(defaults.keys().isEmpty());
+// The balance moves from the defaults key into the wallet once, whatever the key held.
+TEST_F(GameEnvironmentDataTest, TheStoredBalanceMovesIntoTheWalletOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(UserDefaults&)> store;
+        qint64 expected;
+    };
+    const std::vector<Case> cases = {
+        {"fresh install", [](UserDefaults&) {}, 100000},
+        {"integer", [](UserDefaults& d) { d.setInteger("kpst", 123456); }, 123456},
+        {"whole number stored as double", [](UserDefaults& d) { d.setNumber("kpst", 1500.0); }, 1500},
+        {"text", [](UserDefaults& d) { d.setString("kpst", "500"); }, 0},
+        {"list",
+         [](UserDefaults& d) {
+             d.setIntegerList("kpst", {1, 2});
+         },
+         0},
+        {"negative", [](UserDefaults& d) { d.setInteger("kpst", -40); }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        zorv::test::TempHome caseHome;
+        UserDefaults store;
+        c.store(store);
+        GameEnvironmentData env(&store);
+        EXPECT_EQ(env.coins(), c.expected);
+        EXPECT_FALSE(store.contains("kpst"));
+        // A key written back later (an older build) is ignored: the wallet holds the balance.
+        store.setInteger("kpst", 999);
+        EXPECT_EQ(GameEnvironmentData(&store).coins(), c.expected);
+    }
 }
 
-TEST_F(GameEnvironmentDataTest, ValuesOfAnotherTypeFallBackToTheStartingValues) {
-    defaults.setString("kpst", "500");
-    defaults.setNumber("badge_conv", 3.0);
-    defaults.setInteger("kitId", 7);
-    GameEnvironmentData env(&defaults);
-    EXPECT_EQ(env.coins(), 100000);
-    EXPECT_EQ(env.badge(), 0);
-    EXPECT_EQ(env.kitId(), 7);
-}
-
-TEST_F(GameEnvironmentDataTest, EarningAndSpendingPublishAndStoreAtOnce) {
+TEST_F(GameEnvironmentDataTest, EarningAndSpendingPublishOnceTheUnitCommits) {
     defaults.setInteger("kpst", 1000);
     GameEnvironmentData env(&defaults);
     int checks = 0;
@@ -45,19 +67,44 @@ TEST_F(GameEnvironmentDataTest, EarningAndSpendingPublishAndStoreAtOnce) {
     QSignalSpy changed(&env, &GameEnvironmentData::coinsChanged);
 
     env.addCoins(500);
-    EXPECT_EQ(defaults.integer("kpst"), 1500);
     EXPECT_EQ(checks, 1);
     EXPECT_EQ(changed.count(), 1);
 
-    env.spendCoins(500);
-    env.addCoinsNoAchievements(500);
-    EXPECT_EQ(defaults.integer("kpst"), 1500);
-    EXPECT_EQ(checks, 1);
+    // Inside a unit nothing is published until it commits, and a refusal publishes nothing.
+    const auto refused = Ledger::run([&](zorv::storage::Connection&) {
+        env.spendCoins(500);
+        EXPECT_EQ(changed.count(), 1);
+        env.spendCoins(5000);
+    });
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->kind(), LedgerError::Kind::NotEnough);
+    EXPECT_EQ(refused->textKey(), "not_enough_coins");
+    EXPECT_EQ(env.coins(), 1500);
+    EXPECT_EQ(changed.count(), 1);
 
-    env.setCoins(1500000);
-    env.spendCoins(2000000);
-    EXPECT_EQ(env.coins(), -500000);
-    EXPECT_EQ(GameEnvironmentData(&defaults).coins(), -500000);
+    EXPECT_FALSE(Ledger::run([&](zorv::storage::Connection&) {
+        env.spendCoins(500);
+        env.addCoinsNoAchievements(250);
+    }));
+    EXPECT_EQ(env.coins(), 1250);
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(GameEnvironmentData(&defaults).coins(), 1250);
+}
+
+TEST_F(GameEnvironmentDataTest, TheBalanceNeverGoesBelowZeroOrPastTheLargestValue) {
+    GameEnvironmentData env(&defaults);
+    env.setCoins(std::numeric_limits<qint64>::max() - 10);
+    const auto overflow = Ledger::run([&](zorv::storage::Connection&) { env.addCoins(11); });
+    ASSERT_TRUE(overflow.has_value());
+    EXPECT_EQ(overflow->kind(), LedgerError::Kind::Overflow);
+    EXPECT_EQ(env.coins(), std::numeric_limits<qint64>::max() - 10);
+
+    env.setCoins(10);
+    EXPECT_TRUE(Ledger::run([&](zorv::storage::Connection&) { env.spendCoins(11); }));
+    EXPECT_TRUE(
+        Ledger::run([&](zorv::storage::Connection&) { env.spendCoins(std::numeric_limits<qint64>::min()); }));
+    EXPECT_EQ(env.coins(), 10);
 }
 
 TEST_F(GameEnvironmentDataTest, BadgeAndKitSurviveARestartOnlyWhenSaved) {
@@ -74,12 +121,16 @@ TEST_F(GameEnvironmentDataTest, BadgeAndKitSurviveARestartOnlyWhenSaved) {
     EXPECT_EQ(restarted.kitId(), 0);
 }
 
-TEST(GameEnvironmentDataShared, TheSharedInstanceWritesToTheStandardDefaultsOfTheMoment) {
-    zorv::test::TempHome home;
-    auto& env = GameEnvironmentData::shared();
-    EXPECT_EQ(&env, &GameEnvironmentData::shared());
-    env.setCoins(4321);
-    EXPECT_EQ(UserDefaults::standard().integer("kpst"), 4321);
+TEST(GameEnvironmentDataShared, TheSharedInstanceReadsTheDatabaseOfTheMoment) {
+    {
+        zorv::test::TempHome home;
+        auto& env = GameEnvironmentData::shared();
+        EXPECT_EQ(&env, &GameEnvironmentData::shared());
+        env.setCoins(4321);
+        EXPECT_EQ(env.coins(), 4321);
+    }
+    zorv::test::TempHome other;
+    EXPECT_EQ(GameEnvironmentData::shared().coins(), GameEnvironmentData::kStartingCoins);
 }
 
 } // namespace

@@ -66,7 +66,9 @@ TEST_F(StateServiceTest, EachValueIsStoredUnderItsOwnKeyWithItsOwnType) {
     EXPECT_EQ(defaults.get<bool>("true_names"), true);
     EXPECT_EQ(defaults.get<bool>("cccc_ABC"), true);
     EXPECT_EQ(defaults.get<UserDefaults::IntList>("best_pack_conv"), (UserDefaults::IntList{1, 2}));
-    EXPECT_EQ(defaults.get<qint64>("opened_packs"), 2);
+    // The opened-pack count lives in the game database, beside the packs it counts.
+    EXPECT_FALSE(defaults.contains("opened_packs"));
+    EXPECT_EQ(state.openedPacks(), 2);
     EXPECT_EQ(defaults.get<qint64>("chat_age"), 17);
     EXPECT_EQ(defaults.get<qint64>("trade_level"), 4);
     EXPECT_EQ(defaults.get<UserDefaults::IntList>("wish_list_conv"), (UserDefaults::IntList{5}));

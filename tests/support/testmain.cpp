@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -34,6 +35,10 @@ QString fixturesDir() {
 int main(int argc, char** argv) {
     ::testing::InitGoogleMock(&argc, argv);
     QStandardPaths::setTestModeEnabled(true);
+    // A home of this process's own: a test that makes no TempHome never shares a database with
+    // the test programs running beside it.
+    QTemporaryDir processHome;
+    if (qEnvironmentVariableIsEmpty("ZORV_HOME")) qputenv("ZORV_HOME", processHome.path().toLocal8Bit());
     zorv::base::setFatalStopHandler(
         [](const std::string& message) { throw zorv::base::FatalStopError(message); });
     // The standard defaults stay in memory unless a test gives them a file.

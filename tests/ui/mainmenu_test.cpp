@@ -5,6 +5,8 @@
 #include "app/rootviewmodel.h"
 #include "base/paths.h"
 #include "base/userdefaults.h"
+#include "storage/databaseutils.h"
+#include "storage/ledger.h"
 #include "ui/additionalmessagedao.h"
 #include "ui/ontheflyobservable.h"
 
@@ -15,6 +17,12 @@
 using zorv::test::ScreenTest;
 
 namespace {
+
+// The opened-pack count is kept in the game database.
+void setOpenedPacks(qint64 count) {
+    auto db = zorv::storage::DatabaseUtils::openConnection();
+    zorv::storage::Counters::set(db, QStringLiteral("opened_packs"), count);
+}
 
 // A fresh database folder; the standard defaults stay the ones the app manager holds.
 class MainMenuTest : public ScreenTest {
@@ -53,7 +61,7 @@ TEST_F(MainMenuTest, ANewPlayerSeesTheStarterScreenOthersTheTabsWithTheirBalance
     EXPECT_NE(shown(fresh, "banner"), nullptr);
     delete fresh;
 
-    defaults().setInteger("opened_packs", 4);
+    setOpenedPacks(4);
     QQuickItem* player = harness.load("MainMenuView", {{"coins", 12345}}, "Zorv.App");
     ASSERT_NE(player, nullptr);
     harness.settle(100);
@@ -126,7 +134,7 @@ TEST_F(MainMenuTest, TheStarterGiftIsStoredOnceAndOnlyWhenItCanBe) {
 
 TEST_F(MainMenuTest, RootViewShowsTheMenuOnceTheCheckHasPassed) {
     defaults().setBoolean("checked_23", true);
-    defaults().setInteger("opened_packs", 1);
+    setOpenedPacks(1);
     QQuickItem* root = harness.load("RootView", {}, "Zorv.App");
     ASSERT_NE(root, nullptr);
     harness.settle(200);

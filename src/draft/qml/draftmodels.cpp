@@ -10,6 +10,7 @@
 #include "squad/savedsquads.h"
 #include "squad/squadbuilder.h"
 #include "squad/squadcontext.h"
+#include "storage/ledger.h"
 
 #include <QDebug>
 
@@ -278,13 +279,17 @@ bool DraftSession::finish(squad::SquadModel* squad) {
     auto& context = DraftContext::shared();
     m_finished = true;
     if (isChallenge()) {
-        m_presenter->finishDraft();
-        const auto& reward = m_challenge->rewardItem;
-        if (reward.kind == DraftPrize::Kind::Pack) {
-            if (context.storePack) context.storePack(reward.packCode);
-        } else if (context.addCard) {
-            context.addCard(reward.cardId, reward.forceTrueName);
-        }
+        // The finish and its reward as one unit of work.
+        const auto refused = storage::Ledger::run([&](storage::Connection&) {
+            m_presenter->finishDraft();
+            const auto& reward = m_challenge->rewardItem;
+            if (reward.kind == DraftPrize::Kind::Pack) {
+                if (context.storePack) context.storePack(reward.packCode);
+            } else if (context.addCard) {
+                context.addCard(reward.cardId, reward.forceTrueName);
+            }
+        });
+        if (refused) qWarning().noquote() << "Draft challenge reward refused:" << refused->what();
     } else {
         m_presenter->finishDraft();
         const int value = draftScore(*squad->squad());

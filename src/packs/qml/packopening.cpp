@@ -5,6 +5,7 @@
 #include "cards/cardtype.h"
 #include "cards/reference.h"
 #include "storage/gameenvironmentdata.h"
+#include "storage/ledger.h"
 
 #include <QtDebug>
 
@@ -63,17 +64,25 @@ PackOpening ShowPackPresenterImpl::openAdPack() {
     return m_service.openPack(packOrStop(QStringLiteral("87+ads")), true);
 }
 
-void ShowPackPresenterImpl::quickSell(const cards::CardInfo& entry) {
+bool ShowPackPresenterImpl::quickSell(const cards::CardInfo& entry) {
     if (entry.inventoryCard) {
-        const InventoryCardPtr owned = ownedCopy(entry);
-        if (!owned) base::fatalStop("Quick sell of a card the club does not hold");
-        m_service.removeCard(*owned);
-    } else {
-        if (!entry.inventoryItem || !entry.inventoryItem->inventoryItemId)
-            base::fatalStop("Quick sell of a badge without an inventory item id");
-        m_service.inventoryItemDao().deleteItem(*entry.inventoryItem->inventoryItemId);
+        if (!ownedCopy(entry)) base::fatalStop("Quick sell of a card the club does not hold");
+    } else if (!entry.inventoryItem || !entry.inventoryItem->inventoryItemId) {
+        base::fatalStop("Quick sell of a badge without an inventory item id");
     }
-    m_wallet.addCoins(entry.computeQuickSellValue(m_prices));
+    // The row leaves and the price arrives in one unit of work; a card sold already (another
+    // screen, a second tap) refuses it and pays nothing.
+    const auto refused = storage::Ledger::run([&](storage::Connection&) {
+        if (entry.inventoryCard) {
+            m_service.removeCard(*ownedCopy(entry));
+        } else if (!m_service.inventoryItemDao().deleteItem(*entry.inventoryItem->inventoryItemId)) {
+            throw storage::LedgerError(storage::LedgerError::Kind::Gone,
+                                       "The badge is no longer in the club");
+        }
+        m_wallet.addCoins(entry.computeQuickSellValue(m_prices));
+    });
+    if (refused) qWarning().noquote() << "Quick sell refused:" << refused->what();
+    return !refused;
 }
 
 PackOpenResult OpenPackPresenterImpl::openPack(const QString& code) {
@@ -112,10 +121,10 @@ PackOpenResult OpenPackPresenterImpl::buyAndOpenPack(const QString& code) {
 bool OpenPackPresenterImpl::keepPick(const QString& code, const cards::CardPtr& card, bool paid) {
     const Pack& pack = packOrStop(code);
     const std::int64_t price = paid ? pack.getPrice() : 0;
-    if (m_wallet.coins() < price) return false;
-    m_service.addCard(card, true);
-    if (price) m_wallet.spendCoins(price);
-    return true;
+    return !storage::Ledger::run([&](storage::Connection&) {
+        if (price) m_wallet.spendCoins(price);
+        m_service.addCard(card, true);
+    });
 }
 
 // ---- next-pack rules

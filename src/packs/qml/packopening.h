@@ -92,8 +92,9 @@ public:
     bool hasEnoughCoins() const;
     // The reward-video pack "87+ads", whatever this sequence's code; no coins change.
     PackOpening openAdPack();
-    // Removes the owned card or badge and adds its quick-sell value to the balance.
-    void quickSell(const cards::CardInfo& entry);
+    // Removes the owned card or badge and adds its quick-sell value to the balance, in one unit
+    // of work (or the caller's). False when the card or badge was sold already: nothing changed.
+    bool quickSell(const cards::CardInfo& entry);
 
 private:
     CardService& m_service;

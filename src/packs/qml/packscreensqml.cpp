@@ -6,6 +6,7 @@
 #include "cards/contentswitch.h"
 #include "cards/reference.h"
 #include "storage/gameenvironmentdata.h"
+#include "storage/ledger.h"
 
 #include <QPointer>
 #include <QtDebug>
@@ -482,9 +483,20 @@ QString PackOpeningSession::openStored(const QString& code, qint64 rowId) {
     m_source = PackSource::MY_PACKS;
     m_pickPaid = false;
     OpenPackPresenterImpl opener(*s.cardService, *s.wallet);
-    const PackOpenResult result = opener.openPack(code);
-    // The row goes only once the pack is opened (or its pick drawn): a failed draw keeps it.
-    if (result.error.isEmpty()) s.myPacksDao->deletePack(rowId);
+    // The row goes with the opening (or the pick's draw) in one unit of work: a failed draw keeps
+    // it, and a row already taken (a second tap) opens nothing.
+    PackOpenResult result;
+    const auto refused = storage::Ledger::run([&](storage::Connection&) {
+        result = opener.openPack(code);
+        if (!result.error.isEmpty())
+            throw storage::LedgerError(storage::LedgerError::Kind::Gone, "not opened");
+        if (!s.myPacksDao->deletePack(rowId))
+            throw storage::LedgerError(storage::LedgerError::Kind::Gone, "The stored pack is gone");
+    });
+    if (refused && result.error.isEmpty()) {
+        result = {};
+        result.error = refused->textKey();
+    }
     return finishOpening(result);
 }
 
@@ -552,16 +564,27 @@ void PackOpeningSession::keepAll() {
 
 void PackOpeningSession::sellAll() {
     if (!m_info || !m_info->cards) return;
-    m_state.setVisibleCards(sellResults(*m_info->cards, m_state, false,
-                                        [this](const cards::CardInfo& e) { presenter().quickSell(e); }));
+    // One action, one unit of work: every sale of the batch lands or none does.
+    std::vector<bool> visible;
+    const auto refused = storage::Ledger::run([&](storage::Connection&) {
+        visible = sellResults(*m_info->cards, m_state, false,
+                              [this](const cards::CardInfo& e) { presenter().quickSell(e); });
+    });
+    if (refused) return;
+    m_state.setVisibleCards(std::move(visible));
     m_showNavigationButtons = true;
     Q_EMIT stateChanged();
 }
 
 void PackOpeningSession::sellDuplicates() {
     if (!m_info || !m_info->cards) return;
-    m_state.setVisibleCards(sellResults(*m_info->cards, m_state, true,
-                                        [this](const cards::CardInfo& e) { presenter().quickSell(e); }));
+    std::vector<bool> visible;
+    const auto refused = storage::Ledger::run([&](storage::Connection&) {
+        visible = sellResults(*m_info->cards, m_state, true,
+                              [this](const cards::CardInfo& e) { presenter().quickSell(e); });
+    });
+    if (refused) return;
+    m_state.setVisibleCards(std::move(visible));
     m_hideDups = true;
     Q_EMIT stateChanged();
 }
@@ -574,7 +597,7 @@ qint64 PackOpeningSession::selectedValue() const {
 
 void PackOpeningSession::quickSellSelected() {
     if (!m_state.cardInfo()) return;
-    presenter().quickSell(*m_state.cardInfo());
+    if (!presenter().quickSell(*m_state.cardInfo())) return;
     m_state.clearSelection();
     m_state.markSold(m_state.clickedCardIndex());
     Q_EMIT stateChanged();
@@ -610,8 +633,15 @@ bool PackOpeningSession::nextPack() {
     if (m_nextPackClicked || m_duringWalkout) return false;
     m_nextPackClicked = true;
     const Pack& pack = packOrStop(m_code);
-    const bool free = preOpenNextPack(pack, m_source);
-    PackOpening opening = presenter().openPack(free);
+    // Taking the stored pack and opening it are one unit of work: a failed opening keeps the pack.
+    PackOpening opening;
+    const auto refused = storage::Ledger::run([&](storage::Connection&) {
+        const bool free = preOpenNextPack(pack, m_source);
+        opening = presenter().openPack(free);
+        if (!opening.ok())
+            throw storage::LedgerError(storage::LedgerError::Kind::Gone, opening.error.toStdString());
+    });
+    if (refused && opening.error.isEmpty()) opening.error = refused->textKey();
     if (!opening.ok()) {
         m_nextPackClicked = false;
         Q_EMIT toast(opening.error);

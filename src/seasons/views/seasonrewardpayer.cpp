@@ -6,7 +6,8 @@
 
 namespace zorv::seasons {
 
-void SeasonRewardPayer::committed(const SeasonRewardItem& reward) {
+void SeasonRewardPayer::claimReward(storage::Connection&, const SeasonRewardItem& reward) {
+    // The hooks write through the thread's connection, so they join the claim's unit of work.
     switch (reward.kind) {
     case SeasonRewardItem::Kind::Pack:
         base::require(static_cast<bool>(m_hooks.addPack), "Season rewards have no pack store");

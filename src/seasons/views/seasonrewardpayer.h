@@ -7,8 +7,7 @@
 namespace zorv::seasons {
 
 // Pays the rewards of granted season claims into the game: packs to the stored packs, cards to the
-// club, coins to the balance. Everything is paid once the claim has committed, so a claim never
-// pays twice; a kill in between can lose a reward, never duplicate it.
+// club, coins to the balance, all inside the claim's unit of work, so a claim is paid whole once.
 class SeasonRewardPayer : public SeasonRewardLedger {
 public:
     struct Hooks {
@@ -19,8 +18,8 @@ public:
     explicit SeasonRewardPayer(Hooks hooks)
         : m_hooks(std::move(hooks)) {}
 
-    void claimReward(storage::Connection&, const SeasonRewardItem&) override {}
-    void committed(const SeasonRewardItem& reward) override;
+    void claimReward(storage::Connection& db, const SeasonRewardItem& reward) override;
+    void committed(const SeasonRewardItem&) override {}
 
 private:
     Hooks m_hooks;

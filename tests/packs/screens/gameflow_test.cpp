@@ -54,7 +54,7 @@ TEST_F(GameFlow, StarterPackWalkoutBadgeThenAGoldPackAndItsDuplicatesSold) {
     ASSERT_TRUE(QMetaObject::invokeMethod(open, "clicked"));
     harness.settle(400);
     EXPECT_NE(shown(menu, "walkoutStage"), nullptr) << "the starter pack's walkout";
-    EXPECT_EQ(defaults().integer("opened_packs"), 1);
+    EXPECT_EQ(storage::StateService(defaults()).openedPacks(), 1);
 
     auto* starter = shown(menu, "starterScreen");
     ASSERT_NE(starter, nullptr);

@@ -65,7 +65,7 @@ public:
     ~PackScreensWorld() { installPackScreenServices({}); }
 
     std::int64_t coins() const { return storage::GameEnvironmentData::shared().coins(); }
-    std::int64_t openedPacks() const { return defaults.integer("opened_packs"); }
+    std::int64_t openedPacks() const { return state.openedPacks(); }
     const Pack& pack(const char* code) const { return *sharedCatalogue().packDao.getPack(code); }
 
     zorv::test::TempHome home;

@@ -150,7 +150,7 @@ TEST(PresenterTest, AnAdPackFromAListNeedsALoadedAdvertAndOpensOnTheReward) {
 TEST(PresenterTest, SellingAllOrTheDuplicatesKeepsProtectedResultsAndTheListLength) {
     PackScreensWorld world;
     PackOpeningSession session;
-    ASSERT_EQ(session.openStored("starter_england", 0), "ok");
+    ASSERT_EQ(session.openStored("starter_england", world.myPacks->addPack("starter_england")), "ok");
     const int n = static_cast<int>(session.packInfo()->cards->size());
     ASSERT_GT(n, 0);
     session.setCanTap(true);
@@ -178,7 +178,7 @@ TEST(PresenterTest, SellingAllOrTheDuplicatesKeepsProtectedResultsAndTheListLeng
 TEST(PresenterTest, SellingTheDuplicatesKeepsNewResults) {
     PackScreensWorld world;
     PackOpeningSession session;
-    ASSERT_EQ(session.openStored("gold", 0), "ok");
+    ASSERT_EQ(session.openStored("gold", world.myPacks->addPack("gold")), "ok");
     session.setCanTap(true);
     ASSERT_TRUE(session.tap());
     session.revealAll();

@@ -31,6 +31,8 @@ void click(zorv::test::ScreenHarness&, QQuickItem* item) {
 
 class PackScreens : public zorv::test::ScreenTest {
 protected:
+    // A stored pack of the code, for the opening fixture to take.
+    QVariant stored(const char* code) { return QVariant::fromValue(int(world.myPacks->addPack(code))); }
     PackScreensWorld world;
 };
 
@@ -80,15 +82,17 @@ TEST_F(PackScreens, PackListAndOddsScreen) {
 
 TEST_F(PackScreens, TheOpenedPackScreenShowsEachPhase) {
     for (const char* sell : {"", "sellAll", "sellDuplicates"}) {
-        QQuickItem* item = harness.loadFile(fixture("OpenedPack.qml"),
-                                            {{"code", "80+"}, {"skipWalkout", true}, {"sell", sell}});
+        QQuickItem* item = harness.loadFile(
+            fixture("OpenedPack.qml"),
+            {{"code", "80+"}, {"rowId", stored("80+")}, {"skipWalkout", true}, {"sell", sell}});
         ASSERT_NE(item, nullptr) << harness.warnings().join('\n').toStdString();
         harness.settle(1500);
         EXPECT_NE(named(item, "bottomBar"), nullptr);
         delete item;
     }
     // A walkout in progress.
-    QQuickItem* walkout = harness.loadFile(fixture("OpenedPack.qml"), {{"code", "gold"}});
+    QQuickItem* walkout =
+        harness.loadFile(fixture("OpenedPack.qml"), {{"code", "gold"}, {"rowId", stored("gold")}});
     ASSERT_NE(walkout, nullptr);
     harness.settle(500);
     EXPECT_NE(named(walkout, "walkoutStage"), nullptr);
@@ -96,7 +100,8 @@ TEST_F(PackScreens, TheOpenedPackScreenShowsEachPhase) {
 
 TEST_F(PackScreens, KeepingThenOpeningTheNextStoredPackByTaps) {
     world.myPacks->addPack("gold");
-    QQuickItem* item = harness.loadFile(fixture("OpenedPack.qml"), {{"code", "gold"}, {"skipWalkout", true}});
+    QQuickItem* item = harness.loadFile(fixture("OpenedPack.qml"),
+                                        {{"code", "gold"}, {"rowId", stored("gold")}, {"skipWalkout", true}});
     ASSERT_NE(item, nullptr);
     auto* session = item->property("session").value<PackOpeningSession*>();
     ASSERT_NE(session, nullptr);

@@ -72,10 +72,17 @@ TEST_F(PackShots, Screens) {
     }
 
     const QString fixture = zorv::test::fixturesDir() + "/packs/screens/OpenedPack.qml";
-    shot(harness.loadFile(fixture, {{"code", "gold"}, {"skipWalkout", true}}), "opened_pack", 2000);
-    shot(harness.loadFile(fixture, {{"code", "gold"}, {"skipWalkout", true}, {"sell", "sellAll"}}),
+    const auto stored = [&](const char* code) {
+        return QVariant::fromValue(int(world.myPacks->addPack(code)));
+    };
+    shot(harness.loadFile(fixture, {{"code", "gold"}, {"rowId", stored("gold")}, {"skipWalkout", true}}),
+         "opened_pack", 2000);
+    shot(harness.loadFile(
+             fixture,
+             {{"code", "gold"}, {"rowId", stored("gold")}, {"skipWalkout", true}, {"sell", "sellAll"}}),
          "opened_pack_sold", 2000);
-    shot(harness.loadFile(fixture, {{"code", "80+"}, {"skipWalkout", false}}), "opened_walkout_live", 1200);
+    shot(harness.loadFile(fixture, {{"code", "80+"}, {"rowId", stored("80+")}, {"skipWalkout", false}}),
+         "opened_walkout_live", 1200);
 }
 
 } // namespace
