@@ -1,5 +1,7 @@
 #include "club/carddataset.h"
 
+#include "base/logging.h"
+
 #include <QDebug>
 
 #include <algorithm>
@@ -59,7 +61,7 @@ bool passesFavourites(const cards::InventoryCard& copy, cardviews::FavouritesOpt
 } // namespace
 
 void CardDataSet::applyFilters(const cardviews::CardFiltersInfo& filters) {
-    qDebug().noquote() << "Filter called!";
+    qCDebug(lc::club).noquote() << "Filter called!";
     const auto candidates = m_presenter.loadCards();
     std::vector<cards::InventoryCardPtr> result;
     result.reserve(candidates.size() + 1);

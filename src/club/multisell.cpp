@@ -1,5 +1,7 @@
 #include "club/multisell.h"
 
+#include "base/logging.h"
+
 #include <QDebug>
 #include <QMetaObject>
 #include <QThread>
@@ -161,7 +163,7 @@ bool SellJob::onUiThread(const std::shared_ptr<State>& state, std::function<void
 }
 
 void SellJob::run(std::shared_ptr<State> state) {
-    qDebug().noquote() << "Run on background thread";
+    qCDebug(lc::club).noquote() << "Run on background thread";
     for (int i = 0; i < m_total; ++i) {
         if (state->cancel) break;
         if (!m_cards.empty()) {
