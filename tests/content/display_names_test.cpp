@@ -110,7 +110,7 @@ TEST(ShownNames, OverridesWholeTermsOnlyAndLongerTermsFirst) {
         const char* shown;
     };
     const Case cases[] = {
-        {"UCL HEROES", "STAR CUP HEROES"}, // its own entry, before "UCL"
+        {"UCL HEROES", "STAR HEROES"}, // its own entry, before "UCL"
         {"RTTF UCL Queieira", "RTTF STAR CUP Queieira"},
         {"UCL DREAMCHASERS", "STAR CUP DREAMCHASERS"},
         {" BALLON D'OR", " GOLDEN ORB"}, // not "GOLDEN ORB D'OR"
