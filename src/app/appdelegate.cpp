@@ -1,6 +1,7 @@
 #include "app/appdelegate.h"
 
 #include "app/appmanager.h"
+#include "base/logging.h"
 #include "cloud/backendapp.h"
 #include "cloud/backendapphelpers.h"
 #include "cloud/gamekithelper.h"
@@ -35,7 +36,7 @@ bool AppDelegate::configureAtLaunch() {
     AppManager::shared();
     // 8. Audio mixes with other apps.
     const QString audioError = platform::AudioSession::setAmbientMixWithOthers();
-    if (!audioError.isEmpty()) qInfo().noquote() << audioError;
+    if (!audioError.isEmpty()) qCInfo(lc::app).noquote() << audioError;
     // 9. The extra backend apps refresh their signed-in users' tokens; answers come later.
     cloud::refreshTokenIfSignedIn("dm",
                                   cloud::FirestoreSecondDraftMasterAppHelper::shared().firestore().app());
@@ -47,8 +48,9 @@ bool AppDelegate::configureAtLaunch() {
 
 void AppDelegate::logPayload(const QVariantMap& payload, const QString& prefix) {
     if (payload.contains(gcmMessageIDKey))
-        qInfo().noquote() << prefix + payload.value(gcmMessageIDKey).toString();
-    qInfo().noquote() << QJsonDocument(QJsonObject::fromVariantMap(payload)).toJson(QJsonDocument::Compact);
+        qCInfo(lc::app).noquote() << prefix + payload.value(gcmMessageIDKey).toString();
+    qCInfo(lc::app).noquote()
+        << QJsonDocument(QJsonObject::fromVariantMap(payload)).toJson(QJsonDocument::Compact);
 }
 
 void AppDelegate::didReceiveRemoteNotification(const QVariantMap& payload) {
@@ -86,20 +88,20 @@ void SceneDelegate::onNotification(const QString& name, const QVariantMap& userI
 
 void SceneDelegate::sceneDidBecomeActive() {
     QTimer::singleShot(100, this, [] {
-        qInfo() << "requestAppTrackingPermission";
+        qCInfo(lc::app) << "requestAppTrackingPermission";
         platform::TrackingPrompt::requestAuthorization([](platform::TrackingStatus status) {
             switch (status) {
             case platform::TrackingStatus::NotDetermined:
-                qInfo() << "Tracking not determined";
+                qCInfo(lc::app) << "Tracking not determined";
                 break;
             case platform::TrackingStatus::Restricted:
-                qInfo() << "Tracking restricted";
+                qCInfo(lc::app) << "Tracking restricted";
                 break;
             case platform::TrackingStatus::Denied:
-                qInfo() << "Tracking denied";
+                qCInfo(lc::app) << "Tracking denied";
                 break;
             case platform::TrackingStatus::Authorized:
-                qInfo() << "Tracking authorized";
+                qCInfo(lc::app) << "Tracking authorized";
                 break;
             }
         });
@@ -107,7 +109,7 @@ void SceneDelegate::sceneDidBecomeActive() {
 }
 
 void SceneDelegate::sceneWillEnterForeground() {
-    qInfo() << "sceneWillEnterForeground from Scene";
+    qCInfo(lc::app) << "sceneWillEnterForeground from Scene";
 }
 
 } // namespace zorv::app

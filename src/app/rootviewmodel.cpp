@@ -2,6 +2,7 @@
 
 #include "app/contenttoasts.h"
 #include "app/contentupdate.h"
+#include "base/logging.h"
 
 #include "app/appmanager.h"
 #include "base/userdefaults.h"
@@ -204,7 +205,7 @@ void MainMenuViewModel::setShowMessage(bool value) {
 }
 
 void MainMenuViewModel::mainMenuOnAppear() {
-    qInfo().noquote() << "Main menu on appear";
+    qCInfo(lc::app).noquote() << "Main menu on appear";
     if (signInInstaller()) signInInstaller()();
     Q_EMIT signInHandlerRequested();
     ui::OnTheFlyObservable& fly = ui::OnTheFlyObservable::shared();

@@ -1,9 +1,15 @@
 #include "audio/audioplayer.h"
 
+#include "base/logging.h"
+
+#include <QAudioDevice>
 #include <QAudioOutput>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QSoundEffect>
 #include <QUrl>
+
+#include <optional>
 
 namespace zorv::audio {
 
@@ -64,12 +70,42 @@ private:
     bool m_stopped = false;
 };
 
+// What plays when the device has no audio output: it keeps the settings it is given and makes no
+// sound. A Qt player in that state logs a warning or two at every sound; this one says nothing.
+class SilentPlayer final : public AudioPlayer {
+public:
+    void play() override {}
+    void pause() override {}
+    void stop() override {}
+    void setVolume(double volume) override { m_volume = volume; }
+    double volume() const override { return m_volume; }
+    void setLoops(int) override {}
+    bool isPlaying() const override { return false; }
+
+private:
+    double m_volume = 1.0;
+};
+
 class QtAudioBackend final : public AudioBackend {
 public:
     std::unique_ptr<AudioPlayer> makePlayer(const QString& filePath, PlayerKind kind) override {
+        if (!hasOutput()) return std::make_unique<SilentPlayer>();
         if (kind == PlayerKind::Music) return std::make_unique<MediaPlayer>(filePath);
         return std::make_unique<EffectPlayer>(filePath);
     }
+
+private:
+    // Asked once per run, at the first sound: a machine without a sound device (a server, CI)
+    // stays without one, and the question itself is not free.
+    bool hasOutput() {
+        if (!m_hasOutput) {
+            m_hasOutput = !QMediaDevices::defaultAudioOutput().isNull();
+            if (!*m_hasOutput) qCInfo(lc::platform) << "No audio output device: the game plays without sound";
+        }
+        return *m_hasOutput;
+    }
+
+    std::optional<bool> m_hasOutput;
 };
 
 } // namespace

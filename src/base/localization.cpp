@@ -1,6 +1,7 @@
 #include "base/localization.h"
 
 #include "base/paths.h"
+#include "base/shownname.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,10 @@
 #include <QLocale>
 #include <QtDebug>
 
+#include <algorithm>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 namespace zorv::base {
 namespace {
@@ -17,6 +21,8 @@ namespace {
 struct Tables {
     std::once_flag loaded;
     QHash<QString, QHash<QString, QString>> tables;
+    std::once_flag termsSorted;
+    std::vector<std::pair<QString, QString>> terms; // "LocalizableNames", longest term first
 };
 
 Tables*& tablesSlot() {
@@ -50,6 +56,24 @@ const QHash<QString, QHash<QString, QString>>& tables() {
     Tables& t = *tablesSlot();
     std::call_once(t.loaded, [&] { loadAll(t); });
     return t.tables;
+}
+
+const std::vector<std::pair<QString, QString>>& overrideTerms() {
+    tables();
+    Tables& t = *tablesSlot();
+    std::call_once(t.termsSorted, [&] {
+        const auto names = t.tables.value(QStringLiteral("LocalizableNames"));
+        for (auto it = names.cbegin(); it != names.cend(); ++it)
+            if (!it.key().isEmpty()) t.terms.emplace_back(it.key(), it.value());
+        std::sort(t.terms.begin(), t.terms.end(), [](const auto& a, const auto& b) {
+            return a.first.size() != b.first.size() ? a.first.size() > b.first.size() : a.first < b.first;
+        });
+    });
+    return t.terms;
+}
+
+bool isWordChar(QChar c) {
+    return c.isLetterOrNumber();
 }
 
 } // namespace
@@ -102,6 +126,32 @@ QStringList Localization::tableNames() {
 
 QStringList Localization::keys(const QString& table) {
     return tables().value(table).keys();
+}
+
+QString shownName(const QString& text) {
+    const auto& terms = overrideTerms();
+    if (terms.empty()) return text;
+    QString out;
+    qsizetype i = 0;
+    bool changed = false;
+    while (i < text.size()) {
+        bool replaced = false;
+        if (i == 0 || !isWordChar(text[i - 1])) {
+            for (const auto& [term, name] : terms) {
+                const qsizetype end = i + term.size();
+                if (end > text.size() ||
+                    (end < text.size() && isWordChar(text[end]) && isWordChar(term.back())))
+                    continue;
+                if (QStringView(text).sliced(i, term.size()) != term) continue;
+                out += name;
+                i = end;
+                replaced = changed = true;
+                break;
+            }
+        }
+        if (!replaced) out += text[i++];
+    }
+    return changed ? out : text;
 }
 
 void Localization::reload() {

@@ -1,5 +1,7 @@
 #include "base/paths.h"
 
+#include "base/localization.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -51,7 +53,10 @@ QString Paths::bundleResource(const QString& name, const QString& extension) {
 }
 
 void Paths::setBundleDir(const QString& dir) {
+    if (bundleOverride() == dir) return;
     bundleOverride() = dir;
+    // The text tables are those of the bundle: a new folder brings its own on the next lookup.
+    Localization::reload();
 }
 void Paths::setDocumentsDir(const QString& dir) {
     documentsOverride() = dir;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/fatal.h"
+#include "base/logging.h"
 #include "base/random.h"
 #include "base/randomgenerator.h"
 
@@ -98,7 +99,7 @@ public:
         out << "] " << m_total;
         return text;
     }
-    void printContents() const { qInfo().noquote() << contentsText(); }
+    void printContents() const { qCInfo(lc::base).noquote() << contentsText(); }
 
 private:
     RandomGenerator& m_random;

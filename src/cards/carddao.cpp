@@ -1,6 +1,7 @@
 #include "cards/carddao.h"
 
 #include "base/fatal.h"
+#include "base/logging.h"
 #include "base/runtimeerror.h"
 #include "cards/textclean.h"
 
@@ -282,7 +283,7 @@ void CardDao::setDroppableInform(const std::vector<std::int64_t>& ids) {
 
 void CardDao::addCardOnTheFly(const std::vector<CardPtr>& cards) {
     for (const CardPtr& card : cards) {
-        qInfo().noquote() << QStringLiteral("onthefly adding card: %1").arg(card->id);
+        qCInfo(lc::cards).noquote() << QStringLiteral("onthefly adding card: %1").arg(card->id);
         if (const CardPtr stored = cardLookup(card->id)) {
             stored->male = card->male;
             stored->cardType = card->cardType;

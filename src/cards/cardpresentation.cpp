@@ -1,5 +1,7 @@
 #include "cards/cardpresentation.h"
 
+#include "base/logging.h"
+#include "base/shownname.h"
 #include "cards/additionalcardtype.h"
 #include "cards/contentswitch.h"
 
@@ -1553,7 +1555,7 @@ Table& table() {
         for (const LookRow& row : kLooks) {
             auto look = std::make_unique<CardPresentation>();
             look->dynamic = row.dynamic;
-            look->name = QString::fromUtf8(row.name);
+            look->name = base::shownName(QString::fromUtf8(row.name));
             look->nameColor = QString::fromLatin1(row.textColors[0]);
             look->overallAndPositionColor = QString::fromLatin1(row.textColors[1]);
             look->propertiesColor = QString::fromLatin1(row.textColors[2]);
@@ -1603,7 +1605,8 @@ bool CardPresentation::updateValues(const AdditionalCardType& design) {
     miniCardImageData = design.miniCard && !design.miniCard->isEmpty() ? design.miniCard : std::nullopt;
     textColorBanner = design.textColorBanner;
     bannerColor = design.bannerColor;
-    qInfo().noquote() << "updateValues: " + QStringLiteral("[%1]").arg(design.konfettiColorsString());
+    qCInfo(lc::cards).noquote() << "updateValues: " +
+                                       QStringLiteral("[%1]").arg(design.konfettiColorsString());
     dynamic = *design.dynamic;
     konfettiColors = design.konfettiColors;
     return true;

@@ -53,9 +53,11 @@ std::optional<CardType> kindFor(QByteArrayView code, std::int64_t overall) {
 
 CardPtr PlayersFile::parseLine(QByteArrayView line, const CardReferences& refs) {
     if (line.endsWith('\r')) line.chop(1);
+    // Only a blank line is no card: a line cut short (a file truncated mid-line) is a fault, so a
+    // damaged file never loads as a smaller catalogue.
+    if (line.isEmpty()) return nullptr;
     thread_local std::vector<QByteArrayView> fields;
     detail::splitInto(line, ',', fields);
-    if (fields.size() < 2) return nullptr;
     const auto fail = [&](const std::string& what) -> void {
         throw RuntimeError(what + " in line: [" + text(line) + "]");
     };
@@ -146,22 +148,30 @@ CardPtr PlayersFile::parseLine(QByteArrayView line, const CardReferences& refs) 
     return card;
 }
 
+CardPtr PlayersFile::parseNumberedLine(QByteArrayView line, size_t number, const CardReferences& refs) {
+    try {
+        return parseLine(line, refs);
+    } catch (const RuntimeError& e) {
+        throw RuntimeError("Line " + std::to_string(number) + ": " + e.message());
+    }
+}
+
 std::vector<CardPtr> PlayersFile::parse(const QByteArray& text, const CardReferences& refs) {
     std::vector<QByteArrayView> lines;
     detail::splitInto(text, '\n', lines);
     std::vector<CardPtr> cards;
     cards.reserve(lines.size());
-    for (QByteArrayView line : lines)
-        if (CardPtr card = parseLine(line, refs)) cards.push_back(std::move(card));
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (CardPtr card = parseNumberedLine(lines[i], i + 1, refs)) cards.push_back(std::move(card));
     return cards;
 }
 
 std::vector<CardPtr> PlayersFile::makeCardsFromPlayers(const QStringList& lines, const CardReferences& refs) {
     std::vector<CardPtr> cards;
     cards.reserve(size_t(lines.size()));
-    for (const QString& line : lines) {
-        const QByteArray utf8 = line.toUtf8();
-        if (CardPtr card = parseLine(utf8, refs)) cards.push_back(std::move(card));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray utf8 = lines[i].toUtf8();
+        if (CardPtr card = parseNumberedLine(utf8, size_t(i) + 1, refs)) cards.push_back(std::move(card));
     }
     return cards;
 }
@@ -172,9 +182,10 @@ PlayersFile::DownloadedCards PlayersFile::parseDownloaded(const QString& players
     const QByteArray utf8 = players.toUtf8();
     std::vector<QByteArrayView> lines;
     detail::splitInto(utf8, '\n', lines);
-    for (QByteArrayView line : lines) {
+    for (size_t i = 0; i < lines.size(); ++i) {
         try {
-            if (CardPtr card = parseLine(line, refs)) result.cards.push_back(std::move(card));
+            if (CardPtr card = parseNumberedLine(lines[i], i + 1, refs))
+                result.cards.push_back(std::move(card));
         } catch (const RuntimeError& e) {
             result.errors.append(QString::fromStdString(e.message()));
         }

@@ -24,8 +24,9 @@ struct CardReferences {
 // overall, pace, shooting, passing, dribbling, defending, physical, kind code, player id, nation,
 // club (the league for hero cards) and an optional photo/gender flag.
 //
-// The first faulty line ends the parse with RuntimeError and no cards. A missing or non-numeric
-// attribute counts as 0 (and is logged), so every card carries all six statistics.
+// Only an empty line is skipped; any other line needs its 14 fields. The first faulty line ends
+// the parse with RuntimeError and no cards; the message starts with the line's number ("Line 12: "). A
+// missing or non-numeric attribute counts as 0 (and is logged), so every card carries all six statistics.
 class PlayersFile {
 public:
     static constexpr std::int64_t kHeroClubId = 10000;
@@ -42,11 +43,15 @@ public:
         QStringList errors;
     };
     static DownloadedCards parseDownloaded(const QString& players, const CardReferences& refs);
-    // One line; nullptr for a line of fewer than two fields.
+    // One line; nullptr for an empty line.
     static CardPtr parseLine(QByteArrayView line, const CardReferences& refs);
 
     // Reads "players.json" from the bundle into a SimpleCardDao.
     static std::unique_ptr<SimpleCardDao> loadPlayers(const CardReferences& refs);
+
+private:
+    // parseLine with the line's number (from 1) put before any error.
+    static CardPtr parseNumberedLine(QByteArrayView line, size_t number, const CardReferences& refs);
 };
 
 } // namespace zorv::cards

@@ -54,7 +54,6 @@ Item {
                     root.searchText = text
                     root.searched(text)
                 }
-                onAccepted: console.log("onCommit")
             }
             Text {
                 id: glass

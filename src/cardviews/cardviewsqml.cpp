@@ -2,6 +2,7 @@
 
 #include "art/artpainter.h"
 #include "base/localization.h"
+#include "base/logging.h"
 #include "cards/cardpresentation.h"
 #include "cards/contentswitch.h"
 #include "cardviews/cardphoto.h"
@@ -210,7 +211,7 @@ void AllCardsBrowserModel::refresh() {
 }
 
 void AllCardsBrowserModel::search(const QString& text) {
-    qDebug().noquote() << text;
+    qCDebug(lc::cards).noquote() << text;
     m_filters->setCardName(cardviews::normalizeSearchText(text));
     QTimer::singleShot(0, this, &AllCardsBrowserModel::refresh);
 }
@@ -393,7 +394,7 @@ void InActionPhoto::take(const QByteArray& bytes) {
     m_waiting = false;
     if (image.isNull()) {
         // Not an image after all: the view keeps its shipped photo.
-        qInfo().noquote() << "In-action photo of card" << key << "does not decode";
+        qCInfo(lc::cards).noquote() << "In-action photo of card" << key << "does not decode";
         Q_EMIT changed();
         return;
     }

@@ -1,5 +1,6 @@
 #include "cloud/authenticationmanager.h"
 
+#include "base/logging.h"
 #include "cloud/backendapphelpers.h"
 #include "cloud/gamekithelper.h"
 
@@ -41,8 +42,8 @@ QString AuthenticationManager::userLine(const AuthUser& user) {
 
 void AuthenticationManager::getFirebasePlayer(AuthClient& auth, Continuation continuation) {
     if (const auto user = auth.currentUser()) {
-        qInfo().noquote() << "FireAuth: already logged";
-        qInfo().noquote() << userLine(*user);
+        qCInfo(lc::cloud).noquote() << "FireAuth: already logged";
+        qCInfo(lc::cloud).noquote() << userLine(*user);
         continuation(true, user->uid);
         return;
     }
@@ -56,20 +57,20 @@ void AuthenticationManager::getFirebasePlayer(AuthClient& auth, Continuation con
     m_credentials(
         [state, client](const std::optional<GameCenterCredential>& credential, const QString& error) {
             if (!credential) {
-                qInfo().noquote() << "FireAuth: Game center getCredential error: " + error;
+                qCInfo(lc::cloud).noquote() << "FireAuth: Game center getCredential error: " + error;
                 finish(state, client, false, std::nullopt);
                 return;
             }
             client->signIn(*credential,
                            [state, client](const std::optional<AuthUser>& user, const QString& signInError) {
                                if (!user) {
-                                   qInfo().noquote() << "FireAuth: error(2): " + signInError;
+                                   qCInfo(lc::cloud).noquote() << "FireAuth: error(2): " + signInError;
                                    finish(state, client, false, std::nullopt);
                                    return;
                                }
-                               qInfo().noquote() << "FireAuth: Player signed in!";
+                               qCInfo(lc::cloud).noquote() << "FireAuth: Player signed in!";
                                const AuthUser current = client->currentUser().value_or(*user);
-                               qInfo().noquote() << userLine(current);
+                               qCInfo(lc::cloud).noquote() << userLine(current);
                                finish(state, client, true, current.uid);
                            });
         });

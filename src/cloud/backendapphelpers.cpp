@@ -1,6 +1,7 @@
 #include "cloud/backendapphelpers.h"
 
 #include "base/fatal.h"
+#include "base/logging.h"
 
 #include <QtDebug>
 
@@ -46,11 +47,11 @@ FirestoreSecondSimulationAppHelper& FirestoreSecondSimulationAppHelper::shared()
 
 void refreshTokenIfSignedIn(const QString& label, BackendApp& app) {
     if (!app.auth().currentUser()) {
-        qInfo().noquote() << "Refresh not needed " + label;
+        qCInfo(lc::cloud).noquote() << "Refresh not needed " + label;
         return;
     }
     app.auth().refreshToken([label](bool ok) {
-        qInfo().noquote() << (ok ? "Token refreshed " : "Failed to refresh token ") + label;
+        qCInfo(lc::cloud).noquote() << (ok ? "Token refreshed " : "Failed to refresh token ") + label;
     });
 }
 

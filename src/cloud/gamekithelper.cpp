@@ -1,5 +1,6 @@
 #include "cloud/gamekithelper.h"
 
+#include "base/logging.h"
 #include "base/userdefaults.h"
 #include "cloud/backendapp.h"
 #include "cloud/cloudfunctionexecutor.h"
@@ -118,7 +119,7 @@ void GameKitHelper::authenticateLocalPlayer() {
             if (self->m_settings.failSignIn) {
                 self->m_player.isAuthenticated = false;
                 self->handleAuthentication(
-                    false, QStringLiteral("The player could not be signed in to Game Center."));
+                    false, QStringLiteral("The player could not be signed in to the game service."));
             } else {
                 self->m_player.isAuthenticated = true;
                 self->handleAuthentication(false, std::nullopt);
@@ -129,19 +130,20 @@ void GameKitHelper::authenticateLocalPlayer() {
 
 void GameKitHelper::handleAuthentication(bool signInScreen, const std::optional<QString>& error) {
     m_lastError = error;
-    qInfo().noquote() << "Game center: ";
+    qCInfo(lc::cloud).noquote() << "Game center: ";
     setEnabled(m_player.isAuthenticated);
     if (signInScreen) {
         m_hasAuthenticationScreen = true;
         PopupControllerMessage::postNotification(PopupControllerMessage::PresentAuthentication);
         return;
     }
-    if (m_enabled) qInfo().noquote() << "Game center enabled!!";
+    if (m_enabled) qCInfo(lc::cloud).noquote() << "Game center enabled!!";
 }
 
 void GameKitHelper::updateEnabled() {
     setEnabled(m_player.isAuthenticated);
-    qInfo().noquote() << (m_enabled ? "Game Center authenticated!" : "Game Center unAuthenticated!");
+    qCInfo(lc::cloud).noquote() << (m_enabled ? "Game Center authenticated!"
+                                              : "Game Center unAuthenticated!");
 }
 
 void GameKitHelper::setEnabled(bool value) {
@@ -152,7 +154,7 @@ void GameKitHelper::setEnabled(bool value) {
 
 bool GameKitHelper::gameCenterViewController() const {
     if (!m_player.isAuthenticated) {
-        qInfo().noquote() << "Local player is not authenticated";
+        qCInfo(lc::cloud).noquote() << "Local player is not authenticated";
         return false;
     }
     return true;
@@ -180,7 +182,7 @@ void GameKitHelper::callLeaderboards(const QString& name, const Json& payload,
 
 void GameKitHelper::submitScore(const QString& leaderboardId, qint64 score, std::function<void(bool)> done) {
     if (!m_player.isAuthenticated) {
-        qInfo().noquote() << notAuthenticatedError;
+        qCInfo(lc::cloud).noquote() << notAuthenticatedError;
         if (done)
             QMetaObject::invokeMethod(
                 this, [done] { done(false); }, Qt::QueuedConnection);
@@ -190,13 +192,14 @@ void GameKitHelper::submitScore(const QString& leaderboardId, qint64 score, std:
                        {"playerId", m_player.gamePlayerID.toStdString()},
                        {"displayName", m_player.displayName.toStdString()},
                        {"score", score}};
-    callLeaderboards(
-        QStringLiteral("gameCenterReportScore"), payload, [done](const std::optional<Json>& answer) {
-            const bool ok = answer.has_value();
-            qInfo().noquote() << (ok ? QStringLiteral("Best Score submitted to your Leaderboard!")
-                                     : QStringLiteral("The score could not be reported to Game Center."));
-            if (done) done(ok);
-        });
+    callLeaderboards(QStringLiteral("gameCenterReportScore"), payload,
+                     [done](const std::optional<Json>& answer) {
+                         const bool ok = answer.has_value();
+                         qCInfo(lc::cloud).noquote()
+                             << (ok ? QStringLiteral("Best Score submitted to your Leaderboard!")
+                                    : QStringLiteral("The score could not be reported to the game service."));
+                         if (done) done(ok);
+                     });
 }
 
 void GameKitHelper::loadTopScores(

@@ -1,5 +1,7 @@
 #include "cloud/networkmanager.h"
 
+#include "base/logging.h"
+
 #include <QtDebug>
 
 namespace zorv::cloud {
@@ -41,7 +43,7 @@ QString NetworkManager::logLine(bool satisfied) {
 }
 
 void NetworkManager::installLoggingHandler() {
-    setPathUpdateHandler([](bool satisfied) { qInfo().noquote() << logLine(satisfied); });
+    setPathUpdateHandler([](bool satisfied) { qCInfo(lc::cloud).noquote() << logLine(satisfied); });
 }
 
 void NetworkManager::reportPath(QNetworkInformation::Reachability reachability) {

@@ -1,5 +1,6 @@
 #include "cloud/versioncheck.h"
 
+#include "base/logging.h"
 #include "base/userdefaults.h"
 #include "cloud/backendapphelpers.h"
 #include "cloud/cloudfunctionexecutor.h"
@@ -44,7 +45,7 @@ void VersionCheck::sayHi(const QString& shortVersion, std::function<void(qint64 
                                              return;
                                          }
                                      }
-                                     qInfo().noquote() << "Error sayHi";
+                                     qCInfo(lc::cloud).noquote() << "Error sayHi";
                                      handler(0, true);
                                  });
 }

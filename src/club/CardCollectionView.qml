@@ -44,7 +44,6 @@ Item {
     }
 
     function refreshMaster() {
-        console.log("refreshMasterFun")
         if (root.collections) root.collections.refresh()
         else model.rebuild()
     }

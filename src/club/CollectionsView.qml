@@ -25,8 +25,6 @@ Item {
 
     CollectionsModel { id: model }
 
-    onProgressChanged: console.log("refresh CollectionGridInnerView")
-
     function close() {
         const v = root.StackView.view
         if (v && v.depth > 1) v.pop()

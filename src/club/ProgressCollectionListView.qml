@@ -21,7 +21,6 @@ Item {
                                         positions: "position", overalls: "overalls" })
     readonly property var items: {
         root.source.refreshCounter
-        console.log("refresh ProgressCollectionListView")
         return root.source.groups(root.collectionType)
     }
 

@@ -1,5 +1,6 @@
 #include "club/cardactions.h"
 
+#include "base/logging.h"
 #include "cards/cardtype.h"
 
 #include <QDebug>
@@ -40,7 +41,8 @@ ActionOutcome decideCardAction(int code, const cards::InventoryCard& copy, const
     case static_cast<int>(CardAction::Statistics):
         return dialog("modalStatsDisplayed");
     case static_cast<int>(CardAction::Favourite):
-        qDebug().noquote() << "Change favorite: " + QString::fromLatin1(copy.favorite ? "true" : "false");
+        qCDebug(lc::club).noquote() << "Change favorite: " +
+                                           QString::fromLatin1(copy.favorite ? "true" : "false");
         if (!copy.favorite && copy.onSale)
             return refusal("showMarketFavouriteToast", "cant_market_favourite");
         return {ActionOutcome::Kind::ToggleFavourite, {}, {}};

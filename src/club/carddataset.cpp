@@ -1,5 +1,6 @@
 #include "club/carddataset.h"
 
+#include "base/logging.h"
 #include "storage/ledger.h"
 
 #include <QDebug>
@@ -61,7 +62,7 @@ bool passesFavourites(const cards::InventoryCard& copy, cardviews::FavouritesOpt
 } // namespace
 
 void CardDataSet::applyFilters(const cardviews::CardFiltersInfo& filters) {
-    qDebug().noquote() << "Filter called!";
+    qCDebug(lc::club).noquote() << "Filter called!";
     const auto candidates = m_presenter.loadCards();
     std::vector<cards::InventoryCardPtr> result;
     result.reserve(candidates.size() + 1);
@@ -113,7 +114,7 @@ void ClubPresenter::sellCard(const cards::InventoryCardPtr& copy) {
         m_service.removeCard(*std::static_pointer_cast<packs::InventoryCard>(copy));
         if (m_addCoins) m_addCoins(price);
     });
-    if (refused) qInfo().noquote() << "Sale refused:" << refused->what();
+    if (refused) qCInfo(lc::club).noquote() << "Sale refused:" << refused->what();
 }
 
 std::vector<cards::CardPtr> ClubPresenter::catalogueCards() const {

@@ -2,6 +2,7 @@
 
 #include "base/fatal.h"
 #include "base/localization.h"
+#include "base/logging.h"
 #include "cards/cardpresentation.h"
 #include "cards/cardtype.h"
 #include "cards/collectionrewards.h"
@@ -184,7 +185,7 @@ void CardCollectionModel::applyGroup(cardviews::CardFiltersInfo& filter) {
 }
 
 void CardCollectionModel::rebuild() {
-    qDebug().noquote() << "refresh CardCollectionView";
+    qCDebug(lc::club).noquote() << "refresh CardCollectionView";
     m_filter = std::make_unique<cardviews::CardFiltersInfo>();
     applyGroup(*m_filter);
     const std::vector<cards::CardPtr> catalogue =

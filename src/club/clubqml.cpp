@@ -2,6 +2,7 @@
 
 #include "art/artpainter.h"
 #include "base/localization.h"
+#include "base/logging.h"
 #include "base/userdefaults.h"
 #include "cards/cardtype.h"
 #include "cards/collectionrewards.h"
@@ -603,7 +604,7 @@ ClubStatsModel::ClubStatsModel(QObject* parent)
 
 ClubStatsModel::ClubStatsModel(const ClubServices& services, QObject* parent)
     : QObject(parent) {
-    qDebug().noquote() << "Przeliczamy!!!!!!";
+    qCDebug(lc::club).noquote() << "Przeliczamy!!!!!!";
     std::int64_t allCards = 0, myCards = 0, cardsCount = 0, clubValue = 0, bestPack = 0, badges = 0,
                  myBadges = 0, allBadges = 0;
     if (services.ready()) {

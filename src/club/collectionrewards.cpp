@@ -1,5 +1,6 @@
 #include "club/collectionrewards.h"
 
+#include "base/logging.h"
 #include "storage/databaseutils.h"
 #include "storage/ledger.h"
 
@@ -39,7 +40,7 @@ storage::Connection CollectionCardTypeRewardDao::open() const {
 
 bool CollectionCardTypeRewardDao::hasCardType(storage::Connection& db, const QString& value) const {
     const bool found = db.count(table().where(cardType == value).limit(1)) > 0;
-    qDebug().noquote() << "hasCardType " + value << (found ? "found" : "not found");
+    qCDebug(lc::club).noquote() << "hasCardType " + value << (found ? "found" : "not found");
     return found;
 }
 

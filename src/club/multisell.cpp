@@ -1,5 +1,6 @@
 #include "club/multisell.h"
 
+#include "base/logging.h"
 #include "storage/ledger.h"
 
 #include <QDebug>
@@ -163,7 +164,7 @@ bool SellJob::onUiThread(const std::shared_ptr<State>& state, std::function<void
 }
 
 void SellJob::run(std::shared_ptr<State> state) {
-    qDebug().noquote() << "Run on background thread";
+    qCDebug(lc::club).noquote() << "Run on background thread";
     // The worker only paces the sale: each item is sold on the UI thread, which owns the club and
     // the balance, in a unit of work of its own, so a cancel or a kill keeps every sale whole.
     for (int i = 0; i < m_total; ++i) {
@@ -195,7 +196,7 @@ void SellJob::creditItem(int index) {
         }
         if (m_pay) m_pay(value);
     });
-    if (refused) qInfo().noquote() << "Multi-sell skipped an item:" << refused->what();
+    if (refused) qCInfo(lc::club).noquote() << "Multi-sell skipped an item:" << refused->what();
     m_sold = index + 1;
     Q_EMIT progressChanged(m_sold, m_total);
 }

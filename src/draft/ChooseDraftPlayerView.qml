@@ -20,7 +20,6 @@ Item {
     // The tap of row `index`; true when it chose.
     function tapRow(index) {
         if (root.showStarted || root.chosen) return false
-        console.log("Clicked: " + (new Date() - root.clickTime) / 1000)
         const elapsed = (new Date() - root.clickTime) / 1000
         if (elapsed <= 0.5 + 0.25 * index) return false
         root.chosen = true

@@ -74,7 +74,7 @@ Item {
             width: root.width * 0.85
             isDisplayed: root.modalIsDisplayed
             title: L10n.text("quick_sell")
-            desciption: L10n.text("would_you_sell_card")
+            desciption: L10n.format("would_you_sell_card", [root.modalIsDisplayed ? pickedCard.quickSellValue : 0])
             coins: root.modalIsDisplayed ? pickedCard.quickSellValue : 0
             onAction: {
                 root.modalIsDisplayed = false

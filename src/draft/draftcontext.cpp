@@ -1,5 +1,6 @@
 #include "draft/draftcontext.h"
 
+#include "base/logging.h"
 #include "base/random.h"
 #include "cards/carddao.h"
 #include "squad/squadcontext.h"
@@ -23,10 +24,10 @@ DraftContext& standAlone() {
             return random;
         };
         c.storePack = [](const QString& code) {
-            qDebug().noquote() << "draft: prize pack" << code << "(not stored)";
+            qCDebug(lc::draft).noquote() << "draft: prize pack" << code << "(not stored)";
         };
         c.addCard = [](std::int64_t id, bool) {
-            qDebug().noquote() << "draft: prize card" << id << "(not stored)";
+            qCDebug(lc::draft).noquote() << "draft: prize card" << id << "(not stored)";
         };
         c.isPlayerIdentified = [] { return false; };
         c.playerDisplayName = [] { return QString(); };

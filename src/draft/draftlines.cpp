@@ -1,6 +1,7 @@
 #include "draft/draftlines.h"
 
 #include "base/fatal.h"
+#include "base/logging.h"
 #include "base/paths.h"
 #include "cards/carddao.h"
 #include "squad/managers.h"
@@ -105,7 +106,7 @@ OneDraftDrawer DraftLines::parseDraftLine(const QStringList& lines, int index) {
     if (index < 0 || index >= lines.size())
         base::fatalStop("Zorv_Games_25/FirestoreDraftMasterDao: no drafts line " + std::to_string(index) +
                         " of " + std::to_string(lines.size()));
-    qDebug().noquote() << index << "Line" << lines[index].left(80);
+    qCDebug(lc::draft).noquote() << index << "Line" << lines[index].left(80);
     const auto fields = splitFields(lines[index]);
     if (fields.size() < static_cast<size_t>(OneDraftDrawer::kFields))
         base::fatalStop("Zorv_Games_25/FirestoreDraftMasterDao: drafts line " + std::to_string(index) +

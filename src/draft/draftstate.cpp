@@ -1,5 +1,6 @@
 #include "draft/draftstate.h"
 
+#include "base/logging.h"
 #include "base/userdefaults.h"
 #include "squad/savedsquads.h"
 #include "storage/databaseutils.h"
@@ -140,10 +141,10 @@ void StateServiceDraft::reset() {
 }
 
 void StateServiceDraft::startNewDraft() {
-    qDebug().noquote() << "draft state" << getState();
+    qCDebug(lc::draft).noquote() << "draft state" << getState();
     reset();
     setState(kDrafting);
-    qDebug().noquote() << "draft state" << getState();
+    qCDebug(lc::draft).noquote() << "draft state" << getState();
 }
 
 void StateServiceDraft::setSeed(std::int64_t seed) {
@@ -159,7 +160,7 @@ bool StateServiceDraft::isBotDraft() const {
     return defaults().boolean(kBot, true);
 }
 void StateServiceDraft::setState(int state) {
-    qDebug().noquote() << "set draft state" << state;
+    qCDebug(lc::draft).noquote() << "set draft state" << state;
     defaults().setInteger(kState, state);
 }
 int StateServiceDraft::getState() const {

@@ -19,7 +19,6 @@ Item {
     signal closeRequested
 
     function appear() {
-        console.info("on appear");
         root.model.loadCampList();
     }
 

@@ -1,10 +1,11 @@
 #include "evolutions/evolutioncamp.h"
 
 #include "backend/evocamp.h"
+#include "base/logging.h"
 #include "cloud/authenticationmanager.h"
 #include "cloud/backendapp.h"
-#include "cloud/embeddedtransport.h"
 #include "cloud/backendapphelpers.h"
+#include "cloud/embeddedtransport.h"
 #include "cloud/gamekithelper.h"
 
 #include <QDebug>
@@ -67,7 +68,7 @@ void EvolutionCampFunDao::callForCode(const QString& name, json payload, const c
             if (!ok) return done(std::nullopt);
             transport->call(name, payload, [failureLine, done](const std::optional<json>& answer) {
                 if (!answer) {
-                    qInfo().noquote() << failureLine;
+                    qCInfo(lc::evolutions).noquote() << failureLine;
                     return done(std::nullopt);
                 }
                 done(resultCode(*answer));
@@ -92,7 +93,7 @@ void EvolutionCampFunDao::getCampList(ListDone done) {
         transport->call(
             QStringLiteral("evoCampGetList"), json::object(), [done](const std::optional<json>& answer) {
                 if (!answer) {
-                    qInfo().noquote() << "evoCampGetList unsuccessful";
+                    qCInfo(lc::evolutions).noquote() << "evoCampGetList unsuccessful";
                     return done(std::nullopt, std::nullopt);
                 }
                 const auto code = resultCode(*answer);

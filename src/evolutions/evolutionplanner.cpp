@@ -1,5 +1,6 @@
 #include "evolutions/evolutionplanner.h"
 
+#include "base/logging.h"
 #include "cards/carddao.h"
 #include "evolutions/evolutionutils.h"
 
@@ -31,14 +32,14 @@ packs::InventoryCardPtr EvolutionPlanner::simulate(const std::vector<std::int64_
 }
 
 packs::InventoryCardPtr EvolutionPlanner::evolvedCard() const {
-    qDebug().noquote() << "getEvolvedCard: " + listText(m_usedEvoIds);
+    qCDebug(lc::evolutions).noquote() << "getEvolvedCard: " + listText(m_usedEvoIds);
     if (!m_chosenCard) return nullptr;
     if (m_usedEvoIds.empty()) return m_chosenCard;
     return simulate(m_usedEvoIds);
 }
 
 std::vector<EvolutionGroupPtr> EvolutionPlanner::eligibleEvolutions() const {
-    qDebug().noquote() << "getEgligableEvolutions";
+    qCDebug(lc::evolutions).noquote() << "getEgligableEvolutions";
     std::vector<EvolutionGroupPtr> kept;
     if (const auto card = evolvedCard()) {
         const std::set<std::int64_t> used(m_usedEvoIds.begin(), m_usedEvoIds.end());
@@ -46,7 +47,7 @@ std::vector<EvolutionGroupPtr> EvolutionPlanner::eligibleEvolutions() const {
             if (!used.count(id) && group->evolutionLevels && group->isEligible(*card)) kept.push_back(group);
     }
     std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a->id < b->id; });
-    qDebug().noquote() << "getEgligableEvolutions: " + QString::number(kept.size());
+    qCDebug(lc::evolutions).noquote() << "getEgligableEvolutions: " + QString::number(kept.size());
     return kept;
 }
 
@@ -56,8 +57,8 @@ bool EvolutionPlanner::addEvolution(const EvolutionGroup& group) {
     if (!card || !group.evolutionLevels || !group.isEligible(*card)) return false;
     auto next = m_usedEvoIds;
     next.push_back(group.id);
-    qDebug().noquote() << "prev usedEvoIds " + listText(m_usedEvoIds);
-    qDebug().noquote() << "new usedEvoIds " + listText(next);
+    qCDebug(lc::evolutions).noquote() << "prev usedEvoIds " + listText(m_usedEvoIds);
+    qCDebug(lc::evolutions).noquote() << "new usedEvoIds " + listText(next);
     m_usedEvoIds = std::move(next);
     ++m_cardVersion;
     return true;

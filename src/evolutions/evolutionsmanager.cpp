@@ -1,6 +1,7 @@
 #include "evolutions/evolutionsmanager.h"
 
 #include "base/fatal.h"
+#include "base/logging.h"
 
 #include <QDebug>
 
@@ -79,7 +80,7 @@ EvolutionGroupMap EvolutionsManager::validateGroups(const std::vector<EvolutionG
         if (const auto error = shapeError(*group, sum)) base::fatalStop(*error);
         map.emplace(group->id, group);
     }
-    qInfo().noquote() << "ControlSum: " + QString::number(sum);
+    qCInfo(lc::evolutions).noquote() << "ControlSum: " + QString::number(sum);
     if (controlSum) *controlSum = sum;
     return map;
 }

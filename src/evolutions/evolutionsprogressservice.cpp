@@ -1,5 +1,7 @@
 #include "evolutions/evolutionsprogressservice.h"
 
+#include "base/logging.h"
+
 #include <QDebug>
 
 namespace zorv::evolutions {
@@ -22,14 +24,15 @@ void EvolutionsProgressService::processEvent(const EvolutionMatchEvent& event) {
             continue;
         const auto card = m_ownedCard(row.inventoryCardId);
         if (!card || !card->card) continue;
-        qDebug().noquote() << "Sprawdzam tutaj " + matchName + " " +
-                                  QStringLiteral("%1:%2").arg(event.goals1).arg(event.goals2);
+        qCDebug(lc::evolutions).noquote() << "Sprawdzam tutaj " + matchName + " " +
+                                                 QStringLiteral("%1:%2").arg(event.goals1).arg(event.goals2);
         const auto& level = group->levels()[static_cast<size_t>(row.evolutionLevel)];
         if (!level.evolutionObjectives) continue;
         const auto& objectives = *level.evolutionObjectives;
         for (std::size_t i = 0; i < objectives.size() && i < 3; ++i) {
             const auto points = objectives[i].pointsFor(event, row.inventoryCardId, card->card->id);
-            qDebug().noquote() << "Sprawdzam tutaj " + matchName + " points " + QString::number(points);
+            qCDebug(lc::evolutions).noquote()
+                << "Sprawdzam tutaj " + matchName + " points " + QString::number(points);
             if (points > 0) m_dao.addTaskProgress(evoId, points, static_cast<std::int64_t>(i));
         }
     }

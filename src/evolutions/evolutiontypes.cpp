@@ -4,6 +4,7 @@
 #include "base/localization.h"
 #include "base/localizedtext.h"
 #include "base/runtimeerror.h"
+#include "base/shownname.h"
 #include "cards/cardpresentation.h"
 #include "evolutions/evolutionrequirements.h"
 #include "packs/inventorycard.h"
@@ -198,10 +199,10 @@ EvolutionObjective::EvolutionObjective(MatchType matchType, EvolutionTaskType ta
 }
 
 QString EvolutionObjective::localizedName() const {
-    return base::Localization::text(name, kSBCTable);
+    return base::shownName(base::Localization::text(name, kSBCTable));
 }
 QString EvolutionObjective::localizedDescription() const {
-    return base::Localization::text(description, kSBCTable);
+    return base::shownName(base::Localization::text(description, kSBCTable));
 }
 
 void EvolutionLevel::applyBonuses(packs::InventoryCard& card) const {
@@ -223,7 +224,7 @@ const std::vector<EvolutionLevel>& EvolutionGroup::levels() const {
 }
 
 QString EvolutionGroup::localizedName() const {
-    return name ? base::Localization::text(*name, kSBCTable) : QString();
+    return name ? base::shownName(base::Localization::text(*name, kSBCTable)) : QString();
 }
 
 bool EvolutionGroup::isEligible(const packs::InventoryCard& card) const {

@@ -2,6 +2,7 @@
 
 #include "base/fatal.h"
 #include "base/javarandom.h"
+#include "base/logging.h"
 #include "base/random.h"
 #include "match/changeablematchminutemaker.h"
 #include "match/deterministicmatchminutemaker.h"
@@ -331,13 +332,13 @@ void MatchObservableObject::setShowDots(bool show) {
         hideDots();
         return;
     }
-    qInfo().noquote() << "show dots true";
+    qCInfo(lc::match).noquote() << "show dots true";
     m_showDots = true;
     publish();
 }
 
 void MatchObservableObject::hideDots() {
-    qInfo().noquote() << "show dots false";
+    qCInfo(lc::match).noquote() << "show dots false";
     m_showDots = false;
     if (auto executor = std::exchange(m_currentShowActionExecutor, nullptr)) {
         executor->finished = true;
@@ -358,7 +359,8 @@ void MatchObservableObject::showEvent() {
         return;
     }
     const bool hasDots = makeTrackingData();
-    qInfo().noquote() << "show event" << (m_showDots ? "true" : "false") << (hasDots ? "true" : "false");
+    qCInfo(lc::match).noquote() << "show event" << (m_showDots ? "true" : "false")
+                                << (hasDots ? "true" : "false");
     buildEventInfo();
     m_showEventInfo = true;
     publish();

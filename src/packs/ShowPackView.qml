@@ -157,7 +157,7 @@ Item {
             width: root.width * 0.85
             isDisplayed: root.modalIsDisplayed
             title: L10n.text("quick_sell")
-            desciption: L10n.text("would_you_sell_card")
+            desciption: L10n.format("would_you_sell_card", [root.modalIsDisplayed ? root.session.selectedValue() : 0])
             coins: root.modalIsDisplayed ? root.session.selectedValue() : 0
             onAction: {
                 root.session.quickSellSelected()

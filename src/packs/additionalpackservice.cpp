@@ -1,5 +1,6 @@
 #include "packs/additionalpackservice.h"
 
+#include "base/logging.h"
 #include "cards/cardlist.h"
 #include "cards/cardpresentation.h"
 #include "cards/cardtype.h"
@@ -40,6 +41,10 @@ const std::set<QString>& objectiveTypes() {
     return values;
 }
 
+// Versions beyond the integers a JSON number holds exactly would not survive the cloud's own
+// number type, and one near the top of the range would leave no room for any later package.
+constexpr std::int64_t kMaxContentVersion = (std::int64_t{1} << 53) - 1;
+
 std::vector<CardPtr> firstThree(const std::vector<CardPtr>& cards) {
     return {cards.begin(), cards.begin() + std::min<std::ptrdiff_t>(3, std::ssize(cards))};
 }
@@ -71,6 +76,20 @@ std::int64_t AdditionalPackService::appVersionNumber(const QString& shortVersion
     return ok ? value : 0;
 }
 
+std::int64_t AdditionalPackService::versionFloor() {
+    return std::max(m_store.findMaxVersion(), m_settings.appVersionNumber);
+}
+
+void AdditionalPackService::checkVersion(std::int64_t version, std::int64_t& floor) {
+    // A package at or below what the device has would be stored and then dropped at the next
+    // start (taking the cards it gave with it), so it is refused with the whole answer.
+    if (version <= floor)
+        refuse("Package version " + std::to_string(version) + " is not above " + std::to_string(floor));
+    if (version > kMaxContentVersion)
+        refuse("Package version " + std::to_string(version) + " is out of range");
+    floor = version;
+}
+
 // --- the run ------------------------------------------------------------------------------------
 
 void AdditionalPackService::checkForCards(std::function<void(CheckForUpdateStatus)> completion) {
@@ -80,8 +99,8 @@ void AdditionalPackService::checkForCards(std::function<void(CheckForUpdateStatu
     }
     s_isUpdating = true;
     const std::int64_t stored = m_store.findMaxVersion();
-    qInfo().noquote() << "Db version: " + QString::number(stored);
-    qInfo().noquote() << "App version: " + QString::number(m_settings.appVersionNumber);
+    qCInfo(lc::packs).noquote() << "Db version: " + QString::number(stored);
+    qCInfo(lc::packs).noquote() << "App version: " + QString::number(m_settings.appVersionNumber);
     const json payload = {{"version", std::max(stored, m_settings.appVersionNumber)}};
     if (!m_cloud) {
         s_isUpdating = false;
@@ -119,8 +138,10 @@ CheckForUpdateStatus AdditionalPackService::parseCheckResult(const std::optional
     // Everything but the images is checked before anything is downloaded.
     QStringList names;
     PendingCards pending;
+    std::int64_t floor = versionFloor();
     for (const json& package : *data) {
         const AnswerPackage read = readAnswerPackage(package);
+        checkVersion(*read.pack.version, floor);
         UpgradePack dryRun;
         dryRun.upgradeRequestPack = read.pack;
         if (read.cardType) {
@@ -193,8 +214,10 @@ void AdditionalPackService::importPackage(const json& answer, const std::map<QSt
     std::optional<ContentMessage> message;
     PendingCards pending;
     bool lastHasEvolutions = false;
+    std::int64_t floor = versionFloor();
     for (const json& element : *data) {
         const AnswerPackage read = readAnswerPackage(element);
+        checkVersion(*read.pack.version, floor);
         UpgradePack pack;
         pack.upgradeRequestPack = read.pack;
         if (read.cardType) {

@@ -1,5 +1,6 @@
 #include "packs/cardservice.h"
 
+#include "base/logging.h"
 #include "base/runtimeerror.h"
 #include "packs/drawpackservice.h"
 #include "storage/databaseutils.h"
@@ -472,9 +473,9 @@ void CardService::afterOpening(const PackInfo& result) {
             m_events.leaderboard->reportScore(
                 kBestPackLeaderboard, *result.price, [](std::optional<QString> error) {
                     if (error) {
-                        qInfo().noquote() << *error;
+                        qCInfo(lc::packs).noquote() << *error;
                     } else {
-                        qInfo().noquote() << "Best Score submitted to your Leaderboard!";
+                        qCInfo(lc::packs).noquote() << "Best Score submitted to your Leaderboard!";
                     }
                 });
         }

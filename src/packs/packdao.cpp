@@ -1,6 +1,8 @@
 #include "packs/packdao.h"
 
 #include "base/fatal.h"
+#include "base/logging.h"
+#include "base/shownname.h"
 #include "packs/packbuilder.h"
 #include "packs/packodds.h"
 
@@ -79,8 +81,10 @@ std::vector<PackPtr> PackDao::createPacks() {
             fatalStop("Pack with fewer than five odds rows: " + code);
         if (!byCode.emplace(*pack->code, pack).second) fatalStop("Duplicated pack code: " + code);
         prices += *pack->price;
+        // The catalogue keeps its written names; the store shows the game's own competition names.
+        if (pack->name) pack->name = base::shownName(*pack->name);
     }
-    qInfo().noquote() << "Sum prices: " + QString::number(prices);
+    qCInfo(lc::packs).noquote() << "Sum prices: " + QString::number(prices);
 
     PackDaoGenerated::applyOdds(byCode);
 

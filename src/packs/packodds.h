@@ -21,7 +21,8 @@ struct PackOddsEntry {
 // tool from sampled draws of the shipped catalogue).
 const std::vector<PackOddsEntry>& packOddsTable();
 
-// The entries whose values are fixed whatever the sampled draws say (kept verbatim in the table).
+// The entries whose values are fixed whatever the sampled draws say (kept verbatim in the table);
+// each must still be what the draw gives (tests/content checks every pack against a fresh sample).
 const std::vector<PackOddsEntry>& givenOdds();
 
 class PackDaoGenerated {

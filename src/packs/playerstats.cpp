@@ -1,6 +1,7 @@
 #include "packs/playerstats.h"
 
 #include "base/localization.h"
+#include "base/logging.h"
 #include "storage/databaseutils.h"
 
 #include <QDebug>
@@ -109,7 +110,7 @@ void PlayerStatsService::recordMatchStats(const MatchStatsInput& match) const {
         if (!inventoryId) continue;
         const auto it = records.find(*inventoryId);
         if (it == records.end()) {
-            qInfo().noquote() << "Event player not found, player: " + QString::number(*inventoryId);
+            qCInfo(lc::packs).noquote() << "Event player not found, player: " + QString::number(*inventoryId);
             continue;
         }
         PlayerStats& r = it->second;

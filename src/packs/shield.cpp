@@ -1,5 +1,7 @@
 #include "packs/shield.h"
 
+#include "base/shownname.h"
+
 namespace zorv::packs {
 
 namespace {
@@ -122,7 +124,7 @@ QString cellImage(ShieldType type) {
 }
 
 QString label(ShieldType type) {
-    return QString::fromLatin1(row(type).label);
+    return base::shownName(QString::fromLatin1(row(type).label));
 }
 
 QString labelColor(ShieldType type) {

@@ -1,5 +1,7 @@
 #include "platform/adprovider.h"
 
+#include "base/logging.h"
+
 #include <QtDebug>
 
 #include <algorithm>
@@ -81,7 +83,8 @@ void AdProvider::start(const QStringList& testDevices) {
     if (m_started) return;
     m_started = true;
     m_testDevices = testDevices;
-    qInfo().noquote() << QStringLiteral("Ad service started (%1 test devices)").arg(testDevices.size());
+    qCInfo(lc::platform).noquote()
+        << QStringLiteral("Ad service started (%1 test devices)").arg(testDevices.size());
 }
 
 void AdProvider::setFillEnabled(bool on) {

@@ -1,5 +1,7 @@
 #include "platform/interstitial.h"
 
+#include "base/logging.h"
+
 #include <QDateTime>
 #include <QtDebug>
 
@@ -29,8 +31,8 @@ void Interstitial::load() {
                     [this](std::shared_ptr<LoadedAd> ad, std::optional<AdError> error) {
                         m_loading = false;
                         if (error) {
-                            qInfo().noquote() << "Failed to load interstitial ad with error: " +
-                                                     error->localizedDescription;
+                            qCInfo(lc::platform).noquote() << "Failed to load interstitial ad with error: " +
+                                                                  error->localizedDescription;
                             m_interstitialError = true;
                         } else {
                             m_interstitial = std::move(ad);
@@ -44,10 +46,10 @@ bool Interstitial::showIfDue() {
     const qint64 elapsed = m_clock() - m_lastInterstitialShownTime;
     // A clock set back (negative elapsed time) counts as due.
     if (elapsed >= 0 && elapsed < kMinimumGapSeconds) {
-        qInfo() << "Skipping ads (to often)";
+        qCInfo(lc::platform) << "Skipping ads (to often)";
         return false;
     }
-    qInfo() << "Show add";
+    qCInfo(lc::platform) << "Show add";
     return show();
 }
 
@@ -63,7 +65,7 @@ bool Interstitial::show() {
         m_interstitialError = false;
         load();
     }
-    qInfo() << "Ad wasn't ready";
+    qCInfo(lc::platform) << "Ad wasn't ready";
     return false;
 }
 

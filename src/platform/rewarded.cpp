@@ -1,5 +1,7 @@
 #include "platform/rewarded.h"
 
+#include "base/logging.h"
+
 #include <QtDebug>
 
 namespace zorv::platform {
@@ -35,7 +37,7 @@ void Rewarded::loadAd() {
                     [this](std::shared_ptr<LoadedAd> ad, std::optional<AdError> error) {
                         m_loading = false;
                         if (error) {
-                            qInfo().noquote()
+                            qCInfo(lc::platform).noquote()
                                 << "Rewarded ad failed to load with error: " + error->localizedDescription;
                             m_rewardedError = true;
                         } else {
@@ -47,17 +49,17 @@ void Rewarded::loadAd() {
 }
 
 void Rewarded::showAd(std::function<void()> onReward) {
-    qInfo() << "Show ad";
+    qCInfo(lc::platform) << "Show ad";
     if (!m_rewardedAd) {
-        qInfo() << "Ad wasn't ready";
+        qCInfo(lc::platform) << "Ad wasn't ready";
         return;
     }
     // Without a window to show it from, nothing is shown and nothing is paid.
     if (!m_provider.hasHost()) {
-        qInfo() << "No window to present the ad from";
+        qCInfo(lc::platform) << "No window to present the ad from";
         return;
     }
-    qInfo() << "start present";
+    qCInfo(lc::platform) << "start present";
     // The closure runs once at most, whatever the advert reports.
     auto pay = std::make_shared<std::function<void()>>(std::move(onReward));
     m_rewardedAd->present([pay] {

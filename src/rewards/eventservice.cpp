@@ -1,5 +1,6 @@
 #include "rewards/eventservice.h"
 
+#include "base/logging.h"
 #include "cards/card.h"
 
 #include <QtDebug>
@@ -56,7 +57,7 @@ void EventService::on2048Finished(std::int64_t largestTile) {
 }
 
 void EventService::onCollectionPercentCheck(std::int64_t percent) {
-    qDebug().noquote() << "onCollectionPercentCheck()";
+    qCDebug(lc::rewards).noquote() << "onCollectionPercentCheck()";
     setCounter(AchievementType::CARDS_COLLECTION, percent);
 }
 

@@ -1,5 +1,6 @@
 #include "sbc/additionalsbc.h"
 
+#include "base/logging.h"
 #include "base/runtimeerror.h"
 #include "cards/carddao.h"
 #include "cards/reference.h"
@@ -74,7 +75,7 @@ struct Checker {
 };
 
 SBCBuilder convert(const SBCBuilderFactory& factory, const AdditionalSBC& r, bool child) {
-    qInfo().noquote() << "importAdditionalSBC " + q(*r.code);
+    qCInfo(lc::sbc).noquote() << "importAdditionalSBC " + q(*r.code);
     const RewardItem reward = r.cardId ? RewardItem::card(*r.cardId) : RewardItem::pack(q(*r.pack));
     const auto subType = r.sbcSubType ? subTypeFromString(q(*r.sbcSubType)) : SBCSubType::OTHERS;
     const auto childType = r.sbcChildType ? childTypeFromString(q(*r.sbcChildType)) : std::nullopt;
@@ -170,10 +171,10 @@ AdditionalSBCImport importAdditionalSBCs(SBCService& service,
                                          const std::optional<std::vector<AdditionalSBC>>& sbcs,
                                          const cards::CardLookupProvider& cards,
                                          const std::function<bool(const QString&)>& packExists) {
-    qInfo() << "additionalSBCs check";
+    qCInfo(lc::sbc) << "additionalSBCs check";
     AdditionalSBCImport result;
     if (!sbcs) return result;
-    qInfo() << "additionalSBCs not nil";
+    qCInfo(lc::sbc) << "additionalSBCs not nil";
     if (auto error = checkAdditionalSBCs(service, *sbcs, cards, packExists)) {
         qWarning().noquote() << "Downloaded challenges refused:" << QString::fromStdString(*error);
         result.error = std::move(error);

@@ -3,6 +3,7 @@
 #include "base/counterbag.h"
 #include "base/fatal.h"
 #include "base/localization.h"
+#include "base/logging.h"
 #include "cards/card.h"
 #include "cards/cardpresentation.h"
 #include "cards/reference.h"
@@ -249,7 +250,7 @@ ExactlyCountryRequirement::ExactlyCountryRequirement(std::int64_t nationId, cons
                          QStringLiteral("req_country_player_from"), {nationText(countryCode)}, C::Exactly,
                          11) {}
 void ExactlyCountryRequirement::applyFilter(CardFilterPreset& filter) const {
-    qDebug() << "Filter";
+    qCDebug(lc::sbc) << "Filter";
     filter.nation = id();
 }
 
@@ -279,7 +280,7 @@ LeagueRequirement::LeagueRequirement(const cards::LeagueDao& leagues, std::int64
                          minPlayers)
     , leagueName(SBCHelper::leagueNameInDao(leagueId, leagues)) {}
 void LeagueRequirement::applyFilter(CardFilterPreset& filter) const {
-    qDebug() << "Filter";
+    qCDebug(lc::sbc) << "Filter";
     if (threshold() == 11) filter.league = id();
 }
 
@@ -581,7 +582,7 @@ void ExactlyWomenRequirement::applyFilter(CardFilterPreset& filter) const {
     filter.genderOption = CardFilterPreset::Gender::ONLY_WOMEN;
 }
 void ExactlyMenRequirement::applyFilter(CardFilterPreset& filter) const {
-    qDebug() << "Filter";
+    qCDebug(lc::sbc) << "Filter";
     filter.genderOption = CardFilterPreset::Gender::ONLY_MEN;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/fatal.h"
 #include "base/localization.h"
+#include "base/logging.h"
 #include "seasons/dailyobjectives.h"
 #include "seasons/eventcheckers.h"
 
@@ -34,10 +35,10 @@ std::int64_t SeasonsService::normalizedSeason(std::int64_t season) {
 
 void SeasonsService::addAdditionalSeasonGroupObjectives(std::int64_t seasonNum,
                                                         const SeasonObjectiveGroups& groups) {
-    qDebug().noquote() << "addAdditionalSeasonGroupObjectives" << seasonNum;
+    qCDebug(lc::seasons).noquote() << "addAdditionalSeasonGroupObjectives" << seasonNum;
     auto& list = additionalObjectivesGroups[seasonNum];
     list.insert(list.begin(), groups.begin(), groups.end());
-    qDebug().noquote() << "additionalObjectivesGroups" << seasonNum << list.size();
+    qCDebug(lc::seasons).noquote() << "additionalObjectivesGroups" << seasonNum << list.size();
 }
 
 SeasonObjectiveGroups SeasonsService::objectiveGroups(std::int64_t season) const {

@@ -1,6 +1,7 @@
 // The built-in objective groups of the eight seasons. Every code is the key of stored progress:
 // never rename one, only add.
 #include "base/localization.h"
+#include "base/shownname.h"
 #include "seasons/eventcheckers.h"
 #include "seasons/seasonsservice.h"
 
@@ -372,7 +373,7 @@ SeasonObjectiveGroupPtr championsLadder(int season) {
 
 SeasonObjectiveGroupPtr build(const GroupRow& r) {
     const QString code = latin(r.code);
-    const QString title = latin(r.title);
+    const QString title = base::shownName(latin(r.title));
     const QString pack = latin(r.pack);
     switch (r.shape) {
     case Shape::Nation:

@@ -39,7 +39,6 @@ Item {
         backgroundImage: root.backgroundImage
         onBackRequested: root.backRequested()
         onCardClicked: slot => {
-            console.info("On click");
             root.chosenIndex = slot;
             cardPicker.cardName = "";
             // A starter slot lists its position; a bench slot lists every position.

@@ -35,7 +35,6 @@ Item {
             showToastNoAuth = true;
             return;
         }
-        console.info("isAuthenticated");
         showFriendlyMatchMenu = true;
         friendlyMatchMenuRequested();
     }

@@ -1,6 +1,7 @@
 #include "squad/bestsquad.h"
 
 #include "base/fatal.h"
+#include "base/logging.h"
 #include "base/randomgenerator.h"
 #include "cards/carddao.h"
 
@@ -59,7 +60,7 @@ void BestSquadFinder::fillSlot(SquadBuilder& squad, int slot) const {
 
 std::shared_ptr<SquadBuilder> BestSquadFinderExecutor::findBestSquad(std::vector<SBCardImplPtr> cards) const {
     sortByOverall(cards);
-    qInfo().noquote() << "start";
+    qCInfo(lc::squad).noquote() << "start";
     // Each formation only looks at the candidates of its own positions: index them once.
     std::unordered_map<QString, std::vector<SBCardImplPtr>> byPosition;
     for (const auto& card : cards)
@@ -85,9 +86,9 @@ std::shared_ptr<SquadBuilder> BestSquadFinderExecutor::findBestSquad(std::vector
         }
     }
     if (best)
-        qInfo().noquote() << "Najlepszy możliwy squad to: " + QString::number(bestScore);
+        qCInfo(lc::squad).noquote() << "Najlepszy możliwy squad to: " + QString::number(bestScore);
     else
-        qInfo().noquote() << "Nie znalazłem nic lepszego... Sorry";
+        qCInfo(lc::squad).noquote() << "Nie znalazłem nic lepszego... Sorry";
     return best;
 }
 
@@ -109,12 +110,12 @@ std::shared_ptr<SquadBuilder> BestSquadFinderExecutor::buildBestSquad(std::vecto
     squadCards.reserve(cards.size());
     for (const auto& card : cards)
         squadCards.push_back(SBCardImpl::initFromCard(*card));
-    qInfo().noquote() << "start";
+    qCInfo(lc::squad).noquote() << "start";
     const auto& list = m_formationDao.formationList();
     if (list.empty()) base::fatalStop("No formations to build a squad on");
     const auto& formation = list[static_cast<size_t>(random.nextInt(static_cast<qint64>(list.size())))];
     auto squad = BestSquadFinder(std::move(squadCards), formation).findBest();
-    qInfo().noquote() << "Squad rating: " + QString::number(squadScore(*squad));
+    qCInfo(lc::squad).noquote() << "Squad rating: " + QString::number(squadScore(*squad));
     return squad;
 }
 
@@ -245,7 +246,7 @@ ClubSquadResult ClubSquadFinder::randomClubSquad(const std::vector<cards::CardPt
                 return {squads[static_cast<size_t>(random.nextInt(static_cast<qint64>(squads.size())))], {}};
             failed.insert(clubId);
         }
-        qInfo().noquote() << "No squad for: " + QString::number(clubId);
+        qCInfo(lc::squad).noquote() << "No squad for: " + QString::number(clubId);
     }
     return {nullptr, QStringLiteral("No club of the opponent list can field a squad")};
 }

@@ -1,6 +1,7 @@
 #include "squad/savedsquads.h"
 
 #include "base/fatal.h"
+#include "base/logging.h"
 #include "cards/carddao.h"
 #include "storage/connection.h"
 #include "storage/databaseutils.h"
@@ -95,7 +96,7 @@ std::vector<InventorySquadPtr> SquadInventoryDao::listSquads(int dbNum) {
     auto db = t.open();
     return db.map(t.table().where(t.dbNum == dbNum).orderBy(t.id.desc()), [&](const storage::Row& row) {
         auto squad = t.read(row);
-        qInfo().noquote() << "squad" << squad->id.value_or(0) << squad->name;
+        qCInfo(lc::squad).noquote() << "squad" << squad->id.value_or(0) << squad->name;
         return squad;
     });
 }
@@ -113,7 +114,7 @@ void SquadPersistorImpl::setSquadRatedListener(std::function<void(const SquadBui
 }
 
 void SquadPersistorImpl::save(const SquadBuilder& squad) {
-    qInfo().noquote() << "saving squad! [" + m_code + "]";
+    qCInfo(lc::squad).noquote() << "saving squad! [" + m_code + "]";
     if (m_code == QLatin1String("friendly") && squadRatedListener()) squadRatedListener()(squad);
     std::vector<std::int64_t> ids;
     for (const auto& card : squad.cards()) {

@@ -37,7 +37,7 @@ Item {
             spacing: 10
 
             StdButtonStyle {
-                text: "App Store".toUpperCase()
+                text: L10n.text("open_store").toUpperCase()
                 onClicked: {
                     if (root.storeLink.length > 0) Qt.openUrlExternally(root.storeLink)
                     root.storeRequested()

@@ -89,7 +89,7 @@ Item {
             }
             StdButtonStyle {
                 visible: root.inProgress !== 1 && root.newVersion
-                text: "App Store".toUpperCase()
+                text: L10n.text("open_store").toUpperCase()
                 onClicked: if (root.storeLink.length > 0) Qt.openUrlExternally(root.storeLink)
             }
             StdButtonStyle {

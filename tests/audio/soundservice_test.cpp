@@ -1,14 +1,17 @@
 #include "fakeaudio.h"
 #include "testsupport.h"
 
+#include "audio/audioplayer.h"
 #include "audio/backgroundsoundservice.h"
 #include "audio/soundenum.h"
 #include "audio/soundhelper.h"
 #include "base/paths.h"
 #include "base/userdefaults.h"
 
+#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QFile>
+#include <QMediaDevices>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -231,4 +234,31 @@ TEST(SoundHelperTest, PlaysTheNamedFileAtTheEffectsVolume) {
         player.reset();
         EXPECT_TRUE(r.destroyed) << "dropping the player ends the sound";
     }
+}
+
+// Without an audio device (CI, servers) the Qt players warn at every sound; the game asks once and
+// plays silent players that say nothing. Where a device exists there is nothing to check here.
+TEST(QtAudioBackendTest, WithoutAnAudioDeviceSoundsAreSilentAndSayNothing) {
+    if (!QMediaDevices::defaultAudioOutput().isNull()) GTEST_SKIP() << "this machine has an audio output";
+    static QStringList* lines = nullptr;
+    QStringList captured;
+    lines = &captured;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { lines->append(text); });
+    const QString file =
+        zorv::audio::soundResourcePath(QStringLiteral("whistle_foul"), QStringLiteral("wav"));
+    for (const auto kind :
+         {zorv::audio::PlayerKind::Effect, zorv::audio::PlayerKind::Music, zorv::audio::PlayerKind::Effect}) {
+        auto player = zorv::audio::qtAudioBackend().makePlayer(file, kind);
+        ASSERT_TRUE(player);
+        player->setVolume(0.4);
+        player->play();
+        player->setLoops(-1);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(player->isPlaying());
+        EXPECT_NEAR(player->volume(), 0.4, 1e-6);
+    }
+    qInstallMessageHandler(previous);
+    lines = nullptr;
+    EXPECT_TRUE(captured.isEmpty()) << captured.join(u'|').toStdString();
 }

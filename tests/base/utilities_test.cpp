@@ -1,5 +1,6 @@
 #include "base/bytesutils.h"
 #include "base/counterbag.h"
+#include "base/logging.h"
 #include "base/ordereddictionary.h"
 #include "base/vector.h"
 
@@ -11,6 +12,23 @@
 #include <vector>
 
 using namespace zorv::base;
+
+TEST(LogCategories, DebugAndInfoLinesNeedARuleWarningsDoNot) {
+    const QLoggingCategory* all[] = {&zorv::lc::base(),       &zorv::lc::app(),    &zorv::lc::platform(),
+                                     &zorv::lc::cloud(),      &zorv::lc::cards(),  &zorv::lc::packs(),
+                                     &zorv::lc::club(),       &zorv::lc::squad(),  &zorv::lc::sbc(),
+                                     &zorv::lc::match(),      &zorv::lc::draft(),  &zorv::lc::seasons(),
+                                     &zorv::lc::evolutions(), &zorv::lc::rewards()};
+    for (const QLoggingCategory* c : all) {
+        EXPECT_FALSE(c->isDebugEnabled() || c->isInfoEnabled()) << c->categoryName();
+        EXPECT_TRUE(c->isWarningEnabled()) << c->categoryName();
+    }
+    QLoggingCategory::setFilterRules(QStringLiteral("zorv.packs.info=true"));
+    EXPECT_TRUE(zorv::lc::packs().isInfoEnabled());
+    EXPECT_FALSE(zorv::lc::club().isInfoEnabled());
+    QLoggingCategory::setFilterRules(QString());
+    EXPECT_FALSE(zorv::lc::packs().isInfoEnabled());
+}
 
 TEST(Vector3, ComponentTwoAndBeyondIsZ) {
     const Vector3 v(1.5f, -2.0f, 3.25f);

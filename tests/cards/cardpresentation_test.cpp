@@ -59,7 +59,8 @@ TEST(CardPresentation, TellingRows) {
     EXPECT_EQ(legend.sbPositionColor, "#685834");
     EXPECT_EQ(legend.cardImage, "card_icon");
     EXPECT_EQ(*legend.konfettiColors, (QStringList{"#dedede", "#e9b621"}));
-    EXPECT_EQ(findPresentation(CardType::BALON).name, " BALLON D'OR");
+    // Written " BALLON D'OR"; shown under the game's own name for the award.
+    EXPECT_EQ(findPresentation(CardType::BALON).name, " GOLDEN ORB");
     EXPECT_EQ(findPresentation(CardType::WINTER_WILDCARD_HERO).name, "WILDCARDS HERO ");
     EXPECT_EQ(findPresentation(CardType::RTTF_EUROPA).cardImage, "cards_europa_rttf");
     EXPECT_EQ(findPresentation(CardType::SHAPESHIFTERS).miniCardImage, "mini_shapeshifters");

@@ -108,9 +108,9 @@ TEST_F(PlayersFileTest, HeroAndWomenClubs) {
     EXPECT_TRUE(line("1,a,ST,70,1,2,3,4,5,6,,7,3,44,X")->male);
 }
 
-TEST_F(PlayersFileTest, SkipsShortLinesAndReportsFaults) {
+TEST_F(PlayersFileTest, SkipsOnlyEmptyLinesAndReportsFaults) {
     EXPECT_EQ(line(""), nullptr);
-    EXPECT_EQ(line("7"), nullptr);
+    EXPECT_EQ(line("\r"), nullptr);
     struct Case {
         const char* line;
         const char* message; // prefix
@@ -122,6 +122,8 @@ TEST_F(PlayersFileTest, SkipsShortLinesAndReportsFaults) {
         {"1,a,ST,70,1,2,3,4,5,6,,7,3,45,F", "player.club.womanLeagueId == nil for club: [45]"},
         {"1,a,ST,70,1,2,3,4,5,6,HERO_CLUB,7,3,77", "Unknown league: [77]"},
         {"7,x", "Expected at least 14 fields"},
+        {"10", "Expected at least 14 fields, found 1"}, // a file cut after a card id
+        {"1,a,ST,70,1,2,3,4,5,6,,7", "Expected at least 14 fields, found 12"},
         {"1,a,ST,x,1,2,3,4,5,6,,7,3,44", "Not a number (overall)"},
         {"1,a,ST,70,1,2,3,4,5,6,GOLDISH,7,3,44", "Unknown card kind: [GOLDISH]"},
         {"1,a,ST,70,1,2,3,4,5,6,,7,999,44", "Unknown nation: [999]"},
@@ -142,13 +144,29 @@ TEST_F(PlayersFileTest, NamesReverseByCharacterAndCleanPerSeparator) {
     EXPECT_EQ(line("1,orav--lek,ST,70,1,2,3,4,5,6,,7,3,44")->cleanName, "kel  varo");
 }
 
-TEST_F(PlayersFileTest, TheFirstFaultyLineDiscardsTheWholeParse) {
+TEST_F(PlayersFileTest, TheFirstFaultyLineDiscardsTheWholeParseAndIsNamed) {
+    const auto parseError = [&](const QByteArray& text) {
+        try {
+            PlayersFile::parse(text, refs.references());
+        } catch (const RuntimeError& e) {
+            return e.message();
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(parseError("1,a,ST,70,1,2,3,4,5,6,,7,3,44\n2,b,QQ,70,1,2,3,4,5,6,,7,3,44"),
+              "Line 2: Unknown po: [QQ]");
+    // A file cut in the middle of its last line: the blank line before it is fine, the stub is not.
+    EXPECT_EQ(
+        parseError("1,a,ST,70,1,2,3,4,5,6,,7,3,44\n\n10").rfind("Line 3: Expected at least 14 fields", 0),
+        0u);
+    EXPECT_EQ(PlayersFile::parse("1,a,ST,70,1,2,3,4,5,6,,7,3,44\r\n\n", refs.references()).size(), 1u);
+
+    EXPECT_EQ(
+        PlayersFile::makeCardsFromPlayers({"1,a,ST,70,1,2,3,4,5,6,,7,3,44", ""}, refs.references()).size(),
+        1u);
     EXPECT_THROW(
-        PlayersFile::parse("1,a,ST,70,1,2,3,4,5,6,,7,3,44\n2,b,QQ,70,1,2,3,4,5,6,,7,3,44", refs.references()),
+        PlayersFile::makeCardsFromPlayers({"1,a,ST,70,1,2,3,4,5,6,,7,3,44", "", "x"}, refs.references()),
         RuntimeError);
-    const auto cards =
-        PlayersFile::makeCardsFromPlayers({"1,a,ST,70,1,2,3,4,5,6,,7,3,44", "", "x"}, refs.references());
-    EXPECT_EQ(cards.size(), 1u);
 }
 
 TEST_F(PlayersFileTest, DownloadedLinesKeepTheGoodOnesAndNameTheBadOnes) {
@@ -158,7 +176,7 @@ TEST_F(PlayersFileTest, DownloadedLinesKeepTheGoodOnesAndNameTheBadOnes) {
         refs.references());
     ASSERT_EQ(result.cards.size(), 2u);
     EXPECT_EQ(result.cards[1]->id, 3);
-    EXPECT_EQ(result.errors, QStringList{"Unknown po: [QQ]"});
+    EXPECT_EQ(result.errors, QStringList{"Line 2: Unknown po: [QQ]"});
 }
 
 TEST(ShippedCatalogueFixture, LoadsTheBundleInStartUpOrder) {

@@ -10,6 +10,7 @@
 #include "cloud/gamekithelper.h"
 #include "cloud/realcontent.h"
 
+#include <QLoggingCategory>
 #include <QStringList>
 #include <QTest>
 
@@ -69,6 +70,8 @@ protected:
 class LogCapture {
 public:
     LogCapture() {
+        // The game's own info and debug lines are off unless a rule switches them on.
+        QLoggingCategory::setFilterRules(QStringLiteral("zorv.*=true"));
         s_lines = &m_lines;
         m_previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
             if (s_lines) s_lines->append(text);
@@ -76,6 +79,7 @@ public:
     }
     ~LogCapture() {
         qInstallMessageHandler(m_previous);
+        QLoggingCategory::setFilterRules(QString());
         s_lines = nullptr;
     }
     const QStringList& lines() const { return m_lines; }

@@ -153,7 +153,7 @@ TEST(LiveMinuteMaker, MinuteOrderIsPinned) {
     EXPECT_EQ(situation.matchEventType, MatchEventType::INTERACTIVE_SITUATION);
     EXPECT_EQ(situation.forFirstTeam, true);
     EXPECT_EQ(situation.goalType, MatchGoalType::ACTION);
-    EXPECT_EQ(situation.goalViewAttributeText, QStringLiteral("Pace"));
+    EXPECT_EQ(situation.goalViewAttributeText, QStringLiteral("PAC"));
     EXPECT_TRUE(situation.team1Attribute && situation.team2Attribute && situation.goalViewChances);
     EXPECT_EQ(r.bounds.size(), 4u);
     EXPECT_EQ(r.bounds[1], 36);

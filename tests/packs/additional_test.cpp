@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 namespace zorv::packs {
 namespace {
@@ -288,6 +289,35 @@ TEST_F(ContentUpdateTest, AMalformedAnswerIsRefusedWithNothingChanged) {
     sinks.refuseEvolutions = true;
     EXPECT_EQ(run(*makeService(), fixtureAnswer()), Status::error) << "evolutions their feature refuses";
     expectNothingChanged("evolutions their feature refuses");
+}
+
+TEST_F(ContentUpdateTest, OnlyVersionsAboveTheAppAndTheStoredContentAreAccepted) {
+    const auto bare = [](std::int64_t version) {
+        return json{{"upgrade", false}, {"data", {{{"version", version}, {"informs", json::array()}}}}};
+    };
+    // The app is version 142 and nothing is stored yet.
+    for (const std::int64_t version : {std::int64_t{-1}, std::int64_t{0}, std::int64_t{100},
+                                       std::int64_t{142}, std::numeric_limits<std::int64_t>::max()}) {
+        EXPECT_EQ(run(*makeService(), bare(version)), Status::error) << version;
+        EXPECT_EQ(store.findMaxVersion(), 0) << version << " must change nothing";
+    }
+    // The largest version refused, a later ordinary package still comes in.
+    EXPECT_EQ(run(*makeService(), bare(143)), Status::cardsUpdating);
+    EXPECT_EQ(store.findMaxVersion(), 143);
+
+    // Now the stored maximum is the bar, for a plain package and for one with downloads.
+    EXPECT_EQ(run(*makeService(), bare(143)), Status::error);
+    json late = fixtureAnswer();
+    late["data"][0]["version"] = 140;
+    EXPECT_EQ(run(*makeService(), late), Status::error) << "one stale package refuses the whole answer";
+    json swapped = fixtureAnswer();
+    std::swap(swapped["data"][0]["version"], swapped["data"][1]["version"]);
+    EXPECT_EQ(run(*makeService(), swapped), Status::error) << "packages of one answer ascend";
+    EXPECT_EQ(store.findMaxVersion(), 143);
+    EXPECT_FALSE(catalogue->cardDao->cardLookup(201));
+
+    EXPECT_EQ(run(*makeService(), fixtureAnswer()), Status::cardsUpdating);
+    EXPECT_EQ(store.findMaxVersion(), 151);
 }
 
 TEST_F(ContentUpdateTest, ALookForAKindWithoutOneLeavesTheFallbackLook) {

@@ -392,7 +392,7 @@ TEST_F(PackCatalogueTest, TellingEntriesAreExact) {
          PackType::PACK,
          PackSubType::EVENT_PACK,
          false,
-         "MLS & NWSL TOTS",
+         "Frontier TOTS", // written "MLS & NWSL TOTS", shown under our league's name
          "pack_tots",
          350000,
          3,
@@ -401,7 +401,7 @@ TEST_F(PackCatalogueTest, TellingEntriesAreExact) {
          PackType::PACK,
          PackSubType::EVENT_PACK,
          false,
-         "Red MLS & NWSL TOTS",
+         "Red Frontier TOTS",
          "pack_tots_champ",
          350000,
          3,

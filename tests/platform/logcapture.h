@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLoggingCategory>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -9,6 +10,8 @@ namespace zorv::test {
 class LogCapture {
 public:
     LogCapture() {
+        // The game's own info and debug lines are off unless a rule switches them on.
+        QLoggingCategory::setFilterRules(QStringLiteral("zorv.*=true"));
         s_current = this;
         m_previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
             if (s_current) s_current->lines << text;
@@ -16,6 +19,7 @@ public:
     }
     ~LogCapture() {
         qInstallMessageHandler(m_previous);
+        QLoggingCategory::setFilterRules(QString());
         s_current = nullptr;
     }
     bool has(const QString& line) const { return lines.contains(line); }

@@ -242,7 +242,7 @@ TEST_F(KitBehaviour, UpdateCheckerFollowsTheCheckOutcome) {
         harness.settle(50);
         EXPECT_TRUE(checker->property("desciption").toString().startsWith(QString::fromLatin1(c.text)))
             << c.status;
-        EXPECT_EQ(findByText(root, "APP STORE") != nullptr, c.storeButton) << c.status;
+        EXPECT_EQ(findByText(root, "UPDATE") != nullptr, c.storeButton) << c.status;
         EXPECT_EQ(findByText(root, "CHECK FOR UPDATE"), nullptr) << "the check runs once per dialog";
         EXPECT_EQ(root->property("updateShown").toBool(), c.stillShown) << c.status;
         delete root;

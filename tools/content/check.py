@@ -345,15 +345,22 @@ def parse_ranges(text):
     return out
 
 
-def texts(data):
+def texts(data, fault=None):
+    """The text tables as the game merges them (file by file in name order). With `fault`, a key
+    given two different texts in one table is reported: the game would show whichever file it
+    read last, so one screen gets another screen's wording."""
     tables = {}
     loc = os.path.join(data, "localization")
     for table in sorted(os.listdir(loc)) if os.path.isdir(loc) else []:
-        merged = {}
+        merged, origin = {}, {}
         for name in sorted(os.listdir(os.path.join(loc, table))):
             if name.endswith(".json"):
                 with open(os.path.join(loc, table, name), encoding="utf-8") as f:
-                    merged.update(json.load(f))
+                    for key, value in json.load(f).items():
+                        if fault and key in merged and merged[key] != value:
+                            fault("C17", "table %s: key %s has two texts (%s: %r, %s: %r)"
+                                  % (table, key, origin[key], merged[key], name, value))
+                        merged[key], origin[key] = value, name
         tables[table] = merged
     return tables
 
@@ -362,7 +369,7 @@ KEY_CALL = re.compile(r"""(?:L10n\.text|L10n\.format|Localization::text|Localiza
 
 
 def check_texts(data, nations, fault):
-    tables = texts(data)
+    tables = texts(data, fault)
     default = tables.get("Localizable", {})
     for n in nations.values():
         if n.get("name") and n["name"] not in default:
@@ -379,28 +386,39 @@ def check_texts(data, nations, fault):
                     fault("C17", "%s: key %s has no text in table %s" % (name, m.group(1), table))
 
 
-def check_denylist(data, cards, clubs, leagues, fault):
+def denied_terms():
+    """The denylist as word sequences: a line of several words is a term of those words in a row."""
     with open(os.path.join(HERE, "denylist.txt"), encoding="utf-8") as f:
-        deny = {w.strip().lower() for w in f if w.strip() and not w.startswith("#")}
+        return [tuple(tokens(line)) for line in f if line.strip() and not line.startswith("#")]
+
+
+def tokens(text):
+    import unicodedata
+    folded = "".join(ch for ch in unicodedata.normalize("NFD", text.lower()) if not unicodedata.combining(ch))
+    return re.findall(r"[a-z0-9]+", folded)
+
+
+def check_denylist(data, cards, clubs, leagues, fault):
+    terms = denied_terms()
 
     def words(text):
-        import unicodedata
-        folded = "".join(ch for ch in unicodedata.normalize("NFD", text.lower()) if not unicodedata.combining(ch))
-        return set(re.findall(r"[a-z0-9]+", folded))
+        found = tokens(text)
+        return {" ".join(t) for t in terms
+                if any(tuple(found[i:i + len(t)]) == t for i in range(len(found) - len(t) + 1))}
 
     for c in cards:
-        hit = words(c["name"]) & deny
+        hit = words(c["name"])
         if hit:
             fault("C20", "card %d: name %s contains %s" % (c["id"], c["name"], sorted(hit)))
     for c in clubs.values():
-        if words(c["shortName"]) & deny:
+        if words(c["shortName"]):
             fault("C20", "club %d: %s" % (c["id"], c["shortName"]))
     for lg in leagues.values():
-        if words(lg.get("name", "")) & deny:
+        if words(lg.get("name", "")):
             fault("C20", "league %d: %s" % (lg["id"], lg.get("name")))
     for table, entries in texts(data).items():
         for key, value in entries.items():
-            hit = words(str(value)) & deny
+            hit = words(str(value))
             if hit:
                 fault("C20", "text %s/%s contains %s" % (table, key, sorted(hit)))
 

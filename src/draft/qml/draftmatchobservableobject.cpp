@@ -1,6 +1,7 @@
 #include "draftmatchobservableobject.h"
 
 #include "base/localization.h"
+#include "base/logging.h"
 #include "base/random.h"
 #include "cards/carddao.h"
 #include "draft/draftcontext.h"
@@ -150,7 +151,7 @@ void DraftMatchObservableObject::startOnlineMatch() {
 void DraftMatchObservableObject::searchOpponent() {
     auto& context = DraftContext::shared();
     if (!(context.isPlayerIdentified && context.isPlayerIdentified())) {
-        qDebug() << "not authenticated";
+        qCDebug(lc::draft) << "not authenticated";
         m_error = base::Localization::text(QStringLiteral("not_logged_game_center"));
         m_titleError = base::Localization::text(QStringLiteral("error"));
         m_showError = true;
@@ -169,7 +170,7 @@ void DraftMatchObservableObject::searchOpponent() {
         Q_EMIT changed();
         return;
     }
-    qDebug() << "authenticated";
+    qCDebug(lc::draft) << "authenticated";
     if (context.setIdleTimerDisabled) context.setIdleTimerDisabled(true);
     m_connecting = true;
     m_searching = true;

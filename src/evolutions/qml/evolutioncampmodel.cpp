@@ -1,6 +1,7 @@
 #include "evolutions/qml/evolutioncampmodel.h"
 
 #include "base/localization.h"
+#include "base/logging.h"
 #include "cards/carddao.h"
 #include "cards/cardpresentation.h"
 #include "cardviews/cardsource.h"
@@ -228,7 +229,7 @@ void EvolutionCampModel::loadCampList() {
     if (!beginRequest()) return;
     QPointer<EvolutionCampModel> self(this);
     EvolutionCampFunDao dao(EvolutionsRuntime::campTransport());
-    qInfo().noquote() << "Retrieve evo progress list";
+    qCInfo(lc::evolutions).noquote() << "Retrieve evo progress list";
     dao.getCampList([self](std::optional<std::int64_t> code, auto list) {
         if (!self) return;
         if (!code) return self->fail(QStringLiteral("network_error"));
@@ -261,7 +262,7 @@ void EvolutionCampModel::start(qint64 groupId, qint64 inventoryId) {
     }
     if (m_inProgress || !beginRequest()) return;
     QPointer<EvolutionCampModel> self(this);
-    qInfo().noquote() << "Start evo";
+    qCInfo(lc::evolutions).noquote() << "Start evo";
     EvolutionCampFunDao(EvolutionsRuntime::campTransport())
         .startEvolution(groupId, [self, group, card](auto code) {
             if (!self) return;
@@ -287,7 +288,7 @@ bool EvolutionCampModel::adReady() const {
 
 bool EvolutionCampModel::prepareSpeedUp() {
     if (adReady()) return true;
-    qInfo().noquote() << "Ad not ready";
+    qCInfo(lc::evolutions).noquote() << "Ad not ready";
     if (const auto& retry = EvolutionsRuntime::rewarded().retryLoad) retry();
     return adReady();
 }
@@ -317,7 +318,7 @@ void EvolutionCampModel::claim(qint64 groupId) {
     // One claim at a time: a second tap while the first runs sends nothing.
     if (m_inProgress || !beginRequest()) return;
     QPointer<EvolutionCampModel> self(this);
-    qInfo().noquote() << "Claim evo";
+    qCInfo(lc::evolutions).noquote() << "Claim evo";
     EvolutionCampFunDao(EvolutionsRuntime::campTransport())
         .claimLevel(groupId, withSpeedUp, [self, groupId](auto code) {
             if (!self) return;

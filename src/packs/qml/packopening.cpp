@@ -1,6 +1,7 @@
 #include "packs/qml/packopening.h"
 
 #include "base/fatal.h"
+#include "base/logging.h"
 #include "base/random.h"
 #include "cards/cardtype.h"
 #include "cards/reference.h"
@@ -135,30 +136,30 @@ bool canOpenNextPack(const Pack& pack, PackSource source) {
     const std::int64_t coins = s.wallet ? s.wallet->coins() : 0;
     switch (source) {
     case PackSource::SHOP:
-        qInfo().noquote() << "It is a Shop pack " << code;
+        qCInfo(lc::packs).noquote() << "It is a Shop pack " << code;
         return !pack.isAdPack() && coins >= pack.getPrice();
     case PackSource::MY_PACKS:
         if (!s.myPacksDao) return false;
         for (const MyPackPtr& group : s.myPacksDao->getAllPacks()) {
             if (group->packCode == code) {
-                qInfo().noquote() << "Pack found " << code;
+                qCInfo(lc::packs).noquote() << "Pack found " << code;
                 return true;
             }
         }
         return false;
     case PackSource::REWARD_VIDEO:
-        qInfo().noquote() << "It is a Reward video pack " << code;
+        qCInfo(lc::packs).noquote() << "It is a Reward video pack " << code;
         return false;
     case PackSource::LIGHTING_ROUND:
     case PackSource::LIGHTING_ROUND_CLAN: {
-        qInfo().noquote() << "It is a Lighting pack " << code;
+        qCInfo(lc::packs).noquote() << "It is a Lighting pack " << code;
         if (pack.isAdPack() || !s.lightningCount) return false;
         const std::optional<std::int64_t> count = s.lightningCount(source, code);
         if (!count) return false;
-        qInfo().noquote() << "counts: " << *count;
+        qCInfo(lc::packs).noquote() << "counts: " << *count;
         if (*count < 1) return false;
         if (coins < pack.getPrice()) {
-            qInfo().noquote() << "Lighting round pack !hasEnoughCashForNextPack";
+            qCInfo(lc::packs).noquote() << "Lighting round pack !hasEnoughCashForNextPack";
             return false;
         }
         return true;
@@ -172,27 +173,28 @@ bool preOpenNextPack(const Pack& pack, PackSource source) {
     const QString code = pack.code.value_or(QString());
     switch (source) {
     case PackSource::SHOP:
-        qInfo().noquote() << "preOpenNextPack Shop pack: " << code;
+        qCInfo(lc::packs).noquote() << "preOpenNextPack Shop pack: " << code;
         return false;
     case PackSource::MY_PACKS:
-        qInfo().noquote() << "My pack looking for: " << code;
+        qCInfo(lc::packs).noquote() << "My pack looking for: " << code;
         if (s.myPacksDao) {
             for (const MyPackPtr& group : s.myPacksDao->getAllPacks()) {
                 if (group->packCode == code) {
-                    qInfo().noquote() << "Found: " << code << " remove " << group->lastInventoryPackId;
+                    qCInfo(lc::packs).noquote()
+                        << "Found: " << code << " remove " << group->lastInventoryPackId;
                     s.myPacksDao->deletePack(group->lastInventoryPackId);
                     return true;
                 }
             }
         }
-        qInfo().noquote() << "Not Found:" << code;
+        qCInfo(lc::packs).noquote() << "Not Found:" << code;
         return false;
     case PackSource::REWARD_VIDEO:
-        qInfo().noquote() << "preOpenNextPack reward video pack: " << code;
+        qCInfo(lc::packs).noquote() << "preOpenNextPack reward video pack: " << code;
         return true;
     case PackSource::LIGHTING_ROUND:
     case PackSource::LIGHTING_ROUND_CLAN:
-        qInfo().noquote() << "Inc Lighting pack " << code;
+        qCInfo(lc::packs).noquote() << "Inc Lighting pack " << code;
         if (s.markLightningPackOpened) s.markLightningPackOpened(source, code);
         return false;
     }
@@ -202,12 +204,12 @@ bool preOpenNextPack(const Pack& pack, PackSource source) {
 // ---- reveal state
 
 ShowPackState::ShowPackState() {
-    qInfo().noquote() << "new instance of ShowPackState";
+    qCInfo(lc::packs).noquote() << "new instance of ShowPackState";
     clear();
 }
 
 void ShowPackState::clear() {
-    qInfo().noquote() << "clear";
+    qCInfo(lc::packs).noquote() << "clear";
     m_visible.assign(kSlots, false);
     m_cardInfo.reset();
     m_clickedCardIndex = -1;

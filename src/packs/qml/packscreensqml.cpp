@@ -1,6 +1,7 @@
 #include "packs/qml/packscreensqml.h"
 
 #include "base/localization.h"
+#include "base/logging.h"
 #include "cards/cardpresentation.h"
 #include "cards/cardtype.h"
 #include "cards/contentswitch.h"
@@ -459,7 +460,7 @@ QString PackOpeningSession::openFromList(const QString& code, int source) {
     OpenPackPresenterImpl opener(*s.cardService, *s.wallet);
     if (pack.isAdPack()) {
         if (!rewardedReady()) {
-            qInfo().noquote() << "Ad not ready";
+            qCInfo(lc::packs).noquote() << "Ad not ready";
             if (s.retryRewardedLoad) s.retryRewardedLoad();
             if (!rewardedReady()) return QStringLiteral("ads_not_ready");
         }
@@ -526,7 +527,7 @@ bool PackOpeningSession::keepPick(int index) {
 bool PackOpeningSession::tap() {
     if (!m_duringWalkout) return false;
     const double seconds = (nowMs() - m_startTime) / 1000.0;
-    qInfo().noquote() << seconds;
+    qCInfo(lc::packs).noquote() << seconds;
     if (!walkoutMayEnd(m_canTap, seconds)) return false;
     m_state.clear();
     m_canTap = false;
@@ -628,7 +629,7 @@ QString PackOpeningSession::useSelectedAsBadge() {
 }
 
 bool PackOpeningSession::nextPack() {
-    qInfo().noquote() << "nextPack " << (m_nextPackClicked ? "true" : "false");
+    qCInfo(lc::packs).noquote() << "nextPack " << (m_nextPackClicked ? "true" : "false");
     // Only the opened-pack screen offers it, once; the new walkout replaces that screen.
     if (m_nextPackClicked || m_duringWalkout) return false;
     m_nextPackClicked = true;
@@ -654,7 +655,7 @@ bool PackOpeningSession::nextPack() {
 }
 
 bool PackOpeningSession::nextPackForAd() {
-    qInfo().noquote() << "nextPack reward " << (m_nextPackClicked ? "true" : "false");
+    qCInfo(lc::packs).noquote() << "nextPack reward " << (m_nextPackClicked ? "true" : "false");
     if (m_nextPackClicked || m_duringWalkout || !services().showRewarded) return false;
     m_nextPackClicked = true;
     Q_EMIT stateChanged();

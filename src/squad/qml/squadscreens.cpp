@@ -1,5 +1,6 @@
 #include "squad/qml/squadscreens.h"
 
+#include "base/logging.h"
 #include "cards/carddao.h"
 #include "platform/notificationcenter.h"
 #include "squad/fieldrules.h"
@@ -202,11 +203,11 @@ bool SquadActions::requireAuthentication() const {
 }
 
 bool SquadActions::reportBestSquad(SquadModel* squad) const {
-    qInfo().noquote() << "leadearboar clicked";
+    qCInfo(lc::squad).noquote() << "leadearboar clicked";
     if (!requireAuthentication() || !squad) return false;
     const auto& context = SquadContext::shared();
     if (context.reportScore) context.reportScore(QStringLiteral("BestSquad25"), squad->score());
-    qInfo().noquote() << "leadearboar clicked 1";
+    qCInfo(lc::squad).noquote() << "leadearboar clicked 1";
     platform::NotificationCenter::shared().post(
         QStringLiteral("PresentLeaderboard"),
         {{QStringLiteral("leaderboard"), QStringLiteral("BestSquad25")}});
