@@ -1,5 +1,6 @@
 #include "cards/cardlistpresenters.h"
 
+#include "base/logging.h"
 #include "storage/ledger.h"
 
 #include <QDebug>
@@ -28,7 +29,7 @@ void MyCardsPresenterImpl::sellCard(const InventoryCardPtr& copy) {
         m_service.removeCard(copy);
         if (m_addCoins) m_addCoins(price);
     });
-    if (refused) qInfo().noquote() << "Sale refused:" << refused->what();
+    if (refused) qCInfo(lc::cards).noquote() << "Sale refused:" << refused->what();
 }
 
 std::vector<InventoryCardPtr> MyCardsPresenterImpl::loadCards() const {
