@@ -563,29 +563,27 @@ void PackOpeningSession::keepAll() {
     Q_EMIT stateChanged();
 }
 
-void PackOpeningSession::sellAll() {
-    if (!m_info || !m_info->cards) return;
+bool PackOpeningSession::sellBatch(bool duplicatesOnly) {
+    if (!m_info || !m_info->cards) return false;
     // One action, one unit of work: every sale of the batch lands or none does.
     std::vector<bool> visible;
     const auto refused = storage::Ledger::run([&](storage::Connection&) {
-        visible = sellResults(*m_info->cards, m_state, false,
+        visible = sellResults(*m_info->cards, m_state, duplicatesOnly,
                               [this](const cards::CardInfo& e) { presenter().quickSell(e); });
     });
-    if (refused) return;
+    if (refused) return false;
     m_state.setVisibleCards(std::move(visible));
+    return true;
+}
+
+void PackOpeningSession::sellAll() {
+    if (!sellBatch(false)) return;
     m_showNavigationButtons = true;
     Q_EMIT stateChanged();
 }
 
 void PackOpeningSession::sellDuplicates() {
-    if (!m_info || !m_info->cards) return;
-    std::vector<bool> visible;
-    const auto refused = storage::Ledger::run([&](storage::Connection&) {
-        visible = sellResults(*m_info->cards, m_state, true,
-                              [this](const cards::CardInfo& e) { presenter().quickSell(e); });
-    });
-    if (refused) return;
-    m_state.setVisibleCards(std::move(visible));
+    if (!sellBatch(true)) return;
     m_hideDups = true;
     Q_EMIT stateChanged();
 }

@@ -216,6 +216,7 @@ Q_SIGNALS:
     void toast(const QString& key);
 
 private:
+    bool sellBatch(bool duplicatesOnly);
     QString finishOpening(const PackOpenResult& result);
     void beginWalkout(const PackOpening& opening, bool showNext, bool showNextAds, PackSource source);
     qint64 nowMs() const { return m_clockFn ? m_clockFn() : 0; }
