@@ -343,6 +343,10 @@ TEST_F(CampViews, MainScreenShowsErrorThenSearchableGrid) {
     const int loads = transport->callCount("evoCampGetList");
     QMetaObject::invokeMethod(levels, "backRequested");
     harness.settle(800);
+    // The reload answers asynchronously and the rebuilt list takes the search back a turn later:
+    // on a busy machine both can land after the transition.
+    for (int i = 0; i < 30 && list()->property("searchText").toString() != u"SHORT SPRINT"; ++i)
+        harness.settle(100);
     EXPECT_EQ(transport->callCount("evoCampGetList"), loads + 1); // coming back reloads the list
     EXPECT_EQ(list()->property("searchText").toString().toStdString(), "SHORT SPRINT");
     EXPECT_EQ(gridCount(), sprints);
