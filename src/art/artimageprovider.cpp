@@ -1,8 +1,13 @@
 #include "artimageprovider.h"
 
 #include "art/artpainter.h"
+#include "base/paths.h"
+
+#include <QDir>
 
 #include <QQmlEngine>
+
+#include <mutex>
 
 namespace zorv::art {
 
@@ -11,6 +16,7 @@ ArtImageProvider::ArtImageProvider()
 
 QImage ArtImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
     QSize wanted = requestedSize;
+    if (wanted.width() <= 0 && wanted.height() <= 0) wanted = QSize(); // no size asked: natural
     const QSize natural = ArtPainter::naturalSize(id);
     // One given side keeps the natural proportions.
     if (wanted.width() > 0 && wanted.height() <= 0)
@@ -27,6 +33,13 @@ bool ArtImageProvider::knowsName(const QString& name) {
 }
 
 void installImageProvider(QQmlEngine& engine) {
+    // Pictures painted once stay on disk across runs (per painter version).
+    static std::once_flag disk;
+    std::call_once(disk, [] {
+        const QString documents = base::Paths::documentsDir();
+        if (!documents.isEmpty())
+            ArtPainter::shared().setDiskFolder(QDir(documents).filePath(QStringLiteral("cache/art")));
+    });
     if (!engine.imageProvider(QStringLiteral("art")))
         engine.addImageProvider(QStringLiteral("art"), new ArtImageProvider);
 }
