@@ -1,5 +1,5 @@
 // Writes a contact sheet of one family of painted pictures as a PNG:
-//   zorv_art_sheet portraits <out.png> [club id]   the squad of one club (the first club by default)
+//   zorv_art_sheet portraits <out.png> [club id] [count]   the squad of one club (the first club)
 //   zorv_art_sheet badges|packs|leagues|tiles|cards|flags|shields <out.png> [count]
 //   zorv_art_sheet all <folder>                    every family, 200 pictures a page
 //   zorv_art_sheet one <out.png> <name> [side]     one picture, `side` pixels wide (256)
@@ -93,6 +93,8 @@ int main(int argc, char** argv) {
     if (!families.contains(family)) return usage();
     QStringList names = families.value(family);
     if (family != QLatin1String("portraits") && extra > 0) names = names.mid(0, int(extra));
+    if (family == QLatin1String("portraits") && argc > 4)
+        names = names.mid(0, QString::fromLocal8Bit(argv[4]).toInt());
     const bool big = family == QLatin1String("portraits") || family == QLatin1String("packs");
     const QImage sheet = ArtPainter::sheet(names, big ? QSize(112, 136) : QSize(96, 120), big ? 8 : 10);
     if (!sheet.save(out)) return 1;
