@@ -3,6 +3,7 @@
 //   zorv_art_sheet badges|packs|leagues|tiles|cards|flags|shields <out.png> [count]
 //   zorv_art_sheet all <folder>                    every family, 200 pictures a page
 //   zorv_art_sheet one <out.png> <name> [side]     one picture, `side` pixels wide (256)
+//   zorv_art_sheet list <out.png> <name>...        the named pictures in a row
 #include "art/artcatalogue.h"
 #include "art/artpainter.h"
 
@@ -78,6 +79,12 @@ int main(int argc, char** argv) {
         const int side = argc > 4 ? QString::fromLocal8Bit(argv[4]).toInt() : 256;
         const QSize natural = ArtPainter::naturalSize(name);
         return ArtPainter::paint(name, {side, side * natural.height() / natural.width()}).save(out) ? 0 : 1;
+    }
+    if (family == QLatin1String("list")) {
+        QStringList names;
+        for (int i = 3; i < argc; ++i)
+            names << QString::fromLocal8Bit(argv[i]);
+        return ArtPainter::sheet(names, {112, 150}, int(qMin<qsizetype>(8, names.size()))).save(out) ? 0 : 1;
     }
     if (family == QLatin1String("all")) {
         QDir().mkpath(out);
