@@ -23,6 +23,11 @@ QImage ArtImageProvider::requestImage(const QString& id, QSize* size, const QSiz
         wanted.setHeight(wanted.width() * natural.height() / natural.width());
     else if (wanted.height() > 0 && wanted.width() <= 0)
         wanted.setWidth(wanted.height() * natural.width() / natural.height());
+    // A one-pixel side asked of a tall picture must not round the other side to nothing.
+    if (wanted.isValid()) wanted = wanted.expandedTo(QSize(1, 1));
+    // A view asking for more than a picture can be gets the largest one of the same shape.
+    if (wanted.width() > 2048 || wanted.height() > 2048)
+        wanted = wanted.scaled(2048, 2048, Qt::KeepAspectRatio);
     QImage img = ArtPainter::shared().image(id, wanted);
     if (size) *size = img.size();
     return img;

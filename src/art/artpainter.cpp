@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QLinearGradient>
 #include <QLoggingCategory>
@@ -583,11 +584,48 @@ QImage ArtPainter::placeholder(QSize size) {
     return paint(QString(), size);
 }
 
-void ArtPainter::setDiskFolder(const QString& folder) {
+namespace {
+
+qint64 folderBytes(const QString& folder) {
+    qint64 total = 0;
+    for (const QFileInfo& f : QDir(folder).entryInfoList({QStringLiteral("*.px")}, QDir::Files))
+        total += f.size();
+    return total;
+}
+
+// Removes the oldest pictures until the folder holds three quarters of its limit.
+void pruneFolder(const QString& folder, qint64 limit, std::atomic<qint64>& bytes) {
+    static QMutex pruning;
+    QMutexLocker lock(&pruning);
+    if (bytes.load() <= limit) return;
+    const QFileInfoList files =
+        QDir(folder).entryInfoList({QStringLiteral("*.px")}, QDir::Files, QDir::Time | QDir::Reversed);
+    qint64 total = 0;
+    for (const QFileInfo& f : files)
+        total += f.size();
+    for (const QFileInfo& f : files) {
+        if (total <= limit * 3 / 4) break;
+        if (QFile::remove(f.absoluteFilePath())) total -= f.size();
+    }
+    bytes.store(total);
+}
+
+} // namespace
+
+void ArtPainter::setDiskFolder(const QString& folder, qint64 limitBytes) {
     QMutexLocker lock(&m_mutex);
     m_diskFolder =
         folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("v%1").arg(ArtPainter::kVersion));
-    if (!m_diskFolder.isEmpty()) QDir().mkpath(m_diskFolder);
+    m_diskLimit = limitBytes;
+    m_diskBytes = std::make_shared<std::atomic<qint64>>(0);
+    if (m_diskFolder.isEmpty()) return;
+    QDir().mkpath(m_diskFolder);
+    // Pictures of older painter versions are never read again.
+    for (const QString& old :
+         QDir(folder).entryList({QStringLiteral("v*")}, QDir::Dirs | QDir::NoDotAndDotDot))
+        if (old != QStringLiteral("v%1").arg(ArtPainter::kVersion))
+            QDir(QDir(folder).filePath(old)).removeRecursively();
+    m_diskBytes->store(folderBytes(m_diskFolder));
 }
 
 void ArtPainter::setMemoryLimit(qint64 bytes) {
@@ -629,14 +667,17 @@ void ArtPainter::toDisk(const QString& key, const QImage& img) const {
     const QString path =
         QDir(m_diskFolder).filePath(QString::number(stableHash(key), 16) + QStringLiteral(".px"));
     // Written off the caller's thread; a half-written file is never seen (QSaveFile renames).
-    QThreadPool::globalInstance()->start([path, key, img] {
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) return;
-        file.write(key.toUtf8() + '\n');
-        for (int y = 0; y < img.height(); ++y)
-            file.write(reinterpret_cast<const char*>(img.constScanLine(y)), qsizetype(img.width()) * 4);
-        file.commit();
-    });
+    QThreadPool::globalInstance()->start(
+        [path, key, img, folder = m_diskFolder, limit = m_diskLimit, bytes = m_diskBytes] {
+            QSaveFile file(path);
+            if (!file.open(QIODevice::WriteOnly)) return;
+            file.write(key.toUtf8() + '\n');
+            for (int y = 0; y < img.height(); ++y)
+                file.write(reinterpret_cast<const char*>(img.constScanLine(y)), qsizetype(img.width()) * 4);
+            const qint64 size = file.size();
+            if (!file.commit()) return;
+            if (bytes->fetch_add(size) + size > limit) pruneFolder(folder, limit, *bytes);
+        });
 }
 
 QImage ArtPainter::image(const QString& name, QSize size) {

@@ -10,6 +10,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <memory>
+
 namespace zorv::art {
 
 // The families of image names the game asks for.
@@ -63,8 +66,9 @@ public:
     // What an unknown name shows.
     static QImage placeholder(QSize size);
 
-    // The disk tier's folder (the app sets <documents>/cache/art); empty switches it off.
-    void setDiskFolder(const QString& folder);
+    // The disk tier's folder (the app sets <documents>/cache/art); empty switches it off. Past
+    // `limitBytes` the pictures written longest ago are removed.
+    void setDiskFolder(const QString& folder, qint64 limitBytes = 256ll * 1024 * 1024);
     // The memory tier's budget in bytes; pictures used least recently leave first.
     void setMemoryLimit(qint64 bytes);
     void clearMemory();
@@ -83,6 +87,8 @@ private:
     QCache<QString, QImage> m_cache{64 * 1024}; // cost in KiB
     QSet<QString> m_reported;
     QString m_diskFolder;
+    qint64 m_diskLimit = 0;
+    std::shared_ptr<std::atomic<qint64>> m_diskBytes = std::make_shared<std::atomic<qint64>>(0);
     Counters m_counters;
 };
 

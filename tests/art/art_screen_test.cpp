@@ -54,6 +54,22 @@ TEST_F(ArtScreen, CardLooksGridWithPaintedBackgroundsLoads) {
     }
 }
 
+// Views ask with one side only, sometimes a single pixel while they lay out, or absurdly large:
+// every such request still gets a picture of the natural shape.
+TEST_F(ArtScreen, ProviderAnswersEveryRequestedSize) {
+    zorv::art::ArtImageProvider provider;
+    const struct {
+        QSize asked, given;
+    } cases[] = {{{0, 1}, {1, 1}},     {{0, 480}, {320, 480}}, {{80, 0}, {80, 120}},
+                 {{0, 0}, {160, 240}}, {{-1, -1}, {160, 240}}, {{100000, 0}, {1365, 2048}}};
+    for (const auto& c : cases) {
+        QSize size;
+        const QImage img = provider.requestImage("pack_plus86", &size, c.asked);
+        EXPECT_FALSE(img.isNull()) << c.asked.width() << "x" << c.asked.height();
+        EXPECT_EQ(size, c.given) << c.asked.width() << "x" << c.asked.height();
+    }
+}
+
 // A few pictures of every painted family against images kept in tests/art/golden (written afresh
 // with ZORV_UPDATE_GOLDENS=1). A few pixels may differ by a shade where antialiasing rounds
 // differently; a change of design changes far more.

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QPaintEngine>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -393,6 +394,28 @@ TEST(ArtCache, KeepsRecentPicturesInMemoryAndAllOnDisk) {
     EXPECT_EQ(painter.image("club_1", {40, 48}), first);
     EXPECT_EQ(painter.counters().fromDisk, 1);
     QThreadPool::globalInstance()->waitForDone();
+}
+
+TEST(ArtCache, DiskTierStaysUnderItsLimitAndDropsOldPainterVersions) {
+    QTemporaryDir dir;
+    QDir().mkpath(dir.path() + "/v0");
+    QFile stale(dir.path() + "/v0/old.px");
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    ArtPainter painter;
+    const qint64 onePicture = 40 * 48 * 4;
+    painter.setDiskFolder(dir.path(), 4 * onePicture);
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/v0"));
+    for (qint64 id : ArtCatalogue::shared().clubIds.mid(0, 12)) {
+        painter.image(QStringLiteral("club_%1").arg(id), {40, 48});
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    qint64 total = 0;
+    const QString folder = dir.path() + "/v" + QString::number(ArtPainter::kVersion);
+    for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files))
+        total += f.size();
+    EXPECT_GT(total, 0);
+    EXPECT_LE(total, 4 * onePicture + 200);
 }
 
 } // namespace
