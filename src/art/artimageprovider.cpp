@@ -7,8 +7,6 @@
 
 #include <QQmlEngine>
 
-#include <mutex>
-
 namespace zorv::art {
 
 ArtImageProvider::ArtImageProvider()
@@ -38,13 +36,11 @@ bool ArtImageProvider::knowsName(const QString& name) {
 }
 
 void installImageProvider(QQmlEngine& engine) {
-    // Pictures painted once stay on disk across runs (per painter version).
-    static std::once_flag disk;
-    std::call_once(disk, [] {
-        const QString documents = base::Paths::documentsDir();
-        if (!documents.isEmpty())
-            ArtPainter::shared().setDiskFolder(QDir(documents).filePath(QStringLiteral("cache/art")));
-    });
+    // Pictures painted once stay on disk across runs (per painter version), in the documents
+    // folder of the moment (tests give every run its own).
+    const QString documents = base::Paths::documentsDir();
+    ArtPainter::shared().setDiskFolder(
+        documents.isEmpty() ? QString() : QDir(documents).filePath(QStringLiteral("cache/art")));
     if (!engine.imageProvider(QStringLiteral("art")))
         engine.addImageProvider(QStringLiteral("art"), new ArtImageProvider);
 }

@@ -53,15 +53,17 @@ QColor metalFor(const QColor& field, int slot) {
 
 BadgeDesign fromIndex(int index, std::uint64_t extra) {
     BadgeDesign d;
+    // The charge varies fastest, then the outline, so clubs next to each other in the scramble
+    // differ at a glance and not only in colour.
     int i = index;
-    const int metal = i % kMetals;
-    i /= kMetals;
-    const int pair = i % kPairs;
-    i /= kPairs;
     d.charge = i % kCharges;
     i /= kCharges;
+    d.shape = i % kShapes;
+    i /= kShapes;
     d.division = i % kDivisions;
-    d.shape = i / kDivisions;
+    i /= kDivisions;
+    const int pair = i % kPairs;
+    const int metal = i / kPairs;
     const int a = pair / (kColours - 1);
     int b = pair % (kColours - 1);
     if (b >= a) ++b;
@@ -95,9 +97,9 @@ int BadgeDesign::index() const {
     const int a = int(std::find(colours.begin(), colours.end(), field) - colours.begin());
     int b = int(std::find(colours.begin(), colours.end(), second) - colours.begin());
     if (b > a) --b;
-    return (((shape * kDivisions + division) * kCharges + charge) * kPairs + a * (kColours - 1) + b) *
-               kMetals +
-           metalSlot;
+    return (((metalSlot * kPairs + a * (kColours - 1) + b) * kDivisions + division) * kShapes + shape) *
+               kCharges +
+           charge;
 }
 
 int badgeDesignCount() {

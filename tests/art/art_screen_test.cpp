@@ -74,8 +74,6 @@ TEST_F(ArtScreen, ProviderAnswersEveryRequestedSize) {
 // with ZORV_UPDATE_GOLDENS=1). A few pixels may differ by a shade where antialiasing rounds
 // differently; a change of design changes far more.
 TEST_F(ArtScreen, PicturesMatchTheirGoldenImages) {
-    zorv::art::installImageProvider(harness.engine());
-    auto* provider = static_cast<zorv::art::ArtImageProvider*>(harness.engine().imageProvider("art"));
     const QDir golden(zorv::test::fixturesDir() + "/../art/golden");
     const bool update = qEnvironmentVariableIsSet("ZORV_UPDATE_GOLDENS");
     const struct {
@@ -88,10 +86,10 @@ TEST_F(ArtScreen, PicturesMatchTheirGoldenImages) {
                  {"draft2", {96, 96}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QSize size;
+        // Painted afresh: a picture kept on disk by an earlier run would hide a changed painter.
         const QImage img =
-            provider->requestImage(c.name, &size, c.size).convertToFormat(QImage::Format_ARGB32);
-        ASSERT_EQ(size, c.size);
+            zorv::art::ArtPainter::paint(c.name, c.size).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(img.size(), c.size);
         const QString file = golden.filePath(QString::fromLatin1(c.name) + ".png");
         if (update) {
             QDir().mkpath(golden.path());
