@@ -3,11 +3,15 @@
 #include "base/paths.h"
 #include "cards/cardpresentation.h"
 #include "cards/cardtype.h"
+#include "packs/packdao.h"
+#include "packs/shield.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <algorithm>
 
 namespace zorv::art {
 
@@ -28,6 +32,71 @@ QColor colourOr(const QString& hex, const QColor& fallback) {
 
 } // namespace
 
+// Card lines: id, name, positions, overall, six statistics, kind, player id, nation, club and an
+// optional "F" for a woman. A line that does not read is skipped: its player keeps the neutral
+// look.
+void ArtCatalogue::readPlayers() {
+    QFile file(base::Paths::bundleResource(QStringLiteral("players"), QStringLiteral("json")));
+    if (!file.open(QIODevice::ReadOnly)) return;
+    const QByteArray text = file.readAll();
+    for (const QByteArray& line : text.split('\n')) {
+        const QList<QByteArray> f = line.trimmed().split(',');
+        if (f.size() < 14) continue;
+        bool ok = false;
+        const qint64 player = f[11].toLongLong(&ok);
+        if (!ok || player <= 0) continue;
+        PlayerLook look;
+        look.nationId = f[12].toLongLong();
+        look.clubId = f[13].toLongLong();
+        look.goalkeeper = f[2].startsWith("GK");
+        look.male = !(f.size() > 14 && f[14] == "F");
+        // The first card of a player at a real club gives the shirt; hero cards name a league.
+        const auto it = players.constFind(player);
+        if (it != players.constEnd() && (clubs.contains(it->clubId) || !clubs.contains(look.clubId)))
+            continue;
+        players.insert(player, look);
+    }
+    for (auto it = players.constBegin(); it != players.constEnd(); ++it)
+        squads[it->clubId].append(it.key());
+    for (auto& squad : squads)
+        std::sort(squad.begin(), squad.end());
+}
+
+void ArtCatalogue::readPacks() {
+    for (const packs::PackPtr& pack : packs::PackDao::allPacks()) {
+        if (!pack || !pack->fileName) continue;
+        PackArt art;
+        art.displayName = pack->name.value_or(QString());
+        if (pack->shield) art.shieldCell = packs::cellImage(pack->shield->shieldType);
+        art.subType = int(pack->packSubType.value_or(packs::PackSubType::CLASSIC_PACK));
+        art.packType = int(pack->packType.value_or(packs::PackType::PACK));
+        // Nation packs name their nation in the wrapper: "pack_starter_england", "pack_hollanddoge".
+        if (pack->packSubType == packs::PackSubType::NATION_PACK) {
+            QString key = pack->fileName->mid(5);
+            key.remove(QStringLiteral("starter_"));
+            if (key.endsWith(QLatin1String("doge"))) key.chop(4);
+            art.nationId = nationOfKey(key);
+        }
+        if (!packs.contains(*pack->fileName)) packs.insert(*pack->fileName, art);
+        if (pack->code && !packs.contains(QStringLiteral("pack_") + *pack->code))
+            packs.insert(QStringLiteral("pack_") + *pack->code, art);
+    }
+}
+
+qint64 ArtCatalogue::nationOfKey(const QString& key) const {
+    static const QHash<QString, QString> shortNames = {{"holland", "the_netherlands"},
+                                                       {"english", "england"},
+                                                       {"korea", "south_korea"},
+                                                       {"saudi", "saudi_arabia"},
+                                                       {"ireland", "republic_of_ireland"}};
+    return nationByKey.value(shortNames.value(key, key));
+}
+
+bool ArtCatalogue::hasKit(qint64 clubId) const {
+    const auto club = clubs.constFind(clubId);
+    return club != clubs.constEnd() && !leagues.value(club->leagueId).hidden;
+}
+
 const ArtCatalogue& ArtCatalogue::shared() {
     static const ArtCatalogue catalogue;
     return catalogue;
@@ -42,15 +111,20 @@ ArtCatalogue::ArtCatalogue() {
     }
     for (const auto& v : readArray(QStringLiteral("clubs"))) {
         const QJsonObject o = v.toObject();
-        clubs.insert(
-            o.value("id").toInteger(),
-            Club{o.value("code").toString(), o.value("shortName").toString(), o.value("rarity").toInt(5)});
+        clubs.insert(o.value("id").toInteger(),
+                     Club{o.value("code").toString(), o.value("shortName").toString(),
+                          o.value("rarity").toInt(5), o.value("leagueId").toInteger()});
     }
     for (const auto& v : readArray(QStringLiteral("leagues"))) {
         const QJsonObject o = v.toObject();
         leagues.insert(o.value("id").toInteger(),
-                       League{o.value("code").toString(), o.value("flagId").toInt()});
+                       League{o.value("code").toString(), o.value("flagId").toInt(),
+                              o.value("women").toBool(), o.value("hidden").toInt() != 0});
     }
+    clubIds = clubs.keys();
+    std::sort(clubIds.begin(), clubIds.end());
+    readPlayers();
+    readPacks();
 
     // Card backgrounds take the colours of the first look (in kind order) that names them.
     for (cards::CardType type : cards::allCardTypes()) {

@@ -1,6 +1,9 @@
 #include "artimageprovider.h"
 
 #include "art/artpainter.h"
+#include "base/paths.h"
+
+#include <QDir>
 
 #include <QQmlEngine>
 
@@ -11,12 +14,18 @@ ArtImageProvider::ArtImageProvider()
 
 QImage ArtImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
     QSize wanted = requestedSize;
+    if (wanted.width() <= 0 && wanted.height() <= 0) wanted = QSize(); // no size asked: natural
     const QSize natural = ArtPainter::naturalSize(id);
     // One given side keeps the natural proportions.
     if (wanted.width() > 0 && wanted.height() <= 0)
         wanted.setHeight(wanted.width() * natural.height() / natural.width());
     else if (wanted.height() > 0 && wanted.width() <= 0)
         wanted.setWidth(wanted.height() * natural.width() / natural.height());
+    // A one-pixel side asked of a tall picture must not round the other side to nothing.
+    if (wanted.isValid()) wanted = wanted.expandedTo(QSize(1, 1));
+    // A view asking for more than a picture can be gets the largest one of the same shape.
+    if (wanted.width() > 2048 || wanted.height() > 2048)
+        wanted = wanted.scaled(2048, 2048, Qt::KeepAspectRatio);
     QImage img = ArtPainter::shared().image(id, wanted);
     if (size) *size = img.size();
     return img;
@@ -27,6 +36,11 @@ bool ArtImageProvider::knowsName(const QString& name) {
 }
 
 void installImageProvider(QQmlEngine& engine) {
+    // Pictures painted once stay on disk across runs (per painter version), in the documents
+    // folder of the moment (tests give every run its own).
+    const QString documents = base::Paths::documentsDir();
+    ArtPainter::shared().setDiskFolder(
+        documents.isEmpty() ? QString() : QDir(documents).filePath(QStringLiteral("cache/art")));
     if (!engine.imageProvider(QStringLiteral("art")))
         engine.addImageProvider(QStringLiteral("art"), new ArtImageProvider);
 }

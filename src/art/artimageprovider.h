@@ -12,11 +12,12 @@ public:
     ArtImageProvider();
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 
-    // True when the name has art; an unknown name is painted as a magenta "missing" tile.
+    // True when the name has art; an unknown name shows the neutral placeholder.
     static bool knowsName(const QString& name);
 };
 
-// Registers the provider under the id "art" (the engine takes ownership).
+// Registers the provider under the id "art" (the engine takes ownership) and puts the disk
+// cache in the documents folder.
 void installImageProvider(QQmlEngine& engine);
 
 } // namespace zorv::art

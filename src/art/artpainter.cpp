@@ -1,8 +1,16 @@
 #include "art/artpainter.h"
 
 #include "art/artcatalogue.h"
+#include "art/arthash.h"
+#include "art/badgepainter.h"
 #include "art/flagpainter.h"
+#include "art/iconpainter.h"
+#include "art/packpainter.h"
+#include "art/portraitpainter.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QLinearGradient>
 #include <QLoggingCategory>
@@ -10,8 +18,12 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QRegularExpression>
+#include <QSaveFile>
+#include <QThreadPool>
 
 #include <cmath>
+#include <cstring>
+#include <exception>
 
 namespace zorv::art {
 
@@ -36,22 +48,6 @@ bool idAfter(const QString& name, const QString& prefix, qint64& id) {
     if (!digits.match(rest).hasMatch()) return false;
     id = rest.toLongLong();
     return true;
-}
-
-const QList<QColor>& badgePalette() {
-    static const QList<QColor> colours = {
-        QColor(0xc8, 0x10, 0x2e), QColor(0x00, 0x3d, 0xa5), QColor(0x0b, 0x7a, 0x3b),
-        QColor(0xf2, 0xc1, 0x00), QColor(0x1a, 0x1a, 0x1a), QColor(0xff, 0xff, 0xff),
-        QColor(0x6c, 0x1d, 0x45), QColor(0x6c, 0xab, 0xdd), QColor(0xf3, 0x70, 0x21),
-        QColor(0x00, 0x80, 0x80), QColor(0x7a, 0x26, 0x3a), QColor(0x9e, 0xa2, 0xa2)};
-    return colours;
-}
-
-void drawMissing(QPainter& p, const QRectF& r) {
-    p.fillRect(r, QColor(0xff, 0x00, 0xff));
-    p.setPen(QPen(Qt::black, qMax<qreal>(1.0, r.width() / 20)));
-    p.drawLine(r.topLeft(), r.bottomRight());
-    p.drawLine(r.bottomLeft(), r.topRight());
 }
 
 QPainterPath cardShape(const QRectF& r, bool mini) {
@@ -129,83 +125,42 @@ void drawEmptyCard(QPainter& p, const QRectF& r) {
     p.drawLine(c - QPointF(0, a), c + QPointF(0, a));
 }
 
-void drawBadge(QPainter& p, const QRectF& r, qint64 id, const ArtCatalogue::Club* club) {
-    QPainterPath shield;
-    const qreal w = r.width(), h = r.height();
-    shield.moveTo(r.x() + w * 0.08, r.y() + h * 0.06);
-    shield.lineTo(r.right() - w * 0.08, r.y() + h * 0.06);
-    shield.lineTo(r.right() - w * 0.08, r.y() + h * 0.5);
-    shield.quadTo(r.right() - w * 0.1, r.y() + h * 0.85, r.center().x(), r.bottom() - h * 0.03);
-    shield.quadTo(r.x() + w * 0.1, r.y() + h * 0.85, r.x() + w * 0.08, r.y() + h * 0.5);
-    shield.closeSubpath();
-    if (!club) { // the neutral badge
-        p.fillPath(shield, QColor(0x9a, 0x9a, 0x9a));
-        p.setPen(QPen(QColor(0x60, 0x60, 0x60), w * 0.04));
-        p.drawPath(shield);
-        return;
-    }
-    const auto& pal = badgePalette();
-    const quint32 hsh = nameHash(QStringLiteral("club") + QString::number(id));
-    const QColor a = pal[hsh % pal.size()];
-    QColor b = pal[(hsh / 16) % pal.size()];
-    if (b == a) b = pal[(hsh % pal.size() + 5) % pal.size()];
-    p.save();
-    p.setClipPath(shield);
-    p.fillRect(r, a);
-    switch ((hsh / 256) % 4) {
-    case 0: // vertical stripes
-        for (int i = 1; i < 6; i += 2)
-            p.fillRect(QRectF(r.x() + w * i / 6, r.y(), w / 6, h), b);
-        break;
-    case 1: // halves
-        p.fillRect(QRectF(r.center().x(), r.y(), w / 2, h), b);
-        break;
-    case 2: // hoops
-        for (int i = 1; i < 7; i += 2)
-            p.fillRect(QRectF(r.x(), r.y() + h * i / 7, w, h / 7), b);
-        break;
-    default: // a sash
-        p.setPen(QPen(b, w * 0.22));
-        p.drawLine(r.topLeft(), r.bottomRight());
-        break;
-    }
-    p.restore();
-    p.setPen(QPen(QColor(0x20, 0x20, 0x20), w * 0.04));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(shield);
-    // The initials on a plate so they read on any pattern.
-    const QRectF plate(r.x() + w * 0.2, r.y() + h * 0.34, w * 0.6, h * 0.26);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 225));
-    p.drawRoundedRect(plate, h * 0.05, h * 0.05);
-    QFont f;
-    f.setBold(true);
-    f.setPixelSize(qMax(6, int(h * 0.18)));
-    p.setFont(f);
-    p.setPen(QColor(0x20, 0x20, 0x20));
-    p.drawText(plate, Qt::AlignCenter, club->code.isEmpty() ? club->shortName.left(3).toUpper() : club->code);
-}
-
-void drawLeague(QPainter& p, const QRectF& r, const ArtCatalogue::League& league, const QString& flag) {
+// A league's logo: a trophy on a disc framed by the nation's flag, with one star per tier for
+// the top divisions and a rose ring for the women's leagues. No code or name is printed.
+void drawLeague(QPainter& p, const QRectF& r, qint64 id, const ArtCatalogue::League& league,
+                const QString& flag) {
     const QRectF disc =
-        r.adjusted(r.width() * 0.06, r.height() * 0.06, -r.width() * 0.06, -r.height() * 0.06);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x14, 0x1e, 0x3c));
-    p.drawEllipse(disc);
+        r.adjusted(r.width() * 0.05, r.height() * 0.05, -r.width() * 0.05, -r.height() * 0.05);
     QPainterPath ring;
-    ring.addEllipse(disc.adjusted(disc.width() * 0.12, disc.height() * 0.12, -disc.width() * 0.12,
-                                  -disc.height() * 0.12));
+    ring.addEllipse(disc);
     p.save();
     p.setClipPath(ring);
-    if (!paintFlag(p, ring.boundingRect(), flag)) p.fillRect(ring.boundingRect(), QColor(0x50, 0x50, 0x50));
-    p.fillRect(ring.boundingRect(), QColor(0, 0, 0, 90));
+    if (!paintFlag(p, disc, flag)) p.fillRect(disc, QColor(0x50, 0x50, 0x50));
     p.restore();
-    QFont f;
-    f.setBold(true);
-    f.setPixelSize(qMax(6, int(r.height() * 0.22)));
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(disc, Qt::AlignCenter, league.code);
+    const QRectF inner =
+        disc.adjusted(disc.width() * 0.14, disc.height() * 0.14, -disc.width() * 0.14, -disc.height() * 0.14);
+    const quint64 h = stableHash(QStringLiteral("league/%1").arg(id));
+    QRadialGradient g(inner.center() - QPointF(inner.width() * 0.2, inner.height() * 0.2), inner.width());
+    const QColor base = QColor::fromHsv(int(h % 360), 140, 70);
+    g.setColorAt(0, base.lighter(160));
+    g.setColorAt(1, base.darker(130));
+    p.setPen(QPen(league.women ? QColor(0xf0, 0x8c, 0xb4) : QColor(0xe6, 0xe6, 0xea), r.width() * 0.03));
+    p.setBrush(g);
+    p.drawEllipse(inner);
+    // The charge: a trophy for first divisions, a ball or a shield below.
+    const QString digits = league.code.right(1);
+    const int tier = digits.at(0).isDigit() ? digits.toInt() : 0;
+    const int charge = tier == 1 ? 5 : int((h / 360) % 14);
+    const QRectF chargeBox = inner.adjusted(inner.width() * 0.24, inner.height() * 0.2, -inner.width() * 0.24,
+                                            -inner.height() * 0.28);
+    paintCharge(p, chargeBox, charge, QColor(0xe8, 0xc5, 0x5a));
+    for (int i = 0; i < qBound(0, tier, 4); ++i) {
+        const qreal x = inner.center().x() + (i - (qBound(0, tier, 4) - 1) / 2.0) * inner.width() * 0.16;
+        paintCharge(p,
+                    QRectF(x - inner.width() * 0.06, inner.bottom() - inner.height() * 0.24,
+                           inner.width() * 0.12, inner.width() * 0.12),
+                    0, Qt::white);
+    }
 }
 
 void drawChemistry(QPainter& p, const QRectF& r, const QString& name) {
@@ -249,87 +204,24 @@ void drawChemistry(QPainter& p, const QRectF& r, const QString& name) {
 
 // The pictures of the pack shield kinds.
 const QStringList& shieldCells() {
-    static const QStringList names = {"bronze_pack_cell",
-                                      "cell_balon",
-                                      "cell_birthday",
-                                      "cell_black_friday",
-                                      "cell_blue_mastery",
-                                      "cell_captains",
-                                      "cell_centurions",
-                                      "cell_copa_mym",
-                                      "cell_copa_ptg",
-                                      "cell_copa_tott",
-                                      "cell_dreamchasers",
-                                      "cell_dynasties",
-                                      "cell_euro_mym",
-                                      "cell_euro_ptg",
-                                      "cell_euro_tott",
-                                      "cell_fantasy",
-                                      "cell_freeze",
-                                      "cell_futties",
-                                      "cell_globe",
-                                      "cell_golazo",
-                                      "cell_gotg",
-                                      "cell_grassroots",
-                                      "cell_headliners",
-                                      "cell_heroes_origin",
-                                      "cell_immortals",
-                                      "cell_next_generation",
-                                      "cell_numbersup",
-                                      "cell_numerofut",
-                                      "cell_pro_live",
-                                      "cell_ptg",
-                                      "cell_radioactive",
-                                      "cell_rb",
-                                      "cell_red",
-                                      "cell_red_mastery",
-                                      "cell_rush",
-                                      "cell_shape",
-                                      "cell_shapeshifters",
-                                      "cell_succession",
-                                      "cell_summer_stars",
-                                      "cell_tb",
-                                      "cell_thunderstruck",
-                                      "cell_totgs",
-                                      "cell_tots",
-                                      "cell_tots_championw",
-                                      "cell_track_stars",
-                                      "cell_trophy_titans",
-                                      "cell_tt",
-                                      "cell_versus",
-                                      "cell_wc_heroes",
-                                      "cell_wc_icon",
-                                      "cell_wc_player",
-                                      "cell_wc_ptg",
-                                      "cell_wc_star",
-                                      "cell_wc_tott",
-                                      "cell_wildcard",
-                                      "cell_winter_wildcard",
-                                      "cell_yellow_mastery",
-                                      "event_cell",
-                                      "fs_cell",
-                                      "gold_pack_cell",
-                                      "heroes_cell",
-                                      "icon_pack_cell",
-                                      "lib_kick_off_cell",
-                                      "moments_cell",
-                                      "motm_cell",
-                                      "otw_cell",
-                                      "phenoms_pack_cell",
-                                      "rare_pack_cell",
-                                      "rttf_cell",
-                                      "rttk_pack_cell",
-                                      "rttwc_pack_cell",
-                                      "scream_pack_cell",
-                                      "silver_pack_cell",
-                                      "totssf_cell",
-                                      "toty_pack_cell",
-                                      "ucl_heroes_cell",
-                                      "ucl_pack_cell",
-                                      "wc_stories_pack_cell",
-                                      // The season XP badges (rewards lists and objective toasts).
-                                      "xp_icon",
-                                      "xp_icon_group"};
+    static const QStringList names = {
+        "bronze_pack_cell", "cell_balon", "cell_birthday", "cell_black_friday", "cell_blue_mastery",
+        "cell_captains", "cell_centurions", "cell_copa_mym", "cell_copa_ptg", "cell_copa_tott",
+        "cell_dreamchasers", "cell_dynasties", "cell_euro_mym", "cell_euro_ptg", "cell_euro_tott",
+        "cell_fantasy", "cell_freeze", "cell_futties", "cell_globe", "cell_golazo", "cell_gotg",
+        "cell_grassroots", "cell_headliners", "cell_heroes_origin", "cell_immortals", "cell_next_generation",
+        "cell_numbersup", "cell_numerofut", "cell_pro_live", "cell_ptg", "cell_radioactive", "cell_rb",
+        "cell_red", "cell_red_mastery", "cell_rush", "cell_shape", "cell_shapeshifters", "cell_succession",
+        "cell_summer_stars", "cell_tb", "cell_thunderstruck", "cell_totgs", "cell_tots",
+        "cell_tots_championw", "cell_track_stars", "cell_trophy_titans", "cell_tt", "cell_versus",
+        "cell_wc_heroes", "cell_wc_icon", "cell_wc_player", "cell_wc_ptg", "cell_wc_star", "cell_wc_tott",
+        "cell_wildcard", "cell_winter_wildcard", "cell_yellow_mastery", "event_cell", "fs_cell",
+        "gold_pack_cell", "heroes_cell", "icon_pack_cell", "lib_kick_off_cell", "moments_cell", "motm_cell",
+        "otw_cell", "phenoms_pack_cell", "rare_pack_cell", "rttf_cell", "rttk_pack_cell", "rttwc_pack_cell",
+        "scream_pack_cell", "silver_pack_cell", "totssf_cell", "toty_pack_cell", "ucl_heroes_cell",
+        "ucl_pack_cell", "wc_stories_pack_cell",
+        // The season XP badges (rewards lists and objective toasts).
+        "xp_icon", "xp_icon_group"};
     return names;
 }
 
@@ -372,32 +264,6 @@ void drawShieldCell(QPainter& p, const QRectF& r, const QString& name) {
     }
     star.closeSubpath();
     p.fillPath(star, QColor(255, 255, 255, 220));
-}
-
-void drawPack(QPainter& p, const QRectF& r, const QString& name) {
-    const quint32 h = nameHash(name);
-    const QColor a = hashedColour(h, 190, 190), b = hashedColour(h / 7, 150, 90);
-    const QRectF body =
-        r.adjusted(r.width() * 0.08, r.height() * 0.04, -r.width() * 0.08, -r.height() * 0.04);
-    QLinearGradient g(body.topLeft(), body.bottomRight());
-    g.setColorAt(0, a);
-    g.setColorAt(1, b);
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawRoundedRect(body, body.width() * 0.06, body.width() * 0.06);
-    // Crimped ends of the wrapper.
-    p.setPen(QPen(QColor(255, 255, 255, 120), 1));
-    for (qreal x = body.x() + 3; x < body.right() - 2; x += 4) {
-        p.drawLine(QPointF(x, body.y() + 1), QPointF(x, body.y() + body.height() * 0.05));
-        p.drawLine(QPointF(x, body.bottom() - body.height() * 0.05), QPointF(x, body.bottom() - 1));
-    }
-    QFont f;
-    f.setBold(true);
-    f.setPixelSize(qMax(6, int(body.width() * 0.13)));
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(body.adjusted(4, 0, -4, 0), Qt::AlignCenter | Qt::TextWordWrap,
-               name.mid(5).replace(QLatin1Char('_'), QLatin1Char(' ')).toUpper());
 }
 
 void drawPhoto(QPainter& p, const QRectF& r, bool back) {
@@ -443,7 +309,11 @@ Family ArtPainter::familyOf(const QString& name) {
                                           "chemistry",    "chemistry_dot_on", "chemistry_dot_off"};
     if (chemistry.contains(name)) return Family::Chemistry;
     if (name == QLatin1String("0") || name == QLatin1String("0b")) return Family::PlayerPhoto;
+    if (idAfter(name, QStringLiteral("player_"), id))
+        return id > 0 && playerLook(id) ? Family::Portrait : Family::Unknown;
     if (shieldCells().contains(name)) return Family::ShieldCell;
+    if (isTileIcon(name)) return Family::TileIcon;
+    if (cat.packs.contains(name)) return Family::Pack; // also "pack_" + a code such as "87+"
     static const QRegularExpression pack(QStringLiteral("^pack_[a-z0-9_]+$"));
     if (pack.match(name).hasMatch()) return Family::Pack;
     return Family::Unknown;
@@ -471,7 +341,10 @@ QSize ArtPainter::naturalSize(const QString& name) {
     case Family::Chemistry:
         return {40, 40};
     case Family::PlayerPhoto:
+    case Family::Portrait:
         return {200, 200};
+    case Family::TileIcon:
+        return {96, 96};
     case Family::ShieldCell:
         return {60, 70};
     case Family::Pack:
@@ -504,9 +377,15 @@ QStringList ArtPainter::sampleNames() {
                          "chemistry_dot_on",
                          "0",
                          "0b",
+                         "player_1019",
+                         "player_1025",
                          "gold_pack_cell",
                          "cell_tots",
-                         "pack_usa"};
+                         "pack_usa",
+                         "pack_starter_england",
+                         "pack_golddoge",
+                         "draft2",
+                         "tournaments_menu"};
     QStringList looks = cat.cardImages.keys();
     looks.sort();
     for (int i = 0; i < looks.size(); i += 17)
@@ -539,7 +418,9 @@ QStringList ArtPainter::allNames() {
                          "chemistry_dot_off",
                          "0",
                          "0b"};
-    names << shieldCells();
+    names << shieldCells() << tileIconNames();
+    for (auto it = cat.packs.begin(); it != cat.packs.end(); ++it)
+        names << it.key();
     names.sort();
     names.removeDuplicates();
     return names;
@@ -569,16 +450,31 @@ QImage ArtPainter::sheet(const QStringList& names, QSize cell, int columns) {
     return img;
 }
 
-QImage ArtPainter::paint(const QString& name, QSize size) {
-    if (!size.isValid() || size.isEmpty()) size = naturalSize(name);
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r(0, 0, size.width(), size.height());
+namespace {
+
+// Sizes past this are a broken request, never a picture a screen shows.
+constexpr int kLargestSide = 4096;
+
+void drawPlaceholder(QPainter& p, const QRectF& r) {
+    const qreal s = qMin(r.width(), r.height());
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x4a, 0x50, 0x5a, 200));
+    p.drawRoundedRect(r.adjusted(1, 1, -1, -1), s * 0.12, s * 0.12);
+    // A picture frame mark: a sun over a hill.
+    p.setBrush(QColor(255, 255, 255, 70));
+    p.drawEllipse(QPointF(r.center().x() + s * 0.14, r.center().y() - s * 0.12), s * 0.08, s * 0.08);
+    QPainterPath hill;
+    hill.moveTo(r.center().x() - s * 0.3, r.center().y() + s * 0.22);
+    hill.quadTo(r.center().x() - s * 0.05, r.center().y() - s * 0.12, r.center().x() + s * 0.3,
+                r.center().y() + s * 0.22);
+    hill.closeSubpath();
+    p.drawPath(hill);
+}
+
+void paintInto(QPainter& p, const QRectF& r, const QString& name) {
     const ArtCatalogue& cat = ArtCatalogue::shared();
     qint64 id = 0;
-    switch (familyOf(name)) {
+    switch (ArtPainter::familyOf(name)) {
     case Family::CardBackground:
         drawCard(p, r, name, cat.cardImages.value(name));
         break;
@@ -587,7 +483,7 @@ QImage ArtPainter::paint(const QString& name, QSize size) {
         break;
     case Family::Flag:
         idAfter(name, QStringLiteral("f_"), id);
-        paintFlag(p, r, cat.nationFlags.value(id)) || (drawMissing(p, r), true);
+        if (!paintFlag(p, r, cat.nationFlags.value(id))) drawPlaceholder(p, r);
         break;
     case Family::RoundFlag:
     case Family::CircleFlag: {
@@ -601,23 +497,24 @@ QImage ArtPainter::paint(const QString& name, QSize size) {
         p.save();
         p.setClipPath(circle);
         const QRectF wide(c.center().x() - c.height() * 0.75, c.y(), c.height() * 1.5, c.height());
-        if (!paintFlag(p, wide, cat.nationFlags.value(id))) drawMissing(p, r);
+        if (!paintFlag(p, wide, cat.nationFlags.value(id))) drawPlaceholder(p, r);
         p.restore();
         p.setPen(QPen(QColor(0, 0, 0, 90), 1));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(c);
         break;
     }
-    case Family::ClubBadge: {
+    case Family::ClubBadge:
         idAfter(name, QStringLiteral("club_"), id);
-        const auto it = cat.clubs.constFind(id);
-        drawBadge(p, r, id, it == cat.clubs.constEnd() ? nullptr : &it.value());
+        if (cat.clubs.contains(id))
+            paintBadge(p, r, badgeDesign(id));
+        else
+            paintNeutralBadge(p, r);
         break;
-    }
     case Family::LeagueLogo: {
         idAfter(name, QStringLiteral("l_"), id);
         const ArtCatalogue::League league = cat.leagues.value(id);
-        drawLeague(p, r, league, cat.nationFlags.value(league.flagId));
+        drawLeague(p, r, id, league, cat.nationFlags.value(league.flagId));
         break;
     }
     case Family::Chemistry:
@@ -626,33 +523,188 @@ QImage ArtPainter::paint(const QString& name, QSize size) {
     case Family::PlayerPhoto:
         drawPhoto(p, r, name == QLatin1String("0b"));
         break;
+    case Family::Portrait:
+        idAfter(name, QStringLiteral("player_"), id);
+        paintPortrait(p, r, portraitTraits(id));
+        break;
     case Family::ShieldCell:
         drawShieldCell(p, r, name);
         break;
     case Family::Pack:
-        drawPack(p, r, name);
+        paintPack(p, r, name);
+        break;
+    case Family::TileIcon:
+        paintTileIcon(p, r, name);
         break;
     case Family::Unknown:
-        drawMissing(p, r);
+        // A card without data asks for a portrait no one has: it shows the neutral photo.
+        if (name.startsWith(QLatin1String("player_")))
+            drawPhoto(p, r, false);
+        else if (name.startsWith(QLatin1String("club_")))
+            paintNeutralBadge(p, r);
+        else
+            drawPlaceholder(p, r);
         break;
     }
-    p.end();
+}
+
+QString cacheKey(const QString& name, QSize size) {
+    return name + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x') +
+           QString::number(size.height());
+}
+
+} // namespace
+
+QImage ArtPainter::paint(const QString& name, QSize size) {
+    if (!size.isValid()) size = naturalSize(name);
+    if (size.isEmpty() || size.width() > kLargestSide || size.height() > kLargestSide) return {};
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    if (img.isNull()) return {};
+    img.fill(Qt::transparent);
+    try {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        paintInto(p, QRectF(0, 0, size.width(), size.height()), name);
+        p.end();
+    } catch (const std::exception& e) {
+        qCWarning(lcArt) << "painting" << name << "failed:" << e.what();
+        return {};
+    } catch (...) {
+        qCWarning(lcArt) << "painting" << name << "failed";
+        return {};
+    }
     return img;
 }
 
-QImage ArtPainter::image(const QString& name, QSize size) {
-    if (!size.isValid() || size.isEmpty()) size = naturalSize(name);
-    const QString key = name + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x') +
-                        QString::number(size.height());
-    QMutexLocker lock(&m_mutex);
-    const auto it = m_cache.constFind(key);
-    if (it != m_cache.constEnd()) return it.value();
-    if (!knowsName(name) && !m_reported.value(name)) {
-        m_reported.insert(name, true);
-        qCWarning(lcArt) << "missing image:" << name;
+void ArtPainter::paintOn(QPainter& p, const QRectF& r, const QString& name) {
+    paintInto(p, r, name);
+}
+
+QImage ArtPainter::placeholder(QSize size) {
+    return paint(QString(), size);
+}
+
+namespace {
+
+qint64 folderBytes(const QString& folder) {
+    qint64 total = 0;
+    for (const QFileInfo& f : QDir(folder).entryInfoList({QStringLiteral("*.px")}, QDir::Files))
+        total += f.size();
+    return total;
+}
+
+// Removes the oldest pictures until the folder holds three quarters of its limit.
+void pruneFolder(const QString& folder, qint64 limit, std::atomic<qint64>& bytes) {
+    static QMutex pruning;
+    QMutexLocker lock(&pruning);
+    if (bytes.load() <= limit) return;
+    const QFileInfoList files =
+        QDir(folder).entryInfoList({QStringLiteral("*.px")}, QDir::Files, QDir::Time | QDir::Reversed);
+    qint64 total = 0;
+    for (const QFileInfo& f : files)
+        total += f.size();
+    for (const QFileInfo& f : files) {
+        if (total <= limit * 3 / 4) break;
+        if (QFile::remove(f.absoluteFilePath())) total -= f.size();
     }
-    QImage img = paint(name, size);
-    m_cache.insert(key, img);
+    bytes.store(total);
+}
+
+} // namespace
+
+void ArtPainter::setDiskFolder(const QString& folder, qint64 limitBytes) {
+    QMutexLocker lock(&m_mutex);
+    m_diskFolder =
+        folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("v%1").arg(ArtPainter::kVersion));
+    m_diskLimit = limitBytes;
+    m_diskBytes = std::make_shared<std::atomic<qint64>>(0);
+    if (m_diskFolder.isEmpty()) return;
+    QDir().mkpath(m_diskFolder);
+    // Pictures of older painter versions are never read again.
+    for (const QString& old :
+         QDir(folder).entryList({QStringLiteral("v*")}, QDir::Dirs | QDir::NoDotAndDotDot))
+        if (old != QStringLiteral("v%1").arg(ArtPainter::kVersion))
+            QDir(QDir(folder).filePath(old)).removeRecursively();
+    m_diskBytes->store(folderBytes(m_diskFolder));
+}
+
+void ArtPainter::setMemoryLimit(qint64 bytes) {
+    QMutexLocker lock(&m_mutex);
+    m_cache.setMaxCost(int(qMax<qint64>(1, bytes / 1024)));
+}
+
+void ArtPainter::clearMemory() {
+    QMutexLocker lock(&m_mutex);
+    m_cache.clear();
+}
+
+ArtPainter::Counters ArtPainter::counters() const {
+    QMutexLocker lock(&m_mutex);
+    return m_counters;
+}
+
+// The disk tier keeps the raw pixels (a small header, then the rows): reading them back costs a
+// copy, where decoding a PNG would cost as much as painting.
+QImage ArtPainter::fromDisk(const QString& key) const {
+    if (m_diskFolder.isEmpty()) return {};
+    QFile file(QDir(m_diskFolder).filePath(QString::number(stableHash(key), 16) + QStringLiteral(".px")));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = file.readAll();
+    const QByteArray header = key.toUtf8() + '\n';
+    if (!bytes.startsWith(header)) return {}; // another name with the same hash, or a torn file
+    const QStringList size = key.section(QLatin1Char('@'), -1).split(QLatin1Char('x'));
+    const int w = size.value(0).toInt(), h = size.value(1).toInt();
+    if (w <= 0 || h <= 0 || bytes.size() != header.size() + qsizetype(w) * h * 4) return {};
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    if (img.isNull()) return {};
+    for (int y = 0; y < h; ++y)
+        std::memcpy(img.scanLine(y), bytes.constData() + header.size() + qsizetype(y) * w * 4, size_t(w) * 4);
+    return img;
+}
+
+void ArtPainter::toDisk(const QString& key, const QImage& img) const {
+    if (m_diskFolder.isEmpty() || img.isNull()) return;
+    const QString path =
+        QDir(m_diskFolder).filePath(QString::number(stableHash(key), 16) + QStringLiteral(".px"));
+    // Written off the caller's thread; a half-written file is never seen (QSaveFile renames).
+    QThreadPool::globalInstance()->start(
+        [path, key, img, folder = m_diskFolder, limit = m_diskLimit, bytes = m_diskBytes] {
+            QSaveFile file(path);
+            if (!file.open(QIODevice::WriteOnly)) return;
+            file.write(key.toUtf8() + '\n');
+            for (int y = 0; y < img.height(); ++y)
+                file.write(reinterpret_cast<const char*>(img.constScanLine(y)), qsizetype(img.width()) * 4);
+            const qint64 size = file.size();
+            if (!file.commit()) return;
+            if (bytes->fetch_add(size) + size > limit) pruneFolder(folder, limit, *bytes);
+        });
+}
+
+QImage ArtPainter::image(const QString& name, QSize size) {
+    if (!size.isValid()) size = naturalSize(name);
+    if (size.isEmpty()) return {};
+    const QString key = cacheKey(name, size);
+    QMutexLocker lock(&m_mutex);
+    if (const QImage* hit = m_cache.object(key)) {
+        ++m_counters.fromMemory;
+        return *hit;
+    }
+    if (!knowsName(name) && !m_reported.contains(name)) {
+        m_reported.insert(name);
+        qCWarning(lcArt) << "no picture for" << name << "- showing the placeholder";
+    }
+    QImage img = fromDisk(key);
+    if (!img.isNull()) {
+        ++m_counters.fromDisk;
+    } else {
+        lock.unlock(); // painting takes a while; other names may be served meanwhile
+        img = paint(name, size);
+        lock.relock();
+        ++m_counters.painted;
+        if (img.isNull()) return img;
+        toDisk(key, img);
+    }
+    m_cache.insert(key, new QImage(img), int(qMax<qsizetype>(1, img.sizeInBytes() / 1024)));
     return img;
 }
 

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <QCache>
 #include <QHash>
 #include <QImage>
 #include <QMutex>
+#include <QPainter>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+
+#include <atomic>
+#include <memory>
 
 namespace zorv::art {
 
@@ -21,15 +27,21 @@ enum class Family {
     LeagueLogo,     // "l_<league id>"
     Chemistry,      // "chem_circle0".."chem_circle3", "chem_circle", "chem_circle_wrong", "chemistry",
                     // "chemistry_dot_on/off"
-    PlayerPhoto,    // "0", "0b": the placeholder photos every card shows
+    PlayerPhoto,    // "0", "0b": the neutral photos of a card without a player
+    Portrait,       // "player_<player id>": the player's own face
+    TileIcon,       // the home tiles' pictures ("draft2", "exchanges2", "tournaments_menu", ...)
     ShieldCell,     // the picture of a pack's shield kind ("gold_pack_cell", "cell_tots", ...)
     Pack,           // "pack_<word>": a pack's wrapper
 };
 
 // Paints every image of the game from its name. Deterministic: the same name and size give the
-// same pixels. Unknown names paint a magenta "missing" tile and are logged once.
+// same pixels. Unknown names paint the neutral placeholder and are logged once; a zero size or a
+// painter that fails gives an empty image.
 class ArtPainter {
 public:
+    // Raised whenever a painter changes what it draws: the disk cache keeps pictures per version.
+    static constexpr int kVersion = 3;
+
     static ArtPainter& shared();
 
     static Family familyOf(const QString& name);
@@ -39,20 +51,45 @@ public:
     static QSize naturalSize(const QString& name);
     // A few names of every family, for galleries and tests.
     static QStringList sampleNames();
-    // Every name of the closed families (all but packs), sorted, for review sheets.
+    // Every name of the closed families (all but portraits; the packs the catalogue lists), sorted.
     static QStringList allNames();
     // Names painted in a grid with their captions, for review.
     static QImage sheet(const QStringList& names, QSize cell = {96, 120}, int columns = 10);
 
-    // Painted at `size` (natural size when empty), cached per name and size.
+    // Painted at `size` (natural size when invalid), kept in the memory cache and, once a disk
+    // folder is set, on disk.
     QImage image(const QString& name, QSize size = {});
 
     static QImage paint(const QString& name, QSize size);
+    // Draws the picture of `name` into r of any painter (sheets, menu pictures, text checks).
+    static void paintOn(QPainter& p, const QRectF& r, const QString& name);
+    // What an unknown name shows.
+    static QImage placeholder(QSize size);
+
+    // The disk tier's folder (the app sets <documents>/cache/art); empty switches it off. Past
+    // `limitBytes` the pictures written longest ago are removed.
+    void setDiskFolder(const QString& folder, qint64 limitBytes = 256ll * 1024 * 1024);
+    // The memory tier's budget in bytes; pictures used least recently leave first.
+    void setMemoryLimit(qint64 bytes);
+    void clearMemory();
+    struct Counters {
+        int painted = 0;
+        int fromMemory = 0;
+        int fromDisk = 0;
+    };
+    Counters counters() const;
 
 private:
-    QMutex m_mutex;
-    QHash<QString, QImage> m_cache;
-    QHash<QString, bool> m_reported;
+    QImage fromDisk(const QString& key) const;
+    void toDisk(const QString& key, const QImage& img) const;
+
+    mutable QMutex m_mutex;
+    QCache<QString, QImage> m_cache{64 * 1024}; // cost in KiB
+    QSet<QString> m_reported;
+    QString m_diskFolder;
+    qint64 m_diskLimit = 0;
+    std::shared_ptr<std::atomic<qint64>> m_diskBytes = std::make_shared<std::atomic<qint64>>(0);
+    Counters m_counters;
 };
 
 } // namespace zorv::art

@@ -165,4 +165,9 @@ bool paintFlag(QPainter& p, const QRectF& r, const QString& description) {
     return true;
 }
 
+QList<QColor> flagColours(const QString& description) {
+    Parsed parsed;
+    return parse(description, parsed) ? parsed.colours : QList<QColor>{};
+}
+
 } // namespace zorv::art

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QList>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
@@ -14,5 +16,8 @@ namespace zorv::art {
 // (R W B N G Y K O L M D) or #rrggbb. Returns false for a description it cannot read.
 bool paintFlag(QPainter& p, const QRectF& r, const QString& description);
 bool isValidFlag(const QString& description);
+// The colours a description names, in order; empty for a description it cannot read. National
+// shirts take their colours from here.
+QList<QColor> flagColours(const QString& description);
 
 } // namespace zorv::art

@@ -1,5 +1,6 @@
 #include "cardviews/cellrules.h"
 
+#include "art/portraitpainter.h"
 #include "base/localization.h"
 #include "cards/cardpresentation.h"
 #include "cards/contentswitch.h"
@@ -126,9 +127,14 @@ QVariantMap face(const cards::Card& source, cards::CardType kind, std::int64_t o
     f[QStringLiteral("hasProPlayer")] = source.proPlayer != nullptr;
     const PhotoCardMap& map = CardSource::photoCardMap();
     const CardPhoto photo = cardPhoto(source, map);
-    f[QStringLiteral("photo")] = photo.isPlaceholder()
-                                     ? artSource(photo.placeholderName)
-                                     : QStringLiteral("image://cardphoto/") + photo.resourceName;
+    // Without a shipped photo the player's painted portrait, told what the card knows of the player.
+    if (photo.isPlaceholder() && source.playerId > 0)
+        art::rememberPlayer(source.playerId,
+                            {source.clubId, source.nationId, source.isGoalkeeper(), source.male});
+    f[QStringLiteral("photo")] =
+        !photo.isPlaceholder() ? QStringLiteral("image://cardphoto/") + photo.resourceName
+        : source.playerId > 0  ? artSource(QStringLiteral("player_%1").arg(source.playerId))
+                               : artSource(photo.placeholderName);
     f[QStringLiteral("specialPhoto")] = hasSpecialPhoto(source, map);
     const QString clubImage = QStringLiteral("club_%1").arg(source.clubId);
     const QString leagueImage = QStringLiteral("l_%1").arg(source.leagueId);

@@ -236,7 +236,8 @@ void paintNamed(QPainter& p, const QRectF& r, const QString& name, bool stretch,
             fit = r.size();
         const QRectF target(r.center().x() - fit.width() / 2, r.center().y() - fit.height() / 2, fit.width(),
                             fit.height());
-        const QImage img = art::ArtPainter::paint(name, target.size().toSize().expandedTo(QSize(1, 1)));
+        const QImage img =
+            art::ArtPainter::shared().image(name, target.size().toSize().expandedTo(QSize(1, 1)));
         p.drawImage(target, img);
         return;
     }

@@ -100,7 +100,7 @@ Item {
         y: parent.height * 0.14
         width: parent.width * 0.54
         height: width
-        source: "image://art/0"
+        source: root.cardData.photo || "image://art/0"
         opacity: root.photoOpacity
         sourceSize: Qt.size(200, 200)
     }

@@ -1,15 +1,28 @@
 // Every image family answers, the same name paints the same pixels, and a gap is reported.
 #include "art/artcatalogue.h"
 #include "art/artpainter.h"
+#include "art/badgepainter.h"
 #include "art/flagpainter.h"
+#include "art/portraitpainter.h"
 #include "cards/cardpresentation.h"
+#include "packs/packdao.h"
+#include "packs/shield.h"
+#include "ui/colorsadapter.h"
 
 #include "testsupport.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QPaintEngine>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThreadPool>
+
+#include <array>
+#include <bit>
 
 #include <gtest/gtest.h>
 
@@ -17,8 +30,8 @@ using namespace zorv::art;
 
 namespace {
 
-bool isMissingTile(const QImage& img) {
-    return img.pixelColor(img.width() / 2, 2) == QColor(0xff, 0x00, 0xff);
+bool isPlaceholder(const QImage& img) {
+    return img == ArtPainter::placeholder(img.size());
 }
 
 TEST(ArtPainter, NamesOfEveryFamilyAreKnownAndPainted) {
@@ -47,6 +60,9 @@ TEST(ArtPainter, NamesOfEveryFamilyAreKnownAndPainted) {
         {"chemistry_dot_off", Family::Chemistry},
         {"0", Family::PlayerPhoto},
         {"0b", Family::PlayerPhoto},
+        {"player_1019", Family::Portrait},
+        {"draft2", Family::TileIcon},
+        {"tournaments_menu", Family::TileIcon},
         {"gold_pack_cell", Family::ShieldCell},
         {"cell_freeze", Family::ShieldCell},
         {"pack_polanddoge", Family::Pack},
@@ -56,18 +72,33 @@ TEST(ArtPainter, NamesOfEveryFamilyAreKnownAndPainted) {
         EXPECT_EQ(ArtPainter::familyOf(c.name), c.family);
         const QImage img = ArtPainter::shared().image(c.name, {90, 120});
         ASSERT_EQ(img.size(), QSize(90, 120));
-        EXPECT_FALSE(isMissingTile(img));
+        EXPECT_FALSE(isPlaceholder(img));
     }
 }
 
-TEST(ArtPainter, UnknownNamesAreReportedAndPaintedAsMissing) {
+TEST(ArtPainter, UnknownNamesShowTheNeutralPictureOfTheirFamily) {
     for (const char* name :
-         {"", "card_no_such_look", "f_0", "f_999", "ff_x", "club_77777", "club_-1", "l_5555",
-          "circle_flag_atlantis", "chem_circle9", "mini_", "logo", "cell_nothing", "pack_", "pack_Upper"}) {
+         {"", "card_no_such_look", "f_0", "f_999", "ff_x", "l_5555", "circle_flag_atlantis", "chem_circle9",
+          "mini_", "logo", "cell_nothing", "pack_", "pack_Upper"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(ArtPainter::knowsName(name));
-        EXPECT_TRUE(isMissingTile(ArtPainter::paint(name, {40, 40})));
+        EXPECT_TRUE(isPlaceholder(ArtPainter::shared().image(name, {40, 40})));
     }
+    // A missing club shows the neutral badge, a card without data the neutral photo.
+    EXPECT_FALSE(ArtPainter::knowsName("club_77777"));
+    EXPECT_EQ(ArtPainter::paint("club_77777", {40, 48}), ArtPainter::paint("club_0", {40, 48}));
+    EXPECT_EQ(ArtPainter::paint("club_-1", {40, 48}), ArtPainter::paint("club_0", {40, 48}));
+    EXPECT_FALSE(ArtPainter::knowsName("player_987654321"));
+    EXPECT_EQ(ArtPainter::paint("player_987654321", {64, 64}), ArtPainter::paint("0", {64, 64}));
+    EXPECT_FALSE(ArtPainter::knowsName("player_0"));
+}
+
+TEST(ArtPainter, ZeroAndAbsurdSizesGiveAnEmptyImage) {
+    for (const QSize size : {QSize(0, 0), QSize(0, 40), QSize(40, 0), QSize(100000, 10)}) {
+        EXPECT_TRUE(ArtPainter::paint("club_1", size).isNull()) << size.width() << "x" << size.height();
+        EXPECT_TRUE(ArtPainter::shared().image("club_1", size).isNull());
+    }
+    EXPECT_EQ(ArtPainter::shared().image("club_1", QSize()).size(), ArtPainter::naturalSize("club_1"));
 }
 
 TEST(ArtPainter, DeterministicPerNameAndDistinctBetweenNames) {
@@ -76,6 +107,8 @@ TEST(ArtPainter, DeterministicPerNameAndDistinctBetweenNames) {
     EXPECT_NE(ArtPainter::paint("club_1", {80, 96}), ArtPainter::paint("club_2", {80, 96}));
     EXPECT_NE(ArtPainter::paint("f_14", {60, 40}), ArtPainter::paint("f_18", {60, 40}));
     EXPECT_NE(ArtPainter::paint("card_rare_gold", {120, 168}), ArtPainter::paint("card_icon", {120, 168}));
+    EXPECT_EQ(ArtPainter::paint("player_1019", {128, 128}), ArtPainter::paint("player_1019", {128, 128}));
+    EXPECT_NE(ArtPainter::paint("player_1019", {128, 128}), ArtPainter::paint("player_1025", {128, 128}));
     EXPECT_EQ(ArtPainter::paint("card_rare_gold", {}).size(), ArtPainter::naturalSize("card_rare_gold"));
 }
 
@@ -134,6 +167,255 @@ TEST(ArtCoverage, EveryLiteralImageNameInTheSourcesResolves) {
         }
     }
     EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString() << " (" << found << " names)";
+}
+
+QByteArray pixelsHash(const QImage& img) {
+    return QCryptographicHash::hash(QByteArrayView(img.constBits(), img.sizeInBytes()),
+                                    QCryptographicHash::Md5);
+}
+
+// A difference hash over 17x16 grey cells of the face (the picture above the shoulders) on a
+// mid-grey ground: near-identical faces differ in few of its 256 bits.
+using PerceptualHash = std::array<quint64, 4>;
+PerceptualHash perceptualHash(const QImage& art) {
+    QImage flat(art.size(), QImage::Format_RGB32);
+    flat.fill(QColor(0x80, 0x80, 0x80));
+    QPainter(&flat).drawImage(0, 0, art);
+    const QImage face = flat.copy(art.width() / 5, 0, art.width() * 3 / 5, art.height() * 3 / 4);
+    const QImage small = face.scaled(17, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    PerceptualHash bits{};
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            bits[size_t(y / 4)] =
+                bits[size_t(y / 4)] << 1 | quint64(qGray(small.pixel(x, y)) > qGray(small.pixel(x + 1, y)));
+    return bits;
+}
+
+int distance(const PerceptualHash& a, const PerceptualHash& b) {
+    int d = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        d += std::popcount(a[i] ^ b[i]);
+    return d;
+}
+
+TEST(ClubBadges, EveryClubHasItsOwnDesignAndPicture) {
+    const ArtCatalogue& cat = ArtCatalogue::shared();
+    ASSERT_EQ(cat.clubIds.size(), 538);
+    QSet<int> designs;
+    QSet<QByteArray> pictures;
+    for (qint64 id : cat.clubIds) {
+        designs.insert(badgeDesign(id).index());
+        pictures.insert(pixelsHash(ArtPainter::paint(QStringLiteral("club_%1").arg(id), {40, 48})));
+    }
+    EXPECT_EQ(designs.size(), cat.clubIds.size());
+    EXPECT_EQ(pictures.size(), cat.clubIds.size());
+    EXPECT_GT(badgeDesignCount(), 100 * int(cat.clubIds.size())) << "room for thousands more clubs";
+}
+
+TEST(Portraits, PlayersOfOneClubNeitherShareTraitsNorLookAlike) {
+    const ArtCatalogue& cat = ArtCatalogue::shared();
+    // Traits: every club of the catalogue.
+    for (auto it = cat.squads.constBegin(); it != cat.squads.constEnd(); ++it) {
+        QSet<quint64> signatures;
+        for (qint64 player : it.value())
+            signatures.insert(portraitTraits(player).signature());
+        EXPECT_EQ(signatures.size(), it.value().size()) << "club " << it.key();
+    }
+    // Pictures: the perceptual hashes of one squad stay apart.
+    const QList<qint64> squad = cat.squads.value(1);
+    ASSERT_GE(squad.size(), 20);
+    QList<PerceptualHash> hashes;
+    for (qint64 player : squad)
+        hashes << perceptualHash(ArtPainter::paint(QStringLiteral("player_%1").arg(player), {128, 128}));
+    int closest = 256;
+    for (int i = 0; i < hashes.size(); ++i)
+        for (int j = i + 1; j < hashes.size(); ++j)
+            closest = qMin(closest, distance(hashes[i], hashes[j]));
+    EXPECT_GE(closest, 12) << "two players of club 1 look alike";
+}
+
+TEST(Portraits, NationWeightsTheAvatarPalettesAndKeepersWearTheirOwnShirt) {
+    const auto skins = zorv::ui::ColorsAdapter::skinPalette();
+    const auto inPalette = [](const QColor& c, zorv::ui::ColorsAdapter::Palette palette) {
+        for (std::uint64_t argb : palette)
+            if (QColor::fromRgba(QRgb(argb)) == c) return true;
+        return false;
+    };
+    const ArtCatalogue& cat = ArtCatalogue::shared();
+    const qint64 nordic = cat.nationByKey.value("norway"), western = cat.nationByKey.value("senegal");
+    ASSERT_TRUE(nordic && western);
+    double lightNorth = 0, lightWest = 0;
+    for (int i = 1; i <= 300; ++i) {
+        const PortraitTraits north = rollTraits(i, {1, nordic, false, true});
+        const PortraitTraits west = rollTraits(i, {1, western, false, true});
+        ASSERT_TRUE(inPalette(north.skin, skins) && inPalette(west.skin, skins));
+        ASSERT_TRUE(inPalette(north.hair, zorv::ui::ColorsAdapter::hairPalette()));
+        ASSERT_TRUE(inPalette(north.eyes, zorv::ui::ColorsAdapter::eyePalette()));
+        lightNorth += north.skin.lightness();
+        lightWest += west.skin.lightness();
+    }
+    EXPECT_GT(lightNorth / 300, lightWest / 300 + 40);
+
+    const BadgeDesign club = badgeDesign(1);
+    const PortraitTraits outfield = rollTraits(7, {1, nordic, false, true});
+    const PortraitTraits keeper = rollTraits(7, {1, nordic, true, true});
+    EXPECT_EQ(outfield.shirt, club.field);
+    EXPECT_EQ(outfield.shirtTrim, club.second);
+    EXPECT_NE(keeper.shirt, club.field);
+    // A hero card names a league, not a club: the shirt takes the nation's colours.
+    const PortraitTraits national = rollTraits(7, {10000, nordic, false, true});
+    EXPECT_EQ(national.shirt, flagColours(cat.nationFlags.value(nordic)).value(0));
+}
+
+// Collects every text a picture draws.
+class TextRecorder : public QPaintEngine {
+public:
+    TextRecorder()
+        : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
+    Type type() const override { return QPaintEngine::User; }
+    QStringList texts;
+};
+
+class TextDevice : public QPaintDevice {
+public:
+    QPaintEngine* paintEngine() const override { return &engine; }
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+        case PdmWidth:
+        case PdmHeight:
+            return 256;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 1;
+        }
+    }
+    mutable TextRecorder engine;
+};
+
+QStringList textsOf(const QString& name) {
+    TextDevice device;
+    QPainter p(&device);
+    ArtPainter::paintOn(p, QRectF(0, 0, 256, 256), name);
+    p.end();
+    return device.engine.texts;
+}
+
+TEST(ArtText, PicturesPrintNoAssetNameOnlyDisplayNamesAndYears) {
+    const ArtCatalogue& cat = ArtCatalogue::shared();
+    static const QRegularExpression year(QStringLiteral("^(18|19)[0-9]{2}$"));
+    QStringList names = ArtPainter::allNames();
+    names << QStringLiteral("pack_lightning") << QStringLiteral("pack_87");
+    for (qint64 player : cat.squads.value(1))
+        names << QStringLiteral("player_%1").arg(player);
+    int titled = 0;
+    for (const QString& name : names) {
+        QStringList texts = textsOf(name);
+        texts.removeDuplicates(); // a title is drawn twice: its shadow, then itself
+        const QString joined = texts.join(QLatin1Char(' '));
+        if (joined.isEmpty()) continue;
+        const ArtCatalogue::PackArt art = cat.packs.value(name);
+        if (ArtPainter::familyOf(name) == Family::Pack) {
+            EXPECT_EQ(joined.toStdString(), art.displayName.toUpper().toStdString()) << name.toStdString();
+            ++titled;
+        } else if (ArtPainter::familyOf(name) == Family::ClubBadge) {
+            qint64 id = name.mid(5).toLongLong();
+            EXPECT_TRUE(year.match(joined).hasMatch()) << name.toStdString() << ": " << joined.toStdString();
+            EXPECT_FALSE(joined.contains(cat.clubs.value(id).code));
+        } else {
+            ADD_FAILURE() << name.toStdString() << " prints " << joined.toStdString();
+        }
+    }
+    EXPECT_GT(titled, 100);
+}
+
+// Every wrapper and shield the pack catalogue names has a picture and a display name.
+TEST(ArtCoverage, EveryPackAndShieldOfTheCatalogueResolves) {
+    QStringList missing;
+    for (const auto& pack : zorv::packs::PackDao::allPacks()) {
+        ASSERT_TRUE(pack->fileName);
+        if (!ArtPainter::knowsName(*pack->fileName)) missing << *pack->fileName;
+        if (ArtCatalogue::shared().packs.value(*pack->fileName).displayName.isEmpty())
+            missing << "title of " + *pack->fileName;
+        if (pack->code && !ArtPainter::knowsName("pack_" + *pack->code)) missing << "pack_" + *pack->code;
+        if (pack->shield && !ArtPainter::knowsName(zorv::packs::cellImage(pack->shield->shieldType)))
+            missing << zorv::packs::cellImage(pack->shield->shieldType);
+        if (pack->packSubType == zorv::packs::PackSubType::NATION_PACK &&
+            !ArtCatalogue::shared().packs.value(*pack->fileName).nationId)
+            missing << "nation of " + *pack->fileName;
+    }
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
+}
+
+TEST(ArtCache, KeepsRecentPicturesInMemoryAndAllOnDisk) {
+    QTemporaryDir dir;
+    ArtPainter painter;
+    painter.setDiskFolder(dir.path());
+    painter.setMemoryLimit(3 * 40 * 48 * 4); // three badges
+    const QImage first = painter.image("club_1", {40, 48});
+    painter.image("club_1", {40, 48});
+    EXPECT_EQ(painter.counters().painted, 1);
+    EXPECT_EQ(painter.counters().fromMemory, 1);
+    for (const char* other : {"club_2", "club_5", "club_9", "club_10"})
+        painter.image(other, {40, 48});
+    QThreadPool::globalInstance()->waitForDone();
+    // Pushed out of memory: read back from disk, the same pixels, no second paint.
+    EXPECT_EQ(painter.image("club_1", {40, 48}), first);
+    EXPECT_EQ(painter.counters().painted, 5);
+    EXPECT_EQ(painter.counters().fromDisk, 1);
+    // Another size is another picture.
+    EXPECT_EQ(painter.image("club_1", {20, 24}).size(), QSize(20, 24));
+    EXPECT_EQ(painter.counters().painted, 6);
+
+    // A torn or foreign file on disk is painted again, never shown.
+    painter.clearMemory();
+    const QStringList files =
+        QDir(dir.path() + "/v" + QString::number(ArtPainter::kVersion)).entryList(QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& f : files) {
+        QFile file(dir.path() + "/v" + QString::number(ArtPainter::kVersion) + "/" + f);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.resize(file.size() / 2);
+    }
+    EXPECT_EQ(painter.image("club_1", {40, 48}), first);
+    EXPECT_EQ(painter.counters().fromDisk, 1);
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+TEST(ArtCache, DiskTierStaysUnderItsLimitAndDropsOldPainterVersions) {
+    QTemporaryDir dir;
+    QDir().mkpath(dir.path() + "/v0");
+    QFile stale(dir.path() + "/v0/old.px");
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    ArtPainter painter;
+    const qint64 onePicture = 40 * 48 * 4;
+    painter.setDiskFolder(dir.path(), 4 * onePicture);
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/v0"));
+    for (qint64 id : ArtCatalogue::shared().clubIds.mid(0, 12)) {
+        painter.image(QStringLiteral("club_%1").arg(id), {40, 48});
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    qint64 total = 0;
+    const QString folder = dir.path() + "/v" + QString::number(ArtPainter::kVersion);
+    for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files))
+        total += f.size();
+    EXPECT_GT(total, 0);
+    EXPECT_LE(total, 4 * onePicture + 200);
 }
 
 } // namespace

@@ -92,7 +92,8 @@ TEST(CardFace, AnEvolvedCopyShowsItsEvolvedLookWhilePlacementFollowsTheDrawnKind
     const QVariantMap iconFace = cardFace(*icon);
     EXPECT_TRUE(iconFace.value("heroIconOrPro").toBool());
     EXPECT_EQ(iconFace.value("badgeImage").toString(), QStringLiteral("image://art/l_2118"));
-    EXPECT_EQ(iconFace.value("photo").toString(), QStringLiteral("image://art/0"));
+    EXPECT_EQ(iconFace.value("photo").toString(), QStringLiteral("image://art/player_1"))
+        << "the painted portrait";
     EXPECT_EQ(iconFace.value("upperName").toString(), QStringLiteral("ANA LIMA"));
     {
         test::RealContentOff off;

@@ -72,6 +72,7 @@ QVariantMap cardToMap(const cards::Card& card) {
     m["flag"] = art(card.bigFlagImageName());
     m["club"] = art(card.clubImageName());
     m["league"] = art(card.leagueImageName());
+    m["photo"] = art(QStringLiteral("player_%1").arg(card.playerId)); // the player's painted face
     m["nameColor"] = look.nameColor;
     m["overallColor"] = look.overallAndPositionColor;
     m["propsColor"] = look.propertiesColor;

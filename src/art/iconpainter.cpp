@@ -1,0 +1,293 @@
+#include "art/iconpainter.h"
+
+#include "art/badgepainter.h"
+
+#include <QHash>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <cmath>
+
+namespace zorv::art {
+
+namespace {
+
+enum Motif {
+    Board,
+    Play,
+    Swap,
+    Market,
+    Clan,
+    Trophy,
+    Flags,
+    Cone,
+    Evolve,
+    Clipboard,
+    Ticket,
+    Camera,
+    Cards,
+    Question,
+    Cake,
+    Grid,
+    Duel,
+    Memory,
+    Pad,
+    Bars,
+    Save,
+    Log,
+    Plus,
+    Close,
+    Stadium
+};
+
+const QHash<QString, Motif>& motifs() {
+    static const QHash<QString, Motif> m = {{"draft2", Board},
+                                            {"concept_squad_menu", Board},
+                                            {"draft_master", Board},
+                                            {"play", Play},
+                                            {"watch_ads", Play},
+                                            {"exchanges2", Swap},
+                                            {"market2", Market},
+                                            {"multisell", Market},
+                                            {"clans_menu", Clan},
+                                            {"fut_champions_menu", Trophy},
+                                            {"tournaments_menu", Trophy},
+                                            {"coll_flags", Flags},
+                                            {"training_camp_icon", Cone},
+                                            {"evolutions", Evolve},
+                                            {"evolutions_planner", Clipboard},
+                                            {"codes", Ticket},
+                                            {"insta_icon", Camera},
+                                            {"packandplay", Cards},
+                                            {"draft_challenge_icon", Cards},
+                                            {"guess_the_player", Question},
+                                            {"menu_club_quiz", Question},
+                                            {"icon_which_team_is_it", Question},
+                                            {"birthdays", Cake},
+                                            {"menu_2048", Grid},
+                                            {"duel_icon", Duel},
+                                            {"green_link_memory", Memory},
+                                            {"menu_minigames", Pad},
+                                            {"icon_stats", Bars},
+                                            {"icon_save", Save},
+                                            {"icon_log", Log},
+                                            {"plus", Plus},
+                                            {"close", Close},
+                                            {"stadion", Stadium}};
+    return m;
+}
+
+void drawMotif(QPainter& p, const QRectF& r, Motif m, const QColor& ink, const QColor& hole) {
+    const qreal s = r.width();
+    const auto at = [&](qreal x, qreal y) { return QPointF(r.left() + x * s, r.top() + y * s); };
+    const auto box = [&](qreal x, qreal y, qreal w, qreal h) {
+        return QRectF(at(x, y), QSizeF(w * s, h * s));
+    };
+    const QPen line(ink, qMax<qreal>(1.5, s * 0.07), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(line);
+    p.setBrush(Qt::NoBrush);
+    switch (m) {
+    case Board: // a pitch with a formation
+        p.drawRoundedRect(box(0.18, 0.12, 0.64, 0.76), s * 0.06, s * 0.06);
+        p.drawLine(at(0.18, 0.5), at(0.82, 0.5));
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        for (const QPointF& pt : {at(0.5, 0.8), at(0.3, 0.64), at(0.5, 0.62), at(0.7, 0.64), at(0.36, 0.38),
+                                  at(0.64, 0.38), at(0.5, 0.24)})
+            p.drawEllipse(pt, s * 0.045, s * 0.045);
+        break;
+    case Play:
+        p.setBrush(ink);
+        p.drawPolygon(QPolygonF({at(0.36, 0.24), at(0.78, 0.5), at(0.36, 0.76)}));
+        break;
+    case Swap:
+        p.drawLine(at(0.22, 0.36), at(0.76, 0.36));
+        p.drawPolyline(QPolygonF({at(0.62, 0.22), at(0.78, 0.36), at(0.62, 0.5)}));
+        p.drawLine(at(0.24, 0.64), at(0.78, 0.64));
+        p.drawPolyline(QPolygonF({at(0.38, 0.5), at(0.22, 0.64), at(0.38, 0.78)}));
+        break;
+    case Market: // a price tag and a coin
+        p.drawPolygon(QPolygonF({at(0.2, 0.3), at(0.5, 0.3), at(0.7, 0.5), at(0.5, 0.7), at(0.2, 0.7)}));
+        p.drawEllipse(at(0.3, 0.5), s * 0.04, s * 0.04);
+        p.setBrush(ink);
+        p.drawEllipse(at(0.7, 0.7), s * 0.12, s * 0.12);
+        break;
+    case Clan: // three shields side by side
+        for (int i = 0; i < 3; ++i) {
+            const QPainterPath shield = badgeOutline(box(0.12 + i * 0.26, i == 1 ? 0.18 : 0.3, 0.26, 0.5), 0);
+            p.fillPath(shield, i == 1 ? ink : hole);
+            p.drawPath(shield);
+        }
+        break;
+    case Trophy: {
+        QPainterPath cup;
+        cup.moveTo(at(0.28, 0.18));
+        cup.lineTo(at(0.72, 0.18));
+        cup.quadTo(at(0.72, 0.58), at(0.5, 0.6));
+        cup.quadTo(at(0.28, 0.58), at(0.28, 0.18));
+        p.setBrush(ink);
+        p.drawPath(cup);
+        p.drawLine(at(0.5, 0.6), at(0.5, 0.74));
+        p.drawRect(box(0.34, 0.74, 0.32, 0.08));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(box(0.14, 0.22, 0.18, 0.2), 90 * 16, 180 * 16);
+        p.drawArc(box(0.68, 0.22, 0.18, 0.2), -90 * 16, 180 * 16);
+        break;
+    }
+    case Flags:
+        for (int i = 0; i < 2; ++i) {
+            const qreal x = 0.24 + i * 0.3;
+            p.drawLine(at(x, 0.2), at(x, 0.82));
+            p.setBrush(i ? hole : ink);
+            p.drawRect(box(x, 0.2, 0.24, 0.18));
+        }
+        break;
+    case Cone: // a training cone on its base
+        p.setBrush(ink);
+        p.drawPolygon(QPolygonF({at(0.5, 0.16), at(0.68, 0.72), at(0.32, 0.72)}));
+        p.drawRoundedRect(box(0.2, 0.72, 0.6, 0.1), s * 0.03, s * 0.03);
+        p.setPen(QPen(hole, s * 0.05));
+        p.drawLine(at(0.4, 0.44), at(0.6, 0.44));
+        break;
+    case Evolve: // a rising arrow with a spark
+        p.drawPolyline(QPolygonF({at(0.2, 0.74), at(0.42, 0.52), at(0.56, 0.62), at(0.8, 0.3)}));
+        p.drawPolyline(QPolygonF({at(0.62, 0.28), at(0.8, 0.3), at(0.8, 0.48)}));
+        break;
+    case Clipboard:
+        p.drawRoundedRect(box(0.24, 0.18, 0.52, 0.66), s * 0.05, s * 0.05);
+        p.setBrush(ink);
+        p.drawRect(box(0.38, 0.13, 0.24, 0.09));
+        for (int i = 0; i < 3; ++i)
+            p.drawLine(at(0.34, 0.4 + i * 0.13), at(0.66, 0.4 + i * 0.13));
+        break;
+    case Ticket: {
+        QPainterPath t;
+        t.addRoundedRect(box(0.14, 0.3, 0.72, 0.4), s * 0.05, s * 0.05);
+        QPainterPath notch;
+        notch.addEllipse(at(0.14, 0.5), s * 0.07, s * 0.07);
+        notch.addEllipse(at(0.86, 0.5), s * 0.07, s * 0.07);
+        p.fillPath(t.subtracted(notch), ink);
+        p.setPen(QPen(hole, s * 0.04, Qt::DashLine));
+        p.drawLine(at(0.6, 0.34), at(0.6, 0.66));
+        break;
+    }
+    case Camera:
+        p.drawRoundedRect(box(0.2, 0.2, 0.6, 0.6), s * 0.16, s * 0.16);
+        p.drawEllipse(at(0.5, 0.5), s * 0.14, s * 0.14);
+        p.setBrush(ink);
+        p.drawEllipse(at(0.68, 0.32), s * 0.03, s * 0.03);
+        break;
+    case Cards:
+        for (int i = -1; i <= 1; ++i) {
+            p.save();
+            p.translate(at(0.5, 0.62));
+            p.rotate(i * 16);
+            p.setBrush(i == 0 ? ink : hole);
+            p.drawRoundedRect(QRectF(-0.14 * s, -0.44 * s, 0.28 * s, 0.4 * s), s * 0.04, s * 0.04);
+            p.restore();
+        }
+        break;
+    case Question:
+        p.drawArc(box(0.34, 0.18, 0.32, 0.3), -30 * 16, 210 * 16);
+        p.drawLine(at(0.64, 0.4), at(0.5, 0.54));
+        p.drawLine(at(0.5, 0.54), at(0.5, 0.62));
+        p.setBrush(ink);
+        p.drawEllipse(at(0.5, 0.76), s * 0.05, s * 0.05);
+        break;
+    case Cake:
+        p.setBrush(ink);
+        p.drawRoundedRect(box(0.22, 0.48, 0.56, 0.32), s * 0.04, s * 0.04);
+        p.drawLine(at(0.5, 0.3), at(0.5, 0.44));
+        p.drawEllipse(at(0.5, 0.24), s * 0.04, s * 0.06);
+        break;
+    case Grid:
+        for (int i = 0; i < 2; ++i)
+            for (int j = 0; j < 2; ++j) {
+                p.setBrush((i + j) % 2 ? hole : ink);
+                p.drawRoundedRect(box(0.2 + i * 0.32, 0.2 + j * 0.32, 0.26, 0.26), s * 0.04, s * 0.04);
+            }
+        break;
+    case Duel:
+        p.setBrush(ink);
+        p.drawPolygon(QPolygonF(
+            {at(0.56, 0.14), at(0.3, 0.54), at(0.48, 0.54), at(0.42, 0.86), at(0.7, 0.44), at(0.52, 0.44)}));
+        break;
+    case Memory:
+        for (int i = 0; i < 2; ++i) {
+            p.setBrush(i ? hole : ink);
+            p.drawRoundedRect(box(0.18 + i * 0.34, 0.26, 0.28, 0.48), s * 0.04, s * 0.04);
+        }
+        break;
+    case Pad:
+        p.setBrush(ink);
+        p.drawRoundedRect(box(0.12, 0.32, 0.76, 0.38), s * 0.18, s * 0.18);
+        p.setPen(QPen(hole, s * 0.06, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(at(0.26, 0.51), at(0.4, 0.51));
+        p.drawLine(at(0.33, 0.44), at(0.33, 0.58));
+        p.drawPoint(at(0.64, 0.47));
+        p.drawPoint(at(0.72, 0.55));
+        break;
+    case Bars:
+        p.setBrush(ink);
+        for (int i = 0; i < 3; ++i)
+            p.drawRect(box(0.22 + i * 0.2, 0.7 - 0.16 * (i + 1), 0.14, 0.16 * (i + 1) + 0.08));
+        break;
+    case Save:
+        p.drawRoundedRect(box(0.22, 0.22, 0.56, 0.56), s * 0.05, s * 0.05);
+        p.setBrush(ink);
+        p.drawRect(box(0.34, 0.22, 0.32, 0.16));
+        p.drawRect(box(0.32, 0.54, 0.36, 0.24));
+        break;
+    case Log:
+        for (int i = 0; i < 4; ++i)
+            p.drawLine(at(0.26, 0.28 + i * 0.15), at(i % 2 ? 0.62 : 0.74, 0.28 + i * 0.15));
+        break;
+    case Plus:
+        p.drawLine(at(0.5, 0.24), at(0.5, 0.76));
+        p.drawLine(at(0.24, 0.5), at(0.76, 0.5));
+        break;
+    case Close:
+        p.drawLine(at(0.3, 0.3), at(0.7, 0.7));
+        p.drawLine(at(0.7, 0.3), at(0.3, 0.7));
+        break;
+    case Stadium:
+        p.drawEllipse(box(0.14, 0.3, 0.72, 0.4));
+        p.drawEllipse(box(0.3, 0.4, 0.4, 0.2));
+        p.drawLine(at(0.2, 0.24), at(0.2, 0.36));
+        p.drawLine(at(0.8, 0.24), at(0.8, 0.36));
+        break;
+    }
+}
+
+} // namespace
+
+const QStringList& tileIconNames() {
+    static const QStringList names = [] {
+        QStringList n = motifs().keys();
+        n.sort();
+        return n;
+    }();
+    return names;
+}
+
+bool isTileIcon(const QString& name) {
+    return motifs().contains(name);
+}
+
+void paintTileIcon(QPainter& p, const QRectF& r, const QString& name) {
+    const Motif m = motifs().value(name, Plus);
+    const qreal s = qMin(r.width(), r.height());
+    const QRectF sq(r.center().x() - s / 2, r.center().y() - s / 2, s, s);
+    // One colour per motif, spread round the wheel so neighbouring tiles differ.
+    const int hue = (int(m) * 137) % 360;
+    QRadialGradient g(sq.center() - QPointF(s * 0.15, s * 0.2), s * 0.7);
+    g.setColorAt(0, QColor::fromHsv(hue, 120, 250));
+    g.setColorAt(1, QColor::fromHsv(hue, 220, 140));
+    p.setPen(QPen(QColor(255, 255, 255, 200), qMax<qreal>(1.0, s / 30)));
+    p.setBrush(g);
+    p.drawEllipse(sq.adjusted(s * 0.05, s * 0.05, -s * 0.05, -s * 0.05));
+    drawMotif(p, sq.adjusted(s * 0.18, s * 0.18, -s * 0.18, -s * 0.18), m, Qt::white,
+              QColor::fromHsv(hue, 200, 120));
+}
+
+} // namespace zorv::art
