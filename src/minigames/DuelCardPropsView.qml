@@ -1,5 +1,6 @@
 import QtQuick
 import Zorv.Ui
+import Zorv.Minigames
 
 // The six attribute columns of a duel card: label over value. The asked column's label is
 // highlighted; after the answer its value is green on the right card and red on the others.

@@ -9,6 +9,14 @@ QVariantList AnimationHelperQml::toList(const std::vector<double>& values) {
     return out;
 }
 
+double AnimationHelperQml::interpolate(const QVariantList& values, double t) const {
+    std::vector<double> numbers;
+    numbers.reserve(std::size_t(values.size()));
+    for (const QVariant& v : values)
+        numbers.push_back(v.toDouble());
+    return AnimationHelper::interpolate(numbers, t);
+}
+
 void CountdownClock::setDuration(qint64 duration) {
     if (duration == m_ticker.duration()) return;
     m_ticker = CountdownTicker(duration);

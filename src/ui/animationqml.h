@@ -20,9 +20,8 @@ class AnimationHelperQml : public QObject {
 
 public:
     using QObject::QObject;
-    Q_INVOKABLE double interpolate(const QList<double>& values, double t) const {
-        return AnimationHelper::interpolate(values, t);
-    }
+    // `values`: a list of numbers (a JavaScript array or one of the lists below).
+    Q_INVOKABLE double interpolate(const QVariantList& values, double t) const;
     QVariantList shakeTranslations() const { return toList(AnimationHelper::shakeTranslations()); }
     QVariantList tadaScales() const { return toList(AnimationHelper::tadaScales()); }
     QVariantList tadaRotations() const { return toList(AnimationHelper::tadaRotations()); }

@@ -1,7 +1,8 @@
 // The mini-games' needs of the shipped catalogue: memory boards deal, the help page's example pairs
-// are pairs, and every 2048 tile value has cards to pay.
+// are pairs, every 2048 tile value has cards to pay, and the duel can ask every kind of question.
 #include "base/random.h"
 #include "cards/catalogue.h"
+#include "minigames/duel/duelgame.h"
 #include "minigames/game2048/draw2048service.h"
 #include "minigames/memory/memorygenerator.h"
 
@@ -58,6 +59,22 @@ TEST(MiniGamesContent, No2048PoolIsEmpty) {
     const minigames::Draw2048Service service(*catalogue().cardDao);
     for (int i = 0; i < minigames::Draw2048Service::kPoolCount; ++i)
         EXPECT_FALSE(service.pool(i).empty()) << "tile " << (std::int64_t{2} << i);
+}
+
+TEST(MiniGamesContent, DuelPoolsGiveFourDistinctValuesPerKind) {
+    base::Random random(11);
+    minigames::DuelGame game(catalogue().cardDao->cards(), random);
+    for (const auto kind : minigames::kAllDuelQuestionTypes)
+        for (const bool keeper : {false, true})
+            for (int round = 0; round < 10; ++round) {
+                std::vector<cards::CardPtr> drawn;
+                ASSERT_NO_THROW(drawn = game.drawCards(kind, keeper))
+                    << minigames::rawValue(kind).toStdString() << (keeper ? " keepers" : " outfield");
+                std::set<std::int64_t> values;
+                for (const auto& c : drawn)
+                    values.insert(minigames::cardValue(*c, kind));
+                EXPECT_EQ(values.size(), 4u) << minigames::rawValue(kind).toStdString();
+            }
 }
 
 } // namespace

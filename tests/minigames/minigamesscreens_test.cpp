@@ -1,3 +1,4 @@
+#include "minigames/qml/duelgameobservableobject.h"
 #include "minigames/qml/game2048observableobject.h"
 #include "minigames/qml/memoryobservableobject.h"
 
@@ -98,6 +99,32 @@ TEST_F(MiniGameScreens, Game2048SwipesFinishesAndListsRewards) {
     tap(harness.window(), findNamed(view, QStringLiteral("rewardListButton")));
     harness.settle(300);
     EXPECT_NE(findNamed(view, QStringLiteral("rewards2048")), nullptr);
+}
+
+TEST_F(MiniGameScreens, DuelAnswersByTapAndEndsInTheRewardDialog) {
+    QQuickItem* view = harness.load(QStringLiteral("FutDuelView"), {}, QStringLiteral("Zorv.Minigames"));
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    harness.settle(300);
+    auto* duel = view->property("game").value<DuelGameObservableObject*>();
+    ASSERT_NE(duel, nullptr);
+    ASSERT_TRUE(duel->errorText().isEmpty());
+    // A tap on the right card scores; the values show.
+    QQuickItem* board = findNamed(view, QStringLiteral("duelBoard"));
+    tap(harness.window(), findNamed(board, QStringLiteral("duelCard_%1").arg(duel->currentAnswerIndex())));
+    harness.settle(1100);
+    EXPECT_EQ(duel->score(), 1);
+    EXPECT_FALSE(duel->hidden());
+    // Three wrong answers end the game.
+    for (int i = 0; i < 3; ++i) {
+        fake.clock.advance(DuelGameObservableObject::kRevealMs + DuelGameObservableObject::kSlideMs);
+        harness.settle(100);
+        duel->answer((duel->currentAnswerIndex() + 1) % 4);
+    }
+    fake.clock.advance(DuelGameObservableObject::kRevealMs + DuelGameObservableObject::kSlideMs);
+    harness.settle(600);
+    EXPECT_TRUE(duel->rewardDisplayed());
+    EXPECT_NE(findNamed(view, QStringLiteral("duelRewardDialog")), nullptr);
+    EXPECT_EQ(fake.claims.size(), 1u);
 }
 
 } // namespace

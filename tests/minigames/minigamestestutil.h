@@ -6,6 +6,7 @@
 #include "storage/stateservice.h"
 #include "testsupport.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -62,19 +63,20 @@ public:
     void schedule(int delayMs, std::function<void()> step) {
         steps.push_back({now + delayMs, std::move(step)});
     }
+    // Runs every step due by then, earliest first, each at its own time (a step that schedules
+    // another times it from its own moment).
     void advance(std::int64_t ms) {
-        now += ms;
-        for (bool ran = true; ran;) {
-            ran = false;
-            for (std::size_t i = 0; i < steps.size(); ++i)
-                if (steps[i].at <= now) {
-                    auto step = std::move(steps[i].run);
-                    steps.erase(steps.begin() + std::ptrdiff_t(i));
-                    step();
-                    ran = true;
-                    break;
-                }
+        const std::int64_t target = now + ms;
+        for (;;) {
+            auto next = std::min_element(steps.begin(), steps.end(),
+                                         [](const Step& a, const Step& b) { return a.at < b.at; });
+            if (next == steps.end() || next->at > target) break;
+            now = std::max(now, next->at);
+            auto step = std::move(next->run);
+            steps.erase(next);
+            step();
         }
+        now = target;
     }
 };
 
@@ -85,7 +87,8 @@ struct FakeContext {
     std::deque<int> systemDraws; // the platform generator's answers; 0 when none is left
     FakeClock clock;
     storage::StateService state;
-    std::vector<std::int64_t> memoryEvents, memoryAchievements, tileAchievements;
+    std::vector<std::int64_t> memoryEvents, memoryAchievements, tileAchievements, duelEvents;
+    int duelAchievementChecks = 0;
     std::vector<std::pair<QString, std::int64_t>> reported;
     std::vector<std::pair<QString, std::size_t>> claims; // key, rewards, for every accepted claim
     bool identified = true;
@@ -106,6 +109,8 @@ struct FakeContext {
         context.stateService = &state;
         context.memoryFinished = [this](std::int64_t s) { memoryEvents.push_back(s); };
         context.onMemoryFinished = [this](std::int64_t s) { memoryAchievements.push_back(s); };
+        context.duelFinished = [this](std::int64_t p) { duelEvents.push_back(p); };
+        context.checkDuelAchievements = [this] { ++duelAchievementChecks; };
         context.on2048Finished = [this](std::int64_t t) { tileAchievements.push_back(t); };
         context.isPlayerIdentified = [this] { return identified; };
         context.reportScore = [this](const QString& b, std::int64_t s) { reported.emplace_back(b, s); };
