@@ -20,6 +20,7 @@
 #include "evolutions/evolutionsprogressservice.h"
 #include "evolutions/evolutionutils.h"
 #include "menus/menusources.h"
+#include "minigames/common/minigamescontext.h"
 #include "packs/cardservice.h"
 #include "packs/inventorydao.h"
 #include "packs/mypacksdao.h"
@@ -225,6 +226,7 @@ AppManager::AppManager(base::UserDefaults& defaults)
     storage::GameEnvironmentData::shared().setCoinsAchievementCheck(
         [] { rewards::EventService::shared().checkAchievements(rewards::AchievementType::COINS); });
     installDraft();
+    installMiniGames();
 }
 
 // The draft: one card pool for every draft, its shipped data checked once, and what its screens
@@ -273,6 +275,36 @@ void AppManager::installDraft() {
     rewards::AchievementDao::setProviders(std::move(providers));
     draft::checkDraftDataOrStop(c);
     draft::DraftContext::install(m_draftContext.get());
+}
+
+// The mini-games: the catalogue and the app's random source, best scores in the app state, season
+// events through the hub, achievements, Game Center, and every payout through the reward ledger.
+void AppManager::installMiniGames() {
+    m_miniGamesContext = std::make_unique<minigames::MiniGamesContext>(minigames::MiniGamesContext::shared());
+    auto& c = *m_miniGamesContext;
+    c.cardDao = m_cardDao.get();
+    c.random = [this]() -> base::Random& { return *m_random; };
+    c.stateService = m_stateService.get();
+    c.memoryFinished = [this](std::int64_t score) { m_eventManager->memoryFinished(score); };
+    c.duelFinished = [this](std::int64_t points) { m_eventManager->duelFinished(points); };
+    c.checkDuelAchievements = [] {
+        rewards::EventService::shared().checkAchievements(rewards::AchievementType::FUT_QUIZ);
+    };
+    c.onMemoryFinished = [](std::int64_t score) { rewards::EventService::shared().onMemoryFinished(score); };
+    c.on2048Finished = [](std::int64_t tile) { rewards::EventService::shared().on2048Finished(tile); };
+    c.isPlayerIdentified = [] { return cloud::GameKitHelper::isLocalPlayerIdentified(); };
+    c.reportScore = [](const QString& board, std::int64_t score) {
+        cloud::GameKitHelper::shared().submitScore(board, score);
+    };
+    c.showLeaderboard = [](const QString& board) {
+        if (cloud::GameKitHelper::isLocalPlayerIdentified())
+            cloud::PopupControllerMessage::leaderboardNotification(
+                cloud::PopupControllerMessage::LeaderBoardGameCenter, board);
+        else
+            cloud::PopupControllerMessage::leaderboardNotification(
+                cloud::PopupControllerMessage::PresentAuthentication, QString());
+    };
+    minigames::MiniGamesContext::install(m_miniGamesContext.get());
 }
 
 bool AppManager::storeFirstRunGift(const QStringList& codes) const {

@@ -54,8 +54,11 @@ class SeasonObjectivesContentSink;
 namespace zorv::draft {
 class DraftContext;
 class DraftEventsSink;
-}
+} // namespace zorv::draft
 
+namespace zorv::minigames {
+struct MiniGamesContext;
+} // namespace zorv::minigames
 namespace zorv::app {
 
 class ContentUpdate;
@@ -112,6 +115,7 @@ public:
 
 private:
     void installDraft();
+    void installMiniGames();
     base::UserDefaults& m_defaults;
     std::unique_ptr<base::Random> m_random;
     std::unique_ptr<platform::Rewarded> m_rewardAd;
@@ -128,6 +132,7 @@ private:
     std::unique_ptr<squad::FormationDao> m_formationDao;
     std::unique_ptr<squad::SquadContext> m_squadContext;
     std::unique_ptr<draft::DraftContext> m_draftContext;
+    std::unique_ptr<minigames::MiniGamesContext> m_miniGamesContext;
     std::unique_ptr<packs::LeaderboardReporter> m_leaderboard;
     std::unique_ptr<cards::PlayerFutStatDao> m_playerFutStatDao;
     std::unique_ptr<packs::PackDao> m_packDao;

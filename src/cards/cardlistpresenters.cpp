@@ -1,7 +1,10 @@
 #include "cards/cardlistpresenters.h"
 
+#include "base/fatal.h"
 #include "base/logging.h"
 #include "storage/ledger.h"
+
+#include <unordered_set>
 
 #include <QDebug>
 
@@ -55,6 +58,21 @@ std::vector<CardPtr> ConceptCardsPresenter::conceptList() const {
     for (const CardPtr& card : m_catalogue.cards())
         if (card->overall <= *m_maxOverall) result.push_back(card);
     return result;
+}
+
+SimpleCardsPresenter::SimpleCardsPresenter(std::vector<CardPtr> cards)
+    : m_cards(std::move(cards)) {
+    std::unordered_set<std::int64_t> seen;
+    for (const CardPtr& card : m_cards)
+        if (card && seen.insert(card->id).second) m_cardsUnique.push_back(card);
+}
+
+void SimpleCardsPresenter::setFavorite(const InventoryCardPtr&, bool) {
+    base::fatalStop("SimpleCardsPresenter: a fixed card list has no owned card to mark");
+}
+
+void SimpleCardsPresenter::sellCard(const InventoryCardPtr&) {
+    base::fatalStop("SimpleCardsPresenter: a fixed card list has no owned card to sell");
 }
 
 } // namespace zorv::cards

@@ -83,4 +83,31 @@ private:
     std::optional<std::int64_t> m_maxOverall;
 };
 
+// A fixed list of catalogue cards: a picker backed by it offers exactly these (the cards a
+// mini-game dealt, the catalogue without goalkeepers). It has no owned copies, no card actions
+// and no pro-player card; asking it to change an owned copy is a programming error.
+class SimpleCardsPresenter : public MyCardsPresenter {
+public:
+    explicit SimpleCardsPresenter(std::vector<CardPtr> cards);
+
+    // Stop the application: the screens over this list offer neither action.
+    void setFavorite(const InventoryCardPtr& copy, bool favorite) override;
+    void sellCard(const InventoryCardPtr& copy) override;
+    std::vector<CardPtr> catalogueCards() const override { return m_cards; }
+    std::vector<InventoryCardPtr> loadCards() const override { return {}; }
+    std::vector<CardPtr> choosableCards() const override { return m_cards; }
+    bool showsOwnedCards() const override { return false; }
+    bool offersCardActions() const override { return false; }
+    bool withProValue() const override { return false; }
+
+    // In the given order, repeats kept.
+    const std::vector<CardPtr>& cards() const { return m_cards; }
+    // One entry per card id.
+    const std::vector<CardPtr>& cardsUnique() const { return m_cardsUnique; }
+
+private:
+    std::vector<CardPtr> m_cards;
+    std::vector<CardPtr> m_cardsUnique;
+};
+
 } // namespace zorv::cards

@@ -171,20 +171,29 @@ PenaltyParams DotsPenalty::drawParams(base::RandomGenerator& random, bool failed
     return params;
 }
 
+base::Vector2 targetPoint(PenaltyGKPosition position) {
+    static constexpr float x[] = {0.45f, 0.5f, 0.55f};
+    return {x[static_cast<int>(position)], 0.005f};
+}
+
+base::Vector3 point(PenaltyBallPosition position) {
+    static constexpr float x[] = {0.45f, 0.5f, 0.55f, 0.6f, 0.4f};
+    static constexpr float y[] = {0.0f, 0.0f, 0.0f, -0.1f, -0.1f};
+    const int i = static_cast<int>(position);
+    return {x[i], y[i], 0.0f};
+}
+
 TrackingData DotsPenalty::makeTrackingData(base::RandomGenerator& random, bool failed) const {
     const PenaltyParams params = drawParams(random, failed);
     const float lift = failed ? 0.01f : -0.01f;
-    static constexpr float keeperX[] = {0.45f, 0.5f, 0.55f};
-    static constexpr float targetX[] = {0.45f, 0.5f, 0.55f, 0.6f, 0.4f};
-    static constexpr float targetY[] = {0.0f, 0.0f, 0.0f, -0.1f, -0.1f};
-    const int place = static_cast<int>(params.penaltyBallPosition);
+    const base::Vector3 target = point(params.penaltyBallPosition);
     const int frames = 20;
 
     TrackingData data;
     data.framesCount = frames;
-    data.ballPositionManager = moving(frames, {key(0, 0.5f, 0.11f), key(5, 0.5f, 0.11f),
-                                               key(18, targetX[place], targetY[place] + lift, 0.004f),
-                                               key(20, targetX[place], targetY[place] + lift)});
+    data.ballPositionManager =
+        moving(frames, {key(0, 0.5f, 0.11f), key(5, 0.5f, 0.11f), key(18, target.x, target.y + lift, 0.004f),
+                        key(20, target.x, target.y + lift)});
     const float shooterX = params.penaltyShooterPosition == PenaltyShooterPosition::LEFT ? 0.47f : 0.53f;
     // Home dots 11 .. 1: the taker first; the others wait outside the box.
     data.addHomePM(moving(frames, {key(0, shooterX, 0.13f), key(5, 0.5f, 0.1f), key(20, 0.5f, 0.09f)}));
@@ -201,8 +210,8 @@ TrackingData DotsPenalty::makeTrackingData(base::RandomGenerator& random, bool f
     for (const auto& p : awayWait) {
         data.addAwayPM(moving(frames, {key(0, p[0], p[1]), key(20, p[0], p[1] - 0.012f)}));
     }
-    data.addAwayPM(moving(frames, {key(0, 0.5f, 0.005f),
-                                   key(20, keeperX[static_cast<int>(params.penaltyGKPosition)], 0.005f)}));
+    data.addAwayPM(moving(frames, {key(0, 0.5f, 0.005f), key(20, targetPoint(params.penaltyGKPosition).x,
+                                                             targetPoint(params.penaltyGKPosition).y)}));
     data.homeNumbers = countdown();
     data.awayNumbers = countdown();
     data.homeUnnecessaryNumbers = {8, 3};

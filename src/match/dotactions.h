@@ -1,10 +1,13 @@
 #pragma once
 
 #include "base/randomgenerator.h"
+#include "base/vector.h"
 #include "match/matchrecords.h"
 #include "match/trackingdata.h"
 
 #include <QString>
+
+#include <array>
 
 #include <map>
 #include <memory>
@@ -58,6 +61,16 @@ private:
 enum class PenaltyGKPosition { LEFT, MIDDLE, RIGHT };
 enum class PenaltyBallPosition { LEFT_BOTTOM, MIDDLE_BOTTOM, RIGHT_BOTTOM, RIGHT_OUT, LEFT_OUT };
 enum class PenaltyShooterPosition { LEFT, RIGHT };
+
+// The keeper's target point across the goal, in fractions of the goal area.
+base::Vector2 targetPoint(PenaltyGKPosition position);
+// The ball's end point of a recorded penalty (z is 0).
+base::Vector3 point(PenaltyBallPosition position);
+inline constexpr std::array<PenaltyGKPosition, 3> kAllPenaltyGKPositions = {
+    PenaltyGKPosition::LEFT, PenaltyGKPosition::MIDDLE, PenaltyGKPosition::RIGHT};
+inline constexpr std::array<PenaltyBallPosition, 5> kAllPenaltyBallPositions = {
+    PenaltyBallPosition::LEFT_BOTTOM, PenaltyBallPosition::MIDDLE_BOTTOM, PenaltyBallPosition::RIGHT_BOTTOM,
+    PenaltyBallPosition::RIGHT_OUT, PenaltyBallPosition::LEFT_OUT};
 
 struct PenaltyParams {
     PenaltyGKPosition penaltyGKPosition = PenaltyGKPosition::MIDDLE;

@@ -78,30 +78,15 @@ Item {
         score: root.m.goal1 + (root.m.showGoal ? 1 : 0) + " - " + (root.m.goal2 + (root.m.showOpponentGoal ? 1 : 0))
     }
 
-    // The interactive kick; the penalty mini-game takes this place when it lands.
-    Rectangle {
+    // The interactive kick: the penalty duel, built anew for every chance.
+    Loader {
         objectName: "interactive"
-        visible: root.m.showInteractiveAction
-        anchors.centerIn: parent
-        width: root.width * 0.8
-        height: root.width * 0.5
-        radius: 12
-        color: Colors.fromHex("#e0242b30")
-        Column {
-            anchors.centerIn: parent
-            spacing: 12
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: L10n.text(root.m.penaltyStarted ? "penalties" : "penalty").toUpperCase()
-                textFormat: Text.PlainText
-                color: "white"
-                font: Fonts.dinBold(24)
-            }
-            StdButtonStyle {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 160
-                text: L10n.text("shoot").toUpperCase()
-                onClicked: root.m.playInteractiveByChance()
+        active: root.m.showInteractiveAction
+        anchors.fill: parent
+        z: 5
+        sourceComponent: PenaltyChanceView {
+            model: PenaltyObservableObject {
+                match: root.m
             }
         }
     }

@@ -190,6 +190,8 @@ public:
     int goalViewChances() const;
     bool isPlayersCupMatch() const;
     match::CardPtr interactivePlayer(bool side) const;
+    // The screen's clock, for the timed steps of what it shows over the match (the penalty duel).
+    MatchClock& clock() const { return *m_clock; }
     // The kick-off layout of either half.
     match::MatchTrackingData makeKickOffTrackingData(bool secondHalf) const;
     void setStadium(StadiumLook look) { m_stadium = std::move(look); }

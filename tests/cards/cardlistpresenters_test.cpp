@@ -1,5 +1,6 @@
 #include "cards/cardlistpresenters.h"
 #include "cardtestutil.h"
+#include "testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,28 @@ TEST(CardListPresenters, ConceptListHonoursTheMaximumOverall) {
     EXPECT_EQ(ConceptCardsPresenter(dao).catalogueCards().size(), 2u);
     EXPECT_TRUE(capped.loadCards().empty());
     EXPECT_FALSE(capped.showsOwnedCards() || capped.offersCardActions() || capped.withProValue());
+}
+
+TEST(CardListPresenters, SimpleListOffersExactlyItsCardsInOrder) {
+    const auto a = makeCard(1, CardType::RARE_GOLD, 80);
+    const auto b = makeCard(2, CardType::RARE_GOLD, 85, 2);
+    SimpleCardsPresenter presenter({b, a, b});
+    std::vector<std::int64_t> ids;
+    for (const auto& c : presenter.catalogueCards())
+        ids.push_back(c->id);
+    EXPECT_EQ(ids, (std::vector<std::int64_t>{2, 1, 2}));
+    EXPECT_EQ(presenter.choosableCards().size(), 3u);
+    EXPECT_EQ(presenter.cardsUnique().size(), 2u);
+    EXPECT_TRUE(presenter.loadCards().empty());
+    EXPECT_FALSE(presenter.showsOwnedCards());
+    EXPECT_FALSE(presenter.offersCardActions());
+    EXPECT_FALSE(presenter.withProValue());
+
+    SimpleCardsPresenter empty({});
+    EXPECT_TRUE(empty.catalogueCards().empty());
+    EXPECT_TRUE(empty.choosableCards().empty());
+    EXPECT_FATAL_STOP(empty.sellCard(nullptr), "no owned card");
+    EXPECT_FATAL_STOP(empty.setFavorite(nullptr, true), "no owned card");
 }
 
 } // namespace

@@ -1,8 +1,10 @@
+#include "base/random.h"
 #include "matchview/dotsitems.h"
 #include "matchview/matchscreens.h"
 #include "matchview/matchviewcontext.h"
-#include "platform/idletimer.h"
+#include "matchview/penaltyobservableobject.h"
 #include "matchviewfixtures.h"
+#include "platform/idletimer.h"
 #include "screentest.h"
 #include "testsupport.h"
 
@@ -121,6 +123,7 @@ TEST_F(MatchScreens, ReplayIntroThenMatchAndBackButtonWaitsForTheWhistle) {
     auto* model = playedModel(12345, [](auto&) { return true; });
     QQuickItem* view =
         harness.load("MatchSimulationTabView", {{"matchObservableObject", object(model)}}, "Zorv.Matchview");
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
     EXPECT_EQ(view->property("page").toInt(), 0);
     EXPECT_TRUE(model->property("showHeader").toBool());
     harness.settle(4300);
@@ -182,6 +185,43 @@ TEST_F(MatchScreens, PenaltyRowsColourTakenKicks) {
     EXPECT_EQ(qvariant_cast<QColor>(children[0]->property("color")), QColor("#56d04b"));
     EXPECT_EQ(qvariant_cast<QColor>(children[1]->property("color")), QColor("#f6100e"));
     EXPECT_EQ(qvariant_cast<QColor>(children[2]->property("color")).alpha(), 0);
+}
+
+// A live match's interactive chance opens the penalty duel; a tap on a place decides it and the
+// match goes on.
+TEST_F(MatchScreens, AnInteractiveChanceIsPlayedAsAPenaltyDuel) {
+    MatchObservableObject::Dependencies deps;
+    auto clock = std::make_unique<ManualMatchClock>();
+    auto* c = clock.get();
+    deps.clock = std::move(clock);
+    deps.sounds = std::make_unique<test::RecordingSounds>(std::make_shared<QStringList>());
+    static base::Random random(99);
+    deps.random = &random;
+    auto result = std::make_shared<match::MatchSimulationResult>(77);
+    result->interactive = true;
+    auto* model = new MatchObservableObject(QStringLiteral("Live"), teams.simulation, result,
+                                            CupMatchInfo{std::make_shared<CupManager>(), false, {}, {}, true},
+                                            nullptr, std::move(deps), &harness.window());
+    model->hideDots();
+    model->startMatch();
+    ASSERT_TRUE(c->runUntil([&] { return model->showInteractiveAction() || model->finished(); }));
+    ASSERT_TRUE(model->showInteractiveAction());
+    QQuickItem* view = harness.load("MatchSimulationInnerView", {{"matchObservableObject", object(model)}},
+                                    "Zorv.Matchview");
+    ASSERT_NE(view, nullptr);
+    harness.settle(200);
+    QQuickItem* chance = view->findChild<QQuickItem*>("penaltyChance");
+    ASSERT_NE(chance, nullptr);
+    auto* kick = chance->property("model").value<PenaltyObservableObject*>();
+    ASSERT_NE(kick, nullptr);
+    EXPECT_GE(kick->chances(), 2);
+    kick->choosePlace(1);
+    EXPECT_FALSE(kick->active());
+    c->advance(1999);
+    EXPECT_TRUE(model->showInteractiveAction());
+    c->advance(1);
+    EXPECT_FALSE(model->showInteractiveAction());
+    harness.settle(200);
 }
 
 } // namespace

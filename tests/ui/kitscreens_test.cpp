@@ -50,6 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
         Smoke{"ModalCenterView", R"({"isPresented": true})"},
         Smoke{"ModalQuickMenuView", R"({"isPresented": true, "topNotchHeight": 0})"},
         Smoke{"RoundedCorner", R"({"radius": 20, "corners": 3})"},
+        Smoke{"TimerView", R"({"duration": 90, "seconds": 85})"}, Smoke{"ShakeModifier", R"({"t": 0.05})"},
+        Smoke{"TadaModifier", R"({"t": 0.3})"},
+        Smoke{"PulseModifier", R"({"t": 0.2, "scaleArr": [1, 1.2, 1]})"},
         Smoke{"StdButtonStyle", R"({"text": "OK"})"}, Smoke{"StdButtonWideStyle", R"({"text": "OK"})"},
         Smoke{"StdButtonTightStyle", R"({"text": "SKIP"})"},
         Smoke{"FlexButtonStyleNoLimit", R"({"text": "OPEN"})"},
@@ -128,6 +131,21 @@ TEST_F(KitBehaviour, AnEarlierAutoHideNeverHidesALaterShowing) {
     harness.settle(300); // the second countdown ends 0.4 s after the second showing
     EXPECT_FALSE(root->property("flag").toBool());
     EXPECT_EQ(root->property("dismissals").toInt(), 1);
+}
+
+// A timed screen rebuilds its countdown over the count it kept: the new label shows the time left
+// and never reports the finish a second time.
+TEST_F(KitBehaviour, ARebuiltCountdownPastItsLimitNeverFinishesAgain) {
+    QQuickItem* label = harness.load("TimerView", {{"duration", 90}, {"seconds", 85}}, "Zorv.Ui");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->property("text").toString(), QStringLiteral("0:05"));
+    label->setProperty("seconds", 91);
+    EXPECT_EQ(label->property("text").toString(), QStringLiteral("0:00"));
+    int finishes = 0;
+    QObject::connect(label, SIGNAL(finish(int)), label, SLOT(deleteLater()));
+    QObject::connect(label, &QObject::destroyed, [&] { ++finishes; });
+    harness.settle(1300); // at least one tick
+    EXPECT_EQ(finishes, 0);
 }
 
 TEST_F(KitBehaviour, DecisionActionsRunOncePerShowing) {

@@ -1,0 +1,108 @@
+import QtQuick
+import Zorv.Base
+import Zorv.Ui
+import Zorv.Matchview
+import Zorv.Cardviews
+
+// The penalty duel over the match: the compared attribute (not for a penalty), the goal, the
+// SHOOT or SAVE title and the two players' cards.
+Rectangle {
+    id: root
+
+    required property PenaltyObservableObject model
+    property bool showInfo: false
+
+    objectName: "penaltyChance"
+    color: Colors.fromHex("#7f000000")
+
+    function valueColor(mine, theirs) {
+        return mine > theirs ? Colors.fromHex("#24aa23") : mine < theirs ? "red" : "white"
+    }
+
+    Timer { interval: 1000; running: true; onTriggered: root.showInfo = true }
+    Timer { interval: 2500; running: true; onTriggered: root.showInfo = false }
+
+    Column {
+        anchors.fill: parent
+
+        Item {
+            width: root.width
+            height: root.height * 0.5
+
+            Column {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                spacing: 8
+
+                Rectangle {
+                    objectName: "attributePanel"
+                    visible: !root.model.penalty
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: root.width * 0.9
+                    height: root.height / 15 * 1.4
+                    radius: 10
+                    color: Colors.fromHex("#7ea4a4a4")
+                    border.color: "#000000"
+                    Row {
+                        anchors.fill: parent
+                        Repeater {
+                            model: [
+                                { text: root.model.team1Attribute.toFixed(1),
+                                  color: root.valueColor(root.model.team1Attribute, root.model.team2Attribute) },
+                                { text: root.model.chanceText.toUpperCase(), color: "white" },
+                                { text: root.model.team2Attribute.toFixed(1),
+                                  color: root.valueColor(root.model.team2Attribute, root.model.team1Attribute) }
+                            ]
+                            ShadowText {
+                                required property var modelData
+                                width: parent.width / 3
+                                height: parent.height
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                text: modelData.text
+                                color: modelData.color
+                                font: Fonts.dinRegular(Math.max(1, root.height / 15))
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPixelSize: Math.max(1, root.height / 30)
+                            }
+                        }
+                    }
+                }
+                PenaltyMatchView {
+                    objectName: "penaltyGoal"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(root.width * 0.9, (root.height * 0.5 - 80) * 98 / 39)
+                    height: width * 39 / 98
+                    model: root.model
+                }
+            }
+        }
+        Item {
+            width: root.width
+            height: root.height * 0.25 - 10
+            ShadowText {
+                anchors.bottom: parent.bottom
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: L10n.text(root.model.myShot ? "SHOOT" : "SAVE")
+                font: Fonts.dinRegular(Math.max(1, root.height / 10))
+                opacity: root.showInfo ? 1 : 0
+                scale: root.showInfo ? 1 : 0.5
+                Behavior on opacity { NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
+                Behavior on scale { NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
+            }
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 20
+            Repeater {
+                model: [root.model.card1, root.model.card2]
+                CardSBView {
+                    required property var modelData
+                    height: root.height * 0.25
+                    width: height * 100 / 109
+                    face: modelData > 0 ? CardFaces.card(modelData) : null
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,133 @@
+#include "matchview/keeperpicture.h"
+
+#include "matchview/penaltykick.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace zorv::matchview {
+
+namespace {
+
+constexpr qreal kW = GoalkeeperPose::imageWidth;
+constexpr qreal kH = GoalkeeperPose::imageHeight;
+
+void paintGoal(QPainter& p) {
+    p.setPen(QPen(QColor(255, 255, 255, 70), 1.2));
+    for (qreal x = 14; x < kW - 10; x += 14)
+        p.drawLine(QPointF(x, 10), QPointF(x, kH));
+    for (qreal y = 22; y < kH; y += 14)
+        p.drawLine(QPointF(10, y), QPointF(kW - 10, y));
+    p.setPen(QPen(QColor(0xf4, 0xf6, 0xf8), 10, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    QPainterPath frame;
+    frame.moveTo(5, kH);
+    frame.lineTo(5, 5);
+    frame.lineTo(kW - 5, 5);
+    frame.lineTo(kW - 5, kH);
+    p.drawPath(frame);
+}
+
+// A keeper figure: the body from the hips towards the shoulders, the far arm to the glove.
+void paintKeeper(QPainter& p, QPointF hips, QPointF shoulders, QPointF glove, QPointF otherGlove) {
+    const QColor kit(0x1b, 0xb3, 0x4a);
+    const QColor skin(0xe8, 0xb9, 0x8c);
+    const QColor gloveColor(0xff, 0xe0, 0x3d);
+    QPen limb(kit, 16, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(limb);
+    // Legs trail behind the hips, away from the shoulders.
+    const QPointF back = hips - (shoulders - hips) * 0.9;
+    p.drawLine(hips, back + QPointF(-10, 8));
+    p.drawLine(hips, back + QPointF(10, -6));
+    limb.setWidth(24);
+    p.setPen(limb);
+    p.drawLine(hips, shoulders);
+    limb.setWidth(11);
+    p.setPen(limb);
+    p.drawLine(shoulders, glove);
+    p.drawLine(shoulders, otherGlove);
+    p.setPen(Qt::NoPen);
+    p.setBrush(skin);
+    const QPointF head = shoulders + (shoulders - hips) * 0.35;
+    p.drawEllipse(head, 11, 11);
+    p.setBrush(gloveColor);
+    p.drawEllipse(glove, 9, 9);
+    p.drawEllipse(otherGlove, 8, 8);
+}
+
+void paintNamed(QPainter& p, const QString& name) {
+    p.setRenderHint(QPainter::Antialiasing);
+    if (name == QLatin1String("goal")) {
+        paintGoal(p);
+        return;
+    }
+    if (name == QLatin1String("goal0")) {
+        paintKeeper(p, QPointF(kW / 2, kH * 0.62), QPointF(kW / 2, kH * 0.38), QPointF(kW / 2 - 40, kH * 0.3),
+                    QPointF(kW / 2 + 40, kH * 0.3));
+        return;
+    }
+    for (const GoalkeeperPose& pose : GoalkeeperPose::allPoses()) {
+        if (pose.flip || pose.goalResId != name) continue;
+        const QPointF glove(*pose.handX, *pose.handY);
+        // The body leans from the picture's centre towards the glove.
+        const QPointF centre(kW / 2, kH * 0.6);
+        const QPointF towards = glove - centre;
+        const qreal length = std::hypot(towards.x(), towards.y());
+        const QPointF unit = length > 0 ? towards / length : QPointF(0, -1);
+        const QPointF shoulders = glove - unit * std::min(60.0, length * 0.5);
+        const QPointF hips = shoulders - unit * 55;
+        const QPointF other = shoulders + QPointF(-unit.y(), unit.x()) * 28 + unit * 20;
+        paintKeeper(p, hips, shoulders, glove, other);
+        return;
+    }
+}
+
+} // namespace
+
+KeeperPicture::KeeperPicture(QQuickItem* parent)
+    : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+}
+
+void KeeperPicture::setName(const QString& name) {
+    if (m_name == name) return;
+    m_name = name;
+    Q_EMIT nameChanged();
+    update();
+}
+
+void KeeperPicture::setFlip(bool flip) {
+    if (m_flip == flip) return;
+    m_flip = flip;
+    Q_EMIT nameChanged();
+    update();
+}
+
+void KeeperPicture::paint(QPainter* painter) {
+    // The picture's own frame is stretched onto the item, so a pixel of the pose table lands at
+    // the same fraction of the item.
+    painter->save();
+    if (m_flip) {
+        painter->translate(width(), 0);
+        painter->scale(-1, 1);
+    }
+    painter->scale(width() / kW, height() / kH);
+    paintNamed(*painter, m_name);
+    painter->restore();
+}
+
+QImage KeeperPicture::render(const QString& name, QSize size, bool flip) {
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    if (flip) {
+        p.translate(size.width(), 0);
+        p.scale(-1, 1);
+    }
+    p.scale(size.width() / kW, size.height() / kH);
+    paintNamed(p, name);
+    return img;
+}
+
+} // namespace zorv::matchview

@@ -1,0 +1,131 @@
+#include "minigames/qml/duelgameobservableobject.h"
+#include "minigames/qml/game2048observableobject.h"
+#include "minigames/qml/memoryobservableobject.h"
+
+#include "minigamestestutil.h"
+#include "screentest.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+namespace zorv::minigames {
+namespace {
+
+using zorv::test::ScreenTest;
+
+QQuickItem* findNamed(QQuickItem* root, const QString& name) {
+    if (!root) return nullptr;
+    if (root->objectName() == name) return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* hit = findNamed(child, name)) return hit;
+    return nullptr;
+}
+
+void tap(QQuickWindow& window, QQuickItem* item) {
+    ASSERT_NE(item, nullptr);
+    QTest::mouseClick(&window, Qt::LeftButton, {},
+                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+}
+
+// The screens run on the shipped catalogue (the stand-alone context of the squad screens) with the
+// test's clock, so delayed steps run when the test says.
+class MiniGameScreens : public ScreenTest {
+protected:
+    test::FakeContext fake{MiniGamesContext::shared().cardDao};
+};
+
+TEST_F(MiniGameScreens, MemoryPlaysThroughHelpAndResult) {
+    QQuickItem* view = harness.load(QStringLiteral("GreenMemoryView"), {}, QStringLiteral("Zorv.Minigames"));
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    harness.settle(200);
+    auto* game = view->property("game").value<MemoryObservableObject*>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(game->dealError().isEmpty());
+    // A tap on a tile turns it face up.
+    tap(harness.window(), findNamed(view, QStringLiteral("memoryTile_0")));
+    harness.settle(900);
+    EXPECT_TRUE(game->isShown(0));
+
+    tap(harness.window(), findNamed(view, QStringLiteral("memoryHelpButton")));
+    harness.settle(300);
+    EXPECT_NE(findNamed(view, QStringLiteral("memoryHelp")), nullptr);
+    view->setProperty("showHelp", false);
+
+    // Every pair found: the result dialog shows the stored pack.
+    fake.clock.advance(2000);
+    const int open = game->tiles()[0].num;
+    for (int p = 1; p < 16; ++p)
+        if (game->tiles()[std::size_t(p)].num == open) EXPECT_TRUE(game->tapTile(p));
+    for (int k = 0; k < 8; ++k)
+        for (int p = 1; p < 16; ++p)
+            if (k != open && game->tiles()[std::size_t(p)].num == k) EXPECT_TRUE(game->tapTile(p));
+    fake.clock.advance(2000);
+    harness.settle(400);
+    EXPECT_TRUE(game->rewardDisplayed());
+    EXPECT_EQ(fake.claims.size(), 1u);
+}
+
+TEST_F(MiniGameScreens, Game2048SwipesFinishesAndListsRewards) {
+    QQuickItem* view = harness.load(QStringLiteral("Main2048View"), {}, QStringLiteral("Zorv.Minigames"));
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    harness.settle(200);
+    auto* logic = view->property("logic").value<Game2048ObservableObject*>();
+    ASSERT_NE(logic, nullptr);
+    TileMatrix m(4);
+    m.set(0, 0, IdentifiedTile{500, 2});
+    m.set(0, 1, IdentifiedTile{501, 2});
+    logic->logic().loadBoard(m);
+    harness.settle(100);
+    // A drag across the board swipes left and merges.
+    QQuickItem* board = findNamed(view, QStringLiteral("board2048"));
+    ASSERT_NE(board, nullptr);
+    const QPoint from = board->mapToScene(QPointF(board->width() * 0.8, board->height() / 2)).toPoint();
+    QTest::mousePress(&harness.window(), Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 10; ++i)
+        QTest::mouseMove(&harness.window(), from - QPoint(i * 15, 0), 10);
+    QTest::mouseRelease(&harness.window(), Qt::LeftButton, {}, from - QPoint(150, 0));
+    harness.settle(300);
+    EXPECT_EQ(logic->score(), 4);
+
+    tap(harness.window(), findNamed(view, QStringLiteral("finishButton")));
+    harness.settle(300);
+    EXPECT_TRUE(logic->showResetDialog());
+    logic->finishGame();
+    fake.clock.advance(1000);
+    harness.settle(700);
+    EXPECT_TRUE(logic->showRewards());
+    EXPECT_EQ(fake.claims.size(), 1u);
+
+    tap(harness.window(), findNamed(view, QStringLiteral("rewardListButton")));
+    harness.settle(300);
+    EXPECT_NE(findNamed(view, QStringLiteral("rewards2048")), nullptr);
+}
+
+TEST_F(MiniGameScreens, DuelAnswersByTapAndEndsInTheRewardDialog) {
+    QQuickItem* view = harness.load(QStringLiteral("FutDuelView"), {}, QStringLiteral("Zorv.Minigames"));
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    harness.settle(300);
+    auto* duel = view->property("game").value<DuelGameObservableObject*>();
+    ASSERT_NE(duel, nullptr);
+    ASSERT_TRUE(duel->errorText().isEmpty());
+    // A tap on the right card scores; the values show.
+    QQuickItem* board = findNamed(view, QStringLiteral("duelBoard"));
+    tap(harness.window(), findNamed(board, QStringLiteral("duelCard_%1").arg(duel->currentAnswerIndex())));
+    harness.settle(1100);
+    EXPECT_EQ(duel->score(), 1);
+    EXPECT_FALSE(duel->hidden());
+    // Three wrong answers end the game.
+    for (int i = 0; i < 3; ++i) {
+        fake.clock.advance(DuelGameObservableObject::kRevealMs + DuelGameObservableObject::kSlideMs);
+        harness.settle(100);
+        duel->answer((duel->currentAnswerIndex() + 1) % 4);
+    }
+    fake.clock.advance(DuelGameObservableObject::kRevealMs + DuelGameObservableObject::kSlideMs);
+    harness.settle(600);
+    EXPECT_TRUE(duel->rewardDisplayed());
+    EXPECT_NE(findNamed(view, QStringLiteral("duelRewardDialog")), nullptr);
+    EXPECT_EQ(fake.claims.size(), 1u);
+}
+
+} // namespace
+} // namespace zorv::minigames
