@@ -36,9 +36,11 @@ Row {
                 height: 14
             }
         }
-        TapHandler {
+        MouseArea {
             id: tap
-            onTapped: root.clicked()
+            objectName: "adPackTap"
+            anchors.fill: parent
+            onClicked: root.clicked()
         }
     }
     Image {

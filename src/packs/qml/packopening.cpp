@@ -60,7 +60,7 @@ bool ShowPackPresenterImpl::hasEnoughCoins() const {
 }
 
 PackOpening ShowPackPresenterImpl::openAdPack() {
-    return m_service.openPack(packOrStop(QStringLiteral("87+ads")), true);
+    return m_service.openPack(packOrStop(QString::fromLatin1(kAdPackCode)), true);
 }
 
 void ShowPackPresenterImpl::quickSell(const cards::CardInfo& entry) {
