@@ -1,6 +1,7 @@
 #include "screentest.h"
 
 #include "art/artimageprovider.h"
+#include "ui/kitqml.h"
 #include "zorv_qml_plugins.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,8 @@ bool isScreenWarning(QtMsgType type, const QMessageLogContext& context, const QS
 } // namespace
 
 ScreenHarness::ScreenHarness(QSize size) {
+    // As the game starts: the house faces, and the default face of text that names none.
+    ui::Fonts::ensureLoaded();
     m_engine = std::make_unique<QQmlEngine>();
     zorvSetupQmlEngine(*m_engine);
     art::installImageProvider(*m_engine);
