@@ -43,10 +43,12 @@ Row {
             onClicked: root.clicked()
         }
     }
+    // The pack tucks behind the pill's end, within the header's height.
     Image {
+        z: -1
         anchors.verticalCenter: parent.verticalCenter
-        height: 50
-        width: 34
+        height: 40
+        width: 28
         source: "image://art/pack_87"
         fillMode: Image.PreserveAspectFit
         sourceSize: Qt.size(160, 240)

@@ -266,7 +266,13 @@ Item {
                 Row {
                     id: benchRow
                     spacing: 2
+                    // A short bench (a draft's five) fits the panel whole; a long one scrolls.
+                    readonly property int benchCount: Math.max(1, benchRepeater.count - 11)
+                    readonly property real cellW: benchCount > 7 ? root.cardW
+                        : Math.min(root.cardW, (root.width - 10 - 2 * (benchCount - 1) - 28 - 8) / benchCount)
+                    readonly property real cellH: cellW * root.cardH / Math.max(1, root.cardW)
                     Repeater {
+                        id: benchRepeater
                         model: root.squad.slots
                         delegate: Item {
                             id: benchCell
@@ -281,7 +287,7 @@ Item {
                             required property int mask
                             required property int stamina
                             visible: !starter
-                            width: starter ? 0 : root.cardW + (slot === 11 || slot === 18 ? 14 : 0)
+                            width: starter ? 0 : benchRow.cellW + (slot === 11 || slot === 18 ? 14 : 0)
                             height: root.cardH
                             Rectangle {
                                 visible: benchCell.slot === 11 || benchCell.slot === 18
@@ -294,8 +300,9 @@ Item {
                             }
                             SBCardView {
                                 x: benchCell.slot === 11 || benchCell.slot === 18 ? 14 : 0
-                                width: root.cardW
-                                height: root.cardH
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: benchRow.cellW
+                                height: benchRow.cellH
                                 filled: benchCell.filled
                                 name: benchCell.name
                                 overall: benchCell.overall
