@@ -22,7 +22,9 @@ bool isScreenWarning(QtMsgType type, const QMessageLogContext& context, const QS
     if (type == QtDebugMsg || type == QtInfoMsg) return false;
     const QByteArray category = context.category ? QByteArray(context.category) : QByteArray();
     if (category == "qml" || category == "js" || category.startsWith("qt.qml")) return true;
-    return text.contains(QLatin1String(".qml:")) || text.contains(QLatin1String("qrc:/"));
+    // A component that cannot be built says so without naming its file.
+    return text.contains(QLatin1String(".qml:")) || text.contains(QLatin1String("qrc:/")) ||
+           text.startsWith(QLatin1String("QQmlComponent:"));
 }
 
 } // namespace
