@@ -266,10 +266,11 @@ Item {
                 Row {
                     id: benchRow
                     spacing: 2
-                    // A short bench (a draft's five) fits the panel whole; a long one scrolls.
-                    readonly property int benchCount: Math.max(1, benchRepeater.count - 11)
-                    readonly property real cellW: benchCount > 7 ? root.cardW
-                        : Math.min(root.cardW, (root.width - 10 - 2 * (benchCount - 1) - 28 - 8) / benchCount)
+                    // The panel shows whole cards only: as many as cover its width at the pitch's card size,
+                    // each shrunk a little to fit, so no card sits half off the screen.
+                    readonly property real panelW: root.width - 10 - 14 - 4
+                    readonly property int perScreen: Math.max(1, Math.ceil((panelW + 2) / (root.cardW + 2)))
+                    readonly property real cellW: Math.max(1, (panelW - 2 * (perScreen - 1)) / perScreen)
                     readonly property real cellH: cellW * root.cardH / Math.max(1, root.cardW)
                     Repeater {
                         id: benchRepeater
