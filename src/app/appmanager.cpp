@@ -1,5 +1,7 @@
 #include "app/appmanager.h"
 
+#include "club/collectionprogress.h"
+
 #include "app/contentupdate.h"
 
 #include "base/fatal.h"
@@ -10,6 +12,7 @@
 #include "cards/playerstats.h"
 #include "cardviews/cardsource.h"
 #include "cloud/gamekithelper.h"
+#include "club/collectionprogress.h"
 #include "draft/draftchallenges.h"
 #include "draft/draftcontext.h"
 #include "draft/draftevents.h"
@@ -102,6 +105,11 @@ AppManager& AppManager::shared() {
         auto* manager = new AppManager(base::UserDefaults::standard());
         // The menu tiles show the catalogue's newest cards and pay through the app's rewarded ad.
         menus::MenuSources::shared().cardDao = &manager->cardDao();
+        menus::MenuSources::shared().collectionPermille = [manager] {
+            const auto p = club::CollectionProgress::compute(manager->cardService(), manager->cardDao(),
+                                                             manager->clubDao());
+            return int(club::perMille(p.cardsAndBadges, p.cardsAndBadgesAll));
+        };
         menus::rewardAdSource() = &manager->rewardAd();
         return manager;
     }();

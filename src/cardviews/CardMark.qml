@@ -113,6 +113,7 @@ Item {
         }
 
         Text {
+            objectName: "markGlyph"
             anchors.fill: parent
             text: root.look ? root.look.glyph : ""
             color: root.fg
@@ -120,6 +121,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             font.pixelSize: Math.max(1, root.look && root.look.shape === "pill" ? parent.height * 0.62
                                      : root.look && root.look.shape === "none" ? parent.height * 0.9 : parent.height * 0.66)
+            font.family: Fonts.symbolFamily
             font.bold: true
             fontSizeMode: Text.Fit
             minimumPixelSize: 1

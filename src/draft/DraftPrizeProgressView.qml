@@ -108,15 +108,21 @@ StdNavigationBar {
         model: root.model
     }
 
+    // The match is a screen of its own over the ladder, its header and back arrow the only ones.
     Loader {
         id: match
         objectName: "matchScreen"
         anchors.fill: parent
         active: root.model.matchStart === true && !!root.model.matchSetup
-        sourceComponent: ShowMatchView {
-            setup: root.model.matchSetup
-            showAdOnDisappear: root.model.showAdOnLeave === true
-            onCloseRequested: root.model.matchStart = false
+        sourceComponent: Item {
+            ScreenCover {
+                ShowMatchView {
+                    anchors.fill: parent
+                    setup: root.model.matchSetup
+                    showAdOnDisappear: root.model.showAdOnLeave === true
+                    onCloseRequested: root.model.matchStart = false
+                }
+            }
         }
     }
 

@@ -30,7 +30,7 @@ Item {
                     img: "win" + index
                     starWidth: root.starWidth
                     ballSize: root.ballSizes[index]
-                    showLight: index === root.matchesPlayed
+                    showLight: index === root.wins
                 }
             }
         }

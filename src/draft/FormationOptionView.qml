@@ -28,14 +28,23 @@ Item {
         opacity: root.opacity1
     }
 
-    Text {
-        x: 8 + root.diagramWidth + 20 - 100 * (1 - root.opacityText)
-        anchors.verticalCenter: parent.verticalCenter
-        text: root.formation
-        textFormat: Text.PlainText
-        font: Fonts.dinRegular(Math.max(1, 0.25 * root.height))
-        color: "#ffffff"
-        opacity: root.opacityText
+    // The code slides out from the diagram's final edge: clipped there, it never shows through a
+    // diagram that is still fading in over it.
+    Item {
+        x: 8 + root.diagramWidth
+        width: root.width - x
+        height: root.height
+        clip: true
+
+        Text {
+            x: 20 - 100 * (1 - root.opacityText)
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.formation
+            textFormat: Text.PlainText
+            font: Fonts.dinRegular(Math.max(1, 0.25 * root.height))
+            color: "#ffffff"
+            opacity: root.opacityText
+        }
     }
 
     SequentialAnimation {

@@ -77,7 +77,7 @@ Item {
                         visible: !!mini.modelData
                         text: mini.modelData ? mini.modelData.overall : ""
                         color: mini.modelData ? Colors.fromHex(mini.modelData.color) : "white"
-                        font.family: "DINPro-CondensedMedium"
+                        font.family: Fonts.family; font.weight: Font.Medium
                         font.pixelSize: root.height * 0.16
                     }
                     ShadowText {
@@ -101,7 +101,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         text: (root.entry.title || "").toUpperCase()
-        font.family: "DINPro-CondensedBold"
+        font.family: Fonts.family; font.bold: true
         font.pixelSize: root.height * 0.11
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: root.height * 0.055
@@ -127,7 +127,7 @@ Item {
             anchors.centerIn: parent
             text: root.stateText
             color: "#ffffff"
-            font.family: "DINPro-CondensedMedium"
+            font.family: Fonts.family; font.weight: Font.Medium
             font.pixelSize: root.width * 0.08
         }
     }

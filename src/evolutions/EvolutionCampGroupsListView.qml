@@ -63,22 +63,23 @@ Item {
             wrapMode: Text.WordWrap
             text: L10n.text("training_camp_description")
             color: "#ffffff"
-            font.family: "DINPro-CondensedMedium"
+            font.family: Fonts.family; font.weight: Font.Medium
             font.pixelSize: Math.max(12, root.height * 0.02)
         }
 
-        TextField {
+        KitTextField {
             id: search
 
             objectName: "campSearch"
             anchors.horizontalCenter: parent.horizontalCenter
             width: root.width * 0.6
             height: 30
-            padding: 4
+            topPadding: 4
+            bottomPadding: 4
             leftPadding: 10
             rightPadding: clear.width + 6
             placeholderText: L10n.text("evo_search")
-            font.pixelSize: 14
+            fontSize: 14
             text: root.searchText
             onTextEdited: root.setSearch(text)
 

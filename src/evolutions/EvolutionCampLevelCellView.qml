@@ -19,7 +19,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         text: "LEVEL " + root.level.number
-        font.family: "DINPro-CondensedBold"
+        font.family: Fonts.family; font.bold: true
         font.pixelSize: root.height * 0.1
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: root.height * 0.05
@@ -30,7 +30,7 @@ Item {
 
         anchors.top: title.bottom
         width: root.width
-        height: root.height * 0.5
+        height: root.height * 0.42
 
         CardSBView {
             anchors.centerIn: parent
@@ -53,7 +53,7 @@ Item {
         anchors.top: cardBox.bottom
         anchors.topMargin: root.height * 0.02
         width: root.width
-        height: root.height * 0.2
+        height: root.height * 0.28
         columns: 2
         flow: Grid.TopToBottom
         rows: 3
@@ -67,10 +67,11 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 text: index < root.level.bonuses.length ? root.level.bonuses[index] : ""
-                font.family: "DINPro-CondensedBold"
-                font.pixelSize: root.height * 0.06
+                font.family: Fonts.family; font.bold: true
+                // Readable at the smallest phone width: the gains never drop under 10 px.
+                font.pixelSize: Math.max(11, Math.min(bonuses.height / 3 - 2, root.height * 0.085))
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: root.height * 0.03
+                minimumPixelSize: 10
             }
         }
     }
@@ -85,7 +86,7 @@ Item {
         ShadowText {
             anchors.centerIn: parent
             text: L10n.remainingTimeText(root.level.seconds)
-            font.family: "DINPro-CondensedMedium"
+            font.family: Fonts.family; font.weight: Font.Medium
             font.pixelSize: root.width * 0.08
         }
     }

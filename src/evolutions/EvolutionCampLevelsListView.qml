@@ -137,7 +137,7 @@ Item {
                     visible: !!root.entry.speedUp
                     padding: 5
                     text: L10n.text("Already sped up").toUpperCase()
-                    font.family: "DINPro-CondensedBold"
+                    font.family: Fonts.family; font.bold: true
                     font.pixelSize: 15
                 }
 
@@ -186,7 +186,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             text: L10n.text("Speed up x2").toUpperCase()
                             color: "#ffffff"
-                            font.family: "DINPro-CondensedBold"
+                            font.family: Fonts.family; font.bold: true
                             font.pixelSize: 15
                         }
                     }
@@ -213,7 +213,7 @@ Item {
                 ShadowText {
                     anchors.centerIn: parent
                     text: "+"
-                    font.family: "DINPro-CondensedBold"
+                    font.family: Fonts.family; font.bold: true
                     font.pixelSize: parent.height * 0.4
                 }
             }
@@ -240,7 +240,7 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: L10n.text("requirements").toUpperCase()
-                font.family: "DINPro-CondensedBold"
+                font.family: Fonts.family; font.bold: true
                 font.pixelSize: stateArea.height * 0.13
             }
             Grid {
@@ -254,7 +254,7 @@ Item {
                         width: parent.width / 2
                         horizontalAlignment: Text.AlignHCenter
                         text: modelData.toUpperCase()
-                        font.family: "DINPro-CondensedBold"
+                        font.family: Fonts.family; font.bold: true
                         font.pixelSize: stateArea.height * 0.1
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: stateArea.height * 0.03
@@ -268,7 +268,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: root.hasCard && !root.busy && !root.failed && root.completed
             text: L10n.text("reward_completed")
-            font.family: "DINPro-CondensedBold"
+            font.family: Fonts.family; font.bold: true
             font.pixelSize: stateArea.height * 0.15
         }
 
@@ -286,13 +286,13 @@ Item {
                 ShadowText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: L10n.text("LVL")
-                    font.family: "DINPro-CondensedMedium"
+                    font.family: Fonts.family; font.weight: Font.Medium
                     font.pixelSize: stateArea.height * 0.12
                 }
                 ShadowText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: root.entry.lvl || 0
-                    font.family: "DINPro-CondensedMedium"
+                    font.family: Fonts.family; font.weight: Font.Medium
                     font.pixelSize: stateArea.height * 0.15
                 }
             }
@@ -316,7 +316,7 @@ Item {
                     anchors.centerIn: parent
                     text: L10n.remainingTimeText(Math.max(0, root.total - root.elapsed))
                     color: "#ffffff"
-                    font.family: "DINPro-CondensedBold"
+                    font.family: Fonts.family; font.bold: true
                     font.pixelSize: stateArea.height * 0.1
                 }
             }
@@ -327,13 +327,13 @@ Item {
                 ShadowText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: L10n.text("LVL")
-                    font.family: "DINPro-CondensedMedium"
+                    font.family: Fonts.family; font.weight: Font.Medium
                     font.pixelSize: stateArea.height * 0.12
                 }
                 ShadowText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: (root.entry.lvl || 0) + 1
-                    font.family: "DINPro-CondensedMedium"
+                    font.family: Fonts.family; font.weight: Font.Medium
                     font.pixelSize: stateArea.height * 0.15
                 }
             }
@@ -412,7 +412,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 text: L10n.text(root.detail.candidates && root.detail.candidates.length > 0
                                 ? "evo_choose_card" : "evo_no_cards").toUpperCase()
-                font.family: "DINPro-CondensedBold"
+                font.family: Fonts.family; font.bold: true
                 font.pixelSize: 18
             }
             GridView {

@@ -36,7 +36,7 @@ StdNavigationBar {
         }
     }
 
-    TextField {
+    KitTextField {
         id: search
 
         objectName: "evoSearch"
@@ -87,7 +87,7 @@ StdNavigationBar {
                     width: parent.width
                     text: row.title
                     color: "#ffffff"
-                    font.family: "DINPro-CondensedBold"
+                    font.family: Fonts.family; font.bold: true
                     font.pixelSize: 17
                     elide: Text.ElideRight
                 }
@@ -95,7 +95,7 @@ StdNavigationBar {
                     width: parent.width
                     text: row.requirements
                     color: "#b8c0cc"
-                    font.family: "DINPro-CondensedMedium"
+                    font.family: Fonts.family; font.weight: Font.Medium
                     font.pixelSize: 12
                     elide: Text.ElideRight
                 }
@@ -117,7 +117,7 @@ StdNavigationBar {
                     Text {
                         text: root.stateText(row.state) + " " + row.currentLevel + "/" + row.levelCount
                         color: root.stateColor(row.state)
-                        font.family: "DINPro-CondensedMedium"
+                        font.family: Fonts.family; font.weight: Font.Medium
                         font.pixelSize: 12
                     }
                 }

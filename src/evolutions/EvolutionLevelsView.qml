@@ -48,7 +48,7 @@ StdNavigationBar {
                     required property string modelData
                     text: "• " + modelData
                     color: "#ffffff"
-                    font.family: "DINPro-CondensedMedium"
+                    font.family: Fonts.family; font.weight: Font.Medium
                     font.pixelSize: 14
                 }
             }
@@ -57,7 +57,7 @@ StdNavigationBar {
                 visible: levels.cardName.length > 0
                 text: levels.cardName
                 color: "#108ffa"
-                font.family: "DINPro-CondensedBold"
+                font.family: Fonts.family; font.bold: true
                 font.pixelSize: 16
             }
 
@@ -87,7 +87,7 @@ StdNavigationBar {
                             width: parent.width
                             wrapMode: Text.WordWrap
                             color: "#ffffff"
-                            font.family: "DINPro-CondensedBold"
+                            font.family: Fonts.family; font.bold: true
                             font.pixelSize: 15
                         }
                         Repeater {
@@ -158,14 +158,14 @@ StdNavigationBar {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: levels.cardName
                 color: "#ffffff"
-                font.family: "DINPro-CondensedBold"
+                font.family: Fonts.family; font.bold: true
                 font.pixelSize: 26
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: root.walkoutOverall
                 color: "#24aa23"
-                font.family: "DINPro-CondensedBold"
+                font.family: Fonts.family; font.bold: true
                 font.pixelSize: 72
             }
         }

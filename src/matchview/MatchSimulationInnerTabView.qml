@@ -91,6 +91,19 @@ Item {
         }
     }
 
+    // At the final whistle the way on is a button, not only the back chevron.
+    StdButtonStyle {
+        objectName: "fullTimeContinue"
+        z: 3
+        visible: root.matchObservableObject.finished
+        anchors.bottom: tabBar.top
+        anchors.bottomMargin: 12
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(220, root.width * 0.6)
+        text: L10n.text("next").toUpperCase()
+        onClicked: root.closeRequested()
+    }
+
     Toast {
         isShowing: root.showBackButtonToast
         text: L10n.text("wait_until_match_ends")

@@ -75,7 +75,8 @@ Item {
         Behavior on opacity { NumberAnimation { duration: root.m.showDots ? 500 : 0 } }
         opponent: root.m.showOpponentGoal
         badge: root.m.showOpponentGoal ? (root.m.team2.badge ?? "") : (root.m.team1.badge ?? "")
-        score: root.m.goal1 + (root.m.showGoal ? 1 : 0) + " - " + (root.m.goal2 + (root.m.showOpponentGoal ? 1 : 0))
+        // The header's own score text: the goal is counted once its banner shows.
+        score: root.m.scoreText
     }
 
     // The interactive kick: the penalty duel, built anew for every chance.

@@ -447,6 +447,7 @@ void MatchObservableObject::runShowAction(std::function<void()> completion) {
             return;
         }
         playSound(audio::SoundEnum::GOAL_CROWD);
+        countShownGoal();
         (mine ? m_showGoal : m_showOpponentGoal) = true;
         publish();
         m_clock->after(delay(1500), [this, executor, completion] {
@@ -482,13 +483,26 @@ void MatchObservableObject::advanceToNextEvent() {
         m_events.append(m_nextEvent);
     const auto shown = m_nextEvent;
     m_nextEvent = nextMinuteEvent();
-    if (shown->matchEvent->matchEventType == MatchEventType::GOAL) {
-        if (shown->matchEvent->side())
-            ++m_goal1;
-        else
-            ++m_goal2;
-    }
+    if (shown->matchEvent->matchEventType == MatchEventType::GOAL && !m_shownGoalCounted)
+        addGoal(*shown->matchEvent);
+    m_shownGoalCounted = false;
     publish();
+}
+
+void MatchObservableObject::addGoal(const MatchEvent& goal) {
+    if (goal.side())
+        ++m_goal1;
+    else
+        ++m_goal2;
+}
+
+void MatchObservableObject::countShownGoal() {
+    // The score counts the goal the moment its banner comes up: the banner and the score read the
+    // same figures, never one goal apart.
+    if (m_shownGoalCounted || !m_nextEvent || m_penaltyStarted) return;
+    if (m_nextEvent->matchEvent->matchEventType != MatchEventType::GOAL) return;
+    addGoal(*m_nextEvent->matchEvent);
+    m_shownGoalCounted = true;
 }
 
 void MatchObservableObject::resolveInteractiveAction(bool forFirstTeam, bool scored) {
@@ -509,6 +523,7 @@ void MatchObservableObject::resolveInteractiveAction(bool forFirstTeam, bool sco
         return;
     }
     playSound(audio::SoundEnum::GOAL_CROWD);
+    countShownGoal();
     (forFirstTeam ? m_showGoal : m_showOpponentGoal) = true;
     publish();
     m_clock->after(1500, [this] {

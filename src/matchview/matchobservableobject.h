@@ -210,6 +210,8 @@ private:
     std::vector<match::MatchEventMinutePtr> minuteEvents(int minute);
     bool makeTrackingData();
     void advanceToNextEvent();
+    void addGoal(const match::MatchEvent& goal);
+    void countShownGoal();
     void showEvent();
     void finishMatch();
     void runShowAction(std::function<void()> completion);
@@ -241,6 +243,8 @@ private:
     StadiumLook m_stadium;
 
     int m_goal1 = 0, m_goal2 = 0;
+    // The next event's goal is already in goal1/goal2 (counted when its banner came up).
+    bool m_shownGoalCounted = false;
     bool m_finished = false;
     bool m_showKits = false, m_showStadium = false, m_showHeader = false;
     bool m_showEventInfo = false, m_showGoal = false, m_showOpponentGoal = false;

@@ -92,16 +92,18 @@ MenuButtonStyle {
 
         Item {
             MenuPicture {
+                id: newStylePicture
                 anchors.right: parent.right
                 anchors.rightMargin: root.faceW * 0.03
                 width: root.faceH * 1.2
                 height: root.faceH
                 name: root.tile.img
             }
+            // The title keeps to the left of the picture, never under it.
             MenuTitle {
                 anchors.verticalCenter: parent.verticalCenter
                 x: 16
-                width: root.faceW - 32
+                width: Math.max(0, newStylePicture.x - 16 - 6)
                 horizontalAlignment: Text.AlignLeft
                 pixelSize: root.faceH * 0.25
                 text: root.tile.title

@@ -3,6 +3,7 @@
 #include "base/localization.h"
 #include "cards/carddao.h"
 #include "cards/cardpresentation.h"
+#include "club/collectionprogress.h"
 #include "menus/bestfirst.h"
 #include "menus/menusources.h"
 #include "menus/menutable.h"
@@ -39,12 +40,16 @@ QVariantList cardFaces(const std::vector<cards::CardPtr>& list) {
     return out;
 }
 
-// The toast of the home screen, half a second after the text is set.
+// The toast of the home screen, half a second after the text is set; raised while an advert is on
+// screen (its reward), it waits for the advert to close, so the player sees what was earned.
 void mainMenuToast(const QString& key) {
     ui::OnTheFlyObservable& toast = ui::OnTheFlyObservable::shared();
-    toast.setMainMenuToastText(base::Localization::text(key));
-    QTimer::singleShot(ui::OnTheFlyObservable::kMainMenuToastAfterMs, &toast,
-                       [&toast] { toast.setShowMainMenuToast(true); });
+    const QString text = base::Localization::text(key);
+    platform::AdProvider::shared().afterPresentation(&toast, [&toast, text] {
+        toast.setMainMenuToastText(text);
+        QTimer::singleShot(ui::OnTheFlyObservable::kMainMenuToastAfterMs, &toast,
+                           [&toast] { toast.setShowMainMenuToast(true); });
+    });
 }
 
 constexpr qint64 kRewardVideoCoins = 30000;
@@ -179,22 +184,14 @@ QVariantMap MenuCatalogue::tradeGate() const {
 
 int MenuCatalogue::collectionPermille() const {
     const MenuSources& s = MenuSources::shared();
-    const std::int64_t total = s.cardDao ? std::int64_t(s.cardDao->cards().size()) : 0;
-    std::int64_t owned = 0;
-    if (s.ownedCardIds && s.cardDao) {
-        for (std::int64_t id : s.ownedCardIds())
-            if (s.cardDao->cardIds().count(id)) ++owned;
-    }
-    // Without a catalogue nothing is collected yet (rather than everything).
-    const int value = total > 0 ? menus::collectionPermille(owned, total) : 0;
-    if (s.onCollectionPercent && total > 0) s.onCollectionPercent(value / 10);
+    // One count for the tile and the collection screen, so both say the same.
+    const int value = s.collectionPermille ? s.collectionPermille() : 0;
+    if (s.onCollectionPercent && s.collectionPermille) s.onCollectionPercent(value / 10);
     return value;
 }
 
 QString MenuCatalogue::formatPerMille(int perMille) const {
-    const int whole = perMille / 10;
-    const int tenth = perMille % 10;
-    return tenth == 0 ? QStringLiteral("%1%").arg(whole) : QStringLiteral("%1.%2%").arg(whole).arg(tenth);
+    return club::formatPerMille(perMille);
 }
 
 qint64 MenuCatalogue::packAndPlayForm() const {

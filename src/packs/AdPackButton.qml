@@ -36,15 +36,19 @@ Row {
                 height: 14
             }
         }
-        TapHandler {
+        MouseArea {
             id: tap
-            onTapped: root.clicked()
+            objectName: "adPackTap"
+            anchors.fill: parent
+            onClicked: root.clicked()
         }
     }
+    // The pack tucks behind the pill's end, within the header's height.
     Image {
+        z: -1
         anchors.verticalCenter: parent.verticalCenter
-        height: 50
-        width: 34
+        height: 40
+        width: 28
         source: "image://art/pack_87"
         fillMode: Image.PreserveAspectFit
         sourceSize: Qt.size(160, 240)

@@ -3,19 +3,29 @@ import Zorv.Packs
 import Zorv.Ui
 
 // What follows an opening: the player pick's choice, or the walkout and the opened-pack screen.
-Rectangle {
+// It covers the whole window (the store's tabs and the list it was opened from included) and takes
+// every touch, so the opening is its own screen.
+Item {
     id: root
 
     required property var session
     signal closeRequested
 
-    color: AppColors.appBackground
     // Keeping the picked card clears the session's offer; the pick screen stays to show the card.
     property bool pickShown: false
 
-    Loader {
-        anchors.fill: parent
-        sourceComponent: root.session.playerPick || root.pickShown ? pickScreen : walkoutScreen
+    ScreenCover {
+        objectName: "drawCover"
+
+        Rectangle {
+            anchors.fill: parent
+            color: AppColors.appBackground
+        }
+
+        Loader {
+            anchors.fill: parent
+            sourceComponent: root.session.playerPick || root.pickShown ? pickScreen : walkoutScreen
+        }
     }
 
     Component {

@@ -75,7 +75,12 @@ AdProvider& AdProvider::shared() {
 
 AdProvider::AdProvider(QObject* parent)
     : QObject(parent)
-    , m_fill(qgetenv("ZORV_AD_FILL") != "0") {}
+    , m_fill(qgetenv("ZORV_AD_FILL") != "0") {
+    bool ok = false;
+    const int seconds = qEnvironmentVariableIntValue("ZORV_AD_REWARDED_INTERVAL", &ok);
+    if (ok) setRewardedInterval(seconds * 1000);
+    m_clock.start();
+}
 
 AdProvider::~AdProvider() = default;
 
@@ -100,9 +105,15 @@ void AdProvider::setAdSeconds(int rewarded, int interstitial) {
 
 void AdProvider::load(AdFormat format, const QString& unitId, QObject* context, LoadCallback done) {
     ++m_loadRequests;
+    // A rewarded advert asked for too soon after the last reward is filled only once the interval
+    // has passed: until then the load stays on its way.
+    qint64 delay = m_loadDelayMs;
+    if (format == AdFormat::Rewarded && m_lastRewardMs)
+        delay = std::max(delay, *m_lastRewardMs + m_rewardedIntervalMs - m_clock.elapsed());
     // Fill is decided when the answer comes, as a real network would.
     QTimer::singleShot(
-        m_loadDelayMs, context ? context : this, [this, format, unitId, done = std::move(done)] {
+        std::chrono::milliseconds(delay), context ? context : this,
+        [this, format, unitId, done = std::move(done)] {
             if (!m_fill) {
                 done(nullptr, AdError{QStringLiteral("No ad is available for this request (fill is off).")});
                 return;
@@ -123,6 +134,8 @@ bool AdProvider::present(LoadedAd& ad, std::function<void()> onReward) {
                            ad.format() == AdFormat::Rewarded ? std::move(onReward) : nullptr, this);
     const std::weak_ptr<LoadedAd> weak = ad.weak_from_this();
     connect(presentation, &AdPresentation::closed, this, [this, weak] { endPresentation(weak); });
+    connect(presentation, &AdPresentation::rewardEarnedChanged, this,
+            [this] { m_lastRewardMs = m_clock.elapsed(); });
     m_presentation = presentation;
     Q_EMIT presentationChanged();
     return true;
@@ -136,6 +149,21 @@ void AdProvider::endPresentation(const std::weak_ptr<LoadedAd>& weak) {
     if (const auto ad = weak.lock())
         if (FullScreenContentDelegate* delegate = ad->fullScreenContentDelegate())
             delegate->adDidDismissFullScreenContent();
+}
+
+void AdProvider::afterPresentation(QObject* context, std::function<void()> action) {
+    QObject* guard = context ? context : this;
+    if (!m_presentation) {
+        QTimer::singleShot(0, guard, std::move(action));
+        return;
+    }
+    // One shot: the connection goes with the first change that leaves no advert on screen.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(this, &AdProvider::presentationChanged, guard, [this, guard, connection, action] {
+        if (m_presentation) return;
+        disconnect(*connection);
+        QTimer::singleShot(0, guard, action);
+    });
 }
 
 } // namespace zorv::platform

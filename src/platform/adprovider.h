@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -130,6 +132,16 @@ public:
     void setLoadDelay(int ms) { m_loadDelayMs = ms; }
     // Countdown lengths of the simulated adverts, in seconds.
     void setAdSeconds(int rewarded, int interstitial);
+    // A real network fills a rewarded advert at most every few minutes: a rewarded load answers no
+    // sooner than this long after the last earned reward (ZORV_AD_REWARDED_INTERVAL seconds, 180
+    // unless set; 0 fills at once). Until then the caller has no advert and shows "Ad not ready".
+    void setRewardedInterval(int ms) { m_rewardedIntervalMs = std::max(0, ms); }
+    int rewardedInterval() const { return m_rewardedIntervalMs; }
+
+    // Runs `action` on a later turn of the event loop once no full-screen advert is on screen (at
+    // once when none is), unless `context` is gone by then: what follows an advert (the toast of
+    // its reward) is seen after the advert, not hidden under it.
+    void afterPresentation(QObject* context, std::function<void()> action);
 
     // Loads one ad; `done` runs later on the UI thread unless `context` is gone by then.
     void load(AdFormat format, const QString& unitId, QObject* context, LoadCallback done);
@@ -159,6 +171,10 @@ private:
     int m_rewardedSeconds = 5;
     int m_interstitialSeconds = 3;
     int m_loadRequests = 0;
+    int m_rewardedIntervalMs = 180'000;
+    // When the last rewarded advert earned its reward (a steady clock, ms); none yet.
+    std::optional<qint64> m_lastRewardMs;
+    QElapsedTimer m_clock;
     int m_hosts = 0;
     AdPresentation* m_presentation = nullptr;
 };

@@ -20,23 +20,32 @@ StdNavigationBar {
 
     AchievementListModel { id: achievements }
 
+    // The count sits over the list, not in a list header: a header component of this bound file
+    // fails to build on Qt 6.4 ("Component is not ready").
+    Text {
+        id: completedCount
+        objectName: "achievementCount"
+        y: 8
+        width: parent.width
+        height: 32
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        text: achievements.completed + " / " + achievements.rows.length
+        color: "white"
+        font: Fonts.dinBold(18)
+    }
+
     ListView {
         id: list
         objectName: "achievementList"
-        anchors.fill: parent
+        anchors.top: completedCount.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         anchors.margins: 8
         clip: true
         spacing: 6
         model: achievements.rows
-        header: Text {
-            width: list.width
-            height: 32
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            text: achievements.completed + " / " + achievements.rows.length
-            color: "white"
-            font: Fonts.dinBold(18)
-        }
 
         delegate: Rectangle {
             id: row

@@ -35,18 +35,17 @@ StdNavigationBar {
             color: "#c8cbd6"
             font: Fonts.dinRegular(16)
         }
-        TextField {
+        KitTextField {
             id: field
             objectName: "codeField"
             width: parent.width
             height: 48
             placeholderText: L10n.text("enter_code_placeholder")
-            font: Fonts.dinBold(22)
-            color: "white"
+            fontSize: 22
+            boldText: true
             horizontalAlignment: Text.AlignHCenter
             inputMethodHints: Qt.ImhUppercaseOnly | Qt.ImhNoPredictiveText
             maximumLength: 32
-            background: Rectangle { radius: 10; color: "#22273a"; border.color: "#4a5270" }
             onAccepted: codes.redeem(text)
         }
         StdButtonStyle {

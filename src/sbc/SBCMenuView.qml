@@ -42,11 +42,16 @@ Item {
                                                                                  navigation: root.navigation })
                     }
 
+                    // Long titles shrink to the tile's width instead of running past its rim.
                     Text {
                         anchors.centerIn: parent
+                        width: tile.width - 24
+                        horizontalAlignment: Text.AlignHCenter
                         text: tile.title
                         color: "white"
                         font: Fonts.dinBold(tile.height * 0.22)
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 10
                     }
                     Text {
                         anchors.top: parent.top

@@ -1,7 +1,7 @@
 import QtQuick
 import Zorv.Ui
 
-// One chemistry group: the team's mark, its member marks in three steps, and its points.
+// One chemistry group: the team's picture, its member marks in three steps, and its points.
 Item {
     id: root
 
@@ -14,24 +14,16 @@ Item {
         x: 10
         spacing: 5
 
-        // The team: a badge drawn in code with its kind and id.
-        Rectangle {
+        // The group: the nation's flag, the club's badge or the league's logo.
+        Image {
+            objectName: "chemistryTeamImage"
+            anchors.verticalCenter: parent.verticalCenter
             width: root.h * 0.85
             height: width
-            radius: root.chemistryRow.kind === "nation" ? 3 : width / 2
-            color: root.chemistryRow.kind === "club" ? "#2d4fa3" : root.chemistryRow.kind === "league" ? "#6b3aa8" : "#3a8a4f"
-            border.color: "white"
-            border.width: 1
-            Text {
-                anchors.centerIn: parent
-                text: root.chemistryRow.kind.charAt(0).toUpperCase() + root.chemistryRow.teamId
-                color: "white"
-                font: Fonts.dinBold(parent.height * 0.3)
-                fontSizeMode: Text.HorizontalFit
-                width: parent.width * 0.9
-                horizontalAlignment: Text.AlignHCenter
-                minimumPixelSize: 4
-            }
+            source: root.chemistryRow.image ?? ""
+            sourceSize: Qt.size(Math.ceil(width * 2), Math.ceil(height * 2))
+            fillMode: Image.PreserveAspectFit
+            asynchronous: true
         }
         Repeater {
             model: 9

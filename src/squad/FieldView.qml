@@ -266,7 +266,14 @@ Item {
                 Row {
                     id: benchRow
                     spacing: 2
+                    // The panel shows whole cards only: as many as cover its width at the pitch's card size,
+                    // each shrunk a little to fit, so no card sits half off the screen.
+                    readonly property real panelW: root.width - 10 - 14 - 4
+                    readonly property int perScreen: Math.max(1, Math.ceil((panelW + 2) / (root.cardW + 2)))
+                    readonly property real cellW: Math.max(1, (panelW - 2 * (perScreen - 1)) / perScreen)
+                    readonly property real cellH: cellW * root.cardH / Math.max(1, root.cardW)
                     Repeater {
+                        id: benchRepeater
                         model: root.squad.slots
                         delegate: Item {
                             id: benchCell
@@ -281,7 +288,7 @@ Item {
                             required property int mask
                             required property int stamina
                             visible: !starter
-                            width: starter ? 0 : root.cardW + (slot === 11 || slot === 18 ? 14 : 0)
+                            width: starter ? 0 : benchRow.cellW + (slot === 11 || slot === 18 ? 14 : 0)
                             height: root.cardH
                             Rectangle {
                                 visible: benchCell.slot === 11 || benchCell.slot === 18
@@ -294,8 +301,9 @@ Item {
                             }
                             SBCardView {
                                 x: benchCell.slot === 11 || benchCell.slot === 18 ? 14 : 0
-                                width: root.cardW
-                                height: root.cardH
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: benchRow.cellW
+                                height: benchRow.cellH
                                 filled: benchCell.filled
                                 name: benchCell.name
                                 overall: benchCell.overall

@@ -1,9 +1,11 @@
 import QtQuick
 import QtQuick.Layouts
+import Zorv.Base
 import Zorv.Ui
 
-// A question with one confirm button showing a coin amount ("FREE" for 0). The button runs the
-// action once and then closes the dialog.
+// A question on the shared confirmation panel, answered "No" or by the confirm button that shows
+// the coin amount ("FREE" for 0). The confirm button runs the action once and then closes the
+// dialog; "No" only closes it.
 Item {
     id: root
 
@@ -15,53 +17,44 @@ Item {
     signal dismissRequested
 
     implicitWidth: 320
-    implicitHeight: column.implicitHeight + 20
+    implicitHeight: panel.implicitHeight
 
     ShowingGate {
         id: gate
         isDisplayed: root.isDisplayed
     }
 
-    ColumnLayout {
-        id: column
+    ConfirmPanel {
+        id: panel
 
-        x: 10
-        y: 10
-        width: 300
-        spacing: 20
+        width: root.width
+        height: implicitHeight
+        text: root.desciption
 
-        DialogDescView {
-            Layout.preferredWidth: 300
-            isDisplayed: root.isDisplayed
-            text: root.desciption
+        StdButtonStyle {
+            objectName: "coinsDialogNo"
+            text: L10n.text("no").toUpperCase()
+            onClicked: root.dismissRequested()
         }
-
-        RowLayout {
-            Layout.preferredWidth: 300
-            spacing: 10
-
-            Item { Layout.fillWidth: true }
-            PillButton {
-                id: confirm
-                maxWidth: 150
-                Layout.preferredWidth: 150
-                implicitHeight: 35
-                contentItem: Item {
-                    CoinAmountView {
-                        anchors.centerIn: parent
-                        value: root.coins
-                        fontSize: 20
-                        paddingTopBottom: 5
-                        color: Colors.fromHex("#ffffff")
-                    }
-                }
-                onClicked: {
-                    if (!gate.pass()) return
-                    root.action()
-                    root.dismissRequested()
+        PillButton {
+            id: confirm
+            objectName: "coinsDialogConfirm"
+            maxWidth: 300
+            implicitHeight: 35
+            contentItem: Item {
+                CoinAmountView {
+                    anchors.centerIn: parent
+                    value: root.coins
+                    fontSize: 20
+                    paddingTopBottom: 5
+                    color: Colors.fromHex("#ffffff")
                 }
             }
-            Item { Layout.fillWidth: true }
+            onClicked: {
+                if (!gate.pass()) return
+                root.action()
+                root.dismissRequested()
+            }
         }
     }
 }

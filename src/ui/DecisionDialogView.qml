@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import Zorv.Ui
 
-// A question with two answers. Each answer runs its action once per showing; the actions decide
-// whether the dialog closes (they clear the screen's flag).
+// A question with two answers on the shared confirmation panel, with an optional coin amount (what
+// the answer earns). Each answer runs its action once per showing; the actions decide whether the
+// dialog closes (they clear the screen's flag).
 Item {
     id: root
 
@@ -12,43 +13,36 @@ Item {
     property string desciption: ""
     property string decisionText1: ""
     property string decisionText2: ""
+    // The coins the answer moves; negative shows no amount.
+    property var coins: -1
     signal action1
     signal action2
 
     implicitWidth: 320
-    implicitHeight: column.implicitHeight + 20
+    implicitHeight: panel.implicitHeight
 
     ShowingGate {
         id: gate
         isDisplayed: root.isDisplayed
     }
 
-    ColumnLayout {
-        id: column
+    ConfirmPanel {
+        id: panel
 
-        x: 10
-        y: 10
-        width: 300
-        spacing: 20
+        width: root.width
+        height: implicitHeight
+        text: root.desciption
+        coins: root.coins
 
-        DialogDescView {
-            Layout.preferredWidth: 300
-            isDisplayed: root.isDisplayed
-            text: root.desciption
+        StdButtonStyle {
+            objectName: "decision1"
+            text: root.decisionText1.toUpperCase()
+            onClicked: if (gate.pass()) root.action1()
         }
-
-        RowLayout {
-            Layout.preferredWidth: 300
-            spacing: 10
-
-            StdButtonStyle {
-                text: root.decisionText1.toUpperCase()
-                onClicked: if (gate.pass()) root.action1()
-            }
-            StdButtonStyle {
-                text: root.decisionText2.toUpperCase()
-                onClicked: if (gate.pass()) root.action2()
-            }
+        StdButtonStyle {
+            objectName: "decision2"
+            text: root.decisionText2.toUpperCase()
+            onClicked: if (gate.pass()) root.action2()
         }
     }
 }

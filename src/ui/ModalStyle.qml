@@ -11,6 +11,8 @@ QtObject {
     readonly property real cardRadius: 10
     readonly property real sheetRadius: 20
     readonly property color handleColor: "#aaaaaa"
+    // Whole screens laid over a screen (ScreenCover) sit under the full-screen adverts (1000).
+    readonly property int coverZ: 500
     readonly property int dimZ: 1000
     readonly property int modalZ: 1001
     readonly property int notchZ: 10000

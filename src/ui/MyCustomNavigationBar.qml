@@ -18,14 +18,38 @@ Item {
     implicitHeight: 50
     height: 50
 
+    // The title keeps the middle of the bar while it fits there; a longer one takes the whole gap
+    // between the chevron and the balance, shrinking and breaking onto a second line before it
+    // would ever be cut or run into the balance.
     ShadowText {
-        anchors.centerIn: parent
-        width: Math.min(implicitWidth, root.width - 2 * Math.max(back.width, balance.width) - 8)
-        elide: Text.ElideRight
+        id: titleText
+
+        objectName: "barTitle"
+        readonly property real leftEdge: root.showBack ? back.x + back.width + 4 : 8
+        readonly property real rightEdge: root.showCoins ? balance.x - 6 : root.width - 8
+        readonly property real centredRoom: Math.max(0, root.width - 2 * Math.max(leftEdge, root.width - rightEdge))
+        readonly property bool centred: natural.width <= centredRoom
+
+        x: centred ? (root.width - centredRoom) / 2 : leftEdge
+        width: centred ? centredRoom : Math.max(0, rightEdge - leftEdge)
+        height: root.height - 4
+        y: 2
         horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 10
+        elide: Text.ElideRight
         text: root.title.toUpperCase()
         font: Fonts.dinRegular(20)
         color: AppColors.whiteTextColor
+
+        TextMetrics {
+            id: natural
+            font: titleText.font
+            text: titleText.text
+        }
     }
 
     Item {

@@ -14,7 +14,9 @@ T.AbstractButton {
     property real sidePadding: 0
 
     implicitHeight: 35
-    implicitWidth: hugLabel ? label.implicitWidth + 16 : Math.min(maxWidth, label.implicitWidth + 40)
+    // A hugging pill is its label plus its paddings, so the label never elides inside it.
+    implicitWidth: hugLabel ? label.implicitWidth + leftPadding + rightPadding
+                            : Math.min(maxWidth, label.implicitWidth + 40 + 2 * sidePadding)
     Layout.fillWidth: !hugLabel
     Layout.maximumWidth: maxWidth
     Layout.preferredHeight: 35

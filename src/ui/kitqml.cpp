@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QtDebug>
 
 #include <algorithm>
@@ -60,6 +61,10 @@ QString Fonts::family() {
     return QStringLiteral("Roboto Condensed");
 }
 
+QString Fonts::symbolFamily() {
+    return QStringLiteral("DejaVu Sans");
+}
+
 void Fonts::ensureLoaded() {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -70,6 +75,18 @@ void Fonts::ensureLoaded() {
             QFontDatabase::addApplicationFont(dir.filePath(file));
         if (files.isEmpty()) qWarning("Fonts: the condensed faces are not installed; using the default face");
     });
+    // Views that name a house face by its own name get the installed condensed face.
+    for (const char* house :
+         {"DINPro-CondensedMedium", "DINPro-CondensedBold", "DINPro-CondensedBoldItalic", "MyFontRegular"})
+        if (QFont::substitute(QString::fromLatin1(house)) != family())
+            QFont::insertSubstitution(QString::fromLatin1(house), family());
+    // Text that names no face (a size only, a plain control) gets the house face, not the system's.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
+        QGuiApplication::font().family() != family()) {
+        QFont font = QGuiApplication::font();
+        font.setFamily(family());
+        QGuiApplication::setFont(font);
+    }
 }
 
 QFont Fonts::dinRegular(qreal size) const {

@@ -62,11 +62,15 @@ class Fonts : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(QString family READ family CONSTANT)
+    Q_PROPERTY(QString symbolFamily READ symbolFamily CONSTANT)
 
 public:
     explicit Fonts(QObject* parent = nullptr);
 
     static QString family();
+    // The face the small marks and icons drawn as characters use (arrows, stars, gender signs): the
+    // condensed faces have none of them, and a fallback chosen by the machine may lack some.
+    static QString symbolFamily();
     // Registers the condensed faces with the application when the system does not list them.
     static void ensureLoaded();
 

@@ -12,6 +12,8 @@
 
 #include <QAbstractItemModel>
 #include <QBuffer>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -57,6 +59,25 @@ TEST_F(CardViewsScreens, EveryGalleryDrawsWithoutWarnings) {
         ASSERT_NE(root, nullptr) << name;
         harness.settle(200);
         EXPECT_FALSE(harness.grab().isNull()) << name;
+    }
+}
+
+// A mark drawn as characters shows a box (or another face's guess) for a character its face lacks.
+TEST_F(CardViewsScreens, EveryMarkDrawnAsACharacterHasItsGlyph) {
+    QQuickItem* mark = harness.load("CardMark", {{"name", "icon_male_female"}}, "Zorv.Cardviews");
+    ASSERT_NE(mark, nullptr);
+    const QVariantMap looks = mark->property("looks").toMap();
+    ASSERT_FALSE(looks.isEmpty());
+    for (auto it = looks.begin(); it != looks.end(); ++it) {
+        mark->setProperty("name", it.key());
+        harness.settle(0);
+        QQuickItem* text = child(mark, "markGlyph");
+        ASSERT_NE(text, nullptr);
+        const QFont font = text->property("font").value<QFont>();
+        EXPECT_EQ(QFontInfo(font).family(), font.family()) << "the symbol face is not installed";
+        const QFontMetrics metrics(font);
+        for (const uint c : text->property("text").toString().toUcs4())
+            EXPECT_TRUE(metrics.inFontUcs4(c)) << it.key().toStdString() << ": U+" << std::hex << c;
     }
 }
 

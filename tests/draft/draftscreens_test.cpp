@@ -283,15 +283,17 @@ TEST_F(DraftScreensTest, APlayerPickPackOpensThePickScreenFromThePackFlow) {
         harness.load("ShowDrawView", {{"session", QVariant::fromValue<QObject*>(&session)}}, "Zorv.Packs");
     ASSERT_NE(draw, nullptr) << harness.warnings().join("\n").toStdString();
     harness.settle(2600);
-    QQuickItem* slot = find(draw, "pickSlot0");
+    // The opening covers the whole window, so its items are found from there.
+    QQuickItem* screen = harness.window().contentItem();
+    QQuickItem* slot = find(screen, "pickSlot0");
     ASSERT_NE(slot, nullptr) << "the pick-one screen, not the placeholder";
     const QPoint at = slot->mapToScene(QPointF(slot->width() / 2, slot->height() / 2)).toPoint();
     QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, at);
     harness.settle(100);
     EXPECT_EQ(packs.service->myCards().size(), 1u);
     EXPECT_FALSE(session.playerPick());
-    EXPECT_EQ(find(draw, "pickSlot0"), nullptr) << "the kept card is shown in place of the offer";
-    EXPECT_NE(find(draw, "playerPick"), nullptr) << "still the pick screen, not the walkout";
+    EXPECT_EQ(find(screen, "pickSlot0"), nullptr) << "the kept card is shown in place of the offer";
+    EXPECT_NE(find(screen, "playerPick"), nullptr) << "still the pick screen, not the walkout";
 }
 
 TEST_F(DraftScreensTest, ANewDraftGoesFromFormationToCaptainAndAPreviewLeavesNoCard) {

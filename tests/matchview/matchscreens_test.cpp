@@ -31,10 +31,12 @@ protected:
 
     // A model on a hand-run clock, played up to the first moment `until` holds.
     MatchObservableObject* playedModel(std::int64_t seed,
-                                       const std::function<bool(MatchObservableObject&)>& until) {
+                                       const std::function<bool(MatchObservableObject&)>& until,
+                                       ManualMatchClock** clockOut = nullptr) {
         MatchObservableObject::Dependencies deps;
         auto clock = std::make_unique<ManualMatchClock>();
         auto* c = clock.get();
+        if (clockOut) *clockOut = c;
         deps.clock = std::move(clock);
         deps.sounds = std::make_unique<test::RecordingSounds>(std::make_shared<QStringList>());
         auto* model =
@@ -117,6 +119,35 @@ TEST_F(MatchScreens, HeaderShowsScoreAndMinute) {
               QStringLiteral("%1:%2").arg(model->goal1()).arg(model->goal2()));
     EXPECT_EQ(view->findChild<QObject*>("minuteText")->property("text").toString(),
               QString::number(model->minute()) + "'");
+}
+
+// Every goal of a match: while its banner is up, the banner and the header give the same score,
+// and the goal is counted once.
+TEST_F(MatchScreens, TheGoalBannerAndTheScoreAgreeAtEveryGoal) {
+    ManualMatchClock* clock = nullptr;
+    const auto banner = [](MatchObservableObject& m) { return m.showGoal() || m.showOpponentGoal(); };
+    auto* model = playedModel(12345, banner, &clock);
+    ASSERT_TRUE(banner(*model)) << "the fixture match has a goal";
+    QQuickItem* view = harness.load("MatchSimulationInnerView", {{"matchObservableObject", object(model)}},
+                                    "Zorv.Matchview");
+    ASSERT_NE(view, nullptr);
+    auto* bannerItem = view->findChild<QQuickItem*>("goalBanner");
+    auto* header = view->findChild<QObject*>("scoreText");
+    ASSERT_NE(bannerItem, nullptr);
+    ASSERT_NE(header, nullptr);
+    int goals = 0;
+    while (banner(*model)) {
+        ++goals;
+        EXPECT_EQ(model->goal1() + model->goal2(), goals) << "the shown goal is in the score";
+        EXPECT_EQ(bannerItem->property("score").toString(), header->property("text").toString());
+        EXPECT_EQ(header->property("text").toString(),
+                  QStringLiteral("%1:%2").arg(model->goal1()).arg(model->goal2()));
+        clock->runUntil([&] { return !banner(*model); });
+        EXPECT_EQ(model->goal1() + model->goal2(), goals) << "counted once";
+        clock->runUntil([&] { return banner(*model) || model->finished(); });
+    }
+    EXPECT_EQ(model->goal1(), teams.simulate(12345)->goals1);
+    EXPECT_EQ(model->goal2(), teams.simulate(12345)->goals2);
 }
 
 TEST_F(MatchScreens, ReplayIntroThenMatchAndBackButtonWaitsForTheWhistle) {

@@ -6,6 +6,7 @@
 #include "platform/rewarded.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <memory>
 
@@ -28,6 +29,8 @@ protected:
         provider.setLoadDelay(0);
         provider.setFillEnabled(true);
         provider.attachHost();
+        // Most cases show adverts back to back; the fill limit has its own test.
+        provider.setRewardedInterval(0);
     }
 
     AdProvider provider;
@@ -195,6 +198,88 @@ TEST_F(AdsTest, NoFillFailsTheLoadUntilAScreenAsksAgain) {
     EXPECT_TRUE(rewarded.hasAd());
 }
 
+// Earns the reward of the advert on screen and closes it.
+void watchToTheEnd(AdProvider& provider) {
+    ASSERT_NE(provider.presentation(), nullptr);
+    while (!provider.presentation()->rewardEarned())
+        provider.presentation()->tick();
+    provider.presentation()->close();
+}
+
+TEST_F(AdsTest, ARewardedAdvertFillsAtMostOncePerInterval) {
+    provider.setRewardedInterval(150);
+    provider.setAdSeconds(1, 1);
+    Rewarded rewarded(provider, QStringLiteral("unit"));
+    deliver();
+    int paid = 0;
+    rewarded.showAd([&] { ++paid; });
+    watchToTheEnd(provider);
+    ASSERT_EQ(paid, 1);
+
+    // Straight after a reward the next advert is on its way, with no error to retry: the screen
+    // says "Ad not ready" and a second tap pays nothing.
+    deliver();
+    EXPECT_FALSE(rewarded.hasAd());
+    EXPECT_FALSE(rewarded.rewardedError());
+    rewarded.showAd([&] { ++paid; });
+    EXPECT_EQ(provider.presentation(), nullptr);
+    EXPECT_EQ(paid, 1);
+
+    // Once the interval has passed the advert is there again.
+    QElapsedTimer waited;
+    waited.start();
+    while (!rewarded.hasAd() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_TRUE(rewarded.hasAd());
+    EXPECT_GE(waited.elapsed(), 100) << "filled before the interval was over";
+}
+
+TEST_F(AdsTest, OnlyAnEarnedRewardHoldsBackTheNextRewardedFill) {
+    provider.setRewardedInterval(60'000);
+    Rewarded rewarded(provider, QStringLiteral("unit"));
+    deliver();
+    rewarded.showAd([] {});
+    provider.presentation()->close();
+    deliver();
+    EXPECT_TRUE(rewarded.hasAd()) << "closed early: nothing was earned";
+
+    rewarded.showAd([] {});
+    watchToTheEnd(provider);
+    deliver();
+    EXPECT_FALSE(rewarded.hasAd());
+    auto interstitial =
+        std::make_unique<Interstitial>(provider, QStringLiteral("i"), [] { return qint64(1); });
+    deliver();
+    EXPECT_TRUE(interstitial->hasAd()) << "the interval is the rewarded format's alone";
+}
+
+TEST_F(AdsTest, WhatFollowsAnAdvertWaitsUntilItIsClosed) {
+    Rewarded rewarded(provider, QStringLiteral("unit"));
+    deliver();
+    QStringList order;
+    rewarded.showAd([&] {
+        order << "reward";
+        provider.afterPresentation(nullptr, [&] { order << "toast"; });
+    });
+    while (!provider.presentation()->rewardEarned())
+        provider.presentation()->tick();
+    deliver();
+    EXPECT_EQ(order, QStringList{"reward"}) << "the advert is still on screen";
+    provider.presentation()->close();
+    deliver();
+    EXPECT_EQ(order, (QStringList{"reward", "toast"}));
+
+    // With no advert on screen it follows on the next turn; a context gone by then hears nothing.
+    provider.afterPresentation(nullptr, [&] { order << "now"; });
+    {
+        QObject gone;
+        provider.afterPresentation(&gone, [&] { order << "never"; });
+    }
+    deliver();
+    EXPECT_EQ(order.last(), "now");
+    EXPECT_FALSE(order.contains("never"));
+}
+
 TEST(AdProviderTest, FillFollowsTheEnvironmentSetting) {
     struct Case {
         const char* value;
@@ -208,6 +293,11 @@ TEST(AdProviderTest, FillFollowsTheEnvironmentSetting) {
         EXPECT_EQ(AdProvider().fillEnabled(), c.fill) << (c.value ? c.value : "unset");
     }
     qunsetenv("ZORV_AD_FILL");
+
+    EXPECT_EQ(AdProvider().rewardedInterval(), 180'000) << "a few minutes unless set";
+    qputenv("ZORV_AD_REWARDED_INTERVAL", "30");
+    EXPECT_EQ(AdProvider().rewardedInterval(), 30'000);
+    qunsetenv("ZORV_AD_REWARDED_INTERVAL");
 }
 
 TEST(AdProviderTest, AnObjectGoneBeforeItsAnswerHearsNothing) {

@@ -18,6 +18,8 @@ protected:
         provider().setLoadDelay(0);
         provider().setFillEnabled(true);
         provider().setAdSeconds(2, 2);
+        // These adverts follow each other at once; the fill limit has its own test.
+        provider().setRewardedInterval(0);
     }
     static AdProvider& provider() { return AdProvider::shared(); }
 

@@ -1,6 +1,7 @@
 #include "screentest.h"
 
 #include "art/artimageprovider.h"
+#include "ui/kitqml.h"
 #include "zorv_qml_plugins.h"
 
 #include <QCoreApplication>
@@ -21,12 +22,16 @@ bool isScreenWarning(QtMsgType type, const QMessageLogContext& context, const QS
     if (type == QtDebugMsg || type == QtInfoMsg) return false;
     const QByteArray category = context.category ? QByteArray(context.category) : QByteArray();
     if (category == "qml" || category == "js" || category.startsWith("qt.qml")) return true;
-    return text.contains(QLatin1String(".qml:")) || text.contains(QLatin1String("qrc:/"));
+    // A component that cannot be built says so without naming its file.
+    return text.contains(QLatin1String(".qml:")) || text.contains(QLatin1String("qrc:/")) ||
+           text.startsWith(QLatin1String("QQmlComponent:"));
 }
 
 } // namespace
 
 ScreenHarness::ScreenHarness(QSize size) {
+    // As the game starts: the house faces, and the default face of text that names none.
+    ui::Fonts::ensureLoaded();
     m_engine = std::make_unique<QQmlEngine>();
     zorvSetupQmlEngine(*m_engine);
     art::installImageProvider(*m_engine);

@@ -62,7 +62,7 @@ bool ShowPackPresenterImpl::hasEnoughCoins() const {
 }
 
 PackOpening ShowPackPresenterImpl::openAdPack() {
-    return m_service.openPack(packOrStop(QStringLiteral("87+ads")), true);
+    return m_service.openPack(packOrStop(QString::fromLatin1(kAdPackCode)), true);
 }
 
 bool ShowPackPresenterImpl::quickSell(const cards::CardInfo& entry) {

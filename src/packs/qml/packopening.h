@@ -90,7 +90,8 @@ public:
     // A paid opening checks the balance before the draw and takes the price with the result.
     PackOpening openPack(bool free);
     bool hasEnoughCoins() const;
-    // The reward-video pack "87+ads", whatever this sequence's code; no coins change.
+    // The reward-video pack, whatever this sequence's code; no coins change.
+    static constexpr const char* kAdPackCode = "87+ads";
     PackOpening openAdPack();
     // Removes the owned card or badge and adds its quick-sell value to the balance, in one unit
     // of work (or the caller's). False when the card or badge was sold already: nothing changed.

@@ -411,9 +411,27 @@ bool PackOpeningSession::rewardedReady() const {
     return services().rewardedReady && services().rewardedReady();
 }
 
+qint64 PackOpeningSession::packValue() const {
+    if (!m_info) return 0;
+    if (std::find(m_sold.begin(), m_sold.end(), true) == m_sold.end() || !m_info->cards ||
+        !services().cardService)
+        return m_info->price.value_or(0);
+    std::vector<cards::CardInfo> held;
+    for (size_t i = 0; i < m_info->cards->size(); ++i)
+        if (i >= m_sold.size() || !m_sold[i]) held.push_back((*m_info->cards)[i]);
+    return services().cardService->computePackValue(held);
+}
+
+void PackOpeningSession::markSold(int index) {
+    if (!m_info || !m_info->cards || index < 0 || index >= static_cast<int>(m_info->cards->size())) return;
+    m_sold.resize(m_info->cards->size(), false);
+    m_sold[static_cast<size_t>(index)] = true;
+}
+
 void PackOpeningSession::beginWalkout(const PackOpening& opening, bool showNext, bool showNextAds,
                                       PackSource source) {
     m_info = opening.result;
+    m_sold.clear();
     m_source = source;
     m_showNextPack = showNext;
     m_showNextPackAds = showNextAds;
@@ -568,11 +586,17 @@ bool PackOpeningSession::sellBatch(bool duplicatesOnly) {
     if (!m_info || !m_info->cards) return false;
     // One action, one unit of work: every sale of the batch lands or none does.
     std::vector<bool> visible;
+    std::vector<int> sold;
     const auto refused = storage::Ledger::run([&](storage::Connection&) {
-        visible = sellResults(*m_info->cards, m_state, duplicatesOnly,
-                              [this](const cards::CardInfo& e) { presenter().quickSell(e); });
+        visible = sellResults(*m_info->cards, m_state, duplicatesOnly, [&](const cards::CardInfo& e) {
+            presenter().quickSell(e);
+            sold.push_back(static_cast<int>(&e - m_info->cards->data()));
+        });
     });
     if (refused) return false;
+    // The pack's value follows what the committed sale took out of it.
+    for (const int index : sold)
+        markSold(index);
     m_state.setVisibleCards(std::move(visible));
     return true;
 }
@@ -598,6 +622,7 @@ qint64 PackOpeningSession::selectedValue() const {
 void PackOpeningSession::quickSellSelected() {
     if (!m_state.cardInfo()) return;
     if (!presenter().quickSell(*m_state.cardInfo())) return;
+    markSold(m_state.clickedCardIndex());
     m_state.clearSelection();
     m_state.markSold(m_state.clickedCardIndex());
     Q_EMIT stateChanged();
@@ -673,7 +698,10 @@ bool PackOpeningSession::openAdPack() {
     services().showRewarded([self] {
         if (!self) return;
         PackOpening opening = self->presenter().openAdPack();
-        if (opening.ok()) self->beginWalkout(opening, false, false, PackSource::REWARD_VIDEO);
+        if (!opening.ok()) return;
+        // From here on the screen shows the advert's pack, not the one opened before it.
+        self->m_code = QString::fromLatin1(ShowPackPresenterImpl::kAdPackCode);
+        self->beginWalkout(opening, false, false, PackSource::REWARD_VIDEO);
     });
     return true;
 }

@@ -118,7 +118,7 @@ class PackOpeningSession : public QObject {
     Q_PROPERTY(QVariantMap walkoutCard READ walkoutCard NOTIFY openedChanged)
     Q_PROPERTY(QVariantMap secondWalkoutCard READ secondWalkoutCard NOTIFY openedChanged)
     Q_PROPERTY(bool isBest READ isBest NOTIFY openedChanged)
-    Q_PROPERTY(qint64 packValue READ packValue NOTIFY openedChanged)
+    Q_PROPERTY(qint64 packValue READ packValue NOTIFY stateChanged)
     Q_PROPERTY(bool playerPick READ playerPick NOTIFY openedChanged)
     Q_PROPERTY(QVariantList pickCards READ pickCards NOTIFY openedChanged)
     Q_PROPERTY(int openings READ openings NOTIFY openedChanged)
@@ -153,7 +153,8 @@ public:
     QVariantMap walkoutCard() const;
     QVariantMap secondWalkoutCard() const;
     bool isBest() const { return m_info && m_info->isBest; }
-    qint64 packValue() const { return m_info && m_info->price ? *m_info->price : 0; }
+    // The value of the results still held: it drops with every result sold on this screen.
+    qint64 packValue() const;
     bool playerPick() const { return m_playerPick; }
     QVariantList pickCards() const;
     int openings() const { return m_openings; }
@@ -221,6 +222,8 @@ private:
     void beginWalkout(const PackOpening& opening, bool showNext, bool showNextAds, PackSource source);
     qint64 nowMs() const { return m_clockFn ? m_clockFn() : 0; }
     ShowPackPresenterImpl& presenter();
+    // Sells one result of the shown pack (an element of its list) and notes it as sold.
+    void markSold(int index);
 
     QString m_code;
     PackSource m_source = PackSource::SHOP;
@@ -230,6 +233,8 @@ private:
     std::vector<cards::CardPtr> m_pickCards;
     int m_openings = 0;
     ShowPackState m_state;
+    // Results of the shown pack sold on this screen, by index.
+    std::vector<bool> m_sold;
     bool m_duringWalkout = false;
     bool m_canTap = false;
     bool m_showNextPack = false;

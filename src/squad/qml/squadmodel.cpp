@@ -167,6 +167,11 @@ QVariantList SquadModel::chemistryRows() const {
                       : type == ChemistryRow::Type::CHEMISTRY_LEAGUE ? "league"
                                                                      : "nation";
         map["teamId"] = QVariant::fromValue(row.teamId);
+        // The group's own picture: the nation's flag, the club's badge, the league's logo.
+        const QString prefix = type == ChemistryRow::Type::CHEMISTRY_CLUB     ? QStringLiteral("club_")
+                               : type == ChemistryRow::Type::CHEMISTRY_LEAGUE ? QStringLiteral("l_")
+                                                                              : QStringLiteral("f_");
+        map["image"] = QStringLiteral("image://art/%1%2").arg(prefix).arg(row.teamId);
         map["count"] = row.count;
         map["points"] = row.points();
         QVariantList steps;

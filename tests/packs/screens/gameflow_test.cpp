@@ -53,7 +53,9 @@ TEST_F(GameFlow, StarterPackWalkoutBadgeThenAGoldPackAndItsDuplicatesSold) {
     ASSERT_NE(open, nullptr);
     ASSERT_TRUE(QMetaObject::invokeMethod(open, "clicked"));
     harness.settle(400);
-    EXPECT_NE(shown(menu, "walkoutStage"), nullptr) << "the starter pack's walkout";
+    // The opening covers the whole window, over the screen it was opened from.
+    QQuickItem* window = harness.window().contentItem();
+    EXPECT_NE(shown(window, "walkoutStage"), nullptr) << "the starter pack's walkout";
     EXPECT_EQ(storage::StateService(defaults()).openedPacks(), 1);
 
     auto* starter = shown(menu, "starterScreen");
@@ -63,7 +65,7 @@ TEST_F(GameFlow, StarterPackWalkoutBadgeThenAGoldPackAndItsDuplicatesSold) {
     session->setCanTap(true);
     ASSERT_TRUE(session->tap());
     harness.settle(300);
-    EXPECT_NE(shown(menu, "bottomBar"), nullptr) << "the opened starter pack";
+    EXPECT_NE(shown(window, "bottomBar"), nullptr) << "the opened starter pack";
     ASSERT_TRUE(session->starterNext());
     harness.settle(200);
     QQuickItem* badge = shown(menu, "chooseBadgeButton");

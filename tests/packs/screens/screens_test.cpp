@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QMetaObject>
 #include <QQuickItem>
+#include <QTest>
 
 namespace zorv::packs {
 namespace {
@@ -96,6 +97,64 @@ TEST_F(PackScreens, TheOpenedPackScreenShowsEachPhase) {
     ASSERT_NE(walkout, nullptr);
     harness.settle(500);
     EXPECT_NE(named(walkout, "walkoutStage"), nullptr);
+}
+
+// The opened pack lies over the pack list it came from: a real tap on its advert offer must play
+// the advert and open the advert's own pack, never reach the list's pack cells beneath it.
+TEST_F(PackScreens, TheAdOfferOnTheOpenedPackOpensItsOwnPack) {
+    PackStoreModel store;
+    QQuickItem* list =
+        harness.load("PackListView", {{"packs", store.packsOfGroup(0)}, {"title", "CLASSIC"}}, "Zorv.Packs");
+    ASSERT_NE(list, nullptr);
+    auto* session = list->findChild<PackOpeningSession*>();
+    ASSERT_NE(session, nullptr);
+    ASSERT_EQ(session->openFromList("silver", PackOpeningSession::Shop), "ok");
+    harness.settle(200);
+    session->setCanTap(true);
+    ASSERT_TRUE(session->tap());
+    harness.settle(600);
+    const std::int64_t coinsBefore = world.coins();
+
+    QQuickItem* offer = named(list, "adPackTap");
+    ASSERT_NE(offer, nullptr);
+    const QPointF centre = offer->mapToScene(QPointF(offer->width() / 2, offer->height() / 2));
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centre.toPoint());
+    harness.settle(300);
+
+    EXPECT_FALSE(list->property("showModal").toBool()) << "the tap reached the pack list beneath";
+    EXPECT_EQ(world.adsShown, 1);
+    EXPECT_EQ(session->packCode(), "87+ads");
+    EXPECT_TRUE(session->duringWalkout());
+    EXPECT_EQ(world.coins(), coinsBefore) << "the advert's pack costs no coins";
+}
+
+TEST_F(PackScreens, SellingResultsLowersThePackValue) {
+    QQuickItem* item = harness.loadFile(fixture("OpenedPack.qml"), {{"code", "gold"}, {"skipWalkout", true}});
+    ASSERT_NE(item, nullptr);
+    auto* session = item->property("session").value<PackOpeningSession*>();
+    ASSERT_NE(session, nullptr);
+    session->revealAll();
+    const qint64 full = session->packValue();
+    ASSERT_GT(full, 0);
+    const auto& cards = *session->packInfo()->cards;
+    int sold = -1;
+    for (int i = 0; i < static_cast<int>(cards.size()) && sold < 0; ++i) {
+        session->select(i);
+        if (session->selectedIndex() == i && session->selectedValue() > 0)
+            sold = i;
+        else
+            session->clearSelection();
+    }
+    ASSERT_GE(sold, 0);
+    const qint64 soldValue = world.service->entryValue(cards[static_cast<size_t>(sold)]);
+    session->quickSellSelected();
+    EXPECT_EQ(session->packValue(), full - soldValue);
+
+    session->sellAll();
+    qint64 kept = 0;
+    for (size_t i = 0; i < cards.size(); ++i)
+        if (session->state().visibleCards()[i]) kept += world.service->entryValue(cards[i]);
+    EXPECT_EQ(session->packValue(), kept) << "only what is still held counts";
 }
 
 TEST_F(PackScreens, KeepingThenOpeningTheNextStoredPackByTaps) {
