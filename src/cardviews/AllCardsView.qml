@@ -46,8 +46,8 @@ Rectangle {
 
     Component.onCompleted: model.refresh()
 
+    // Whoever put the screen on the stack takes it off.
     function close() {
-        if (StackView.view) StackView.view.pop()
         closeRequested()
     }
 
@@ -93,7 +93,6 @@ Rectangle {
         id: bar
         width: parent.width
         title: L10n.text(root.pickMode ? "add_card" : "database")
-        coins: GameEnvironment.coins
         onBackRequested: root.close()
     }
 

@@ -15,7 +15,6 @@ StdNavigationBar {
     implicitWidth: 390
     implicitHeight: 844
     title: L10n.text("enter_code_title")
-    coins: GameEnvironment.coins
     onBackRequested: root.closeRequested()
 
     EnterCodeModel { id: codes }

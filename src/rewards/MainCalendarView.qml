@@ -18,7 +18,6 @@ StdNavigationBar {
     implicitWidth: 390
     implicitHeight: 844
     title: L10n.text("birthdays")
-    coins: GameEnvironment.coins
     onBackRequested: root.closeRequested()
     Component.onCompleted: root.model.load()
 

@@ -39,10 +39,7 @@ Item {
         } else if (action === "reward") {
             root.rewardShown(code);
             // The group's reward was just paid: show what it was.
-            if (root.navigation) {
-                const screen = root.navigation.push(Qt.resolvedUrl("SBCRewardScreen.qml"), { code: code });
-                screen.backRequested.connect(function () { root.navigation.pop(); });
-            }
+            Navigator.push(root.navigation, Qt.resolvedUrl("SBCRewardScreen.qml"), { code: code });
         }
     }
 

@@ -8,11 +8,12 @@ Item {
     id: root
 
     property StackView navigation: null
+    signal backRequested
 
     StdNavigationBar {
         anchors.fill: parent
         title: "SBC"
-        onBackRequested: if (root.navigation) root.navigation.pop()
+        onBackRequested: root.backRequested()
 
         Column {
             anchors.centerIn: parent
