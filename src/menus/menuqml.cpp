@@ -3,6 +3,7 @@
 #include "base/localization.h"
 #include "cards/carddao.h"
 #include "cards/cardpresentation.h"
+#include "cards/contentswitch.h"
 #include "menus/bestfirst.h"
 #include "menus/menusources.h"
 #include "menus/menutable.h"
@@ -14,13 +15,20 @@
 #include <QQmlEngine>
 #include <QTimer>
 
+#include <optional>
+
 namespace zorv::menus {
 
 namespace {
 
-bool& checkPassed() {
-    static bool passed = true;
+// The start-up version check's answer (the cards' content switch), unless a test has set one.
+std::optional<bool>& checkOverride() {
+    static std::optional<bool> passed;
     return passed;
+}
+
+bool checkPassed() {
+    return checkOverride().value_or(cards::realContentEnabled());
 }
 
 QVariantMap cardFace(const cards::Card& card) {
@@ -59,12 +67,16 @@ bool MenuCatalogue::versionCheckPassed() {
 }
 
 void MenuCatalogue::setVersionCheckPassedShared(bool passed) {
-    checkPassed() = passed;
+    checkOverride() = passed;
+}
+
+void MenuCatalogue::followVersionCheck() {
+    checkOverride().reset();
 }
 
 void MenuCatalogue::setVersionCheckPassed(bool passed) {
     if (checkPassed() == passed) return;
-    checkPassed() = passed;
+    checkOverride() = passed;
     Q_EMIT versionCheckPassedChanged();
 }
 

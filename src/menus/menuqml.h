@@ -15,7 +15,7 @@ class MenuCatalogue : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    // The start-up version check's answer; true until an answer says otherwise.
+    // The start-up version check's answer: passed unless the check switched real content off.
     Q_PROPERTY(bool versionCheckPassed READ versionCheckPassed WRITE setVersionCheckPassed NOTIFY
                    versionCheckPassedChanged)
     Q_PROPERTY(int initialTab READ initialTab CONSTANT)
@@ -25,6 +25,8 @@ public:
 
     static bool versionCheckPassed();
     static void setVersionCheckPassedShared(bool passed);
+    // Back to following the start-up check (after a test set an answer).
+    static void followVersionCheck();
     void setVersionCheckPassed(bool passed);
     int initialTab() const;
 

@@ -14,9 +14,9 @@ StdNavigationBar {
     property bool showMySquad: false
     property int equippedBadge: 0
 
-    signal kitCreatorRequested
-    signal stadiumRequested
-    signal badgesRequested
+    signal backRequested
+    // The screens of the tiles are the menu table's destinations: whoever pushed the club opens them.
+    signal destinationRequested(string destinationId)
 
     title: L10n.text("my_club").toUpperCase()
 
@@ -62,7 +62,7 @@ StdNavigationBar {
                 tileWidth: 0.8
                 tileHeight: 0.16
                 text: L10n.text("kit_creator").toUpperCase()
-                onActivated: root.kitCreatorRequested()
+                onActivated: root.destinationRequested("customKits")
             }
             OneSubMenuStadium {
                 size: area.measured
@@ -70,7 +70,7 @@ StdNavigationBar {
                 tileHeight: 0.16
                 text: L10n.text("my_stadium").toUpperCase()
                 img: "stadion"
-                onActivated: root.stadiumRequested()
+                onActivated: root.destinationRequested("stadium")
             }
             OneSubMenuNewStyle {
                 size: area.measured
@@ -78,7 +78,7 @@ StdNavigationBar {
                 tileHeight: 0.16
                 text: L10n.text("badges").toUpperCase()
                 img: "club_" + root.equippedBadge
-                onActivated: root.badgesRequested()
+                onActivated: root.destinationRequested("clubBadges")
             }
         }
     }
@@ -97,6 +97,7 @@ StdNavigationBar {
         sourceComponent: MySquadView {
             squad: root.squad
             onBackRequested: root.showMySquad = false
+            onFriendlyMatchMenuRequested: root.destinationRequested("friendlyMatch")
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "app/appmanager.h"
 #include "base/localization.h"
 #include "base/userdefaults.h"
+#include "cloud/realcontent.h"
 #include "menus/menuqml.h"
 #include "menus/menutable.h"
 #include "storage/gameenvironmentdata.h"
@@ -20,7 +21,7 @@ namespace {
 class MenusScreenTest : public ScreenTest {
 protected:
     void TearDown() override {
-        zorv::menus::MenuCatalogue::setVersionCheckPassedShared(true);
+        zorv::menus::MenuCatalogue::followVersionCheck();
         zorv::base::UserDefaults::standard().remove("opened_packs");
         ScreenTest::TearDown();
     }
@@ -39,6 +40,17 @@ protected:
         for (QQuickItem* child : root->childItems())
             if (QQuickItem* hit = find(child, name)) return hit;
         return nullptr;
+    }
+    static QQuickItem* visibleNamed(QQuickItem* root, const QString& name) {
+        if (!root || !root->isVisible()) return nullptr;
+        if (root->objectName() == name) return root;
+        for (QQuickItem* child : root->childItems())
+            if (QQuickItem* hit = visibleNamed(child, name)) return hit;
+        return nullptr;
+    }
+    // The home screen's dialogs: shown over the tabs, never pushed.
+    static bool isDialog(const QString& id) {
+        return id == u"clubStats" || id == u"dailyRewardDialog" || id == u"chatAge";
     }
     static QObject* tabsOf(QQuickItem* stack) { return find(stack, "mainTabsView"); }
     static int currentTab(QQuickItem* stack) {
@@ -105,6 +117,67 @@ TEST_F(MenusScreenTest, EveryTileOpensItsScreenAndBackReturnsToItsTab) {
         }
         delete stack;
     }
+}
+
+// Every screen of the menu table, opened over another pushed screen, shows the player's balance in
+// its top bar, and its own back arrow takes exactly that screen off the stack (a screen that turns
+// back into close, or pops itself as well, must not take the one beneath with it). The mini-games
+// menu opens its games the same way.
+TEST_F(MenusScreenTest, EveryDestinationShowsTheBalanceAndItsBackArrowLeavesItOnce) {
+    zorv::app::AppManager::shared();
+    auto& env = zorv::storage::GameEnvironmentData::shared();
+    if (env.coins() == 0) env.addCoinsNoAchievements(1234);
+    const QString balance = QString::number(env.coins());
+    QQuickItem* stack = home();
+    ASSERT_NE(stack, nullptr);
+    QObject* tabs = tabsOf(stack);
+    const auto open = [&](QObject* from, const QString& id) {
+        QVariant screen;
+        QMetaObject::invokeMethod(from, "open", Q_RETURN_ARG(QVariant, screen), Q_ARG(QVariant, id));
+        settleStack(stack);
+    };
+    const auto leave = [&](const std::string& id, int expectedDepth) {
+        QQuickItem* back = visibleNamed(top(stack), "backButton");
+        ASSERT_NE(back, nullptr) << id << ": no back arrow";
+        QQuickItem* coins = visibleNamed(top(stack), "coinBalance");
+        ASSERT_NE(coins, nullptr) << id << ": no balance in the top bar";
+        EXPECT_EQ(coins->property("coins").toString(), balance) << id;
+        QTest::mouseClick(&harness.window(), Qt::LeftButton, {},
+                          back->mapToScene(QPointF(back->width() / 2, back->height() / 2)).toPoint());
+        settleStack(stack);
+        EXPECT_EQ(depth(stack), expectedDepth) << id << ": its back arrow leaves it, and only it";
+    };
+    open(tabs, "comingSoonBase");
+    ASSERT_EQ(depth(stack), 2);
+    for (const zorv::menus::Destination& d : zorv::menus::destinations()) {
+        if (isDialog(d.id)) continue;
+        open(tabs, d.id);
+        ASSERT_EQ(depth(stack), 3) << d.id.toStdString();
+        leave(d.id.toStdString(), 2);
+        while (depth(stack) > 2)
+            popBack(stack);
+    }
+    popBack(stack);
+    open(tabs, "miniGames");
+    QQuickItem* menu = top(stack);
+    for (const zorv::menus::MenuTile& tile : zorv::menus::tilesOf("minigames")) {
+        if (tile.whenChecked->destination.isEmpty()) continue;
+        open(menu, tile.whenChecked->destination);
+        ASSERT_EQ(depth(stack), 3) << tile.id.toStdString();
+        leave(tile.id.toStdString(), 2);
+        while (depth(stack) > 2)
+            popBack(stack);
+    }
+    leave("miniGames", 1);
+}
+
+TEST_F(MenusScreenTest, TheTileVariantsFollowTheStartUpVersionCheck) {
+    EXPECT_TRUE(zorv::menus::MenuCatalogue::versionCheckPassed());
+    zorv::cloud::switchOffRealContent();
+    EXPECT_FALSE(zorv::menus::MenuCatalogue::versionCheckPassed())
+        << "a failed check shows the unchecked tiles";
+    zorv::cloud::resetRealContentForTests();
+    EXPECT_TRUE(zorv::menus::MenuCatalogue::versionCheckPassed());
 }
 
 TEST_F(MenusScreenTest, AboutEntriesCloseTheDialogAndRaiseOneFlagEach) {
@@ -314,7 +387,8 @@ TEST_F(MenusScreenTest, TheAboutDialogChecksForContentOnEveryShowing) {
         harness.settle(100);
         EXPECT_EQ(checks, showing);
         EXPECT_EQ(dialog->property("inProgress").toInt(), 2);
-        EXPECT_EQ(dialog->property("desciption").toString(), zorv::base::Localization::text("App is up to date"));
+        EXPECT_EQ(dialog->property("desciption").toString(),
+                  zorv::base::Localization::text("App is up to date"));
         tabs->setProperty("_showUpdateGameDialog", false);
         harness.settle(100);
     }
