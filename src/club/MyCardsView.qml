@@ -24,6 +24,8 @@ Rectangle {
     property string buttonNum: "none"
     property bool showQuickMenu: false
     property bool modalIsDisplayed: false
+    property bool modalStatsDisplayed: false
+    property var statsLines: []
     property bool showMultiSellDialog: false
     property bool showDialogProgress: false
     property bool showToastSold: false
@@ -61,8 +63,8 @@ Rectangle {
         }
     }
 
+    // Whoever put the screen on the stack takes it off.
     function close() {
-        if (StackView.view) StackView.view.pop()
         closeRequested()
     }
 
@@ -84,8 +86,11 @@ Rectangle {
             root.showToast = true
         } else if (outcome.kind === "dialog" && outcome.flag === "modalIsDisplayed") {
             root.modalIsDisplayed = true
+        } else if (outcome.kind === "dialog" && outcome.flag === "modalStatsDisplayed") {
+            root.statsLines = model.inspectedStats()
+            root.modalStatsDisplayed = true
         } else if (outcome.kind === "dialog") {
-            // The market, price and statistics dialogs belong to other screens; say what would open.
+            // The market and price dialogs come with the transfer market; say so until then.
             root.toastText = L10n.text("coming_soon")
             root.showToast = true
         }
@@ -115,7 +120,6 @@ Rectangle {
         id: bar
         width: parent.width
         title: L10n.text("my_cards")
-        coins: GameEnvironment.coins
         onBackRequested: root.close()
     }
 
@@ -315,6 +319,20 @@ Rectangle {
         showChangePos: true
         onAction: code => root.detailAction(code)
         onCloseRequested: root.buttonNum = "none"
+    }
+
+    ModalBottomView {
+        isPresented: root.modalStatsDisplayed
+        cancellable: true
+        onDismissRequested: root.modalStatsDisplayed = false
+
+        PlayerStatsDialog {
+            objectName: "statsDialog"
+            width: root.width
+            isDisplayed: root.modalStatsDisplayed
+            playerStats: root.statsLines
+            onDismissRequested: root.modalStatsDisplayed = false
+        }
     }
 
     ModalCenterView {

@@ -9,6 +9,8 @@
 #include "cardviews/cellrules.h"
 #include "club/collectionprogress.h"
 #include "club/collectionrewards.h"
+#include "packs/cardservice.h"
+#include "packs/playerstats.h"
 #include "storage/gameenvironmentdata.h"
 
 #include <QElapsedTimer>
@@ -245,6 +247,19 @@ ActionContext MyCardsModel::actionContext() const {
     }
     context.tradeLevel = base::UserDefaults::standard().integer(QStringLiteral("trade_level"));
     return context;
+}
+
+QVariantList MyCardsModel::inspectedStats() const {
+    QVariantList lines;
+    if (!m_inspected || !m_inspected->card || !m_inspected->inventoryId) return lines;
+    const auto* service = m_services.cardService;
+    const packs::PlayerStatsService stats([service](std::int64_t cardId) -> std::optional<std::int64_t> {
+        return service ? service->findInventoryIdByCardId(cardId) : std::nullopt;
+    });
+    const bool keeper = m_inspected->card->position.value_or(QString()) == QLatin1String("GK");
+    for (const auto& line : stats.findStats(*m_inspected->inventoryId).makeStatLines(keeper))
+        lines << QVariantMap{{QStringLiteral("name"), line.name}, {QStringLiteral("stat"), line.stat}};
+    return lines;
 }
 
 QVariantMap MyCardsModel::action(int code) {

@@ -287,6 +287,31 @@ TEST_F(ClubScreens, MyCardsListsTheClubAndSellsTickedCardsThroughTheProgressDial
     EXPECT_EQ(model->cards()->count(), 1);
 }
 
+// STATS on the card detail opens the statistics dialog with the copy's career figures (a copy
+// that never played reads as zeros); OK closes it.
+TEST_F(ClubScreens, CardDetailStatsOpensTheCareerFigures) {
+    QQuickItem* root = harness.load(QStringLiteral("MyCardsView"), {}, QStringLiteral("Zorv.Club"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(200);
+    auto* model = root->property("model").value<MyCardsModel*>();
+    ASSERT_EQ(model->tap(0), "inspect");
+    root->setProperty("buttonNum", "inspect");
+    harness.settle(100);
+    QMetaObject::invokeMethod(root, "detailAction", Q_ARG(QVariant, 3));
+    harness.settle(300);
+    EXPECT_TRUE(root->property("modalStatsDisplayed").toBool());
+    EXPECT_FALSE(root->property("showToast").toBool()) << "no coming-soon toast";
+    QQuickItem* dialog = child(root, "statsDialog");
+    ASSERT_NE(dialog, nullptr);
+    const QVariantList lines = dialog->property("playerStats").toList();
+    ASSERT_FALSE(lines.isEmpty());
+    for (const QVariant& line : lines)
+        EXPECT_EQ(line.toMap()["stat"].toString(), "0") << line.toMap()["name"].toString().toStdString();
+    QMetaObject::invokeMethod(dialog, "dismissRequested");
+    harness.settle(100);
+    EXPECT_FALSE(root->property("modalStatsDisplayed").toBool());
+}
+
 TEST_F(ClubScreens, CardDetailRefusesToQuickSellAFavourite) {
     QQuickItem* root = harness.load(QStringLiteral("MyCardsView"), {}, QStringLiteral("Zorv.Club"));
     ASSERT_NE(root, nullptr);
@@ -449,8 +474,7 @@ TEST_F(ShippedClubScreens, EveryScreenOverTheShippedCatalogue) {
     cardsView->setProperty("showCollectionRewardDialog", false);
     cardsView->setProperty("cardIndex", 0);
     shoot("card_collection_detail");
-    ASSERT_NE(harness.load(QStringLiteral("LatestCardsView"), {}, QStringLiteral("Zorv.Club")),
-              nullptr);
+    ASSERT_NE(harness.load(QStringLiteral("LatestCardsView"), {}, QStringLiteral("Zorv.Club")), nullptr);
     shoot("latest_cards");
     ASSERT_NE(harness.load(QStringLiteral("StatsView"), {}, QStringLiteral("Zorv.Club")), nullptr);
     shoot("stats");

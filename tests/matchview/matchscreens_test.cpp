@@ -1,8 +1,8 @@
 #include "matchview/dotsitems.h"
 #include "matchview/matchscreens.h"
 #include "matchview/matchviewcontext.h"
-#include "platform/idletimer.h"
 #include "matchviewfixtures.h"
+#include "platform/idletimer.h"
 #include "screentest.h"
 #include "testsupport.h"
 
@@ -83,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SmokeCase{"MatchSimulationTabView", true}, SmokeCase{"DotsStadiumView", true},
                       SmokeCase{"MinuteEventView", false}, SmokeCase{"MatchEventView", false},
                       SmokeCase{"MatchEventHalfTimeView", false}, SmokeCase{"PenaltyBallsView", false},
-                      SmokeCase{"OpponentSquadView", false}, SmokeCase{"PlayerStatsDialog", false},
-                      SmokeCase{"MatchRewardDialogView", false}, SmokeCase{"GoalBannerView", false}),
+                      SmokeCase{"OpponentSquadView", false}, SmokeCase{"MatchRewardDialogView", false},
+                      SmokeCase{"GoalBannerView", false}),
     [](const auto& info) { return std::string(info.param.type); });
 
 TEST_F(MatchScreens, EventListShowsNewestFirstWithHalfTimeRowsThinner) {
