@@ -23,8 +23,7 @@ StdNavigationBar {
 
     Connections {
         target: root.model
-        function onClaimedCard(cardId) { claimed.rewards = [{ kind: "card", cardId: cardId, showName: true,
-                                                             name: "" }] }
+        function onClaimedCard(cardId) { walkout.cardId = cardId }
     }
 
     Column {
@@ -96,11 +95,11 @@ StdNavigationBar {
         }
     }
 
-    ShowRewardView {
-        id: claimed
+    RewardWalkoutView {
+        id: walkout
+        objectName: "calendarWalkout"
         anchors.fill: parent
         z: 10
-        visible: rewards.length > 0
-        onCloseRequested: claimed.rewards = []
+        onCloseRequested: walkout.cardId = 0
     }
 }

@@ -96,6 +96,7 @@ Item {
                     required property string code
                     required property string name
                     required property string reward
+                    required property var rewardView
                     required property string statusText
                     required property string statusColor
                     required property bool adBadge
@@ -108,6 +109,7 @@ Item {
                         anchors.margins: 5
                         name: cell.name
                         reward: cell.reward
+                        rewardView: cell.rewardView
                         statusText: cell.statusText
                         statusColor: cell.statusColor
                         adBadge: cell.adBadge

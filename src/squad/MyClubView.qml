@@ -14,7 +14,6 @@ StdNavigationBar {
     property bool showMySquad: false
     property int equippedBadge: 0
 
-    signal backRequested
     // The screens of the tiles are the menu table's destinations: whoever pushed the club opens them.
     signal destinationRequested(string destinationId)
 

@@ -124,10 +124,9 @@ TEST_F(MenusScreenTest, EveryTileOpensItsScreenAndBackReturnsToItsTab) {
 // back into close, or pops itself as well, must not take the one beneath with it). The mini-games
 // menu opens its games the same way.
 TEST_F(MenusScreenTest, EveryDestinationShowsTheBalanceAndItsBackArrowLeavesItOnce) {
-    zorv::app::AppManager::shared();
     auto& env = zorv::storage::GameEnvironmentData::shared();
     if (env.coins() == 0) env.addCoinsNoAchievements(1234);
-    const QString balance = QString::number(env.coins());
+    const qint64 balance = env.coins();
     QQuickItem* stack = home();
     ASSERT_NE(stack, nullptr);
     QObject* tabs = tabsOf(stack);
@@ -137,13 +136,21 @@ TEST_F(MenusScreenTest, EveryDestinationShowsTheBalanceAndItsBackArrowLeavesItOn
         settleStack(stack);
     };
     const auto leave = [&](const std::string& id, int expectedDepth) {
-        QQuickItem* back = visibleNamed(top(stack), "backButton");
-        ASSERT_NE(back, nullptr) << id << ": no back arrow";
-        QQuickItem* coins = visibleNamed(top(stack), "coinBalance");
-        ASSERT_NE(coins, nullptr) << id << ": no balance in the top bar";
-        EXPECT_EQ(coins->property("coins").toString(), balance) << id;
-        QTest::mouseClick(&harness.window(), Qt::LeftButton, {},
-                          back->mapToScene(QPointF(back->width() / 2, back->height() / 2)).toPoint());
+        if (id == "friendlyMatch") {
+            // The match has no way back while it plays; its close button ends it.
+            QMetaObject::invokeMethod(top(stack), "closeRequested");
+        } else {
+            QQuickItem* back = visibleNamed(top(stack), "backButton");
+            ASSERT_NE(back, nullptr) << id << ": no back arrow";
+            // The squad pitch shows the squad's score where other screens show the balance.
+            if (id != "friendlySquad" && id != "conceptSquad") {
+                QQuickItem* coins = visibleNamed(top(stack), "coinBalance");
+                ASSERT_NE(coins, nullptr) << id << ": no balance in the top bar";
+                EXPECT_EQ(coins->property("coins").toLongLong(), balance) << id;
+            }
+            QTest::mouseClick(&harness.window(), Qt::LeftButton, {},
+                              back->mapToScene(QPointF(back->width() / 2, back->height() / 2)).toPoint());
+        }
         settleStack(stack);
         EXPECT_EQ(depth(stack), expectedDepth) << id << ": its back arrow leaves it, and only it";
     };
