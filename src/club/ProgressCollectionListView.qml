@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Zorv.Base
 import Zorv.Ui
 import Zorv.Storage
+import Zorv.Cardviews
 import Zorv.Club
 
 // The groups of one collection ("leagues", "nations", "cardTypes", "positions", "overalls") as

@@ -381,10 +381,15 @@ QVariantList MyCardsModel::choices(const QString& which) const {
     else if (which == QLatin1String("league"))
         items = creator.makeLeagueProgressItems(owned);
     else if (which == QLatin1String("club"))
-        items = creator.makeClubProgressItems(std::nullopt, owned);
+        // The clubs of the league the filters hold (every club while none is chosen).
+        items = creator.makeClubProgressItems(m_filters->league() ? m_filters->league()->id : std::nullopt,
+                                              owned);
     for (const auto& item : items) {
         QVariantMap entry{{"value", item.obj},
-                          {"label", item.name.isEmpty() ? item.value.value_or(QString()) : item.name}};
+                          {"label", item.name.isEmpty() ? item.value.value_or(QString()) : item.name},
+                          {"display", item.value.value_or(QString())},
+                          {"have", QVariant::fromValue<qint64>(item.have)},
+                          {"all", QVariant::fromValue<qint64>(item.all)}};
         if (item.image && !art(*item.image).isEmpty()) entry["image"] = art(*item.image);
         out.append(entry);
     }

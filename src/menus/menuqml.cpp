@@ -232,13 +232,4 @@ void MenuCatalogue::watchRewardVideo() {
     mainMenuToast(QStringLiteral("ads_not_ready"));
 }
 
-bool QuickMenuItem::isChecked() const {
-    if (!m_checkedFun.isCallable()) return false;
-    return QJSValue(m_checkedFun).call().toBool();
-}
-
-void QuickMenuItem::run() const {
-    if (m_action.isCallable()) QJSValue(m_action).call();
-}
-
 } // namespace zorv::menus

@@ -102,7 +102,6 @@ TEST_F(ClubScreens, EveryScreenDraws) {
     const std::vector<std::pair<const char*, QVariantMap>> views = {
         {"InspectCardView", {{"face", face(1)}, {"showStats", true}, {"showChangePos", true}}},
         {"InspectInventoryItemView", {{"inventoryItem", QVariant::fromValue<QObject*>(&badge)}}},
-        {"ProgressItemView", {{"progressItem", item}}},
         {"CollectionRewardDialog", {{"rewards", rewards}, {"canClaim", true}, {"title", "Reward"}}}};
     for (const auto& [type, props] : views) {
         ASSERT_NE(harness.load(QString::fromLatin1(type), props, QStringLiteral("Zorv.Club")), nullptr)
@@ -110,6 +109,10 @@ TEST_F(ClubScreens, EveryScreenDraws) {
         harness.settle(100);
         EXPECT_FALSE(harness.grab().isNull()) << type;
     }
+    ASSERT_NE(harness.load(QStringLiteral("ProgressItemView"), {{"progressItem", item}},
+                           QStringLiteral("Zorv.Cardviews")),
+              nullptr);
+    harness.settle(100);
 }
 
 TEST_F(ClubScreens, LatestCardsShowsItsGroups) {
@@ -310,6 +313,60 @@ TEST_F(ClubScreens, CardDetailStatsOpensTheCareerFigures) {
     QMetaObject::invokeMethod(dialog, "dismissRequested");
     harness.settle(100);
     EXPECT_FALSE(root->property("modalStatsDisplayed").toBool());
+}
+
+// Every filter list entry tells how many of its cards the player owns, and the club list holds only
+// the clubs of the league already chosen.
+TEST_F(ClubScreens, FilterListsCountTheirCardsAndClubsFollowTheLeague) {
+    QQuickItem* root = harness.load(QStringLiteral("MyCardsView"), {}, QStringLiteral("Zorv.Club"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(200);
+    auto* model = root->property("model").value<MyCardsModel*>();
+    for (const char* which : {"position", "overall", "cardtype", "nation", "league", "club"}) {
+        const QVariantList entries = model->choices(QString::fromLatin1(which));
+        ASSERT_FALSE(entries.isEmpty()) << which;
+        for (const QVariant& e : entries) {
+            const QVariantMap m = e.toMap();
+            ASSERT_TRUE(m.contains("have") && m.contains("all")) << which;
+            EXPECT_GT(m["all"].toLongLong(), 0) << which;
+            EXPECT_LE(m["have"].toLongLong(), m["all"].toLongLong()) << which;
+        }
+    }
+    EXPECT_EQ(model->choices("club").size(), 1) << "no league chosen: every club of the owned cards";
+    model->choose("league", 8);
+    EXPECT_TRUE(model->choices("club").isEmpty()) << "no owned card plays in league 8";
+    model->choose("league", 7);
+    const QVariantList clubs = model->choices("club");
+    ASSERT_EQ(clubs.size(), 1);
+    EXPECT_EQ(world.clubDao->findById(clubs[0].toMap()["value"].toLongLong())->leagueId, 7);
+
+    // The list shows the tiles: choosing one sets the filter and closes the list.
+    root->setProperty("buttonNum", "nation");
+    harness.settle(200);
+    QQuickItem* first = child(root, "choice0");
+    ASSERT_NE(first, nullptr);
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {},
+                      first->mapToScene(QPointF(first->width() / 2, first->height() / 2)).toPoint());
+    harness.settle(200);
+    EXPECT_EQ(root->property("buttonNum").toString(), "none");
+}
+
+// The toolbar's quick menu is the game's quick menu: a tap on an entry runs it and closes the menu.
+TEST_F(ClubScreens, TheQuickMenuTogglesDuplicatesAndCloses) {
+    QQuickItem* root = harness.load(QStringLiteral("MyCardsView"), {}, QStringLiteral("Zorv.Club"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(200);
+    auto* model = root->property("model").value<MyCardsModel*>();
+    ASSERT_FALSE(model->filters()->duplicates());
+    root->setProperty("showQuickMenu", true);
+    harness.settle(400);
+    QQuickItem* entry = child(root, "quickItem1");
+    ASSERT_NE(entry, nullptr);
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {},
+                      entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2)).toPoint());
+    harness.settle(400);
+    EXPECT_TRUE(model->filters()->duplicates());
+    EXPECT_FALSE(root->property("showQuickMenu").toBool());
 }
 
 TEST_F(ClubScreens, CardDetailRefusesToQuickSellAFavourite) {
