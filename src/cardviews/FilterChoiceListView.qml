@@ -59,7 +59,7 @@ Rectangle {
                                                 image: cell.modelData.image || "",
                                                 value: cell.modelData.display || "",
                                                 name: cell.modelData.label || "" })
-                                           : ({})
+                                           : ({ have: 0, all: 0 })
             }
             Rectangle {
                 visible: !cell.counted
