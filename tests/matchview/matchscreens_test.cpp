@@ -162,6 +162,25 @@ TEST_F(MatchScreens, FriendlyWinStoresItsPackAndShowsTheDialog) {
     EXPECT_TRUE(gate->showReward());
 }
 
+// The friendly the squad screen starts reports its finished match, as a friendly, with the squad
+// that played it, to whoever the app wired in (the game-event hub).
+TEST_F(MatchScreens, TheFriendlyReportsItsFinishedMatchAsAFriendly) {
+    std::vector<match::MatchType> played;
+    const squad::SquadBuilder* reported = nullptr;
+    context.matchPlayed = [&](const squad::SquadBuilder& squad, match::MatchType type,
+                              const match::MatchSimulationResult&) {
+        played.push_back(type);
+        reported = &squad;
+    };
+    MatchFactory factory;
+    MatchSetup* setup = factory.friendlyTestMatch(7);
+    ASSERT_NE(setup, nullptr);
+    ASSERT_TRUE(setup->onFinish);
+    setup->onFinish(*setup->result);
+    EXPECT_EQ(played, std::vector<match::MatchType>{match::MatchType::FRIENDLY});
+    EXPECT_EQ(reported, setup->simulation->myTeam.squadBuilder.get());
+}
+
 TEST_F(MatchScreens, ShowMatchViewOpensTheMatchAfterTheOpponent) {
     QQuickItem* view =
         harness.load("ShowMatchView", {{"setup", object(setupOf(8, false))}}, "Zorv.Matchview");
