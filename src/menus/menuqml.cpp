@@ -159,6 +159,12 @@ QQmlComponent* MenuCatalogue::component(const QString& id) {
 
 QVariantMap MenuCatalogue::pushProperties(const QString& id) const {
     const QVariantMap d = destination(id);
+    if (id == QLatin1String("myClub")) {
+        // The club's badge tile shows the neutral badge until the start-up check has passed.
+        QVariantMap properties = d.value(QStringLiteral("properties")).toMap();
+        properties.insert(QStringLiteral("realBadges"), checkPassed());
+        return properties;
+    }
     if (d.value(QStringLiteral("built")).toBool()) return d.value(QStringLiteral("properties")).toMap();
     return {{QStringLiteral("featureName"), d.value(QStringLiteral("feature"))}};
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Zorv.Base
+import Zorv.Storage
 import Zorv.Ui
 import Zorv.Squad
 
@@ -12,7 +13,9 @@ StdNavigationBar {
     }
     property bool showToastNoAuth: false
     property bool showMySquad: false
-    property int equippedBadge: 0
+    // Whether the start-up check passed: the badge tile shows the equipped badge, else "club_0".
+    property bool realBadges: true
+    property int equippedBadge: root.realBadges ? GameEnvironment.badge : 0
 
     // The screens of the tiles are the menu table's destinations: whoever pushed the club opens them.
     signal destinationRequested(string destinationId)

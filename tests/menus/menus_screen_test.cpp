@@ -179,10 +179,13 @@ TEST_F(MenusScreenTest, EveryDestinationShowsTheBalanceAndItsBackArrowLeavesItOn
 }
 
 TEST_F(MenusScreenTest, TheTileVariantsFollowTheStartUpVersionCheck) {
+    zorv::menus::MenuCatalogue catalogue;
     EXPECT_TRUE(zorv::menus::MenuCatalogue::versionCheckPassed());
+    EXPECT_TRUE(catalogue.pushProperties("myClub").value("realBadges").toBool());
     zorv::cloud::switchOffRealContent();
     EXPECT_FALSE(zorv::menus::MenuCatalogue::versionCheckPassed())
         << "a failed check shows the unchecked tiles";
+    EXPECT_FALSE(catalogue.pushProperties("myClub").value("realBadges").toBool()) << "and the neutral badge";
     zorv::cloud::resetRealContentForTests();
     EXPECT_TRUE(zorv::menus::MenuCatalogue::versionCheckPassed());
 }
