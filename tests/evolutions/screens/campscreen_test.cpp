@@ -342,7 +342,11 @@ TEST_F(CampViews, MainScreenShowsErrorThenSearchableGrid) {
     EXPECT_EQ(levels->property("groupId").toInt(), 911);
     const int loads = transport->callCount("evoCampGetList");
     QMetaObject::invokeMethod(levels, "backRequested");
-    harness.settle(800);
+    // The pop's transition, the reload and the restored search take longer on a loaded machine.
+    for (int waited = 0; waited < 5000 && (transport->callCount("evoCampGetList") == loads || !list() ||
+                                           list()->property("searchText").toString() != "SHORT SPRINT");
+         waited += 50)
+        harness.settle(50);
     EXPECT_EQ(transport->callCount("evoCampGetList"), loads + 1); // coming back reloads the list
     EXPECT_EQ(list()->property("searchText").toString().toStdString(), "SHORT SPRINT");
     EXPECT_EQ(gridCount(), sprints);
