@@ -17,7 +17,6 @@ Rectangle {
     id: root
 
     property alias navigation: navigation
-    property var coins: GameEnvironment.coins
 
     color: Colors.fromHex("#ff18172c")
 
@@ -117,7 +116,6 @@ Rectangle {
         MainTabsView {
             objectName: "mainTabs"
             navigation: root.navigation
-            coins: root.coins
         }
     }
 }

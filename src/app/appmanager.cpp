@@ -9,6 +9,7 @@
 #include "base/runtimeerror.h"
 #include "base/userdefaults.h"
 #include "cards/catalogue.h"
+#include "cards/contentswitch.h"
 #include "cards/playerstats.h"
 #include "cardviews/cardsource.h"
 #include "cloud/gamekithelper.h"
@@ -22,6 +23,7 @@
 #include "evolutions/evolutionsprogressdao.h"
 #include "evolutions/evolutionsprogressservice.h"
 #include "evolutions/evolutionutils.h"
+#include "matchview/matchviewcontext.h"
 #include "menus/menusources.h"
 #include "minigames/common/minigamescontext.h"
 #include "packs/cardservice.h"
@@ -38,8 +40,11 @@
 #include "sbc/sbcrewardledger.h"
 #include "sbc/sbcservice.h"
 #include "seasons/eventmanager.h"
+#include "seasons/seasonclaims.h"
 #include "seasons/seasonobjectivesbuilder.h"
 #include "squad/formation.h"
+#include "squad/savedsquads.h"
+#include "squad/squadbuilder.h"
 #include "squad/squadcontext.h"
 #include "storage/gameenvironmentdata.h"
 #include "storage/stateservice.h"
@@ -235,6 +240,46 @@ AppManager::AppManager(base::UserDefaults& defaults)
         [] { rewards::EventService::shared().checkAchievements(rewards::AchievementType::COINS); });
     installDraft();
     installMiniGames();
+    installListeners();
+}
+
+// The match screens' context: the game's random source and stored packs, the equipped stadium, the
+// interstitial after a match, and every finished match reported to the game-event hub.
+void AppManager::installMatchView() {
+    m_matchViewContext = std::make_unique<matchview::MatchViewContext>();
+    auto& c = *m_matchViewContext;
+    c.random = [this]() -> base::Random& { return *m_random; };
+    c.storeRewardPack = [](const QString& code) {
+        draft::toRewardItem(draft::DraftPrize::pack(code))->claim();
+    };
+    c.realClubImages = [] { return cards::realContentEnabled(); };
+    // The stadium editor is not in the game yet: every match is played in the standard stadium.
+    c.stadium = [] { return matchview::StadiumLook{}; };
+    c.showInterstitialIfDue = [this] { return m_interstitial->showIfDue(); };
+    // The desktop has no store review prompt.
+    c.requestReview = [] {};
+    c.openedPacks = [this] { return m_stateService->openedPacks(); };
+    c.matchPlayed = [this](const squad::SquadBuilder& squad, match::MatchType type,
+                           const match::MatchSimulationResult& result) {
+        m_eventManager->matchFinished(squad, type, result);
+    };
+    matchview::MatchViewContext::install(m_matchViewContext.get());
+}
+
+// The achievements that count what other features report: a season's last level claimed, the
+// player's squad saved, and the collection percentage each time the home tile shows it.
+void AppManager::installListeners() {
+    installMatchView();
+    seasons::SeasonClaims::setSeasonFinishedListener(
+        [] { rewards::EventService::shared().raiseCounter(rewards::AchievementType::SEASON_FINISHED); });
+    squad::SquadPersistorImpl::setSquadRatedListener([](const squad::SquadBuilder& squad) {
+        rewards::EventService::shared().onSquadRated(squad.rating());
+    });
+    auto& menu = menus::MenuSources::shared();
+    menu.ownedCardIds = [this] { return m_cardService->collectOwnedCardIds(); };
+    menu.onCollectionPercent = [](int percent) {
+        rewards::EventService::shared().onCollectionPercentCheck(percent);
+    };
 }
 
 // The draft: one card pool for every draft, its shipped data checked once, and what its screens

@@ -41,6 +41,9 @@ class SBCEventSink;
 namespace zorv::evolutions {
 class EvolutionsManager;
 }
+namespace zorv::matchview {
+class MatchViewContext;
+}
 namespace zorv::squad {
 class FormationDao;
 class SquadContext;
@@ -116,6 +119,8 @@ public:
 private:
     void installDraft();
     void installMiniGames();
+    void installMatchView();
+    void installListeners();
     base::UserDefaults& m_defaults;
     std::unique_ptr<base::Random> m_random;
     std::unique_ptr<platform::Rewarded> m_rewardAd;
@@ -133,6 +138,7 @@ private:
     std::unique_ptr<squad::SquadContext> m_squadContext;
     std::unique_ptr<draft::DraftContext> m_draftContext;
     std::unique_ptr<minigames::MiniGamesContext> m_miniGamesContext;
+    std::unique_ptr<matchview::MatchViewContext> m_matchViewContext;
     std::unique_ptr<packs::LeaderboardReporter> m_leaderboard;
     std::unique_ptr<cards::PlayerFutStatDao> m_playerFutStatDao;
     std::unique_ptr<packs::PackDao> m_packDao;

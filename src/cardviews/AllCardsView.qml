@@ -46,8 +46,8 @@ Rectangle {
 
     Component.onCompleted: model.refresh()
 
+    // Whoever put the screen on the stack takes it off.
     function close() {
-        if (StackView.view) StackView.view.pop()
         closeRequested()
     }
 
@@ -93,7 +93,6 @@ Rectangle {
         id: bar
         width: parent.width
         title: L10n.text(root.pickMode ? "add_card" : "database")
-        coins: GameEnvironment.coins
         onBackRequested: root.close()
     }
 
@@ -166,7 +165,7 @@ Rectangle {
         onTapped: row => root.tapCard(row)
     }
 
-    PendingFilterChooser {
+    FilterChoiceListView {
         objectName: "chooser"
         anchors.top: countLabel.bottom
         anchors.left: parent.left
@@ -182,26 +181,49 @@ Rectangle {
         }
     }
 
+    QuickMenuItem {
+        id: quickNotOwned
+        text: L10n.text("not_owned")
+        imageChecked: "menu_icon_2_filled"
+        imageUnchecked: "menu_icon_2"
+        checkedFun: () => model.filters.onlyNotOwned
+        action: () => root.quickAction(0)
+    }
+    QuickMenuItem {
+        id: quickSort
+        text: L10n.text("sort")
+        imageChecked: "icon_duplicates_filled"
+        imageUnchecked: "icon_duplicates"
+        checkedFun: () => model.filters.sortType !== "OVR"
+        action: () => root.quickAction(1)
+    }
+    QuickMenuItem {
+        id: quickZoom
+        text: L10n.text("zoom")
+        imageChecked: "icon_zoom_out"
+        imageUnchecked: "icon_zoom_in"
+        checkedFun: () => model.filters.zoomed
+        action: () => root.quickAction(2)
+    }
+    QuickMenuItem {
+        id: quickGender
+        text: CardFaces.genderLabel(model.filters.genderOption)
+        imageChecked: ["icon_male", "icon_female", "icon_male_female"][model.filters.genderOption]
+        imageUnchecked: "dummy"
+        checkedFun: () => true
+        action: () => root.quickAction(3)
+    }
+
     ModalQuickMenuView {
         isPresented: root.showQuickMenu
         cancellable: true
         onDismissRequested: root.showQuickMenu = false
 
-        PendingQuickMenuView {
+        QuickMenuView {
             objectName: "quickMenu"
             width: root.width
-            items: [
-                { text: L10n.text("not_owned"), checkedImage: "menu_icon_2_filled", uncheckedImage: "menu_icon_2",
-                  checked: model.filters.onlyNotOwned },
-                { text: L10n.text("sort"), checkedImage: "icon_duplicates_filled", uncheckedImage: "icon_duplicates",
-                  checked: model.filters.sortType !== "OVR" },
-                { text: L10n.text("zoom"), checkedImage: "icon_zoom_out", uncheckedImage: "icon_zoom_in",
-                  checked: model.filters.zoomed },
-                { text: CardFaces.genderLabel(model.filters.genderOption),
-                  checkedImage: ["icon_male", "icon_female", "icon_male_female"][model.filters.genderOption],
-                  uncheckedImage: "dummy", checked: true }
-            ]
-            onTriggered: index => root.quickAction(index)
+            height: 80
+            items: [quickNotOwned, quickSort, quickZoom, quickGender]
         }
     }
 

@@ -51,7 +51,6 @@ Item {
     StdNavigationBar {
         anchors.fill: parent
         title: L10n.text("badges") + " (" + ClubRules.formatPerMille(model.promils) + ")"
-        coins: GameEnvironment.coins
         onBackRequested: root.close()
 
         Item {

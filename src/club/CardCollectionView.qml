@@ -73,7 +73,6 @@ Item {
     StdNavigationBar {
         anchors.fill: parent
         title: model.title + " (" + ClubRules.formatPerMille(model.promils) + ")"
-        coins: GameEnvironment.coins
         onBackRequested: root.close()
 
         Item {

@@ -34,12 +34,9 @@ Item {
     // Opens "cards", "badges" or a group list ("overalls", "cardTypes", "leagues", "nations").
     function openTile(which) {
         const stack = root.navigation ? root.navigation : (root.StackView.view ? root.StackView.view : localStack)
-        let screen = null
-        if (which === "cards") screen = stack.push(cardCollection, { collections: model })
-        else if (which === "badges") screen = stack.push(badgeCollection, { collections: model })
-        else screen = stack.push(groupList, { collectionType: which, collections: model })
-        if (screen && "navigation" in screen) screen.navigation = stack
-        return screen
+        if (which === "cards") return Navigator.push(stack, cardCollection, { collections: model })
+        if (which === "badges") return Navigator.push(stack, badgeCollection, { collections: model })
+        return Navigator.push(stack, groupList, { collectionType: which, collections: model })
     }
 
     Component { id: cardCollection; CardCollectionView {} }
@@ -133,7 +130,6 @@ Item {
     StdNavigationBar {
         anchors.fill: parent
         title: L10n.text("menu_collection") + " (" + root.progress.total.percent + ")"
-        coins: GameEnvironment.coins
         onBackRequested: root.close()
 
         Item {

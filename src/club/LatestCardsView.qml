@@ -23,7 +23,6 @@ Item {
     StdNavigationBar {
         anchors.fill: parent
         title: L10n.text("latest_cards")
-        coins: GameEnvironment.coins
         onBackRequested: root.close()
 
         LatestCardListView {

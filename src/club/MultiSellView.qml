@@ -30,8 +30,8 @@ Rectangle {
         }
     }
 
+    // Whoever put the screen on the stack takes it off.
     function close() {
-        if (StackView.view) StackView.view.pop()
         closeRequested()
     }
 
@@ -39,7 +39,6 @@ Rectangle {
         id: bar
         width: parent.width
         title: L10n.text("multi_sell")
-        coins: GameEnvironment.coins
         onBackRequested: root.close()
     }
 

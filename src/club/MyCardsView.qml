@@ -24,6 +24,8 @@ Rectangle {
     property string buttonNum: "none"
     property bool showQuickMenu: false
     property bool modalIsDisplayed: false
+    property bool modalStatsDisplayed: false
+    property var statsLines: []
     property bool showMultiSellDialog: false
     property bool showDialogProgress: false
     property bool showToastSold: false
@@ -61,8 +63,8 @@ Rectangle {
         }
     }
 
+    // Whoever put the screen on the stack takes it off.
     function close() {
-        if (StackView.view) StackView.view.pop()
         closeRequested()
     }
 
@@ -84,8 +86,11 @@ Rectangle {
             root.showToast = true
         } else if (outcome.kind === "dialog" && outcome.flag === "modalIsDisplayed") {
             root.modalIsDisplayed = true
+        } else if (outcome.kind === "dialog" && outcome.flag === "modalStatsDisplayed") {
+            root.statsLines = model.inspectedStats()
+            root.modalStatsDisplayed = true
         } else if (outcome.kind === "dialog") {
-            // The market, price and statistics dialogs belong to other screens; say what would open.
+            // The market and price dialogs come with the transfer market; say so until then.
             root.toastText = L10n.text("coming_soon")
             root.showToast = true
         }
@@ -115,7 +120,6 @@ Rectangle {
         id: bar
         width: parent.width
         title: L10n.text("my_cards")
-        coins: GameEnvironment.coins
         onBackRequested: root.close()
     }
 
@@ -255,7 +259,7 @@ Rectangle {
         }
     }
 
-    PendingFilterChooser {
+    FilterChoiceListView {
         objectName: "chooser"
         anchors.top: countLabel.bottom
         anchors.left: parent.left
@@ -271,34 +275,58 @@ Rectangle {
         }
     }
 
+    QuickMenuItem {
+        id: quickFavourites
+        text: L10n.text(["favourites", "non_favourites", "all"][model.filters.favorites])
+        imageChecked: ["favourites_icon_filled", "favourites_icon_filled_not", "favourites_icon"][model.filters.favorites]
+        imageUnchecked: "dummy"
+        checkedFun: () => true
+        action: () => root.quickAction(0)
+    }
+    QuickMenuItem {
+        id: quickDuplicates
+        text: L10n.text("duplicates")
+        imageChecked: "menu_icon_2_filled"
+        imageUnchecked: "menu_icon_2"
+        checkedFun: () => model.filters.duplicates
+        action: () => root.quickAction(1)
+    }
+    QuickMenuItem {
+        id: quickSort
+        text: L10n.text("sort")
+        imageChecked: "icon_sort_filled"
+        imageUnchecked: "icon_sort"
+        checkedFun: () => model.filters.sortType !== "OVR"
+        action: () => root.quickAction(2)
+    }
+    QuickMenuItem {
+        id: quickZoom
+        text: L10n.text("zoom")
+        imageChecked: "icon_zoom_out"
+        imageUnchecked: "icon_zoom_in"
+        checkedFun: () => model.filters.zoomed
+        action: () => root.quickAction(3)
+    }
+    QuickMenuItem {
+        id: quickGender
+        text: CardFaces.genderLabel(model.filters.genderOption)
+        imageChecked: ["icon_male", "icon_female", "icon_male_female"][model.filters.genderOption]
+        imageUnchecked: "dummy"
+        checkedFun: () => true
+        action: () => root.quickAction(4)
+    }
+
     ModalQuickMenuView {
         isPresented: root.showQuickMenu
         cancellable: true
         onDismissRequested: root.showQuickMenu = false
 
-        PendingQuickMenuView {
+        QuickMenuView {
             objectName: "quickMenu"
             width: root.width
-            items: {
-                const f = model.filters
-                const favText = ["favourites", "non_favourites", "all"][f.favorites]
-                const favImage = ["favourites_icon_filled", "favourites_icon_filled_not", "favourites_icon"][f.favorites]
-                const list = [
-                    { text: L10n.text(favText), checkedImage: favImage, uncheckedImage: "dummy", checked: true },
-                    { text: L10n.text("duplicates"), checkedImage: "menu_icon_2_filled", uncheckedImage: "menu_icon_2",
-                      checked: f.duplicates },
-                    { text: L10n.text("sort"), checkedImage: "icon_sort_filled", uncheckedImage: "icon_sort",
-                      checked: f.sortType !== "OVR" },
-                    { text: L10n.text("zoom"), checkedImage: "icon_zoom_out", uncheckedImage: "icon_zoom_in",
-                      checked: f.zoomed }
-                ]
-                if (model.genderOptionShown)
-                    list.push({ text: CardFaces.genderLabel(f.genderOption),
-                                checkedImage: ["icon_male", "icon_female", "icon_male_female"][f.genderOption],
-                                uncheckedImage: "dummy", checked: true })
-                return list
-            }
-            onTriggered: index => root.quickAction(index)
+            height: 80
+            items: model.genderOptionShown ? [quickFavourites, quickDuplicates, quickSort, quickZoom, quickGender]
+                                           : [quickFavourites, quickDuplicates, quickSort, quickZoom]
         }
     }
 
@@ -315,6 +343,20 @@ Rectangle {
         showChangePos: true
         onAction: code => root.detailAction(code)
         onCloseRequested: root.buttonNum = "none"
+    }
+
+    ModalBottomView {
+        isPresented: root.modalStatsDisplayed
+        cancellable: true
+        onDismissRequested: root.modalStatsDisplayed = false
+
+        PlayerStatsDialog {
+            objectName: "statsDialog"
+            width: root.width
+            isDisplayed: root.modalStatsDisplayed
+            playerStats: root.statsLines
+            onDismissRequested: root.modalStatsDisplayed = false
+        }
     }
 
     ModalCenterView {

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Zorv.Base
 import Zorv.Ui
 import Zorv.Storage
+import Zorv.Cardviews
 import Zorv.Club
 
 // The groups of one collection ("leagues", "nations", "cardTypes", "positions", "overalls") as
@@ -36,9 +37,7 @@ Item {
     function openGroup(item) {
         const props = { collectionType: root.collectionType, groupKey: item.key, collections: root.source }
         const stack = root.navigation ? root.navigation : (root.StackView.view ? root.StackView.view : localStack)
-        const screen = stack.push(cardCollection, props)
-        if (screen && "navigation" in screen) screen.navigation = stack
-        return screen
+        return Navigator.push(stack, cardCollection, props)
     }
 
     Component {
@@ -49,7 +48,6 @@ Item {
     StdNavigationBar {
         anchors.fill: parent
         title: L10n.text(root.titleKeys[root.collectionType] || "")
-        coins: GameEnvironment.coins
         onBackRequested: root.close()
 
         OmbrelGridView {

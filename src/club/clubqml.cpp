@@ -10,6 +10,8 @@
 #include "cardviews/cellrules.h"
 #include "club/collectionprogress.h"
 #include "club/collectionrewards.h"
+#include "packs/cardservice.h"
+#include "packs/playerstats.h"
 #include "storage/gameenvironmentdata.h"
 #include "storage/stateservice.h"
 
@@ -250,6 +252,19 @@ ActionContext MyCardsModel::actionContext() const {
     return context;
 }
 
+QVariantList MyCardsModel::inspectedStats() const {
+    QVariantList lines;
+    if (!m_inspected || !m_inspected->card || !m_inspected->inventoryId) return lines;
+    const auto* service = m_services.cardService;
+    const packs::PlayerStatsService stats([service](std::int64_t cardId) -> std::optional<std::int64_t> {
+        return service ? service->findInventoryIdByCardId(cardId) : std::nullopt;
+    });
+    const bool keeper = m_inspected->card->position.value_or(QString()) == QLatin1String("GK");
+    for (const auto& line : stats.findStats(*m_inspected->inventoryId).makeStatLines(keeper))
+        lines << QVariantMap{{QStringLiteral("name"), line.name}, {QStringLiteral("stat"), line.stat}};
+    return lines;
+}
+
 QVariantMap MyCardsModel::action(int code) {
     if (!m_inspected || !m_inspected->card || m_inspected->card->id == -1) return {};
     const auto outcome = decideCardAction(code, *m_inspected, actionContext());
@@ -369,10 +384,15 @@ QVariantList MyCardsModel::choices(const QString& which) const {
     else if (which == QLatin1String("league"))
         items = creator.makeLeagueProgressItems(owned);
     else if (which == QLatin1String("club"))
-        items = creator.makeClubProgressItems(std::nullopt, owned);
+        // The clubs of the league the filters hold (every club while none is chosen).
+        items = creator.makeClubProgressItems(m_filters->league() ? m_filters->league()->id : std::nullopt,
+                                              owned);
     for (const auto& item : items) {
         QVariantMap entry{{"value", item.obj},
-                          {"label", item.name.isEmpty() ? item.value.value_or(QString()) : item.name}};
+                          {"label", item.name.isEmpty() ? item.value.value_or(QString()) : item.name},
+                          {"display", item.value.value_or(QString())},
+                          {"have", QVariant::fromValue<qint64>(item.have)},
+                          {"all", QVariant::fromValue<qint64>(item.all)}};
         if (item.image && !art(*item.image).isEmpty()) entry["image"] = art(*item.image);
         out.append(entry);
     }

@@ -119,6 +119,8 @@ public:
     Q_INVOKABLE void closeMultiSelect();
     // The detail's action code: {kind: "dialog"|"refusal"|"favourite"|"", flag, text}.
     Q_INVOKABLE QVariantMap action(int code);
+    // The inspected card's career figures for the statistics dialog: [{name, stat}].
+    Q_INVOKABLE QVariantList inspectedStats() const;
     Q_INVOKABLE void quickSellInspected();
     Q_INVOKABLE void startMultiSell();
     Q_INVOKABLE void cancelSale();

@@ -13,7 +13,6 @@ StdNavigationBar {
     property StackView navigation: null
 
     title: L10n.text("draft_challenges_menu")
-    coins: GameEnvironment.coins
 
     signal closeRequested
 

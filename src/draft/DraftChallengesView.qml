@@ -14,7 +14,6 @@ StdNavigationBar {
     property StackView navigation: null
 
     title: (L10n.text("level") + " " + levelNumber).toUpperCase()
-    coins: GameEnvironment.coins
 
     signal closeRequested
 

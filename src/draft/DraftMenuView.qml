@@ -17,7 +17,6 @@ StdNavigationBar {
     property bool newDraft: false
 
     title: L10n.text("draft_menu_title")
-    coins: GameEnvironment.coins
 
     signal closeRequested
 

@@ -25,7 +25,6 @@ StdNavigationBar {
     property bool firstAppear: true
 
     title: L10n.text("prize_progress")
-    coins: GameEnvironment.coins
 
     signal closeRequested
 

@@ -13,7 +13,6 @@ StdNavigationBar {
     property StackView navigation: null
 
     title: L10n.text("rewards")
-    coins: GameEnvironment.coins
 
     ListView {
         objectName: "rewardRows"

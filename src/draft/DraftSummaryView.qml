@@ -21,7 +21,6 @@ StdNavigationBar {
     signal nextRequested
 
     title: L10n.text("draft_summary")
-    coins: GameEnvironment.coins
 
     readonly property var m: draftSummaryModel ? draftSummaryModel : ({})
     function num(v) { return v === undefined || v === null ? 0 : Number(v) }

@@ -49,13 +49,11 @@ Item {
     }
 
     function openSelector() {
-        if (root.navigation) root.navigation.push(selectorScreen)
+        Navigator.push(root.navigation, selectorScreen)
     }
 
     function openSaved() {
-        if (!root.navigation) return
-        const screen = root.navigation.push(savedScreen)
-        if (screen) screen.navigation = root.navigation
+        Navigator.push(root.navigation, savedScreen)
     }
 
     function savePlan() {
@@ -70,7 +68,6 @@ Item {
         id: bar
         width: parent.width
         title: L10n.text("evolution_planner")
-        coins: GameEnvironment.coins
         onBackRequested: root.backRequested()
     }
 

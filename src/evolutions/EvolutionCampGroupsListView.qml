@@ -44,7 +44,6 @@ Item {
         z: 10
         width: root.width
         title: L10n.text("training_camp")
-        coins: GameEnvironment.coins
         onBackRequested: root.backRequested()
     }
 

@@ -52,7 +52,6 @@ Item {
         root.modelServer.watchAdToSpeedUp(root.groupId);
     }
 
-    onBackRequested: if (root.navigation && root.navigation.depth > 1) root.navigation.pop()
     // Without a loaded advert a failed load is retried once the speed-up control can show.
     onHasCardChanged: if (root.hasCard && !root.completed) root.modelServer.prepareSpeedUp()
     Component.onCompleted: if (root.hasCard && !root.completed) root.modelServer.prepareSpeedUp()

@@ -24,7 +24,7 @@ Item {
 
     // The group's levels screen shares this screen's model, so both count the same seconds.
     function openGroup(groupId) {
-        if (root.navigation) root.navigation.push(levelsScreen, {groupId: groupId});
+        Navigator.push(root.navigation, levelsScreen, {groupId: groupId});
     }
 
     Component.onCompleted: appear()
@@ -46,7 +46,6 @@ Item {
         width: root.width
         visible: !list.active
         title: L10n.text("training_camp")
-        coins: GameEnvironment.coins
         onBackRequested: root.backRequested()
     }
 

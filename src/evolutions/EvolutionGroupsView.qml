@@ -125,7 +125,7 @@ StdNavigationBar {
 
             MouseArea {
                 anchors.fill: parent
-                onClicked: if (root.navigation) root.navigation.push(levelsScreen, {groupId: row.groupId})
+                onClicked: Navigator.push(root.navigation, levelsScreen, {groupId: row.groupId})
             }
         }
     }

@@ -16,10 +16,7 @@ StdNavigationBar {
     signal closed
 
     title: levels.title
-    onBackRequested: {
-        root.closed();
-        if (root.navigation) root.navigation.pop();
-    }
+    onBackRequested: root.closed()
 
     EvolutionLevelsModel {
         id: levels

@@ -27,8 +27,7 @@ Item {
     StackView.onActivating: plansModel.reloadPlans()
 
     function close() {
-        if (root.StackView.view) root.StackView.view.pop()
-        else root.backRequested()
+        root.backRequested()
     }
 
     function planTapped(plan) {
@@ -55,7 +54,6 @@ Item {
         MyCustomNavigationBar {
             width: parent.width
             title: L10n.text("my_planned_evolutions")
-            coins: GameEnvironment.coins
             onBackRequested: root.close()
         }
 

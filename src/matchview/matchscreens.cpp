@@ -8,6 +8,7 @@
 #include "matchview/matchviewcontext.h"
 #include "packs/playerstats.h"
 #include "squad/formation.h"
+#include "squad/savedsquads.h"
 #include "squad/squadbuilder.h"
 #include "squad/squadcontext.h"
 
@@ -66,12 +67,24 @@ std::shared_ptr<match::MatchSimulation> MatchFactory::catalogueSimulation(int se
 MatchSetup* MatchFactory::friendlyTestMatch(int seed) {
     auto simulation = catalogueSimulation(seed);
     if (!simulation) return nullptr;
+    // The player's own squad plays once its eleven are complete, so the match counts for the cards
+    // the player owns (evolutions, objectives); until then a catalogue side stands in.
+    const auto& context = squad::SquadContext::shared();
+    if (context.formations && context.cardDao) {
+        auto mine = squad::SquadPersistorImpl::loadSavedSquad(QStringLiteral("friendly"), false, false, true,
+                                                              context.sources());
+        if (mine && mine->startersComplete()) simulation->myTeam.squadBuilder = std::move(mine);
+    }
     auto result =
         simulation->makeSimulator(seed, *squad::SquadContext::shared().cardDao)->simulateMatch(true);
     auto* setup =
         new MatchSetup(base::Localization::text(QStringLiteral("friendly_test_match")), simulation, result,
                        this); // the factory keeps it, so no script collection takes it early
     setup->friendly = true;
+    setup->onFinish = [squad = simulation->myTeam.squadBuilder](const match::MatchSimulationResult& played) {
+        const auto& report = MatchViewContext::shared().matchPlayed;
+        if (report && squad) report(*squad, match::MatchType::FRIENDLY, played);
+    };
     return setup;
 }
 

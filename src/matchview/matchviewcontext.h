@@ -27,6 +27,11 @@ public:
     std::function<bool()> showInterstitialIfDue;
     std::function<void()> requestReview;
     std::function<std::int64_t()> openedPacks;
+    // Told of every finished match the screens play, with the player's squad and the mode: the
+    // game-event hub counts it for the season objectives and evolution progress.
+    std::function<void(const squad::SquadBuilder& squad, match::MatchType type,
+                       const match::MatchSimulationResult& result)>
+        matchPlayed;
 
     static MatchViewContext& shared();
     // The caller keeps ownership; null returns to the stand-alone context.

@@ -10,13 +10,14 @@ Item {
 
     property string featureName: ""
 
+    signal backRequested
+
     objectName: "comingSoon"
 
     StdNavigationBar {
         anchors.fill: parent
         title: root.featureName.toUpperCase()
-        coins: GameEnvironment.coins
-        onBackRequested: if (root.StackView.view) root.StackView.view.pop()
+        onBackRequested: root.backRequested()
 
         Column {
             anchors.centerIn: parent

@@ -12,7 +12,6 @@ Item {
     id: root
 
     property var navigation: null
-    property var coins: GameEnvironment.coins
     // The tab the screen opens on (the game always opens on "Draft & Packs").
     property int initialTab: MenuCatalogue.initialTab
 
@@ -36,15 +35,11 @@ Item {
     // Pushes the screen of a destination of the menu table; features not built yet open the
     // placeholder naming them.
     function open(destinationId) {
-        const component = MenuCatalogue.component(destinationId)
-        if (!root.navigation || !component) return null
-        const screen = root.navigation.push(component, MenuCatalogue.pushProperties(destinationId))
-        // Screens that open further screens get the same stack.
-        if (screen && "navigation" in screen) screen.navigation = root.navigation
-        if (screen && screen.backRequested) screen.backRequested.connect(() => root.navigation.pop())
-        if (screen && screen.closeRequested) screen.closeRequested.connect(() => root.navigation.pop())
+        const screen = Navigator.push(root.navigation, MenuCatalogue.component(destinationId),
+                                      MenuCatalogue.pushProperties(destinationId))
         if (screen && screen.friendlyMatchMenuRequested)
             screen.friendlyMatchMenuRequested.connect(() => root.open("friendlyMatch"))
+        if (screen && screen.destinationRequested) screen.destinationRequested.connect(id => root.open(id))
         return screen
     }
 
@@ -109,7 +104,6 @@ Item {
         title: ""
         showBack: false
         showCoins: true
-        coins: root.coins
     }
 
     ModalBottomView {

@@ -16,11 +16,11 @@ Item {
 
     objectName: "miniGamesMenu"
 
+    signal backRequested
+
     function open(destinationId) {
-        const stack = root.StackView.view
-        const component = MenuCatalogue.component(destinationId)
-        if (!stack || !component) return null
-        return stack.push(component, MenuCatalogue.pushProperties(destinationId))
+        return Navigator.push(root.StackView.view, MenuCatalogue.component(destinationId),
+                              MenuCatalogue.pushProperties(destinationId))
     }
 
     function tileTapped(tile) {
@@ -38,8 +38,7 @@ Item {
     StdNavigationBar {
         anchors.fill: parent
         title: L10n.text("mini_games").toUpperCase()
-        coins: GameEnvironment.coins
-        onBackRequested: if (root.StackView.view) root.StackView.view.pop()
+        onBackRequested: root.backRequested()
 
         Item {
             id: area

@@ -3,6 +3,7 @@
 #include "base/localization.h"
 #include "cards/carddao.h"
 #include "cards/cardpresentation.h"
+#include "cards/contentswitch.h"
 #include "club/collectionprogress.h"
 #include "menus/bestfirst.h"
 #include "menus/menusources.h"
@@ -15,13 +16,20 @@
 #include <QQmlEngine>
 #include <QTimer>
 
+#include <optional>
+
 namespace zorv::menus {
 
 namespace {
 
-bool& checkPassed() {
-    static bool passed = true;
+// The start-up version check's answer (the cards' content switch), unless a test has set one.
+std::optional<bool>& checkOverride() {
+    static std::optional<bool> passed;
     return passed;
+}
+
+bool checkPassed() {
+    return checkOverride().value_or(cards::realContentEnabled());
 }
 
 QVariantMap cardFace(const cards::Card& card) {
@@ -64,12 +72,16 @@ bool MenuCatalogue::versionCheckPassed() {
 }
 
 void MenuCatalogue::setVersionCheckPassedShared(bool passed) {
-    checkPassed() = passed;
+    checkOverride() = passed;
+}
+
+void MenuCatalogue::followVersionCheck() {
+    checkOverride().reset();
 }
 
 void MenuCatalogue::setVersionCheckPassed(bool passed) {
     if (checkPassed() == passed) return;
-    checkPassed() = passed;
+    checkOverride() = passed;
     Q_EMIT versionCheckPassedChanged();
 }
 
@@ -152,6 +164,12 @@ QQmlComponent* MenuCatalogue::component(const QString& id) {
 
 QVariantMap MenuCatalogue::pushProperties(const QString& id) const {
     const QVariantMap d = destination(id);
+    if (id == QLatin1String("myClub")) {
+        // The club's badge tile shows the neutral badge until the start-up check has passed.
+        QVariantMap properties = d.value(QStringLiteral("properties")).toMap();
+        properties.insert(QStringLiteral("realBadges"), checkPassed());
+        return properties;
+    }
     if (d.value(QStringLiteral("built")).toBool()) return d.value(QStringLiteral("properties")).toMap();
     return {{QStringLiteral("featureName"), d.value(QStringLiteral("feature"))}};
 }
@@ -215,15 +233,6 @@ void MenuCatalogue::watchRewardVideo() {
         return;
     }
     mainMenuToast(QStringLiteral("ads_not_ready"));
-}
-
-bool QuickMenuItem::isChecked() const {
-    if (!m_checkedFun.isCallable()) return false;
-    return QJSValue(m_checkedFun).call().toBool();
-}
-
-void QuickMenuItem::run() const {
-    if (m_action.isCallable()) QJSValue(m_action).call();
 }
 
 } // namespace zorv::menus

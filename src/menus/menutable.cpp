@@ -236,8 +236,12 @@ std::vector<Destination> buildDestinations() {
         // Not a tile: the squad screen's friendly button plays a match against a club side.
         {QStringLiteral("friendlyMatch"), QStringLiteral("feature_friendly_squad"), QStringLiteral("FriendlyTestMatchView"),
          QStringLiteral("Zorv.Matchview"), {}},
-        placeholder("myClub", "feature_my_club"),
+        {QStringLiteral("myClub"), QStringLiteral("feature_my_club"), QStringLiteral("MyClubView"), QStringLiteral("Zorv.Squad"), {}},
+        // Not tiles: the club screen's kit, stadium and badge tiles.
         placeholder("customKits", "feature_custom_kits"),
+        placeholder("stadium", "feature_stadium"),
+        {QStringLiteral("clubBadges"), QStringLiteral("feature_club_badges"), QStringLiteral("BadgeCollectionView"),
+         QStringLiteral("Zorv.Club"), {}},
         placeholder("tradeMenu", "feature_trade"),
         {QStringLiteral("myCards"), QStringLiteral("feature_my_cards"), QStringLiteral("MyCardsView"), QStringLiteral("Zorv.Club"), {}},
         placeholder("proPlayer", "feature_pro_player"),

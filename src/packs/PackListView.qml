@@ -50,7 +50,6 @@ Item {
     StdNavigationBar {
         anchors.fill: parent
         title: root.title
-        coins: GameEnvironment.coins
         onBackRequested: root.backRequested()
 
         OmbrelGridView {

@@ -20,7 +20,6 @@ Item {
     StdNavigationBar {
         anchors.fill: parent
         title: ""
-        coins: GameEnvironment.coins
         onBackRequested: root.backRequested()
 
         Row {

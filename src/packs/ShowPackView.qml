@@ -25,7 +25,6 @@ Item {
     StdNavigationBar {
         anchors.fill: parent
         title: L10n.text("keep_cards")
-        coins: GameEnvironment.coins
         onBackRequested: root.closeRequested()
 
         Column {

@@ -83,7 +83,6 @@ Item {
         anchors.fill: parent
         visible: root.screenNum === 0
         title: L10n.text("choose_starter_pack").toUpperCase()
-        coins: GameEnvironment.coins
 
         property int chosenNum: 0
         property bool clicked: false
@@ -141,7 +140,6 @@ Item {
         anchors.fill: parent
         visible: root.screenNum === 1 && !root.showPack
         title: L10n.text("choose_badge").toUpperCase()
-        coins: GameEnvironment.coins
 
         property int chosenNum: 0
         property bool clicked: false

@@ -15,7 +15,6 @@ StdNavigationBar {
     implicitWidth: 390
     implicitHeight: 844
     title: L10n.text("achievements")
-    coins: GameEnvironment.coins
     onBackRequested: root.closeRequested()
 
     AchievementListModel { id: achievements }

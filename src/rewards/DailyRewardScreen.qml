@@ -14,7 +14,6 @@ StdNavigationBar {
     implicitWidth: 390
     implicitHeight: 844
     title: L10n.text("daily_reward")
-    coins: GameEnvironment.coins
     onBackRequested: root.closeRequested()
 
     DailyRewardsNewView {

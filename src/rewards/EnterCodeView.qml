@@ -15,7 +15,6 @@ StdNavigationBar {
     implicitWidth: 390
     implicitHeight: 844
     title: L10n.text("enter_code_title")
-    coins: GameEnvironment.coins
     onBackRequested: root.closeRequested()
 
     EnterCodeModel { id: codes }
@@ -79,11 +78,21 @@ StdNavigationBar {
         }
     }
 
+    // One card is revealed with a walkout; anything else is listed.
+    RewardWalkoutView {
+        id: walkout
+        objectName: "codeWalkout"
+        anchors.fill: parent
+        z: 11
+        cardId: codes.rewards.length === 1 && codes.rewards[0].kind === "card" ? codes.rewards[0].cardId : 0
+        onCloseRequested: codes.dismissRewards()
+    }
+
     ShowRewardView {
         objectName: "codeRewards"
         anchors.fill: parent
         z: 10
-        visible: codes.rewards.length > 0
+        visible: codes.rewards.length > 0 && !walkout.visible
         rewards: codes.rewards
         onCloseRequested: codes.dismissRewards()
     }

@@ -18,14 +18,12 @@ StdNavigationBar {
     implicitWidth: 390
     implicitHeight: 844
     title: L10n.text("birthdays")
-    coins: GameEnvironment.coins
     onBackRequested: root.closeRequested()
     Component.onCompleted: root.model.load()
 
     Connections {
         target: root.model
-        function onClaimedCard(cardId) { claimed.rewards = [{ kind: "card", cardId: cardId, showName: true,
-                                                             name: "" }] }
+        function onClaimedCard(cardId) { walkout.cardId = cardId }
     }
 
     Column {
@@ -97,11 +95,11 @@ StdNavigationBar {
         }
     }
 
-    ShowRewardView {
-        id: claimed
+    RewardWalkoutView {
+        id: walkout
+        objectName: "calendarWalkout"
         anchors.fill: parent
         z: 10
-        visible: rewards.length > 0
-        onCloseRequested: claimed.rewards = []
+        onCloseRequested: walkout.cardId = 0
     }
 }

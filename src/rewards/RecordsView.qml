@@ -17,7 +17,6 @@ StdNavigationBar {
     implicitWidth: 390
     implicitHeight: 844
     title: L10n.text(root.kind === "cards" ? "records_best_cards_title" : "records_best_pack_title")
-    coins: GameEnvironment.coins
     onBackRequested: root.closeRequested()
 
     RecordsModel { id: records; kind: root.kind }

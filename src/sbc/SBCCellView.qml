@@ -1,5 +1,6 @@
 import QtQuick
 import Zorv.Ui
+import Zorv.Rewards
 
 // One challenge of the list: its reward, its name and a status bar telling what a tap does.
 Item {
@@ -7,6 +8,8 @@ Item {
 
     required property string name
     required property string reward
+    // The reward as the reward views draw it; without one the reward's text stands in.
+    property var rewardView: ({})
     required property string statusText
     required property string statusColor
     property bool adBadge: false
@@ -22,8 +25,17 @@ Item {
             radius: 8
             color: Colors.fromHex("#2a2940")
 
+            RewardItemView {
+                objectName: "cellReward"
+                anchors.centerIn: parent
+                visible: root.rewardView.kind !== undefined
+                height: parent.height * 0.9
+                width: height * 0.85
+                reward: root.rewardView
+            }
             Text {
                 anchors.centerIn: parent
+                visible: root.rewardView.kind === undefined
                 text: root.reward
                 color: "white"
                 font: Fonts.dinBold(root.height * 0.12)

@@ -2,12 +2,14 @@ import QtQuick
 import QtQuick.Layouts
 import Zorv.Base
 import Zorv.Ui
+import Zorv.Rewards
 
 // The finish dialog: the reward, the requirement lines and the buttons to close or exchange.
 ColumnLayout {
     id: root
 
     property string reward: ""
+    property var rewardView: ({})
     property var items: []
     property bool hideOkButton: false
 
@@ -23,8 +25,16 @@ ColumnLayout {
         Layout.preferredHeight: 100
         radius: 8
         color: Colors.fromHex("#2a2940")
+        RewardItemView {
+            objectName: "dialogReward"
+            anchors.fill: parent
+            anchors.margins: 6
+            visible: root.rewardView.kind !== undefined
+            reward: root.rewardView
+        }
         Text {
             anchors.centerIn: parent
+            visible: root.rewardView.kind === undefined
             text: root.reward
             color: "white"
             font: Fonts.dinBold(22)

@@ -125,6 +125,7 @@ Item {
             reward: field.rewardKind === "pack" ? (field.rewardPack.name || field.reward)
                   : field.rewardKind === "card" ? field.rewardCard.overall + " " + field.rewardCard.name
                   : field.reward
+            rewardView: field.rewardView
             items: field.requirementItems
             hideOkButton: !field.allRequirementsFulfilled
             onDismiss: root.showRequirements = false

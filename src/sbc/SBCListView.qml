@@ -39,10 +39,7 @@ Item {
         } else if (action === "reward") {
             root.rewardShown(code);
             // The group's reward was just paid: show what it was.
-            if (root.navigation) {
-                const screen = root.navigation.push(Qt.resolvedUrl("SBCRewardScreen.qml"), { code: code });
-                screen.backRequested.connect(function () { root.navigation.pop(); });
-            }
+            Navigator.push(root.navigation, Qt.resolvedUrl("SBCRewardScreen.qml"), { code: code });
         }
     }
 
@@ -99,6 +96,7 @@ Item {
                     required property string code
                     required property string name
                     required property string reward
+                    required property var rewardView
                     required property string statusText
                     required property string statusColor
                     required property bool adBadge
@@ -111,6 +109,7 @@ Item {
                         anchors.margins: 5
                         name: cell.name
                         reward: cell.reward
+                        rewardView: cell.rewardView
                         statusText: cell.statusText
                         statusColor: cell.statusColor
                         adBadge: cell.adBadge

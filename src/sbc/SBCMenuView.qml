@@ -2,17 +2,19 @@ import QtQuick
 import QtQuick.Controls
 import Zorv.Ui
 import Zorv.Sbc
+import Zorv.Rewards
 
 // The entry of all challenges: one tile per menu group with its done and total counts.
 Item {
     id: root
 
     property StackView navigation: null
+    signal backRequested
 
     StdNavigationBar {
         anchors.fill: parent
         title: "SBC"
-        onBackRequested: if (root.navigation) root.navigation.pop()
+        onBackRequested: root.backRequested()
 
         Column {
             anchors.centerIn: parent
@@ -27,6 +29,7 @@ Item {
                     required property int subType
                     required property string title
                     required property string progress
+                    required property var cardId
 
                     width: root.width * 0.7
                     height: root.height * 0.2125 * 0.8
@@ -36,15 +39,27 @@ Item {
 
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: if (root.navigation) root.navigation.push(listComponent, {
-                                                                                 subType: tile.subType,
-                                                                                 title: tile.title,
-                                                                                 navigation: root.navigation })
+                        onClicked: Navigator.push(root.navigation, listComponent, {
+                                                      subType: tile.subType,
+                                                      title: tile.title,
+                                                      navigation: root.navigation })
                     }
 
-                    // Long titles shrink to the tile's width instead of running past its rim.
+                    // The group's reward card above its caption; long captions shrink to the tile's
+                    // width instead of running past its rim.
+                    RewardItemView {
+                        objectName: "menuReward"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: tile.height * 0.2
+                        visible: Number(tile.cardId) > 0
+                        height: tile.height * 0.5
+                        width: height * 0.75
+                        reward: ({ kind: "card", cardId: Number(tile.cardId) })
+                    }
                     Text {
-                        anchors.centerIn: parent
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: tile.height * 0.08
                         width: tile.width - 24
                         horizontalAlignment: Text.AlignHCenter
                         text: tile.title

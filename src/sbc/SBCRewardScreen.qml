@@ -2,6 +2,7 @@ import QtQuick
 import Zorv.Ui
 import Zorv.Packs
 import Zorv.Sbc
+import Zorv.Rewards
 
 // What a finished challenge or a claimed group pays, full screen: the walkout of a reward card,
 // the reward view of a pack or coins. It stays until the player goes back.
@@ -31,10 +32,10 @@ Item {
     }
     Component {
         id: plainReward
-        SBCRewardView {
-            kind: challenge.rewardKind
-            pack: challenge.rewardPack
-            reward: challenge.reward
+        ShowRewardSBCView {
+            objectName: "sbcRewards"
+            rewards: [challenge.rewardView]
+            onCloseRequested: root.backRequested()
         }
     }
 

@@ -1,6 +1,7 @@
 #include "sbc/sbcmodels.h"
 
 #include "base/localization.h"
+#include "rewards/rewarditem.h"
 #include "sbc/challengelist.h"
 #include "sbc/sbcservice.h"
 
@@ -37,6 +38,18 @@ QString rewardText(const RewardItem& reward) {
         return QString::number(reward.cardId);
     case RewardItem::Kind::Coins:
         return QString::number(reward.coins);
+    }
+    return {};
+}
+
+QVariantMap rewardView(const RewardItem& reward) {
+    switch (reward.kind) {
+    case RewardItem::Kind::Pack:
+        return rewards::PackRewardItem::make(reward.packCode)->getView();
+    case RewardItem::Kind::Card:
+        return rewards::CardRewardItem::make(reward.cardId)->getView();
+    case RewardItem::Kind::Coins:
+        return rewards::CoinsRewardItem::make(reward.coins)->getView();
     }
     return {};
 }
@@ -143,6 +156,8 @@ QVariant SBCListModel::data(const QModelIndex& index, int role) const {
         return cellStatus(*service, c).adBadge;
     case RewardRole:
         return c.rewardItem ? rewardText(*c.rewardItem) : QString();
+    case RewardViewRole:
+        return c.rewardItem ? rewardView(*c.rewardItem) : QVariantMap();
     }
     return {};
 }
@@ -153,7 +168,8 @@ QHash<int, QByteArray> SBCListModel::roleNames() const {
             {StatusTextRole, "statusText"},
             {StatusColorRole, "statusColor"},
             {AdBadgeRole, "adBadge"},
-            {RewardRole, "reward"}};
+            {RewardRole, "reward"},
+            {RewardViewRole, "rewardView"}};
 }
 
 void SBCListModel::setSubType(int v) {
@@ -318,6 +334,10 @@ bool SBCFieldModel::allRequirementsFulfilled() const {
 
 QString SBCFieldModel::reward() const {
     return m_challenge && m_challenge->rewardItem ? rewardText(*m_challenge->rewardItem) : QString();
+}
+
+QVariantMap SBCFieldModel::rewardViewMap() const {
+    return m_challenge && m_challenge->rewardItem ? rewardView(*m_challenge->rewardItem) : QVariantMap();
 }
 
 QString SBCFieldModel::rewardKind() const {

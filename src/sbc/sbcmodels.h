@@ -64,7 +64,8 @@ public:
         StatusTextRole,
         StatusColorRole,
         AdBadgeRole,
-        RewardRole
+        RewardRole,
+        RewardViewRole
     };
     explicit SBCListModel(QObject* parent = nullptr);
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -105,6 +106,8 @@ private:
 };
 
 QString rewardText(const RewardItem& reward);
+// The reward as the shared reward views draw it (the pack's picture, the card, the coins).
+QVariantMap rewardView(const RewardItem& reward);
 
 } // namespace zorv::sbc
 
@@ -123,6 +126,7 @@ class SBCFieldModel : public QObject {
     Q_PROPERTY(bool canFinish READ canFinish NOTIFY changed)
     Q_PROPERTY(QString reward READ reward NOTIFY changed)
     Q_PROPERTY(QString rewardKind READ rewardKind NOTIFY changed)
+    Q_PROPERTY(QVariantMap rewardView READ rewardViewMap NOTIFY changed)
     Q_PROPERTY(QVariantMap rewardCard READ rewardCard NOTIFY changed)
     Q_PROPERTY(QVariantMap rewardPack READ rewardPack NOTIFY changed)
     Q_PROPERTY(bool finished READ finished NOTIFY changed)
@@ -141,6 +145,7 @@ public:
     QString reward() const;
     // "card" (a walkout), "pack" or "coins"; "" without a reward.
     QString rewardKind() const;
+    QVariantMap rewardViewMap() const;
     // The reward card as the walkout reads it; empty for other rewards or an unknown card.
     QVariantMap rewardCard() const;
     QVariantMap rewardPack() const;

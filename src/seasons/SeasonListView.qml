@@ -18,15 +18,12 @@ StdNavigationBar {
     signal closeRequested
 
     title: L10n.text("seasons_title", "LocalizableSeasons")
-    coins: GameEnvironment.coins
     StackView.onActivated: root.model.reload()
 
     function openSeason(seasonNum) {
-        if (root.navigation) {
-            const stack = root.navigation
-            const screen = stack.push(tabScreen, {seasonNum: seasonNum, navigation: stack})
-            screen.backRequested.connect(() => stack.pop())
-        } else
+        if (root.navigation)
+            Navigator.push(root.navigation, tabScreen, {seasonNum: seasonNum, navigation: root.navigation})
+        else
             root.openedSeason = seasonNum
     }
 

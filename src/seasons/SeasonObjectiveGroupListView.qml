@@ -23,11 +23,9 @@ Item {
             won.rewards = group.rewardItems
             return
         }
-        if (root.navigation) {
-            const stack = root.navigation
-            const screen = stack.push(objectivesScreen, {seasonGroupProgress: group})
-            screen.backRequested.connect(() => stack.pop())
-        } else
+        if (root.navigation)
+            Navigator.push(root.navigation, objectivesScreen, {seasonGroupProgress: group})
+        else
             root.openedGroup = group
     }
 

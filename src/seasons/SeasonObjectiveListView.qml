@@ -16,7 +16,6 @@ StdNavigationBar {
     signal closeRequested
 
     title: group ? group.name : ""
-    coins: GameEnvironment.coins
 
     function openObjectiveDialog(objective) {
         if (objective.claimed) return

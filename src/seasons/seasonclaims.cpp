@@ -23,6 +23,17 @@ template <typename F> ClaimResult claimUnit(storage::Connection& db, F&& body) {
 
 } // namespace
 
+namespace {
+std::function<void()>& seasonFinishedListener() {
+    static std::function<void()> listener;
+    return listener;
+}
+} // namespace
+
+void SeasonClaims::setSeasonFinishedListener(std::function<void()> listener) {
+    seasonFinishedListener() = std::move(listener);
+}
+
 void SeasonClaims::prepare(const SeasonRewardItemPtr& reward) {
     if (reward && !reward->isXP()) m_ledger.prepare(*reward);
 }
@@ -105,7 +116,11 @@ ClaimResult SeasonClaims::claimLevel(std::int64_t seasonNum, std::int64_t level,
         pay(db, reward);
         return ClaimResult::Granted;
     });
-    if (result == ClaimResult::Granted) afterCommit(reward);
+    if (result == ClaimResult::Granted) {
+        afterCommit(reward);
+        if (level == static_cast<std::int64_t>(track.size()) && seasonFinishedListener())
+            seasonFinishedListener()();
+    }
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include "storage/connection.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace zorv::seasons {
 
@@ -44,6 +45,10 @@ public:
     // A reached level of the season's track, on the free or (seasons 7 and later, pass bought) the
     // paid line. Levels count from 1.
     ClaimResult claimLevel(std::int64_t seasonNum, std::int64_t level, bool paid);
+
+    // Told after the commit each time a reward of a season's last level is claimed (once per
+    // reward: a two-track season's last level counts twice); the achievements listen here.
+    static void setSeasonFinishedListener(std::function<void()> listener);
 
     // Takes the price and stores the pass together; nothing changes unless both can happen.
     static PassPurchase buyPass(std::int64_t seasonNum, packs::CoinWallet& wallet);

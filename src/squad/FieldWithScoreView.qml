@@ -64,6 +64,7 @@ Item {
     }
 
     Item {
+        objectName: "backButton"
         width: 60
         height: 50
         GlyphIcon {

@@ -1,5 +1,6 @@
 import QtQuick
 import Zorv.Base
+import Zorv.Storage
 import Zorv.Ui
 import Zorv.Squad
 
@@ -12,11 +13,12 @@ StdNavigationBar {
     }
     property bool showToastNoAuth: false
     property bool showMySquad: false
-    property int equippedBadge: 0
+    // Whether the start-up check passed: the badge tile shows the equipped badge, else "club_0".
+    property bool realBadges: true
+    property int equippedBadge: root.realBadges ? GameEnvironment.badge : 0
 
-    signal kitCreatorRequested
-    signal stadiumRequested
-    signal badgesRequested
+    // The screens of the tiles are the menu table's destinations: whoever pushed the club opens them.
+    signal destinationRequested(string destinationId)
 
     title: L10n.text("my_club").toUpperCase()
 
@@ -62,7 +64,7 @@ StdNavigationBar {
                 tileWidth: 0.8
                 tileHeight: 0.16
                 text: L10n.text("kit_creator").toUpperCase()
-                onActivated: root.kitCreatorRequested()
+                onActivated: root.destinationRequested("customKits")
             }
             OneSubMenuStadium {
                 size: area.measured
@@ -70,7 +72,7 @@ StdNavigationBar {
                 tileHeight: 0.16
                 text: L10n.text("my_stadium").toUpperCase()
                 img: "stadion"
-                onActivated: root.stadiumRequested()
+                onActivated: root.destinationRequested("stadium")
             }
             OneSubMenuNewStyle {
                 size: area.measured
@@ -78,7 +80,7 @@ StdNavigationBar {
                 tileHeight: 0.16
                 text: L10n.text("badges").toUpperCase()
                 img: "club_" + root.equippedBadge
-                onActivated: root.badgesRequested()
+                onActivated: root.destinationRequested("clubBadges")
             }
         }
     }
@@ -97,6 +99,7 @@ StdNavigationBar {
         sourceComponent: MySquadView {
             squad: root.squad
             onBackRequested: root.showMySquad = false
+            onFriendlyMatchMenuRequested: root.destinationRequested("friendlyMatch")
         }
     }
 }

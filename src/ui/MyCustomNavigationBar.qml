@@ -1,15 +1,15 @@
 import QtQuick
+import Zorv.Storage
 import Zorv.Ui
 
 // The 50-point top bar: the title in capitals in the middle, an optional back chevron on the left
-// and the coin balance on the right. The balance comes in through `coins`.
+// and the coin balance on the right. The bar reads the balance itself, so no screen can forget it.
 Item {
     id: root
 
     property string title: ""
     property bool showBack: true
     property bool showCoins: true
-    property var coins: 0
     // When set, the chevron runs this instead of asking to go back.
     property var customAction: null
     signal backRequested
@@ -54,6 +54,7 @@ Item {
 
     Item {
         id: back
+        objectName: "backButton"
 
         visible: root.showBack
         width: root.showBack ? 44 : 0
@@ -83,6 +84,7 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
-        coins: root.coins
+        objectName: "coinBalance"
+        coins: GameEnvironment.coins
     }
 }

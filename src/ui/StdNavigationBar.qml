@@ -8,7 +8,6 @@ Item {
 
     property string title: ""
     property string backgroundImage: ""   // an image URL; empty: the app background colour
-    property var coins: 0
     default property alias content: contentBox.data
     signal backRequested
 
@@ -31,7 +30,6 @@ Item {
         title: root.title
         showBack: true
         showCoins: true
-        coins: root.coins
         onBackRequested: root.backRequested()
     }
 

@@ -102,7 +102,6 @@ TEST_F(ClubScreens, EveryScreenDraws) {
     const std::vector<std::pair<const char*, QVariantMap>> views = {
         {"InspectCardView", {{"face", face(1)}, {"showStats", true}, {"showChangePos", true}}},
         {"InspectInventoryItemView", {{"inventoryItem", QVariant::fromValue<QObject*>(&badge)}}},
-        {"ProgressItemView", {{"progressItem", item}}},
         {"CollectionRewardDialog", {{"rewards", rewards}, {"canClaim", true}, {"title", "Reward"}}}};
     for (const auto& [type, props] : views) {
         ASSERT_NE(harness.load(QString::fromLatin1(type), props, QStringLiteral("Zorv.Club")), nullptr)
@@ -110,6 +109,10 @@ TEST_F(ClubScreens, EveryScreenDraws) {
         harness.settle(100);
         EXPECT_FALSE(harness.grab().isNull()) << type;
     }
+    ASSERT_NE(harness.load(QStringLiteral("ProgressItemView"), {{"progressItem", item}},
+                           QStringLiteral("Zorv.Cardviews")),
+              nullptr);
+    harness.settle(100);
 }
 
 TEST_F(ClubScreens, LatestCardsShowsItsGroups) {
@@ -287,6 +290,85 @@ TEST_F(ClubScreens, MyCardsListsTheClubAndSellsTickedCardsThroughTheProgressDial
     EXPECT_EQ(model->cards()->count(), 1);
 }
 
+// STATS on the card detail opens the statistics dialog with the copy's career figures (a copy
+// that never played reads as zeros); OK closes it.
+TEST_F(ClubScreens, CardDetailStatsOpensTheCareerFigures) {
+    QQuickItem* root = harness.load(QStringLiteral("MyCardsView"), {}, QStringLiteral("Zorv.Club"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(200);
+    auto* model = root->property("model").value<MyCardsModel*>();
+    ASSERT_EQ(model->tap(0), "inspect");
+    root->setProperty("buttonNum", "inspect");
+    harness.settle(100);
+    QMetaObject::invokeMethod(root, "detailAction", Q_ARG(QVariant, 3));
+    harness.settle(300);
+    EXPECT_TRUE(root->property("modalStatsDisplayed").toBool());
+    EXPECT_FALSE(root->property("showToast").toBool()) << "no coming-soon toast";
+    QQuickItem* dialog = child(root, "statsDialog");
+    ASSERT_NE(dialog, nullptr);
+    const QVariantList lines = dialog->property("playerStats").toList();
+    ASSERT_FALSE(lines.isEmpty());
+    for (const QVariant& line : lines)
+        EXPECT_EQ(line.toMap()["stat"].toString(), "0") << line.toMap()["name"].toString().toStdString();
+    QMetaObject::invokeMethod(dialog, "dismissRequested");
+    harness.settle(100);
+    EXPECT_FALSE(root->property("modalStatsDisplayed").toBool());
+}
+
+// Every filter list entry tells how many of its cards the player owns, and the club list holds only
+// the clubs of the league already chosen.
+TEST_F(ClubScreens, FilterListsCountTheirCardsAndClubsFollowTheLeague) {
+    QQuickItem* root = harness.load(QStringLiteral("MyCardsView"), {}, QStringLiteral("Zorv.Club"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(200);
+    auto* model = root->property("model").value<MyCardsModel*>();
+    for (const char* which : {"position", "overall", "cardtype", "nation", "league", "club"}) {
+        const QVariantList entries = model->choices(QString::fromLatin1(which));
+        ASSERT_FALSE(entries.isEmpty()) << which;
+        for (const QVariant& e : entries) {
+            const QVariantMap m = e.toMap();
+            ASSERT_TRUE(m.contains("have") && m.contains("all")) << which;
+            EXPECT_GT(m["all"].toLongLong(), 0) << which;
+            EXPECT_LE(m["have"].toLongLong(), m["all"].toLongLong()) << which;
+        }
+    }
+    EXPECT_EQ(model->choices("club").size(), 1) << "no league chosen: every club of the owned cards";
+    model->choose("league", 8);
+    EXPECT_TRUE(model->choices("club").isEmpty()) << "no owned card plays in league 8";
+    model->choose("league", 7);
+    const QVariantList clubs = model->choices("club");
+    ASSERT_EQ(clubs.size(), 1);
+    EXPECT_EQ(world.clubDao->findById(clubs[0].toMap()["value"].toLongLong())->leagueId, 7);
+
+    // The list shows the tiles: choosing one sets the filter and closes the list.
+    root->setProperty("buttonNum", "nation");
+    harness.settle(200);
+    QQuickItem* first = child(root, "choice0");
+    ASSERT_NE(first, nullptr);
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {},
+                      first->mapToScene(QPointF(first->width() / 2, first->height() / 2)).toPoint());
+    harness.settle(200);
+    EXPECT_EQ(root->property("buttonNum").toString(), "none");
+}
+
+// The toolbar's quick menu is the game's quick menu: a tap on an entry runs it and closes the menu.
+TEST_F(ClubScreens, TheQuickMenuTogglesDuplicatesAndCloses) {
+    QQuickItem* root = harness.load(QStringLiteral("MyCardsView"), {}, QStringLiteral("Zorv.Club"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(200);
+    auto* model = root->property("model").value<MyCardsModel*>();
+    ASSERT_FALSE(model->filters()->duplicates());
+    root->setProperty("showQuickMenu", true);
+    harness.settle(400);
+    QQuickItem* entry = child(root, "quickItem1");
+    ASSERT_NE(entry, nullptr);
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {},
+                      entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2)).toPoint());
+    harness.settle(400);
+    EXPECT_TRUE(model->filters()->duplicates());
+    EXPECT_FALSE(root->property("showQuickMenu").toBool());
+}
+
 TEST_F(ClubScreens, CardDetailRefusesToQuickSellAFavourite) {
     QQuickItem* root = harness.load(QStringLiteral("MyCardsView"), {}, QStringLiteral("Zorv.Club"));
     ASSERT_NE(root, nullptr);
@@ -449,8 +531,7 @@ TEST_F(ShippedClubScreens, EveryScreenOverTheShippedCatalogue) {
     cardsView->setProperty("showCollectionRewardDialog", false);
     cardsView->setProperty("cardIndex", 0);
     shoot("card_collection_detail");
-    ASSERT_NE(harness.load(QStringLiteral("LatestCardsView"), {}, QStringLiteral("Zorv.Club")),
-              nullptr);
+    ASSERT_NE(harness.load(QStringLiteral("LatestCardsView"), {}, QStringLiteral("Zorv.Club")), nullptr);
     shoot("latest_cards");
     ASSERT_NE(harness.load(QStringLiteral("StatsView"), {}, QStringLiteral("Zorv.Club")), nullptr);
     shoot("stats");

@@ -87,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SmokeCase{"MatchSimulationTabView", true}, SmokeCase{"DotsStadiumView", true},
                       SmokeCase{"MinuteEventView", false}, SmokeCase{"MatchEventView", false},
                       SmokeCase{"MatchEventHalfTimeView", false}, SmokeCase{"PenaltyBallsView", false},
-                      SmokeCase{"OpponentSquadView", false}, SmokeCase{"PlayerStatsDialog", false},
-                      SmokeCase{"MatchRewardDialogView", false}, SmokeCase{"GoalBannerView", false}),
+                      SmokeCase{"OpponentSquadView", false}, SmokeCase{"MatchRewardDialogView", false},
+                      SmokeCase{"GoalBannerView", false}),
     [](const auto& info) { return std::string(info.param.type); });
 
 TEST_F(MatchScreens, EventListShowsNewestFirstWithHalfTimeRowsThinner) {
@@ -194,6 +194,25 @@ TEST_F(MatchScreens, FriendlyWinStoresItsPackAndShowsTheDialog) {
     ASSERT_TRUE(match->finished());
     EXPECT_EQ(stored, QStringList{"club"});
     EXPECT_TRUE(gate->showReward());
+}
+
+// The friendly the squad screen starts reports its finished match, as a friendly, with the squad
+// that played it, to whoever the app wired in (the game-event hub).
+TEST_F(MatchScreens, TheFriendlyReportsItsFinishedMatchAsAFriendly) {
+    std::vector<match::MatchType> played;
+    const squad::SquadBuilder* reported = nullptr;
+    context.matchPlayed = [&](const squad::SquadBuilder& squad, match::MatchType type,
+                              const match::MatchSimulationResult&) {
+        played.push_back(type);
+        reported = &squad;
+    };
+    MatchFactory factory;
+    MatchSetup* setup = factory.friendlyTestMatch(7);
+    ASSERT_NE(setup, nullptr);
+    ASSERT_TRUE(setup->onFinish);
+    setup->onFinish(*setup->result);
+    EXPECT_EQ(played, std::vector<match::MatchType>{match::MatchType::FRIENDLY});
+    EXPECT_EQ(reported, setup->simulation->myTeam.squadBuilder.get());
 }
 
 TEST_F(MatchScreens, ShowMatchViewOpensTheMatchAfterTheOpponent) {

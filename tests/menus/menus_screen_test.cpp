@@ -4,6 +4,7 @@
 #include "app/appmanager.h"
 #include "base/localization.h"
 #include "base/userdefaults.h"
+#include "cloud/realcontent.h"
 #include "menus/menuqml.h"
 #include "menus/menutable.h"
 #include "storage/databaseutils.h"
@@ -28,7 +29,7 @@ void setOpenedPacks(qint64 count) {
 class MenusScreenTest : public ScreenTest {
 protected:
     void TearDown() override {
-        zorv::menus::MenuCatalogue::setVersionCheckPassedShared(true);
+        zorv::menus::MenuCatalogue::followVersionCheck();
         setOpenedPacks(0);
         ScreenTest::TearDown();
     }
@@ -47,6 +48,17 @@ protected:
         for (QQuickItem* child : root->childItems())
             if (QQuickItem* hit = find(child, name)) return hit;
         return nullptr;
+    }
+    static QQuickItem* visibleNamed(QQuickItem* root, const QString& name) {
+        if (!root || !root->isVisible()) return nullptr;
+        if (root->objectName() == name) return root;
+        for (QQuickItem* child : root->childItems())
+            if (QQuickItem* hit = visibleNamed(child, name)) return hit;
+        return nullptr;
+    }
+    // The home screen's dialogs: shown over the tabs, never pushed.
+    static bool isDialog(const QString& id) {
+        return id == u"clubStats" || id == u"dailyRewardDialog" || id == u"chatAge";
     }
     static QObject* tabsOf(QQuickItem* stack) { return find(stack, "mainTabsView"); }
     static int currentTab(QQuickItem* stack) {
@@ -113,6 +125,77 @@ TEST_F(MenusScreenTest, EveryTileOpensItsScreenAndBackReturnsToItsTab) {
         }
         delete stack;
     }
+}
+
+// Every screen of the menu table, opened over another pushed screen, shows the player's balance in
+// its top bar, and its own back arrow takes exactly that screen off the stack (a screen that turns
+// back into close, or pops itself as well, must not take the one beneath with it). The mini-games
+// menu opens its games the same way.
+TEST_F(MenusScreenTest, EveryDestinationShowsTheBalanceAndItsBackArrowLeavesItOnce) {
+    auto& env = zorv::storage::GameEnvironmentData::shared();
+    if (env.coins() == 0) env.addCoinsNoAchievements(1234);
+    const qint64 balance = env.coins();
+    QQuickItem* stack = home();
+    ASSERT_NE(stack, nullptr);
+    QObject* tabs = tabsOf(stack);
+    const auto open = [&](QObject* from, const QString& id) {
+        QVariant screen;
+        QMetaObject::invokeMethod(from, "open", Q_RETURN_ARG(QVariant, screen), Q_ARG(QVariant, id));
+        settleStack(stack);
+    };
+    const auto leave = [&](const std::string& id, int expectedDepth) {
+        if (id == "friendlyMatch") {
+            // The match has no way back while it plays; its close button ends it.
+            QMetaObject::invokeMethod(top(stack), "closeRequested");
+        } else {
+            QQuickItem* back = visibleNamed(top(stack), "backButton");
+            ASSERT_NE(back, nullptr) << id << ": no back arrow";
+            // The squad pitch shows the squad's score where other screens show the balance.
+            if (id != "friendlySquad" && id != "conceptSquad") {
+                QQuickItem* coins = visibleNamed(top(stack), "coinBalance");
+                ASSERT_NE(coins, nullptr) << id << ": no balance in the top bar";
+                EXPECT_EQ(coins->property("coins").toLongLong(), balance) << id;
+            }
+            QTest::mouseClick(&harness.window(), Qt::LeftButton, {},
+                              back->mapToScene(QPointF(back->width() / 2, back->height() / 2)).toPoint());
+        }
+        settleStack(stack);
+        EXPECT_EQ(depth(stack), expectedDepth) << id << ": its back arrow leaves it, and only it";
+    };
+    open(tabs, "comingSoonBase");
+    ASSERT_EQ(depth(stack), 2);
+    for (const zorv::menus::Destination& d : zorv::menus::destinations()) {
+        if (isDialog(d.id)) continue;
+        open(tabs, d.id);
+        ASSERT_EQ(depth(stack), 3) << d.id.toStdString();
+        leave(d.id.toStdString(), 2);
+        while (depth(stack) > 2)
+            popBack(stack);
+    }
+    popBack(stack);
+    open(tabs, "miniGames");
+    QQuickItem* menu = top(stack);
+    for (const zorv::menus::MenuTile& tile : zorv::menus::tilesOf("minigames")) {
+        if (tile.whenChecked->destination.isEmpty()) continue;
+        open(menu, tile.whenChecked->destination);
+        ASSERT_EQ(depth(stack), 3) << tile.id.toStdString();
+        leave(tile.id.toStdString(), 2);
+        while (depth(stack) > 2)
+            popBack(stack);
+    }
+    leave("miniGames", 1);
+}
+
+TEST_F(MenusScreenTest, TheTileVariantsFollowTheStartUpVersionCheck) {
+    zorv::menus::MenuCatalogue catalogue;
+    EXPECT_TRUE(zorv::menus::MenuCatalogue::versionCheckPassed());
+    EXPECT_TRUE(catalogue.pushProperties("myClub").value("realBadges").toBool());
+    zorv::cloud::switchOffRealContent();
+    EXPECT_FALSE(zorv::menus::MenuCatalogue::versionCheckPassed())
+        << "a failed check shows the unchecked tiles";
+    EXPECT_FALSE(catalogue.pushProperties("myClub").value("realBadges").toBool()) << "and the neutral badge";
+    zorv::cloud::resetRealContentForTests();
+    EXPECT_TRUE(zorv::menus::MenuCatalogue::versionCheckPassed());
 }
 
 TEST_F(MenusScreenTest, AboutEntriesCloseTheDialogAndRaiseOneFlagEach) {

@@ -234,6 +234,26 @@ TEST_F(RewardScreens, BirthdayCardIsClaimedOnceADay) {
     EXPECT_FALSE(reopened.canClaim());
 }
 
+// The claimed birthday card walks out as a pack's best card does, and a tap after the reveal
+// closes it.
+TEST_F(RewardScreens, TheBirthdayCardWalksOut) {
+    QQuickItem* view = harness.load(QStringLiteral("MainCalendarView"), {}, QStringLiteral("Zorv.Rewards"));
+    ASSERT_NE(view, nullptr);
+    harness.settle(200);
+    auto* walkout = view->findChild<QQuickItem*>(QStringLiteral("calendarWalkout"));
+    ASSERT_NE(walkout, nullptr);
+    EXPECT_FALSE(walkout->isVisible());
+    QMetaObject::invokeMethod(view->findChild<QQuickItem*>(QStringLiteral("calendarClaim")), "clicked");
+    harness.settle(300);
+    EXPECT_TRUE(walkout->isVisible());
+    EXPECT_EQ(walkout->property("cardId").toLongLong(), 2);
+    ASSERT_EQ(world.service->myCards().size(), 1u) << "paid once, before the reveal";
+    walkout->setProperty("revealed", true);
+    QMetaObject::invokeMethod(walkout, "closeRequested");
+    harness.settle(100);
+    EXPECT_FALSE(walkout->isVisible());
+}
+
 TEST_F(RewardScreens, CompletedAchievementReachesTheToastQueueOnce) {
     auto& toasts = ui::OnTheFlyObservable::shared();
     QQuickItem* list =

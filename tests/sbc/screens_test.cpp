@@ -69,17 +69,17 @@ INSTANTIATE_TEST_SUITE_P(
         Smoke{"SBCListView", R"({"parentCode": "hybrid_nations_ok", "title": "Hybrid Nations"})"},
         Smoke{
             "SBCCellView",
-            R"({"name": "Ava Quill", "reward": "86+", "statusText": "CLAIM REWARD", "statusColor": "#08f35c"})"},
+            R"({"name": "Ava Quill", "reward": "86+", "statusText": "CLAIM REWARD", "statusColor": "#08f35c",
+                "rewardView": {"kind": "coins", "coins": 2500}})"},
         Smoke{"RequirementListView",
               R"J({"items": [{"description": "Team rating: min. 84 (83)", "finished": false},
                                                    {"description": "Players in the squad: 11 (11)", "finished": true}]})J"},
-        Smoke{"SBCChallengeDialogView", R"({"reward": "gold", "items": [], "hideOkButton": true})"},
+        Smoke{"SBCChallengeDialogView", R"({"reward": "gold", "items": [], "hideOkButton": true,
+                                            "rewardView": {"kind": "card", "cardId": 1}})"},
         Smoke{"WarningDialogView", R"({"title": "Finish?", "description": "Cards leave", "okText": "YES"})"},
         Smoke{"SimpleSearchView", "{}"}, Smoke{"SBCFieldView", R"({"code": "gold"})"},
         Smoke{"SBCFieldView", R"({"code": "the_challenger", "showRequirements": true})"},
         Smoke{"SBCFieldView", R"({"code": "the_challenger", "showCards": true})"},
-        Smoke{"SBCRewardView", R"({"kind": "coins", "reward": "2500"})"},
-        Smoke{"SBCRewardView", R"({"kind": "pack", "pack": {"name": "Gold"}})"},
         Smoke{"SBCRewardScreen", R"({"code": "gold"})"}));
 
 // The running game in small: a club of owned cards behind the squad screens, the real ledger,

@@ -157,6 +157,31 @@ TEST_F(SeasonClaimsTest, TwoLineLevelsKeepOneRowAndThePaidLineNeedsThePass) {
     EXPECT_TRUE(SeasonLevelsDao().getClaimedLevels(8).empty());
 }
 
+// The achievements count a finished season once per reward of its last level that is paid: one on
+// a one-line season, two on a two-line one; a refused or repeated claim counts nothing.
+TEST_F(SeasonClaimsTest, EachRewardOfTheLastLevelCountsAFinishedSeasonOnce) {
+    int finished = 0;
+    SeasonClaims::setSeasonFinishedListener([&] { ++finished; });
+    const auto last = [](std::int64_t season) {
+        return static_cast<std::int64_t>(SeasonsService::seasonRewards(season).size());
+    };
+    EXPECT_EQ(claims.claimLevel(1, last(1), false), ClaimResult::NotReady);
+    SeasonXPDao().addXP(1, 100000000);
+    EXPECT_EQ(claims.claimLevel(1, last(1) - 1, false), ClaimResult::Granted);
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(claims.claimLevel(1, last(1), false), ClaimResult::Granted);
+    EXPECT_EQ(claims.claimLevel(1, last(1), false), ClaimResult::AlreadyClaimed);
+    EXPECT_EQ(finished, 1);
+
+    SeasonXPDao().addXP(8, 100000000);
+    Wallet wallet(2000000);
+    ASSERT_EQ(SeasonClaims::buyPass(8, wallet), PassPurchase::Bought);
+    EXPECT_EQ(claims.claimLevel(8, last(8), false), ClaimResult::Granted);
+    EXPECT_EQ(claims.claimLevel(8, last(8), true), ClaimResult::Granted);
+    EXPECT_EQ(finished, 3);
+    SeasonClaims::setSeasonFinishedListener({});
+}
+
 TEST_F(SeasonClaimsTest, ThePassTakesTheCoinsAndIsStoredTogether) {
     Wallet poor(1999999);
     EXPECT_EQ(SeasonClaims::buyPass(7, poor), PassPurchase::NotEnoughCoins);

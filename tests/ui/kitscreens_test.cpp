@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         Smoke{"PageViewController", R"({"model": [], "currentPage": 2})"},
         Smoke{"PageControl", R"({"numberOfPages": 4, "currentPage": 1})"},
         Smoke{"OmbrelGridView", R"({"items": [1, 2, 3, 4], "cols": 0, "ratio": 0})"},
-        Smoke{"MyCustomNavigationBar", R"({"title": "draft", "coins": 12500})"},
+        Smoke{"MyCustomNavigationBar", R"({"title": "draft"})"},
         Smoke{"StdNavigationBar", R"({"title": "club"})"}, Smoke{"LazyView", R"({})"},
         Smoke{"GradientView", R"({"startColor": "red", "endColor": "blue"})"},
         Smoke{"ProgressBar", R"({"value": 5, "maxValue": 0})"},

@@ -7,6 +7,7 @@
 #include "base/userdefaults.h"
 #include "storage/databaseutils.h"
 #include "storage/ledger.h"
+#include "storage/gameenvironmentdata.h"
 #include "ui/additionalmessagedao.h"
 #include "ui/ontheflyobservable.h"
 
@@ -62,11 +63,12 @@ TEST_F(MainMenuTest, ANewPlayerSeesTheStarterScreenOthersTheTabsWithTheirBalance
     delete fresh;
 
     setOpenedPacks(4);
-    QQuickItem* player = harness.load("MainMenuView", {{"coins", 12345}}, "Zorv.App");
+    QQuickItem* player = harness.load("MainMenuView", {}, "Zorv.App");
     ASSERT_NE(player, nullptr);
     harness.settle(100);
     EXPECT_NE(shown(player, "mainTabs"), nullptr);
-    EXPECT_NE(findText(player, "12345"), nullptr) << "the balance shows in the navigation bar";
+    const QString balance = QString::number(zorv::storage::GameEnvironmentData::shared().coins());
+    EXPECT_NE(findText(player, balance), nullptr) << "the balance shows in the navigation bar";
 }
 
 TEST_F(MainMenuTest, TheContentCheckRunsOncePerProcess) {

@@ -342,11 +342,11 @@ TEST_F(CampViews, MainScreenShowsErrorThenSearchableGrid) {
     EXPECT_EQ(levels->property("groupId").toInt(), 911);
     const int loads = transport->callCount("evoCampGetList");
     QMetaObject::invokeMethod(levels, "backRequested");
-    harness.settle(800);
-    // The reload answers asynchronously and the rebuilt list takes the search back a turn later:
-    // on a busy machine both can land after the transition.
-    for (int i = 0; i < 30 && list()->property("searchText").toString() != u"SHORT SPRINT"; ++i)
-        harness.settle(100);
+    // The pop's transition, the reload and the restored search take longer on a loaded machine.
+    for (int waited = 0; waited < 5000 && (transport->callCount("evoCampGetList") == loads || !list() ||
+                                           list()->property("searchText").toString() != "SHORT SPRINT");
+         waited += 50)
+        harness.settle(50);
     EXPECT_EQ(transport->callCount("evoCampGetList"), loads + 1); // coming back reloads the list
     EXPECT_EQ(list()->property("searchText").toString().toStdString(), "SHORT SPRINT");
     EXPECT_EQ(gridCount(), sprints);

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Shapes
 import Zorv.Base
 import Zorv.Ui
-import Zorv.Club
 
 // One collection group: a ring whose green arc grows clockwise from the top with the owned share,
 // the group's image or value inside it, and its name and owned/all count below. A complete group

@@ -1,8 +1,9 @@
 import QtQuick
 import Zorv.Ui
-import Zorv.Menus
+import Zorv.Cardviews
 
-// A bar of equal icon buttons with captions; `items` are QuickMenuItem objects, left to right.
+// A bar of equal icon buttons with captions; `items` are QuickMenuItem objects, left to right. It
+// lives with the card views because the club's and the card database's card lists raise it.
 Rectangle {
     id: root
 
@@ -32,9 +33,9 @@ Rectangle {
                 Column {
                     anchors.fill: parent
                     Item { width: 1; height: root.height * 0.09 }
-                    MenuPicture {
+                    CardMark {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        width: root.width / (2 * root.n)
+                        width: Math.min(root.width / (2 * root.n), root.height * 0.55)
                         height: root.height * 0.55
                         name: (root.redraws, cell.modelData.isChecked()) ? cell.modelData.imageChecked
                                                                           : cell.modelData.imageUnchecked
