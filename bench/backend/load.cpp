@@ -6,6 +6,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QTimer>
 #include <QWebSocket>
 
@@ -169,18 +170,23 @@ int main(int argc, char** argv) {
     opener.start();
     const auto readyStart = Clock::now();
     while (std::count_if(all.begin(), all.end(), [](const auto& c) { return c->ready(); }) < clients) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        // Waits for events rather than spinning: the server shares the machine's cores.
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         if (Clock::now() - readyStart > std::chrono::seconds(120)) {
             std::fprintf(stderr, "clients did not all sign in\n");
             break;
         }
     }
     const long connected = std::count_if(all.begin(), all.end(), [](const auto& c) { return c->ready(); });
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 1100);
+    const auto runFor = [](int ms) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    runFor(1100);
     measuring = true;
     const auto start = Clock::now();
-    while (Clock::now() - start < std::chrono::seconds(seconds))
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    runFor(seconds * 1000);
     measuring = false;
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
     const long peakKb = peakMemoryKb(serverPid);
