@@ -12,6 +12,7 @@
 #include "cloud/remotetransport.h"
 
 #include <QRandomGenerator>
+#include <QTcpSocket>
 #include <QTest>
 #include <QWebSocket>
 
@@ -597,6 +598,54 @@ TEST_P(Contract, HostileMessagesAreAnsweredWithAnErrorAndTheServerStaysUp) {
     EXPECT_FALSE(backend().documents().get("TResp3/victim"));
     EXPECT_FALSE(backend().documents().get("TResp3/a/b/c"));
     EXPECT_EQ(host->projects().size(), 1u) << "no store opened for an unserved project";
+}
+
+// ---- REST routes -------------------------------------------------------------------------------
+
+QByteArray httpGet(quint16 port, const QByteArray& target, const QByteArray& headers = {}) {
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    if (!socket.waitForConnected(5000)) return {};
+    socket.write("GET " + target + " HTTP/1.1\r\nHost: x\r\n" + headers + "\r\n");
+    QByteArray reply;
+    (void)QTest::qWaitFor(
+        [&] {
+            reply += socket.readAll();
+            return socket.state() == QAbstractSocket::UnconnectedState;
+        },
+        5000);
+    return reply + socket.readAll();
+}
+
+TEST_P(Contract, RoutesAnswerTheCallerProvenByItsSecret) {
+    backend().routes().add("GET", "/whoami", [](const backend::HttpRequest& r) {
+        return backend::HttpResponse{200, r.uid.empty() ? std::string("anonymous") : r.uid};
+    });
+    auto t = client();
+    const auto ann = signIn(*t, "G:ann");
+    ASSERT_TRUE(ann);
+    if (!remote()) {
+        auto& embedded = static_cast<EmbeddedTransport&>(*t);
+        std::optional<std::pair<int, QByteArray>> answer;
+        embedded.request(project, "GET", "/whoami", {}, [&](int status, const QByteArray& body) {
+            answer = {status, body};
+        });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
+        EXPECT_EQ(answer->first, 200);
+        EXPECT_EQ(answer->second, ann->uid.toUtf8());
+        return;
+    }
+    ASSERT_TRUE(server->listenHttp());
+    const quint16 port = server->httpPort();
+    EXPECT_TRUE(httpGet(port, "/healthz").endsWith("ok\n"));
+    const QByteArray uid = "X-Zorv-Uid: " + ann->uid.toUtf8() + "\r\n";
+    const QByteArray route = "/" + project.toUtf8() + "/whoami";
+    EXPECT_TRUE(httpGet(port, route, uid + "Authorization: Bearer " + ann->secret.toUtf8() + "\r\n")
+                    .endsWith(ann->uid.toUtf8()));
+    EXPECT_TRUE(httpGet(port, route, uid + "Authorization: Bearer wrong\r\n").startsWith("HTTP/1.1 401"));
+    EXPECT_TRUE(httpGet(port, route).endsWith("anonymous"));
+    EXPECT_TRUE(httpGet(port, "/someone-else/whoami").startsWith("HTTP/1.1 404"));
+    EXPECT_TRUE(httpGet(port, route + "x").startsWith("HTTP/1.1 404"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Hosts, Contract,
