@@ -33,8 +33,16 @@ BackendServer::BackendServer(BackendHost& host, QObject* parent)
     , m_host(host)
     , m_dispatcher(host)
     , m_server(new QWebSocketServer(QStringLiteral("zorv-backend"), QWebSocketServer::NonSecureMode, this))
+    , m_tcp(new QTcpServer(this))
     , m_http(new QTcpServer(this)) {
     connect(m_server, &QWebSocketServer::newConnection, this, &BackendServer::onNewConnection);
+    connect(m_tcp, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket* socket = m_tcp->nextPendingConnection()) {
+            // A request and its answer are one small frame each: send them at once.
+            socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+            m_server->handleConnection(socket);
+        }
+    });
     connect(m_http, &QTcpServer::newConnection, this, &BackendServer::onHttpConnection);
     watchSharedStores();
 }
@@ -73,11 +81,11 @@ void BackendServer::pollSharedStores() {
 }
 
 bool BackendServer::listen(const QHostAddress& address, quint16 port) {
-    return m_server->listen(address, port);
+    return m_tcp->listen(address, port);
 }
 
 quint16 BackendServer::port() const {
-    return m_server->serverPort();
+    return m_tcp->serverPort();
 }
 
 bool BackendServer::listenHttp(const QHostAddress& address, quint16 port) {

@@ -46,6 +46,8 @@ private:
     BackendHost& m_host;
     RequestDispatcher m_dispatcher;
     QWebSocketServer* m_server;
+    // Accepts the WebSocket connections itself, to send small frames without waiting (no Nagle).
+    QTcpServer* m_tcp;
     QTcpServer* m_http;
     std::map<QWebSocket*, std::unique_ptr<ClientSession>> m_sessions;
     std::vector<Backend*> m_shared;
