@@ -70,8 +70,8 @@ std::optional<FunctionError> Backend::clientWrite(const std::string& uid, const 
     }
     if (!data.is_object()) return FunctionError{errc::invalidArgument, "Document data must be an object"};
     if (existing) {
-        // Both the document as it is and as it would be: a paired player cannot write itself in
-        // or the other one out.
+        // Both the document as it is and as it would be: a player cannot write itself into a pair,
+        // nor keep writing after writing itself out.
         Json after = kind == WriteKind::Set ? data : existing->data;
         if (kind != WriteKind::Set && after.is_object()) after.update(data);
         if (!m_rules.allows(DocumentOp::Update, path, uid, existing->data) ||
