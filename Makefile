@@ -1,7 +1,7 @@
 # Two commands set everything up on a fresh Debian 12 machine:
 #   make run    installs what is missing, builds and starts the game
 #   make test   installs what is missing, builds and runs every test
-.PHONY: run test deps configure build bench asan screenshot clean
+.PHONY: run test deps configure build bench asan screenshot clean run-server
 
 JOBS ?= $(shell nproc)
 XVFB := xvfb-run -a -s "-screen 0 1280x1024x24 +extension GLX"
@@ -17,6 +17,10 @@ build: configure
 
 run: build
 	@build/bin/zorv
+
+# The backend server on a PostgreSQL cluster of its own (made on the first run, see tools/run-server.sh).
+run-server: build
+	@bash tools/run-server.sh
 
 test: build
 	@$(XVFB) ctest --preset default -j $(JOBS)

@@ -1,6 +1,7 @@
 #include "backend/authservice.h"
 
-#include <SQLiteCpp/Statement.h>
+#include <QByteArray>
+#include <QCryptographicHash>
 
 #include <random>
 
@@ -8,51 +9,87 @@ namespace zorv::backend {
 namespace {
 const char* const kGameCenter = "gamecenter";
 
-std::string newUid() {
+std::string randomText(std::size_t length) {
     static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device device;
     std::uniform_int_distribution<int> pick(0, sizeof(alphabet) - 2);
-    std::string uid(28, ' ');
-    for (char& c : uid)
+    std::string text(length, ' ');
+    for (char& c : text)
         c = alphabet[pick(device)];
-    return uid;
+    return text;
+}
+
+// Compares without stopping at the first difference.
+bool sameText(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    unsigned char diff = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return diff == 0;
 }
 } // namespace
 
-std::optional<BackendUser> AuthService::signInWithGameCenter(const std::string& playerId,
-                                                             const std::string& displayName) {
-    if (playerId.empty()) return std::nullopt;
-    auto& db = m_database.db();
-    SQLite::Statement find(db, "SELECT uid, displayName FROM Users WHERE provider = ? AND externalId = ?");
-    find.bind(1, kGameCenter);
-    find.bind(2, playerId);
-    if (find.executeStep()) {
-        BackendUser user{find.getColumn(0).getString(), find.getColumn(1).getString()};
-        if (user.displayName != displayName) {
-            SQLite::Statement rename(db, "UPDATE Users SET displayName = ? WHERE uid = ?");
-            rename.bind(1, displayName);
-            rename.bind(2, user.uid);
-            rename.exec();
-            user.displayName = displayName;
-        }
-        return user;
+std::string AuthService::hashOf(const std::string& secret) {
+    return QCryptographicHash::hash(QByteArray::fromStdString(secret), QCryptographicHash::Sha256)
+        .toHex()
+        .toStdString();
+}
+
+SignInResult AuthService::signInWithGameCenter(const std::string& playerId, const std::string& displayName,
+                                               const std::string& secret) {
+    SignInResult result;
+    if (playerId.empty()) {
+        result.error = {errc::invalidArgument, "The supplied auth credential is malformed."};
+        return result;
     }
-    BackendUser user{newUid(), displayName};
-    SQLite::Statement insert(
-        db, "INSERT INTO Users (uid, provider, externalId, displayName) VALUES (?, ?, ?, ?)");
-    insert.bind(1, user.uid);
-    insert.bind(2, kGameCenter);
-    insert.bind(3, playerId);
-    insert.bind(4, displayName);
-    insert.exec();
-    return user;
+    StoreTransaction work(m_store);
+    if (auto found = m_store.userByExternalId(kGameCenter, playerId)) {
+        bool changed = false;
+        if (found->secretHash.empty()) {
+            // Made before secrets existed: this sign-in's install keeps the user from now on.
+            result.secret = secret.empty() ? randomText(43) : secret;
+            found->secretHash = hashOf(result.secret);
+            changed = true;
+        } else if (secret.empty() || !sameText(hashOf(secret), found->secretHash)) {
+            result.error = {errc::unauthenticated, "This player is signed in on another install."};
+            return result;
+        } else {
+            result.secret = secret;
+        }
+        if (found->displayName != displayName) {
+            found->displayName = displayName;
+            changed = true;
+        }
+        if (changed) m_store.updateUser(*found);
+        result.user = BackendUser{found->uid, found->displayName};
+        work.commit();
+        return result;
+    }
+    result.secret = randomText(43);
+    UserRecord user{randomText(28), kGameCenter, playerId, displayName, hashOf(result.secret)};
+    m_store.insertUser(user);
+    result.user = BackendUser{user.uid, user.displayName};
+    work.commit();
+    return result;
 }
 
 std::optional<BackendUser> AuthService::user(const std::string& uid) {
-    SQLite::Statement find(m_database.db(), "SELECT uid, displayName FROM Users WHERE uid = ?");
-    find.bind(1, uid);
-    if (!find.executeStep()) return std::nullopt;
-    return BackendUser{find.getColumn(0).getString(), find.getColumn(1).getString()};
+    if (uid.empty()) return std::nullopt;
+    const auto found = m_store.userByUid(uid);
+    if (!found) return std::nullopt;
+    return BackendUser{found->uid, found->displayName};
+}
+
+bool AuthService::verify(const std::string& uid, const std::string& secret) {
+    if (uid.empty() || secret.empty()) return false;
+    const auto found = m_store.userByUid(uid);
+    return found && !found->secretHash.empty() && sameText(hashOf(secret), found->secretHash);
+}
+
+std::string AuthService::playerIdOf(const std::string& uid) {
+    if (uid.empty()) return {};
+    const auto found = m_store.userByUid(uid);
+    return found ? found->externalId : std::string();
 }
 
 } // namespace zorv::backend

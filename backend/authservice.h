@@ -1,6 +1,7 @@
 #pragma once
 
-#include "backend/backenddatabase.h"
+#include "backend/callresult.h"
+#include "backend/store.h"
 
 #include <optional>
 #include <string>
@@ -12,20 +13,40 @@ struct BackendUser {
     std::string displayName;
 };
 
+struct SignInResult {
+    std::optional<BackendUser> user;
+    // The install's secret: issued at the player's first sign-in, to be presented at every later one.
+    std::string secret;
+    FunctionError error;
+
+    explicit operator bool() const { return user.has_value(); }
+    const BackendUser* operator->() const { return &*user; }
+};
+
 // Sign-in with a Game Center identity: the same player always gets the same user id on this
-// backend, and a different backend (another project) gives it a different one.
+// backend, and a different backend (another project) gives it a different one. A player id alone
+// is public (leaderboards list it), so a later sign-in must also present the secret that the first
+// one issued; only its hash is stored.
 class AuthService {
 public:
-    explicit AuthService(BackendDatabase& database)
-        : m_database(database) {}
+    explicit AuthService(Store& store)
+        : m_store(store) {}
 
-    // Nothing for an empty player id. A changed display name is stored.
-    std::optional<BackendUser> signInWithGameCenter(const std::string& playerId,
-                                                    const std::string& displayName);
+    // "invalid-argument" for an empty player id, "unauthenticated" for a missing or wrong secret.
+    // A changed display name is stored.
+    SignInResult signInWithGameCenter(const std::string& playerId, const std::string& displayName,
+                                      const std::string& secret = {});
     std::optional<BackendUser> user(const std::string& uid);
+    // The Game Center player id of a user (empty when unknown).
+    std::string playerIdOf(const std::string& uid);
+
+    // Whether the secret is the one issued to the user (the caller of an HTTP route).
+    bool verify(const std::string& uid, const std::string& secret);
+
+    static std::string hashOf(const std::string& secret);
 
 private:
-    BackendDatabase& m_database;
+    Store& m_store;
 };
 
 } // namespace zorv::backend

@@ -1,16 +1,35 @@
 #include "backend/backend.h"
 
+#include "backend/backenddatabase.h"
 #include "backend/builtinfunctions.h"
 #include "backend/rewardfunctions.h"
 
+#include <QtDebug>
+
 namespace zorv::backend {
+namespace {
+FunctionError denied(const std::string& path) {
+    return {errc::permissionDenied, "Missing or insufficient permissions: " + path};
+}
+
+FunctionError badPath(const std::string& path) {
+    return {errc::invalidArgument, "Invalid document path: " + path};
+}
+
+CallResult failure(const FunctionError& error) {
+    return CallResult::failure(error.code, error.message);
+}
+} // namespace
 
 Backend::Backend(const std::string& databasePath, BackendSettings settings)
+    : Backend(std::make_unique<BackendDatabase>(databasePath), std::move(settings)) {}
+
+Backend::Backend(std::unique_ptr<Store> store, BackendSettings settings)
     : m_settings(std::move(settings))
-    , m_database(databasePath)
-    , m_auth(m_database)
-    , m_documents(m_database)
-    , m_leaderboards(m_database) {
+    , m_store(std::move(store))
+    , m_auth(*m_store)
+    , m_documents(*m_store)
+    , m_leaderboards(*m_store) {
     registerBuiltinFunctions(*this);
     rewardfunctions::registerFunctions(*this);
 }
@@ -18,7 +37,98 @@ Backend::Backend(const std::string& databasePath, BackendSettings settings)
 CallResult Backend::call(const std::string& name, const Json& payload, const std::string& uid) {
     if (!uid.empty() && !m_auth.user(uid))
         return CallResult::failure(errc::unauthenticated, "UNAUTHENTICATED");
-    return m_functions.call(name, payload, CallerContext{uid});
+    const auto* handler = m_functions.find(name);
+    if (!handler) return CallResult::failure(errc::notFound, "NOT_FOUND");
+    try {
+        StoreTransaction work(*m_store);
+        CallResult result = (*handler)(payload, CallerContext{uid});
+        work.commit();
+        return result;
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "backend: function" << QString::fromStdString(name) << "failed:" << e.what();
+        return CallResult::failure(errc::internal, "INTERNAL");
+    }
+}
+
+CallResult Backend::clientGet(const std::string& uid, const std::string& path) {
+    if (!DocumentStore::isDocumentPath(path)) return failure(badPath(path));
+    const auto doc = m_documents.stored(path);
+    const Json data = doc ? doc->data : Json();
+    if (!m_rules.allows(DocumentOp::Read, path, uid, data)) return failure(denied(path));
+    return CallResult::success(data);
+}
+
+std::optional<FunctionError> Backend::clientWrite(const std::string& uid, const std::string& path,
+                                                  WriteKind kind, const Json& data) {
+    if (!DocumentStore::isDocumentPath(path)) return badPath(path);
+    StoreTransaction work(*m_store);
+    const auto existing = m_documents.stored(path);
+    if (kind == WriteKind::Delete) {
+        if (!m_rules.allows(DocumentOp::Delete, path, uid, existing ? existing->data : Json()))
+            return denied(path);
+        return m_documents.remove(path);
+    }
+    if (!data.is_object()) return FunctionError{errc::invalidArgument, "Document data must be an object"};
+    if (existing) {
+        // Both the document as it is and as it would be: a player cannot write itself into a pair,
+        // nor keep writing after writing itself out.
+        Json after = kind == WriteKind::Set ? data : existing->data;
+        if (kind != WriteKind::Set && after.is_object()) after.update(data);
+        if (!m_rules.allows(DocumentOp::Update, path, uid, existing->data) ||
+            !m_rules.allows(DocumentOp::Update, path, uid, after))
+            return denied(path);
+    } else {
+        if (kind == WriteKind::Update) return FunctionError{errc::notFound, "No document to update: " + path};
+        if (!m_rules.allows(DocumentOp::Create, path, uid, data)) return denied(path);
+    }
+    auto error = kind == WriteKind::Update ? m_documents.update(path, data)
+                                           : m_documents.set(path, data, kind == WriteKind::Merge);
+    work.commit();
+    return error;
+}
+
+CallResult Backend::clientAdd(const std::string& uid, const std::string& collectionPath, const Json& data) {
+    if (!DocumentStore::isCollectionPath(collectionPath) || !data.is_object())
+        return CallResult::failure(errc::invalidArgument, "Invalid collection or data: " + collectionPath);
+    // Whether the caller may create here does not depend on the id the store will pick.
+    if (!m_rules.allows(DocumentOp::Create, collectionPath + "/new", uid, data))
+        return failure(denied(collectionPath));
+    const auto id = m_documents.add(collectionPath, data);
+    if (!id)
+        return CallResult::failure(errc::invalidArgument, "Invalid collection or data: " + collectionPath);
+    return CallResult::success(Json{{"id", *id}});
+}
+
+CallResult Backend::clientQuery(const std::string& uid, const std::string& collectionPath,
+                                const DocumentStore::Query& query) {
+    if (!DocumentStore::isCollectionPath(collectionPath)) return failure(badPath(collectionPath));
+    if (!m_rules.mayWatch(collectionPath, uid)) return failure(denied(collectionPath));
+    DocumentStore::Query unlimited = query;
+    unlimited.limit = 0;
+    Json documents = Json::array();
+    for (auto& doc : m_documents.query(collectionPath, unlimited)) {
+        if (query.limit > 0 && documents.size() >= static_cast<std::size_t>(query.limit)) break;
+        if (!m_rules.allows(DocumentOp::Read, doc.path, uid, doc.data)) continue;
+        documents.push_back(Json{{"id", doc.id}, {"path", doc.path}, {"data", std::move(doc.data)}});
+    }
+    return CallResult::success(Json{{"documents", std::move(documents)}});
+}
+
+std::optional<FunctionError> Backend::clientListen(const std::string& uid, const std::string& path,
+                                                   DocumentStore::Listener listener,
+                                                   DocumentStore::ListenerId& id) {
+    if (DocumentStore::isDocumentPath(path)) {
+        const auto doc = m_documents.stored(path);
+        if (!m_rules.allows(DocumentOp::Read, path, uid, doc ? doc->data : Json())) return denied(path);
+    } else if (DocumentStore::isCollectionPath(path)) {
+        if (!m_rules.mayWatch(path, uid)) return denied(path);
+    } else {
+        return badPath(path);
+    }
+    id = m_documents.listen(path, std::move(listener), [this, uid](const StoredDocument& doc) {
+        return m_rules.allows(DocumentOp::Read, doc.path, uid, doc.data);
+    });
+    return std::nullopt;
 }
 
 } // namespace zorv::backend

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "backend/accessrules.h"
 #include "backend/authservice.h"
-#include "backend/backenddatabase.h"
 #include "backend/documentstore.h"
 #include "backend/functionregistry.h"
+#include "backend/httproutes.h"
 #include "backend/leaderboards.h"
+#include "backend/store.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace zorv::backend {
@@ -24,30 +27,53 @@ struct BackendSettings {
     std::int64_t contentUpgradeBelow = 0;
 };
 
-// One backend project: its functions, users, documents and leaderboards over one SQLite file.
+enum class WriteKind { Set, Merge, Update, Delete };
+
+// One backend project: its functions, users, documents and leaderboards over one store.
 class Backend {
 public:
+    // A SQLite file (empty: in memory).
     explicit Backend(const std::string& databasePath, BackendSettings settings = {});
+    Backend(std::unique_ptr<Store> store, BackendSettings settings = {});
     Backend(const Backend&) = delete;
     Backend& operator=(const Backend&) = delete;
 
     const BackendSettings& settings() const { return m_settings; }
+    Store& store() { return *m_store; }
     FunctionRegistry& functions() { return m_functions; }
     AuthService& auth() { return m_auth; }
     DocumentStore& documents() { return m_documents; }
     Leaderboards& leaderboards() { return m_leaderboards; }
+    AccessRules& rules() { return m_rules; }
+    HttpRoutes& routes() { return m_routes; }
 
     // A call from a client; `uid` is the caller's signed-in user, empty when anonymous. A uid the
-    // backend never issued is refused as "unauthenticated".
+    // backend never issued is refused as "unauthenticated". The function's writes commit together,
+    // or not at all when it fails with an exception.
     CallResult call(const std::string& name, const Json& payload, const std::string& uid = {});
+
+    // Document access from a client signed in as `uid` (empty: anonymous), under the rules.
+    CallResult clientGet(const std::string& uid, const std::string& path);
+    std::optional<FunctionError> clientWrite(const std::string& uid, const std::string& path, WriteKind kind,
+                                             const Json& data);
+    CallResult clientAdd(const std::string& uid, const std::string& collectionPath, const Json& data);
+    // {"documents": [{"id", "path", "data"}]} ordered as asked, the ones the caller may read.
+    CallResult clientQuery(const std::string& uid, const std::string& collectionPath,
+                           const DocumentStore::Query& query);
+    // The listener's first event arrives before this returns.
+    std::optional<FunctionError> clientListen(const std::string& uid, const std::string& path,
+                                              DocumentStore::Listener listener,
+                                              DocumentStore::ListenerId& id);
 
 private:
     BackendSettings m_settings;
-    BackendDatabase m_database;
+    std::unique_ptr<Store> m_store;
     FunctionRegistry m_functions;
     AuthService m_auth;
     DocumentStore m_documents;
     Leaderboards m_leaderboards;
+    AccessRules m_rules;
+    HttpRoutes m_routes;
 };
 
 } // namespace zorv::backend

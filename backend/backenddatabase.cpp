@@ -1,5 +1,8 @@
 #include "backend/backenddatabase.h"
 
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+
 #include <filesystem>
 
 namespace zorv::backend {
@@ -10,6 +13,27 @@ std::string prepared(const std::string& path) {
     if (!parent.empty()) std::filesystem::create_directories(parent);
     return path;
 }
+
+bool hasColumn(SQLite::Database& db, const char* table, const char* column) {
+    SQLite::Statement info(db, std::string("PRAGMA table_info(") + table + ")");
+    while (info.executeStep())
+        if (info.getColumn(1).getString() == column) return true;
+    return false;
+}
+
+StoredDocument documentFrom(SQLite::Statement& row) {
+    return {row.getColumn(0).getString(), row.getColumn(1).getString(),
+            Json::parse(row.getColumn(2).getString(), nullptr, false), row.getColumn(3).getInt64(),
+            row.getColumn(4).getInt64()};
+}
+
+UserRecord userFrom(SQLite::Statement& row) {
+    return {row.getColumn(0).getString(), row.getColumn(1).getString(), row.getColumn(2).getString(),
+            row.getColumn(3).getString(), row.getColumn(4).getString()};
+}
+
+const char* const kDocumentColumns = "SELECT docId, path, data, createSeq, updateSeq FROM Documents";
+const char* const kUserColumns = "SELECT uid, provider, externalId, displayName, secretHash FROM Users";
 } // namespace
 
 BackendDatabase::BackendDatabase(const std::string& path)
@@ -17,14 +41,150 @@ BackendDatabase::BackendDatabase(const std::string& path)
     // A server and an embedded copy may share the file; wait rather than fail on a busy lock.
     m_db.setBusyTimeout(5000);
     m_db.exec("PRAGMA journal_mode=WAL");
+    SQLite::Transaction setup(m_db);
     m_db.exec("CREATE TABLE IF NOT EXISTS Users (uid TEXT PRIMARY KEY NOT NULL, provider TEXT NOT NULL,"
               " externalId TEXT NOT NULL, displayName TEXT NOT NULL, UNIQUE(provider, externalId))");
     m_db.exec("CREATE TABLE IF NOT EXISTS Documents (path TEXT PRIMARY KEY NOT NULL, parent TEXT NOT NULL,"
               " docId TEXT NOT NULL, data TEXT NOT NULL)");
-    m_db.exec("CREATE INDEX IF NOT EXISTS DocumentsByParent ON Documents(parent)");
     m_db.exec("CREATE TABLE IF NOT EXISTS Scores (leaderboard TEXT NOT NULL, playerId TEXT NOT NULL,"
               " displayName TEXT NOT NULL, score INTEGER NOT NULL, PRIMARY KEY(leaderboard, playerId))");
+    m_db.exec("CREATE TABLE IF NOT EXISTS Counters (name TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)");
+    // Files of schema 1: documents written before sequence numbers keep 0 and list by path.
+    if (!hasColumn(m_db, "Users", "secretHash"))
+        m_db.exec("ALTER TABLE Users ADD COLUMN secretHash TEXT NOT NULL DEFAULT ''");
+    if (!hasColumn(m_db, "Documents", "createSeq")) {
+        m_db.exec("ALTER TABLE Documents ADD COLUMN createSeq INTEGER NOT NULL DEFAULT 0");
+        m_db.exec("ALTER TABLE Documents ADD COLUMN updateSeq INTEGER NOT NULL DEFAULT 0");
+    }
+    m_db.exec("DROP INDEX IF EXISTS DocumentsByParent");
+    m_db.exec("CREATE INDEX IF NOT EXISTS DocumentsByParentSeq ON Documents(parent, createSeq)");
+    m_db.exec("INSERT OR IGNORE INTO Counters (name, value) VALUES ('seq', 0)");
     m_db.exec("PRAGMA user_version=" + std::to_string(schemaVersion));
+    setup.commit();
+}
+
+void BackendDatabase::beginWork() {
+    m_db.exec("BEGIN IMMEDIATE");
+}
+
+void BackendDatabase::commitWork() {
+    m_db.exec("COMMIT");
+}
+
+void BackendDatabase::rollbackWork() {
+    m_db.exec("ROLLBACK");
+}
+
+std::int64_t BackendDatabase::nextSeq() {
+    m_db.exec("UPDATE Counters SET value = value + 1 WHERE name = 'seq'");
+    return m_db.execAndGet("SELECT value FROM Counters WHERE name = 'seq'").getInt64();
+}
+
+std::optional<StoredDocument> BackendDatabase::document(const std::string& path) {
+    SQLite::Statement find(m_db, std::string(kDocumentColumns) + " WHERE path = ?");
+    find.bind(1, path);
+    if (!find.executeStep()) return std::nullopt;
+    return documentFrom(find);
+}
+
+std::vector<StoredDocument> BackendDatabase::documents(const std::string& parent) {
+    SQLite::Statement find(m_db,
+                           std::string(kDocumentColumns) + " WHERE parent = ? ORDER BY createSeq, path");
+    find.bind(1, parent);
+    std::vector<StoredDocument> out;
+    while (find.executeStep())
+        out.push_back(documentFrom(find));
+    return out;
+}
+
+StoredDocument BackendDatabase::putDocument(const std::string& path, const std::string& parent,
+                                            const std::string& id, const std::string& data) {
+    StoreTransaction work(*this);
+    const std::int64_t seq = nextSeq();
+    SQLite::Statement upsert(m_db, "INSERT INTO Documents (path, parent, docId, data, createSeq, updateSeq)"
+                                   " VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT(path) DO UPDATE SET"
+                                   " data = excluded.data, updateSeq = excluded.updateSeq");
+    upsert.bind(1, path);
+    upsert.bind(2, parent);
+    upsert.bind(3, id);
+    upsert.bind(4, data);
+    upsert.bind(5, static_cast<int64_t>(seq));
+    upsert.bind(6, static_cast<int64_t>(seq));
+    upsert.exec();
+    auto stored = document(path);
+    work.commit();
+    return *stored;
+}
+
+std::optional<std::int64_t> BackendDatabase::removeDocument(const std::string& path) {
+    StoreTransaction work(*this);
+    SQLite::Statement erase(m_db, "DELETE FROM Documents WHERE path = ?");
+    erase.bind(1, path);
+    std::optional<std::int64_t> seq;
+    if (erase.exec() > 0) seq = nextSeq();
+    work.commit();
+    return seq;
+}
+
+std::optional<UserRecord> BackendDatabase::userByExternalId(const std::string& provider,
+                                                            const std::string& externalId) {
+    SQLite::Statement find(m_db, std::string(kUserColumns) + " WHERE provider = ? AND externalId = ?");
+    find.bind(1, provider);
+    find.bind(2, externalId);
+    if (!find.executeStep()) return std::nullopt;
+    return userFrom(find);
+}
+
+std::optional<UserRecord> BackendDatabase::userByUid(const std::string& uid) {
+    SQLite::Statement find(m_db, std::string(kUserColumns) + " WHERE uid = ?");
+    find.bind(1, uid);
+    if (!find.executeStep()) return std::nullopt;
+    return userFrom(find);
+}
+
+void BackendDatabase::insertUser(const UserRecord& user) {
+    SQLite::Statement insert(
+        m_db,
+        "INSERT INTO Users (uid, provider, externalId, displayName, secretHash) VALUES (?, ?, ?, ?, ?)");
+    insert.bind(1, user.uid);
+    insert.bind(2, user.provider);
+    insert.bind(3, user.externalId);
+    insert.bind(4, user.displayName);
+    insert.bind(5, user.secretHash);
+    insert.exec();
+}
+
+void BackendDatabase::updateUser(const UserRecord& user) {
+    SQLite::Statement update(m_db, "UPDATE Users SET displayName = ?, secretHash = ? WHERE uid = ?");
+    update.bind(1, user.displayName);
+    update.bind(2, user.secretHash);
+    update.bind(3, user.uid);
+    update.exec();
+}
+
+void BackendDatabase::reportScore(const std::string& board, const std::string& playerId,
+                                  const std::string& displayName, std::int64_t score) {
+    SQLite::Statement upsert(
+        m_db, "INSERT INTO Scores (leaderboard, playerId, displayName, score) VALUES (?, ?, ?, ?)"
+              " ON CONFLICT(leaderboard, playerId) DO UPDATE SET displayName = excluded.displayName,"
+              " score = MAX(score, excluded.score)");
+    upsert.bind(1, board);
+    upsert.bind(2, playerId);
+    upsert.bind(3, displayName);
+    upsert.bind(4, static_cast<int64_t>(score));
+    upsert.exec();
+}
+
+std::vector<ScoreRecord> BackendDatabase::topScores(const std::string& board, int limit) {
+    SQLite::Statement find(m_db, "SELECT playerId, displayName, score FROM Scores WHERE leaderboard = ?"
+                                 " ORDER BY score DESC, playerId ASC LIMIT ?");
+    find.bind(1, board);
+    find.bind(2, limit);
+    std::vector<ScoreRecord> out;
+    while (find.executeStep())
+        out.push_back(
+            {find.getColumn(0).getString(), find.getColumn(1).getString(), find.getColumn(2).getInt64()});
+    return out;
 }
 
 } // namespace zorv::backend

@@ -1,5 +1,8 @@
 #include "backend/backendhost.h"
 
+#include "backend/backenddatabase.h"
+#include "backend/inputchecks.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -7,8 +10,23 @@
 namespace zorv::backend {
 
 BackendHost::BackendHost(std::string folder, BackendSettings settings)
-    : m_folder(std::move(folder))
+    : BackendHost(
+          [folder = std::move(folder)](const std::string& projectId) -> std::unique_ptr<Store> {
+              const std::string path =
+                  folder.empty() ? std::string()
+                                 : (std::filesystem::path(folder) / fileNameFor(projectId)).string();
+              return std::make_unique<BackendDatabase>(path);
+          },
+          std::move(settings)) {}
+
+BackendHost::BackendHost(StoreFactory stores, BackendSettings settings)
+    : m_stores(std::move(stores))
     , m_settings(std::move(settings)) {}
+
+bool BackendHost::allows(const std::string& projectId) const {
+    if (!isValidId(projectId)) return false;
+    return m_allowed.empty() || m_allowed.count(projectId) > 0;
+}
 
 std::string BackendHost::fileNameFor(const std::string& projectId) {
     std::string name;
@@ -32,10 +50,9 @@ std::string BackendHost::fileNameFor(const std::string& projectId) {
 Backend& BackendHost::project(const std::string& projectId) {
     auto it = m_projects.find(projectId);
     if (it == m_projects.end()) {
-        const std::string path = m_folder.empty()
-                                     ? std::string()
-                                     : (std::filesystem::path(m_folder) / fileNameFor(projectId)).string();
-        it = m_projects.emplace(projectId, std::make_unique<Backend>(path, m_settings)).first;
+        auto backend = std::make_unique<Backend>(m_stores(projectId), m_settings);
+        if (m_installer) m_installer(*backend);
+        it = m_projects.emplace(projectId, std::move(backend)).first;
     }
     return *it->second;
 }

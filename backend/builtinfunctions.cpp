@@ -109,14 +109,16 @@ void registerBuiltinFunctions(Backend& backend) {
         return found.ok() ? found : contentFile(settings.testContentDir, payload);
     });
 
-    functions.add("gameCenterReportScore", [&backend](const Json& payload, const CallerContext&) {
+    // The player and the name are the caller's own, never the payload's.
+    functions.add("gameCenterReportScore", [&backend](const Json& payload, const CallerContext& caller) {
         const std::string leaderboard = textField(payload, "leaderboardId");
-        const std::string player = textField(payload, "playerId");
-        if (leaderboard.empty() || player.empty() || !payload.contains("score") ||
-            !payload["score"].is_number_integer())
-            return CallResult::failure(errc::invalidArgument,
-                                       "A score needs a leaderboard, a player and a value");
-        backend.leaderboards().report(leaderboard, player, textField(payload, "displayName"),
+        if (caller.uid.empty()) return CallResult::failure(errc::unauthenticated, "UNAUTHENTICATED");
+        if (leaderboard.empty() || !payload.contains("score") || !payload["score"].is_number_integer())
+            return CallResult::failure(errc::invalidArgument, "A score needs a leaderboard and a value");
+        const auto user = backend.auth().user(caller.uid);
+        const std::string player = backend.auth().playerIdOf(caller.uid);
+        if (!user || player.empty()) return CallResult::failure(errc::unauthenticated, "UNAUTHENTICATED");
+        backend.leaderboards().report(leaderboard, player, user->displayName,
                                       payload["score"].get<std::int64_t>());
         return CallResult::success(Json{{"res", 1}});
     });

@@ -13,7 +13,7 @@ struct BackendSettings;
 //  "sayHi" {"version": int, "versionName"?: text} -> {"res": int}
 //  "checkForCards" / "checkForCardsTest" {"version": int} -> {"upgrade": bool, "data": [package]}
 //  "contentFile" {"name": plain file name, "maxBytes"?: int} -> {"data": base64 text, "size": int}
-//  "gameCenterReportScore" {"leaderboardId", "playerId", "displayName", "score"} -> {"res": 1}
+//  "gameCenterReportScore" {"leaderboardId", "score"} -> {"res": 1}, for the signed-in caller
 //  "gameCenterTopScores" {"leaderboardId", "limit"} -> {"entries": [{"rank", "playerId", "displayName",
 //  "score"}]}
 void registerBuiltinFunctions(Backend& backend);

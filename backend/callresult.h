@@ -23,6 +23,8 @@ inline const std::string unauthenticated = "unauthenticated";
 inline const std::string internal = "internal";
 inline const std::string unavailable = "unavailable";
 inline const std::string failedPrecondition = "failed-precondition";
+inline const std::string permissionDenied = "permission-denied";
+inline const std::string dataLoss = "data-loss";
 } // namespace errc
 
 // The outcome of one call: the answer's data (any JSON value), or an error.

@@ -1,7 +1,11 @@
 #include "backend/documentstore.h"
 
-#include <SQLiteCpp/Statement.h>
+#include "backend/inputchecks.h"
 
+#include <QByteArray>
+
+#include <algorithm>
+#include <chrono>
 #include <random>
 
 namespace zorv::backend {
@@ -22,14 +26,12 @@ std::vector<std::string> segments(const std::string& path) {
 }
 
 bool wellFormed(const std::vector<std::string>& parts) {
-    for (const auto& part : parts)
-        if (part.empty() || part == "." || part == "..") return false;
-    return true;
+    return std::all_of(parts.begin(), parts.end(), [](const std::string& part) { return isValidId(part); });
 }
 
 std::string parentOf(const std::string& path) {
     const auto slash = path.rfind('/');
-    return path.substr(0, slash);
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
 std::string idOf(const std::string& path) {
@@ -38,18 +40,50 @@ std::string idOf(const std::string& path) {
 
 std::string newId() {
     static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device device;
+    static std::mt19937_64 engine{std::random_device{}()};
     std::uniform_int_distribution<int> pick(0, sizeof(alphabet) - 2);
     std::string id(20, ' ');
     for (char& c : id)
-        c = alphabet[pick(device)];
+        c = alphabet[pick(engine)];
     return id;
 }
 
 FunctionError badPath(const std::string& path) {
     return {errc::invalidArgument, "Invalid document path: " + path};
 }
+
+std::int64_t systemMillis() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+const char* const kBytesKey = "$bytes";
+const char* const kTimestampKey = "$serverTimestamp";
 } // namespace
+
+Json bytesValue(const std::string& bytes) {
+    return Json{{kBytesKey, QByteArray::fromStdString(bytes).toBase64().toStdString()}};
+}
+
+std::optional<std::string> bytesOf(const Json& value) {
+    if (!value.is_object() || value.size() != 1 || !value.contains(kBytesKey) ||
+        !value[kBytesKey].is_string())
+        return std::nullopt;
+    auto decoded =
+        QByteArray::fromBase64Encoding(QByteArray::fromStdString(value[kBytesKey].get<std::string>()),
+                                       QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded) return std::nullopt;
+    return decoded.decoded.toStdString();
+}
+
+Json serverTimestamp() {
+    return Json{{kTimestampKey, true}};
+}
+
+DocumentStore::DocumentStore(Store& store)
+    : m_store(store)
+    , m_clock(systemMillis) {}
 
 bool DocumentStore::isDocumentPath(const std::string& path) {
     const auto parts = segments(path);
@@ -61,72 +95,129 @@ bool DocumentStore::isCollectionPath(const std::string& path) {
     return wellFormed(parts) && parts.size() % 2 == 1;
 }
 
-std::optional<Json> DocumentStore::get(const std::string& path) {
+std::optional<StoredDocument> DocumentStore::stored(const std::string& path) {
     if (!isDocumentPath(path)) return std::nullopt;
-    SQLite::Statement find(m_database.db(), "SELECT data FROM Documents WHERE path = ?");
-    find.bind(1, path);
-    if (!find.executeStep()) return std::nullopt;
-    return Json::parse(find.getColumn(0).getString(), nullptr, false);
+    return m_store.document(path);
+}
+
+std::optional<Json> DocumentStore::get(const std::string& path) {
+    auto doc = stored(path);
+    if (!doc) return std::nullopt;
+    return std::move(doc->data);
+}
+
+Json DocumentStore::resolved(Json data) {
+    if (data.is_object()) {
+        if (data.size() == 1 && data.contains(kTimestampKey) && data[kTimestampKey] == true) return m_clock();
+        for (auto& [key, value] : data.items())
+            value = resolved(std::move(value));
+    } else if (data.is_array()) {
+        for (auto& value : data)
+            value = resolved(std::move(value));
+    }
+    return data;
 }
 
 std::optional<FunctionError> DocumentStore::set(const std::string& path, const Json& data, bool merge) {
     if (!isDocumentPath(path)) return badPath(path);
     if (!data.is_object()) return FunctionError{errc::invalidArgument, "Document data must be an object"};
+    StoreTransaction work(m_store);
     Json stored = data;
     if (merge) {
         if (auto existing = get(path); existing && existing->is_object()) {
             existing->update(data);
-            stored = *existing;
+            stored = std::move(*existing);
         }
     }
-    write(path, stored);
+    write(path, std::move(stored));
+    work.commit();
     return std::nullopt;
 }
 
 std::optional<FunctionError> DocumentStore::update(const std::string& path, const Json& fields) {
     if (!isDocumentPath(path)) return badPath(path);
     if (!fields.is_object()) return FunctionError{errc::invalidArgument, "Document data must be an object"};
+    StoreTransaction work(m_store);
     auto existing = get(path);
     if (!existing) return FunctionError{errc::notFound, "No document to update: " + path};
     if (!existing->is_object()) *existing = Json::object();
     existing->update(fields);
-    write(path, *existing);
+    write(path, std::move(*existing));
+    work.commit();
     return std::nullopt;
 }
 
 std::optional<FunctionError> DocumentStore::remove(const std::string& path) {
     if (!isDocumentPath(path)) return badPath(path);
-    SQLite::Statement erase(m_database.db(), "DELETE FROM Documents WHERE path = ?");
-    erase.bind(1, path);
-    if (erase.exec() > 0) notify(path, std::nullopt);
+    StoreTransaction work(m_store);
+    const auto seq = m_store.removeDocument(path);
+    if (seq && !m_store.sharedAcrossProcesses())
+        m_store.afterCommit([this, path, seq = *seq] { committed(path, seq, std::nullopt); });
+    work.commit();
     return std::nullopt;
 }
 
 std::optional<std::string> DocumentStore::add(const std::string& collectionPath, const Json& data) {
     if (!isCollectionPath(collectionPath) || !data.is_object()) return std::nullopt;
+    StoreTransaction work(m_store);
     std::string id = newId();
-    while (get(collectionPath + "/" + id))
+    while (m_store.document(collectionPath + "/" + id))
         id = newId();
     write(collectionPath + "/" + id, data);
+    work.commit();
     return id;
 }
 
 std::vector<StoredDocument> DocumentStore::list(const std::string& collectionPath) {
-    std::vector<StoredDocument> out;
-    if (!isCollectionPath(collectionPath)) return out;
-    SQLite::Statement find(m_database.db(),
-                           "SELECT docId, path, data FROM Documents WHERE parent = ? ORDER BY docId");
-    find.bind(1, collectionPath);
-    while (find.executeStep()) {
-        out.push_back({find.getColumn(0).getString(), find.getColumn(1).getString(),
-                       Json::parse(find.getColumn(2).getString(), nullptr, false)});
-    }
-    return out;
+    if (!isCollectionPath(collectionPath)) return {};
+    return m_store.documents(collectionPath);
 }
 
-DocumentStore::ListenerId DocumentStore::listen(const std::string& path, Listener listener) {
+std::vector<StoredDocument> DocumentStore::query(const std::string& collectionPath, const Query& query) {
+    auto docs = list(collectionPath);
+    if (!query.orderBy.empty()) {
+        const auto& field = query.orderBy;
+        std::stable_sort(docs.begin(), docs.end(), [&](const StoredDocument& a, const StoredDocument& b) {
+            const bool hasA = a.data.is_object() && a.data.contains(field);
+            const bool hasB = b.data.is_object() && b.data.contains(field);
+            if (hasA != hasB) return hasA;
+            if (!hasA) return false;
+            return query.descending ? b.data[field] < a.data[field] : a.data[field] < b.data[field];
+        });
+    }
+    if (query.limit > 0 && docs.size() > static_cast<std::size_t>(query.limit))
+        docs.resize(static_cast<std::size_t>(query.limit));
+    return docs;
+}
+
+void DocumentStore::write(const std::string& path, Json data) {
+    auto doc = m_store.putDocument(path, parentOf(path), idOf(path), resolved(std::move(data)).dump());
+    if (!m_store.sharedAcrossProcesses())
+        m_store.afterCommit([this, doc = std::move(doc)] { committed(doc.path, doc.updateSeq, doc); });
+}
+
+DocumentStore::ListenerId DocumentStore::listen(const std::string& path, Listener listener, Filter filter) {
     const ListenerId id = m_nextListener++;
-    m_listeners.emplace(id, std::make_pair(path, std::move(listener)));
+    Registration registration{path, std::move(listener), std::move(filter), {}};
+    ListenerEvent first{true, {}};
+    auto visible = [&](const StoredDocument& doc) {
+        return !registration.filter || registration.filter(doc);
+    };
+    if (isDocumentPath(path)) {
+        if (auto doc = m_store.document(path); doc && visible(*doc)) {
+            registration.known[path] = doc->updateSeq;
+            first.changes.push_back({ChangeType::Added, path, std::move(doc->data)});
+        }
+    } else if (isCollectionPath(path)) {
+        for (auto& doc : m_store.documents(path)) {
+            if (!visible(doc)) continue;
+            registration.known[doc.path] = doc.updateSeq;
+            first.changes.push_back({ChangeType::Added, doc.path, std::move(doc.data)});
+        }
+    }
+    auto callback = registration.listener;
+    m_listeners.emplace(id, std::move(registration));
+    callback(first);
     return id;
 }
 
@@ -134,25 +225,44 @@ void DocumentStore::unlisten(ListenerId id) {
     m_listeners.erase(id);
 }
 
-void DocumentStore::write(const std::string& path, const Json& data) {
-    SQLite::Statement upsert(m_database.db(),
-                             "INSERT INTO Documents (path, parent, docId, data) VALUES (?, ?, ?, ?)"
-                             " ON CONFLICT(path) DO UPDATE SET data = excluded.data");
-    upsert.bind(1, path);
-    upsert.bind(2, parentOf(path));
-    upsert.bind(3, idOf(path));
-    upsert.bind(4, data.dump());
-    upsert.exec();
-    notify(path, data);
+void DocumentStore::committed(const std::string& path, std::int64_t seq,
+                              const std::optional<StoredDocument>& doc) {
+    const std::string parent = parentOf(path);
+    std::vector<ListenerId> targets;
+    for (const auto& [id, registration] : m_listeners)
+        if (registration.path == path || registration.path == parent) targets.push_back(id);
+    for (const ListenerId id : targets) {
+        // A listener may add or remove listeners while it runs.
+        const auto it = m_listeners.find(id);
+        if (it == m_listeners.end()) continue;
+        auto& registration = it->second;
+        const bool visible = doc && (!registration.filter || registration.filter(*doc));
+        const auto known = registration.known.find(path);
+        DocumentChange change;
+        change.path = path;
+        if (visible) {
+            // Already shown (a first snapshot read after this write committed elsewhere).
+            if (known != registration.known.end() && known->second >= doc->updateSeq) continue;
+            change.type = known == registration.known.end() ? ChangeType::Added : ChangeType::Modified;
+            change.data = doc->data;
+            registration.known[path] = doc->updateSeq;
+        } else {
+            if (known == registration.known.end() || (doc && known->second >= seq)) continue;
+            change.type = ChangeType::Removed;
+            registration.known.erase(known);
+        }
+        auto callback = registration.listener;
+        callback(ListenerEvent{false, {std::move(change)}});
+    }
 }
 
-void DocumentStore::notify(const std::string& path, const std::optional<Json>& data) {
-    // Copy first: a listener may add or remove listeners while it runs.
-    std::vector<Listener> targets;
-    for (const auto& [id, entry] : m_listeners)
-        if (entry.first == path || entry.first == parentOf(path)) targets.push_back(entry.second);
-    for (const auto& listener : targets)
-        listener(path, data);
+void DocumentStore::pollChanges() {
+    for (const auto& notice : m_store.takeChanges()) {
+        const auto doc = m_store.document(notice.path);
+        // A later write of the same document has its own notice.
+        if (doc && doc->updateSeq != notice.seq) continue;
+        committed(notice.path, notice.seq, doc);
+    }
 }
 
 } // namespace zorv::backend

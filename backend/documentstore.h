@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend/backenddatabase.h"
 #include "backend/callresult.h"
+#include "backend/store.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,29 +12,50 @@
 
 namespace zorv::backend {
 
-struct StoredDocument {
-    std::string id;
+// How a document of a watched collection changed since the listener's last event.
+enum class ChangeType { Added, Modified, Removed };
+
+struct DocumentChange {
+    ChangeType type = ChangeType::Added;
     std::string path;
-    Json data;
+    std::optional<Json> data; // nothing when removed
 };
+
+// One callback of a listener. The first (`initial`) holds the watched document (or nothing when
+// it does not exist), or every document of the watched collection as added, in creation order
+// (none for an empty collection). Later ones hold what changed, in commit order.
+struct ListenerEvent {
+    bool initial = false;
+    std::vector<DocumentChange> changes;
+};
+
+// Values with a meaning beyond JSON. Bytes are {"$bytes": base64 text} and come back exactly so;
+// {"$serverTimestamp": true} in a written document becomes the backend clock's milliseconds
+// since the epoch at commit.
+Json bytesValue(const std::string& bytes);
+std::optional<std::string> bytesOf(const Json& value);
+Json serverTimestamp();
 
 // Documents (JSON objects) in collections, addressed by slash-separated paths:
 // "clans/abc" is a document, "clans/abc/members" a collection, "clans/abc/members/u1" a document.
-// Writers get an error instead of a change for a malformed path or a non-object value.
+// Every segment is an id (see isValidId). Writers get an error instead of a change for a
+// malformed path or a non-object value.
 class DocumentStore {
 public:
     using ListenerId = std::uint64_t;
-    // Called after every change under the watched path: the changed document's path and its new
-    // data (nothing when it was deleted).
-    using Listener = std::function<void(const std::string& path, const std::optional<Json>& data)>;
+    using Listener = std::function<void(const ListenerEvent&)>;
+    // Milliseconds since the epoch, for server timestamps.
+    using Clock = std::function<std::int64_t()>;
 
-    explicit DocumentStore(BackendDatabase& database)
-        : m_database(database) {}
+    explicit DocumentStore(Store& store);
 
     static bool isDocumentPath(const std::string& path);
     static bool isCollectionPath(const std::string& path);
 
+    void setClock(Clock clock) { m_clock = std::move(clock); }
+
     std::optional<Json> get(const std::string& path);
+    std::optional<StoredDocument> stored(const std::string& path);
     // Replaces the document, or with `merge` changes only the given top-level fields.
     std::optional<FunctionError> set(const std::string& path, const Json& data, bool merge = false);
     // Changes fields of an existing document; "not-found" when there is none.
@@ -43,19 +64,43 @@ public:
     std::optional<FunctionError> remove(const std::string& path);
     // A new document with a fresh id in the collection; the id, or nothing on a bad path or value.
     std::optional<std::string> add(const std::string& collectionPath, const Json& data);
-    // The collection's documents, by id.
+    // The collection's documents in creation order.
     std::vector<StoredDocument> list(const std::string& collectionPath);
 
-    // Watches one document or every document directly in one collection.
-    ListenerId listen(const std::string& path, Listener listener);
+    struct Query {
+        std::string orderBy; // a top-level field; documents without it come last
+        bool descending = false;
+        int limit = 0; // 0: all
+    };
+    // The collection ordered by a field (ties in creation order), at most `limit` of them.
+    std::vector<StoredDocument> query(const std::string& collectionPath, const Query& query);
+
+    // Watches one document or every document directly in one collection. The first event is
+    // delivered before this returns. `filter` (when given) hides documents from this listener.
+    using Filter = std::function<bool(const StoredDocument&)>;
+    ListenerId listen(const std::string& path, Listener listener, Filter filter = {});
     void unlisten(ListenerId id);
 
-private:
-    void write(const std::string& path, const Json& data);
-    void notify(const std::string& path, const std::optional<Json>& data);
+    // Reads what other processes committed (a store shared by several servers) and tells the
+    // listeners.
+    void pollChanges();
 
-    BackendDatabase& m_database;
-    std::map<ListenerId, std::pair<std::string, Listener>> m_listeners;
+private:
+    struct Registration {
+        std::string path;
+        Listener listener;
+        Filter filter;
+        // What this listener has been shown: path -> the write's sequence number.
+        std::map<std::string, std::int64_t> known;
+    };
+
+    void write(const std::string& path, Json data);
+    void committed(const std::string& path, std::int64_t seq, const std::optional<StoredDocument>& doc);
+    Json resolved(Json data);
+
+    Store& m_store;
+    Clock m_clock;
+    std::map<ListenerId, Registration> m_listeners;
     ListenerId m_nextListener = 1;
 };
 

@@ -12,6 +12,11 @@ bool FunctionRegistry::contains(const std::string& name) const {
     return m_handlers.count(name) > 0;
 }
 
+const FunctionRegistry::Handler* FunctionRegistry::find(const std::string& name) const {
+    const auto it = m_handlers.find(name);
+    return it == m_handlers.end() ? nullptr : &it->second;
+}
+
 CallResult FunctionRegistry::call(const std::string& name, const Json& payload,
                                   const CallerContext& caller) const {
     const auto it = m_handlers.find(name);

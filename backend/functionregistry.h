@@ -21,6 +21,8 @@ public:
     // A later registration under the same name replaces the earlier one.
     void add(const std::string& name, Handler handler);
     bool contains(const std::string& name) const;
+    // Nothing for an unknown name.
+    const Handler* find(const std::string& name) const;
 
     // Unknown names answer "not-found"; a handler that throws answers "internal" (its message is
     // not passed on, as a deployed function's would not be).

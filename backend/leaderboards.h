@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/backenddatabase.h"
+#include "backend/store.h"
 
 #include <cstdint>
 #include <string>
@@ -18,8 +18,8 @@ struct LeaderboardEntry {
 // Best scores per leaderboard and player; a lower report never replaces a better one.
 class Leaderboards {
 public:
-    explicit Leaderboards(BackendDatabase& database)
-        : m_database(database) {}
+    explicit Leaderboards(Store& store)
+        : m_store(store) {}
 
     void report(const std::string& leaderboardId, const std::string& playerId, const std::string& displayName,
                 std::int64_t score);
@@ -27,7 +27,7 @@ public:
     std::vector<LeaderboardEntry> top(const std::string& leaderboardId, int limit);
 
 private:
-    BackendDatabase& m_database;
+    Store& m_store;
 };
 
 } // namespace zorv::backend

@@ -1,5 +1,9 @@
 #include "backend/requestdispatcher.h"
 
+#include "backend/inputchecks.h"
+
+#include <QtDebug>
+
 namespace zorv::backend {
 namespace {
 std::string text(const Json& object, const char* key) {
@@ -11,106 +15,179 @@ Json answer(const Json& id, Json data) {
     return Json{{"id", id}, {"ok", true}, {"data", std::move(data)}};
 }
 
-Json failure(const Json& id, const std::string& code, const std::string& message) {
-    return Json{{"id", id}, {"ok", false}, {"error", {{"code", code}, {"message", message}}}};
+Json statusAnswer(const Json& id, const std::optional<FunctionError>& error) {
+    return error ? RequestDispatcher::failure(id, error->code, error->message) : answer(id, nullptr);
 }
 
-Json statusAnswer(const Json& id, const std::optional<FunctionError>& error) {
-    return error ? failure(id, error->code, error->message) : answer(id, nullptr);
+// A listener token is the client's positive integer; -1 must not wrap to 2^64 - 1.
+std::optional<std::uint64_t> listenerToken(const Json& request) {
+    const auto it = request.find("listener");
+    if (it == request.end() || !it->is_number_unsigned()) return std::nullopt;
+    const auto token = it->get<std::uint64_t>();
+    if (token == 0) return std::nullopt;
+    return token;
+}
+
+const char* typeName(ChangeType type) {
+    switch (type) {
+    case ChangeType::Added:
+        return "added";
+    case ChangeType::Modified:
+        return "modified";
+    case ChangeType::Removed:
+        return "removed";
+    }
+    return "added";
+}
+
+std::optional<WriteKind> writeKind(const std::string& kind) {
+    if (kind == "set") return WriteKind::Set;
+    if (kind == "merge") return WriteKind::Merge;
+    if (kind == "update") return WriteKind::Update;
+    if (kind == "delete") return WriteKind::Delete;
+    return std::nullopt;
 }
 } // namespace
 
+Json RequestDispatcher::failure(const Json& id, const std::string& code, const std::string& message) {
+    return Json{{"id", id}, {"ok", false}, {"error", {{"code", code}, {"message", message}}}};
+}
+
+Json snapshotEvent(std::uint64_t listener, const std::string& path, const ListenerEvent& event) {
+    Json out{{"event", "snapshot"}, {"listener", listener}, {"path", path}, {"initial", event.initial}};
+    if (DocumentStore::isDocumentPath(path)) {
+        out["data"] =
+            event.changes.empty() || !event.changes.back().data ? Json() : *event.changes.back().data;
+        return out;
+    }
+    Json changes = Json::array();
+    for (const auto& change : event.changes)
+        changes.push_back(Json{{"type", typeName(change.type)},
+                               {"path", change.path},
+                               {"data", change.data ? *change.data : Json()}});
+    out["changes"] = std::move(changes);
+    return out;
+}
+
+Json RequestDispatcher::handleText(const std::string& message, ClientSession& session) {
+    const auto request = parseBounded(message);
+    if (!request)
+        return failure(nullptr, errc::invalidArgument,
+                       "Not JSON, or nested deeper than " + std::to_string(kMaxNesting) + " levels");
+    return handle(*request, session);
+}
+
 Json RequestDispatcher::handle(const Json& request, ClientSession& session) {
     if (!request.is_object()) return failure(nullptr, errc::invalidArgument, "A request must be an object");
-    const Json id = request.contains("id") ? request["id"] : Json();
-    const std::string op = text(request, "op");
+    const auto idField = request.find("id");
+    // The id is echoed back: only a number or nothing.
+    const Json id = idField != request.end() && idField->is_number_integer() ? *idField : Json();
     const std::string projectId = text(request, "project");
     if (projectId.empty()) return failure(id, errc::invalidArgument, "No project given");
     if (!m_host.allows(projectId)) return failure(id, errc::notFound, "No such project");
-    Backend& backend = m_host.project(projectId);
-
     try {
-        if (op == "call") {
-            const std::string uid = text(request, "uid");
-            // A peer may only call as a user it signed in on this connection.
-            if (!uid.empty() && !session.signedIn[projectId].count(uid))
-                return failure(id, errc::unauthenticated, "UNAUTHENTICATED");
-            const CallResult result =
-                backend.call(text(request, "name"), request.value("payload", Json::object()), uid);
-            return result.ok() ? answer(id, result.data())
-                               : failure(id, result.error().code, result.error().message);
-        }
-        if (op == "signIn") {
-            const auto user =
-                backend.auth().signInWithGameCenter(text(request, "playerId"), text(request, "displayName"));
-            if (!user)
-                return failure(id, errc::invalidArgument, "The supplied auth credential is malformed.");
-            session.signedIn[projectId].insert(user->uid);
-            return answer(id, Json{{"uid", user->uid}, {"displayName", user->displayName}});
-        }
-        if (op == "refresh") {
-            const std::string uid = text(request, "uid");
-            // Only tells whether the user still exists: acting as a user needs a sign-in on this
-            // connection, so knowing someone's uid is not enough.
-            const bool valid = !uid.empty() && backend.auth().user(uid).has_value();
-            return answer(id, Json{{"valid", valid}});
-        }
-        if (op == "get") {
-            const auto data = backend.documents().get(text(request, "path"));
-            return answer(id, data ? *data : Json());
-        }
-        if (op == "write") {
-            const std::string path = text(request, "path");
-            const std::string kind = text(request, "kind");
-            const Json data = request.value("data", Json::object());
-            auto& documents = backend.documents();
-            if (kind == "set") return statusAnswer(id, documents.set(path, data, false));
-            if (kind == "merge") return statusAnswer(id, documents.set(path, data, true));
-            if (kind == "update") return statusAnswer(id, documents.update(path, data));
-            if (kind == "delete") return statusAnswer(id, documents.remove(path));
-            return failure(id, errc::invalidArgument, "Unknown write kind");
-        }
-        if (op == "add") {
-            const auto added =
-                backend.documents().add(text(request, "collection"), request.value("data", Json()));
-            if (!added) return failure(id, errc::invalidArgument, "Invalid collection or data");
-            return answer(id, Json{{"id", *added}});
-        }
-        if (op == "listen") {
-            const auto token = request.value("listener", std::uint64_t{0});
-            const std::string path = text(request, "path");
-            if (token == 0 || session.listeners.count(token))
-                return failure(id, errc::invalidArgument, "Bad listener");
-            auto push = session.push;
-            const auto listenerId = backend.documents().listen(
-                path, [push, token](const std::string& changed, const std::optional<Json>& data) {
-                    if (push)
-                        push(Json{{"event", "snapshot"},
-                                  {"listener", token},
-                                  {"path", changed},
-                                  {"data", data ? *data : Json()}});
-                });
-            session.listeners.emplace(token, std::make_pair(projectId, listenerId));
-            if (DocumentStore::isDocumentPath(path) && push) {
-                const auto current = backend.documents().get(path);
-                push(Json{{"event", "snapshot"},
-                          {"listener", token},
-                          {"path", path},
-                          {"data", current ? *current : Json()}});
-            }
-            return answer(id, nullptr);
-        }
-        if (op == "unlisten") {
-            const auto token = request.value("listener", std::uint64_t{0});
-            const auto it = session.listeners.find(token);
-            if (it != session.listeners.end()) {
-                m_host.project(it->second.first).documents().unlisten(it->second.second);
-                session.listeners.erase(it);
-            }
-            return answer(id, nullptr);
-        }
+        return dispatch(id, text(request, "op"), projectId, request, session);
     } catch (const Json::exception&) {
         return failure(id, errc::invalidArgument, "Malformed request");
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "backend: request failed:" << e.what();
+        return failure(id, errc::internal, "INTERNAL");
+    } catch (...) {
+        return failure(id, errc::internal, "INTERNAL");
+    }
+}
+
+Json RequestDispatcher::dispatch(const Json& id, const std::string& op, const std::string& projectId,
+                                 const Json& request, ClientSession& session) {
+    Backend& backend = m_host.project(projectId);
+    const std::string user = session.user.count(projectId) ? session.user[projectId] : std::string();
+    const auto objectField = [&](const char* key) {
+        const auto it = request.find(key);
+        return it == request.end() ? Json::object() : *it;
+    };
+
+    if (op == "call") {
+        const std::string uid = text(request, "uid");
+        // A peer may only call as a user it signed in on this connection.
+        if (!uid.empty() && !session.signedIn[projectId].count(uid))
+            return failure(id, errc::unauthenticated, "UNAUTHENTICATED");
+        const CallResult result = backend.call(text(request, "name"), objectField("payload"), uid);
+        return result.ok() ? answer(id, result.data())
+                           : failure(id, result.error().code, result.error().message);
+    }
+    if (op == "signIn") {
+        const auto result = backend.auth().signInWithGameCenter(
+            text(request, "playerId"), text(request, "displayName"), text(request, "secret"));
+        if (!result.user) return failure(id, result.error.code, result.error.message);
+        session.signedIn[projectId].insert(result.user->uid);
+        session.user[projectId] = result.user->uid;
+        return answer(id, Json{{"uid", result.user->uid},
+                               {"displayName", result.user->displayName},
+                               {"secret", result.secret}});
+    }
+    if (op == "refresh") {
+        const std::string uid = text(request, "uid");
+        // Only tells whether the user still exists: acting as a user needs a sign-in on this
+        // connection, so knowing someone's uid is not enough.
+        return answer(id, Json{{"valid", backend.auth().user(uid).has_value()}});
+    }
+    if (op == "get") {
+        const CallResult result = backend.clientGet(user, text(request, "path"));
+        return result.ok() ? answer(id, result.data())
+                           : failure(id, result.error().code, result.error().message);
+    }
+    if (op == "write") {
+        const auto kind = writeKind(text(request, "kind"));
+        if (!kind) return failure(id, errc::invalidArgument, "Unknown write kind");
+        return statusAnswer(id, backend.clientWrite(user, text(request, "path"), *kind, objectField("data")));
+    }
+    if (op == "add") {
+        const auto it = request.find("data");
+        const CallResult result =
+            backend.clientAdd(user, text(request, "collection"), it == request.end() ? Json() : *it);
+        return result.ok() ? answer(id, result.data())
+                           : failure(id, result.error().code, result.error().message);
+    }
+    if (op == "query") {
+        DocumentStore::Query query;
+        query.orderBy = text(request, "orderBy");
+        query.descending = request.value("descending", false);
+        const auto limit = request.find("limit");
+        if (limit != request.end()) {
+            if (!limit->is_number_unsigned() || limit->get<std::uint64_t>() > 1000)
+                return failure(id, errc::invalidArgument, "A limit is 0 to 1000");
+            query.limit = static_cast<int>(limit->get<std::uint64_t>());
+        }
+        const CallResult result = backend.clientQuery(user, text(request, "collection"), query);
+        return result.ok() ? answer(id, result.data())
+                           : failure(id, result.error().code, result.error().message);
+    }
+    if (op == "listen") {
+        const auto token = listenerToken(request);
+        const std::string path = text(request, "path");
+        if (!token || session.listeners.count(*token))
+            return failure(id, errc::invalidArgument, "Bad listener");
+        auto push = session.push;
+        DocumentStore::ListenerId listenerId = 0;
+        const auto error = backend.clientListen(
+            user, path,
+            [push, token = *token, path](const ListenerEvent& event) {
+                if (push) push(snapshotEvent(token, path, event));
+            },
+            listenerId);
+        if (error) return failure(id, error->code, error->message);
+        session.listeners.emplace(*token, std::make_pair(projectId, listenerId));
+        return answer(id, nullptr);
+    }
+    if (op == "unlisten") {
+        const auto token = listenerToken(request);
+        if (!token) return failure(id, errc::invalidArgument, "Bad listener");
+        const auto it = session.listeners.find(*token);
+        if (it != session.listeners.end()) {
+            m_host.project(it->second.first).documents().unlisten(it->second.second);
+            session.listeners.erase(it);
+        }
+        return answer(id, nullptr);
     }
     return failure(id, errc::invalidArgument, "Unknown operation");
 }

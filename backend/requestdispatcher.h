@@ -14,35 +14,52 @@ namespace zorv::backend {
 // peer can act only as a user it signed in itself, and its document listeners.
 struct ClientSession {
     std::map<std::string, std::set<std::string>> signedIn;
+    // The connection's user per project (the latest sign-in): documents are read, written and
+    // watched as this user.
+    std::map<std::string, std::string> user;
     std::map<std::uint64_t, std::pair<std::string, DocumentStore::ListenerId>> listeners;
     // Sends an unrequested message (a document snapshot) to the client.
     std::function<void(const Json&)> push;
 };
 
+// A listener's event as the wire carries it: for a document {"data": object or null}, for a
+// collection {"changes": [{"type": "added" | "modified" | "removed", "path", "data"}]}.
+Json snapshotEvent(std::uint64_t listener, const std::string& path, const ListenerEvent& event);
+
 // The wire protocol of the standalone server, independent of the socket that carries it.
 //
-// Request:  {"id": n, "op": "call" | "signIn" | "refresh" | "get" | "write" | "add" | "listen" | "unlisten",
-//            "project": text, ...}
+// Request:  {"id": n, "op": "call" | "signIn" | "refresh" | "get" | "write" | "add" | "query" | "listen" |
+//            "unlisten", "project": text, ...}
 //   call     "name", "payload", "uid"?          -> data: the function's answer
-//   signIn   "playerId", "displayName"          -> data: {"uid", "displayName"}
+//   signIn   "playerId", "displayName", "secret"? -> data: {"uid", "displayName", "secret"}
 //   refresh  "uid"                              -> data: {"valid": bool} (the user still exists)
 //   get      "path"                             -> data: the document or null
 //   write    "path", "kind" (set|merge|update|delete), "data"
 //   add      "collection", "data"               -> data: {"id"}
-//   listen   "path", "listener" (client's token); then events
-//            {"event": "snapshot", "listener", "path", "data" (object or null)}
+//   query    "collection", "orderBy"?, "descending"?, "limit"? -> data: {"documents": [{"id", "path",
+//   "data"}]} listen   "path", "listener" (client's token, a positive integer); first the listener's first
+//            snapshot, then the answer, then one event per change:
+//            {"event": "snapshot", "listener", "path", "initial": bool, "data" | "changes"}
 //   unlisten "listener"
 // Answer:   {"id": n, "ok": true, "data": ...} or {"id": n, "ok": false, "error": {"code", "message"}}
+// Documents are read and written as the connection's user, under the project's rules.
 class RequestDispatcher {
 public:
     explicit RequestDispatcher(BackendHost& host)
         : m_host(host) {}
 
     Json handle(const Json& request, ClientSession& session);
+    // The answer to a message: its text parsed (bounded in depth), then handled.
+    Json handleText(const std::string& text, ClientSession& session);
     // Drops the session's listeners (the client went away).
     void close(ClientSession& session);
 
+    static Json failure(const Json& id, const std::string& code, const std::string& message);
+
 private:
+    Json dispatch(const Json& id, const std::string& op, const std::string& projectId, const Json& request,
+                  ClientSession& session);
+
     BackendHost& m_host;
 };
 

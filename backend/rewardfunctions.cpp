@@ -6,6 +6,7 @@
 #include <cctype>
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 
 namespace zorv::backend::rewardfunctions {
 namespace {
@@ -16,6 +17,28 @@ constexpr std::size_t kMaxCodeLength = 32;
 
 Json answer(Result res) {
     return Json{{"res", static_cast<std::int64_t>(res)}};
+}
+
+// A stored record this code cannot read: answered as an error for that record, never repaired
+// (overwritten) on the way.
+struct DamagedRecord : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::int64_t integerField(const Json& doc, const char* key, std::int64_t fallback, const std::string& path) {
+    if (!doc.is_object()) throw DamagedRecord(path);
+    const auto it = doc.find(key);
+    if (it == doc.end()) return fallback;
+    if (!it->is_number_integer()) throw DamagedRecord(path);
+    return it->get<std::int64_t>();
+}
+
+template <typename F> CallResult guarded(F&& work) {
+    try {
+        return CallResult::success(work());
+    } catch (const DamagedRecord& e) {
+        return CallResult::failure(errc::dataLoss, std::string("Unreadable record: ") + e.what());
+    }
 }
 
 struct Rewards {
@@ -34,10 +57,11 @@ struct Rewards {
 
     // The stored cycle: the next day to claim and the server day of the last claim.
     std::pair<std::int64_t, std::int64_t> cycle(const std::string& uid) {
-        const auto doc = backend.documents().get(cycleDoc(uid));
-        std::int64_t next = doc ? doc->value("rewardDay", std::int64_t(1)) : 1;
-        if (next < 1 || next > kCycleDays) next = 1;
-        const std::int64_t last = doc ? doc->value("lastDay", std::int64_t(-1)) : -1;
+        const std::string path = cycleDoc(uid);
+        const auto doc = backend.documents().get(path);
+        std::int64_t next = doc ? integerField(*doc, "rewardDay", 1, path) : 1;
+        if (next < 1 || next > kCycleDays) throw DamagedRecord(path);
+        const std::int64_t last = doc ? integerField(*doc, "lastDay", -1, path) : -1;
         return {next, last};
     }
 
@@ -112,14 +136,14 @@ const CodeTable& defaultCodes() {
 void registerFunctions(Backend& backend, Clock clock, CodeTable codes) {
     auto rewards = std::make_shared<Rewards>(Rewards{backend, std::move(clock), std::move(codes)});
     backend.functions().add("getRewardDay", [rewards](const Json&, const CallerContext& caller) {
-        return CallResult::success(rewards->getRewardDay(caller));
+        return guarded([&] { return rewards->getRewardDay(caller); });
     });
     backend.functions().add("claimDailyRewardDay",
                             [rewards](const Json& payload, const CallerContext& caller) {
-                                return CallResult::success(rewards->claimDay(payload, caller));
+                                return guarded([&] { return rewards->claimDay(payload, caller); });
                             });
     backend.functions().add("redeemCode", [rewards](const Json& payload, const CallerContext& caller) {
-        return CallResult::success(rewards->redeem(payload, caller));
+        return guarded([&] { return rewards->redeem(payload, caller); });
     });
 }
 

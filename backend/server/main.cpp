@@ -1,59 +1,122 @@
+#include "backend/backenddatabase.h"
+#include "backend/pgstore.h"
 #include "backend/server/backendserver.h"
+#include "backend/server/serverconfig.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QtDebug>
 
+#include <filesystem>
 #include <set>
 
-// The stand-in backend for several devices on one network:
-//   zorv_backend_server --data ~/zorv-backend --port 8765 [--listen 0.0.0.0] [--projects a,b]
+// The backend server for several devices on one network, or several servers on one PostgreSQL:
+//   zorv_backend_server [--config server.json] [--data folder | --postgres "host=... dbname=..."]
+//                       [--port 8765] [--http-port 8766] [--listen 0.0.0.0] [--projects a,b] [--neutral]
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zorv_backend_server"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Stand-in cloud backend of Zorv Games 25"));
+    parser.setApplicationDescription(QStringLiteral("Cloud backend server of Zorv Games 25"));
     parser.addHelpOption();
-    const QCommandLineOption dataOption(
-        QStringLiteral("data"), QStringLiteral("Folder of the backend files."), QStringLiteral("folder"),
-        QDir::current().filePath(QStringLiteral("backend-data")));
-    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on."),
-                                        QStringLiteral("port"), QStringLiteral("8765"));
+    const QCommandLineOption configOption(
+        QStringLiteral("config"), QStringLiteral("Server configuration file."), QStringLiteral("file"));
+    const QCommandLineOption dataOption(QStringLiteral("data"), QStringLiteral("Folder of the SQLite store."),
+                                        QStringLiteral("folder"));
+    const QCommandLineOption postgresOption(QStringLiteral("postgres"),
+                                            QStringLiteral("PostgreSQL connection string of the store."),
+                                            QStringLiteral("connection"));
+    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("WebSocket port."),
+                                        QStringLiteral("port"));
+    const QCommandLineOption httpPortOption(QStringLiteral("http-port"),
+                                            QStringLiteral("HTTP port (0: none)."), QStringLiteral("port"));
     const QCommandLineOption listenOption(
         QStringLiteral("listen"), QStringLiteral("Address to listen on (default: this machine only)."),
-        QStringLiteral("address"), QStringLiteral("127.0.0.1"));
+        QStringLiteral("address"));
     const QCommandLineOption projectsOption(
-        QStringLiteral("projects"), QStringLiteral("Comma-separated project ids to serve (default: any)."),
+        QStringLiteral("projects"),
+        QStringLiteral("Comma-separated project ids to serve (default: the game's apps)."),
         QStringLiteral("ids"));
     const QCommandLineOption neutralOption(QStringLiteral("neutral"), QStringLiteral("Answer sayHi with 0."));
-    parser.addOptions({dataOption, portOption, listenOption, projectsOption, neutralOption});
+    parser.addOptions({configOption, dataOption, postgresOption, portOption, httpPortOption, listenOption,
+                       projectsOption, neutralOption});
     parser.process(app);
 
-    zorv::backend::BackendSettings settings;
-    settings.sayHiNeutral = parser.isSet(neutralOption);
-    const QString folder = parser.value(dataOption);
-    settings.contentDir = QDir(folder).filePath(QStringLiteral("content")).toStdString();
-    settings.testContentDir = QDir(folder).filePath(QStringLiteral("content-test")).toStdString();
-    zorv::backend::BackendHost host(folder.toStdString(), settings);
-    if (parser.isSet(projectsOption)) {
-        std::set<std::string> projects;
-        for (const QString& id : parser.value(projectsOption).split(QLatin1Char(','), Qt::SkipEmptyParts))
-            projects.insert(id.trimmed().toStdString());
-        host.setAllowedProjects(std::move(projects));
+    using zorv::backend::ServerConfig;
+    std::string error;
+    auto config = parser.isSet(configOption) ? ServerConfig::load(parser.value(configOption), error)
+                                             : ServerConfig::fromJson(zorv::backend::Json::object(), error);
+    if (!config) {
+        qCritical().noquote() << "Configuration refused:" << QString::fromStdString(error);
+        return 2;
     }
+    if (parser.isSet(dataOption)) {
+        config->storeKind = "sqlite";
+        config->sqliteFolder = parser.value(dataOption).toStdString();
+    }
+    if (parser.isSet(postgresOption)) {
+        config->storeKind = "postgres";
+        config->postgres = parser.value(postgresOption).toStdString();
+    }
+    if (parser.isSet(portOption)) config->port = parser.value(portOption).toInt();
+    if (parser.isSet(httpPortOption)) config->httpPort = parser.value(httpPortOption).toInt();
+    if (parser.isSet(listenOption)) config->listen = parser.value(listenOption).toStdString();
+    if (parser.isSet(neutralOption)) config->settings.sayHiNeutral = true;
+    if (parser.isSet(projectsOption)) {
+        config->projects.clear();
+        for (const QString& id : parser.value(projectsOption).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            config->projects.insert(id.trimmed().toStdString());
+    }
+    const QString folder = QString::fromStdString(config->sqliteFolder);
+    if (config->settings.contentDir.empty())
+        config->settings.contentDir = QDir(folder).filePath(QStringLiteral("content")).toStdString();
+    if (config->settings.testContentDir.empty())
+        config->settings.testContentDir = QDir(folder).filePath(QStringLiteral("content-test")).toStdString();
 
-    zorv::backend::BackendServer server(host);
-    const QHostAddress address(parser.value(listenOption));
-    bool portOk = false;
-    const quint16 port = static_cast<quint16>(parser.value(portOption).toUInt(&portOk));
-    if (address.isNull() || !portOk || !server.listen(address, port)) {
-        qCritical().noquote() << "Cannot listen on"
-                              << parser.value(listenOption) + ":" + parser.value(portOption);
+    zorv::backend::BackendHost::StoreFactory stores;
+    if (config->storeKind == "postgres") {
+        const std::string connection = config->postgres;
+        stores = [connection](const std::string& projectId) -> std::unique_ptr<zorv::backend::Store> {
+            return std::make_unique<zorv::backend::PgStore>(connection, projectId);
+        };
+    } else {
+        const std::string base = config->sqliteFolder;
+        stores = [base](const std::string& projectId) -> std::unique_ptr<zorv::backend::Store> {
+            return std::make_unique<zorv::backend::BackendDatabase>(
+                (std::filesystem::path(base) / zorv::backend::BackendHost::fileNameFor(projectId)).string());
+        };
+    }
+    zorv::backend::BackendHost host(stores, config->settings);
+    host.setAllowedProjects(config->projects);
+    host.setInstaller([&config](zorv::backend::Backend& backend) {
+        zorv::backend::installServerFunctions(backend, *config);
+    });
+
+    std::unique_ptr<zorv::backend::BackendServer> server;
+    try {
+        server = std::make_unique<zorv::backend::BackendServer>(host);
+    } catch (const std::exception& e) {
+        qCritical().noquote() << "Cannot open the store:" << e.what();
         return 1;
     }
-    qInfo().noquote() << "Backend listening on" << address.toString() + ":" + QString::number(server.port())
-                      << "with data in" << folder;
+    const QHostAddress address(QString::fromStdString(config->listen));
+    if (address.isNull() || config->port < 0 || config->port > 65535 ||
+        !server->listen(address, static_cast<quint16>(config->port))) {
+        qCritical().noquote() << "Cannot listen on" << QString::fromStdString(config->listen) << config->port;
+        return 1;
+    }
+    if (config->httpPort > 0 &&
+        (config->httpPort > 65535 || !server->listenHttp(address, static_cast<quint16>(config->httpPort)))) {
+        qCritical().noquote() << "Cannot listen for HTTP on" << QString::fromStdString(config->listen)
+                              << config->httpPort;
+        return 1;
+    }
+    qInfo().noquote() << "Backend listening on" << address.toString() + ":" + QString::number(server->port())
+                      << (config->httpPort > 0 ? "and HTTP " + QString::number(server->httpPort())
+                                               : QString())
+                      << "with its store in"
+                      << (config->storeKind == "postgres" ? QStringLiteral("PostgreSQL") : folder);
     return QCoreApplication::exec();
 }

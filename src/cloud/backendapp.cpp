@@ -38,6 +38,10 @@ QString AuthClient::key() const {
     return QStringLiteral("cloud_auth_user_") + m_app.name();
 }
 
+QString AuthClient::secretKey() const {
+    return QStringLiteral("cloud_auth_secret_") + m_app.name();
+}
+
 std::optional<AuthUser> AuthClient::currentUser() const {
     const QStringList stored = base::UserDefaults::standard().stringList(key());
     if (stored.isEmpty() || stored.first().isEmpty()) return std::nullopt;
@@ -47,13 +51,25 @@ std::optional<AuthUser> AuthClient::currentUser() const {
 }
 
 void AuthClient::signIn(const GameCenterCredential& credential, Transport::SignInDone done) {
+    // Sign-ins made while one is on its way join it: a second first sign-in would come without
+    // the secret the first one is about to bring, and be refused.
+    m_waiting.push_back(std::move(done));
+    if (m_waiting.size() > 1) return;
+    // The secret outlives sign-outs: it is what proves this install to the backend.
+    GameCenterCredential withSecret = credential;
+    if (withSecret.secret.isEmpty()) withSecret.secret = base::UserDefaults::standard().string(secretKey());
     BackendApp::transport().signInWithGameCenter(
-        m_app.options().projectId, credential,
-        [this, done = std::move(done)](const std::optional<AuthUser>& user, const QString& error) {
-            if (user)
+        m_app.options().projectId, withSecret,
+        [this](const std::optional<AuthUser>& user, const QString& error) {
+            if (user) {
                 base::UserDefaults::standard().setStringList(
                     key(), {user->uid, user->displayName.value_or(QString())});
-            done(user, error);
+                if (!user->secret.isEmpty())
+                    base::UserDefaults::standard().setString(secretKey(), user->secret);
+            }
+            const auto waiting = std::exchange(m_waiting, {});
+            for (const auto& done : waiting)
+                done(user, error);
         });
 }
 

@@ -48,7 +48,9 @@ public:
 
 private:
     QString key() const;
+    QString secretKey() const;
     BackendApp& m_app;
+    std::vector<Transport::SignInDone> m_waiting;
 };
 
 // Stops a document listener; removing twice is harmless.

@@ -8,13 +8,62 @@ namespace {
 QString errorText(const backend::FunctionError& error) {
     return QString::fromStdString(error.code + ": " + error.message);
 }
+
+backend::WriteKind backendKind(Transport::WriteKind kind) {
+    switch (kind) {
+    case Transport::WriteKind::Set:
+        return backend::WriteKind::Set;
+    case Transport::WriteKind::Merge:
+        return backend::WriteKind::Merge;
+    case Transport::WriteKind::Update:
+        return backend::WriteKind::Update;
+    case Transport::WriteKind::Delete:
+        return backend::WriteKind::Delete;
+    }
+    return backend::WriteKind::Set;
+}
+
+DocumentSnapshot snapshotOf(const QString& path, const backend::ListenerEvent& event) {
+    DocumentSnapshot snapshot;
+    snapshot.path = path;
+    snapshot.initial = event.initial;
+    if (backend::DocumentStore::isDocumentPath(path.toStdString())) {
+        if (!event.changes.empty()) snapshot.data = event.changes.back().data;
+        return snapshot;
+    }
+    for (const auto& change : event.changes)
+        snapshot.changes.push_back({change.type, QString::fromStdString(change.path), change.data});
+    return snapshot;
+}
 } // namespace
+
+std::vector<DocumentChange> queryDocuments(const Json& answer) {
+    std::vector<DocumentChange> out;
+    if (!answer.is_object() || !answer.contains("documents") || !answer["documents"].is_array()) return out;
+    for (const auto& doc : answer["documents"]) {
+        if (!doc.is_object() || !doc.contains("path") || !doc["path"].is_string()) continue;
+        DocumentChange change{backend::ChangeType::Added,
+                              QString::fromStdString(doc["path"].get<std::string>()), std::nullopt};
+        if (doc.contains("data") && doc["data"].is_object()) change.data = doc["data"];
+        out.push_back(std::move(change));
+    }
+    return out;
+}
 
 EmbeddedTransport::EmbeddedTransport(QString folder, backend::BackendSettings settings, QObject* parent)
     : QObject(parent)
-    , m_host(folder.toStdString(), std::move(settings)) {}
+    , m_ownedHost(std::make_unique<backend::BackendHost>(folder.toStdString(), std::move(settings)))
+    , m_host(*m_ownedHost) {}
 
-EmbeddedTransport::~EmbeddedTransport() = default;
+EmbeddedTransport::EmbeddedTransport(backend::BackendHost& host, QObject* parent)
+    : QObject(parent)
+    , m_host(host) {}
+
+EmbeddedTransport::~EmbeddedTransport() {
+    // A shared host outlives this transport: its listeners must not call into it.
+    for (const auto& [token, registration] : m_listeners)
+        m_host.project(registration.project.toStdString()).documents().unlisten(registration.id);
+}
 
 void EmbeddedTransport::later(std::function<void()> work) {
     if (m_latencyMs > 0)
@@ -44,14 +93,19 @@ void EmbeddedTransport::signInWithGameCenter(const QString& project, const GameC
         later([done] { done(std::nullopt, networkError); });
         return;
     }
-    const auto user = backendFor(project).auth().signInWithGameCenter(credential.playerId.toStdString(),
-                                                                      credential.displayName.toStdString());
-    if (!user) {
-        later([done] { done(std::nullopt, QStringLiteral("The supplied auth credential is malformed.")); });
+    const auto result = backendFor(project).auth().signInWithGameCenter(credential.playerId.toStdString(),
+                                                                        credential.displayName.toStdString(),
+                                                                        credential.secret.toStdString());
+    if (!result.user) {
+        const QString text = QString::fromStdString(result.error.message);
+        later([done, text] { done(std::nullopt, text); });
         return;
     }
-    AuthUser signedIn{QString::fromStdString(user->uid), std::nullopt};
-    if (!user->displayName.empty()) signedIn.displayName = QString::fromStdString(user->displayName);
+    m_users[project] = result.user->uid;
+    AuthUser signedIn{QString::fromStdString(result.user->uid), std::nullopt,
+                      QString::fromStdString(result.secret)};
+    if (!result.user->displayName.empty())
+        signedIn.displayName = QString::fromStdString(result.user->displayName);
     later([done, signedIn] { done(signedIn, QString()); });
 }
 
@@ -61,12 +115,23 @@ void EmbeddedTransport::refreshToken(const QString& project, const QString& uid,
     later([done, known] { done(known); });
 }
 
+std::string EmbeddedTransport::userOf(const QString& project) const {
+    const auto it = m_users.find(project);
+    return it == m_users.end() ? std::string() : it->second;
+}
+
 void EmbeddedTransport::getDocument(const QString& project, const QString& path, DocumentDone done) {
     if (m_offline) {
         later([done] { done(std::nullopt, networkError); });
         return;
     }
-    auto data = backendFor(project).documents().get(path.toStdString());
+    const CallResult result = backendFor(project).clientGet(userOf(project), path.toStdString());
+    if (!result.ok()) {
+        later([done, text = errorText(result.error())] { done(std::nullopt, text); });
+        return;
+    }
+    std::optional<Json> data;
+    if (result.data().is_object()) data = result.data();
     later([done, data] { done(data, QString()); });
 }
 
@@ -76,23 +141,8 @@ void EmbeddedTransport::writeDocument(const QString& project, const QString& pat
         later([done] { done(networkError); });
         return;
     }
-    auto& documents = backendFor(project).documents();
-    const std::string p = path.toStdString();
-    std::optional<backend::FunctionError> error;
-    switch (kind) {
-    case WriteKind::Set:
-        error = documents.set(p, data, false);
-        break;
-    case WriteKind::Merge:
-        error = documents.set(p, data, true);
-        break;
-    case WriteKind::Update:
-        error = documents.update(p, data);
-        break;
-    case WriteKind::Delete:
-        error = documents.remove(p);
-        break;
-    }
+    const auto error =
+        backendFor(project).clientWrite(userOf(project), path.toStdString(), backendKind(kind), data);
     const QString text = error ? errorText(*error) : QString();
     later([done, text] { done(text); });
 }
@@ -103,36 +153,54 @@ void EmbeddedTransport::addDocument(const QString& project, const QString& colle
         later([done] { done(QString(), networkError); });
         return;
     }
-    const auto id = backendFor(project).documents().add(collectionPath.toStdString(), data);
-    if (!id) {
-        later([done, collectionPath] {
-            done(QString(), QStringLiteral("Invalid collection or data: ") + collectionPath);
-        });
+    const CallResult result =
+        backendFor(project).clientAdd(userOf(project), collectionPath.toStdString(), data);
+    if (!result.ok()) {
+        later([done, text = errorText(result.error())] { done(QString(), text); });
         return;
     }
-    later([done, id = QString::fromStdString(*id)] { done(id, QString()); });
+    later(
+        [done, id = QString::fromStdString(result.data()["id"].get<std::string>())] { done(id, QString()); });
+}
+
+void EmbeddedTransport::queryCollection(const QString& project, const QString& collectionPath,
+                                        const QueryOptions& options, QueryDone done) {
+    if (m_offline) {
+        later([done] { done({}, networkError); });
+        return;
+    }
+    const CallResult result = backendFor(project).clientQuery(
+        userOf(project), collectionPath.toStdString(),
+        backend::DocumentStore::Query{options.orderBy.toStdString(), options.descending, options.limit});
+    if (!result.ok()) {
+        later([done, text = errorText(result.error())] { done({}, text); });
+        return;
+    }
+    later([done, documents = queryDocuments(result.data())] { done(documents, QString()); });
 }
 
 Transport::ListenerToken EmbeddedTransport::listen(const QString& project, const QString& path,
                                                    SnapshotListener listener) {
-    auto& documents = backendFor(project).documents();
     const ListenerToken token = m_nextToken++;
-    const auto id =
-        documents.listen(path.toStdString(), [this, token, listener](const std::string& changed,
-                                                                     const std::optional<Json>& data) {
-            DocumentSnapshot snapshot{QString::fromStdString(changed), data};
+    m_listeners.emplace(token, Registration{project, 0});
+    backend::DocumentStore::ListenerId id = 0;
+    const auto error = backendFor(project).clientListen(
+        userOf(project), path.toStdString(),
+        [this, token, listener, path](const backend::ListenerEvent& event) {
+            DocumentSnapshot snapshot = snapshotOf(path, event);
             // Removed between the change and the delivery: drop it.
             later([this, token, listener, snapshot] {
                 if (m_listeners.count(token)) listener(snapshot);
             });
-        });
-    m_listeners.emplace(token, Registration{project, id});
-    if (backend::DocumentStore::isDocumentPath(path.toStdString())) {
-        DocumentSnapshot current{path, documents.get(path.toStdString())};
-        later([this, token, listener, current] {
-            if (m_listeners.count(token)) listener(current);
-        });
+        },
+        id);
+    if (error) {
+        m_listeners.erase(token);
+        DocumentSnapshot refused{path, std::nullopt, true, {}, errorText(*error)};
+        later([listener, refused] { listener(refused); });
+        return token;
     }
+    m_listeners[token].id = id;
     return token;
 }
 
@@ -141,6 +209,19 @@ void EmbeddedTransport::removeListener(ListenerToken token) {
     if (it == m_listeners.end()) return;
     backendFor(it->second.project).documents().unlisten(it->second.id);
     m_listeners.erase(it);
+}
+
+void EmbeddedTransport::request(const QString& project, const QString& method, const QString& path,
+                                const QByteArray& body, RouteDone done) {
+    if (m_offline) {
+        later([done] { done(503, QByteArray()); });
+        return;
+    }
+    const auto response = backendFor(project).routes().handle(
+        backend::HttpRequest{method.toStdString(), path.toStdString(), body.toStdString(), userOf(project)});
+    const int status = response ? response->status : 404;
+    const QByteArray answer = response ? QByteArray::fromStdString(response->body) : QByteArray();
+    later([done, status, answer] { done(status, answer); });
 }
 
 } // namespace zorv::cloud

@@ -10,6 +10,9 @@
 
 namespace zorv::cloud {
 
+// The documents of a query's answer ({"documents": [{"id", "path", "data"}]}).
+std::vector<DocumentChange> queryDocuments(const Json& answer);
+
 // The default transport: every backend project runs in-process, each on its own SQLite file in
 // `folder` (never the game's database). Answers are queued to the event loop of the thread that
 // owns the transport, as a network client's would be.
@@ -19,6 +22,8 @@ public:
     // An empty folder keeps every project in memory.
     explicit EmbeddedTransport(QString folder, backend::BackendSettings settings = {},
                                QObject* parent = nullptr);
+    // Over a host that outlives the transport (several games on one in-process backend).
+    explicit EmbeddedTransport(backend::BackendHost& host, QObject* parent = nullptr);
     ~EmbeddedTransport() override;
 
     // Offline: every request fails as a network client's would with no connection.
@@ -40,16 +45,25 @@ public:
                        Done done) override;
     void addDocument(const QString& project, const QString& collectionPath, const Json& data,
                      AddDone done) override;
+    void queryCollection(const QString& project, const QString& collectionPath, const QueryOptions& options,
+                         QueryDone done) override;
     ListenerToken listen(const QString& project, const QString& path, SnapshotListener listener) override;
     void removeListener(ListenerToken token) override;
+
+    // The app's REST routes, called in-process as the user signed in to the project.
+    using RouteDone = std::function<void(int status, const QByteArray& body)>;
+    void request(const QString& project, const QString& method, const QString& path, const QByteArray& body,
+                 RouteDone done);
 
     static inline const QString networkError = QStringLiteral(
         "Network error (such as timeout, interrupted connection or unreachable host) has occurred.");
 
 private:
     void later(std::function<void()> work);
+    std::string userOf(const QString& project) const;
 
-    backend::BackendHost m_host;
+    std::unique_ptr<backend::BackendHost> m_ownedHost;
+    backend::BackendHost& m_host;
     bool m_offline = false;
     int m_latencyMs = 0;
     struct Registration {
@@ -57,6 +71,8 @@ private:
         backend::DocumentStore::ListenerId id;
     };
     std::map<ListenerToken, Registration> m_listeners;
+    // The user each project's documents are read and written as: the latest sign-in.
+    std::map<QString, std::string> m_users;
     ListenerToken m_nextToken = 1;
 };
 

@@ -188,18 +188,25 @@ void GameKitHelper::submitScore(const QString& leaderboardId, qint64 score, std:
                 this, [done] { done(false); }, Qt::QueuedConnection);
         return;
     }
-    const Json payload{{"leaderboardId", leaderboardId.toStdString()},
-                       {"playerId", m_player.gamePlayerID.toStdString()},
-                       {"displayName", m_player.displayName.toStdString()},
-                       {"score", score}};
-    callLeaderboards(QStringLiteral("gameCenterReportScore"), payload,
-                     [done](const std::optional<Json>& answer) {
-                         const bool ok = answer.has_value();
-                         qCInfo(lc::cloud).noquote()
-                             << (ok ? QStringLiteral("Best Score submitted to your Leaderboard!")
-                                    : QStringLiteral("The score could not be reported to the game service."));
-                         if (done) done(ok);
-                     });
+    // The backend records the score for the signed-in caller (never for a player id the payload
+    // names), so the leaderboard app signs in first.
+    leaderboardExecutor();
+    BackendApp* app = BackendApp::app(CloudConfiguration::gameCenterAppName);
+    const Json payload{{"leaderboardId", leaderboardId.toStdString()}, {"score", score}};
+    app->auth().signIn(
+        GameCenterCredential{m_player.gamePlayerID, m_player.displayName, {}},
+        [payload, done](const std::optional<AuthUser>& user, const QString&) {
+            const auto report = [done](bool ok) {
+                qCInfo(lc::cloud).noquote()
+                    << (ok ? QStringLiteral("Best Score submitted to your Leaderboard!")
+                           : QStringLiteral("The score could not be reported to the game service."));
+                if (done) done(ok);
+            };
+            if (!user) return report(false);
+            leaderboardExecutor().callFunctionResult(
+                QStringLiteral("gameCenterReportScore"), payload,
+                [report](const std::optional<Json>& answer) { report(answer.has_value()); });
+        });
 }
 
 void GameKitHelper::loadTopScores(

@@ -1,5 +1,8 @@
 #include "cloud/remotetransport.h"
 
+#include "backend/inputchecks.h"
+#include "cloud/embeddedtransport.h"
+
 #include <QDateTime>
 #include <QTimer>
 
@@ -24,6 +27,22 @@ QString errorText(const CallResult& result) {
     return QString::fromStdString(result.error().code + ": " + result.error().message);
 }
 
+// Checked here as the server checks them, so a bad id fails at once and is never sent.
+bool badDocument(const QString& path) {
+    return !backend::DocumentStore::isDocumentPath(path.toStdString());
+}
+bool badCollection(const QString& path) {
+    return !backend::DocumentStore::isCollectionPath(path.toStdString());
+}
+const QString kBadPath = QStringLiteral("invalid-argument: Invalid document path");
+
+std::optional<backend::ChangeType> changeType(const std::string& name) {
+    if (name == "added") return backend::ChangeType::Added;
+    if (name == "modified") return backend::ChangeType::Modified;
+    if (name == "removed") return backend::ChangeType::Removed;
+    return std::nullopt;
+}
+
 const char* kindName(Transport::WriteKind kind) {
     switch (kind) {
     case Transport::WriteKind::Set:
@@ -42,9 +61,20 @@ const char* kindName(Transport::WriteKind kind) {
 RemoteTransport::RemoteTransport(QUrl url, QObject* parent)
     : QObject(parent)
     , m_url(std::move(url))
-    , m_expiry(new QTimer(this)) {
+    , m_expiry(new QTimer(this))
+    , m_reconnect(new QTimer(this)) {
     connect(&m_socket, &QWebSocket::connected, this, &RemoteTransport::onConnected);
     connect(&m_socket, &QWebSocket::disconnected, this, &RemoteTransport::onDisconnected);
+    // A refused or failed attempt may end without "disconnected".
+    connect(&m_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+            [this](QAbstractSocket::SocketError) {
+                if (m_socket.state() == QAbstractSocket::UnconnectedState) onDisconnected();
+            });
+    m_reconnect->setSingleShot(true);
+    connect(m_reconnect, &QTimer::timeout, this, [this] {
+        if (!m_listeners.empty() && m_socket.state() == QAbstractSocket::UnconnectedState)
+            m_socket.open(m_url);
+    });
     connect(&m_socket, &QWebSocket::textMessageReceived, this, &RemoteTransport::onMessage);
     m_expiry->setInterval(1000);
     connect(m_expiry, &QTimer::timeout, this, &RemoteTransport::expire);
@@ -72,22 +102,37 @@ void RemoteTransport::send(Json request, ReplyHandler handler) {
     transmit(request);
 }
 
+void RemoteTransport::sendListen(ListenerToken token, const Listener& listener) {
+    send(Json{{"op", "listen"},
+              {"project", listener.project.toStdString()},
+              {"path", listener.path.toStdString()},
+              {"listener", token}},
+         [this, token](const CallResult& result) {
+             if (result.ok() || result.error().code == backend::errc::unavailable) return;
+             // Refused (the rules): the listener hears that once, and nothing after it.
+             const auto it = m_listeners.find(token);
+             if (it == m_listeners.end()) return;
+             const auto callback = it->second.callback;
+             DocumentSnapshot refused{it->second.path, std::nullopt, true, {}, errorText(result)};
+             m_listeners.erase(it);
+             callback(refused);
+         });
+}
+
 void RemoteTransport::onConnected() {
+    m_retryMs = firstRetryMs;
     for (const auto& [project, credential] : m_signIns)
         m_socket.sendTextMessage(QString::fromStdString(Json{
             {"op", "signIn"},
             {"project", project.toStdString()},
             {"playerId", credential.playerId.toStdString()},
             {"displayName", credential.displayName.toStdString()},
+            {"secret", credential.secret.toStdString()},
             {"id", nullptr}}.dump()));
-    // Listeners live on the server per connection: register them again.
+    // Listeners live on the server per connection: register them again; each hears a fresh
+    // first snapshot.
     for (const auto& [token, listener] : m_listeners)
-        m_socket.sendTextMessage(QString::fromStdString(Json{
-            {"op", "listen"},
-            {"project", listener.project.toStdString()},
-            {"path", listener.path.toStdString()},
-            {"listener", token},
-            {"id", nullptr}}.dump()));
+        sendListen(token, listener);
     const QList<Json> outbox = std::exchange(m_outbox, {});
     for (const Json& request : outbox)
         m_socket.sendTextMessage(QString::fromStdString(request.dump()));
@@ -96,6 +141,13 @@ void RemoteTransport::onConnected() {
 void RemoteTransport::onDisconnected() {
     m_outbox.clear();
     failAll();
+    scheduleReconnect();
+}
+
+void RemoteTransport::scheduleReconnect() {
+    if (m_listeners.empty() || m_reconnect->isActive()) return;
+    m_reconnect->start(m_retryMs);
+    m_retryMs = std::min(m_retryMs * 2, maxRetryMs);
 }
 
 void RemoteTransport::failAll() {
@@ -121,15 +173,31 @@ void RemoteTransport::expire() {
 }
 
 void RemoteTransport::onMessage(const QString& text) {
-    const Json message = Json::parse(text.toStdString(), nullptr, false);
-    if (!message.is_object()) return;
+    const auto parsed = backend::parseBounded(text.toStdString());
+    if (!parsed || !parsed->is_object()) return;
+    const Json& message = *parsed;
     if (message.value("event", std::string()) == "snapshot") {
-        const auto token = message.value("listener", ListenerToken{0});
-        const auto it = m_listeners.find(token);
+        const auto field = message.find("listener");
+        if (field == message.end() || !field->is_number_unsigned()) return;
+        const auto it = m_listeners.find(field->get<ListenerToken>());
         if (it == m_listeners.end()) return;
-        DocumentSnapshot snapshot{QString::fromStdString(message.value("path", std::string())), std::nullopt};
+        DocumentSnapshot snapshot;
+        snapshot.path = it->second.path;
+        snapshot.initial = message.value("initial", false);
         if (message.contains("data") && message["data"].is_object()) snapshot.data = message["data"];
-        it->second.callback(snapshot);
+        if (message.contains("changes") && message["changes"].is_array()) {
+            for (const auto& change : message["changes"]) {
+                if (!change.is_object()) continue;
+                const auto type = changeType(change.value("type", std::string()));
+                if (!type || !change.contains("path") || !change["path"].is_string()) continue;
+                DocumentChange out{*type, QString::fromStdString(change["path"].get<std::string>()),
+                                   std::nullopt};
+                if (change.contains("data") && change["data"].is_object()) out.data = change["data"];
+                snapshot.changes.push_back(std::move(out));
+            }
+        }
+        const auto callback = it->second.callback;
+        callback(snapshot);
         return;
     }
     if (!message.contains("id") || !message["id"].is_number_integer()) return;
@@ -155,7 +223,8 @@ void RemoteTransport::signInWithGameCenter(const QString& project, const GameCen
     send(Json{{"op", "signIn"},
               {"project", project.toStdString()},
               {"playerId", credential.playerId.toStdString()},
-              {"displayName", credential.displayName.toStdString()}},
+              {"displayName", credential.displayName.toStdString()},
+              {"secret", credential.secret.toStdString()}},
          [this, project, credential, done = std::move(done)](const CallResult& result) {
              if (!result.ok() || !result.data().is_object() || !result.data().contains("uid") ||
                  !result.data()["uid"].is_string()) {
@@ -166,7 +235,11 @@ void RemoteTransport::signInWithGameCenter(const QString& project, const GameCen
              AuthUser user{QString::fromStdString(result.data()["uid"].get<std::string>()), std::nullopt};
              const std::string name = result.data().value("displayName", std::string());
              if (!name.empty()) user.displayName = QString::fromStdString(name);
-             m_signIns[project] = credential;
+             user.secret = QString::fromStdString(result.data().value("secret", std::string()));
+             // Made again after a reconnect, with the secret this sign-in established.
+             GameCenterCredential again = credential;
+             if (!user.secret.isEmpty()) again.secret = user.secret;
+             m_signIns[project] = again;
              done(user, QString());
          });
 }
@@ -180,6 +253,10 @@ void RemoteTransport::refreshToken(const QString& project, const QString& uid,
 }
 
 void RemoteTransport::getDocument(const QString& project, const QString& path, DocumentDone done) {
+    if (badDocument(path)) {
+        QTimer::singleShot(0, this, [done] { done(std::nullopt, kBadPath); });
+        return;
+    }
     send(Json{{"op", "get"}, {"project", project.toStdString()}, {"path", path.toStdString()}},
          [done = std::move(done)](const CallResult& result) {
              if (!result.ok())
@@ -192,6 +269,10 @@ void RemoteTransport::getDocument(const QString& project, const QString& path, D
 
 void RemoteTransport::writeDocument(const QString& project, const QString& path, WriteKind kind,
                                     const Json& data, Done done) {
+    if (badDocument(path)) {
+        QTimer::singleShot(0, this, [done] { done(kBadPath); });
+        return;
+    }
     send(Json{{"op", "write"},
               {"project", project.toStdString()},
               {"path", path.toStdString()},
@@ -204,6 +285,10 @@ void RemoteTransport::writeDocument(const QString& project, const QString& path,
 
 void RemoteTransport::addDocument(const QString& project, const QString& collectionPath, const Json& data,
                                   AddDone done) {
+    if (badCollection(collectionPath)) {
+        QTimer::singleShot(0, this, [done] { done(QString(), kBadPath); });
+        return;
+    }
     send(Json{{"op", "add"},
               {"project", project.toStdString()},
               {"collection", collectionPath.toStdString()},
@@ -219,16 +304,37 @@ void RemoteTransport::addDocument(const QString& project, const QString& collect
          });
 }
 
+void RemoteTransport::queryCollection(const QString& project, const QString& collectionPath,
+                                      const QueryOptions& options, QueryDone done) {
+    if (badCollection(collectionPath)) {
+        QTimer::singleShot(0, this, [done] { done({}, kBadPath); });
+        return;
+    }
+    Json request{
+        {"op", "query"}, {"project", project.toStdString()}, {"collection", collectionPath.toStdString()}};
+    if (!options.orderBy.isEmpty()) request["orderBy"] = options.orderBy.toStdString();
+    if (options.descending) request["descending"] = true;
+    if (options.limit > 0) request["limit"] = options.limit;
+    send(std::move(request), [done = std::move(done)](const CallResult& result) {
+        if (!result.ok())
+            done({}, errorText(result));
+        else
+            done(queryDocuments(result.data()), QString());
+    });
+}
+
 Transport::ListenerToken RemoteTransport::listen(const QString& project, const QString& path,
                                                  SnapshotListener listener) {
     const ListenerToken token = m_nextToken++;
-    m_listeners.emplace(token, Listener{project, path, std::move(listener)});
+    if (badDocument(path) && badCollection(path)) {
+        DocumentSnapshot refused{path, std::nullopt, true, {}, kBadPath};
+        QTimer::singleShot(0, this, [listener, refused] { listener(refused); });
+        return token;
+    }
+    const auto& registered =
+        m_listeners.emplace(token, Listener{project, path, std::move(listener)}).first->second;
     if (isConnected()) {
-        send(Json{{"op", "listen"},
-                  {"project", project.toStdString()},
-                  {"path", path.toStdString()},
-                  {"listener", token}},
-             [](const CallResult&) {});
+        sendListen(token, registered);
     } else if (m_socket.state() == QAbstractSocket::UnconnectedState) {
         m_socket.open(m_url); // registered by onConnected
     }

@@ -14,13 +14,17 @@ namespace zorv::cloud {
 
 // Reaches the standalone backend server over one WebSocket, for games on several devices. The
 // connection opens on the first request and again after a drop; requests made meanwhile wait for
-// it. A request without an answer within the time-out fails as an unreachable network would.
-// Sign-ins and listeners belong to the connection on the server; after a reconnect both are
-// made again before any waiting request.
+// it. While listeners are registered it reopens by itself after a drop, waiting longer after each
+// failed attempt, so a screen that only listens hears again once the server is back. A request
+// without an answer within the time-out fails as an unreachable network would. Sign-ins and
+// listeners belong to the connection on the server; after a reconnect both are made again
+// before any waiting request, and each listener's next callback is a fresh first snapshot.
 class RemoteTransport : public QObject, public Transport {
     Q_OBJECT
 public:
     static constexpr int timeoutMs = 15000;
+    static constexpr int firstRetryMs = 250;
+    static constexpr int maxRetryMs = 8000;
 
     explicit RemoteTransport(QUrl url, QObject* parent = nullptr);
     ~RemoteTransport() override;
@@ -37,6 +41,8 @@ public:
                        Done done) override;
     void addDocument(const QString& project, const QString& collectionPath, const Json& data,
                      AddDone done) override;
+    void queryCollection(const QString& project, const QString& collectionPath, const QueryOptions& options,
+                         QueryDone done) override;
     ListenerToken listen(const QString& project, const QString& path, SnapshotListener listener) override;
     void removeListener(ListenerToken token) override;
 
@@ -59,6 +65,8 @@ private:
     void onMessage(const QString& text);
     void failAll();
     void expire();
+    void scheduleReconnect();
+    void sendListen(ListenerToken token, const Listener& listener);
 
     QUrl m_url;
     QWebSocket m_socket;
@@ -70,6 +78,8 @@ private:
     // The server keeps sign-ins per connection: the ones made are made again after a reconnect.
     std::map<QString, GameCenterCredential> m_signIns;
     QTimer* m_expiry;
+    QTimer* m_reconnect;
+    int m_retryMs = firstRetryMs;
 };
 
 } // namespace zorv::cloud

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "backend/callresult.h"
+#include "backend/documentstore.h"
 
 #include <QString>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace zorv::cloud {
 
@@ -16,23 +18,48 @@ using backend::CallResult;
 struct AuthUser {
     QString uid;
     std::optional<QString> displayName;
+    // The install's secret, to be presented at every later sign-in of this player.
+    QString secret;
 };
 
-// The Game Center identity a backend signs in with.
+// The Game Center identity a backend signs in with, and the secret of this install's earlier
+// sign-in (empty on the first).
 struct GameCenterCredential {
     QString playerId;
     QString displayName;
+    QString secret;
 };
 
+struct DocumentChange {
+    backend::ChangeType type = backend::ChangeType::Added;
+    QString path;
+    std::optional<Json> data; // nothing when removed
+};
+
+// One callback of a listener. For a watched document: its path and data. For a watched collection:
+// its path and the changes, in commit order; the first snapshot (`initial`, also the first after
+// a reconnect) lists every document as added, in creation order. A refused listener gets one
+// snapshot with `error` and nothing after it.
 struct DocumentSnapshot {
     QString path;
     std::optional<Json> data; // nothing: the document does not exist (or was deleted)
+    bool initial = false;
+    std::vector<DocumentChange> changes;
+    QString error;
+};
+
+struct QueryOptions {
+    QString orderBy; // a top-level field; empty: creation order
+    bool descending = false;
+    int limit = 0; // 0: all
 };
 
 // How the clients reach a backend. Every callback runs later, on the thread that made the request
 // (the UI thread), never inside the request: callers may rely on their own code after the request
-// having run first. An embedded transport runs the backend in-process; a remote one would speak to
-// the standalone server, behind the same interface.
+// having run first. Documents are read, written and watched as the user last signed in to the
+// project through this transport, under the project's rules; every id that becomes a path
+// segment is checked here before it is sent (see backend::isValidId). An embedded transport runs the backend
+// in-process; a remote one would speak to the standalone server, behind the same interface.
 class Transport {
 public:
     using CallDone = std::function<void(const CallResult&)>;
@@ -40,6 +67,7 @@ public:
     using Done = std::function<void(const QString& error)>; // empty error: success
     using DocumentDone = std::function<void(const std::optional<Json>& data, const QString& error)>;
     using AddDone = std::function<void(const QString& id, const QString& error)>;
+    using QueryDone = std::function<void(const std::vector<DocumentChange>& documents, const QString& error)>;
     using SnapshotListener = std::function<void(const DocumentSnapshot&)>;
     using ListenerToken = quint64;
     enum class WriteKind { Set, Merge, Update, Delete };
@@ -58,6 +86,9 @@ public:
                                Done done) = 0;
     virtual void addDocument(const QString& project, const QString& collectionPath, const Json& data,
                              AddDone done) = 0;
+    // The collection's documents the user may read, ordered as asked.
+    virtual void queryCollection(const QString& project, const QString& collectionPath,
+                                 const QueryOptions& options, QueryDone done) = 0;
     // The listener first gets the current state of a watched document, then every change of the
     // document (or of any document directly in a watched collection), until removed.
     virtual ListenerToken listen(const QString& project, const QString& path, SnapshotListener listener) = 0;

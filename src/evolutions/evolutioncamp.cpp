@@ -55,9 +55,12 @@ bool registerEmbeddedCampFunctions(const EvolutionsManager& manager) {
     cloud::FirestoreSecondSimulationAppHelper::shared();
     const auto* app = cloud::BackendApp::app(cloud::FirestoreSecondSimulationAppHelper::appName);
     if (!app) return false;
-    backend::evocamp::registerFunctions(embedded->backendFor(app->options().projectId),
-                                        campLevelMinutes(manager));
+    registerCampFunctions(embedded->backendFor(app->options().projectId), manager);
     return true;
+}
+
+void registerCampFunctions(backend::Backend& backend, const EvolutionsManager& manager) {
+    backend::evocamp::registerFunctions(backend, campLevelMinutes(manager));
 }
 
 void EvolutionCampFunDao::callForCode(const QString& name, json payload, const char* failureLine,

@@ -10,6 +10,10 @@
 #include <memory>
 #include <optional>
 
+namespace zorv::backend {
+class Backend;
+}
+
 namespace zorv::evolutions {
 
 // How the camp reaches its server: the sign-in gate of the camp's backend app and one call by
@@ -28,6 +32,9 @@ std::shared_ptr<CampTransport> cloudCampTransport();
 // backend's clock over the catalogue's camp minutes, on the project of the camp's backend app.
 // False (nothing registered) when the game talks to a remote backend, which serves them itself.
 bool registerEmbeddedCampFunctions(const EvolutionsManager& manager);
+// The camp's functions on one backend project, over the catalogue's camp minutes: the embedded
+// backend and the standalone server register the same ones.
+void registerCampFunctions(backend::Backend& backend, const EvolutionsManager& manager);
 
 // One started camp group as the server lists it.
 struct CampEvoOnListData {

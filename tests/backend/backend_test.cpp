@@ -1,12 +1,15 @@
 #include "testsupport.h"
 
 #include "backend/backend.h"
+#include "backend/backenddatabase.h"
 #include "backend/builtinfunctions.h"
 #include "backend/versionnumber.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <SQLiteCpp/Database.h>
 
 #include <gtest/gtest.h>
 
@@ -50,7 +53,7 @@ TEST_F(BackendTest, CallsCarryTheCallersUidAndRefuseUidsTheBackendNeverIssued) {
     backend.functions().add("whoami", [](const Json&, const CallerContext& caller) {
         return CallResult::success(Json{{"uid", caller.uid}});
     });
-    const auto user = backend.auth().signInWithGameCenter("G:1", "Ann");
+    const auto user = backend.auth().signInWithGameCenter("G:1", "Ann").user;
     ASSERT_TRUE(user);
 
     EXPECT_EQ(backend.call("whoami", {}, user->uid).data()["uid"], user->uid);
@@ -63,32 +66,48 @@ TEST_F(BackendTest, CallsCarryTheCallersUidAndRefuseUidsTheBackendNeverIssued) {
 // ---- sign-in ---------------------------------------------------------------------------------
 
 TEST_F(BackendTest, EachPlayerGetsOneStableUidPerBackendThatSurvivesAReopen) {
-    std::string firstUid;
+    std::string firstUid, secret;
     {
         Backend backend(file("a.sqlite"));
         const auto ann = backend.auth().signInWithGameCenter("G:1", "Ann");
-        const auto again = backend.auth().signInWithGameCenter("G:1", "Ann B");
+        ASSERT_TRUE(ann.user);
+        ASSERT_FALSE(ann.secret.empty());
+        const auto again = backend.auth().signInWithGameCenter("G:1", "Ann B", ann.secret);
         const auto bob = backend.auth().signInWithGameCenter("G:2", "Bob");
-        ASSERT_TRUE(ann && again && bob);
-        EXPECT_EQ(ann->uid, again->uid);
-        EXPECT_EQ(again->displayName, "Ann B");
-        EXPECT_NE(ann->uid, bob->uid);
-        EXPECT_FALSE(backend.auth().signInWithGameCenter("", "Nobody"));
-        firstUid = ann->uid;
+        ASSERT_TRUE(again.user && bob.user);
+        EXPECT_EQ(ann.user->uid, again.user->uid);
+        EXPECT_EQ(again.user->displayName, "Ann B");
+        EXPECT_NE(ann.user->uid, bob.user->uid);
+        EXPECT_EQ(backend.auth().signInWithGameCenter("", "Nobody").error.code, errc::invalidArgument);
+        firstUid = ann.user->uid;
+        secret = ann.secret;
     }
     Backend reopened(file("a.sqlite"));
-    EXPECT_EQ(reopened.auth().signInWithGameCenter("G:1", "Ann B")->uid, firstUid);
+    EXPECT_EQ(reopened.auth().signInWithGameCenter("G:1", "Ann B", secret).user->uid, firstUid);
     EXPECT_EQ(reopened.auth().user(firstUid)->displayName, "Ann B");
 
     Backend otherProject(file("other.sqlite"));
-    EXPECT_NE(otherProject.auth().signInWithGameCenter("G:1", "Ann B")->uid, firstUid);
+    EXPECT_NE(otherProject.auth().signInWithGameCenter("G:1", "Ann B").user->uid, firstUid);
+}
+
+// A player id is public (leaderboards show it): alone it must not give the player's uid.
+TEST_F(BackendTest, ASignInWithoutTheInstallsSecretIsRefused) {
+    Backend backend(file("a.sqlite"));
+    const auto ann = backend.auth().signInWithGameCenter("G:1", "Ann");
+    ASSERT_TRUE(ann.user);
+    for (const std::string& secret : {std::string(), std::string("guess"), ann.secret + "x"}) {
+        const auto stolen = backend.auth().signInWithGameCenter("G:1", "Mallory", secret);
+        EXPECT_FALSE(stolen.user) << secret;
+        EXPECT_EQ(stolen.error.code, errc::unauthenticated);
+    }
+    EXPECT_EQ(backend.auth().user(ann.user->uid)->displayName, "Ann") << "a refused sign-in renames nobody";
 }
 
 // ---- documents -------------------------------------------------------------------------------
 
 TEST(DocumentPaths, DocumentsHaveAnEvenNumberOfNonEmptySegments) {
     struct Case {
-        const char* path;
+        std::string path;
         bool document;
         bool collection;
     };
@@ -102,6 +121,12 @@ TEST(DocumentPaths, DocumentsHaveAnEvenNumberOfNonEmptySegments) {
         {"/clans/abc", false, false},
         {"clans/abc/", false, false},
         {"clans/../x", false, false},
+        {"clans/a.b", false, false},
+        {"clans/a b", false, false},
+        {"clans/a\\b", false, false},
+        {"clans/Az09_-", true, false},
+        {"clans/" + std::string(64, 'x'), true, false},
+        {"clans/" + std::string(65, 'x'), false, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DocumentStore::isDocumentPath(c.path), c.document) << c.path;
@@ -139,13 +164,14 @@ TEST_F(BackendTest, DocumentsSetMergeUpdateAndDelete) {
 TEST_F(BackendTest, HostileTextIsStoredAsData) {
     Backend backend(file("b.sqlite"));
     auto& docs = backend.documents();
-    const std::string id = "x'); DROP TABLE Documents; --";
+    EXPECT_TRUE(docs.set("clans/x'); DROP TABLE Documents; --", Json::object())) << "not an id";
+    const std::string id = "x--DROP_TABLE";
     const Json data{{"name", "Robert'); DROP TABLE Users;--"}, {"q", "\"quoted\""}};
     ASSERT_FALSE(docs.set("clans/" + id, data));
     EXPECT_EQ(*docs.get("clans/" + id), data);
     ASSERT_EQ(docs.list("clans").size(), 1u);
     EXPECT_EQ(docs.list("clans")[0].id, id);
-    EXPECT_TRUE(backend.auth().signInWithGameCenter("G:'; DELETE FROM Users; --", "x"));
+    EXPECT_TRUE(backend.auth().signInWithGameCenter("G:'; DELETE FROM Users; --", "x").user);
 }
 
 TEST_F(BackendTest, AddedDocumentsGetFreshIdsAndAreListedByCollection) {
@@ -167,13 +193,16 @@ TEST_F(BackendTest, AddedDocumentsGetFreshIdsAndAreListedByCollection) {
 TEST_F(BackendTest, ListenersHearChangesOfTheirDocumentOrCollectionOnly) {
     Backend backend(file("b.sqlite"));
     auto& docs = backend.documents();
+    docs.set("clans/z", Json{{"n", 0}});
     std::vector<std::pair<std::string, bool>> heardDoc, heardCollection;
-    const auto docListener =
-        docs.listen("clans/a", [&](const std::string& path, const std::optional<Json>& data) {
-            heardDoc.emplace_back(path, data.has_value());
-        });
-    docs.listen("clans", [&](const std::string& path, const std::optional<Json>& data) {
-        heardCollection.emplace_back(path, data.has_value());
+    const auto docListener = docs.listen("clans/a", [&](const ListenerEvent& event) {
+        if (event.initial) return;
+        for (const auto& c : event.changes)
+            heardDoc.emplace_back(c.path, c.data.has_value());
+    });
+    docs.listen("clans", [&](const ListenerEvent& event) {
+        for (const auto& c : event.changes)
+            heardCollection.emplace_back(c.path, c.data.has_value());
     });
 
     docs.set("clans/a", Json{{"n", 1}});
@@ -184,9 +213,10 @@ TEST_F(BackendTest, ListenersHearChangesOfTheirDocumentOrCollectionOnly) {
     docs.set("clans/a", Json{{"n", 4}});
 
     EXPECT_EQ(heardDoc, (std::vector<std::pair<std::string, bool>>{{"clans/a", true}, {"clans/a", false}}));
-    EXPECT_EQ(heardCollection,
-              (std::vector<std::pair<std::string, bool>>{
-                  {"clans/a", true}, {"clans/b", true}, {"clans/a", false}, {"clans/a", true}}));
+    EXPECT_EQ(
+        heardCollection,
+        (std::vector<std::pair<std::string, bool>>{
+            {"clans/z", true}, {"clans/a", true}, {"clans/b", true}, {"clans/a", false}, {"clans/a", true}}));
 }
 
 // ---- leaderboards ----------------------------------------------------------------------------
@@ -215,22 +245,27 @@ TEST_F(BackendTest, LeaderboardsKeepEachPlayersBestAndRankTies) {
     EXPECT_EQ(boards.top("BestDraft25", 10).size(), 1u);
 }
 
-TEST_F(BackendTest, ScoreFunctionsRefuseIncompleteReports) {
+TEST_F(BackendTest, ScoresAreReportedForTheCallerAndIncompleteReportsRefused) {
     Backend backend(file("b.sqlite"));
-    const Json bad[] = {Json{{"playerId", "p"}, {"score", 1}}, Json{{"leaderboardId", "L"}, {"score", 1}},
-                        Json{{"leaderboardId", "L"}, {"playerId", "p"}, {"score", "12"}}, Json::array()};
+    const std::string uid = backend.auth().signInWithGameCenter("G:7", "Pat").user->uid;
+    const Json bad[] = {Json{{"score", 1}}, Json{{"leaderboardId", "L"}, {"score", "12"}}, Json::array()};
     for (const Json& payload : bad) {
-        const CallResult r = backend.call("gameCenterReportScore", payload);
+        const CallResult r = backend.call("gameCenterReportScore", payload, uid);
         ASSERT_FALSE(r.ok()) << payload.dump();
         EXPECT_EQ(r.error().code, errc::invalidArgument);
     }
-    ASSERT_TRUE(backend
-                    .call("gameCenterReportScore",
-                          Json{{"leaderboardId", "L"}, {"playerId", "p"}, {"displayName", "P"}, {"score", 7}})
-                    .ok());
+    EXPECT_EQ(backend.call("gameCenterReportScore", Json{{"leaderboardId", "L"}, {"score", 1}}).error().code,
+              errc::unauthenticated);
+    // The payload's player and name are not taken: the caller's own are.
+    ASSERT_TRUE(
+        backend
+            .call("gameCenterReportScore",
+                  Json{{"leaderboardId", "L"}, {"playerId", "G:1"}, {"displayName", "Ann"}, {"score", 7}},
+                  uid)
+            .ok());
     const Json top = backend.call("gameCenterTopScores", Json{{"leaderboardId", "L"}, {"limit", 5}}).data();
     EXPECT_EQ(top["entries"],
-              (Json::array({Json{{"rank", 1}, {"playerId", "p"}, {"displayName", "P"}, {"score", 7}}})));
+              (Json::array({Json{{"rank", 1}, {"playerId", "G:7"}, {"displayName", "Pat"}, {"score", 7}}})));
 }
 
 // ---- versions and the start-up functions -----------------------------------------------------
@@ -329,6 +364,11 @@ TEST(RequestDispatcher, APeerActsOnlyAsAUserItSignedInItself) {
     const Json signedIn = dispatcher.handle(
         Json{{"id", 1}, {"op", "signIn"}, {"project", "p"}, {"playerId", "G:1"}, {"displayName", "Ann"}},
         ann);
+    EXPECT_FALSE(
+        dispatcher
+            .handle(Json{{"id", 1}, {"op", "signIn"}, {"project", "p"}, {"playerId", "G:1"}}, mallory)["ok"]
+            .get<bool>())
+        << "the player id alone is not enough";
     ASSERT_TRUE(signedIn["ok"].get<bool>());
     const std::string uid = signedIn["data"]["uid"];
 

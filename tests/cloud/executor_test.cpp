@@ -180,28 +180,41 @@ TEST_F(ExtraAppsTest, ASharedHelperConfiguresItsAppOnce) {
 }
 
 TEST_F(ExtraAppsTest, DocumentListenersGetTheCurrentStateThenEachChangeUntilRemoved) {
+    // Documents are the signed-in user's own under the project's rules.
+    using backend::Access;
+    transport()
+        .backendFor("proj-sim")
+        .rules()
+        .add({"clans/{owner}", Access::Owner, Access::Owner, Access::Owner, Access::Owner});
+    std::optional<AuthUser> user;
+    transport().signInWithGameCenter("proj-sim", {"G:1001", "Ann", {}},
+                                     [&](const std::optional<AuthUser>& u, const QString&) { user = u; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return user.has_value(); }, 2000));
+    const QString path = "clans/" + user->uid;
+
     DocumentClient& docs = FirestoreSecondSimulationAppHelper::shared().firestore();
     QList<DocumentSnapshot> seen;
     ListenerRegistration registration =
-        docs.addSnapshotListener("clans/reds", [&](const DocumentSnapshot& s) { seen.append(s); });
+        docs.addSnapshotListener(path, [&](const DocumentSnapshot& s) { seen.append(s); });
     EXPECT_TRUE(seen.isEmpty()) << "snapshots arrive later, never inside the call";
     ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() == 1; }, 2000));
     EXPECT_FALSE(seen[0].data);
 
     QString error = QStringLiteral("pending");
-    docs.setDocument("clans/reds", Json{{"members", 3}}, [&](const QString& e) { error = e; });
+    docs.setDocument(path, Json{{"members", 3}}, [&](const QString& e) { error = e; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() == 2 && error.isEmpty(); }, 2000));
     EXPECT_EQ(*seen[1].data, (Json{{"members", 3}}));
 
     registration.remove();
     registration.remove();
     bool written = false;
-    docs.updateDocument("clans/reds", Json{{"members", 4}}, [&](const QString&) { written = true; });
+    docs.updateDocument(path, Json{{"members", 4}}, [&](const QString&) { written = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return written; }, 2000));
     QTest::qWait(20);
     EXPECT_EQ(seen.size(), 2);
-    EXPECT_EQ(*transport().backendFor("proj-sim").documents().get("clans/reds"), (Json{{"members", 4}}));
-    EXPECT_FALSE(transport().backendFor("proj-dm").documents().get("clans/reds"));
+    EXPECT_EQ(*transport().backendFor("proj-sim").documents().get(path.toStdString()),
+              (Json{{"members", 4}}));
+    EXPECT_FALSE(transport().backendFor("proj-dm").documents().get(path.toStdString()));
 }
 
 TEST(CloudConfigurationFile, ReadsOptionsAndSettingsAndIgnoresWrongTypes) {

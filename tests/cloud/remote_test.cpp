@@ -1,6 +1,7 @@
 #include "cloudfixture.h"
 
 #include "backend/server/backendserver.h"
+#include "base/userdefaults.h"
 #include "cloud/authenticationmanager.h"
 #include "cloud/cloudfunctionexecutor.h"
 #include "cloud/remotetransport.h"
@@ -16,7 +17,15 @@ protected:
         ASSERT_TRUE(server.listen());
         url = QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server.port()));
     }
-    backend::BackendHost host{""};
+    backend::BackendHost host = [] {
+        backend::BackendHost h{""};
+        // Clan documents are their owner's to write and read.
+        h.setInstaller([](backend::Backend& b) {
+            using backend::Access;
+            b.rules().add({"clans/{owner}", Access::Owner, Access::Owner, Access::Owner, Access::Owner});
+        });
+        return h;
+    }();
     backend::BackendServer server{host};
     QUrl url;
 };
@@ -44,15 +53,7 @@ TEST_F(RemoteTest, FunctionsAnswerThroughTheServerLaterAndUnknownOnesGiveNothing
 TEST_F(RemoteTest, ASecondDeviceSeesTheFirstDevicesDocuments) {
     signInGameCenter();
     auto first = std::make_shared<RemoteTransport>(url);
-    RemoteTransport second(url);
     BackendApp::setTransport(first);
-
-    // The second device watches a clan document before it exists.
-    QList<DocumentSnapshot> seen;
-    second.listen(CloudConfiguration::current().app(FirestoreSecondSimulationAppHelper::appName).projectId,
-                  "clans/reds", [&](const DocumentSnapshot& s) { seen.append(s); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() == 1; }, 3000));
-    EXPECT_FALSE(seen[0].data);
 
     AuthenticationManager gate;
     std::optional<QString> uid;
@@ -61,9 +62,28 @@ TEST_F(RemoteTest, ASecondDeviceSeesTheFirstDevicesDocuments) {
         uid = u;
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return uid.has_value(); }, 3000));
+    const QString project =
+        CloudConfiguration::current().app(FirestoreSecondSimulationAppHelper::appName).projectId;
+    const QString path = "clans/" + *uid;
+
+    // The same player's second device (the install's secret carried over) watches the clan
+    // document before it exists.
+    RemoteTransport second(url);
+    const QString secret = base::UserDefaults::standard().string(QStringLiteral("cloud_auth_secret_") +
+                                                                 FirestoreSecondSimulationAppHelper::appName);
+    ASSERT_FALSE(secret.isEmpty());
+    std::optional<AuthUser> again;
+    second.signInWithGameCenter(project, {"G:1001", "Ann", secret},
+                                [&](const std::optional<AuthUser>& u, const QString&) { again = u; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return again.has_value(); }, 3000));
+    QList<DocumentSnapshot> seen;
+    second.listen(project, path, [&](const DocumentSnapshot& s) { seen.append(s); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() == 1; }, 3000));
+    EXPECT_FALSE(seen[0].data);
+
     QString error = QStringLiteral("pending");
     FirestoreSecondSimulationAppHelper::shared().firestore().setDocument(
-        "clans/reds", Json{{"owner", uid->toStdString()}}, [&](const QString& e) { error = e; });
+        path, Json{{"owner", uid->toStdString()}}, [&](const QString& e) { error = e; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() == 2; }, 3000));
     EXPECT_TRUE(error.isEmpty());
     EXPECT_EQ((*seen[1].data)["owner"], uid->toStdString());

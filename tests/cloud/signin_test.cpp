@@ -61,8 +61,10 @@ TEST_F(SignInTest, SigningInUsesTheGameCenterIdentityAndLogsIt) {
     ASSERT_TRUE(outcome.wait());
     ASSERT_TRUE(outcome.success);
 
-    const auto backendUser =
-        projectOf(FirestoreSecondSimulationAppHelper::appName).auth().signInWithGameCenter("G:1001", "Ann");
+    const auto backendUser = projectOf(FirestoreSecondSimulationAppHelper::appName)
+                                 .store()
+                                 .userByExternalId("gamecenter", "G:1001");
+    ASSERT_TRUE(backendUser);
     EXPECT_EQ(outcome.uid, QString::fromStdString(backendUser->uid));
     EXPECT_EQ(log.lines(),
               (QStringList{"FireAuth: Player signed in!", "FireAuth: Optional(\"Ann\") " + *outcome.uid}));

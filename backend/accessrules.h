@@ -1,0 +1,46 @@
+#pragma once
+
+#include "backend/callresult.h"
+
+#include <string>
+#include <vector>
+
+namespace zorv::backend {
+
+// Who may do something to a document from a client (functions, running on the server, may do
+// anything): nobody but the server, the signed-in user named by the path's {owner} segment, or
+// the signed-in users listed in the document's "players" array (the players it pairs).
+enum class Access { Server, Owner, Paired };
+enum class DocumentOp { Create, Update, Delete, Read };
+
+// One row: documents whose path matches `pattern` ("trades/*/messages/*": "*" matches any id,
+// "{owner}" any id that is then the owner's uid).
+struct AccessRule {
+    std::string pattern;
+    Access create = Access::Server;
+    Access update = Access::Server;
+    Access remove = Access::Server;
+    Access read = Access::Server;
+};
+
+// The rules of one app, the same for the embedded backend and the server. A document no row
+// matches is the server's alone: the backend's own records (daily rewards, redeemed codes, the
+// camp) stay out of clients' reach.
+class AccessRules {
+public:
+    void add(AccessRule rule) { m_rules.push_back(std::move(rule)); }
+
+    // `data`: the stored document for update, delete and read, the new one for create; null when
+    // there is none (a missing document pairs nobody and hides nothing).
+    bool allows(DocumentOp op, const std::string& documentPath, const std::string& uid,
+                const Json& data) const;
+    // Whether some row lets signed-in users read documents of the collection at all.
+    bool mayWatch(const std::string& collectionPath, const std::string& uid) const;
+
+private:
+    const AccessRule* match(const std::string& documentPath, std::string* owner) const;
+
+    std::vector<AccessRule> m_rules;
+};
+
+} // namespace zorv::backend

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace zorv::backend {
+
+struct HttpRequest {
+    std::string method; // "GET", "POST", ...
+    std::string path;   // below the app: "/ranked/season" for "/<project>/ranked/season"
+    std::string body;
+    std::string uid; // the caller, proven by its sign-in secret; empty when anonymous
+};
+
+struct HttpResponse {
+    int status = 200;
+    std::string body;
+    std::string contentType = "application/json";
+};
+
+// The REST routes of one app, by method and exact path. The server's HTTP listener and the
+// embedded transport both call them, with the caller already established.
+class HttpRoutes {
+public:
+    using Handler = std::function<HttpResponse(const HttpRequest&)>;
+
+    void add(const std::string& method, const std::string& path, Handler handler) {
+        m_routes[{method, path}] = std::move(handler);
+    }
+    // Nothing for a route the app does not have.
+    std::optional<HttpResponse> handle(const HttpRequest& request) const {
+        const auto it = m_routes.find({request.method, request.path});
+        if (it == m_routes.end()) return std::nullopt;
+        return it->second(request);
+    }
+
+private:
+    std::map<std::pair<std::string, std::string>, Handler> m_routes;
+};
+
+} // namespace zorv::backend

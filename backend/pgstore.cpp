@@ -1,0 +1,216 @@
+#include "backend/pgstore.h"
+
+#include <pqxx/pqxx>
+
+#include <cstdio>
+
+namespace zorv::backend {
+namespace {
+class Receiver : public pqxx::notification_receiver {
+public:
+    Receiver(pqxx::connection& connection, const std::string& channel, std::vector<ChangeNotice>& out)
+        : pqxx::notification_receiver(connection, channel)
+        , m_out(out) {}
+    // Payload: "<seq>:<path>".
+    void operator()(const std::string& payload, int) override {
+        const auto colon = payload.find(':');
+        if (colon == std::string::npos) return;
+        try {
+            m_out.push_back({payload.substr(colon + 1), std::stoll(payload.substr(0, colon))});
+        } catch (const std::exception&) {
+        }
+    }
+
+private:
+    std::vector<ChangeNotice>& m_out;
+};
+
+StoredDocument documentFrom(const pqxx::row& row) {
+    return {row[0].as<std::string>(), row[1].as<std::string>(),
+            Json::parse(row[2].as<std::string>(), nullptr, false), row[3].as<std::int64_t>(),
+            row[4].as<std::int64_t>()};
+}
+
+UserRecord userFrom(const pqxx::row& row) {
+    return {row[0].as<std::string>(), row[1].as<std::string>(), row[2].as<std::string>(),
+            row[3].as<std::string>(), row[4].as<std::string>()};
+}
+
+const std::string kDocumentColumns = "SELECT doc_id, path, data, create_seq, update_seq FROM documents";
+const std::string kUserColumns = "SELECT uid, provider, external_id, display_name, secret_hash FROM users";
+} // namespace
+
+std::string PgStore::channelFor(const std::string& projectId) {
+    std::uint64_t hash = 1469598103934665603ull;
+    for (unsigned char c : projectId)
+        hash = (hash ^ c) * 1099511628211ull;
+    char name[32];
+    std::snprintf(name, sizeof name, "zorv_%016llx", static_cast<unsigned long long>(hash));
+    return name;
+}
+
+struct PgStore::Impl {
+    pqxx::connection connection;
+    std::unique_ptr<pqxx::work> work;
+    std::unique_ptr<Receiver> receiver;
+    std::string channel;
+    std::vector<ChangeNotice> changes;
+
+    template <typename... Args> pqxx::result exec(const std::string& sql, Args&&... args) {
+        if (work) return work->exec_params(sql, std::forward<Args>(args)...);
+        pqxx::work alone(connection);
+        auto result = alone.exec_params(sql, std::forward<Args>(args)...);
+        alone.commit();
+        return result;
+    }
+};
+
+PgStore::PgStore(const std::string& connection, const std::string& projectId)
+    : m_impl(new Impl{pqxx::connection(connection), nullptr, nullptr, channelFor(projectId), {}}) {
+    auto& c = m_impl->connection;
+    const std::string schema = c.quote_name("p_" + projectId);
+    {
+        pqxx::work setup(c);
+        // Servers starting together would race on CREATE ... IF NOT EXISTS; one at a time.
+        setup.exec("SELECT pg_advisory_xact_lock(7010501)");
+        setup.exec("CREATE SCHEMA IF NOT EXISTS " + schema);
+        setup.exec("SET LOCAL search_path TO " + schema);
+        setup.exec("CREATE TABLE IF NOT EXISTS users (uid TEXT PRIMARY KEY, provider TEXT NOT NULL,"
+                   " external_id TEXT NOT NULL, display_name TEXT NOT NULL, secret_hash TEXT NOT NULL"
+                   " DEFAULT '', UNIQUE (provider, external_id))");
+        setup.exec("CREATE SEQUENCE IF NOT EXISTS doc_seq");
+        setup.exec("CREATE TABLE IF NOT EXISTS documents (path TEXT PRIMARY KEY, parent TEXT NOT NULL,"
+                   " doc_id TEXT NOT NULL, data TEXT NOT NULL, create_seq BIGINT NOT NULL,"
+                   " update_seq BIGINT NOT NULL)");
+        setup.exec("CREATE INDEX IF NOT EXISTS documents_by_parent ON documents (parent, create_seq)");
+        setup.exec(
+            "CREATE TABLE IF NOT EXISTS scores (leaderboard TEXT NOT NULL, player_id TEXT NOT NULL,"
+            " display_name TEXT NOT NULL, score BIGINT NOT NULL, PRIMARY KEY (leaderboard, player_id))");
+        setup.commit();
+    }
+    pqxx::nontransaction session(c);
+    session.exec("SET search_path TO " + schema);
+    session.commit();
+    m_impl->receiver = std::make_unique<Receiver>(c, m_impl->channel, m_impl->changes);
+}
+
+PgStore::~PgStore() {
+    m_impl->work.reset();
+    m_impl->receiver.reset();
+}
+
+void PgStore::beginWork() {
+    m_impl->work = std::make_unique<pqxx::work>(m_impl->connection);
+}
+
+void PgStore::commitWork() {
+    auto work = std::move(m_impl->work);
+    work->commit();
+}
+
+void PgStore::rollbackWork() {
+    auto work = std::move(m_impl->work);
+    work->abort();
+}
+
+void PgStore::announce(const std::string& path, std::int64_t seq) {
+    // Sent at commit, in commit order, to every server listening (this one too).
+    m_impl->exec("SELECT pg_notify($1, $2)", m_impl->channel, std::to_string(seq) + ":" + path);
+}
+
+std::optional<StoredDocument> PgStore::document(const std::string& path) {
+    const auto rows = m_impl->exec(kDocumentColumns + " WHERE path = $1", path);
+    if (rows.empty()) return std::nullopt;
+    return documentFrom(rows[0]);
+}
+
+std::vector<StoredDocument> PgStore::documents(const std::string& parent) {
+    const auto rows = m_impl->exec(kDocumentColumns + " WHERE parent = $1 ORDER BY create_seq, path", parent);
+    std::vector<StoredDocument> out;
+    for (const auto& row : rows)
+        out.push_back(documentFrom(row));
+    return out;
+}
+
+StoredDocument PgStore::putDocument(const std::string& path, const std::string& parent, const std::string& id,
+                                    const std::string& data) {
+    StoreTransaction work(*this);
+    const auto rows =
+        m_impl->exec("INSERT INTO documents (path, parent, doc_id, data, create_seq, update_seq)"
+                     " VALUES ($1, $2, $3, $4, nextval('doc_seq'), currval('doc_seq'))"
+                     " ON CONFLICT (path) DO UPDATE SET data = excluded.data,"
+                     " update_seq = excluded.update_seq RETURNING create_seq, update_seq",
+                     path, parent, id, data);
+    StoredDocument stored{id, path, Json::parse(data, nullptr, false), rows[0][0].as<std::int64_t>(),
+                          rows[0][1].as<std::int64_t>()};
+    announce(path, stored.updateSeq);
+    work.commit();
+    return stored;
+}
+
+std::optional<std::int64_t> PgStore::removeDocument(const std::string& path) {
+    StoreTransaction work(*this);
+    const auto rows =
+        m_impl->exec("DELETE FROM documents WHERE path = $1 RETURNING nextval('doc_seq')", path);
+    std::optional<std::int64_t> seq;
+    if (!rows.empty()) {
+        seq = rows[0][0].as<std::int64_t>();
+        announce(path, *seq);
+    }
+    work.commit();
+    return seq;
+}
+
+std::optional<UserRecord> PgStore::userByExternalId(const std::string& provider,
+                                                    const std::string& externalId) {
+    const auto rows =
+        m_impl->exec(kUserColumns + " WHERE provider = $1 AND external_id = $2", provider, externalId);
+    if (rows.empty()) return std::nullopt;
+    return userFrom(rows[0]);
+}
+
+std::optional<UserRecord> PgStore::userByUid(const std::string& uid) {
+    const auto rows = m_impl->exec(kUserColumns + " WHERE uid = $1", uid);
+    if (rows.empty()) return std::nullopt;
+    return userFrom(rows[0]);
+}
+
+void PgStore::insertUser(const UserRecord& user) {
+    m_impl->exec("INSERT INTO users (uid, provider, external_id, display_name, secret_hash) VALUES ($1, $2, "
+                 "$3, $4, $5)",
+                 user.uid, user.provider, user.externalId, user.displayName, user.secretHash);
+}
+
+void PgStore::updateUser(const UserRecord& user) {
+    m_impl->exec("UPDATE users SET display_name = $1, secret_hash = $2 WHERE uid = $3", user.displayName,
+                 user.secretHash, user.uid);
+}
+
+void PgStore::reportScore(const std::string& board, const std::string& playerId,
+                          const std::string& displayName, std::int64_t score) {
+    m_impl->exec("INSERT INTO scores (leaderboard, player_id, display_name, score) VALUES ($1, $2, $3, $4)"
+                 " ON CONFLICT (leaderboard, player_id) DO UPDATE SET display_name = excluded.display_name,"
+                 " score = GREATEST(scores.score, excluded.score)",
+                 board, playerId, displayName, score);
+}
+
+std::vector<ScoreRecord> PgStore::topScores(const std::string& board, int limit) {
+    const auto rows = m_impl->exec("SELECT player_id, display_name, score FROM scores WHERE leaderboard = $1"
+                                   " ORDER BY score DESC, player_id ASC LIMIT $2",
+                                   board, limit);
+    std::vector<ScoreRecord> out;
+    for (const auto& row : rows)
+        out.push_back({row[0].as<std::string>(), row[1].as<std::string>(), row[2].as<std::int64_t>()});
+    return out;
+}
+
+int PgStore::changeSocket() {
+    return m_impl->connection.sock();
+}
+
+std::vector<ChangeNotice> PgStore::takeChanges() {
+    if (!m_impl->work) m_impl->connection.get_notifs();
+    return std::exchange(m_impl->changes, {});
+}
+
+} // namespace zorv::backend

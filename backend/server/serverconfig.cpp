@@ -1,0 +1,96 @@
+#include "backend/server/serverconfig.h"
+
+#include "backend/inputchecks.h"
+#include "evolutions/evolutioncamp.h"
+#include "evolutions/evolutionsmanager.h"
+
+#include <QFile>
+
+namespace zorv::backend {
+namespace {
+template <typename T> bool read(const Json& object, const char* key, T& out, std::string& error) {
+    const auto it = object.find(key);
+    if (it == object.end() || it->is_null()) return true;
+    try {
+        out = it->get<T>();
+        return true;
+    } catch (const Json::exception&) {
+        error = std::string("\"") + key + "\" has the wrong type";
+        return false;
+    }
+}
+} // namespace
+
+std::set<std::string> ServerConfig::gameProjects() {
+    return {"local-default", "local-gamecenter", "local-secondary", "local-mainzorv",
+            "local-secondaryexchanges"};
+}
+
+std::optional<ServerConfig> ServerConfig::fromJson(const Json& root, std::string& error) {
+    ServerConfig config;
+    config.projects = gameProjects();
+    if (const char* data = std::getenv("ZORV_DATA_DIR")) config.dataDir = data;
+    if (!root.is_object()) {
+        error = "the configuration is not a JSON object";
+        return std::nullopt;
+    }
+    if (!read(root, "listen", config.listen, error) || !read(root, "port", config.port, error) ||
+        !read(root, "httpPort", config.httpPort, error) || !read(root, "dataDir", config.dataDir, error))
+        return std::nullopt;
+    if (const auto store = root.find("store"); store != root.end()) {
+        if (!store->is_object()) {
+            error = "\"store\" is not an object";
+            return std::nullopt;
+        }
+        if (!read(*store, "kind", config.storeKind, error) ||
+            !read(*store, "folder", config.sqliteFolder, error) ||
+            !read(*store, "connection", config.postgres, error))
+            return std::nullopt;
+        if (config.storeKind != "sqlite" && config.storeKind != "postgres") {
+            error = "\"store.kind\" is sqlite or postgres";
+            return std::nullopt;
+        }
+    }
+    std::vector<std::string> projects;
+    if (!read(root, "projects", projects, error)) return std::nullopt;
+    if (root.contains("projects")) config.projects = {projects.begin(), projects.end()};
+    for (const auto& id : config.projects)
+        if (!isValidId(id)) {
+            error = "project id \"" + id + "\" is not an id";
+            return std::nullopt;
+        }
+    if (const auto b = root.find("backend"); b != root.end() && b->is_object()) {
+        auto& s = config.settings;
+        if (!read(*b, "sayHiNeutral", s.sayHiNeutral, error) ||
+            !read(*b, "sayHiNeutralFromVersion", s.sayHiNeutralFromVersion, error) ||
+            !read(*b, "contentDir", s.contentDir, error) ||
+            !read(*b, "testContentDir", s.testContentDir, error) ||
+            !read(*b, "contentUpgradeBelow", s.contentUpgradeBelow, error))
+            return std::nullopt;
+    }
+    if (const auto modes = root.find("modes"); modes != root.end() && modes->is_object())
+        config.modes = *modes;
+    return config;
+}
+
+std::optional<ServerConfig> ServerConfig::load(const QString& path, std::string& error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = "cannot read " + path.toStdString();
+        return std::nullopt;
+    }
+    const auto root = parseBounded(file.readAll().toStdString());
+    if (!root) {
+        error = path.toStdString() + " is not JSON";
+        return std::nullopt;
+    }
+    return fromJson(*root, error);
+}
+
+void installServerFunctions(Backend& backend, const ServerConfig&) {
+    // The built-in catalogue; the server reads no game database.
+    static const evolutions::EvolutionsManager catalogue;
+    evolutions::registerCampFunctions(backend, catalogue);
+}
+
+} // namespace zorv::backend

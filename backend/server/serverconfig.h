@@ -1,0 +1,47 @@
+#pragma once
+
+#include "backend/backendhost.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace zorv::backend {
+
+// The standalone server's settings: a JSON file (--config), then the command line's flags over it.
+// {
+//   "listen": "127.0.0.1", "port": 8765, "httpPort": 8766 (0: none),
+//   "store": {"kind": "sqlite", "folder": "<folder>"} | {"kind": "postgres", "connection": "<libpq string>"},
+//   "projects": ["local-default", ...] (default: the game's apps),
+//   "dataDir": "<the shipped catalogue; default $ZORV_DATA_DIR>",
+//   "backend": {"sayHiNeutral", "sayHiNeutralFromVersion", "contentDir", "testContentDir",
+//   "contentUpgradeBelow"}, "modes": {"<mode>": {"queueWaitSeconds": n, "roomWaitSeconds": n}}
+// }
+// No key or password is built in: a PostgreSQL password belongs in the connection string of the
+// file (or in ~/.pgpass), never in the source.
+struct ServerConfig {
+    std::string listen = "127.0.0.1";
+    int port = 8765;
+    int httpPort = 0;
+    std::string storeKind = "sqlite";
+    std::string sqliteFolder = "backend-data";
+    std::string postgres;
+    std::set<std::string> projects;
+    std::string dataDir;
+    BackendSettings settings;
+    Json modes = Json::object();
+
+    // The game's own apps, the projects served unless the file names others.
+    static std::set<std::string> gameProjects();
+    // Nothing and a message for an unreadable file or a field of the wrong type.
+    static std::optional<ServerConfig> fromJson(const Json& root, std::string& error);
+    static std::optional<ServerConfig> load(const QString& path, std::string& error);
+};
+
+// The functions of every mode, the same list on the server as in the game's embedded backend.
+void installServerFunctions(Backend& backend, const ServerConfig& config);
+
+} // namespace zorv::backend

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "backend/callresult.h"
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zorv::backend {
+
+// One document as stored: the sequence numbers order creations and writes of the whole project,
+// so listings and listeners follow commit order, not the order of random ids.
+struct StoredDocument {
+    std::string id;
+    std::string path;
+    Json data;
+    std::int64_t createSeq = 0;
+    std::int64_t updateSeq = 0;
+};
+
+struct UserRecord {
+    std::string uid;
+    std::string provider;
+    std::string externalId;
+    std::string displayName;
+    // SHA-256 (hex) of the per-install secret; empty for users made before secrets existed.
+    std::string secretHash;
+};
+
+struct ScoreRecord {
+    std::string playerId;
+    std::string displayName;
+    std::int64_t score = 0;
+};
+
+// A change committed by any process on the same store: the document and the sequence number of
+// that write (or deletion).
+struct ChangeNotice {
+    std::string path;
+    std::int64_t seq = 0;
+};
+
+// What a backend project keeps: documents, users and scores. The embedded backend keeps them in
+// SQLite, the standalone server in SQLite or PostgreSQL. Statements outside a transaction commit
+// alone; everything between begin() and commit() commits together (nested scopes join the outer
+// one), and work queued with afterCommit() runs only once that outer commit is done.
+class Store {
+public:
+    virtual ~Store() = default;
+
+    virtual std::optional<StoredDocument> document(const std::string& path) = 0;
+    // The documents directly in the collection, in creation order.
+    virtual std::vector<StoredDocument> documents(const std::string& parent) = 0;
+    // Creates or replaces; the stored document with its sequence numbers.
+    virtual StoredDocument putDocument(const std::string& path, const std::string& parent,
+                                       const std::string& id, const std::string& data) = 0;
+    // The deletion's sequence number, or nothing when there was no such document.
+    virtual std::optional<std::int64_t> removeDocument(const std::string& path) = 0;
+
+    virtual std::optional<UserRecord> userByExternalId(const std::string& provider,
+                                                       const std::string& externalId) = 0;
+    virtual std::optional<UserRecord> userByUid(const std::string& uid) = 0;
+    virtual void insertUser(const UserRecord& user) = 0;
+    virtual void updateUser(const UserRecord& user) = 0;
+
+    // Keeps the better of the stored and the reported score.
+    virtual void reportScore(const std::string& board, const std::string& playerId,
+                             const std::string& displayName, std::int64_t score) = 0;
+    // Best first, equal scores by player id.
+    virtual std::vector<ScoreRecord> topScores(const std::string& board, int limit) = 0;
+
+    // Other processes writing to the same store: a socket that becomes readable when they commit
+    // (-1: none), and the changes that arrived since the last call.
+    virtual int changeSocket() { return -1; }
+    virtual std::vector<ChangeNotice> takeChanges() { return {}; }
+    // Whether committed writes reach listeners through takeChanges() (from every process,
+    // this one included) rather than straight after the commit.
+    virtual bool sharedAcrossProcesses() const { return false; }
+
+    void begin();
+    void commit();
+    void rollback();
+    bool inTransaction() const { return m_depth > 0; }
+    // Runs now outside a transaction; inside one, after the outer commit (never after a rollback).
+    void afterCommit(std::function<void()> work);
+
+protected:
+    virtual void beginWork() = 0;
+    virtual void commitWork() = 0;
+    virtual void rollbackWork() = 0;
+
+private:
+    int m_depth = 0;
+    bool m_failed = false;
+    std::vector<std::function<void()>> m_afterCommit;
+};
+
+// One unit of work: rolled back when an exception leaves it, committed otherwise (an early return
+// that wrote nothing must not undo the enclosing function's writes).
+class StoreTransaction {
+public:
+    explicit StoreTransaction(Store& store)
+        : m_store(store)
+        , m_exceptions(std::uncaught_exceptions()) {
+        m_store.begin();
+    }
+    ~StoreTransaction() noexcept(false) {
+        if (m_done) return;
+        if (std::uncaught_exceptions() > m_exceptions)
+            m_store.rollback();
+        else
+            m_store.commit();
+    }
+    StoreTransaction(const StoreTransaction&) = delete;
+    StoreTransaction& operator=(const StoreTransaction&) = delete;
+    void commit() {
+        m_done = true;
+        m_store.commit();
+    }
+
+private:
+    Store& m_store;
+    int m_exceptions;
+    bool m_done = false;
+};
+
+} // namespace zorv::backend

@@ -1,0 +1,204 @@
+// The load run: one server process and many WebSocket clients of our own on loopback. Each client
+// signs in, listens on its own document and calls a function once a second; at the end the calls
+// per second, the median and 99th percentile of the round trips, the errors and the server's
+// memory are printed.
+#include "benchhost.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWebSocket>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+
+using namespace zorv;
+using backend::Json;
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+void raiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
+// kB of the process's peak resident memory.
+long peakMemoryKb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
+struct Stats {
+    std::vector<double> ms;
+    long errors = 0;
+    long calls = 0;
+};
+
+class Client : public QObject {
+public:
+    Client(int index, quint16 port, Stats& stats, const bool& measuring)
+        : m_index(index)
+        , m_stats(stats)
+        , m_measuring(measuring) {
+        connect(&m_socket, &QWebSocket::connected, this, [this] {
+            send({{"op", "signIn"},
+                  {"playerId", "G:load" + std::to_string(m_index)},
+                  {"displayName", "Load"}});
+        });
+        connect(&m_socket, &QWebSocket::textMessageReceived, this,
+                [this](const QString& m) { onMessage(m); });
+        connect(&m_socket, &QWebSocket::disconnected, this, [this] {
+            if (m_measuring) ++m_stats.errors;
+        });
+        m_socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port)));
+        m_timer.setInterval(1000);
+        connect(&m_timer, &QTimer::timeout, this, [this] { callOnce(); });
+    }
+    bool ready() const { return m_ready; }
+
+private:
+    void send(Json request) {
+        request["id"] = ++m_nextId;
+        request["project"] = bench::kProject;
+        m_sent[m_nextId] = Clock::now();
+        m_socket.sendTextMessage(QString::fromStdString(request.dump()));
+    }
+    void callOnce() {
+        if (m_measuring) ++m_stats.calls;
+        send({{"op", "call"}, {"name", "sayHi"}, {"uid", m_uid}, {"payload", {{"version", 250}}}});
+    }
+    void onMessage(const QString& text) {
+        const Json message = Json::parse(text.toStdString(), nullptr, false);
+        if (!message.is_object()) return;
+        if (message.contains("event")) return; // a snapshot of the client's own document
+        const auto id = message.value("id", std::int64_t{0});
+        const auto sent = m_sent.find(id);
+        if (sent == m_sent.end()) return;
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - sent->second).count();
+        m_sent.erase(sent);
+        if (!message.value("ok", false)) {
+            if (m_measuring) ++m_stats.errors;
+            return;
+        }
+        if (m_uid.empty()) {
+            m_uid = message["data"]["uid"].get<std::string>();
+            send({{"op", "listen"}, {"path", "players/" + m_uid}, {"listener", 1}});
+            return;
+        }
+        if (!m_ready) {
+            m_ready = true;
+            // Spread the clients over the second.
+            QTimer::singleShot(m_index % 1000, this, [this] { m_timer.start(); });
+            return;
+        }
+        if (m_measuring) m_stats.ms.push_back(ms);
+    }
+
+    int m_index;
+    Stats& m_stats;
+    const bool& m_measuring;
+    QWebSocket m_socket;
+    QTimer m_timer;
+    std::string m_uid;
+    bool m_ready = false;
+    std::int64_t m_nextId = 0;
+    std::map<std::int64_t, Clock::time_point> m_sent;
+};
+} // namespace
+
+int main(int argc, char** argv) {
+    raiseDescriptorLimit();
+    int clients = 1000;
+    int seconds = 60;
+    bool postgres = false;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string flag = argv[i];
+        if (flag == "--clients") clients = std::max(1, std::min(5000, std::atoi(argv[i + 1])));
+        if (flag == "--seconds") seconds = std::max(1, std::min(600, std::atoi(argv[i + 1])));
+        if (flag == "--store") postgres = std::string(argv[i + 1]) == "postgres";
+    }
+    test::PgCluster cluster;
+    if (postgres && !cluster.start()) {
+        std::fprintf(stderr, "no PostgreSQL: %s\n", cluster.error().toLocal8Bit().constData());
+        return 1;
+    }
+    const std::string connection = postgres ? cluster.connection().toStdString() : std::string();
+
+    int portPipe[2];
+    if (pipe(portPipe) != 0) return 1;
+    const pid_t serverPid = fork();
+    if (serverPid == 0) {
+        close(portPipe[0]);
+        QCoreApplication app(argc, argv);
+        bench::BenchHost host(connection);
+        const quint16 port = host.ok() ? host.server->port() : 0;
+        if (write(portPipe[1], &port, sizeof port) != sizeof port) return 1;
+        close(portPipe[1]);
+        if (!host.ok()) return 1;
+        return QCoreApplication::exec();
+    }
+    close(portPipe[1]);
+    quint16 port = 0;
+    if (read(portPipe[0], &port, sizeof port) != sizeof port || port == 0) return 1;
+
+    QCoreApplication app(argc, argv);
+    Stats stats;
+    bool measuring = false;
+    std::vector<std::unique_ptr<Client>> all;
+    // Connect in batches, as players arrive, not in one burst.
+    QTimer opener;
+    opener.setInterval(10);
+    QObject::connect(&opener, &QTimer::timeout, [&] {
+        for (int i = 0; i < 50 && static_cast<int>(all.size()) < clients; ++i)
+            all.push_back(std::make_unique<Client>(static_cast<int>(all.size()), port, stats, measuring));
+        if (static_cast<int>(all.size()) >= clients) opener.stop();
+    });
+    opener.start();
+    const auto readyStart = Clock::now();
+    while (std::count_if(all.begin(), all.end(), [](const auto& c) { return c->ready(); }) < clients) {
+        // Waits for events rather than spinning: the server shares the machine's cores.
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (Clock::now() - readyStart > std::chrono::seconds(120)) {
+            std::fprintf(stderr, "clients did not all sign in\n");
+            break;
+        }
+    }
+    const long connected = std::count_if(all.begin(), all.end(), [](const auto& c) { return c->ready(); });
+    const auto runFor = [](int ms) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    runFor(1100);
+    measuring = true;
+    const auto start = Clock::now();
+    runFor(seconds * 1000);
+    measuring = false;
+    const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    const long peakKb = peakMemoryKb(serverPid);
+    kill(serverPid, SIGTERM);
+    waitpid(serverPid, nullptr, 0);
+
+    std::printf("store %s, %ld of %d clients signed in and listening, %d s\n",
+                postgres ? "postgres" : "sqlite", connected, clients, seconds);
+    std::printf("calls %zu answered (%ld sent), %.0f calls/s, errors %ld\n", stats.ms.size(), stats.calls,
+                static_cast<double>(stats.ms.size()) / elapsed, stats.errors);
+    std::printf("round trip median %.3f ms, p99 %.3f ms\n", bench::percentile(stats.ms, 0.5),
+                bench::percentile(stats.ms, 0.99));
+    std::printf("server peak memory %.1f MB\n", static_cast<double>(peakKb) / 1024.0);
+    return stats.errors == 0 ? 0 : 1;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace zorv::test {
+
+// A throwaway PostgreSQL cluster on a Unix socket in a temporary folder, for the tests: initdb
+// and pg_ctl run as an unprivileged user when the tests run as root (PostgreSQL refuses root),
+// nothing listens on TCP, and stop() (or the destructor) removes it all. Nothing else has to be
+// running.
+class PgCluster {
+public:
+    PgCluster() = default;
+    ~PgCluster() { stop(); }
+    PgCluster(const PgCluster&) = delete;
+    PgCluster& operator=(const PgCluster&) = delete;
+
+    // False (with the reason in error()) when PostgreSQL is not installed or does not start.
+    bool start();
+    void stop();
+    bool running() const { return m_running; }
+    const QString& error() const { return m_error; }
+    // A libpq connection string for the cluster's superuser.
+    QString connection() const;
+
+    // The binaries of the installed PostgreSQL (empty when none).
+    static QString binDir();
+
+private:
+    bool run(const QString& program, const QStringList& arguments);
+
+    QString m_dir;
+    int m_port = 0;
+    bool m_running = false;
+    QString m_error;
+};
+
+} // namespace zorv::test
