@@ -49,7 +49,6 @@ Item {
     StdNavigationBar {
         anchors.fill: parent
         title: L10n.text("Quiz").toUpperCase()
-        coins: GameEnvironment.coins
         onBackRequested: if (root.StackView.view) root.StackView.view.pop()
 
         Item {

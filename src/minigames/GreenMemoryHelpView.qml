@@ -19,7 +19,6 @@ Item {
     StdNavigationBar {
         anchors.fill: parent
         title: L10n.text("How to play")
-        coins: GameEnvironment.coins
         onBackRequested: root.backRequested()
 
         Item {

@@ -27,7 +27,6 @@ Item {
     StdNavigationBar {
         anchors.fill: parent
         title: L10n.text("memory_game").toUpperCase()
-        coins: GameEnvironment.coins
         onBackRequested: if (root.StackView.view) root.StackView.view.pop()
 
         Item {

@@ -19,7 +19,6 @@ Item {
     StdNavigationBar {
         anchors.fill: parent
         title: L10n.text("_2048_game").toUpperCase()
-        coins: GameEnvironment.coins
         onBackRequested: if (root.StackView.view) root.StackView.view.pop()
 
         Item {

@@ -18,7 +18,6 @@ Item {
     StdNavigationBar {
         anchors.fill: parent
         title: L10n.text("_2048_rewards").toUpperCase()
-        coins: GameEnvironment.coins
         onBackRequested: root.backRequested()
 
         Item {

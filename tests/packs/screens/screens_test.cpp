@@ -129,7 +129,8 @@ TEST_F(PackScreens, TheAdOfferOnTheOpenedPackOpensItsOwnPack) {
 }
 
 TEST_F(PackScreens, SellingResultsLowersThePackValue) {
-    QQuickItem* item = harness.loadFile(fixture("OpenedPack.qml"), {{"code", "gold"}, {"skipWalkout", true}});
+    QQuickItem* item = harness.loadFile(fixture("OpenedPack.qml"),
+                                        {{"code", "gold"}, {"rowId", stored("gold")}, {"skipWalkout", true}});
     ASSERT_NE(item, nullptr);
     auto* session = item->property("session").value<PackOpeningSession*>();
     ASSERT_NE(session, nullptr);
