@@ -161,6 +161,17 @@ void UserDefaults::set(const QString& key, Value value) {
     saveLocked();
 }
 
+void UserDefaults::change(const QList<QPair<QString, std::optional<Value>>>& changes) {
+    std::lock_guard lock(m_mutex);
+    for (const auto& [key, value] : changes) {
+        if (value)
+            m_values.insert(key, *value);
+        else
+            m_values.remove(key);
+    }
+    saveLocked();
+}
+
 void UserDefaults::remove(const QString& key) {
     std::lock_guard lock(m_mutex);
     if (m_values.remove(key) > 0) saveLocked();

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +35,9 @@ public:
     bool contains(const QString& key) const;
     std::optional<Value> value(const QString& key) const;
     void set(const QString& key, Value value);
+    // Several changes written as one file: a kill leaves all of them or none. A value of none
+    // removes its key.
+    void change(const QList<QPair<QString, std::optional<Value>>>& changes);
     void remove(const QString& key);
     void clear();
     QStringList keys() const;

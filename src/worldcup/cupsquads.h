@@ -1,0 +1,30 @@
+#pragma once
+
+#include "cards/carddao.h"
+#include "squad/bestsquad.h"
+#include "worldcup/scoresmanager.h"
+
+namespace zorv::worldcup {
+
+// Rival squads from the card catalogue: a club's men's cards on the best formation. The squad that
+// takes the pitch plays at the cup's configured strength of its team.
+class CatalogueSquadGenerator : public SquadGenerator {
+public:
+    CatalogueSquadGenerator(const std::vector<cards::CardPtr>& catalogue,
+                            const cards::CardLookupProvider& lookup, const squad::FormationMap& formations)
+        : m_catalogue(catalogue)
+        , m_lookup(lookup)
+        , m_formations(formations) {}
+
+    // The filled slots of the club's best squad in slot order, starters first; a club that cannot
+    // field eleven men throws std::runtime_error.
+    std::vector<std::int64_t> cardIds(std::int64_t teamId) const override;
+    std::shared_ptr<const squad::SimulatorSquad> squad(const WCTeam& team, int overall) const override;
+
+private:
+    const std::vector<cards::CardPtr>& m_catalogue;
+    const cards::CardLookupProvider& m_lookup;
+    const squad::FormationMap& m_formations;
+};
+
+} // namespace zorv::worldcup
