@@ -69,6 +69,8 @@ std::vector<SqlValue> Query::args() const {
 }
 
 void Table::createIfAbsent(Connection& db, const std::vector<ColumnDef>& columns) const {
+    // Every operation makes sure of its table; on a kept connection only the first one asks.
+    if (!db.firstTime("table:" + m_name.toStdString())) return;
     QString s = "CREATE TABLE IF NOT EXISTS " + quotedIdentifier(m_name) + " (";
     for (size_t i = 0; i < columns.size(); ++i)
         s += (i ? ", " : "") + columns[i].sql();
