@@ -24,13 +24,11 @@ Rectangle {
         sourceSize: Qt.size(128, 128)
         source: root.image ? "image://art/" + root.image : ""
     }
-    Image {
+    ScratchMaskView {
         objectName: "mask"
         visible: !root.solved
         anchors.fill: badge
-        fillMode: Image.Stretch
-        sourceSize: Qt.size(128, 128)
-        source: root.mask ? "image://art/" + root.mask : ""
+        mask: root.mask
     }
     ShadowText {
         visible: root.solved

@@ -41,6 +41,7 @@ Rectangle {
                               : (root.finished ? "\u2713 " : "") + root.challengesCompleted + "/" + root.allChallenges
             font: Fonts.dinRegular(Math.max(1, root.height * 0.14))
             fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.max(1, Math.round(root.height * 0.08))
             color: root.finished ? "#3fbf5f" : "#ffffff"
         }
     }

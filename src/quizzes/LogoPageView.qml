@@ -80,11 +80,10 @@ StdNavigationBar {
                 sourceSize: Qt.size(256, 256)
                 source: root.logos && root.logos.count > 0 ? "image://art/" + root.logos.imageOf(root.row) : ""
             }
-            Image {
+            ScratchMaskView {
                 visible: !root.solved
                 anchors.fill: parent
-                sourceSize: Qt.size(256, 256)
-                source: root.logos && root.logos.count > 0 ? "image://art/" + root.logos.maskOf(root.row) : ""
+                mask: root.logos && root.logos.count > 0 ? root.logos.maskOf(root.row) : "scratch0"
             }
         }
 

@@ -52,6 +52,7 @@ class LogoListObservableObject : public QAbstractListModel {
     Q_PROPERTY(int levelNumber READ levelNumber WRITE setLevelNumber NOTIFY levelNumberChanged)
     Q_PROPERTY(int hints READ hints NOTIFY hintsChanged)
     Q_PROPERTY(int solvedCount READ solvedCount NOTIFY changed)
+    Q_PROPERTY(int count READ rowCount NOTIFY levelNumberChanged)
 public:
     enum Role { ImageRole = Qt::UserRole + 1, MaskRole, SolvedRole, StarsRole, LogoNumberRole };
     // The hint kinds with their prices.

@@ -133,12 +133,26 @@ TEST_F(QuizzesScreensTest, EveryScreenLoads) {
         {"LevelRewardListView", {{"rewards", rewards}}},
         {"LogoLevelCellView", {{"levelNumber", 3}, {"challengesToUnlock", 4}}},
         {"LogoCellView", {{"image", "club_1"}, {"mask", "scratch3"}}},
+        {"ScratchMaskView", {{"mask", "scratch9"}}},
     };
     for (const auto& [type, props] : screens) {
         SCOPED_TRACE(type.toStdString());
         QQuickItem* view = show(type, props);
         ASSERT_NE(view, nullptr);
         harness.settle(300);
+        delete view;
+    }
+}
+
+// The logo screens mid-game: a solved and masked list, a half-spelt page, the hint dialog.
+TEST_F(QuizzesScreensTest, TheFixtureScreensRenderMidGame) {
+    for (const char* screen : {"list", "page", "hint"}) {
+        SCOPED_TRACE(screen);
+        QQuickItem* view =
+            harness.loadFile(test::fixturesDir() + "/quizzes/LogoScreensFixture.qml", {{"screen", screen}});
+        ASSERT_NE(view, nullptr) << harness.warnings().join("\n").toStdString();
+        harness.settle(300);
+        EXPECT_FALSE(harness.grab().isNull());
         delete view;
     }
 }
