@@ -1,4 +1,7 @@
+#include "base/localization.h"
+#include "cards/catalogue.h"
 #include "quizzes/logocatalogue.h"
+#include "quizzes/teamsearch.h"
 
 #include "base/paths.h"
 
@@ -22,5 +25,33 @@ void BM_BuildLogoCatalogue(benchmark::State& state) {
         benchmark::DoNotOptimize(LogoManager::build(json));
 }
 BENCHMARK(BM_BuildLogoCatalogue)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+namespace {
+
+// One keystroke of the team guesser's search over every nation and club (target: under 1 ms).
+void BM_SearchKeystroke(benchmark::State& state) {
+    const auto shipped = zorv::cards::ShippedCatalogue::load();
+    const auto search =
+        TeamSearch::fromCatalogue(*shipped.nationDao, *shipped.clubDao,
+                                  [](const QString& key) { return zorv::base::Localization::text(key); });
+    for (auto _ : state)
+        benchmark::DoNotOptimize(search.filteredList(QStringLiteral("ra")));
+}
+BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+namespace {
+
+// The pools alone, as start-up generates them for every row.
+void BM_GenerateAllPools(benchmark::State& state) {
+    const auto& items = LogoManager::shared().items();
+    for (auto _ : state)
+        for (const LevelLogo& logo : items)
+            benchmark::DoNotOptimize(LogoManager::generateLetters(logo.name, 2));
+}
+BENCHMARK(BM_GenerateAllPools)->Unit(benchmark::kMicrosecond);
 
 } // namespace

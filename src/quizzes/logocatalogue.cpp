@@ -15,18 +15,6 @@ namespace zorv::quizzes {
 
 namespace {
 
-// A, B, ... W, then Z, X, Y: the filler order is part of the frozen pools.
-const QStringList& fillerAlphabet() {
-    static const QStringList letters = [] {
-        QStringList out;
-        for (char c = 'A'; c <= 'W'; ++c)
-            out << QString(QLatin1Char(c));
-        out << QStringLiteral("Z") << QStringLiteral("X") << QStringLiteral("Y");
-        return out;
-    }();
-    return letters;
-}
-
 int letterCount(const QStringList& slots) {
     int n = 0;
     for (const QString& s : slots)
@@ -63,27 +51,31 @@ std::vector<std::uint32_t> LogoManager::asciiScalarValues(const QString& text) {
 }
 
 QStringList LogoManager::generateLetters(const QString& answer, std::int64_t seed) {
-    QStringList working;
-    for (const QString& s : slotsOf(answer))
-        if (!isSeparator(s)) working << s;
-    if (working.size() > kPoolSize)
-        base::fatalStop("Zorv_Games_25/LogoManager: more than 14 letters in " + answer.toStdString());
-
-    // The common multiply-by-31 string hash, wrapping in 32 bits like the signed original.
+    // Plain scalars until the end: start-up builds all 476 pools.
+    static constexpr char32_t kFillers[] = U"ABCDEFGHIJKLMNOPQRSTUVWZXY";
+    std::vector<char32_t> working;
+    working.reserve(kPoolSize);
+    // The common multiply-by-31 string hash over the scalars below 128, wrapping in 32 bits like
+    // the signed original; separators take part, accented letters do not.
     std::uint32_t h = 0;
-    for (std::uint32_t v : asciiScalarValues(answer))
-        h = 31u * h + v;
+    for (char32_t c : answer.toUcs4()) {
+        if (c < 128) h = 31u * h + static_cast<std::uint32_t>(c);
+        if (c != U' ' && c != U'*' && c != U'#') working.push_back(c);
+    }
+    if (working.size() > static_cast<size_t>(kPoolSize))
+        base::fatalStop("Zorv_Games_25/LogoManager: more than 14 letters in " + answer.toStdString());
     const std::int64_t hash = static_cast<std::int32_t>(h);
     base::Random random(seed + hash); // keeps the absolute value
 
-    const QStringList& alphabet = fillerAlphabet();
-    for (qsizetype i = working.size(); i < kPoolSize; ++i)
-        working << alphabet[static_cast<qsizetype>(random.nextIntWithUpperBound(26))];
+    while (working.size() < static_cast<size_t>(kPoolSize))
+        working.push_back(kFillers[random.nextIntWithUpperBound(26)]);
 
     QStringList pool;
-    while (!working.isEmpty()) {
-        const auto k = static_cast<qsizetype>(random.nextIntWithUpperBound(working.size()));
-        pool << working.takeAt(k);
+    pool.reserve(kPoolSize);
+    while (!working.empty()) {
+        const auto k = static_cast<size_t>(random.nextIntWithUpperBound(static_cast<qint64>(working.size())));
+        pool << QString::fromUcs4(&working[k], 1);
+        working.erase(working.begin() + static_cast<std::ptrdiff_t>(k));
     }
     return pool;
 }
