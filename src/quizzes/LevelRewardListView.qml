@@ -37,7 +37,7 @@ Rectangle {
             delegate: Item {
                 required property var modelData
                 width: ListView.view.width
-                height: 56
+                height: 60
                 ShadowText {
                     x: 16
                     anchors.verticalCenter: parent.verticalCenter
@@ -45,12 +45,11 @@ Rectangle {
                     font: Fonts.dinBold(20)
                     color: "#ffffff"
                 }
-                Image {
+                RewardItemView {
                     anchors.centerIn: parent
-                    height: 48
-                    width: 36
-                    fillMode: Image.PreserveAspectFit
-                    source: "image://art/pack_" + modelData.pack
+                    height: 52
+                    width: 44
+                    reward: modelData.view || ({})
                 }
                 ShadowText {
                     anchors.right: parent.right

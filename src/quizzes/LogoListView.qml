@@ -5,6 +5,7 @@ import Zorv.Ui
 import Zorv.Storage
 import Zorv.Audio
 import Zorv.Rewards
+import Zorv.Packs
 import Zorv.Quizzes
 
 // The 30 logos of a level. On the first opening after the level opened, its pack is paid, with
@@ -89,6 +90,11 @@ StdNavigationBar {
         visible: root.paidPack.length > 0
         color: "#c0000000"
         MouseArea { anchors.fill: parent }
+        Loader {
+            anchors.fill: parent
+            active: root.paidPack.length > 0
+            sourceComponent: ConfettiWalkoutView { colors: ["#eede88", "#108ffa", "#3fbf5f"] }
+        }
         RewardDialog {
             anchors.centerIn: parent
             width: Math.min(390, parent.width * 0.9)

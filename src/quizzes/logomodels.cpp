@@ -68,6 +68,8 @@ QVariantList LogoLevelObservableObject::rewards() const {
             out.append(
                 QVariantMap{{QStringLiteral("levelNumber"), l.levelNumber},
                             {QStringLiteral("pack"), l.rewardPack},
+                            {QStringLiteral("view"),
+                             rewards::viewsOf({rewards::PackRewardItem::make(l.rewardPack)}).value(0)},
                             {QStringLiteral("claimed"),
                              rewards::RewardLedger().isClaimed(LogoLevelManager::rewardKey(l.levelNumber))}});
     return out;

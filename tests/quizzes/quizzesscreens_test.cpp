@@ -146,7 +146,7 @@ TEST_F(QuizzesScreensTest, EveryScreenLoads) {
 
 // The logo screens mid-game: a solved and masked list, a half-spelt page, the hint dialog.
 TEST_F(QuizzesScreensTest, TheFixtureScreensRenderMidGame) {
-    for (const char* screen : {"list", "page", "hint"}) {
+    for (const char* screen : {"list", "reward", "page", "hint"}) {
         SCOPED_TRACE(screen);
         QQuickItem* view =
             harness.loadFile(test::fixturesDir() + "/quizzes/LogoScreensFixture.qml", {{"screen", screen}});
