@@ -115,25 +115,97 @@ const std::vector<LogoLevel>& LogoLevelManager::levels() {
     return table;
 }
 
-bool LogoLevelManager::claimLevelReward(int level) {
-    if (level <= 0 || level >= levelCount()) return false;
+bool claimQuizLevelReward(const std::vector<LogoLevel>& levels, int level, const QString& key) {
+    if (level <= 0 || level >= static_cast<int>(levels.size())) return false;
     return rewards::RewardLedger().claimOnce(
-        rewardKey(level), {rewards::PackRewardItem::make(levels()[static_cast<size_t>(level)].rewardPack)});
+        key, {rewards::PackRewardItem::make(levels[static_cast<size_t>(level)].rewardPack)});
 }
 
-std::vector<LogoLevelScore> buildLogoLevelScores(LogoQuizDao& dao) {
+bool LogoLevelManager::claimLevelReward(int level) {
+    return claimQuizLevelReward(levels(), level, rewardKey(level));
+}
+
+std::vector<LogoLevelScore> buildQuizLevelScores(const std::vector<LogoLevel>& levels, int perLevel,
+                                                 const std::function<int(int level)>& solvedIn) {
     std::vector<LogoLevelScore> scores;
     int running = 0;
-    for (const LogoLevel& level : LogoLevelManager::levels()) {
+    for (const LogoLevel& level : levels) {
         LogoLevelScore s;
         s.levelNumber = level.levelNumber;
-        s.challengesCompleted = static_cast<int>(dao.completedPositions(level.levelNumber).size());
+        s.challengesCompleted = solvedIn(level.levelNumber);
         running += s.challengesCompleted;
-        s.allChallenges = LogoManager::LOGOS_IN_LEVEL;
+        s.allChallenges = perLevel;
         s.challengesToUnlock = std::max(0, level.challengesToUnlock - running);
         scores.push_back(s);
     }
     return scores;
+}
+
+std::vector<LogoLevelScore> buildLogoLevelScores(LogoQuizDao& dao) {
+    return buildQuizLevelScores(LogoLevelManager::levels(), LogoManager::LOGOS_IN_LEVEL, [&](int level) {
+        return static_cast<int>(dao.completedPositions(level).size());
+    });
+}
+
+namespace {
+
+const storage::Table kTeams("TeamGuesserLogoState_Conv");
+
+storage::Connection openTeams() {
+    return guarded(__LINE__, [] {
+        return storage::DatabaseUtils::openConnection(
+            kTeams, {kId.primaryKey(), kLevel.def(), kPosition.def(), kCompleted.def()});
+    });
+}
+
+} // namespace
+
+void TeamGuesserDao::markGuessed(int level, int position) {
+    auto db = openTeams();
+    guarded(__LINE__, [&] {
+        db.transaction([&] {
+            kTeams.replace(db,
+                           kLevel == static_cast<qint64>(level) && kPosition == static_cast<qint64>(position),
+                           {kLevel.set(level), kPosition.set(position), kCompleted.set(1)});
+        });
+    });
+}
+
+std::set<int> TeamGuesserDao::completedPositions(int level) {
+    auto db = openTeams();
+    return guarded(__LINE__, [&] {
+        std::set<int> out;
+        db.each(kTeams.where(kLevel == static_cast<qint64>(level) && kCompleted == qint64{1}),
+                [&](const storage::Row& row) {
+                    const qint64 p = row[kPosition];
+                    if (level >= 0 && level < TeamLevelManager::levelCount() && p >= 0 &&
+                        p < TeamLevelManager::kTeamsInLevel)
+                        out.insert(static_cast<int>(p));
+                    else
+                        qCWarning(lcQuizzes) << "Ignoring a team row for level" << level << "position" << p;
+                });
+        return out;
+    });
+}
+
+const std::vector<LogoLevel>& TeamLevelManager::levels() {
+    static const std::vector<LogoLevel> table = [] {
+        const std::vector<std::pair<int, const char*>> rows = {
+            {0, "83+"},  {4, "83+"},  {9, "84+"},   {18, "85+"},   {30, "86+"},
+            {38, "87+"}, {40, "88+"}, {51, "89+"},  {61, "pick4"}, {72, "icon_pack"},
+            {82, "90+"}, {93, "91+"}, {103, "92+"}, {114, "85+"}};
+        std::vector<LogoLevel> out;
+        for (const auto& [threshold, pack] : rows)
+            out.push_back({static_cast<int>(out.size()), threshold, QString::fromLatin1(pack)});
+        return out;
+    }();
+    return table;
+}
+
+std::vector<LogoLevelScore> buildTeamLevelScores(TeamGuesserDao& dao) {
+    return buildQuizLevelScores(TeamLevelManager::levels(), TeamLevelManager::kTeamsInLevel, [&](int level) {
+        return static_cast<int>(dao.completedPositions(level).size());
+    });
 }
 
 } // namespace zorv::quizzes

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -79,5 +80,34 @@ public:
 };
 
 std::vector<LogoLevelScore> buildLogoLevelScores(LogoQuizDao& dao);
+
+// Both quizzes: the running total of solved items (the level's own included) counts down each
+// level's threshold.
+std::vector<LogoLevelScore> buildQuizLevelScores(const std::vector<LogoLevel>& levels, int perLevel,
+                                                 const std::function<int(int level)>& solvedIn);
+// Pays an open level's pack once under `key`; level 0 and levels outside the table pay nothing.
+bool claimQuizLevelReward(const std::vector<LogoLevel>& levels, int level, const QString& key);
+
+// The team guesser's progress, table "TeamGuesserLogoState_Conv": one row per guessed team.
+class TeamGuesserDao {
+public:
+    // Guessing a team again rewrites its one row, in one transaction.
+    void markGuessed(int level, int position);
+    std::set<int> completedPositions(int level);
+};
+
+// The team guesser's 14 levels of 10 teams.
+class TeamLevelManager {
+public:
+    static constexpr int kTeamsInLevel = 10;
+    static const std::vector<LogoLevel>& levels();
+    static int levelCount() { return static_cast<int>(levels().size()); }
+    static QString rewardKey(int level) { return QStringLiteral("team_level_%1").arg(level); }
+    static bool claimLevelReward(int level) {
+        return claimQuizLevelReward(levels(), level, rewardKey(level));
+    }
+};
+
+std::vector<LogoLevelScore> buildTeamLevelScores(TeamGuesserDao& dao);
 
 } // namespace zorv::quizzes

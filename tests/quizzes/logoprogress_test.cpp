@@ -104,3 +104,38 @@ TEST_F(LogoProgressTest, TheHintBalanceStartsAtTwentyWithoutWritingAndNeverGoesN
 }
 
 } // namespace
+
+namespace {
+
+class TeamProgressTest : public ::testing::Test {
+protected:
+    test::TempHome home;
+    TeamGuesserDao dao;
+};
+
+TEST_F(TeamProgressTest, AGuessedTeamKeepsOneRowAndLevelsOpenByTheRunningCount) {
+    auto scores = buildTeamLevelScores(dao);
+    ASSERT_EQ(scores.size(), 14u);
+    EXPECT_TRUE(scores[0].isUnlocked());
+    EXPECT_EQ(scores[1].challengesToUnlock, 4);
+    for (int p = 0; p < 3; ++p)
+        dao.markGuessed(0, p);
+    dao.markGuessed(0, 2);
+    dao.markGuessed(14, 0);
+    EXPECT_EQ(dao.completedPositions(0), (std::set<int>{0, 1, 2}));
+    auto db = storage::DatabaseUtils::openConnection();
+    EXPECT_EQ(storage::Table("TeamGuesserLogoState_Conv").count(db), 4)
+        << "a team guessed again is not written twice";
+    scores = buildTeamLevelScores(dao);
+    EXPECT_EQ(scores[1].challengesToUnlock, 1);
+    EXPECT_EQ(scores[0].progressText(), QStringLiteral("3/10"));
+}
+
+TEST_F(TeamProgressTest, ATeamLevelPaysOnceUnderItsOwnKey) {
+    EXPECT_FALSE(TeamLevelManager::claimLevelReward(0));
+    EXPECT_TRUE(TeamLevelManager::claimLevelReward(1));
+    EXPECT_FALSE(TeamLevelManager::claimLevelReward(1));
+    EXPECT_TRUE(LogoLevelManager::claimLevelReward(1)) << "the logo quiz's level 1 is another claim";
+}
+
+} // namespace
