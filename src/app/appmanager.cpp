@@ -34,6 +34,7 @@
 #include "packs/packreward.h"
 #include "platform/interstitial.h"
 #include "platform/rewarded.h"
+#include "quizzes/logoprogress.h"
 #include "rewards/achievementdao.h"
 #include "rewards/eventservice.h"
 #include "rewards/rewarditem.h"
@@ -325,6 +326,7 @@ void AppManager::installDraft() {
             completed += static_cast<std::int64_t>(dao.getCompletedPositions(level).size());
         return completed;
     };
+    providers.solvedLogos = [] { return static_cast<std::int64_t>(quizzes::LogoQuizDao().countCompleted()); };
     rewards::AchievementDao::setProviders(std::move(providers));
     draft::checkDraftDataOrStop(c);
     draft::DraftContext::install(m_draftContext.get());

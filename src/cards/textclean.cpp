@@ -13,6 +13,29 @@ bool isAscii(const QString& text) {
     return true;
 }
 
+// Letters that have no decomposition, so the accent fold cannot reach them; a player types the
+// plain letter for them.
+QString foldUndecomposable(char32_t cp) {
+    switch (cp) {
+    case U'ø':
+    case U'Ø':
+        return QStringLiteral("o");
+    case U'ł':
+    case U'Ł':
+        return QStringLiteral("l");
+    case U'đ':
+    case U'Đ':
+        return QStringLiteral("d");
+    case U'ħ':
+    case U'Ħ':
+        return QStringLiteral("h");
+    case U'ı':
+        return QStringLiteral("i");
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 QString cleanSearchName(const QString& name) {
@@ -37,7 +60,9 @@ QString cleanSearchName(const QString& name) {
         if (category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
             category == QChar::Mark_Enclosing)
             continue;
-        if (QChar::isLetterOrNumber(char32_t(cp))) {
+        if (const QString plain = foldUndecomposable(char32_t(cp)); !plain.isEmpty()) {
+            out += plain;
+        } else if (QChar::isLetterOrNumber(char32_t(cp))) {
             const QString folded =
                 QString::fromUcs4(reinterpret_cast<const char32_t*>(&cp), 1).toCaseFolded();
             out += folded;

@@ -10,6 +10,7 @@ namespace {
 
 const QString kInstallCode = QStringLiteral("install_code");
 const QString kLpFc = QStringLiteral("lp_fc");
+const QString kHints = QStringLiteral("qhnt");
 const QString kFirstOpen = QStringLiteral("first_open");
 const QString kChecked = QStringLiteral("checked_23");
 const QString kTrueNames = QStringLiteral("true_names");
@@ -51,6 +52,13 @@ QString StateService::installCode() {
     const QString code = m_random(kCodeAlphabet, 5);
     m_defaults.setString(kInstallCode, code);
     return code;
+}
+
+qint64 StateService::hintBalance() const {
+    return m_defaults.integer(kHints, 20);
+}
+void StateService::setHintBalance(qint64 hints) {
+    m_defaults.setInteger(kHints, hints);
 }
 
 qint64 StateService::lpFc() const {

@@ -19,8 +19,8 @@ TEST(NormalizeSearchText, FoldsCaseAccentsWidthAndPunctuation) {
         {QStringLiteral("J. Smith"), QStringLiteral("j  smith")}, // full stop and blank: two blanks
         {QStringLiteral("-ab-"), QStringLiteral(" ab ")},         // ends stay as blanks
         {QStringLiteral("O'Neil"), QStringLiteral("o neil")},
-        {QStringLiteral("\u00d8degaard"), QStringLiteral("\u00f8degaard")}, // a letter of its own stays
-        {QStringLiteral("STRA\u00dfE"), QStringLiteral("stra\u00dfe")},     // as the clean names keep it
+        {QStringLiteral("\u00d8degaard"), QStringLiteral("odegaard")},  // no decomposition: the fold table
+        {QStringLiteral("STRA\u00dfE"), QStringLiteral("stra\u00dfe")}, // as the clean names keep it
         {QStringLiteral("9"), QStringLiteral("9")},
         {QString(), QString()},
     };

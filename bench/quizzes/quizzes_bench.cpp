@@ -1,0 +1,57 @@
+#include "base/localization.h"
+#include "cards/catalogue.h"
+#include "quizzes/logocatalogue.h"
+#include "quizzes/teamsearch.h"
+
+#include "base/paths.h"
+
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+
+using namespace zorv::quizzes;
+
+namespace {
+
+// Start-up: the whole shipped catalogue with its 476 letter pools (target: under 2 ms).
+void BM_BuildLogoCatalogue(benchmark::State& state) {
+    QFile file(zorv::base::Paths::bundleResource(QStringLiteral("logos"), QStringLiteral("json")));
+    if (!file.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("no logos.json");
+        return;
+    }
+    const QByteArray json = file.readAll();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LogoManager::build(json));
+}
+BENCHMARK(BM_BuildLogoCatalogue)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+namespace {
+
+// One keystroke of the team guesser's search over every nation and club (target: under 1 ms).
+void BM_SearchKeystroke(benchmark::State& state) {
+    const auto shipped = zorv::cards::ShippedCatalogue::load();
+    const auto search =
+        TeamSearch::fromCatalogue(*shipped.nationDao, *shipped.clubDao,
+                                  [](const QString& key) { return zorv::base::Localization::text(key); });
+    for (auto _ : state)
+        benchmark::DoNotOptimize(search.filteredList(QStringLiteral("ra")));
+}
+BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+namespace {
+
+// The pools alone, as start-up generates them for every row.
+void BM_GenerateAllPools(benchmark::State& state) {
+    const auto& items = LogoManager::shared().items();
+    for (auto _ : state)
+        for (const LevelLogo& logo : items)
+            benchmark::DoNotOptimize(LogoManager::generateLetters(logo.name, 2));
+}
+BENCHMARK(BM_GenerateAllPools)->Unit(benchmark::kMicrosecond);
+
+} // namespace

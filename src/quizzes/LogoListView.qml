@@ -1,0 +1,106 @@
+import QtQuick
+import QtQuick.Controls
+import Zorv.Base
+import Zorv.Ui
+import Zorv.Storage
+import Zorv.Audio
+import Zorv.Rewards
+import Zorv.Packs
+import Zorv.Quizzes
+
+// The 30 logos of a level. On the first opening after the level opened, its pack is paid, with
+// the reward dialog and applause.
+StdNavigationBar {
+    id: root
+
+    property StackView navigation: null
+    property alias levelNumber: logos.levelNumber
+    property string paidPack: ""
+    property bool claimOnShow: true
+
+    title: L10n.text("level_title") + (levelNumber + 1)
+    coins: GameEnvironment.coins
+
+    LogoListObservableObject { id: logos }
+    SoundEffectPlayer { id: sfx }
+
+    Component.onCompleted: {
+        if (!root.claimOnShow) return
+        root.paidPack = logos.claimLevelReward()
+        if (root.paidPack.length > 0) sfx.play("applause_small")
+    }
+
+    Row {
+        id: topRow
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 10
+        spacing: 12
+        HintsView { hints: logos.hints }
+        ShadowText {
+            objectName: "solvedCount"
+            anchors.verticalCenter: parent.verticalCenter
+            text: logos.solvedCount + "/30"
+            font: Fonts.dinBold(22)
+            color: "#ffffff"
+        }
+    }
+
+    GridView {
+        objectName: "logoGrid"
+        anchors.top: topRow.bottom
+        anchors.topMargin: 12
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: root.width * 0.94
+        cellWidth: width / 4
+        cellHeight: cellWidth
+        clip: true
+        model: logos
+        delegate: Item {
+            id: cell
+            required property var model
+            width: GridView.view.cellWidth
+            height: GridView.view.cellHeight
+            LogoCellView {
+                objectName: "logo" + cell.model.logoNumber
+                anchors.fill: parent
+                anchors.margins: 5
+                image: cell.model.image
+                mask: cell.model.mask
+                solved: cell.model.solved
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: if (root.navigation) root.navigation.push(page, { row: cell.model.logoNumber })
+            }
+        }
+    }
+
+    Component {
+        id: page
+        LogoPageView {
+            logos: logos
+            onBackRequested: root.navigation.pop()
+        }
+    }
+
+    Rectangle {
+        objectName: "rewardOverlay"
+        anchors.fill: parent
+        visible: root.paidPack.length > 0
+        color: "#c0000000"
+        MouseArea { anchors.fill: parent }
+        Loader {
+            anchors.fill: parent
+            active: root.paidPack.length > 0
+            sourceComponent: ConfettiWalkoutView { colors: ["#eede88", "#108ffa", "#3fbf5f"] }
+        }
+        RewardDialog {
+            anchors.centerIn: parent
+            width: Math.min(390, parent.width * 0.9)
+            title: L10n.text("level_reward_title")
+            rewardItem: root.paidPack.length > 0 ? logos.packRewardView(root.paidPack) : null
+            onDismissRequested: root.paidPack = ""
+        }
+    }
+}

@@ -1,0 +1,267 @@
+import QtQuick
+import Zorv.Base
+import Zorv.Ui
+import Zorv.Storage
+import Zorv.Quizzes
+
+// One logo to spell: the masked badge, the answer in two rows of nine cells, the 14 offered
+// letters in two rows of seven, and the three hints. A full wrong answer shakes.
+StdNavigationBar {
+    id: root
+
+    property LogoListObservableObject logos: null
+    property int row: 0
+    property int revision: 0           // bumped on every change, so the cells re-read the engine
+    property int pendingHint: -1
+    property string toastText: ""
+
+    readonly property var cells: { revision; return logos ? logos.answerCells(row) : [] }
+    readonly property var offered: { revision; return logos ? logos.letters(row) : [] }
+    readonly property bool solved: { revision; return logos ? logos.isSolved(row) : false }
+    readonly property real cellSize: Math.min(root.width / 10.5, 44)
+
+    title: L10n.text("level_title") + (logos ? logos.levelNumber + 1 : 1) + " \u00b7 " + (row + 1) + "/30"
+    coins: GameEnvironment.coins
+
+    Connections {
+        target: root.logos
+        function onChanged(changedRow) { root.revision++ }
+    }
+
+    function showToast(key) {
+        root.toastText = L10n.text(key)
+        toast.isPresented = true
+    }
+
+    function step(delta) {
+        root.row = (root.row + delta + 30) % 30
+        root.revision++
+    }
+
+    Column {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 10
+        width: root.width
+        spacing: 14
+
+        Item {
+            width: parent.width
+            height: 40
+            HintsView { anchors.centerIn: parent; hints: root.logos ? root.logos.hints : 0 }
+            Repeater {
+                model: [-1, 1]
+                delegate: Rectangle {
+                    required property int modelData
+                    x: modelData < 0 ? 16 : parent.width - width - 16
+                    width: 44
+                    height: 36
+                    radius: 8
+                    color: "#2a2f33"
+                    ShadowText {
+                        anchors.centerIn: parent
+                        text: modelData < 0 ? "\u2039" : "\u203a"
+                        font: Fonts.dinBold(28)
+                        color: "#ffffff"
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: root.step(modelData) }
+                }
+            }
+        }
+
+        Item {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(root.width * 0.5, 220)
+            height: width
+            Image {
+                id: badge
+                objectName: "badge"
+                anchors.fill: parent
+                fillMode: Image.PreserveAspectFit
+                sourceSize: Qt.size(256, 256)
+                source: root.logos && root.logos.count > 0 ? "image://art/" + root.logos.imageOf(root.row) : ""
+            }
+            ScratchMaskView {
+                visible: !root.solved
+                anchors.fill: parent
+                mask: root.logos && root.logos.count > 0 ? root.logos.maskOf(root.row) : "scratch0"
+            }
+        }
+
+        Item {
+            width: parent.width
+            height: answerColumn.height
+            Column {
+                id: answerColumn
+                objectName: "answer"
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 4
+                Repeater {
+                    model: root.cells.length > 9 ? 2 : 1
+                    delegate: Row {
+                        id: answerRow
+                        required property int index
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 3
+                        Repeater {
+                            model: Math.max(0, Math.min(9, root.cells.length - answerRow.index * 9))
+                            delegate: Item {
+                                id: slot
+                                required property int index
+                                readonly property int slotIndex: answerRow.index * 9 + index
+                                readonly property var cell: root.cells[slotIndex]
+                                // Trailing padding of the first row takes no room.
+                                visible: !(cell.hidden && answerRow.index === 0 && slotIndex > lastShown())
+                                width: cell.separator ? root.cellSize * 0.5 : root.cellSize
+                                height: root.cellSize
+                                function lastShown() {
+                                    let last = 0
+                                    for (let i = 0; i < Math.min(9, root.cells.length); ++i)
+                                        if (!root.cells[i].hidden) last = i
+                                    return last
+                                }
+                                Rectangle {
+                                    anchors.fill: parent
+                                    visible: !slot.cell.separator
+                                    radius: 5
+                                    color: slot.cell.locked ? "#3fbf5f" : "#f2f2f2"
+                                    border.color: "#101416"
+                                    ShadowText {
+                                        anchors.centerIn: parent
+                                        text: slot.cell.text
+                                        font: Fonts.dinBold(Math.max(1, root.cellSize * 0.6))
+                                        color: slot.cell.locked ? "#ffffff" : "#101416"
+                                    }
+                                }
+                                ShadowText {
+                                    visible: slot.cell.hash
+                                    anchors.centerIn: parent
+                                    text: "\u21b5"
+                                    font: Fonts.dinBold(Math.max(1, root.cellSize * 0.5))
+                                    color: "#ffffff"
+                                }
+                                MouseArea {
+                                    anchors.fill: parent
+                                    enabled: !slot.cell.separator
+                                    onClicked: root.logos.tapAnswer(root.row, slot.slotIndex)
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+            QuizShake { id: shake; target: answerColumn }
+        }
+
+        Column {
+            objectName: "offered"
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 6
+            visible: !root.solved
+            Repeater {
+                model: 2
+                delegate: Row {
+                    id: letterRow
+                    required property int index
+                    spacing: 6
+                    Repeater {
+                        model: 7
+                        delegate: Rectangle {
+                            id: letter
+                            required property int index
+                            readonly property int position: letterRow.index * 7 + index
+                            readonly property var info: root.offered[position] || ({ text: "", available: false })
+                            objectName: "letter" + position
+                            width: root.cellSize * 1.1
+                            height: width
+                            radius: 6
+                            color: info.available ? "#108ffa" : "#2a2f33"
+                            opacity: info.available ? 1 : 0.4
+                            ShadowText {
+                                anchors.centerIn: parent
+                                text: letter.info.available ? letter.info.text : ""
+                                font: Fonts.dinBold(Math.max(1, root.cellSize * 0.65))
+                                color: "#ffffff"
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                enabled: letter.info.available
+                                onClicked: {
+                                    const result = root.logos.tapLetter(root.row, letter.position)
+                                    if (result === "wrong") shake.restart()
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        ShadowText {
+            visible: root.solved
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: L10n.text("logo_solved")
+            font: Fonts.dinBold(28)
+            color: "#3fbf5f"
+        }
+
+        Row {
+            objectName: "hintButtons"
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 10
+            visible: !root.solved
+            Repeater {
+                model: [
+                    { kind: 0, key: "hint_one_letter" },
+                    { kind: 1, key: "hint_remove_letters" },
+                    { kind: 2, key: "hint_solve" }
+                ]
+                delegate: Rectangle {
+                    required property var modelData
+                    objectName: "hint" + modelData.kind
+                    width: Math.min(120, root.width * 0.3)
+                    height: 52
+                    radius: 10
+                    color: "#f5c518"
+                    Column {
+                        anchors.centerIn: parent
+                        ShadowText {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: L10n.text(modelData.key)
+                            font: Fonts.dinBold(16)
+                            color: "#ffffff"
+                        }
+                        ShadowText {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: root.logos ? root.logos.priceOf(modelData.kind) : ""
+                            font: Fonts.dinRegular(15)
+                            color: "#ffffff"
+                        }
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: root.pendingHint = modelData.kind }
+                }
+            }
+        }
+    }
+
+    LogoHintDialog {
+        anchors.fill: parent
+        visible: root.pendingHint >= 0
+        kind: root.pendingHint
+        price: root.logos && root.pendingHint >= 0 ? root.logos.priceOf(root.pendingHint) : 0
+        hints: root.logos ? root.logos.hints : 0
+        onCancelled: root.pendingHint = -1
+        onConfirmed: {
+            const kind = root.pendingHint
+            root.pendingHint = -1
+            const refusal = root.logos.useHint(root.row, kind)
+            if (refusal.length > 0) root.showToast(refusal)
+        }
+    }
+
+    TextToast {
+        id: toast
+        width: root.width
+        text: root.toastText
+        onDismissRequested: isPresented = false
+    }
+}

@@ -1,0 +1,301 @@
+#include "quizzes/logomodels.h"
+
+#include "base/random.h"
+#include "rewards/eventservice.h"
+#include "rewards/rewarditem.h"
+#include "storage/ledger.h"
+
+#include <QLoggingCategory>
+
+namespace zorv::quizzes {
+
+Q_DECLARE_LOGGING_CATEGORY(lcQuizzes)
+
+LogoLevelObservableObject::LogoLevelObservableObject(QObject* parent)
+    : QAbstractListModel(parent) {
+    LogoQuizDao dao;
+    m_scores = buildLogoLevelScores(dao);
+}
+
+int LogoLevelObservableObject::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_scores.size());
+}
+
+QVariant LogoLevelObservableObject::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const LogoLevelScore& s = m_scores[static_cast<size_t>(index.row())];
+    switch (role) {
+    case LevelNumberRole:
+        return s.levelNumber;
+    case ChallengesToUnlockRole:
+        return s.challengesToUnlock;
+    case ChallengesCompletedRole:
+        return s.challengesCompleted;
+    case AllChallengesRole:
+        return s.allChallenges;
+    case ProgressTextRole:
+        return s.progressText();
+    case ProgressRole:
+        return s.progress();
+    case IsUnlockedRole:
+        return s.isUnlocked();
+    case IsCompletedRole:
+        return s.isCompleted();
+    case RewardPackRole:
+        return LogoLevelManager::levels()[static_cast<size_t>(s.levelNumber)].rewardPack;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> LogoLevelObservableObject::roleNames() const {
+    return {{LevelNumberRole, "levelNumber"},
+            {ChallengesToUnlockRole, "challengesToUnlock"},
+            {ChallengesCompletedRole, "challengesCompleted"},
+            {AllChallengesRole, "allChallenges"},
+            {ProgressTextRole, "progressText"},
+            {ProgressRole, "progress"},
+            {IsUnlockedRole, "isUnlocked"},
+            {IsCompletedRole, "isCompleted"},
+            {RewardPackRole, "rewardPack"}};
+}
+
+QVariantList LogoLevelObservableObject::rewards() const {
+    // Level 0 never pays, so the list starts at level 1.
+    QVariantList out;
+    for (const LogoLevel& l : LogoLevelManager::levels())
+        if (l.levelNumber > 0)
+            out.append(
+                QVariantMap{{QStringLiteral("levelNumber"), l.levelNumber},
+                            {QStringLiteral("pack"), l.rewardPack},
+                            {QStringLiteral("view"),
+                             rewards::viewsOf({rewards::PackRewardItem::make(l.rewardPack)}).value(0)},
+                            {QStringLiteral("claimed"),
+                             rewards::RewardLedger().isClaimed(LogoLevelManager::rewardKey(l.levelNumber))}});
+    return out;
+}
+
+void LogoLevelObservableObject::reload() {
+    LogoQuizDao dao;
+    beginResetModel();
+    m_scores = buildLogoLevelScores(dao);
+    endResetModel();
+    Q_EMIT countChanged();
+}
+
+LogoListObservableObject::LogoListObservableObject(QObject* parent)
+    : QAbstractListModel(parent) {}
+
+void LogoListObservableObject::setLevelNumber(int level) {
+    if (level == m_level || level < 0 || level >= LogoLevelManager::levelCount()) return;
+    beginResetModel();
+    m_level = level;
+    m_items.clear();
+    const std::set<int> solved = m_dao.completedPositions(level);
+    const std::map<int, QByteArray> states = m_dao.unfinishedStates(level);
+    int position = 0;
+    for (const LevelLogo* logo : LogoManager::shared().logosForLevel(level)) {
+        Item item;
+        item.logo = logo;
+        item.engine = std::make_unique<LogoEngine>(*logo);
+        item.completed = solved.count(position) > 0;
+        if (logo->maskResId) {
+            item.mask = *logo->maskResId;
+        } else {
+            const auto k = base::Random(logo->fileName).nextIntWithUpperBound(9);
+            item.mask = QStringLiteral("scratch%1").arg(k + 1);
+        }
+        const auto stored = states.find(position);
+        if (!item.completed && stored != states.end()) {
+            const auto state = LogoState::fromJson(stored->second);
+            // A state this engine could not have written is dropped: the logo starts afresh
+            // instead of the level never opening again.
+            if (!state || !item.engine->applyState(*state))
+                qCWarning(lcQuizzes) << "Dropping the unreadable saved state of logo" << level << position;
+        }
+        m_items.push_back(std::move(item));
+        ++position;
+    }
+    endResetModel();
+    Q_EMIT levelNumberChanged();
+    Q_EMIT changed(-1);
+}
+
+int LogoListObservableObject::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_items.size());
+}
+
+QVariant LogoListObservableObject::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const Item& item = m_items[static_cast<size_t>(index.row())];
+    switch (role) {
+    case ImageRole:
+        return item.logo->imageName();
+    case MaskRole:
+        return item.mask;
+    case SolvedRole:
+        return item.completed;
+    case StarsRole:
+        return item.logo->stars.value_or(0);
+    case LogoNumberRole:
+        return index.row();
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> LogoListObservableObject::roleNames() const {
+    return {{ImageRole, "image"},
+            {MaskRole, "mask"},
+            {SolvedRole, "solved"},
+            {StarsRole, "stars"},
+            {LogoNumberRole, "logoNumber"}};
+}
+
+int LogoListObservableObject::hints() const {
+    return static_cast<int>(m_hints.hints());
+}
+
+int LogoListObservableObject::solvedCount() const {
+    int n = 0;
+    for (const Item& item : m_items)
+        n += item.completed ? 1 : 0;
+    return n;
+}
+
+LogoEngine* LogoListObservableObject::engine(int row) {
+    return row >= 0 && row < rowCount() ? m_items[static_cast<size_t>(row)].engine.get() : nullptr;
+}
+
+bool LogoListObservableObject::isSolved(int row) const {
+    return row >= 0 && row < rowCount() && m_items[static_cast<size_t>(row)].completed;
+}
+
+QVariantList LogoListObservableObject::answerCells(int row) const {
+    QVariantList out;
+    if (row < 0 || row >= rowCount()) return out;
+    const Item& item = m_items[static_cast<size_t>(row)];
+    const QStringList& slots = item.engine->answerSlots();
+    for (qsizetype i = 0; i < slots.size(); ++i) {
+        const bool separator = LogoManager::isSeparator(slots[i]);
+        const bool blocked = item.engine->isBlocked(static_cast<int>(i));
+        out.append(QVariantMap{
+            // A solved logo shows its answer, also after a restart (solved engines start fresh).
+            {QStringLiteral("text"),
+             item.completed && !separator ? slots[i] : item.engine->answerLetterAt(static_cast<int>(i))},
+            {QStringLiteral("separator"), separator},
+            {QStringLiteral("hidden"), slots[i] == QLatin1String("*")},
+            {QStringLiteral("hash"), slots[i] == QLatin1String("#")},
+            {QStringLiteral("locked"), blocked || item.completed}});
+    }
+    return out;
+}
+
+QVariantList LogoListObservableObject::letters(int row) const {
+    QVariantList out;
+    if (row < 0 || row >= rowCount()) return out;
+    const Item& item = m_items[static_cast<size_t>(row)];
+    const QStringList& pool = item.engine->toChooseLetters();
+    for (int p = 0; p < pool.size(); ++p)
+        out.append(QVariantMap{{QStringLiteral("text"), pool[p]},
+                               {QStringLiteral("available"),
+                                !item.completed && !item.engine->isUsed(p) && !item.engine->isHidden(p)}});
+    return out;
+}
+
+QString LogoListObservableObject::tapLetter(int row, int position) {
+    LogoEngine* e = engine(row);
+    if (!e || isSolved(row) || e->chooseLetter(position) < 0) return {};
+    afterChange(row, 0);
+    if (isSolved(row)) return QStringLiteral("solved");
+    return e->isFull() ? QStringLiteral("wrong") : QStringLiteral("placed");
+}
+
+bool LogoListObservableObject::tapAnswer(int row, int slot) {
+    LogoEngine* e = engine(row);
+    if (!e || isSolved(row) || e->removeLetter(slot) < 0) return false;
+    afterChange(row, 0);
+    return true;
+}
+
+int LogoListObservableObject::hintPrice(int kind) {
+    switch (kind) {
+    case OneLetter:
+        return 1;
+    case RemoveUnnecessaryLetters:
+        return 2;
+    case Solve:
+        return 5;
+    default:
+        return 0;
+    }
+}
+
+QString LogoListObservableObject::useHint(int row, int kind) {
+    LogoEngine* e = engine(row);
+    const int price = hintPrice(kind);
+    if (!e || price <= 0) return QStringLiteral("already_solved");
+    if (isSolved(row)) return QStringLiteral("already_solved");
+    // The price is what the balance must hold: solving needs all five hints.
+    if (hints() < price) return QStringLiteral("not_enough_hints");
+    switch (kind) {
+    case OneLetter:
+        e->revealOneLetter();
+        break;
+    case RemoveUnnecessaryLetters:
+        e->removeUnnecessaryLetters();
+        break;
+    case Solve:
+        e->solve();
+        break;
+    }
+    afterChange(row, price);
+    return {};
+}
+
+void LogoListObservableObject::afterChange(int row, qint64 hintCost) {
+    Item& item = m_items[static_cast<size_t>(row)];
+    const bool solvedNow = item.engine->isSolved();
+    const bool levelDone = solvedNow && solvedCount() + 1 == LogoManager::LOGOS_IN_LEVEL;
+    const qint64 change = -hintCost + (levelDone ? LogoStateService::kLevelCompletionHints : 0);
+    // The saved state and the hints it cost go together: the balance follows only a committed save.
+    const auto refused = storage::Ledger::run([&](storage::Connection&) {
+        m_dao.save(m_level, row, item.engine->makeState().toJson(), solvedNow);
+        if (change != 0)
+            storage::Ledger::afterCommit([this, change] {
+                if (change < 0)
+                    m_hints.spend(-change);
+                else
+                    m_hints.setHints(m_hints.hints() + change);
+            });
+    });
+    if (refused) {
+        qCWarning(lcQuizzes) << "Logo save refused:" << refused->what();
+        return;
+    }
+    if (change != 0) Q_EMIT hintsChanged();
+    if (solvedNow && !item.completed) {
+        item.completed = true;
+        const QModelIndex idx = index(row);
+        Q_EMIT dataChanged(idx, idx, {SolvedRole});
+        rewards::EventService::shared().checkAchievements(rewards::AchievementType::LOGO_QUIZ);
+        if (levelDone) Q_EMIT levelCompleted();
+    }
+    Q_EMIT changed(row);
+}
+
+QString LogoListObservableObject::claimLevelReward() {
+    if (!LogoLevelManager::claimLevelReward(m_level)) return {};
+    return LogoLevelManager::levels()[static_cast<size_t>(m_level)].rewardPack;
+}
+
+} // namespace zorv::quizzes
+
+namespace zorv::quizzes {
+
+QVariant LogoListObservableObject::packRewardView(const QString& packCode) const {
+    const QVariantList views = rewards::viewsOf({rewards::PackRewardItem::make(packCode)});
+    return views.isEmpty() ? QVariant() : views.front();
+}
+
+} // namespace zorv::quizzes

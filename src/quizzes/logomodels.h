@@ -1,0 +1,115 @@
+#pragma once
+
+#include "quizzes/logoengine.h"
+#include "quizzes/logoprogress.h"
+
+#include <QAbstractListModel>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <vector>
+
+namespace zorv::quizzes {
+
+// The 15 logo levels with their progress, for the level list.
+class LogoLevelObservableObject : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+    Q_PROPERTY(QVariantList rewards READ rewards CONSTANT)
+public:
+    enum Role {
+        LevelNumberRole = Qt::UserRole + 1,
+        ChallengesToUnlockRole,
+        ChallengesCompletedRole,
+        AllChallengesRole,
+        ProgressTextRole,
+        ProgressRole,
+        IsUnlockedRole,
+        IsCompletedRole,
+        RewardPackRole
+    };
+    explicit LogoLevelObservableObject(QObject* parent = nullptr);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariantList rewards() const;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    Q_INVOKABLE void reload();
+
+Q_SIGNALS:
+    void countChanged();
+
+private:
+    std::vector<LogoLevelScore> m_scores;
+};
+
+// The 30 logos of one level with their engines: the logo list and the one-logo pages.
+class LogoListObservableObject : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int levelNumber READ levelNumber WRITE setLevelNumber NOTIFY levelNumberChanged)
+    Q_PROPERTY(int hints READ hints NOTIFY hintsChanged)
+    Q_PROPERTY(int solvedCount READ solvedCount NOTIFY changed)
+    Q_PROPERTY(int count READ rowCount NOTIFY levelNumberChanged)
+public:
+    enum Role { ImageRole = Qt::UserRole + 1, MaskRole, SolvedRole, StarsRole, LogoNumberRole };
+    // The hint kinds with their prices.
+    enum HintKind { OneLetter = 0, RemoveUnnecessaryLetters = 1, Solve = 2 };
+    Q_ENUM(HintKind)
+
+    explicit LogoListObservableObject(QObject* parent = nullptr);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    int levelNumber() const { return m_level; }
+    void setLevelNumber(int level);
+    int hints() const;
+    int solvedCount() const;
+
+    // The answer cells of a logo: {text, separator, hash, blocked, locked}, two rows of nine.
+    Q_INVOKABLE QVariantList answerCells(int row) const;
+    // The 14 offered letters: {text, available}.
+    Q_INVOKABLE QVariantList letters(int row) const;
+    Q_INVOKABLE bool isSolved(int row) const;
+    Q_INVOKABLE QString imageOf(int row) const { return data(index(row), ImageRole).toString(); }
+    Q_INVOKABLE QString maskOf(int row) const { return data(index(row), MaskRole).toString(); }
+    // "solved", "wrong" (a full answer that is not right), "placed", or "" when refused.
+    Q_INVOKABLE QString tapLetter(int row, int position);
+    Q_INVOKABLE bool tapAnswer(int row, int slot);
+    static int hintPrice(int kind);
+    Q_INVOKABLE int priceOf(int kind) const { return hintPrice(kind); }
+    // "" when the hint ran (and was paid), "not_enough_hints" or "already_solved" when refused.
+    Q_INVOKABLE QString useHint(int row, int kind);
+    // Pays the level's pack on its first opening; the pack code, or "" when nothing was paid.
+    Q_INVOKABLE QString claimLevelReward();
+    // The reward list's description of a pack (RewardItemView, RewardDialog).
+    Q_INVOKABLE QVariant packRewardView(const QString& packCode) const;
+
+    LogoEngine* engine(int row);
+
+Q_SIGNALS:
+    void levelNumberChanged();
+    void hintsChanged();
+    void changed(int row);
+    void levelCompleted();
+
+private:
+    struct Item {
+        const LevelLogo* logo = nullptr;
+        std::unique_ptr<LogoEngine> engine;
+        bool completed = false;
+        QString mask;
+    };
+    // Saves the logo after a change; a solve also counts towards the level and achievements.
+    void afterChange(int row, qint64 hintCost);
+
+    int m_level = -1;
+    std::vector<Item> m_items;
+    LogoQuizDao m_dao;
+    LogoStateService m_hints;
+};
+
+} // namespace zorv::quizzes

@@ -1,0 +1,141 @@
+#include "quizzes/logoprogress.h"
+
+#include "base/userdefaults.h"
+#include "storage/databaseutils.h"
+#include "storage/table.h"
+
+#include "testsupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace zorv;
+using namespace zorv::quizzes;
+
+namespace {
+
+class LogoProgressTest : public ::testing::Test {
+protected:
+    test::TempHome home;
+    LogoQuizDao dao;
+
+    void solve(int level, int count) {
+        for (int p = 0; p < count; ++p)
+            dao.save(level, p, "{}", true);
+    }
+    qint64 storedPacks(const QString& code) {
+        auto db = storage::DatabaseUtils::openConnection();
+        const storage::Table packs("MyPacks");
+        return packs.count(db, storage::Column<QString>("code") == code);
+    }
+    qint64 stateRows() {
+        auto db = storage::DatabaseUtils::openConnection();
+        return storage::Table("LevelLogoState_Conv").count(db);
+    }
+};
+
+TEST_F(LogoProgressTest, ASaveReplacesTheLogosOneRowAndSolvingMovesItAcross) {
+    EXPECT_TRUE(dao.completedPositions(0).empty());
+    EXPECT_TRUE(dao.unfinishedStates(0).empty());
+    EXPECT_EQ(dao.countCompleted(), 0);
+    dao.save(0, 4, "first", false);
+    dao.save(0, 4, "second", false);
+    EXPECT_EQ(stateRows(), 1);
+    EXPECT_EQ(dao.unfinishedStates(0).at(4), QByteArray("second"));
+    dao.save(0, 4, "solved", true);
+    EXPECT_EQ(stateRows(), 1);
+    EXPECT_TRUE(dao.unfinishedStates(0).empty());
+    EXPECT_EQ(dao.completedPositions(0), (std::set<int>{4}));
+}
+
+TEST_F(LogoProgressTest, RowsOutsideTheTablesAreIgnoredAndCountsSpanLevels) {
+    solve(0, 30);
+    solve(1, 5);
+    dao.save(15, 0, "{}", true);
+    dao.save(0, 30, "{}", true);
+    dao.save(2, -1, "{}", false);
+    EXPECT_EQ(dao.countCompleted(), 35);
+    EXPECT_EQ(dao.completedPositions(0).size(), 30u);
+    EXPECT_TRUE(dao.unfinishedStates(2).empty());
+}
+
+TEST_F(LogoProgressTest, LevelsOpenByTheRunningSolvedCount) {
+    auto scores = buildLogoLevelScores(dao);
+    ASSERT_EQ(scores.size(), 15u);
+    EXPECT_TRUE(scores[0].isUnlocked());
+    EXPECT_EQ(scores[1].challengesToUnlock, 5);
+    EXPECT_EQ(scores[14].challengesToUnlock, 315);
+    for (int l = 1; l < 15; ++l)
+        EXPECT_FALSE(scores[static_cast<size_t>(l)].isUnlocked()) << "a fresh install opens level 0 only";
+
+    solve(0, 30);
+    solve(1, 10);
+    scores = buildLogoLevelScores(dao);
+    EXPECT_TRUE(scores[1].isUnlocked() && scores[2].isUnlocked() && scores[3].isUnlocked());
+    EXPECT_EQ(scores[4].challengesToUnlock, 2);
+    EXPECT_TRUE(scores[0].isCompleted());
+    EXPECT_EQ(scores[0].progressText(), QStringLiteral("30/30"));
+    EXPECT_FLOAT_EQ(scores[0].progress(), 1.0f);
+    EXPECT_EQ(buildLogoLevelScores(dao)[4], scores[4]);
+}
+
+TEST_F(LogoProgressTest, ALevelPaysItsPackOnceAndLevelZeroNever) {
+    EXPECT_FALSE(LogoLevelManager::claimLevelReward(0));
+    EXPECT_FALSE(LogoLevelManager::claimLevelReward(15));
+    EXPECT_TRUE(LogoLevelManager::claimLevelReward(1));
+    EXPECT_FALSE(LogoLevelManager::claimLevelReward(1));
+    EXPECT_EQ(storedPacks(QStringLiteral("84+")), 1)
+        << "level 1's pack only; level 0's listed pack is never paid";
+    EXPECT_TRUE(LogoLevelManager::claimLevelReward(7));
+    EXPECT_EQ(storedPacks(QStringLiteral("icon_pack")), 1);
+}
+
+TEST_F(LogoProgressTest, TheHintBalanceStartsAtTwentyWithoutWritingAndNeverGoesNegative) {
+    base::UserDefaults& defaults = base::UserDefaults::standard();
+    LogoStateService hints;
+    EXPECT_EQ(hints.hints(), 20);
+    EXPECT_FALSE(defaults.contains(QStringLiteral("qhnt")));
+    defaults.setString(QStringLiteral("qhnt"), QStringLiteral("lots"));
+    EXPECT_EQ(hints.hints(), 20) << "a value that is no integer reads as the default";
+    hints.spend(1);
+    EXPECT_EQ(defaults.integer(QStringLiteral("qhnt")), 19);
+    hints.setHints(3);
+    hints.spend(5);
+    EXPECT_EQ(hints.hints(), 0);
+}
+
+} // namespace
+
+namespace {
+
+class TeamProgressTest : public ::testing::Test {
+protected:
+    test::TempHome home;
+    TeamGuesserDao dao;
+};
+
+TEST_F(TeamProgressTest, AGuessedTeamKeepsOneRowAndLevelsOpenByTheRunningCount) {
+    auto scores = buildTeamLevelScores(dao);
+    ASSERT_EQ(scores.size(), 14u);
+    EXPECT_TRUE(scores[0].isUnlocked());
+    EXPECT_EQ(scores[1].challengesToUnlock, 4);
+    for (int p = 0; p < 3; ++p)
+        dao.markGuessed(0, p);
+    dao.markGuessed(0, 2);
+    dao.markGuessed(14, 0);
+    EXPECT_EQ(dao.completedPositions(0), (std::set<int>{0, 1, 2}));
+    auto db = storage::DatabaseUtils::openConnection();
+    EXPECT_EQ(storage::Table("TeamGuesserLogoState_Conv").count(db), 4)
+        << "a team guessed again is not written twice";
+    scores = buildTeamLevelScores(dao);
+    EXPECT_EQ(scores[1].challengesToUnlock, 1);
+    EXPECT_EQ(scores[0].progressText(), QStringLiteral("3/10"));
+}
+
+TEST_F(TeamProgressTest, ATeamLevelPaysOnceUnderItsOwnKey) {
+    EXPECT_FALSE(TeamLevelManager::claimLevelReward(0));
+    EXPECT_TRUE(TeamLevelManager::claimLevelReward(1));
+    EXPECT_FALSE(TeamLevelManager::claimLevelReward(1));
+    EXPECT_TRUE(LogoLevelManager::claimLevelReward(1)) << "the logo quiz's level 1 is another claim";
+}
+
+} // namespace

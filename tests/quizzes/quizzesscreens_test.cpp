@@ -1,0 +1,173 @@
+#include "logomodels.h"
+
+#include "base/userdefaults.h"
+#include "screentest.h"
+#include "testsupport.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace zorv;
+using namespace zorv::quizzes;
+
+namespace {
+
+// Spells a logo of the open level from its own pool, letter by letter.
+QString spell(LogoListObservableObject& logos, int row) {
+    LogoEngine* e = logos.engine(row);
+    const QStringList slots = e->answerSlots();
+    QString last;
+    for (const QString& s : slots) {
+        if (LogoManager::isSeparator(s)) continue;
+        for (int p = 0; p < 14; ++p) {
+            if (e->toChooseLetters()[p] == s && !e->isUsed(p) && !e->isHidden(p)) {
+                last = logos.tapLetter(row, p);
+                break;
+            }
+        }
+    }
+    return last;
+}
+
+class LogoModelTest : public ::testing::Test {
+protected:
+    test::TempHome home;
+};
+
+TEST_F(LogoModelTest, TappingTheAnswerSolvesItAndTheStateSurvivesReopening) {
+    {
+        LogoListObservableObject logos;
+        QAbstractItemModelTester tester(&logos);
+        logos.setLevelNumber(0);
+        ASSERT_EQ(logos.rowCount(), 30);
+        EXPECT_EQ(spell(logos, 0), QStringLiteral("solved"));
+        EXPECT_TRUE(logos.isSolved(0));
+        EXPECT_EQ(logos.tapLetter(0, 0), QString()) << "a solved logo takes no letters";
+        // Half an answer on the next logo, then a wrong full answer shakes.
+        LogoEngine* e = logos.engine(1);
+        const int first = e->toChooseLetters().indexOf(e->answerSlots()[0]);
+        EXPECT_EQ(logos.tapLetter(1, first), QStringLiteral("placed"));
+    }
+    LogoListObservableObject again;
+    again.setLevelNumber(0);
+    EXPECT_TRUE(again.isSolved(0));
+    EXPECT_FALSE(again.answerCells(1).front().toMap().value("text").toString().isEmpty()) << "restored";
+    EXPECT_EQ(again.solvedCount(), 1);
+}
+
+TEST_F(LogoModelTest, AFullWrongAnswerIsReported) {
+    LogoListObservableObject logos;
+    logos.setLevelNumber(0);
+    LogoEngine* e = logos.engine(2);
+    QString last;
+    // Fill every slot with the pool's letters in order, skipping any arrangement that happens to be right.
+    for (int p = 13; p >= 0 && !e->isFull(); --p)
+        last = logos.tapLetter(2, p);
+    if (!e->isSolved()) EXPECT_EQ(last, QStringLiteral("wrong"));
+}
+
+TEST_F(LogoModelTest, HintsCostTheirPriceAndSolvingNeedsAllFive) {
+    base::UserDefaults::standard().setInteger(QStringLiteral("qhnt"), 4);
+    LogoListObservableObject logos;
+    logos.setLevelNumber(0);
+    EXPECT_EQ(logos.useHint(0, LogoListObservableObject::Solve), QStringLiteral("not_enough_hints"));
+    EXPECT_FALSE(logos.isSolved(0));
+    EXPECT_EQ(logos.hints(), 4);
+    EXPECT_EQ(logos.useHint(0, LogoListObservableObject::RemoveUnnecessaryLetters), QString());
+    EXPECT_EQ(logos.hints(), 2);
+    EXPECT_EQ(logos.useHint(0, LogoListObservableObject::OneLetter), QString());
+    EXPECT_EQ(logos.hints(), 1);
+    base::UserDefaults::standard().setInteger(QStringLiteral("qhnt"), 5);
+    EXPECT_EQ(logos.useHint(0, LogoListObservableObject::Solve), QString());
+    EXPECT_TRUE(logos.isSolved(0));
+    EXPECT_EQ(logos.hints(), 0);
+    EXPECT_EQ(logos.useHint(0, LogoListObservableObject::OneLetter), QStringLiteral("already_solved"));
+}
+
+TEST_F(LogoModelTest, TheThirtiethSolveAddsTenHintsOnce) {
+    base::UserDefaults::standard().setInteger(QStringLiteral("qhnt"), 0);
+    LogoListObservableObject logos;
+    logos.setLevelNumber(0);
+    QSignalSpy completed(&logos, &LogoListObservableObject::levelCompleted);
+    for (int row = 0; row < 29; ++row)
+        spell(logos, row);
+    EXPECT_EQ(logos.hints(), 0);
+    spell(logos, 29);
+    EXPECT_EQ(logos.hints(), 10);
+    EXPECT_EQ(completed.count(), 1);
+}
+
+TEST_F(LogoModelTest, AStoredStateThatDoesNotDecodeStartsTheLogoAfresh) {
+    LogoQuizDao().save(0, 3, "{broken", false);
+    LogoQuizDao().save(
+        0, 4, R"({"answerLetters":["Q"],"usedIndexes":[0],"blockedIndexes":[],"hiddenIndex":[]})", false);
+    LogoListObservableObject logos;
+    logos.setLevelNumber(0);
+    EXPECT_EQ(logos.engine(3)->firstFreeSlot(), 0);
+    EXPECT_EQ(logos.engine(4)->firstFreeSlot(), 0);
+}
+
+class QuizzesScreensTest : public test::ScreenTest {
+protected:
+    test::TempHome home;
+
+    QQuickItem* show(const QString& type, const QVariantMap& props = {}) {
+        QQuickItem* view = harness.load(type, props, QStringLiteral("Zorv.Quizzes"));
+        if (!view) ADD_FAILURE() << type.toStdString() << ": " << harness.warnings().join("\n").toStdString();
+        return view;
+    }
+};
+
+TEST_F(QuizzesScreensTest, EveryScreenLoads) {
+    auto* logos = new LogoListObservableObject(&harness.engine());
+    logos->setLevelNumber(0);
+    const QVariantList rewards{QVariantMap{{"levelNumber", 1}, {"pack", "84+"}, {"claimed", true}},
+                               QVariantMap{{"levelNumber", 2}, {"pack", "85+"}, {"claimed", false}}};
+    const std::vector<std::pair<QString, QVariantMap>> screens = {
+        {"LogoLevelListView", {}},
+        {"LogoListView", {{"levelNumber", 0}}},
+        {"LogoPageView", {{"logos", QVariant::fromValue<QObject*>(logos)}, {"row", 1}}},
+        {"LogoHintDialog", {{"kind", 1}, {"price", 2}, {"hints", 20}}},
+        {"LevelRewardListView", {{"rewards", rewards}}},
+        {"LogoLevelCellView", {{"levelNumber", 3}, {"challengesToUnlock", 4}}},
+        {"LogoCellView", {{"image", "club_1"}, {"mask", "scratch3"}}},
+        {"ScratchMaskView", {{"mask", "scratch9"}}},
+    };
+    for (const auto& [type, props] : screens) {
+        SCOPED_TRACE(type.toStdString());
+        QQuickItem* view = show(type, props);
+        ASSERT_NE(view, nullptr);
+        harness.settle(300);
+        delete view;
+    }
+}
+
+// The logo screens mid-game: a solved and masked list, a half-spelt page, the hint dialog.
+TEST_F(QuizzesScreensTest, TheFixtureScreensRenderMidGame) {
+    for (const char* screen : {"list", "reward", "page", "hint"}) {
+        SCOPED_TRACE(screen);
+        QQuickItem* view =
+            harness.loadFile(test::fixturesDir() + "/quizzes/LogoScreensFixture.qml", {{"screen", screen}});
+        ASSERT_NE(view, nullptr) << harness.warnings().join("\n").toStdString();
+        harness.settle(300);
+        EXPECT_FALSE(harness.grab().isNull());
+        delete view;
+    }
+}
+
+TEST_F(QuizzesScreensTest, OpeningLevelOneForTheFirstTimeShowsItsRewardOnce) {
+    for (int p = 0; p < 5; ++p)
+        LogoQuizDao().save(0, p, "{}", true);
+    QQuickItem* first = show("LogoListView", {{"levelNumber", 1}});
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->property("paidPack").toString(), QStringLiteral("84+"));
+    delete first;
+    QQuickItem* second = show("LogoListView", {{"levelNumber", 1}});
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->property("paidPack").toString().isEmpty());
+    delete second;
+}
+
+} // namespace
