@@ -13,7 +13,6 @@ StdNavigationBar {
     property bool showingRewards: false
 
     title: L10n.text("logo_quiz_title")
-    coins: GameEnvironment.coins
 
     LogoLevelObservableObject { id: levels }
     LogoListObservableObject { id: hintSource }

@@ -19,7 +19,6 @@ StdNavigationBar {
     property bool claimOnShow: true
 
     title: L10n.text("level_title") + (levelNumber + 1)
-    coins: GameEnvironment.coins
 
     LogoListObservableObject { id: logos }
     SoundEffectPlayer { id: sfx }

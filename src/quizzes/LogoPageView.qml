@@ -21,7 +21,6 @@ StdNavigationBar {
     readonly property real cellSize: Math.min(root.width / 10.5, 44)
 
     title: L10n.text("level_title") + (logos ? logos.levelNumber + 1 : 1) + " \u00b7 " + (row + 1) + "/30"
-    coins: GameEnvironment.coins
 
     Connections {
         target: root.logos
