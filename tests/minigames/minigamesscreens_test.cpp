@@ -2,12 +2,15 @@
 #include "minigames/qml/game2048observableobject.h"
 #include "minigames/qml/memoryobservableobject.h"
 #include "minigames/qml/packandplayobservableobject.h"
+#include "squad/qml/squadscreens.h"
 
 #include "minigamestestutil.h"
 #include "screentest.h"
 
 #include <QQuickItem>
 #include <QTest>
+
+#include <set>
 
 namespace zorv::minigames {
 namespace {
@@ -181,6 +184,21 @@ TEST_F(MiniGameScreens, PackAndPlayRevealsSkipsBuildsAndShowsTheResult) {
     ASSERT_NE(finish, nullptr);
     EXPECT_FALSE(finish->isVisible());
     shot(harness, "packandplay_squad");
+
+    // The picker offers the drawn cards and nothing else of the catalogue.
+    std::set<std::int64_t> drawn, drawnKeepers;
+    for (const auto& c : game->game().myCards()) {
+        drawn.insert(c->id);
+        if (c->mainPosition() == QLatin1String("GK")) drawnKeepers.insert(c->id);
+    }
+    squad::CardPickerModel picker;
+    picker.setSquad(game->squad());
+    picker.setOwnedCards(false);
+    picker.setRestricted(true);
+    picker.setChoosableCardIds(game->drawnCardIds());
+    EXPECT_EQ(picker.count(), int(drawn.size()));
+    picker.setPosition(QStringLiteral("GK"));
+    EXPECT_EQ(picker.count(), int(drawnKeepers.size()));
 
     // The clock runs out: the result is computed once, then the bot's eleven is placed.
     game->finish(90);
