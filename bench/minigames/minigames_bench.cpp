@@ -1,7 +1,12 @@
 #include "base/random.h"
 #include "cards/catalogue.h"
+#include "minigames/common/minigamescontext.h"
 #include "minigames/game2048/gamelogic.h"
 #include "minigames/memory/memorygenerator.h"
+#include "minigames/packandplay/packandplaygame.h"
+#include "packs/drawpackservice.h"
+#include "packs/packdao.h"
+#include "squad/formation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,5 +47,33 @@ void BM_2048SwipeWithMerge(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_2048SwipeWithMerge)->Unit(benchmark::kMicrosecond);
+
+// A pack-and-play game: ten packs, twenty openings over the shipped catalogue, and the bot's best
+// eleven of its openings.
+void BM_PackAndPlayNewGame(benchmark::State& state) {
+    const auto packDao = packs::PackDao::create();
+    const auto formations = squad::FormationDao::loadShipped();
+    base::Random random(42);
+    minigames::MiniGamesContext context = minigames::MiniGamesContext::shared();
+    context.random = [&]() -> base::Random& { return random; };
+    context.formations = formations.get();
+    context.packByCode = [&](const QString& code) -> packs::PackPtr {
+        const auto pack = packDao->getPack(code);
+        return pack ? std::make_shared<packs::Pack>(*pack) : nullptr;
+    };
+    context.openPack = [&](const packs::Pack& pack) {
+        packs::DrawPackService service(*catalogue().cardDao, *catalogue().clubDao, pack, random);
+        return service.drawPack({}, {});
+    };
+    context.packValue = [](const std::vector<cards::CardInfo>&) { return std::int64_t(0); };
+    minigames::MiniGamesContext::install(&context);
+    for (auto _ : state) {
+        minigames::PackAndPlayDao game;
+        benchmark::DoNotOptimize(game.newGame());
+        benchmark::DoNotOptimize(game.buildOpponentSquad());
+    }
+    minigames::MiniGamesContext::install(nullptr);
+}
+BENCHMARK(BM_PackAndPlayNewGame)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -342,6 +342,21 @@ void AppManager::installMiniGames() {
     c.stateService = m_stateService.get();
     c.memoryFinished = [this](std::int64_t score) { m_eventManager->memoryFinished(score); };
     c.duelFinished = [this](std::int64_t points) { m_eventManager->duelFinished(points); };
+    c.packAndPlayFinished = [this](std::int64_t points) { m_eventManager->packAndPlayFinished(points); };
+    c.packAndPlayWon = [] {
+        rewards::EventService::shared().raiseCounter(rewards::AchievementType::PACK_AND_PLAY_WON);
+    };
+    c.formations = m_formationDao.get();
+    c.packByCode = [this](const QString& code) -> packs::PackPtr {
+        const packs::PackPtr pack = m_packDao->getPack(code);
+        return pack ? std::make_shared<packs::Pack>(*pack) : nullptr;
+    };
+    c.openPack = [this](const packs::Pack& pack) { return m_cardService->drawPack(pack); };
+    c.packValue = [this](const std::vector<cards::CardInfo>& entries) {
+        return m_cardService->computePackValue(entries);
+    };
+    c.playerName = [] { return cloud::GameKitHelper::localPlayerDisplayName(); };
+    c.badgeId = [] { return std::int64_t(storage::GameEnvironmentData::shared().badge()); };
     c.checkDuelAchievements = [] {
         rewards::EventService::shared().checkAchievements(rewards::AchievementType::FUT_QUIZ);
     };

@@ -37,7 +37,9 @@ enum Motif {
     Log,
     Plus,
     Close,
-    Stadium
+    Stadium,
+    Crown,
+    Finish
 };
 
 const QHash<QString, Motif>& motifs() {
@@ -73,7 +75,10 @@ const QHash<QString, Motif>& motifs() {
                                             {"icon_log", Log},
                                             {"plus", Plus},
                                             {"close", Close},
-                                            {"stadion", Stadium}};
+                                            {"stadion", Stadium},
+                                            // The mini-games' best score and finish-early buttons.
+                                            {"icon_crown", Crown},
+                                            {"icon_white_finish", Finish}};
     return m;
 }
 
@@ -119,6 +124,26 @@ void drawMotif(QPainter& p, const QRectF& r, Motif m, const QColor& ink, const Q
             p.drawPath(shield);
         }
         break;
+    case Crown: { // five points on a band
+        QPolygonF crown({at(0.2, 0.7), at(0.2, 0.32), at(0.35, 0.5), at(0.5, 0.24), at(0.65, 0.5),
+                         at(0.8, 0.32), at(0.8, 0.7)});
+        p.setBrush(ink);
+        p.drawPolygon(crown);
+        p.drawRect(box(0.2, 0.74, 0.6, 0.06));
+        break;
+    }
+    case Finish: { // a chequered flag on its pole
+        p.drawLine(at(0.26, 0.16), at(0.26, 0.86));
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 4; ++col)
+                if ((row + col) % 2 == 0) p.drawRect(box(0.3 + col * 0.12, 0.18 + row * 0.12, 0.12, 0.12));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(line);
+        p.drawRect(box(0.3, 0.18, 0.48, 0.36));
+        break;
+    }
     case Trophy: {
         QPainterPath cup;
         cup.moveTo(at(0.28, 0.18));

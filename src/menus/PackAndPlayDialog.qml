@@ -18,7 +18,7 @@ Column {
         return MenuCatalogue.packAndPlayForm()
     }
 
-    // The form's digits, most recent first: 1 a win, 2 a draw, 3 a loss, anything else no result.
+    // The form's digits, most recent first: 3 a win, 2 a draw, 1 a loss, anything else no result.
     function decodeForm(value) {
         const out = []
         const digits = String(value)

@@ -288,7 +288,8 @@ std::vector<Destination> buildDestinations() {
         {QStringLiteral("memoryGame"), QStringLiteral("feature_memory_game"), QStringLiteral("GreenMemoryView"),
          QStringLiteral("Zorv.Minigames"), {}},
         placeholder("whichTeam", "feature_which_team"),
-        placeholder("packAndPlayGame", "feature_pack_and_play"),
+        {QStringLiteral("packAndPlayGame"), QStringLiteral("feature_pack_and_play"), QStringLiteral("PackAndPlayView"),
+         QStringLiteral("Zorv.Minigames"), {}},
         // Raised from the about dialog.
         {QStringLiteral("bestPack"), QStringLiteral("feature_best_pack"), QStringLiteral("BestPackView"), QStringLiteral("Zorv.Rewards"), {}},
         {QStringLiteral("bestCards"), QStringLiteral("feature_best_cards"), QStringLiteral("BestCardsView"), QStringLiteral("Zorv.Rewards"), {}},

@@ -18,6 +18,8 @@ Item {
     property string emptyCardIcon: "empty_card"
     property bool statsMode: false
     property string backgroundImage: "boiskozcieniem"
+    // When set, the picker offers only these catalogue cards.
+    property var choosableCardIds: undefined
 
     signal backRequested
 
@@ -25,6 +27,8 @@ Item {
         id: cardPicker
         ownedCards: root.ownedCards
         squad: root.squad
+        restricted: root.choosableCardIds !== undefined
+        choosableCardIds: root.choosableCardIds || []
     }
 
     FieldWithScoreView {

@@ -1,10 +1,16 @@
 // The mini-games' needs of the shipped catalogue: memory boards deal, the help page's example pairs
-// are pairs, every 2048 tile value has cards to pay, and the duel can ask every kind of question.
+// are pairs, every 2048 tile value has cards to pay, the duel can ask every kind of question, and
+// every pack-and-play pack opens into two card rows and the bot fields at least nine starters.
 #include "base/random.h"
 #include "cards/catalogue.h"
+#include "minigames/common/minigamescontext.h"
 #include "minigames/duel/duelgame.h"
 #include "minigames/game2048/draw2048service.h"
 #include "minigames/memory/memorygenerator.h"
+#include "minigames/packandplay/packandplaygame.h"
+#include "packs/drawpackservice.h"
+#include "packs/packdao.h"
+#include "squad/formation.h"
 
 #include <gtest/gtest.h>
 
@@ -78,3 +84,54 @@ TEST(MiniGamesContent, DuelPoolsGiveFourDistinctValuesPerKind) {
 }
 
 } // namespace
+
+namespace {
+
+// Pack and play over the shipped catalogue and packs, without a club.
+struct ShippedPackAndPlay {
+    std::unique_ptr<packs::PackDao> packDao = packs::PackDao::create();
+    std::unique_ptr<squad::FormationDao> formations = squad::FormationDao::loadShipped();
+    base::Random random{11};
+    minigames::MiniGamesContext context = minigames::MiniGamesContext::shared();
+
+    ShippedPackAndPlay() {
+        context.random = [this]() -> base::Random& { return random; };
+        context.formations = formations.get();
+        context.packByCode = [this](const QString& code) -> packs::PackPtr {
+            const auto pack = packDao->getPack(code);
+            return pack ? std::make_shared<packs::Pack>(*pack) : nullptr;
+        };
+        context.openPack = [this](const packs::Pack& pack) {
+            packs::DrawPackService service(*catalogue().cardDao, *catalogue().clubDao, pack, random);
+            return service.drawPack({}, {});
+        };
+        minigames::MiniGamesContext::install(&context);
+    }
+    ~ShippedPackAndPlay() { minigames::MiniGamesContext::install(nullptr); }
+};
+
+} // namespace
+
+TEST(MiniGamesContent, PackAndPlayPoolsOpenIntoTwoCardRowsAndANearlyFullBotEleven) {
+    ShippedPackAndPlay shipped;
+    for (const auto& pool : minigames::PackAndPlayDao::pools())
+        for (const QString& code : pool.codes)
+            ASSERT_TRUE(shipped.packDao->getPack(code)) << code.toStdString();
+    for (int game = 0; game < 40; ++game) {
+        minigames::PackAndPlayDao dao;
+        ASSERT_FALSE(dao.newGame()) << "game " << game;
+        for (const auto& side : dao.drawnPacks())
+            for (const auto& info : side) {
+                ASSERT_GE(info.cards->size(), 8u);
+                for (std::size_t i = 0; i < 8; ++i)
+                    EXPECT_TRUE((*info.cards)[i].card) << "game " << game << " entry " << i << " is a badge";
+            }
+        const auto bot = dao.buildOpponentSquad();
+        int placed = 0;
+        for (int slot = 0; slot < 11; ++slot)
+            placed += bot->hasCardAt(slot) ? 1 : 0;
+        // The bot's fill takes cards of each slot's own position on a drawn formation, so a position
+        // no opening held stays empty; the result screen shows the slot empty.
+        EXPECT_GE(placed, 9) << "game " << game << " " << bot->formation()->formationName().toStdString();
+    }
+}

@@ -1,12 +1,16 @@
 #include "minigames/qml/duelgameobservableobject.h"
 #include "minigames/qml/game2048observableobject.h"
 #include "minigames/qml/memoryobservableobject.h"
+#include "minigames/qml/packandplayobservableobject.h"
+#include "squad/qml/squadscreens.h"
 
 #include "minigamestestutil.h"
 #include "screentest.h"
 
 #include <QQuickItem>
 #include <QTest>
+
+#include <set>
 
 namespace zorv::minigames {
 namespace {
@@ -125,6 +129,98 @@ TEST_F(MiniGameScreens, DuelAnswersByTapAndEndsInTheRewardDialog) {
     EXPECT_TRUE(duel->rewardDisplayed());
     EXPECT_NE(findNamed(view, QStringLiteral("duelRewardDialog")), nullptr);
     EXPECT_EQ(fake.claims.size(), 1u);
+}
+
+// ZORV_SHOTS=<folder> keeps a picture of the screen at the named point of a flow.
+void shot(zorv::test::ScreenHarness& harness, const char* name) {
+    const auto dir = qEnvironmentVariable("ZORV_SHOTS");
+    if (!dir.isEmpty()) harness.grab().save(dir + "/" + name + ".png");
+}
+
+TEST_F(MiniGameScreens, PackAndPlayRevealsSkipsBuildsAndShowsTheResult) {
+    QQuickItem* view = harness.load(QStringLiteral("PackAndPlayView"), {}, QStringLiteral("Zorv.Minigames"));
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    auto* game = view->property("game").value<PackAndPlayObservableObject*>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(game->error().isEmpty()) << game->error().toStdString();
+    harness.settle(200);
+    EXPECT_NE(findNamed(view, QStringLiteral("packStage")), nullptr);
+
+    // A second, then the best cards with their skip; five more, then both openings.
+    fake.clock.advance(1000);
+    harness.settle(300);
+    EXPECT_TRUE(game->showPack());
+    EXPECT_FALSE(game->showCards());
+    fake.clock.advance(5000);
+    harness.settle(1500);
+    EXPECT_TRUE(game->showCards());
+    EXPECT_NE(findNamed(view, QStringLiteral("packAndPlayRowCard")), nullptr);
+    shot(harness, "packandplay_reveal");
+
+    // The step pending before a skip does nothing: pack 2 shows at once and stays its second.
+    fake.clock.advance(4000);
+    fake.clock.advance(1000);
+    ASSERT_EQ(game->index(), 1);
+    ASSERT_TRUE(game->showPack());
+    harness.settle(400);
+    tap(harness.window(), findNamed(view, QStringLiteral("packAndPlaySkip")));
+    EXPECT_EQ(game->index(), 2);
+    EXPECT_FALSE(game->showPack());
+    fake.clock.advance(1000);
+    EXPECT_TRUE(game->showPack());
+    // The best cards' own step would have opened the openings here.
+    fake.clock.advance(4500);
+    EXPECT_FALSE(game->showCards());
+
+    // Skipping through the remaining best cards reaches the squad building.
+    for (int i = 0; i < 20 && !game->showSquad(); ++i) {
+        fake.clock.advance(1000);
+        game->skip();
+    }
+    ASSERT_TRUE(game->showSquad());
+    harness.settle(300);
+    EXPECT_NE(findNamed(view, QStringLiteral("packAndPlayTimer")), nullptr);
+    QQuickItem* finish = findNamed(view, QStringLiteral("finishButton"));
+    ASSERT_NE(finish, nullptr);
+    EXPECT_FALSE(finish->isVisible());
+    shot(harness, "packandplay_squad");
+
+    // The picker offers the drawn cards and nothing else of the catalogue.
+    std::set<std::int64_t> drawn, drawnKeepers;
+    for (const auto& c : game->game().myCards()) {
+        drawn.insert(c->id);
+        if (c->mainPosition() == QLatin1String("GK")) drawnKeepers.insert(c->id);
+    }
+    squad::CardPickerModel picker;
+    picker.setSquad(game->squad());
+    picker.setOwnedCards(false);
+    picker.setRestricted(true);
+    picker.setChoosableCardIds(game->drawnCardIds());
+    EXPECT_EQ(picker.count(), int(drawn.size()));
+    picker.setPosition(QStringLiteral("GK"));
+    EXPECT_EQ(picker.count(), int(drawnKeepers.size()));
+
+    // The clock runs out: the result is computed once, then the bot's eleven is placed.
+    game->finish(90);
+    game->finish(12);
+    EXPECT_EQ(*game->game().score()->myTime, 90);
+    EXPECT_EQ(fake.claims.size(), 1u);
+    EXPECT_EQ(fake.packAndPlayEvents.size(), 1u);
+    harness.settle(200);
+    EXPECT_NE(findNamed(view, QStringLiteral("waitingText")), nullptr);
+    fake.clock.advance(2000 + 11000);
+    EXPECT_EQ(game->placed(), 11);
+    harness.settle(300);
+    shot(harness, "packandplay_field");
+    fake.clock.advance(4000);
+    harness.settle(1500);
+    EXPECT_TRUE(game->showSummary());
+    EXPECT_TRUE(game->modalDisplayed());
+    EXPECT_NE(findNamed(view, QStringLiteral("packAndPlaySummary")), nullptr);
+    shot(harness, "packandplay_result");
+    tap(harness.window(), findNamed(view, QStringLiteral("claimButton")));
+    EXPECT_FALSE(game->modalDisplayed());
+    EXPECT_TRUE(game->showReward());
 }
 
 } // namespace

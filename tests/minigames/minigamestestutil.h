@@ -94,7 +94,20 @@ struct FakeContext {
     bool identified = true;
     MiniGamesContext context;
 
+    std::vector<std::int64_t> packAndPlayEvents;
+    int packAndPlayWins = 0;
+
     explicit FakeContext(const cards::CardDao* dao) {
+        // Pack and play opens its packs as the stand-alone context does (the shipped catalogue).
+        const MiniGamesContext& standAlone = MiniGamesContext::shared();
+        context.formations = standAlone.formations;
+        context.packByCode = standAlone.packByCode;
+        context.openPack = standAlone.openPack;
+        context.packValue = standAlone.packValue;
+        context.playerName = standAlone.playerName;
+        context.badgeId = standAlone.badgeId;
+        context.packAndPlayFinished = [this](std::int64_t p) { packAndPlayEvents.push_back(p); };
+        context.packAndPlayWon = [this] { ++packAndPlayWins; };
         context.cardDao = dao;
         context.random = [this]() -> base::Random& { return random; };
         context.systemRandom = [this](int bound) {

@@ -1,6 +1,10 @@
 #include "minigames/common/minigamescontext.h"
 
 #include "base/random.h"
+#include "cards/carddao.h"
+#include "cards/reference.h"
+#include "packs/drawpackservice.h"
+#include "packs/packdao.h"
 #include "squad/squadcontext.h"
 #include "storage/stateservice.h"
 
@@ -32,6 +36,31 @@ MiniGamesContext& standAlone() {
         c.stateService = &state;
         c.memoryFinished = [](std::int64_t) {};
         c.duelFinished = [](std::int64_t) {};
+        c.packAndPlayFinished = [](std::int64_t) {};
+        c.packAndPlayWon = [] {};
+        c.formations = squad::SquadContext::shared().formations;
+        c.packByCode = [](const QString& code) -> packs::PackPtr {
+            static const std::unique_ptr<packs::PackDao> catalogue = packs::PackDao::create();
+            const packs::PackPtr pack = catalogue->getPack(code);
+            return pack ? std::make_shared<packs::Pack>(*pack) : nullptr;
+        };
+        // Without the app there is no club and no badge catalogue: cards only.
+        c.openPack = [](const packs::Pack& pack) {
+            static const cards::ClubDao noClubs(std::vector<cards::Club>{});
+            static base::Random random;
+            const auto* cardDao = squad::SquadContext::shared().cardDao;
+            if (!cardDao) return std::vector<cards::CardInfo>{};
+            try {
+                packs::DrawPackService service(*cardDao, noClubs, pack, random);
+                return service.drawPack({}, {});
+            } catch (const std::exception& e) {
+                qWarning().noquote() << "pack and play:" << e.what();
+                return std::vector<cards::CardInfo>{};
+            }
+        };
+        c.packValue = [](const std::vector<cards::CardInfo>&) { return std::int64_t(0); };
+        c.playerName = [] { return QString(); };
+        c.badgeId = [] { return std::int64_t(0); };
         c.checkDuelAchievements = [] {};
         c.onMemoryFinished = [](std::int64_t) {};
         c.on2048Finished = [](std::int64_t) {};

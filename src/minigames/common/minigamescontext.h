@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace zorv::base {
 class Random;
@@ -16,6 +18,15 @@ class CardDao;
 namespace zorv::storage {
 class StateService;
 } // namespace zorv::storage
+namespace zorv::squad {
+class FormationDao;
+} // namespace zorv::squad
+namespace zorv::packs {
+class Pack;
+} // namespace zorv::packs
+namespace zorv::cards {
+class CardInfo;
+} // namespace zorv::cards
 
 namespace zorv::minigames {
 
@@ -33,14 +44,28 @@ struct MiniGamesContext {
 
     storage::StateService* stateService = nullptr;
 
+    // Pack-and-play: the formations of the bot's eleven and the squad screen, a fresh definition
+    // of a catalogue pack (null for an unknown code), an opening drawn as an ordinary one against
+    // the player's real club but stored nowhere, and its quick-sell value.
+    const squad::FormationDao* formations = nullptr;
+    std::function<std::shared_ptr<packs::Pack>(const QString& code)> packByCode;
+    std::function<std::vector<cards::CardInfo>(const packs::Pack& pack)> openPack;
+    std::function<std::int64_t(const std::vector<cards::CardInfo>& entries)> packValue;
+    // The player's shown name and equipped badge.
+    std::function<QString()> playerName;
+    std::function<std::int64_t()> badgeId;
+
     // Season objectives.
     std::function<void(std::int64_t score)> memoryFinished;
     std::function<void(std::int64_t points)> duelFinished;
+    // Reports the win task itself at 3 points.
+    std::function<void(std::int64_t points)> packAndPlayFinished;
     // Achievements.
     std::function<void(std::int64_t score)> onMemoryFinished;
     std::function<void(std::int64_t largestTile)> on2048Finished;
     // The best-duel achievements read the stored best score.
     std::function<void()> checkDuelAchievements;
+    std::function<void()> packAndPlayWon;
 
     // Game Center.
     std::function<bool()> isPlayerIdentified;

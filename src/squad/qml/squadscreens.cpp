@@ -45,12 +45,34 @@ void CardPickerModel::setSquad(SquadModel* squad) {
     reload();
 }
 
+void CardPickerModel::setRestricted(bool v) {
+    if (m_restricted == v) return;
+    m_restricted = v;
+    Q_EMIT filterChanged();
+    reload();
+}
+
+void CardPickerModel::setChoosableCardIds(const QVariantList& ids) {
+    if (m_choosableCardIds == ids) return;
+    m_choosableCardIds = ids;
+    Q_EMIT filterChanged();
+    reload();
+}
+
 void CardPickerModel::reload() {
     const auto& context = SquadContext::shared();
     std::set<std::int64_t> inSquad;
     if (m_squad) inSquad = m_squad->squad()->playerIds();
     std::vector<std::shared_ptr<const cards::SBCard>> all;
-    if (m_ownedCards) {
+    if (m_restricted) {
+        std::set<std::int64_t> seen;
+        for (const QVariant& id : m_choosableCardIds) {
+            const auto card = context.cardDao && seen.insert(id.toLongLong()).second
+                                  ? context.cardDao->cardLookup(id.toLongLong())
+                                  : nullptr;
+            if (card) all.push_back(card);
+        }
+    } else if (m_ownedCards) {
         if (context.ownedCards) all = context.ownedCards();
     } else if (context.cardDao) {
         for (const auto& c : context.cardDao->cards())
@@ -59,7 +81,7 @@ void CardPickerModel::reload() {
     std::vector<std::shared_ptr<const cards::SBCard>> rows;
     for (const auto& card : all) {
         if (inSquad.count(card->sbPlayerId())) continue;
-        if (m_ownedCards && context.isOnSale && context.isOnSale(*card)) continue;
+        if (!m_restricted && m_ownedCards && context.isOnSale && context.isOnSale(*card)) continue;
         if (!m_position.isEmpty() && card->sbPosition() != m_position) continue;
         if (!m_cardName.isEmpty() && !card->sbPlayerName().contains(m_cardName, Qt::CaseInsensitive))
             continue;

@@ -12,7 +12,8 @@ class SquadModel;
 
 // The cards offered for one slot: the player's club (cards on sale left out) or the whole
 // catalogue, narrowed to a position and a name, without the players already in the squad, best
-// first.
+// first. A screen that offers only a given set of catalogue cards (the cards drawn in a mini-game)
+// restricts the picker to their ids instead.
 class CardPickerModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -20,6 +21,9 @@ class CardPickerModel : public QAbstractListModel {
     Q_PROPERTY(QString position READ position WRITE setPosition NOTIFY filterChanged)
     Q_PROPERTY(QString cardName READ cardName WRITE setCardName NOTIFY filterChanged)
     Q_PROPERTY(SquadModel* squad READ squad WRITE setSquad NOTIFY filterChanged)
+    Q_PROPERTY(bool restricted READ restricted WRITE setRestricted NOTIFY filterChanged)
+    Q_PROPERTY(
+        QVariantList choosableCardIds READ choosableCardIds WRITE setChoosableCardIds NOTIFY filterChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
@@ -37,6 +41,10 @@ public:
     void setCardName(const QString& v);
     SquadModel* squad() const { return m_squad; }
     void setSquad(SquadModel* squad);
+    bool restricted() const { return m_restricted; }
+    void setRestricted(bool v);
+    const QVariantList& choosableCardIds() const { return m_choosableCardIds; }
+    void setChoosableCardIds(const QVariantList& ids);
     int count() const { return static_cast<int>(m_rows.size()); }
 
     // Puts the card of `row` into `slot`; false when the squad refuses it (its player is in).
@@ -56,6 +64,8 @@ private:
     QString m_position;
     QString m_cardName;
     SquadModel* m_squad = nullptr;
+    bool m_restricted = false;
+    QVariantList m_choosableCardIds;
     std::vector<std::shared_ptr<const cards::SBCard>> m_rows;
 };
 
