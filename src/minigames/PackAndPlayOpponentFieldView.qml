@@ -66,7 +66,6 @@ Item {
             MyCustomNavigationBar {
                 Layout.fillWidth: true
                 title: L10n.text("pack_and_play")
-                coins: GameEnvironment.coins
                 onBackRequested: root.backRequested()
             }
             Item { Layout.fillHeight: true }

@@ -146,7 +146,6 @@ Item {
         visible: !game.showSquad
         width: root.width
         title: ""
-        showCoins: false
         onBackRequested: root.leave()
     }
 
