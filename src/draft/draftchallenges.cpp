@@ -155,13 +155,7 @@ const storage::Column<qint64> kLevel{"level"};
 const storage::Column<qint64> kPosition{"position"};
 
 template <typename F> decltype(auto) guarded(int line, F&& body) {
-    try {
-        return body();
-    } catch (const base::FatalStopError&) {
-        throw;
-    } catch (const std::exception& e) {
-        base::fatalStop("Zorv_Games_25/DBCChallengesDao:" + std::to_string(line) + ": " + e.what());
-    }
+    return storage::guardedOperation("DBCChallengesDao:" + std::to_string(line), std::forward<F>(body));
 }
 
 storage::Connection openChallenges() {

@@ -25,13 +25,7 @@ const storage::Column<QString> kData{"data"};
 const storage::Column<qint64> kCompleted{"completed"};
 
 template <typename F> decltype(auto) guarded(int line, F&& body) {
-    try {
-        return body();
-    } catch (const base::FatalStopError&) {
-        throw;
-    } catch (const std::exception& e) {
-        base::fatalStop("Zorv_Games_25/LogoQuizDao:" + std::to_string(line) + ": " + e.what());
-    }
+    return storage::guardedOperation("LogoQuizDao:" + std::to_string(line), std::forward<F>(body));
 }
 
 storage::Connection openStates() {

@@ -1,6 +1,7 @@
 #include "sbc/sbcprogressdao.h"
 
 #include "base/fatal.h"
+#include "storage/databaseutils.h"
 
 #include <exception>
 
@@ -8,13 +9,7 @@ namespace zorv::sbc {
 
 namespace {
 template <typename F> decltype(auto) guarded(int line, F&& body) {
-    try {
-        return body();
-    } catch (const base::FatalStopError&) {
-        throw;
-    } catch (const std::exception& e) {
-        base::fatalStop("Zorv_Games_25/SBCProgressDao:" + std::to_string(line) + ": " + e.what());
-    }
+    return storage::guardedOperation("SBCProgressDao:" + std::to_string(line), std::forward<F>(body));
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "seasons/seasonstorage.h"
 
 #include "base/fatal.h"
+#include "storage/databaseutils.h"
 
 #include <exception>
 #include <string>
@@ -13,13 +14,7 @@ using storage::Row;
 
 namespace {
 template <typename F> decltype(auto) guarded(const char* owner, F&& body) {
-    try {
-        return body();
-    } catch (const base::FatalStopError&) {
-        throw;
-    } catch (const std::exception& e) {
-        base::fatalStop(std::string("Zorv_Games_25/") + owner + ": " + e.what());
-    }
+    return storage::guardedOperation(owner, std::forward<F>(body));
 }
 
 std::int64_t checkedSum(const char* owner, std::int64_t a, std::int64_t b) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/fatal.h"
 #include "storage/connection.h"
 
 #include <QString>
@@ -30,5 +31,18 @@ public:
     // The version stored in the file header.
     static int schemaVersion(Connection& db);
 };
+
+// Runs one operation of a table owner. An error other than a fatal stop (an engine exception the
+// layer did not turn into one) becomes one, named "Zorv_Games_25/<where>: <what>", so the
+// application stops and says which owner failed.
+template <typename F> decltype(auto) guardedOperation(const std::string& where, F&& body) {
+    try {
+        return body();
+    } catch (const base::FatalStopError&) {
+        throw;
+    } catch (const std::exception& e) {
+        base::fatalStop("Zorv_Games_25/" + where + ": " + e.what());
+    }
+}
 
 } // namespace zorv::storage
