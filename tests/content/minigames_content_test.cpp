@@ -42,9 +42,10 @@ TEST(MiniGamesContent, MemoryDealsEightUnrelatedPairsFromAHundredSeeds) {
             EXPECT_TRUE(players.insert(c->playerId).second) << "seed " << seed << " player " << c->playerId;
         for (std::size_t i = 0; i < board.size(); ++i)
             for (std::size_t j = i + 1; j < board.size(); ++j)
-                if (i / 2 != j / 2)
+                if (i / 2 != j / 2) {
                     EXPECT_LE(minigames::MemoryGenerator::relation(*board[i], *board[j]), 1)
                         << "seed " << seed;
+                }
     }
 }
 

@@ -68,9 +68,10 @@ TEST(DuelGameTest, FourDistinctValuesPerKindAndNoRepeatedCard) {
                 }
                 EXPECT_EQ(ids.size(), 4u);
                 EXPECT_EQ(values.size(), 4u);
-                if (isAttributeKind(kind))
+                if (isAttributeKind(kind)) {
                     for (auto a : values)
                         EXPECT_FALSE(values.count(a + 1)) << rawValue(kind).toStdString();
+                }
             }
 }
 

@@ -53,7 +53,9 @@ TEST(GameLogicTest, NewGameHasTwoTilesWithTheFirstIds) {
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, (std::vector<std::int64_t>{1, 2}));
     for (const auto& t : tiles)
-        if (t.tile.id == 2) EXPECT_EQ(t.tile.value, 2);
+        if (t.tile.id == 2) {
+            EXPECT_EQ(t.tile.value, 2);
+        }
     EXPECT_EQ(b.logic->score(), 0);
 }
 

@@ -48,7 +48,9 @@ void expectValidDeal(const std::vector<CardPair>& pairs) {
     // Each card is related to its partner and to no other card on the board.
     for (std::size_t i = 0; i < all.size(); ++i)
         for (std::size_t j = i + 1; j < all.size(); ++j)
-            if (i / 2 != j / 2) EXPECT_LE(MemoryGenerator::relation(*all[i], *all[j]), 1);
+            if (i / 2 != j / 2) {
+                EXPECT_LE(MemoryGenerator::relation(*all[i], *all[j]), 1);
+            }
 }
 
 TEST(MemoryGeneratorTest, DealsEightUnrelatedPairsOverManySeeds) {

@@ -59,10 +59,14 @@ TEST_F(MiniGameScreens, MemoryPlaysThroughHelpAndResult) {
     fake.clock.advance(2000);
     const int open = game->tiles()[0].num;
     for (int p = 1; p < 16; ++p)
-        if (game->tiles()[std::size_t(p)].num == open) EXPECT_TRUE(game->tapTile(p));
+        if (game->tiles()[std::size_t(p)].num == open) {
+            EXPECT_TRUE(game->tapTile(p));
+        }
     for (int k = 0; k < 8; ++k)
         for (int p = 1; p < 16; ++p)
-            if (k != open && game->tiles()[std::size_t(p)].num == k) EXPECT_TRUE(game->tapTile(p));
+            if (k != open && game->tiles()[std::size_t(p)].num == k) {
+                EXPECT_TRUE(game->tapTile(p));
+            }
     fake.clock.advance(2000);
     harness.settle(400);
     EXPECT_TRUE(game->rewardDisplayed());

@@ -65,7 +65,9 @@ TEST_F(LogoModelTest, AFullWrongAnswerIsReported) {
     // Fill every slot with the pool's letters in order, skipping any arrangement that happens to be right.
     for (int p = 13; p >= 0 && !e->isFull(); --p)
         last = logos.tapLetter(2, p);
-    if (!e->isSolved()) EXPECT_EQ(last, QStringLiteral("wrong"));
+    if (!e->isSolved()) {
+        EXPECT_EQ(last, QStringLiteral("wrong"));
+    }
 }
 
 TEST_F(LogoModelTest, HintsCostTheirPriceAndSolvingNeedsAllFive) {
