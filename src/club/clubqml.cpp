@@ -134,7 +134,6 @@ void MyCardsModel::build() {
         m_presenter = std::make_unique<ClubPresenter>(
             *m_services.cardService, [services](std::int64_t coins) { services.addCoins(coins); });
         presenter = m_presenter.get();
-        m_inventoryDao = std::make_unique<packs::InventoryDao>(*m_services.cardDao);
     }
     m_dataSet = std::make_unique<CardDataSet>(*presenter);
     m_checked = std::make_unique<ObservableCardSet>();
@@ -312,8 +311,7 @@ void MyCardsModel::startMultiSell() {
         if (it != club.end() && it->second.inventoryCard) ticked.push_back(packs::ownedCopy(it->second));
     }
     const ClubServices services = m_services;
-    m_job = std::make_unique<SellJob>(*m_services.cardService, *m_inventoryDao,
-                                      m_services.cardService->inventoryItemDao(),
+    m_job = std::make_unique<SellJob>(*m_services.cardService, m_services.cardService->inventoryItemDao(),
                                       [services](std::int64_t coins) { services.addCoins(coins); });
     m_job->afterSale = m_services.checkCoinAchievements;
     connect(m_job.get(), &SellJob::progressChanged, this, &MyCardsModel::saleChanged);
@@ -426,7 +424,6 @@ MultiSellModel::MultiSellModel(QObject* parent)
 MultiSellModel::MultiSellModel(const ClubServices& services, QObject* parent)
     : QObject(parent)
     , m_services(services) {
-    if (m_services.ready()) m_inventoryDao = std::make_unique<packs::InventoryDao>(*m_services.cardDao);
     refresh();
 }
 
@@ -463,8 +460,7 @@ bool MultiSellModel::sell(int index) {
         cards = service.listCardsToSell(index);
     if (cards.empty() && badges.empty()) return false;
     const ClubServices services = m_services;
-    m_job = std::make_unique<SellJob>(*m_services.cardService, *m_inventoryDao,
-                                      m_services.cardService->inventoryItemDao(),
+    m_job = std::make_unique<SellJob>(*m_services.cardService, m_services.cardService->inventoryItemDao(),
                                       [services](std::int64_t coins) { services.addCoins(coins); });
     m_job->afterSale = m_services.checkCoinAchievements;
     connect(m_job.get(), &SellJob::progressChanged, this, &MultiSellModel::saleChanged);

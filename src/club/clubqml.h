@@ -154,7 +154,6 @@ private:
     std::unique_ptr<cardviews::CardFiltersInfo> m_ownFilters;
     QPointer<cardviews::CardFiltersInfo> m_filters;
     QMetaObject::Connection m_filtersConnection;
-    std::unique_ptr<packs::InventoryDao> m_inventoryDao;
     std::unique_ptr<SellJob> m_job;
     cards::InventoryCardPtr m_inspected;
     bool m_multiSellModeEnabled = false;
@@ -194,7 +193,6 @@ Q_SIGNALS:
 
 private:
     ClubServices m_services;
-    std::unique_ptr<packs::InventoryDao> m_inventoryDao;
     std::unique_ptr<SellJob> m_job;
     QVariantList m_categories;
 };

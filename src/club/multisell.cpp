@@ -115,11 +115,10 @@ std::vector<MultiSellStats> MultiSellService::computeStats() const {
     return stats;
 }
 
-SellJob::SellJob(packs::CardService& service, const packs::InventoryDao& inventoryDao,
-                 const packs::InventoryItemDao& itemDao, Pay pay, QObject* parent)
+SellJob::SellJob(packs::CardService& service, const packs::InventoryItemDao& itemDao, Pay pay,
+                 QObject* parent)
     : QObject(parent)
     , m_service(service)
-    , m_inventoryDao(inventoryDao)
     , m_itemDao(itemDao)
     , m_pay(std::move(pay)) {}
 

@@ -59,8 +59,8 @@ class SellJob : public QObject {
 public:
     using Pay = std::function<void(std::int64_t coins)>;
 
-    SellJob(packs::CardService& service, const packs::InventoryDao& inventoryDao,
-            const packs::InventoryItemDao& itemDao, Pay pay, QObject* parent = nullptr);
+    SellJob(packs::CardService& service, const packs::InventoryItemDao& itemDao, Pay pay,
+            QObject* parent = nullptr);
     ~SellJob() override;
 
     // Exactly one of the lists is sold: the cards when not empty, else the badges.
@@ -89,7 +89,6 @@ private:
     void creditItem(int index);
 
     packs::CardService& m_service;
-    const packs::InventoryDao& m_inventoryDao;
     const packs::InventoryItemDao& m_itemDao;
     Pay m_pay;
     std::vector<packs::InventoryCardPtr> m_cards;

@@ -178,15 +178,6 @@ void CardService::removeCard(const InventoryCard& card) {
     });
 }
 
-void CardService::adoptStoredCopy(const InventoryCardPtr& copy) {
-    if (!copy || !copy->inventoryId) return;
-    storage::Ledger::afterCommit([this, copy] {
-        CardInfo info(copy);
-        info.isNew = true;
-        m_myCards.insert_or_assign(*copy->inventoryId, std::move(info));
-    });
-}
-
 InventoryCardPtr CardService::addCard(const CardPtr& card, bool firstOwner) {
     auto copy = std::make_shared<InventoryCard>(card, firstOwner);
     auto db = m_inventoryDao.open();

@@ -96,9 +96,6 @@ public:
     std::vector<InventoryCardPtr>
     filterInventoryCards(const std::function<bool(const InventoryCard&)>& keep) const;
     void removeCard(const InventoryCard& card);
-    // The club in memory takes a copy whose row another unit of work stored in its own
-    // transaction (a challenge reward); nothing is written here.
-    void adoptStoredCopy(const InventoryCardPtr& copy);
     // Nothing for an id the catalogue lacks.
     std::optional<std::int64_t> addCardById(std::int64_t cardId, bool firstOwner);
     cards::InventoryItemPtr addItem(const std::shared_ptr<const cards::Club>& club);

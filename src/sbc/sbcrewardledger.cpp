@@ -18,14 +18,11 @@ CardServiceRewardLedger::CardServiceRewardLedger(packs::CardService& cardService
     , m_payCoins(std::move(payCoins)) {}
 
 void CardServiceRewardLedger::prepare(storage::Connection& db) {
-    m_pendingCard.reset();
     m_inventoryDao.createTable(db);
-    // Its own connection, before the caller's transaction takes the write lock.
     (void)m_myPacksDao.open();
 }
 
 void CardServiceRewardLedger::claimReward(storage::Connection& db, const RewardItem& reward) {
-    m_pendingCard.reset();
     switch (reward.kind) {
     case RewardItem::Kind::Pack:
         packs::MyPacksDao::table().insert(db, {m_myPacksDao.packCode.set(reward.packCode)});
@@ -38,7 +35,7 @@ void CardServiceRewardLedger::claimReward(storage::Connection& db, const RewardI
             throw base::RuntimeError("The reward card " + std::to_string(reward.cardId) +
                                      " is not in the catalogue");
         // The row joins the finish's unit of work; the club takes the copy when it commits.
-        m_pendingCard = m_cardService.addCard(card, true);
+        m_cardService.addCard(card, true);
         return;
     }
     case RewardItem::Kind::Coins:
@@ -70,7 +67,6 @@ void CardServiceRewardLedger::deleteOwnedCard(storage::Connection&, std::int64_t
 
 void CardServiceRewardLedger::committed(const RewardItem&, const std::vector<std::int64_t>&) {
     // Everything was written inside the unit of work and the club follows its commit.
-    m_pendingCard.reset();
 }
 
 } // namespace zorv::sbc

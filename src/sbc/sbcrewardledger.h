@@ -39,8 +39,6 @@ private:
     const packs::InventoryDao& m_inventoryDao;
     const packs::MyPacksDao& m_myPacksDao;
     CoinsPayer m_payCoins;
-    // The copy stored by the unit in progress; it joins the club in memory once the unit commits.
-    packs::InventoryCardPtr m_pendingCard;
 };
 
 } // namespace zorv::sbc

@@ -31,8 +31,7 @@ struct Connection::Session {
         bool busy = false;
     };
     std::unordered_map<std::string, Prepared> statements;
-    // "CREATE TABLE IF NOT EXISTS" statements that ran here: every table operation makes sure of
-    // its table first, and once it exists that need not touch the engine again.
+    // What was made sure of on this connection (the schema check, each table): see firstTime.
     std::unordered_set<std::string> created;
     dev_t device = 0;
     ino_t inode = 0;
@@ -224,7 +223,7 @@ bool Connection::inTransaction() const {
 }
 
 bool Connection::firstTime(const std::string& what) {
-    return m_session->created.insert("once:" + what).second;
+    return m_session->created.insert(what).second;
 }
 
 void Connection::afterCommit(std::function<void()> hook) {
@@ -246,21 +245,14 @@ qint64 Connection::count(const Query& query) {
 
 int Connection::execute(const QString& sql, const std::vector<SqlValue>& args) {
     SQLite::Database* db = m_session->db.get();
-    const bool ensuresTable = sql.startsWith(u"CREATE TABLE IF NOT EXISTS");
-    std::string text;
-    if (ensuresTable) {
-        text = sql.toStdString();
-        if (m_session->created.count(text)) return 0;
-    } else if (sql.startsWith(u"DROP") || sql.startsWith(u"ALTER")) {
-        m_session->created.clear();
-    }
+    // A table dropped or altered is made sure of again.
+    if (sql.startsWith(u"DROP") || sql.startsWith(u"ALTER")) m_session->created.clear();
     try {
         Lease statement(*m_session, sql);
         bindAll(*statement, args);
         // Statements that answer rows (some pragmas do) are stepped to their end.
         while (statement->executeStep()) {
         }
-        if (ensuresTable) m_session->created.insert(std::move(text));
         return db->getChanges();
     } catch (const SQLite::Exception& e) {
         stopOnError(db, sql, e);

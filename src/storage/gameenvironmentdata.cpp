@@ -60,6 +60,7 @@ void GameEnvironmentData::openWallet(Connection& db) const {
 
 qint64 GameEnvironmentData::coins() const {
     auto db = DatabaseUtils::openConnection();
+    if (const auto balance = Wallet::find(db, Currency::Coins)) return *balance;
     openWallet(db);
     return Wallet::find(db, Currency::Coins).value_or(0);
 }

@@ -11,12 +11,14 @@ namespace {
 constexpr qint64 kMax = std::numeric_limits<qint64>::max();
 
 void createWallet(Connection& db) {
+    if (!db.firstTime("table:Wallet")) return;
     db.execute(
         QStringLiteral("CREATE TABLE IF NOT EXISTS \"Wallet\" (\"currency\" TEXT PRIMARY KEY NOT NULL, "
                        "\"amount\" INTEGER NOT NULL CHECK (\"amount\" >= 0))"));
 }
 
 void createCounters(Connection& db) {
+    if (!db.firstTime("table:Counters")) return;
     db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS \"Counters\" (\"name\" TEXT PRIMARY KEY NOT NULL, "
                               "\"value\" INTEGER NOT NULL)"));
 }
@@ -34,11 +36,9 @@ QString LedgerError::textKey() const {
     case Kind::NotEnough:
         return QStringLiteral("not_enough_coins");
     case Kind::Overflow:
-        return QStringLiteral("error");
     case Kind::Gone:
-        return QStringLiteral("card_not_found");
     case Kind::AlreadyClaimed:
-        return QStringLiteral("already_claimed");
+        break;
     }
     return QStringLiteral("error");
 }

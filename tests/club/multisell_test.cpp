@@ -93,7 +93,7 @@ TEST_F(MultiSellTest, WorkerDeletesRowsWhileTheUiThreadPaysAndReadsTheClub) {
     std::int64_t paid = 0;
     int lastReported = 0;
     bool orderKept = true;
-    SellJob job(*world.service, *world.inventoryDao, world.service->inventoryItemDao(),
+    SellJob job(*world.service, world.service->inventoryItemDao(),
                 [&](std::int64_t coins) { paid += coins; });
     QObject::connect(&job, &SellJob::progressChanged, [&](int sold, int total) {
         orderKept = orderKept && sold == lastReported + 1 && total == kCards;
@@ -131,7 +131,7 @@ TEST_F(MultiSellTest, CancelStopsBeforeTheNextItemAndReportsWhatWasSold) {
     std::vector<packs::InventoryCardPtr> toSell;
     for (int i = 0; i < 10; ++i)
         toSell.push_back(world.own(30));
-    SellJob job(*world.service, *world.inventoryDao, world.service->inventoryItemDao(), {});
+    SellJob job(*world.service, world.service->inventoryItemDao(), {});
     QObject::connect(&job, &SellJob::progressChanged, [&](int sold, int) {
         if (sold == 2) job.cancel();
     });
@@ -152,7 +152,7 @@ TEST_F(MultiSellTest, BadgesArePaidByRarityAndAnEmptyListFinishesAtOnce) {
     auto a = world.service->addItem(world.clubDao->findById(45)); // rarity 0
     auto b = world.service->addItem(world.clubDao->findById(45));
     std::int64_t paid = 0;
-    SellJob job(*world.service, *world.inventoryDao, world.service->inventoryItemDao(),
+    SellJob job(*world.service, world.service->inventoryItemDao(),
                 [&](std::int64_t coins) { paid += coins; });
     job.start({}, {a, b});
     waitFor(job);
@@ -171,7 +171,7 @@ TEST_F(MultiSellTest, DestroyingARunningJobNeitherHangsNorTouchesTheClubLater) {
     for (int i = 0; i < 50; ++i)
         toSell.push_back(world.own(30));
     {
-        SellJob job(*world.service, *world.inventoryDao, world.service->inventoryItemDao(), {});
+        SellJob job(*world.service, world.service->inventoryItemDao(), {});
         job.start(toSell);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }

@@ -113,8 +113,7 @@ int main(int argc, char** argv) {
                 if (auto copy = packs::ownedCopy(info)) batch.push_back(copy);
             }
             if (batch.empty()) break;
-            club::SellJob job(*world.service, *world.inventoryDao, world.service->inventoryItemDao(),
-                              addCoins);
+            club::SellJob job(*world.service, world.service->inventoryItemDao(), addCoins);
             QEventLoop loop;
             QObject::connect(&job, &club::SellJob::progressChanged, [](int, int) { unitDone(); });
             QObject::connect(&job, &club::SellJob::finished, &loop, &QEventLoop::quit);
