@@ -5,7 +5,8 @@
 //   crash_driver <home> <actions> [<trace file>]
 //
 // With a trace file it writes the whole state after setting up and after each unit of work, so
-// the test knows every state a kill may leave. It prints "ready" once set up and "done" at the end.
+// the test knows every state a kill may leave. It prints "ready" once set up, "unit N" after each
+// unit of work and "done" at the end.
 #include "../fixtures/club/clubworld.h"
 #include "../fixtures/packs/drawfixture.h"
 #include "statedump.h"
@@ -39,6 +40,10 @@ int unitCount = 0;
 void unitDone() {
     ++unitCount;
     if (trace.is_open()) trace << "=== " << unitCount << "\n" << test::dumpState(dbPath) << std::flush;
+    // The test waits for a unit's number before it picks its instant, so kills spread over the
+    // whole run however fast or slow the machine is at the time.
+    std::printf("unit %d\n", unitCount);
+    std::fflush(stdout);
 }
 
 std::vector<cards::CardPtr> catalogue() {

@@ -39,11 +39,11 @@ std::vector<std::string> readTrace(const QString& file) {
 }
 
 bool waitForLine(QProcess& p, const char* prefix) {
-    while (p.waitForReadyRead(60000)) {
+    for (;;) {
         while (p.canReadLine())
             if (p.readLine().startsWith(prefix)) return true;
+        if (!p.waitForReadyRead(60000)) return false;
     }
-    return false;
 }
 
 int killCount() {
@@ -67,16 +67,19 @@ TEST(CrashTest, AKillAtAnyInstantLeavesTheStateAfterWholeActions) {
     for (size_t k = 0; k < states.size(); ++k)
         known.emplace(states[k], k);
 
-    // Without the trace the same sequence runs faster; kills spread over its whole length.
+    // Without the trace the same sequence runs faster: the time of one unit, on average, is the
+    // window a kill lands in after the unit it waits for.
     QTemporaryDir timingHome;
     QProcess timing;
     timing.start(ZORV_CRASH_DRIVER, {timingHome.filePath("home"), QString::number(kActions)});
     ASSERT_TRUE(waitForLine(timing, "ready"));
     const auto t0 = std::chrono::steady_clock::now();
     ASSERT_TRUE(timing.waitForFinished(60000));
-    const auto runMicros = std::max<long long>(
-        1000,
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count());
+    const long long units = static_cast<long long>(states.size() - 1);
+    const auto unitMicros = std::max<long long>(
+        50,
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count() /
+            units);
     (void)started;
 
     std::mt19937 random(7);
@@ -87,7 +90,12 @@ TEST(CrashTest, AKillAtAnyInstantLeavesTheStateAfterWholeActions) {
         QProcess driver;
         driver.start(ZORV_CRASH_DRIVER, {folder, QString::number(kActions)});
         ASSERT_TRUE(waitForLine(driver, "ready")) << "kill " << kill;
-        QThread::usleep(std::uniform_int_distribution<long long>(0, runMicros)(random));
+        const long long after = std::uniform_int_distribution<long long>(0, units - 1)(random);
+        if (after > 0) {
+            const QByteArray line = "unit " + QByteArray::number(after) + "\n";
+            ASSERT_TRUE(waitForLine(driver, line.constData())) << "kill " << kill;
+        }
+        QThread::usleep(std::uniform_int_distribution<long long>(0, 2 * unitMicros)(random));
         driver.kill(); // SIGKILL
         driver.waitForFinished(10000);
         if (driver.exitStatus() == QProcess::CrashExit) ++midRun;
@@ -100,9 +108,8 @@ TEST(CrashTest, AKillAtAnyInstantLeavesTheStateAfterWholeActions) {
             << state;
         if (HasFailure()) break;
     }
-    // Most kills must land while the sequence runs, or the test proves little (the timing run is
-    // only an estimate on a busy machine, so a quarter is asked for).
-    EXPECT_GT(midRun, killCount() / 4);
+    // Most kills must land while the sequence runs, or the test proves little.
+    EXPECT_GT(midRun, killCount() / 2);
 }
 
 } // namespace

@@ -234,16 +234,14 @@ TEST_F(MenusScreenTest, TradeOpensAtOneHundredPacksAndOtherwiseTellsWhatIsLeft) 
     QMetaObject::invokeMethod(find(stack, "tile_exchanges"), "clicked");
     harness.settle(100);
     EXPECT_FALSE(tabs->property("_showUnlockTrade").toBool()) << "the notice comes half a second later";
-    harness.settle(600);
-    EXPECT_TRUE(tabs->property("_showUnlockTrade").toBool());
+    EXPECT_TRUE(harness.settleUntil([&] { return tabs->property("_showUnlockTrade").toBool(); }));
     EXPECT_EQ(tabs->property("_packsToOpen").toInt(), 1);
     tabs->setProperty("_showUnlockTrade", false);
     harness.settle(300);
 
     setOpenedPacks(100);
     QMetaObject::invokeMethod(find(stack, "tile_exchanges"), "clicked");
-    harness.settle(400);
-    EXPECT_EQ(depth(stack), 2);
+    EXPECT_TRUE(harness.settleUntil([&] { return depth(stack) == 2; }));
     EXPECT_FALSE(tabs->property("_showUnlockTrade").toBool());
 }
 

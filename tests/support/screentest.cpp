@@ -129,6 +129,17 @@ void ScreenHarness::settle(int ms) {
     }
 }
 
+bool ScreenHarness::settleUntil(const std::function<bool()>& done, int timeoutMs) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
 QImage ScreenHarness::grab() {
     return m_window->grabWindow();
 }

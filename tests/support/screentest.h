@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -30,6 +31,9 @@ public:
 
     // Lets animations, timers and bindings run for `ms` milliseconds.
     void settle(int ms = 300);
+    // Lets events run until `done` holds or `timeoutMs` passes; a busy machine may deliver a timer
+    // late, so tests wait for what a timer does rather than for its interval. True when it held.
+    bool settleUntil(const std::function<bool()>& done, int timeoutMs = 10000);
     QImage grab();
 
     const QStringList& warnings() const { return m_warnings; }
