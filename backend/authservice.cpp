@@ -80,6 +80,14 @@ std::optional<BackendUser> AuthService::user(const std::string& uid) {
     return BackendUser{found->uid, found->displayName};
 }
 
+bool AuthService::exists(const std::string& uid) {
+    if (m_knownUids.count(uid)) return true;
+    if (!user(uid)) return false;
+    if (m_knownUids.size() >= kMaxKnownUids) m_knownUids.clear();
+    m_knownUids.insert(uid);
+    return true;
+}
+
 bool AuthService::verify(const std::string& uid, const std::string& secret) {
     if (uid.empty() || secret.empty()) return false;
     const auto found = m_store.userByUid(uid);

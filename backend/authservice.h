@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_set>
 
 namespace zorv::backend {
 
@@ -37,6 +38,9 @@ public:
     SignInResult signInWithGameCenter(const std::string& playerId, const std::string& displayName,
                                       const std::string& secret = {});
     std::optional<BackendUser> user(const std::string& uid);
+    // Whether the backend issued the uid. Users are never deleted, so a uid seen once is
+    // remembered and a call from a known user reads nothing from the store.
+    bool exists(const std::string& uid);
     // The Game Center player id of a user (empty when unknown).
     std::string playerIdOf(const std::string& uid);
 
@@ -46,7 +50,10 @@ public:
     static std::string hashOf(const std::string& secret);
 
 private:
+    static constexpr std::size_t kMaxKnownUids = 100000;
+
     Store& m_store;
+    std::unordered_set<std::string> m_knownUids;
 };
 
 } // namespace zorv::backend

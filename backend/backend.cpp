@@ -35,7 +35,7 @@ Backend::Backend(std::unique_ptr<Store> store, BackendSettings settings)
 }
 
 CallResult Backend::call(const std::string& name, const Json& payload, const std::string& uid) {
-    if (!uid.empty() && !m_auth.user(uid))
+    if (!uid.empty() && !m_auth.exists(uid))
         return CallResult::failure(errc::unauthenticated, "UNAUTHENTICATED");
     const auto* handler = m_functions.find(name);
     if (!handler) return CallResult::failure(errc::notFound, "NOT_FOUND");

@@ -1,6 +1,7 @@
 #include "backend/evocamp.h"
 
 #include "backend/backend.h"
+#include "backend/storedrecords.h"
 
 #include <chrono>
 #include <memory>
@@ -31,9 +32,9 @@ struct Camp {
         Json groups = Json::array();
         const auto now = clock();
         for (const auto& doc : backend.documents().list(collection(caller.uid))) {
-            const auto lvl = doc.data.value("lvl", std::int64_t(0));
-            const auto since = doc.data.value("since", now);
-            groups.push_back(Json{{"groupId", doc.data.value("groupId", std::int64_t(0))},
+            const auto lvl = integerField(doc.data, "lvl", 0, doc.path);
+            const auto since = integerField(doc.data, "since", now, doc.path);
+            groups.push_back(Json{{"groupId", integerField(doc.data, "groupId", 0, doc.path)},
                                   {"lvl", lvl},
                                   {"seconds", std::max<std::int64_t>(0, now - since)}});
         }
@@ -62,10 +63,10 @@ struct Camp {
         const auto stored = backend.documents().get(path);
         if (!stored) return answer(kNotStarted);
         const auto& minutes = table.at(*group);
-        const auto lvl = stored->value("lvl", std::int64_t(0));
+        const auto lvl = integerField(*stored, "lvl", 0, path);
         if (lvl < 0 || lvl >= static_cast<std::int64_t>(minutes.size())) return answer(kAllLevelsDone);
         const auto now = clock();
-        const auto trained = std::max<std::int64_t>(0, now - stored->value("since", now));
+        const auto trained = std::max<std::int64_t>(0, now - integerField(*stored, "since", now, path));
         const auto needed = minutes[static_cast<size_t>(lvl)] * 60;
         // The speed-up counts as half the level's time trained.
         const auto credited = trained + (speedUp ? needed / 2 : 0);
@@ -86,13 +87,13 @@ std::int64_t systemClock() {
 void registerFunctions(Backend& backend, LevelMinutes table, Clock clock) {
     auto camp = std::make_shared<Camp>(Camp{backend, std::move(table), std::move(clock)});
     backend.functions().add("evoCampGetList", [camp](const Json&, const CallerContext& caller) {
-        return CallResult::success(camp->list(caller));
+        return readingRecords([&] { return camp->list(caller); });
     });
     backend.functions().add("evoCampStart", [camp](const Json& payload, const CallerContext& caller) {
-        return CallResult::success(camp->start(payload, caller));
+        return readingRecords([&] { return camp->start(payload, caller); });
     });
     backend.functions().add("evoCampClaimLevel", [camp](const Json& payload, const CallerContext& caller) {
-        return CallResult::success(camp->claim(payload, caller));
+        return readingRecords([&] { return camp->claim(payload, caller); });
     });
 }
 

@@ -52,13 +52,18 @@ std::string PgStore::channelFor(const std::string& projectId) {
 struct PgStore::Impl {
     pqxx::connection connection;
     std::unique_ptr<pqxx::work> work;
+    // A unit of work has begun, but BEGIN waits for its first statement: a function that only
+    // reads, or reads nothing (most calls), costs no round trips for BEGIN and COMMIT.
+    bool workWanted = false;
     std::unique_ptr<Receiver> receiver;
     std::string channel;
     std::vector<ChangeNotice> changes;
 
     template <typename... Args> pqxx::result exec(const std::string& sql, Args&&... args) {
+        if (workWanted && !work) work = std::make_unique<pqxx::work>(connection);
         if (work) return work->exec_params(sql, std::forward<Args>(args)...);
-        pqxx::work alone(connection);
+        // One statement alone commits by itself: one round trip, not three.
+        pqxx::nontransaction alone(connection);
         auto result = alone.exec_params(sql, std::forward<Args>(args)...);
         alone.commit();
         return result;
@@ -66,7 +71,7 @@ struct PgStore::Impl {
 };
 
 PgStore::PgStore(const std::string& connection, const std::string& projectId)
-    : m_impl(new Impl{pqxx::connection(connection), nullptr, nullptr, channelFor(projectId), {}}) {
+    : m_impl(new Impl{pqxx::connection(connection), nullptr, false, nullptr, channelFor(projectId), {}}) {
     auto& c = m_impl->connection;
     const std::string schema = c.quote_name("p_" + projectId);
     {
@@ -100,17 +105,17 @@ PgStore::~PgStore() {
 }
 
 void PgStore::beginWork() {
-    m_impl->work = std::make_unique<pqxx::work>(m_impl->connection);
+    m_impl->workWanted = true;
 }
 
 void PgStore::commitWork() {
-    auto work = std::move(m_impl->work);
-    work->commit();
+    m_impl->workWanted = false;
+    if (auto work = std::move(m_impl->work)) work->commit();
 }
 
 void PgStore::rollbackWork() {
-    auto work = std::move(m_impl->work);
-    work->abort();
+    m_impl->workWanted = false;
+    if (auto work = std::move(m_impl->work)) work->abort();
 }
 
 void PgStore::announce(const std::string& path, std::int64_t seq) {
@@ -209,7 +214,7 @@ int PgStore::changeSocket() {
 }
 
 std::vector<ChangeNotice> PgStore::takeChanges() {
-    if (!m_impl->work) m_impl->connection.get_notifs();
+    if (!m_impl->work && !m_impl->workWanted) m_impl->connection.get_notifs();
     return std::exchange(m_impl->changes, {});
 }
 

@@ -179,6 +179,19 @@ Json RequestDispatcher::dispatch(const Json& id, const std::string& op, const st
         session.listeners.emplace(*token, std::make_pair(projectId, listenerId));
         return answer(id, nullptr);
     }
+    if (op == "route") {
+        // The app's REST routes as the connection's user: the same table the HTTP listener and
+        // the embedded transport call. Bodies travel in the tagged bytes form, kept exact.
+        const auto body =
+            request.contains("body") ? bytesOf(request["body"]) : std::optional<std::string>("");
+        if (!body) return failure(id, errc::invalidArgument, "A route body is bytes");
+        const auto response =
+            backend.routes().handle(HttpRequest{text(request, "method"), text(request, "path"), *body, user});
+        return answer(id,
+                      Json{{"status", response ? response->status : 404},
+                           {"body", bytesValue(response ? response->body : std::string())},
+                           {"contentType", response ? response->contentType : std::string("text/plain")}});
+    }
     if (op == "unlisten") {
         const auto token = listenerToken(request);
         if (!token) return failure(id, errc::invalidArgument, "Bad listener");

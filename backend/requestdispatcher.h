@@ -29,7 +29,7 @@ Json snapshotEvent(std::uint64_t listener, const std::string& path, const Listen
 // The wire protocol of the standalone server, independent of the socket that carries it.
 //
 // Request:  {"id": n, "op": "call" | "signIn" | "refresh" | "get" | "write" | "add" | "query" | "listen" |
-//            "unlisten", "project": text, ...}
+//            "unlisten" | "route", "project": text, ...}
 //   call     "name", "payload", "uid"?          -> data: the function's answer
 //   signIn   "playerId", "displayName", "secret"? -> data: {"uid", "displayName", "secret"}
 //   refresh  "uid"                              -> data: {"valid": bool} (the user still exists)
@@ -41,6 +41,8 @@ Json snapshotEvent(std::uint64_t listener, const std::string& path, const Listen
 //            snapshot, then the answer, then one event per change:
 //            {"event": "snapshot", "listener", "path", "initial": bool, "data" | "changes"}
 //   unlisten "listener"
+//   route    "method", "path" (below the app), "body"? (bytes) -> data: {"status", "body" (bytes),
+//            "contentType"}: the app's REST route, called as the connection's user
 // Answer:   {"id": n, "ok": true, "data": ...} or {"id": n, "ok": false, "error": {"code", "message"}}
 // Documents are read and written as the connection's user, under the project's rules.
 class RequestDispatcher {

@@ -1,12 +1,12 @@
 #include "backend/rewardfunctions.h"
 
 #include "backend/backend.h"
+#include "backend/storedrecords.h"
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <memory>
-#include <stdexcept>
 
 namespace zorv::backend::rewardfunctions {
 namespace {
@@ -17,28 +17,6 @@ constexpr std::size_t kMaxCodeLength = 32;
 
 Json answer(Result res) {
     return Json{{"res", static_cast<std::int64_t>(res)}};
-}
-
-// A stored record this code cannot read: answered as an error for that record, never repaired
-// (overwritten) on the way.
-struct DamagedRecord : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-std::int64_t integerField(const Json& doc, const char* key, std::int64_t fallback, const std::string& path) {
-    if (!doc.is_object()) throw DamagedRecord(path);
-    const auto it = doc.find(key);
-    if (it == doc.end()) return fallback;
-    if (!it->is_number_integer()) throw DamagedRecord(path);
-    return it->get<std::int64_t>();
-}
-
-template <typename F> CallResult guarded(F&& work) {
-    try {
-        return CallResult::success(work());
-    } catch (const DamagedRecord& e) {
-        return CallResult::failure(errc::dataLoss, std::string("Unreadable record: ") + e.what());
-    }
 }
 
 struct Rewards {
@@ -136,14 +114,14 @@ const CodeTable& defaultCodes() {
 void registerFunctions(Backend& backend, Clock clock, CodeTable codes) {
     auto rewards = std::make_shared<Rewards>(Rewards{backend, std::move(clock), std::move(codes)});
     backend.functions().add("getRewardDay", [rewards](const Json&, const CallerContext& caller) {
-        return guarded([&] { return rewards->getRewardDay(caller); });
+        return readingRecords([&] { return rewards->getRewardDay(caller); });
     });
     backend.functions().add("claimDailyRewardDay",
                             [rewards](const Json& payload, const CallerContext& caller) {
-                                return guarded([&] { return rewards->claimDay(payload, caller); });
+                                return readingRecords([&] { return rewards->claimDay(payload, caller); });
                             });
     backend.functions().add("redeemCode", [rewards](const Json& payload, const CallerContext& caller) {
-        return guarded([&] { return rewards->redeem(payload, caller); });
+        return readingRecords([&] { return rewards->redeem(payload, caller); });
     });
 }
 

@@ -50,8 +50,9 @@ struct Stats {
 
 class Client : public QObject {
 public:
-    Client(int index, quint16 port, Stats& stats, const bool& measuring)
+    Client(int index, int clients, quint16 port, Stats& stats, const bool& measuring)
         : m_index(index)
+        , m_clients(clients)
         , m_stats(stats)
         , m_measuring(measuring) {
         connect(&m_socket, &QWebSocket::connected, this, [this] {
@@ -66,6 +67,10 @@ public:
         });
         m_socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port)));
         m_timer.setInterval(1000);
+        // A coarse timer may move by 5 % to wake with its neighbours: a thousand clients would
+        // then call in a few bursts, and the run would measure the queue of a burst, which
+        // players who each call on their own clock never form.
+        m_timer.setTimerType(Qt::PreciseTimer);
         connect(&m_timer, &QTimer::timeout, this, [this] { callOnce(); });
     }
     bool ready() const { return m_ready; }
@@ -101,14 +106,16 @@ private:
         }
         if (!m_ready) {
             m_ready = true;
-            // Spread the clients over the second.
-            QTimer::singleShot(m_index % 1000, this, [this] { m_timer.start(); });
+            // Spread the clients evenly over the second.
+            QTimer::singleShot(m_index * 1000 / m_clients, Qt::PreciseTimer, this,
+                               [this] { m_timer.start(); });
             return;
         }
         if (m_measuring) m_stats.ms.push_back(ms);
     }
 
     int m_index;
+    int m_clients;
     Stats& m_stats;
     const bool& m_measuring;
     QWebSocket m_socket;
@@ -164,7 +171,8 @@ int main(int argc, char** argv) {
     opener.setInterval(10);
     QObject::connect(&opener, &QTimer::timeout, [&] {
         for (int i = 0; i < 50 && static_cast<int>(all.size()) < clients; ++i)
-            all.push_back(std::make_unique<Client>(static_cast<int>(all.size()), port, stats, measuring));
+            all.push_back(
+                std::make_unique<Client>(static_cast<int>(all.size()), clients, port, stats, measuring));
         if (static_cast<int>(all.size()) >= clients) opener.stop();
     });
     opener.start();

@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 #include <QTimer>
+#include <QtDebug>
 
 namespace zorv::cloud {
 namespace {
@@ -217,10 +218,20 @@ void EmbeddedTransport::request(const QString& project, const QString& method, c
         later([done] { done(503, QByteArray()); });
         return;
     }
-    const auto response = backendFor(project).routes().handle(
-        backend::HttpRequest{method.toStdString(), path.toStdString(), body.toStdString(), userOf(project)});
-    const int status = response ? response->status : 404;
-    const QByteArray answer = response ? QByteArray::fromStdString(response->body) : QByteArray();
+    int status = 404;
+    QByteArray answer;
+    try {
+        const auto response = backendFor(project).routes().handle(backend::HttpRequest{
+            method.toStdString(), path.toStdString(), body.toStdString(), userOf(project)});
+        if (response) {
+            status = response->status;
+            answer = QByteArray::fromStdString(response->body);
+        }
+    } catch (const std::exception& e) {
+        // A failing route answers as the server's would, and the game keeps running.
+        qWarning().noquote() << "backend: route failed:" << e.what();
+        status = 500;
+    }
     later([done, status, answer] { done(status, answer); });
 }
 

@@ -51,9 +51,8 @@ public:
     void removeListener(ListenerToken token) override;
 
     // The app's REST routes, called in-process as the user signed in to the project.
-    using RouteDone = std::function<void(int status, const QByteArray& body)>;
     void request(const QString& project, const QString& method, const QString& path, const QByteArray& body,
-                 RouteDone done);
+                 RouteDone done) override;
 
     static inline const QString networkError = QStringLiteral(
         "Network error (such as timeout, interrupted connection or unreachable host) has occurred.");

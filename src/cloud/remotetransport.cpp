@@ -43,6 +43,14 @@ std::optional<backend::ChangeType> changeType(const std::string& name) {
     return std::nullopt;
 }
 
+int httpStatusOf(const std::string& code) {
+    if (code == backend::errc::unavailable) return 503;
+    if (code == backend::errc::notFound) return 404;
+    if (code == backend::errc::unauthenticated) return 401;
+    if (code == backend::errc::internal) return 500;
+    return 400;
+}
+
 const char* kindName(Transport::WriteKind kind) {
     switch (kind) {
     case Transport::WriteKind::Set:
@@ -349,6 +357,32 @@ void RemoteTransport::removeListener(ListenerToken token) {
     if (isConnected())
         send(Json{{"op", "unlisten"}, {"project", project.toStdString()}, {"listener", token}},
              [](const CallResult&) {});
+}
+
+void RemoteTransport::request(const QString& project, const QString& method, const QString& path,
+                              const QByteArray& body, RouteDone done) {
+    send(Json{{"op", "route"},
+              {"project", project.toStdString()},
+              {"method", method.toStdString()},
+              {"path", path.toStdString()},
+              {"body", backend::bytesValue(body.toStdString())}},
+         [done = std::move(done)](const CallResult& result) {
+             if (!result.ok()) {
+                 // Unreachable, or refused before any route ran (an unserved project): the
+                 // status the HTTP listener would have answered.
+                 done(httpStatusOf(result.error().code), QByteArray());
+                 return;
+             }
+             const Json& data = result.data();
+             const auto status = data.is_object() ? data.find("status") : data.end();
+             const auto answer =
+                 data.is_object() && data.contains("body") ? backend::bytesOf(data["body"]) : std::nullopt;
+             if (status == data.end() || !status->is_number_integer() || !answer) {
+                 done(502, QByteArray());
+                 return;
+             }
+             done(status->get<int>(), QByteArray::fromStdString(*answer));
+         });
 }
 
 } // namespace zorv::cloud

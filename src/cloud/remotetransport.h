@@ -45,6 +45,8 @@ public:
                          QueryDone done) override;
     ListenerToken listen(const QString& project, const QString& path, SnapshotListener listener) override;
     void removeListener(ListenerToken token) override;
+    void request(const QString& project, const QString& method, const QString& path, const QByteArray& body,
+                 RouteDone done) override;
 
 private:
     using ReplyHandler = std::function<void(const CallResult&)>;

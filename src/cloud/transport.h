@@ -3,6 +3,7 @@
 #include "backend/callresult.h"
 #include "backend/documentstore.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -93,6 +94,13 @@ public:
     // document (or of any document directly in a watched collection), until removed.
     virtual ListenerToken listen(const QString& project, const QString& path, SnapshotListener listener) = 0;
     virtual void removeListener(ListenerToken token) = 0;
+
+    // The app's REST routes (a method and a path below the app, such as "/ranked/season"), called
+    // as the user signed in to the project. `status` is the route's HTTP status: 404 for a route
+    // the app does not have, 503 with no body when the backend cannot be reached.
+    using RouteDone = std::function<void(int status, const QByteArray& body)>;
+    virtual void request(const QString& project, const QString& method, const QString& path,
+                         const QByteArray& body, RouteDone done) = 0;
 };
 
 } // namespace zorv::cloud

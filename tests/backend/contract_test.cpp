@@ -5,6 +5,7 @@
 #include "pgcluster.h"
 
 #include "backend/backenddatabase.h"
+#include "backend/evocamp.h"
 #include "backend/inputchecks.h"
 #include "backend/pgstore.h"
 #include "backend/server/backendserver.h"
@@ -521,17 +522,36 @@ TEST_P(Contract, ASignInWithoutTheSecretIsRefusedAndScoresAreTheCallers) {
 
 // A record a function reads with the wrong type is an error for that record, and stays as it is.
 TEST_P(Contract, AFunctionAnswersAnErrorForAWrongTypedRecordAndRepairsNothing) {
+    backend::evocamp::registerFunctions(backend(), {{7, {10, 20}}}, [] { return std::int64_t{1000000}; });
     auto t = client();
     const auto ann = signIn(*t, "G:ann");
     ASSERT_TRUE(ann);
-    const std::string path = "dailyRewards/" + ann->uid.toStdString();
-    backend().documents().set(path, Json{{"rewardDay", "three"}});
-    for (const char* name : {"getRewardDay", "claimDailyRewardDay"}) {
-        const CallResult result = call(*t, name, Json{{"day", 1}}, ann->uid);
-        ASSERT_FALSE(result.ok()) << name;
-        EXPECT_EQ(result.error().code, backend::errc::dataLoss) << name;
+    const std::string uid = ann->uid.toStdString();
+    struct Case {
+        std::string path;
+        Json record;
+        const char* function;
+        Json payload;
+    };
+    const Case cases[] = {
+        {"dailyRewards/" + uid, Json{{"rewardDay", "three"}}, "getRewardDay", Json::object()},
+        {"dailyRewards/" + uid, Json{{"rewardDay", "three"}}, "claimDailyRewardDay", Json{{"day", 1}}},
+        {"dailyRewards/" + uid, Json{{"rewardDay", 2}, {"lastDay", 1.5}}, "claimDailyRewardDay",
+         Json{{"day", 2}}},
+        {"evoCamp/" + uid + "/groups/7", Json{{"groupId", 7}, {"lvl", "one"}, {"since", 0}},
+         "evoCampClaimLevel", Json{{"groupId", 7}}},
+        {"evoCamp/" + uid + "/groups/7", Json{{"groupId", 7}, {"lvl", 0}, {"since", "long ago"}},
+         "evoCampClaimLevel", Json{{"groupId", 7}, {"withSpeedUp", true}}},
+        {"evoCamp/" + uid + "/groups/7", Json{{"groupId", "7"}, {"lvl", 0}, {"since", 0}}, "evoCampGetList",
+         Json::object()},
+    };
+    for (const Case& c : cases) {
+        backend().documents().set(c.path, c.record);
+        const CallResult result = call(*t, c.function, c.payload, ann->uid);
+        ASSERT_FALSE(result.ok()) << c.function << " " << c.record.dump();
+        EXPECT_EQ(result.error().code, backend::errc::dataLoss) << c.function << " " << c.record.dump();
+        EXPECT_EQ(backend().documents().get(c.path), c.record) << "left alone: " << c.record.dump();
     }
-    EXPECT_EQ((*backend().documents().get(path))["rewardDay"], "three");
 }
 
 // ---- hostile input on the wire -----------------------------------------------------------------
@@ -617,35 +637,52 @@ QByteArray httpGet(quint16 port, const QByteArray& target, const QByteArray& hea
     return reply + socket.readAll();
 }
 
-TEST_P(Contract, RoutesAnswerTheCallerProvenByItsSecret) {
+TEST_P(Contract, RoutesAnswerTheCallerThroughTheTransportAndOverHttp) {
     backend().routes().add("GET", "/whoami", [](const backend::HttpRequest& r) {
         return backend::HttpResponse{200, r.uid.empty() ? std::string("anonymous") : r.uid};
     });
+    // The body both ways exactly, bytes that are no text included.
+    backend().routes().add("POST", "/echo", [](const backend::HttpRequest& r) {
+        return backend::HttpResponse{201, r.body + std::string("\x00\xff", 2), "application/octet-stream"};
+    });
+    backend().routes().add("GET", "/broken", [](const backend::HttpRequest&) -> backend::HttpResponse {
+        throw std::runtime_error("route failed");
+    });
     auto t = client();
+    auto anonymous = client();
     const auto ann = signIn(*t, "G:ann");
     ASSERT_TRUE(ann);
-    if (!remote()) {
-        auto& embedded = static_cast<EmbeddedTransport&>(*t);
+    const auto route = [&](Transport& transport, const QString& method, const QString& path,
+                           const QByteArray& body = {}) {
         std::optional<std::pair<int, QByteArray>> answer;
-        embedded.request(project, "GET", "/whoami", {}, [&](int status, const QByteArray& body) {
-            answer = {status, body};
+        transport.request(project, method, path, body, [&](int status, const QByteArray& b) {
+            answer = {status, b};
         });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
-        EXPECT_EQ(answer->first, 200);
-        EXPECT_EQ(answer->second, ann->uid.toUtf8());
-        return;
-    }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000)) << path.toStdString();
+        return answer.value_or(std::pair<int, QByteArray>{0, {}});
+    };
+    EXPECT_EQ(route(*t, "GET", "/whoami"), (std::pair<int, QByteArray>{200, ann->uid.toUtf8()}));
+    EXPECT_EQ(route(*anonymous, "GET", "/whoami"), (std::pair<int, QByteArray>{200, "anonymous"}));
+    const QByteArray body("{\"pick\":1}\x01\x80", 12);
+    EXPECT_EQ(route(*t, "POST", "/echo", body),
+              (std::pair<int, QByteArray>{201, body + QByteArray("\x00\xff", 2)}));
+    EXPECT_EQ(route(*t, "GET", "/echo").first, 404) << "the method is part of the route";
+    EXPECT_EQ(route(*t, "GET", "/nowhere").first, 404);
+    EXPECT_EQ(route(*t, "GET", "/broken").first, 500) << "a failing route answers, and the host stays up";
+    if (!remote()) return;
+
+    // The same table over HTTP, the caller proven by its secret.
     ASSERT_TRUE(server->listenHttp());
     const quint16 port = server->httpPort();
     EXPECT_TRUE(httpGet(port, "/healthz").endsWith("ok\n"));
     const QByteArray uid = "X-Zorv-Uid: " + ann->uid.toUtf8() + "\r\n";
-    const QByteArray route = "/" + project.toUtf8() + "/whoami";
-    EXPECT_TRUE(httpGet(port, route, uid + "Authorization: Bearer " + ann->secret.toUtf8() + "\r\n")
+    const QByteArray target = "/" + project.toUtf8() + "/whoami";
+    EXPECT_TRUE(httpGet(port, target, uid + "Authorization: Bearer " + ann->secret.toUtf8() + "\r\n")
                     .endsWith(ann->uid.toUtf8()));
-    EXPECT_TRUE(httpGet(port, route, uid + "Authorization: Bearer wrong\r\n").startsWith("HTTP/1.1 401"));
-    EXPECT_TRUE(httpGet(port, route).endsWith("anonymous"));
+    EXPECT_TRUE(httpGet(port, target, uid + "Authorization: Bearer wrong\r\n").startsWith("HTTP/1.1 401"));
+    EXPECT_TRUE(httpGet(port, target).endsWith("anonymous"));
     EXPECT_TRUE(httpGet(port, "/someone-else/whoami").startsWith("HTTP/1.1 404"));
-    EXPECT_TRUE(httpGet(port, route + "x").startsWith("HTTP/1.1 404"));
+    EXPECT_TRUE(httpGet(port, target + "x").startsWith("HTTP/1.1 404"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Hosts, Contract,
