@@ -2,15 +2,14 @@
 #include "testsupport.h"
 
 #include "pgcluster.h"
+#include "serverprocess.h"
 
 #include "backend/pgstore.h"
 #include "backend/server/backendserver.h"
 #include "cloud/remotetransport.h"
 #include "evolutions/evolutionsmanager.h"
 
-#include <QProcess>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -21,37 +20,6 @@ using backend::Json;
 
 namespace {
 
-// The server binary, started as another process on the cluster.
-class ServerProcess {
-public:
-    bool start(const QString& connection, const QString& project) {
-        m_process.setProgram(QStringLiteral(ZORV_BACKEND_SERVER_BIN));
-        m_process.setArguments({"--postgres", connection, "--port", "0", "--projects", project});
-        m_process.start();
-        if (!m_process.waitForStarted(5000)) return false;
-        const QRegularExpression listening(QStringLiteral("listening on [0-9.]+:(\\d+)"));
-        QByteArray log;
-        return QTest::qWaitFor(
-                   [&] {
-                       log += m_process.readAllStandardError();
-                       const auto match = listening.match(QString::fromLocal8Bit(log));
-                       if (match.hasMatch()) m_port = static_cast<quint16>(match.captured(1).toUInt());
-                       return m_port != 0 || m_process.state() == QProcess::NotRunning;
-                   },
-                   10000) &&
-               m_port != 0;
-    }
-    ~ServerProcess() {
-        m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-    quint16 port() const { return m_port; }
-
-private:
-    QProcess m_process;
-    quint16 m_port = 0;
-};
-
 TEST(TwoServers, AWriteThroughOneServerReachesAListenerOnTheOtherInCommitOrder) {
     test::PgCluster cluster;
     if (!cluster.start()) GTEST_SKIP() << "no PostgreSQL: " << cluster.error().toStdString();
@@ -59,7 +27,7 @@ TEST(TwoServers, AWriteThroughOneServerReachesAListenerOnTheOtherInCommitOrder) 
         QStringLiteral("m%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
 
     // Server A: the shipped binary, with the game's functions (the camp writes its records).
-    ServerProcess a;
+    test::ServerProcess a;
     ASSERT_TRUE(a.start(cluster.connection(), project));
 
     // Server B: in this process, with a row that lets players read their own camp records.

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTcpServer>
 
 #include <grp.h>
 #include <pwd.h>
@@ -25,10 +26,7 @@ QString PgCluster::binDir() {
     return {};
 }
 
-bool PgCluster::run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.setWorkingDirectory(m_dir);
-    process.setProcessChannelMode(QProcess::MergedChannels);
+void startUnprivileged(QProcess& process, const QString& program, const QStringList& arguments) {
     if (geteuid() == 0) {
         process.setProgram(QStringLiteral("setpriv"));
         process.setArguments(QStringList{QStringLiteral("--reuid=%1").arg(kUser),
@@ -40,6 +38,19 @@ bool PgCluster::run(const QString& program, const QStringList& arguments) {
         process.setArguments(arguments);
     }
     process.start();
+}
+
+quint16 freePort() {
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
+    return probe.serverPort();
+}
+
+bool PgCluster::run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.setWorkingDirectory(m_dir);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    startUnprivileged(process, program, arguments);
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0) {
         m_error = program + ": " + QString::fromLocal8Bit(process.readAll());

@@ -3,7 +3,16 @@
 #include <QString>
 #include <QStringList>
 
+class QProcess;
+
 namespace zorv::test {
+
+// Starts a program the test stops itself: as an unprivileged user when the test runs as root (CI
+// does), so a daemon that refuses root, or should not have it, runs all the same.
+void startUnprivileged(QProcess& process, const QString& program, const QStringList& arguments);
+
+// A localhost TCP port that was free a moment ago.
+quint16 freePort();
 
 // A throwaway PostgreSQL cluster on a Unix socket in a temporary folder, for the tests: initdb
 // and pg_ctl run as an unprivileged user when the tests run as root (PostgreSQL refuses root),
@@ -23,6 +32,9 @@ public:
     const QString& error() const { return m_error; }
     // A libpq connection string for the cluster's superuser.
     QString connection() const;
+    // The cluster's folder (its socket's too), owned by the user the cluster runs as.
+    const QString& folder() const { return m_dir; }
+    int port() const { return m_port; }
 
     // The binaries of the installed PostgreSQL (empty when none).
     static QString binDir();

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+
+namespace zorv::test {
+
+// The server binary as another process, on a PostgreSQL connection, serving one project.
+class ServerProcess {
+public:
+    ServerProcess() = default;
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+    ~ServerProcess() { stop(); }
+
+    // Port 0 lets the server pick; httpPort 0 opens no HTTP listener.
+    bool start(const QString& connection, const QString& project, quint16 port = 0, quint16 httpPort = 0);
+    void stop();
+    quint16 port() const { return m_port; }
+
+private:
+    QProcess m_process;
+    quint16 m_port = 0;
+};
+
+} // namespace zorv::test
