@@ -68,8 +68,9 @@ std::optional<ServerConfig> ServerConfig::fromJson(const Json& root, std::string
             !read(*b, "contentUpgradeBelow", s.contentUpgradeBelow, error))
             return std::nullopt;
     }
-    if (const auto modes = root.find("modes"); modes != root.end() && modes->is_object())
-        config.modes = *modes;
+    auto modes = ModeTable::fromJson(root.value("modes", Json()), error);
+    if (!modes) return std::nullopt;
+    config.modes = std::move(*modes);
     return config;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/backendhost.h"
+#include "backend/modeoptions.h"
 
 #include <QString>
 
@@ -32,7 +33,8 @@ struct ServerConfig {
     std::set<std::string> projects;
     std::string dataDir;
     BackendSettings settings;
-    Json modes = Json::object();
+    // Each online mode's waits (see ModeOptions), handed to its functions.
+    ModeTable modes;
 
     // The game's own apps, the projects served unless the file names others.
     static std::set<std::string> gameProjects();
@@ -41,7 +43,8 @@ struct ServerConfig {
     static std::optional<ServerConfig> load(const QString& path, std::string& error);
 };
 
-// The functions of every mode, the same list on the server as in the game's embedded backend.
+// The functions of every mode, the same list on the server as in the game's embedded backend. Each
+// online mode adds its line, with its options from `config.modes.of("<mode>")`.
 void installServerFunctions(Backend& backend, const ServerConfig& config);
 
 } // namespace zorv::backend

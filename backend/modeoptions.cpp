@@ -1,0 +1,52 @@
+#include "backend/modeoptions.h"
+
+namespace zorv::backend {
+namespace {
+bool readWait(const Json& options, const char* key, std::int64_t& out, const std::string& mode,
+              std::string& error) {
+    const auto it = options.find(key);
+    if (it == options.end()) return true;
+    if (!it->is_number_integer() || it->get<std::int64_t>() < 0 ||
+        it->get<std::int64_t>() > ModeOptions::kMaxWaitSeconds) {
+        error = "\"modes." + mode + "." + key + "\" is a whole number of seconds from 0 to " +
+                std::to_string(ModeOptions::kMaxWaitSeconds);
+        return false;
+    }
+    out = it->get<std::int64_t>();
+    return true;
+}
+} // namespace
+
+std::optional<ModeTable> ModeTable::fromJson(const Json& modes, std::string& error) {
+    ModeTable table;
+    if (modes.is_null()) return table;
+    if (!modes.is_object()) {
+        error = "\"modes\" is not an object";
+        return std::nullopt;
+    }
+    for (const auto& [mode, options] : modes.items()) {
+        if (!options.is_object()) {
+            error = "\"modes." + mode + "\" is not an object";
+            return std::nullopt;
+        }
+        for (const auto& [key, value] : options.items())
+            if (key != "queueWaitSeconds" && key != "roomWaitSeconds") {
+                // A misspelt wait would silently keep the default.
+                error = "\"modes." + mode + "." + key + "\" is not a mode option";
+                return std::nullopt;
+            }
+        ModeOptions parsed;
+        if (!readWait(options, "queueWaitSeconds", parsed.queueWaitSeconds, mode, error) ||
+            !readWait(options, "roomWaitSeconds", parsed.roomWaitSeconds, mode, error))
+            return std::nullopt;
+        if (mode == "tournament" && parsed.roomWaitSeconds >= ModeOptions::kTournamentAnswerSeconds) {
+            error = "\"modes.tournament.roomWaitSeconds\" must stay below the players' " +
+                    std::to_string(ModeOptions::kTournamentAnswerSeconds) + " s wait for their room";
+            return std::nullopt;
+        }
+        table.m_modes[mode] = parsed;
+    }
+    return table;
+}
+
+} // namespace zorv::backend

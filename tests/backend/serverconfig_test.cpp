@@ -1,0 +1,47 @@
+// The server's configuration file: each mode's waits reach its functions, and a wait that is
+// misspelt, of the wrong type or out of range refuses the file instead of keeping a default.
+#include "backend/server/serverconfig.h"
+
+#include <gtest/gtest.h>
+
+using zorv::backend::Json;
+using zorv::backend::ModeOptions;
+using zorv::backend::ServerConfig;
+
+TEST(ServerConfig, ModeWaitsAreReadPerModeAndBadOnesRefuseTheFile) {
+    struct Case {
+        const char* modes;
+        bool accepted;
+        const char* mode;
+        std::int64_t queueWait;
+        std::int64_t roomWait;
+    };
+    const ModeOptions defaults;
+    const Case cases[] = {
+        {"null", true, "trade", defaults.queueWaitSeconds, defaults.roomWaitSeconds},
+        {R"({"trade": {"queueWaitSeconds": 30}})", true, "trade", 30, defaults.roomWaitSeconds},
+        {R"({"trade": {"queueWaitSeconds": 30}})", true, "friendly", defaults.queueWaitSeconds,
+         defaults.roomWaitSeconds},
+        {R"({"tournament": {"roomWaitSeconds": 9, "queueWaitSeconds": 0}})", true, "tournament", 0, 9},
+        {R"({"tournament": {"roomWaitSeconds": 10}})", false, "", 0, 0},
+        {R"({"trade": {"queueWaitSeconds": "30"}})", false, "", 0, 0},
+        {R"({"trade": {"queueWaitSeconds": -1}})", false, "", 0, 0},
+        {R"({"trade": {"queueWaitSeconds": 1.5}})", false, "", 0, 0},
+        {R"({"trade": {"queueWaitSeconds": 3601}})", false, "", 0, 0},
+        {R"({"trade": {"queueWait": 30}})", false, "", 0, 0},
+        {R"({"trade": 30})", false, "", 0, 0},
+        {R"([1])", false, "", 0, 0},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const auto config = ServerConfig::fromJson(Json{{"modes", Json::parse(c.modes)}}, error);
+        ASSERT_EQ(config.has_value(), c.accepted) << c.modes << ": " << error;
+        if (!config) {
+            EXPECT_NE(error.find("modes"), std::string::npos) << error;
+            continue;
+        }
+        const ModeOptions options = config->modes.of(c.mode);
+        EXPECT_EQ(options.queueWaitSeconds, c.queueWait) << c.modes << " " << c.mode;
+        EXPECT_EQ(options.roomWaitSeconds, c.roomWait) << c.modes << " " << c.mode;
+    }
+}
