@@ -8,6 +8,8 @@
 
 namespace zorv::backend {
 namespace {
+constexpr int kConflictAttempts = 5;
+
 FunctionError denied(const std::string& path) {
     return {errc::permissionDenied, "Missing or insufficient permissions: " + path};
 }
@@ -39,15 +41,23 @@ CallResult Backend::call(const std::string& name, const Json& payload, const std
         return CallResult::failure(errc::unauthenticated, "UNAUTHENTICATED");
     const auto* handler = m_functions.find(name);
     if (!handler) return CallResult::failure(errc::notFound, "NOT_FOUND");
-    try {
-        StoreTransaction work(*m_store);
-        CallResult result = (*handler)(payload, CallerContext{uid});
-        work.commit();
-        return result;
-    } catch (const std::exception& e) {
-        qWarning().noquote() << "backend: function" << QString::fromStdString(name) << "failed:" << e.what();
-        return CallResult::failure(errc::internal, "INTERNAL");
+    // A unit that collided with another server's commit is run again from the start (the
+    // function's effects are its store writes, rolled back with it).
+    for (int attempt = 0; attempt < kConflictAttempts; ++attempt) {
+        try {
+            StoreTransaction work(*m_store);
+            CallResult result = (*handler)(payload, CallerContext{uid});
+            work.commit();
+            return result;
+        } catch (const StoreConflict&) {
+            continue;
+        } catch (const std::exception& e) {
+            qWarning().noquote() << "backend: function" << QString::fromStdString(name)
+                                 << "failed:" << e.what();
+            return CallResult::failure(errc::internal, "INTERNAL");
+        }
     }
+    return CallResult::failure(errc::unavailable, "UNAVAILABLE");
 }
 
 CallResult Backend::clientGet(const std::string& uid, const std::string& path) {

@@ -51,7 +51,11 @@ std::string PgStore::channelFor(const std::string& projectId) {
 
 struct PgStore::Impl {
     pqxx::connection connection;
-    std::unique_ptr<pqxx::work> work;
+    // Serializable: a function reads records and writes from what it read, and two servers
+    // running it for the same player at once must not both succeed on the same old state (a
+    // daily reward claimed twice). The loser gets StoreConflict and runs again.
+    using Work = pqxx::transaction<pqxx::isolation_level::serializable>;
+    std::unique_ptr<Work> work;
     // A unit of work has begun, but BEGIN waits for its first statement: a function that only
     // reads, or reads nothing (most calls), costs no round trips for BEGIN and COMMIT.
     bool workWanted = false;
@@ -60,8 +64,14 @@ struct PgStore::Impl {
     std::vector<ChangeNotice> changes;
 
     template <typename... Args> pqxx::result exec(const std::string& sql, Args&&... args) {
-        if (workWanted && !work) work = std::make_unique<pqxx::work>(connection);
-        if (work) return work->exec_params(sql, std::forward<Args>(args)...);
+        if (workWanted && !work) work = std::make_unique<Work>(connection);
+        if (work) {
+            try {
+                return work->exec_params(sql, std::forward<Args>(args)...);
+            } catch (const pqxx::serialization_failure& e) {
+                throw StoreConflict(e.what());
+            }
+        }
         // One statement alone commits by itself: one round trip, not three.
         pqxx::nontransaction alone(connection);
         auto result = alone.exec_params(sql, std::forward<Args>(args)...);
@@ -110,7 +120,13 @@ void PgStore::beginWork() {
 
 void PgStore::commitWork() {
     m_impl->workWanted = false;
-    if (auto work = std::move(m_impl->work)) work->commit();
+    if (auto work = std::move(m_impl->work)) {
+        try {
+            work->commit();
+        } catch (const pqxx::serialization_failure& e) {
+            throw StoreConflict(e.what());
+        }
+    }
 }
 
 void PgStore::rollbackWork() {

@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,12 @@ struct ScoreRecord {
 struct ChangeNotice {
     std::string path;
     std::int64_t seq = 0;
+};
+
+// A unit of work collided with another process's commit on the same records and was rolled back:
+// running it again from the start sees that commit.
+struct StoreConflict : std::runtime_error {
+    using std::runtime_error::runtime_error;
 };
 
 // What a backend project keeps: documents, users and scores. The embedded backend keeps them in

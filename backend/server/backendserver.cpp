@@ -9,6 +9,8 @@
 #include <QWebSocketServer>
 #include <QtDebug>
 
+#include <chrono>
+
 namespace zorv::backend {
 namespace {
 constexpr qint64 kMaxHttpBytes = 1 << 20;
@@ -103,7 +105,9 @@ void BackendServer::onNewConnection() {
         auto session = std::make_unique<ClientSession>();
         QPointer<QWebSocket> guard(socket);
         session->push = [guard](const Json& event) {
-            if (guard) guard->sendTextMessage(QString::fromStdString(event.dump()));
+            if (guard)
+                guard->sendTextMessage(
+                    QString::fromStdString(event.dump(-1, ' ', false, Json::error_handler_t::replace)));
         };
         m_sessions.emplace(socket, std::move(session));
         connect(socket, &QWebSocket::textMessageReceived, this,
@@ -120,9 +124,15 @@ void BackendServer::onNewConnection() {
 void BackendServer::onMessage(QWebSocket* socket, const QString& message) {
     const auto it = m_sessions.find(socket);
     if (it == m_sessions.end()) return;
+    const auto arrived = std::chrono::steady_clock::now();
     const Json reply = m_dispatcher.handleText(message.toStdString(), *it->second);
-    socket->sendTextMessage(QString::fromStdString(reply.dump()));
+    // Text a function put together from bytes that are no UTF-8 must not stop the server.
+    socket->sendTextMessage(
+        QString::fromStdString(reply.dump(-1, ' ', false, Json::error_handler_t::replace)));
     if (!m_shared.empty()) pollSharedStores();
+    if (m_keepTimes)
+        m_requestTimes.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - arrived).count());
 }
 
 void BackendServer::onDisconnected(QWebSocket* socket) {

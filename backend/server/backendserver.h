@@ -33,6 +33,10 @@ public:
     bool listenHttp(const QHostAddress& address = QHostAddress::LocalHost, quint16 port = 0);
     quint16 httpPort() const;
     int connectionCount() const { return static_cast<int>(m_sessions.size()); }
+    // Keeps how long each WebSocket request took from its arrival to its answer being queued
+    // (milliseconds), for the load run's breakdown of a round trip.
+    void keepRequestTimes(bool keep) { m_keepTimes = keep; }
+    const std::vector<double>& requestTimes() const { return m_requestTimes; }
 
 private:
     void onNewConnection();
@@ -51,6 +55,8 @@ private:
     QTcpServer* m_http;
     std::map<QWebSocket*, std::unique_ptr<ClientSession>> m_sessions;
     std::vector<Backend*> m_shared;
+    bool m_keepTimes = false;
+    std::vector<double> m_requestTimes;
 };
 
 } // namespace zorv::backend

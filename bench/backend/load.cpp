@@ -6,7 +6,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QEventLoop>
+#include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
 #include <QWebSocket>
 
@@ -14,10 +15,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
 
 using namespace zorv;
 using backend::Json;
@@ -42,6 +47,21 @@ long peakMemoryKb(pid_t pid) {
     return -1;
 }
 
+// Seconds of CPU the process has used (user and system).
+double cpuSeconds(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const auto close = text.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    double ticks = 0;
+    // After the name: state is field 3; utime and stime are fields 14 and 15.
+    for (int i = 3; i <= 15 && fields >> field; ++i)
+        if (i >= 14) ticks += std::stod(field);
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 struct Stats {
     std::vector<double> ms;
     long errors = 0;
@@ -50,7 +70,7 @@ struct Stats {
 
 class Client : public QObject {
 public:
-    Client(int index, int clients, quint16 port, Stats& stats, const bool& measuring)
+    Client(int index, int clients, quint16 port, Stats& stats, const std::atomic<bool>& measuring)
         : m_index(index)
         , m_clients(clients)
         , m_stats(stats)
@@ -74,6 +94,7 @@ public:
         connect(&m_timer, &QTimer::timeout, this, [this] { callOnce(); });
     }
     bool ready() const { return m_ready; }
+    std::function<void()> onReady;
 
 private:
     void send(Json request) {
@@ -106,6 +127,7 @@ private:
         }
         if (!m_ready) {
             m_ready = true;
+            if (onReady) onReady();
             // Spread the clients evenly over the second.
             QTimer::singleShot(m_index * 1000 / m_clients, Qt::PreciseTimer, this,
                                [this] { m_timer.start(); });
@@ -117,7 +139,7 @@ private:
     int m_index;
     int m_clients;
     Stats& m_stats;
-    const bool& m_measuring;
+    const std::atomic<bool>& m_measuring;
     QWebSocket m_socket;
     QTimer m_timer;
     std::string m_uid;
@@ -146,67 +168,110 @@ int main(int argc, char** argv) {
     const std::string connection = postgres ? cluster.connection().toStdString() : std::string();
 
     int portPipe[2];
-    if (pipe(portPipe) != 0) return 1;
+    int stopPipe[2];
+    if (pipe(portPipe) != 0 || pipe(stopPipe) != 0) return 1;
     const pid_t serverPid = fork();
     if (serverPid == 0) {
         close(portPipe[0]);
+        close(stopPipe[1]);
         QCoreApplication app(argc, argv);
         bench::BenchHost host(connection);
         const quint16 port = host.ok() ? host.server->port() : 0;
         if (write(portPipe[1], &port, sizeof port) != sizeof port) return 1;
         close(portPipe[1]);
         if (!host.ok()) return 1;
+        host.server->keepRequestTimes(true);
+        QSocketNotifier stop(stopPipe[0], QSocketNotifier::Read);
+        QObject::connect(&stop, &QSocketNotifier::activated, [&] {
+            // Signing in and listening included: from a message's arrival to its answer.
+            const auto& times = host.server->requestTimes();
+            std::printf("server side of %zu requests: median %.3f ms, p99 %.3f ms\n", times.size(),
+                        bench::percentile(times, 0.5), bench::percentile(times, 0.99));
+            std::fflush(stdout);
+            QCoreApplication::quit();
+        });
         return QCoreApplication::exec();
     }
+    close(stopPipe[0]);
     close(portPipe[1]);
     quint16 port = 0;
     if (read(portPipe[0], &port, sizeof port) != sizeof port || port == 0) return 1;
 
     QCoreApplication app(argc, argv);
-    Stats stats;
-    bool measuring = false;
-    std::vector<std::unique_ptr<Client>> all;
-    // Connect in batches, as players arrive, not in one burst.
-    QTimer opener;
-    opener.setInterval(10);
-    QObject::connect(&opener, &QTimer::timeout, [&] {
-        for (int i = 0; i < 50 && static_cast<int>(all.size()) < clients; ++i)
-            all.push_back(
-                std::make_unique<Client>(static_cast<int>(all.size()), clients, port, stats, measuring));
-        if (static_cast<int>(all.size()) >= clients) opener.stop();
-    });
-    opener.start();
-    const auto readyStart = Clock::now();
-    while (std::count_if(all.begin(), all.end(), [](const auto& c) { return c->ready(); }) < clients) {
-        // Waits for events rather than spinning: the server shares the machine's cores.
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        if (Clock::now() - readyStart > std::chrono::seconds(120)) {
-            std::fprintf(stderr, "clients did not all sign in\n");
-            break;
-        }
+    // The clients are spread over threads of their own: one event loop polling a thousand
+    // sockets and timers would add its own queue to every round trip it measures.
+    const int threads = std::max(1, std::min(8, clients / 100));
+    std::vector<Stats> stats(static_cast<std::size_t>(threads));
+    std::atomic<bool> measuring = false;
+    std::atomic<int> ready = 0;
+    std::vector<std::unique_ptr<QThread>> workers;
+    std::vector<std::unique_ptr<QObject>> homes;
+    for (int w = 0; w < threads; ++w) {
+        auto thread = std::make_unique<QThread>();
+        auto home = std::make_unique<QObject>();
+        home->moveToThread(thread.get());
+        thread->start();
+        // Connect in batches, as players arrive, not in one burst.
+        QMetaObject::invokeMethod(home.get(), [&, w, home = home.get()] {
+            auto* opener = new QTimer(home);
+            auto* mine = new std::vector<std::unique_ptr<Client>>();
+            QObject::connect(home, &QObject::destroyed, [mine] { delete mine; });
+            opener->setInterval(10);
+            QObject::connect(opener, &QTimer::timeout, home, [&, w, opener, mine] {
+                for (int i = 0; i < 10; ++i) {
+                    const int index = w + threads * static_cast<int>(mine->size());
+                    if (index >= clients) {
+                        opener->stop();
+                        return;
+                    }
+                    mine->push_back(std::make_unique<Client>(index, clients, port,
+                                                             stats[static_cast<std::size_t>(w)], measuring));
+                    mine->back()->onReady = [&ready] { ++ready; };
+                }
+            });
+            opener->start();
+        });
+        workers.push_back(std::move(thread));
+        homes.push_back(std::move(home));
     }
-    const long connected = std::count_if(all.begin(), all.end(), [](const auto& c) { return c->ready(); });
-    const auto runFor = [](int ms) {
-        QEventLoop loop;
-        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-        loop.exec();
-    };
-    runFor(1100);
+    const auto readyStart = Clock::now();
+    while (ready < clients && Clock::now() - readyStart < std::chrono::seconds(120))
+        QThread::msleep(50);
+    const long connected = ready;
+    if (connected < clients) std::fprintf(stderr, "clients did not all sign in\n");
+    const auto serverCpu0 = cpuSeconds(serverPid);
+    QThread::msleep(1100);
     measuring = true;
     const auto start = Clock::now();
-    runFor(seconds * 1000);
+    QThread::msleep(static_cast<unsigned long>(seconds) * 1000);
     measuring = false;
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    const double serverCpu = (cpuSeconds(serverPid) - serverCpu0) / (elapsed + 1.1);
     const long peakKb = peakMemoryKb(serverPid);
-    kill(serverPid, SIGTERM);
+    // The server prints its side of the round trips, then stops.
+    if (write(stopPipe[1], "x", 1) != 1) kill(serverPid, SIGTERM);
     waitpid(serverPid, nullptr, 0);
+    for (std::size_t w = 0; w < workers.size(); ++w) {
+        QMetaObject::invokeMethod(
+            homes[w].get(), [home = homes[w].release()] { delete home; }, Qt::BlockingQueuedConnection);
+        workers[w]->quit();
+        workers[w]->wait();
+    }
+    Stats all;
+    for (auto& part : stats) {
+        all.ms.insert(all.ms.end(), part.ms.begin(), part.ms.end());
+        all.errors += part.errors;
+        all.calls += part.calls;
+    }
 
     std::printf("store %s, %ld of %d clients signed in and listening, %d s\n",
                 postgres ? "postgres" : "sqlite", connected, clients, seconds);
-    std::printf("calls %zu answered (%ld sent), %.0f calls/s, errors %ld\n", stats.ms.size(), stats.calls,
-                static_cast<double>(stats.ms.size()) / elapsed, stats.errors);
-    std::printf("round trip median %.3f ms, p99 %.3f ms\n", bench::percentile(stats.ms, 0.5),
-                bench::percentile(stats.ms, 0.99));
-    std::printf("server peak memory %.1f MB\n", static_cast<double>(peakKb) / 1024.0);
-    return stats.errors == 0 ? 0 : 1;
+    std::printf("%d client threads\n", threads);
+    std::printf("calls %zu answered (%ld sent), %.0f calls/s, errors %ld\n", all.ms.size(), all.calls,
+                static_cast<double>(all.ms.size()) / elapsed, all.errors);
+    std::printf("round trip median %.3f ms, p99 %.3f ms\n", bench::percentile(all.ms, 0.5),
+                bench::percentile(all.ms, 0.99));
+    std::printf("server CPU %.0f %% of one core, peak memory %.1f MB\n", serverCpu * 100,
+                static_cast<double>(peakKb) / 1024.0);
+    return all.errors == 0 && connected == clients ? 0 : 1;
 }

@@ -84,3 +84,34 @@ TEST(TwoServers, AWriteThroughOneServerReachesAListenerOnTheOtherInCommitOrder) 
 }
 
 } // namespace
+
+// Two servers run a function for the same player at once: the one whose records changed under it
+// runs again on the other's commit, so neither update is lost (nor a reward claimed twice).
+TEST(TwoServers, AFunctionThatRacesAnotherServersCommitRunsAgainInsteadOfLosingIt) {
+    test::PgCluster cluster;
+    if (!cluster.start()) GTEST_SKIP() << "no PostgreSQL: " << cluster.error().toStdString();
+    const std::string connection = cluster.connection().toStdString();
+    backend::Backend a(std::make_unique<backend::PgStore>(connection, "race"));
+    backend::Backend b(std::make_unique<backend::PgStore>(connection, "race"));
+    const auto count = [](backend::Backend& on) { return on.documents().get("counters/c")->value("n", 0); };
+    b.functions().add("bump", [&](const Json&, const backend::CallerContext&) {
+        b.documents().set("counters/c", Json{{"n", count(b) + 1}});
+        return CallResult::success(nullptr);
+    });
+    int attempts = 0;
+    a.functions().add("bumpWhileTheOtherBumps", [&](const Json&, const backend::CallerContext&) {
+        const int seen = count(a);
+        // The other server commits between this one's read and its write.
+        if (attempts++ == 0) {
+            EXPECT_TRUE(b.call("bump", Json::object()).ok());
+        }
+        a.documents().set("counters/c", Json{{"n", seen + 1}});
+        return CallResult::success(nullptr);
+    });
+    a.documents().set("counters/c", Json{{"n", 0}});
+
+    const CallResult result = a.call("bumpWhileTheOtherBumps", Json::object());
+    ASSERT_TRUE(result.ok()) << result.error().message;
+    EXPECT_EQ(attempts, 2);
+    EXPECT_EQ(count(a), 2) << "both updates kept";
+}

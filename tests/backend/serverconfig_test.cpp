@@ -45,3 +45,13 @@ TEST(ServerConfig, ModeWaitsAreReadPerModeAndBadOnesRefuseTheFile) {
         EXPECT_EQ(options.roomWaitSeconds, c.roomWait) << c.modes << " " << c.mode;
     }
 }
+
+// `make run-server` starts the server on the shipped example.
+TEST(ServerConfig, TheShippedExampleLoads) {
+    std::string error;
+    const auto config =
+        ServerConfig::load(QStringLiteral(ZORV_SOURCE_DIR "/backend/server/server.example.json"), error);
+    ASSERT_TRUE(config) << error;
+    EXPECT_EQ(config->storeKind, "postgres");
+    EXPECT_EQ(config->modes.of("tournament").roomWaitSeconds, 8);
+}
