@@ -8,6 +8,7 @@
 #include "base/userdefaults.h"
 #include "draft/draftcontext.h"
 #include "evolutions/evolutionsruntime.h"
+#include "online/onlinefunctions.h"
 #include "packs/cardservice.h"
 #include "packs/qml/packopening.h"
 #include "platform/idletimer.h"
@@ -127,6 +128,7 @@ void installGameScreens() {
     evolution.rewarded.retryLoad = retryRewardedLoad;
     evolutions::installEvolutionScreenServices(std::move(evolution));
     evolutions::registerEmbeddedCampFunctions(app.evolutionManager());
+    online::registerEmbeddedOnlineFunctions({&app.cardDao(), &app.formationDao(), &app.evolutionManager()});
     // Season claims pay into the stored packs, the club and the balance.
     seasons::installSeasonScreens(
         {[](const QString& code) { AppManager::shared().myPacksDao().addPack(code); },
