@@ -17,7 +17,13 @@ namespace {
 class OnlineScreensTest : public test::ScreenTest {
 protected:
     test::TempHome home;
-    QQuickItem* find(QQuickItem* root, const char* name) { return root->findChild<QQuickItem*>(name); }
+    // By object name through the visual tree (a repeater's rows are not its QObject children).
+    static QQuickItem* find(QQuickItem* root, const char* name) {
+        if (root->objectName() == QLatin1String(name)) return root;
+        for (auto* child : root->childItems())
+            if (auto* found = find(child, name)) return found;
+        return nullptr;
+    }
 };
 
 TEST_F(OnlineScreensTest, TheMenuShowsItsThreeTiles) {
