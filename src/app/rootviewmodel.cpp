@@ -8,6 +8,7 @@
 #include "base/userdefaults.h"
 #include "draft/draftcontext.h"
 #include "evolutions/evolutionsruntime.h"
+#include "online/onlinecontext.h"
 #include "online/onlinefunctions.h"
 #include "packs/cardservice.h"
 #include "packs/qml/packopening.h"
@@ -106,6 +107,10 @@ void installGameScreens() {
     sbc::SBCScreens::setAdverts({rewardedReady, showRewarded});
     // The draft's match-making keeps the screen awake while it searches.
     draft::DraftContext::shared().setIdleTimerDisabled = [](bool disabled) {
+        platform::IdleTimer::shared().setDisabled(disabled);
+    };
+    // So does the online friendlies'.
+    online::OnlineContext::shared().setIdleTimerDisabled = [](bool disabled) {
         platform::IdleTimer::shared().setDisabled(disabled);
     };
     // The downloaded-content check: once per process from the main menu, and from the about

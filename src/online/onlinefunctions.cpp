@@ -6,6 +6,7 @@
 #include <QByteArray>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -30,6 +31,7 @@ constexpr QueueKind kFriendly{"addToQueueFriendly", "cancelAddToQueueFriendly", 
 constexpr QueueKind kDraft{"addToQueryDraft", "cancelAddToQueryDraft", "DResp", "DMatch", "draft"};
 
 constexpr std::size_t kMaxNameLength = 64;
+constexpr std::int64_t kQueueLifetimeSeconds = 120;
 const std::string kAlphabet = "BCDFGHKLMNPQRSTVWX2345679";
 
 Json answer(std::int64_t code) {
@@ -76,6 +78,13 @@ public:
         : m_backend(b)
         , m_options(std::move(o)) {}
 
+    std::int64_t clock() const {
+        if (m_options.clock) return m_options.clock();
+        return std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    }
+
     std::int64_t seed() {
         if (m_options.seeds) return m_options.seeds();
         std::lock_guard lock(m_randomLock);
@@ -100,8 +109,14 @@ public:
         if (!key) return refused(errc::invalidArgument, "responseKey");
         auto& docs = m_backend.documents();
         const std::string waiting = std::string("OnlineQueue/") + kind.queue + "/entries";
+        const std::int64_t now = clock();
         for (const auto& entry : docs.list(waiting)) {
             if (entry.id == caller.uid) continue;
+            // A player whose game went away while waiting is not paired with anyone.
+            if (now - integer(entry.data, "since", now) > kQueueLifetimeSeconds) {
+                docs.remove(entry.path);
+                continue;
+            }
             const auto otherKey = text(entry.data, "responseKey");
             if (!otherKey || !backend::isValidId(*otherKey)) {
                 docs.remove(entry.path);
@@ -121,7 +136,8 @@ public:
         }
         docs.set(waiting + "/" + caller.uid, Json{{"responseKey", *key},
                                                   {"rand", integer(payload, "rand")},
-                                                  {"ovr", integer(payload, "ovr")}});
+                                                  {"ovr", integer(payload, "ovr")},
+                                                  {"since", now}});
         return CallResult::success(answer(res::kOk));
     }
 

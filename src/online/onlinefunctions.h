@@ -28,6 +28,9 @@ struct OnlineServerOptions {
     SquadCatalogues catalogues;
     // The match seeds, 0..999999; empty: a random source of the server's own.
     std::function<std::int64_t()> seeds;
+    // Seconds since the epoch; empty: the system clock. A queue entry older than two minutes is
+    // dropped, not paired.
+    std::function<std::int64_t()> clock;
 };
 
 // The server side of online matches, on one backend project, the same on the embedded backend and

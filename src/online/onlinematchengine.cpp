@@ -5,6 +5,8 @@
 #include "base/localization.h"
 #include "online/onlinelog.h"
 
+#include <QTimer>
+
 namespace zorv::online {
 
 using cloud::Json;
@@ -209,6 +211,13 @@ struct FirebaseDraftFriendlySimulationDao::Session : std::enable_shared_from_thi
         matchId = response->matchId;
         if (response->uid == firestoreUid) return fail(QStringLiteral("draftmaster_same_player"));
         progress(QStringLiteral("draftmaster_opponent_found"));
+        if (deps.opponentTimeoutMs > 0)
+            QTimer::singleShot(deps.opponentTimeoutMs, guarded([](Session& s) {
+                                   if (s.matchStarted) return;
+                                   qCInfo(lc::online) << "the opponent's part never came";
+                                   s.stopMatchListener();
+                                   s.fail(QStringLiteral("draftmaster_error3"));
+                               }));
         sendOwnPart(response->uid.value_or(QString()));
     }
 

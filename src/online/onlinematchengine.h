@@ -48,6 +48,9 @@ struct EngineDependencies {
     // An opponent met after an invitation of ours (the recently met list).
     std::function<void(const PlayedPlayer&)> recordPlayedPlayer;
     ProPlayerPayload proPlayerPayload;
+    // Once paired, how long the opponent's part may take: an opponent whose game was closed
+    // mid-search ends the wait with an error instead of leaving it open for good.
+    int opponentTimeoutMs = 30000;
 };
 
 // Brings two players together for an online match that each device then plays by itself from

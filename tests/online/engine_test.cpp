@@ -20,8 +20,10 @@ namespace {
 
 class EngineTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { makeEngine(30000); }
+    void makeEngine(int opponentTimeoutMs) {
         online::EngineDependencies deps;
+        deps.opponentTimeoutMs = opponentTimeoutMs;
         deps.cloud = cloud;
         deps.appVersion = 251;
         deps.nextRand = [] { return 123456; };
@@ -227,6 +229,15 @@ TEST_F(EngineTest, AFailureAfterTheStartAndLateAnswersReportNothing) {
     cloud->push(m, Json{{"nam2", 5}});
     settle();
     EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(EngineTest, AnOpponentWhoseGameWentAwayEndsTheWaitWithAnError) {
+    makeEngine(30);
+    start();
+    toMatchListener();
+    ASSERT_TRUE(waitFor([&] { return !reports.empty(); }));
+    EXPECT_EQ(reports, std::vector<QString>{text("draftmaster_error3")});
+    EXPECT_TRUE(cloud->listeners.empty());
 }
 
 TEST_F(EngineTest, ARejectedInvitationEndsTheInvitersWaitWithTheNotice) {

@@ -19,6 +19,7 @@ protected:
         online::OnlineServerOptions options;
         options.minVersion = 250;
         options.seeds = [this] { return nextSeed++; };
+        options.clock = [this] { return now; };
         static const evolutions::EvolutionsManager evolutions;
         options.catalogues.evolutions = &evolutions;
         online::registerOnlineFunctions(server, options);
@@ -66,6 +67,7 @@ protected:
 
     backend::Backend server{""};
     std::int64_t nextSeed = 4242;
+    std::int64_t now = 1000;
     std::string ann, bob;
 };
 
@@ -111,6 +113,18 @@ TEST_F(OnlineServerTest, ACancelledPlayerIsNeverPairedAfterwards) {
     queue(bob, "respB");
     EXPECT_FALSE(doc("FResp/respA"));
     EXPECT_FALSE(doc("FResp/respB"));
+}
+
+TEST_F(OnlineServerTest, APlayerWhoseGameWentAwayIsNotPaired) {
+    queue(ann, "respA");
+    now += 121;
+    queue(bob, "respB");
+    EXPECT_FALSE(doc("FResp/respA"));
+    EXPECT_FALSE(doc("FResp/respB"));
+    // Bob waits in turn and is paired with the next player.
+    queue(signIn("G:3", "Carol"), "respC");
+    ASSERT_TRUE(doc("FResp/respB"));
+    EXPECT_EQ((*doc("FResp/respB"))["num"], 1);
 }
 
 TEST_F(OnlineServerTest, GatesAndRefusals) {

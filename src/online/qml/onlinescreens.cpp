@@ -74,7 +74,7 @@ void MatchObservableData::startSearch() {
     }
     qCInfo(lc::online) << "authenticated";
     auto mine = c.friendlySquad ? c.friendlySquad() : nullptr;
-    if (!c.canPlayOnline() || !mine) return failed(text("online_draft_unavailable"));
+    if (!c.canPlayOnline() || !mine) return failed(text("online_unavailable"));
     idleTimer(true);
     m_connecting = true;
     Q_EMIT changed();
@@ -201,7 +201,7 @@ void InvitationsModel::listen() {
     const OnlineContext& c = context();
     m_code = ownInviteCode(c);
     Q_EMIT codeChanged();
-    if (!c.cloud) return setError(QStringLiteral("online_draft_unavailable"));
+    if (!c.cloud) return setError(QStringLiteral("online_unavailable"));
     m_cloud = c.cloud();
     std::weak_ptr<bool> alive = m_alive;
     auto cloud = m_cloud;
