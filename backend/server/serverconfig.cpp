@@ -3,6 +3,7 @@
 #include "backend/inputchecks.h"
 #include "evolutions/evolutioncamp.h"
 #include "evolutions/evolutionsmanager.h"
+#include "online/onlinefunctions.h"
 
 #include <QFile>
 
@@ -88,10 +89,18 @@ std::optional<ServerConfig> ServerConfig::load(const QString& path, std::string&
     return fromJson(*root, error);
 }
 
-void installServerFunctions(Backend& backend, const ServerConfig&) {
+void installServerFunctions(Backend& backend, const ServerConfig& config) {
     // The built-in catalogue; the server reads no game database.
     static const evolutions::EvolutionsManager catalogue;
     evolutions::registerCampFunctions(backend, catalogue);
+    // Online matches: {"modes": {"online": {"minVersion": n, "maintenance": bool}}}.
+    online::OnlineServerOptions options;
+    options.catalogues.evolutions = &catalogue;
+    if (const auto mode = config.modes.find("online"); mode != config.modes.end() && mode->is_object()) {
+        options.minVersion = mode->value("minVersion", std::int64_t(0));
+        options.maintenance = mode->value("maintenance", false);
+    }
+    online::registerOnlineFunctions(backend, std::move(options));
 }
 
 } // namespace zorv::backend

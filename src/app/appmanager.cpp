@@ -26,6 +26,10 @@
 #include "matchview/matchviewcontext.h"
 #include "menus/menusources.h"
 #include "minigames/common/minigamescontext.h"
+#include "online/onlinecloud.h"
+#include "online/onlinecontext.h"
+#include "online/onlinedraftmatchmaker.h"
+#include "packs/additionalpackservice.h"
 #include "packs/cardservice.h"
 #include "packs/inventorydao.h"
 #include "packs/mypacksdao.h"
@@ -33,6 +37,7 @@
 #include "packs/packevents.h"
 #include "packs/packreward.h"
 #include "platform/interstitial.h"
+#include "platform/notificationcenter.h"
 #include "platform/rewarded.h"
 #include "quizzes/logoprogress.h"
 #include "rewards/achievementdao.h"
@@ -50,6 +55,8 @@
 #include "storage/gameenvironmentdata.h"
 #include "storage/stateservice.h"
 #include "storage/table.h"
+
+#include <QCoreApplication>
 
 namespace zorv::app {
 namespace {
@@ -239,6 +246,7 @@ AppManager::AppManager(base::UserDefaults& defaults)
     // Every credit of coins checks the coin achievements.
     storage::GameEnvironmentData::shared().setCoinsAchievementCheck(
         [] { rewards::EventService::shared().checkAchievements(rewards::AchievementType::COINS); });
+    installOnline();
     installDraft();
     installMiniGames();
     installListeners();
@@ -313,9 +321,8 @@ void AppManager::installDraft() {
     };
     c.showInterstitial = [this] { return m_interstitial->showIfDue(); };
     c.badgeId = [] { return static_cast<std::int64_t>(storage::GameEnvironmentData::shared().badge()); };
-    c.kit = [] {
-        return std::pair<std::int64_t, std::int64_t>{storage::GameEnvironmentData::shared().kitId(), 0};
-    };
+    c.kit = m_onlineContext->kit;
+    c.matchmaker = m_draftMatchmaker.get();
     m_draftEvents = std::make_unique<DraftEvents>(*m_eventManager);
     c.events = m_draftEvents.get();
     rewards::AchievementProviders providers = rewards::AchievementDao::providers();
@@ -330,6 +337,48 @@ void AppManager::installDraft() {
     rewards::AchievementDao::setProviders(std::move(providers));
     draft::checkDraftDataOrStop(c);
     draft::DraftContext::install(m_draftContext.get());
+}
+
+// The online friendlies and the online draft match: the catalogues a received squad is rebuilt
+// from, the player's friendly squad and team look, the simulation app's cloud, and each played
+// match reported to the season events and the achievements.
+void AppManager::installOnline() {
+    m_onlineContext = std::make_unique<online::OnlineContext>();
+    auto& c = *m_onlineContext;
+    c.catalogues = {m_cardDao.get(), m_formationDao.get(), m_evolutionManager.get()};
+    c.cardDao = m_cardDao.get();
+    c.friendlySquad = [] {
+        const auto& squads = squad::SquadContext::shared();
+        return squad::SquadPersistorImpl::loadSavedSquad(QStringLiteral("friendly"), false, false, true,
+                                                         squads.sources());
+    };
+    c.evolutionInfos = [] {
+        return evolutions::EvolutionUtils::cardEvolutionInfos(evolutions::EvolutionsProgressDao().loadAll());
+    };
+    c.isPlayerIdentified = [] { return cloud::GameKitHelper::isLocalPlayerIdentified(); };
+    c.displayName = [] { return cloud::GameKitHelper::localPlayerDisplayName(); };
+    c.requestSignIn = [] {
+        platform::NotificationCenter::shared().post(QStringLiteral("PresentAuthenticationViewController"),
+                                                    {{QStringLiteral("object"), false}});
+    };
+    c.badgeId = [] { return static_cast<std::int64_t>(storage::GameEnvironmentData::shared().badge()); };
+    // The one kit hook of the online modes; the kit editor fills the second word.
+    c.kit = [] {
+        return std::pair<std::int64_t, std::int64_t>{storage::GameEnvironmentData::shared().kitId(), 0};
+    };
+    c.cloud = [] { return online::simulationAppCloud(); };
+    c.appVersion = packs::AdditionalPackService::appVersionNumber(QCoreApplication::applicationVersion());
+    c.nextRand = [this] { return m_random->nextInt(1000000); };
+    c.inviteCode = [this] { return m_stateService->tradeCode(); };
+    c.matchFinished = [this](const squad::SquadBuilder& squad, match::MatchType type,
+                             const match::MatchSimulationResult& result) {
+        m_eventManager->matchFinished(squad, type, result);
+    };
+    c.friendlyWon = [] {
+        rewards::EventService::shared().raiseCounter(rewards::AchievementType::FRIENDLIES_WON);
+    };
+    online::OnlineContext::install(m_onlineContext.get());
+    m_draftMatchmaker = std::make_unique<online::OnlineDraftMatchmaker>(c);
 }
 
 // The mini-games: the catalogue and the app's random source, best scores in the app state, season

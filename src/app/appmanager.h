@@ -57,7 +57,11 @@ class SeasonObjectivesContentSink;
 namespace zorv::draft {
 class DraftContext;
 class DraftEventsSink;
+class DraftMatchmaker;
 } // namespace zorv::draft
+namespace zorv::online {
+struct OnlineContext;
+} // namespace zorv::online
 
 namespace zorv::minigames {
 struct MiniGamesContext;
@@ -118,6 +122,7 @@ public:
 
 private:
     void installDraft();
+    void installOnline();
     void installMiniGames();
     void installMatchView();
     void installListeners();
@@ -137,6 +142,8 @@ private:
     std::unique_ptr<squad::FormationDao> m_formationDao;
     std::unique_ptr<squad::SquadContext> m_squadContext;
     std::unique_ptr<draft::DraftContext> m_draftContext;
+    std::unique_ptr<online::OnlineContext> m_onlineContext;
+    std::unique_ptr<draft::DraftMatchmaker> m_draftMatchmaker;
     std::unique_ptr<minigames::MiniGamesContext> m_miniGamesContext;
     std::unique_ptr<matchview::MatchViewContext> m_matchViewContext;
     std::unique_ptr<packs::LeaderboardReporter> m_leaderboard;

@@ -8,6 +8,8 @@
 #include "base/userdefaults.h"
 #include "draft/draftcontext.h"
 #include "evolutions/evolutionsruntime.h"
+#include "online/onlinecontext.h"
+#include "online/onlinefunctions.h"
 #include "packs/cardservice.h"
 #include "packs/qml/packopening.h"
 #include "platform/idletimer.h"
@@ -107,6 +109,10 @@ void installGameScreens() {
     draft::DraftContext::shared().setIdleTimerDisabled = [](bool disabled) {
         platform::IdleTimer::shared().setDisabled(disabled);
     };
+    // So does the online friendlies'.
+    online::OnlineContext::shared().setIdleTimerDisabled = [](bool disabled) {
+        platform::IdleTimer::shared().setDisabled(disabled);
+    };
     // The downloaded-content check: once per process from the main menu, and from the about
     // dialog's button.
     auto contentCheck = [](std::function<void(const QString&)> done) {
@@ -127,6 +133,7 @@ void installGameScreens() {
     evolution.rewarded.retryLoad = retryRewardedLoad;
     evolutions::installEvolutionScreenServices(std::move(evolution));
     evolutions::registerEmbeddedCampFunctions(app.evolutionManager());
+    online::registerEmbeddedOnlineFunctions({&app.cardDao(), &app.formationDao(), &app.evolutionManager()});
     // Season claims pay into the stored packs, the club and the balance.
     seasons::installSeasonScreens(
         {[](const QString& code) { AppManager::shared().myPacksDao().addPack(code); },

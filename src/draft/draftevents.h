@@ -43,6 +43,8 @@ struct DraftOpponent {
     std::int64_t kitCdId = 0;
     std::int64_t seed = 0;
     QString tieBreakId;
+    // This player's id as the opponent's device knows it, so both order two equal names alike.
+    QString ownTieBreakId;
 };
 
 // The online search for a random draft opponent; the online module fills it. Callbacks arrive on

@@ -233,9 +233,9 @@ std::vector<Destination> buildDestinations() {
          QStringLiteral("Zorv.Draft"), {}},
         {QStringLiteral("friendlySquad"), QStringLiteral("feature_friendly_squad"), QStringLiteral("MySquadView"),
          QStringLiteral("Zorv.Squad"), {}},
-        // Not a tile: the squad screen's friendly button plays a match against a club side.
-        {QStringLiteral("friendlyMatch"), QStringLiteral("feature_friendly_squad"), QStringLiteral("FriendlyTestMatchView"),
-         QStringLiteral("Zorv.Matchview"), {}},
+        // Not a tile: the squad screen's play button opens the online friendlies.
+        {QStringLiteral("friendlyMatch"), QStringLiteral("feature_friendly_squad"), QStringLiteral("FriendlyMatchMenuView"),
+         QStringLiteral("Zorv.Online"), {}},
         {QStringLiteral("myClub"), QStringLiteral("feature_my_club"), QStringLiteral("MyClubView"), QStringLiteral("Zorv.Squad"), {}},
         // Not tiles: the club screen's kit, stadium and badge tiles.
         placeholder("customKits", "feature_custom_kits"),

@@ -140,6 +140,10 @@ QString StateService::tradeCode() {
     return code;
 }
 
+void StateService::setTradeCode(const QString& code) {
+    m_defaults.setString(kTradeCode, code);
+}
+
 StateService::IntList StateService::wishList() const {
     return m_defaults.integerList(kWishList);
 }

@@ -52,6 +52,8 @@ public:
     void setTradeLevel(qint64 level);
     qint64 tradeLevel() const;
     QString tradeCode();
+    // The code the backend bound to this player (a fresh one when another install held it).
+    void setTradeCode(const QString& code);
     IntList wishList() const;
     void setWishList(const IntList& cardIds);
     IntList tradeWishList() const;

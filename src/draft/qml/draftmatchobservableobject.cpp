@@ -194,7 +194,9 @@ void DraftMatchObservableObject::searchOpponent() {
         theirs.kitId = opponent.kitId;
         theirs.kitCdId = opponent.kitCdId;
         theirs.tieBreakId = opponent.tieBreakId;
-        self->playMatch(self->myTeam(std::move(mine)), std::move(theirs), opponent.seed);
+        auto me = self->myTeam(std::move(mine));
+        me.tieBreakId = opponent.ownTieBreakId;
+        self->playMatch(std::move(me), std::move(theirs), opponent.seed);
     };
     callbacks.onUpgradeNeeded = [guard] {
         auto* self = guard();

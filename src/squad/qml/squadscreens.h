@@ -125,8 +125,7 @@ public:
     Q_INVOKABLE QString formationImageName(const QString& formation) const;
 };
 
-// The state of a friendly search as the waiting screen shows it. The online friendlies fill it;
-// until then a fixture sets its fields.
+// The state of a friendly search as the waiting screen shows it; the online friendly's model is one.
 class FriendlyMatchModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -147,7 +146,7 @@ Q_SIGNALS:
     void changed();
     void cancelRequested();
 
-private:
+protected:
     bool m_connecting = false;
     QString m_connectingMessage;
     QString m_error;

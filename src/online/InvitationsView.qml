@@ -1,0 +1,157 @@
+import QtQuick
+import QtQuick.Controls
+import Zorv.Base
+import Zorv.Ui
+import Zorv.Online
+
+// The player's invite code and the friendly invitations sent to it, followed live while shown.
+StdNavigationBar {
+    id: root
+
+    property StackView navigation: null
+    property InvitationsModel model: InvitationsModel {}
+    property bool gameStarted: false
+
+    signal closeRequested
+
+    objectName: "invitationsView"
+    title: L10n.text("invitations")
+
+    function shown() {
+        root.gameStarted = false
+        root.model.setPublishChanges(true)
+        root.model.listen()
+    }
+    StackView.onActivated: shown()
+    StackView.onDeactivated: root.model.stopListening()
+    Component.onCompleted: if (!StackView.view) shown()
+
+    function accept(row) {
+        const screen = Navigator.push(root.navigation, quickMatch, {})
+        if (!screen) return
+        if (!root.model.accept(row, screen.matchObservableData)) return
+        root.gameStarted = true
+    }
+
+    Column {
+        id: header
+        anchors.horizontalCenter: parent.horizontalCenter
+        padding: 12
+        spacing: 10
+        ShadowText {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: L10n.text("your_invite_code")
+            font: Fonts.dinRegular(15)
+        }
+        Row {
+            objectName: "codeDiscs"
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 8
+            Repeater {
+                model: root.model.code.split("")
+                Item {
+                    required property string modelData
+                    width: 40
+                    height: 40
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: width / 2
+                        color: "transparent"
+                        border.color: "#08f35c"
+                        border.width: 3
+                    }
+                    Text {
+                        anchors.centerIn: parent
+                        text: modelData
+                        color: "white"
+                        font: Fonts.dinBold(30)
+                    }
+                }
+            }
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: root.model.errorText !== ""
+            text: root.model.errorText
+            color: "#d44833"
+            font: Fonts.dinRegular(15)
+        }
+    }
+
+    ShadowText {
+        objectName: "noInvitations"
+        anchors.centerIn: parent
+        visible: root.model.count === 0
+        text: L10n.text("no_invitations").toUpperCase()
+        font: Fonts.dinRegular(15)
+    }
+
+    Column {
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        visible: root.model.count > 0
+        ShadowText {
+            leftPadding: 12
+            text: L10n.text("invitations").toUpperCase()
+            font: Fonts.dinRegular(20)
+        }
+        Repeater {
+            objectName: "invitationRows"
+            model: root.model
+            Rectangle {
+                id: block
+                required property int index
+                required property string name
+                required property var badgeId
+                required property string age
+                width: root.width
+                height: 100
+                color: "#90aaaaaa"
+                Row {
+                    x: 12
+                    height: 50
+                    spacing: 5
+                    Image {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 40
+                        height: 40
+                        fillMode: Image.PreserveAspectFit
+                        source: "image://art/club_" + (root.model.realImages ? block.badgeId : 0)
+                    }
+                    Column {
+                        anchors.verticalCenter: parent.verticalCenter
+                        ShadowText {
+                            text: block.name
+                            font: Fonts.dinRegular(20)
+                        }
+                        ShadowText {
+                            text: block.age
+                            font: Fonts.dinRegular(12)
+                        }
+                    }
+                }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 55
+                    spacing: 16
+                    StdButtonTightStyle {
+                        objectName: "reject_" + block.index
+                        text: L10n.text("reject").toUpperCase()
+                        onClicked: root.model.reject(block.index)
+                    }
+                    StdButtonTightStyle {
+                        objectName: "accept_" + block.index
+                        text: L10n.text("accept").toUpperCase()
+                        onClicked: root.accept(block.index)
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: quickMatch
+        QuickFriendlyMatchView {}
+    }
+}

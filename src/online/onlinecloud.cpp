@@ -1,0 +1,66 @@
+#include "online/onlinecloud.h"
+
+#include "cloud/authenticationmanager.h"
+#include "cloud/backendapphelpers.h"
+#include "cloud/cloudfunctionexecutor.h"
+
+#include <QUuid>
+
+namespace zorv::online {
+
+TransportOnlineCloud::TransportOnlineCloud(std::function<cloud::Transport&()> transport, QString project,
+                                           SignInGate gate)
+    : m_transport(std::move(transport))
+    , m_project(std::move(project))
+    , m_gate(std::move(gate)) {}
+
+void TransportOnlineCloud::signIn(SignedIn done) {
+    m_gate([this, done = std::move(done)](const std::optional<QString>& uid) {
+        if (uid) m_uid = *uid;
+        done(uid);
+    });
+}
+
+void TransportOnlineCloud::call(const QString& name, const cloud::Json& payload, Answer done) {
+    m_transport().callFunction(m_project, cloud::CloudFunctionExecutor::REGION, name, payload, m_uid,
+                               [done = std::move(done)](const cloud::CallResult& result) {
+                                   if (result.ok() && result.data().is_object())
+                                       done(result.data());
+                                   else
+                                       done(std::nullopt);
+                               });
+}
+
+void TransportOnlineCloud::deleteDocument(const QString& path) {
+    m_transport().writeDocument(m_project, path, cloud::Transport::WriteKind::Delete, cloud::Json::object(),
+                                [](const QString&) {});
+}
+
+OnlineCloud::Token TransportOnlineCloud::listen(const QString& path, Listener listener) {
+    return m_transport().listen(m_project, path, std::move(listener));
+}
+
+void TransportOnlineCloud::removeListener(Token token) {
+    m_transport().removeListener(token);
+}
+
+std::shared_ptr<OnlineCloud> simulationAppCloud() {
+    // The helper configures the app on first use.
+    cloud::FirestoreSecondSimulationAppHelper::shared();
+    const auto* app = cloud::BackendApp::app(cloud::FirestoreSecondSimulationAppHelper::appName);
+    const QString project = app ? app->options().projectId : QString();
+    return std::make_shared<TransportOnlineCloud>(
+        []() -> cloud::Transport& { return cloud::BackendApp::transport(); }, project,
+        [](OnlineCloud::SignedIn done) {
+            cloud::AuthenticationManager::sharedInstance().getFirebaseSimulationPlayer(
+                [done = std::move(done)](bool ok, const std::optional<QString>& uid) {
+                    done(ok ? uid : std::nullopt);
+                });
+        });
+}
+
+QString newDocumentId() {
+    return QUuid::createUuid().toString(QUuid::Id128);
+}
+
+} // namespace zorv::online

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "match/matchrecords.h"
+#include "online/onlinematchengine.h"
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace zorv::cards {
+class CardDao;
+}
+
+namespace zorv::online {
+
+// What the online modes borrow from the composition root. AppManager installs it; a process
+// without one (a screen test, the screenshot tool) gets an empty one, on which a search reports
+// that online play is not available.
+struct OnlineContext {
+    SquadCatalogues catalogues;
+    const cards::CardDao* cardDao = nullptr;
+    // The player's saved friendly squad (owned cards), loaded afresh for every use.
+    std::function<squad::SquadBuilderPtr()> friendlySquad;
+    std::function<EvolutionInfos()> evolutionInfos;
+    std::function<bool()> isPlayerIdentified;
+    std::function<QString()> displayName;
+    // Posts the sign-in request of the game service.
+    std::function<void()> requestSignIn;
+    std::function<std::int64_t()> badgeId;
+    // The team's kit words; the kit editor fills the hook.
+    std::function<std::pair<std::int64_t, std::int64_t>()> kit;
+    std::function<std::shared_ptr<OnlineCloud>()> cloud;
+    std::int64_t appVersion = 0;
+    std::function<std::int64_t()> nextRand;
+    std::function<QString()> inviteCode;
+    // The season event and the evolutions' progress of one played match.
+    std::function<void(const squad::SquadBuilder&, match::MatchType, const match::MatchSimulationResult&)>
+        matchFinished;
+    // "FRIENDLIES_WON" one up, and its achievements checked.
+    std::function<void()> friendlyWon;
+    std::function<void(bool)> setIdleTimerDisabled;
+
+    static OnlineContext& shared();
+    // The caller keeps ownership; null returns to the empty context.
+    static void install(OnlineContext* context);
+
+    bool canPlayOnline() const { return cloud && catalogues.cards && catalogues.formations && cardDao; }
+    EngineDependencies engineDependencies() const;
+    OwnSide ownSide(std::int64_t savedSquadRating) const;
+    std::shared_ptr<FirestoreFriendlyMatchConfig> friendlyConfig() const;
+};
+
+// The teams of a friendly: this device's (its saved squad) and the opponent's.
+match::TeamSquad makeOwnFriendlyTeam(const OnlineContext& context, squad::SquadBuilderPtr squad, QString uid);
+match::TeamSquad makeOpponentTeam(const FriendlyDraftSimulationPlayer& opponent);
+
+// Counts a played online match once per match id: the season event for `squad`, then on a win
+// `won`, after the unit that marks the id commits. False when the id was counted before.
+bool countOnlineMatchOnce(const QString& matchId, const std::function<void()>& report);
+
+} // namespace zorv::online

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "online/squadbuffers.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace zorv::backend {
+class Backend;
+}
+
+namespace zorv::online {
+
+// Answers of the queue functions ("res"): 0 queued or paired, 1 under maintenance, 2 too old an
+// app; of the invitation functions 3: the code is the caller's own.
+namespace res {
+inline constexpr std::int64_t kOk = 0;
+inline constexpr std::int64_t kMaintenance = 1;
+inline constexpr std::int64_t kUpgrade = 2;
+inline constexpr std::int64_t kOwnCode = 3;
+} // namespace res
+
+struct OnlineServerOptions {
+    // Callers below this app version are asked to upgrade; 0: nobody.
+    std::int64_t minVersion = 0;
+    bool maintenance = false;
+    // What the server checks a sent squad against; the evolution definitions at least.
+    SquadCatalogues catalogues;
+    // The match seeds, 0..999999; empty: a random source of the server's own.
+    std::function<std::int64_t()> seeds;
+    // Seconds since the epoch; empty: the system clock. A queue entry older than two minutes is
+    // dropped, not paired.
+    std::function<std::int64_t()> clock;
+};
+
+// The server side of online matches, on one backend project, the same on the embedded backend and
+// the standalone server:
+//  "addToQueueFriendly" / "addToQueryDraft" {"responseKey", "version", "rand", "withPro", "ovr"}:
+//      pairs the caller with the oldest waiting player of another uid, creates the match document
+//      with the server's seed and writes both responses {"matchId", "num", "uid"}; else queues.
+//  "cancelAddToQueueFriendly" / "cancelAddToQueryDraft" {"responseKey", "rand"}: leaves the queue.
+//  "claimInviteCode" {"code"} -> {"code"}: binds a code to the caller, or a fresh one when taken.
+//  "startPreInvitation" {"code", "responseKey", "name", "badgeId", "withPro"}: writes the
+//      invitation "Invitations"/code/"Friendly"/caller.
+//  "acceptInvitation" {"uid1", "responseKey"} -> {"matchId"}: creates the match of the caller's
+//      invitation from uid1, answers both sides (the inviter side 1), then removes the invitation.
+//  "rejectInvitation" {"uid", "kind": "Friendly" | "Trades"}: answers {"reject": true} to the
+//      inviter and removes the invitation.
+//  "sendMatchPart" {"kind": "friendly" | "draft", "matchId", "nam", "badge", "kit", "kitCd",
+//      "squad": bytes}: checks the squad and merges the caller's own side into the match.
+// Plus the rule rows: responses and matches are read by the players they name, responses and
+// invitations removed by them; nothing of this mode is written by a client directly.
+void registerOnlineFunctions(backend::Backend& backend, OnlineServerOptions options = {});
+
+} // namespace zorv::online
+
+namespace zorv::online {
+// Serves the online functions from the embedded backend, on the simulation app's project. False
+// (nothing registered) when the game talks to a remote backend, which serves them itself.
+bool registerEmbeddedOnlineFunctions(const SquadCatalogues& catalogues);
+} // namespace zorv::online

@@ -1,0 +1,255 @@
+// The online friendly played by two devices over one backend, embedded and through the server:
+// both roads, each device seeing the same match from its own side, counted once.
+#include "fakecloud.h"
+#include "onlinefixture.h"
+#include "testsupport.h"
+
+#include "backend/backendhost.h"
+#include "backend/server/backendserver.h"
+#include "base/localization.h"
+#include "cloud/embeddedtransport.h"
+#include "cloud/remotetransport.h"
+#include "online/onlinecontext.h"
+#include "online/onlinefunctions.h"
+#include "online/playedplayerdao.h"
+#include "online/qml/onlinescreens.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace zorv;
+using cloud::Json;
+
+namespace {
+
+const QString kProject = QStringLiteral("online-test");
+
+// One device: its transport, its sign-in and its context.
+struct Device {
+    Device(std::shared_ptr<cloud::Transport> t, QString playerId, QString name, squad::SquadBuilderPtr squad,
+           online::EvolutionInfos infos)
+        : transport(std::move(t)) {
+        auto& cat = test::OnlineCatalogues::shared();
+        context.catalogues = cat.squadCatalogues();
+        context.cardDao = cat.cards.cardDao.get();
+        context.friendlySquad = [squad] { return squad; };
+        context.evolutionInfos = [infos] { return infos; };
+        context.isPlayerIdentified = [] { return true; };
+        context.displayName = [name] { return name; };
+        context.badgeId = [] { return 4; };
+        context.kit = [] { return std::pair<std::int64_t, std::int64_t>{21, 22}; };
+        context.nextRand = [] { return 5; };
+        context.matchFinished = [this](const squad::SquadBuilder&, match::MatchType type,
+                                       const match::MatchSimulationResult&) {
+            EXPECT_EQ(type, match::MatchType::FRIENDLY);
+            ++finished;
+        };
+        context.friendlyWon = [this] { ++won; };
+        auto* raw = transport.get();
+        cloudImpl = std::make_shared<online::TransportOnlineCloud>(
+            [raw]() -> cloud::Transport& { return *raw; }, kProject,
+            [raw, playerId, name, secret = std::make_shared<QString>()](online::OnlineCloud::SignedIn done) {
+                // Every later sign-in of the install presents the secret of its first.
+                raw->signInWithGameCenter(
+                    kProject, {playerId, name, *secret},
+                    [done, secret](const std::optional<cloud::AuthUser>& user, const QString&) {
+                        if (user && !user->secret.isEmpty()) *secret = user->secret;
+                        done(user ? std::optional<QString>(user->uid) : std::nullopt);
+                    });
+            });
+        context.cloud = [this] { return cloudImpl; };
+        model.setContext(&context);
+    }
+
+    std::shared_ptr<cloud::Transport> transport;
+    std::shared_ptr<online::OnlineCloud> cloudImpl;
+    online::OnlineContext context;
+    online::MatchObservableData model;
+    int finished = 0;
+    int won = 0;
+};
+
+// Every event as both devices can name it: minute, kind, the real team's name, the players.
+std::vector<std::string> events(const online::MatchObservableData& model) {
+    std::vector<std::string> out;
+    const auto& sim = *model.simulation();
+    const auto& result = *model.friendlyMatch()->result;
+    for (const auto& minute : result.requireList())
+        for (const auto& e : minute->matchEvents) {
+            const bool first = e->forFirstTeam.value_or(true);
+            const QString team = (first ? sim.myTeam.teamName : sim.opponentTeam.teamName).value_or("?");
+            out.push_back(std::to_string(minute->requireMinute()) + ":" +
+                          std::to_string(int(e->matchEventType)) + ":" + team.toStdString() + ":" +
+                          std::to_string(e->player ? e->player->sbCardId() : 0) + ":" +
+                          std::to_string(e->player2 ? e->player2->sbCardId() : 0));
+        }
+    return out;
+}
+
+enum class Host { Embedded, Remote };
+
+class FriendlyTest : public ::testing::TestWithParam<Host> {
+protected:
+    void SetUp() override {
+        auto& cat = test::OnlineCatalogues::shared();
+        host.setInstaller([&cat](backend::Backend& b) {
+            online::OnlineServerOptions options;
+            options.catalogues = cat.squadCatalogues();
+            online::registerOnlineFunctions(b, options);
+        });
+        if (GetParam() == Host::Remote) {
+            server = std::make_unique<backend::BackendServer>(host);
+            ASSERT_TRUE(server->listen());
+        }
+        // Ann plays an evolved starter in slot 3.
+        const auto evolvable = cat.evolvable();
+        ASSERT_TRUE(evolvable.card);
+        auto ann = cat.friendlySquad("4-4-2", 600);
+        packs::InventoryCard owned(evolvable.card);
+        owned.inventoryId = 7;
+        auto evolved =
+            evolutions::EvolutionUtils::makeEvolvedCardToLevel(cat.evolutions, owned, {evolvable.groupId}, 1);
+        evolved->inventoryId = 7;
+        ann->removeCard(3);
+        ASSERT_TRUE(ann->setCard(3, squad::SBCardImpl::initFromInventoryCard(*evolved)));
+        online::EvolutionInfos infos;
+        infos.emplace(7, evolutions::CardEvolutionInfo(evolvable.groupId, 1));
+        a = std::make_unique<Device>(transport(), "G:1", "Ann", ann, infos);
+        b = std::make_unique<Device>(transport(), "G:2", "Bob", cat.friendlySquad("4-3-3", 300),
+                                     online::EvolutionInfos{});
+        evolvedOverall = evolved->sbOverall();
+    }
+
+    std::shared_ptr<cloud::Transport> transport() {
+        if (GetParam() == Host::Embedded) return std::make_shared<cloud::EmbeddedTransport>(host);
+        return std::make_shared<cloud::RemoteTransport>(
+            QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server->port())));
+    }
+
+    bool played() {
+        return QTest::qWaitFor([&] { return a->model.matchStart() && b->model.matchStart(); }, 10000);
+    }
+
+    void expectTheSameMatchFromBothSides() {
+        const auto& ra = *a->model.friendlyMatch()->result;
+        const auto& rb = *b->model.friendlyMatch()->result;
+        EXPECT_EQ(ra.goals1, rb.goals2);
+        EXPECT_EQ(ra.goals2, rb.goals1);
+        EXPECT_NE(ra.goals1, ra.goals2) << "a friendly has a winner";
+        EXPECT_EQ(events(a->model), events(b->model));
+        EXPECT_FALSE(events(a->model).empty());
+        EXPECT_EQ(a->model.simulation()->opponentTeam.teamName, QString("Bob"));
+        EXPECT_EQ(b->model.simulation()->opponentTeam.teamName, QString("Ann"));
+        // Bob rebuilt Ann's evolved starter.
+        EXPECT_EQ(b->model.simulation()->opponentTeam.squadBuilder->overallOfCard(3), evolvedOverall);
+        EXPECT_EQ(a->finished + b->finished, 2);
+        EXPECT_EQ(a->won + b->won, 1);
+    }
+
+    test::TempHome home;
+    backend::BackendHost host{""};
+    std::unique_ptr<backend::BackendServer> server;
+    std::unique_ptr<Device> a, b;
+    std::int64_t evolvedOverall = 0;
+};
+
+TEST_P(FriendlyTest, TwoRandomPlayersArePairedAndPlayOneMatch) {
+    a->model.startMatchmaking();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return a->model.connectingMessage() == base::Localization::text("draftmaster_connected"); },
+        5000));
+    b->model.startMatchmaking();
+    ASSERT_TRUE(played()) << a->model.error().toStdString() << " / " << b->model.error().toStdString();
+    expectTheSameMatchFromBothSides();
+    EXPECT_FALSE(a->model.connecting());
+    EXPECT_TRUE(online::PlayedPlayerDao().getPlayedPlayers().empty());
+
+    // Played again from the same opponent (a restart mid-replay): counted once.
+    const int before = a->finished;
+    online::FriendlyDraftSimulationPlayer again;
+    again.name = QString("Bob");
+    again.squadBuilder = b->context.friendlySquad();
+    again.seed = a->model.friendlyMatch()->result->seed;
+    again.matchId = QStringLiteral("same");
+    again.ownUid = QStringLiteral("annUid");
+    a->model.playFriendlyMatch(again);
+    a->model.playFriendlyMatch(again);
+    EXPECT_EQ(a->finished, before + 1);
+}
+
+TEST_P(FriendlyTest, AnInvitationByCodeIsAcceptedAndTheInviterIsSideOne) {
+    online::InvitationsModel invitations;
+    invitations.setContext(&b->context);
+    b->context.inviteCode = [] { return QStringLiteral("SBBBBB"); };
+    invitations.listen();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return invitations.code() == "SBBBBB" && invitations.errorText().isEmpty(); }, 5000));
+    QTest::qWait(50);
+
+    a->model.setInviting("sbbbbb", {});
+    a->model.startMatchmaking();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return invitations.rowCount() == 1; }, 5000))
+        << invitations.errorText().toStdString();
+    EXPECT_EQ(invitations.invitations()[0].name, QString("Ann"));
+    ASSERT_TRUE(invitations.accept(0, &b->model));
+    b->model.startMatchmaking();
+    ASSERT_TRUE(played()) << a->model.error().toStdString() << " / " << b->model.error().toStdString();
+    expectTheSameMatchFromBothSides();
+    // The inviter is side 1: his part is "nam1" of the match.
+    auto& store = host.project(kProject.toStdString()).documents();
+    bool annIsSideOne = false;
+    for (const auto& match : store.list("FMatch"))
+        annIsSideOne = match.data.value("nam1", "") == "Ann" && match.data.value("nam2", "") == "Bob";
+    EXPECT_TRUE(annIsSideOne);
+    const auto met = online::PlayedPlayerDao().getPlayedPlayers();
+    ASSERT_EQ(met.size(), 1u);
+    EXPECT_EQ(met[0].name, QString("Bob"));
+    EXPECT_EQ(met[0].code, QString("SBBBBB"));
+    // The list stopped following at the accept; coming back shows the invitation gone.
+    EXPECT_EQ(invitations.rowCount(), 1);
+    invitations.setPublishChanges(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return invitations.rowCount() == 0; }, 5000));
+}
+
+TEST_P(FriendlyTest, ARejectedInvitationEndsTheInvitersWait) {
+    online::InvitationsModel invitations;
+    invitations.setContext(&b->context);
+    b->context.inviteCode = [] { return QStringLiteral("SBBBBB"); };
+    invitations.listen();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return invitations.code() == "SBBBBB"; }, 5000));
+    QTest::qWait(50);
+    a->model.setInviting("SBBBBB", QStringLiteral("Bob"));
+    a->model.startMatchmaking();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return invitations.rowCount() == 1; }, 5000));
+    invitations.reject(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !a->model.error().isEmpty(); }, 5000));
+    EXPECT_EQ(a->model.error(), base::Localization::text("invitation_rejected"));
+    EXPECT_FALSE(a->model.connecting());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return invitations.rowCount() == 0; }, 5000));
+    EXPECT_EQ(a->finished, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, FriendlyTest, ::testing::Values(Host::Embedded, Host::Remote),
+                         [](const ::testing::TestParamInfo<Host>& info) {
+                             return info.param == Host::Embedded ? "Embedded" : "Remote";
+                         });
+
+TEST(FriendlyModelTest, WithoutTheGameServiceAnErrorAndNoSearch) {
+    auto cloud = std::make_shared<test::FakeOnlineCloud>();
+    online::OnlineContext context;
+    context.isPlayerIdentified = [] { return false; };
+    int signInRequests = 0;
+    context.requestSignIn = [&] { ++signInRequests; };
+    context.cloud = [cloud] { return cloud; };
+    online::MatchObservableData model;
+    model.setContext(&context);
+    model.startMatchmaking();
+    QTest::qWait(20);
+    EXPECT_FALSE(model.connecting());
+    EXPECT_EQ(model.error(), base::Localization::text("not_logged_game_center"));
+    EXPECT_EQ(signInRequests, 1);
+    EXPECT_TRUE(cloud->calls.empty());
+}
+
+} // namespace

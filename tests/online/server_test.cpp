@@ -1,0 +1,264 @@
+// The server side of online matches: pairing, leaving the queue, invitations, the rule rows and
+// the check of a sent squad.
+#include "testsupport.h"
+
+#include "backend/backend.h"
+#include "evolutions/evolutionsmanager.h"
+#include "online/onlinefunctions.h"
+
+#include <gtest/gtest.h>
+
+using namespace zorv;
+using backend::Json;
+
+namespace {
+
+class OnlineServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        online::OnlineServerOptions options;
+        options.minVersion = 250;
+        options.seeds = [this] { return nextSeed++; };
+        options.clock = [this] { return now; };
+        static const evolutions::EvolutionsManager evolutions;
+        options.catalogues.evolutions = &evolutions;
+        online::registerOnlineFunctions(server, options);
+        ann = signIn("G:1", "Ann");
+        bob = signIn("G:2", "Bob");
+    }
+
+    std::string signIn(const std::string& playerId, const std::string& name) {
+        return server.auth().signInWithGameCenter(playerId, name)->uid;
+    }
+
+    backend::CallResult call(const std::string& name, const Json& payload, const std::string& uid) {
+        return server.call(name, payload, uid);
+    }
+
+    Json queue(const std::string& uid, const std::string& key, const char* fn = "addToQueueFriendly") {
+        const auto r = call(
+            fn, Json{{"responseKey", key}, {"version", 251}, {"rand", 7}, {"withPro", false}, {"ovr", 80}},
+            uid);
+        EXPECT_TRUE(r.ok()) << r.error().message;
+        return r.ok() ? r.data() : Json();
+    }
+
+    std::optional<Json> doc(const std::string& path) { return server.documents().get(path); }
+
+    // A friendly buffer of the formation "4-4-2" and eleven ids, with an evolution list.
+    static std::string friendlyBuffer(std::vector<std::int32_t> evolutionValues = {}) {
+        std::string b;
+        const std::string name = "4-4-2";
+        b += static_cast<char>(name.size());
+        for (char c : name) {
+            b += '\0';
+            b += c;
+        }
+        auto put = [&b](std::int32_t v) {
+            for (int i = 3; i >= 0; --i)
+                b += static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF);
+        };
+        for (int i = 0; i < 11; ++i)
+            put(1000 + i);
+        for (auto v : evolutionValues)
+            put(v);
+        return b;
+    }
+
+    backend::Backend server{""};
+    std::int64_t nextSeed = 4242;
+    std::int64_t now = 1000;
+    std::string ann, bob;
+};
+
+TEST_F(OnlineServerTest, TwoPlayersArePairedWithTheServersSeedAndTheOneWhoWaitedIsSideOne) {
+    EXPECT_EQ(queue(ann, "respA")["res"], 0);
+    EXPECT_FALSE(doc("FResp/respA"));
+    EXPECT_EQ(queue(bob, "respB")["res"], 0);
+
+    const auto a = doc("FResp/respA");
+    const auto b = doc("FResp/respB");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ((*a)["num"], 1);
+    EXPECT_EQ((*a)["uid"], bob);
+    EXPECT_EQ((*b)["num"], 2);
+    EXPECT_EQ((*b)["uid"], ann);
+    EXPECT_EQ((*a)["matchId"], (*b)["matchId"]);
+    const auto match = doc("FMatch/" + (*a)["matchId"].get<std::string>());
+    ASSERT_TRUE(match);
+    EXPECT_EQ((*match)["seed"], 4242);
+}
+
+TEST_F(OnlineServerTest, OnePlayerIsNeverPairedWithHimselfNorAcrossKinds) {
+    queue(ann, "first");
+    queue(ann, "second");
+    queue(bob, "draftKey", "addToQueryDraft");
+    EXPECT_FALSE(doc("FResp/first"));
+    EXPECT_FALSE(doc("FResp/second"));
+    EXPECT_FALSE(doc("DResp/draftKey"));
+    // The newer search replaced the older one.
+    queue(bob, "respB");
+    ASSERT_TRUE(doc("FResp/second"));
+    EXPECT_FALSE(doc("FResp/first"));
+}
+
+TEST_F(OnlineServerTest, ACancelledPlayerIsNeverPairedAfterwards) {
+    queue(ann, "respA");
+    const auto wrongKey = call("cancelAddToQueueFriendly", Json{{"responseKey", "other"}, {"rand", 7}}, ann);
+    ASSERT_TRUE(wrongKey.ok());
+    EXPECT_EQ(wrongKey.data()["removed"], false);
+    const auto cancelled = call("cancelAddToQueueFriendly", Json{{"responseKey", "respA"}, {"rand", 7}}, ann);
+    ASSERT_TRUE(cancelled.ok());
+    EXPECT_EQ(cancelled.data()["removed"], true);
+    queue(bob, "respB");
+    EXPECT_FALSE(doc("FResp/respA"));
+    EXPECT_FALSE(doc("FResp/respB"));
+}
+
+TEST_F(OnlineServerTest, APlayerWhoseGameWentAwayIsNotPaired) {
+    queue(ann, "respA");
+    now += 121;
+    queue(bob, "respB");
+    EXPECT_FALSE(doc("FResp/respA"));
+    EXPECT_FALSE(doc("FResp/respB"));
+    // Bob waits in turn and is paired with the next player.
+    queue(signIn("G:3", "Carol"), "respC");
+    ASSERT_TRUE(doc("FResp/respB"));
+    EXPECT_EQ((*doc("FResp/respB"))["num"], 1);
+}
+
+TEST_F(OnlineServerTest, GatesAndRefusals) {
+    const auto old = call("addToQueueFriendly", Json{{"responseKey", "k"}, {"version", 249}}, ann);
+    ASSERT_TRUE(old.ok());
+    EXPECT_EQ(old.data()["res"], online::res::kUpgrade);
+    EXPECT_FALSE(call("addToQueueFriendly", Json{{"responseKey", "k"}, {"version", 251}}, "").ok());
+    EXPECT_FALSE(call("addToQueueFriendly", Json{{"responseKey", "../x"}, {"version", 251}}, ann).ok());
+
+    backend::Backend closed{""};
+    online::OnlineServerOptions options;
+    options.maintenance = true;
+    online::registerOnlineFunctions(closed, options);
+    const auto uid = closed.auth().signInWithGameCenter("G:1", "Ann")->uid;
+    EXPECT_EQ(closed.call("addToQueryDraft", Json{{"responseKey", "k"}}, uid).data()["res"],
+              online::res::kMaintenance);
+}
+
+TEST_F(OnlineServerTest, ATakenCodeGivesASecondInstallAFreshOne) {
+    EXPECT_EQ(call("claimInviteCode", Json{{"code", "sbcdfg"}}, ann).data()["code"], "SBCDFG");
+    const auto again =
+        call("claimInviteCode", Json{{"code", "SBCDFG"}}, bob).data()["code"].get<std::string>();
+    EXPECT_NE(again, "SBCDFG");
+    EXPECT_EQ(again.size(), 6u);
+    EXPECT_EQ(call("claimInviteCode", Json{{"code", "SBCDFG"}}, ann).data()["code"], "SBCDFG");
+}
+
+TEST_F(OnlineServerTest, AnAcceptedInvitationMakesTheMatchAndOnlyThenGoes) {
+    call("claimInviteCode", Json{{"code", "SBBBBB"}}, bob);
+    EXPECT_EQ(call("startPreInvitation",
+                   Json{{"code", "SBBBBB"}, {"responseKey", "inviterKey"}, {"name", "Ann"}}, ann)
+                  .data()["res"],
+              0);
+    const std::string path = "Invitations/SBBBBB/Friendly/" + ann;
+    ASSERT_TRUE(doc(path));
+    EXPECT_EQ((*doc(path))["uid"], ann);
+    // Inviting oneself is refused.
+    EXPECT_EQ(call("startPreInvitation", Json{{"code", "sbbbbb"}, {"responseKey", "k"}}, bob).data()["res"],
+              online::res::kOwnCode);
+
+    // An accept that fails (no such inviter) leaves the invitation as it was.
+    EXPECT_FALSE(
+        call("acceptInvitation", Json{{"uid1", bob + "x"}, {"responseKey", "inviteeKey"}}, bob).ok());
+    ASSERT_TRUE(doc(path));
+
+    const auto accepted =
+        call("acceptInvitation", Json{{"uid1", ann}, {"responseKey", "inviteeKey"}, {"seed", 1}}, bob);
+    ASSERT_TRUE(accepted.ok());
+    const auto matchId = accepted.data()["matchId"].get<std::string>();
+    EXPECT_FALSE(doc(path));
+    EXPECT_EQ((*doc("FMatch/" + matchId))["seed"], 4242) << "the peer's seed is ignored";
+    EXPECT_EQ((*doc("FResp/inviterKey"))["num"], 1);
+    EXPECT_EQ((*doc("FResp/inviterKey"))["uid"], bob);
+    EXPECT_EQ((*doc("FResp/inviteeKey"))["num"], 2);
+    EXPECT_EQ((*doc("FResp/inviteeKey"))["uid"], ann);
+}
+
+TEST_F(OnlineServerTest, ARejectedFriendlyInvitationAnswersTheFriendlyResponseOnly) {
+    call("claimInviteCode", Json{{"code", "SBBBBB"}}, bob);
+    call("startPreInvitation", Json{{"code", "SBBBBB"}, {"responseKey", "inviterKey"}}, ann);
+    ASSERT_TRUE(call("rejectInvitation", Json{{"uid", ann}, {"kind", "Friendly"}}, bob).ok());
+    EXPECT_FALSE(doc("Invitations/SBBBBB/Friendly/" + ann));
+    ASSERT_TRUE(doc("FResp/inviterKey"));
+    EXPECT_EQ((*doc("FResp/inviterKey"))["reject"], true);
+    EXPECT_FALSE(doc("TResp3/inviterKey"));
+}
+
+TEST_F(OnlineServerTest, RulesLetEachPlayerReadAndRemoveOnlyWhatNamesHim) {
+    queue(ann, "respA");
+    queue(bob, "respB");
+    const std::string carol = signIn("G:3", "Carol");
+    const auto matchId = (*doc("FResp/respA"))["matchId"].get<std::string>();
+    struct Case {
+        std::string path;
+        std::string uid;
+        bool read;
+        bool remove;
+    };
+    const Case cases[] = {
+        {"FResp/respA", ann, true, true},
+        {"FResp/respA", bob, false, false},
+        {"FMatch/" + matchId, ann, true, false},
+        {"FMatch/" + matchId, bob, true, false},
+        {"FMatch/" + matchId, carol, false, false},
+        {"OnlineQueue/friendly/entries/" + ann, ann, false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(server.clientGet(c.uid, c.path).ok(), c.read) << c.path;
+        EXPECT_EQ(
+            server.clientWrite(c.uid, c.path, backend::WriteKind::Merge, Json{{"nam1", "x"}}).has_value(),
+            true)
+            << "no client writes " << c.path;
+    }
+    for (const auto& c : cases)
+        if (c.remove)
+            EXPECT_FALSE(server.clientWrite(c.uid, c.path, backend::WriteKind::Delete, Json()).has_value());
+}
+
+TEST_F(OnlineServerTest, EachSideSendsItsOwnPartOnceAndABadSquadIsRefused) {
+    queue(ann, "respA");
+    queue(bob, "respB");
+    const auto matchId = (*doc("FResp/respA"))["matchId"].get<std::string>();
+    auto part = [&](const std::string& squad) {
+        return Json{{"kind", "friendly"},
+                    {"matchId", matchId},
+                    {"nam", "Bob"},
+                    {"badge", 3},
+                    {"kit", 1},
+                    {"kitCd", 2},
+                    {"squad", backend::bytesValue(squad)}};
+    };
+    struct Bad {
+        const char* what;
+        std::string squad;
+    };
+    const Bad bad[] = {
+        {"truncated", friendlyBuffer().substr(0, 20)},
+        {"stray bytes", friendlyBuffer() + std::string(2, '\0')},
+        {"slot outside the squad", friendlyBuffer({11, 80, 1, 1, 1})},
+        {"truncated evolution entry", friendlyBuffer({0, 80, 1, 3, 1})},
+        {"unknown evolution", friendlyBuffer({0, 80, 1, 1, 999999})},
+        {"evolution listed twice", friendlyBuffer({0, 80, 1, 2, 1, 1})},
+    };
+    for (const auto& b : bad)
+        EXPECT_FALSE(call("sendMatchPart", part(b.squad), bob).ok()) << b.what;
+    EXPECT_FALSE(call("sendMatchPart", part(friendlyBuffer()), signIn("G:3", "Carol")).ok())
+        << "not in the match";
+
+    ASSERT_TRUE(call("sendMatchPart", part(friendlyBuffer()), bob).ok());
+    const auto match = doc("FMatch/" + matchId);
+    EXPECT_EQ((*match)["nam2"], "Bob");
+    EXPECT_FALSE(match->contains("nam1"));
+    EXPECT_TRUE(match->contains("squad2"));
+    EXPECT_FALSE(call("sendMatchPart", part(friendlyBuffer()), bob).ok()) << "a side is written once";
+}
+
+} // namespace
