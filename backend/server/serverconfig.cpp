@@ -1,6 +1,7 @@
 #include "backend/server/serverconfig.h"
 
 #include "backend/inputchecks.h"
+#include "draftmaster/rankedserver.h"
 #include "evolutions/evolutioncamp.h"
 #include "evolutions/evolutionsmanager.h"
 
@@ -91,6 +92,8 @@ void installServerFunctions(Backend& backend, const ServerConfig&) {
     // The built-in catalogue; the server reads no game database.
     static const evolutions::EvolutionsManager catalogue;
     evolutions::registerCampFunctions(backend, catalogue);
+    // The ranked draft's routes; the shipped catalogue is read on the first ranked call.
+    draftmaster::registerRankedRoutes(backend)->startSweeping();
 }
 
 } // namespace zorv::backend

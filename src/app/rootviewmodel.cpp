@@ -7,6 +7,8 @@
 #include "app/appmanager.h"
 #include "base/userdefaults.h"
 #include "draft/draftcontext.h"
+#include "draftmaster/firestoredraftmasterdao.h"
+#include "draftmasterobservabledata.h"
 #include "evolutions/evolutionsruntime.h"
 #include "packs/cardservice.h"
 #include "packs/qml/packopening.h"
@@ -127,6 +129,10 @@ void installGameScreens() {
     evolution.rewarded.retryLoad = retryRewardedLoad;
     evolutions::installEvolutionScreenServices(std::move(evolution));
     evolutions::registerEmbeddedCampFunctions(app.evolutionManager());
+    draftmaster::registerEmbeddedRankedRoutes();
+    draftmaster::DraftMasterHooks::shared().matchFinished = [](std::int64_t points) {
+        AppManager::shared().eventManager().draftMasterMatchFinished(points);
+    };
     // Season claims pay into the stored packs, the club and the balance.
     seasons::installSeasonScreens(
         {[](const QString& code) { AppManager::shared().myPacksDao().addPack(code); },
