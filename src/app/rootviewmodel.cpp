@@ -16,6 +16,7 @@
 #include "platform/interstitial.h"
 #include "platform/rewarded.h"
 #include "sbc/sbcmodels.h"
+#include "seasons/eventmanager.h"
 #include "seasons/views/seasonrewardpayer.h"
 #include "storage/gameenvironmentdata.h"
 #include "storage/stateservice.h"

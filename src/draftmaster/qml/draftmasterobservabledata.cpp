@@ -8,6 +8,7 @@
 #include "draft/draftcontext.h"
 #include "draftmaster/draftmasterrank.h"
 #include "match/simulationhelper.h"
+#include "platform/notificationcenter.h"
 #include "rewards/eventservice.h"
 #include "squad/formation.h"
 #include "squad/managers.h"
@@ -260,6 +261,30 @@ void DraftMasterObservableData::incrementPoints() {
     m_points = m_dao->getPoints();
     m_eloDiff = 0;
     Q_EMIT changed();
+}
+
+bool DraftMasterObservableData::playerIdentified() const {
+    const auto& context = draft::DraftContext::shared();
+    return context.isPlayerIdentified && context.isPlayerIdentified();
+}
+
+void DraftMasterObservableData::presentGameCenterSignIn() const {
+    platform::NotificationCenter::shared().post(QStringLiteral("PresentAuthenticationViewController"));
+}
+
+void DraftMasterObservableData::openLeaderboard() const {
+    const auto& context = draft::DraftContext::shared();
+    if (!playerIdentified() || !context.showLeaderboard) return presentGameCenterSignIn();
+    context.showLeaderboard(kDraftMasterLeaderboard);
+}
+
+QString DraftMasterObservableData::formatDraftTime(int seconds) const {
+    return draftmaster::formatDraftTime(seconds);
+}
+
+QVariantMap DraftMasterObservableData::stars(int rating) const {
+    const auto s = squad::starsForRating(rating);
+    return {{QStringLiteral("stars"), s.stars}, {QStringLiteral("half"), s.half}};
 }
 
 void DraftMasterObservableData::addPoints(int n) {

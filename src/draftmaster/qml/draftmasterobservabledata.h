@@ -112,6 +112,14 @@ public:
     // The result never came and the player goes back: one point.
     Q_INVOKABLE void incrementPoints();
     Q_INVOKABLE void addPoints(int n);
+    // Game Center: whether the player is signed in, the sign-in screen, the mode's leaderboard
+    // (the sign-in instead when signed out).
+    Q_INVOKABLE bool playerIdentified() const;
+    Q_INVOKABLE void presentGameCenterSignIn() const;
+    Q_INVOKABLE void openLeaderboard() const;
+    Q_INVOKABLE QString formatDraftTime(int seconds) const;
+    // {"stars", "half"} of a rating.
+    Q_INVOKABLE QVariantMap stars(int rating) const;
 
     void signIn(const QString& loginName, std::function<void(bool)> completion);
     void startMatchmaking(std::shared_ptr<StartGameCallBack> callback);
