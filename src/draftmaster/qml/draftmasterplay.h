@@ -50,12 +50,13 @@ public:
     Q_INVOKABLE void draftFinished(int seconds);
     // The screen went away: the delays stop, the idle timer is back on and the search ends.
     Q_INVOKABLE void disappear();
+    // The first delay's end: the idle timer goes off and the player is queued.
+    void startMatchmaking();
 
 Q_SIGNALS:
     void changed();
 
 private:
-    void startMatchmaking();
     void setIdleTimerDisabled(bool disabled);
 
     QPointer<DraftMasterObservableData> m_model;
