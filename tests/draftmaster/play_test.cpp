@@ -15,24 +15,6 @@
 namespace zorv::draftmaster {
 namespace {
 
-// A backend that never answers unless told to: it records what the device asked.
-class SilentLink final : public RankedLink {
-public:
-    void signIn(const QString&, SignedIn done) override { done(QString("me")); }
-    void request(const QString&, const QString& path, const QByteArray&, Answer done) override {
-        paths << path;
-        if (answerStatus) done(*answerStatus, {});
-    }
-    ListenerHandle listen(const QString&, Snapshot) override {
-        return ListenerHandle([] {});
-    }
-    void deleteDocument(const QString&) override {}
-    std::int64_t appVersionNumber() const override { return 250; }
-    std::int64_t badgeId() const override { return 3; }
-    QStringList paths;
-    std::optional<int> answerStatus;
-};
-
 class RankedScreensTest : public ::testing::Test {
 protected:
     RankedScreensTest() {
@@ -51,7 +33,7 @@ protected:
         DraftMasterHooks::shared().matchFinished = [this](std::int64_t points) {
             reported.push_back(points);
         };
-        link = std::make_shared<SilentLink>();
+        link = std::make_shared<test::SilentLink>();
         model = std::make_unique<DraftMasterObservableData>(
             std::make_unique<FirestoreDraftMasterDao>(link, world.catalogue, &defaults));
     }
@@ -79,7 +61,7 @@ protected:
     draft::DraftContext context;
     std::vector<bool> idle;
     std::vector<std::int64_t> reported;
-    std::shared_ptr<SilentLink> link;
+    std::shared_ptr<test::SilentLink> link;
     std::unique_ptr<DraftMasterObservableData> model;
 };
 

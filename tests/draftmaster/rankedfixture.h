@@ -3,6 +3,7 @@
 #include "cards/carddao.h"
 #include "draft/draftlines.h"
 #include "draftmaster/draftmasteroffer.h"
+#include "draftmaster/firestoredraftmasterdao.h"
 #include "drafttestutil.h"
 #include "squad/managers.h"
 
@@ -54,6 +55,24 @@ struct RankedWorld {
             ids.push_back(option(s, 0));
         return ids;
     }
+};
+
+// A backend that never answers unless told to: it records what the device asked.
+class SilentLink final : public RankedLink {
+public:
+    void signIn(const QString&, SignedIn done) override { done(QString("me")); }
+    void request(const QString&, const QString& path, const QByteArray&, Answer done) override {
+        paths << path;
+        if (answerStatus) done(*answerStatus, {});
+    }
+    ListenerHandle listen(const QString&, Snapshot) override {
+        return ListenerHandle([] {});
+    }
+    void deleteDocument(const QString&) override {}
+    std::int64_t appVersionNumber() const override { return 250; }
+    std::int64_t badgeId() const override { return 3; }
+    QStringList paths;
+    std::optional<int> answerStatus;
 };
 
 } // namespace zorv::draftmaster::test
