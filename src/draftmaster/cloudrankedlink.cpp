@@ -57,7 +57,7 @@ public:
         request.setTransferTimeout(15000);
         if (const auto user = m_app->auth().currentUser()) {
             request.setRawHeader("X-Zorv-Uid", user->uid.toUtf8());
-            request.setRawHeader("Authorization", "Bearer " + user->secret.toUtf8());
+            request.setRawHeader("Authorization", "Bearer " + m_app->auth().secret().toUtf8());
         }
         QNetworkReply* reply =
             method == QLatin1String("GET") ? m_network.get(request) : m_network.post(request, body);
