@@ -30,15 +30,25 @@ public:
     void add(const std::string& method, const std::string& path, Handler handler) {
         m_routes[{method, path}] = std::move(handler);
     }
+    // Every path that starts with `prefix` and goes on (a route with a parameter at its end); the
+    // handler reads the rest of the path itself. An exact route wins over a prefix.
+    void addPrefix(const std::string& method, const std::string& prefix, Handler handler) {
+        m_prefixes[{method, prefix}] = std::move(handler);
+    }
     // Nothing for a route the app does not have.
     std::optional<HttpResponse> handle(const HttpRequest& request) const {
         const auto it = m_routes.find({request.method, request.path});
-        if (it == m_routes.end()) return std::nullopt;
-        return it->second(request);
+        if (it != m_routes.end()) return it->second(request);
+        for (const auto& [key, handler] : m_prefixes)
+            if (key.first == request.method && request.path.size() > key.second.size() &&
+                request.path.compare(0, key.second.size(), key.second) == 0)
+                return handler(request);
+        return std::nullopt;
     }
 
 private:
     std::map<std::pair<std::string, std::string>, Handler> m_routes;
+    std::map<std::pair<std::string, std::string>, Handler> m_prefixes;
 };
 
 } // namespace zorv::backend

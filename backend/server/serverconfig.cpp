@@ -1,6 +1,7 @@
 #include "backend/server/serverconfig.h"
 
 #include "backend/inputchecks.h"
+#include "draftmaster/rankedserver.h"
 #include "evolutions/evolutioncamp.h"
 #include "evolutions/evolutionsmanager.h"
 #include "online/onlinefunctions.h"
@@ -101,6 +102,8 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
         options.maintenance = mode->value("maintenance", false);
     }
     online::registerOnlineFunctions(backend, std::move(options));
+    // The ranked draft's routes; the shipped catalogue is read on the first ranked call.
+    draftmaster::registerRankedRoutes(backend)->startSweeping();
 }
 
 } // namespace zorv::backend

@@ -7,6 +7,8 @@
 #include "app/appmanager.h"
 #include "base/userdefaults.h"
 #include "draft/draftcontext.h"
+#include "draftmaster/firestoredraftmasterdao.h"
+#include "draftmasterobservabledata.h"
 #include "evolutions/evolutionsruntime.h"
 #include "online/onlinecontext.h"
 #include "online/onlinefunctions.h"
@@ -16,6 +18,7 @@
 #include "platform/interstitial.h"
 #include "platform/rewarded.h"
 #include "sbc/sbcmodels.h"
+#include "seasons/eventmanager.h"
 #include "seasons/views/seasonrewardpayer.h"
 #include "storage/gameenvironmentdata.h"
 #include "storage/stateservice.h"
@@ -134,6 +137,10 @@ void installGameScreens() {
     evolutions::installEvolutionScreenServices(std::move(evolution));
     evolutions::registerEmbeddedCampFunctions(app.evolutionManager());
     online::registerEmbeddedOnlineFunctions({&app.cardDao(), &app.formationDao(), &app.evolutionManager()});
+    draftmaster::registerEmbeddedRankedRoutes();
+    draftmaster::DraftMasterHooks::shared().matchFinished = [](std::int64_t points) {
+        AppManager::shared().eventManager().draftMasterMatchFinished(points);
+    };
     // Season claims pay into the stored packs, the club and the balance.
     seasons::installSeasonScreens(
         {[](const QString& code) { AppManager::shared().myPacksDao().addPack(code); },

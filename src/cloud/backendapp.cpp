@@ -42,6 +42,10 @@ QString AuthClient::secretKey() const {
     return QStringLiteral("cloud_auth_secret_") + m_app.name();
 }
 
+QString AuthClient::secret() const {
+    return base::UserDefaults::standard().string(secretKey());
+}
+
 std::optional<AuthUser> AuthClient::currentUser() const {
     const QStringList stored = base::UserDefaults::standard().stringList(key());
     if (stored.isEmpty() || stored.first().isEmpty()) return std::nullopt;

@@ -40,6 +40,9 @@ public:
 
     BackendApp& app() const { return m_app; }
     std::optional<AuthUser> currentUser() const;
+    // The install's sign-in secret (empty before the first sign-in), which REST calls to the
+    // standalone server present beside the user id.
+    QString secret() const;
     void signIn(const GameCenterCredential& credential, Transport::SignInDone done);
     void signOut();
     // Asks for a fresh token of the current user: true when one came back. A user the backend no

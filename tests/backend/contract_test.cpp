@@ -11,6 +11,7 @@
 #include "backend/server/backendserver.h"
 #include "cloud/embeddedtransport.h"
 #include "cloud/remotetransport.h"
+#include "draftmaster/rankedserver.h"
 
 #include <QRandomGenerator>
 #include <QTcpSocket>
@@ -683,6 +684,56 @@ TEST_P(Contract, RoutesAnswerTheCallerThroughTheTransportAndOverHttp) {
     EXPECT_TRUE(httpGet(port, target).endsWith("anonymous"));
     EXPECT_TRUE(httpGet(port, "/someone-else/whoami").startsWith("HTTP/1.1 404"));
     EXPECT_TRUE(httpGet(port, target + "x").startsWith("HTTP/1.1 404"));
+}
+
+// The ranked draft's routes, as each host serves them: the caller is the one its sign-in proves.
+TEST_P(Contract, RankedRoutesPairTwoPlayersAndTrustNoBody) {
+    draftmaster::registerRankedRoutes(backend());
+    auto annClient = client();
+    auto boClient = client();
+    const auto ann = signIn(*annClient, "G:ann");
+    const auto bo = signIn(*boClient, "G:bo");
+    ASSERT_TRUE(ann && bo);
+    if (remote()) ASSERT_TRUE(server->listenHttp());
+    const auto post = [&](Transport& t, const AuthUser& user, const std::string& route, const Json& body) {
+        const QByteArray path = QByteArray::fromStdString(draftmaster::RankedServer::kApiPath + route);
+        const QByteArray text = QByteArray::fromStdString(body.dump());
+        if (!remote()) {
+            std::optional<int> status;
+            static_cast<EmbeddedTransport&>(t).request(project, "POST", QString::fromUtf8(path), text,
+                                                       [&](int s, const QByteArray&) { status = s; });
+            EXPECT_TRUE(QTest::qWaitFor([&] { return status.has_value(); }, 5000));
+            return status.value_or(0);
+        }
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, server->httpPort());
+        if (!socket.waitForConnected(5000)) return 0;
+        socket.write("POST /" + project.toUtf8() + path + " HTTP/1.1\r\nHost: x\r\nX-Zorv-Uid: " +
+                     user.uid.toUtf8() + "\r\nAuthorization: Bearer " + user.secret.toUtf8() +
+                     "\r\nContent-Length: " + QByteArray::number(text.size()) + "\r\n\r\n" + text);
+        QByteArray reply;
+        (void)QTest::qWaitFor(
+            [&] {
+                reply += socket.readAll();
+                return socket.state() == QAbstractSocket::UnconnectedState;
+            },
+            5000);
+        reply += socket.readAll();
+        return reply.mid(9, 3).toInt();
+    };
+    EXPECT_EQ(post(*annClient, *ann, "addToQueue", {{"responseKey", "kA"}, {"version", 250}}), 200);
+    EXPECT_EQ(post(*boClient, *bo, "addToQueue", {{"responseKey", "kB"}, {"uid", ann->uid.toStdString()}}),
+              403);
+    EXPECT_EQ(post(*boClient, *bo, "addToQueue", {{"responseKey", "kB"}, {"version", 250}}), 200);
+    const auto [response, error] = get(*annClient, "Resp/kA");
+    ASSERT_TRUE(response) << error.toStdString();
+    EXPECT_EQ((*response)["num"], 1);
+    EXPECT_EQ((*response)["uid"], bo->uid.toStdString());
+    const auto match =
+        get(*boClient, QStringLiteral("Match/") + QString::fromStdString((*response)["matchId"]));
+    ASSERT_TRUE(match.first) << match.second.toStdString();
+    EXPECT_EQ((*match.first)["uid1"], ann->uid.toStdString());
+    EXPECT_FALSE(get(*boClient, "Resp/kA").first) << "a response is its own player's";
 }
 
 INSTANTIATE_TEST_SUITE_P(Hosts, Contract,

@@ -227,15 +227,18 @@ QVariantList DraftSession::managers() {
     m_lastManagers = m_presenter->managers();
     QVariantList out;
     for (const auto& m : m_lastManagers)
-        out << QVariantMap{{QStringLiteral("id"), QVariant::fromValue<qint64>(m->id())},
-                           {QStringLiteral("name"), m->name()},
-                           {QStringLiteral("nationId"), QVariant::fromValue<qint64>(m->nationId())},
-                           {QStringLiteral("leagueId"), QVariant::fromValue<qint64>(m->leagueId())},
-                           {QStringLiteral("cardType"), [&] {
-                                const auto raw = cards::rawValue(m->cardType());
-                                return QString::fromUtf8(raw.data(), static_cast<qsizetype>(raw.size()));
-                            }()}};
+        out << managerView(*m);
     return out;
+}
+
+QVariantMap managerView(const squad::SBManager& m) {
+    const auto raw = cards::rawValue(m.cardType());
+    return QVariantMap{
+        {QStringLiteral("id"), QVariant::fromValue<qint64>(m.id())},
+        {QStringLiteral("name"), m.name()},
+        {QStringLiteral("nationId"), QVariant::fromValue<qint64>(m.nationId())},
+        {QStringLiteral("leagueId"), QVariant::fromValue<qint64>(m.leagueId())},
+        {QStringLiteral("cardType"), QString::fromUtf8(raw.data(), static_cast<qsizetype>(raw.size()))}};
 }
 
 bool DraftSession::pick(squad::SquadModel* squad, int slot, qint64 cardId) {

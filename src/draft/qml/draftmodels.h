@@ -56,6 +56,9 @@ private:
     bool m_toast = false;
 };
 
+// A manager as the manager picker shows it: id, name, nation, league and card type.
+QVariantMap managerView(const squad::SBManager& manager);
+
 // One draft on the pitch: the offline draft or a draft challenge, behind the same calls. Cards are
 // handed out as catalogue ids (CardFaces.card(id) gives their faces), managers as maps.
 class DraftSession : public QObject {

@@ -1,0 +1,113 @@
+#include "draftmaster/draftmastermatch.h"
+
+#include <list>
+
+namespace zorv::draftmaster {
+
+using nlohmann::json;
+
+namespace {
+
+struct Reader {
+    const json& data;
+    QString* error;
+    bool good = true;
+
+    void fail(const char* key) {
+        if (good && error) *error = QStringLiteral("\"%1\" has the wrong type").arg(QLatin1String(key));
+        good = false;
+    }
+    void read(const char* key, std::optional<std::int64_t>& out) {
+        const auto it = data.find(key);
+        if (it == data.end() || it->is_null()) return;
+        if (!it->is_number_integer()) return fail(key);
+        out = it->get<std::int64_t>();
+    }
+    void read(const char* key, std::optional<QString>& out) {
+        const auto it = data.find(key);
+        if (it == data.end() || it->is_null()) return;
+        if (!it->is_string()) return fail(key);
+        out = QString::fromStdString(it->get<std::string>());
+    }
+    void read(const char* key, std::optional<std::vector<std::int64_t>>& out) {
+        const auto it = data.find(key);
+        if (it == data.end() || it->is_null()) return;
+        if (!it->is_array()) return fail(key);
+        std::vector<std::int64_t> ids;
+        for (const auto& v : *it) {
+            if (!v.is_number_integer()) return fail(key);
+            ids.push_back(v.get<std::int64_t>());
+        }
+        out = std::move(ids);
+    }
+    void seat(const std::string& n, DraftMasterMatch::Seat& s) {
+        const auto key = [&](const char* base) {
+            keys.push_back(base + n);
+            return keys.back().c_str();
+        };
+        read(key("name"), s.name);
+        read(key("badgeId"), s.badgeId);
+        read(key("uid"), s.uid);
+        read(key("eloRating"), s.eloRating);
+        read(key("form"), s.form);
+        read(key("time"), s.time);
+        read(key("squad"), s.squad);
+        read(key("managerId"), s.managerId);
+        read(key("overall"), s.overall);
+        read(key("newEloRating"), s.newEloRating);
+        read(key("newForm"), s.newForm);
+    }
+    std::list<std::string> keys;
+};
+
+} // namespace
+
+std::optional<DraftMasterMatch> DraftMasterMatch::decode(const json& data, QString* error) {
+    if (!data.is_object()) {
+        if (error) *error = QStringLiteral("the match is not an object");
+        return std::nullopt;
+    }
+    DraftMasterMatch match;
+    Reader r{data, error};
+    r.read("startTime", match.startTime);
+    r.read("formation", match.formation);
+    r.read("seed", match.seed);
+    r.seat("1", match.seat1);
+    r.seat("2", match.seat2);
+    if (const auto it = data.find("finished"); it != data.end() && !it->is_null()) {
+        if (it->is_boolean())
+            match.finished = it->get<bool>();
+        else
+            r.fail("finished");
+    }
+    if (!r.good) return std::nullopt;
+    return match;
+}
+
+const DraftMasterMatch::Seat* DraftMasterMatch::seat(std::int64_t num) const {
+    if (num == 1) return &seat1;
+    if (num == 2) return &seat2;
+    return nullptr;
+}
+
+std::optional<DraftMasterPlayer> opponentOf(const DraftMasterMatch& match, std::int64_t seat) {
+    if (seat != 1 && seat != 2) return std::nullopt;
+    const auto& other = seat == 1 ? match.seat2 : match.seat1;
+    if (!other.name) return std::nullopt;
+    return DraftMasterPlayer{other.uid, other.name, other.form, other.badgeId, other.eloRating};
+}
+
+std::optional<FinishView> finishInfoOf(const DraftMasterMatch& match, std::int64_t seat) {
+    const auto* own = match.seat(seat);
+    if (!own) return std::nullopt;
+    const auto& other = seat == 1 ? match.seat2 : match.seat1;
+    FinishView view;
+    view.info = FinishMatchInfo{other.squad,   other.time,        other.managerId,
+                                other.overall, own->newEloRating, own->overall};
+    view.newEloRating = own->newEloRating;
+    if (own->newEloRating && own->eloRating) view.eloDiff = *own->newEloRating - *own->eloRating;
+    view.newForm = own->newForm;
+    return view;
+}
+
+} // namespace zorv::draftmaster

@@ -1,0 +1,143 @@
+#include "draftmasterobservabledata.h"
+
+#include "base/localization.h"
+#include "draft/draftcontext.h"
+#include "draft/draftlines.h"
+#include "rankedfixture.h"
+#include "screentest.h"
+#include "squad/formation.h"
+#include "squad/squadbuilder.h"
+#include "testsupport.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+namespace zorv::draftmaster {
+namespace {
+
+using zorv::test::ScreenTest;
+
+QQuickItem* findNamed(QQuickItem* root, const QString& name) {
+    if (!root) return nullptr;
+    if (root->objectName() == name) return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* hit = findNamed(child, name)) return hit;
+    return nullptr;
+}
+
+// The screens over the shipped catalogue, with a backend that never answers and a match on the
+// first shipped line.
+class RankedScreens : public ScreenTest {
+protected:
+    RankedScreens() {
+        const auto& context = draft::DraftContext::shared();
+        auto catalogue = std::make_shared<RankedCatalogue>();
+        catalogue->cards =
+            std::shared_ptr<const cards::CardLookupProvider>(std::shared_ptr<void>(), context.cardDao);
+        catalogue->formations =
+            std::shared_ptr<const squad::FormationDao>(std::shared_ptr<void>(), context.formations);
+        catalogue->lines = draft::DraftLines::loadShippedLines();
+        DraftMasterHooks::shared().makeDao = [this, catalogue] {
+            return std::make_unique<FirestoreDraftMasterDao>(link, catalogue);
+        };
+        model = std::make_unique<DraftMasterObservableData>();
+        formation = draft::DraftLines::formationForLine(0, *context.formations);
+        offer = draft::DraftLines::loadDraftLine(0);
+    }
+    ~RankedScreens() override { DraftMasterHooks::shared().makeDao = nullptr; }
+
+    void startMatch() {
+        model->setMatchInfo(DraftMasterPlayer{QString("u2"), QString("Bo"), 33121, 0, 1490}, formation,
+                            offer);
+    }
+    // Both sides drafted the first option of every slot; Bo was faster.
+    void finishMatch() {
+        startMatch();
+        auto squad =
+            squad::SquadBuilder::makeDraftSquad(draft::DraftContext::shared().formations->find(formation));
+        squad->setForDraft(true);
+        std::vector<std::int64_t> ids;
+        for (int s = 0; s < 23; ++s) {
+            const auto card = draft::DraftContext::shared().cardDao->cardLookup(offer.cards[size_t(s)][0]);
+            squad->setCard(s, *card);
+            ids.push_back(card->id);
+        }
+        model->finishDraft(squad, 75);
+        FinishMatchInfo info;
+        info.myOverall = 100;
+        info.opponentOverall = 100;
+        info.opponentTime = 61;
+        info.opponentPlayers = ids;
+        model->processMatchResult(info);
+    }
+    QVariantMap withModel(QVariantMap extra = {}) {
+        extra.insert("model", QVariant::fromValue<QObject*>(model.get()));
+        return extra;
+    }
+
+    zorv::test::TempHome home;
+    std::shared_ptr<test::SilentLink> link = std::make_shared<test::SilentLink>();
+    std::unique_ptr<DraftMasterObservableData> model;
+    QString formation;
+    draft::OneDraftDrawer offer;
+};
+
+TEST_F(RankedScreens, TheHomeScreenClaimsACompletedDivisionOnce) {
+    model->addPoints(20);
+    QQuickItem* view =
+        harness.load("DraftMasterView", withModel({{"inProgress", false}}), "Zorv.Draftmaster");
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    QQuickItem* play = nullptr;
+    ASSERT_TRUE(harness.settleUntil([&] { return (play = findNamed(view, "playButton")) != nullptr; }));
+    EXPECT_EQ(play->property("text").toString(), base::Localization::text("get_your_reward").toUpper());
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {},
+                      play->mapToScene(QPointF(play->width() / 2, play->height() / 2)).toPoint());
+    ASSERT_TRUE(harness.settleUntil([&] { return model->division() == 9; }));
+    EXPECT_EQ(play->property("text").toString(), base::Localization::text("play").toUpper());
+    EXPECT_EQ(model->points(), 20);
+    EXPECT_NE(findNamed(view, "division9"), nullptr);
+}
+
+TEST_F(RankedScreens, EveryScreenOfAMatchLoadsCleanly) {
+    startMatch();
+    for (const char* type : {"DraftMasterStartDialogView", "DraftMasterFieldView"}) {
+        QQuickItem* view = harness.load(type, withModel(), "Zorv.Draftmaster");
+        ASSERT_NE(view, nullptr) << type << harness.warnings().join('\n').toStdString();
+        harness.settle(300);
+    }
+    QQuickItem* dialog = harness.load("DraftMasterStartDialogView", withModel(), "Zorv.Draftmaster");
+    EXPECT_EQ(findNamed(dialog, "formation")->property("text").toString(), formation);
+    QQuickItem* field = harness.load("DraftMasterFieldView", withModel(), "Zorv.Draftmaster");
+    ASSERT_TRUE(
+        harness.settleUntil([&] { return findNamed(field, "clock")->property("seconds").toInt() >= 1; }));
+    EXPECT_FALSE(findNamed(field, "finishButton")->isVisible());
+}
+
+TEST_F(RankedScreens, TheResultCardCountsUpAndTheDialogFollows) {
+    QQuickItem* view =
+        harness.load("DraftMasterScoreView", withModel({{"maxSecondsWaiting", 60}}), "Zorv.Draftmaster");
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    EXPECT_FALSE(findNamed(view, "summaryCard")->isVisible());
+    finishMatch();
+    ASSERT_TRUE(harness.settleUntil([&] { return findNamed(view, "summaryCard")->isVisible(); }));
+    QQuickItem* team1 = findNamed(view, "team1");
+    const int rating = model->squad1()->rating();
+    ASSERT_TRUE(harness.settleUntil(
+        [&] { return findNamed(team1, "rating")->property("text").toString() == QString::number(rating); }));
+    ASSERT_TRUE(harness.settleUntil([&] { return view->property("showInfoDialog").toBool(); }));
+    EXPECT_EQ(findNamed(team1, "time")->property("text").toString(), "1:15");
+    EXPECT_EQ(findNamed(findNamed(view, "team2"), "time")->property("text").toString(), "1:01");
+    EXPECT_TRUE(findNamed(view, "resultDialog")
+                    ->property("desciption")
+                    .toString()
+                    .startsWith(base::Localization::text("not_this_time")));
+    QQuickItem* tabs = harness.load("DrafTwoTabsView",
+                                    {{"squadBuilder1", QVariant::fromValue<QObject*>(model->squad1())},
+                                     {"squadBuilder2", QVariant::fromValue<QObject*>(model->squad2())}},
+                                    "Zorv.Draftmaster");
+    ASSERT_NE(tabs, nullptr) << harness.warnings().join('\n').toStdString();
+    harness.settle(200);
+}
+
+} // namespace
+} // namespace zorv::draftmaster
