@@ -287,7 +287,8 @@ std::vector<Destination> buildDestinations() {
          QStringLiteral("Zorv.Minigames"), {}},
         {QStringLiteral("memoryGame"), QStringLiteral("feature_memory_game"), QStringLiteral("GreenMemoryView"),
          QStringLiteral("Zorv.Minigames"), {}},
-        placeholder("whichTeam", "feature_which_team"),
+        {QStringLiteral("whichTeam"), QStringLiteral("feature_which_team"),
+         QStringLiteral("TeamGuesserLevelListView"), QStringLiteral("Zorv.Quizzes"), {}},
         {QStringLiteral("packAndPlayGame"), QStringLiteral("feature_pack_and_play"), QStringLiteral("PackAndPlayView"),
          QStringLiteral("Zorv.Minigames"), {}},
         // Raised from the about dialog.
