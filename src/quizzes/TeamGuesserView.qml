@@ -134,7 +134,8 @@ Item {
         objectName: "search"
         visible: !root.completed && !root.notGuessedAnim && game.hasSquad
         anchors.horizontalCenter: parent.horizontalCenter
-        y: root.height * 0.1
+        // In the header's place, which stays empty while the team is being searched for.
+        y: 4
         width: root.width * 0.6
         fieldHeight: 30
         searchFunction: function(text) { return game.search(text) }

@@ -167,6 +167,27 @@ TEST_F(QuizzesScreensTest, TheFixtureScreensRenderMidGame) {
     }
 }
 
+// The team guesser mid-game: the pager on a team's clues, its search with results, a guessed team
+// with its eleven, and the level's list.
+TEST_F(QuizzesScreensTest, TheTeamFixtureScreensRenderMidGame) {
+    for (const char* screen : {"game", "search", "solved", "list"}) {
+        SCOPED_TRACE(screen);
+        QQuickItem* view =
+            harness.loadFile(test::fixturesDir() + "/quizzes/TeamScreensFixture.qml", {{"screen", screen}});
+        ASSERT_NE(view, nullptr) << harness.warnings().join("\n").toStdString();
+        if (QString(screen) == "search") {
+            EXPECT_TRUE(harness.settleUntil([&] {
+                auto* results = view->findChild<QQuickItem*>("searchResults");
+                return results && results->property("count").toInt() == 10;
+            })) << "\"ma\" matches more than ten clubs";
+        }
+        harness.settle(300);
+        EXPECT_FALSE(harness.grab().isNull());
+        EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join("\n").toStdString();
+        delete view;
+    }
+}
+
 TEST_F(QuizzesScreensTest, OpeningLevelOneForTheFirstTimeShowsItsRewardOnce) {
     for (int p = 0; p < 5; ++p)
         LogoQuizDao().save(0, p, "{}", true);
