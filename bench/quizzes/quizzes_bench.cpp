@@ -1,7 +1,9 @@
 #include "base/localization.h"
 #include "cards/catalogue.h"
 #include "quizzes/logocatalogue.h"
+#include "quizzes/teamcatalogue.h"
 #include "quizzes/teamsearch.h"
+#include "squad/formation.h"
 
 #include "base/paths.h"
 
@@ -53,5 +55,20 @@ void BM_GenerateAllPools(benchmark::State& state) {
             benchmark::DoNotOptimize(LogoManager::generateLetters(logo.name, 2));
 }
 BENCHMARK(BM_GenerateAllPools)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+namespace {
+
+// The best eleven of one team over every formation of the catalogue, as a team page builds it
+// (target: under 2 ms).
+void BM_BestEleven(benchmark::State& state) {
+    const auto shipped = zorv::cards::ShippedCatalogue::load();
+    const auto formations = zorv::squad::FormationDao::loadShipped();
+    const GuesserTeam& team = TeamGuesserManager::shared().items().at(1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bestTeamSquad(*shipped.cardDao, *formations, team));
+}
+BENCHMARK(BM_BestEleven)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -40,6 +40,7 @@
 #include "platform/notificationcenter.h"
 #include "platform/rewarded.h"
 #include "quizzes/logoprogress.h"
+#include "quizzes/teamcatalogue.h"
 #include "rewards/achievementdao.h"
 #include "rewards/eventservice.h"
 #include "rewards/rewarditem.h"
@@ -384,6 +385,8 @@ void AppManager::installOnline() {
 // The mini-games: the catalogue and the app's random source, best scores in the app state, season
 // events through the hub, achievements, Game Center, and every payout through the reward ledger.
 void AppManager::installMiniGames() {
+    // The team guesser names its teams from the app's own nation and club catalogues.
+    quizzes::TeamGuesserServices::install({m_nationDao.get(), m_clubDao.get()});
     m_miniGamesContext = std::make_unique<minigames::MiniGamesContext>(minigames::MiniGamesContext::shared());
     auto& c = *m_miniGamesContext;
     c.cardDao = m_cardDao.get();

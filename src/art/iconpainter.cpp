@@ -76,6 +76,9 @@ const QHash<QString, Motif>& motifs() {
                                             {"guess_the_player", Question},
                                             {"menu_club_quiz", Question},
                                             {"icon_which_team_is_it", Question},
+                                            // The team guesser's unsolved national team and club.
+                                            {"flag_guesser", Flags},
+                                            {"badge_guesser", Question},
                                             {"birthdays", Cake},
                                             {"menu_2048", Grid},
                                             {"duel_icon", Duel},

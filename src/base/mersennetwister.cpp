@@ -29,7 +29,13 @@ void MersenneTwister::seedWord(std::uint32_t seed) {
 }
 
 void MersenneTwister::seedArray(const std::uint32_t* key, std::size_t length) {
-    seedWord(19650218U);
+    // Every array seeding starts from the same single-word state; computing it once saves a third
+    // of the work of a generator that is seeded for a few draws.
+    static const std::array<std::uint32_t, kN> base = [] {
+        MersenneTwister start(19650218U);
+        return start.m_state;
+    }();
+    m_state = base;
     std::size_t i = 1;
     std::size_t j = 0;
     for (std::size_t k = (kN > length ? kN : length); k > 0; --k) {
@@ -57,21 +63,20 @@ void MersenneTwister::seedArray(const std::uint32_t* key, std::size_t length) {
 }
 
 void MersenneTwister::twist() {
-    const auto mix = [this](std::size_t k, std::size_t next, std::size_t far) {
-        const std::uint32_t y = (m_state[k] & kUpperMask) | (m_state[next] & kLowerMask);
-        m_state[k] = m_state[far] ^ (y >> 1) ^ ((y & 1U) ? kMatrixA : 0U);
-    };
-    std::size_t k = 0;
-    for (; k < kN - kM; ++k)
-        mix(k, k + 1, k + kM);
-    for (; k < kN - 1; ++k)
-        mix(k, k + 1, k + kM - kN);
-    mix(kN - 1, 0, kM - 1);
-    m_index = 0;
+    // Twists the word about to be drawn. The reference twists all 624 words at once before the
+    // first draw of a round; word k only needs words k + 1 and k + 397 (both still old) or, near
+    // the end, words already twisted in this round, so twisting each word as it is drawn gives the
+    // same sequence without the work for words a short-lived generator never draws.
+    const std::size_t k = m_index;
+    const std::size_t next = k + 1 < kN ? k + 1 : 0;
+    const std::size_t far = k + kM < kN ? k + kM : k + kM - kN;
+    const std::uint32_t y = (m_state[k] & kUpperMask) | (m_state[next] & kLowerMask);
+    m_state[k] = m_state[far] ^ (y >> 1) ^ ((y & 1U) ? kMatrixA : 0U);
 }
 
 std::uint32_t MersenneTwister::nextWord() {
-    if (m_index >= kN) twist();
+    if (m_index >= kN) m_index = 0;
+    twist();
     std::uint32_t y = m_state[m_index++];
     y ^= y >> 11;
     y ^= (y << 7) & 0x9d2c5680U;

@@ -2,7 +2,7 @@ import QtQuick
 import Zorv.Base
 import Zorv.Ui
 
-// One logo level: its number, and either the solved logos it still needs (closed) or its
+// One quiz level: its number, and either the solved logos it still needs (closed) or its
 // progress with a bar; a completed level shows a tick.
 Rectangle {
     id: root
@@ -11,6 +11,7 @@ Rectangle {
     property int challengesToUnlock: 0
     property int challengesCompleted: 0
     property int allChallenges: 30
+    property string unlockKey: "logos_to_unlock"
 
     readonly property bool locked: challengesToUnlock > 0
     readonly property bool finished: !locked && challengesCompleted === allChallenges
@@ -37,7 +38,7 @@ Rectangle {
             objectName: "levelState"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: root.locked ? L10n.format("logos_to_unlock", [root.challengesToUnlock])
+            text: root.locked ? L10n.format(root.unlockKey, [root.challengesToUnlock])
                               : (root.finished ? "\u2713 " : "") + root.challengesCompleted + "/" + root.allChallenges
             font: Fonts.dinRegular(Math.max(1, root.height * 0.14))
             fontSizeMode: Text.HorizontalFit

@@ -4,8 +4,6 @@ import Zorv.Base
 import Zorv.Ui
 import Zorv.Storage
 import Zorv.Audio
-import Zorv.Rewards
-import Zorv.Packs
 import Zorv.Quizzes
 
 // The 30 logos of a level. On the first opening after the level opened, its pack is paid, with
@@ -83,23 +81,10 @@ StdNavigationBar {
         }
     }
 
-    Rectangle {
-        objectName: "rewardOverlay"
+    LevelRewardOverlay {
         anchors.fill: parent
-        visible: root.paidPack.length > 0
-        color: "#c0000000"
-        MouseArea { anchors.fill: parent }
-        Loader {
-            anchors.fill: parent
-            active: root.paidPack.length > 0
-            sourceComponent: ConfettiWalkoutView { colors: ["#eede88", "#108ffa", "#3fbf5f"] }
-        }
-        RewardDialog {
-            anchors.centerIn: parent
-            width: Math.min(390, parent.width * 0.9)
-            title: L10n.text("level_reward_title")
-            rewardItem: root.paidPack.length > 0 ? logos.packRewardView(root.paidPack) : null
-            onDismissRequested: root.paidPack = ""
-        }
+        pack: root.paidPack
+        rewardView: root.paidPack.length > 0 ? logos.packRewardView(root.paidPack) : null
+        onDismissRequested: root.paidPack = ""
     }
 }

@@ -14,6 +14,7 @@ StdNavigationBar {
     property int revision: 0           // bumped on every change, so the cells re-read the engine
     property int pendingHint: -1
     property string toastText: ""
+    property real shake: 0             // raised by 1 for each wrong answer; drives the shake
 
     readonly property var cells: { revision; return logos ? logos.answerCells(row) : [] }
     readonly property var offered: { revision; return logos ? logos.letters(row) : [] }
@@ -93,6 +94,7 @@ StdNavigationBar {
                 id: answerColumn
                 objectName: "answer"
                 anchors.horizontalCenter: parent.horizontalCenter
+                anchors.horizontalCenterOffset: AnimationHelper.interpolate(AnimationHelper.shakeTranslations, root.shake)
                 spacing: 4
                 Repeater {
                     model: root.cells.length > 9 ? 2 : 1
@@ -148,7 +150,13 @@ StdNavigationBar {
                     }
                 }
             }
-            QuizShake { id: shake; target: answerColumn }
+            NumberAnimation {
+                id: shakeAnimation
+                target: root
+                property: "shake"
+                to: Math.floor(root.shake) + 1
+                duration: 1000
+            }
         }
 
         Column {
@@ -186,7 +194,7 @@ StdNavigationBar {
                                 enabled: letter.info.available
                                 onClicked: {
                                     const result = root.logos.tapLetter(root.row, letter.position)
-                                    if (result === "wrong") shake.restart()
+                                    if (result === "wrong") shakeAnimation.restart()
                                 }
                             }
                         }

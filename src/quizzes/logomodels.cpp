@@ -17,6 +17,21 @@ LogoLevelObservableObject::LogoLevelObservableObject(QObject* parent)
     m_scores = buildLogoLevelScores(dao);
 }
 
+void LogoLevelObservableObject::setQuiz(const QString& quiz) {
+    const bool teams = quiz == QLatin1String("team");
+    if (teams == m_teams) return;
+    m_teams = teams;
+    reload();
+}
+
+const std::vector<LogoLevel>& LogoLevelObservableObject::levels() const {
+    return m_teams ? TeamLevelManager::levels() : LogoLevelManager::levels();
+}
+
+QString LogoLevelObservableObject::rewardKey(int level) const {
+    return m_teams ? TeamLevelManager::rewardKey(level) : LogoLevelManager::rewardKey(level);
+}
+
 int LogoLevelObservableObject::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_scores.size());
 }
@@ -42,7 +57,7 @@ QVariant LogoLevelObservableObject::data(const QModelIndex& index, int role) con
     case IsCompletedRole:
         return s.isCompleted();
     case RewardPackRole:
-        return LogoLevelManager::levels()[static_cast<size_t>(s.levelNumber)].rewardPack;
+        return levels()[static_cast<size_t>(s.levelNumber)].rewardPack;
     default:
         return {};
     }
@@ -63,22 +78,26 @@ QHash<int, QByteArray> LogoLevelObservableObject::roleNames() const {
 QVariantList LogoLevelObservableObject::rewards() const {
     // Level 0 never pays, so the list starts at level 1.
     QVariantList out;
-    for (const LogoLevel& l : LogoLevelManager::levels())
+    for (const LogoLevel& l : levels())
         if (l.levelNumber > 0)
-            out.append(
-                QVariantMap{{QStringLiteral("levelNumber"), l.levelNumber},
-                            {QStringLiteral("pack"), l.rewardPack},
-                            {QStringLiteral("view"),
-                             rewards::viewsOf({rewards::PackRewardItem::make(l.rewardPack)}).value(0)},
-                            {QStringLiteral("claimed"),
-                             rewards::RewardLedger().isClaimed(LogoLevelManager::rewardKey(l.levelNumber))}});
+            out.append(QVariantMap{
+                {QStringLiteral("levelNumber"), l.levelNumber},
+                {QStringLiteral("pack"), l.rewardPack},
+                {QStringLiteral("view"),
+                 rewards::viewsOf({rewards::PackRewardItem::make(l.rewardPack)}).value(0)},
+                {QStringLiteral("claimed"), rewards::RewardLedger().isClaimed(rewardKey(l.levelNumber))}});
     return out;
 }
 
 void LogoLevelObservableObject::reload() {
-    LogoQuizDao dao;
     beginResetModel();
-    m_scores = buildLogoLevelScores(dao);
+    if (m_teams) {
+        TeamGuesserDao dao;
+        m_scores = buildTeamLevelScores(dao);
+    } else {
+        LogoQuizDao dao;
+        m_scores = buildLogoLevelScores(dao);
+    }
     endResetModel();
     Q_EMIT countChanged();
 }
@@ -258,16 +277,10 @@ void LogoListObservableObject::afterChange(int row, qint64 hintCost) {
     const bool solvedNow = item.engine->isSolved();
     const bool levelDone = solvedNow && solvedCount() + 1 == LogoManager::LOGOS_IN_LEVEL;
     const qint64 change = -hintCost + (levelDone ? LogoStateService::kLevelCompletionHints : 0);
-    // The saved state and the hints it cost go together: the balance follows only a committed save.
-    const auto refused = storage::Ledger::run([&](storage::Connection&) {
+    // The saved state and the hints it cost or earned commit in one unit of work.
+    const auto refused = storage::Ledger::run([&](storage::Connection& db) {
         m_dao.save(m_level, row, item.engine->makeState().toJson(), solvedNow);
-        if (change != 0)
-            storage::Ledger::afterCommit([this, change] {
-                if (change < 0)
-                    m_hints.spend(-change);
-                else
-                    m_hints.setHints(m_hints.hints() + change);
-            });
+        if (change != 0) m_hints.change(db, change);
     });
     if (refused) {
         qCWarning(lcQuizzes) << "Logo save refused:" << refused->what();
@@ -293,9 +306,13 @@ QString LogoListObservableObject::claimLevelReward() {
 
 namespace zorv::quizzes {
 
-QVariant LogoListObservableObject::packRewardView(const QString& packCode) const {
+QVariant quizPackRewardView(const QString& packCode) {
     const QVariantList views = rewards::viewsOf({rewards::PackRewardItem::make(packCode)});
     return views.isEmpty() ? QVariant() : views.front();
+}
+
+QVariant LogoListObservableObject::packRewardView(const QString& packCode) const {
+    return quizPackRewardView(packCode);
 }
 
 } // namespace zorv::quizzes

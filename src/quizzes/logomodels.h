@@ -12,10 +12,15 @@
 
 namespace zorv::quizzes {
 
-// The 15 logo levels with their progress, for the level list.
+// The reward list's description of a level's pack (RewardItemView, RewardDialog).
+QVariant quizPackRewardView(const QString& packCode);
+
+// The levels of a quiz with their progress, for the level list: the 15 logo levels, or the team
+// guesser's 14 when `quiz` is "team".
 class LogoLevelObservableObject : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(QString quiz READ quiz WRITE setQuiz NOTIFY countChanged)
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
     Q_PROPERTY(QVariantList rewards READ rewards CONSTANT)
 public:
@@ -35,6 +40,8 @@ public:
     QVariantList rewards() const;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
+    QString quiz() const { return m_teams ? QStringLiteral("team") : QStringLiteral("logo"); }
+    void setQuiz(const QString& quiz);
 
     Q_INVOKABLE void reload();
 
@@ -42,6 +49,10 @@ Q_SIGNALS:
     void countChanged();
 
 private:
+    const std::vector<LogoLevel>& levels() const;
+    QString rewardKey(int level) const;
+
+    bool m_teams = false;
     std::vector<LogoLevelScore> m_scores;
 };
 

@@ -5,11 +5,13 @@
 #include "quizzes/logocatalogue.h"
 #include "rewards/rewarditem.h"
 #include "storage/databaseutils.h"
+#include "storage/ledger.h"
 #include "storage/table.h"
 
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <limits>
 
 namespace zorv::quizzes {
 
@@ -89,8 +91,47 @@ int LogoQuizDao::countCompleted() {
     return total;
 }
 
+namespace {
+const QString kHintCounter = QStringLiteral("quiz_hints");
+// Set with the first balance, so a balance of 0 is never taken for a counter not moved in yet.
+const QString kHintCounterMoved = QStringLiteral("quiz_hints_moved");
+} // namespace
+
+qint64 LogoStateService::hints(storage::Connection& db) const {
+    if (storage::Counters::get(db, kHintCounterMoved) == 0) {
+        // An absent or foreign value reads as the starting 20; the key goes once the move commits.
+        const qint64 legacy = std::max<qint64>(0, m_state.hintBalance());
+        base::UserDefaults* defaults = &m_state.defaults();
+        db.transaction([&] {
+            storage::Counters::set(db, kHintCounter, legacy);
+            storage::Counters::set(db, kHintCounterMoved, 1);
+            db.afterCommit([defaults] { defaults->remove(QStringLiteral("qhnt")); });
+        });
+    }
+    return storage::Counters::get(db, kHintCounter);
+}
+
+void LogoStateService::change(storage::Connection& db, qint64 delta) const {
+    const qint64 now = hints(db);
+    qint64 next = 0;
+    if (__builtin_add_overflow(now, delta, &next)) next = std::numeric_limits<qint64>::max();
+    storage::Counters::set(db, kHintCounter, std::max<qint64>(0, next));
+}
+
+qint64 LogoStateService::hints() const {
+    auto db = storage::DatabaseUtils::openConnection();
+    return hints(db);
+}
+
+void LogoStateService::setHints(qint64 value) {
+    storage::Ledger::run([&](storage::Connection& db) {
+        hints(db);
+        storage::Counters::set(db, kHintCounter, std::max<qint64>(0, value));
+    });
+}
+
 void LogoStateService::spend(qint64 amount) {
-    setHints(std::max<qint64>(0, hints() - amount));
+    storage::Ledger::run([&](storage::Connection& db) { change(db, -amount); });
 }
 
 const std::vector<LogoLevel>& LogoLevelManager::levels() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/connection.h"
 #include "storage/stateservice.h"
 
 #include <QByteArray>
@@ -27,18 +28,24 @@ public:
     int countCompleted();
 };
 
-// The logo quiz's own currency, kept in the user defaults under "qhnt"; 20 on a new installation.
+// The logo quiz's own currency, a counter of the game database, so a hint's price and the state
+// it changed commit together; 20 on a new installation. The balance older versions kept in the user
+// defaults under "qhnt" is moved in once, on first use.
 class LogoStateService {
 public:
     static constexpr int kLevelCompletionHints = 10;
+    static constexpr qint64 kStartingHints = 20;
 
     explicit LogoStateService(storage::StateService state = storage::StateService())
         : m_state(std::move(state)) {}
 
-    qint64 hints() const { return m_state.hintBalance(); }
-    void setHints(qint64 value) { m_state.setHintBalance(value); }
+    qint64 hints() const;
+    void setHints(qint64 value);
     // Lowers the balance, never below 0.
     void spend(qint64 amount);
+    // Inside the caller's unit of work: the balance, and a change of it that stops at 0.
+    qint64 hints(storage::Connection& db) const;
+    void change(storage::Connection& db, qint64 delta) const;
 
 private:
     storage::StateService m_state;

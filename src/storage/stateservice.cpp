@@ -57,9 +57,6 @@ QString StateService::installCode() {
 qint64 StateService::hintBalance() const {
     return m_defaults.integer(kHints, 20);
 }
-void StateService::setHintBalance(qint64 hints) {
-    m_defaults.setInteger(kHints, hints);
-}
 
 qint64 StateService::lpFc() const {
     return m_defaults.integer(kLpFc);

@@ -72,9 +72,9 @@ public:
     void markAdventDayClaimed(qint64 day);
     qint64 lastCalendarDay() const;
     void setLastCalendarDay(qint64 day);
-    // The logo quiz's hints: 20 while "qhnt" is absent or holds no integer (nothing written then).
+    // The logo quiz's hints as older versions kept them, read once to move them into the game
+    // database: 20 while "qhnt" is absent or holds no integer (nothing written then).
     qint64 hintBalance() const;
-    void setHintBalance(qint64 hints);
 
     // The hidden test mode: on while kTestModeCode is marked as claimed.
     bool isTestMode() const { return isCodeClaimed(kTestModeCode); }

@@ -2,11 +2,14 @@
 
 #include "base/userdefaults.h"
 #include "storage/databaseutils.h"
+#include "storage/ledger.h"
 #include "storage/table.h"
 
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace zorv;
 using namespace zorv::quizzes;
@@ -89,18 +92,52 @@ TEST_F(LogoProgressTest, ALevelPaysItsPackOnceAndLevelZeroNever) {
     EXPECT_EQ(storedPacks(QStringLiteral("icon_pack")), 1);
 }
 
-TEST_F(LogoProgressTest, TheHintBalanceStartsAtTwentyWithoutWritingAndNeverGoesNegative) {
-    base::UserDefaults& defaults = base::UserDefaults::standard();
+TEST(LogoHintBalanceTest, TheOldStoredBalanceMovesIntoTheDatabaseOnce) {
+    struct Case {
+        const char* name;
+        std::optional<QVariant> legacy;
+        qint64 expected;
+    };
+    const std::vector<Case> cases = {{"a new installation", std::nullopt, 20},
+                                     {"a text value", QStringLiteral("lots"), 20},
+                                     {"a stored balance", qint64{7}, 7},
+                                     {"a negative balance", qint64{-3}, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempHome home;
+        base::UserDefaults& defaults = base::UserDefaults::standard();
+        if (c.legacy && c.legacy->typeId() == QMetaType::QString)
+            defaults.setString(QStringLiteral("qhnt"), c.legacy->toString());
+        else if (c.legacy)
+            defaults.setInteger(QStringLiteral("qhnt"), c.legacy->toLongLong());
+        LogoStateService hints;
+        EXPECT_EQ(hints.hints(), c.expected);
+        EXPECT_FALSE(defaults.contains(QStringLiteral("qhnt"))) << "no second source of the balance";
+        defaults.setInteger(QStringLiteral("qhnt"), 99);
+        EXPECT_EQ(hints.hints(), c.expected) << "a key written later is never moved in again";
+    }
+}
+
+TEST_F(LogoProgressTest, SpendingStopsAtZeroAndABalanceOfZeroStaysMovedIn) {
     LogoStateService hints;
-    EXPECT_EQ(hints.hints(), 20);
-    EXPECT_FALSE(defaults.contains(QStringLiteral("qhnt")));
-    defaults.setString(QStringLiteral("qhnt"), QStringLiteral("lots"));
-    EXPECT_EQ(hints.hints(), 20) << "a value that is no integer reads as the default";
     hints.spend(1);
-    EXPECT_EQ(defaults.integer(QStringLiteral("qhnt")), 19);
+    EXPECT_EQ(hints.hints(), 19);
     hints.setHints(3);
     hints.spend(5);
     EXPECT_EQ(hints.hints(), 0);
+    EXPECT_EQ(LogoStateService().hints(), 0) << "0 is a balance, not a counter still to move in";
+}
+
+TEST_F(LogoProgressTest, ARefusedUnitOfWorkLeavesBothTheBalanceAndTheSavedLogo) {
+    LogoStateService hints;
+    const auto refused = storage::Ledger::run([&](storage::Connection& db) {
+        dao.save(0, 0, "{}", true);
+        hints.change(db, -5);
+        throw storage::LedgerError(storage::LedgerError::Kind::NotEnough, "refused for the test");
+    });
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(hints.hints(), 20);
+    EXPECT_TRUE(dao.completedPositions(0).empty());
 }
 
 } // namespace

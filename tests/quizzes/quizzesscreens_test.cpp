@@ -1,4 +1,5 @@
 #include "logomodels.h"
+#include "teammodels.h"
 
 #include "base/userdefaults.h"
 #include "screentest.h"
@@ -81,7 +82,7 @@ TEST_F(LogoModelTest, HintsCostTheirPriceAndSolvingNeedsAllFive) {
     EXPECT_EQ(logos.hints(), 2);
     EXPECT_EQ(logos.useHint(0, LogoListObservableObject::OneLetter), QString());
     EXPECT_EQ(logos.hints(), 1);
-    base::UserDefaults::standard().setInteger(QStringLiteral("qhnt"), 5);
+    LogoStateService().setHints(5);
     EXPECT_EQ(logos.useHint(0, LogoListObservableObject::Solve), QString());
     EXPECT_TRUE(logos.isSolved(0));
     EXPECT_EQ(logos.hints(), 0);
@@ -125,6 +126,8 @@ protected:
 TEST_F(QuizzesScreensTest, EveryScreenLoads) {
     auto* logos = new LogoListObservableObject(&harness.engine());
     logos->setLevelNumber(0);
+    auto* teams = new TeamGuesserObservableObject(&harness.engine());
+    teams->setLevelNumber(0);
     const QVariantList rewards{QVariantMap{{"levelNumber", 1}, {"pack", "84+"}, {"claimed", true}},
                                QVariantMap{{"levelNumber", 2}, {"pack", "85+"}, {"claimed", false}}};
     const std::vector<std::pair<QString, QVariantMap>> screens = {
@@ -136,6 +139,11 @@ TEST_F(QuizzesScreensTest, EveryScreenLoads) {
         {"LogoLevelCellView", {{"levelNumber", 3}, {"challengesToUnlock", 4}}},
         {"LogoCellView", {{"image", "club_1"}, {"mask", "scratch3"}}},
         {"ScratchMaskView", {{"mask", "scratch9"}}},
+        {"TeamGuesserLevelListView", {}},
+        {"TeamGuesserListView", {{"levelNumber", 0}}},
+        {"TeamGuesserTabView", {{"teams", QVariant::fromValue<QObject*>(teams)}, {"currentIndex", 6}}},
+        {"TeamGuesserView", {{"teams", QVariant::fromValue<QObject*>(teams)}, {"row", 1}}},
+        {"SearchNationClubView", {}},
     };
     for (const auto& [type, props] : screens) {
         SCOPED_TRACE(type.toStdString());
@@ -159,6 +167,27 @@ TEST_F(QuizzesScreensTest, TheFixtureScreensRenderMidGame) {
     }
 }
 
+// The team guesser mid-game: the pager on a team's clues, its search with results, a guessed team
+// with its eleven, and the level's list.
+TEST_F(QuizzesScreensTest, TheTeamFixtureScreensRenderMidGame) {
+    for (const char* screen : {"game", "search", "solved", "list"}) {
+        SCOPED_TRACE(screen);
+        QQuickItem* view =
+            harness.loadFile(test::fixturesDir() + "/quizzes/TeamScreensFixture.qml", {{"screen", screen}});
+        ASSERT_NE(view, nullptr) << harness.warnings().join("\n").toStdString();
+        if (QString(screen) == "search") {
+            EXPECT_TRUE(harness.settleUntil([&] {
+                auto* results = view->findChild<QQuickItem*>("searchResults");
+                return results && results->property("count").toInt() == 10;
+            })) << "\"ma\" matches more than ten clubs";
+        }
+        harness.settle(300);
+        EXPECT_FALSE(harness.grab().isNull());
+        EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join("\n").toStdString();
+        delete view;
+    }
+}
+
 TEST_F(QuizzesScreensTest, OpeningLevelOneForTheFirstTimeShowsItsRewardOnce) {
     for (int p = 0; p < 5; ++p)
         LogoQuizDao().save(0, p, "{}", true);
@@ -170,6 +199,79 @@ TEST_F(QuizzesScreensTest, OpeningLevelOneForTheFirstTimeShowsItsRewardOnce) {
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(second->property("paidPack").toString().isEmpty());
     delete second;
+}
+
+class TeamGuesserTest : public test::ScreenTest {
+protected:
+    test::TempHome home;
+};
+
+// The right pick, found by searching its name, is stored; a wrong one shakes and stores nothing.
+TEST_F(TeamGuesserTest, AWrongPickShakesForASecondAndTheRightOneRevealsTheTeam) {
+    auto* teams = new TeamGuesserObservableObject(&harness.engine());
+    teams->setLevelNumber(0);
+    QQuickItem* view =
+        harness.load("TeamGuesserView", {{"teams", QVariant::fromValue<QObject*>(teams)}, {"row", 1}},
+                     QStringLiteral("Zorv.Quizzes"));
+    ASSERT_NE(view, nullptr) << harness.warnings().join("\n").toStdString();
+    auto* game = view->findChild<OneTeamGuesserObservableObject*>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(game->hasSquad());
+    EXPECT_EQ(game->clues().size(), 11);
+    const GuesserTeam* team = teams->team(1);
+    ASSERT_FALSE(team->isCountry) << "the shipped level 0 starts with a club at position 1";
+    for (const QVariant& clue : game->clues())
+        EXPECT_TRUE(clue.toMap().value("image").toString().startsWith("f_")) << "a club's clues are flags";
+
+    const QString name = game->nameOf(static_cast<int>(team->teamId));
+    const QVariantList found = game->search(name);
+    ASSERT_FALSE(found.isEmpty());
+    bool listed = false;
+    for (const QVariant& r : found) {
+        EXPECT_TRUE(r.toMap().value("image").toString().startsWith("club_")) << "clubs only for a club team";
+        listed = listed || r.toMap().value("id").toLongLong() == team->teamId;
+    }
+    EXPECT_TRUE(listed);
+
+    const int wrong = static_cast<int>(teams->team(2)->teamId);
+    QMetaObject::invokeMethod(view, "pick", Q_ARG(QVariant, wrong));
+    EXPECT_TRUE(view->property("notGuessedAnim").toBool());
+    EXPECT_FALSE(view->findChild<QQuickItem*>("search")->isVisible()) << "no pick during the feedback";
+    EXPECT_EQ(view->findChild<QQuickItem*>("headerName")->property("text").toString(), game->nameOf(wrong));
+    EXPECT_TRUE(harness.settleUntil([&] { return !view->property("notGuessedAnim").toBool(); }));
+    EXPECT_FALSE(teams->isCompleted(1));
+    EXPECT_TRUE(TeamGuesserDao().completedPositions(0).empty());
+
+    QMetaObject::invokeMethod(view, "pick", Q_ARG(QVariant, static_cast<int>(team->teamId)));
+    EXPECT_TRUE(teams->isCompleted(1));
+    EXPECT_EQ(TeamGuesserDao().completedPositions(0), (std::set<int>{1}));
+    EXPECT_EQ(teams->data(teams->index(1), TeamGuesserObservableObject::ImageRole).toString(),
+              team->imageName());
+    EXPECT_EQ(view->findChild<QQuickItem*>("headerName")->property("text").toString(), name);
+    EXPECT_FALSE(view->findChild<QQuickItem*>("search")->isVisible());
+    delete view;
+}
+
+TEST_F(TeamGuesserTest, ANationalTeamsCluesAreBadgesAndLevelOnePaysOnce) {
+    auto* teams = new TeamGuesserObservableObject(&harness.engine());
+    teams->setLevelNumber(0);
+    OneTeamGuesserObservableObject game;
+    game.setTeams(teams);
+    game.setRow(0);
+    ASSERT_TRUE(game.isCountry());
+    for (const QVariant& clue : game.clues())
+        EXPECT_TRUE(clue.toMap().value("image").toString().startsWith("club_"));
+    EXPECT_FALSE(game.choose(0));
+
+    for (int p = 0; p < 4; ++p)
+        TeamGuesserDao().markGuessed(0, p);
+    for (const char* expected : {"83+", ""}) {
+        QQuickItem* list =
+            harness.load("TeamGuesserListView", {{"levelNumber", 1}}, QStringLiteral("Zorv.Quizzes"));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->property("paidPack").toString(), QString::fromLatin1(expected));
+        delete list;
+    }
 }
 
 } // namespace

@@ -425,8 +425,14 @@ def check_denylist(data, cards, clubs, leagues, fault):
 
 def check_determinism(data, fault):
     import generate
+    sys.path.insert(0, os.path.join(ROOT, "tools", "quizzes"))
+    import logos
+    import teams
     with tempfile.TemporaryDirectory() as tmp:
         files = generate.generate(tmp)
+        # The quiz catalogues are made from the shipped catalogue, so they follow it.
+        files.update(logos.generate(tmp))
+        files.update(teams.generate(tmp))
         for name in sorted(files):
             shipped = os.path.join(data, name)
             if not os.path.exists(shipped) or not filecmp.cmp(shipped, os.path.join(tmp, name), shallow=False):

@@ -39,8 +39,9 @@ def letters(answer):
     return sum(1 for ch in answer if ch not in SEPARATORS)
 
 
-def main():
-    clubs = json.load(open(os.path.join(ROOT, "data", "clubs.json"), encoding="utf-8"))
+def build():
+    with open(os.path.join(ROOT, "data", "clubs.json"), encoding="utf-8") as f:
+        clubs = json.load(f)
     order = sorted(range(len(clubs)), key=lambda i: (clubs[i]["rarity"], i))
     rows = []
     for i in order:
@@ -62,12 +63,15 @@ def main():
             break
     if len(rows) < ROWS:
         sys.exit("only %d clubs fit the logo layout" % len(rows))
-    out = os.path.join(ROOT, "data", "logos.json")
-    with open(out, "w", encoding="utf-8") as f:
-        f.write("[\n")
-        f.write(",\n".join(json.dumps(r, ensure_ascii=False) for r in rows))
-        f.write("\n]\n")
+    return "[\n" + ",\n".join(json.dumps(r, ensure_ascii=False) for r in rows) + "\n]\n"
+
+
+def generate(out_dir):
+    text = build()
+    with open(os.path.join(out_dir, "logos.json"), "w", encoding="utf-8", newline="\n") as f:
+        f.write(text)
+    return {"logos.json": text}
 
 
 if __name__ == "__main__":
-    main()
+    generate(os.path.join(ROOT, "data"))

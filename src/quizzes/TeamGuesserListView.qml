@@ -1,0 +1,82 @@
+import QtQuick
+import QtQuick.Controls
+import Zorv.Base
+import Zorv.Ui
+import Zorv.Audio
+import Zorv.Quizzes
+
+// The ten teams of a level: a guessed team shows its flag or badge, the others only whether to
+// search for a nation or a club. On the first opening after the level opened, its pack is paid.
+StdNavigationBar {
+    id: root
+
+    property StackView navigation: null
+    property alias levelNumber: teams.levelNumber
+    property string paidPack: ""
+    property bool claimOnShow: true
+
+    title: L10n.text("level_title") + (levelNumber + 1)
+
+    TeamGuesserObservableObject { id: teams }
+    SoundEffectPlayer { id: sfx }
+
+    Component.onCompleted: {
+        if (!root.claimOnShow) return
+        root.paidPack = teams.claimLevelReward()
+        if (root.paidPack.length > 0) sfx.play("applause_small")
+    }
+
+    GridView {
+        objectName: "teamGrid"
+        anchors.top: parent.top
+        anchors.topMargin: 12
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: root.width * 0.94
+        cellWidth: width / 4
+        cellHeight: cellWidth
+        clip: true
+        model: teams
+        delegate: Item {
+            id: cell
+            required property var model
+            width: GridView.view.cellWidth
+            height: GridView.view.cellHeight
+            Rectangle {
+                objectName: "team" + cell.model.logoNumber
+                anchors.fill: parent
+                anchors.margins: 5
+                radius: 10
+                color: "#1c2326"
+                border.color: cell.model.completed ? "#3fbf5f" : "#3a4045"
+                border.width: 2
+                Image {
+                    anchors.fill: parent
+                    anchors.margins: 8
+                    fillMode: Image.PreserveAspectFit
+                    sourceSize: Qt.size(128, 128)
+                    source: "image://art/" + cell.model.image
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: if (root.navigation) root.navigation.push(pager, { currentIndex: cell.model.logoNumber })
+            }
+        }
+    }
+
+    Component {
+        id: pager
+        TeamGuesserTabView {
+            teams: teams
+            onBackRequested: root.navigation.pop()
+        }
+    }
+
+    LevelRewardOverlay {
+        anchors.fill: parent
+        pack: root.paidPack
+        rewardView: root.paidPack.length > 0 ? teams.packRewardView(root.paidPack) : null
+        onDismissRequested: root.paidPack = ""
+    }
+}

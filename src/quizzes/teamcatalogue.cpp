@@ -1,0 +1,120 @@
+#include "quizzes/teamcatalogue.h"
+
+#include "base/fatal.h"
+#include "base/localization.h"
+#include "base/paths.h"
+#include "base/runtimeerror.h"
+#include "cards/carddao.h"
+#include "cards/catalogue.h"
+#include "squad/bestsquad.h"
+#include "squad/formation.h"
+
+#include <QFile>
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+namespace zorv::quizzes {
+
+TeamGuesserManager TeamGuesserManager::build(const QByteArray& json) {
+    TeamGuesserManager m;
+    try {
+        const auto rows = nlohmann::json::parse(json.constData(), json.constData() + json.size());
+        for (const auto& row : rows) {
+            GuesserTeam team;
+            team.teamId = row.at("teamId").get<std::int64_t>();
+            team.isCountry = row.at("isCountry").get<bool>();
+            team.formation = QString::fromStdString(row.at("formation").get<std::string>());
+            m.m_items.push_back(std::move(team));
+        }
+    } catch (const nlohmann::json::exception& e) {
+        throw base::RuntimeError(std::string("teams.json: ") + e.what());
+    }
+    return m;
+}
+
+const TeamGuesserManager& TeamGuesserManager::shared() {
+    static const TeamGuesserManager table = [] {
+        const QString path = base::Paths::bundleResource(QStringLiteral("teams"), QStringLiteral("json"));
+        QFile file(path);
+        if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+            base::fatalStop("Zorv_Games_25/TeamGuesserManager: cannot read teams.json");
+        try {
+            return build(file.readAll());
+        } catch (const base::RuntimeError& e) {
+            base::fatalStop(std::string("Zorv_Games_25/TeamGuesserManager: ") + e.what());
+        }
+    }();
+    return table;
+}
+
+std::vector<const GuesserTeam*> TeamGuesserManager::teamsOfLevel(int level) const {
+    if (level < 0 || static_cast<size_t>(level + 1) * kTeamsInLevel > m_items.size())
+        base::fatalStop("Zorv_Games_25/TeamGuesserManager: no level " + std::to_string(level));
+    std::vector<const GuesserTeam*> out;
+    for (int i = 0; i < kTeamsInLevel; ++i)
+        out.push_back(&m_items[static_cast<size_t>(level * kTeamsInLevel + i)]);
+    return out;
+}
+
+std::vector<std::int64_t> teamCardPool(const cards::CardDao& cardDao, const GuesserTeam& team) {
+    std::vector<std::int64_t> ids;
+    for (const cards::CardPtr& card : cardDao.latestRegularCards()) {
+        if (!card->male) continue;
+        if ((team.isCountry ? card->nationId : card->clubId) == team.teamId) ids.push_back(card->id);
+    }
+    return ids;
+}
+
+std::shared_ptr<squad::SquadBuilder>
+bestTeamSquad(const cards::CardDao& cardDao, const squad::FormationDao& formations, const GuesserTeam& team) {
+    const auto squads =
+        squad::ClubSquadFinder(cardDao).bestSquadsForCardIds(formations, teamCardPool(cardDao, team));
+    return squads.empty() ? nullptr : squads.front();
+}
+
+namespace {
+
+TeamGuesserServices& installedServices() {
+    static TeamGuesserServices services;
+    return services;
+}
+
+struct SearchCache {
+    const cards::NationDao* nations = nullptr;
+    const cards::ClubDao* clubs = nullptr;
+    std::optional<TeamSearch> countries;
+    std::optional<TeamSearch> clubTeams;
+};
+
+} // namespace
+
+void TeamGuesserServices::install(const TeamGuesserServices& services) {
+    installedServices() = services;
+}
+
+const TeamGuesserServices& TeamGuesserServices::shared() {
+    const TeamGuesserServices& installed = installedServices();
+    if (installed.nationDao && installed.clubDao) return installed;
+    static const auto catalogue = cards::ShippedCatalogue::loadOrStop();
+    static const TeamGuesserServices standalone{catalogue.nationDao.get(), catalogue.clubDao.get()};
+    return standalone;
+}
+
+const TeamSearch& TeamGuesserServices::search(bool countries) {
+    static SearchCache cache;
+    const TeamGuesserServices& s = shared();
+    if (cache.nations != s.nationDao || cache.clubs != s.clubDao || !cache.countries) {
+        const auto all = TeamSearch::fromCatalogue(
+            *s.nationDao, *s.clubDao, [](const QString& key) { return base::Localization::text(key); });
+        std::vector<cards::NationClub> nations;
+        std::vector<cards::NationClub> clubs;
+        for (const cards::NationClub& c : all.candidates())
+            (c.isCountry ? nations : clubs).push_back(c);
+        cache = {s.nationDao, s.clubDao, TeamSearch(std::move(nations)), TeamSearch(std::move(clubs))};
+    }
+    return countries ? *cache.countries : *cache.clubTeams;
+}
+
+} // namespace zorv::quizzes
