@@ -62,6 +62,9 @@ class DraftEventsSink;
 namespace zorv::minigames {
 struct MiniGamesContext;
 } // namespace zorv::minigames
+namespace zorv::worldcup {
+class WorldCupContext;
+} // namespace zorv::worldcup
 namespace zorv::app {
 
 class ContentUpdate;
@@ -119,6 +122,7 @@ public:
 private:
     void installDraft();
     void installMiniGames();
+    void installWorldCup();
     void installMatchView();
     void installListeners();
     base::UserDefaults& m_defaults;
@@ -138,6 +142,7 @@ private:
     std::unique_ptr<squad::SquadContext> m_squadContext;
     std::unique_ptr<draft::DraftContext> m_draftContext;
     std::unique_ptr<minigames::MiniGamesContext> m_miniGamesContext;
+    std::unique_ptr<worldcup::WorldCupContext> m_worldCupContext;
     std::unique_ptr<matchview::MatchViewContext> m_matchViewContext;
     std::unique_ptr<packs::LeaderboardReporter> m_leaderboard;
     std::unique_ptr<cards::PlayerFutStatDao> m_playerFutStatDao;

@@ -253,7 +253,9 @@ std::vector<Destination> buildDestinations() {
         placeholder("champions", "feature_weekend_league"),
         {QStringLiteral("seasons"), QStringLiteral("feature_seasons"), QStringLiteral("SeasonListView"),
          QStringLiteral("Zorv.Seasons"), {}},
-        placeholder("tournaments", "feature_tournaments"),
+        // Until the tournaments screen lands, its tiles open the cup's own entry.
+        {QStringLiteral("tournaments"), QStringLiteral("feature_tournaments"), QStringLiteral("WorldCupEntryView"),
+         QStringLiteral("Zorv.Worldcup"), {}},
         {QStringLiteral("trainingCamp"), QStringLiteral("feature_training_camp"), QStringLiteral("EvolutionCampMainView"),
          QStringLiteral("Zorv.Evolutions"), {}},
         {QStringLiteral("evolutions"), QStringLiteral("feature_evolutions"), QStringLiteral("EvolutionGroupsView"),
