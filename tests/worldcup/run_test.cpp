@@ -55,12 +55,12 @@ TEST(CupDefinition, TheLeaguePhaseCupHas36DistinctCatalogueClubsThatFieldAnEleve
 TEST(CupDefinition, SelectableClubsSkipTheTwoExcludedIdsAndAnUnknownClubStops) {
     const auto& clubs = *Shipped::shared().catalogue.clubDao;
     CupManagerConfig config;
-    config.groups = {{12, 393, 40, 325}};
+    config.groups = {{5, 393, 2, 325}};
     const auto selectable = getSelectableClubs(config, clubs);
     ASSERT_EQ(selectable.size(), 2u);
-    EXPECT_EQ(selectable[0]->id, 12);
-    EXPECT_EQ(selectable[1]->id, 40);
-    config.groups = {{12, 987654321}};
+    EXPECT_EQ(selectable[0]->id, 5);
+    EXPECT_EQ(selectable[1]->id, 2);
+    config.groups = {{5, 987654321}};
     EXPECT_FATAL_STOP(getSelectableClubs(config, clubs), "987654321");
 }
 
@@ -233,14 +233,24 @@ TEST_F(CupRunTest, TheLiveSquadLeavesOutSuspendedPlayersAndTheRequirementsSeeThe
     EXPECT_FALSE(afterRed.isFulfilled(*squad));
 }
 
-TEST_F(CupRunTest, TheLiveMatchMarksTheCupAbortedUntilItEnds) {
-    auto run = newCup(ucl().groups[0][2]);
-    auto live = run->liveMatchManager();
-    live->liveMatchStarted();
-    EXPECT_TRUE(restored()->store().aborted());
-    live->liveMatchEnded(match::MatchSimulationResult(1));
-    EXPECT_FALSE(run->store().aborted());
-    EXPECT_EQ(live->ballResId(), "ball_ucl2024");
+TEST_F(CupRunTest, AKillDuringTheLiveMatchCountsItLostOnceAndAFinishedOneLeavesNoMark) {
+    {
+        auto run = newCup(ucl().groups[0][2]);
+        auto live = run->liveMatchManager();
+        EXPECT_EQ(live->ballResId(), "ball_ucl2024");
+        live->liveMatchStarted();
+        live->liveMatchEnded(match::MatchSimulationResult(1));
+        EXPECT_FALSE(run->store().aborted());
+        live->liveMatchStarted();
+    }
+    // The run ends with the match on: the restored cup counts it 0:4, and only once.
+    auto back = restored();
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->cup().myPlayedMatches().size(), 1u);
+    EXPECT_EQ(back->cup().myPoints(), 0);
+    EXPECT_EQ(back->cup().myGoals(), 0);
+    EXPECT_FALSE(back->store().aborted());
+    EXPECT_EQ(restored()->cup().myPlayedMatches().size(), 1u);
 }
 
 } // namespace

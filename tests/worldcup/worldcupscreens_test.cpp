@@ -43,9 +43,14 @@ protected:
     static std::int64_t club(int position) {
         return CupManagerConfigDao::shared().configFor(kLeaguePhaseCupCode).groups[0][static_cast<size_t>(position)];
     }
-    QQuickItem* find(const QString& name) {
-        return harness.window().contentItem()->findChild<QQuickItem*>(name);
+    // The visual tree, searched through: list delegates and loaded items have no object parent.
+    static QQuickItem* findIn(QQuickItem* item, const QString& name) {
+        if (item->objectName() == name) return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = findIn(child, name)) return found;
+        return nullptr;
     }
+    QQuickItem* find(const QString& name) { return findIn(harness.window().contentItem(), name); }
     void tap(QQuickItem* item) {
         ASSERT_NE(item, nullptr);
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
@@ -115,7 +120,7 @@ TEST_F(WorldCupScreens, ChoosingAClubStartsTheCupAndTheHubShowsItsTable) {
 }
 
 TEST_F(WorldCupScreens, ALiveMatchTakesFiveSubstitutionsRefusesTheRestAndRecordsItsResult) {
-    WorldCupManager manager;
+    auto& manager = *new WorldCupManager(&harness.window());
     ASSERT_TRUE(manager.startCup(club(10)));
     auto* match = liveMatch(manager);
     ASSERT_FALSE(match->isReplay());
@@ -156,7 +161,8 @@ TEST_F(WorldCupScreens, ALiveMatchTakesFiveSubstitutionsRefusesTheRestAndRecords
 }
 
 TEST_F(WorldCupScreens, WinningTheFinalRaisesTheWinnerDialogAndFillsTheCabinet) {
-    WorldCupManager manager;
+    // Owned by the window, so it outlives the view that shows it.
+    auto& manager = *new WorldCupManager(&harness.window());
     ASSERT_TRUE(manager.startCup(club(0)));
     match::MatchSimulationResult win(1);
     win.goals1 = 3;
