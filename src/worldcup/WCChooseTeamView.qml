@@ -52,7 +52,7 @@ Item {
             objectName: "club_" + index
             x: 10
             width: list.width - 20
-            height: 128
+            height: 96
             radius: 12
             color: "#1a2452"
             Image {
@@ -67,8 +67,9 @@ Item {
             Column {
                 anchors.left: badge.right
                 anchors.leftMargin: 8
+                anchors.right: showcase.left
+                anchors.rightMargin: 6
                 y: 12
-                width: row.width * 0.36
                 spacing: 4
                 Text {
                     width: parent.width
@@ -89,6 +90,7 @@ Item {
                 }
             }
             Row {
+                id: showcase
                 anchors.right: parent.right
                 anchors.rightMargin: 10
                 anchors.verticalCenter: parent.verticalCenter
@@ -98,7 +100,7 @@ Item {
                     MatchCardView {
                         required property var modelData
                         required property int index
-                        height: index === 1 ? 108 : 96
+                        height: index === 1 ? 80 : 68
                         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                         card: modelData
                     }

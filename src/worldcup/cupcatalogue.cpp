@@ -178,7 +178,7 @@ std::vector<std::int64_t> starterIds(const squad::SquadBuilder& squad) {
 } // namespace
 
 QString WCHealthyRequirements::description(const squad::SquadBuilder*) const {
-    return base::Localization::text(QStringLiteral("req_healthy"), sbc::kRequirementsTable);
+    return base::Localization::text(QStringLiteral("req_healthy"), QStringLiteral("LocalizableRequirements"));
 }
 
 bool WCHealthyRequirements::isFulfilled(const squad::SquadBuilder& squad) const {
@@ -186,7 +186,8 @@ bool WCHealthyRequirements::isFulfilled(const squad::SquadBuilder& squad) const 
 }
 
 QString WCNoSuspensionRequirements::description(const squad::SquadBuilder*) const {
-    return base::Localization::text(QStringLiteral("req_no_suspension"), sbc::kRequirementsTable);
+    return base::Localization::text(QStringLiteral("req_no_suspension"),
+                                    QStringLiteral("LocalizableRequirements"));
 }
 
 bool WCNoSuspensionRequirements::isFulfilled(const squad::SquadBuilder& squad) const {
