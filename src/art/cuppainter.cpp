@@ -18,8 +18,12 @@ struct CupName {
 };
 
 const CupName kNames[] = {
-    {"background_ucl", Cup::Background},   {"ball_ucl2024", Cup::Ball}, {"ball_ucl_2024_final", Cup::FinalBall},
-    {"w1", Cup::Winner},                   {"w2", Cup::RunnerUp},       {"w4", Cup::TopScorer},
+    {"background_ucl", Cup::Background},
+    {"ball_ucl2024", Cup::Ball},
+    {"ball_ucl_2024_final", Cup::FinalBall},
+    {"w1", Cup::Winner},
+    {"w2", Cup::RunnerUp},
+    {"w4", Cup::TopScorer},
     {"menu_icon_2", Cup::StatsIcon},
 };
 
@@ -158,8 +162,8 @@ void drawStatsIcon(QPainter& p, const QRectF& r) {
     const double bar = w * 0.18;
     const double heights[] = {0.35, 0.6, 0.85};
     for (int i = 0; i < 3; ++i)
-        p.drawRoundedRect(QRectF(r.x() + w * 0.14 + i * (bar + w * 0.08), r.y() + h * (0.92 - heights[i]), bar,
-                                 h * heights[i]),
+        p.drawRoundedRect(QRectF(r.x() + w * 0.14 + i * (bar + w * 0.08), r.y() + h * (0.92 - heights[i]),
+                                 bar, h * heights[i]),
                           bar * 0.25, bar * 0.25);
 }
 

@@ -77,6 +77,8 @@ Rectangle {
                 id: cell
                 required property var modelData
                 objectName: "slot_" + modelData.slot
+                // Empty bench places are left out; the grid closes up over them.
+                visible: cell.modelData.card.name !== undefined
                 width: (root.width - 40) / 4
                 height: width * 1.25
                 radius: 6

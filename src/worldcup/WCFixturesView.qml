@@ -25,42 +25,44 @@ Item {
             required property int index
             x: 10
             width: list.width - 20
-            height: 52
+            height: 58
             radius: 8
             color: "#1a2452"
             border.width: 2
             border.color: row.modelData.won ? "#2ecc71" : (row.modelData.lost ? "#e74c3c" : (row.modelData.played ? "#a0a8c8" : "transparent"))
             Text {
-                x: 8
-                y: 4
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 3
                 text: row.index < 8 ? L10n.format("wc_round", [row.index + 1]) : ""
                 color: "#a0a8c8"
                 font: Fonts.dinRegular(11)
             }
+            Image {
+                id: badge1
+                x: 8
+                y: 22
+                width: 26
+                height: 26
+                source: "image://art/" + row.modelData.badge1
+                sourceSize: Qt.size(width, height)
+            }
             Text {
+                anchors.left: badge1.right
+                anchors.leftMargin: 6
                 anchors.right: score.left
-                anchors.rightMargin: 8
-                anchors.verticalCenter: parent.verticalCenter
-                width: row.width * 0.34
+                anchors.rightMargin: 6
+                anchors.verticalCenter: badge1.verticalCenter
                 horizontalAlignment: Text.AlignRight
                 elide: Text.ElideRight
                 text: row.modelData.team1
                 color: "white"
                 font: Fonts.dinBold(15)
             }
-            Image {
-                anchors.right: score.left
-                anchors.rightMargin: row.width * 0.34 + 12
-                anchors.verticalCenter: parent.verticalCenter
-                width: 24
-                height: 24
-                source: "image://art/" + row.modelData.badge1
-                sourceSize: Qt.size(width, height)
-            }
             Text {
                 id: score
-                anchors.centerIn: parent
-                width: row.width * 0.2
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.verticalCenter: badge1.verticalCenter
+                width: 64
                 horizontalAlignment: Text.AlignHCenter
                 text: row.modelData.score
                 color: "#f6d10e"
@@ -68,20 +70,22 @@ Item {
             }
             Text {
                 anchors.left: score.right
-                anchors.leftMargin: 8
-                anchors.verticalCenter: parent.verticalCenter
-                width: row.width * 0.34
+                anchors.leftMargin: 6
+                anchors.right: badge2.left
+                anchors.rightMargin: 6
+                anchors.verticalCenter: badge1.verticalCenter
                 elide: Text.ElideRight
                 text: row.modelData.team2
                 color: "white"
                 font: Fonts.dinBold(15)
             }
             Image {
-                anchors.left: score.right
-                anchors.leftMargin: row.width * 0.34 + 12
-                anchors.verticalCenter: parent.verticalCenter
-                width: 24
-                height: 24
+                id: badge2
+                anchors.right: parent.right
+                anchors.rightMargin: 8
+                y: 22
+                width: 26
+                height: 26
                 source: "image://art/" + row.modelData.badge2
                 sourceSize: Qt.size(width, height)
             }

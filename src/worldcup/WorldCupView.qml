@@ -63,7 +63,8 @@ StdNavigationBar {
                     font: Fonts.dinBold(22)
                 }
                 Text {
-                    text: (root.manager.isOver ? L10n.text("wc_eliminated") : root.manager.stageName) + "   "
+                    text: (root.manager.isOver ? L10n.text(root.manager.hasWonCup ? "wc_winner_title" : "wc_eliminated")
+                                                : root.manager.stageName) + "   "
                           + L10n.format("wc_level", [root.manager.myTeamLevel])
                     color: "#d8def5"
                     font: Fonts.dinRegular(15)
@@ -139,20 +140,29 @@ StdNavigationBar {
             id: footer
             anchors.bottom: parent.bottom
             width: parent.width
-            height: 96
+            height: 110
             color: "#cc0b1233"
             Column {
                 anchors.centerIn: parent
-                spacing: 6
+                spacing: 4
                 Text {
-                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: footer.width - 20
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
                     visible: !root.manager.isOver
                     text: root.manager.nextMatch.team1 !== undefined
-                          ? root.manager.nextMatch.team1 + "  v  " + root.manager.nextMatch.team2
-                            + (root.manager.nextMatch.firstLeg ? "   (" + root.manager.nextMatch.firstLeg + ")" : "")
-                          : ""
+                          ? root.manager.nextMatch.team1 + "  v  " + root.manager.nextMatch.team2 : ""
                     color: "white"
-                    font: Fonts.dinRegular(15)
+                    font: Fonts.dinBold(15)
+                }
+                Text {
+                    width: footer.width - 20
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    visible: !root.manager.isOver && !!root.manager.nextMatch.firstLeg
+                    text: root.manager.nextMatch.firstLeg ?? ""
+                    color: "#c8d0ee"
+                    font: Fonts.dinRegular(13)
                 }
                 StdButtonStyle {
                     objectName: root.manager.isOver ? "newCupButton" : "playButton"

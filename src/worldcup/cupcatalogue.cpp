@@ -140,7 +140,8 @@ std::vector<cards::CardPtr> WCChooseTeamPresenter::teamCards(bool forNations, st
     for (const auto& [id, card] : m_cards.lastRegularCards())
         if (card && isCardOfTeam(forNations, *card, teamId)) out.push_back(card);
     const cards::CardComparator order;
-    std::sort(out.begin(), out.end(), [&](const auto& a, const auto& b) { return order.compareCards(*a, *b); });
+    std::sort(out.begin(), out.end(),
+              [&](const auto& a, const auto& b) { return order.compareCards(*a, *b); });
     return out;
 }
 

@@ -53,8 +53,8 @@ CupRun::CupRun(const CupCatalogue& catalogue, const CupManagerConfig& config, co
 }
 
 std::unique_ptr<CupRun> CupRun::create(const CupCatalogue& catalogue, const CupManagerConfig& config,
-                                       const QString& folder, std::int64_t myTeamId, std::optional<qint64> seed,
-                                       std::unique_ptr<CupEngine> engine) {
+                                       const QString& folder, std::int64_t myTeamId,
+                                       std::optional<qint64> seed, std::unique_ptr<CupEngine> engine) {
     std::unique_ptr<CupRun> run(new CupRun(catalogue, config, folder, std::move(engine)));
     run->m_cup = std::make_unique<UCLScoresManager>(myTeamId, run->m_names, run->m_store, run->m_squads,
                                                     *run->m_engine, config, seed);
@@ -97,8 +97,8 @@ std::vector<ScorerRow> CupRun::scorerRows() const {
     for (const auto& [cardId, goals] : m_cup->topScorers()) {
         const auto card = m_catalogue.cards->cardLookup(cardId);
         if (!card) continue;
-        rows.push_back({cardId, goals, card->overall, card->male,
-                        m_config.forNations ? card->nationId : card->clubId});
+        rows.push_back(
+            {cardId, goals, card->overall, card->male, m_config.forNations ? card->nationId : card->clubId});
     }
     return orderScorers(std::move(rows));
 }
@@ -124,7 +124,8 @@ std::shared_ptr<squad::SquadBuilder> CupRun::liveSquad(std::int64_t teamId) cons
         if (!card) continue;
         all.push_back(card);
         const auto it = statuses.find(id);
-        const bool out = it != statuses.end() && (it->second.injury > 0 || it->second.red || it->second.yellows == 2);
+        const bool out =
+            it != statuses.end() && (it->second.injury > 0 || it->second.red || it->second.yellows == 2);
         if (!out) available.push_back(std::move(card));
     }
     const squad::ClubSquadFinder finder(*m_catalogue.cards);

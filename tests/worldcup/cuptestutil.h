@@ -26,7 +26,7 @@ struct RecordingSerializer : ScoresSerializer {
 };
 
 inline match::MatchEventPtr event(match::MatchEventType type, std::int64_t cardId, bool first,
-                                 const CardLookup& cards = &StockSquadGenerator::card) {
+                                  const CardLookup& cards = &StockSquadGenerator::card) {
     auto e = std::make_shared<match::MatchEvent>(type);
     e->player = cards(cardId);
     e->forFirstTeam = first;

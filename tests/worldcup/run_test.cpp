@@ -22,7 +22,8 @@ struct Shipped {
     cards::ShippedCatalogue catalogue = cards::ShippedCatalogue::load();
     std::unique_ptr<squad::FormationDao> formations = squad::FormationDao::loadShipped();
     CupCatalogue view() const {
-        return {catalogue.cardDao.get(), catalogue.clubDao.get(), catalogue.nationDao.get(), formations.get()};
+        return {catalogue.cardDao.get(), catalogue.clubDao.get(), catalogue.nationDao.get(),
+                formations.get()};
     }
     static const Shipped& shared() {
         static const Shipped s;
@@ -109,7 +110,8 @@ TEST(CupTeams, ShowcaseHasTheBestCardInTheMiddleAndCatalogueCardsIncludeWomen) {
         if (card->male || card->clubId == 0) continue;
         const NationCardsPresenter picker(*s.catalogue.cardDao, card->clubId, false);
         const auto listed = picker.catalogueCards();
-        EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [&](const auto& c) { return c->id == card->id; }));
+        EXPECT_TRUE(
+            std::any_of(listed.begin(), listed.end(), [&](const auto& c) { return c->id == card->id; }));
         EXPECT_FALSE(isCardOfTeam(false, *card, card->clubId));
         EXPECT_FATAL_STOP(picker.loadCards(), "catalogue cards only");
         break;
@@ -186,7 +188,8 @@ TEST_F(CupRunTest, WinningEveryMatchPaysTheWinnerOnceWithItsTrophies) {
     EXPECT_TRUE(outcome->won);
     EXPECT_EQ(outcome->placement, 6);
     EXPECT_EQ(outcome->packs, prizePacks(6, run->myTeamLevel()));
-    EXPECT_NE(std::find(outcome->trophies.begin(), outcome->trophies.end(), kWinnerTrophy), outcome->trophies.end());
+    EXPECT_NE(std::find(outcome->trophies.begin(), outcome->trophies.end(), kWinnerTrophy),
+              outcome->trophies.end());
     EXPECT_FALSE(run->finishCup()) << "a second finish pays nothing";
     EXPECT_FALSE(restored()->finishCup()) << "nor does a restored finished cup";
     EXPECT_TRUE(run->store().defaults().boolean(CupStore::kRewarded));

@@ -41,7 +41,9 @@ protected:
         WorldCupContext::install(nullptr);
     }
     static std::int64_t club(int position) {
-        return CupManagerConfigDao::shared().configFor(kLeaguePhaseCupCode).groups[0][static_cast<size_t>(position)];
+        return CupManagerConfigDao::shared()
+            .configFor(kLeaguePhaseCupCode)
+            .groups[0][static_cast<size_t>(position)];
     }
     // The visual tree, searched through: list delegates and loaded items have no object parent.
     static QQuickItem* findIn(QQuickItem* item, const QString& name) {
@@ -69,7 +71,8 @@ protected:
     static void playOut(matchview::MatchObservableObject& match) {
         auto& clock = static_cast<matchview::ManualMatchClock&>(match.clock());
         for (int guard = 0; guard < 200 && !match.finished(); ++guard) {
-            clock.runUntil([&] { return match.finished() || match.showInteractiveAction() || match.paused(); });
+            clock.runUntil(
+                [&] { return match.finished() || match.showInteractiveAction() || match.paused(); });
             if (match.showInteractiveAction()) match.playInteractiveByChance();
             if (match.paused()) match.setPaused(false);
         }
@@ -147,8 +150,8 @@ TEST_F(WorldCupScreens, ALiveMatchTakesFiveSubstitutionsRefusesTheRestAndRecords
 
     // The panel shows over the match without a warning, and closing it lets the match run on.
     match->setPaused(true);
-    QQuickItem* panel = harness.load("WCFieldSubsView", {{"match", QVariant::fromValue<QObject*>(match)}},
-                                     "Zorv.Worldcup");
+    QQuickItem* panel =
+        harness.load("WCFieldSubsView", {{"match", QVariant::fromValue<QObject*>(match)}}, "Zorv.Worldcup");
     ASSERT_NE(panel, nullptr);
     harness.settle(200);
     tap(find("resumeButton"));
@@ -172,8 +175,8 @@ TEST_F(WorldCupScreens, WinningTheFinalRaisesTheWinnerDialogAndFillsTheCabinet) 
     EXPECT_TRUE(manager.hasWonCup());
     EXPECT_TRUE(manager.showWinner());
     EXPECT_EQ(manager.prizePacks().size(), 3);
-    QQuickItem* view = harness.load("WorldCupView", {{"manager", QVariant::fromValue<QObject*>(&manager)}},
-                                    "Zorv.Worldcup");
+    QQuickItem* view =
+        harness.load("WorldCupView", {{"manager", QVariant::fromValue<QObject*>(&manager)}}, "Zorv.Worldcup");
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(harness.settleUntil([&] { return find("winnerOk") && find("winnerOk")->isVisible(); }));
     tap(find("winnerOk"));

@@ -35,7 +35,7 @@ QVariant WCTableModel::data(const QModelIndex& index, int role) const {
     case BadgeRole:
         return QStringLiteral("club_%1").arg(row.team->teamId);
     case PlayedRole:
-        return static_cast<int>(row.played);
+        return static_cast<int>(row.wins + row.draws + row.losses);
     case WinsRole:
         return static_cast<int>(row.wins);
     case DrawsRole:
@@ -58,10 +58,12 @@ QVariant WCTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> WCTableModel::roleNames() const {
-    return {{PositionRole, "position"}, {TeamIdRole, "teamId"},     {NameRole, "name"},
-            {BadgeRole, "badge"},       {PlayedRole, "played"},     {WinsRole, "wins"},
-            {DrawsRole, "draws"},       {LossesRole, "losses"},     {GoalsForRole, "goalsFor"},
-            {GoalsAgainstRole, "goalsAgainst"}, {PointsRole, "points"}, {MineRole, "mine"},
+    return {{PositionRole, "position"}, {TeamIdRole, "teamId"},
+            {NameRole, "name"},         {BadgeRole, "badge"},
+            {PlayedRole, "played"},     {WinsRole, "wins"},
+            {DrawsRole, "draws"},       {LossesRole, "losses"},
+            {GoalsForRole, "goalsFor"}, {GoalsAgainstRole, "goalsAgainst"},
+            {PointsRole, "points"},     {MineRole, "mine"},
             {ZoneRole, "zone"}};
 }
 
@@ -125,27 +127,30 @@ QVariantMap WorldCupManager::matchValues(const Match& m) const {
             {QStringLiteral("badge1"), badgeOf(m.team1->teamId)},
             {QStringLiteral("badge2"), badgeOf(m.team2->teamId)},
             {QStringLiteral("played"), m.played},
-            {QStringLiteral("score"), m.played ? m.goals1Text() + QStringLiteral(" : ") + m.goals2Text()
-                                               : QStringLiteral("-  :  -")},
+            {QStringLiteral("score"),
+             m.played ? m.goals1Text() + QStringLiteral(" : ") + m.goals2Text() : QStringLiteral("-  :  -")},
             {QStringLiteral("round"), static_cast<int>(m.round) + 1},
             {QStringLiteral("mine"), m.containsTeam(mine)},
-            {QStringLiteral("won"), m.played && m.containsTeam(mine) && !m.isDraw() && m.winner()->teamId == mine},
-            {QStringLiteral("lost"), m.played && m.containsTeam(mine) && !m.isDraw() && m.winner()->teamId != mine},
+            {QStringLiteral("won"),
+             m.played && m.containsTeam(mine) && !m.isDraw() && m.winner()->teamId == mine},
+            {QStringLiteral("lost"),
+             m.played && m.containsTeam(mine) && !m.isDraw() && m.winner()->teamId != mine},
             {QStringLiteral("home"), m.team1->teamId == mine}};
 }
 
 QVariantMap WorldCupManager::tieValues(const MatchWithRematch& tie) const {
     auto values = matchValues(*tie.match1);
-    values[QStringLiteral("leg1")] = tie.match1->played ? tie.match1->goals1Text() + QLatin1Char(':') +
-                                                              tie.match1->goals2Text()
-                                                        : QString();
+    values[QStringLiteral("leg1")] =
+        tie.match1->played ? tie.match1->goals1Text() + QLatin1Char(':') + tie.match1->goals2Text()
+                           : QString();
     // The second leg is listed from the first leg's sides, so the aggregate reads across.
-    values[QStringLiteral("leg2")] = tie.match2->played ? tie.match2->goals1Text() + QLatin1Char(':') +
-                                                              tie.match2->goals2Text()
-                                                        : QString();
+    values[QStringLiteral("leg2")] =
+        tie.match2->played ? tie.match2->goals1Text() + QLatin1Char(':') + tie.match2->goals2Text()
+                           : QString();
     values[QStringLiteral("finished")] = tie.isFinished();
     values[QStringLiteral("winner")] = tie.isFinished() ? tie.winner()->locName : QString();
-    values[QStringLiteral("winnerIsFirst")] = tie.isFinished() && tie.winner()->teamId == tie.match1->team1->teamId;
+    values[QStringLiteral("winnerIsFirst")] =
+        tie.isFinished() && tie.winner()->teamId == tie.match1->team1->teamId;
     values[QStringLiteral("mine")] = tie.containsTeam(m_run->cup().myTeamId());
     return values;
 }
@@ -247,8 +252,8 @@ bool WorldCupManager::startCup(qint64 teamId) {
     auto& context = WorldCupContext::shared();
     if (!context.catalogue) return false;
     const auto& config = CupManagerConfigDao::shared().configFor(kLeaguePhaseCupCode);
-    if (config.groups.empty() ||
-        std::find(config.groups.front().begin(), config.groups.front().end(), teamId) == config.groups.front().end())
+    if (config.groups.empty() || std::find(config.groups.front().begin(), config.groups.front().end(),
+                                           teamId) == config.groups.front().end())
         return false;
     m_run.reset();
     m_run = CupRun::create(context.catalogue, config, context.folder, teamId, context.seed,
@@ -317,7 +322,8 @@ void WorldCupManager::showOutcome(const CupOutcome& outcome) {
         m_winnerText = Localization::format(QStringLiteral("wc_cup_over_text"), {myTeamName()});
         m_winnerImage = outcome.topScorer ? config.topScorerTrophyResId : config.ballResId;
     }
-    if (outcome.topScorer) m_winnerText += QLatin1Char('\n') + Localization::text(QStringLiteral("wc_top_scorer_text"));
+    if (outcome.topScorer)
+        m_winnerText += QLatin1Char('\n') + Localization::text(QStringLiteral("wc_top_scorer_text"));
     m_prizePacks.clear();
     for (const auto& code : outcome.packs)
         m_prizePacks << code;
@@ -448,7 +454,8 @@ void WCTrophiesModel::loadTrophies() {
         for (const auto& t : WCThropyDao().loadTrophies()) {
             QString team;
             if (context.catalogue)
-                if (const auto club = context.catalogue.clubs->findById(t.teamId)) team = club->shortName.value_or(QString());
+                if (const auto club = context.catalogue.clubs->findById(t.teamId))
+                    team = club->shortName.value_or(QString());
             const QString kind = t.position == kWinnerTrophy     ? QStringLiteral("wc_trophy_winner")
                                  : t.position == kRunnerUpTrophy ? QStringLiteral("wc_trophy_runner_up")
                                                                  : QStringLiteral("wc_trophy_top_scorer");
