@@ -13,7 +13,7 @@ StdNavigationBar {
 
     title: L10n.text("wc_tournaments_title")
 
-    // Read afresh each time the screen shows, so the tile says whether a cup runs.
+    // The running cup, restored as the screen opens.
     WorldCupManager {
         id: cup
     }
@@ -33,7 +33,8 @@ StdNavigationBar {
             title: L10n.text("wc_cup_name")
             subtitle: cup.hasCup && !cup.isOver ? cup.myTeamName + " · " + cup.stageName : L10n.text("wc_tile_subtitle")
             action: cup.hasCup && !cup.isOver ? L10n.text("wc_continue") : L10n.text("wc_start_cup")
-            onClicked: Navigator.push(root.navigation, cupScreen, {})
+            // One manager for the tile and the cup screens, so the tile follows the cup.
+            onClicked: Navigator.push(root.navigation, cupScreen, { manager: cup })
         }
         WCTile {
             objectName: "trophiesTile"
@@ -45,6 +46,20 @@ StdNavigationBar {
             subtitle: ""
             action: ""
             onClicked: Navigator.push(root.navigation, trophiesScreen, {})
+        }
+    }
+
+    // A save that could not be read is set aside as the screen opens: say so here.
+    ModalCenterView {
+        objectName: "restoreError"
+        isPresented: cup.restoreError.length > 0
+        cancellable: false
+        InfoDialogView {
+            anchors.horizontalCenter: parent.horizontalCenter
+            isDisplayed: cup.restoreError.length > 0
+            title: L10n.text("wc_cup_name")
+            desciption: cup.restoreError
+            onDismissRequested: cup.restoreError = ""
         }
     }
 

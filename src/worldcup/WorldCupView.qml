@@ -212,4 +212,6 @@ StdNavigationBar {
         id: matchScreen
         WCMatchView {}
     }
+
+    Component.onCompleted: root.manager.settlePrizes()
 }

@@ -198,5 +198,23 @@ TEST_F(WorldCupScreens, ADamagedSaveIsReportedOnceAndTheTeamChoiceOpens) {
     EXPECT_TRUE(WorldCupManager().restoreError().isEmpty()) << "set aside, so reported once";
 }
 
+TEST_F(WorldCupScreens, PrizesAKillKeptBackArePaidOnceWhenTheCupScreenOpens) {
+    {
+        WorldCupManager manager;
+        ASSERT_TRUE(manager.startCup(club(7)));
+        // The last match is stored, then the run ends before its prizes.
+        while (manager.run()->cup().nextMatch())
+            manager.run()->cup().recordMyMatch(0, 1, 0, 0, {});
+    }
+    WorldCupManager reopened;
+    EXPECT_FALSE(reopened.showWinner()) << "the tile's look at the cup pays nothing";
+    reopened.settlePrizes();
+    EXPECT_TRUE(reopened.showWinner());
+    EXPECT_EQ(reopened.prizePacks().size(), 3);
+    WorldCupManager again;
+    again.settlePrizes();
+    EXPECT_FALSE(again.showWinner());
+}
+
 } // namespace
 } // namespace zorv::worldcup

@@ -87,11 +87,16 @@ WorldCupManager::WorldCupManager(QObject* parent)
     m_run = CupRun::restore(context.catalogue, config, context.folder, &error,
                             context.engine ? context.engine() : nullptr);
     if (!error.isEmpty()) m_restoreError = Localization::text(QStringLiteral("wc_restore_failed"));
-    if (m_run) {
-        // A run killed after its last match and before its prizes: pay them now.
-        if (const auto outcome = m_run->finishCup()) showOutcome(*outcome);
-    }
     refresh();
+}
+
+void WorldCupManager::settlePrizes() {
+    // A run killed after its last match and before its prizes: they are paid now, once.
+    if (!m_run) return;
+    if (const auto outcome = m_run->finishCup()) {
+        showOutcome(*outcome);
+        refresh();
+    }
 }
 
 WorldCupManager::~WorldCupManager() {

@@ -127,6 +127,9 @@ public:
     // The match screen closed: the setup goes, the screens refresh.
     Q_INVOKABLE void closeMatch();
 
+    // Pays a finished cup whose prizes a kill kept back, and raises the winner dialog for it.
+    Q_INVOKABLE void settlePrizes();
+
     // The result of my live match, as the match screen reports it.
     void matchFinished(const match::MatchSimulationResult& result);
     CupRun* run() { return m_run.get(); }
