@@ -1,4 +1,8 @@
+#include "cards/catalogue.h"
+#include "squad/formation.h"
+#include "worldcup/cupcatalogue.h"
 #include "worldcup/cupengine.h"
+#include "worldcup/cuprun.h"
 
 #include <benchmark/benchmark.h>
 
@@ -81,5 +85,24 @@ void BM_SaveAndRestoreFinishedCup(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveAndRestoreFinishedCup)->Unit(benchmark::kMillisecond);
+
+// The same cup as the game plays it: the shipped clubs' catalogue squads (each rival's best
+// eleven is found again for every match it plays), kept in memory.
+void BM_SimulateWholeCupOnCatalogue(benchmark::State& state) {
+    static const auto shipped = zorv::cards::ShippedCatalogue::load();
+    static const auto formations = zorv::squad::FormationDao::loadShipped();
+    const CupCatalogue catalogue{shipped.cardDao.get(), shipped.clubDao.get(), shipped.nationDao.get(),
+                                 formations.get()};
+    const auto& ucl = CupManagerConfigDao::shared().configFor(kLeaguePhaseCupCode);
+    qint64 seed = 1;
+    for (auto _ : state) {
+        auto run = CupRun::create(catalogue, ucl, QString(), ucl.groups[0].back(), seed++);
+        // Straight to the simulation: a bench pays no prizes into the game's database.
+        while (run->cup().nextMatch())
+            run->cup().recordMyMatch(0, 3, 0, 0, {});
+        benchmark::DoNotOptimize(run->cup().finalMatch());
+    }
+}
+BENCHMARK(BM_SimulateWholeCupOnCatalogue)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/contentupdate.h"
 
 #include "base/fatal.h"
+#include "base/paths.h"
 #include "base/random.h"
 #include "base/runtimeerror.h"
 #include "base/userdefaults.h"
@@ -56,6 +57,8 @@
 #include "storage/gameenvironmentdata.h"
 #include "storage/stateservice.h"
 #include "storage/table.h"
+#include "worldcup/cupcatalogue.h"
+#include "worldcup/worldcupcontext.h"
 
 #include <QCoreApplication>
 
@@ -250,6 +253,7 @@ AppManager::AppManager(base::UserDefaults& defaults)
     installOnline();
     installDraft();
     installMiniGames();
+    installWorldCup();
     installListeners();
 }
 
@@ -427,6 +431,17 @@ void AppManager::installMiniGames() {
                 cloud::PopupControllerMessage::PresentAuthentication, QString());
     };
     minigames::MiniGamesContext::install(m_miniGamesContext.get());
+}
+
+// The league-phase cup: the app's catalogues, its store beside the defaults file, and the shipped
+// cup clubs read (and checked) once at start-up rather than when a player first opens the cup.
+void AppManager::installWorldCup() {
+    m_worldCupContext = std::make_unique<worldcup::WorldCupContext>();
+    auto& c = *m_worldCupContext;
+    c.catalogue = {m_cardDao.get(), m_clubDao.get(), m_nationDao.get(), m_formationDao.get()};
+    c.folder = base::Paths::documentsDir();
+    (void)worldcup::CupManagerConfigDao::shared();
+    worldcup::WorldCupContext::install(m_worldCupContext.get());
 }
 
 bool AppManager::storeFirstRunGift(const QStringList& codes) const {

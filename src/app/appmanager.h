@@ -66,6 +66,9 @@ struct OnlineContext;
 namespace zorv::minigames {
 struct MiniGamesContext;
 } // namespace zorv::minigames
+namespace zorv::worldcup {
+class WorldCupContext;
+} // namespace zorv::worldcup
 namespace zorv::app {
 
 class ContentUpdate;
@@ -124,6 +127,7 @@ private:
     void installDraft();
     void installOnline();
     void installMiniGames();
+    void installWorldCup();
     void installMatchView();
     void installListeners();
     base::UserDefaults& m_defaults;
@@ -145,6 +149,7 @@ private:
     std::unique_ptr<online::OnlineContext> m_onlineContext;
     std::unique_ptr<draft::DraftMatchmaker> m_draftMatchmaker;
     std::unique_ptr<minigames::MiniGamesContext> m_miniGamesContext;
+    std::unique_ptr<worldcup::WorldCupContext> m_worldCupContext;
     std::unique_ptr<matchview::MatchViewContext> m_matchViewContext;
     std::unique_ptr<packs::LeaderboardReporter> m_leaderboard;
     std::unique_ptr<cards::PlayerFutStatDao> m_playerFutStatDao;

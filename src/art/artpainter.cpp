@@ -3,6 +3,7 @@
 #include "art/artcatalogue.h"
 #include "art/arthash.h"
 #include "art/badgepainter.h"
+#include "art/cuppainter.h"
 #include "art/flagpainter.h"
 #include "art/iconpainter.h"
 #include "art/packpainter.h"
@@ -313,6 +314,7 @@ Family ArtPainter::familyOf(const QString& name) {
         return id > 0 && playerLook(id) ? Family::Portrait : Family::Unknown;
     if (shieldCells().contains(name)) return Family::ShieldCell;
     if (isTileIcon(name)) return Family::TileIcon;
+    if (isCupImage(name)) return Family::Cup;
     if (cat.packs.contains(name)) return Family::Pack; // also "pack_" + a code such as "87+"
     static const QRegularExpression pack(QStringLiteral("^pack_[a-z0-9_]+$"));
     if (pack.match(name).hasMatch()) return Family::Pack;
@@ -349,6 +351,8 @@ QSize ArtPainter::naturalSize(const QString& name) {
         return {60, 70};
     case Family::Pack:
         return {160, 240};
+    case Family::Cup:
+        return cupImageSize(name);
     case Family::Unknown:
         break;
     }
@@ -385,7 +389,10 @@ QStringList ArtPainter::sampleNames() {
                          "pack_starter_england",
                          "pack_golddoge",
                          "draft2",
-                         "tournaments_menu"};
+                         "tournaments_menu",
+                         "background_ucl",
+                         "ball_ucl_2024_final",
+                         "w1"};
     QStringList looks = cat.cardImages.keys();
     looks.sort();
     for (int i = 0; i < looks.size(); i += 17)
@@ -418,7 +425,7 @@ QStringList ArtPainter::allNames() {
                          "chemistry_dot_off",
                          "0",
                          "0b"};
-    names << shieldCells() << tileIconNames();
+    names << shieldCells() << tileIconNames() << cupImageNames();
     for (auto it = cat.packs.begin(); it != cat.packs.end(); ++it)
         names << it.key();
     names.sort();
@@ -535,6 +542,9 @@ void paintInto(QPainter& p, const QRectF& r, const QString& name) {
         break;
     case Family::TileIcon:
         paintTileIcon(p, r, name);
+        break;
+    case Family::Cup:
+        paintCupImage(p, r, name);
         break;
     case Family::Unknown:
         // A card without data asks for a portrait no one has: it shows the neutral photo.

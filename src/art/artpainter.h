@@ -32,6 +32,7 @@ enum class Family {
     TileIcon,       // the home tiles' pictures ("draft2", "exchanges2", "tournaments_menu", ...)
     ShieldCell,     // the picture of a pack's shield kind ("gold_pack_cell", "cell_tots", ...)
     Pack,           // "pack_<word>": a pack's wrapper
+    Cup,            // the league-phase cup: "background_ucl", its balls, trophies "w1", "w2", "w4"
 };
 
 // Paints every image of the game from its name. Deterministic: the same name and size give the

@@ -30,7 +30,8 @@ struct AttributeGoalSituation {
     bool firstTeam = true;
 };
 
-// Codes the live maker writes into a squad's masks, keyed by `markKey` (the card id).
+// Codes the live maker writes into a squad's masks, keyed by `markKey` (the card id). The cup's
+// substitution rules read them so; the weekend league keeps the same codes keyed by inventory id.
 enum MatchMask : int { kMaskInjured = 1, kMaskSentOff = 2, kMaskBooked = 3, kMaskBookedAgain = 4 };
 
 // Invents a live match minute by minute on the application's shared random source (so a live

@@ -15,6 +15,7 @@ Item {
     property int currentTab: 0
 
     signal closeRequested
+    signal changesRequested
 
     MyCustomNavigationBar {
         id: bar
@@ -36,6 +37,7 @@ Item {
             anchors.fill: parent
             visible: root.currentTab === 0
             matchObservableObject: root.matchObservableObject
+            onChangesRequested: root.changesRequested()
         }
         Loader {
             anchors.fill: parent

@@ -11,6 +11,7 @@ Item {
     property int page: 0
 
     signal closeRequested
+    signal changesRequested
 
     Item {
         anchors.fill: parent
@@ -70,6 +71,7 @@ Item {
         sourceComponent: MatchSimulationInnerTabView {
             matchObservableObject: root.matchObservableObject
             onCloseRequested: root.closeRequested()
+            onChangesRequested: root.changesRequested()
         }
     }
 

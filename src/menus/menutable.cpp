@@ -282,7 +282,12 @@ std::vector<Destination> buildDestinations() {
          QStringLiteral("SeasonListView"),
          QStringLiteral("Zorv.Seasons"),
          {}},
-        placeholder("tournaments", "feature_tournaments"),
+        // Until the tournaments screen lands, its tiles open the cup's own entry.
+        {QStringLiteral("tournaments"),
+         QStringLiteral("feature_tournaments"),
+         QStringLiteral("WorldCupEntryView"),
+         QStringLiteral("Zorv.Worldcup"),
+         {}},
         {QStringLiteral("trainingCamp"),
          QStringLiteral("feature_training_camp"),
          QStringLiteral("EvolutionCampMainView"),

@@ -52,10 +52,26 @@ Item {
             required property var modelData
             width: grid.cellWidth
             spacing: 4
-            TrophyIcon { anchors.horizontalCenter: parent.horizontalCenter; width: trophy.width * 0.6; height: width }
+            // The trophy's own picture when the mode names one, else the cabinet's cup.
+            TrophyIcon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: !trophy.modelData.trophyFile
+                width: trophy.width * 0.6
+                height: width
+            }
+            Image {
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: !!trophy.modelData.trophyFile
+                width: trophy.width * 0.45
+                height: trophy.width * 0.6
+                source: trophy.modelData.trophyFile ? "image://art/" + trophy.modelData.trophyFile : ""
+                sourceSize: Qt.size(width, height)
+            }
             Text {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
                 text: (trophy.modelData.trophyName || "") + (trophy.modelData.cnt > 1 ? " x" + trophy.modelData.cnt : "")
                 color: "white"

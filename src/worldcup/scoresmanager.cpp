@@ -394,7 +394,8 @@ void UCLScoresManager::drawFinal(bool simulate) {
 
 void UCLScoresManager::recordMyMatch(std::int64_t myGoals, std::int64_t opponentGoals,
                                      std::int64_t myPenalties, std::int64_t opponentPenalties,
-                                     const match::MinuteList& minutes) {
+                                     const match::MinuteList& minutes,
+                                     const std::map<std::int64_t, int>& myStaminaAfter) {
     const auto m = nextMatch();
     if (!m) return;
     const auto stage = currentStage();
@@ -403,7 +404,10 @@ void UCLScoresManager::recordMyMatch(std::int64_t myGoals, std::int64_t opponent
     if (myPenalties != opponentPenalties)
         m->setPenalties(mineFirst ? myPenalties : opponentPenalties,
                         mineFirst ? opponentPenalties : myPenalties);
-    recover(team(m_myTeamId));
+    auto& mine = team(m_myTeamId);
+    for (const auto& [card, stamina] : myStaminaAfter)
+        if (mine.staminaMap.count(card)) mine.staminaMap[card] = std::clamp(stamina, 0, 100);
+    recover(mine);
     const int s = static_cast<int>(stage);
     if (stage == MatchStage::GROUP_STAGE) {
         for (const auto& other : m_groups.front().getMatches())

@@ -35,11 +35,21 @@ enum class MatchStage {
 
 // The cup: its one league group of 36 team ids and a strength for each.
 struct CupManagerConfig {
+    // The key of the cup's store ("wc_" + code) and of its trophies.
+    QString code;
     std::vector<std::vector<std::int64_t>> groups;
     std::vector<std::vector<int>> overalls;
     bool forNations = false;
     bool rematch = true;
     bool thirdPlaceMatch = false;
+    // Image names of the cup's screens, balls and trophies.
+    QString backgroundResId;
+    QString ballResId;
+    QString finalBallResId;
+    QString trophyResId1;
+    QString trophyResId2;
+    QString trophyResId3;
+    QString topScorerTrophyResId;
 
     // The strength at the same group and position as the id; 0 for an unknown id.
     int overallOf(std::int64_t teamId) const;
@@ -132,9 +142,11 @@ public:
     MatchPtr nextMatch() const;
     std::int64_t nextOpponentId() const;
     const WCGroup& group(std::size_t index) const { return m_groups.at(index); }
-    // Stores my result and plays what follows; does nothing when the cup is over.
+    // Stores my result and plays what follows; does nothing when the cup is over. The stamina my
+    // cards ended the live match with (none: unchanged) is kept before the recovery between matches.
     void recordMyMatch(std::int64_t myGoals, std::int64_t opponentGoals, std::int64_t myPenalties,
-                       std::int64_t opponentPenalties, const match::MinuteList& minutes);
+                       std::int64_t opponentPenalties, const match::MinuteList& minutes,
+                       const std::map<std::int64_t, int>& myStaminaAfter = {});
     // 6 won, 5 final, 4 semi-final, 3 quarter-final, 2 round of 16, 1 play-off, 0 league phase.
     int reachedRound() const;
     std::int64_t myGroupNum() const { return m_myGroupNum; }

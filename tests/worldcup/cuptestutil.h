@@ -25,9 +25,10 @@ struct RecordingSerializer : ScoresSerializer {
     void clearAborted() override { ++abortedCleared; }
 };
 
-inline match::MatchEventPtr event(match::MatchEventType type, std::int64_t cardId, bool first) {
+inline match::MatchEventPtr event(match::MatchEventType type, std::int64_t cardId, bool first,
+                                  const CardLookup& cards = &StockSquadGenerator::card) {
     auto e = std::make_shared<match::MatchEvent>(type);
-    e->player = StockSquadGenerator::card(cardId);
+    e->player = cards(cardId);
     e->forFirstTeam = first;
     if (type == match::MatchEventType::GOAL) e->goalType = match::MatchGoalType::ACTION;
     return e;
@@ -47,6 +48,8 @@ inline match::MinuteList minutes(std::vector<match::MatchEventPtr> events) {
 // Scores follow the seed, or a script when one is set; the first card of the winner scores.
 struct ScriptedEngine : CupEngine {
     std::function<std::pair<int, int>(const Match&, std::int64_t seed, bool allowDraw)> script;
+    // Where the scorers' cards come from: the stock squads, or a catalogue's cards.
+    CardLookup cards = &StockSquadGenerator::card;
     int played = 0;
     SimulatedMatch play(const Match& m, const WCTeam& t1, const WCTeam& t2, std::int64_t seed,
                         bool allowDraw) override {
@@ -59,10 +62,10 @@ struct ScriptedEngine : CupEngine {
         std::vector<match::MatchEventPtr> events;
         for (int i = 0; i < g1; ++i)
             events.push_back(
-                event(match::MatchEventType::GOAL, t1.players[static_cast<size_t>(i % 11)], true));
+                event(match::MatchEventType::GOAL, t1.players[static_cast<size_t>(i % 11)], true, cards));
         for (int i = 0; i < g2; ++i)
             events.push_back(
-                event(match::MatchEventType::GOAL, t2.players[static_cast<size_t>(i % 11)], false));
+                event(match::MatchEventType::GOAL, t2.players[static_cast<size_t>(i % 11)], false, cards));
         out.minutes = minutes(std::move(events));
         out.starters1 = t1.players;
         out.starters2 = t2.players;

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Content checks over the shipped data: every fault names the file and the offending id.
 
-  check.py catalogue   start-up rules of the catalogue files, the pinned manifest, the text keys
-                       and the denylist (checks C1, C2, C17, C20)
+  check.py catalogue   start-up rules of the catalogue files, the pinned manifest, the text keys,
+                       the denylist, the formations and the cup clubs (checks C1, C2, C9, C10,
+                       C17, C20)
   check.py determinism regenerates into a temporary folder and compares byte for byte (C21)
 
 Exit status 0 when every check passes, 1 otherwise (all faults are listed first).
@@ -232,7 +233,66 @@ def check_catalogue(data, fault):
     check_manifest(pinned, cards, by_id, nations, leagues, clubs, fault)
     check_texts(data, nations, fault)
     check_denylist(data, cards, clubs, leagues, fault)
+    check_formations(data, fault)
+    check_cup_teams(data, cards, clubs, fault)
     return cards
+
+
+# The squad code puts the goalkeeper in the last starter slot; every formation must agree.
+GOALKEEPER_SLOT = 10
+FORMATION_COUNT = 28
+
+
+def load_formations(data, fault):
+    rows = load_json(data, "sb.json", fault)
+    return [r for r in rows if isinstance(r, dict)]
+
+
+def check_formations(data, fault):
+    rows = load_formations(data, fault)
+    names = [r.get("name") for r in rows]
+    if len(set(names)) != FORMATION_COUNT or len(names) != FORMATION_COUNT:
+        fault("C9", "sb.json: %d formations with %d distinct names (%d expected)"
+              % (len(names), len(set(names)), FORMATION_COUNT))
+    for r in rows:
+        pos = r.get("positions") or []
+        if len(pos) != 11 or any(p not in POSITIONS for p in pos):
+            fault("C9", "formation %s: needs 11 known positions" % r.get("name"))
+            continue
+        keepers = [i for i, p in enumerate(pos) if p == "GK"]
+        if keepers != [GOALKEEPER_SLOT]:
+            fault("C9", "formation %s: the goalkeeper must stand in slot %d alone, not %s"
+                  % (r.get("name"), GOALKEEPER_SLOT, keepers))
+
+
+CUP_TEAM_COUNT = 36
+CUP_EXCLUDED = (393, 325)
+
+
+def check_cup_teams(data, cards, clubs, fault):
+    """C10 (cup): the league-phase cup's clubs exist, are distinct and each fields a men's eleven."""
+    rows = load_json(data, "cup_teams.json", fault)
+    ids = [r.get("id") for r in rows if isinstance(r, dict)]
+    overalls = [r.get("overall") for r in rows if isinstance(r, dict)]
+    if len(ids) != CUP_TEAM_COUNT or len(set(ids)) != CUP_TEAM_COUNT:
+        fault("C10", "cup_teams.json: %d clubs, %d distinct (%d needed)" % (len(ids), len(set(ids)), CUP_TEAM_COUNT))
+    if any(not isinstance(o, int) or isinstance(o, bool) for o in overalls):
+        fault("C10", "cup_teams.json: every club needs an integer overall")
+    mains = {}
+    for c in cards:
+        if c["male"]:
+            mains.setdefault(c["club"], []).append(c["positions"][0])
+    formations = [r["positions"] for r in load_formations(data, lambda *a: None) if len(r.get("positions") or []) == 11]
+    for cid in ids:
+        if cid in CUP_EXCLUDED:
+            fault("C10", "cup club %s is one the cup never offers" % cid)
+        if cid not in clubs:
+            fault("C10", "cup club %s is not in clubs.json" % cid)
+            continue
+        have = mains.get(cid, [])
+        fills = any(all(have.count(p) >= f.count(p) for p in set(f)) for f in formations)
+        if not fills:
+            fault("C10", "cup club %d cannot field a men's eleven on any formation" % cid)
 
 
 def check_manifest(pinned, cards, by_id, nations, leagues, clubs, fault):

@@ -683,6 +683,32 @@ def player_lines(cat):
     return "\n".join(lines) + "\n"
 
 
+# The league-phase cup's 36 clubs: the strongest of the top eight leagues by the average of their
+# best 14 regular men (the strength the cup plays them at), strongest first so the first nine
+# make the first pot. Ties go to the lower club id, so the list never moves between runs.
+CUP_LEAGUES = 8
+CUP_TEAMS = 36
+CUP_BEST_CARDS = 14
+
+
+def cup_teams(knobs, cat, clubs):
+    top = {spec["id"] for spec in knobs["leagues"][:CUP_LEAGUES]}
+    league_of = {c["id"]: c["leagueId"] for c, _, _ in clubs}
+    overalls = {}
+    for c in cat.cards:
+        if c["women"] or kinds.kind_of(c["code"], c["overall"]) not in kinds.BASIC:
+            continue
+        if league_of.get(c["club"]) in top:
+            overalls.setdefault(c["club"], []).append(c["overall"])
+    rows = []
+    for club, values in overalls.items():
+        best = sorted(values, reverse=True)[:CUP_BEST_CARDS]
+        if len(values) >= 18:
+            rows.append((-sum(best) / len(best), club, int(sum(best) / len(best) + 0.5)))
+    rows.sort()
+    return [{"id": club, "overall": overall} for _, club, overall in rows[:CUP_TEAMS]]
+
+
 def ledger_text(ledger):
     out = ["{"]
     for part in ("cards", "players"):
@@ -723,6 +749,7 @@ def generate(out_dir, update_ledger=False):
         "players.json": player_lines(cat),
         "stats.json": make_stats(knobs, cat),
         "localization/Localizable/content.json": nation_texts(nations),
+        "cup_teams.json": json_rows(cup_teams(knobs, cat, clubs)),
     }
     if update_ledger and json.dumps(ledger, sort_keys=True) != before:
         with open(ledger_path, "w", encoding="utf-8", newline="\n") as f:

@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Controls
+import Zorv.Base
+import Zorv.Ui
+import Zorv.Matchview
+import Zorv.Worldcup
+
+// My next cup match: the opponent's eleven before kick-off, then the live match; its
+// substitutions button opens the cup's substitutions panel over the paused match.
+Item {
+    id: root
+
+    required property WorldCupManager manager
+    property StackView navigation: null
+    property bool live: false
+    property bool showSubs: false
+
+    signal closeRequested
+
+    function leave() {
+        root.manager.closeMatch();
+        root.closeRequested();
+    }
+
+    StdNavigationBar {
+        anchors.fill: parent
+        visible: !root.live
+        title: root.manager.matchSetup ? root.manager.matchSetup.matchTitle : ""
+        onBackRequested: root.leave()
+
+        OpponentSquadView {
+            anchors.fill: parent
+            team: root.manager.matchSetup ? root.manager.matchSetup.opponent : ({})
+        }
+        Column {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 24
+            spacing: 8
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: !!root.manager.nextMatch.firstLeg
+                text: root.manager.nextMatch.firstLeg ?? ""
+                color: "white"
+                font: Fonts.dinBold(16)
+            }
+            StdButtonStyle {
+                objectName: "kickOffButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 240
+                text: L10n.text("wc_play_match").toUpperCase()
+                onClicked: root.live = true
+            }
+        }
+    }
+
+    Loader {
+        id: liveMatch
+        objectName: "liveMatch"
+        anchors.fill: parent
+        active: root.live && !!root.manager.matchSetup
+        sourceComponent: Item {
+            property alias match: match
+            MatchObservableObject {
+                id: match
+                setup: root.manager.matchSetup
+            }
+            MatchSimulationTabView {
+                anchors.fill: parent
+                matchObservableObject: match
+                onCloseRequested: root.leave()
+                onChangesRequested: root.showSubs = true
+            }
+        }
+    }
+
+    Loader {
+        objectName: "subsPanel"
+        anchors.fill: parent
+        z: 10
+        active: root.showSubs && liveMatch.item !== null
+        sourceComponent: WCFieldSubsView {
+            match: liveMatch.item.match
+            onCloseRequested: root.showSubs = false
+        }
+    }
+}

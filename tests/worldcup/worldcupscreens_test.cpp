@@ -1,0 +1,220 @@
+#include "base/localization.h"
+#include "cuptestutil.h"
+#include "matchview/matchclock.h"
+#include "matchview/matchobservableobject.h"
+#include "screentest.h"
+#include "testsupport.h"
+#include "worldcup/cupcatalogue.h"
+#include "worldcup/worldcupcontext.h"
+#include "worldcupmanager.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zorv::worldcup {
+namespace {
+
+// The stand-alone cup over the shipped catalogues, its store in the test's folder and its other
+// matches played by a script (the first team wins 2:1), so a whole cup plays in moments.
+class WorldCupScreens : public test::ScreenTest {
+protected:
+    WorldCupScreens() {
+        context = WorldCupContext::shared();
+        context.folder = home.path();
+        context.seed = 3;
+        const auto* cards = context.catalogue.cards;
+        context.engine = [cards]() -> std::unique_ptr<CupEngine> {
+            auto e = std::make_unique<testing::ScriptedEngine>();
+            e->cards = [cards](std::int64_t id) -> match::CardPtr { return cards->cardLookup(id); };
+            e->script = [](const Match&, std::int64_t, bool) { return std::pair<int, int>(2, 1); };
+            return e;
+        };
+        WorldCupContext::install(&context);
+    }
+    ~WorldCupScreens() override {
+        for (QQuickItem* item : harness.window().contentItem()->childItems())
+            delete item;
+        WorldCupContext::install(nullptr);
+    }
+    static std::int64_t club(int position) {
+        return CupManagerConfigDao::shared()
+            .configFor(kLeaguePhaseCupCode)
+            .groups[0][static_cast<size_t>(position)];
+    }
+    // The visual tree, searched through: list delegates and loaded items have no object parent.
+    static QQuickItem* findIn(QQuickItem* item, const QString& name) {
+        if (item->objectName() == name) return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = findIn(child, name)) return found;
+        return nullptr;
+    }
+    QQuickItem* find(const QString& name) { return findIn(harness.window().contentItem(), name); }
+    void tap(QQuickItem* item) {
+        ASSERT_NE(item, nullptr);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centre.toPoint());
+    }
+    // A live match of my next fixture on a hand-run clock.
+    matchview::MatchObservableObject* liveMatch(WorldCupManager& manager) {
+        EXPECT_TRUE(manager.playNextMatch());
+        auto* match = new matchview::MatchObservableObject(&harness.window());
+        match->setManualClock(true);
+        match->setSetup(manager.matchSetup());
+        match->startMatch();
+        return match;
+    }
+    // Plays the match out, taking every interactive chance by its odds.
+    static void playOut(matchview::MatchObservableObject& match) {
+        auto& clock = static_cast<matchview::ManualMatchClock&>(match.clock());
+        for (int guard = 0; guard < 200 && !match.finished(); ++guard) {
+            clock.runUntil(
+                [&] { return match.finished() || match.showInteractiveAction() || match.paused(); });
+            if (match.showInteractiveAction()) match.playInteractiveByChance();
+            if (match.paused()) match.setPaused(false);
+        }
+    }
+
+    test::TempHome home;
+    WorldCupContext context;
+};
+
+struct SmokeCase {
+    const char* type;
+    const char* props; // JSON
+};
+
+class WorldCupSmoke : public WorldCupScreens, public ::testing::WithParamInterface<SmokeCase> {};
+
+TEST_P(WorldCupSmoke, LoadsWithoutWarnings) {
+    if (std::string(GetParam().type) != "WorldCupEntryView") WorldCupManager().startCup(club(4));
+    QVariantMap props = QJsonDocument::fromJson(GetParam().props).object().toVariantMap();
+    QQuickItem* item = harness.load(QString::fromLatin1(GetParam().type), props, "Zorv.Worldcup");
+    ASSERT_NE(item, nullptr);
+    harness.settle(300);
+    EXPECT_FALSE(harness.grab().isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, WorldCupSmoke,
+    ::testing::Values(SmokeCase{"WorldCupEntryView", "{}"}, SmokeCase{"WorldCupView", "{}"},
+                      SmokeCase{"WCTrophiesView", "{}"},
+                      SmokeCase{"WinnerCupDialog",
+                                R"({"title": "Champions!", "description": "Won", "cupImage": "w1",
+                                    "prizePacks": ["86+", "icon_pack", "all_82"], "width": 340})"}),
+    [](const auto& info) { return std::string(info.param.type); });
+
+TEST_F(WorldCupScreens, ChoosingAClubStartsTheCupAndTheHubShowsItsTable) {
+    QQuickItem* view = harness.load("WorldCupView", {}, "Zorv.Worldcup");
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(harness.settleUntil([&] { return find("club_0") != nullptr; }));
+    tap(find("club_0"));
+    ASSERT_TRUE(harness.settleUntil([&] { return find("cupHub") && find("cupHub")->isVisible(); }));
+    auto* manager = view->property("manager").value<WorldCupManager*>();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->run()->cup().myTeamId(), club(0));
+    EXPECT_EQ(manager->table()->rowCount(), 36);
+    EXPECT_EQ(manager->fixtures().size(), 8) << "the eight league rounds before any knockout";
+    // A second manager (the screen opened again) finds the same cup in the store.
+    EXPECT_TRUE(WorldCupManager().hasCup());
+}
+
+TEST_F(WorldCupScreens, ALiveMatchTakesFiveSubstitutionsRefusesTheRestAndRecordsItsResult) {
+    auto& manager = *new WorldCupManager(&harness.window());
+    ASSERT_TRUE(manager.startCup(club(10)));
+    auto* match = liveMatch(manager);
+    ASSERT_FALSE(match->isReplay());
+    WCFieldSubsModel subs;
+    subs.setModel(match);
+    const auto slots = subs.slotValues();
+    ASSERT_GE(slots.size(), 17) << "a bench to bring on";
+
+    // Starters swap freely; the first move from the bench is a substitution.
+    EXPECT_TRUE(subs.trySubstitution(0, 1));
+    EXPECT_EQ(subs.subs(), 0);
+    EXPECT_TRUE(subs.trySubstitution(0, 11));
+    EXPECT_EQ(subs.subs(), 1);
+    EXPECT_EQ(subs.subsText(), "SUBS: 1/5");
+    // The player taken off now sits in slot 11 and may not return.
+    EXPECT_FALSE(subs.trySubstitution(11, 2));
+    EXPECT_TRUE(subs.showError());
+    EXPECT_EQ(subs.errorMsg(), base::Localization::text("player_cant_return"));
+    for (int bench = 12; bench < 16; ++bench)
+        EXPECT_TRUE(subs.trySubstitution(bench - 10, bench)) << bench;
+    EXPECT_EQ(subs.subs(), 5);
+    EXPECT_FALSE(subs.trySubstitution(7, 16));
+    EXPECT_EQ(subs.errorMsg(), base::Localization::text("used_all_subs"));
+
+    // The panel shows over the match without a warning, and closing it lets the match run on.
+    match->setPaused(true);
+    QQuickItem* panel =
+        harness.load("WCFieldSubsView", {{"match", QVariant::fromValue<QObject*>(match)}}, "Zorv.Worldcup");
+    ASSERT_NE(panel, nullptr);
+    harness.settle(200);
+    tap(find("resumeButton"));
+    EXPECT_FALSE(match->paused());
+
+    playOut(*match);
+    ASSERT_TRUE(match->finished());
+    EXPECT_EQ(manager.myPlayedMatchCount(), 1);
+    EXPECT_FALSE(manager.run()->store().aborted()) << "a finished match leaves no aborted mark";
+}
+
+TEST_F(WorldCupScreens, WinningTheFinalRaisesTheWinnerDialogAndFillsTheCabinet) {
+    // Owned by the window, so it outlives the view that shows it.
+    auto& manager = *new WorldCupManager(&harness.window());
+    ASSERT_TRUE(manager.startCup(club(0)));
+    match::MatchSimulationResult win(1);
+    win.goals1 = 3;
+    for (int i = 0; i < 40 && !manager.isOver(); ++i)
+        manager.matchFinished(win);
+    ASSERT_TRUE(manager.isOver());
+    EXPECT_TRUE(manager.hasWonCup());
+    EXPECT_TRUE(manager.showWinner());
+    EXPECT_EQ(manager.prizePacks().size(), 3);
+    QQuickItem* view =
+        harness.load("WorldCupView", {{"manager", QVariant::fromValue<QObject*>(&manager)}}, "Zorv.Worldcup");
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(harness.settleUntil([&] { return find("winnerOk") && find("winnerOk")->isVisible(); }));
+    tap(find("winnerOk"));
+    EXPECT_FALSE(manager.showWinner());
+    EXPECT_FALSE(WorldCupManager().showWinner()) << "the cup is paid: opening it again shows no dialog";
+
+    WCTrophiesModel trophies;
+    trophies.loadTrophies();
+    ASSERT_FALSE(trophies.trophies().isEmpty());
+    EXPECT_EQ(trophies.trophies().front().toMap()["trophyFile"], "w1");
+}
+
+TEST_F(WorldCupScreens, ADamagedSaveIsReportedOnceAndTheTeamChoiceOpens) {
+    WorldCupManager().startCup(club(1));
+    CupStore(home.path(), kLeaguePhaseCupCode).defaults().setIntegerList(CupStore::kTeams, {1, 2, 3});
+    WorldCupManager manager;
+    EXPECT_FALSE(manager.hasCup());
+    EXPECT_FALSE(manager.restoreError().isEmpty());
+    EXPECT_TRUE(WorldCupManager().restoreError().isEmpty()) << "set aside, so reported once";
+}
+
+TEST_F(WorldCupScreens, PrizesAKillKeptBackArePaidOnceWhenTheCupScreenOpens) {
+    {
+        WorldCupManager manager;
+        ASSERT_TRUE(manager.startCup(club(7)));
+        // The last match is stored, then the run ends before its prizes.
+        while (manager.run()->cup().nextMatch())
+            manager.run()->cup().recordMyMatch(0, 1, 0, 0, {});
+    }
+    WorldCupManager reopened;
+    EXPECT_FALSE(reopened.showWinner()) << "the tile's look at the cup pays nothing";
+    reopened.settlePrizes();
+    EXPECT_TRUE(reopened.showWinner());
+    EXPECT_EQ(reopened.prizePacks().size(), 3);
+    WorldCupManager again;
+    again.settlePrizes();
+    EXPECT_FALSE(again.showWinner());
+}
+
+} // namespace
+} // namespace zorv::worldcup
