@@ -14,6 +14,7 @@
 #include "cardviews/cardsource.h"
 #include "cloud/gamekithelper.h"
 #include "club/collectionprogress.h"
+#include "customization/mykitsdao.h"
 #include "draft/draftchallenges.h"
 #include "draft/draftcontext.h"
 #include "draft/draftevents.h"
@@ -313,8 +314,10 @@ void AppManager::installDraft() {
     };
     c.showInterstitial = [this] { return m_interstitial->showIfDue(); };
     c.badgeId = [] { return static_cast<std::int64_t>(storage::GameEnvironmentData::shared().badge()); };
+    // The match records carry the club kit's two stored words, drawn on the other devices.
     c.kit = [] {
-        return std::pair<std::int64_t, std::int64_t>{storage::GameEnvironmentData::shared().kitId(), 0};
+        const auto kit = customization::CustomKitHelper::currentSerializedKit();
+        return std::pair<std::int64_t, std::int64_t>{kit.data1, kit.data2};
     };
     m_draftEvents = std::make_unique<DraftEvents>(*m_eventManager);
     c.events = m_draftEvents.get();

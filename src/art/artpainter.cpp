@@ -3,6 +3,7 @@
 #include "art/artcatalogue.h"
 #include "art/arthash.h"
 #include "art/badgepainter.h"
+#include "art/custompainter.h"
 #include "art/flagpainter.h"
 #include "art/iconpainter.h"
 #include "art/packpainter.h"
@@ -313,6 +314,8 @@ Family ArtPainter::familyOf(const QString& name) {
         return id > 0 && playerLook(id) ? Family::Portrait : Family::Unknown;
     if (shieldCells().contains(name)) return Family::ShieldCell;
     if (isTileIcon(name)) return Family::TileIcon;
+    if (isKitMask(name)) return Family::KitMask;
+    if (isBadgeMask(name)) return Family::BadgeMask;
     if (cat.packs.contains(name)) return Family::Pack; // also "pack_" + a code such as "87+"
     static const QRegularExpression pack(QStringLiteral("^pack_[a-z0-9_]+$"));
     if (pack.match(name).hasMatch()) return Family::Pack;
@@ -349,6 +352,10 @@ QSize ArtPainter::naturalSize(const QString& name) {
         return {60, 70};
     case Family::Pack:
         return {160, 240};
+    case Family::KitMask:
+        return name.startsWith(QLatin1String("collar")) ? QSize(189, 135) : QSize(229, 318);
+    case Family::BadgeMask:
+        return {128, 128};
     case Family::Unknown:
         break;
     }
@@ -418,7 +425,7 @@ QStringList ArtPainter::allNames() {
                          "chemistry_dot_off",
                          "0",
                          "0b"};
-    names << shieldCells() << tileIconNames();
+    names << shieldCells() << tileIconNames() << kitMaskNames() << badgeMaskNames();
     for (auto it = cat.packs.begin(); it != cat.packs.end(); ++it)
         names << it.key();
     names.sort();
@@ -535,6 +542,12 @@ void paintInto(QPainter& p, const QRectF& r, const QString& name) {
         break;
     case Family::TileIcon:
         paintTileIcon(p, r, name);
+        break;
+    case Family::KitMask:
+        paintKitMask(p, r, name);
+        break;
+    case Family::BadgeMask:
+        paintBadgeMask(p, r, name);
         break;
     case Family::Unknown:
         // A card without data asks for a portrait no one has: it shows the neutral photo.

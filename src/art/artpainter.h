@@ -32,6 +32,8 @@ enum class Family {
     TileIcon,       // the home tiles' pictures ("draft2", "exchanges2", "tournaments_menu", ...)
     ShieldCell,     // the picture of a pack's shield kind ("gold_pack_cell", "cell_tots", ...)
     Pack,           // "pack_<word>": a pack's wrapper
+    KitMask,        // the kit designer's shirt, pattern and collar masks, two sponsor logos
+    BadgeMask,      // the badge designer's shape and emblem layers ("badge_part1_1", "badge_icon19")
 };
 
 // Paints every image of the game from its name. Deterministic: the same name and size give the
@@ -40,7 +42,7 @@ enum class Family {
 class ArtPainter {
 public:
     // Raised whenever a painter changes what it draws: the disk cache keeps pictures per version.
-    static constexpr int kVersion = 3;
+    static constexpr int kVersion = 4;
 
     static ArtPainter& shared();
 
