@@ -13,9 +13,10 @@ using namespace zorv::ui;
 
 namespace {
 
-QString digest(const QStringList& entries) {
-    return QString::fromLatin1(
-        QCryptographicHash::hash(entries.join('\n').toUtf8(), QCryptographicHash::Sha1).toHex());
+std::string digest(const QStringList& entries) {
+    return QCryptographicHash::hash(entries.join('\n').toUtf8(), QCryptographicHash::Sha1)
+        .toHex()
+        .toStdString();
 }
 
 TEST(CatalogueOrder, PaletteKitAndBadgePartsNeverMove) {
@@ -23,21 +24,21 @@ TEST(CatalogueOrder, PaletteKitAndBadgePartsNeverMove) {
     for (std::uint64_t c : ColorsAdapter::kitPalette())
         palette << QString::number(c, 16);
     EXPECT_EQ(palette.size(), 112);
-    EXPECT_EQ(digest(palette), "PALETTE");
+    EXPECT_EQ(digest(palette), "5e0a67649fea91420b050ef8e458d12e0ed5c0db");
 
     QStringList kit;
     for (const KitPart& p : CustomKitDao::shared().list)
         kit << kitPartTypeName(p.kitPartType) + ' ' + QString::number(p.index) + ' ' + p.name + ' ' +
                    p.images.join(',');
     EXPECT_EQ(kit.size(), 60);
-    EXPECT_EQ(digest(kit), "KIT");
+    EXPECT_EQ(digest(kit), "a216e0e59c43801b8ba347f4a718fe535213fc8b");
 
     QStringList badge;
     for (const BadgePart* p : CustomBadgeDao::shared().allParts())
         badge << QString::number(int(p->badgePartType)) + ' ' + QString::number(p->index) + ' ' + p->name +
                      ' ' + p->images.join(',');
     EXPECT_EQ(badge.size(), 72);
-    EXPECT_EQ(digest(badge), "BADGE");
+    EXPECT_EQ(digest(badge), "3560f37d0084ea10894673fb5fa9427da41a1ecc");
 }
 
 } // namespace
