@@ -15,6 +15,7 @@
 #include "cloud/gamekithelper.h"
 #include "club/collectionprogress.h"
 #include "customization/mykitsdao.h"
+#include "customization/stadium.h"
 #include "draft/draftchallenges.h"
 #include "draft/draftcontext.h"
 #include "draft/draftevents.h"
@@ -255,8 +256,8 @@ void AppManager::installMatchView() {
         draft::toRewardItem(draft::DraftPrize::pack(code))->claim();
     };
     c.realClubImages = [] { return cards::realContentEnabled(); };
-    // The stadium editor is not in the game yet: every match is played in the standard stadium.
-    c.stadium = [] { return matchview::StadiumLook{}; };
+    // Every match is played in the stadium the player designed (read when the match starts).
+    c.stadium = [] { return customization::StadiumSettings::shared().look(); };
     c.showInterstitialIfDue = [this] { return m_interstitial->showIfDue(); };
     // The desktop has no store review prompt.
     c.requestReview = [] {};

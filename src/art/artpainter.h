@@ -34,6 +34,8 @@ enum class Family {
     Pack,           // "pack_<word>": a pack's wrapper
     KitMask,        // the kit designer's shirt, pattern and collar masks, two sponsor logos
     BadgeMask,      // the badge designer's shape and emblem layers ("badge_part1_1", "badge_icon19")
+    GrassPattern,   // the stadium's grass masks ("grass_squares"; "pustak" is blank)
+    Tifo,           // the supporters' banners "tifo1".."tifo19"
 };
 
 // Paints every image of the game from its name. Deterministic: the same name and size give the

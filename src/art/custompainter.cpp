@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTransform>
 #include <QtMath>
 
 namespace zorv::art {
@@ -449,6 +450,139 @@ void paintBadgeMask(QPainter& p, const QRectF& r, const QString& name) {
             break;
         }
     }
+    p.restore();
+}
+
+} // namespace zorv::art
+
+namespace zorv::art {
+
+const QStringList& grassPatternNames() {
+    static const QStringList names = {"pustak",
+                                      "grass_circle_thin",
+                                      "grass_circle_wide",
+                                      "grass_stripes_horizontal",
+                                      "grass_stripes_vertical",
+                                      "grass_spirograph_thin",
+                                      "grass_spirograph_wide",
+                                      "grass_squares",
+                                      "grass_diagonal_left",
+                                      "grass_diagonal_right",
+                                      "grass_diamonds",
+                                      "grass_football_lines"};
+    return names;
+}
+
+const QStringList& tifoNames() {
+    static const QStringList names = [] {
+        QStringList out;
+        for (int i = 1; i <= 19; ++i)
+            out << QStringLiteral("tifo%1").arg(i);
+        return out;
+    }();
+    return names;
+}
+
+bool isGrassPattern(const QString& name) {
+    return grassPatternNames().contains(name);
+}
+
+bool isTifo(const QString& name) {
+    return tifoNames().contains(name);
+}
+
+void paintGrassPattern(QPainter& p, const QRectF& r, const QString& name) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.setClipRect(r);
+    const QPointF c = r.center();
+    const double unit = r.width() / 10;
+    if (name == QLatin1String("grass_circle_thin") || name == QLatin1String("grass_circle_wide")) {
+        const double band = name.endsWith(QLatin1String("thin")) ? unit * 0.5 : unit;
+        QPainterPath rings;
+        for (double radius = r.height(); radius > 0; radius -= 2 * band) {
+            rings.addEllipse(c, radius, radius);
+            rings.addEllipse(c, std::max(0.0, radius - band), std::max(0.0, radius - band));
+        }
+        rings.setFillRule(Qt::OddEvenFill);
+        p.drawPath(rings);
+    } else if (name == QLatin1String("grass_stripes_horizontal")) {
+        p.drawPath(stripes(r, 12, 0.5, false));
+    } else if (name == QLatin1String("grass_stripes_vertical")) {
+        p.drawPath(stripes(r, 8, 0.5, true));
+    } else if (name.startsWith(QLatin1String("grass_spirograph"))) {
+        const int petals = name.endsWith(QLatin1String("thin")) ? 24 : 12;
+        QPainterPath path;
+        for (int i = 0; i < petals; ++i) {
+            QPainterPath petal;
+            petal.addEllipse(QPointF(0, -r.height() * 0.35), unit * 0.6, r.height() * 0.35);
+            QTransform t;
+            t.translate(c.x(), c.y());
+            t.rotate(360.0 * i / petals);
+            path = path.united(t.map(petal));
+        }
+        p.drawPath(path);
+    } else if (name == QLatin1String("grass_squares")) {
+        p.drawPath(checks(r, 8, 12));
+    } else if (name == QLatin1String("grass_diagonal_left") ||
+               name == QLatin1String("grass_diagonal_right") || name == QLatin1String("grass_diamonds")) {
+        auto diagonal = [&](double angle) {
+            QPainterPath band =
+                stripes(QRectF(c.x() - r.height(), c.y() - r.height(), 2 * r.height(), 2 * r.height()), 16,
+                        0.5, true);
+            QTransform t;
+            t.translate(c.x(), c.y());
+            t.rotate(angle);
+            t.translate(-c.x(), -c.y());
+            return t.map(band);
+        };
+        if (name == QLatin1String("grass_diamonds")) {
+            QPainterPath both =
+                diagonal(45).subtracted(diagonal(-45)).united(diagonal(-45).subtracted(diagonal(45)));
+            p.drawPath(both);
+        } else {
+            p.drawPath(diagonal(name.endsWith(QLatin1String("left")) ? 45 : -45));
+        }
+    } else if (name == QLatin1String("grass_football_lines")) {
+        p.drawRect(r); // the second tone over the whole pitch; the markings are drawn over it
+    }
+    // "pustak": nothing.
+    p.restore();
+}
+
+void paintTifo(QPainter& p, const QRectF& r, const QString& name) {
+    // A banner in two club-like colours with a big emblem; the number picks colours and emblem.
+    const int n = name.mid(4).toInt();
+    static const QColor colours[][2] = {
+        {"#c8102e", "#ffffff"}, {"#003da5", "#ffd100"}, {"#00843d", "#ffffff"}, {"#000000", "#ffffff"},
+        {"#7a263a", "#95bfe5"}, {"#f57f20", "#1b1b1b"}, {"#5c2d91", "#ffffff"}};
+    const QColor base = colours[n % 7][0];
+    const QColor accent = colours[n % 7][1];
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(base);
+    p.drawRect(r);
+    p.setBrush(accent);
+    switch (n % 3) {
+    case 0:
+        p.drawPath(stripes(r, 6, 0.5, true));
+        break;
+    case 1:
+        p.drawRect(QRectF(r.left(), r.top() + r.height() * 0.4, r.width(), r.height() * 0.2));
+        break;
+    default:
+        p.drawPath(polygon(r, {{0, 0}, {0.5, 1}, {1, 0}, {0.85, 0}, {0.5, 0.7}, {0.15, 0}}));
+        break;
+    }
+    const double side = std::min(r.width(), r.height()) * 0.7;
+    const QRectF mark(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    p.setBrush(base);
+    p.drawEllipse(mark.adjusted(-side * 0.08, -side * 0.08, side * 0.08, side * 0.08));
+    p.setBrush(accent);
+    p.drawPath(emblem(mark, n));
     p.restore();
 }
 

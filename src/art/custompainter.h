@@ -15,6 +15,13 @@ bool isBadgeMask(const QString& name);
 void paintKitMask(QPainter& p, const QRectF& r, const QString& name);
 void paintBadgeMask(QPainter& p, const QRectF& r, const QString& name);
 const QStringList& kitMaskNames();
+// The stadium's grass pattern masks ("pustak" is the blank one) and the supporters' banners.
+bool isGrassPattern(const QString& name);
+bool isTifo(const QString& name);
+void paintGrassPattern(QPainter& p, const QRectF& r, const QString& name);
+void paintTifo(QPainter& p, const QRectF& r, const QString& name);
+const QStringList& grassPatternNames();
+const QStringList& tifoNames();
 const QStringList& badgeMaskNames();
 
 } // namespace zorv::art

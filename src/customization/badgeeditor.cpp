@@ -72,6 +72,10 @@ void BadgeEditor::nudge(int dx, int dy) {
     p.y = clampOffset(p.y + dy);
 }
 
+void BadgeEditor::tick(bool right, bool left, bool up, bool down) {
+    nudge(right != left ? (right ? 1 : -1) : 0, up != down ? (down ? 1 : -1) : 0);
+}
+
 void BadgeEditor::setScale(double sliderValue) {
     part(BadgePartType::PATTERN).scale = sliderScale(sliderValue);
 }

@@ -30,6 +30,8 @@ public:
     // The creator's pattern controls: one arrow tick moves by one within -50..50; the size slider
     // rounds to the nearest whole size within 1..100.
     void nudge(int dx, int dy);
+    // One tick of the held arrows: opposite arrows cancel on their axis.
+    void tick(bool right, bool left, bool up, bool down);
     void setScale(double sliderValue);
     void setFlipped(bool flipped);
 

@@ -28,7 +28,7 @@ qint64 CustomKitObservableObject::kitId() const {
 void CustomKitObservableObject::setKitId(qint64 id) {
     if (m_editor->inMemoryOnly() || id == m_editor->kit().id) return;
     m_editor = std::make_unique<KitEditor>(id, m_dao);
-    emit kitChanged();
+    Q_EMIT kitChanged();
 }
 
 qint64 CustomKitObservableObject::data1() const {
@@ -48,7 +48,7 @@ QVariantList CustomKitObservableObject::patternColors() const {
 void CustomKitObservableObject::setShowColorDailog(bool value) {
     if (value == m_showColorDialog) return;
     m_showColorDialog = value;
-    emit showColorDailogChanged();
+    Q_EMIT showColorDailogChanged();
 }
 
 QStringList CustomKitObservableObject::partNames(int tab) const {
@@ -76,12 +76,12 @@ void CustomKitObservableObject::choosePart(const QString& name) {
         m_editor->setPart(part->kitPartType, *part, m_editor->patternColor(part->kitPartType));
         break;
     }
-    emit kitChanged();
+    Q_EMIT kitChanged();
 }
 
 void CustomKitObservableObject::resetToDefault() {
     m_editor->resetToDefault();
-    emit kitChanged();
+    Q_EMIT kitChanged();
 }
 
 void CustomKitObservableObject::armColor(const QString& target) {
@@ -104,7 +104,7 @@ void CustomKitObservableObject::chooseColor(const QColor& color) {
     } else {
         return; // nothing armed yet
     }
-    emit kitChanged();
+    Q_EMIT kitChanged();
 }
 
 void CustomKitList::reload() {
@@ -113,7 +113,7 @@ void CustomKitList::reload() {
         kits.prepend(
             QVariantMap{{"id", qint64(r.id)}, {"data1", qint64(r.data1)}, {"data2", qint64(r.data2)}});
     m_kits = kits;
-    emit kitsChanged();
+    Q_EMIT kitsChanged();
 }
 
 void CustomKitList::deleteKit(qint64 id) {

@@ -240,7 +240,8 @@ std::vector<Destination> buildDestinations() {
         // Not tiles: the club screen's kit, stadium and badge tiles.
         {QStringLiteral("customKits"), QStringLiteral("feature_custom_kits"), QStringLiteral("CustomKitListView"),
          QStringLiteral("Zorv.Customization"), {}},
-        placeholder("stadium", "feature_stadium"),
+        {QStringLiteral("stadium"), QStringLiteral("feature_stadium"), QStringLiteral("MyStadiumView"),
+         QStringLiteral("Zorv.Customization"), {}},
         {QStringLiteral("clubBadges"), QStringLiteral("feature_club_badges"), QStringLiteral("BadgeCollectionView"),
          QStringLiteral("Zorv.Club"), {}},
         placeholder("tradeMenu", "feature_trade"),

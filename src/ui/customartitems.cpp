@@ -149,9 +149,10 @@ std::vector<DrawLayer> CustomPartCellView::cellLayers(const QString& partName,
     const QRectF all(QPointF(0, 0), size);
     if (const BadgePart* badgePart = CustomBadgeDao::shared().partByName(partName))
         return partLayers(badgePart->images, colors, all);
+    auto color = [&](std::size_t i) { return i < colors.size() ? colors[i] : std::uint64_t(0xFFFFFFFF); };
+    if (partName.startsWith(QLatin1String("grass_"))) return {{partName, color(0), all}};
     const KitPart* kitPart = CustomKitDao::shared().partByName(partName);
     if (!kitPart || kitPart->images.isEmpty()) return {};
-    auto color = [&](std::size_t i) { return i < colors.size() ? colors[i] : std::uint64_t(0xFFFFFFFF); };
     switch (kitPart->kitPartType) {
     case KitPartType::SPONSOR:
         return {{kitPart->images.front(), std::nullopt, all}};

@@ -81,7 +81,8 @@ private:
 };
 
 // A picker cell: one catalogue part of a badge ("SHAPE3") or a kit ("PATTERN4_2", "COLLAR2",
-// "SPONSOR1") in the given colours (ARGB numbers, colour 0 first).
+// "SPONSOR1"), or a grass pattern mask ("grass_squares"), in the given colours (ARGB numbers,
+// colour 0 first).
 class CustomPartCellView : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT

@@ -24,6 +24,7 @@ double maskAspect(const QString& image) {
     if (image.startsWith(QLatin1String("collar"))) return 378.0 / 270.0;
     if (image.startsWith(QLatin1String("badge_"))) return 1.0;
     if (image.startsWith(QLatin1String("club_"))) return 80.0 / 96.0;
+    if (image.startsWith(QLatin1String("grass_"))) return 440.0 / 656.0; // the pitch
     static const QStringList square = {"about_menu", "fut_champions_menu", "splash", "insta_icon",
                                        "doge_sponsor"};
     if (square.contains(image)) return 1.0;

@@ -51,11 +51,18 @@ TEST(BadgeEditor, ANewPatternKeepsPlaceSizeAndMirroring) {
 TEST(BadgeEditor, ArrowPadAndSliderStayInRange) {
     ui::CustomBadge badge = ui::CustomBadgeHelper::makeDefaultBadge();
     BadgeEditor editor(badge);
-    editor.nudge(45, 0);
+    // Ten ticks of right and up move by 10; opposite arrows cancel; the edge holds.
     for (int tick = 0; tick < 10; ++tick)
-        editor.nudge(1, -1);
-    EXPECT_EQ(badge.part(BadgePartType::PATTERN)->x, 50);
+        editor.tick(true, false, true, false);
+    EXPECT_EQ(badge.part(BadgePartType::PATTERN)->x, 10);
     EXPECT_EQ(badge.part(BadgePartType::PATTERN)->y, -10);
+    editor.tick(true, true, true, true);
+    EXPECT_EQ(badge.part(BadgePartType::PATTERN)->x, 10);
+    editor.nudge(39, 0);
+    for (int tick = 0; tick < 10; ++tick)
+        editor.tick(true, false, false, true);
+    EXPECT_EQ(badge.part(BadgePartType::PATTERN)->x, 50);
+    EXPECT_EQ(badge.part(BadgePartType::PATTERN)->y, 0);
     const std::pair<double, int> slider[] = {{37.5, 38}, {37.4, 37}, {0, 1}, {150, 100}, {std::nan(""), 50}};
     for (auto [value, scale] : slider)
         EXPECT_EQ(BadgeEditor::sliderScale(value), scale) << value;

@@ -1,4 +1,6 @@
+#include "customization/badgesqml.h"
 #include "customization/mykitsdao.h"
+#include "customization/stadium.h"
 #include "screentest.h"
 #include "storage/gameenvironmentdata.h"
 #include "testsupport.h"
@@ -80,6 +82,90 @@ TEST_F(KitScreens, CreateColourChooseAndDeleteAKit) {
     EXPECT_EQ(customization::CustomKitHelper::currentSerializedKit(),
               customization::CustomKitHelper::defaultSerializedKit());
     storage::GameEnvironmentData::shared().setKitId(0);
+}
+
+} // namespace
+
+namespace {
+
+struct Smoke {
+    const char* type;
+};
+
+class CustomizationSmoke : public ScreenTest, public ::testing::WithParamInterface<Smoke> {
+protected:
+    test::TempHome home;
+};
+
+// Every screen of the module loads and logs no QML warning.
+TEST_P(CustomizationSmoke, LoadsWithoutWarnings) {
+    QQuickItem* item = harness.load(QString::fromLatin1(GetParam().type), {}, "Zorv.Customization");
+    ASSERT_NE(item, nullptr) << harness.warnings().join('\n').toStdString();
+    harness.settle(150);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CustomizationSmoke,
+                         ::testing::Values(Smoke{"CustomKitListView"}, Smoke{"MyStadiumView"},
+                                           Smoke{"ColorDialog"}, Smoke{"ColorChooserView"},
+                                           Smoke{"GrassPatternCellView"}));
+
+} // namespace
+
+namespace {
+
+TEST_F(KitScreens, TheStadiumEditorStoresAColourAndAGrassPattern) {
+    customization::StadiumSettings::shared().reload();
+    QQuickItem* view = harness.load("MyStadiumView", {}, "Zorv.Customization");
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    tap("flagsColorChooser");
+    tap("paletteColor94");
+    ASSERT_TRUE(harness.settleUntil([] {
+        return customization::StadiumSettings::shared().flagColor() == ui::ColorsAdapter::colorAt(94);
+    }));
+    EXPECT_EQ(customization::StadiumSettings::shared().linesColor(), 0xFFFFFFFFu);
+    tap("grassTile");
+    QQuickItem* grid = nullptr;
+    ASSERT_TRUE(harness.settleUntil(
+        [&] { return (grid = find(harness.window().contentItem(), "stadiumPickerGrid")); }));
+    // The second cell of the first row: the thin circles.
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {},
+                      grid->mapToScene(QPointF(grid->width() / 2, 40)).toPoint());
+    ASSERT_TRUE(
+        harness.settleUntil([] { return customization::StadiumSettings::shared().grassIndex() == 1; }));
+    EXPECT_EQ(customization::StadiumSettings::shared().look().grassPattern, "grass_circle_thin");
+}
+
+TEST_F(KitScreens, TheBadgeCreatorMovesSizesFlipsAndColoursThePattern) {
+    customization::CustomBadgeObservableObject model;
+    model.setPresetId(0);
+    QQuickItem* view = harness.load("BadgeCreatorMainView",
+                                    {{"model", QVariant::fromValue<QObject*>(&model)}}, "Zorv.Customization");
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    QQuickItem* right = nullptr;
+    ASSERT_TRUE(
+        harness.settleUntil([&] { return (right = find(harness.window().contentItem(), "arrow_right")); }));
+    const QPoint at = right->mapToScene(QPointF(right->width() / 2, right->height() / 2)).toPoint();
+    QTest::mousePress(&harness.window(), Qt::LeftButton, {}, at);
+    ASSERT_TRUE(harness.settleUntil([&] { return model.x() >= 3; }));
+    QTest::mouseRelease(&harness.window(), Qt::LeftButton, {}, at);
+    const int x = model.x();
+    harness.settle(300);
+    EXPECT_LE(model.x(), x + 1); // stops once released (a tick may be on its way)
+
+    tap("flipButton");
+    ASSERT_TRUE(harness.settleUntil([&] { return model.flipped(); }));
+    model.setScale(37.5);
+    EXPECT_EQ(model.scale(), 38);
+
+    tap("badgeColorChooser0");
+    tap("paletteColor66");
+    ASSERT_TRUE(harness.settleUntil([&] {
+        return model.badge().part(ui::BadgePartType::PATTERN)->colors[0] == ui::ColorsAdapter::colorAt(66);
+    }));
+    // The shape tab offers one chooser per layer of the shape (SHAPE5 has two).
+    tap("badgeTab1");
+    ASSERT_TRUE(
+        harness.settleUntil([&] { return shown("badgeColorChooser1") && !shown("badgeColorChooser2"); }));
 }
 
 } // namespace
