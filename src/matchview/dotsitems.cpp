@@ -1,6 +1,7 @@
 #include "matchview/dotsitems.h"
 
 #include "matchview/fieldrenderer.h"
+#include "matchview/matchviewcontext.h"
 #include "ui/customartitems.h"
 
 #include <QFont>

@@ -242,6 +242,11 @@ std::vector<Destination> buildDestinations() {
          QStringLiteral("Zorv.Customization"), {}},
         {QStringLiteral("stadium"), QStringLiteral("feature_stadium"), QStringLiteral("MyStadiumView"),
          QStringLiteral("Zorv.Customization"), {}},
+        {QStringLiteral("myBadges"), QStringLiteral("feature_club_badges"), QStringLiteral("MyBadgeListView"),
+         QStringLiteral("Zorv.Customization"), {}},
+        // Not a tile yet: the market menu's "clubs" tile opens it once the market lands.
+        {QStringLiteral("allBadges"), QStringLiteral("feature_club_badges"), QStringLiteral("AllBadgesListView"),
+         QStringLiteral("Zorv.Customization"), {}},
         {QStringLiteral("clubBadges"), QStringLiteral("feature_club_badges"), QStringLiteral("BadgeCollectionView"),
          QStringLiteral("Zorv.Club"), {}},
         placeholder("tradeMenu", "feature_trade"),

@@ -37,8 +37,8 @@ TEST(DesignerArt, EveryCatalogueImageHasArtAndTheMasksAreSingleColour) {
         const QImage img = ArtPainter::paint(name, QSize(48, 64));
         EXPECT_TRUE(singleColour(img)) << name.toStdString();
     }
-    for (const QString& name : {"kit_obwodka", "collar2_obw", "about_menu", "splash", "doge_sponsor",
-                                "pustak", "tifo1", "tifo19", "icon_trash", "pattern_2_on", "sponsor_off"})
+    for (const char* name : {"kit_obwodka", "collar2_obw", "about_menu", "splash", "doge_sponsor", "pustak",
+                             "tifo1", "tifo19", "icon_trash", "pattern_2_on", "sponsor_off"})
         EXPECT_TRUE(ArtPainter::knowsName(name)) << name;
     EXPECT_FALSE(ArtPainter::knowsName("tifo20"));
     EXPECT_FALSE(ArtPainter::knowsName("badge_icon30"));

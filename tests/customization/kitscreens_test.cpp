@@ -1,3 +1,5 @@
+#include "../fixtures/club/clubworld.h"
+#include "customization/badgelistsqml.h"
 #include "customization/badgesqml.h"
 #include "customization/mykitsdao.h"
 #include "customization/stadium.h"
@@ -21,6 +23,10 @@ QQuickItem* find(QQuickItem* root, const QString& name) {
     for (QQuickItem* child : root->childItems())
         if (QQuickItem* hit = find(child, name)) return hit;
     return nullptr;
+}
+
+bool shownIn(QQuickWindow& window, const QString& name) {
+    return find(window.contentItem(), name) != nullptr;
 }
 
 class KitScreens : public ScreenTest {
@@ -166,6 +172,69 @@ TEST_F(KitScreens, TheBadgeCreatorMovesSizesFlipsAndColoursThePattern) {
     tap("badgeTab1");
     ASSERT_TRUE(
         harness.settleUntil([&] { return shown("badgeColorChooser1") && !shown("badgeColorChooser2"); }));
+}
+
+} // namespace
+
+namespace {
+
+class BadgeListScreens : public ScreenTest {
+protected:
+    BadgeListScreens() {
+        world.service->addItem(world.clubDao->findById(46));
+        world.service->addItem(world.clubDao->findById(46));
+        world.service->addItem(world.clubDao->findById(45));
+        club::ClubServices::install(world.services());
+    }
+    ~BadgeListScreens() override { club::ClubServices::install({}); }
+    bool shown(const QString& name) { return shownIn(harness.window(), name); }
+
+    test::TempHome home;
+    test::ClubWorld world{{test::clubCard(1, cards::CardType::RARE_GOLD, 88, 880)}};
+};
+
+TEST_F(BadgeListScreens, OwnedBadgesAreBuiltOnceSetSoldAndFiltered) {
+    auto& env = storage::GameEnvironmentData::shared();
+    env.setBadge(45);
+    QQuickItem* view = harness.load("MyBadgeListView", {}, "Zorv.Customization");
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    auto* model = qobject_cast<customization::ClubBadgeListModel*>(view->property("model").value<QObject*>());
+    ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(harness.settleUntil([&] { return model->count() == 3; }));
+    harness.settle(100);
+    EXPECT_EQ(model->builds(), 1); // redraws read the kept list
+
+    // Beta (rarity 2) first: set it as the club badge, then quick sell one of its two copies.
+    QQmlProperty::write(view, "inventoryItem", QVariant::fromValue<QObject*>(model->itemAt(0)));
+    QMetaObject::invokeMethod(view, "action", Q_ARG(QVariant, 4));
+    EXPECT_EQ(env.badge(), 46);
+    QMetaObject::invokeMethod(view, "action", Q_ARG(QVariant, 1));
+    EXPECT_TRUE(view->property("modalIsDisplayed").toBool());
+    QMetaObject::invokeMethod(view, "quickSell");
+    ASSERT_TRUE(harness.settleUntil([&] { return model->count() == 2; }));
+    EXPECT_EQ(env.badge(), 46);
+    EXPECT_EQ(model->builds(), 2);
+
+    // The duplicates tick leaves no spare copy now; the filter is case-sensitive.
+    model->setDuplicatesChecked(true);
+    EXPECT_EQ(model->count(), 0);
+    model->setDuplicatesChecked(false);
+    model->filters()->setClubName("alpha");
+    EXPECT_EQ(model->count(), 0);
+    model->filters()->setClubName("Alpha");
+    EXPECT_EQ(model->count(), 1);
+}
+
+TEST_F(BadgeListScreens, AllBadgesShowEveryClubReadOnly) {
+    QQuickItem* view = harness.load("AllBadgesListView", {}, "Zorv.Customization");
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    auto* model = qobject_cast<customization::ClubBadgeListModel*>(view->property("model").value<QObject*>());
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->count(), 3);
+    QQmlProperty::write(view, "inventoryItem", QVariant::fromValue<QObject*>(model->itemAt(2)));
+    ASSERT_TRUE(harness.settleUntil([&] { return shown("clubBadgeDetail"); }));
+    QQmlProperty::write(view, "modalCheckPriceDisplayed", true);
+    ASSERT_TRUE(harness.settleUntil([&] { return shown("badgeBuyDialog"); }));
 }
 
 } // namespace
