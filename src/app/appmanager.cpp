@@ -15,6 +15,8 @@
 #include "cardviews/cardsource.h"
 #include "cloud/gamekithelper.h"
 #include "club/collectionprogress.h"
+#include "customization/mykitsdao.h"
+#include "customization/stadium.h"
 #include "draft/draftchallenges.h"
 #include "draft/draftcontext.h"
 #include "draft/draftevents.h"
@@ -267,8 +269,8 @@ void AppManager::installMatchView() {
         draft::toRewardItem(draft::DraftPrize::pack(code))->claim();
     };
     c.realClubImages = [] { return cards::realContentEnabled(); };
-    // The stadium editor is not in the game yet: every match is played in the standard stadium.
-    c.stadium = [] { return matchview::StadiumLook{}; };
+    // Every match is played in the stadium the player designed (read when the match starts).
+    c.stadium = [] { return customization::StadiumSettings::shared().look(); };
     c.showInterstitialIfDue = [this] { return m_interstitial->showIfDue(); };
     // The desktop has no store review prompt.
     c.requestReview = [] {};
@@ -367,9 +369,10 @@ void AppManager::installOnline() {
                                                     {{QStringLiteral("object"), false}});
     };
     c.badgeId = [] { return static_cast<std::int64_t>(storage::GameEnvironmentData::shared().badge()); };
-    // The one kit hook of the online modes; the kit editor fills the second word.
+    // The one kit hook of the online modes: the club kit's two stored words, drawn on the other devices.
     c.kit = [] {
-        return std::pair<std::int64_t, std::int64_t>{storage::GameEnvironmentData::shared().kitId(), 0};
+        const auto kit = customization::CustomKitHelper::currentSerializedKit();
+        return std::pair<std::int64_t, std::int64_t>{kit.data1, kit.data2};
     };
     c.cloud = [] { return online::simulationAppCloud(); };
     c.appVersion = packs::AdditionalPackService::appVersionNumber(QCoreApplication::applicationVersion());

@@ -2,6 +2,7 @@
 
 #include "art/artpainter.h"
 #include "base/paths.h"
+#include "ui/customartitems.h"
 
 #include <QDir>
 
@@ -41,6 +42,10 @@ void installImageProvider(QQmlEngine& engine) {
     const QString documents = base::Paths::documentsDir();
     ArtPainter::shared().setDiskFolder(
         documents.isEmpty() ? QString() : QDir(documents).filePath(QStringLiteral("cache/art")));
+    // The kit and badge drawings tint our masks; they keep their own cache of tinted layers, so
+    // the masks are painted straight, not kept on disk at every size asked.
+    ui::LayerPainter::setMaskSource(
+        [](const QString& name, QSize size) { return ArtPainter::paint(name, size); });
     if (!engine.imageProvider(QStringLiteral("art")))
         engine.addImageProvider(QStringLiteral("art"), new ArtImageProvider);
 }

@@ -4,6 +4,7 @@
 #include "art/arthash.h"
 #include "art/badgepainter.h"
 #include "art/cuppainter.h"
+#include "art/custompainter.h"
 #include "art/flagpainter.h"
 #include "art/iconpainter.h"
 #include "art/packpainter.h"
@@ -315,6 +316,10 @@ Family ArtPainter::familyOf(const QString& name) {
     if (shieldCells().contains(name)) return Family::ShieldCell;
     if (isTileIcon(name)) return Family::TileIcon;
     if (isCupImage(name)) return Family::Cup;
+    if (isKitMask(name)) return Family::KitMask;
+    if (isBadgeMask(name)) return Family::BadgeMask;
+    if (isGrassPattern(name)) return Family::GrassPattern;
+    if (isTifo(name)) return Family::Tifo;
     if (cat.packs.contains(name)) return Family::Pack; // also "pack_" + a code such as "87+"
     static const QRegularExpression pack(QStringLiteral("^pack_[a-z0-9_]+$"));
     if (pack.match(name).hasMatch()) return Family::Pack;
@@ -353,6 +358,14 @@ QSize ArtPainter::naturalSize(const QString& name) {
         return {160, 240};
     case Family::Cup:
         return cupImageSize(name);
+    case Family::KitMask:
+        return name.startsWith(QLatin1String("collar")) ? QSize(189, 135) : QSize(229, 318);
+    case Family::BadgeMask:
+        return {128, 128};
+    case Family::GrassPattern:
+        return {220, 328};
+    case Family::Tifo:
+        return {240, 80};
     case Family::Unknown:
         break;
     }
@@ -425,7 +438,8 @@ QStringList ArtPainter::allNames() {
                          "chemistry_dot_off",
                          "0",
                          "0b"};
-    names << shieldCells() << tileIconNames() << cupImageNames();
+    names << shieldCells() << tileIconNames() << cupImageNames() << kitMaskNames() << badgeMaskNames()
+          << grassPatternNames() << tifoNames();
     for (auto it = cat.packs.begin(); it != cat.packs.end(); ++it)
         names << it.key();
     names.sort();
@@ -545,6 +559,18 @@ void paintInto(QPainter& p, const QRectF& r, const QString& name) {
         break;
     case Family::Cup:
         paintCupImage(p, r, name);
+        break;
+    case Family::KitMask:
+        paintKitMask(p, r, name);
+        break;
+    case Family::BadgeMask:
+        paintBadgeMask(p, r, name);
+        break;
+    case Family::GrassPattern:
+        paintGrassPattern(p, r, name);
+        break;
+    case Family::Tifo:
+        paintTifo(p, r, name);
         break;
     case Family::Unknown:
         // A card without data asks for a portrait no one has: it shows the neutral photo.

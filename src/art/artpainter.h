@@ -33,6 +33,10 @@ enum class Family {
     ShieldCell,     // the picture of a pack's shield kind ("gold_pack_cell", "cell_tots", ...)
     Pack,           // "pack_<word>": a pack's wrapper
     Cup,            // the league-phase cup: "background_ucl", its balls, trophies "w1", "w2", "w4"
+    KitMask,        // the kit designer's shirt, pattern and collar masks, two sponsor logos
+    BadgeMask,      // the badge designer's shape and emblem layers ("badge_part1_1", "badge_icon19")
+    GrassPattern,   // the stadium's grass masks ("grass_squares"; "pustak" is blank)
+    Tifo,           // the supporters' banners "tifo1".."tifo19"
 };
 
 // Paints every image of the game from its name. Deterministic: the same name and size give the
@@ -41,7 +45,7 @@ enum class Family {
 class ArtPainter {
 public:
     // Raised whenever a painter changes what it draws: the disk cache keeps pictures per version.
-    static constexpr int kVersion = 3;
+    static constexpr int kVersion = 4;
 
     static ArtPainter& shared();
 

@@ -5,13 +5,16 @@ import Zorv.Matchview
 Item {
     id: root
 
-    required property MatchObservableObject matchObservableObject
+    property MatchObservableObject matchObservableObject: null
+    property int stadiumRevision: 0
 
     DotPitchItem {
         anchors.fill: parent
         match: root.matchObservableObject
+        stadiumRevision: root.stadiumRevision
     }
     DotSimulationItem {
+        visible: root.matchObservableObject !== null
         objectName: "dots"
         anchors.centerIn: parent
         width: root.width * 0.9

@@ -37,28 +37,22 @@ Item {
                     matchObservableObject: root.matchObservableObject
                 }
             }
-            // The two teams' kits until the kit designer lands: a shirt in each team's dot colours.
+            // The two teams' kits, drawn from the words each side sent.
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: root.width * 0.15
                 opacity: root.matchObservableObject.showKits ? 1 : 0
                 Behavior on opacity { NumberAnimation { duration: 1000; easing.type: Easing.InOutQuad } }
                 Repeater {
-                    model: [["#108ffa", "white"], ["#08f35c", "black"]]
-                    Rectangle {
+                    model: [root.matchObservableObject.team1, root.matchObservableObject.team2]
+                    CustomKitView {
                         required property var modelData
+                        objectName: "teamKit"
                         width: root.width * 0.28
-                        height: width * 1.1
-                        radius: width * 0.12
-                        color: modelData[0]
-                        border.color: modelData[1]
-                        border.width: 3
-                        Text {
-                            anchors.centerIn: parent
-                            text: "10"
-                            color: parent.modelData[1]
-                            font: Fonts.dinBold(parent.width * 0.4)
-                        }
+                        height: width * 1273 / 916
+                        data1: modelData.kitId ?? 1095233437695
+                        data2: modelData.kitCdId ?? 16777215
+                        clubId: modelData.badgeId ?? 0
                     }
                 }
             }

@@ -1,10 +1,13 @@
 #include "matchview/dotsitems.h"
 
 #include "matchview/fieldrenderer.h"
+#include "matchview/matchviewcontext.h"
+#include "ui/customartitems.h"
 
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -136,14 +139,21 @@ void DotPitchItem::setMatch(MatchObservableObject* match) {
 }
 
 void DotPitchItem::paint(QPainter* p) {
-    const StadiumLook look = m_match ? m_match->stadium() : StadiumLook{};
+    const StadiumLook look = m_match ? m_match->stadium() : MatchViewContext::shared().stadium();
     const QSizeF size(width(), height());
     const double w = size.width(), h = size.height();
     p->setRenderHint(QPainter::Antialiasing);
     p->fillRect(QRectF(0, 0, w, h), argb(look.grassColor));
-    const int stripes = 12;
-    for (int i = 0; i < stripes; i += 2)
-        p->fillRect(QRectF(0, h * i / stripes, w, h / stripes), argb(look.grassStripeColor));
+    if (look.grassPattern.isEmpty()) {
+        const int stripes = 12;
+        for (int i = 0; i < stripes; i += 2)
+            p->fillRect(QRectF(0, h * i / stripes, w, h / stripes), argb(look.grassStripeColor));
+    } else if (look.grassPattern != QLatin1String("pustak")) {
+        // The pattern is a mask: the second grass tone shows where it is opaque.
+        const QImage tone =
+            ui::LayerPainter::layerImage(look.grassPattern, QSize(qCeil(w), qCeil(h)), look.grassStripeColor);
+        if (!tone.isNull()) p->drawImage(QRectF(0, 0, w, h), tone);
+    }
 
     // The markings run round the dots' play area.
     const QRectF play = PitchGeometry::dotsRect(size);

@@ -8,11 +8,14 @@
 
 namespace zorv::matchview {
 
-// The top-down pitch: grass in stripes, the markings, both goals and the four corner flags.
+// The top-down pitch: grass in its pattern, the markings, both goals and the four corner flags.
+// Without a match it draws the stadium the context gives now (the stadium editor's preview); a
+// change of `stadiumRevision` repaints it.
 class DotPitchItem : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(zorv::matchview::MatchObservableObject* match READ match WRITE setMatch NOTIFY matchChanged)
+    Q_PROPERTY(int stadiumRevision MEMBER m_revision NOTIFY matchChanged)
 public:
     explicit DotPitchItem(QQuickItem* parent = nullptr);
     MatchObservableObject* match() const { return m_match; }
@@ -23,6 +26,7 @@ Q_SIGNALS:
 
 private:
     QPointer<MatchObservableObject> m_match;
+    int m_revision = 0;
 };
 
 // The dots and the ball of the current move at the model's time t, in the unit square of the

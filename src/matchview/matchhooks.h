@@ -45,6 +45,10 @@ struct StadiumLook {
     std::uint32_t goalsColor = 0xffffffff;
     std::uint32_t flagColor = 0xfff6d10e;
     QString ballResId = QStringLiteral("ball");
+    // The grass pattern mask in the second tone (empty: the standard stripes; "pustak": plain) and
+    // the supporters' banner on the stand (empty or "pustak": none).
+    QString grassPattern;
+    QString tifo;
 };
 
 // The match screen's two sound channels: the effect of the moment and the crowd loop.

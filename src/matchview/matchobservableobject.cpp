@@ -729,6 +729,10 @@ QVariantMap MatchObservableObject::teamInfo(bool first) const {
         {QStringLiteral("badge"),
          MatchTexts::badgeImageName(t.badgeId, MatchViewContext::shared().realClubImages())},
         {QStringLiteral("rating"), rating},
+        // The kit's two stored words; a side that sent none (0, 0) wears the default kit.
+        {QStringLiteral("kitId"), t.kitId == 0 && t.kitCdId == 0 ? qint64(1095233437695) : qint64(t.kitId)},
+        {QStringLiteral("kitCdId"), t.kitId == 0 && t.kitCdId == 0 ? qint64(16777215) : qint64(t.kitCdId)},
+        {QStringLiteral("badgeId"), qint64(t.badgeId.value_or(0))},
         {QStringLiteral("stars"), stars.stars},
         {QStringLiteral("halfStar"), stars.half},
         {QStringLiteral("chemistry"), t.squadBuilder ? std::min(t.squadBuilder->teamChemistry(), 33) : 0}};

@@ -97,6 +97,7 @@ class MatchObservableObject : public QObject {
     Q_PROPERTY(bool finished READ finished NOTIFY stateChanged)
     Q_PROPERTY(bool showKits MEMBER m_showKits NOTIFY stateChanged)
     Q_PROPERTY(bool showStadium MEMBER m_showStadium NOTIFY stateChanged)
+    Q_PROPERTY(QString stadiumTifo READ stadiumTifo NOTIFY setupChanged)
     Q_PROPERTY(bool showHeader MEMBER m_showHeader NOTIFY stateChanged)
     Q_PROPERTY(bool showEventInfo READ showEventInfo NOTIFY stateChanged)
     Q_PROPERTY(bool showGoal READ showGoal NOTIFY stateChanged)
@@ -196,6 +197,7 @@ public:
     match::MatchTrackingData makeKickOffTrackingData(bool secondHalf) const;
     void setStadium(StadiumLook look) { m_stadium = std::move(look); }
     const StadiumLook& stadium() const { return m_stadium; }
+    QString stadiumTifo() const { return m_stadium.tifo; }
 
 Q_SIGNALS:
     void setupChanged();

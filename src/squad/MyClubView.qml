@@ -80,7 +80,7 @@ StdNavigationBar {
                 tileHeight: 0.16
                 text: L10n.text("badges").toUpperCase()
                 img: "club_" + root.equippedBadge
-                onActivated: root.destinationRequested("clubBadges")
+                onActivated: root.destinationRequested("myBadges")
             }
         }
     }

@@ -6,6 +6,7 @@
 #include "cards/cardtype.h"
 #include "cards/contentswitch.h"
 #include "cards/reference.h"
+#include "packs/clubbadge.h"
 #include "storage/gameenvironmentdata.h"
 #include "storage/ledger.h"
 
@@ -644,12 +645,7 @@ void PackOpeningSession::toggleFavouriteSelected() {
 QString PackOpeningSession::useSelectedAsBadge() {
     const auto& entry = m_state.cardInfo();
     if (!entry || !entry->club) return {};
-    storage::GameEnvironmentData& env = storage::GameEnvironmentData::shared();
-    const qint64 clubId = entry->club->id.value_or(0);
-    if (env.badge() == clubId) return QStringLiteral("badge_already_set_info");
-    env.setBadge(clubId);
-    env.saveBadge();
-    return QStringLiteral("change_badge_info");
+    return setAsClubBadge(entry->club->id.value_or(0));
 }
 
 bool PackOpeningSession::nextPack() {

@@ -1,0 +1,85 @@
+import QtQuick
+import Zorv.Base
+import Zorv.Ui
+import Zorv.Cardviews
+import Zorv.Club
+import Zorv.Customization
+
+// Every club badge of the catalogue under the search field; a badge opens read-only in the radial
+// menu with its price check and buy dialog.
+Item {
+    id: root
+
+    property bool modalCheckPriceDisplayed: false
+    property ObservableInventoryItem inventoryItem: null
+    readonly property alias model: clubs
+    signal backRequested
+
+    objectName: "allBadgesListView"
+
+    ClubBadgeListModel {
+        id: clubs
+        owned: false
+    }
+
+    StdNavigationBar {
+        anchors.fill: parent
+        title: L10n.text("badges").toUpperCase()
+        onBackRequested: root.backRequested()
+
+        OmbrelGridView {
+            objectName: "allBadgeGrid"
+            anchors.fill: parent
+            anchors.topMargin: 50
+            cols: 3
+            ratio: 100 / 109
+            items: clubs.faces.map((face, index) => ({face: face, index: index}))
+            viewBuilder: Component {
+                BadgeCellView {
+                    property var cellItem
+                    face: cellItem ? cellItem.face : ({})
+                }
+            }
+            onClicked: item => root.inventoryItem = clubs.itemAt(item.index)
+        }
+        SearchClubView {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 8
+            width: parent.width * 0.6
+            height: 30
+            filters: clubs.filters
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.inventoryItem !== null
+        sourceComponent: InspectInventoryItemView {
+            objectName: "clubBadgeDetail"
+            inventoryItem: root.inventoryItem
+            readOnly: true
+            showCheckPrice: true
+            onAction: code => {
+                if (code === 0) root.modalCheckPriceDisplayed = true
+                else if (code === 3) root.inventoryItem = null
+            }
+            onCloseRequested: root.inventoryItem = null
+        }
+    }
+
+    // The market's buy dialog comes with the market; its stand-in shows the badge's minimum price.
+    ModalBottomView {
+        isPresented: root.modalCheckPriceDisplayed && root.inventoryItem !== null
+        cancellable: true
+        onDismissRequested: root.modalCheckPriceDisplayed = false
+        PendingCheckPriceDialog {
+            objectName: "badgeBuyDialog"
+            width: root.width
+            isDisplayed: root.modalCheckPriceDisplayed
+            cardId: root.inventoryItem ? root.inventoryItem.clubId : 0
+            minPrice: root.inventoryItem ? ClubRules.badgeQuickSellValue(root.inventoryItem.clubId) : 0
+            forCard: false
+            onDismissRequested: root.modalCheckPriceDisplayed = false
+        }
+    }
+}

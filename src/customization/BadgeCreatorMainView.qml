@@ -1,0 +1,193 @@
+import QtQuick
+import QtQuick.Controls
+import Zorv.Base
+import Zorv.Ui
+import Zorv.Customization
+
+// The badge creator: the live badge between the size slider and the arrow pad with its flip
+// button, and below the pattern and shape tabs with their colour choosers and part grids. It edits
+// the model's badge in place; storing it is the opener's business.
+StdNavigationBar {
+    id: root
+
+    required property CustomBadgeObservableObject model
+    property int tab: 0 // 0 the pattern ("image"), 1 the shape ("background")
+    property bool rightPressed: false
+    property bool leftPressed: false
+    property bool upPressed: false
+    property bool downPressed: false
+
+    readonly property var slots: root.tab === 0 ? root.model.patternSlots : root.model.shapeSlots
+    readonly property int layers: root.tab === 0 ? root.model.patternLayers : root.model.shapeLayers
+
+    title: L10n.text("badge_creator").toUpperCase()
+    objectName: "badgeCreatorView"
+
+    function argbColor(v) {
+        return Qt.rgba(((v >> 16) & 255) / 255, ((v >> 8) & 255) / 255, (v & 255) / 255, ((v >>> 24) & 255) / 255)
+    }
+
+    // Held arrows move the emblem one step a tick, ten steps a second.
+    Timer {
+        interval: 100
+        repeat: true
+        running: root.rightPressed || root.leftPressed || root.upPressed || root.downPressed
+        onTriggered: root.model.tick(root.rightPressed, root.leftPressed, root.upPressed, root.downPressed)
+    }
+
+    Item {
+        id: area
+        anchors.fill: parent
+
+        Row {
+            id: creatorRow
+            width: area.width
+            height: area.height / 3
+            readonly property real side: (width - height * 0.9) / 2
+
+            Item {
+                width: creatorRow.side
+                height: creatorRow.height
+                Slider {
+                    id: slider
+                    objectName: "scaleSlider"
+                    anchors.centerIn: parent
+                    orientation: Qt.Vertical
+                    height: creatorRow.height * 0.9
+                    from: 1
+                    to: 100
+                    value: root.model.scale
+                    onMoved: root.model.setScale(value)
+                }
+            }
+            CustomBadgeView {
+                objectName: "badgePreview"
+                width: creatorRow.height * 0.9
+                height: width
+                anchors.verticalCenter: parent.verticalCenter
+                badge1: root.model.badge1
+                badge2: root.model.badge2
+                badge3: root.model.badge3
+            }
+            Item {
+                width: creatorRow.side
+                height: creatorRow.height
+                Item {
+                    id: pad
+                    anchors.centerIn: parent
+                    width: Math.min(creatorRow.side, creatorRow.height) * 0.9
+                    height: width
+                    Repeater {
+                        model: [{name: "right", rot: 0, px: 2, py: 1}, {name: "left", rot: 180, px: 0, py: 1},
+                                {name: "up", rot: -90, px: 1, py: 0}, {name: "down", rot: 90, px: 1, py: 2}]
+                        delegate: GlyphIcon {
+                            required property var modelData
+                            objectName: "arrow_" + modelData.name
+                            glyph: "chevron.right"
+                            rotation: modelData.rot
+                            width: pad.width / 3
+                            height: width
+                            x: modelData.px * width
+                            y: modelData.py * width
+                            MouseArea {
+                                anchors.fill: parent
+                                onPressedChanged: {
+                                    const n = parent.modelData.name
+                                    if (n === "right") root.rightPressed = pressed
+                                    else if (n === "left") root.leftPressed = pressed
+                                    else if (n === "up") root.upPressed = pressed
+                                    else root.downPressed = pressed
+                                }
+                            }
+                        }
+                    }
+                    Text {
+                        objectName: "flipButton"
+                        anchors.centerIn: parent
+                        text: "⇋"
+                        color: root.model.flipped ? "#f5c400" : "white"
+                        font.pixelSize: pad.width / 4
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: root.model.toggleFlip()
+                        }
+                    }
+                }
+            }
+        }
+
+        Row {
+            id: tabs
+            anchors.top: creatorRow.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 20
+            Repeater {
+                model: ["image", "background"]
+                delegate: Text {
+                    required property string modelData
+                    required property int index
+                    objectName: "badgeTab" + index
+                    text: L10n.text(modelData).toUpperCase()
+                    color: root.tab === index ? "#f5c400" : "#868c95"
+                    font: Fonts.dinBold(16)
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: root.tab = parent.index
+                    }
+                }
+            }
+        }
+
+        Row {
+            id: colourRow
+            anchors.top: tabs.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 12
+            Repeater {
+                model: root.layers
+                delegate: ColorChooserView {
+                    required property int index
+                    objectName: "badgeColorChooser" + index
+                    text: L10n.text("color") + " " + index
+                    color: root.argbColor(root.slots[index])
+                    onTapped: root.model.armColor(root.tab, index)
+                }
+            }
+        }
+
+        OmbrelGridView {
+            objectName: "badgePartsGrid"
+            anchors.top: colourRow.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 5
+            cols: 3
+            ratio: 1
+            items: root.model.partNames(root.tab)
+            viewBuilder: Component {
+                CustomPartCellView {
+                    property var cellItem
+                    partName: cellItem ?? ""
+                    colors: root.slots
+                }
+            }
+            onClicked: name => root.model.selectPart(root.tab, name)
+        }
+    }
+
+    ModalBottomView2 {
+        parent: root
+        anchors.fill: parent
+        z: 200
+        isPresented: root.model.showColorDailog
+        onDismissRequested: root.model.showColorDailog = false
+        ColorDialog {
+            objectName: "badgeColorDialog"
+            width: root.width
+            height: root.height / 2
+            onColorChosen: chosen => root.model.chooseColor(chosen)
+            onCloseRequested: root.model.showColorDailog = false
+        }
+    }
+}

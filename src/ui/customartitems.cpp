@@ -1,0 +1,182 @@
+#include "ui/customartitems.h"
+
+#include <QCache>
+#include <QMutex>
+#include <QtMath>
+
+namespace zorv::ui {
+
+namespace {
+
+LayerPainter::MaskSource& maskSource() {
+    static LayerPainter::MaskSource source;
+    return source;
+}
+
+QMutex& cacheMutex() {
+    static QMutex m;
+    return m;
+}
+
+QCache<QString, QImage>& tintCache() {
+    static QCache<QString, QImage> cache(32 * 1024); // cost in KiB
+    return cache;
+}
+
+QColor toColor(std::uint64_t argb) {
+    return QColor::fromRgba(static_cast<QRgb>(argb & 0xFFFFFFFFu));
+}
+
+QRectF fitted(const QRectF& box, double aspect) {
+    if (box.width() <= 0 || box.height() <= 0 || aspect <= 0) return {};
+    double w = box.width();
+    double h = w / aspect;
+    if (h > box.height()) {
+        h = box.height();
+        w = h * aspect;
+    }
+    return QRectF(box.center().x() - w / 2, box.center().y() - h / 2, w, h);
+}
+
+} // namespace
+
+void LayerPainter::setMaskSource(MaskSource source) {
+    QMutexLocker lock(&cacheMutex());
+    maskSource() = std::move(source);
+    tintCache().clear();
+}
+
+void LayerPainter::clearCache() {
+    QMutexLocker lock(&cacheMutex());
+    tintCache().clear();
+}
+
+QImage LayerPainter::layerImage(const QString& name, QSize size, std::optional<std::uint64_t> argb) {
+    if (size.isEmpty() || size.width() > 4096 || size.height() > 4096) return {};
+    const QString key = name + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x') +
+                        QString::number(size.height()) + QLatin1Char('#') +
+                        (argb ? QString::number(*argb & 0xFFFFFFFFu, 16) : QStringLiteral("own"));
+    QMutexLocker lock(&cacheMutex());
+    if (QImage* hit = tintCache().object(key)) return *hit;
+    QImage mask;
+    if (maskSource()) mask = maskSource()(name, size);
+    if (mask.size() != size) mask = mask.isNull() ? QImage() : mask.scaled(size);
+    QImage out(size, QImage::Format_ARGB32_Premultiplied);
+    if (out.isNull()) return {};
+    out.fill(Qt::transparent);
+    {
+        QPainter p(&out);
+        if (mask.isNull())
+            p.fillRect(out.rect(), Qt::white);
+        else
+            p.drawImage(0, 0, mask);
+        if (argb) {
+            // The colour takes the mask's alpha exactly: a single-colour layer, not a colourised copy.
+            p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            p.fillRect(out.rect(), toColor(*argb));
+        }
+    }
+    tintCache().insert(key, new QImage(out), qMax<qsizetype>(1, out.sizeInBytes() / 1024));
+    return out;
+}
+
+void LayerPainter::paint(QPainter& p, const std::vector<DrawLayer>& layers) {
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const DrawLayer& layer : layers) {
+        const QRectF r = fitted(layer.box, maskAspect(layer.image));
+        if (r.isEmpty()) continue;
+        const QImage img = layerImage(layer.image, QSize(qCeil(r.width()), qCeil(r.height())), layer.tint);
+        if (img.isNull()) continue;
+        p.save();
+        if (layer.clip) p.setClipRect(*layer.clip);
+        if (layer.mirrored) {
+            p.translate(r.center().x() * 2, 0);
+            p.scale(-1, 1);
+        }
+        p.drawImage(r, img);
+        p.restore();
+    }
+}
+
+QImage LayerPainter::renderBadge(const CustomBadge& badge, int px) {
+    QImage out(px, px, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    paint(p, badgeLayers(badge, QPointF(0, 0), px));
+    return out;
+}
+
+QImage LayerPainter::renderKit(const CustomKit& kit, QSize size, const KitLook& look) {
+    QImage out(size, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    paint(p, kitLayers(kit, QSizeF(size), look));
+    return out;
+}
+
+CustomKitView::CustomKitView(QQuickItem* parent)
+    : QQuickPaintedItem(parent) {
+    connect(this, &CustomKitView::lookChanged, this, [this] { update(); });
+}
+
+void CustomKitView::paint(QPainter* painter) {
+    KitLook look;
+    look.clubId = m_clubId;
+    look.realBadges = m_realBadges;
+    if (m_hasBadge) look.customBadge = CustomBadgeHelper::makeBadge(m_badge1, m_badge2, m_badge3);
+    const CustomKit kit(0, CustomKit::decodeParts(m_data1, m_data2));
+    LayerPainter::paint(*painter, kitLayers(kit, QSizeF(width(), height()), look));
+}
+
+CustomBadgeView::CustomBadgeView(QQuickItem* parent)
+    : QQuickPaintedItem(parent) {
+    connect(this, &CustomBadgeView::lookChanged, this, [this] { update(); });
+}
+
+void CustomBadgeView::paint(QPainter* painter) {
+    const double w = qMin(width(), height());
+    LayerPainter::paint(*painter, badgeLayers(CustomBadgeHelper::makeBadge(m_badge1, m_badge2, m_badge3),
+                                              QPointF((width() - w) / 2, (height() - w) / 2), w));
+}
+
+CustomPartCellView::CustomPartCellView(QQuickItem* parent)
+    : QQuickPaintedItem(parent) {
+    connect(this, &CustomPartCellView::lookChanged, this, [this] { update(); });
+}
+
+std::vector<DrawLayer> CustomPartCellView::cellLayers(const QString& partName,
+                                                      const std::vector<std::uint64_t>& colors, QSizeF size) {
+    const QRectF all(QPointF(0, 0), size);
+    if (const BadgePart* badgePart = CustomBadgeDao::shared().partByName(partName))
+        return partLayers(badgePart->images, colors, all);
+    auto color = [&](std::size_t i) { return i < colors.size() ? colors[i] : std::uint64_t(0xFFFFFFFF); };
+    if (partName.startsWith(QLatin1String("grass_"))) return {{partName, color(0), all}};
+    const KitPart* kitPart = CustomKitDao::shared().partByName(partName);
+    if (!kitPart || kitPart->images.isEmpty()) return {};
+    switch (kitPart->kitPartType) {
+    case KitPartType::SPONSOR:
+        return {{kitPart->images.front(), std::nullopt, all}};
+    case KitPartType::COLLAR: {
+        std::vector<DrawLayer> out;
+        for (int i = 0; i < kitPart->images.size() && i < 3; ++i)
+            out.push_back({kitPart->images[i], i < 2 ? std::optional(color(i)) : std::nullopt, all});
+        return out;
+    }
+    case KitPartType::BACKGROUND:
+        return {{QStringLiteral("kit_background"), color(0), all},
+                {QStringLiteral("kit_obwodka"), std::nullopt, all}};
+    default: // a pattern on a shirt: colour 0 the shirt, colour 1 the pattern
+        return {{QStringLiteral("kit_background"), color(0), all},
+                {kitPart->images.front(), color(1), all},
+                {QStringLiteral("kit_obwodka"), std::nullopt, all}};
+    }
+}
+
+void CustomPartCellView::paint(QPainter* painter) {
+    std::vector<std::uint64_t> colors;
+    for (const QVariant& v : m_colors)
+        colors.push_back(static_cast<std::uint64_t>(v.toLongLong()) & 0xFFFFFFFFu);
+    LayerPainter::paint(*painter, cellLayers(m_partName, colors, QSizeF(width(), height())));
+}
+
+} // namespace zorv::ui

@@ -1,0 +1,240 @@
+#include "../fixtures/club/clubworld.h"
+#include "customization/badgelistsqml.h"
+#include "customization/badgesqml.h"
+#include "customization/mykitsdao.h"
+#include "customization/stadium.h"
+#include "screentest.h"
+#include "storage/gameenvironmentdata.h"
+#include "testsupport.h"
+#include "ui/colorsadapter.h"
+
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QTest>
+
+using namespace zorv;
+using zorv::test::ScreenTest;
+
+namespace {
+
+QQuickItem* find(QQuickItem* root, const QString& name) {
+    if (!root) return nullptr;
+    if (root->objectName() == name && root->isVisible()) return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* hit = find(child, name)) return hit;
+    return nullptr;
+}
+
+bool shownIn(QQuickWindow& window, const QString& name) {
+    return find(window.contentItem(), name) != nullptr;
+}
+
+class KitScreens : public ScreenTest {
+protected:
+    void tap(const QString& name) {
+        QQuickItem* item = nullptr;
+        ASSERT_TRUE(harness.settleUntil([&] {
+            return (item = find(harness.window().contentItem(), name)) != nullptr;
+        })) << name.toStdString();
+        const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, at);
+    }
+    bool shown(const QString& name) { return find(harness.window().contentItem(), name) != nullptr; }
+
+    test::TempHome home;
+};
+
+TEST_F(KitScreens, CreateColourChooseAndDeleteAKit) {
+    storage::GameEnvironmentData::shared().setKitId(0);
+    QQuickItem* list = harness.load("CustomKitListView", {}, "Zorv.Customization");
+    ASSERT_NE(list, nullptr) << harness.warnings().join('\n').toStdString();
+    EXPECT_TRUE(harness.settleUntil([&] { return shown("noKitsText"); }));
+
+    // Opening the creator stores nothing; the first colour does.
+    tap("createKitButton");
+    ASSERT_TRUE(harness.settleUntil([&] { return shown("kitCreatorView"); }));
+    EXPECT_TRUE(customization::MyKitsDao().getAll().empty());
+    tap("mainColorChooser");
+    tap("paletteColor37");
+    ASSERT_TRUE(harness.settleUntil([] { return customization::MyKitsDao().getAll().size() == 1; }));
+    const auto row = customization::MyKitsDao().getAll().front();
+    const auto kit = customization::CustomKitHelper::makeKit(row.data1, row.data2);
+    EXPECT_EQ(kit.part(ui::KitPartType::BACKGROUND)->colors.front(), ui::ColorsAdapter::colorAt(37));
+
+    // A pattern from the first tab joins the same row.
+    tap("kitTab0");
+    QQuickItem* grid = nullptr;
+    ASSERT_TRUE(
+        harness.settleUntil([&] { return (grid = find(harness.window().contentItem(), "kitPartsGrid")); }));
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, grid->mapToScene(QPointF(30, 30)).toPoint());
+    ASSERT_TRUE(harness.settleUntil([&] {
+        const auto rows = customization::MyKitsDao().getAll();
+        return rows.size() == 1 && customization::CustomKitHelper::makeKit(rows[0].data1, rows[0].data2)
+                                           .part(ui::KitPartType::PATTERN) != nullptr;
+    }));
+
+    // Back on the list the kit is shown; the radial menu sets it as the club kit, then deletes it.
+    QMetaObject::invokeMethod(find(harness.window().contentItem(), "kitCreatorView"), "backRequested");
+    ASSERT_TRUE(harness.settleUntil([&] { return shown("kitGrid") && !shown("kitCreatorView"); }));
+    QMetaObject::invokeMethod(list, "handle", Q_ARG(QVariant, 0)); // nothing open: harmless
+    QQmlProperty::write(list, "customKit",
+                        list->property("kitList").value<QObject*>()->property("kits").toList().front());
+    ASSERT_TRUE(harness.settleUntil([&] { return shown("wedgeMenu"); }));
+    QMetaObject::invokeMethod(list, "handle", Q_ARG(QVariant, 4));
+    EXPECT_EQ(storage::GameEnvironmentData::shared().kitId(), row.id);
+    EXPECT_TRUE(list->property("showKitInfoToast").toBool());
+    QMetaObject::invokeMethod(list, "handle", Q_ARG(QVariant, 3));
+    ASSERT_TRUE(harness.settleUntil([&] { return shown("noKitsText"); }));
+    EXPECT_EQ(customization::CustomKitHelper::currentSerializedKit(),
+              customization::CustomKitHelper::defaultSerializedKit());
+    storage::GameEnvironmentData::shared().setKitId(0);
+}
+
+} // namespace
+
+namespace {
+
+struct Smoke {
+    const char* type;
+};
+
+class CustomizationSmoke : public ScreenTest, public ::testing::WithParamInterface<Smoke> {
+protected:
+    test::TempHome home;
+};
+
+// Every screen of the module loads and logs no QML warning.
+TEST_P(CustomizationSmoke, LoadsWithoutWarnings) {
+    QQuickItem* item = harness.load(QString::fromLatin1(GetParam().type), {}, "Zorv.Customization");
+    ASSERT_NE(item, nullptr) << harness.warnings().join('\n').toStdString();
+    harness.settle(150);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CustomizationSmoke,
+                         ::testing::Values(Smoke{"CustomKitListView"}, Smoke{"MyStadiumView"},
+                                           Smoke{"ColorDialog"}, Smoke{"ColorChooserView"},
+                                           Smoke{"GrassPatternCellView"}));
+
+} // namespace
+
+namespace {
+
+TEST_F(KitScreens, TheStadiumEditorStoresAColourAndAGrassPattern) {
+    customization::StadiumSettings::shared().reload();
+    QQuickItem* view = harness.load("MyStadiumView", {}, "Zorv.Customization");
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    tap("flagsColorChooser");
+    tap("paletteColor94");
+    ASSERT_TRUE(harness.settleUntil([] {
+        return customization::StadiumSettings::shared().flagColor() == ui::ColorsAdapter::colorAt(94);
+    }));
+    EXPECT_EQ(customization::StadiumSettings::shared().linesColor(), 0xFFFFFFFFu);
+    tap("grassTile");
+    QQuickItem* grid = nullptr;
+    ASSERT_TRUE(harness.settleUntil(
+        [&] { return (grid = find(harness.window().contentItem(), "stadiumPickerGrid")); }));
+    // The second cell of the first row: the thin circles.
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {},
+                      grid->mapToScene(QPointF(grid->width() / 2, 40)).toPoint());
+    ASSERT_TRUE(
+        harness.settleUntil([] { return customization::StadiumSettings::shared().grassIndex() == 1; }));
+    EXPECT_EQ(customization::StadiumSettings::shared().look().grassPattern, "grass_circle_thin");
+}
+
+TEST_F(KitScreens, TheBadgeCreatorMovesSizesFlipsAndColoursThePattern) {
+    customization::CustomBadgeObservableObject model;
+    model.setPresetId(0);
+    QQuickItem* view = harness.load("BadgeCreatorMainView",
+                                    {{"model", QVariant::fromValue<QObject*>(&model)}}, "Zorv.Customization");
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    QQuickItem* right = nullptr;
+    ASSERT_TRUE(
+        harness.settleUntil([&] { return (right = find(harness.window().contentItem(), "arrow_right")); }));
+    const QPoint at = right->mapToScene(QPointF(right->width() / 2, right->height() / 2)).toPoint();
+    QTest::mousePress(&harness.window(), Qt::LeftButton, {}, at);
+    ASSERT_TRUE(harness.settleUntil([&] { return model.x() >= 3; }));
+    QTest::mouseRelease(&harness.window(), Qt::LeftButton, {}, at);
+    const int x = model.x();
+    harness.settle(300);
+    EXPECT_LE(model.x(), x + 1); // stops once released (a tick may be on its way)
+
+    tap("flipButton");
+    ASSERT_TRUE(harness.settleUntil([&] { return model.flipped(); }));
+    model.setScale(37.5);
+    EXPECT_EQ(model.scale(), 38);
+
+    tap("badgeColorChooser0");
+    tap("paletteColor66");
+    ASSERT_TRUE(harness.settleUntil([&] {
+        return model.badge().part(ui::BadgePartType::PATTERN)->colors[0] == ui::ColorsAdapter::colorAt(66);
+    }));
+    // The shape tab offers one chooser per layer of the shape (SHAPE5 has two).
+    tap("badgeTab1");
+    ASSERT_TRUE(
+        harness.settleUntil([&] { return shown("badgeColorChooser1") && !shown("badgeColorChooser2"); }));
+}
+
+} // namespace
+
+namespace {
+
+class BadgeListScreens : public ScreenTest {
+protected:
+    BadgeListScreens() {
+        world.service->addItem(world.clubDao->findById(46));
+        world.service->addItem(world.clubDao->findById(46));
+        world.service->addItem(world.clubDao->findById(45));
+        club::ClubServices::install(world.services());
+    }
+    ~BadgeListScreens() override { club::ClubServices::install({}); }
+    bool shown(const QString& name) { return shownIn(harness.window(), name); }
+
+    test::TempHome home;
+    test::ClubWorld world{{test::clubCard(1, cards::CardType::RARE_GOLD, 88, 880)}};
+};
+
+TEST_F(BadgeListScreens, OwnedBadgesAreBuiltOnceSetSoldAndFiltered) {
+    auto& env = storage::GameEnvironmentData::shared();
+    env.setBadge(45);
+    QQuickItem* view = harness.load("MyBadgeListView", {}, "Zorv.Customization");
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    auto* model = qobject_cast<customization::ClubBadgeListModel*>(view->property("model").value<QObject*>());
+    ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(harness.settleUntil([&] { return model->count() == 3; }));
+    harness.settle(100);
+    EXPECT_EQ(model->builds(), 1); // redraws read the kept list
+
+    // Beta (rarity 2) first: set it as the club badge, then quick sell one of its two copies.
+    QQmlProperty::write(view, "inventoryItem", QVariant::fromValue<QObject*>(model->itemAt(0)));
+    QMetaObject::invokeMethod(view, "action", Q_ARG(QVariant, 4));
+    EXPECT_EQ(env.badge(), 46);
+    QMetaObject::invokeMethod(view, "action", Q_ARG(QVariant, 1));
+    EXPECT_TRUE(view->property("modalIsDisplayed").toBool());
+    QMetaObject::invokeMethod(view, "quickSell");
+    ASSERT_TRUE(harness.settleUntil([&] { return model->count() == 2; }));
+    EXPECT_EQ(env.badge(), 46);
+    EXPECT_EQ(model->builds(), 2);
+
+    // The duplicates tick leaves no spare copy now; the filter is case-sensitive.
+    model->setDuplicatesChecked(true);
+    EXPECT_EQ(model->count(), 0);
+    model->setDuplicatesChecked(false);
+    model->filters()->setClubName("alpha");
+    EXPECT_EQ(model->count(), 0);
+    model->filters()->setClubName("Alpha");
+    EXPECT_EQ(model->count(), 1);
+}
+
+TEST_F(BadgeListScreens, AllBadgesShowEveryClubReadOnly) {
+    QQuickItem* view = harness.load("AllBadgesListView", {}, "Zorv.Customization");
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    auto* model = qobject_cast<customization::ClubBadgeListModel*>(view->property("model").value<QObject*>());
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->count(), 3);
+    QQmlProperty::write(view, "inventoryItem", QVariant::fromValue<QObject*>(model->itemAt(2)));
+    ASSERT_TRUE(harness.settleUntil([&] { return shown("clubBadgeDetail"); }));
+    QQmlProperty::write(view, "modalCheckPriceDisplayed", true);
+    ASSERT_TRUE(harness.settleUntil([&] { return shown("badgeBuyDialog"); }));
+}
+
+} // namespace
