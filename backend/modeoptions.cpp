@@ -30,7 +30,8 @@ std::optional<ModeTable> ModeTable::fromJson(const Json& modes, std::string& err
             return std::nullopt;
         }
         for (const auto& [key, value] : options.items())
-            if (key != "queueWaitSeconds" && key != "roomWaitSeconds") {
+            if (key != "queueWaitSeconds" && key != "roomWaitSeconds" && key != "minVersion" &&
+                key != "maintenance") {
                 // A misspelt wait would silently keep the default.
                 error = "\"modes." + mode + "." + key + "\" is not a mode option";
                 return std::nullopt;
@@ -39,6 +40,20 @@ std::optional<ModeTable> ModeTable::fromJson(const Json& modes, std::string& err
         if (!readWait(options, "queueWaitSeconds", parsed.queueWaitSeconds, mode, error) ||
             !readWait(options, "roomWaitSeconds", parsed.roomWaitSeconds, mode, error))
             return std::nullopt;
+        if (const auto it = options.find("minVersion"); it != options.end()) {
+            if (!it->is_number_integer() || it->get<std::int64_t>() < 0) {
+                error = "\"modes." + mode + ".minVersion\" is not a version number";
+                return std::nullopt;
+            }
+            parsed.minVersion = it->get<std::int64_t>();
+        }
+        if (const auto it = options.find("maintenance"); it != options.end()) {
+            if (!it->is_boolean()) {
+                error = "\"modes." + mode + ".maintenance\" is not true or false";
+                return std::nullopt;
+            }
+            parsed.maintenance = it->get<bool>();
+        }
         if (mode == "tournament" && parsed.roomWaitSeconds >= ModeOptions::kTournamentAnswerSeconds) {
             error = "\"modes.tournament.roomWaitSeconds\" must stay below the players' " +
                     std::to_string(ModeOptions::kTournamentAnswerSeconds) + " s wait for their room";

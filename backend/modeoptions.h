@@ -10,8 +10,8 @@
 namespace zorv::backend {
 
 // The waits an online mode's server functions keep, set per mode by the server's configuration
-// ("modes": {"<mode>": {"queueWaitSeconds": n, "roomWaitSeconds": n}}); the embedded backend runs
-// the defaults.
+// ("modes": {"<mode>": {"queueWaitSeconds": n, "roomWaitSeconds": n, "minVersion": n,
+// "maintenance": bool}}); the embedded backend runs the defaults.
 struct ModeOptions {
     // How long an unpaired entry stays in the mode's matchmaking queue. The clients keep no time-out
     // of their own while they wait for a partner, so the server drops the entry (a player whose
@@ -21,6 +21,10 @@ struct ModeOptions {
     // client gives up 10 seconds after its queue call was answered, so a tournament room must
     // answer sooner.
     std::int64_t roomWaitSeconds = 8;
+    // The gates a mode's queue and invitation calls answer before anything else: a client older
+    // than `minVersion` is told to update, and while `maintenance` holds every call is refused.
+    std::int64_t minVersion = 0;
+    bool maintenance = false;
 
     static constexpr std::int64_t kMaxWaitSeconds = 3600;
     static constexpr std::int64_t kTournamentAnswerSeconds = 10;

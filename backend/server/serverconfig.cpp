@@ -97,10 +97,9 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
     // Online matches: {"modes": {"online": {"minVersion": n, "maintenance": bool}}}.
     online::OnlineServerOptions options;
     options.catalogues.evolutions = &catalogue;
-    if (const auto mode = config.modes.find("online"); mode != config.modes.end() && mode->is_object()) {
-        options.minVersion = mode->value("minVersion", std::int64_t(0));
-        options.maintenance = mode->value("maintenance", false);
-    }
+    const ModeOptions online = config.modes.of("online");
+    options.minVersion = online.minVersion;
+    options.maintenance = online.maintenance;
     online::registerOnlineFunctions(backend, std::move(options));
     // The ranked draft's routes; the shipped catalogue is read on the first ranked call.
     draftmaster::registerRankedRoutes(backend)->startSweeping();
