@@ -253,3 +253,50 @@ TEST(FriendlyModelTest, WithoutTheGameServiceAnErrorAndNoSearch) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(InvitationsModelTest, TheThreeNewestInvitationsFollowTheCloudAndAListenerErrorIsShown) {
+    auto fake = std::make_shared<test::FakeOnlineCloud>();
+    fake->answers["claimInviteCode"] = Json{{"code", "SBBBBB"}};
+    online::OnlineContext context;
+    context.cloud = [fake] { return fake; };
+    context.inviteCode = [] { return QStringLiteral("SBBBBB"); };
+    online::InvitationsModel model;
+    model.setContext(&context);
+    model.listen();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !fake->listening("Invitations/SBBBBB/Friendly").isEmpty(); }, 3000));
+    QTest::qWait(20);
+    auto& listener = fake->listeners.begin()->second.second;
+    cloud::DocumentSnapshot snapshot;
+    snapshot.initial = true;
+    for (int i = 1; i <= 4; ++i)
+        snapshot.changes.push_back({backend::ChangeType::Added,
+                                    QStringLiteral("Invitations/SBBBBB/Friendly/u%1").arg(i),
+                                    Json{{"uid", "u" + std::to_string(i)},
+                                         {"name", "P" + std::to_string(i)},
+                                         {"timestamp", 1000 * i}}});
+    listener(snapshot);
+    ASSERT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.invitations()[0].name, QString("P4"));
+    EXPECT_EQ(model.invitations()[2].name, QString("P2"));
+
+    // Turning one down brings the next older one in.
+    model.reject(0);
+    EXPECT_EQ(fake->lastCall("rejectInvitation")->payload["uid"], "u4");
+    cloud::DocumentSnapshot removed;
+    removed.changes.push_back(
+        {backend::ChangeType::Removed, QStringLiteral("Invitations/SBBBBB/Friendly/u4"), {}});
+    listener(removed);
+    ASSERT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.invitations()[2].name, QString("P1"));
+
+    cloud::DocumentSnapshot failed;
+    failed.error = QStringLiteral("permission-denied");
+    listener(failed);
+    EXPECT_EQ(model.errorText(), base::Localization::text("draftmaster_error2"));
+    EXPECT_EQ(model.rowCount(), 3);
+}
+
+} // namespace

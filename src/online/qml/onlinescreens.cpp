@@ -29,6 +29,8 @@ MatchObservableData::MatchObservableData(QObject* parent)
 }
 
 MatchObservableData::~MatchObservableData() {
+    // A screen closed while searching leaves the queue or takes its invitation back.
+    if (m_connecting && m_engine) m_engine->cancelSearch();
     if (m_connecting) idleTimer(false);
 }
 
