@@ -46,6 +46,8 @@ struct Device {
             ++finished;
         };
         context.friendlyWon = [this] { ++won; };
+        // Only owned copies (Ann's evolved starter) keep statistics.
+        context.inventoryIdOfCard = [](std::int64_t) { return std::optional<std::int64_t>(); };
         auto* raw = transport.get();
         cloudImpl = std::make_shared<online::TransportOnlineCloud>(
             [raw]() -> cloud::Transport& { return *raw; }, kProject,
@@ -165,6 +167,10 @@ TEST_P(FriendlyTest, TwoRandomPlayersArePairedAndPlayOneMatch) {
     EXPECT_FALSE(a->model.connecting());
     EXPECT_TRUE(online::PlayedPlayerDao().getPlayedPlayers().empty());
 
+    // Ann's owned starter played one match, counted on her device only.
+    const packs::PlayerStatsService stats(a->context.inventoryIdOfCard);
+    EXPECT_EQ(stats.findStats(7).appearances, 1);
+
     // Played again from the same opponent (a restart mid-replay): counted once.
     const int before = a->finished;
     online::FriendlyDraftSimulationPlayer again;
@@ -176,6 +182,7 @@ TEST_P(FriendlyTest, TwoRandomPlayersArePairedAndPlayOneMatch) {
     a->model.playFriendlyMatch(again);
     a->model.playFriendlyMatch(again);
     EXPECT_EQ(a->finished, before + 1);
+    EXPECT_EQ(stats.findStats(7).appearances, 2);
 }
 
 TEST_P(FriendlyTest, AnInvitationByCodeIsAcceptedAndTheInviterIsSideOne) {

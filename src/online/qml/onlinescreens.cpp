@@ -134,7 +134,11 @@ void MatchObservableData::playFriendlyMatch(const FriendlyDraftSimulationPlayer&
     const auto matchFinished = c.matchFinished;
     const auto friendlyWon = c.friendlyWon;
     // Counted once per match and player, also when the replay is opened again after a restart.
-    countOnlineMatchOnce(opponent.matchId + QLatin1Char('_') + opponent.ownUid, [=] {
+    const auto lookup = c.inventoryIdOfCard;
+    const auto record = [mine, result, lookup] {
+        if (lookup) packs::PlayerStatsService(lookup).recordMatchStats(matchStatsInput(*mine, *result));
+    };
+    countOnlineMatchOnce(opponent.matchId + QLatin1Char('_') + opponent.ownUid, record, [=] {
         if (matchFinished) matchFinished(*mine, match::MatchType::FRIENDLY, *result);
         if (won && friendlyWon) friendlyWon();
     });
