@@ -10,9 +10,11 @@
 #include "cloud/embeddedtransport.h"
 #include "cloud/remotetransport.h"
 #include "online/onlinecontext.h"
+#include "online/onlinedraftmatchmaker.h"
 #include "online/onlinefunctions.h"
 #include "online/playedplayerdao.h"
 #include "online/qml/onlinescreens.h"
+#include "squad/managers.h"
 
 #include <QTest>
 
@@ -235,6 +237,38 @@ TEST_P(FriendlyTest, ARejectedInvitationEndsTheInvitersWait) {
     EXPECT_FALSE(a->model.connecting());
     ASSERT_TRUE(QTest::qWaitFor([&] { return invitations.rowCount() == 0; }, 5000));
     EXPECT_EQ(a->finished, 0);
+}
+
+TEST_P(FriendlyTest, TwoDraftSquadsMeetInTheOnlineDraftWithTheirBenchesAndManagers) {
+    auto& cat = test::OnlineCatalogues::shared();
+    auto draftSquad = [&](const char* formation, std::size_t offset) {
+        auto squad = cat.friendlySquad(formation, offset, true);
+        squad->setForDraft(true);
+        squad->setManager(squad::ManagersDao::allManagers().front());
+        return squad;
+    };
+    online::OnlineDraftMatchmaker ann(a->context), bob(b->context);
+    std::vector<draft::DraftOpponent> annMet, bobMet;
+    std::vector<QString> failures;
+    auto callbacks = [&](std::vector<draft::DraftOpponent>& met) {
+        draft::DraftMatchmaker::Callbacks c;
+        c.onMatchStart = [&met](const draft::DraftOpponent& o) { met.push_back(o); };
+        c.onFailure = [&failures](const std::optional<QString>& m) { failures.push_back(m.value_or("?")); };
+        return c;
+    };
+    const auto annSquad = draftSquad("4-4-2", 0);
+    const auto bobSquad = draftSquad("4-3-3", 300);
+    ann.searchDraftMatch(annSquad, "Ann", callbacks(annMet));
+    bob.searchDraftMatch(bobSquad, "Bob", callbacks(bobMet));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return annMet.size() == 1 && bobMet.size() == 1; }, 10000))
+        << (failures.empty() ? "" : failures[0].toStdString());
+    EXPECT_EQ(annMet[0].name, QString("Bob"));
+    EXPECT_EQ(annMet[0].seed, bobMet[0].seed);
+    EXPECT_EQ(annMet[0].squad->cardIds(), bobSquad->cardIds());
+    EXPECT_EQ(bobMet[0].squad->cardIds(), annSquad->cardIds());
+    EXPECT_EQ(annMet[0].tieBreakId, bobMet[0].ownTieBreakId);
+    EXPECT_EQ(annMet[0].ownTieBreakId, bobMet[0].tieBreakId);
+    EXPECT_TRUE(failures.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Hosts, FriendlyTest, ::testing::Values(Host::Embedded, Host::Remote),
