@@ -1,11 +1,15 @@
 #include "backend/server/serverconfig.h"
 
 #include "backend/inputchecks.h"
+#include "base/paths.h"
+#include "cards/catalogue.h"
 #include "draftmaster/rankedserver.h"
 #include "evolutions/evolutioncamp.h"
 #include "evolutions/evolutionsmanager.h"
 #include "online/onlinefunctions.h"
+#include "squad/formation.h"
 
+#include <QDebug>
 #include <QFile>
 
 namespace zorv::backend {
@@ -90,13 +94,45 @@ std::optional<ServerConfig> ServerConfig::load(const QString& path, std::string&
     return fromJson(*root, error);
 }
 
+namespace {
+// What a sent squad is checked against: the evolutions always, the cards and formations when the
+// server finds the shipped catalogue (the bundle folder, ZORV_DATA_DIR).
+online::SquadCatalogues onlineCatalogues(const evolutions::EvolutionsManager& evolutions) {
+    struct Shipped {
+        std::unique_ptr<cards::ShippedCatalogue> cards;
+        std::unique_ptr<squad::FormationDao> formations;
+    };
+    static const Shipped shipped = [] {
+        Shipped s;
+        if (base::Paths::bundleResource(QStringLiteral("players"), QStringLiteral("json")).isEmpty() ||
+            base::Paths::bundleResource(QStringLiteral("sb"), QStringLiteral("json")).isEmpty())
+            return s;
+        try {
+            s.cards = std::make_unique<cards::ShippedCatalogue>(cards::ShippedCatalogue::load());
+            s.formations = squad::FormationDao::loadShipped();
+        } catch (const std::exception& e) {
+            qWarning() << "online squads are checked without the catalogue:" << e.what();
+            s.cards.reset();
+        }
+        return s;
+    }();
+    online::SquadCatalogues c;
+    c.evolutions = &evolutions;
+    if (shipped.cards && shipped.formations) {
+        c.cards = shipped.cards->cardDao.get();
+        c.formations = shipped.formations.get();
+    }
+    return c;
+}
+} // namespace
+
 void installServerFunctions(Backend& backend, const ServerConfig& config) {
     // The built-in catalogue; the server reads no game database.
     static const evolutions::EvolutionsManager catalogue;
     evolutions::registerCampFunctions(backend, catalogue);
     // Online matches: {"modes": {"online": {"minVersion": n, "maintenance": bool}}}.
     online::OnlineServerOptions options;
-    options.catalogues.evolutions = &catalogue;
+    options.catalogues = onlineCatalogues(catalogue);
     const ModeOptions online = config.modes.of("online");
     options.minVersion = online.minVersion;
     options.maintenance = online.maintenance;

@@ -385,6 +385,9 @@ void AppManager::installOnline() {
     c.friendlyWon = [] {
         rewards::EventService::shared().raiseCounter(rewards::AchievementType::FRIENDLIES_WON);
     };
+    c.inventoryIdOfCard = [this](std::int64_t cardId) {
+        return m_cardService->findInventoryIdByCardId(cardId);
+    };
     online::OnlineContext::install(m_onlineContext.get());
     m_draftMatchmaker = std::make_unique<online::OnlineDraftMatchmaker>(c);
 }

@@ -50,6 +50,7 @@ StdNavigationBar {
             Repeater {
                 model: root.model.code.split("")
                 Item {
+                    id: disc
                     required property string modelData
                     width: 40
                     height: 40
@@ -62,7 +63,7 @@ StdNavigationBar {
                     }
                     Text {
                         anchors.centerIn: parent
-                        text: modelData
+                        text: disc.modelData
                         color: "white"
                         font: Fonts.dinBold(30)
                     }

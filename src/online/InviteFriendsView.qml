@@ -21,6 +21,7 @@ StdNavigationBar {
     }
 
     Column {
+        id: form
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width
         topPadding: 10
@@ -75,11 +76,10 @@ StdNavigationBar {
 
     ListView {
         objectName: "playedPlayers"
+        anchors.top: form.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        y: 170
-        height: parent.height - y
         clip: true
         visible: root.model.count > 0
         model: root.model

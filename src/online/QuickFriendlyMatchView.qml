@@ -1,7 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Zorv.Base
-import Zorv.Ui
 import Zorv.Squad
 import Zorv.Matchview
 import Zorv.Online

@@ -15,14 +15,14 @@ TransportOnlineCloud::TransportOnlineCloud(std::function<cloud::Transport&()> tr
     , m_gate(std::move(gate)) {}
 
 void TransportOnlineCloud::signIn(SignedIn done) {
-    m_gate([this, done = std::move(done)](const std::optional<QString>& uid) {
-        if (uid) m_uid = *uid;
+    m_gate([uidSlot = m_uid, done = std::move(done)](const std::optional<QString>& uid) {
+        if (uid) *uidSlot = *uid;
         done(uid);
     });
 }
 
 void TransportOnlineCloud::call(const QString& name, const cloud::Json& payload, Answer done) {
-    m_transport().callFunction(m_project, cloud::CloudFunctionExecutor::REGION, name, payload, m_uid,
+    m_transport().callFunction(m_project, cloud::CloudFunctionExecutor::REGION, name, payload, *m_uid,
                                [done = std::move(done)](const cloud::CallResult& result) {
                                    if (result.ok() && result.data().is_object())
                                        done(result.data());

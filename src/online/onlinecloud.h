@@ -44,7 +44,8 @@ private:
     std::function<cloud::Transport&()> m_transport;
     QString m_project;
     SignInGate m_gate;
-    QString m_uid;
+    // Shared with a sign-in still on its way, which may answer after this client is gone.
+    std::shared_ptr<QString> m_uid = std::make_shared<QString>();
 };
 
 // The game's: the simulation backend app behind the shared sign-in gate.

@@ -64,14 +64,34 @@ match::TeamSquad makeOpponentTeam(const FriendlyDraftSimulationPlayer& opponent)
     return team;
 }
 
-bool countOnlineMatchOnce(const QString& matchId, const std::function<void()>& report) {
+packs::MatchStatsInput matchStatsInput(const squad::SquadBuilder& own,
+                                       const match::MatchSimulationResult& result) {
+    packs::MatchStatsInput input;
+    for (int slot = 0; slot < squad::SquadBuilder::kStartingSlots; ++slot)
+        input.starters[static_cast<std::size_t>(slot)] = own.cardAt(slot).get();
+    input.secondTeamGoals = result.goals2;
+    using Kind = packs::MatchStatsInput::EventKind;
+    for (const auto& minute : result.requireList())
+        for (const auto& e : minute->matchEvents) {
+            Kind kind = Kind::Other;
+            if (e->matchEventType == match::MatchEventType::GOAL) kind = Kind::Goal;
+            if (e->matchEventType == match::MatchEventType::YELLOW_CARD) kind = Kind::YellowCard;
+            if (e->matchEventType == match::MatchEventType::RED_CARD) kind = Kind::RedCard;
+            input.events.push_back({e->forFirstTeam.value_or(false), e->player.get(), kind});
+        }
+    return input;
+}
+
+bool countOnlineMatchOnce(const QString& matchId, const std::function<void()>& record,
+                          const std::function<void()>& report) {
     bool fresh = false;
     const QString key = QStringLiteral("online_match_") + matchId;
     const auto refused = storage::Ledger::run([&](storage::Connection& db) {
         if (storage::Counters::get(db, key) != 0) return;
         storage::Counters::set(db, key, 1);
         fresh = true;
-        storage::Ledger::afterCommit(report);
+        if (record) record();
+        if (report) storage::Ledger::afterCommit(report);
     });
     return fresh && !refused;
 }

@@ -2,6 +2,7 @@
 
 #include "match/matchrecords.h"
 #include "online/onlinematchengine.h"
+#include "packs/playerstats.h"
 
 #include <functional>
 #include <memory>
@@ -38,6 +39,8 @@ struct OnlineContext {
         matchFinished;
     // "FRIENDLIES_WON" one up, and its achievements checked.
     std::function<void()> friendlyWon;
+    // The club's first copy of a catalogue card, for the per-card statistics; empty: none kept.
+    std::function<std::optional<std::int64_t>(std::int64_t cardId)> inventoryIdOfCard;
     std::function<void(bool)> setIdleTimerDisabled;
 
     static OnlineContext& shared();
@@ -54,8 +57,14 @@ struct OnlineContext {
 match::TeamSquad makeOwnFriendlyTeam(const OnlineContext& context, squad::SquadBuilderPtr squad, QString uid);
 match::TeamSquad makeOpponentTeam(const FriendlyDraftSimulationPlayer& opponent);
 
+// The statistics input of the own team's starters in a played match.
+packs::MatchStatsInput matchStatsInput(const squad::SquadBuilder& own,
+                                       const match::MatchSimulationResult& result);
+
 // Counts a played online match once per match id: the season event for `squad`, then on a win
 // `won`, after the unit that marks the id commits. False when the id was counted before.
-bool countOnlineMatchOnce(const QString& matchId, const std::function<void()>& report);
+// `record` runs inside the unit (the statistics commit with the mark), `report` after it.
+bool countOnlineMatchOnce(const QString& matchId, const std::function<void()>& record,
+                          const std::function<void()>& report);
 
 } // namespace zorv::online

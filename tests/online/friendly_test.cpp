@@ -10,9 +10,11 @@
 #include "cloud/embeddedtransport.h"
 #include "cloud/remotetransport.h"
 #include "online/onlinecontext.h"
+#include "online/onlinedraftmatchmaker.h"
 #include "online/onlinefunctions.h"
 #include "online/playedplayerdao.h"
 #include "online/qml/onlinescreens.h"
+#include "squad/managers.h"
 
 #include <QTest>
 
@@ -46,6 +48,8 @@ struct Device {
             ++finished;
         };
         context.friendlyWon = [this] { ++won; };
+        // Only owned copies (Ann's evolved starter) keep statistics.
+        context.inventoryIdOfCard = [](std::int64_t) { return std::optional<std::int64_t>(); };
         auto* raw = transport.get();
         cloudImpl = std::make_shared<online::TransportOnlineCloud>(
             [raw]() -> cloud::Transport& { return *raw; }, kProject,
@@ -165,6 +169,10 @@ TEST_P(FriendlyTest, TwoRandomPlayersArePairedAndPlayOneMatch) {
     EXPECT_FALSE(a->model.connecting());
     EXPECT_TRUE(online::PlayedPlayerDao().getPlayedPlayers().empty());
 
+    // Ann's owned starter played one match, counted on her device only.
+    const packs::PlayerStatsService stats(a->context.inventoryIdOfCard);
+    EXPECT_EQ(stats.findStats(7).appearances, 1);
+
     // Played again from the same opponent (a restart mid-replay): counted once.
     const int before = a->finished;
     online::FriendlyDraftSimulationPlayer again;
@@ -176,6 +184,7 @@ TEST_P(FriendlyTest, TwoRandomPlayersArePairedAndPlayOneMatch) {
     a->model.playFriendlyMatch(again);
     a->model.playFriendlyMatch(again);
     EXPECT_EQ(a->finished, before + 1);
+    EXPECT_EQ(stats.findStats(7).appearances, 2);
 }
 
 TEST_P(FriendlyTest, AnInvitationByCodeIsAcceptedAndTheInviterIsSideOne) {
@@ -230,6 +239,38 @@ TEST_P(FriendlyTest, ARejectedInvitationEndsTheInvitersWait) {
     EXPECT_EQ(a->finished, 0);
 }
 
+TEST_P(FriendlyTest, TwoDraftSquadsMeetInTheOnlineDraftWithTheirBenchesAndManagers) {
+    auto& cat = test::OnlineCatalogues::shared();
+    auto draftSquad = [&](const char* formation, std::size_t offset) {
+        auto squad = cat.friendlySquad(formation, offset, true);
+        squad->setForDraft(true);
+        squad->setManager(squad::ManagersDao::allManagers().front());
+        return squad;
+    };
+    online::OnlineDraftMatchmaker ann(a->context), bob(b->context);
+    std::vector<draft::DraftOpponent> annMet, bobMet;
+    std::vector<QString> failures;
+    auto callbacks = [&](std::vector<draft::DraftOpponent>& met) {
+        draft::DraftMatchmaker::Callbacks c;
+        c.onMatchStart = [&met](const draft::DraftOpponent& o) { met.push_back(o); };
+        c.onFailure = [&failures](const std::optional<QString>& m) { failures.push_back(m.value_or("?")); };
+        return c;
+    };
+    const auto annSquad = draftSquad("4-4-2", 0);
+    const auto bobSquad = draftSquad("4-3-3", 300);
+    ann.searchDraftMatch(annSquad, "Ann", callbacks(annMet));
+    bob.searchDraftMatch(bobSquad, "Bob", callbacks(bobMet));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return annMet.size() == 1 && bobMet.size() == 1; }, 10000))
+        << (failures.empty() ? "" : failures[0].toStdString());
+    EXPECT_EQ(annMet[0].name, QString("Bob"));
+    EXPECT_EQ(annMet[0].seed, bobMet[0].seed);
+    EXPECT_EQ(annMet[0].squad->cardIds(), bobSquad->cardIds());
+    EXPECT_EQ(bobMet[0].squad->cardIds(), annSquad->cardIds());
+    EXPECT_EQ(annMet[0].tieBreakId, bobMet[0].ownTieBreakId);
+    EXPECT_EQ(annMet[0].ownTieBreakId, bobMet[0].tieBreakId);
+    EXPECT_TRUE(failures.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Hosts, FriendlyTest, ::testing::Values(Host::Embedded, Host::Remote),
                          [](const ::testing::TestParamInfo<Host>& info) {
                              return info.param == Host::Embedded ? "Embedded" : "Remote";
@@ -250,6 +291,53 @@ TEST(FriendlyModelTest, WithoutTheGameServiceAnErrorAndNoSearch) {
     EXPECT_EQ(model.error(), base::Localization::text("not_logged_game_center"));
     EXPECT_EQ(signInRequests, 1);
     EXPECT_TRUE(cloud->calls.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(InvitationsModelTest, TheThreeNewestInvitationsFollowTheCloudAndAListenerErrorIsShown) {
+    auto fake = std::make_shared<test::FakeOnlineCloud>();
+    fake->answers["claimInviteCode"] = Json{{"code", "SBBBBB"}};
+    online::OnlineContext context;
+    context.cloud = [fake] { return fake; };
+    context.inviteCode = [] { return QStringLiteral("SBBBBB"); };
+    online::InvitationsModel model;
+    model.setContext(&context);
+    model.listen();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !fake->listening("Invitations/SBBBBB/Friendly").isEmpty(); }, 3000));
+    QTest::qWait(20);
+    auto& listener = fake->listeners.begin()->second.second;
+    cloud::DocumentSnapshot snapshot;
+    snapshot.initial = true;
+    for (int i = 1; i <= 4; ++i)
+        snapshot.changes.push_back({backend::ChangeType::Added,
+                                    QStringLiteral("Invitations/SBBBBB/Friendly/u%1").arg(i),
+                                    Json{{"uid", "u" + std::to_string(i)},
+                                         {"name", "P" + std::to_string(i)},
+                                         {"timestamp", 1000 * i}}});
+    listener(snapshot);
+    ASSERT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.invitations()[0].name, QString("P4"));
+    EXPECT_EQ(model.invitations()[2].name, QString("P2"));
+
+    // Turning one down brings the next older one in.
+    model.reject(0);
+    EXPECT_EQ(fake->lastCall("rejectInvitation")->payload["uid"], "u4");
+    cloud::DocumentSnapshot removed;
+    removed.changes.push_back(
+        {backend::ChangeType::Removed, QStringLiteral("Invitations/SBBBBB/Friendly/u4"), {}});
+    listener(removed);
+    ASSERT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.invitations()[2].name, QString("P1"));
+
+    cloud::DocumentSnapshot failed;
+    failed.error = QStringLiteral("permission-denied");
+    listener(failed);
+    EXPECT_EQ(model.errorText(), base::Localization::text("draftmaster_error2"));
+    EXPECT_EQ(model.rowCount(), 3);
 }
 
 } // namespace

@@ -262,3 +262,35 @@ TEST_F(OnlineServerTest, EachSideSendsItsOwnPartOnceAndABadSquadIsRefused) {
 }
 
 } // namespace
+
+#include "backend/server/serverconfig.h"
+#include "onlinefixture.h"
+
+namespace {
+
+// The standalone server checks a sent squad against the shipped catalogue it finds.
+TEST(OnlineServerConfigTest, TheServerRefusesASquadOfUnknownCards) {
+    backend::Backend server{""};
+    backend::ServerConfig config;
+    backend::installServerFunctions(server, config);
+    const auto ann = server.auth().signInWithGameCenter("G:1", "Ann")->uid;
+    const auto bob = server.auth().signInWithGameCenter("G:2", "Bob")->uid;
+    for (const auto& [uid, key] : {std::pair{ann, "a"}, std::pair{bob, "b"}})
+        server.call("addToQueueFriendly", Json{{"responseKey", key}, {"version", 999}}, uid);
+    const auto matchId = server.documents().get("FResp/a")->at("matchId").get<std::string>();
+
+    auto& cat = test::OnlineCatalogues::shared();
+    QByteArray bytes = *online::encodeFriendlySquad(*cat.friendlySquad("4-4-2", 0), {});
+    auto part = [&](const QByteArray& b) {
+        return Json{{"kind", "friendly"},
+                    {"matchId", matchId},
+                    {"nam", "Ann"},
+                    {"squad", backend::bytesValue(b.toStdString())}};
+    };
+    QByteArray unknown = bytes;
+    unknown.replace(11, 4, QByteArray(4, '\xFB'));
+    EXPECT_FALSE(server.call("sendMatchPart", part(unknown), ann).ok());
+    EXPECT_TRUE(server.call("sendMatchPart", part(bytes), ann).ok());
+}
+
+} // namespace

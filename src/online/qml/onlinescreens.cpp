@@ -29,6 +29,8 @@ MatchObservableData::MatchObservableData(QObject* parent)
 }
 
 MatchObservableData::~MatchObservableData() {
+    // A screen closed while searching leaves the queue or takes its invitation back.
+    if (m_connecting && m_engine) m_engine->cancelSearch();
     if (m_connecting) idleTimer(false);
 }
 
@@ -132,7 +134,11 @@ void MatchObservableData::playFriendlyMatch(const FriendlyDraftSimulationPlayer&
     const auto matchFinished = c.matchFinished;
     const auto friendlyWon = c.friendlyWon;
     // Counted once per match and player, also when the replay is opened again after a restart.
-    countOnlineMatchOnce(opponent.matchId + QLatin1Char('_') + opponent.ownUid, [=] {
+    const auto lookup = c.inventoryIdOfCard;
+    const auto record = [mine, result, lookup] {
+        if (lookup) packs::PlayerStatsService(lookup).recordMatchStats(matchStatsInput(*mine, *result));
+    };
+    countOnlineMatchOnce(opponent.matchId + QLatin1Char('_') + opponent.ownUid, record, [=] {
         if (matchFinished) matchFinished(*mine, match::MatchType::FRIENDLY, *result);
         if (won && friendlyWon) friendlyWon();
     });

@@ -50,6 +50,10 @@ TEST_F(OnlineScreensTest, InviteFriendsRefusesABadCodeAndListsTheRecentlyMet) {
     auto* model = view->property("model").value<QObject*>();
     ASSERT_TRUE(model);
     EXPECT_EQ(model->property("count").toInt(), 1);
+    auto* list = find(view, "playedPlayers");
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_GT(list->height(), 60) << "the recently met rows have room";
     model->setProperty("code", "AB-CD1");
     QMetaObject::invokeMethod(model, "validateAndInvite");
     ASSERT_TRUE(harness.settleUntil([&] { return find(view, "errorLine")->isVisible(); }));
