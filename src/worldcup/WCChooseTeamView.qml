@@ -52,7 +52,7 @@ Item {
             objectName: "club_" + index
             x: 10
             width: list.width - 20
-            height: 96
+            height: 104
             radius: 12
             color: "#1a2452"
             Image {
@@ -69,14 +69,16 @@ Item {
                 anchors.leftMargin: 8
                 anchors.right: showcase.left
                 anchors.rightMargin: 6
-                y: 12
-                spacing: 4
+                y: 8
+                spacing: 2
                 Text {
                     width: parent.width
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
                     elide: Text.ElideRight
                     text: row.modelData.name
                     color: "white"
-                    font: Fonts.dinBold(18)
+                    font: Fonts.dinBold(16)
                 }
                 Text {
                     text: L10n.format("wc_level", [row.modelData.level])

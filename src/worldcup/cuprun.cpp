@@ -17,26 +17,35 @@ namespace {
 
 // What the live match screen needs of the cup: the aborted mark while the match runs, so a kill
 // counts the match as lost, and each side's stamina.
+// The match screen may outlive the cup screens that made it (a stack cleared at once), so it
+// reaches the run only while the run lives.
 class LiveCupManager : public matchview::CupManager {
 public:
-    LiveCupManager(CupRun& run, std::int64_t opponentId)
+    LiveCupManager(CupRun& run, std::weak_ptr<bool> alive, std::int64_t opponentId)
         : m_run(run)
-        , m_opponentId(opponentId) {}
+        , m_alive(std::move(alive))
+        , m_opponentId(opponentId)
+        , m_ball(run.cup().isInFinal() ? run.config().finalBallResId : run.config().ballResId) {}
     std::map<std::int64_t, int> staminaOf(const match::TeamSquad& team) const override {
+        if (m_alive.expired()) return {};
         const std::int64_t id = team.badgeId.value_or(0);
         const auto teamId = id == m_run.cup().myTeamId() || id == m_opponentId ? id : m_run.cup().myTeamId();
         return m_run.cup().staminaOfTeam(teamId);
     }
-    void liveMatchStarted() override { m_run.store().setAborted(true); }
-    void liveMatchEnded(const match::MatchSimulationResult&) override { m_run.store().clearAborted(); }
-    QString ballResId() const override {
-        return m_run.cup().isInFinal() ? m_run.config().finalBallResId : m_run.config().ballResId;
+    void liveMatchStarted() override {
+        if (!m_alive.expired()) m_run.store().setAborted(true);
     }
+    void liveMatchEnded(const match::MatchSimulationResult&) override {
+        if (!m_alive.expired()) m_run.store().clearAborted();
+    }
+    QString ballResId() const override { return m_ball; }
     bool isPlayersCupMatch() const override { return true; }
 
 private:
     CupRun& m_run;
+    std::weak_ptr<bool> m_alive;
     std::int64_t m_opponentId;
+    QString m_ball;
 };
 
 } // namespace
@@ -192,7 +201,7 @@ std::optional<CupOutcome> CupRun::finishCup() {
 }
 
 std::shared_ptr<matchview::CupManager> CupRun::liveMatchManager() {
-    return std::make_shared<LiveCupManager>(*this, m_cup->nextOpponentId());
+    return std::make_shared<LiveCupManager>(*this, m_alive, m_cup->nextOpponentId());
 }
 
 } // namespace zorv::worldcup

@@ -97,6 +97,8 @@ private:
     CatalogueSquadGenerator m_squads;
     std::unique_ptr<CupEngine> m_engine;
     std::unique_ptr<UCLScoresManager> m_cup;
+    // Expires with the run, for the live match that holds on to it.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace zorv::worldcup

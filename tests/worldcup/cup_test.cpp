@@ -354,4 +354,16 @@ TEST(CupStamina, SimulatedStartersTireAndEveryoneRecovers) {
     EXPECT_EQ(f.cup->staminaOfTeam(1), (std::map<std::int64_t, int>{{101, 70}, {102, 100}}));
 }
 
+TEST(CupStamina, MyLiveMatchLeavesItsStaminaAndItRecoversOnceBeforeTheNext) {
+    CupFixture f;
+    f.start();
+    // Card 999 is no card of mine: the live match cannot give it stamina.
+    f.cup->recordMyMatch(1, 0, 0, 0, {}, {{100, 5}, {101, 30}, {999, 50}});
+    const auto& mine = f.cup->staminaOfTeam(1);
+    EXPECT_EQ(mine.at(100), 65);
+    EXPECT_EQ(mine.at(101), 90);
+    EXPECT_EQ(mine.at(102), 100) << "a card the match did not report keeps its stamina";
+    EXPECT_EQ(mine.count(999), 0u);
+}
+
 } // namespace

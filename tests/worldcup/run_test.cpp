@@ -237,15 +237,19 @@ TEST_F(CupRunTest, TheLiveSquadLeavesOutSuspendedPlayersAndTheRequirementsSeeThe
 }
 
 TEST_F(CupRunTest, AKillDuringTheLiveMatchCountsItLostOnceAndAFinishedOneLeavesNoMark) {
+    std::shared_ptr<matchview::CupManager> live;
     {
         auto run = newCup(ucl().groups[0][2]);
-        auto live = run->liveMatchManager();
+        live = run->liveMatchManager();
         EXPECT_EQ(live->ballResId(), "ball_ucl2024");
         live->liveMatchStarted();
         live->liveMatchEnded(match::MatchSimulationResult(1));
         EXPECT_FALSE(run->store().aborted());
         live->liveMatchStarted();
     }
+    // A match screen outliving its run reaches nothing.
+    EXPECT_TRUE(live->staminaOf(match::TeamSquad{}).empty());
+    live->liveMatchEnded(match::MatchSimulationResult(1));
     // The run ends with the match on: the restored cup counts it 0:4, and only once.
     auto back = restored();
     ASSERT_TRUE(back);

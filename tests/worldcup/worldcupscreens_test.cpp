@@ -216,5 +216,21 @@ TEST_F(WorldCupScreens, PrizesAKillKeptBackArePaidOnceWhenTheCupScreenOpens) {
     EXPECT_FALSE(again.showWinner());
 }
 
+TEST_F(WorldCupScreens, TheMatchScreenShowsTheOpponentThenKicksOffTheLiveMatch) {
+    auto& manager = *new WorldCupManager(&harness.window());
+    ASSERT_TRUE(manager.startCup(club(12)));
+    ASSERT_TRUE(manager.playNextMatch());
+    QQuickItem* view =
+        harness.load("WCMatchView", {{"manager", QVariant::fromValue<QObject*>(&manager)}}, "Zorv.Worldcup");
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(
+        harness.settleUntil([&] { return find("kickOffButton") && find("kickOffButton")->isVisible(); }));
+    tap(find("kickOffButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return find("changesButton") != nullptr; }));
+    EXPECT_TRUE(manager.run()->store().aborted()) << "a kill now counts the match as lost";
+    view->setProperty("showSubs", true);
+    EXPECT_TRUE(harness.settleUntil([&] { return find("resumeButton") != nullptr; }));
+}
+
 } // namespace
 } // namespace zorv::worldcup
