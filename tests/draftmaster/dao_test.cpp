@@ -149,6 +149,18 @@ TEST_F(RankedDevicesTest, ANewSearchOrAPairingWithHimselfLeavesNoListener) {
     EXPECT_EQ(link->listeners, 0);
     EXPECT_TRUE(first.failures.isEmpty());
     EXPECT_FALSE(first.opponent);
+
+    // Paired with a player who never announced himself, whose match the server has decided.
+    Screen third;
+    anna->addToQueue(third.callback);
+    ASSERT_TRUE(waitFor([&] { return third.progress.size() == 1; }));
+    auto& docs = host.project(kProject.toStdString()).documents();
+    docs.set("Match/m2", json{{"uid1", uid}, {"finished", true}, {"players", json::array({uid})}});
+    docs.set("Resp/" + anna->draftMatchService()->getResponseRef()->id.toStdString(),
+             json{{"matchId", "m2"}, {"num", 1}, {"uid", "gone"}, {"players", json::array({uid})}});
+    ASSERT_TRUE(waitFor([&] { return !third.failures.isEmpty(); }));
+    EXPECT_EQ(third.failures, QStringList{base::Localization::text("draftmaster_opponent_left")});
+    EXPECT_FALSE(third.opponent);
 }
 
 } // namespace
