@@ -48,6 +48,7 @@ Item {
     SoundEffectPlayer { id: sfx }
 
     FieldWithScoreView {
+        id: field
         anchors.fill: parent
         squad: pitch.squad
         emptyCardIcon: "empty_card_draft"
@@ -57,9 +58,10 @@ Item {
         onCardClicked: slot => root.slotTapped(slot)
     }
 
+    // Below the pitch's header, clear of its back button.
     Column {
         x: 5
-        y: 0
+        y: field.headerHeight + 4
         spacing: 10
         TimerView {
             objectName: "clock"

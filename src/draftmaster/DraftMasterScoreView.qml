@@ -47,13 +47,17 @@ Item {
             name: "background_maziaje"
             stretch: true
         }
-        DraftMasterSummaryView {
+        // Built when the result is in, so its count-up starts from the result.
+        Loader {
             objectName: "summaryCard"
             anchors.centerIn: parent
-            visible: root.model.matchFinished
+            active: root.model.matchFinished
+            visible: active
             width: Math.min(parent.width * 0.95, parent.height * 0.8 * 0.95)
             height: width / 0.8
-            model: root.model
+            sourceComponent: DraftMasterSummaryView {
+                model: root.model
+            }
         }
         Column {
             anchors.centerIn: parent

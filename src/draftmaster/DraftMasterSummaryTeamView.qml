@@ -92,12 +92,15 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         width: root.width * 0.35
         height: root.width * 0.5
-        SummarySquadRatingView {
-            objectName: "score"
+        // Its own count-up starts when it is shown; the space is kept from the start.
+        Loader {
             anchors.fill: parent
-            visible: root.showScore
-            value: root.squad.rating + root.squad.chemistry
-            textColor: "#ffffff"
+            active: root.showScore
+            sourceComponent: SummarySquadRatingView {
+                objectName: "score"
+                value: root.squad.rating + root.squad.chemistry
+                textColor: "#ffffff"
+            }
         }
     }
     Column {

@@ -267,6 +267,11 @@ void FirestoreDraftMasterDao::onMatch(const std::weak_ptr<DraftMatchService>& we
             session->startMatch();
         }
     }
+    // The server decided the match before the opponent ever showed up: nothing is left to draft.
+    if (match->finished && !session->matchStarted()) {
+        fail(*session, QStringLiteral("draftmaster_opponent_left"));
+        return session->removeMatchListener();
+    }
     if (!session->hasFinishMatchInfo() && match->finished && num) {
         const auto view = finishInfoOf(*match, *num);
         if (!view) return;

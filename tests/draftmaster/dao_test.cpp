@@ -5,6 +5,7 @@
 #include "base/localization.h"
 #include "base/userdefaults.h"
 #include "cloud/embeddedtransport.h"
+#include "devicelink.h"
 #include "rankedfixture.h"
 #include "squad/squadbuilder.h"
 #include "testsupport.h"
@@ -19,78 +20,10 @@ namespace {
 
 using nlohmann::json;
 
-const QString kProject = QStringLiteral("local-secondary");
-
-// One device: its own connection to the shared in-process backend, signed in as its own player.
-class DeviceLink final : public RankedLink {
-public:
-    DeviceLink(backend::BackendHost& host, QString playerId)
-        : m_transport(host)
-        , m_playerId(std::move(playerId)) {}
-
-    void signIn(const QString& loginName, SignedIn done) override {
-        m_transport.signInWithGameCenter(kProject, {m_playerId, loginName, {}},
-                                         [done](const std::optional<cloud::AuthUser>& user, const QString&) {
-                                             done(user ? std::optional(user->uid) : std::nullopt);
-                                         });
-    }
-    void request(const QString& method, const QString& path, const QByteArray& body, Answer done) override {
-        ++requests;
-        m_transport.request(kProject, method, QString::fromStdString(RankedServer::kApiPath) + path, body,
-                            done);
-    }
-    ListenerHandle listen(const QString& path, Snapshot listener) override {
-        ++listeners;
-        const auto token = m_transport.listen(kProject, path, [listener](const cloud::DocumentSnapshot& s) {
-            listener(s.error.isEmpty() ? s.data : std::nullopt, s.error);
-        });
-        return ListenerHandle([this, token] {
-            --listeners;
-            m_transport.removeListener(token);
-        });
-    }
-    void deleteDocument(const QString& path) override {
-        m_transport.writeDocument(kProject, path, cloud::Transport::WriteKind::Delete, {},
-                                  [](const QString&) {});
-    }
-    std::int64_t appVersionNumber() const override { return 250; }
-    std::int64_t badgeId() const override { return 4; }
-
-    int listeners = 0;
-    int requests = 0;
-
-private:
-    cloud::EmbeddedTransport m_transport;
-    QString m_playerId;
-};
-
-// What a search reported to its screen.
-struct Screen {
-    std::shared_ptr<StartGameCallBackImpl> callback = std::make_shared<StartGameCallBackImpl>();
-    std::optional<DraftMasterPlayer> opponent;
-    QString formation;
-    std::optional<draft::OneDraftDrawer> offer;
-    QStringList failures;
-    QStringList progress;
-    Screen() {
-        callback->onStartMatchFunc = [this](const DraftMasterPlayer& p, const QString& f,
-                                            const draft::OneDraftDrawer& d) {
-            opponent = p;
-            formation = f;
-            offer = d;
-        };
-        callback->onFailedToStartMatchFunc = [this](const QString& m) { failures << m; };
-        callback->onProgressFunc = [this](const QString& m) { progress << m; };
-    }
-};
-
-bool waitFor(const std::function<bool()>& condition) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition() && clock.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
+using test::DeviceLink;
+using test::kProject;
+using test::Screen;
+using test::waitFor;
 
 class RankedDevicesTest : public ::testing::Test {
 protected:
@@ -100,7 +33,7 @@ protected:
             [this] { return now; }, [this](std::int64_t) { return seed; });
     }
     std::unique_ptr<FirestoreDraftMasterDao> device(const QString& player, DeviceLink** link = nullptr) {
-        auto l = std::make_shared<DeviceLink>(host, player);
+        auto l = std::make_shared<test::DeviceLink>(host, player);
         if (link) *link = l.get();
         return std::make_unique<FirestoreDraftMasterDao>(l, world.catalogue, &defaults);
     }
@@ -216,6 +149,18 @@ TEST_F(RankedDevicesTest, ANewSearchOrAPairingWithHimselfLeavesNoListener) {
     EXPECT_EQ(link->listeners, 0);
     EXPECT_TRUE(first.failures.isEmpty());
     EXPECT_FALSE(first.opponent);
+
+    // Paired with a player who never announced himself, whose match the server has decided.
+    Screen third;
+    anna->addToQueue(third.callback);
+    ASSERT_TRUE(waitFor([&] { return third.progress.size() == 1; }));
+    auto& docs = host.project(kProject.toStdString()).documents();
+    docs.set("Match/m2", json{{"uid1", uid}, {"finished", true}, {"players", json::array({uid})}});
+    docs.set("Resp/" + anna->draftMatchService()->getResponseRef()->id.toStdString(),
+             json{{"matchId", "m2"}, {"num", 1}, {"uid", "gone"}, {"players", json::array({uid})}});
+    ASSERT_TRUE(waitFor([&] { return !third.failures.isEmpty(); }));
+    EXPECT_EQ(third.failures, QStringList{base::Localization::text("draftmaster_opponent_left")});
+    EXPECT_FALSE(third.opponent);
 }
 
 } // namespace

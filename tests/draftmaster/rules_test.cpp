@@ -2,6 +2,7 @@
 #include "draftmaster/draftmasterrank.h"
 #include "draftmaster/statservicedraftmaster.h"
 
+#include "art/artpainter.h"
 #include "base/userdefaults.h"
 #include "packs/packdao.h"
 #include "rankedfixture.h"
@@ -93,6 +94,14 @@ TEST(DraftMasterLadder, EveryRewardPackExists) {
         for (const auto& code : {rank.prize2, rank.prize3})
             EXPECT_TRUE(packDao.getPack(code))
                 << rank.division << " pays unknown pack " << code.toStdString();
+}
+
+TEST(DraftMasterLadder, EveryPictureTheModeNamesIsDrawn) {
+    QStringList names{"formation_pitch", "club_0", "draft_master", "empty_card_draft"};
+    for (int d = 1; d <= 10; ++d)
+        names << QStringLiteral("d%1").arg(d);
+    for (const auto& name : names)
+        EXPECT_TRUE(art::ArtPainter::knowsName(name)) << name.toStdString();
 }
 
 class LadderTest : public ::testing::Test {
