@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls
 import Zorv.Base
@@ -33,7 +31,7 @@ Rectangle {
     property bool showToast: false
 
     readonly property alias model: model
-    readonly property alias detail: detail
+    readonly property alias detail: detailLoader.item
     readonly property bool chooserOpen: ["position", "overall", "cardtype", "nation", "league", "club", "sort"]
                                         .indexOf(buttonNum) >= 0
     readonly property var sortChoices: ["OVR", "PAC", "SHO", "PAS", "DRI", "DEF", "PHY"].map(
@@ -330,19 +328,22 @@ Rectangle {
         }
     }
 
-    InspectCardView {
-        id: detail
-        objectName: "inspect"
+    // The detail is built when a card is inspected, not with the grid's first frame.
+    Loader {
+        id: detailLoader
         anchors.fill: parent
-        visible: root.buttonNum === "inspect"
-        face: model.inspected
-        readOnly: root.readOnly
-        showPutOrRemoveSale: true
-        showCheckPrice: true
-        showStats: true
-        showChangePos: true
-        onAction: code => root.detailAction(code)
-        onCloseRequested: root.buttonNum = "none"
+        active: root.buttonNum === "inspect"
+        sourceComponent: InspectCardView {
+            objectName: "inspect"
+            face: model.inspected
+            readOnly: root.readOnly
+            showPutOrRemoveSale: true
+            showCheckPrice: true
+            showStats: true
+            showChangePos: true
+            onAction: code => root.detailAction(code)
+            onCloseRequested: root.buttonNum = "none"
+        }
     }
 
     ModalBottomView {
@@ -392,6 +393,7 @@ Rectangle {
             isDisplayed: root.showMultiSellDialog
             title: L10n.text("multi_sell")
             desciption: L10n.format("do_you_really_want_to_sell", [model.checkedCount])
+            coins: model.checkedCoins
             decisionText1: L10n.text("cancel").toUpperCase()
             decisionText2: L10n.text("sell").toUpperCase()
             onAction1: root.showMultiSellDialog = false
