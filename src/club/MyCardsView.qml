@@ -23,6 +23,7 @@ Rectangle {
     property bool showQuickMenu: false
     property bool modalIsDisplayed: false
     property bool modalStatsDisplayed: false
+    property bool modalCheckPriceDisplayed: false
     property var statsLines: []
     property bool showMultiSellDialog: false
     property bool showDialogProgress: false
@@ -87,8 +88,10 @@ Rectangle {
         } else if (outcome.kind === "dialog" && outcome.flag === "modalStatsDisplayed") {
             root.statsLines = model.inspectedStats()
             root.modalStatsDisplayed = true
+        } else if (outcome.kind === "dialog" && outcome.flag === "modalCheckPriceDisplayed") {
+            root.modalCheckPriceDisplayed = true
         } else if (outcome.kind === "dialog") {
-            // The market and price dialogs come with the transfer market; say so until then.
+            // The market's own dialogs come with the transfer market; say so until then.
             root.toastText = L10n.text("coming_soon")
             root.showToast = true
         }
@@ -343,6 +346,21 @@ Rectangle {
             showChangePos: true
             onAction: code => root.detailAction(code)
             onCloseRequested: root.buttonNum = "none"
+        }
+    }
+
+    ModalBottomView {
+        isPresented: root.buttonNum === "inspect" && root.modalCheckPriceDisplayed
+        cancellable: true
+        onDismissRequested: root.modalCheckPriceDisplayed = false
+
+        PendingCheckPriceDialog {
+            objectName: "checkPriceDialog"
+            width: root.width
+            isDisplayed: root.modalCheckPriceDisplayed
+            cardId: model.inspected.cardId || 0
+            minPrice: model.inspected.price || 0
+            onDismissRequested: root.modalCheckPriceDisplayed = false
         }
     }
 

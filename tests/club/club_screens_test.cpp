@@ -424,6 +424,12 @@ TEST_F(ClubScreens, TheRadialMenuQuickSellsAndTogglesTheFavourite) {
     ASSERT_NE(detail, nullptr);
     auto* menu = detail->property("menu").value<QQuickItem*>();
 
+    // The price check opens the price dialog at the card's own price until the market exists.
+    tapSector(menu, 0);
+    ASSERT_TRUE(root->property("modalCheckPriceDisplayed").toBool());
+    EXPECT_EQ(child(root, "checkPriceDialog")->property("minPrice").toLongLong(), price);
+    root->setProperty("modalCheckPriceDisplayed", false);
+
     tapSector(menu, 5);
     EXPECT_TRUE(model->inspected()["favorite"].toBool());
     tapSector(menu, 5);
