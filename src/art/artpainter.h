@@ -40,7 +40,7 @@ enum class Family {
 class ArtPainter {
 public:
     // Raised whenever a painter changes what it draws: the disk cache keeps pictures per version.
-    static constexpr int kVersion = 3;
+    static constexpr int kVersion = 4;
 
     static ArtPainter& shared();
 

@@ -427,8 +427,11 @@ TEST_F(ClubScreens, TheRadialMenuQuickSellsAndTogglesTheFavourite) {
     // The price check opens the price dialog at the card's own price until the market exists.
     tapSector(menu, 0);
     ASSERT_TRUE(root->property("modalCheckPriceDisplayed").toBool());
-    EXPECT_EQ(child(root, "checkPriceDialog")->property("minPrice").toLongLong(), price);
+    QQuickItem* priceDialog = child(root, "checkPriceDialog");
+    EXPECT_EQ(priceDialog->property("minPrice").toLongLong(), price);
     root->setProperty("modalCheckPriceDisplayed", false);
+    // The sheet takes touches until it has slid away.
+    ASSERT_TRUE(harness.settleUntil([&] { return !priceDialog->isVisible(); }));
 
     tapSector(menu, 5);
     EXPECT_TRUE(model->inspected()["favorite"].toBool());
