@@ -231,7 +231,34 @@ QColor hashedColour(quint32 h, int saturation = 170, int value = 200) {
     return QColor::fromHsv(int(h % 360), saturation, value);
 }
 
+// The season XP mark: a violet hexagon lettered "XP", so an amount beside it reads as XP and not
+// as coins (the reward screens show the bare number under it).
+void drawXPMark(QPainter& p, const QRectF& r, bool group) {
+    const qreal side = std::min(r.width(), r.height());
+    const QPointF c = r.center();
+    const qreal radius = side * 0.47;
+    QPainterPath hexagon;
+    for (int i = 0; i < 6; ++i) {
+        const qreal a = 3.14159265 / 3 * i - 3.14159265 / 2;
+        const QPointF pt(c.x() + radius * std::cos(a), c.y() + radius * std::sin(a));
+        i ? hexagon.lineTo(pt) : hexagon.moveTo(pt);
+    }
+    hexagon.closeSubpath();
+    QLinearGradient g(c.x(), c.y() - radius, c.x(), c.y() + radius);
+    g.setColorAt(0, group ? QColor(0xd0, 0x8c, 0xff) : QColor(0xb4, 0x6c, 0xff));
+    g.setColorAt(1, QColor(0x5d, 0x1b, 0xa8));
+    p.fillPath(hexagon, g);
+    p.setPen(QPen(Qt::white, std::max<qreal>(1, side * 0.05)));
+    p.drawPath(hexagon);
+    p.setFont(gameFont(side * 0.36));
+    p.drawText(r, Qt::AlignCenter, QStringLiteral("XP"));
+}
+
 void drawShieldCell(QPainter& p, const QRectF& r, const QString& name) {
+    if (name.startsWith(QLatin1String("xp_icon"))) {
+        drawXPMark(p, r, name == QLatin1String("xp_icon_group"));
+        return;
+    }
     const quint32 h = nameHash(name);
     QColor base = hashedColour(h);
     if (name.startsWith(QLatin1String("gold")))
@@ -476,7 +503,7 @@ namespace {
 // Sizes past this are a broken request, never a picture a screen shows.
 constexpr int kLargestSide = 4096;
 
-void drawPlaceholder(QPainter& p, const QRectF& r) {
+void drawNeutral(QPainter& p, const QRectF& r) {
     const qreal s = qMin(r.width(), r.height());
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x4a, 0x50, 0x5a, 200));
@@ -504,7 +531,7 @@ void paintInto(QPainter& p, const QRectF& r, const QString& name) {
         break;
     case Family::Flag:
         idAfter(name, QStringLiteral("f_"), id);
-        if (!paintFlag(p, r, cat.nationFlags.value(id))) drawPlaceholder(p, r);
+        if (!paintFlag(p, r, cat.nationFlags.value(id))) drawNeutral(p, r);
         break;
     case Family::RoundFlag:
     case Family::CircleFlag: {
@@ -518,7 +545,7 @@ void paintInto(QPainter& p, const QRectF& r, const QString& name) {
         p.save();
         p.setClipPath(circle);
         const QRectF wide(c.center().x() - c.height() * 0.75, c.y(), c.height() * 1.5, c.height());
-        if (!paintFlag(p, wide, cat.nationFlags.value(id))) drawPlaceholder(p, r);
+        if (!paintFlag(p, wide, cat.nationFlags.value(id))) drawNeutral(p, r);
         p.restore();
         p.setPen(QPen(QColor(0, 0, 0, 90), 1));
         p.setBrush(Qt::NoBrush);
@@ -579,7 +606,7 @@ void paintInto(QPainter& p, const QRectF& r, const QString& name) {
         else if (name.startsWith(QLatin1String("club_")))
             paintNeutralBadge(p, r);
         else
-            drawPlaceholder(p, r);
+            drawNeutral(p, r);
         break;
     }
 }

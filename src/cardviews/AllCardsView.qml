@@ -227,13 +227,18 @@ Rectangle {
         }
     }
 
-    PendingInspectCardView {
+    // The detail of the tapped catalogue card: the price check and the positions; close goes back
+    // to the grid.
+    InspectCardView {
         objectName: "inspect"
         anchors.fill: parent
         visible: root.buttonNum === "inspect"
         face: root.inspectedFace
         readOnly: root.readOnly
+        showCheckPrice: true
+        showChangePos: true
         onAction: code => root.detailAction(code)
+        onCloseRequested: root.buttonNum = "none"
     }
 
     ModalBottomView {

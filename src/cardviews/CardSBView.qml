@@ -37,14 +37,18 @@ Item {
             asynchronous: true
         }
 
-        PropsView {
+        // The parts a plain list cell never shows are built only when asked for: a grid holds
+        // many cells and its first frame pays for every item in them.
+        Loader {
             anchors.fill: parent
-            visible: root.statsMode
-            face: root.face
-            propsSpacingRatioVertical: 0
-            propsSpacingRatioHorizontal: 0
-            propsTextRatio: 0.1464
-            heightPercentPosition: 0.44
+            active: root.statsMode
+            sourceComponent: PropsView {
+                face: root.face
+                propsSpacingRatioVertical: 0
+                propsSpacingRatioHorizontal: 0
+                propsTextRatio: 0.1464
+                heightPercentPosition: 0.44
+            }
         }
 
         Item {
@@ -56,15 +60,18 @@ Item {
                 cardId: root.valid ? root.face.cardId : 0
                 onServer: root.valid && root.face.inActionPhotoOnServer === true
             }
-            Image {
-                visible: root.valid && root.face.hasProPlayer !== true && inAction.source.length > 0
-                width: 0.95 * root.w
-                height: 1.33 * root.w
-                x: 0.52 * root.w - width / 2
-                y: 0.51 * root.h - height / 2
-                source: inAction.source
-                fillMode: Image.PreserveAspectFit
-                sourceSize: Qt.size(Math.ceil(width), Math.ceil(height))
+            Loader {
+                active: root.valid && root.face.hasProPlayer !== true && inAction.source.length > 0
+                sourceComponent: Image {
+                    width: 0.95 * root.w
+                    height: 1.33 * root.w
+                    x: 0.52 * root.w - width / 2
+                    y: 0.51 * root.h - height / 2
+                    source: inAction.source
+                    fillMode: Image.PreserveAspectFit
+                    sourceSize: Qt.size(Math.ceil(width), Math.ceil(height))
+                    asynchronous: true
+                }
             }
             Image {
                 visible: root.valid && root.face.hasProPlayer !== true && inAction.source.length === 0 && !inAction.waiting
@@ -77,12 +84,14 @@ Item {
                 sourceSize: Qt.size(Math.ceil(width), Math.ceil(height))
                 asynchronous: true
             }
-            PendingProPlayerView {
-                visible: root.valid && root.face.hasProPlayer === true
-                width: 0.8 * root.w
-                height: 0.8 * root.w
-                x: 0.63 * root.w - width / 2
-                y: 0.455 * root.h - height / 2
+            Loader {
+                active: root.valid && root.face.hasProPlayer === true
+                sourceComponent: PendingProPlayerView {
+                    width: 0.8 * root.w
+                    height: 0.8 * root.w
+                    x: 0.63 * root.w - width / 2
+                    y: 0.455 * root.h - height / 2
+                }
             }
 
             Image {
@@ -94,6 +103,7 @@ Item {
                 source: visible ? root.face.badgeImage : ""
                 fillMode: Image.PreserveAspectFit
                 sourceSize: Qt.size(Math.ceil(width * 2), Math.ceil(height * 2))
+                asynchronous: true
             }
             Text {
                 visible: root.valid && root.face.realPictures !== true
@@ -113,6 +123,7 @@ Item {
                 source: root.valid ? root.face.flagImage : ""
                 fillMode: Image.PreserveAspectFit
                 sourceSize: Qt.size(Math.ceil(width * 2), Math.ceil(height * 2))
+                asynchronous: true
             }
 
             Text {
@@ -149,53 +160,59 @@ Item {
             verticalAlignment: Text.AlignVCenter
         }
 
-        CardMark {
-            visible: root.marker.show
-            name: root.marker.name
-            width: 0.25 * root.w
-            height: width
-            x: 0.135 * root.w - width / 2
-            y: 0.86 * root.h - height / 2
+        Loader {
+            active: root.marker.show
+            sourceComponent: CardMark {
+                name: root.marker.name
+                width: 0.25 * root.w
+                height: width
+                x: 0.135 * root.w - width / 2
+                y: 0.86 * root.h - height / 2
+            }
         }
 
-        Rectangle {
-            visible: root.stamina >= 0
-            width: 0.3 * root.w
-            height: 0.18 * root.h
-            x: 0.85 * root.w - width / 2
-            y: 0.88 * root.h - height / 2
-            color: "#29333f"
+        Loader {
+            active: root.stamina >= 0
+            sourceComponent: Rectangle {
+                width: 0.3 * root.w
+                height: 0.18 * root.h
+                x: 0.85 * root.w - width / 2
+                y: 0.88 * root.h - height / 2
+                color: "#29333f"
 
-            Row {
-                anchors.centerIn: parent
-                spacing: 0
-                Text {
-                    width: 0.18 * root.w
-                    height: 0.12 * root.h
-                    text: String(root.stamina)
-                    color: CardFaces.staminaColor(root.stamina)
-                    font: Fonts.dinRegular(Math.max(1, 0.1 * root.h))
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 1
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
-                CardMark {
-                    name: "stamina_icon"
-                    tint: CardFaces.staminaColor(root.stamina)
-                    width: 0.12 * root.w
-                    height: 0.12 * root.h
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 0
+                    Text {
+                        width: 0.18 * root.w
+                        height: 0.12 * root.h
+                        text: String(root.stamina)
+                        color: CardFaces.staminaColor(root.stamina)
+                        font: Fonts.dinRegular(Math.max(1, 0.1 * root.h))
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 1
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                    CardMark {
+                        name: "stamina_icon"
+                        tint: CardFaces.staminaColor(root.stamina)
+                        width: 0.12 * root.w
+                        height: 0.12 * root.h
+                    }
                 }
             }
         }
 
-        CardMark {
-            visible: root.statusIcon.length > 0
-            name: root.statusIcon
-            width: 0.19 * root.h
-            height: 0.19 * root.h
-            x: 0.77 * root.h - width / 2
-            y: 0.27 * root.h - height / 2
+        Loader {
+            active: root.statusIcon.length > 0
+            sourceComponent: CardMark {
+                name: root.statusIcon
+                width: 0.19 * root.h
+                height: 0.19 * root.h
+                x: 0.77 * root.h - width / 2
+                y: 0.27 * root.h - height / 2
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 
 // An owned card in a list, with its new, favourite, selection and on-sale marks at one corner.
+// A grid holds many of these, so a mark is only built while it shows.
 Item {
     id: root
 
@@ -14,23 +15,24 @@ Item {
         face: root.face
         guessRefresh: root.face && root.face.guessed === true
     }
-    CornerMark { visible: root.isNew; name: "new_card"; cellWidth: root.width; cellHeight: root.height }
-    CornerMark {
-        visible: root.face && root.face.favorite === true
-        name: "star_circle"
-        cellWidth: root.width
-        cellHeight: root.height
+    Loader {
+        active: root.isNew
+        sourceComponent: CornerMark { name: "new_card"; cellWidth: root.width; cellHeight: root.height }
     }
-    CornerMark {
-        visible: root.multiclickMode || root.checked
-        name: root.multiclickMode ? (root.checked ? "checkbox_on" : "checkbox_off") : "tick_circle"
-        cellWidth: root.width
-        cellHeight: root.height
+    Loader {
+        active: root.face && root.face.favorite === true
+        sourceComponent: CornerMark { name: "star_circle"; cellWidth: root.width; cellHeight: root.height }
     }
-    CornerMark {
-        visible: root.face && root.face.onSale === true
-        name: "market_circle"
-        cellWidth: root.width
-        cellHeight: root.height
+    Loader {
+        active: root.multiclickMode || root.checked
+        sourceComponent: CornerMark {
+            name: root.multiclickMode ? (root.checked ? "checkbox_on" : "checkbox_off") : "tick_circle"
+            cellWidth: root.width
+            cellHeight: root.height
+        }
+    }
+    Loader {
+        active: root.face && root.face.onSale === true
+        sourceComponent: CornerMark { name: "market_circle"; cellWidth: root.width; cellHeight: root.height }
     }
 }

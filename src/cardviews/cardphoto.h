@@ -43,7 +43,7 @@ struct CardPhoto {
     std::optional<QImage> image;
     QString resourceName;    // set with image
     QString placeholderName; // "0" or "0b" without image
-    bool isPlaceholder() const { return !image.has_value(); }
+    bool isFallback() const { return !image.has_value(); }
 };
 
 // photoCardMap lets a special-kind card use another card's special photo.

@@ -128,13 +128,13 @@ QVariantMap face(const cards::Card& source, cards::CardType kind, std::int64_t o
     const PhotoCardMap& map = CardSource::photoCardMap();
     const CardPhoto photo = cardPhoto(source, map);
     // Without a shipped photo the player's painted portrait, told what the card knows of the player.
-    if (photo.isPlaceholder() && source.playerId > 0)
+    if (photo.isFallback() && source.playerId > 0)
         art::rememberPlayer(source.playerId,
                             {source.clubId, source.nationId, source.isGoalkeeper(), source.male});
     f[QStringLiteral("photo")] =
-        !photo.isPlaceholder() ? QStringLiteral("image://cardphoto/") + photo.resourceName
-        : source.playerId > 0  ? artSource(QStringLiteral("player_%1").arg(source.playerId))
-                               : artSource(photo.placeholderName);
+        !photo.isFallback()   ? QStringLiteral("image://cardphoto/") + photo.resourceName
+        : source.playerId > 0 ? artSource(QStringLiteral("player_%1").arg(source.playerId))
+                              : artSource(photo.placeholderName);
     f[QStringLiteral("specialPhoto")] = hasSpecialPhoto(source, map);
     const QString clubImage = QStringLiteral("club_%1").arg(source.clubId);
     const QString leagueImage = QStringLiteral("l_%1").arg(source.leagueId);

@@ -105,7 +105,7 @@ void RemoteTransport::transmit(const Json& request) {
 void RemoteTransport::send(Json request, ReplyHandler handler) {
     const qint64 id = m_nextId++;
     request["id"] = id;
-    m_pending.emplace(id, Pending{std::move(handler), QDateTime::currentMSecsSinceEpoch() + timeoutMs});
+    m_pending.emplace(id, InFlight{std::move(handler), QDateTime::currentMSecsSinceEpoch() + timeoutMs});
     if (!m_expiry->isActive()) m_expiry->start();
     transmit(request);
 }

@@ -50,7 +50,7 @@ public:
 
 private:
     using ReplyHandler = std::function<void(const CallResult&)>;
-    struct Pending {
+    struct InFlight {
         ReplyHandler handler;
         qint64 deadline = 0;
     };
@@ -73,7 +73,7 @@ private:
     QUrl m_url;
     QWebSocket m_socket;
     qint64 m_nextId = 1;
-    std::map<qint64, Pending> m_pending;
+    std::map<qint64, InFlight> m_pending;
     QList<Json> m_outbox;
     std::map<ListenerToken, Listener> m_listeners;
     ListenerToken m_nextToken = 1;

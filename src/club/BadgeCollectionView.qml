@@ -112,7 +112,7 @@ Item {
             width: root.width
             isDisplayed: root.modalCheckPriceDisplayed
             cardId: root.detailItem ? root.detailItem.clubId : 0
-            minPrice: root.detailItem ? ClubRules.badgeQuickSellValue(root.detailItem.clubId) : 0
+            minPrice: root.detailItem ? InspectRules.badgeQuickSellValue(root.detailItem.clubId) : 0
             forCard: false
             onDismissRequested: root.modalCheckPriceDisplayed = false
         }

@@ -50,7 +50,7 @@ Item {
 
     function detailAction(code) {
         if (code === 0) {
-            if (ClubRules.isTradeable(root.detailFace.cardType || "")) root.modalCheckPriceDisplayed = true
+            if (InspectRules.isTradeable(root.detailFace.cardType || "")) root.modalCheckPriceDisplayed = true
             else root.showUntreadableToast = true
         } else if (code === 3) {
             root.cardIndex = -1

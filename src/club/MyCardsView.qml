@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls
 import Zorv.Base
@@ -25,6 +23,7 @@ Rectangle {
     property bool showQuickMenu: false
     property bool modalIsDisplayed: false
     property bool modalStatsDisplayed: false
+    property bool modalCheckPriceDisplayed: false
     property var statsLines: []
     property bool showMultiSellDialog: false
     property bool showDialogProgress: false
@@ -33,7 +32,7 @@ Rectangle {
     property bool showToast: false
 
     readonly property alias model: model
-    readonly property alias detail: detail
+    readonly property alias detail: detailLoader.item
     readonly property bool chooserOpen: ["position", "overall", "cardtype", "nation", "league", "club", "sort"]
                                         .indexOf(buttonNum) >= 0
     readonly property var sortChoices: ["OVR", "PAC", "SHO", "PAS", "DRI", "DEF", "PHY"].map(
@@ -89,8 +88,10 @@ Rectangle {
         } else if (outcome.kind === "dialog" && outcome.flag === "modalStatsDisplayed") {
             root.statsLines = model.inspectedStats()
             root.modalStatsDisplayed = true
+        } else if (outcome.kind === "dialog" && outcome.flag === "modalCheckPriceDisplayed") {
+            root.modalCheckPriceDisplayed = true
         } else if (outcome.kind === "dialog") {
-            // The market and price dialogs come with the transfer market; say so until then.
+            // The market's own dialogs come with the transfer market; say so until then.
             root.toastText = L10n.text("coming_soon")
             root.showToast = true
         }
@@ -330,19 +331,37 @@ Rectangle {
         }
     }
 
-    InspectCardView {
-        id: detail
-        objectName: "inspect"
+    // The detail is built when a card is inspected, not with the grid's first frame.
+    Loader {
+        id: detailLoader
         anchors.fill: parent
-        visible: root.buttonNum === "inspect"
-        face: model.inspected
-        readOnly: root.readOnly
-        showPutOrRemoveSale: true
-        showCheckPrice: true
-        showStats: true
-        showChangePos: true
-        onAction: code => root.detailAction(code)
-        onCloseRequested: root.buttonNum = "none"
+        active: root.buttonNum === "inspect"
+        sourceComponent: InspectCardView {
+            objectName: "inspect"
+            face: model.inspected
+            readOnly: root.readOnly
+            showPutOrRemoveSale: true
+            showCheckPrice: true
+            showStats: true
+            showChangePos: true
+            onAction: code => root.detailAction(code)
+            onCloseRequested: root.buttonNum = "none"
+        }
+    }
+
+    ModalBottomView {
+        isPresented: root.buttonNum === "inspect" && root.modalCheckPriceDisplayed
+        cancellable: true
+        onDismissRequested: root.modalCheckPriceDisplayed = false
+
+        PendingCheckPriceDialog {
+            objectName: "checkPriceDialog"
+            width: root.width
+            isDisplayed: root.modalCheckPriceDisplayed
+            cardId: model.inspected.cardId || 0
+            minPrice: model.inspected.price || 0
+            onDismissRequested: root.modalCheckPriceDisplayed = false
+        }
     }
 
     ModalBottomView {
@@ -392,6 +411,7 @@ Rectangle {
             isDisplayed: root.showMultiSellDialog
             title: L10n.text("multi_sell")
             desciption: L10n.format("do_you_really_want_to_sell", [model.checkedCount])
+            coins: model.checkedCoins
             decisionText1: L10n.text("cancel").toUpperCase()
             decisionText2: L10n.text("sell").toUpperCase()
             onAction1: root.showMultiSellDialog = false

@@ -4,6 +4,7 @@ import QtQuick
 import Zorv.Base
 import Zorv.Ui
 import Zorv.Storage
+import Zorv.Cardviews
 import Zorv.Club
 
 // The club in eight figures above an OK button; the host shows it while its flag is set.

@@ -14,24 +14,13 @@
 
 namespace zorv::club {
 
-// What the detail screens and collection views compute: the radial menu's sectors and hit test,
-// the card info line, positions and quick-sell values.
+// What the collection views compute besides the detail's rules (cardviews' InspectRules).
 class ClubRules : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
 public:
     using QObject::QObject;
-    // [{startAngle, endAngle, color, upper}]
-    Q_INVOKABLE QVariantList standardWedges() const;
-    Q_INVOKABLE int wedgeAt(double width, double x, double y) const;
-    // Nation | league | club over the big card; nation | league for an icon; empty for the pro
-    // card or while real content is off.
-    Q_INVOKABLE QString cardInfoLine(const QVariantMap& face) const;
-    // The additional positions looked up and joined by ","; "-" for none.
-    Q_INVOKABLE QString localizedPositions(qint64 cardId) const;
-    Q_INVOKABLE qint64 badgeQuickSellValue(qint64 clubId) const;
-    Q_INVOKABLE bool isTradeable(const QString& cardType) const;
     // "57.3%", "57%", "0%".
     Q_INVOKABLE QString formatPerMille(int perMille) const;
 };

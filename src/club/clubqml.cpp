@@ -302,14 +302,28 @@ void MyCardsModel::quickSellInspected() {
     m_checked->remove(*copy->inventoryId);
 }
 
-void MyCardsModel::startMultiSell() {
-    if (!m_services.ready() || selling()) return;
+std::vector<packs::InventoryCardPtr> MyCardsModel::tickedCopies() const {
     std::vector<packs::InventoryCardPtr> ticked;
+    if (!m_services.ready()) return ticked;
     const auto& club = m_services.cardService->myCards();
     for (auto id : m_checked->values()) {
         auto it = club.find(id);
         if (it != club.end() && it->second.inventoryCard) ticked.push_back(packs::ownedCopy(it->second));
     }
+    return ticked;
+}
+
+qint64 MyCardsModel::checkedCoins() const {
+    qint64 coins = 0;
+    // The sale pays each copy its card's price, so the question names the same sum.
+    for (const auto& copy : tickedCopies())
+        if (copy->card) coins += copy->card->price;
+    return coins;
+}
+
+void MyCardsModel::startMultiSell() {
+    if (!m_services.ready() || selling()) return;
+    std::vector<packs::InventoryCardPtr> ticked = tickedCopies();
     const ClubServices services = m_services;
     m_job = std::make_unique<SellJob>(*m_services.cardService, m_services.cardService->inventoryItemDao(),
                                       [services](std::int64_t coins) { services.addCoins(coins); });

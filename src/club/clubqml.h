@@ -82,6 +82,8 @@ class MyCardsModel : public QObject {
     Q_PROPERTY(bool multiSellModeEnabled MEMBER m_multiSellModeEnabled NOTIFY modeChanged)
     Q_PROPERTY(bool multiclickMode READ multiclickMode NOTIFY modeChanged)
     Q_PROPERTY(int checkedCount READ checkedCount NOTIFY checksChanged)
+    // What the ticked cards fetch together: the sum of their quick-sell prices.
+    Q_PROPERTY(qint64 checkedCoins READ checkedCoins NOTIFY checksChanged)
     Q_PROPERTY(bool quickOptionActive READ quickOptionActive NOTIFY filtersChanged)
     Q_PROPERTY(bool genderOptionShown READ genderOptionShown NOTIFY filtersChanged)
     Q_PROPERTY(QVariantMap inspected READ inspected NOTIFY inspectedChanged)
@@ -101,6 +103,7 @@ public:
     ObservableCardSet& checked() const { return *m_checked; }
     bool multiclickMode() const { return m_multiclickMode; }
     int checkedCount() const { return static_cast<int>(m_checked->values().size()); }
+    qint64 checkedCoins() const;
     bool quickOptionActive() const;
     bool genderOptionShown() const { return !m_filters->hideGenderOption(); }
     QVariantMap inspected() const;
@@ -145,6 +148,8 @@ Q_SIGNALS:
 private:
     void build();
     ActionContext actionContext() const;
+    // The ticked copies still in the club, in tick order.
+    std::vector<packs::InventoryCardPtr> tickedCopies() const;
 
     ClubServices m_services;
     std::unique_ptr<ClubPresenter> m_presenter;

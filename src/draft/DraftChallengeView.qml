@@ -4,6 +4,7 @@ import Zorv.Base
 import Zorv.Ui
 import Zorv.Audio
 import Zorv.Squad
+import Zorv.Rewards
 import Zorv.Draft
 
 // The pitch of one draft challenge: the formation is the challenge's, the 23 slots and the manager
@@ -12,7 +13,7 @@ import Zorv.Draft
 //
 // `drafPresenter` is the challenge's draft session: optionIds(slot), managers(), pick(squad, slot,
 // id), pickManager(squad, id), score(squad) and finish(squad), which records the completion and
-// pays `rewardItem` once.
+// pays the reward once. `rewardItem` is that reward's view, for the reward screen.
 Item {
     id: root
 
@@ -128,15 +129,19 @@ Item {
         }
     }
 
-    DraftRewardShownView {
+    Loader {
         anchors.fill: parent
-        visible: root.isRewardActive
-        rewardItem: root.rewardItem
-        onCloseRequested: {
-            root.isRewardActive = false
-            root.closeRequested()
+        active: root.isRewardActive
+        sourceComponent: ShowRewardView {
+            objectName: "rewardScreen"
+            rewards: [root.rewardItem]
+            onCloseRequested: {
+                root.isRewardActive = false
+                root.closeRequested()
+            }
         }
     }
+
 
     ModalCenterView {
         isPresented: root.showFinishDialog

@@ -6,6 +6,7 @@ import Zorv.Storage
 import Zorv.Packs
 import Zorv.Audio
 import Zorv.Matchview
+import Zorv.Rewards
 import Zorv.Draft
 
 // Where a drafted squad plays its matches: the prize ladder and, by the draft's stage, the match
@@ -125,11 +126,14 @@ StdNavigationBar {
         }
     }
 
-    DraftRewardShownView {
-        objectName: "rewardScreen"
+    // The prizes were stored by collectPrizes; the reward screen only shows them.
+    Loader {
         anchors.fill: parent
-        visible: root.isRewardActive
-        rewardItems: root.isRewardActive ? root.model.prizeItems : []
-        onCloseRequested: root.isRewardActive = false
+        active: root.isRewardActive
+        sourceComponent: ShowRewardView {
+            objectName: "rewardScreen"
+            rewards: root.model.prizeItems
+            onCloseRequested: root.isRewardActive = false
+        }
     }
 }

@@ -2,7 +2,6 @@ import QtQuick
 import Zorv.Base
 import Zorv.Ui
 import Zorv.Cardviews
-import Zorv.Club
 import Zorv.Draft
 
 // The screen of a player-pick pack: one card is picked out of the offered ones and kept (a pack

@@ -117,7 +117,7 @@ Item {
 
             // No card yet: the card outline with a plus opens the selector.
             Item {
-                objectName: "choosePlaceholder"
+                objectName: "chooseHint"
                 anchors.centerIn: parent
                 visible: !planner.hasCard
                 height: parent.height

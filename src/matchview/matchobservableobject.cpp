@@ -167,7 +167,7 @@ MatchObservableObject::MatchObservableObject(
 }
 
 MatchObservableObject::~MatchObservableObject() {
-    // Pending deferrals die with the screen's model.
+    // Deferrals still waiting die with the screen's model.
     if (m_clock) m_clock->cancelAll();
 }
 

@@ -131,15 +131,4 @@ bool ShowMatchActions::screenDisappeared(bool won) {
     return true;
 }
 
-QVariantList PlayerStatsLines::linesFor(qint64 inventoryId, const QString& position) const {
-    const auto stored = packs::PlayerStatsDao().loadStats({inventoryId});
-    packs::PlayerStats record;
-    record.inventoryId = inventoryId;
-    if (const auto it = stored.find(inventoryId); it != stored.end()) record = it->second;
-    QVariantList lines;
-    for (const auto& line : record.makeStatLines(position == QLatin1String("GK")))
-        lines << QVariantMap{{QStringLiteral("name"), line.name}, {QStringLiteral("stat"), line.stat}};
-    return lines;
-}
-
 } // namespace zorv::matchview

@@ -76,14 +76,4 @@ public:
     Q_INVOKABLE bool screenDisappeared(bool won);
 };
 
-// The lines of the statistics dialog of one owned card, read from its stored career record (a card
-// that never played reads as all zeros).
-class PlayerStatsLines : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-public:
-    using QObject::QObject;
-    Q_INVOKABLE QVariantList linesFor(qint64 inventoryId, const QString& position) const;
-};
-
 } // namespace zorv::matchview

@@ -3,16 +3,19 @@ import Zorv.Packs
 import Zorv.Base
 import Zorv.Storage
 import Zorv.Ui
+import Zorv.Cardviews
 
 // The opened pack: the results face down, turned over by the reveal views; keep, sell all or sell
 // the duplicates, inspect single results, then the next pack or the advert offers.
 Item {
     id: root
+    objectName: "openedPack"
 
     required property var session
     signal closeRequested
 
     property bool modalIsDisplayed: false
+    property bool modalCheckPriceDisplayed: false
     property string toastKey: ""
 
     readonly property int resultCount: session.cards.length
@@ -130,21 +133,75 @@ Item {
         ShowBigPackView { session: root.session }
     }
 
-    // The detail of the tapped result.
+    // The detail of the tapped result: the card or badge detail with its radial menu. The market
+    // answers with "coming soon" until the transfer market exists.
+    readonly property var selectedFace: root.session.selectedIndex < 0 ? null
+        : (root.session.selected.isBadge ? CardFaces.badge(root.session.selected.clubId)
+                                         : CardFaces.inventory(root.session.selected.cardId,
+                                                               root.session.selected.favorite === true,
+                                                               root.session.selected.onSale === true))
+
+    function cardAction(code) {
+        const e = root.session.selected
+        if (code === 0) {
+            if (root.selectedFace.tradeable) root.modalCheckPriceDisplayed = true
+            else root.toastKey = "card_is_untradeable"
+        } else if (code === 1) {
+            if (e.onSale) root.toastKey = "cant_sell_card_market"
+            else if (e.favorite) root.toastKey = "cant_sell_card_favorite"
+            else root.modalIsDisplayed = true
+        } else if (code === 2) {
+            root.toastKey = e.favorite && !e.onSale ? "cant_market_favourite" : "coming_soon"
+        } else if (code === 3) {
+            root.session.clearSelection()
+        } else if (code === 5) {
+            if (e.onSale) root.toastKey = "cant_favourite_market"
+            else root.session.toggleFavouriteSelected()
+        }
+    }
+
+    function badgeAction(code) {
+        if (code === 4) root.toastKey = root.session.useSelectedAsBadge()
+        else if (code === 3) root.session.clearSelection()
+        else if (code === 1) root.modalIsDisplayed = true
+    }
+
     Loader {
         anchors.fill: parent
-        active: root.session.selectedIndex >= 0
-        sourceComponent: InspectResultPlaceholderView {
-            entry: root.session.selected
+        active: root.session.selectedIndex >= 0 && !root.session.selected.isBadge
+        sourceComponent: InspectCardView {
+            objectName: "resultDetail"
+            face: root.selectedFace
+            showPutOrRemoveSale: true
+            showCheckPrice: true
+            showTrash: true
+            onAction: code => root.cardAction(code)
             onCloseRequested: root.session.clearSelection()
-            onFavouriteRequested: root.session.toggleFavouriteSelected()
-            onBadgeRequested: root.toastKey = root.session.useSelectedAsBadge()
-            onSellRequested: {
-                const e = root.session.selected
-                if (e.onSale) root.toastKey = "cant_sell_card_market"
-                else if (e.favorite) root.toastKey = "cant_sell_card_favorite"
-                else root.modalIsDisplayed = true
-            }
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        active: root.session.selectedIndex >= 0 && root.session.selected.isBadge === true
+        sourceComponent: InspectInventoryItemView {
+            objectName: "badgeDetail"
+            inventoryItem: ({ clubId: root.session.selected.clubId, face: root.selectedFace,
+                              onSale: root.session.selected.onSale === true })
+            onAction: code => root.badgeAction(code)
+            onCloseRequested: root.session.clearSelection()
+        }
+    }
+
+    ModalBottomView {
+        isPresented: root.modalCheckPriceDisplayed && root.selectedFace !== null
+        cancellable: true
+        onDismissRequested: root.modalCheckPriceDisplayed = false
+
+        PendingCheckPriceDialog {
+            width: root.width
+            isDisplayed: root.modalCheckPriceDisplayed
+            cardId: root.selectedFace ? root.selectedFace.cardId || 0 : 0
+            minPrice: root.selectedFace ? root.selectedFace.price || 0 : 0
+            onDismissRequested: root.modalCheckPriceDisplayed = false
         }
     }
 

@@ -137,7 +137,7 @@ CheckForUpdateStatus AdditionalPackService::parseCheckResult(const std::optional
     }
     // Everything but the images is checked before anything is downloaded.
     QStringList names;
-    PendingCards pending;
+    StagedCards pending;
     std::int64_t floor = versionFloor();
     for (const json& package : *data) {
         const AnswerPackage read = readAnswerPackage(package);
@@ -212,7 +212,7 @@ void AdditionalPackService::importPackage(const json& answer, const std::map<QSt
     std::vector<Prepared> prepared;
     std::vector<StoredPackage> rows;
     std::optional<ContentMessage> message;
-    PendingCards pending;
+    StagedCards pending;
     bool lastHasEvolutions = false;
     std::int64_t floor = versionFloor();
     for (const json& element : *data) {
@@ -298,7 +298,7 @@ void AdditionalPackService::applyStoredContent() {
 }
 
 AdditionalPackService::Applied AdditionalPackService::applyUpgradePack(const UpgradePack& pack) {
-    PendingCards pending;
+    StagedCards pending;
     return commit(prepare(pack, pending));
 }
 
@@ -316,7 +316,7 @@ std::vector<CardPtr> AdditionalPackService::parsePlayers(const std::optional<QSt
 }
 
 AdditionalPackService::Prepared AdditionalPackService::prepare(const UpgradePack& pack,
-                                                               PendingCards& pending) const {
+                                                               StagedCards& pending) const {
     if (!pack.upgradeRequestPack) refuse("A package without its record");
     const UpgradeRequestPack& p = *pack.upgradeRequestPack;
     Prepared out;

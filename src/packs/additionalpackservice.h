@@ -108,14 +108,14 @@ private:
         std::vector<AdditionalObjective> objectiveGroups; // deduplicated by code
         std::int64_t seasonNum = 1;
     };
-    using PendingCards = std::unordered_map<std::int64_t, cards::CardPtr>;
+    using StagedCards = std::unordered_map<std::int64_t, cards::CardPtr>;
 
     // The version every package of an answer must exceed: the app's and the stored maximum.
     std::int64_t versionFloor();
     // Refuses a version not above `floor` (or out of range) and raises `floor` to it, so the
     // packages of one answer also come in ascending order.
     static void checkVersion(std::int64_t version, std::int64_t& floor);
-    Prepared prepare(const UpgradePack& pack, PendingCards& pending) const;
+    Prepared prepare(const UpgradePack& pack, StagedCards& pending) const;
     Applied commit(const Prepared& prepared);
     std::vector<cards::CardPtr> parsePlayers(const std::optional<QString>& players) const;
     void scheduleToasts(const Applied& all, bool evolutions);

@@ -18,10 +18,10 @@ Item {
         if (!root.seasonXPObservableData.claimLevel(root.level.levelNum, paid)) return
         if (paid) {
             root.claimedPaidClicked = true
-            root.rewardsWon([root.level.rewardPaid])
+            root.rewardsWon([root.level.rewardPaidView])
         } else {
             root.claimedClicked = true
-            root.rewardsWon([root.level.reward])
+            root.rewardsWon([root.level.rewardView])
         }
     }
 

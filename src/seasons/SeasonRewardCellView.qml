@@ -13,7 +13,7 @@ Item {
     function claimFreeLevel() {
         if (root.level.claimed || !root.level.finished) return
         if (root.seasonXPObservableData.claimLevel(root.level.levelNum, false))
-            root.rewardsWon([root.level.reward])
+            root.rewardsWon([root.level.rewardView])
     }
 
     XPBarOldView {

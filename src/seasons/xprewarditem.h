@@ -25,15 +25,4 @@ rewards::RewardItemPtr toRewardItem(const SeasonRewardItem& reward);
 // What the reward screen shows for a granted objective or group claim: the XP, then the reward.
 rewards::RewardList claimRewards(std::int64_t xp, const SeasonRewardItemPtr& reward);
 
-// Pays season claims through the reward items: their database part inside the claim's
-// transaction, the rest after the commit.
-class RewardItemsLedger final : public SeasonRewardLedger {
-public:
-    void prepare(const SeasonRewardItem& reward) override { toRewardItem(reward)->prepare(); }
-    void claimReward(storage::Connection& db, const SeasonRewardItem& reward) override {
-        toRewardItem(reward)->stage(db);
-    }
-    void committed(const SeasonRewardItem& reward) override { toRewardItem(reward)->settle(); }
-};
-
 } // namespace zorv::seasons

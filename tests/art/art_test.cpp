@@ -336,6 +336,8 @@ TEST(ArtText, PicturesPrintNoAssetNameOnlyDisplayNamesAndYears) {
             qint64 id = name.mid(5).toLongLong();
             EXPECT_TRUE(year.match(joined).hasMatch()) << name.toStdString() << ": " << joined.toStdString();
             EXPECT_FALSE(joined.contains(cat.clubs.value(id).code));
+        } else if (name.startsWith(QLatin1String("xp_icon"))) {
+            EXPECT_EQ(joined, QStringLiteral("XP")) << "the unit the season amounts are counted in";
         } else {
             ADD_FAILURE() << name.toStdString() << " prints " << joined.toStdString();
         }

@@ -90,8 +90,8 @@ TEST(CardPhoto, TheChainTriesTheSpecialPhotoThenThePlayerPhotoThenThePlaceholder
         auto card = makeCard(c.cardId, c.type, 80, c.playerId);
         card->male = c.male;
         const CardPhoto photo = cardPhoto(*card, map);
-        EXPECT_EQ(photo.isPlaceholder() ? photo.placeholderName : photo.resourceName, c.expected) << c.what;
-        EXPECT_EQ(photo.isPlaceholder(), !photo.image.has_value()) << c.what;
+        EXPECT_EQ(photo.isFallback() ? photo.placeholderName : photo.resourceName, c.expected) << c.what;
+        EXPECT_EQ(photo.isFallback(), !photo.image.has_value()) << c.what;
         EXPECT_EQ(hasSpecialPhoto(*card, map), c.special) << c.what;
     }
     // The plain photo decodes to what was written, block put back in front.
@@ -124,7 +124,7 @@ TEST(CardPhoto, BrokenFilesFallThroughAndOnlyAFailedReadIsReported) {
     testing::internal::CaptureStderr();
     const CardPhoto photo = cardPhoto(*card, {});
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(photo.isPlaceholder());
+    EXPECT_TRUE(photo.isFallback());
     EXPECT_EQ(photo.placeholderName, QStringLiteral("0"));
     EXPECT_EQ(err.rfind("Error opening file: ", 0), 0u) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1)

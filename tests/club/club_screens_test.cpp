@@ -38,8 +38,14 @@ protected:
         world.service->addItem(world.clubDao->findById(46));
         world.service->addItem(world.clubDao->findById(46));
         ClubServices::install(world.services());
+        // The detail screens read the catalogue through the card views.
+        cardviews::CardSource::use(
+            {world.cardDao.get(), world.nationDao.get(), world.leagueDao.get(), world.clubDao.get()});
     }
-    ~ClubScreens() override { ClubServices::install({}); }
+    ~ClubScreens() override {
+        ClubServices::install({});
+        cardviews::CardSource::use({});
+    }
 
     // Searches the visual tree too, where repeaters put their items.
     static QQuickItem* child(QQuickItem* root, const char* name) {
@@ -99,15 +105,24 @@ TEST_F(ClubScreens, EveryScreenDraws) {
     const QVariantMap item{{"have", 12}, {"all", 30}, {"image", ""}, {"value", "85"}, {"name", ""}};
     const QVariantList rewards{QVariantMap{{"kind", "pack"}, {"packCode", "86+"}},
                                QVariantMap{{"kind", "coins"}, {"coins", 120000}}};
-    const std::vector<std::pair<const char*, QVariantMap>> views = {
-        {"InspectCardView", {{"face", face(1)}, {"showStats", true}, {"showChangePos", true}}},
-        {"InspectInventoryItemView", {{"inventoryItem", QVariant::fromValue<QObject*>(&badge)}}},
-        {"CollectionRewardDialog", {{"rewards", rewards}, {"canClaim", true}, {"title", "Reward"}}}};
-    for (const auto& [type, props] : views) {
-        ASSERT_NE(harness.load(QString::fromLatin1(type), props, QStringLiteral("Zorv.Club")), nullptr)
-            << type;
+    const struct {
+        const char* type;
+        QVariantMap props;
+        const char* uri;
+    } views[] = {{"InspectCardView",
+                  {{"face", face(1)}, {"showStats", true}, {"showChangePos", true}},
+                  "Zorv.Cardviews"},
+                 {"InspectInventoryItemView",
+                  {{"inventoryItem", QVariant::fromValue<QObject*>(&badge)}},
+                  "Zorv.Cardviews"},
+                 {"CollectionRewardDialog",
+                  {{"rewards", rewards}, {"canClaim", true}, {"title", "Reward"}},
+                  "Zorv.Club"}};
+    for (const auto& v : views) {
+        ASSERT_NE(harness.load(QString::fromLatin1(v.type), v.props, QString::fromLatin1(v.uri)), nullptr)
+            << v.type;
         harness.settle(100);
-        EXPECT_FALSE(harness.grab().isNull()) << type;
+        EXPECT_FALSE(harness.grab().isNull()) << v.type;
     }
     ASSERT_NE(harness.load(QStringLiteral("ProgressItemView"), {{"progressItem", item}},
                            QStringLiteral("Zorv.Cardviews")),
@@ -125,8 +140,8 @@ TEST_F(ClubScreens, LatestCardsShowsItsGroups) {
 }
 
 TEST_F(ClubScreens, TheRadialMenuReportsTheSectorWhereATouchStartedOnce) {
-    QQuickItem* root =
-        harness.load(QStringLiteral("InspectCardView"), {{"face", face(1)}}, QStringLiteral("Zorv.Club"));
+    QQuickItem* root = harness.load(QStringLiteral("InspectCardView"), {{"face", face(1)}},
+                                    QStringLiteral("Zorv.Cardviews"));
     ASSERT_NE(root, nullptr);
     harness.settle(100);
     auto* menu = root->property("menu").value<QQuickItem*>();
@@ -171,7 +186,7 @@ TEST_F(ClubScreens, TheCardDetailShowsWhatItsOpenerOffers) {
                                      {"showStats", true},
                                      {"showPutOrRemoveSale", true},
                                      {"forceRemove", true}},
-                                    QStringLiteral("Zorv.Club"));
+                                    QStringLiteral("Zorv.Cardviews"));
     ASSERT_NE(root, nullptr);
     harness.settle(100);
     EXPECT_FALSE(child(root, "decoStats")->isVisible()) << "read-only hides the stats";
@@ -186,9 +201,9 @@ TEST_F(ClubScreens, TheCardDetailShowsWhatItsOpenerOffers) {
 
 TEST_F(ClubScreens, TheBadgeDetailFollowsTheEquippedBadge) {
     ObservableInventoryItem badge(world.service->inventoryItemDao().loadAll().front());
-    QQuickItem* root =
-        harness.load(QStringLiteral("InspectInventoryItemView"),
-                     {{"inventoryItem", QVariant::fromValue<QObject*>(&badge)}}, QStringLiteral("Zorv.Club"));
+    QQuickItem* root = harness.load(QStringLiteral("InspectInventoryItemView"),
+                                    {{"inventoryItem", QVariant::fromValue<QObject*>(&badge)}},
+                                    QStringLiteral("Zorv.Cardviews"));
     ASSERT_NE(root, nullptr);
     auto& env = storage::GameEnvironmentData::shared();
     env.setBadge(45);
@@ -276,7 +291,13 @@ TEST_F(ClubScreens, MyCardsListsTheClubAndSellsTickedCardsThroughTheProgressDial
     EXPECT_TRUE(child(root, "multiSelectBar")->isVisible());
 
     const qint64 before = storage::GameEnvironmentData::shared().coins();
-    model->startMultiSell();
+    // The question names what the sale pays, on the shared confirmation panel.
+    root->setProperty("showMultiSellDialog", true);
+    QQuickItem* question = child(root, "multiSellDialog");
+    ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(harness.settleUntil([&] { return question->property("isDisplayed").toBool(); }));
+    EXPECT_EQ(question->property("coins").toLongLong(), 2980);
+    QMetaObject::invokeMethod(child(question, "decision2"), "clicked");
     QElapsedTimer guard;
     guard.start();
     while (model->selling() && guard.elapsed() < 10000)
@@ -285,7 +306,7 @@ TEST_F(ClubScreens, MyCardsListsTheClubAndSellsTickedCardsThroughTheProgressDial
     guard.restart();
     while (model->cards()->count() != 1 && guard.elapsed() < 10000)
         harness.settle(20);
-    EXPECT_EQ(storage::GameEnvironmentData::shared().coins() - before, 2980);
+    EXPECT_EQ(storage::GameEnvironmentData::shared().coins() - before, 2980) << "what the question named";
     EXPECT_EQ(world.service->myCards().size(), 1u);
     EXPECT_EQ(model->cards()->count(), 1);
 }
@@ -391,7 +412,6 @@ TEST_F(ClubScreens, TheRadialMenuQuickSellsAndTogglesTheFavourite) {
     ASSERT_NE(root, nullptr);
     harness.settle(200);
     auto* model = root->property("model").value<MyCardsModel*>();
-    auto* menu = root->property("detail").value<QQuickItem*>()->property("menu").value<QQuickItem*>();
     int row = 0;
     while (row < model->cards()->count() &&
            (model->tap(row) != "inspect" || model->inspected()["favorite"].toBool()))
@@ -399,6 +419,19 @@ TEST_F(ClubScreens, TheRadialMenuQuickSellsAndTogglesTheFavourite) {
     const qint64 price = model->inspected()["price"].toLongLong();
     root->setProperty("buttonNum", "inspect");
     harness.settle(100);
+    // The detail is built when it opens.
+    auto* detail = root->property("detail").value<QQuickItem*>();
+    ASSERT_NE(detail, nullptr);
+    auto* menu = detail->property("menu").value<QQuickItem*>();
+
+    // The price check opens the price dialog at the card's own price until the market exists.
+    tapSector(menu, 0);
+    ASSERT_TRUE(root->property("modalCheckPriceDisplayed").toBool());
+    QQuickItem* priceDialog = child(root, "checkPriceDialog");
+    EXPECT_EQ(priceDialog->property("minPrice").toLongLong(), price);
+    root->setProperty("modalCheckPriceDisplayed", false);
+    // The sheet takes touches until it has slid away.
+    ASSERT_TRUE(harness.settleUntil([&] { return !priceDialog->isVisible(); }));
 
     tapSector(menu, 5);
     EXPECT_TRUE(model->inspected()["favorite"].toBool());

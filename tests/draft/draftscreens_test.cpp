@@ -355,7 +355,10 @@ TEST_F(DraftScreensTest, AChallengeFinishesAtItsMinimumAndOtherwiseExplains) {
         show("DraftChallengeView", {{"drafPresenter", QVariant::fromValue<QObject*>(&session)},
                                     {"squadBuilder", QVariant::fromValue<QObject*>(squad)},
                                     {"minDraftOverall", 125},
-                                    {"rewardItem", QVariantMap{{"kind", "pack"}, {"packCode", "gold"}}}});
+                                    {"rewardItem", QVariantMap{{"kind", "pack"},
+                                                               {"image", "image://art/pack_gold"},
+                                                               {"name", "Gold"},
+                                                               {"showName", true}}}});
     harness.settle(50);
     QQuickItem* button = child(view, "finishButton");
     EXPECT_FALSE(button->property("pulsing").toBool()) << "one point short";
@@ -380,6 +383,8 @@ TEST_F(DraftScreensTest, AChallengeFinishesAtItsMinimumAndOtherwiseExplains) {
     harness.settle(50);
     EXPECT_EQ(session.finishes, 1);
     EXPECT_TRUE(view->property("isRewardActive").toBool());
+    EXPECT_TRUE(harness.settleUntil([&] { return find(view, "rewardScreen") != nullptr; }))
+        << "finishing shows the reward screen";
     EXPECT_FALSE(button->isVisible()) << "after completing the top bar is empty";
 }
 
@@ -437,12 +442,17 @@ TEST_F(DraftScreensTest, TheSearchBoxCancelsAndTheRewardButtonCollects) {
     EXPECT_FALSE(box->isVisible());
 
     model.draftState = 3;
+    for (const char* pack : {"pack_gold", "pack_silver", "pack_bronze"})
+        model.prizeItems.append(QVariantMap{
+            {"kind", "pack"}, {"image", QString("image://art/") + pack}, {"name", pack}, {"showName", true}});
     Q_EMIT model.changed();
     harness.settle(50);
     QMetaObject::invokeMethod(child(view, "rewardButton"), "clicked");
     harness.settle(50);
     EXPECT_EQ(model.collects, 1);
-    EXPECT_TRUE(child(view, "rewardScreen")->isVisible());
+    QQuickItem* screen = child(view, "rewardScreen");
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(screen->property("rewards").toList().size(), 3) << "the run's three prizes";
     EXPECT_FALSE(child(view, "rewardButton")->isVisible()) << "collected: no button";
     delete view; // before its model
 }

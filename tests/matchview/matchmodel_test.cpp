@@ -288,17 +288,5 @@ TEST(ShowMatchActions, AsksForAReviewOnlyAfterAWinWithMoreThanAHundredPacks) {
     }
 }
 
-TEST(PlayerStatsLines, ACardThatNeverPlayedShowsZerosAndAKeeperHisGoalsConceded) {
-    zorv::test::TempHome home;
-    PlayerStatsLines lines;
-    const auto outfield = lines.linesFor(42, "ST");
-    ASSERT_EQ(outfield.size(), 4);
-    for (const QVariant& line : outfield)
-        EXPECT_EQ(line.toMap().value("stat").toString(), "0");
-    const auto keeper = lines.linesFor(42, "GK");
-    ASSERT_EQ(keeper.size(), 5);
-    EXPECT_EQ(keeper[2].toMap().value("name").toString(), base::Localization::text("stat_goals_lost"));
-}
-
 } // namespace
 } // namespace zorv::matchview

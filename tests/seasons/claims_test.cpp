@@ -197,7 +197,7 @@ TEST_F(SeasonClaimsTest, ThePassTakesTheCoinsAndIsStoredTogether) {
     EXPECT_EQ(SeasonClaims::buyPass(3, rich), PassPurchase::NoPaidLine);
 }
 
-TEST_F(SeasonClaimsTest, TheXPItemPaysNothingAndTheRewardItemsLedgerPaysThroughTheRewards) {
+TEST_F(SeasonClaimsTest, TheXPItemPaysNothing) {
     auto& environment = zorv::storage::GameEnvironmentData::shared();
     const auto coins = environment.coins();
     XPRewardItem(1000).claim();
@@ -207,12 +207,4 @@ TEST_F(SeasonClaimsTest, TheXPItemPaysNothingAndTheRewardItemsLedgerPaysThroughT
     const auto shown = claimRewards(1500, makeReward(SeasonRewardItem::coinsOf(300)));
     ASSERT_EQ(shown.size(), 2U);
     EXPECT_EQ(shown[0]->getName(), "1500");
-
-    // A coin level paid through the reward items lands on the balance once.
-    RewardItemsLedger rewardItems;
-    SeasonClaims paying(rewardItems);
-    SeasonXPDao().addXP(1, 300);
-    ASSERT_EQ(paying.claimLevel(1, 1, false), ClaimResult::Granted);
-    EXPECT_EQ(paying.claimLevel(1, 1, false), ClaimResult::AlreadyClaimed);
-    EXPECT_EQ(environment.coins(), coins + 5000);
 }

@@ -93,11 +93,12 @@ TEST_F(SeasonScreensTest, OneLineTabClaimsAReachedLevelOnce) {
     EXPECT_TRUE(buttons[0]->isEnabled());
     EXPECT_FALSE(buttons[2]->isEnabled());
     tap(buttons[0]);
-    EXPECT_TRUE(find(view, "wonRewardsPanel")->isVisible());
+    ASSERT_TRUE(harness.settleUntil([&] { return find(view, "wonRewardsPanel") != nullptr; }));
+    EXPECT_EQ(find(view, "wonRewardsPanel")->property("rewards").toList().size(), 1) << "the level's reward";
     tap(buttons[0]);
     EXPECT_EQ(store->payouts, 1);
-    tap(find(view, "wonRewardsOk"));
-    EXPECT_FALSE(find(view, "wonRewardsPanel")->isVisible());
+    tap(find(view, "rewardScreenOk"));
+    EXPECT_TRUE(harness.settleUntil([&] { return find(view, "wonRewardsPanel") == nullptr; }));
 
     // Activating from the notice hides it.
     tap(find(view, "activateButton"));
@@ -157,8 +158,10 @@ TEST_F(SeasonScreensTest, ObjectivesTabClaimsObjectivesThenTheGroup) {
     tap(find(dialog, "objectiveDialogButton"));
     harness.settle();
     EXPECT_EQ(data.xp(), 1000);
-    EXPECT_TRUE(find(view, "wonRewardsPanel")->isVisible());
-    tap(find(view, "wonRewardsOk"));
+    ASSERT_TRUE(harness.settleUntil([&] { return find(view, "wonRewardsPanel") != nullptr; }));
+    EXPECT_EQ(find(view, "wonRewardsPanel")->property("rewards").toList().size(), 2)
+        << "the XP and the reward";
+    tap(find(view, "rewardScreenOk"));
     tap(rows[0]); // claimed: nothing opens
     tap(rows[1]);
     QMetaObject::invokeMethod(dialog, "claim");

@@ -147,8 +147,10 @@ TEST_F(SeasonState, ObjectiveAndGroupClaimsAddTheirXPOnce) {
     EXPECT_EQ(data.xp(), 1000 + 1000 + 500 + 2000);
     EXPECT_EQ(store->payouts, 3);
     const QVariantList won = group->rewardItems();
-    EXPECT_EQ(won[0].toMap()["kind"].toString(), QStringLiteral("xp"));
-    EXPECT_EQ(won[0].toMap()["title"].toString(), QStringLiteral("2000"));
+    ASSERT_EQ(won.size(), 2);
+    EXPECT_EQ(won[0].toMap()["image"].toString(), QStringLiteral("image://art/xp_icon")) << "the XP first";
+    EXPECT_EQ(won[0].toMap()["name"].toString(), QStringLiteral("2000"));
+    EXPECT_EQ(won[1].toMap()["kind"].toString(), QStringLiteral("card"));
     EXPECT_EQ(won[1].toMap()["cardId"].toLongLong(), 300125);
 }
 

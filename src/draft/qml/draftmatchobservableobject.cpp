@@ -65,14 +65,6 @@ QVariantList DraftMatchObservableObject::scoreSlots() const {
 }
 
 QVariantList DraftMatchObservableObject::prizeItems() const {
-    QVariantList out;
-    for (const auto& code : m_store.prizeCodes())
-        out << QVariantMap{{QStringLiteral("kind"), QStringLiteral("pack")},
-                           {QStringLiteral("packCode"), code}};
-    return out;
-}
-
-QVariantList DraftMatchObservableObject::prizeRewardViews() const {
     return rewards::viewsOf(prizeRewards(m_store.prizeCodes()));
 }
 

@@ -41,10 +41,8 @@ class DraftMatchObservableObject : public QObject {
     Q_PROPERTY(bool isDraftWon READ isDraftWon NOTIFY changed)
     // Five entries: null or {goals1, goals2, penalty1, penalty2, won}.
     Q_PROPERTY(QVariantList scoreSlots READ scoreSlots NOTIFY changed)
-    // Three {kind: "pack", packCode}.
+    // The three prize packs as reward views, for the reward screen (RewardItemView).
     Q_PROPERTY(QVariantList prizeItems READ prizeItems NOTIFY changed)
-    // The same three prizes as reward views, for the reward screen (RewardItemView).
-    Q_PROPERTY(QVariantList prizeRewardViews READ prizeRewardViews NOTIFY changed)
     // The match title: "draft_match" with the number of the match just played.
     Q_PROPERTY(QString matchTitle READ matchTitle NOTIFY changed)
     // An advert on leaving the match screen: the match was won and the wins are 1 or 3.
@@ -74,7 +72,6 @@ public:
     bool isDraftWon() const { return m_run.isDraftWon(); }
     QVariantList scoreSlots() const;
     QVariantList prizeItems() const;
-    QVariantList prizeRewardViews() const;
     QString matchTitle() const;
     bool showAdOnLeave() const;
 

@@ -125,11 +125,8 @@ QString DraftSession::squadCode() const {
 }
 
 QVariantMap DraftSession::rewardItem() const {
-    return m_challenge ? prizeMap(m_challenge->rewardItem) : QVariantMap{};
-}
-
-QVariantList DraftSession::rewardViews() const {
-    return m_challenge ? rewards::viewsOf({toRewardItem(m_challenge->rewardItem)}) : QVariantList{};
+    const auto item = m_challenge ? toRewardItem(m_challenge->rewardItem) : nullptr;
+    return item ? item->getView() : QVariantMap{};
 }
 
 bool DraftSession::openOffline(squad::SquadModel* squad, bool newDraft) {

@@ -70,9 +70,8 @@ class DraftSession : public QObject {
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString squadCode READ squadCode NOTIFY changed)
     Q_PROPERTY(QString formation READ formation NOTIFY changed)
+    // The challenge's reward as a reward view, for the reward screen.
     Q_PROPERTY(QVariantMap rewardItem READ rewardItem NOTIFY changed)
-    // The challenge's reward as reward views (one entry), for the reward screen.
-    Q_PROPERTY(QVariantList rewardViews READ rewardViews NOTIFY changed)
     Q_PROPERTY(bool finished READ finished NOTIFY changed)
 public:
     explicit DraftSession(QObject* parent = nullptr);
@@ -85,7 +84,6 @@ public:
     QString squadCode() const;
     QString formation() const { return m_formation; }
     QVariantMap rewardItem() const;
-    QVariantList rewardViews() const;
     bool finished() const { return m_finished; }
 
     // The offline draft on the squad saved under "draft". New: a fresh draft squad on "4-4-2" and

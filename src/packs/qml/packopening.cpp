@@ -268,20 +268,18 @@ int maxListableOverall(std::int64_t tradeLevel) {
 
 // ---- walkout card
 
-QString WalkoutCard::podiumImage() const {
-    if (cards::isTotw(card->cardType) && card->overall >= 75) return QStringLiteral("dol_podest_totw");
-    if (card->overall < 75) return QStringLiteral("dol_podest_silver");
-    return QStringLiteral("dol_podest");
+bool walkoutHasTunnel(int leadOverall) {
+    return leadOverall > 82;
 }
 
-QString WalkoutCard::trianglesImage() const {
-    if (cards::isTotw(card->cardType) && card->overall >= 75) return QStringLiteral("triangles_totw");
-    if (card->overall < 75) return QStringLiteral("triangles_silver");
-    return QStringLiteral("triangles_gold");
+QString walkoutPodiumImage(std::optional<cards::CardType> type, int overall) {
+    if (type && cards::isTotw(*type) && overall >= 75) return QStringLiteral("dol_podest_totw");
+    return overall < 75 ? QStringLiteral("dol_podest_silver") : QStringLiteral("dol_podest");
 }
 
-std::optional<QString> WalkoutCard::tunnelImage() const {
-    return tunnelImageOf(card->cardType);
+QString walkoutTrianglesImage(std::optional<cards::CardType> type, int overall) {
+    if (type && cards::isTotw(*type) && overall >= 75) return QStringLiteral("triangles_totw");
+    return overall < 75 ? QStringLiteral("triangles_silver") : QStringLiteral("triangles_gold");
 }
 
 std::optional<QString> tunnelImageOf(cards::CardType type) {

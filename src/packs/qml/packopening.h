@@ -163,20 +163,12 @@ std::vector<bool> sellResults(const std::vector<cards::CardInfo>& cards, const S
 // The highest overall the player may list on the market for a trader level.
 int maxListableOverall(std::int64_t tradeLevel);
 
-// The walkout's cards and the stage dressing they decide.
-class WalkoutCard {
-public:
-    WalkoutCard(cards::CardPtr card, cards::CardPtr doubleWalkoutCard)
-        : card(std::move(card))
-        , doubleWalkoutCard(std::move(doubleWalkoutCard)) {}
-    cards::CardPtr card;
-    cards::CardPtr doubleWalkoutCard;
-    const cards::Card& lead() const { return doubleWalkoutCard ? *doubleWalkoutCard : *card; }
-    bool hasTunnel() const { return lead().overall > 82; }
-    QString podiumImage() const;
-    QString trianglesImage() const;
-    std::optional<QString> tunnelImage() const;
-};
+// The walkout's stage dressing. The tunnel follows the lead card (the second card of a double
+// walkout); the podium and the triangles follow the first card (a kind the catalogue does not
+// know dresses as an ordinary card).
+bool walkoutHasTunnel(int leadOverall);
+QString walkoutPodiumImage(std::optional<cards::CardType> type, int overall);
+QString walkoutTrianglesImage(std::optional<cards::CardType> type, int overall);
 std::optional<QString> tunnelImageOf(cards::CardType type);
 
 // Every value the walkout's views show; the timeline moves them.

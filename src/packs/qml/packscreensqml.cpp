@@ -219,7 +219,7 @@ void WalkoutModel::setSecondCard(const QVariantMap& card) {
 
 bool WalkoutModel::hasTunnel() const {
     const QVariantMap& lead = m_secondCard.isEmpty() ? m_card : m_secondCard;
-    return lead.value("overall").toInt() > 82;
+    return walkoutHasTunnel(lead.value("overall").toInt());
 }
 
 QString WalkoutModel::tunnelImage() const {
@@ -229,17 +229,13 @@ QString WalkoutModel::tunnelImage() const {
 }
 
 QString WalkoutModel::podiumImage() const {
-    const auto type = cards::cardTypeFromRawValue(m_card.value("cardType").toString());
-    const int overall = m_card.value("overall").toInt();
-    if (type && cards::isTotw(*type) && overall >= 75) return QStringLiteral("dol_podest_totw");
-    return overall < 75 ? QStringLiteral("dol_podest_silver") : QStringLiteral("dol_podest");
+    return walkoutPodiumImage(cards::cardTypeFromRawValue(m_card.value("cardType").toString()),
+                              m_card.value("overall").toInt());
 }
 
 QString WalkoutModel::trianglesImage() const {
-    const auto type = cards::cardTypeFromRawValue(m_card.value("cardType").toString());
-    const int overall = m_card.value("overall").toInt();
-    if (type && cards::isTotw(*type) && overall >= 75) return QStringLiteral("triangles_totw");
-    return overall < 75 ? QStringLiteral("triangles_silver") : QStringLiteral("triangles_gold");
+    return walkoutTrianglesImage(cards::cardTypeFromRawValue(m_card.value("cardType").toString()),
+                                 m_card.value("overall").toInt());
 }
 
 int WalkoutModel::tunnelMs() const {

@@ -2,6 +2,7 @@
 
 #include "base/fatal.h"
 #include "seasons/views/seasonrewardpayer.h"
+#include "seasons/xprewarditem.h"
 #include "storage/gameenvironmentdata.h"
 
 #include <QtGlobal>
@@ -46,6 +47,14 @@ QVariantMap SeasonScreens::rewardMap(const SeasonRewardItem& reward) {
 
 QVariantMap SeasonScreens::rewardMap(const SeasonRewardItemPtr& reward) {
     return reward ? rewardMap(*reward) : QVariantMap{};
+}
+
+QVariantMap SeasonScreens::rewardView(const SeasonRewardItemPtr& reward) {
+    return reward ? toRewardItem(*reward)->getView() : QVariantMap{};
+}
+
+QVariantList SeasonScreens::claimViews(std::int64_t xp, const SeasonRewardItem& reward) {
+    return rewards::viewsOf(claimRewards(xp, std::make_shared<SeasonRewardItem>(reward)));
 }
 
 void SeasonScreens::install(std::shared_ptr<SeasonScreenStore> store) {

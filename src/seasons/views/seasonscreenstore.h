@@ -3,6 +3,7 @@
 #include "seasons/seasonrewarditem.h"
 
 #include <QString>
+#include <QVariantList>
 #include <QVariantMap>
 
 #include <cstdint>
@@ -69,6 +70,10 @@ public:
     // What the views draw of a reward: kind ("pack", "card", "coins", "xp"), title, cardId, amount.
     static QVariantMap rewardMap(const SeasonRewardItem& reward);
     static QVariantMap rewardMap(const SeasonRewardItemPtr& reward);
+    // The reward item's view (RewardItemView draws it); empty for none.
+    static QVariantMap rewardView(const SeasonRewardItemPtr& reward);
+    // What a granted objective or group claim paid, as reward views: the XP, then the reward.
+    static QVariantList claimViews(std::int64_t xp, const SeasonRewardItem& reward);
     static constexpr const char* kCurrentSeasonKey = "current_season";
     static bool isTwoTrack(int season) { return season >= 7; }
 };

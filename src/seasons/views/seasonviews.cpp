@@ -31,6 +31,8 @@ void SeasonRewardProgress::update(const SeasonLevelState& state, const SeasonRew
     m_threshold = entry.xp;
     m_reward = SeasonScreens::rewardMap(entry.rewardItem);
     m_rewardPaid = SeasonScreens::rewardMap(entry.rewardItemPaid);
+    m_rewardView = SeasonScreens::rewardView(entry.rewardItem);
+    m_rewardPaidView = SeasonScreens::rewardView(entry.rewardItemPaid);
     Q_EMIT changed();
 }
 
@@ -99,8 +101,7 @@ QString SeasonObjectiveItem::progressText() const {
 }
 
 QVariantList SeasonObjectiveItem::rewardItems() const {
-    return {SeasonScreens::rewardMap(SeasonRewardItem::xpOf(m_data.xp)),
-            SeasonScreens::rewardMap(m_data.reward)};
+    return SeasonScreens::claimViews(m_data.xp, m_data.reward);
 }
 
 void SeasonObjectiveItem::setClaimed(bool claimed) {
@@ -118,8 +119,7 @@ SeasonObjectiveGroupItem::SeasonObjectiveGroupItem(const SeasonGroupShow& data, 
 }
 
 QVariantList SeasonObjectiveGroupItem::rewardItems() const {
-    return {SeasonScreens::rewardMap(SeasonRewardItem::xpOf(m_data.xp)),
-            SeasonScreens::rewardMap(m_data.reward)};
+    return SeasonScreens::claimViews(m_data.xp, m_data.reward);
 }
 
 int SeasonObjectiveGroupItem::countClaimedObjectives() const {

@@ -28,6 +28,9 @@ class SeasonRewardProgress : public QObject {
     Q_PROPERTY(bool claimedPaid READ claimedPaid NOTIFY changed)
     Q_PROPERTY(QVariantMap reward READ reward NOTIFY changed)
     Q_PROPERTY(QVariantMap rewardPaid READ rewardPaid NOTIFY changed)
+    // The two rewards as reward views, for the reward screen after a claim.
+    Q_PROPERTY(QVariantMap rewardView READ rewardView NOTIFY changed)
+    Q_PROPERTY(QVariantMap rewardPaidView READ rewardPaidView NOTIFY changed)
 
 public:
     explicit SeasonRewardProgress(int levelNum, QObject* parent = nullptr)
@@ -44,6 +47,8 @@ public:
     bool claimedPaid() const { return m_state.claimedPaid; }
     QVariantMap reward() const { return m_reward; }
     QVariantMap rewardPaid() const { return m_rewardPaid; }
+    QVariantMap rewardView() const { return m_rewardView; }
+    QVariantMap rewardPaidView() const { return m_rewardPaidView; }
     const SeasonLevelState& state() const { return m_state; }
 
     void update(const SeasonLevelState& state, const SeasonReward& entry);
@@ -57,6 +62,8 @@ private:
     qint64 m_threshold = 0;
     QVariantMap m_reward;
     QVariantMap m_rewardPaid;
+    QVariantMap m_rewardView;
+    QVariantMap m_rewardPaidView;
 };
 
 // The eight seasons as the season list shows them, and the choice of the active season.
@@ -116,7 +123,7 @@ public:
     bool completed() const { return m_data.count >= m_data.total; }
     QString progressText() const;
     QVariantMap reward() const { return SeasonScreens::rewardMap(m_data.reward); }
-    // What the reward screen shows after the claim: the XP, then the reward itself.
+    // What the reward screen shows after the claim, as reward views: the XP, then the reward.
     QVariantList rewardItems() const;
     SeasonObjectiveGroupItem* parentGroup() const { return m_parentGroup; }
 

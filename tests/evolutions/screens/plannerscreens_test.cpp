@@ -51,7 +51,7 @@ TEST_F(PlannerScreens, PlanSaveAndReopen) {
     ASSERT_NE(model, nullptr);
 
     // No card: the outline invites a choice; no save, no chain, no grid.
-    EXPECT_TRUE(shown(planner, "choosePlaceholder"));
+    EXPECT_TRUE(shown(planner, "chooseHint"));
     EXPECT_FALSE(shown(planner, "saveButton"));
     EXPECT_TRUE(shown(planner, "noUsedEvolutions"));
     EXPECT_FALSE(shown(planner, "eligibleGrid"));
@@ -79,7 +79,7 @@ TEST_F(PlannerScreens, PlanSaveAndReopen) {
     EXPECT_TRUE(planner->property("showSavedPopup").toBool());
     model->resetCard();
     harness.settle();
-    EXPECT_TRUE(shown(planner, "choosePlaceholder"));
+    EXPECT_TRUE(shown(planner, "chooseHint"));
 
     // The saved plans: two of them; deleting one in bin mode keeps the screen, a tap in normal
     // mode closes it and the planner shows that plan.

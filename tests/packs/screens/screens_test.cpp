@@ -158,6 +158,50 @@ TEST_F(PackScreens, SellingResultsLowersThePackValue) {
     EXPECT_EQ(session->packValue(), kept) << "only what is still held counts";
 }
 
+// A tapped result opens the card detail with its radial menu: favourite marks the copy, a
+// favourite refuses the quick sale, and the close sector returns to the results.
+TEST_F(PackScreens, AResultOpensTheCardDetailWhoseSectorsActOnTheCopy) {
+    QQuickItem* item = harness.loadFile(fixture("OpenedPack.qml"),
+                                        {{"code", "gold"}, {"rowId", stored("gold")}, {"skipWalkout", true}});
+    ASSERT_NE(item, nullptr);
+    auto* session = item->property("session").value<PackOpeningSession*>();
+    ASSERT_NE(session, nullptr);
+    session->revealAll();
+    const auto& cards = *session->packInfo()->cards;
+    int index = -1;
+    for (int i = 0; i < static_cast<int>(cards.size()) && index < 0; ++i)
+        if (cards[static_cast<size_t>(i)].card) index = i;
+    ASSERT_GE(index, 0);
+    session->select(index);
+    ASSERT_TRUE(harness.settleUntil([&] { return named(item, "resultDetail") != nullptr; }));
+    QQuickItem* detail = named(item, "resultDetail");
+    EXPECT_EQ(detail->property("face").toMap().value("cardId").toLongLong(),
+              session->selected().value("cardId").toLongLong());
+    auto* menu = detail->property("menu").value<QQuickItem*>();
+    ASSERT_NE(menu, nullptr);
+    const auto tapSector = [&](int sector) {
+        QVariant point;
+        QMetaObject::invokeMethod(menu, "sectorPoint", Q_RETURN_ARG(QVariant, point),
+                                  Q_ARG(QVariant, sector));
+        QTest::mouseClick(&harness.window(), Qt::LeftButton, {},
+                          menu->mapToScene(point.toPointF()).toPoint());
+    };
+
+    tapSector(5);
+    EXPECT_TRUE(harness.settleUntil([&] { return session->selected().value("favorite").toBool(); }))
+        << "the favourite sector marks the copy";
+    QQuickItem* screen = item->findChild<QQuickItem*>("openedPack");
+    ASSERT_NE(screen, nullptr);
+    tapSector(1);
+    EXPECT_TRUE(
+        harness.settleUntil([&] { return screen->property("toastKey") == "cant_sell_card_favorite"; }));
+    EXPECT_FALSE(screen->property("modalIsDisplayed").toBool()) << "a favourite is never quick-sold";
+
+    tapSector(3);
+    EXPECT_TRUE(harness.settleUntil([&] { return session->selectedIndex() == -1; })) << "close";
+    EXPECT_TRUE(harness.settleUntil([&] { return named(item, "resultDetail") == nullptr; }));
+}
+
 TEST_F(PackScreens, KeepingThenOpeningTheNextStoredPackByTaps) {
     world.myPacks->addPack("gold");
     QQuickItem* item = harness.loadFile(fixture("OpenedPack.qml"),

@@ -19,24 +19,24 @@ cards::CardPtr card(std::int64_t overall, cards::CardType type = cards::CardType
 }
 
 WalkoutSetup setupFor(const cards::CardPtr& first, const cards::CardPtr& second, bool showSkip = true) {
-    WalkoutCard w(first, second);
+    const cards::Card& lead = second ? *second : *first;
     WalkoutSetup s;
-    s.hasTunnel = w.hasTunnel();
-    s.leadIsIcon = w.lead().isIcon();
+    s.hasTunnel = walkoutHasTunnel(static_cast<int>(lead.overall));
+    s.leadIsIcon = lead.isIcon();
     s.doubleWalkout = second != nullptr;
     s.showSkip = showSkip;
     return s;
 }
 
-TEST(WalkoutCardTest, TheTunnelDependsOnTheLeadCardFrom83) {
-    EXPECT_FALSE(WalkoutCard(card(82), nullptr).hasTunnel());
-    EXPECT_TRUE(WalkoutCard(card(83), nullptr).hasTunnel());
+TEST(WalkoutStageTest, TheTunnelDependsOnTheLeadCardFrom83) {
+    EXPECT_FALSE(walkoutHasTunnel(82));
+    EXPECT_TRUE(walkoutHasTunnel(83));
     // A double walkout is judged on its second card alone.
-    EXPECT_FALSE(WalkoutCard(card(95), card(82)).hasTunnel());
-    EXPECT_TRUE(WalkoutCard(card(70), card(83)).hasTunnel());
+    EXPECT_FALSE(setupFor(card(95), card(82)).hasTunnel);
+    EXPECT_TRUE(setupFor(card(70), card(83)).hasTunnel);
 }
 
-TEST(WalkoutCardTest, PodiumTrianglesAndTunnelPictureFollowTheFirstCard) {
+TEST(WalkoutStageTest, PodiumTrianglesAndTunnelPictureFollowTheFirstCard) {
     struct Case {
         cards::CardType type;
         int overall;
@@ -47,9 +47,8 @@ TEST(WalkoutCardTest, PodiumTrianglesAndTunnelPictureFollowTheFirstCard) {
                           Case{cards::CardType::TOTW_GOLD, 75, "dol_podest_totw", "triangles_totw"},
                           Case{cards::CardType::RARE_GOLD, 75, "dol_podest", "triangles_gold"},
                           Case{cards::CardType::RARE_GOLD, 74, "dol_podest_silver", "triangles_silver"}}) {
-        WalkoutCard w(card(c.overall, c.type), card(90));
-        EXPECT_EQ(w.podiumImage(), c.podium) << c.overall;
-        EXPECT_EQ(w.trianglesImage(), c.triangles) << c.overall;
+        EXPECT_EQ(walkoutPodiumImage(c.type, c.overall), c.podium) << c.overall;
+        EXPECT_EQ(walkoutTrianglesImage(c.type, c.overall), c.triangles) << c.overall;
     }
     EXPECT_EQ(tunnelImageOf(cards::CardType::TOTW_GOLD), QString("tunel_totw"));
     EXPECT_EQ(tunnelImageOf(cards::CardType::WOMEN_RTTK), QString("tunel_rttk"));

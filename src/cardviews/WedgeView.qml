@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
 import Zorv.Ui
-import Zorv.Club
+import Zorv.Cardviews
 
 // The radial action menu: six arc sectors around a centre view. Touching a sector lights it;
 // lifting the finger, wherever it is, reports that sector's index once. Touches in a gap, on the
@@ -12,7 +12,7 @@ Item {
     id: root
 
     property Component destinationView: null
-    property var wedges: ClubRules.standardWedges()
+    property var wedges: InspectRules.standardWedges()
     // The sector under the finger, -1 when none.
     property int clickedIndex: -1
     readonly property real w: width
@@ -71,7 +71,7 @@ Item {
         anchors.fill: parent
         property int pressed: -1
         onPressed: mouse => {
-            pressed = ClubRules.wedgeAt(root.w, mouse.x, mouse.y)
+            pressed = InspectRules.wedgeAt(root.w, mouse.x, mouse.y)
             if (pressed < 0) {
                 mouse.accepted = false
                 return

@@ -2,18 +2,16 @@ import QtQuick
 import Qt5Compat.GraphicalEffects
 import Zorv.Base
 import Zorv.Ui
-import Zorv.Storage
 import Zorv.Cardviews
-import Zorv.Club
 
-// The detail of one club badge: the big badge inside the radial menu with the quick-sell,
-// club-badge and market decorations the opener asks for. It reports the touched sector (0 to 5)
-// and the back button; the opener answers them. The badge icon follows the equipped badge and the
-// sale label the badge's market flag while the screen is open.
+// The detail of a card in the player's hands: the big card inside the radial menu, the line of its
+// nation, league and club above it, and the decorations of the actions the opener offers. The
+// screen decides nothing: it reports each sector's code (0 to 5; 7 for a guessed name) and the
+// back button; the opener answers them.
 Item {
     id: root
 
-    required property ObservableInventoryItem inventoryItem
+    required property var face
     property bool readOnly: false
     property bool showPutOrRemoveSale: false
     property bool showCheckPrice: false
@@ -21,21 +19,21 @@ Item {
     property string marketSellBuyText: ""
     property var marketSellBuyPrice: undefined
     property bool showTrash: false
+    property bool showStats: false
+    property bool showChangePos: false
     signal action(int code)
     signal closeRequested
 
     readonly property real w: width
     readonly property real h: height
     readonly property bool hasMarketPrice: marketSellBuyPrice !== undefined && marketSellBuyPrice !== null
-    readonly property double clubId: inventoryItem ? inventoryItem.clubId : -1
-    // A badge without its club is never the equipped one.
-    readonly property bool equipped: clubId >= 0 && GameEnvironment.badge === clubId
     readonly property alias menu: menu
 
     Rectangle {
         anchors.fill: parent
         color: Colors.fromHex("#e0000000")
     }
+    // A warm light behind the card.
     RadialGradient {
         anchors.fill: parent
         gradient: Gradient {
@@ -47,10 +45,25 @@ Item {
 
     MyCustomNavigationBar {
         width: root.w
-        title: ""
+        title: root.face && root.face.name ? root.face.name : ""
         showBack: true
         showCoins: false
         onBackRequested: root.closeRequested()
+    }
+
+    Text {
+        objectName: "cardInfoLine"
+        width: root.w - 20
+        x: 10
+        y: 55
+        horizontalAlignment: Text.AlignHCenter
+        text: InspectRules.cardInfoLine(root.face || ({})).toUpperCase()
+        color: "white"
+        font: Fonts.dinRegular(23)
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 11
+        style: Text.Outline
+        styleColor: Qt.rgba(0, 0, 0, 0.5)
     }
 
     WedgeView {
@@ -60,8 +73,10 @@ Item {
         height: root.w + 10
         y: (root.h - height) / 2
         destinationView: Component {
-            BigInventoryItemView {
-                face: root.inventoryItem ? root.inventoryItem.face : ({})
+            BigCardView {
+                face: root.face
+                readOnly: root.readOnly
+                onNameGuessed: root.action(7)
             }
         }
         onAction: index => root.action(index)
@@ -73,21 +88,41 @@ Item {
         readonly property real cy: root.h / 2
 
         SectorDecoration {
+            objectName: "decoStats"
+            visible: !root.readOnly && root.showStats
+            icon: "stats_icon"; iconSide: 0.1 * root.w
+            iconX: 0.16 * root.w; iconY: decorations.cy - 0.21 * root.w
+            label: L10n.text("stats"); labelSize: 0.037 * root.w
+            labelX: 0.125 * root.w; labelY: decorations.cy - 0.42 * root.w
+        }
+        SectorDecoration {
+            objectName: "decoFavourite"
+            visible: !root.readOnly
+            icon: root.face && root.face.favorite ? "favourite_star_on" : "favourite_star_off"
+            iconSide: 0.1 * root.w
+            iconX: 0.84 * root.w; iconY: decorations.cy - 0.21 * root.w
+            label: L10n.text("favourites"); labelSize: 0.037 * root.w
+            labelX: 0.875 * root.w; labelY: decorations.cy - 0.42 * root.w
+        }
+        SectorDecoration {
             objectName: "decoQuickSell"
             visible: !root.readOnly
             icon: "such_coins"; iconSide: 0.07 * root.w
             iconX: 0.5 * root.w; iconY: decorations.cy + 0.36 * root.w
-            value: String(ClubRules.badgeQuickSellValue(root.clubId)); valueSize: 0.05 * root.w
+            value: String(root.face && root.face.price ? root.face.price : 0); valueSize: 0.05 * root.w
             valueX: 0.5 * root.w; valueY: decorations.cy + 0.43 * root.w
-            label: L10n.text("quick_sell"); labelSize: 0.04 * root.w
+            label: L10n.text("quick_sell"); labelSize: 0.037 * root.w
             labelX: 0.5 * root.w; labelY: decorations.cy + 0.52 * root.w
         }
         SectorDecoration {
-            objectName: "decoBadge"
-            visible: !root.readOnly
-            icon: root.equipped ? "badge_on" : "badge_off"; iconSide: 0.1 * root.w
-            iconX: 0.5 * root.w; iconY: decorations.cy - 0.41 * root.w
-            label: L10n.text("change_badge"); labelSize: 0.04 * root.w
+            objectName: "decoPositions"
+            visible: root.showChangePos
+            icon: "apply_consumable_icon"; iconSide: 0.075 * root.w
+            iconX: 0.5 * root.w; iconY: decorations.cy - 0.435 * root.w
+            value: root.face && root.face.cardId !== undefined ? InspectRules.localizedPositions(root.face.cardId) : "-"
+            valueBold: true; valueSize: 0.037 * root.w
+            valueX: 0.5 * root.w; valueY: decorations.cy - 0.365 * root.w
+            label: L10n.text("positions"); labelSize: 0.037 * root.w
             labelX: 0.5 * root.w; labelY: decorations.cy - 0.55 * root.w
         }
         SectorDecoration {
@@ -112,7 +147,7 @@ Item {
             visible: root.showPutOrRemoveSale
             icon: "compare_price_icon"; iconSide: 0.1 * root.w
             iconX: root.w / 6; iconY: decorations.cy + 0.2 * root.w
-            label: root.forceRemove || (root.inventoryItem && root.inventoryItem.onSale) ? "Remove from sale" : "Put on sale"
+            label: root.forceRemove || (root.face && root.face.onSale) ? "Remove from sale" : "Put on sale"
             labelSize: 0.037 * root.w
             labelX: 0.13 * root.w; labelY: decorations.cy + 0.42 * root.w
         }
