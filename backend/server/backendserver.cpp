@@ -52,6 +52,11 @@ public:
         }
         // A request and its answer are one small frame each: send them at once (no Nagle).
         tcp->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        // The WebSocket made from it does not own it: it goes with its WebSocket (see
+        // onNewConnection), or here when the handshake never finished.
+        connect(tcp, &QAbstractSocket::disconnected, this, [this, tcp] {
+            if (tcp->parent() == this) tcp->deleteLater();
+        });
         m_handshakes->handleConnection(tcp);
     }
 
@@ -78,6 +83,14 @@ private:
                 continue;
             }
             socket->setParent(this);
+            // Its TCP socket becomes its child, deleted after it: every connection's socket used to
+            // stay behind after the connection ended.
+            for (QTcpSocket* tcp : findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly))
+                if (tcp->peerPort() == socket->peerPort() && tcp->localPort() == socket->localPort() &&
+                    tcp->peerAddress() == socket->peerAddress()) {
+                    tcp->setParent(socket);
+                    break;
+                }
             socket->setMaxAllowedIncomingMessageSize(BackendServer::maxMessageBytes);
             const quint64 id = m_server->m_nextConnection++;
             m_sockets.emplace(id, socket);
