@@ -216,22 +216,35 @@ DocumentStore::ListenerId DocumentStore::listen(const std::string& path, Listene
         }
     }
     auto callback = registration.listener;
+    m_watched[path].insert(id);
     m_listeners.emplace(id, std::move(registration));
     callback(first);
     return id;
 }
 
 void DocumentStore::unlisten(ListenerId id) {
-    m_listeners.erase(id);
+    const auto it = m_listeners.find(id);
+    if (it == m_listeners.end()) return;
+    const auto watched = m_watched.find(it->second.path);
+    if (watched != m_watched.end()) {
+        watched->second.erase(id);
+        if (watched->second.empty()) m_watched.erase(watched);
+    }
+    m_listeners.erase(it);
+}
+
+std::vector<DocumentStore::ListenerId> DocumentStore::listenersOf(const std::string& path) const {
+    std::vector<ListenerId> out;
+    for (const std::string& watched : {path, parentOf(path)})
+        if (const auto it = m_watched.find(watched); it != m_watched.end())
+            out.insert(out.end(), it->second.begin(), it->second.end());
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 void DocumentStore::committed(const std::string& path, std::int64_t seq,
                               const std::optional<StoredDocument>& doc) {
-    const std::string parent = parentOf(path);
-    std::vector<ListenerId> targets;
-    for (const auto& [id, registration] : m_listeners)
-        if (registration.path == path || registration.path == parent) targets.push_back(id);
-    for (const ListenerId id : targets) {
+    for (const ListenerId id : listenersOf(path)) {
         // A listener may add or remove listeners while it runs.
         const auto it = m_listeners.find(id);
         if (it == m_listeners.end()) continue;
@@ -258,6 +271,8 @@ void DocumentStore::committed(const std::string& path, std::int64_t seq,
 
 void DocumentStore::pollChanges() {
     for (const auto& notice : m_store.takeChanges()) {
+        // Every server hears every write: only the watched ones are read back.
+        if (listenersOf(notice.path).empty()) continue;
         const auto doc = m_store.document(notice.path);
         // A later write of the same document has its own notice.
         if (doc && doc->updateSeq != notice.seq) continue;

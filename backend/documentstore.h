@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -98,9 +99,15 @@ private:
     void committed(const std::string& path, std::int64_t seq, const std::optional<StoredDocument>& doc);
     Json resolved(Json data);
 
+    // The listeners of a change to `path`, in registration order.
+    std::vector<ListenerId> listenersOf(const std::string& path) const;
+
     Store& m_store;
     Clock m_clock;
     std::map<ListenerId, Registration> m_listeners;
+    // Watched path -> its listeners: a write looks up its document and collection, not every
+    // listener of the project.
+    std::map<std::string, std::set<ListenerId>> m_watched;
     ListenerId m_nextListener = 1;
 };
 

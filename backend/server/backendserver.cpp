@@ -1,15 +1,17 @@
 #include "backend/server/backendserver.h"
 
-#include <QPointer>
 #include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
 #include <QtDebug>
 
 #include <chrono>
+
+#include <unistd.h>
 
 namespace zorv::backend {
 namespace {
@@ -30,28 +32,156 @@ QByteArray httpAnswer(int status, const std::string& body, const std::string& ty
 }
 } // namespace
 
-BackendServer::BackendServer(BackendHost& host, QObject* parent)
+// One socket thread: its WebSocket connections, their handshakes and frames. Everything here runs
+// on that thread; the server's side of a connection is reached only through posted calls.
+class SocketWorker : public QObject {
+public:
+    explicit SocketWorker(BackendServer* server)
+        : m_server(server)
+        , m_handshakes(
+              new QWebSocketServer(QStringLiteral("zorv-backend"), QWebSocketServer::NonSecureMode, this)) {
+        connect(m_handshakes, &QWebSocketServer::newConnection, this, &SocketWorker::onNewConnection);
+    }
+
+    void adopt(qintptr descriptor) {
+        auto* tcp = new QTcpSocket(this);
+        if (!tcp->setSocketDescriptor(descriptor)) {
+            delete tcp;
+            ::close(static_cast<int>(descriptor));
+            return;
+        }
+        // A request and its answer are one small frame each: send them at once (no Nagle).
+        tcp->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        // The WebSocket made from it does not own it: it goes with its WebSocket (see
+        // onNewConnection), or here when the handshake never finished.
+        connect(tcp, &QAbstractSocket::disconnected, this, [this, tcp] {
+            if (tcp->parent() == this) tcp->deleteLater();
+        });
+        m_handshakes->handleConnection(tcp);
+    }
+
+    void send(quint64 connection, const std::string& text) {
+        const auto it = m_sockets.find(connection);
+        if (it != m_sockets.end()) it->second->sendTextMessage(QString::fromStdString(text));
+    }
+
+    // The server is going away: no more posts to it, every connection dropped.
+    void closeAll() {
+        m_server = nullptr;
+        for (auto& [id, socket] : std::exchange(m_sockets, {})) {
+            socket->disconnect(this);
+            socket->abort();
+            delete socket;
+        }
+    }
+
+private:
+    void onNewConnection() {
+        while (QWebSocket* socket = m_handshakes->nextPendingConnection()) {
+            if (!m_server) {
+                socket->deleteLater();
+                continue;
+            }
+            socket->setParent(this);
+            // Its TCP socket becomes its child, deleted after it: every connection's socket used to
+            // stay behind after the connection ended.
+            for (QTcpSocket* tcp : findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly))
+                if (tcp->peerPort() == socket->peerPort() && tcp->localPort() == socket->localPort() &&
+                    tcp->peerAddress() == socket->peerAddress()) {
+                    tcp->setParent(socket);
+                    break;
+                }
+            socket->setMaxAllowedIncomingMessageSize(BackendServer::maxMessageBytes);
+            const quint64 id = m_server->m_nextConnection++;
+            m_sockets.emplace(id, socket);
+            post([id, worker = this](BackendServer& server) { server.onOpened(id, worker); });
+            connect(socket, &QWebSocket::textMessageReceived, this, [this, id](const QString& message) {
+                post([id, text = message.toStdString()](BackendServer& server) {
+                    server.onMessage(id, text);
+                });
+            });
+            connect(socket, &QWebSocket::binaryMessageReceived, this, [socket](const QByteArray&) {
+                socket->sendTextMessage(
+                    QString::fromStdString(RequestDispatcher::failure(nullptr, errc::invalidArgument,
+                                                                      "Binary messages are not requests")
+                                               .dump()));
+            });
+            connect(socket, &QWebSocket::disconnected, this, [this, id, socket] {
+                m_sockets.erase(id);
+                socket->deleteLater();
+                post([id](BackendServer& server) { server.onClosed(id); });
+            });
+        }
+    }
+
+    template <typename F> void post(F work) {
+        if (!m_server) return;
+        BackendServer* server = m_server;
+        QMetaObject::invokeMethod(
+            server, [server, work = std::move(work)] { work(*server); }, Qt::QueuedConnection);
+    }
+
+    BackendServer* m_server;
+    QWebSocketServer* m_handshakes;
+    std::map<quint64, QWebSocket*> m_sockets;
+};
+
+class BackendServer::Acceptor : public QTcpServer {
+public:
+    explicit Acceptor(BackendServer* server)
+        : QTcpServer(server)
+        , m_server(server) {}
+
+protected:
+    // The descriptor goes straight to a socket thread, which makes its socket there.
+    void incomingConnection(qintptr descriptor) override {
+        auto& workers = m_server->m_workers;
+        SocketWorker* worker = workers[m_server->m_nextWorker++ % workers.size()];
+        QMetaObject::invokeMethod(
+            worker, [worker, descriptor] { worker->adopt(descriptor); }, Qt::QueuedConnection);
+    }
+
+private:
+    BackendServer* m_server;
+};
+
+BackendServer::BackendServer(BackendHost& host, QObject* parent, int socketThreads)
     : QObject(parent)
     , m_host(host)
     , m_dispatcher(host)
-    , m_server(new QWebSocketServer(QStringLiteral("zorv-backend"), QWebSocketServer::NonSecureMode, this))
-    , m_tcp(new QTcpServer(this))
+    , m_tcp(new Acceptor(this))
     , m_http(new QTcpServer(this)) {
-    connect(m_server, &QWebSocketServer::newConnection, this, &BackendServer::onNewConnection);
-    connect(m_tcp, &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket* socket = m_tcp->nextPendingConnection()) {
-            // A request and its answer are one small frame each: send them at once.
-            socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-            m_server->handleConnection(socket);
-        }
-    });
+    for (int i = 0; i < std::max(1, socketThreads); ++i) {
+        auto thread = std::make_unique<QThread>();
+        thread->setObjectName(QStringLiteral("zorv-sockets-%1").arg(i));
+        auto* worker = new SocketWorker(this);
+        worker->moveToThread(thread.get());
+        connect(thread.get(), &QThread::finished, worker, &QObject::deleteLater);
+        thread->start();
+        m_workers.push_back(worker);
+        m_threads.push_back(std::move(thread));
+    }
     connect(m_http, &QTcpServer::newConnection, this, &BackendServer::onHttpConnection);
     watchSharedStores();
 }
 
 BackendServer::~BackendServer() {
-    for (auto& [socket, session] : m_sessions)
-        m_dispatcher.close(*session);
+    stopSocketThreads();
+    for (auto& [id, connection] : m_sessions)
+        m_dispatcher.close(*connection.session);
+}
+
+void BackendServer::stopSocketThreads() {
+    m_tcp->close();
+    for (SocketWorker* worker : m_workers)
+        QMetaObject::invokeMethod(
+            worker, [worker] { worker->closeAll(); }, Qt::BlockingQueuedConnection);
+    for (auto& thread : m_threads) {
+        thread->quit();
+        thread->wait();
+    }
+    m_workers.clear();
+    m_threads.clear();
 }
 
 void BackendServer::watchSharedStores() {
@@ -98,50 +228,43 @@ quint16 BackendServer::httpPort() const {
     return m_http->serverPort();
 }
 
-void BackendServer::onNewConnection() {
-    while (QWebSocket* socket = m_server->nextPendingConnection()) {
-        socket->setParent(this);
-        socket->setMaxAllowedIncomingMessageSize(maxMessageBytes);
-        auto session = std::make_unique<ClientSession>();
-        QPointer<QWebSocket> guard(socket);
-        session->push = [guard](const Json& event) {
-            if (guard)
-                guard->sendTextMessage(
-                    QString::fromStdString(event.dump(-1, ' ', false, Json::error_handler_t::replace)));
-        };
-        m_sessions.emplace(socket, std::move(session));
-        connect(socket, &QWebSocket::textMessageReceived, this,
-                [this, socket](const QString& message) { onMessage(socket, message); });
-        connect(socket, &QWebSocket::binaryMessageReceived, this, [socket](const QByteArray&) {
-            socket->sendTextMessage(QString::fromStdString(
-                RequestDispatcher::failure(nullptr, errc::invalidArgument, "Binary messages are not requests")
-                    .dump()));
-        });
-        connect(socket, &QWebSocket::disconnected, this, [this, socket] { onDisconnected(socket); });
-    }
+void BackendServer::onOpened(quint64 connection, SocketWorker* worker) {
+    auto session = std::make_unique<ClientSession>();
+    session->push = [worker, connection](const Json& event) {
+        QMetaObject::invokeMethod(
+            worker,
+            [worker, connection, text = event.dump(-1, ' ', false, Json::error_handler_t::replace)] {
+                worker->send(connection, text);
+            },
+            Qt::QueuedConnection);
+    };
+    m_sessions[connection] = Connection{std::move(session), worker};
 }
 
-void BackendServer::onMessage(QWebSocket* socket, const QString& message) {
-    const auto it = m_sessions.find(socket);
+void BackendServer::onMessage(quint64 connection, const std::string& message) {
+    const auto it = m_sessions.find(connection);
     if (it == m_sessions.end()) return;
     const auto arrived = std::chrono::steady_clock::now();
-    const Json reply = m_dispatcher.handleText(message.toStdString(), *it->second);
+    const Json reply = m_dispatcher.handleText(message, *it->second.session);
+    SocketWorker* worker = it->second.worker;
     // Text a function put together from bytes that are no UTF-8 must not stop the server.
-    socket->sendTextMessage(
-        QString::fromStdString(reply.dump(-1, ' ', false, Json::error_handler_t::replace)));
+    QMetaObject::invokeMethod(
+        worker,
+        [worker, connection, text = reply.dump(-1, ' ', false, Json::error_handler_t::replace)] {
+            worker->send(connection, text);
+        },
+        Qt::QueuedConnection);
     if (!m_shared.empty()) pollSharedStores();
     if (m_keepTimes)
         m_requestTimes.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - arrived).count());
 }
 
-void BackendServer::onDisconnected(QWebSocket* socket) {
-    const auto it = m_sessions.find(socket);
-    if (it != m_sessions.end()) {
-        m_dispatcher.close(*it->second);
-        m_sessions.erase(it);
-    }
-    socket->deleteLater();
+void BackendServer::onClosed(quint64 connection) {
+    const auto it = m_sessions.find(connection);
+    if (it == m_sessions.end()) return;
+    m_dispatcher.close(*it->second.session);
+    m_sessions.erase(it);
 }
 
 void BackendServer::onHttpConnection() {

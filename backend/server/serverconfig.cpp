@@ -76,7 +76,9 @@ std::optional<ServerConfig> ServerConfig::fromJson(const Json& root, std::string
     }
     auto modes = ModeTable::fromJson(root.value("modes", Json()), error);
     if (!modes) return std::nullopt;
-    config.modes = std::move(*modes);
+    config.modeOptions = std::move(*modes);
+    if (const auto section = root.find("modes"); section != root.end() && section->is_object())
+        config.modes = *section;
     return config;
 }
 

@@ -33,8 +33,10 @@ struct ServerConfig {
     std::set<std::string> projects;
     std::string dataDir;
     BackendSettings settings;
-    // Each online mode's waits (see ModeOptions), handed to its functions.
-    ModeTable modes;
+    // The "modes" section as written, and each mode's waits read from it (see ModeOptions), which
+    // its functions are handed.
+    Json modes = Json::object();
+    ModeTable modeOptions;
 
     // The game's own apps, the projects served unless the file names others.
     static std::set<std::string> gameProjects();
@@ -44,7 +46,7 @@ struct ServerConfig {
 };
 
 // The functions of every mode, the same list on the server as in the game's embedded backend. Each
-// online mode adds its line, with its options from `config.modes.of("<mode>")`.
+// online mode adds its line, with its options from `config.modeOptions.of("<mode>")`.
 void installServerFunctions(Backend& backend, const ServerConfig& config);
 
 } // namespace zorv::backend

@@ -40,7 +40,7 @@ TEST(ServerConfig, ModeWaitsAreReadPerModeAndBadOnesRefuseTheFile) {
             EXPECT_NE(error.find("modes"), std::string::npos) << error;
             continue;
         }
-        const ModeOptions options = config->modes.of(c.mode);
+        const ModeOptions options = config->modeOptions.of(c.mode);
         EXPECT_EQ(options.queueWaitSeconds, c.queueWait) << c.modes << " " << c.mode;
         EXPECT_EQ(options.roomWaitSeconds, c.roomWait) << c.modes << " " << c.mode;
     }
@@ -53,5 +53,5 @@ TEST(ServerConfig, TheShippedExampleLoads) {
         ServerConfig::load(QStringLiteral(ZORV_SOURCE_DIR "/backend/server/server.example.json"), error);
     ASSERT_TRUE(config) << error;
     EXPECT_EQ(config->storeKind, "postgres");
-    EXPECT_EQ(config->modes.of("tournament").roomWaitSeconds, 8);
+    EXPECT_EQ(config->modeOptions.of("tournament").roomWaitSeconds, 8);
 }
