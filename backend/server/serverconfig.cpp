@@ -135,7 +135,7 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
     // Online matches: {"modes": {"online": {"minVersion": n, "maintenance": bool}}}.
     online::OnlineServerOptions options;
     options.catalogues = onlineCatalogues(catalogue);
-    const ModeOptions online = config.modes.of("online");
+    const ModeOptions online = config.modeOptions.of("online");
     options.minVersion = online.minVersion;
     options.maintenance = online.maintenance;
     online::registerOnlineFunctions(backend, std::move(options));
