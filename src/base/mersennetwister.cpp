@@ -52,10 +52,11 @@ namespace {
 // The reference array seeding (init_by_array) of `Lanes` states at once, from the same start and
 // with keys of one length, in an interleaved buffer: word i of every lane side by side, so the
 // lanes' independent chains run in parallel instead of each step waiting on the one before.
+// `keys` holds word j of every lane's key side by side too (length x Lanes words).
 template <std::size_t Lanes, std::size_t N>
-void seedInterleaved(const std::array<std::uint32_t, N>& start, const std::uint32_t* const* keys,
-                     std::size_t length, std::array<std::uint32_t, N>* const* out) {
-    static thread_local std::array<std::array<std::uint32_t, Lanes>, N> words;
+void seedInterleaved(const std::array<std::uint32_t, N>& start, const std::uint32_t* keys, std::size_t length,
+                     std::array<std::uint32_t, N>* const* out) {
+    std::array<std::array<std::uint32_t, Lanes>, N> words;
     for (std::size_t i = 0; i < N; ++i)
         words[i].fill(start[i]);
     std::array<std::uint32_t, Lanes> previous;
@@ -63,8 +64,9 @@ void seedInterleaved(const std::array<std::uint32_t, N>& start, const std::uint3
     std::size_t i = 1;
     std::size_t j = 0;
     for (std::size_t k = (N > length ? N : length); k > 0; --k) {
+        const std::uint32_t* key = keys + j * Lanes;
         for (std::size_t l = 0; l < Lanes; ++l) {
-            previous[l] = (words[i][l] ^ ((previous[l] ^ (previous[l] >> 30)) * 1664525U)) + keys[l][j] +
+            previous[l] = (words[i][l] ^ ((previous[l] ^ (previous[l] >> 30)) * 1664525U)) + key[l] +
                           static_cast<std::uint32_t>(j);
             words[i][l] = previous[l];
         }
@@ -108,7 +110,7 @@ void MersenneTwister::seedArrays(MersenneTwister* const* generators, const std::
     }();
     if (count == 1) {
         std::array<std::uint32_t, kN>* out[1] = {&generators[0]->m_state};
-        seedInterleaved<1>(base, keys, length, out);
+        seedInterleaved<1>(base, keys[0], length, out);
         generators[0]->m_index = kN;
         return;
     }
@@ -116,13 +118,14 @@ void MersenneTwister::seedArrays(MersenneTwister* const* generators, const std::
     for (std::size_t first = 0; first < count; first += kLanes) {
         // A last, short group seeds its spare lanes with the first lane's key and keeps nothing of them.
         std::array<std::uint32_t, kN>* out[kLanes] = {};
-        const std::uint32_t* laneKeys[kLanes];
+        std::vector<std::uint32_t> laneKeys(length * kLanes);
         for (std::size_t l = 0; l < kLanes; ++l) {
             const bool used = first + l < count;
             out[l] = used ? &generators[first + l]->m_state : nullptr;
-            laneKeys[l] = keys[used ? first + l : first];
+            for (std::size_t j = 0; j < length; ++j)
+                laneKeys[j * kLanes + l] = keys[used ? first + l : first][j];
         }
-        seedInterleaved<kLanes>(base, laneKeys, length, out);
+        seedInterleaved<kLanes>(base, laneKeys.data(), length, out);
         for (std::size_t l = 0; l < kLanes && first + l < count; ++l)
             generators[first + l]->m_index = kN;
     }
