@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <unordered_set>
 
 namespace zorv::quizzes {
@@ -79,6 +80,18 @@ PoolStart poolStart(const QString& answer, std::int64_t seed) {
     return start;
 }
 
+// One letter as text; the ASCII ones are shared copies of one string each, so a pool costs no
+// allocation per letter.
+QString letterText(char32_t c) {
+    static const std::array<QString, 128> ascii = [] {
+        std::array<QString, 128> out;
+        for (char32_t a = 0; a < 128; ++a)
+            out[a] = QString::fromUcs4(&a, 1);
+        return out;
+    }();
+    return c < 128 ? ascii[c] : QString::fromUcs4(&c, 1);
+}
+
 QStringList drawPool(std::vector<char32_t> working, base::MersenneTwister& random) {
     // Plain scalars until the end: start-up builds all 476 pools.
     static constexpr char32_t kFillers[] = U"ABCDEFGHIJKLMNOPQRSTUVWZXY";
@@ -88,7 +101,7 @@ QStringList drawPool(std::vector<char32_t> working, base::MersenneTwister& rando
     pool.reserve(LogoManager::kPoolSize);
     while (!working.empty()) {
         const auto k = static_cast<size_t>(random.nextIntWithUpperBound(working.size()));
-        pool << QString::fromUcs4(&working[k], 1);
+        pool << letterText(working[k]);
         working.erase(working.begin() + static_cast<std::ptrdiff_t>(k));
     }
     return pool;
