@@ -20,6 +20,20 @@ MersenneTwister MersenneTwister::fromSeed64(std::uint64_t seed) {
     return MersenneTwister{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)};
 }
 
+std::vector<MersenneTwister> MersenneTwister::fromSeeds64(const std::vector<std::uint64_t>& seeds) {
+    std::vector<MersenneTwister> out(seeds.size(), MersenneTwister(Unseeded{}));
+    std::vector<std::array<std::uint32_t, 2>> keys(seeds.size());
+    std::vector<MersenneTwister*> generators(seeds.size());
+    std::vector<const std::uint32_t*> keyOf(seeds.size());
+    for (std::size_t n = 0; n < seeds.size(); ++n) {
+        keys[n] = {static_cast<std::uint32_t>(seeds[n]), static_cast<std::uint32_t>(seeds[n] >> 32)};
+        generators[n] = &out[n];
+        keyOf[n] = keys[n].data();
+    }
+    seedArrays(generators.data(), keyOf.data(), 2, seeds.size());
+    return out;
+}
+
 void MersenneTwister::seedWord(std::uint32_t seed) {
     m_state[0] = seed;
     for (std::size_t i = 1; i < kN; ++i) {
@@ -29,37 +43,92 @@ void MersenneTwister::seedWord(std::uint32_t seed) {
 }
 
 void MersenneTwister::seedArray(const std::uint32_t* key, std::size_t length) {
+    MersenneTwister* self = this;
+    seedArrays(&self, &key, length, 1);
+}
+
+namespace {
+
+// The reference array seeding (init_by_array) of `Lanes` states at once, from the same start and
+// with keys of one length, in an interleaved buffer: word i of every lane side by side, so the
+// lanes' independent chains run in parallel instead of each step waiting on the one before.
+// `keys` holds word j of every lane's key side by side too (length x Lanes words).
+template <std::size_t Lanes, std::size_t N>
+void seedInterleaved(const std::array<std::uint32_t, N>& start, const std::uint32_t* keys, std::size_t length,
+                     std::array<std::uint32_t, N>* const* out) {
+    std::array<std::array<std::uint32_t, Lanes>, N> words;
+    for (std::size_t i = 0; i < N; ++i)
+        words[i].fill(start[i]);
+    std::array<std::uint32_t, Lanes> previous;
+    previous.fill(start[0]);
+    std::size_t i = 1;
+    std::size_t j = 0;
+    for (std::size_t k = (N > length ? N : length); k > 0; --k) {
+        const std::uint32_t* key = keys + j * Lanes;
+        for (std::size_t l = 0; l < Lanes; ++l) {
+            previous[l] = (words[i][l] ^ ((previous[l] ^ (previous[l] >> 30)) * 1664525U)) + key[l] +
+                          static_cast<std::uint32_t>(j);
+            words[i][l] = previous[l];
+        }
+        ++i;
+        ++j;
+        if (i >= N) {
+            words[0] = previous;
+            i = 1;
+        }
+        if (j >= length) j = 0;
+    }
+    for (std::size_t k = N - 1; k > 0; --k) {
+        for (std::size_t l = 0; l < Lanes; ++l) {
+            previous[l] = (words[i][l] ^ ((previous[l] ^ (previous[l] >> 30)) * 1566083941U)) -
+                          static_cast<std::uint32_t>(i);
+            words[i][l] = previous[l];
+        }
+        ++i;
+        if (i >= N) {
+            words[0] = previous;
+            i = 1;
+        }
+    }
+    for (std::size_t l = 0; l < Lanes; ++l) {
+        if (!out[l]) continue;
+        for (std::size_t w = 0; w < N; ++w)
+            (*out[l])[w] = words[w][l];
+        (*out[l])[0] = 0x80000000U; // guarantees a non-zero state
+    }
+}
+
+} // namespace
+
+void MersenneTwister::seedArrays(MersenneTwister* const* generators, const std::uint32_t* const* keys,
+                                 std::size_t length, std::size_t count) {
     // Every array seeding starts from the same single-word state; computing it once saves a third
     // of the work of a generator that is seeded for a few draws.
     static const std::array<std::uint32_t, kN> base = [] {
         MersenneTwister start(19650218U);
         return start.m_state;
     }();
-    m_state = base;
-    std::size_t i = 1;
-    std::size_t j = 0;
-    for (std::size_t k = (kN > length ? kN : length); k > 0; --k) {
-        m_state[i] = (m_state[i] ^ ((m_state[i - 1] ^ (m_state[i - 1] >> 30)) * 1664525U)) + key[j] +
-                     static_cast<std::uint32_t>(j);
-        ++i;
-        ++j;
-        if (i >= kN) {
-            m_state[0] = m_state[kN - 1];
-            i = 1;
-        }
-        if (j >= length) j = 0;
+    if (count == 1) {
+        std::array<std::uint32_t, kN>* out[1] = {&generators[0]->m_state};
+        seedInterleaved<1>(base, keys[0], length, out);
+        generators[0]->m_index = kN;
+        return;
     }
-    for (std::size_t k = kN - 1; k > 0; --k) {
-        m_state[i] = (m_state[i] ^ ((m_state[i - 1] ^ (m_state[i - 1] >> 30)) * 1566083941U)) -
-                     static_cast<std::uint32_t>(i);
-        ++i;
-        if (i >= kN) {
-            m_state[0] = m_state[kN - 1];
-            i = 1;
+    constexpr std::size_t kLanes = 8;
+    for (std::size_t first = 0; first < count; first += kLanes) {
+        // A last, short group seeds its spare lanes with the first lane's key and keeps nothing of them.
+        std::array<std::uint32_t, kN>* out[kLanes] = {};
+        std::vector<std::uint32_t> laneKeys(length * kLanes);
+        for (std::size_t l = 0; l < kLanes; ++l) {
+            const bool used = first + l < count;
+            out[l] = used ? &generators[first + l]->m_state : nullptr;
+            for (std::size_t j = 0; j < length; ++j)
+                laneKeys[j * kLanes + l] = keys[used ? first + l : first][j];
         }
+        seedInterleaved<kLanes>(base, laneKeys.data(), length, out);
+        for (std::size_t l = 0; l < kLanes && first + l < count; ++l)
+            generators[first + l]->m_index = kN;
     }
-    m_state[0] = 0x80000000U; // guarantees a non-zero state
-    m_index = kN;
 }
 
 void MersenneTwister::twist() {

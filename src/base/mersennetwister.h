@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 namespace zorv::base {
 
@@ -18,6 +19,9 @@ public:
     MersenneTwister(std::initializer_list<std::uint32_t> key);
     // A 64-bit seed, as the array {low word, high word}.
     static MersenneTwister fromSeed64(std::uint64_t seed);
+    // One generator per seed, each as fromSeed64 makes it. The seedings are run side by side, so
+    // many short-lived generators cost a fraction of seeding them one after another.
+    static std::vector<MersenneTwister> fromSeeds64(const std::vector<std::uint64_t>& seeds);
 
     // The next raw 32-bit word.
     std::uint32_t nextWord();
@@ -31,8 +35,14 @@ public:
     float nextUniform();
 
 private:
+    struct Unseeded {};
+    explicit MersenneTwister(Unseeded) {}
     void seedWord(std::uint32_t seed);
     void seedArray(const std::uint32_t* key, std::size_t length);
+    // The reference array seeding of `count` generators with keys of one length, in lockstep: each
+    // step of the seeding waits on the one before, and the lanes fill those waits.
+    static void seedArrays(MersenneTwister* const* generators, const std::uint32_t* const* keys,
+                           std::size_t length, std::size_t count);
     void twist();
 
     static constexpr std::size_t kN = 624;

@@ -8,12 +8,11 @@
 #include <string>
 
 namespace zorv::base {
-namespace {
-qint64 absoluteSeed(qint64 seed) {
+
+qint64 Random::absoluteSeed(qint64 seed) {
     if (seed == std::numeric_limits<qint64>::min()) return std::numeric_limits<qint64>::max();
     return seed < 0 ? -seed : seed;
 }
-} // namespace
 
 Random::Random(qint64 seed)
     : m_seed(absoluteSeed(seed))

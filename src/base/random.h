@@ -17,6 +17,8 @@ public:
     Random();
 
     qint64 seed() const { return m_seed; }
+    // The seed a Random(seed) keeps, for callers that seed the generator themselves.
+    static qint64 absoluteSeed(qint64 seed);
 
     // The generator itself, for callers that draw from it directly.
     MersenneTwister& pcg() { return m_pcg; }

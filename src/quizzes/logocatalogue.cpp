@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <unordered_set>
 
 namespace zorv::quizzes {
@@ -50,34 +51,87 @@ std::vector<std::uint32_t> LogoManager::asciiScalarValues(const QString& text) {
     return out;
 }
 
-QStringList LogoManager::generateLetters(const QString& answer, std::int64_t seed) {
-    // Plain scalars until the end: start-up builds all 476 pools.
-    static constexpr char32_t kFillers[] = U"ABCDEFGHIJKLMNOPQRSTUVWZXY";
+namespace {
+
+// What a pool is drawn from: the answer's letters, and the generator's seed made from the row's
+// seed and the answer's hash.
+struct PoolStart {
     std::vector<char32_t> working;
-    working.reserve(kPoolSize);
+    std::uint64_t seed = 0;
+};
+
+PoolStart poolStart(const QString& answer, std::int64_t seed) {
+    PoolStart start;
+    start.working.reserve(LogoManager::kPoolSize);
     // The common multiply-by-31 string hash over the scalars below 128, wrapping in 32 bits like
     // the signed original; separators take part, accented letters do not.
     std::uint32_t h = 0;
     for (char32_t c : answer.toUcs4()) {
         if (c < 128) h = 31u * h + static_cast<std::uint32_t>(c);
-        if (c != U' ' && c != U'*' && c != U'#') working.push_back(c);
+        if (c != U' ' && c != U'*' && c != U'#') start.working.push_back(c);
     }
-    if (working.size() > static_cast<size_t>(kPoolSize))
+    if (start.working.size() > static_cast<size_t>(LogoManager::kPoolSize))
         base::fatalStop("Zorv_Games_25/LogoManager: more than 14 letters in " + answer.toStdString());
     const std::int64_t hash = static_cast<std::int32_t>(h);
-    base::Random random(seed + hash); // keeps the absolute value
+    const auto sum =
+        static_cast<std::int64_t>(static_cast<std::uint64_t>(seed) + static_cast<std::uint64_t>(hash));
+    // As base::Random(seed + hash) seeds its generator: the absolute value is kept.
+    start.seed = static_cast<std::uint64_t>(base::Random::absoluteSeed(sum));
+    return start;
+}
 
-    while (working.size() < static_cast<size_t>(kPoolSize))
+// One letter as text; the ASCII ones are shared copies of one string each, so a pool costs no
+// allocation per letter.
+QString letterText(char32_t c) {
+    static const std::array<QString, 128> ascii = [] {
+        std::array<QString, 128> out;
+        for (char32_t a = 0; a < 128; ++a)
+            out[a] = QString::fromUcs4(&a, 1);
+        return out;
+    }();
+    return c < 128 ? ascii[c] : QString::fromUcs4(&c, 1);
+}
+
+QStringList drawPool(std::vector<char32_t> working, base::MersenneTwister& random) {
+    // Plain scalars until the end: start-up builds all 476 pools.
+    static constexpr char32_t kFillers[] = U"ABCDEFGHIJKLMNOPQRSTUVWZXY";
+    while (working.size() < static_cast<size_t>(LogoManager::kPoolSize))
         working.push_back(kFillers[random.nextIntWithUpperBound(26)]);
-
     QStringList pool;
-    pool.reserve(kPoolSize);
+    pool.reserve(LogoManager::kPoolSize);
     while (!working.empty()) {
-        const auto k = static_cast<size_t>(random.nextIntWithUpperBound(static_cast<qint64>(working.size())));
-        pool << QString::fromUcs4(&working[k], 1);
+        const auto k = static_cast<size_t>(random.nextIntWithUpperBound(working.size()));
+        pool << letterText(working[k]);
         working.erase(working.begin() + static_cast<std::ptrdiff_t>(k));
     }
     return pool;
+}
+
+} // namespace
+
+QStringList LogoManager::generateLetters(const QString& answer, std::int64_t seed) {
+    PoolStart start = poolStart(answer, seed);
+    auto random = base::MersenneTwister::fromSeed64(start.seed);
+    return drawPool(std::move(start.working), random);
+}
+
+std::vector<QStringList>
+LogoManager::generateAllLetters(const std::vector<std::pair<QString, std::int64_t>>& answers) {
+    std::vector<PoolStart> starts;
+    std::vector<std::uint64_t> seeds;
+    starts.reserve(answers.size());
+    seeds.reserve(answers.size());
+    for (const auto& [answer, seed] : answers) {
+        starts.push_back(poolStart(answer, seed));
+        seeds.push_back(starts.back().seed);
+    }
+    // Seeding dominates the pools' cost; seeding them together makes it a fraction.
+    std::vector<base::MersenneTwister> generators = base::MersenneTwister::fromSeeds64(seeds);
+    std::vector<QStringList> pools;
+    pools.reserve(answers.size());
+    for (size_t n = 0; n < starts.size(); ++n)
+        pools.push_back(drawPool(std::move(starts[n].working), generators[n]));
+    return pools;
 }
 
 QString LogoManager::layoutProblem(const QString& answer) {
@@ -106,6 +160,7 @@ QString LogoManager::layoutProblem(const QString& answer) {
 LogoManager LogoManager::build(const QByteArray& json) {
     LogoManager m;
     std::unordered_set<std::int64_t> seen;
+    std::vector<std::pair<QString, std::int64_t>> answers;
     try {
         const auto rows = nlohmann::json::parse(json.constData(), json.constData() + json.size());
         for (const auto& row : rows) {
@@ -120,12 +175,15 @@ LogoManager LogoManager::build(const QByteArray& json) {
                 throw base::RuntimeError("logo " + logo.name.toStdString() + ": " + problem.toStdString());
             if (!seen.insert(logo.fileName).second)
                 throw base::RuntimeError("powielony klucz: " + std::to_string(logo.fileName));
-            logo.letters = generateLetters(logo.name, row.at("seed").get<std::int64_t>());
+            answers.emplace_back(logo.name, row.at("seed").get<std::int64_t>());
             m.m_items.push_back(std::move(logo));
         }
     } catch (const nlohmann::json::exception& e) {
         throw base::RuntimeError(std::string("logos.json: ") + e.what());
     }
+    std::vector<QStringList> pools = generateAllLetters(answers);
+    for (size_t n = 0; n < pools.size(); ++n)
+        m.m_items[n].letters = std::move(pools[n]);
     return m;
 }
 

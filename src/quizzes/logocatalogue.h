@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace zorv::quizzes {
@@ -44,6 +45,10 @@ public:
     // must never change: the answer's letters plus fillers from A to Z, shuffled by a Mersenne
     // Twister seeded from the answer's hash and the row's seed.
     static QStringList generateLetters(const QString& answer, std::int64_t seed);
+    // The pools of many {answer, seed} rows at once, each as generateLetters gives it; what
+    // start-up uses.
+    static std::vector<QStringList>
+    generateAllLetters(const std::vector<std::pair<QString, std::int64_t>>& answers);
     // The text's Unicode scalars below 128, in order.
     static std::vector<std::uint32_t> asciiScalarValues(const QString& text);
     // The answer's characters, one per answer slot (an accented capital is one slot).

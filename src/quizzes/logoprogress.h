@@ -34,7 +34,6 @@ public:
 class LogoStateService {
 public:
     static constexpr int kLevelCompletionHints = 10;
-    static constexpr qint64 kStartingHints = 20;
 
     explicit LogoStateService(storage::StateService state = storage::StateService())
         : m_state(std::move(state)) {}

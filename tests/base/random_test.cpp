@@ -33,6 +33,20 @@ TEST(MersenneTwister, MatchesTheReferenceSequences) {
     }
 }
 
+TEST(MersenneTwister, SeedingManyAtOnceGivesEachTheSequenceOfItsOwnSeed) {
+    // Nine seeds fill one batch and start the next; 700 words run past the first twist.
+    const std::vector<std::uint64_t> seeds = {0,          1,     2, 0xffffffffULL, 0x100000000ULL, 5489,
+                                              1ULL << 63, ~0ULL, 42};
+    std::vector<MersenneTwister> together = MersenneTwister::fromSeeds64(seeds);
+    ASSERT_EQ(together.size(), seeds.size());
+    for (size_t n = 0; n < seeds.size(); ++n) {
+        MersenneTwister alone = MersenneTwister::fromSeed64(seeds[n]);
+        for (int i = 0; i < 700; ++i)
+            ASSERT_EQ(together[n].nextWord(), alone.nextWord()) << "seed " << seeds[n] << ", word " << i;
+    }
+    EXPECT_TRUE(MersenneTwister::fromSeeds64({}).empty());
+}
+
 TEST(MersenneTwister, DrawsStayInTheirRanges) {
     MersenneTwister mt(99u);
     for (std::uint64_t bound :

@@ -77,6 +77,16 @@ TEST(LogoLetters, GoldenPoolsAreFrozen) {
         EXPECT_EQ(LogoManager::generateLetters(QString::fromUtf8(c.answer), c.seed).join(QString()),
                   QString::fromUtf8(c.pool));
     }
+    // Start-up draws every pool at once; three rounds of the table fill more than one batch.
+    std::vector<std::pair<QString, std::int64_t>> rows;
+    for (int round = 0; round < 3; ++round)
+        for (const Case& c : cases)
+            rows.emplace_back(QString::fromUtf8(c.answer), c.seed);
+    const std::vector<QStringList> pools = LogoManager::generateAllLetters(rows);
+    ASSERT_EQ(pools.size(), rows.size());
+    for (size_t n = 0; n < rows.size(); ++n)
+        EXPECT_EQ(pools[n].join(QString()), QString::fromUtf8(cases[n % std::size(cases)].pool))
+            << "row " << n;
 }
 
 TEST(LogoLetters, TheHashWrapsIn32BitsAndAccentsStayOutOfIt) {

@@ -201,6 +201,17 @@ TEST_F(QuizzesScreensTest, OpeningLevelOneForTheFirstTimeShowsItsRewardOnce) {
     delete second;
 }
 
+// The rows of the team pages built under `item`, found through the visual tree (a pager's pages
+// are not its QObject children).
+std::set<int> pageRows(QQuickItem* item) {
+    std::set<int> rows;
+    for (auto* game : item->findChildren<OneTeamGuesserObservableObject*>(Qt::FindDirectChildrenOnly))
+        rows.insert(game->row());
+    for (QQuickItem* child : item->childItems())
+        rows.merge(pageRows(child));
+    return rows;
+}
+
 class TeamGuesserTest : public test::ScreenTest {
 protected:
     test::TempHome home;
@@ -250,6 +261,19 @@ TEST_F(TeamGuesserTest, AWrongPickShakesForASecondAndTheRightOneRevealsTheTeam) 
     EXPECT_EQ(view->findChild<QQuickItem*>("headerName")->property("text").toString(), name);
     EXPECT_FALSE(view->findChild<QQuickItem*>("search")->isVisible());
     delete view;
+}
+
+TEST_F(TeamGuesserTest, ThePagerOpensOnTheTappedTeam) {
+    auto* teams = new TeamGuesserObservableObject(&harness.engine());
+    teams->setLevelNumber(0);
+    QQuickItem* pager = harness.load("TeamGuesserTabView",
+                                     {{"teams", QVariant::fromValue<QObject*>(teams)}, {"currentIndex", 6}},
+                                     QStringLiteral("Zorv.Quizzes"));
+    ASSERT_NE(pager, nullptr) << harness.warnings().join("\n").toStdString();
+    // Pages are built for the team on show and its neighbours only.
+    EXPECT_TRUE(harness.settleUntil([&] { return pageRows(pager) == std::set<int>{5, 6, 7}; }));
+    EXPECT_EQ(pager->property("currentIndex").toInt(), 6);
+    delete pager;
 }
 
 TEST_F(TeamGuesserTest, ANationalTeamsCluesAreBadgesAndLevelOnePaysOnce) {

@@ -4,7 +4,8 @@
   check.py catalogue   start-up rules of the catalogue files, the pinned manifest, the text keys,
                        the denylist, the formations and the cup clubs (checks C1, C2, C9, C10,
                        C17, C20)
-  check.py determinism regenerates into a temporary folder and compares byte for byte (C21)
+  check.py determinism regenerates the catalogue and the quiz catalogues into a temporary folder
+                       and compares byte for byte (C21)
 
 Exit status 0 when every check passes, 1 otherwise (all faults are listed first).
 """
