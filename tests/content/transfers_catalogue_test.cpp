@@ -1,0 +1,51 @@
+#include "cards/catalogue.h"
+#include "quizzes/transfers.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <unordered_set>
+
+using namespace zorv;
+
+namespace {
+
+// The shipped careers: every footballer answerable by an offered card whose club ends his career,
+// every stop a known club in a year from 1994 to 2024, never going back and never the same club
+// twice in a row, with the spread of career lengths the levels are balanced on.
+TEST(TransfersContent, EveryCareerIsWellFormedAndAnsweredByAnOfferedCard) {
+    const auto& items = quizzes::TransfersManager::shared().items();
+    ASSERT_EQ(items.size(), 208u);
+    const auto shipped = cards::ShippedCatalogue::load();
+    const auto offered = quizzes::GuessThePlayerCardsPresenter::offeredCards(*shipped.cardDao);
+    std::unordered_set<std::int64_t> players;
+    std::map<size_t, int> lengths;
+    int stops = 0;
+    for (const auto& player : items) {
+        SCOPED_TRACE("player " + std::to_string(player->playerId));
+        EXPECT_TRUE(players.insert(player->playerId).second) << "listed twice";
+        const auto& t = player->transfers;
+        ASSERT_GE(t.size(), 1u);
+        ASSERT_LE(t.size(), 11u);
+        ++lengths[t.size()];
+        stops += static_cast<int>(t.size());
+        for (size_t i = 0; i < t.size(); ++i) {
+            EXPECT_NE(shipped.clubDao->findById(t[i].clubId), nullptr) << "club " << t[i].clubId;
+            EXPECT_GE(t[i].year, 1994);
+            EXPECT_LE(t[i].year, 2024);
+            if (i > 0) {
+                EXPECT_GE(t[i].year, t[i - 1].year) << "stop " << i;
+                EXPECT_NE(t[i].clubId, t[i - 1].clubId) << "stop " << i;
+            }
+        }
+        const auto answer = quizzes::GuessThePlayerCardsPresenter::answerCard(offered, player->playerId);
+        ASSERT_NE(answer, nullptr) << "no offered card";
+        EXPECT_EQ(answer->clubId, t.back().clubId) << "the career ends elsewhere than the card's club";
+    }
+    EXPECT_EQ(stops, 925);
+    const std::map<size_t, int> expected = {{1, 19}, {2, 30}, {3, 39}, {4, 30}, {5, 32}, {6, 18},
+                                            {7, 11}, {8, 11}, {9, 8},  {10, 6}, {11, 4}};
+    EXPECT_EQ(lengths, expected);
+}
+
+} // namespace
