@@ -3,6 +3,7 @@
 #include "backend/inputchecks.h"
 #include "evolutions/evolutioncamp.h"
 #include "evolutions/evolutionsmanager.h"
+#include "quizzes/votingserver.h"
 
 #include <QFile>
 
@@ -87,10 +88,11 @@ std::optional<ServerConfig> ServerConfig::load(const QString& path, std::string&
     return fromJson(*root, error);
 }
 
-void installServerFunctions(Backend& backend, const ServerConfig&) {
+void installServerFunctions(Backend& backend, const ServerConfig& config) {
     // The built-in catalogue; the server reads no game database.
     static const evolutions::EvolutionsManager catalogue;
     evolutions::registerCampFunctions(backend, catalogue);
+    quizzes::voting::registerFunctions(backend, quizzes::voting::optionsFrom(config.modes));
 }
 
 } // namespace zorv::backend

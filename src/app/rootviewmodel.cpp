@@ -13,6 +13,7 @@
 #include "platform/idletimer.h"
 #include "platform/interstitial.h"
 #include "platform/rewarded.h"
+#include "quizzes/votingserver.h"
 #include "sbc/sbcmodels.h"
 #include "seasons/views/seasonrewardpayer.h"
 #include "storage/gameenvironmentdata.h"
@@ -127,6 +128,7 @@ void installGameScreens() {
     evolution.rewarded.retryLoad = retryRewardedLoad;
     evolutions::installEvolutionScreenServices(std::move(evolution));
     evolutions::registerEmbeddedCampFunctions(app.evolutionManager());
+    quizzes::voting::registerEmbeddedFunctions({app.cardDao(), app.nationDao(), app.formationDao()});
     // Season claims pay into the stored packs, the club and the balance.
     seasons::installSeasonScreens(
         {[](const QString& code) { AppManager::shared().myPacksDao().addPack(code); },

@@ -313,16 +313,6 @@ struct Voting {
     }
 };
 
-struct Shipped {
-    cards::ShippedCatalogue catalogue = cards::ShippedCatalogue::load();
-    std::unique_ptr<squad::FormationDao> formations = squad::FormationDao::loadShipped();
-};
-
-const Shipped& shipped() {
-    static const Shipped s;
-    return s;
-}
-
 } // namespace
 
 Content buildContent(const cards::CardDao& cards, const squad::FormationDao& formations,
@@ -381,7 +371,8 @@ void registerFunctions(backend::Backend& backend, Content content, const Options
     add("whoWinGetReward", &Voting::whoWinReward);
 }
 
-void registerFunctions(backend::Backend& backend, const Options& options, Clock clock) {
+void registerFunctions(backend::Backend& backend, const Options& options, const Catalogue& catalogue,
+                       Clock clock) {
     // The start of the schedule is the backend's, so every host and every restart agree on it.
     const std::string schedule = "votingContent/schedule";
     auto stored = backend.documents().get(schedule);
@@ -391,28 +382,45 @@ void registerFunctions(backend::Backend& backend, const Options& options, Clock 
     }
     const auto start = stored ? stored->value("start", clock()) : clock();
     const auto openSeconds = stored ? stored->value("openSeconds", options.openSeconds) : options.openSeconds;
-    const Shipped& s = shipped();
+    // Fixtures between the first division's clubs and between the nations of its best players.
     std::vector<std::int64_t> clubs;
-    for (const auto& card : s.catalogue.cardDao->latestRegularCards())
+    std::vector<std::int64_t> nations;
+    for (const auto& card : catalogue.cards.latestRegularCards()) {
         if (card->leagueId == 1 && std::find(clubs.begin(), clubs.end(), card->clubId) == clubs.end())
             clubs.push_back(card->clubId);
-    std::vector<std::int64_t> nations;
-    for (const auto& card : s.catalogue.cardDao->latestRegularCards())
-        if (nations.size() < 12 && s.catalogue.nationDao->findById(card->nationId) &&
+        if (nations.size() < 12 && catalogue.nations.findById(card->nationId) &&
             std::find(nations.begin(), nations.end(), card->nationId) == nations.end())
             nations.push_back(card->nationId);
+    }
     registerFunctions(backend,
-                      buildContent(*s.catalogue.cardDao, *s.formations, clubs, nations, start, openSeconds),
+                      buildContent(catalogue.cards, catalogue.formations, clubs, nations, start, openSeconds),
                       options, std::move(clock));
 }
 
-bool registerEmbeddedFunctions() {
+void registerFunctions(backend::Backend& backend, const Options& options, Clock clock) {
+    static const cards::ShippedCatalogue shipped = cards::ShippedCatalogue::load();
+    static const std::unique_ptr<squad::FormationDao> formations = squad::FormationDao::loadShipped();
+    registerFunctions(backend, options, {*shipped.cardDao, *shipped.nationDao, *formations},
+                      std::move(clock));
+}
+
+Options optionsFrom(const Json& modes) {
+    Options o;
+    const auto it = modes.is_object() ? modes.find("voting") : modes.end();
+    if (!modes.is_object() || it == modes.end() || !it->is_object()) return o;
+    o.openSeconds = it->value("openSeconds", o.openSeconds);
+    o.minimumVersion = it->value("minimumVersion", o.minimumVersion);
+    o.maintenance = it->value("maintenance", o.maintenance);
+    return o;
+}
+
+bool registerEmbeddedFunctions(const Catalogue& catalogue) {
     auto* embedded = cloud::BackendApp::embeddedTransport();
     if (!embedded) return false;
     cloud::FirestoreThirdAppHelper::shared(); // configures the app on first use
     const auto* app = cloud::BackendApp::app(cloud::FirestoreThirdAppHelper::appName);
     if (!app) return false;
-    registerFunctions(embedded->backendFor(app->options().projectId), Options{});
+    registerFunctions(embedded->backendFor(app->options().projectId), Options{}, catalogue);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -11,7 +13,8 @@ class Backend;
 
 namespace zorv::cards {
 class CardDao;
-}
+class NationDao;
+} // namespace zorv::cards
 
 namespace zorv::squad {
 class FormationDao;
@@ -78,15 +81,26 @@ Content buildContent(const cards::CardDao& cards, const squad::FormationDao& for
                      const std::vector<std::int64_t>& clubIds, const std::vector<std::int64_t>& nationIds,
                      std::int64_t start, std::int64_t openSeconds);
 
-// Registers the eight functions. The content's start is kept by the backend, so a restarted
-// server keeps the same end times.
+struct Catalogue {
+    const cards::CardDao& cards;
+    const cards::NationDao& nations;
+    const squad::FormationDao& formations;
+};
+
+// Registers the eight functions over the default content. The content's start is kept by the
+// backend, so a restarted server keeps the same end times.
+void registerFunctions(backend::Backend& backend, const Options& options, const Catalogue& catalogue,
+                       Clock clock = systemClock);
+// The same over the shipped catalogue (the standalone server, which has no game of its own).
 void registerFunctions(backend::Backend& backend, const Options& options, Clock clock = systemClock);
+// The options under "voting" of a server configuration's modes.
+Options optionsFrom(const nlohmann::json& modes);
 // The same with content of the caller's (tests).
 void registerFunctions(backend::Backend& backend, Content content, const Options& options, Clock clock);
 
 // Registers them on the embedded backend's "mainZorv" project; false when the game talks to a
 // remote server (which registers them itself).
-bool registerEmbeddedFunctions();
+bool registerEmbeddedFunctions(const Catalogue& catalogue);
 } // namespace voting
 
 } // namespace zorv::quizzes
