@@ -1,5 +1,6 @@
 #include "cards/catalogue.h"
 #include "quizzes/transfers.h"
+#include "quizzes/voting.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,39 @@ TEST(TransfersContent, EveryCareerIsWellFormedAndAnsweredByAnOfferedCard) {
     const std::map<size_t, int> expected = {{1, 19}, {2, 30}, {3, 39}, {4, 30}, {5, 32}, {6, 18},
                                             {7, 11}, {8, 11}, {9, 8},  {10, 6}, {11, 4}};
     EXPECT_EQ(lengths, expected);
+}
+
+} // namespace
+
+namespace {
+
+// The predictor's year candidates: eighty distinct TOTY cards of the players file, rated 90 to 99,
+// enough of every line for a team of the year in any formation.
+TEST(PredictorContent, TheYearCandidatesAreEightyTotyCards) {
+    const auto shipped = cards::ShippedCatalogue::load();
+    const auto& ids = quizzes::totyCandidateIds();
+    ASSERT_EQ(ids.size(), 80u);
+    EXPECT_EQ(std::unordered_set<std::int64_t>(ids.begin(), ids.end()).size(), 80u);
+    std::map<QString, int> lines;
+    for (const std::int64_t id : ids) {
+        SCOPED_TRACE(id);
+        EXPECT_GE(id, 500044);
+        EXPECT_LE(id, 501222);
+        const auto card = shipped.cardDao->cardLookup(id);
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->cardType, cards::CardType::TOTY);
+        EXPECT_GE(card->overall, 90);
+        EXPECT_LE(card->overall, 99);
+        const QString p = card->mainPosition();
+        ++lines[p == "GK"                                 ? "GK"
+                : (p == "CB" || p == "LB" || p == "RB")   ? "DEF"
+                : (p == "CDM" || p == "CM" || p == "CAM") ? "MID"
+                                                          : "FWD"];
+    }
+    EXPECT_EQ(lines, (std::map<QString, int>{{"DEF", 30}, {"FWD", 21}, {"GK", 8}, {"MID", 21}}));
+    EXPECT_EQ(
+        quizzes::cardsToChoose(*shipped.cardDao, quizzes::PredictorSquadType::TOTY, std::nullopt).size(),
+        80u);
 }
 
 } // namespace
