@@ -153,6 +153,23 @@ Item {
             }
         }
 
+        Rectangle {
+            objectName: "levelCompletedBanner"
+            anchors.top: parent.top
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: play.showLevelCompleted
+            width: root.w * 0.8
+            height: 34
+            radius: 17
+            color: "#3fbf5f"
+            ShadowText {
+                anchors.centerIn: parent
+                text: L10n.text("transfers_level_completed")
+                font: Fonts.dinBold(18)
+                color: "#ffffff"
+            }
+        }
+
         ShakeModifier {
             objectName: "wrongPick"
             anchors.centerIn: parent

@@ -377,11 +377,11 @@ void registerFunctions(backend::Backend& backend, const Options& options, const 
     const std::string schedule = "votingContent/schedule";
     auto stored = backend.documents().get(schedule);
     if (!stored) {
-        backend.documents().set(schedule, Json{{"start", clock()}, {"openSeconds", options.openSeconds}});
+        backend.documents().set(schedule, Json{{"start", clock()}});
         stored = backend.documents().get(schedule);
     }
     const auto start = stored ? stored->value("start", clock()) : clock();
-    const auto openSeconds = stored ? stored->value("openSeconds", options.openSeconds) : options.openSeconds;
+    const auto openSeconds = options.openSeconds;
     // Fixtures between the first division's clubs and between the nations of its best players.
     std::vector<std::int64_t> clubs;
     std::vector<std::int64_t> nations;
