@@ -1,7 +1,9 @@
 #include "quizzes/votingserver.h"
 
 #include "backend/backend.h"
+#include "cards/catalogue.h"
 #include "quizzes/voting.h"
+#include "squad/formation.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +148,49 @@ TEST_F(VotingServerTest, AWhoWinsPredictionScoresByOutcomeAndExactScore) {
     // Two matches: 2 points earn "83+".
     EXPECT_EQ(res("whoWinGetReward", {{"groupId", 9}}, bob), voting::kAccepted);
     EXPECT_EQ(res("whoWinGetReward", {{"groupId", 9}}, bob), voting::kAlreadyTaken);
+}
+
+} // namespace
+
+namespace {
+
+// The content a server serves from the shipped catalogue: every squad and group decodes against
+// that catalogue (known formations, cards and teams), the test group is flagged, and a short
+// configured length closes the open items that many seconds after the first serve.
+TEST(VotingServerContent, TheShippedContentDecodesWholeAndTheConfiguredLengthHolds) {
+    test::TempHome home;
+    const auto shipped = cards::ShippedCatalogue::load();
+    const auto formations = squad::FormationDao::loadShipped();
+    backend::Backend b{std::string()};
+    std::int64_t now = 1000;
+    voting::registerFunctions(b, voting::optionsFrom(Json{{"voting", {{"openSeconds", 5}}}}),
+                              {*shipped.cardDao, *shipped.nationDao, *formations}, [&] { return now; });
+    VotingCatalogue catalogue;
+    catalogue.formationKnown = [&](const QString& f) { return formations->find(f) != nullptr; };
+    catalogue.cardKnown = [&](std::int64_t id) { return shipped.cardDao->cardLookup(id) != nullptr; };
+    catalogue.teamName = [&](std::int64_t id, bool national) -> std::optional<QString> {
+        if (national) return shipped.nationDao->findById(id) ? std::optional<QString>("n") : std::nullopt;
+        return shipped.clubDao->findById(id) ? std::optional<QString>("c") : std::nullopt;
+    };
+    const Json squadsAnswer = b.call("predictorGetAllVoting", {{"version", 1}}).data();
+    const Json groupsAnswer = b.call("whoWinGetAllVoting", {{"version", 1}}).data();
+    const auto squads = votingdecode::squadsResult(squadsAnswer, catalogue);
+    const auto groups = votingdecode::groupsResult(groupsAnswer, catalogue);
+    ASSERT_TRUE(squads && squads->squads && groups && groups->groups);
+    EXPECT_EQ(squads->squads->size(), squadsAnswer["res"].size());
+    EXPECT_EQ(groups->groups->size() + 1, groupsAnswer["res"].size()) << "all but the test group";
+    EXPECT_EQ(std::count_if(groupsAnswer["res"].begin(), groupsAnswer["res"].end(),
+                            [](const Json& g) { return g["test"] == 1; }),
+              1);
+    for (const PredictorSquad& s : *squads->squads) {
+        EXPECT_EQ(s.isOpened(), s.endTime == 1005) << s.name.toStdString();
+        if (s.hasCardIds()) {
+            EXPECT_EQ(s.cardIds->size(), 11u);
+        }
+    }
+    now = 1005;
+    for (const Json& s : b.call("predictorGetAllVoting", {{"version", 1}}).data()["res"])
+        EXPECT_EQ(s["opened"], 0);
 }
 
 } // namespace
