@@ -18,6 +18,7 @@ StdNavigationBar {
     property bool claimOnShow: true
     property bool showLevelCompleted: false
 
+    showCoins: false
     objectName: "transferList"
     title: L10n.text("level_title") + (level + 1)
 

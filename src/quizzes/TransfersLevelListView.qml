@@ -12,6 +12,7 @@ StdNavigationBar {
     property StackView navigation: null
     property bool showRewards: false
 
+    showCoins: false
     objectName: "transfersLevelList"
     title: L10n.text("guess_player")
 

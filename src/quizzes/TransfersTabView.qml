@@ -12,6 +12,7 @@ StdNavigationBar {
     property int level: 0
     property int currentIndex: 0
 
+    showCoins: false
     objectName: "transfersTab"
     title: ""
 

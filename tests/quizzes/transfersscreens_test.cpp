@@ -107,3 +107,26 @@ TEST_F(TransfersScreensTest, OpeningLevelOneForTheFirstTimePaysItsPackOnceAndLev
 }
 
 } // namespace
+
+namespace {
+
+// The quiz's browser offers its own cards only, and no "only not owned" filter (it would empty the
+// list: every offered card counts as owned to it).
+TEST_F(TransfersScreensTest, TheQuizsBrowserListsItsOfferAndHidesTheNotOwnedFilter) {
+    const auto [right, wrong] = rightAndWrong(0, 0);
+    QQuickItem* view = harness.load(
+        "AllCardsView",
+        {{"pickMode", true}, {"onlyCardIds", QVariantList{right, wrong}}, {"showNotOwnedFilter", false}},
+        QStringLiteral("Zorv.Cardviews"));
+    ASSERT_NE(view, nullptr) << harness.warnings().join("\n").toStdString();
+    auto* browser = view->property("browser").value<QObject*>();
+    ASSERT_NE(browser, nullptr);
+    auto* cards = browser->property("cards").value<QObject*>();
+    ASSERT_TRUE(harness.settleUntil([&] { return cards->property("count").toInt() == 2; }));
+    auto* menu = view->findChild<QObject*>(QStringLiteral("quickMenu"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->property("items").toList().size(), 3);
+    delete view;
+}
+
+} // namespace
