@@ -1,6 +1,8 @@
 #include "cards/catalogue.h"
 #include "quizzes/transfers.h"
 #include "quizzes/voting.h"
+#include "quizzes/votingserver.h"
+#include "squad/formation.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +82,24 @@ TEST(PredictorContent, TheYearCandidatesAreEightyTotyCards) {
     EXPECT_EQ(
         quizzes::cardsToChoose(*shipped.cardDao, quizzes::PredictorSquadType::TOTY, std::nullopt).size(),
         80u);
+}
+
+// A season squad named after a league takes that league's basic cards, on the server as in the game:
+// both read the title through the same league name table.
+TEST(PredictorContent, TheServedLeagueSquadTakesItsLeaguesCards) {
+    const auto shipped = cards::ShippedCatalogue::load();
+    const auto formations = squad::FormationDao::loadShipped();
+    const auto content = quizzes::voting::buildContent(*shipped.cardDao, *formations, {}, {}, 0, 60);
+    const auto squad = std::find_if(content.squads.begin(), content.squads.end(),
+                                    [](const auto& s) { return s.name.rfind("TOTS ", 0) == 0; });
+    ASSERT_NE(squad, content.squads.end());
+    quizzes::PredictorSquad probe;
+    probe.name = QString::fromStdString(squad->name);
+    ASSERT_TRUE(probe.leagueId().has_value());
+    ASSERT_FALSE(squad->allowed.empty());
+    for (const std::int64_t id : squad->allowed)
+        ASSERT_EQ(shipped.cardDao->cardLookup(id)->leagueId, *probe.leagueId()) << id;
+    EXPECT_EQ(squad->answer.size(), 11u);
 }
 
 } // namespace
