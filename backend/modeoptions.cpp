@@ -31,7 +31,7 @@ std::optional<ModeTable> ModeTable::fromJson(const Json& modes, std::string& err
         }
         for (const auto& [key, value] : options.items())
             if (key != "queueWaitSeconds" && key != "roomWaitSeconds" && key != "minVersion" &&
-                key != "maintenance") {
+                key != "maintenance" && !(mode == "voting" && key == "openSeconds")) {
                 // A misspelt wait would silently keep the default.
                 error = "\"modes." + mode + "." + key + "\" is not a mode option";
                 return std::nullopt;
@@ -53,6 +53,12 @@ std::optional<ModeTable> ModeTable::fromJson(const Json& modes, std::string& err
                 return std::nullopt;
             }
             parsed.maintenance = it->get<bool>();
+        }
+        // The voting quizzes' own option: how long an item stays open after it is first served.
+        if (const auto it = options.find("openSeconds");
+            it != options.end() && (!it->is_number_integer() || it->get<std::int64_t>() <= 0)) {
+            error = "\"modes." + mode + ".openSeconds\" is not a positive whole number of seconds";
+            return std::nullopt;
         }
         if (mode == "tournament" && parsed.roomWaitSeconds >= ModeOptions::kTournamentAnswerSeconds) {
             error = "\"modes.tournament.roomWaitSeconds\" must stay below the players' " +

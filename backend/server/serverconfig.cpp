@@ -7,6 +7,7 @@
 #include "evolutions/evolutioncamp.h"
 #include "evolutions/evolutionsmanager.h"
 #include "online/onlinefunctions.h"
+#include "quizzes/votingserver.h"
 #include "squad/formation.h"
 
 #include <QDebug>
@@ -141,6 +142,7 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
     online::registerOnlineFunctions(backend, std::move(options));
     // The ranked draft's routes; the shipped catalogue is read on the first ranked call.
     draftmaster::registerRankedRoutes(backend)->startSweeping();
+    quizzes::voting::registerFunctions(backend, quizzes::voting::optionsFrom(config.modes));
 }
 
 } // namespace zorv::backend

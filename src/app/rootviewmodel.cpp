@@ -17,6 +17,7 @@
 #include "platform/idletimer.h"
 #include "platform/interstitial.h"
 #include "platform/rewarded.h"
+#include "quizzes/votingserver.h"
 #include "sbc/sbcmodels.h"
 #include "seasons/eventmanager.h"
 #include "seasons/views/seasonrewardpayer.h"
@@ -141,6 +142,7 @@ void installGameScreens() {
     draftmaster::DraftMasterHooks::shared().matchFinished = [](std::int64_t points) {
         AppManager::shared().eventManager().draftMasterMatchFinished(points);
     };
+    quizzes::voting::registerEmbeddedFunctions({app.cardDao(), app.nationDao(), app.formationDao()});
     // Season claims pay into the stored packs, the club and the balance.
     seasons::installSeasonScreens(
         {[](const QString& code) { AppManager::shared().myPacksDao().addPack(code); },

@@ -18,6 +18,9 @@ Rectangle {
     property bool readOnly: true
     property var excludePlayerIds: []
     property var excludeCardIds: []
+    // A quiz's own offer: only these cards, and no "only not owned" filter (which would empty it).
+    property var onlyCardIds: []
+    property bool showNotOwnedFilter: true
     // Set to the card's owned-card-like face and emitted in pick mode.
     signal cardClicked(var face)
     signal closeRequested
@@ -42,6 +45,7 @@ Rectangle {
         filters: root.filters
         excludePlayerIds: root.excludePlayerIds
         excludeCardIds: root.excludeCardIds
+        onlyCardIds: root.onlyCardIds
     }
 
     Component.onCompleted: model.refresh()
@@ -223,7 +227,8 @@ Rectangle {
             objectName: "quickMenu"
             width: root.width
             height: 80
-            items: [quickNotOwned, quickSort, quickZoom, quickGender]
+            items: root.showNotOwnedFilter ? [quickNotOwned, quickSort, quickZoom, quickGender]
+                                           : [quickSort, quickZoom, quickGender]
         }
     }
 

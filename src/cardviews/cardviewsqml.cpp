@@ -197,9 +197,17 @@ bool AllCardsBrowserModel::quickOptionActive() const {
 
 void AllCardsBrowserModel::ensureDataSet() {
     if (m_dataSet) return;
+    AllCardsDataSet::LoadAllCards load = [] { return dao().cards(); };
+    if (!m_onlyCardIds.isEmpty())
+        load = [only = idSet(m_onlyCardIds)] {
+            std::vector<cards::CardPtr> out;
+            for (const cards::CardPtr& card : dao().cards())
+                if (only.count(card->id)) out.push_back(card);
+            return out;
+        };
     m_dataSet =
-        std::make_unique<AllCardsDataSet>([] { return dao().cards(); }, idSet(m_excludePlayerIds),
-                                          idSet(m_excludeCardIds), [] { return CardSource::ownedCardIds(); });
+        std::make_unique<AllCardsDataSet>(std::move(load), idSet(m_excludePlayerIds), idSet(m_excludeCardIds),
+                                          [] { return CardSource::ownedCardIds(); });
     m_dataSet->onChanged = [this](const std::vector<cards::CardPtr>& data) { m_model->setCards(data); };
 }
 

@@ -87,6 +87,8 @@ class AllCardsBrowserModel : public QObject {
     Q_PROPERTY(zorv::cardviews::CardListModel* cards READ cards CONSTANT)
     Q_PROPERTY(QVariantList excludePlayerIds MEMBER m_excludePlayerIds)
     Q_PROPERTY(QVariantList excludeCardIds MEMBER m_excludeCardIds)
+    // When not empty, the browser lists only these catalogue cards (a quiz's own offer).
+    Q_PROPERTY(QVariantList onlyCardIds MEMBER m_onlyCardIds)
     Q_PROPERTY(bool quickOptionActive READ quickOptionActive NOTIFY filtersChanged)
     Q_PROPERTY(int refreshCount READ refreshCount NOTIFY refreshed)
 
@@ -127,6 +129,7 @@ private:
     std::unique_ptr<AllCardsDataSet> m_dataSet;
     QVariantList m_excludePlayerIds;
     QVariantList m_excludeCardIds;
+    QVariantList m_onlyCardIds;
     QMetaObject::Connection m_filtersConnection;
     int m_refreshCount = 0;
 };

@@ -5,12 +5,12 @@ import Zorv.Storage
 import Zorv.Ui
 import Zorv.Menus
 
-// The mini-games page: four rows of two tiles; pack and play first explains itself in a dialog.
+// The mini-games page: rows of two tiles; pack and play first explains itself in a dialog.
 Item {
     id: root
 
     property real tileWidth: 0.4
-    property real tileHeight: 0.16
+    property real tileHeight: 0.13
     property bool showBottomModal: false
     property bool startPackAndPlay: false
 
@@ -58,7 +58,7 @@ Item {
                 spacing: area.height * 0.03
 
                 Repeater {
-                    model: 4
+                    model: Math.ceil(area.tiles.length / 2)
 
                     Row {
                         id: row
@@ -68,7 +68,7 @@ Item {
                         spacing: gap
 
                         Repeater {
-                            model: [area.tiles[row.index * 2], area.tiles[row.index * 2 + 1]]
+                            model: area.tiles.slice(row.index * 2, row.index * 2 + 2)
 
                             SubMenuTile {
                                 required property var modelData

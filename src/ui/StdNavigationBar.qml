@@ -8,6 +8,7 @@ Item {
 
     property string title: ""
     property string backgroundImage: ""   // an image URL; empty: the app background colour
+    property bool showCoins: true
     default property alias content: contentBox.data
     signal backRequested
 
@@ -29,7 +30,7 @@ Item {
         width: root.width
         title: root.title
         showBack: true
-        showCoins: true
+        showCoins: root.showCoins
         onBackRequested: root.backRequested()
     }
 

@@ -150,8 +150,10 @@ TEST_F(MenusScreenTest, EveryDestinationShowsTheBalanceAndItsBackArrowLeavesItOn
         } else {
             QQuickItem* back = visibleNamed(top(stack), "backButton");
             ASSERT_NE(back, nullptr) << id << ": no back arrow";
-            // The squad pitch shows the squad's score where other screens show the balance.
-            if (id != "friendlySquad" && id != "conceptSquad") {
+            // The squad pitch shows the squad's score where other screens show the balance; the
+            // transfers quiz shows none.
+            if (id != "friendlySquad" && id != "conceptSquad" && id != "guessThePlayer" &&
+                id != "guess_the_player") {
                 QQuickItem* coins = visibleNamed(top(stack), "coinBalance");
                 ASSERT_NE(coins, nullptr) << id << ": no balance in the top bar";
                 EXPECT_EQ(coins->property("coins").toLongLong(), balance) << id;

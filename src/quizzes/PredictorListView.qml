@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Controls
+import Zorv.Base
+import Zorv.Ui
+import Zorv.Quizzes
+
+// The predictor: the teams of the week, season and year to vote on, open ones first as the
+// server lists them; a closed one shows the hits of the player's vote.
+StdNavigationBar {
+    id: root
+
+    property StackView navigation: null
+    property PredictorObservableObject model: PredictorObservableObject {}
+
+    objectName: "predictorList"
+    title: L10n.text("predictor_title")
+
+    Component.onCompleted: root.model.loadSquads()
+    StackView.onActivated: if (!root.model.inProgress) root.model.loadSquads()
+
+    function remainingText(seconds) {
+        const h = Math.floor(seconds / 3600)
+        return h >= 24 ? L10n.format("voting_days_left", [Math.floor(h / 24)])
+                       : L10n.format("voting_time_left", [h, Math.floor(seconds % 3600 / 60)])
+    }
+
+    VotingStatusView {
+        id: status
+        y: 8
+        width: root.width * 0.9
+        anchors.horizontalCenter: parent.horizontalCenter
+        model: root.model
+    }
+
+    ListView {
+        objectName: "squadList"
+        anchors.top: status.bottom
+        anchors.topMargin: 8
+        anchors.bottom: parent.bottom
+        width: root.width * 0.94
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 8
+        clip: true
+        model: root.model.squads
+        delegate: Rectangle {
+            id: row
+            required property var modelData
+            width: ListView.view.width
+            height: 72
+            radius: 10
+            color: "#1c2326"
+            border.color: row.modelData.open ? "#108ffa" : "#3a4045"
+            border.width: 2
+            Column {
+                x: 14
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width * 0.7
+                ShadowText {
+                    width: parent.width
+                    text: row.modelData.name
+                    font: Fonts.dinBold(20)
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 10
+                    color: "#ffffff"
+                }
+                ShadowText {
+                    text: row.modelData.open ? root.remainingText(row.modelData.remaining)
+                                             : L10n.text("voting_closed")
+                    font: Fonts.dinRegular(14)
+                    color: row.modelData.open ? "#8fd3ff" : "#878f9b"
+                }
+            }
+            ShadowText {
+                anchors.right: parent.right
+                anchors.rightMargin: 14
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.modelData.hits !== undefined ? L10n.format("predictor_hits", [row.modelData.hits])
+                      : (row.modelData.voted ? "\u2713 " + L10n.text("voting_voted") : "")
+                font: Fonts.dinBold(16)
+                color: "#3fbf5f"
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
+                    if (root.model.selectSquad(row.modelData.id))
+                        Navigator.push(root.navigation, squadScreen, {})
+                }
+            }
+        }
+    }
+
+    Component {
+        id: squadScreen
+        PredictorSquadView { model: root.model }
+    }
+}

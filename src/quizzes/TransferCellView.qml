@@ -1,0 +1,54 @@
+import QtQuick
+import Zorv.Base
+import Zorv.Ui
+
+// One footballer of a level: the badge of his first club at the top left, of his last club at the
+// bottom right, and a tick once he is named. Before the version check, neutral badges.
+Rectangle {
+    id: root
+
+    property var firstClub: 0
+    property var lastClub: 0
+    property bool completed: false
+    property bool realBadges: true
+
+    function badge(clubId) {
+        return "image://art/club_" + (root.realBadges ? clubId : 0)
+    }
+
+    radius: 8
+    color: root.completed ? "#1f3a2a" : "#1c2326"
+    border.color: root.completed ? "#3fbf5f" : "#3a4045"
+    border.width: 1
+
+    Image {
+        objectName: "firstClub"
+        x: 2
+        y: 2
+        width: root.width * 0.65
+        height: width
+        fillMode: Image.PreserveAspectFit
+        sourceSize: Qt.size(128, 128)
+        source: root.badge(root.firstClub)
+    }
+    Image {
+        objectName: "lastClub"
+        x: root.width - width - 2
+        y: root.height - height - 2
+        width: root.width * 0.65
+        height: width
+        fillMode: Image.PreserveAspectFit
+        sourceSize: Qt.size(128, 128)
+        source: root.badge(root.lastClub)
+    }
+    ShadowText {
+        objectName: "tick"
+        visible: root.completed
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: root.width * 0.05
+        text: "\u2713"
+        font: Fonts.dinBold(Math.max(1, root.width * 0.25))
+        color: "#3fbf5f"
+    }
+}

@@ -1,0 +1,91 @@
+import QtQuick
+import QtQuick.Controls
+import Zorv.Base
+import Zorv.Ui
+import Zorv.Quizzes
+
+// The transfers quiz: ten levels of twenty careers; a level opens once enough footballers are
+// named. The present button lists what each level pays.
+StdNavigationBar {
+    id: root
+
+    property StackView navigation: null
+    property bool showRewards: false
+
+    showCoins: false
+    objectName: "transfersLevelList"
+    title: L10n.text("guess_player")
+
+    TransferLevelObservableObject { id: levels }
+
+    StackView.onActivated: levels.reload()
+
+    Item {
+        id: topRow
+        width: root.width
+        height: 56
+        Rectangle {
+            objectName: "rewardsButton"
+            anchors.right: parent.right
+            anchors.rightMargin: 5
+            anchors.verticalCenter: parent.verticalCenter
+            width: 50
+            height: 50
+            radius: 25
+            color: "#108ffa"
+            ShadowText {
+                anchors.centerIn: parent
+                text: "\u{1F381}"
+                font.pixelSize: 26
+                color: "#ffffff"
+            }
+            MouseArea { anchors.fill: parent; onClicked: root.showRewards = true }
+        }
+    }
+
+    GridView {
+        objectName: "levelGrid"
+        anchors.top: topRow.bottom
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: root.width
+        cellWidth: width / 2
+        cellHeight: cellWidth / 2 + 10
+        clip: true
+        model: levels
+        delegate: Item {
+            id: cell
+            required property var model
+            width: GridView.view.cellWidth
+            height: GridView.view.cellHeight
+            TransfersLevelCellView {
+                id: levelCell
+                objectName: "level" + cell.model.levelNumber
+                anchors.centerIn: parent
+                width: root.width * 0.45
+                height: width * 0.5
+                levelNumber: cell.model.levelNumber
+                challengesToUnlock: cell.model.challengesToUnlock
+                challengesCompleted: cell.model.challengesCompleted
+                allChallenges: cell.model.allChallenges
+            }
+            MouseArea {
+                anchors.fill: levelCell
+                enabled: !levelCell.locked
+                onClicked: Navigator.push(root.navigation, playerList, { level: levelCell.levelNumber })
+            }
+        }
+    }
+
+    Component {
+        id: playerList
+        TransferListView {}
+    }
+
+    LevelRewardListView {
+        anchors.fill: parent
+        visible: root.showRewards
+        rewards: root.showRewards ? levels.rewards : []
+        onDismissRequested: root.showRewards = false
+    }
+}

@@ -1,0 +1,132 @@
+#include "transfersmodels.h"
+
+#include "cards/carddao.h"
+#include "cardviews/cardsource.h"
+#include "screentest.h"
+#include "testsupport.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace zorv;
+using namespace zorv::quizzes;
+
+namespace {
+
+class TransfersScreensTest : public test::ScreenTest {
+protected:
+    test::TempHome home;
+
+    QQuickItem* show(const QString& type, const QVariantMap& props = {}) {
+        QQuickItem* view = harness.load(type, props, QStringLiteral("Zorv.Quizzes"));
+        if (!view) ADD_FAILURE() << type.toStdString() << ": " << harness.warnings().join("\n").toStdString();
+        return view;
+    }
+
+    // A card of the footballer at a level's position, and one of somebody else.
+    static std::pair<qint64, qint64> rightAndWrong(int level, int position) {
+        const auto player = TransfersManager::shared().playersForLevel(level)[static_cast<size_t>(position)];
+        const auto& dao = *cardviews::CardSource::catalogue().cardDao;
+        const auto offered = GuessThePlayerCardsPresenter::offeredCards(dao);
+        qint64 wrong = 0;
+        for (const auto& c : offered)
+            if (c->playerId != player->playerId) {
+                wrong = c->id;
+                break;
+            }
+        return {GuessThePlayerCardsPresenter::answerCard(offered, player->playerId)->id, wrong};
+    }
+};
+
+TEST_F(TransfersScreensTest, EveryScreenLoads) {
+    TransfersDao().save(0, 1, true);
+    const std::vector<std::pair<QString, QVariantMap>> screens = {
+        {"TransfersLevelListView", {}},
+        {"TransferListView", {{"level", 0}}},
+        {"TransfersTabView", {{"level", 0}, {"currentIndex", 3}}},
+        {"TransfersOnePlayerView", {{"level", 0}, {"logoNumber", 1}}},
+        {"TransfersOneClubView", {{"image", "club_1"}, {"year", 2011}}},
+        {"TransfersLevelCellView", {{"levelNumber", 3}, {"challengesToUnlock", 4}}},
+        {"TransferCellView", {{"firstClub", 1}, {"lastClub", 2}, {"completed", true}}},
+    };
+    for (const auto& [type, props] : screens) {
+        SCOPED_TRACE(type.toStdString());
+        QQuickItem* view = show(type, props);
+        ASSERT_NE(view, nullptr);
+        harness.settle(100);
+        delete view;
+    }
+}
+
+TEST_F(TransfersScreensTest, ARightPickIsStoredAfterThePageIsGoneAndTheListFollows) {
+    TransferObservableObject list;
+    QAbstractItemModelTester tester(&list);
+    list.setLevel(0);
+    const auto [right, wrong] = rightAndWrong(0, 2);
+    {
+        OneTransferObservableObject page;
+        page.setLevel(0);
+        page.setLogoNumber(2);
+        EXPECT_TRUE(page.pick(wrong));
+        EXPECT_FALSE(page.pick(right)) << "judging the wrong pick";
+    }
+    OneTransferObservableObject page;
+    page.setLevel(0);
+    page.setLogoNumber(2);
+    ASSERT_TRUE(page.pick(right));
+    EXPECT_TRUE(page.rightPick());
+    EXPECT_EQ(page.chosenFace().value("cardId").toLongLong(), right);
+    ASSERT_TRUE(harness.settleUntil([&] { return page.tada() == 1; }));
+    // The player leaves before the store step: the store still stores.
+    page.setLogoNumber(3);
+    ASSERT_TRUE(harness.settleUntil([&] { return TransfersDao().completedPositions(0).count(2) == 1; }));
+    EXPECT_TRUE(list.data(list.index(2), TransferObservableObject::CompletedRole).toBool());
+    EXPECT_EQ(list.solvedCount(), 1);
+    page.setLogoNumber(2);
+    EXPECT_TRUE(page.completed());
+    EXPECT_EQ(page.answerFace().value("cardId").toLongLong(), right);
+}
+
+TEST_F(TransfersScreensTest, OpeningLevelOneForTheFirstTimePaysItsPackOnceAndLevelZeroNothing) {
+    for (int p = 0; p < 5; ++p)
+        TransfersDao().save(0, p, true);
+    QQuickItem* zero = show("TransferListView", {{"level", 0}});
+    ASSERT_NE(zero, nullptr);
+    EXPECT_TRUE(zero->property("paidPack").toString().isEmpty());
+    delete zero;
+    QQuickItem* first = show("TransferListView", {{"level", 1}});
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->property("paidPack").toString(), QStringLiteral("85+"));
+    delete first;
+    QQuickItem* again = show("TransferListView", {{"level", 1}});
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->property("paidPack").toString().isEmpty());
+    delete again;
+}
+
+} // namespace
+
+namespace {
+
+// The quiz's browser offers its own cards only, and no "only not owned" filter (it would empty the
+// list: every offered card counts as owned to it).
+TEST_F(TransfersScreensTest, TheQuizsBrowserListsItsOfferAndHidesTheNotOwnedFilter) {
+    const auto [right, wrong] = rightAndWrong(0, 0);
+    QQuickItem* view = harness.load(
+        "AllCardsView",
+        {{"pickMode", true}, {"onlyCardIds", QVariantList{right, wrong}}, {"showNotOwnedFilter", false}},
+        QStringLiteral("Zorv.Cardviews"));
+    ASSERT_NE(view, nullptr) << harness.warnings().join("\n").toStdString();
+    auto* browser = view->property("browser").value<QObject*>();
+    ASSERT_NE(browser, nullptr);
+    auto* cards = browser->property("cards").value<QObject*>();
+    ASSERT_TRUE(harness.settleUntil([&] { return cards->property("count").toInt() == 2; }));
+    auto* menu = view->findChild<QObject*>(QStringLiteral("quickMenu"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->property("items").toList().size(), 3);
+    delete view;
+}
+
+} // namespace

@@ -1,0 +1,245 @@
+#include "votingmodels.h"
+
+#include "backend/backend.h"
+#include "base/localization.h"
+#include "cards/carddao.h"
+#include "quizzes/predictorsquad.h"
+#include "quizzes/votingserver.h"
+#include "rewards/rewarditem.h"
+#include "screentest.h"
+#include "squad/formation.h"
+#include "squad/savedsquads.h"
+#include "squad/squadbuilder.h"
+#include "squad/squadcontext.h"
+#include "testsupport.h"
+
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace zorv;
+using namespace zorv::quizzes;
+using backend::Json;
+
+namespace {
+
+// Sixteen clubs of the first division, as the server draws its fixtures from.
+std::vector<std::int64_t> firstDivisionClubs() {
+    std::vector<std::int64_t> out;
+    for (const auto& card : squad::SquadContext::shared().cardDao->latestRegularCards())
+        if (card->leagueId == 1 && out.size() < 16 &&
+            std::find(out.begin(), out.end(), card->clubId) == out.end())
+            out.push_back(card->clubId);
+    return out;
+}
+
+// The cloud as the voting screens see it: a Game Center switch, and answers from an in-process
+// backend running the voting functions (or nothing, when `down`), delivered on a later turn.
+class FakeVotingTransport : public VotingTransport {
+public:
+    FakeVotingTransport() {
+        const auto& ctx = squad::SquadContext::shared();
+        voting::registerFunctions(backend,
+                                  voting::buildContent(*ctx.cardDao, *ctx.formations, firstDivisionClubs(),
+                                                       {1, 2, 3, 4, 5, 6}, 0, 1000),
+                                  voting::Options{}, [this] { return now; });
+        uid = backend.auth().signInWithGameCenter("G:1", "Ann").user->uid;
+    }
+    bool playerIdentified() override { return identified; }
+    void signIn(std::function<void(bool)> done) override { done(true); }
+    void call(const QString& name, const VotingJson& payload, Answer done) override {
+        ++calls;
+        std::optional<VotingJson> answer;
+        if (!down) {
+            const auto r = backend.call(name.toStdString(), payload, uid);
+            if (r.ok()) answer = r.data();
+        }
+        QTimer::singleShot(0, [answer, done] { done(answer); });
+    }
+    QString playerName() override { return QStringLiteral("Ann"); }
+    std::int64_t badgeId() override { return 3; }
+    void presentAuthentication() override { ++authenticationScreens; }
+
+    backend::Backend backend{std::string()};
+    std::string uid;
+    std::int64_t now = 10;
+    bool identified = true;
+    bool down = false;
+    int calls = 0;
+    int authenticationScreens = 0;
+};
+
+class VotingScreensTest : public test::ScreenTest {
+protected:
+    void SetUp() override { VotingTransport::use(fake); }
+    void TearDown() override {
+        VotingTransport::use(nullptr);
+        test::ScreenTest::TearDown();
+    }
+    template <typename Model> void waitLoaded(Model& m) {
+        ASSERT_TRUE(harness.settleUntil([&] { return !m.inProgress(); }));
+    }
+
+    test::TempHome home;
+    std::shared_ptr<FakeVotingTransport> fake = std::make_shared<FakeVotingTransport>();
+};
+
+TEST_F(VotingScreensTest, WithoutGameCenterTheListsAskForItAndCallNothing) {
+    fake->identified = false;
+    PredictorObservableObject predictor;
+    WhoWinObservableObject whoWins;
+    predictor.loadSquads();
+    whoWins.loadGroups();
+    const QString text = base::Localization::text(QStringLiteral("not_logged_game_center"));
+    EXPECT_EQ(predictor.error(), text);
+    EXPECT_EQ(whoWins.error(), text);
+    EXPECT_FALSE(predictor.inProgress());
+    EXPECT_EQ(fake->calls, 0);
+    EXPECT_EQ(fake->authenticationScreens, 2);
+}
+
+TEST_F(VotingScreensTest, ALoadIsBusyWhileItRunsAndAFailedOneKeepsTheList) {
+    WhoWinObservableObject m;
+    m.loadGroups();
+    EXPECT_TRUE(m.inProgress());
+    waitLoaded(m);
+    ASSERT_EQ(m.records().size(), 3u) << "the test group is not listed";
+    EXPECT_TRUE(m.error().isEmpty());
+    fake->down = true;
+    m.loadGroups();
+    waitLoaded(m);
+    EXPECT_EQ(m.error(), base::Localization::text(QStringLiteral("network_error")));
+    EXPECT_EQ(m.records().size(), 3u) << "the old list stays";
+    fake->down = false;
+    m.loadGroups();
+    waitLoaded(m);
+    EXPECT_TRUE(m.error().isEmpty()) << "a good load clears the error";
+}
+
+TEST_F(VotingScreensTest, APredictorVoteGoesFromPitchToHitsLeaderboardAndOneReward) {
+    PredictorObservableObject m;
+    m.loadSquads();
+    waitLoaded(m);
+    const std::int64_t squadId = 102; // a team of the week: any basic card
+    ASSERT_TRUE(m.selectSquad(squadId));
+    const QVariantList offered = m.cardsToChooseIds();
+    ASSERT_GE(offered.size(), 11);
+    EXPECT_FALSE(m.placeCard(0, 500044)) << "a TOTY card is not offered for a week's team";
+    EXPECT_EQ(squad::SquadInventoryDao::findSquad(predictorSquadCode(squadId)), nullptr)
+        << "nothing saved yet";
+    // The answer is the eleven best cards; the player gets the first three of them right.
+    const auto& ctx = squad::SquadContext::shared();
+    const auto& content = voting::buildContent(*ctx.cardDao, *ctx.formations, {1, 2}, {1, 2}, 0, 1000);
+    const auto& answer = content.squads[1].answer;
+    std::vector<std::int64_t> picks(answer.begin(), answer.begin() + 3);
+    for (const QVariant& id : offered) {
+        if (picks.size() == 11) break;
+        if (std::find(answer.begin(), answer.end(), id.toLongLong()) == answer.end()) {
+            const auto card = ctx.cardDao->cardLookup(id.toLongLong());
+            bool samePlayer = false;
+            for (const std::int64_t p : picks)
+                samePlayer = samePlayer || ctx.cardDao->cardLookup(p)->playerId == card->playerId;
+            if (!samePlayer) picks.push_back(id.toLongLong());
+        }
+    }
+    for (int slot = 0; slot < 11; ++slot)
+        ASSERT_TRUE(m.placeCard(slot, picks[static_cast<size_t>(slot)])) << slot;
+    EXPECT_NE(squad::SquadInventoryDao::findSquad(predictorSquadCode(squadId)), nullptr) << "picks are saved";
+    m.sendVote();
+    ASSERT_TRUE(harness.settleUntil([&] { return m.selected().value("voted").toBool(); }));
+    EXPECT_FALSE(m.placeCard(0, picks[0])) << "a sent vote is final";
+
+    fake->now = 1000; // the server closes the squad
+    m.loadSquads();
+    waitLoaded(m);
+    const QVariantMap shown = m.selected();
+    EXPECT_EQ(shown.value("hits").toLongLong(), 3);
+    EXPECT_TRUE(shown.value("rewardPack").toString().isEmpty()) << "3 hits pay nothing";
+    m.loadLeaderboard();
+    ASSERT_TRUE(harness.settleUntil([&] { return m.leaderboard().size() == 1; }));
+    EXPECT_EQ(m.leaderboard()[0].toMap().value("name").toString(), QStringLiteral("Ann"));
+    m.claimReward();
+    ASSERT_TRUE(harness.settleUntil([&] { return !m.message().isEmpty(); }));
+    EXPECT_FALSE(rewards::RewardLedger().isClaimed(predictorRewardKey(squadId)));
+}
+
+TEST_F(VotingScreensTest, AWhoWinsPredictionIsEnteredSentScoredAndPaidOnce) {
+    WhoWinObservableObject m;
+    m.loadGroups();
+    waitLoaded(m);
+    ASSERT_TRUE(m.selectGroup(202)); // three national matches
+    EXPECT_FALSE(m.setPrediction(0, -1, 0));
+    const auto& ctx = squad::SquadContext::shared();
+    const auto content =
+        voting::buildContent(*ctx.cardDao, *ctx.formations, {1, 2}, {1, 2, 3, 4, 5, 6}, 0, 1000);
+    const auto& real = content.groups[1].realScores;
+    for (int match = 0; match < 3; ++match)
+        ASSERT_TRUE(
+            m.setPrediction(match, static_cast<int>(real[2 * match]), static_cast<int>(real[2 * match + 1])));
+    m.sendVote();
+    ASSERT_TRUE(harness.settleUntil([&] { return m.selected().value("voted").toBool(); }));
+    fake->now = 1000;
+    m.loadGroups();
+    waitLoaded(m);
+    EXPECT_EQ(m.selected().value("points").toLongLong(), 6) << "three exact scores";
+    EXPECT_EQ(m.selected().value("rewardPack").toString(), QStringLiteral("85+"));
+    QStringList paid;
+    QObject::connect(&m, &WhoWinObservableObject::rewardPaid, [&](const QString& pack) { paid << pack; });
+    m.claimReward();
+    ASSERT_TRUE(harness.settleUntil([&] { return !paid.isEmpty(); }));
+    m.claimReward();
+    ASSERT_TRUE(harness.settleUntil([&] { return !m.message().isEmpty(); }));
+    EXPECT_EQ(paid, QStringList{"85+"});
+    EXPECT_TRUE(rewards::RewardLedger().isClaimed(whoWinRewardKey(202)));
+}
+
+TEST_F(VotingScreensTest, AVotedSquadShowsItsLookAndItsHitsAndBuildingSavesNothing) {
+    const auto& ctx = squad::SquadContext::shared();
+    const auto offered = cardsToChoose(*ctx.cardDao, PredictorSquadType::TOTW, std::nullopt);
+    PredictorSquad s;
+    s.id = 55;
+    s.name = QStringLiteral("TOTW 9");
+    s.formation = ctx.formations->formationCodes().value(0);
+    std::vector<std::int64_t> mine;
+    for (size_t i = 0; mine.size() < 11 && i < offered.size(); ++i)
+        mine.push_back(offered[i * 7]->id);
+    s.myCardIds = mine;
+    s.cardIds = std::vector<std::int64_t>{mine[0], mine[4], mine[9], 42};
+    const auto builder = makePredictorSquadBuilder(s, *ctx.cardDao, *ctx.formations);
+    ASSERT_NE(builder, nullptr);
+    EXPECT_EQ(builder->masks(), (std::map<std::int64_t, int>{{mine[0], 5}, {mine[4], 5}, {mine[9], 5}}));
+    EXPECT_EQ(builder->cardTypeAt(0), cards::CardType::TOTW_GOLD);
+    EXPECT_TRUE(builder->formationFixed());
+    EXPECT_EQ(squad::SquadInventoryDao::findSquad(predictorSquadCode(55)), nullptr);
+    builder->removeCard(3);
+    EXPECT_NE(squad::SquadInventoryDao::findSquad(predictorSquadCode(55)), nullptr) << "a change is saved";
+
+    s.formation = QStringLiteral("9-0-1");
+    EXPECT_EQ(makePredictorSquadBuilder(s, *ctx.cardDao, *ctx.formations), nullptr);
+}
+
+TEST_F(VotingScreensTest, EveryVotingScreenLoads) {
+    auto* predictor = new PredictorObservableObject(&harness.engine());
+    predictor->loadSquads();
+    waitLoaded(*predictor);
+    predictor->selectSquad(104); // closed from the start
+    auto* whoWins = new WhoWinObservableObject(&harness.engine());
+    whoWins->loadGroups();
+    waitLoaded(*whoWins);
+    whoWins->selectGroup(201);
+    const std::vector<std::pair<QString, QVariantMap>> screens = {
+        {"PredictorListView", {{"model", QVariant::fromValue<QObject*>(predictor)}}},
+        {"PredictorSquadView", {{"model", QVariant::fromValue<QObject*>(predictor)}}},
+        {"WhoWinListView", {{"model", QVariant::fromValue<QObject*>(whoWins)}}},
+        {"WhoWinGroupView", {{"model", QVariant::fromValue<QObject*>(whoWins)}}},
+    };
+    for (const auto& [type, props] : screens) {
+        SCOPED_TRACE(type.toStdString());
+        QQuickItem* view = harness.load(type, props, QStringLiteral("Zorv.Quizzes"));
+        ASSERT_NE(view, nullptr) << harness.warnings().join("\n").toStdString();
+        harness.settleUntil([&] { return !predictor->inProgress() && !whoWins->inProgress(); });
+        delete view;
+    }
+}
+
+} // namespace
