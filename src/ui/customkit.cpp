@@ -145,6 +145,7 @@ CustomKitDao::CustomKitDao() {
     for (const KitPart& p : list) {
         if (kitParts.contains(p.name)) base::fatalStop(("powielony klucz: " + p.name).toStdString());
         kitParts[p.name] = &p;
+        m_byType[static_cast<int>(p.kitPartType)].push_back(&p);
     }
 }
 
@@ -161,7 +162,7 @@ std::vector<const KitPart*> CustomKitDao::partsOfType(KitPartType type) const {
 }
 
 const KitPart* CustomKitDao::partAt(KitPartType type, int position) const {
-    const auto parts = partsOfType(type);
+    const auto& parts = m_byType[static_cast<int>(type)];
     if (position >= 0 && position < int(parts.size())) return parts[position];
     qInfo().noquote() << "kitPartType " + kitPartTypeName(type) + " at pos " + QString::number(position) +
                              " not found!";

@@ -98,6 +98,7 @@ public:
 
 private:
     CustomKitDao();
+    std::array<std::vector<const KitPart*>, 6> m_byType; // positions by kind, for the decoder
 };
 
 } // namespace zorv::ui

@@ -136,6 +136,7 @@ TEST_F(KitScreens, TheStadiumEditorStoresAColourAndAGrassPattern) {
         return customization::StadiumSettings::shared().flagColor() == ui::ColorsAdapter::colorAt(20);
     }));
     EXPECT_EQ(customization::StadiumSettings::shared().linesColor(), 0xFFFFFFFFu);
+    ASSERT_TRUE(harness.settleUntil([&] { return !shown("stadiumColorDialog"); })); // the sheet has gone
     tap("grassTile");
     tap("pickerCell1"); // the thin circles
     ASSERT_TRUE(
