@@ -52,6 +52,7 @@
 #include "storage/gameenvironmentdata.h"
 #include "storage/stateservice.h"
 #include "storage/table.h"
+#include "ui/customkit.h"
 
 namespace zorv::app {
 namespace {
@@ -315,6 +316,8 @@ void AppManager::installDraft() {
     };
     c.showInterstitial = [this] { return m_interstitial->showIfDue(); };
     c.badgeId = [] { return static_cast<std::int64_t>(storage::GameEnvironmentData::shared().badge()); };
+    // The club tile draws the club kit from the same words.
+    ui::CurrentKitSource::install([] { return customization::CustomKitHelper::currentSerializedKit(); });
     // The match records carry the club kit's two stored words, drawn on the other devices.
     c.kit = [] {
         const auto kit = customization::CustomKitHelper::currentSerializedKit();

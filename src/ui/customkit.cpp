@@ -111,6 +111,22 @@ CustomKit::Parts CustomKit::decodeParts(std::int64_t data1, std::int64_t data2) 
     return parts;
 }
 
+namespace {
+std::function<SerializedCustomKit()>& currentKitSource() {
+    static std::function<SerializedCustomKit()> source;
+    return source;
+}
+} // namespace
+
+void CurrentKitSource::install(std::function<SerializedCustomKit()> source) {
+    currentKitSource() = std::move(source);
+}
+
+SerializedCustomKit CurrentKitSource::current() {
+    if (currentKitSource()) return currentKitSource()();
+    return {1095233437695, 16777215};
+}
+
 const CustomKitDao& CustomKitDao::shared() {
     static const CustomKitDao dao;
     return dao;
