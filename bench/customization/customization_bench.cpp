@@ -1,6 +1,7 @@
 // The kit and badge words packed and decoded, and a five-layer badge painted at 256 px from cold
 // masks and from the tinted-layer cache.
 #include "art/artpainter.h"
+#include "customization/clubbadges.h"
 #include "ui/customartitems.h"
 #include "ui/custombadge.h"
 #include "ui/customkit.h"
@@ -52,6 +53,30 @@ void BM_BadgePaintCached(benchmark::State& state) {
         benchmark::DoNotOptimize(ui::LayerPainter::renderBadge(badge, 256));
 }
 BENCHMARK(BM_BadgePaintCached)->Unit(benchmark::kMicrosecond);
+
+// 2,000 owned badges of 200 clubs, filtered by name with the duplicates tick on.
+void BM_OwnedBadgeListOf2000(benchmark::State& state) {
+    std::vector<std::shared_ptr<const cards::Club>> clubs;
+    for (int i = 0; i < 200; ++i) {
+        auto c = std::make_shared<cards::Club>();
+        c->id = i + 1;
+        c->rarity = i % 5;
+        c->shortName = QStringLiteral("Club %1").arg(i);
+        c->cleanName = QStringLiteral("club %1").arg(i);
+        clubs.push_back(c);
+    }
+    std::vector<cards::InventoryItemPtr> items;
+    for (int i = 0; i < 2000; ++i) {
+        auto item = std::make_shared<cards::InventoryItem>();
+        item->inventoryItemId = i + 1;
+        item->club = clubs[std::size_t((i * 37) % 200)];
+        items.push_back(item);
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            customization::BadgeListRules::ownedList(items, QStringLiteral("club 1"), true));
+}
+BENCHMARK(BM_OwnedBadgeListOf2000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

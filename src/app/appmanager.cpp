@@ -59,6 +59,7 @@
 #include "storage/gameenvironmentdata.h"
 #include "storage/stateservice.h"
 #include "storage/table.h"
+#include "ui/customkit.h"
 #include "worldcup/cupcatalogue.h"
 #include "worldcup/worldcupcontext.h"
 
@@ -328,6 +329,8 @@ void AppManager::installDraft() {
     };
     c.showInterstitial = [this] { return m_interstitial->showIfDue(); };
     c.badgeId = [] { return static_cast<std::int64_t>(storage::GameEnvironmentData::shared().badge()); };
+    // The club tile draws the club kit from the same words.
+    ui::CurrentKitSource::install([] { return customization::CustomKitHelper::currentSerializedKit(); });
     c.kit = m_onlineContext->kit;
     c.matchmaker = m_draftMatchmaker.get();
     m_draftEvents = std::make_unique<DraftEvents>(*m_eventManager);

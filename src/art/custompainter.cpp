@@ -19,7 +19,10 @@ namespace {
 // the tile painter.
 const QStringList& ownKitNames() {
     static const QStringList names = [] {
-        QStringList out = {"kit_background", "kit_obwodka", "splash", "doge_sponsor", "icon_trash", "glow"};
+        QStringList out = {"kit_background", "kit_obwodka", "splash", "doge_sponsor",
+                           "icon_trash",     "glow",        "ball"};
+        // A sponsor that no other painter draws gets a logo plate of its own.
+        if (!isTileIcon(QStringLiteral("about_menu"))) out << QStringLiteral("about_menu");
         for (const char* tab : {"pattern_1", "pattern_2", "pattern_3", "collar", "sponsor"})
             out << QString::fromLatin1(tab) + "_on" << QString::fromLatin1(tab) + "_off";
         for (const ui::KitPart& part : ui::CustomKitDao::shared().list)
@@ -344,6 +347,26 @@ void paintKitMask(QPainter& p, const QRectF& r, const QString& name) {
     const QPainterPath body = shirt(r);
     if (name.endsWith(QLatin1String("_on")) || name.endsWith(QLatin1String("_off"))) {
         paintDesignerTab(p, r, name);
+    } else if (name == QLatin1String("ball")) {
+        // The stadium's ball: white with a dark pentagon in the middle and five round it.
+        const double side = std::min(r.width(), r.height()) * 0.9;
+        const QPointF c = r.center();
+        p.setBrush(Qt::white);
+        p.setPen(QPen(QColor(30, 30, 30), qMax(1.0, side * 0.03)));
+        p.drawEllipse(c, side / 2, side / 2);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(30, 30, 30));
+        p.drawPath(regular(c, side * 0.16, 5));
+        QPainterPath outer;
+        for (int i = 0; i < 5; ++i) {
+            const double a = -M_PI / 2 + 2 * M_PI * i / 5;
+            outer.addPath(
+                regular(QPointF(c.x() + side * 0.42 * std::cos(a), c.y() + side * 0.42 * std::sin(a)),
+                        side * 0.11, 5, 0, a + M_PI / 2));
+        }
+        QPainterPath disc;
+        disc.addEllipse(c, side / 2, side / 2);
+        p.drawPath(outer.intersected(disc));
     } else if (name == QLatin1String("icon_trash")) {
         p.setBrush(QColor(0xe8, 0xe8, 0xe8));
         p.drawPath(polygon(r, {{0.25, 0.3}, {0.75, 0.3}, {0.7, 0.92}, {0.3, 0.92}}));
@@ -385,10 +408,13 @@ void paintKitMask(QPainter& p, const QRectF& r, const QString& name) {
         } else {
             p.drawPath(collarPath(r, design, name.endsWith(QLatin1String("_inside"))));
         }
-    } else if (name == QLatin1String("splash") || name == QLatin1String("doge_sponsor")) {
+    } else if (name == QLatin1String("splash") || name == QLatin1String("doge_sponsor") ||
+               name == QLatin1String("about_menu")) {
         // Sponsor logos in their own colours: a wordless mark on a rounded plate.
         const QRectF plate = inset(r, 0.12);
-        p.setBrush(name == QLatin1String("splash") ? QColor(0x1f, 0x6f, 0xd6) : QColor(0xe0, 0xa0, 0x30));
+        p.setBrush(name == QLatin1String("splash")       ? QColor(0x1f, 0x6f, 0xd6)
+                   : name == QLatin1String("about_menu") ? QColor(0x2a, 0x9d, 0x5c)
+                                                         : QColor(0xe0, 0xa0, 0x30));
         p.drawRoundedRect(plate, plate.width() * 0.2, plate.height() * 0.2);
         p.setBrush(Qt::white);
         p.drawPath(name == QLatin1String("splash")

@@ -30,6 +30,7 @@ Item {
             height: root.width * 0.32 * 656 / 440 * 1.5
             width: height * 440 / 656
             stadiumRevision: root.model.revision
+            stadiumLook: root.model.look
             tifo: root.model.tifo
         }
     }

@@ -23,6 +23,7 @@ StdNavigationBar {
         viewBuilder: Component {
             Rectangle {
                 property var cellItem
+                objectName: "pickerCell" + (cellItem ? cellItem.index : -1)
                 radius: 10
                 color: "#7ea4a4a4"
                 border.color: "black"

@@ -12,6 +12,7 @@ Rectangle {
     signal activated
 
     radius: 10
+    clip: true
     color: "#7ea4a4a4"
     border.color: "black"
 

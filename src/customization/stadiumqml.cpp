@@ -31,6 +31,14 @@ QStringList CustomStadiumObservableObject::grassPatterns() const {
     return out;
 }
 
+QVariantMap CustomStadiumObservableObject::look() const {
+    const matchview::StadiumLook l = m_settings.look();
+    return {{QStringLiteral("linesColor"), qint64(l.linesColor)},
+            {QStringLiteral("goalsColor"), qint64(l.goalsColor)},
+            {QStringLiteral("flagColor"), qint64(l.flagColor)},
+            {QStringLiteral("grassPattern"), l.grassPattern}};
+}
+
 void CustomStadiumObservableObject::bump() {
     ++m_revision;
     Q_EMIT changed();

@@ -25,6 +25,7 @@ class CustomStadiumObservableObject : public QObject {
     Q_PROPERTY(int grassIndex READ grassIndex NOTIFY changed)
     Q_PROPERTY(QString grassPattern READ grassPattern NOTIFY changed)
     Q_PROPERTY(int revision READ revision NOTIFY changed)
+    Q_PROPERTY(QVariantMap look READ look NOTIFY changed)
     Q_PROPERTY(QStringList tifos READ tifos CONSTANT)
     Q_PROPERTY(QStringList balls READ balls CONSTANT)
     Q_PROPERTY(QStringList grassPatterns READ grassPatterns CONSTANT)
@@ -43,6 +44,8 @@ public:
     int grassIndex() const { return m_settings.grassIndex(); }
     QString grassPattern() const { return m_settings.grassPattern().resId; }
     int revision() const { return m_revision; }
+    // The pitch preview's look, whatever stadium the match context holds.
+    QVariantMap look() const;
     QStringList tifos() const;
     QStringList balls() const;
     QStringList grassPatterns() const;

@@ -7,11 +7,13 @@ Item {
 
     property MatchObservableObject matchObservableObject: null
     property int stadiumRevision: 0
+    property var stadiumLook: ({})
 
     DotPitchItem {
         anchors.fill: parent
         match: root.matchObservableObject
         stadiumRevision: root.stadiumRevision
+        stadiumLook: root.stadiumLook
     }
     DotSimulationItem {
         visible: root.matchObservableObject !== null

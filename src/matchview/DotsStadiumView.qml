@@ -8,6 +8,7 @@ Item {
     // No match: the pitch shows the stadium as the editor has it now; `stadiumRevision` repaints.
     property MatchObservableObject matchObservableObject: null
     property int stadiumRevision: 0
+    property var stadiumLook: ({})
     property string tifo: matchObservableObject ? matchObservableObject.stadiumTifo : ""
 
     // The stand: dark terraces with a lighter rim, drawn behind the pitch.
@@ -38,5 +39,6 @@ Item {
         width: root.height * 440 / 656
         matchObservableObject: root.matchObservableObject
         stadiumRevision: root.stadiumRevision
+        stadiumLook: root.stadiumLook
     }
 }

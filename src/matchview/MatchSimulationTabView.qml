@@ -3,7 +3,7 @@ import Zorv.Ui
 import Zorv.Squad
 import Zorv.Matchview
 
-// The match screen: a short intro (pitch, header and the two teams' colours), then the match.
+// The match screen: a short intro (pitch, header and the two teams' kits), then the match.
 Item {
     id: root
 

@@ -139,7 +139,16 @@ void DotPitchItem::setMatch(MatchObservableObject* match) {
 }
 
 void DotPitchItem::paint(QPainter* p) {
-    const StadiumLook look = m_match ? m_match->stadium() : MatchViewContext::shared().stadium();
+    StadiumLook look = m_match ? m_match->stadium() : MatchViewContext::shared().stadium();
+    if (!m_look.isEmpty()) {
+        auto colour = [&](const char* key, std::uint32_t& into) {
+            if (m_look.contains(key)) into = std::uint32_t(m_look.value(key).toLongLong() & 0xFFFFFFFF);
+        };
+        colour("linesColor", look.linesColor);
+        colour("goalsColor", look.goalsColor);
+        colour("flagColor", look.flagColor);
+        if (m_look.contains("grassPattern")) look.grassPattern = m_look.value("grassPattern").toString();
+    }
     const QSizeF size(width(), height());
     const double w = size.width(), h = size.height();
     p->setRenderHint(QPainter::Antialiasing);

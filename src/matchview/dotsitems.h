@@ -16,6 +16,9 @@ class DotPitchItem : public QQuickPaintedItem {
     QML_ELEMENT
     Q_PROPERTY(zorv::matchview::MatchObservableObject* match READ match WRITE setMatch NOTIFY matchChanged)
     Q_PROPERTY(int stadiumRevision MEMBER m_revision NOTIFY matchChanged)
+    // A look to draw instead (the stadium editor's): linesColor, goalsColor, flagColor (ARGB
+    // numbers) and grassPattern; empty keeps the match's or the context's.
+    Q_PROPERTY(QVariantMap stadiumLook MEMBER m_look NOTIFY matchChanged)
 public:
     explicit DotPitchItem(QQuickItem* parent = nullptr);
     MatchObservableObject* match() const { return m_match; }
@@ -27,6 +30,7 @@ Q_SIGNALS:
 private:
     QPointer<MatchObservableObject> m_match;
     int m_revision = 0;
+    QVariantMap m_look;
 };
 
 // The dots and the ball of the current move at the model's time t, in the unit square of the

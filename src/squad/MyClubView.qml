@@ -16,6 +16,9 @@ StdNavigationBar {
     // Whether the start-up check passed: the badge tile shows the equipped badge, else "club_0".
     property bool realBadges: true
     property int equippedBadge: root.realBadges ? GameEnvironment.badge : 0
+    // Coming back from the kit screens redraws the kit tile with what was saved there.
+    property int kitRevision: 0
+    onVisibleChanged: if (visible) kitRevision++
 
     // The screens of the tiles are the menu table's destinations: whoever pushed the club opens them.
     signal destinationRequested(string destinationId)
@@ -64,6 +67,14 @@ StdNavigationBar {
                 tileWidth: 0.8
                 tileHeight: 0.16
                 text: L10n.text("kit_creator").toUpperCase()
+                kitView: Component {
+                    CustomKitView {
+                        objectName: "clubKit"
+                        clubKit: true
+                        revision: root.kitRevision + GameEnvironment.kitId
+                        clubId: root.equippedBadge
+                    }
+                }
                 onActivated: root.destinationRequested("customKits")
             }
             OneSubMenuStadium {

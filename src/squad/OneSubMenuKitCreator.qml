@@ -1,8 +1,8 @@
 import QtQuick
 import Zorv.Ui
 
-// The kit tile: the caption over the player's kit. The kit drawing belongs to the customisation
-// screens; until they give one, `kitView` is empty and a shirt outline stands in.
+// The kit tile: the caption over the player's kit, drawn by `kitView` (a plain shirt outline when
+// the opener gives none).
 SubMenuButtonStyle {
     id: root
 

@@ -99,10 +99,29 @@ void LayerPainter::paint(QPainter& p, const std::vector<DrawLayer>& layers) {
 }
 
 QImage LayerPainter::renderBadge(const CustomBadge& badge, int px) {
+    if (px <= 0 || px > 4096) return {};
+    // Lists and leaderboards draw the same badges again and again: whole badges are kept by
+    // everything that changes their look.
+    QString key = QStringLiteral("badge@") + QString::number(px);
+    for (const auto& [type, part] : badge.badgePartsOnMyBadge) {
+        key += QLatin1Char('|') + part.badgePartName;
+        for (std::uint64_t c : part.colors)
+            key += QLatin1Char(',') + QString::number(c & 0xFFFFFFFFu, 16);
+        if (type == BadgePartType::PATTERN)
+            key += QStringLiteral(";%1;%2;%3;%4").arg(part.x).arg(part.y).arg(part.scale).arg(part.flipped);
+    }
+    {
+        QMutexLocker lock(&cacheMutex());
+        if (QImage* hit = tintCache().object(key)) return *hit;
+    }
     QImage out(px, px, QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
-    QPainter p(&out);
-    paint(p, badgeLayers(badge, QPointF(0, 0), px));
+    {
+        QPainter p(&out);
+        paint(p, badgeLayers(badge, QPointF(0, 0), px));
+    }
+    QMutexLocker lock(&cacheMutex());
+    tintCache().insert(key, new QImage(out), qMax<qsizetype>(1, out.sizeInBytes() / 1024));
     return out;
 }
 
@@ -124,7 +143,9 @@ void CustomKitView::paint(QPainter* painter) {
     look.clubId = m_clubId;
     look.realBadges = m_realBadges;
     if (m_hasBadge) look.customBadge = CustomBadgeHelper::makeBadge(m_badge1, m_badge2, m_badge3);
-    const CustomKit kit(0, CustomKit::decodeParts(m_data1, m_data2));
+    const SerializedCustomKit words =
+        m_clubKit ? CurrentKitSource::current() : SerializedCustomKit{m_data1, m_data2};
+    const CustomKit kit(0, CustomKit::decodeParts(words.data1, words.data2));
     LayerPainter::paint(*painter, kitLayers(kit, QSizeF(width(), height()), look));
 }
 
@@ -135,8 +156,12 @@ CustomBadgeView::CustomBadgeView(QQuickItem* parent)
 
 void CustomBadgeView::paint(QPainter* painter) {
     const double w = qMin(width(), height());
-    LayerPainter::paint(*painter, badgeLayers(CustomBadgeHelper::makeBadge(m_badge1, m_badge2, m_badge3),
-                                              QPointF((width() - w) / 2, (height() - w) / 2), w));
+    const int px = qCeil(w);
+    if (px <= 0) return;
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawImage(
+        QRectF((width() - w) / 2, (height() - w) / 2, w, w),
+        LayerPainter::renderBadge(CustomBadgeHelper::makeBadge(m_badge1, m_badge2, m_badge3), px));
 }
 
 CustomPartCellView::CustomPartCellView(QQuickItem* parent)

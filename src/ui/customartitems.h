@@ -40,6 +40,9 @@ class CustomKitView : public QQuickPaintedItem {
     Q_PROPERTY(qint64 badge1 MEMBER m_badge1 NOTIFY lookChanged)
     Q_PROPERTY(qint64 badge2 MEMBER m_badge2 NOTIFY lookChanged)
     Q_PROPERTY(qint64 badge3 MEMBER m_badge3 NOTIFY lookChanged)
+    // Draws the club kit instead of data1/data2, read again whenever `revision` changes.
+    Q_PROPERTY(bool clubKit MEMBER m_clubKit NOTIFY lookChanged)
+    Q_PROPERTY(int revision MEMBER m_revision NOTIFY lookChanged)
 
 public:
     explicit CustomKitView(QQuickItem* parent = nullptr);
@@ -57,6 +60,8 @@ private:
     qint64 m_badge1 = 842150400;
     qint64 m_badge2 = 0;
     qint64 m_badge3 = 0;
+    bool m_clubKit = false;
+    int m_revision = 0;
 };
 
 // A badge from its three stored words, drawn in a square of the item's width.

@@ -178,6 +178,7 @@ CustomBadgeDao::CustomBadgeDao() {
     for (const BadgePart& p : list) {
         if (badgeParts.contains(p.name)) base::fatalStop(("powielony klucz: " + p.name).toStdString());
         badgeParts[p.name] = &p;
+        m_byType[static_cast<int>(p.badgePartType)].push_back(&p);
     }
 }
 
@@ -194,7 +195,7 @@ std::vector<const BadgePart*> CustomBadgeDao::partsOfType(BadgePartType type) co
 }
 
 const BadgePart* CustomBadgeDao::partAt(int position, BadgePartType type) const {
-    const auto parts = partsOfType(type);
+    const auto& parts = m_byType[static_cast<int>(type)];
     return position >= 0 && position < int(parts.size()) ? parts[position] : nullptr;
 }
 

@@ -88,6 +88,7 @@ public:
 
 private:
     CustomBadgeDao();
+    std::array<std::vector<const BadgePart*>, 2> m_byType; // positions by kind, for the decoder
 };
 
 // Ready-made badges and the conversions to and from the stored words.

@@ -111,6 +111,22 @@ CustomKit::Parts CustomKit::decodeParts(std::int64_t data1, std::int64_t data2) 
     return parts;
 }
 
+namespace {
+std::function<SerializedCustomKit()>& currentKitSource() {
+    static std::function<SerializedCustomKit()> source;
+    return source;
+}
+} // namespace
+
+void CurrentKitSource::install(std::function<SerializedCustomKit()> source) {
+    currentKitSource() = std::move(source);
+}
+
+SerializedCustomKit CurrentKitSource::current() {
+    if (currentKitSource()) return currentKitSource()();
+    return {1095233437695, 16777215};
+}
+
 const CustomKitDao& CustomKitDao::shared() {
     static const CustomKitDao dao;
     return dao;
@@ -145,6 +161,7 @@ CustomKitDao::CustomKitDao() {
     for (const KitPart& p : list) {
         if (kitParts.contains(p.name)) base::fatalStop(("powielony klucz: " + p.name).toStdString());
         kitParts[p.name] = &p;
+        m_byType[static_cast<int>(p.kitPartType)].push_back(&p);
     }
 }
 
@@ -161,7 +178,7 @@ std::vector<const KitPart*> CustomKitDao::partsOfType(KitPartType type) const {
 }
 
 const KitPart* CustomKitDao::partAt(KitPartType type, int position) const {
-    const auto parts = partsOfType(type);
+    const auto& parts = m_byType[static_cast<int>(type)];
     if (position >= 0 && position < int(parts.size())) return parts[position];
     qInfo().noquote() << "kitPartType " + kitPartTypeName(type) + " at pos " + QString::number(position) +
                              " not found!";

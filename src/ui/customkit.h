@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -83,6 +84,14 @@ std::int64_t bytesWord(const std::array<std::uint8_t, 8>& bytes);
 // Palette colours of stored bytes: 255 is skipped, an index past the palette gives white.
 std::vector<std::uint64_t> unpackPaletteColors(const std::array<std::uint8_t, 8>& bytes);
 
+// The club kit's words for the screens below the kit store (the club tile): the app installs the
+// store's answer; without one it is the default kit.
+class CurrentKitSource {
+public:
+    static void install(std::function<SerializedCustomKit()> source);
+    static SerializedCustomKit current();
+};
+
 // The fixed kit catalogue: 60 parts, built once.
 class CustomKitDao {
 public:
@@ -98,6 +107,7 @@ public:
 
 private:
     CustomKitDao();
+    std::array<std::vector<const KitPart*>, 6> m_byType; // positions by kind, for the decoder
 };
 
 } // namespace zorv::ui

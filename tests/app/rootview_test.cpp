@@ -3,6 +3,8 @@
 
 #include "app/appmanager.h"
 #include "base/userdefaults.h"
+#include "customization/stadium.h"
+#include "matchview/matchviewcontext.h"
 
 #include <QQuickItem>
 
@@ -16,4 +18,17 @@ TEST_F(RootViewTest, FreshInstallShowsTheVersionCheck) {
     ASSERT_NE(root, nullptr);
     harness.settle();
     EXPECT_FALSE(harness.grab().isNull());
+}
+
+// The app's match context draws every match in the stadium the player stored.
+TEST_F(RootViewTest, MatchesArePlayedInTheStoredStadium) {
+    zorv::app::AppManager::shared();
+    auto& settings = zorv::customization::StadiumSettings::shared();
+    settings.setFlagColor(0xFF0000FF);
+    settings.setGrassPattern(7);
+    const auto look = zorv::matchview::MatchViewContext::shared().stadium();
+    EXPECT_EQ(look.flagColor, 0xFF0000FFu);
+    EXPECT_EQ(look.grassPattern, "grass_squares");
+    settings.setFlagColor(0xFFFF0000);
+    settings.setGrassPattern(0);
 }

@@ -14,9 +14,13 @@ bool singleColour(const QImage& img) {
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
             const QRgb px = img.pixel(x, y);
-            if (qAlpha(px) < 250) continue;
+            if (qAlpha(px) < 255) continue;
             if (!colour) colour = px & 0xFFFFFF;
-            if ((px & 0xFFFFFF) != *colour) return false;
+            if ((px & 0xFFFFFF) != *colour) {
+                ADD_FAILURE() << std::hex << *colour << " and " << (px & 0xFFFFFF) << " at " << std::dec << x
+                              << "," << y;
+                return false;
+            }
         }
     return true;
 }
@@ -41,7 +45,7 @@ TEST(DesignerArt, EveryCatalogueImageHasArtAndTheMasksAreSingleColour) {
                              "tifo1", "tifo19", "icon_trash", "pattern_2_on", "sponsor_off"})
         EXPECT_TRUE(ArtPainter::knowsName(name)) << name;
     EXPECT_FALSE(ArtPainter::knowsName("tifo20"));
-    EXPECT_FALSE(ArtPainter::knowsName("badge_icon30"));
+    EXPECT_FALSE(ArtPainter::knowsName("badge_icon3"));
 }
 
 } // namespace

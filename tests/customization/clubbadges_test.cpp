@@ -46,11 +46,13 @@ TEST_F(ClubBadges, OwnedListOrderDuplicatesAndNameFilter) {
     EXPECT_EQ(clubIds(BadgeListRules::ownedList(all, {}, false)), (std::vector<std::int64_t>{2, 1, 1, 1, 3}));
     // Three of Alpha and one of Beta: the two spare Alphas.
     EXPECT_EQ(clubIds(BadgeListRules::ownedList(all, {}, true)), (std::vector<std::int64_t>{1, 1}));
-    // The name filter is case-sensitive.
-    EXPECT_EQ(clubIds(BadgeListRules::ownedList(all, "Alp", false)), (std::vector<std::int64_t>{1, 1, 1}));
-    EXPECT_EQ(clubIds(BadgeListRules::ownedList(all, "alp", false)), (std::vector<std::int64_t>{3}));
+    // The name filter looks in the folded clean name, case-sensitively: the search field folds
+    // what the player types, so an unfolded text finds nothing.
+    EXPECT_EQ(clubIds(BadgeListRules::ownedList(all, "alp", false)), (std::vector<std::int64_t>{1, 1, 1, 3}));
+    EXPECT_EQ(clubIds(BadgeListRules::ownedList(all, "pha", false)), (std::vector<std::int64_t>{1, 1, 1}));
+    EXPECT_TRUE(BadgeListRules::ownedList(all, "Alp", false).empty());
     std::vector<std::int64_t> catalogue;
-    for (const auto& c : BadgeListRules::allList(clubs, "lp"))
+    for (const auto& c : BadgeListRules::allList(clubs, "alp"))
         catalogue.push_back(*c->id);
     EXPECT_EQ(catalogue, (std::vector<std::int64_t>{1, 3}));
 }

@@ -8,6 +8,7 @@
 #include "testsupport.h"
 #include "ui/colorsadapter.h"
 
+#include <QQmlEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QTest>
@@ -31,12 +32,17 @@ bool shownIn(QQuickWindow& window, const QString& name) {
 
 class KitScreens : public ScreenTest {
 protected:
+    // Taps an item once it has come to rest inside the window (sheets slide in).
     void tap(const QString& name) {
-        QQuickItem* item = nullptr;
+        QPoint at(-1, -1);
         ASSERT_TRUE(harness.settleUntil([&] {
-            return (item = find(harness.window().contentItem(), name)) != nullptr;
+            QQuickItem* item = find(harness.window().contentItem(), name);
+            if (!item) return false;
+            const QPoint now = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+            const bool still = now == at;
+            at = now;
+            return still && QRect(QPoint(0, 0), harness.window().size()).contains(now);
         })) << name.toStdString();
-        const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
         QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, at);
     }
     bool shown(const QString& name) { return find(harness.window().contentItem(), name) != nullptr; }
@@ -113,7 +119,8 @@ TEST_P(CustomizationSmoke, LoadsWithoutWarnings) {
 INSTANTIATE_TEST_SUITE_P(Screens, CustomizationSmoke,
                          ::testing::Values(Smoke{"CustomKitListView"}, Smoke{"MyStadiumView"},
                                            Smoke{"ColorDialog"}, Smoke{"ColorChooserView"},
-                                           Smoke{"GrassPatternCellView"}));
+                                           Smoke{"GrassPatternCellView"}, Smoke{"MyBadgeListView"},
+                                           Smoke{"AllBadgesListView"}));
 
 } // namespace
 
@@ -124,28 +131,27 @@ TEST_F(KitScreens, TheStadiumEditorStoresAColourAndAGrassPattern) {
     QQuickItem* view = harness.load("MyStadiumView", {}, "Zorv.Customization");
     ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
     tap("flagsColorChooser");
-    tap("paletteColor94");
+    tap("paletteColor20");
     ASSERT_TRUE(harness.settleUntil([] {
-        return customization::StadiumSettings::shared().flagColor() == ui::ColorsAdapter::colorAt(94);
+        return customization::StadiumSettings::shared().flagColor() == ui::ColorsAdapter::colorAt(20);
     }));
     EXPECT_EQ(customization::StadiumSettings::shared().linesColor(), 0xFFFFFFFFu);
+    ASSERT_TRUE(harness.settleUntil([&] { return !shown("stadiumColorDialog"); })); // the sheet has gone
     tap("grassTile");
-    QQuickItem* grid = nullptr;
-    ASSERT_TRUE(harness.settleUntil(
-        [&] { return (grid = find(harness.window().contentItem(), "stadiumPickerGrid")); }));
-    // The second cell of the first row: the thin circles.
-    QTest::mouseClick(&harness.window(), Qt::LeftButton, {},
-                      grid->mapToScene(QPointF(grid->width() / 2, 40)).toPoint());
+    tap("pickerCell1"); // the thin circles
     ASSERT_TRUE(
         harness.settleUntil([] { return customization::StadiumSettings::shared().grassIndex() == 1; }));
     EXPECT_EQ(customization::StadiumSettings::shared().look().grassPattern, "grass_circle_thin");
 }
 
 TEST_F(KitScreens, TheBadgeCreatorMovesSizesFlipsAndColoursThePattern) {
-    customization::CustomBadgeObservableObject model;
+    // Kept by the engine, so it outlives the screen that binds to it.
+    auto* editor = new customization::CustomBadgeObservableObject(&harness.engine());
+    QQmlEngine::setObjectOwnership(editor, QQmlEngine::CppOwnership);
+    auto& model = *editor;
     model.setPresetId(0);
     QQuickItem* view = harness.load("BadgeCreatorMainView",
-                                    {{"model", QVariant::fromValue<QObject*>(&model)}}, "Zorv.Customization");
+                                    {{"model", QVariant::fromValue<QObject*>(editor)}}, "Zorv.Customization");
     ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
     QQuickItem* right = nullptr;
     ASSERT_TRUE(
@@ -164,9 +170,9 @@ TEST_F(KitScreens, TheBadgeCreatorMovesSizesFlipsAndColoursThePattern) {
     EXPECT_EQ(model.scale(), 38);
 
     tap("badgeColorChooser0");
-    tap("paletteColor66");
+    tap("paletteColor9");
     ASSERT_TRUE(harness.settleUntil([&] {
-        return model.badge().part(ui::BadgePartType::PATTERN)->colors[0] == ui::ColorsAdapter::colorAt(66);
+        return model.badge().part(ui::BadgePartType::PATTERN)->colors[0] == ui::ColorsAdapter::colorAt(9);
     }));
     // The shape tab offers one chooser per layer of the shape (SHAPE5 has two).
     tap("badgeTab1");
@@ -204,8 +210,9 @@ TEST_F(BadgeListScreens, OwnedBadgesAreBuiltOnceSetSoldAndFiltered) {
     harness.settle(100);
     EXPECT_EQ(model->builds(), 1); // redraws read the kept list
 
-    // Beta (rarity 2) first: set it as the club badge, then quick sell one of its two copies.
-    QQmlProperty::write(view, "inventoryItem", QVariant::fromValue<QObject*>(model->itemAt(0)));
+    // Alpha (rarity 0) first, then Beta's two copies: set Beta as the club badge, then quick sell
+    // one of its copies.
+    QQmlProperty::write(view, "inventoryItem", QVariant::fromValue<QObject*>(model->itemAt(1)));
     QMetaObject::invokeMethod(view, "action", Q_ARG(QVariant, 4));
     EXPECT_EQ(env.badge(), 46);
     QMetaObject::invokeMethod(view, "action", Q_ARG(QVariant, 1));
@@ -219,9 +226,9 @@ TEST_F(BadgeListScreens, OwnedBadgesAreBuiltOnceSetSoldAndFiltered) {
     model->setDuplicatesChecked(true);
     EXPECT_EQ(model->count(), 0);
     model->setDuplicatesChecked(false);
-    model->filters()->setClubName("alpha");
-    EXPECT_EQ(model->count(), 0);
     model->filters()->setClubName("Alpha");
+    EXPECT_EQ(model->count(), 0);
+    model->filters()->setClubName("alpha");
     EXPECT_EQ(model->count(), 1);
 }
 
