@@ -1,5 +1,7 @@
 #pragma once
 
+#include "backend/store.h"
+
 #include <functional>
 #include <map>
 #include <optional>
@@ -35,18 +37,34 @@ public:
     void addPrefix(const std::string& method, const std::string& prefix, Handler handler) {
         m_prefixes[{method, prefix}] = std::move(handler);
     }
-    // Nothing for a route the app does not have.
+    // Nothing for a route the app does not have. A route whose unit of work collided with another
+    // server's commit (two servers pairing the same queued player) runs again from the start, as
+    // functions do; its effects are its store writes, rolled back with it.
     std::optional<HttpResponse> handle(const HttpRequest& request) const {
-        const auto it = m_routes.find({request.method, request.path});
-        if (it != m_routes.end()) return it->second(request);
-        for (const auto& [key, handler] : m_prefixes)
-            if (key.first == request.method && request.path.size() > key.second.size() &&
-                request.path.compare(0, key.second.size(), key.second) == 0)
-                return handler(request);
-        return std::nullopt;
+        const Handler* handler = find(request);
+        if (!handler) return std::nullopt;
+        for (int attempt = 1;; ++attempt) {
+            try {
+                return (*handler)(request);
+            } catch (const StoreConflict&) {
+                if (attempt == kConflictAttempts) return HttpResponse{503, R"({"error":"UNAVAILABLE"})"};
+            }
+        }
     }
 
 private:
+    static constexpr int kConflictAttempts = 5;
+
+    const Handler* find(const HttpRequest& request) const {
+        const auto it = m_routes.find({request.method, request.path});
+        if (it != m_routes.end()) return &it->second;
+        for (const auto& [key, handler] : m_prefixes)
+            if (key.first == request.method && request.path.size() > key.second.size() &&
+                request.path.compare(0, key.second.size(), key.second) == 0)
+                return &handler;
+        return nullptr;
+    }
+
     std::map<std::pair<std::string, std::string>, Handler> m_routes;
     std::map<std::pair<std::string, std::string>, Handler> m_prefixes;
 };

@@ -3,6 +3,7 @@
 #include "backend/backend.h"
 #include "backend/backenddatabase.h"
 #include "backend/builtinfunctions.h"
+#include "backend/httproutes.h"
 #include "backend/versionnumber.h"
 
 #include <QDir>
@@ -425,4 +426,28 @@ TEST(BackendHostFiles, ProjectIdsBecomeDistinctPlainFileNames) {
     EXPECT_EQ(traversal.find(".."), std::string::npos);
     EXPECT_NE(BackendHost::fileNameFor("a.b"), BackendHost::fileNameFor("a_b"));
     EXPECT_NE(BackendHost::fileNameFor(""), ".sqlite");
+}
+
+TEST(HttpRoutesTest, ARouteThatCollidedWithAnotherServersCommitRunsAgainAndGivesUpAfterAFewTries) {
+    HttpRoutes routes;
+    int pairingRuns = 0;
+    routes.add("POST", "/pair", [&](const HttpRequest&) {
+        // The first run lost a serialization race with another server's pairing.
+        if (++pairingRuns == 1) throw StoreConflict("could not serialize access");
+        return HttpResponse{200, "{}"};
+    });
+    int busyRuns = 0;
+    routes.add("POST", "/busy", [&](const HttpRequest&) -> HttpResponse {
+        ++busyRuns;
+        throw StoreConflict("could not serialize access");
+    });
+    const auto paired = routes.handle({"POST", "/pair", "", "u1"});
+    ASSERT_TRUE(paired);
+    EXPECT_EQ(paired->status, 200);
+    EXPECT_EQ(pairingRuns, 2);
+    const auto busy = routes.handle({"POST", "/busy", "", "u1"});
+    ASSERT_TRUE(busy);
+    EXPECT_EQ(busy->status, 503);
+    EXPECT_GT(busyRuns, 1);
+    EXPECT_FALSE(routes.handle({"GET", "/pair", "", "u1"}));
 }
