@@ -18,7 +18,8 @@ Item {
 
     FieldWithSelectorView {
         objectName: "lineupField"
-        anchors.fill: parent
+        width: parent.width
+        height: parent.height - panel.height
         squad: root.manager.lineup
         ownedCards: false
         choosableCardIds: root.manager.lineupPlayerIds
@@ -29,13 +30,10 @@ Item {
 
     Rectangle {
         id: panel
-        anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: 8
-        width: Math.min(parent.width - 16, 300)
+        width: parent.width
         height: rows.height + 16
-        radius: 8
-        color: "#dd0b1233"
+        color: "#0b1233"
 
         Column {
             id: rows
@@ -78,7 +76,8 @@ Item {
             }
             StdButtonStyle {
                 objectName: "autoLineupButton"
-                width: rows.width
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(rows.width, 240)
                 text: L10n.text("wc_lineup_auto").toUpperCase()
                 onClicked: root.manager.resetLineup()
             }

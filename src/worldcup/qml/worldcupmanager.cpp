@@ -316,6 +316,7 @@ bool WorldCupManager::playNextMatch() {
         if (self) self->matchFinished(r);
     };
     Q_EMIT matchChanged();
+    Q_EMIT lineupChanged();
     return true;
 }
 
@@ -401,6 +402,7 @@ void WorldCupManager::closeMatch() {
         m_setup->deleteLater();
         m_setup = nullptr;
         Q_EMIT matchChanged();
+        Q_EMIT lineupChanged();
     }
     refresh();
 }
