@@ -67,7 +67,7 @@ Item {
                 enabled: root.manager.lineupValid
                 opacity: enabled ? 1 : 0.5
                 text: L10n.text("wc_play_match").toUpperCase()
-                onClicked: root.live = true
+                onClicked: root.live = root.manager.kickOff()
             }
         }
     }

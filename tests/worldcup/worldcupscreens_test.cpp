@@ -61,6 +61,10 @@ protected:
     // A live match of my next fixture on a hand-run clock.
     matchview::MatchObservableObject* liveMatch(WorldCupManager& manager) {
         EXPECT_TRUE(manager.playNextMatch());
+        return kickOff(manager);
+    }
+    // The live match of the match already set up, on a hand-run clock.
+    matchview::MatchObservableObject* kickOff(WorldCupManager& manager) {
         auto* match = new matchview::MatchObservableObject(&harness.window());
         match->setManualClock(true);
         match->setSetup(manager.matchSetup());
@@ -289,6 +293,16 @@ TEST_F(WorldCupScreens, TheLineupStartsAsTheAutomaticPickAndAnInjuredStarterHold
     tap(find("autoLineupButton"));
     EXPECT_TRUE(harness.settleUntil([&] { return manager.lineupValid(); }));
     EXPECT_EQ(lineup.cardWithId(hurt), nullptr);
+
+    // On the bench he does not hold the kick-off, and the live match keeps him off the pitch.
+    lineup.removeCard(22);
+    ASSERT_TRUE(lineup.setCard(22, *cards->cardLookup(hurt)));
+    ASSERT_TRUE(manager.kickOff());
+    WCFieldSubsModel subs;
+    subs.setModel(kickOff(manager));
+    EXPECT_FALSE(subs.trySubstitution(22, 3));
+    EXPECT_EQ(subs.errorMsg(), base::Localization::text("player_injury_cant_go_pitch"));
+    EXPECT_EQ(subs.subs(), 0);
 }
 
 } // namespace

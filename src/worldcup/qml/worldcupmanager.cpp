@@ -396,6 +396,20 @@ void WorldCupManager::resetLineup() {
     squad.setCards(pick->cards());
 }
 
+bool WorldCupManager::kickOff() {
+    if (!lineupValid()) return false;
+    auto& squad = *m_lineup.squad();
+    auto marks = squad.masks();
+    for (const auto& [cardId, status] : m_run->cup().playerStatuses(m_run->cup().myTeamId())) {
+        if (status.injury > 0)
+            marks[cardId] = match::kMaskInjured;
+        else if (status.red || status.yellows == 2)
+            marks[cardId] = match::kMaskSentOff;
+    }
+    squad.setMasks(marks);
+    return true;
+}
+
 void WorldCupManager::closeMatch() {
     if (m_setup) {
         m_setup->onFinish = nullptr;

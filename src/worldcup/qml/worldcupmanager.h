@@ -142,6 +142,10 @@ public:
     Q_INVOKABLE bool playNextMatch();
     // The lineup of the next match back to the automatic pick.
     Q_INVOKABLE void resetLineup();
+    // The live match may start: false while the lineup breaks a requirement. My players who may
+    // not play are marked on the bench (injured, or sent off for a suspension), so the
+    // substitutions panel keeps them off the pitch.
+    Q_INVOKABLE bool kickOff();
     // The match screen closed: the setup goes, the screens refresh.
     Q_INVOKABLE void closeMatch();
 
