@@ -309,6 +309,8 @@ bool WorldCupManager::playNextMatch() {
     m_setup = new matchview::MatchSetup(stageName() + QStringLiteral(" · ") + m_run->teamName(opponent),
                                         std::move(simulation), std::move(result), this);
     auto info = cup.nextMatchInfo();
+    qDebug() << "scoresManager.getCupConfigInfo(): allowDraw" << info.allowDraw;
+    qDebug() << "scoresManager.getCupConfigInfo(): useRedCards" << info.useRedCards;
     info.cupManager = m_run->liveMatchManager();
     m_setup->cupMatchInfo = info;
     QPointer<WorldCupManager> self(this);
