@@ -5,8 +5,9 @@ import Zorv.Base
 import Zorv.Ui
 import Zorv.Worldcup
 
-// The play-off and the knockout rounds, each tie with both legs and its winner; rounds not drawn
-// yet say so.
+// The play-off and the knockout rounds, each tie with both legs and its winner; a round not drawn
+// yet lists where its teams come from (league places, play-off and last-16 winners), the later
+// ones say they are to be decided.
 Flickable {
     id: root
 
@@ -47,7 +48,7 @@ Flickable {
                         width: round.width
                         height: 46
                         radius: 6
-                        color: tie.modelData.mine ? "#3a4fa0" : "#1a2452"
+                        color: tie.modelData.mine ? "#3a4fa0" : (tie.modelData.placeholder ? "#141b3d" : "#1a2452")
                         Column {
                             x: 8
                             anchors.verticalCenter: parent.verticalCenter

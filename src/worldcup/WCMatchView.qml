@@ -14,6 +14,7 @@ Item {
     property StackView navigation: null
     property bool live: false
     property bool showSubs: false
+    property bool showLineup: false
 
     signal closeRequested
 
@@ -44,13 +45,41 @@ Item {
                 color: "white"
                 font: Fonts.dinBold(16)
             }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: !root.manager.lineupValid
+                text: root.manager.lineupRequirements.filter(r => !r.fulfilled).map(r => r.text).join("\n")
+                horizontalAlignment: Text.AlignHCenter
+                color: "#ff8a80"
+                font: Fonts.dinBold(14)
+            }
+            StdButtonStyle {
+                objectName: "lineupButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 240
+                text: L10n.text("wc_lineup").toUpperCase()
+                onClicked: root.showLineup = true
+            }
             StdButtonStyle {
                 objectName: "kickOffButton"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 240
+                enabled: root.manager.lineupValid
+                opacity: enabled ? 1 : 0.5
                 text: L10n.text("wc_play_match").toUpperCase()
-                onClicked: root.live = true
+                onClicked: root.live = root.manager.kickOff()
             }
+        }
+    }
+
+    Loader {
+        objectName: "lineupLoader"
+        anchors.fill: parent
+        z: 5
+        active: root.showLineup && !root.live
+        sourceComponent: WCSquadView {
+            manager: root.manager
+            onBackRequested: root.showLineup = false
         }
     }
 

@@ -67,6 +67,7 @@ void CupStore::save(const QList<qint64>& scores, const QList<qint64>& teams, boo
 }
 
 void CupStore::clearAborted() {
+    qDebug() << "remove Aborted";
     m_defaults.remove(kAborted);
 }
 bool CupStore::hasCup() const {
@@ -82,6 +83,7 @@ bool CupStore::aborted() const {
     return m_defaults.boolean(kAborted);
 }
 void CupStore::setAborted(bool aborted) {
+    qDebug() << "set Aborted" << aborted;
     m_defaults.setBoolean(kAborted, aborted);
 }
 QString CupStore::runId() const {

@@ -125,6 +125,46 @@ bool CupRun::hasMyTeamTopScorer() const {
     return cupOutcome(*m_cup, myTeamLevel(), scorerRows()).topScorer;
 }
 
+std::vector<cards::CardPtr> CupRun::topThreeScorerCards() const {
+    std::vector<cards::CardPtr> out;
+    for (const auto& row : topScorers()) {
+        if (out.size() == 3) break;
+        out.push_back(row.card);
+    }
+    return out;
+}
+
+QString CupRun::bracketSlotTeamName(int slot) const {
+    if (const auto team = m_cup->roundOf16Team(slot)) return team->locName;
+    return QStringLiteral("S") + QString::number(slot / 2 + 1);
+}
+
+bool CupRun::isMyTeamAtBracketSlot(int slot) const {
+    const auto team = m_cup->roundOf16Team(slot);
+    return team && team->teamId == m_cup->myTeamId();
+}
+
+std::vector<TiePtr> CupRun::knockoutTies() const {
+    std::vector<TiePtr> out;
+    if (!m_cup->isLeaguePhaseFinished()) return out;
+    for (int round = 1; round <= 3; ++round)
+        for (const auto& tie : m_cup->roundTies(round))
+            out.push_back(tie);
+    return out;
+}
+
+TiePtr CupRun::playedTie(int round, std::size_t index) const {
+    if (round < 1 || round > 3) return nullptr;
+    const auto& ties = m_cup->roundTies(round);
+    if (index >= ties.size() || !ties[index]->match1->played) return nullptr;
+    return ties[index];
+}
+
+MatchPtr CupRun::playedFinal() const {
+    const auto& final = m_cup->finalMatch();
+    return final && final->played ? final : nullptr;
+}
+
 std::shared_ptr<squad::SquadBuilder> CupRun::liveSquad(std::int64_t teamId) const {
     const auto statuses = m_cup->playerStatuses(teamId);
     std::vector<cards::CardPtr> all, available;

@@ -63,6 +63,22 @@ public:
     // Goals per scorer, most first, then overall, then card id; unknown cards are left out.
     std::vector<StrikerGoals> topScorers() const;
     bool hasMyTeamTopScorer() const;
+    // The cards of the first three scorers (fewer when fewer scored).
+    std::vector<cards::CardPtr> topThreeScorerCards() const;
+
+    // The bracket of the last 16 as slots 0 to 15 (tie slot / 2, team1 on the even slot). Before
+    // the draw an even slot shows the team at its seeded place of the current table and an odd
+    // slot, a play-off winner not known yet, "S" and its tie number.
+    QString bracketSlotTeamName(int slot) const;
+    bool isMyTeamAtBracketSlot(int slot) const;
+    // Once the league phase is over: the ties of the last 16 (0 to 7), the quarter-finals (0 to 3)
+    // and the semi-finals (0, 1) drawn so far, played or not; nothing before.
+    std::vector<TiePtr> knockoutTies() const;
+    // The tie of a knockout round (1 last 16, 2 quarter-finals, 3 semi-finals) once its first leg
+    // is played; none before or out of range.
+    TiePtr playedTie(int round, std::size_t index) const;
+    // The final once played.
+    MatchPtr playedFinal() const;
     // The team's squad for a live match: its best eleven of the cards that may play (no injury,
     // no suspension) with a bench of the rest when it fills; all its cards when too few may play.
     std::shared_ptr<squad::SquadBuilder> liveSquad(std::int64_t teamId) const;

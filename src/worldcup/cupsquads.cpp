@@ -49,14 +49,20 @@ std::vector<std::int64_t> CatalogueSquadGenerator::cardIds(std::int64_t teamId) 
 
 std::shared_ptr<const squad::SimulatorSquad> CatalogueSquadGenerator::squad(const WCTeam& team,
                                                                             int overall) const {
-    std::vector<cards::CardPtr> cards;
-    for (const auto id : team.players)
-        if (auto c = m_lookup.cardLookup(id)) cards.push_back(std::move(c));
-    const squad::ClubSquadFinder finder(m_lookup);
-    auto builder = finder.bestSquad(cards, m_formations, false);
-    if (!builder || !builder->startersComplete())
-        throw std::runtime_error("empty squad for: " + idList(team.players));
-    return std::make_shared<CupSimulatorSquad>(std::move(builder), overall);
+    auto& builder = m_bestSquads[team.players];
+    if (!builder) {
+        std::vector<cards::CardPtr> cards;
+        for (const auto id : team.players)
+            if (auto c = m_lookup.cardLookup(id)) cards.push_back(std::move(c));
+        const squad::ClubSquadFinder finder(m_lookup);
+        auto best = finder.bestSquad(cards, m_formations, false);
+        if (!best || !best->startersComplete()) {
+            m_bestSquads.erase(team.players);
+            throw std::runtime_error("empty squad for: " + idList(team.players));
+        }
+        builder = std::move(best);
+    }
+    return std::make_shared<CupSimulatorSquad>(builder, overall);
 }
 
 } // namespace zorv::worldcup

@@ -4,6 +4,9 @@
 #include "squad/bestsquad.h"
 #include "worldcup/scoresmanager.h"
 
+#include <map>
+#include <vector>
+
 namespace zorv::worldcup {
 
 // Rival squads from the card catalogue: a club's men's cards on the best formation. The squad that
@@ -25,6 +28,9 @@ private:
     const std::vector<cards::CardPtr>& m_catalogue;
     const cards::CardLookupProvider& m_lookup;
     const squad::FormationMap& m_formations;
+    // The best squad of each team's card list, found once: a rival's cards do not change during a
+    // cup, and finding it again for each of its matches was most of a simulated cup's time.
+    mutable std::map<std::vector<std::int64_t>, std::shared_ptr<squad::SquadBuilder>> m_bestSquads;
 };
 
 } // namespace zorv::worldcup

@@ -204,6 +204,50 @@ TEST_F(CupRunTest, LosingEveryMatchEndsAfterTheLeaguePhaseWithItsPrizes) {
     EXPECT_FALSE(outcome->won);
 }
 
+TEST_F(CupRunTest, TheBracketBeforeAndAfterTheDraws) {
+    const std::int64_t mine = ucl().groups[0][0];
+    auto run = newCup(mine);
+    run->playMyMatch(5, 0, 0, 0, {}, {});
+    // During the league phase: the seeded slots follow the table, the play-off winners' slots
+    // are named by their tie, and no knockout tie is listed or played.
+    const auto table = run->cup().group(0).table();
+    const auto& seeded = table[static_cast<size_t>(UCLScoresManager::seededPlaces()[0])].team;
+    EXPECT_EQ(run->bracketSlotTeamName(0), seeded->locName);
+    EXPECT_EQ(run->isMyTeamAtBracketSlot(0), seeded->teamId == mine);
+    EXPECT_EQ(run->bracketSlotTeamName(1), "S1");
+    EXPECT_EQ(run->bracketSlotTeamName(5), "S3");
+    EXPECT_FALSE(run->isMyTeamAtBracketSlot(5));
+    EXPECT_TRUE(run->knockoutTies().empty());
+    EXPECT_FALSE(run->playedTie(1, 0));
+    EXPECT_FALSE(run->playedFinal());
+
+    playOut(*run, 3);
+    ASSERT_TRUE(run->cup().hasWonCup());
+    const auto ties = run->knockoutTies();
+    ASSERT_EQ(ties.size(), 14u) << "8 of the last 16, 4 quarter-finals, 2 semi-finals";
+    EXPECT_EQ(ties[0], run->cup().roundOf16Tie(0));
+    EXPECT_EQ(ties[8], run->cup().quarterFinalTie(0));
+    EXPECT_EQ(ties[13], run->cup().semiFinalTie(1));
+    EXPECT_EQ(run->playedTie(2, 3), run->cup().quarterFinalTie(3));
+    EXPECT_FALSE(run->playedTie(3, 2)) << "out of range";
+    EXPECT_FALSE(run->playedTie(0, 0)) << "the play-off is no knockout round here";
+    EXPECT_EQ(run->playedFinal(), run->cup().finalMatch());
+    int mySlots = 0;
+    for (int slot = 0; slot < 16; ++slot) {
+        const auto& drawn = *run->cup().roundOf16Tie(static_cast<size_t>(slot / 2))->match1;
+        EXPECT_EQ(run->bracketSlotTeamName(slot), (slot % 2 == 0 ? drawn.team1 : drawn.team2)->locName)
+            << slot;
+        mySlots += run->isMyTeamAtBracketSlot(slot) ? 1 : 0;
+    }
+    EXPECT_EQ(mySlots, 1);
+
+    const auto scorers = run->topScorers();
+    const auto three = run->topThreeScorerCards();
+    ASSERT_EQ(three.size(), std::min<size_t>(3, scorers.size()));
+    for (size_t i = 0; i < three.size(); ++i)
+        EXPECT_EQ(three[i], scorers[i].card) << i;
+}
+
 TEST_F(CupRunTest, TheLiveSquadLeavesOutSuspendedPlayersAndTheRequirementsSeeThem) {
     const std::int64_t mine = ucl().groups[0][3];
     auto run = newCup(mine);

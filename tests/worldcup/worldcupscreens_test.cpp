@@ -61,6 +61,10 @@ protected:
     // A live match of my next fixture on a hand-run clock.
     matchview::MatchObservableObject* liveMatch(WorldCupManager& manager) {
         EXPECT_TRUE(manager.playNextMatch());
+        return kickOff(manager);
+    }
+    // The live match of the match already set up, on a hand-run clock.
+    matchview::MatchObservableObject* kickOff(WorldCupManager& manager) {
         auto* match = new matchview::MatchObservableObject(&harness.window());
         match->setManualClock(true);
         match->setSetup(manager.matchSetup());
@@ -118,6 +122,20 @@ TEST_F(WorldCupScreens, ChoosingAClubStartsTheCupAndTheHubShowsItsTable) {
     EXPECT_EQ(manager->run()->cup().myTeamId(), club(0));
     EXPECT_EQ(manager->table()->rowCount(), 36);
     EXPECT_EQ(manager->fixtures().size(), 8) << "the eight league rounds before any knockout";
+    // The rounds not drawn yet name where their teams come from; the later ones stay open.
+    const auto bracket = manager->bracket();
+    ASSERT_EQ(bracket.size(), 5);
+    const auto tie = [&](int round, int index) {
+        return bracket[round].toMap()["ties"].toList().value(index).toMap();
+    };
+    const auto [a, b] = UCLScoresManager::playOffPairs()[0];
+    EXPECT_EQ(tie(0, 0)["team1"], QStringLiteral("G %1").arg(a + 1));
+    EXPECT_EQ(tie(0, 0)["team2"], QStringLiteral("G %1").arg(b + 1));
+    EXPECT_TRUE(tie(1, 0)["team1"].toString().startsWith("G 1 · "));
+    EXPECT_EQ(tie(1, 7)["team2"], "P 8");
+    EXPECT_EQ(tie(2, 1)["team1"], "S3");
+    EXPECT_EQ(tie(2, 1)["team2"], "S4");
+    EXPECT_TRUE(bracket[3].toMap()["ties"].toList().isEmpty());
     // A second manager (the screen opened again) finds the same cup in the store.
     EXPECT_TRUE(WorldCupManager().hasCup());
 }
@@ -230,6 +248,61 @@ TEST_F(WorldCupScreens, TheMatchScreenShowsTheOpponentThenKicksOffTheLiveMatch) 
     EXPECT_TRUE(manager.run()->store().aborted()) << "a kill now counts the match as lost";
     view->setProperty("showSubs", true);
     EXPECT_TRUE(harness.settleUntil([&] { return find("resumeButton") != nullptr; }));
+}
+
+TEST_F(WorldCupScreens, TheLineupStartsAsTheAutomaticPickAndAnInjuredStarterHoldsTheKickOff) {
+    auto& manager = *new WorldCupManager(&harness.window());
+    ASSERT_TRUE(manager.startCup(club(14)));
+    // My first match leaves a starter injured for the next two.
+    const auto* cards = context.catalogue.cards;
+    const std::int64_t mine = manager.run()->cup().myTeamId();
+    const std::int64_t hurt = manager.run()->liveSquad(mine)->cardAt(3)->sbCardId();
+    auto injury = std::make_shared<match::MatchEvent>(match::MatchEventType::INJURY);
+    injury->player = cards->cardLookup(hurt);
+    injury->forFirstTeam = true;
+    injury->injuryMatches = 2;
+    auto minute = std::make_shared<match::OneMatchMinute>(20);
+    minute->addEvent(injury);
+    manager.run()->playMyMatch(1, 0, 0, 0, {minute}, {});
+
+    ASSERT_TRUE(manager.playNextMatch());
+    auto& lineup = *manager.lineup()->squad();
+    EXPECT_EQ(lineup.cardWithId(hurt), nullptr) << "the automatic pick leaves him out";
+    EXPECT_TRUE(manager.lineupValid());
+    EXPECT_EQ(manager.unavailablePlayers().size(), 1);
+    EXPECT_EQ(lineup.cardIds(), manager.matchSetup()->simulation->myTeam.squadBuilder->cardIds())
+        << "the live match plays the lineup";
+
+    QQuickItem* view =
+        harness.load("WCMatchView", {{"manager", QVariant::fromValue<QObject*>(&manager)}}, "Zorv.Worldcup");
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(
+        harness.settleUntil([&] { return find("kickOffButton") && find("kickOffButton")->isEnabled(); }));
+    tap(find("lineupButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return find("lineupField") && find("requirement_1"); }));
+
+    // Putting him back in the eleven breaks the healthy rule only, and holds the kick-off.
+    ASSERT_TRUE(lineup.setCard(3, *cards->cardLookup(hurt)));
+    const auto rows = manager.lineupRequirements();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_FALSE(rows[0].toMap()["fulfilled"].toBool());
+    EXPECT_TRUE(rows[1].toMap()["fulfilled"].toBool());
+    EXPECT_FALSE(manager.lineupValid());
+    EXPECT_TRUE(harness.settleUntil([&] { return !find("kickOffButton")->isEnabled(); }));
+
+    tap(find("autoLineupButton"));
+    EXPECT_TRUE(harness.settleUntil([&] { return manager.lineupValid(); }));
+    EXPECT_EQ(lineup.cardWithId(hurt), nullptr);
+
+    // On the bench he does not hold the kick-off, and the live match keeps him off the pitch.
+    lineup.removeCard(22);
+    ASSERT_TRUE(lineup.setCard(22, *cards->cardLookup(hurt)));
+    ASSERT_TRUE(manager.kickOff());
+    WCFieldSubsModel subs;
+    subs.setModel(kickOff(manager));
+    EXPECT_FALSE(subs.trySubstitution(22, 3));
+    EXPECT_EQ(subs.errorMsg(), base::Localization::text("player_injury_cant_go_pitch"));
+    EXPECT_EQ(subs.subs(), 0);
 }
 
 } // namespace

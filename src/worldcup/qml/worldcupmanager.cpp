@@ -80,6 +80,7 @@ void WCTableModel::reset(std::vector<TableTeam> rows, std::int64_t myTeamId) {
 
 WorldCupManager::WorldCupManager(QObject* parent)
     : QObject(parent) {
+    connect(&m_lineup, &squad::SquadModel::changed, this, &WorldCupManager::lineupChanged);
     auto& context = WorldCupContext::shared();
     if (!context.catalogue) return;
     const auto& config = CupManagerConfigDao::shared().configFor(kLeaguePhaseCupCode);
@@ -190,10 +191,32 @@ QVariantList WorldCupManager::bracket() const {
     const QStringList titles{QStringLiteral("1/16"), Localization::text(QStringLiteral("final_1_8")),
                              Localization::text(QStringLiteral("quarterfinal")),
                              Localization::text(QStringLiteral("semi_final"))};
+    // A round not drawn yet lists its ties by where their teams come from: league places for the
+    // play-off, the seeded places and play-off winners for the last 16, the winners of the ties
+    // of the last 16 for the quarter-finals.
+    const auto placeholder = [](const QString& team1, const QString& team2, bool mine) {
+        return QVariantMap{{QStringLiteral("team1"), team1},    {QStringLiteral("team2"), team2},
+                           {QStringLiteral("leg1"), QString()}, {QStringLiteral("leg2"), QString()},
+                           {QStringLiteral("finished"), false}, {QStringLiteral("winnerIsFirst"), false},
+                           {QStringLiteral("mine"), mine},      {QStringLiteral("placeholder"), true}};
+    };
+    const auto place = [](int index) { return QStringLiteral("G ") + QString::number(index + 1); };
     for (int round = 0; round < 4; ++round) {
         QVariantList ties;
         for (const auto& tie : cup.roundTies(round))
             ties << tieValues(*tie);
+        if (ties.isEmpty() && round == 0)
+            for (const auto& [a, b] : UCLScoresManager::playOffPairs())
+                ties << placeholder(place(a), place(b), false);
+        if (ties.isEmpty() && round == 1)
+            for (int k = 0; k < 8; ++k)
+                ties << placeholder(cup.slotLabel(2 * k) + QStringLiteral(" · ") +
+                                        m_run->bracketSlotTeamName(2 * k),
+                                    cup.slotLabel(2 * k + 1), m_run->isMyTeamAtBracketSlot(2 * k));
+        if (ties.isEmpty() && round == 2)
+            for (int k = 0; k < 4; ++k)
+                ties << placeholder(QStringLiteral("S%1").arg(2 * k + 1),
+                                    QStringLiteral("S%1").arg(2 * k + 2), false);
         out << QVariantMap{{QStringLiteral("title"), titles[round]}, {QStringLiteral("ties"), ties}};
     }
     QVariantList final;
@@ -273,8 +296,12 @@ bool WorldCupManager::playNextMatch() {
     if (!m_run || !m_run->cup().nextMatch()) return false;
     auto& cup = m_run->cup();
     const std::int64_t opponent = cup.nextOpponentId();
-    auto simulation = std::make_shared<match::MatchSimulation>(m_run->makeTeamSquad(cup.myTeamId()),
-                                                               m_run->makeTeamSquad(opponent));
+    // The live match plays the lineup's own squad, so what the player changes before kick-off
+    // is what takes the pitch.
+    auto myTeam = m_run->makeTeamSquad(cup.myTeamId());
+    m_lineup.setSquad(myTeam.squadBuilder);
+    auto simulation =
+        std::make_shared<match::MatchSimulation>(std::move(myTeam), m_run->makeTeamSquad(opponent));
     auto result = std::make_shared<match::MatchSimulationResult>(
         matchview::MatchViewContext::shared().random().nextInt(1000000));
     result->interactive = true;
@@ -282,6 +309,8 @@ bool WorldCupManager::playNextMatch() {
     m_setup = new matchview::MatchSetup(stageName() + QStringLiteral(" · ") + m_run->teamName(opponent),
                                         std::move(simulation), std::move(result), this);
     auto info = cup.nextMatchInfo();
+    qDebug() << "scoresManager.getCupConfigInfo(): allowDraw" << info.allowDraw;
+    qDebug() << "scoresManager.getCupConfigInfo(): useRedCards" << info.useRedCards;
     info.cupManager = m_run->liveMatchManager();
     m_setup->cupMatchInfo = info;
     QPointer<WorldCupManager> self(this);
@@ -289,6 +318,7 @@ bool WorldCupManager::playNextMatch() {
         if (self) self->matchFinished(r);
     };
     Q_EMIT matchChanged();
+    Q_EMIT lineupChanged();
     return true;
 }
 
@@ -302,12 +332,93 @@ void WorldCupManager::matchFinished(const match::MatchSimulationResult& result) 
     refresh();
 }
 
+// ---- the lineup
+
+std::vector<std::unique_ptr<sbc::SBCRequirement>> WorldCupManager::requirements() const {
+    std::vector<std::unique_ptr<sbc::SBCRequirement>> out;
+    if (!m_run) return out;
+    const CupRun* run = m_run.get();
+    const PlayerStatuses statuses = [run] { return run->cup().playerStatuses(run->cup().myTeamId()); };
+    out.push_back(std::make_unique<WCHealthyRequirements>(statuses));
+    out.push_back(std::make_unique<WCNoSuspensionRequirements>(statuses));
+    return out;
+}
+
+QVariantList WorldCupManager::lineupPlayerIds() const {
+    QVariantList out;
+    if (!m_run) return out;
+    for (const auto id : m_run->cup().playersOfTeam(m_run->cup().myTeamId()))
+        out << QVariant::fromValue<qint64>(id);
+    return out;
+}
+
+QVariantList WorldCupManager::lineupRequirements() const {
+    QVariantList out;
+    if (!m_setup) return out;
+    const auto& squad = *m_lineup.squad();
+    for (const auto& requirement : requirements())
+        out << QVariantMap{{QStringLiteral("text"), requirement->description(&squad)},
+                           {QStringLiteral("fulfilled"), requirement->isFulfilled(squad)}};
+    return out;
+}
+
+bool WorldCupManager::lineupValid() const {
+    if (!m_setup || !m_lineup.squad()->startersComplete()) return false;
+    const auto& squad = *m_lineup.squad();
+    for (const auto& requirement : requirements())
+        if (!requirement->isFulfilled(squad)) return false;
+    return true;
+}
+
+QVariantList WorldCupManager::unavailablePlayers() const {
+    QVariantList out;
+    if (!m_run || !m_run->cup().nextMatch()) return out;
+    const auto& cup = m_run->cup();
+    for (const auto& [cardId, status] : cup.playerStatuses(cup.myTeamId())) {
+        QString reason;
+        if (status.injury > 0)
+            reason = Localization::format(QStringLiteral("wc_unavailable_injured"),
+                                          {static_cast<int>(status.injury)});
+        else if (status.red || status.yellows == 2)
+            reason = Localization::text(QStringLiteral("wc_unavailable_suspended"));
+        const auto card = reason.isEmpty() ? nullptr : m_run->catalogue().cards->cardLookup(cardId);
+        if (card)
+            out << QVariantMap{{QStringLiteral("name"), card->sbPlayerName()},
+                               {QStringLiteral("reason"), reason}};
+    }
+    return out;
+}
+
+void WorldCupManager::resetLineup() {
+    if (!m_run || !m_setup) return;
+    const auto pick = m_run->liveSquad(m_run->cup().myTeamId());
+    auto& squad = *m_lineup.squad();
+    squad.setChosenIndex(-1);
+    squad.changeFormation(pick->formation());
+    squad.setCards(pick->cards());
+}
+
+bool WorldCupManager::kickOff() {
+    if (!lineupValid()) return false;
+    auto& squad = *m_lineup.squad();
+    auto marks = squad.masks();
+    for (const auto& [cardId, status] : m_run->cup().playerStatuses(m_run->cup().myTeamId())) {
+        if (status.injury > 0)
+            marks[cardId] = match::kMaskInjured;
+        else if (status.red || status.yellows == 2)
+            marks[cardId] = match::kMaskSentOff;
+    }
+    squad.setMasks(marks);
+    return true;
+}
+
 void WorldCupManager::closeMatch() {
     if (m_setup) {
         m_setup->onFinish = nullptr;
         m_setup->deleteLater();
         m_setup = nullptr;
         Q_EMIT matchChanged();
+        Q_EMIT lineupChanged();
     }
     refresh();
 }

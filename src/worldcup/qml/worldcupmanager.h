@@ -1,6 +1,7 @@
 #pragma once
 
 #include "matchview/matchobservableobject.h"
+#include "squadmodel.h"
 #include "worldcup/cuprun.h"
 #include "worldcup/cupsquadrules.h"
 
@@ -78,6 +79,16 @@ class WorldCupManager : public QObject {
     Q_PROPERTY(QVariantList topScorers READ topScorers NOTIFY changed)
     Q_PROPERTY(QVariantList selectableClubs READ selectableClubs CONSTANT)
     Q_PROPERTY(zorv::matchview::MatchSetup* matchSetup READ matchSetup NOTIFY matchChanged)
+    // My eleven and bench for the next match, the automatic pick until the player changes it; the
+    // live match plays this squad.
+    Q_PROPERTY(zorv::squad::SquadModel* lineup READ lineup CONSTANT)
+    // My cup players, the cards the lineup may be picked from.
+    Q_PROPERTY(QVariantList lineupPlayerIds READ lineupPlayerIds NOTIFY matchChanged)
+    // The lineup's requirements as rows of text and fulfilled; the match kicks off only when all are.
+    Q_PROPERTY(QVariantList lineupRequirements READ lineupRequirements NOTIFY lineupChanged)
+    Q_PROPERTY(bool lineupValid READ lineupValid NOTIFY lineupChanged)
+    // My players who may not play the next match: name and why.
+    Q_PROPERTY(QVariantList unavailablePlayers READ unavailablePlayers NOTIFY matchChanged)
     Q_PROPERTY(bool showWinner READ showWinner WRITE setShowWinner NOTIFY changed)
     Q_PROPERTY(QString winnerTitle READ winnerTitle NOTIFY changed)
     Q_PROPERTY(QString winnerText READ winnerText NOTIFY changed)
@@ -112,6 +123,11 @@ public:
     QVariantList topScorers() const;
     QVariantList selectableClubs() const;
     matchview::MatchSetup* matchSetup() const { return m_setup; }
+    squad::SquadModel* lineup() { return &m_lineup; }
+    QVariantList lineupPlayerIds() const;
+    QVariantList lineupRequirements() const;
+    bool lineupValid() const;
+    QVariantList unavailablePlayers() const;
     bool showWinner() const { return m_showWinner; }
     void setShowWinner(bool show);
     QString winnerTitle() const { return m_winnerTitle; }
@@ -124,6 +140,12 @@ public:
     Q_INVOKABLE bool startCup(qint64 teamId);
     // The live match of my next fixture, on matchSetup; false when the cup is over.
     Q_INVOKABLE bool playNextMatch();
+    // The lineup of the next match back to the automatic pick.
+    Q_INVOKABLE void resetLineup();
+    // The live match may start: false while the lineup breaks a requirement. My players who may
+    // not play are marked on the bench (injured, or sent off for a suspension), so the
+    // substitutions panel keeps them off the pitch.
+    Q_INVOKABLE bool kickOff();
     // The match screen closed: the setup goes, the screens refresh.
     Q_INVOKABLE void closeMatch();
 
@@ -137,9 +159,11 @@ public:
 Q_SIGNALS:
     void changed();
     void matchChanged();
+    void lineupChanged();
 
 private:
     void refresh();
+    std::vector<std::unique_ptr<sbc::SBCRequirement>> requirements() const;
     void showOutcome(const CupOutcome& outcome);
     QVariantMap matchValues(const Match& m) const;
     QVariantMap tieValues(const MatchWithRematch& tie) const;
@@ -147,6 +171,7 @@ private:
 
     std::unique_ptr<CupRun> m_run;
     WCTableModel m_table;
+    squad::SquadModel m_lineup;
     QString m_restoreError;
     QPointer<matchview::MatchSetup> m_setup;
     bool m_showWinner = false;
