@@ -22,6 +22,7 @@
 #include "seasons/views/seasonrewardpayer.h"
 #include "storage/gameenvironmentdata.h"
 #include "storage/stateservice.h"
+#include "trade/tradefunctions.h"
 #include "ui/additionalmessagedao.h"
 #include "ui/ontheflyobservable.h"
 
@@ -137,6 +138,7 @@ void installGameScreens() {
     evolutions::installEvolutionScreenServices(std::move(evolution));
     evolutions::registerEmbeddedCampFunctions(app.evolutionManager());
     online::registerEmbeddedOnlineFunctions({&app.cardDao(), &app.formationDao(), &app.evolutionManager()});
+    trade::registerEmbeddedTradeFunctions(app.cardDao());
     draftmaster::registerEmbeddedRankedRoutes();
     draftmaster::DraftMasterHooks::shared().matchFinished = [](std::int64_t points) {
         AppManager::shared().eventManager().draftMasterMatchFinished(points);
