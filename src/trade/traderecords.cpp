@@ -43,4 +43,37 @@ std::optional<HelloMessage> decodeHello(const Json& data) {
     return hello;
 }
 
+std::optional<TradeOutcome> decodeTradeOutcome(const Json& data) {
+    const auto kind = data.is_object() ? textOf(data, "outcome") : std::nullopt;
+    if (!kind) return std::nullopt;
+    TradeOutcome o;
+    if (*kind == QLatin1String("pending")) return o;
+    if (*kind != QLatin1String("completed")) {
+        o.kind = TradeOutcome::Kind::Failed;
+        return o;
+    }
+    o.kind = TradeOutcome::Kind::Completed;
+    const auto ids = [&](const char* key) -> std::optional<std::vector<std::int64_t>> {
+        const auto it = data.find(key);
+        if (it == data.end() || !it->is_array()) return std::nullopt;
+        std::vector<std::int64_t> out;
+        for (const auto& v : *it) {
+            if (!v.is_number_integer()) return std::nullopt;
+            out.push_back(v.get<std::int64_t>());
+        }
+        return out;
+    };
+    const auto give = ids("cardIds");
+    const auto get = ids("oppCardsIds");
+    const auto giveCoins = integerOf(data, "offerCoins");
+    const auto getCoins = integerOf(data, "oppCoins");
+    // A completed record that does not say what moved cannot be applied.
+    if (!give || !get || !giveCoins || !getCoins) return std::nullopt;
+    o.cardIds = *give;
+    o.oppCardIds = *get;
+    o.offerCoins = *giveCoins;
+    o.oppCoins = *getCoins;
+    return o;
+}
+
 } // namespace zorv::trade

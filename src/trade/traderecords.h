@@ -40,4 +40,16 @@ struct OpponentInfo {
     std::optional<std::int64_t> tradeLevel;
 };
 
+// What the server recorded for a trade, from this device's side.
+struct TradeOutcome {
+    enum class Kind { Completed, Failed, Pending } kind = Kind::Pending;
+    std::vector<std::int64_t> cardIds;    // given
+    std::vector<std::int64_t> oppCardIds; // received
+    std::int64_t offerCoins = 0;
+    std::int64_t oppCoins = 0;
+};
+
+// The answer of "getTradeOutcome"; nothing when it is not one.
+std::optional<TradeOutcome> decodeTradeOutcome(const Json& data);
+
 } // namespace zorv::trade

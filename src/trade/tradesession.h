@@ -1,6 +1,7 @@
 #pragma once
 
 #include "trade/trademessage.h"
+#include "trade/traderecords.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,15 +16,6 @@ class CardLookupProvider;
 namespace zorv::trade {
 
 enum class TradeState { AddingCards, ProposalSent, AcceptSent, ConfirmSent, TradeComplete };
-
-// What the server recorded for a trade, from this device's side.
-struct TradeOutcome {
-    enum class Kind { Completed, Failed, Pending } kind = Kind::Pending;
-    std::vector<std::int64_t> cardIds;    // given
-    std::vector<std::int64_t> oppCardIds; // received
-    std::int64_t offerCoins = 0;
-    std::int64_t oppCoins = 0;
-};
 
 // What a live trade needs from the outside: the messages to the other device, the server's check
 // and record, and this club. Completions may come later; all run on the main thread.
