@@ -281,7 +281,7 @@ void TradeSession::receive(const std::vector<std::uint32_t>& numbers) {
     const auto& m = std::get<TradeMessage>(decoded);
     for (const auto& c : m.cards)
         if (!m_catalogue.cardLookup(c.cardId)) {
-            fail("unknown_card");
+            fail("trade_unknown_card");
             leave();
             return;
         }

@@ -257,7 +257,7 @@ TEST_F(TradeSessionTest, CapsUnknownCardsAndBadMessagesEndTheTradeWithAMessage) 
         bool ends;
     };
     const std::vector<Case> cases{
-        {{'X', 0, 0, 0, 8501, 1, 12, 2}, "unknown_card", true},
+        {{'X', 0, 0, 0, 8501, 1, 12, 2}, "trade_unknown_card", true},
         {{'X', 0, 0, 0, 9301, 1}, "trade_card_above_cap", true},
         {{'U', 1, 0, 7}, "trade_bad_message", true},
         {{'Z', 1, 0, 0}, "", false},
