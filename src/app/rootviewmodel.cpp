@@ -22,6 +22,8 @@
 #include "seasons/views/seasonrewardpayer.h"
 #include "storage/gameenvironmentdata.h"
 #include "storage/stateservice.h"
+#include "trade/pendingtrades.h"
+#include "trade/tradecontext.h"
 #include "trade/tradefunctions.h"
 #include "ui/additionalmessagedao.h"
 #include "ui/ontheflyobservable.h"
@@ -139,6 +141,8 @@ void installGameScreens() {
     evolutions::registerEmbeddedCampFunctions(app.evolutionManager());
     online::registerEmbeddedOnlineFunctions({&app.cardDao(), &app.formationDao(), &app.evolutionManager()});
     trade::registerEmbeddedTradeFunctions(app.cardDao());
+    // A trade cut off between the server's check and its outcome ends here, the same on both clubs.
+    trade::settlePendingTrades(trade::TradeContext::shared());
     draftmaster::registerEmbeddedRankedRoutes();
     draftmaster::DraftMasterHooks::shared().matchFinished = [](std::int64_t points) {
         AppManager::shared().eventManager().draftMasterMatchFinished(points);

@@ -1,5 +1,7 @@
 // Applying a settled exchange to the club: cards out and in, the coin difference and the trade id
 // in one unit of work, so a refusal leaves nothing and a second apply changes nothing.
+#include "trade/pendingtrades.h"
+#include "trade/tradecontext.h"
 #include "trade/tradeexchange.h"
 
 #include "base/random.h"
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 using namespace zorv;
@@ -131,6 +134,57 @@ TEST_F(TradeExchangeTest, ARefusedExchangeLeavesTheClubTheCoinsAndTheTradeIdAlon
     EXPECT_EQ(completions, 0);
     // The trade id was not used up by the refusals.
     EXPECT_EQ(apply(settled()), trade::ApplyResult::Applied);
+}
+
+// Answers "getTradeOutcome" at once from a table of trade ids.
+class OutcomeCloud : public online::OnlineCloud {
+public:
+    std::map<std::string, cloud::Json> outcomes;
+    void signIn(SignedIn done) override { done(QStringLiteral("me")); }
+    void call(const QString& name, const cloud::Json& payload, Answer done) override {
+        const auto it = outcomes.find(payload.value("tradeId", ""));
+        if (name != QLatin1String("getTradeOutcome") || it == outcomes.end()) return done(std::nullopt);
+        done(it->second);
+    }
+    void deleteDocument(const QString&) override {}
+    Token listen(const QString&, Listener) override { return 0; }
+    void removeListener(Token) override {}
+};
+
+TEST_F(TradeExchangeTest, ATradeCutOffAfterTheCheckIsSettledAtTheNextStart) {
+    auto cloud = std::make_shared<OutcomeCloud>();
+    cloud->outcomes["done"] = cloud::Json{{"outcome", "completed"},
+                                          {"cardIds", {1}},
+                                          {"oppCardsIds", {incoming[0]}},
+                                          {"offerCoins", 0},
+                                          {"oppCoins", 700}};
+    cloud->outcomes["lost"] = cloud::Json{{"outcome", "failed"}};
+    cloud->outcomes["open"] = cloud::Json{{"outcome", "pending"}};
+    trade::PendingTrades::remember("done", {owned[0]});
+    trade::PendingTrades::remember("lost", {owned[1]});
+    trade::PendingTrades::remember("open", {owned[2]});
+    trade::PendingTrades::remember("unanswered", {owned[2]});
+
+    trade::TradeContext context;
+    context.cloud = [cloud] { return cloud; };
+    context.cardDao = shipped().cardDao.get();
+    context.cardService = &cardService;
+    context.wallet = &wallet;
+    context.tradeFinished = [this] { ++completions; };
+    trade::settlePendingTrades(context);
+    // A second start finds the completed trade applied already.
+    trade::PendingTrades::remember("done", {owned[0]});
+    trade::settlePendingTrades(context);
+
+    EXPECT_FALSE(memoryIds().count(owned[0]));
+    EXPECT_TRUE(memoryIds().count(owned[1]));
+    EXPECT_EQ(memoryIds(), storedIds());
+    EXPECT_EQ(wallet.coins(), 10700);
+    EXPECT_EQ(completions, 1);
+    std::set<QString> left;
+    for (const auto& e : trade::PendingTrades::all())
+        left.insert(e.tradeId);
+    EXPECT_EQ(left, (std::set<QString>{"open", "unanswered"}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "cards/carddao.h"
 #include "packs/cardservice.h"
 #include "storage/gameenvironmentdata.h"
+#include "trade/pendingtrades.h"
 #include "trade/tradecontext.h"
 #include "trade/tradeexchange.h"
 #include "trade/tradefunctions.h"
@@ -113,7 +114,29 @@ void TradeObservable::start() {
             settled.givenInventoryIds.push_back(card.inventoryId);
         // A second apply of the same trade id (a repeated answer) changes nothing and is fine.
         const auto result = applyTrade(*cards, *catalogue, *wallet, settled, finishedHook);
-        return result != ApplyResult::Refused;
+        if (result == ApplyResult::Refused) return false;
+        PendingTrades::forget(settled.tradeId);
+        return true;
+    };
+    // Remembered before the check and forgotten once settled, so a trade cut off in between is
+    // asked for at the next start.
+    channel.check = [this, check = channel.check](const std::vector<std::int64_t>& give,
+                                                  const std::vector<std::int64_t>& get,
+                                                  std::int64_t giveCoins, std::int64_t getCoins,
+                                                  std::function<void(std::optional<std::int64_t>)> done) {
+        std::vector<std::int64_t> given;
+        for (const auto& card : m_session->myCards())
+            given.push_back(card.inventoryId);
+        PendingTrades::remember(m_connection->tradeId(), given);
+        check(give, get, giveCoins, getCoins, std::move(done));
+    };
+    channel.outcome = [this,
+                       outcome = channel.outcome](std::function<void(std::optional<TradeOutcome>)> done) {
+        outcome([this, done](std::optional<TradeOutcome> recorded) {
+            if (recorded && recorded->kind == TradeOutcome::Kind::Failed)
+                PendingTrades::forget(m_connection->tradeId());
+            done(std::move(recorded));
+        });
     };
     channel.later = [alive = m_alive](int ms, std::function<void()> task) {
         QTimer::singleShot(ms, [alive, task] {
