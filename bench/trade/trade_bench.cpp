@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QUuid>
 
 #include <benchmark/benchmark.h>
 
@@ -52,16 +53,17 @@ void BM_ApplyFiveForFiveWithCoins(benchmark::State& state) {
     std::vector<std::int64_t> incoming;
     for (std::size_t i = 0; i < 5; ++i)
         incoming.push_back(all[i * 7]->id);
-    std::int64_t n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        trade::SettledTrade t{QStringLiteral("bench%1").arg(++n), {}, incoming, 500, 2000};
+        trade::SettledTrade t{QUuid::createUuid().toString(QUuid::WithoutBraces), {}, incoming, 500, 2000};
         for (std::size_t i = 0; i < 5; ++i)
             t.givenInventoryIds.push_back(*club.cards->addCardById(all[i * 11]->id, true));
         state.ResumeTiming();
-        if (trade::applyTrade(*club.cards, *club.catalogue.cardDao, *club.wallet, t) !=
-            trade::ApplyResult::Applied)
-            state.SkipWithError("refused");
+        const auto result = trade::applyTrade(*club.cards, *club.catalogue.cardDao, *club.wallet, t);
+        if (result != trade::ApplyResult::Applied) {
+            state.SkipWithError(result == trade::ApplyResult::Refused ? "refused" : "applied before");
+            break;
+        }
     }
 }
 BENCHMARK(BM_ApplyFiveForFiveWithCoins)->Unit(benchmark::kMillisecond);
