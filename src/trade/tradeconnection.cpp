@@ -65,9 +65,11 @@ void TradeConnection::registered(const std::optional<cloud::Json>& answer) {
     const bool hasKey = answer && key != answer->end() && key->is_string();
     if (m_cancelled) {
         // The answer came after the player left: take nothing, and leave no response behind.
-        if (hasKey)
-            m_cloud->call(QStringLiteral("cancelAddToQueueTrade"),
-                          {{"response", key->get<std::string>()}, {"rand", 0}}, [](const auto&) {});
+        if (!hasKey) return;
+        if (m_how.kind == TradeStart::Kind::Inviting && !m_uid.isEmpty())
+            m_cloud->deleteDocument(QStringLiteral("Invitations/%1/Trades/%2").arg(m_how.code, m_uid));
+        m_cloud->call(QStringLiteral("cancelAddToQueueTrade"),
+                      {{"response", key->get<std::string>()}, {"rand", 0}}, [](const auto&) {});
         return;
     }
     if (!answer)

@@ -110,7 +110,9 @@ void TradeSession::removeMyCard(std::uint32_t inventoryId) {
 }
 
 void TradeSession::react(std::uint32_t inventoryId, bool up) {
-    if (m_left) return;
+    const bool shown = std::any_of(m_secondCards.begin(), m_secondCards.end(),
+                                   [&](const TradeCard& c) { return c.inventoryId == inventoryId; });
+    if (m_left || !shown) return;
     const Emoticon wanted = up ? Emoticon::Ok : Emoticon::Sad;
     const auto it = std::find_if(m_reactionsOnTheirs.begin(), m_reactionsOnTheirs.end(),
                                  [&](const auto& r) { return r.first == inventoryId; });
@@ -213,9 +215,10 @@ void TradeSession::checked(std::optional<std::int64_t> res) {
         if (m_state != TradeState::ConfirmSent) return;
         m_checkPassed = true;
         // The server recorded the trade: apply from its record, then tell the other side.
-        m_channel.outcome([this](std::optional<TradeOutcome> o) {
-            if (o) settle(*o);
-        });
+        if (m_channel.outcome)
+            m_channel.outcome([this](std::optional<TradeOutcome> o) {
+                if (o) settle(*o);
+            });
         const int delay = 1000 + int(m_channel.random ? m_channel.random(3000) : 0);
         if (m_channel.later)
             m_channel.later(delay, [this] { sendConfirmation(); });
