@@ -42,7 +42,7 @@ StdNavigationBar {
                 tileHeight: root.tileHeight
                 imageHeightPercent: 1
                 text: L10n.text("trade_random").toUpperCase()
-                img: "exchanges2"
+                img: "play"
                 destinationView: tradeScreen
                 onActivated: root.openTrade("")
             }
