@@ -1,5 +1,6 @@
 // Applying a settled exchange to the club: cards out and in, the coin difference and the trade id
 // in one unit of work, so a refusal leaves nothing and a second apply changes nothing.
+#include "clubfixture.h"
 #include "trade/pendingtrades.h"
 #include "trade/tradecontext.h"
 #include "trade/tradeexchange.h"
@@ -22,8 +23,7 @@ using namespace zorv;
 namespace {
 
 const cards::ShippedCatalogue& shipped() {
-    static const auto catalogue = cards::ShippedCatalogue::load();
-    return catalogue;
+    return test::shippedCatalogue();
 }
 
 class TradeExchangeTest : public ::testing::Test {
@@ -61,20 +61,10 @@ protected:
         return trade::applyTrade(cardService, *shipped().cardDao, wallet, t, [this] { ++completions; });
     }
 
-    zorv::test::TempHome home;
-    base::UserDefaults defaults;
-    packs::DefaultsCardServiceState state{defaults};
-    base::Random random{7};
-    packs::InventoryDao inventoryDao{*shipped().cardDao};
-    packs::CardService cardService{random,
-                                   *shipped().cardDao,
-                                   state,
-                                   *shipped().nationDao,
-                                   inventoryDao,
-                                   *shipped().priceDao,
-                                   *shipped().clubDao,
-                                   *shipped().leagueDao};
-    storage::GameEnvironmentData wallet{&defaults};
+    test::TradeClub club;
+    packs::CardService& cardService = club.cardService;
+    packs::InventoryDao& inventoryDao = club.inventoryDao;
+    storage::GameEnvironmentData& wallet = club.wallet;
     std::vector<std::int64_t> owned;
     std::vector<std::int64_t> incoming;
     int completions = 0;

@@ -1,5 +1,6 @@
 // The trade screen driven by a second device over one embedded backend: the board comes up when
 // both traders meet, shows the other offer, and an accepted trade lands in this club once.
+#include "../clubfixture.h"
 #include "screentest.h"
 #include "testsupport.h"
 
@@ -25,8 +26,7 @@ namespace {
 const QString kProject = QStringLiteral("trade-screen-test");
 
 const cards::ShippedCatalogue& shipped() {
-    static const auto catalogue = cards::ShippedCatalogue::load();
-    return catalogue;
+    return test::shippedCatalogue();
 }
 
 std::shared_ptr<online::OnlineCloud> cloudOf(cloud::EmbeddedTransport& transport, const QString& player) {
@@ -69,23 +69,12 @@ protected:
     }
     ~LiveTradeScreenTest() override { trade::TradeContext::install(nullptr); }
 
-    test::TempHome home;
+    test::TradeClub club;
+    packs::CardService& cardService = club.cardService;
+    storage::GameEnvironmentData& wallet = club.wallet;
     backend::BackendHost host{""};
     cloud::EmbeddedTransport annTransport{host};
     cloud::EmbeddedTransport bobTransport{host};
-    base::UserDefaults defaults;
-    packs::DefaultsCardServiceState state{defaults};
-    base::Random random{7};
-    packs::InventoryDao inventoryDao{*shipped().cardDao};
-    packs::CardService cardService{random,
-                                   *shipped().cardDao,
-                                   state,
-                                   *shipped().nationDao,
-                                   inventoryDao,
-                                   *shipped().priceDao,
-                                   *shipped().clubDao,
-                                   *shipped().leagueDao};
-    storage::GameEnvironmentData wallet{&defaults};
     trade::TradeContext context;
     std::optional<std::int64_t> mine;
     cards::CardPtr theirs;
