@@ -9,6 +9,7 @@
 #include "online/onlinefunctions.h"
 #include "quizzes/votingserver.h"
 #include "squad/formation.h"
+#include "trade/tradefunctions.h"
 
 #include <QDebug>
 #include <QFile>
@@ -139,7 +140,14 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
     const ModeOptions online = config.modeOptions.of("online");
     options.minVersion = online.minVersion;
     options.maintenance = online.maintenance;
+    const cards::CardLookupProvider* cards = options.catalogues.cards;
     online::registerOnlineFunctions(backend, std::move(options));
+    // Live trades, under the same gates as the online matches.
+    trade::TradeServerOptions trades;
+    trades.minVersion = online.minVersion;
+    trades.maintenance = online.maintenance;
+    trades.overallOf = trade::overallsOf(cards);
+    trade::registerTradeFunctions(backend, std::move(trades));
     // The ranked draft's routes; the shipped catalogue is read on the first ranked call.
     draftmaster::registerRankedRoutes(backend)->startSweeping();
     quizzes::voting::registerFunctions(backend, quizzes::voting::optionsFrom(config.modes));

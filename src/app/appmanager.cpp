@@ -59,6 +59,7 @@
 #include "storage/gameenvironmentdata.h"
 #include "storage/stateservice.h"
 #include "storage/table.h"
+#include "trade/tradecontext.h"
 #include "ui/customkit.h"
 #include "worldcup/cupcatalogue.h"
 #include "worldcup/worldcupcontext.h"
@@ -254,6 +255,7 @@ AppManager::AppManager(base::UserDefaults& defaults)
     storage::GameEnvironmentData::shared().setCoinsAchievementCheck(
         [] { rewards::EventService::shared().checkAchievements(rewards::AchievementType::COINS); });
     installOnline();
+    installTrade();
     installDraft();
     installMiniGames();
     installWorldCup();
@@ -393,6 +395,30 @@ void AppManager::installOnline() {
     };
     online::OnlineContext::install(m_onlineContext.get());
     m_draftMatchmaker = std::make_unique<online::OnlineDraftMatchmaker>(c);
+}
+
+// Live trades: the simulation app's cloud, the club and the wallet an exchange is applied to, the
+// player's trader level and wish list, and each completed trade reported to the season events.
+void AppManager::installTrade() {
+    m_tradeContext = std::make_unique<trade::TradeContext>();
+    auto& c = *m_tradeContext;
+    c.cloud = [] { return online::simulationAppCloud(); };
+    c.cardDao = m_cardDao.get();
+    c.cardService = m_cardService.get();
+    c.wallet = &storage::GameEnvironmentData::shared();
+    c.displayName = [] { return cloud::GameKitHelper::localPlayerDisplayName(); };
+    c.badgeId = [] { return static_cast<std::int64_t>(storage::GameEnvironmentData::shared().badge()); };
+    c.tradeLevel = [this] { return std::int64_t(m_stateService->tradeLevel()); };
+    c.wishlist = [this] {
+        std::vector<std::int64_t> ids;
+        for (const auto id : m_stateService->tradeWishList())
+            ids.push_back(id);
+        return ids;
+    };
+    c.openedPacks = [this] { return std::int64_t(m_stateService->openedPacks()); };
+    c.appVersion = packs::AdditionalPackService::appVersionNumber(QCoreApplication::applicationVersion());
+    c.tradeFinished = [this] { m_eventManager->tradeFinished(true); };
+    trade::TradeContext::install(m_tradeContext.get());
 }
 
 // The mini-games: the catalogue and the app's random source, best scores in the app state, season

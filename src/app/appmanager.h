@@ -62,6 +62,9 @@ class DraftMatchmaker;
 namespace zorv::online {
 struct OnlineContext;
 } // namespace zorv::online
+namespace zorv::trade {
+struct TradeContext;
+} // namespace zorv::trade
 
 namespace zorv::minigames {
 struct MiniGamesContext;
@@ -126,6 +129,7 @@ public:
 private:
     void installDraft();
     void installOnline();
+    void installTrade();
     void installMiniGames();
     void installWorldCup();
     void installMatchView();
@@ -147,6 +151,7 @@ private:
     std::unique_ptr<squad::SquadContext> m_squadContext;
     std::unique_ptr<draft::DraftContext> m_draftContext;
     std::unique_ptr<online::OnlineContext> m_onlineContext;
+    std::unique_ptr<trade::TradeContext> m_tradeContext;
     std::unique_ptr<draft::DraftMatchmaker> m_draftMatchmaker;
     std::unique_ptr<minigames::MiniGamesContext> m_miniGamesContext;
     std::unique_ptr<worldcup::WorldCupContext> m_worldCupContext;

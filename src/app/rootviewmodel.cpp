@@ -23,6 +23,9 @@
 #include "seasons/views/seasonrewardpayer.h"
 #include "storage/gameenvironmentdata.h"
 #include "storage/stateservice.h"
+#include "trade/pendingtrades.h"
+#include "trade/tradecontext.h"
+#include "trade/tradefunctions.h"
 #include "ui/additionalmessagedao.h"
 #include "ui/ontheflyobservable.h"
 
@@ -138,6 +141,9 @@ void installGameScreens() {
     evolutions::installEvolutionScreenServices(std::move(evolution));
     evolutions::registerEmbeddedCampFunctions(app.evolutionManager());
     online::registerEmbeddedOnlineFunctions({&app.cardDao(), &app.formationDao(), &app.evolutionManager()});
+    trade::registerEmbeddedTradeFunctions(app.cardDao());
+    // A trade cut off between the server's check and its outcome ends here, the same on both clubs.
+    trade::settlePendingTrades(trade::TradeContext::shared());
     draftmaster::registerEmbeddedRankedRoutes();
     draftmaster::DraftMasterHooks::shared().matchFinished = [](std::int64_t points) {
         AppManager::shared().eventManager().draftMasterMatchFinished(points);

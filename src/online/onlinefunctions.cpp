@@ -1,4 +1,5 @@
 #include "online/onlinefunctions.h"
+#include "online/payloadfields.h"
 
 #include "backend/backend.h"
 #include "backend/inputchecks.h"
@@ -34,25 +35,12 @@ constexpr std::size_t kMaxNameLength = 64;
 constexpr std::int64_t kQueueLifetimeSeconds = 120;
 const std::string kAlphabet = "BCDFGHKLMNPQRSTVWX2345679";
 
-Json answer(std::int64_t code) {
-    return Json{{"res", code}};
-}
+using payload::answer;
+using payload::id;
+using payload::text;
 
-std::optional<std::string> text(const Json& payload, const char* key) {
-    const auto it = payload.find(key);
-    if (it == payload.end() || !it->is_string()) return std::nullopt;
-    return it->get<std::string>();
-}
-
-std::optional<std::string> id(const Json& payload, const char* key) {
-    auto v = text(payload, key);
-    if (!v || !backend::isValidId(*v)) return std::nullopt;
-    return v;
-}
-
-std::int64_t integer(const Json& payload, const char* key, std::int64_t fallback = 0) {
-    const auto it = payload.find(key);
-    return it != payload.end() && it->is_number_integer() ? it->get<std::int64_t>() : fallback;
+std::int64_t integer(const Json& fields, const char* key, std::int64_t fallback = 0) {
+    return payload::integer(fields, key).value_or(fallback);
 }
 
 std::string upper(std::string s) {

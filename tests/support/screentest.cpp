@@ -149,4 +149,11 @@ void ScreenTest::TearDown() {
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join('\n').toStdString();
 }
 
+QQuickItem* findItem(QQuickItem* root, const char* name) {
+    if (root->objectName() == QLatin1String(name)) return root;
+    for (auto* child : root->childItems())
+        if (auto* found = findItem(child, name)) return found;
+    return nullptr;
+}
+
 } // namespace zorv::test

@@ -49,6 +49,10 @@ private:
     QStringList m_warnings;
 };
 
+// The item named `name` at or below `root`, through the visual tree (a repeater's rows are not its
+// QObject children); null when there is none.
+QQuickItem* findItem(QQuickItem* root, const char* name);
+
 // Base fixture of screen tests: every test fails when the view logs a QML or JavaScript warning.
 class ScreenTest : public ::testing::Test {
 protected:

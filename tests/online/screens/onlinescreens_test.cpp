@@ -17,13 +17,6 @@ namespace {
 class OnlineScreensTest : public test::ScreenTest {
 protected:
     test::TempHome home;
-    // By object name through the visual tree (a repeater's rows are not its QObject children).
-    static QQuickItem* find(QQuickItem* root, const char* name) {
-        if (root->objectName() == QLatin1String(name)) return root;
-        for (auto* child : root->childItems())
-            if (auto* found = find(child, name)) return found;
-        return nullptr;
-    }
 };
 
 TEST_F(OnlineScreensTest, TheMenuShowsItsThreeTiles) {
@@ -31,7 +24,7 @@ TEST_F(OnlineScreensTest, TheMenuShowsItsThreeTiles) {
     ASSERT_TRUE(view);
     harness.settle();
     for (const char* tile : {"tile_friendly_match", "tile_invite_friends", "tile_see_invitations"})
-        EXPECT_TRUE(find(view, tile)) << tile;
+        EXPECT_TRUE(test::findItem(view, tile)) << tile;
 }
 
 TEST_F(OnlineScreensTest, AQuickMatchWithoutOnlinePlayShowsTheError) {
@@ -50,17 +43,17 @@ TEST_F(OnlineScreensTest, InviteFriendsRefusesABadCodeAndListsTheRecentlyMet) {
     auto* model = view->property("model").value<QObject*>();
     ASSERT_TRUE(model);
     EXPECT_EQ(model->property("count").toInt(), 1);
-    auto* list = find(view, "playedPlayers");
+    auto* list = test::findItem(view, "playedPlayers");
     ASSERT_TRUE(list);
     EXPECT_TRUE(list->isVisible());
     EXPECT_GT(list->height(), 60) << "the recently met rows have room";
     model->setProperty("code", "AB-CD1");
     QMetaObject::invokeMethod(model, "validateAndInvite");
-    ASSERT_TRUE(harness.settleUntil([&] { return find(view, "errorLine")->isVisible(); }));
+    ASSERT_TRUE(harness.settleUntil([&] { return test::findItem(view, "errorLine")->isVisible(); }));
     EXPECT_EQ(model->property("errorText").toString(),
               base::Localization::text("invite_code_validation_text"));
     model->setProperty("code", "AB-CD12");
-    ASSERT_TRUE(harness.settleUntil([&] { return !find(view, "errorLine")->isVisible(); }));
+    ASSERT_TRUE(harness.settleUntil([&] { return !test::findItem(view, "errorLine")->isVisible(); }));
 }
 
 TEST_F(OnlineScreensTest, TheInvitationsScreenShowsTheCodeAndNoInvitations) {
@@ -68,7 +61,7 @@ TEST_F(OnlineScreensTest, TheInvitationsScreenShowsTheCodeAndNoInvitations) {
     ASSERT_TRUE(view);
     auto* model = view->property("model").value<QObject*>();
     ASSERT_TRUE(harness.settleUntil([&] { return model->property("code").toString().size() == 6; }));
-    EXPECT_TRUE(find(view, "noInvitations")->isVisible());
+    EXPECT_TRUE(test::findItem(view, "noInvitations")->isVisible());
 }
 
 } // namespace

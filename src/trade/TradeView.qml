@@ -1,0 +1,338 @@
+import QtQuick
+import QtQuick.Controls
+import Zorv.Base
+import Zorv.Ui
+import Zorv.Squad
+import Zorv.Trade
+
+// One live trade: the search, then the other trader's offer above this player's, the coin field,
+// the status of both sides, and propose, accept and decline. Cards come from the chooser; a tap
+// on the other trader's card reacts to it, a tap on one's own takes it back.
+Item {
+    id: root
+
+    property StackView navigation: null
+    property TradeObservable trade: TradeObservable {}
+    property bool started: false
+    property bool showChooser: false
+    property bool showComments: false
+    property bool showUnfair: false
+    property bool showCapHelp: false
+    readonly property bool searching: trade.connecting || trade.showError || trade.shouldUpgradeApp
+
+    objectName: "tradeView"
+
+    signal closeRequested
+
+    function begin() {
+        if (root.started) return
+        root.started = true
+        root.trade.start()
+    }
+    function acceptPressed() {
+        if (root.trade.shouldWarnUnfairDeal()) root.showUnfair = true
+        else root.trade.accept()
+    }
+
+    // Later, so the opener configures the trade (an invitation) first.
+    Component.onCompleted: Qt.callLater(begin)
+    Component.onDestruction: trade.leave()
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#1d2b3a" }
+            GradientStop { position: 1; color: "#0e141b" }
+        }
+    }
+
+    FriendlyMatchMakingView {
+        anchors.fill: parent
+        visible: root.searching
+        model: root.trade
+        onLeaveRequested: root.closeRequested()
+    }
+
+    Column {
+        id: board
+        visible: !root.searching
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 10
+
+        Row {
+            width: parent.width
+            spacing: 8
+            Image {
+                width: 36
+                height: 36
+                fillMode: Image.PreserveAspectFit
+                source: "image://art/club_" + root.trade.opponentBadgeId
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: L10n.format("trade_their_offer", [root.trade.opponentName])
+                textFormat: Text.PlainText
+                color: "#ffffff"
+                font: Fonts.dinBold(18)
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.trade.rightMessage !== ""
+                text: "\u201C" + root.trade.rightMessage + "\u201D"
+                textFormat: Text.PlainText
+                color: "#f3d77a"
+                font: Fonts.dinRegular(15)
+            }
+        }
+        OfferRow {
+            objectName: "secondOffer"
+            width: parent.width
+            cards: root.trade.secondCards
+            coins: root.trade.opponentCoins
+            status: root.trade.waiting ? L10n.text("waiting_for_second_trader") : root.trade.secondStatus
+            onCardTapped: card => root.trade.react(card.inventoryId, true)
+            onCardHeld: card => root.trade.react(card.inventoryId, false)
+        }
+
+        Text {
+            text: L10n.text("trade_your_offer")
+            color: "#ffffff"
+            font: Fonts.dinBold(18)
+        }
+        OfferRow {
+            objectName: "myOffer"
+            width: parent.width
+            cards: root.trade.myCards
+            coins: Number(root.trade.myCoins)
+            status: root.trade.myStatus
+            onCardTapped: card => root.trade.removeCard(card.inventoryId)
+        }
+
+        Row {
+            spacing: 10
+            StdButtonTightStyle {
+                objectName: "addCards"
+                enabled: root.trade.canEdit
+                opacity: enabled ? 1 : 0.5
+                text: L10n.text("trade_add_cards")
+                onClicked: root.showChooser = true
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: L10n.text("trade_coins")
+                color: "#ffffff"
+                font: Fonts.dinRegular(16)
+            }
+            KitTextField {
+                objectName: "coinField"
+                width: 110
+                height: 30
+                fontSize: 18
+                enabled: root.trade.canEdit
+                inputMethodHints: Qt.ImhDigitsOnly
+                text: root.trade.myCoins
+                onEditingFinished: text = root.trade.editCoins(text)
+            }
+            StdButtonTightStyle {
+                objectName: "capHelp"
+                text: "?"
+                onClicked: root.showCapHelp = true
+            }
+        }
+
+        Row {
+            spacing: 10
+            StdButtonTightStyle {
+                objectName: "proposeButton"
+                visible: root.trade.canPropose
+                text: L10n.text("trade_propose")
+                onClicked: root.trade.propose()
+            }
+            StdButtonTightStyle {
+                objectName: "acceptButton"
+                visible: root.trade.canAnswer
+                text: L10n.text("trade_accept")
+                onClicked: root.acceptPressed()
+            }
+            StdButtonTightStyle {
+                objectName: "declineButton"
+                visible: root.trade.canAnswer
+                text: L10n.text("trade_decline")
+                onClicked: root.trade.reject()
+            }
+            StdButtonTightStyle {
+                objectName: "messagesButton"
+                text: L10n.text("trade_messages")
+                onClicked: root.showComments = true
+            }
+            StdButtonTightStyle {
+                objectName: "leaveButton"
+                text: L10n.text("trade_leave")
+                onClicked: root.closeRequested()
+            }
+        }
+
+        Text {
+            objectName: "tradeError"
+            visible: root.trade.tradeError !== ""
+            width: parent.width
+            wrapMode: Text.WordWrap
+            text: root.trade.tradeError
+            textFormat: Text.PlainText
+            color: "#d44833"
+            font: Fonts.dinRegular(15)
+        }
+
+        Text {
+            visible: root.trade.opponentWishlist.length > 0
+            text: L10n.text("trade_wishlist")
+            color: "#ffffff"
+            font: Fonts.dinBold(15)
+        }
+        ListView {
+            visible: root.trade.opponentWishlist.length > 0
+            width: parent.width
+            height: 92
+            orientation: ListView.Horizontal
+            spacing: 6
+            clip: true
+            model: root.trade.opponentWishlist
+            delegate: TradeCardTile {
+                required property var modelData
+                card: modelData
+            }
+        }
+    }
+
+    // The notices: the other trader left, declined, or the trade completed.
+    Rectangle {
+        objectName: "tradeNotice"
+        readonly property string message: root.trade.finished ? L10n.text("trade_done_text")
+                                          : root.trade.disconnected ? L10n.text("trade_disconnected")
+                                          : root.trade.rejected ? L10n.text("trade_rejected") : ""
+        visible: !root.searching && message !== ""
+        anchors.centerIn: parent
+        width: parent.width * 0.85
+        height: noticeColumn.implicitHeight + 30
+        radius: 12
+        color: "#e61d2b3a"
+        border.color: "#f3d77a"
+        Column {
+            id: noticeColumn
+            anchors.centerIn: parent
+            width: parent.width - 30
+            spacing: 12
+            Text {
+                width: parent.width
+                visible: root.trade.finished
+                horizontalAlignment: Text.AlignHCenter
+                text: L10n.text("trade_done_title")
+                color: "#f3d77a"
+                font: Fonts.dinBold(22)
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: parent.parent.message
+                color: "#ffffff"
+                font: Fonts.dinRegular(17)
+            }
+            StdButtonStyle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: L10n.text("OK")
+                onClicked: {
+                    if (root.trade.rejected && !root.trade.finished && !root.trade.disconnected)
+                        root.trade.dismissRejected()
+                    else
+                        root.closeRequested()
+                }
+            }
+        }
+    }
+
+    ModalCenterView {
+        isPresented: root.showChooser
+        onDismissRequested: root.showChooser = false
+        Rectangle {
+            width: root.width * 0.9
+            height: root.height * 0.6
+            radius: 12
+            color: "#1d2b3a"
+            Text {
+                id: chooserEmpty
+                anchors.centerIn: parent
+                visible: root.trade.chooser.length === 0
+                text: L10n.text("trade_no_cards")
+                color: "#ffffff"
+                font: Fonts.dinRegular(16)
+            }
+            GridView {
+                objectName: "chooser"
+                anchors.fill: parent
+                anchors.margins: 10
+                clip: true
+                cellWidth: 72
+                cellHeight: 96
+                model: root.trade.chooser
+                delegate: TradeCardTile {
+                    required property var modelData
+                    card: modelData
+                    onTapped: {
+                        root.trade.addCard(modelData.inventoryId)
+                        if (root.trade.myCards.length >= 5) root.showChooser = false
+                    }
+                }
+            }
+        }
+    }
+
+    ModalCenterView {
+        isPresented: root.showComments
+        onDismissRequested: root.showComments = false
+        Grid {
+            objectName: "commentsDialog"
+            columns: 2
+            spacing: 10
+            Repeater {
+                model: 8
+                StdButtonWideStyle {
+                    required property int index
+                    text: root.trade.quickMessageText(index)
+                    onClicked: {
+                        root.trade.sendQuickMessage(index)
+                        root.showComments = false
+                    }
+                }
+            }
+        }
+    }
+
+    ModalCenterView {
+        isPresented: root.showUnfair
+        onDismissRequested: root.showUnfair = false
+        DecisionDialogView {
+            objectName: "unfairDeal"
+            width: root.width * 0.85
+            isDisplayed: root.showUnfair
+            desciption: root.showUnfair ? root.trade.unfairDealText() : ""
+            decisionText1: L10n.text("cancel").toUpperCase()
+            decisionText2: L10n.text("trade_accept").toUpperCase()
+            onAction1: root.showUnfair = false
+            onAction2: {
+                root.showUnfair = false
+                root.trade.accept()
+            }
+        }
+    }
+
+    ModalCenterView {
+        isPresented: root.showCapHelp
+        onDismissRequested: root.showCapHelp = false
+        InfoText {
+            width: root.width * 0.8
+            text: L10n.format("max_trade_lvl", [root.trade.cap])
+        }
+    }
+}

@@ -1,0 +1,320 @@
+#include "tradescreens.h"
+
+#include "base/localization.h"
+#include "cards/carddao.h"
+#include "packs/cardservice.h"
+#include "storage/gameenvironmentdata.h"
+#include "trade/pendingtrades.h"
+#include "trade/tradecontext.h"
+#include "trade/tradeexchange.h"
+#include "trade/tradefunctions.h"
+
+#include <QRandomGenerator>
+#include <QTimer>
+
+#include <algorithm>
+#include <set>
+
+namespace zorv::trade {
+namespace {
+const char* const kQuickMessages[kQuickMessageCount] = {
+    "message_hello",    "message_dont_have",          "message_only_wishlist",   "message_thanks",
+    "message_hurry_up", "message_give_me_more_cards", "message_asking_too_much", "message_give_more_sc"};
+
+QString text(const std::string& key) {
+    if (key.empty()) return {};
+    const QString k = QString::fromStdString(key);
+    return base::Localization::has(k) ? base::Localization::text(k) : k;
+}
+
+QVariantMap cardMap(const cards::Card& card, std::int64_t inventoryId) {
+    return {{QStringLiteral("cardId"), qint64(card.id)},
+            {QStringLiteral("inventoryId"), qint64(inventoryId)},
+            {QStringLiteral("name"), card.name},
+            {QStringLiteral("overall"), qint64(card.overall)},
+            {QStringLiteral("position"), card.position.value_or(QString())},
+            {QStringLiteral("price"), qint64(card.price)}};
+}
+} // namespace
+
+TradeObservable::TradeObservable(QObject* parent)
+    : squad::FriendlyMatchModel(parent) {
+    m_connecting = true;
+    m_connectingMessage = base::Localization::text(QStringLiteral("connecting_to_server"));
+    connect(this, &squad::FriendlyMatchModel::cancelRequested, this, &TradeObservable::leave);
+}
+
+TradeObservable::~TradeObservable() {
+    *m_alive = false;
+    if (m_session && !m_session->left()) m_session->leave();
+    // The session's channel reaches into the connection: the session goes first.
+    m_session.reset();
+    m_connection.reset();
+}
+
+const TradeContext& TradeObservable::context() const {
+    return m_context ? *m_context : TradeContext::shared();
+}
+
+void TradeObservable::setRandomPlayer() {
+    m_how = {};
+}
+void TradeObservable::setInviting(const QString& code) {
+    m_how = {TradeStart::Kind::Inviting, code.trimmed().toUpper(), {}};
+}
+void TradeObservable::setInvited(const QString& inviterUid) {
+    m_how = {TradeStart::Kind::Invited, {}, inviterUid};
+}
+
+void TradeObservable::fail(const QString& key) {
+    m_error = base::Localization::has(key) ? base::Localization::text(key) : key;
+    m_titleError = base::Localization::text(QStringLiteral("error"));
+    m_showError = true;
+    m_connecting = false;
+    Q_EMIT changed();
+}
+
+void TradeObservable::start() {
+    if (m_started) return;
+    m_started = true;
+    const auto& c = context();
+    if (!c.canTrade()) return fail(QStringLiteral("trade_error1"));
+    TraderCard me;
+    me.name = c.displayName ? c.displayName() : QString();
+    if (me.name.isEmpty()) me.name = QStringLiteral("Player");
+    me.badgeId = c.badgeId ? c.badgeId() : 0;
+    me.wishlist = c.wishlist ? c.wishlist() : std::vector<std::int64_t>{};
+    me.appVersion = c.appVersion;
+    auto* wallet = c.wallet;
+    auto* cards = c.cardService;
+    me.balance = [wallet] { return std::int64_t(wallet->coins()); };
+    me.bestOverall = [cards] {
+        std::int64_t best = 0, count = 0;
+        for (const auto& copy : cards->listInventoryCards()) {
+            const auto overall = copy->currentOverall();
+            if (overall > best) {
+                best = overall;
+                count = 0;
+            }
+            if (overall == best) ++count;
+        }
+        return std::pair<std::int64_t, std::int64_t>{best, count};
+    };
+    me.openedPacks = c.openedPacks ? c.openedPacks() : 0;
+    m_connection = std::make_unique<TradeConnection>(c.cloud(), me);
+
+    auto channel = m_connection->channel();
+    const auto* catalogue = c.cardDao;
+    const auto finishedHook = c.tradeFinished;
+    channel.apply = [this, cards, catalogue, wallet, finishedHook](const std::vector<TradeCard>& given,
+                                                                   const TradeOutcome& recorded) {
+        SettledTrade settled{
+            m_connection->tradeId(), {}, recorded.oppCardIds, recorded.offerCoins, recorded.oppCoins};
+        for (const auto& card : given)
+            settled.givenInventoryIds.push_back(card.inventoryId);
+        // A second apply of the same trade id (a repeated answer) changes nothing and is fine.
+        const auto result = applyTrade(*cards, *catalogue, *wallet, settled, finishedHook);
+        if (result == ApplyResult::Refused) return false;
+        PendingTrades::forget(settled.tradeId);
+        return true;
+    };
+    // Remembered before the check and forgotten once settled, so a trade cut off in between is
+    // asked for at the next start.
+    channel.check = [this, check = channel.check](const std::vector<std::int64_t>& give,
+                                                  const std::vector<std::int64_t>& get,
+                                                  std::int64_t giveCoins, std::int64_t getCoins,
+                                                  std::function<void(std::optional<std::int64_t>)> done) {
+        std::vector<std::int64_t> given;
+        for (const auto& card : m_session->myCards())
+            given.push_back(card.inventoryId);
+        PendingTrades::remember(m_connection->tradeId(), given);
+        check(give, get, giveCoins, getCoins, std::move(done));
+    };
+    channel.outcome = [this,
+                       outcome = channel.outcome](std::function<void(std::optional<TradeOutcome>)> done) {
+        outcome([this, done](std::optional<TradeOutcome> recorded) {
+            if (recorded && recorded->kind == TradeOutcome::Kind::Failed)
+                PendingTrades::forget(m_connection->tradeId());
+            done(std::move(recorded));
+        });
+    };
+    channel.later = [alive = m_alive](int ms, std::function<void()> task) {
+        QTimer::singleShot(ms, [alive, task] {
+            if (*alive) task();
+        });
+    };
+    channel.random = [](std::int64_t bound) {
+        return std::int64_t(QRandomGenerator::system()->bounded(qint64(bound)));
+    };
+
+    TradeConnection::Callbacks callbacks;
+    callbacks.started = [this, channel, levelOf = c.tradeLevel](const OpponentInfo& info,
+                                                                const std::vector<std::int64_t>& wishlist) {
+        m_opponentName = info.name.value_or(QString());
+        m_opponentBadgeId = info.badgeId.value_or(0);
+        m_opponentWishlist = wishlist;
+        // The cap depends on the other trader's level, known only now.
+        m_session = std::make_unique<TradeSession>(*context().cardDao, channel, levelOf ? levelOf() : 0,
+                                                   info.tradeLevel.value_or(0));
+        m_session->changed = [this] { Q_EMIT changed(); };
+        m_connecting = false;
+        Q_EMIT changed();
+    };
+    callbacks.upgrade = [this] {
+        m_shouldUpgradeApp = true;
+        m_shoudUpgradeModalActive = true;
+        m_connecting = false;
+        Q_EMIT changed();
+    };
+    callbacks.failed = [this](const QString& key) { fail(key); };
+    callbacks.progress = [this](const QString& key) {
+        m_connectingMessage = base::Localization::has(key) ? base::Localization::text(key) : key;
+        Q_EMIT changed();
+    };
+    callbacks.message = [this](const std::vector<std::uint32_t>& numbers) {
+        if (m_session) m_session->receive(numbers);
+    };
+    m_connection->start(m_how, std::move(callbacks));
+}
+
+void TradeObservable::leave() {
+    if (m_session) m_session->leave();
+    if (m_connection) m_connection->cancel();
+}
+
+void TradeObservable::addCard(int inventoryId) {
+    if (!m_session) return;
+    const auto& club = context().cardService->myCards();
+    const auto it = club.find(inventoryId);
+    const auto copy = it == club.end() ? nullptr : packs::ownedCopy(it->second);
+    if (!copy || !copy->card || copy->onSale || copy->isEvolved()) return;
+    m_session->addMyCards({{std::uint32_t(copy->card->id), std::uint32_t(inventoryId)}});
+}
+
+void TradeObservable::removeCard(int inventoryId) {
+    if (m_session) m_session->removeMyCard(std::uint32_t(inventoryId));
+}
+
+void TradeObservable::react(int inventoryId, bool up) {
+    if (m_session) m_session->react(std::uint32_t(inventoryId), up);
+}
+
+QString TradeObservable::editCoins(const QString& typed) {
+    if (!m_session) return m_myCoins;
+    m_session->setCoins(typed.toStdString());
+    m_myCoins = QString::fromStdString(m_session->normalizeCoins(typed.toStdString()));
+    Q_EMIT changed();
+    return m_myCoins;
+}
+
+void TradeObservable::propose() {
+    if (m_session) m_session->sendProposal();
+}
+
+bool TradeObservable::shouldWarnUnfairDeal() {
+    return m_session && m_session->shouldWarnUnfairDeal();
+}
+
+QString TradeObservable::unfairDealText() const {
+    const auto [received, given] =
+        m_session ? m_session->dealValues() : std::pair<std::int64_t, std::int64_t>{};
+    return base::Localization::format(QStringLiteral("deal_not_fair"), {qint64(received), qint64(given)});
+}
+
+void TradeObservable::accept() {
+    if (m_session) m_session->acceptTrade();
+}
+
+void TradeObservable::reject() {
+    if (m_session) m_session->rejectTrade();
+}
+
+void TradeObservable::sendQuickMessage(int type) {
+    if (m_session && type >= 0) m_session->sendQuickMessage(std::uint32_t(type));
+}
+
+QString TradeObservable::quickMessageText(int type) const {
+    if (type < 0 || type >= int(kQuickMessageCount)) return {};
+    return base::Localization::text(QString::fromLatin1(kQuickMessages[type]));
+}
+
+void TradeObservable::dismissRejected() {
+    m_rejectedSeen = true;
+    Q_EMIT changed();
+}
+
+QVariantList TradeObservable::cardsOf(const std::vector<TradeCard>& cards, bool mine) const {
+    QVariantList out;
+    const auto* catalogue = context().cardDao;
+    if (!catalogue || !m_session) return out;
+    for (const auto& c : cards) {
+        const auto card = catalogue->cardLookup(c.cardId);
+        if (!card) continue;
+        auto map = cardMap(*card, c.inventoryId);
+        QString emoji;
+        if (mine)
+            for (const auto& [id, e] : m_session->reactionsOnMine())
+                if (id == c.inventoryId)
+                    emoji = e == Emoticon::Sad ? QStringLiteral("sad") : QStringLiteral("ok");
+        map.insert(QStringLiteral("emoji"), emoji);
+        out.push_back(map);
+    }
+    return out;
+}
+
+QVariantList TradeObservable::myCards() const {
+    return m_session ? cardsOf(m_session->myCards(), true) : QVariantList{};
+}
+
+QVariantList TradeObservable::secondCards() const {
+    return m_session ? cardsOf(m_session->secondCards(), false) : QVariantList{};
+}
+
+QVariantList TradeObservable::chooser() const {
+    QVariantList out;
+    const auto* cards = context().cardService;
+    if (!cards || !m_session) return out;
+    std::set<std::uint32_t> offered;
+    for (const auto& c : m_session->myCards())
+        offered.insert(c.inventoryId);
+    std::vector<packs::InventoryCardPtr> eligible;
+    for (const auto& copy : cards->listInventoryCards())
+        if (copy->card && copy->inventoryId && !copy->onSale && !copy->isEvolved() &&
+            copy->card->overall <= m_session->cap() && !offered.count(std::uint32_t(*copy->inventoryId)))
+            eligible.push_back(copy);
+    std::sort(eligible.begin(), eligible.end(),
+              [](const auto& a, const auto& b) { return a->card->overall > b->card->overall; });
+    for (const auto& copy : eligible)
+        out.push_back(cardMap(*copy->card, *copy->inventoryId));
+    return out;
+}
+
+QVariantList TradeObservable::opponentWishlist() const {
+    QVariantList out;
+    const auto* catalogue = context().cardDao;
+    if (!catalogue || !m_session) return out;
+    for (const auto id : m_opponentWishlist) {
+        const auto card = catalogue->cardLookup(id);
+        if (card && card->overall <= m_session->cap()) out.push_back(cardMap(*card, 0));
+    }
+    return out;
+}
+
+QString TradeObservable::myStatus() const {
+    return m_session ? text(m_session->myStatusText()) : QString();
+}
+
+QString TradeObservable::secondStatus() const {
+    return m_session ? text(m_session->secondTraderStatusText()) : QString();
+}
+
+QString TradeObservable::tradeError() const {
+    return m_session ? text(m_session->error()) : QString();
+}
+
+QString TradeObservable::rightMessage() const {
+    const auto type = m_session ? m_session->lastQuickMessage() : std::nullopt;
+    return type ? quickMessageText(int(*type)) : QString();
+}
+
+} // namespace zorv::trade

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "online/onlinecloud.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace zorv::cards {
+class CardDao;
+}
+namespace zorv::packs {
+class CardService;
+}
+namespace zorv::storage {
+class GameEnvironmentData;
+}
+
+namespace zorv::trade {
+
+// What live trades borrow from the composition root. AppManager installs it; a process without
+// one (a screen test, the screenshot tool) gets an empty one, on which a trade reports that it
+// cannot start.
+struct TradeContext {
+    std::function<std::shared_ptr<online::OnlineCloud>()> cloud;
+    const cards::CardDao* cardDao = nullptr;
+    packs::CardService* cardService = nullptr;
+    storage::GameEnvironmentData* wallet = nullptr;
+    std::function<QString()> displayName;
+    std::function<std::int64_t()> badgeId;
+    std::function<std::int64_t()> tradeLevel;
+    std::function<std::vector<std::int64_t>()> wishlist;
+    std::function<std::int64_t()> openedPacks;
+    std::int64_t appVersion = 0;
+    // The season event of one completed trade; runs once per trade id.
+    std::function<void()> tradeFinished;
+
+    static TradeContext& shared();
+    // The caller keeps ownership; null returns to the empty context.
+    static void install(TradeContext* context);
+
+    bool canTrade() const { return cloud && cardDao && cardService && wallet; }
+};
+
+} // namespace zorv::trade

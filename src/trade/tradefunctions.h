@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace zorv::backend {
+class Backend;
+}
+namespace zorv::cards {
+class CardDao;
+class CardLookupProvider;
+} // namespace zorv::cards
+
+namespace zorv::trade {
+
+// Answers of the trade check ("res"): 1 both sides declared the same exchange and it is recorded as
+// completed; 0 this side was checked first; -2 a card is listed on the market; 30 too many cards at
+// the caller's best overall; 4 a card outside the catalogue, the caps or the coin limits; 5 the two
+// declarations differ or came too far apart (nothing is exchanged).
+namespace check {
+inline constexpr std::int64_t kPassed = 1;
+inline constexpr std::int64_t kFirst = 0;
+inline constexpr std::int64_t kOnMarket = -2;
+inline constexpr std::int64_t kTooManyAtMaximum = 30;
+inline constexpr std::int64_t kRefused = 4;
+inline constexpr std::int64_t kMismatch = 5;
+} // namespace check
+
+inline constexpr std::int64_t kMaxTradeCoins = 100000;
+inline constexpr std::size_t kMaxOfferCards = 5;
+
+// The highest overall a trader of this level may give or receive: 90 below level 7, else L + 84.
+std::int64_t tradeMaximum(std::int64_t level);
+// The highest overall the trader may list on the market: 85 below level 2, else L + 84.
+std::int64_t marketMaximum(std::int64_t level);
+
+struct TradeServerOptions {
+    std::int64_t minVersion = 0;
+    bool maintenance = false;
+    // The catalogue overall of a card; nothing for an id the catalogue lacks. Empty: no card is
+    // tradeable.
+    std::function<std::optional<std::int64_t>(std::int64_t cardId)> overallOf;
+    // Whether the player has that card listed on the market; empty: nothing is listed.
+    std::function<bool(const std::string& uid, std::int64_t cardId)> listedOnMarket;
+    // How many copies at the best overall a player may hold after a trade.
+    std::int64_t maxCopiesAtBest = 3;
+    // Seconds between the two sides' checks after which the first one lapses: the trade fails for
+    // both. Also how long a queue entry waits.
+    std::int64_t checkWindowSeconds = 120;
+    // Seconds since the epoch; empty: the system clock.
+    std::function<std::int64_t()> clock;
+};
+
+// The server side of live trades, the same on the embedded backend and the standalone server:
+//  "addToQueueTrade" {"version", "rand"} -> {"res", "responseKey"}: pairs two different uids, each
+//      response TResp3/<key> {"matchId", "num", "uid", "tradeLevel"} naming the other trader.
+//  "cancelAddToQueueTrade" {"response", "rand"}: leaves the queue and removes the response.
+//  "addTradeInvitation" {"code", "name", "badgeId", "version"} -> {"res", "responseKey"}: writes
+//      Invitations/<code>/Trades/<caller>.
+//  "acceptTradeInvitation" {"uid1"} -> {"res", "responseKey"}: pairs the caller with the inviter
+//      of the caller's own code; "res" 3 when the invitation is gone.
+//  "sendHelloMessage" {"name", "badgeId", "wishlist", "opponentUid", "tradeKey"}: the caller's
+//      greeting, once, first in the other trader's inbox Trade3/<trade>/<uid>.
+//  "sendTradeMessage" {"tradeKey", "m"}: one tagged message into the other trader's inbox, after
+//      the greeting, numbered "seq" in sending order.
+//  "confirmAndCheckTrade" {"tradeId", "cardIds", "oppCardsIds", "coins", "offerCoins",
+//      "oppCoins", "bestOverall", "howManyWithBestOverall", ...} -> {"res"}: the arbiter (check::).
+//  "getTradeOutcome" {"tradeId"} -> {"outcome": "completed" | "failed" | "pending", "cardIds",
+//      "oppCardsIds", "offerCoins", "oppCoins"}: the recorded result, from the caller's side.
+// The caller is always the connection's signed-in user; inboxes are read by their owner only and
+// written by the server only.
+void registerTradeFunctions(backend::Backend& backend, TradeServerOptions options = {});
+
+} // namespace zorv::trade
+
+namespace zorv::trade {
+// The catalogue's overall of each card, for the check; an empty catalogue trades nothing.
+std::function<std::optional<std::int64_t>(std::int64_t)>
+overallsOf(const cards::CardLookupProvider* catalogue);
+// Serves the trade functions from the embedded backend, on the simulation app's project. False
+// (nothing registered) when the game talks to a remote backend, which serves them itself.
+bool registerEmbeddedTradeFunctions(const cards::CardDao& catalogue);
+} // namespace zorv::trade

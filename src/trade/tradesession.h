@@ -1,0 +1,140 @@
+#pragma once
+
+#include "trade/trademessage.h"
+#include "trade/traderecords.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zorv::cards {
+class CardLookupProvider;
+}
+
+namespace zorv::trade {
+
+enum class TradeState { AddingCards, ProposalSent, AcceptSent, ConfirmSent, TradeComplete };
+
+// What a live trade needs from the outside: the messages to the other device, the server's check
+// and record, and this club. Completions may come later; all run on the main thread.
+struct TradeChannel {
+    // False when the write failed.
+    std::function<void(const std::vector<std::uint32_t>& numbers, std::function<void(bool sent)> done)> send;
+    std::function<void(const std::vector<std::int64_t>& give, const std::vector<std::int64_t>& get,
+                       std::int64_t giveCoins, std::int64_t getCoins,
+                       std::function<void(std::optional<std::int64_t> res)> done)>
+        check;
+    std::function<void(std::function<void(std::optional<TradeOutcome>)> done)> outcome;
+    // Stops the inbox and any pending registration; nothing more arrives.
+    std::function<void()> stop;
+    // Applies this device's half of the recorded exchange; false when the club refused it.
+    std::function<bool(const std::vector<TradeCard>& given, const TradeOutcome& recorded)> apply;
+    // Runs `task` after `ms` milliseconds on the main thread; empty: at once.
+    std::function<void(int ms, std::function<void()> task)> later;
+    // A uniform draw in [0, bound).
+    std::function<std::int64_t(std::int64_t bound)> random;
+    std::function<std::int64_t()> balance;
+};
+
+// One live trade between this player and one other, as both screens and both devices see it:
+// the offers, the proposals and answers, the message budget and the server-arbitrated end. The
+// exchange is applied only from the server's record of a completed trade, never on the other
+// device's word, so both clubs change or neither does.
+class TradeSession {
+public:
+    static constexpr std::int64_t kMaxCoins = 100000;
+    static constexpr std::int64_t kMessageBudget = 200;
+
+    TradeSession(const cards::CardLookupProvider& catalogue, TradeChannel channel, std::int64_t myLevel,
+                 std::int64_t opponentLevel);
+
+    // The highest overall either side may offer in this trade.
+    std::int64_t cap() const;
+
+    // Offers.
+    void addMyCards(const std::vector<TradeCard>& cards);
+    void removeMyCard(std::uint32_t inventoryId);
+    void react(std::uint32_t inventoryId, bool up);
+    void sendQuickMessage(std::uint32_t type);
+    // The coin field after an edit: digits with an optional sign, within 0..min(100000, balance).
+    std::string normalizeCoins(const std::string& typed);
+    void setCoins(const std::string& typed);
+
+    // Negotiation.
+    void sendProposal();
+    bool shouldWarnUnfairDeal();
+    std::pair<std::int64_t, std::int64_t> dealValues() const; // received, given
+    void acceptTrade();
+    void rejectTrade();
+    void leave();
+
+    // One message from the other device, as stored.
+    void receive(const std::vector<std::uint32_t>& numbers);
+
+    // Status texts (localisation keys) and flags of the screen.
+    std::string myStatusText() const;
+    std::string secondTraderStatusText() const;
+    bool canAnswerProposal() const;
+    bool isWaiting() const;
+    static std::string myStatusText(TradeState mine, TradeState theirs);
+    static std::string secondTraderStatusText(TradeState theirs, TradeState mine);
+    static bool canAnswerProposal(TradeState mine, TradeState theirs);
+    static bool isWaiting(TradeState mine, TradeState theirs);
+
+    TradeState state() const { return m_state; }
+    TradeState secondState() const { return m_second; }
+    const std::vector<TradeCard>& myCards() const { return m_myCards; }
+    const std::vector<TradeCard>& secondCards() const { return m_secondCards; }
+    const std::vector<std::pair<std::uint32_t, Emoticon>>& reactionsOnMine() const {
+        return m_reactionsOnMine;
+    }
+    std::int64_t opponentCoins() const { return m_opponentCoins; }
+    std::int64_t messagesSent() const { return m_sent; }
+    bool finished() const { return m_finished; }
+    bool disconnected() const { return m_disconnected; }
+    bool left() const { return m_left; }
+    bool rejected() const { return m_rejected; }
+    std::optional<std::uint32_t> lastQuickMessage() const { return m_quickMessage; }
+    // The error to show (a localisation key), empty when none; the toast likewise.
+    const std::string& error() const { return m_error; }
+    const std::string& toast() const { return m_toast; }
+
+    // Called whenever a published value changed.
+    std::function<void()> changed;
+
+private:
+    void send(TradeMessage message);
+    void fail(const std::string& key);
+    bool aboveCap(const std::vector<TradeCard>& cards) const;
+    std::int64_t value(const std::vector<TradeCard>& cards, std::int64_t coins) const;
+    void confirmAndCheck();
+    void checked(std::optional<std::int64_t> res);
+    void confirmationReceived();
+    void settle(const TradeOutcome& recorded);
+    void sendConfirmation();
+    void notify();
+
+    const cards::CardLookupProvider& m_catalogue;
+    TradeChannel m_channel;
+    std::int64_t m_myLevel;
+    std::int64_t m_opponentLevel;
+    TradeState m_state = TradeState::AddingCards;
+    TradeState m_second = TradeState::AddingCards;
+    std::vector<TradeCard> m_myCards, m_secondCards, m_myProposal, m_opponentProposal;
+    std::vector<std::pair<std::uint32_t, Emoticon>> m_reactionsOnMine, m_reactionsOnTheirs;
+    std::int64_t m_myCoins = 0, m_moneyProposal = 0, m_opponentMoneyProposal = 0, m_opponentCoins = 0;
+    std::int64_t m_sent = 0;
+    bool m_reviewed = false;
+    bool m_finished = false;
+    bool m_disconnected = false;
+    bool m_left = false;
+    bool m_rejected = false;
+    bool m_checkPassed = false;
+    bool m_askingOutcome = false;
+    std::optional<std::uint32_t> m_quickMessage;
+    std::string m_error, m_toast;
+};
+
+} // namespace zorv::trade
