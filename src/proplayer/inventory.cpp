@@ -18,23 +18,19 @@ std::array<std::uint8_t, 16> ProPlayerInventory::toBytes() const {
 
 ProPlayerInventorySerialized ProPlayerInventory::serialize() const {
     const auto bytes = toBytes();
-    std::uint64_t w1 = 0;
-    std::uint64_t w2 = 0;
-    for (int k = 0; k < 8; ++k) {
-        w1 |= static_cast<std::uint64_t>(bytes[static_cast<std::size_t>(k)]) << (8 * k);
-        w2 |= static_cast<std::uint64_t>(bytes[static_cast<std::size_t>(8 + k)]) << (8 * k);
-    }
-    return {static_cast<std::int64_t>(w1), static_cast<std::int64_t>(w2)};
+    std::array<std::uint8_t, 8> low{};
+    std::array<std::uint8_t, 8> high{};
+    std::copy_n(bytes.begin(), 8, low.begin());
+    std::copy_n(bytes.begin() + 8, 8, high.begin());
+    return {bytesWord(low), bytesWord(high)};
 }
 
 ProPlayerInventory ProPlayerInventory::fromSerialized(const ProPlayerInventorySerialized& words) {
+    const auto low = wordBytes(words.partsLong1);
+    const auto high = wordBytes(words.partsLong2);
     std::array<std::uint8_t, 16> bytes{};
-    for (int k = 0; k < 8; ++k) {
-        bytes[static_cast<std::size_t>(k)] =
-            static_cast<std::uint8_t>(static_cast<std::uint64_t>(words.partsLong1) >> (8 * k));
-        bytes[static_cast<std::size_t>(8 + k)] =
-            static_cast<std::uint8_t>(static_cast<std::uint64_t>(words.partsLong2) >> (8 * k));
-    }
+    std::ranges::copy(low, bytes.begin());
+    std::ranges::copy(high, bytes.begin() + 8);
     ProPlayerInventory inventory;
     const auto& dao = ProPlayerPartDao::shared();
     for (int i = 0; i < kSlotCount; ++i)

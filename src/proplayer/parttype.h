@@ -50,6 +50,20 @@ ui::ColorsAdapter::Palette colorList(ProPlayerPartType type);
 // The attribute a part's bonus raises (outfield / goalkeeper meaning).
 enum class ProPlayerBonusType : std::uint8_t { PAC_DIV, SHO_HAN, PAS_KIC, DRI_REF, DEF_SPE, PHY_POS };
 
+// The packed words are read byte by byte, byte k being bits 8k..8k+7 (least significant first).
+inline std::array<std::uint8_t, 8> wordBytes(std::int64_t word) {
+    std::array<std::uint8_t, 8> bytes{};
+    for (std::size_t k = 0; k < 8; ++k)
+        bytes[k] = static_cast<std::uint8_t>(static_cast<std::uint64_t>(word) >> (8 * k));
+    return bytes;
+}
+inline std::int64_t bytesWord(const std::array<std::uint8_t, 8>& bytes) {
+    std::uint64_t u = 0;
+    for (std::size_t k = 0; k < 8; ++k)
+        u |= static_cast<std::uint64_t>(bytes[k]) << (8 * k);
+    return static_cast<std::int64_t>(u);
+}
+
 struct ProPlayerBonus {
     ProPlayerBonusType type;
     std::int64_t points = 0;

@@ -13,21 +13,6 @@ namespace {
 constexpr std::uint8_t kNone = 255;
 constexpr int kFirstColoured = 7; // HAIR: the colour bytes 0..5 belong to HAIR..HAND in this order
 
-std::array<std::uint8_t, 8> bytesOf(std::int64_t word) {
-    std::array<std::uint8_t, 8> bytes{};
-    const auto u = static_cast<std::uint64_t>(word);
-    for (int k = 0; k < 8; ++k)
-        bytes[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(u >> (8 * k));
-    return bytes;
-}
-
-std::int64_t wordOf(const std::array<std::uint8_t, 8>& bytes) {
-    std::uint64_t u = 0;
-    for (int k = 0; k < 8; ++k)
-        u |= static_cast<std::uint64_t>(bytes[static_cast<std::size_t>(k)]) << (8 * k);
-    return static_cast<std::int64_t>(u);
-}
-
 WornPart worn(const char* name, std::optional<std::uint64_t> color = std::nullopt) {
     auto part = std::make_shared<ProPlayerPartOnMyPlayer>();
     part->proPlayerPartName = QString::fromLatin1(name);
@@ -87,7 +72,7 @@ std::int64_t ProPlayer::packInfos() const {
     b[0] = isMale ? 0 : 1;
     b[1] = static_cast<std::uint8_t>(nationId.value_or(kFallbackNationId));
     b[3] = static_cast<std::uint8_t>(positionIndex);
-    return wordOf(b);
+    return bytesWord(b);
 }
 
 // Each coloured kind owns its byte, worn or not, so a missing part can never hand its colour to
@@ -120,19 +105,19 @@ std::int64_t ProPlayer::packParts(int firstPosition, int endPosition) const {
         b[static_cast<std::size_t>(pos - firstPosition)] =
             part && part->index >= 0 && part->index < kNone ? static_cast<std::uint8_t>(part->index) : kNone;
     }
-    return wordOf(b);
+    return bytesWord(b);
 }
 
 ProPlayerSerialized ProPlayer::serialize() const {
-    return {wordOf(packColors()), packParts(0, 5), packParts(6, 12), packInfos()};
+    return {bytesWord(packColors()), packParts(0, 5), packParts(6, 12), packInfos()};
 }
 
 std::shared_ptr<ProPlayer> ProPlayer::fromSerialized(const ProPlayerSerialized& words,
                                                      const cards::NationDao* nations) {
-    const auto colors = bytesOf(words.colorsLong);
-    const auto parts1 = bytesOf(words.partsLong1);
-    const auto parts2 = bytesOf(words.partsLong2);
-    const auto infos = bytesOf(words.infosLong);
+    const auto colors = wordBytes(words.colorsLong);
+    const auto parts1 = wordBytes(words.partsLong1);
+    const auto parts2 = wordBytes(words.partsLong2);
+    const auto infos = wordBytes(words.infosLong);
     const auto& dao = ProPlayerPartDao::shared();
 
     auto p = std::make_shared<ProPlayer>();
