@@ -17,6 +17,7 @@
 #include "platform/idletimer.h"
 #include "platform/interstitial.h"
 #include "platform/rewarded.h"
+#include "proplayer/proplayerfunctions.h"
 #include "quizzes/votingserver.h"
 #include "sbc/sbcmodels.h"
 #include "seasons/eventmanager.h"
@@ -139,6 +140,7 @@ void installGameScreens() {
     evolutions::registerEmbeddedCampFunctions(app.evolutionManager());
     online::registerEmbeddedOnlineFunctions({&app.cardDao(), &app.formationDao(), &app.evolutionManager()});
     draftmaster::registerEmbeddedRankedRoutes();
+    proplayer::server::registerEmbeddedFunctions();
     draftmaster::DraftMasterHooks::shared().matchFinished = [](std::int64_t points) {
         AppManager::shared().eventManager().draftMasterMatchFinished(points);
     };
