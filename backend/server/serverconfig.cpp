@@ -7,6 +7,7 @@
 #include "evolutions/evolutioncamp.h"
 #include "evolutions/evolutionsmanager.h"
 #include "online/onlinefunctions.h"
+#include "proplayer/proplayerfunctions.h"
 #include "quizzes/votingserver.h"
 #include "squad/formation.h"
 #include "trade/tradefunctions.h"
@@ -151,6 +152,7 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
     // The ranked draft's routes; the shipped catalogue is read on the first ranked call.
     draftmaster::registerRankedRoutes(backend)->startSweeping();
     quizzes::voting::registerFunctions(backend, quizzes::voting::optionsFrom(config.modes));
+    proplayer::server::registerFunctions(backend);
 }
 
 } // namespace zorv::backend

@@ -17,6 +17,7 @@
 #include "platform/idletimer.h"
 #include "platform/interstitial.h"
 #include "platform/rewarded.h"
+#include "proplayer/proplayerfunctions.h"
 #include "quizzes/votingserver.h"
 #include "sbc/sbcmodels.h"
 #include "seasons/eventmanager.h"
@@ -145,6 +146,7 @@ void installGameScreens() {
     // A trade cut off between the server's check and its outcome ends here, the same on both clubs.
     trade::settlePendingTrades(trade::TradeContext::shared());
     draftmaster::registerEmbeddedRankedRoutes();
+    proplayer::server::registerEmbeddedFunctions();
     draftmaster::DraftMasterHooks::shared().matchFinished = [](std::int64_t points) {
         AppManager::shared().eventManager().draftMasterMatchFinished(points);
     };

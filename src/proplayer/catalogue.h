@@ -1,0 +1,69 @@
+#pragma once
+
+#include "proplayer/parttype.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace zorv::proplayer {
+
+// One catalogue part: what it draws for a man and a woman, its kind, bonuses and price in pro
+// points. Parts are equal by (kind, index): that pair is what the packed forms carry.
+struct ProPlayerPart {
+    std::int64_t index = 0;
+    QString name;
+    QStringList images;
+    QStringList imagesForWoman;
+    ProPlayerPartType proPlayerPartType = ProPlayerPartType::BALL;
+    std::optional<std::vector<ProPlayerBonus>> bonuses;
+    QString desc;
+
+    const QStringList& imagesFor(bool isMale) const { return isMale ? images : imagesForWoman; }
+    std::int64_t bonusSum() const;
+    std::int64_t price() const;
+    std::int64_t sellPrice() const { return price() / 2; }
+    bool operator==(const ProPlayerPart& other) const {
+        return index == other.index && proPlayerPartType == other.proPlayerPartType;
+    }
+};
+
+using PartPtr = std::shared_ptr<const ProPlayerPart>;
+
+// The price of a part of `type` whose bonuses sum to `bonusSum` (clamped to the table, 0..30); the
+// server charges by the same rule.
+std::int64_t partPrice(ProPlayerPartType type, std::int64_t bonusSum);
+
+// The level 1..100 that an experience total reaches.
+int levelFromXp(std::int64_t xp);
+
+// The built-in catalogue of 226 parts, built once and read-only afterwards.
+class ProPlayerPartDao {
+public:
+    static const ProPlayerPartDao& shared();
+
+    PartPtr findPartByName(const QString& name) const;
+    PartPtr findPart(std::int64_t index, ProPlayerPartType type) const;
+    // `partTypeIdx` is a kind's stored number (1..13); any other number finds nothing.
+    PartPtr getProPlayerPartFromIndex(std::int64_t index, long long partTypeIdx) const;
+    const std::vector<PartPtr>& getAllParts() const { return m_parts; } // in build order
+    std::vector<PartPtr> getPartsOfType(ProPlayerPartType type) const;  // by index
+    // Parts whose bonus level lies within four of the player's level; parts without bonuses never.
+    std::vector<PartPtr> getPartsForXp(std::int64_t xp) const;
+
+private:
+    ProPlayerPartDao();
+    std::vector<PartPtr> m_parts;
+    std::unordered_map<QString, PartPtr> m_byName;
+    // Received words name parts by (kind, index) at every decode: a direct table, no search.
+    std::array<std::array<PartPtr, 256>, kAllPartTypes.size()> m_byKey{};
+};
+
+} // namespace zorv::proplayer

@@ -1,0 +1,190 @@
+#include "proplayer/proplayer.h"
+
+#include "proplayer/catalogue.h"
+
+#include <QLoggingCategory>
+
+namespace zorv::proplayer {
+
+Q_LOGGING_CATEGORY(lcProPlayer, "zorv.proplayer")
+
+namespace {
+
+constexpr std::uint8_t kNone = 255;
+constexpr int kFirstColoured = 7; // HAIR: the colour bytes 0..5 belong to HAIR..HAND in this order
+
+WornPart worn(const char* name, std::optional<std::uint64_t> color = std::nullopt) {
+    auto part = std::make_shared<ProPlayerPartOnMyPlayer>();
+    part->proPlayerPartName = QString::fromLatin1(name);
+    if (color) part->colors.push_back(*color);
+    return part;
+}
+
+} // namespace
+
+std::shared_ptr<ProPlayer> ProPlayer::makeDefault(bool isMale) {
+    using T = ProPlayerPartType;
+    const auto hair = ui::ColorsAdapter::hairPalette();
+    const auto skin = ui::ColorsAdapter::skinPalette()[0];
+    const auto eyes = ui::ColorsAdapter::eyePalette()[0];
+    const auto hairColor = hair[isMale ? 11 : 0];
+    auto p = std::make_shared<ProPlayer>();
+    p->isMale = isMale;
+    p->nationId = 27;
+    p->positionIndex = 11;
+    auto& m = p->proPlayerPartsOnMyPlayer;
+    m[T::BALL] = worn("BALL1");
+    m[T::JERSEY] = worn("MALE_JERSEY");
+    m[T::SHORTS] = worn("MALE_SHORTS");
+    m[T::SOCKS] = worn("MALE_SOCKS");
+    m[T::SHOES] = worn("MALE_SHOES");
+    m[T::NOSE] = worn("NOSE1");
+    m[T::HAIR] = worn("HAIR2", hairColor);
+    m[T::SKIN] = worn("SKIN1", skin);
+    m[T::EYES] = worn("EYES1", eyes);
+    m[T::EYEBROWS] = worn("EYEBROWS1", hairColor);
+    m[T::BEARD] = worn("BEARD1", hair[11]);
+    m[T::HAND] = worn("HAND1", skin);
+    return p;
+}
+
+std::shared_ptr<ProPlayer> ProPlayer::clone(const ProPlayer& other) {
+    auto p = std::make_shared<ProPlayer>();
+    p->isMale = other.isMale;
+    p->nationId = other.nationId;
+    p->positionIndex = other.positionIndex;
+    p->name = other.name;
+    for (const auto& [type, part] : other.proPlayerPartsOnMyPlayer)
+        p->proPlayerPartsOnMyPlayer[type] = std::make_shared<ProPlayerPartOnMyPlayer>(*part);
+    return p;
+}
+
+void ProPlayer::assign(const ProPlayer& other) {
+    isMale = other.isMale;
+    proPlayerPartsOnMyPlayer = other.proPlayerPartsOnMyPlayer;
+    name = other.name;
+    nationId = other.nationId;
+    positionIndex = other.positionIndex;
+}
+
+std::int64_t ProPlayer::packInfos() const {
+    std::array<std::uint8_t, 8> b{};
+    b[0] = isMale ? 0 : 1;
+    b[1] = static_cast<std::uint8_t>(nationId.value_or(kFallbackNationId));
+    b[3] = static_cast<std::uint8_t>(positionIndex);
+    return bytesWord(b);
+}
+
+// Each coloured kind owns its byte, worn or not, so a missing part can never hand its colour to
+// the next kind.
+std::array<std::uint8_t, 8> ProPlayer::packColors() const {
+    std::array<std::uint8_t, 8> b{};
+    for (int pos = kFirstColoured; pos < static_cast<int>(kAllPartTypes.size()); ++pos) {
+        const auto type = kAllPartTypes[static_cast<std::size_t>(pos)];
+        const auto it = proPlayerPartsOnMyPlayer.find(type);
+        auto& byte = b[static_cast<std::size_t>(pos - kFirstColoured)];
+        if (it == proPlayerPartsOnMyPlayer.end())
+            byte = kNone;
+        else
+            byte = it->second->colors.empty()
+                       ? 0
+                       : ui::ColorsAdapter::indexOf(it->second->colors.front(), colorList(type));
+    }
+    return b;
+}
+
+std::int64_t ProPlayer::packParts(int firstPosition, int endPosition) const {
+    std::array<std::uint8_t, 8> b{};
+    const auto& dao = ProPlayerPartDao::shared();
+    for (int pos = firstPosition; pos <= endPosition; ++pos) {
+        const auto type = kAllPartTypes[static_cast<std::size_t>(pos)];
+        const auto it = proPlayerPartsOnMyPlayer.find(type);
+        const auto part = it == proPlayerPartsOnMyPlayer.end()
+                              ? nullptr
+                              : dao.findPartByName(it->second->proPlayerPartName);
+        b[static_cast<std::size_t>(pos - firstPosition)] =
+            part && part->index >= 0 && part->index < kNone ? static_cast<std::uint8_t>(part->index) : kNone;
+    }
+    return bytesWord(b);
+}
+
+ProPlayerSerialized ProPlayer::serialize() const {
+    return {bytesWord(packColors()), packParts(0, 5), packParts(6, 12), packInfos()};
+}
+
+std::shared_ptr<ProPlayer> ProPlayer::fromSerialized(const ProPlayerSerialized& words,
+                                                     const cards::NationDao* nations) {
+    const auto colors = wordBytes(words.colorsLong);
+    const auto parts1 = wordBytes(words.partsLong1);
+    const auto parts2 = wordBytes(words.partsLong2);
+    const auto infos = wordBytes(words.infosLong);
+    const auto& dao = ProPlayerPartDao::shared();
+
+    auto p = std::make_shared<ProPlayer>();
+    for (int pos = 0; pos < static_cast<int>(kAllPartTypes.size()); ++pos) {
+        const auto type = kAllPartTypes[static_cast<std::size_t>(pos)];
+        const auto byte =
+            pos < 6 ? parts1[static_cast<std::size_t>(pos)] : parts2[static_cast<std::size_t>(pos - 6)];
+        if (byte == kNone) continue;
+        const auto part = dao.findPart(byte, type);
+        if (!part) continue;
+        auto w = std::make_shared<ProPlayerPartOnMyPlayer>();
+        w->proPlayerPartName = part->name;
+        if (colorsCount(type) > 0) {
+            // A worn coloured part always gets a colour, so the layer can be tinted.
+            const auto colorByte = colors[static_cast<std::size_t>(pos - kFirstColoured)];
+            w->colors.push_back(
+                ui::ColorsAdapter::colorAt(colorByte == kNone ? 0 : colorByte, colorList(type)));
+        }
+        p->proPlayerPartsOnMyPlayer[type] = std::move(w);
+    }
+    p->isMale = infos[0] == 0;
+    const std::int64_t nation = infos[1];
+    p->nationId = !nations || nations->nationMapByName().contains(nation) ? nation : kFallbackNationId;
+    p->positionIndex = infos[3] < kProPositions.size() ? infos[3] : 0;
+    return p;
+}
+
+QString ProPlayer::positionCode() const {
+    return kProPositions[static_cast<std::size_t>(positionIndex >= 0 && positionIndex < 12 ? positionIndex
+                                                                                           : 0)];
+}
+
+bool ProPlayer::isGoalkeeper() const {
+    return positionCode() == QLatin1String("GK");
+}
+
+cards::Card ProPlayer::makeCard(const std::shared_ptr<const ProPlayer>& player, const CardReferences& refs) {
+    cards::Card card;
+    card.male = player->isMale;
+    card.cardType = cards::CardType::PRO;
+    card.id = -1;
+    card.playerId = -1;
+    card.nationId = player->nationId.value_or(kFallbackNationId);
+    card.additionalPositions = QStringList{};
+    card.clubId = kProPlayerClubId;
+    if (refs.clubs) card.club = refs.clubs->findById(kProPlayerClubId);
+    if (card.club && card.club->leagueId) {
+        card.leagueId = *card.club->leagueId;
+        if (refs.leagues) card.league = refs.leagues->findById(card.leagueId);
+    }
+    if (refs.nations) card.nation = refs.nations->findById(card.nationId);
+    card.undroppable = true;
+    card.proPlayer = player;
+    card.position = player->positionCode();
+    return card;
+}
+
+cards::Card ProPlayer::makeOpponentCard(std::int64_t overall, std::int64_t shooting,
+                                        const ProPlayerSerialized& words, const CardReferences& refs) {
+    const std::shared_ptr<const ProPlayer> player = fromSerialized(words, refs.nations);
+    qCDebug(lcProPlayer) << "opponent pro player shooting" << shooting;
+    auto card = makeCard(player, refs);
+    card.name = QStringLiteral("Opponent");
+    card.overall = overall;
+    for (const auto stat : cards::kAllStats)
+        card.vals.set(stat, stat == cards::Stat::Shooting ? shooting : overall);
+    return card;
+}
+
+} // namespace zorv::proplayer

@@ -1,0 +1,93 @@
+#include "backend/backend.h"
+#include "proplayer/proplayerfunctions.h"
+#include "proplayer/serverrules.h"
+
+#include <gtest/gtest.h>
+
+using namespace zorv;
+using namespace zorv::proplayer;
+using backend::Json;
+
+namespace {
+
+std::string text(std::int64_t word) {
+    return std::to_string(word);
+}
+
+class ProFunctions : public ::testing::Test {
+protected:
+    ProFunctions() { server::registerFunctions(backend, {.startingPoints = 500}); }
+
+    Json call(const char* name, const Json& payload, const std::string& uid = "ann") {
+        const auto result = backend.functions().call(name, payload, {uid});
+        EXPECT_TRUE(result.ok()) << name;
+        return result.ok() ? result.data() : Json();
+    }
+    static Json avatarPayload(const ProPlayer& player, const ProPlayerInventorySerialized& inventory) {
+        const auto w = player.serialize();
+        return Json{{"colors", text(w.colorsLong)},
+                    {"infos", text(w.infosLong)},
+                    {"parts1", text(w.partsLong1)},
+                    {"parts2", text(w.partsLong2)},
+                    {"inventoryParts1", text(inventory.partsLong1)},
+                    {"inventoryParts2", text(inventory.partsLong2)}};
+    }
+
+    backend::Backend backend{""};
+};
+
+TEST_F(ProFunctions, SaveThenBuyThenSellOverTheWire) {
+    const auto player = ProPlayer::makeDefault(false);
+    const auto saved = call("saveProPlayer", avatarPayload(*player, {}));
+    ASSERT_EQ(saved["res"], true);
+    EXPECT_EQ(saved["record"]["points"], 500);
+    EXPECT_EQ(saved["record"]["infos"], text(player->serialize().infosLong));
+
+    // Level 1: a part with bonus 1 (SOCKS_32, price 16) suits; the record's words are decimal texts.
+    const auto def = player->serialize();
+    const Json buy{{"partTypeId", 5},
+                   {"itemIndex", 32},
+                   {"parts1", text(def.partsLong1)},
+                   {"inventoryParts1", "0"},
+                   {"inventoryParts2", "0"}};
+    const auto bought = call("buyProPlayerItem", buy);
+    EXPECT_EQ(bought["res"], server::kBought);
+    EXPECT_EQ(bought["points"], 500 - 16);
+
+    // The same request again comes from an out-of-date inventory: refused, with the stored record.
+    const auto stale = call("buyProPlayerItem", buy);
+    EXPECT_EQ(stale["res"], server::kBuyRefused);
+    EXPECT_EQ(stale["record"]["inventoryParts1"], text(0x2005));
+
+    const auto sold = call("sellProPlayerItem", Json{{"partTypeId", 5}, {"itemIndex", 32}, {"price", 99999}});
+    EXPECT_EQ(sold["res"], server::kSold);
+    EXPECT_EQ(sold["points"], 500 - 16 + 8);
+    EXPECT_EQ(call("sellProPlayerItem", Json{{"partTypeId", 5}, {"itemIndex", 32}})["res"],
+              server::kSellRefused);
+}
+
+TEST_F(ProFunctions, BadRequestsAreRefusedAndChangeNothing) {
+    EXPECT_EQ(call("buyProPlayerItem", Json{{"partTypeId", 5}, {"itemIndex", 32}})["res"],
+              server::kBuyRefused);
+    EXPECT_EQ(call("saveProPlayer", Json::object(), "")["res"], false);
+    auto payload = avatarPayload(*ProPlayer::makeDefault(true), {});
+    for (const char* bad : {"12x", "", "99999999999999999999"}) {
+        auto broken = payload;
+        broken["parts2"] = bad;
+        EXPECT_EQ(call("saveProPlayer", broken)["res"], false) << bad;
+    }
+    // Kit the player never bought cannot be saved onto the avatar.
+    auto cheat = ProPlayer::makeDefault(true);
+    cheat->proPlayerPartsOnMyPlayer[ProPlayerPartType::SHOES]->proPlayerPartName = "SHOES31";
+    EXPECT_EQ(call("saveProPlayer", avatarPayload(*cheat, {}))["res"], false);
+    EXPECT_FALSE(backend.documents().get("proPlayers/ann"));
+
+    // A damaged record answers an error and is left as it is.
+    backend.documents().set("proPlayers/ann", Json{{"points", "lots"}});
+    const auto result =
+        backend.functions().call("sellProPlayerItem", Json{{"partTypeId", 5}, {"itemIndex", 1}}, {"ann"});
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(backend.documents().get("proPlayers/ann"), (Json{{"points", "lots"}}));
+}
+
+} // namespace
