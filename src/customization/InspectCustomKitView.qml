@@ -2,6 +2,7 @@ import QtQuick
 import Zorv.Base
 import Zorv.Storage
 import Zorv.Ui
+import Zorv.Cardviews
 import Zorv.Club
 import Zorv.Customization
 
