@@ -9,6 +9,7 @@
 #include "art/iconpainter.h"
 #include "art/packpainter.h"
 #include "art/portraitpainter.h"
+#include "art/quizpainter.h"
 
 #include <QDir>
 #include <QFile>
@@ -347,6 +348,7 @@ Family ArtPainter::familyOf(const QString& name) {
     if (isBadgeMask(name)) return Family::BadgeMask;
     if (isGrassPattern(name)) return Family::GrassPattern;
     if (isTifo(name)) return Family::Tifo;
+    if (isQuizArt(name)) return Family::QuizArt;
     if (cat.packs.contains(name)) return Family::Pack; // also "pack_" + a code such as "87+"
     static const QRegularExpression pack(QStringLiteral("^pack_[a-z0-9_]+$"));
     if (pack.match(name).hasMatch()) return Family::Pack;
@@ -393,6 +395,8 @@ QSize ArtPainter::naturalSize(const QString& name) {
         return {220, 328};
     case Family::Tifo:
         return {240, 80};
+    case Family::QuizArt:
+        return name.startsWith(QLatin1String("background_")) ? QSize(360, 640) : QSize(128, 128);
     case Family::Unknown:
         break;
     }
@@ -432,7 +436,11 @@ QStringList ArtPainter::sampleNames() {
                          "tournaments_menu",
                          "background_ucl",
                          "ball_ucl_2024_final",
-                         "w1"};
+                         "w1",
+                         "background_logoquiz",
+                         "lock",
+                         "present_icon",
+                         "scratch3"};
     QStringList looks = cat.cardImages.keys();
     looks.sort();
     for (int i = 0; i < looks.size(); i += 17)
@@ -466,7 +474,7 @@ QStringList ArtPainter::allNames() {
                          "0",
                          "0b"};
     names << shieldCells() << tileIconNames() << cupImageNames() << kitMaskNames() << badgeMaskNames()
-          << grassPatternNames() << tifoNames();
+          << grassPatternNames() << tifoNames() << quizArtNames();
     for (auto it = cat.packs.begin(); it != cat.packs.end(); ++it)
         names << it.key();
     names.sort();
@@ -598,6 +606,9 @@ void paintInto(QPainter& p, const QRectF& r, const QString& name) {
         break;
     case Family::Tifo:
         paintTifo(p, r, name);
+        break;
+    case Family::QuizArt:
+        paintQuizArt(p, r, name);
         break;
     case Family::Unknown:
         // A card without data asks for a portrait no one has: it shows the neutral photo.

@@ -37,6 +37,7 @@ enum class Family {
     BadgeMask,      // the badge designer's shape and emblem layers ("badge_part1_1", "badge_icon19")
     GrassPattern,   // the stadium's grass masks ("grass_squares"; "pustak" is blank)
     Tifo,           // the supporters' banners "tifo1".."tifo19"
+    QuizArt,        // the quizzes' wallpapers, "lock", "present_icon", the masks "scratch0".."scratch9"
 };
 
 // Paints every image of the game from its name. Deterministic: the same name and size give the
@@ -45,7 +46,7 @@ enum class Family {
 class ArtPainter {
 public:
     // Raised whenever a painter changes what it draws: the disk cache keeps pictures per version.
-    static constexpr int kVersion = 4;
+    static constexpr int kVersion = 5;
 
     static ArtPainter& shared();
 

@@ -3,12 +3,22 @@ import Zorv.Base
 import Zorv.Ui
 import Zorv.Rewards
 
-// What each level pays on its first opening, from level 1 on; paid ones are ticked.
+// A quiz's reward list: what each level pays on its first opening, from level 1 on, paid ones
+// ticked; or, for the voting quizzes, the pack each number of hits or points earns. A row with a
+// "threshold" is a voting row, one with "matches" sits under the header of its group size.
 Rectangle {
     id: root
 
     property var rewards: []
+    property string title: L10n.text("level_rewards")
+    // The text of a voting row's threshold ("predictor_hits" or "who_wins_points").
+    property string thresholdKey: "predictor_hits"
     signal dismissRequested
+
+    function rowLabel(row) {
+        return row.threshold !== undefined ? L10n.format(root.thresholdKey, [row.threshold])
+                                           : L10n.text("level_title") + (row.levelNumber + 1)
+    }
 
     color: "#e0101416"
 
@@ -24,7 +34,7 @@ Rectangle {
         DialogHeaderView {
             id: header
             width: parent.width
-            title: L10n.text("level_rewards")
+            title: root.title
         }
         ListView {
             objectName: "rewardRows"
@@ -36,17 +46,32 @@ Rectangle {
             model: root.rewards
             delegate: Item {
                 required property var modelData
+                required property int index
+                readonly property bool opensGroup: modelData.matches !== undefined
+                    && (index === 0 || root.rewards[index - 1].matches !== modelData.matches)
                 width: ListView.view.width
-                height: 60
+                height: 60 + (opensGroup ? 34 : 0)
                 ShadowText {
+                    objectName: "groupHeader"
+                    visible: parent.opensGroup
+                    x: 16
+                    y: 6
+                    text: parent.opensGroup ? L10n.format("who_wins_reward_group", [modelData.matches]) : ""
+                    font: Fonts.dinBold(16)
+                    color: "#8fd3ff"
+                }
+                ShadowText {
+                    objectName: "rowLabel"
                     x: 16
                     anchors.verticalCenter: parent.verticalCenter
-                    text: L10n.text("level_title") + (modelData.levelNumber + 1)
+                    anchors.verticalCenterOffset: parent.opensGroup ? 17 : 0
+                    text: root.rowLabel(modelData)
                     font: Fonts.dinBold(20)
                     color: "#ffffff"
                 }
                 RewardItemView {
                     anchors.centerIn: parent
+                    anchors.verticalCenterOffset: parent.opensGroup ? 17 : 0
                     height: 52
                     width: 44
                     reward: modelData.view || ({})
@@ -55,6 +80,7 @@ Rectangle {
                     anchors.right: parent.right
                     anchors.rightMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
+                    anchors.verticalCenterOffset: parent.opensGroup ? 17 : 0
                     text: modelData.claimed ? "\u2713" : ""
                     font: Fonts.dinBold(22)
                     color: "#3fbf5f"

@@ -47,6 +47,18 @@ Rectangle {
         }
     }
 
+    Image {
+        objectName: "lockImage"
+        visible: root.locked
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: root.height * 0.08
+        height: root.height * 0.22
+        width: height
+        sourceSize: Qt.size(64, 64)
+        source: "image://art/lock"
+    }
+
     Rectangle {
         visible: !root.locked
         anchors.bottom: parent.bottom

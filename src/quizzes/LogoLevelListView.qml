@@ -12,6 +12,8 @@ StdNavigationBar {
     property StackView navigation: null
     property bool showingRewards: false
 
+    backgroundImage: "image://art/background_logoquiz"
+
     title: L10n.text("logo_quiz_title")
 
     LogoLevelObservableObject { id: levels }

@@ -16,6 +16,8 @@ StdNavigationBar {
     property string paidPack: ""
     property bool claimOnShow: true
 
+    backgroundImage: "image://art/background_maziaje2"
+
     title: L10n.text("level_title") + (levelNumber + 1)
 
     LogoListObservableObject { id: logos }

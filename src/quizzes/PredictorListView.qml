@@ -10,6 +10,7 @@ StdNavigationBar {
     id: root
 
     property StackView navigation: null
+    property bool showingRewards: false
     property PredictorObservableObject model: PredictorObservableObject {}
 
     objectName: "predictorList"
@@ -24,9 +25,18 @@ StdNavigationBar {
                        : L10n.format("voting_time_left", [h, Math.floor(seconds % 3600 / 60)])
     }
 
+    VotingRewardsButton {
+        id: rewardsButton
+        y: 8
+        anchors.right: parent.right
+        anchors.rightMargin: root.width * 0.05
+        onClicked: root.showingRewards = true
+    }
+
     VotingStatusView {
         id: status
-        y: 8
+        anchors.top: rewardsButton.bottom
+        anchors.topMargin: 8
         width: root.width * 0.9
         anchors.horizontalCenter: parent.horizontalCenter
         model: root.model
@@ -92,5 +102,14 @@ StdNavigationBar {
     Component {
         id: squadScreen
         PredictorSquadView { model: root.model }
+    }
+
+    LevelRewardListView {
+        objectName: "votingRewards"
+        anchors.fill: parent
+        visible: root.showingRewards
+        thresholdKey: "predictor_hits"
+        rewards: root.showingRewards ? root.model.rewardRows : []
+        onDismissRequested: root.showingRewards = false
     }
 }

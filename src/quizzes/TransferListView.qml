@@ -18,6 +18,8 @@ StdNavigationBar {
     property bool claimOnShow: true
     property bool showLevelCompleted: false
 
+    backgroundImage: "image://art/background_logoquiz"
+
     showCoins: false
     objectName: "transferList"
     title: L10n.text("level_title") + (level + 1)

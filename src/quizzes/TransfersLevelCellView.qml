@@ -53,10 +53,19 @@ Item {
             x: root.width * 0.7
             width: root.width * 0.25
             height: parent.height
-            ShadowText {
-                visible: root.locked || root.finished
+            Image {
+                objectName: "lockImage"
+                visible: root.locked
                 anchors.centerIn: parent
-                text: root.locked ? "\u{1F512}" : "\u2713"
+                height: root.height * 0.3
+                width: height
+                sourceSize: Qt.size(64, 64)
+                source: "image://art/lock"
+            }
+            ShadowText {
+                visible: root.finished
+                anchors.centerIn: parent
+                text: "\u2713"
                 font.pixelSize: Math.max(1, root.height * 0.3)
                 color: root.finished ? "#3fbf5f" : "#ffffff"
             }

@@ -12,11 +12,13 @@ StdNavigationBar {
     property StackView navigation: null
     property bool showRewards: false
 
+    backgroundImage: "image://art/background_maziaje2"
+
     showCoins: false
     objectName: "transfersLevelList"
     title: L10n.text("guess_player")
 
-    TransferLevelObservableObject { id: levels }
+    LogoLevelObservableObject { id: levels; quiz: "transfers" }
 
     StackView.onActivated: levels.reload()
 

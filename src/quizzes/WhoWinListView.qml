@@ -9,6 +9,7 @@ StdNavigationBar {
     id: root
 
     property StackView navigation: null
+    property bool showingRewards: false
     property WhoWinObservableObject model: WhoWinObservableObject {}
 
     objectName: "whoWinList"
@@ -17,9 +18,18 @@ StdNavigationBar {
     Component.onCompleted: root.model.loadGroups()
     StackView.onActivated: if (!root.model.inProgress) root.model.loadGroups()
 
+    VotingRewardsButton {
+        id: rewardsButton
+        y: 8
+        anchors.right: parent.right
+        anchors.rightMargin: root.width * 0.05
+        onClicked: root.showingRewards = true
+    }
+
     VotingStatusView {
         id: status
-        y: 8
+        anchors.top: rewardsButton.bottom
+        anchors.topMargin: 8
         width: root.width * 0.9
         anchors.horizontalCenter: parent.horizontalCenter
         model: root.model
@@ -99,5 +109,14 @@ StdNavigationBar {
     Component {
         id: groupScreen
         WhoWinGroupView { model: root.model }
+    }
+
+    LevelRewardListView {
+        objectName: "votingRewards"
+        anchors.fill: parent
+        visible: root.showingRewards
+        thresholdKey: "who_wins_points"
+        rewards: root.showingRewards ? root.model.rewardRows : []
+        onDismissRequested: root.showingRewards = false
     }
 }

@@ -1,6 +1,7 @@
 #include "quizzes/logomodels.h"
 
 #include "base/random.h"
+#include "quizzes/transfers.h"
 #include "rewards/eventservice.h"
 #include "rewards/rewarditem.h"
 #include "storage/ledger.h"
@@ -17,19 +18,49 @@ LogoLevelObservableObject::LogoLevelObservableObject(QObject* parent)
     m_scores = buildLogoLevelScores(dao);
 }
 
+QString LogoLevelObservableObject::quiz() const {
+    switch (m_quiz) {
+    case Quiz::Team:
+        return QStringLiteral("team");
+    case Quiz::Transfers:
+        return QStringLiteral("transfers");
+    case Quiz::Logo:
+        break;
+    }
+    return QStringLiteral("logo");
+}
+
 void LogoLevelObservableObject::setQuiz(const QString& quiz) {
-    const bool teams = quiz == QLatin1String("team");
-    if (teams == m_teams) return;
-    m_teams = teams;
+    const Quiz next = quiz == QLatin1String("team")        ? Quiz::Team
+                      : quiz == QLatin1String("transfers") ? Quiz::Transfers
+                                                           : Quiz::Logo;
+    if (next == m_quiz) return;
+    m_quiz = next;
     reload();
 }
 
 const std::vector<LogoLevel>& LogoLevelObservableObject::levels() const {
-    return m_teams ? TeamLevelManager::levels() : LogoLevelManager::levels();
+    switch (m_quiz) {
+    case Quiz::Team:
+        return TeamLevelManager::levels();
+    case Quiz::Transfers:
+        return TransfersLevelManager::levels();
+    case Quiz::Logo:
+        break;
+    }
+    return LogoLevelManager::levels();
 }
 
 QString LogoLevelObservableObject::rewardKey(int level) const {
-    return m_teams ? TeamLevelManager::rewardKey(level) : LogoLevelManager::rewardKey(level);
+    switch (m_quiz) {
+    case Quiz::Team:
+        return TeamLevelManager::rewardKey(level);
+    case Quiz::Transfers:
+        return TransfersLevelManager::rewardKey(level);
+    case Quiz::Logo:
+        break;
+    }
+    return LogoLevelManager::rewardKey(level);
 }
 
 int LogoLevelObservableObject::rowCount(const QModelIndex& parent) const {
@@ -91,9 +122,12 @@ QVariantList LogoLevelObservableObject::rewards() const {
 
 void LogoLevelObservableObject::reload() {
     beginResetModel();
-    if (m_teams) {
+    if (m_quiz == Quiz::Team) {
         TeamGuesserDao dao;
         m_scores = buildTeamLevelScores(dao);
+    } else if (m_quiz == Quiz::Transfers) {
+        TransfersDao dao;
+        m_scores = buildTransferLevelScores(dao);
     } else {
         LogoQuizDao dao;
         m_scores = buildLogoLevelScores(dao);

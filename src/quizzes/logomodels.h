@@ -15,14 +15,14 @@ namespace zorv::quizzes {
 // The reward list's description of a level's pack (RewardItemView, RewardDialog).
 QVariant quizPackRewardView(const QString& packCode);
 
-// The levels of a quiz with their progress, for the level list: the 15 logo levels, or the team
-// guesser's 14 when `quiz` is "team".
+// The levels of a quiz with their progress, for the level list: the 15 logo levels, the team
+// guesser's 14 when `quiz` is "team", or the transfers quiz's ten when it is "transfers".
 class LogoLevelObservableObject : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString quiz READ quiz WRITE setQuiz NOTIFY countChanged)
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
-    Q_PROPERTY(QVariantList rewards READ rewards CONSTANT)
+    Q_PROPERTY(QVariantList rewards READ rewards NOTIFY countChanged)
 public:
     enum Role {
         LevelNumberRole = Qt::UserRole + 1,
@@ -40,7 +40,7 @@ public:
     QVariantList rewards() const;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-    QString quiz() const { return m_teams ? QStringLiteral("team") : QStringLiteral("logo"); }
+    QString quiz() const;
     void setQuiz(const QString& quiz);
 
     Q_INVOKABLE void reload();
@@ -52,7 +52,8 @@ private:
     const std::vector<LogoLevel>& levels() const;
     QString rewardKey(int level) const;
 
-    bool m_teams = false;
+    enum class Quiz { Logo, Team, Transfers };
+    Quiz m_quiz = Quiz::Logo;
     std::vector<LogoLevelScore> m_scores;
 };
 

@@ -3,7 +3,7 @@
 #include "cards/contentswitch.h"
 #include "cardviews/cardsource.h"
 #include "cardviews/cellrules.h"
-#include "rewards/rewarditem.h"
+#include "quizzes/logomodels.h"
 
 #include <QLoggingCategory>
 
@@ -17,77 +17,11 @@ const cards::CardDao& catalogue() {
     return *cardviews::CardSource::catalogue().cardDao;
 }
 
-QVariant packView(const QString& packCode) {
-    const QVariantList views = rewards::viewsOf({rewards::PackRewardItem::make(packCode)});
-    return views.isEmpty() ? QVariant() : views.front();
-}
-
 QVariantMap faceOf(const cards::CardPtr& card) {
     return card ? cardviews::cardFace(*card) : QVariantMap();
 }
 
 } // namespace
-
-TransferLevelObservableObject::TransferLevelObservableObject(QObject* parent)
-    : QAbstractListModel(parent) {
-    TransfersDao dao;
-    m_scores = buildTransferLevelScores(dao);
-}
-
-int TransferLevelObservableObject::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_scores.size());
-}
-
-QVariant TransferLevelObservableObject::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount()) return {};
-    const LogoLevelScore& s = m_scores[static_cast<size_t>(index.row())];
-    switch (role) {
-    case LevelNumberRole:
-        return s.levelNumber;
-    case ChallengesToUnlockRole:
-        return s.challengesToUnlock;
-    case ChallengesCompletedRole:
-        return s.challengesCompleted;
-    case AllChallengesRole:
-        return s.allChallenges;
-    case IsUnlockedRole:
-        return s.isUnlocked();
-    case IsCompletedRole:
-        return s.isCompleted();
-    default:
-        return {};
-    }
-}
-
-QHash<int, QByteArray> TransferLevelObservableObject::roleNames() const {
-    return {{LevelNumberRole, "levelNumber"},
-            {ChallengesToUnlockRole, "challengesToUnlock"},
-            {ChallengesCompletedRole, "challengesCompleted"},
-            {AllChallengesRole, "allChallenges"},
-            {IsUnlockedRole, "isUnlocked"},
-            {IsCompletedRole, "isCompleted"}};
-}
-
-QVariantList TransferLevelObservableObject::rewards() const {
-    QVariantList out;
-    for (const LogoLevel& l : TransfersLevelManager::levels())
-        if (l.levelNumber > 0)
-            out.append(QVariantMap{
-                {QStringLiteral("levelNumber"), l.levelNumber},
-                {QStringLiteral("pack"), l.rewardPack},
-                {QStringLiteral("view"), packView(l.rewardPack)},
-                {QStringLiteral("claimed"),
-                 rewards::RewardLedger().isClaimed(TransfersLevelManager::rewardKey(l.levelNumber))}});
-    return out;
-}
-
-void TransferLevelObservableObject::reload() {
-    TransfersDao dao;
-    beginResetModel();
-    m_scores = buildTransferLevelScores(dao);
-    endResetModel();
-    Q_EMIT countChanged();
-}
 
 TransferObservableObject::TransferObservableObject(QObject* parent)
     : QAbstractListModel(parent) {
@@ -157,7 +91,7 @@ QString TransferObservableObject::claimLevelReward() {
 }
 
 QVariant TransferObservableObject::packRewardView(const QString& packCode) const {
-    return packView(packCode);
+    return quizPackRewardView(packCode);
 }
 
 OneTransferObservableObject::OneTransferObservableObject(QObject* parent)

@@ -12,38 +12,6 @@
 
 namespace zorv::quizzes {
 
-// The ten transfers levels with their progress, for the level list.
-class TransferLevelObservableObject : public QAbstractListModel {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
-    Q_PROPERTY(QVariantList rewards READ rewards NOTIFY countChanged)
-public:
-    enum Role {
-        LevelNumberRole = Qt::UserRole + 1,
-        ChallengesToUnlockRole,
-        ChallengesCompletedRole,
-        AllChallengesRole,
-        IsUnlockedRole,
-        IsCompletedRole
-    };
-    explicit TransferLevelObservableObject(QObject* parent = nullptr);
-    int rowCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-    // The packs of levels 1 to 9 for the reward list (level 0 pays nothing).
-    QVariantList rewards() const;
-
-    // Counts again, so footballers solved meanwhile show and newly opened levels unlock.
-    Q_INVOKABLE void reload();
-
-Q_SIGNALS:
-    void countChanged();
-
-private:
-    std::vector<LogoLevelScore> m_scores;
-};
-
 // The 20 footballers of one level. Their solved marks follow the solve store as it stores them.
 class TransferObservableObject : public QAbstractListModel {
     Q_OBJECT

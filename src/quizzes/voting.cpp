@@ -272,6 +272,13 @@ std::int64_t WhoWinRewardManager::minimumScore(std::int64_t matchCount) {
     return rewardTable(matchCount).back().threshold;
 }
 
+std::vector<std::pair<std::int64_t, std::vector<VotingReward>>> WhoWinRewardManager::rewardList() {
+    std::vector<std::pair<std::int64_t, std::vector<VotingReward>>> out;
+    for (const std::int64_t matches : {8, 4, 2, 1})
+        out.emplace_back(matches, rewardTable(matches));
+    return out;
+}
+
 int predictorHits(const std::vector<std::int64_t>& myCardIds, const std::vector<std::int64_t>& answer) {
     int hits = 0;
     std::vector<std::int64_t> counted;

@@ -147,6 +147,9 @@ public:
     static const std::vector<VotingReward>& rewardTable(std::int64_t matchCount);
     static std::optional<QString> rewardFor(std::int64_t score, std::int64_t matchCount);
     static std::int64_t minimumScore(std::int64_t matchCount);
+    // Every table for the reward list, as the fewest matches a group needs to use it (8, 4, 2 and
+    // 1) with that table's rows, best first.
+    static std::vector<std::pair<std::int64_t, std::vector<VotingReward>>> rewardList();
 };
 
 // The voted slot cards that are in the answer (empty slots never count).

@@ -7,6 +7,7 @@
 #include "cardviews/cardsource.h"
 #include "cloud/versioncheck.h"
 #include "match/simulationhelper.h"
+#include "quizzes/logomodels.h"
 #include "quizzes/predictorsquad.h"
 #include "quizzes/votingserver.h"
 #include "rewards/rewarditem.h"
@@ -42,8 +43,43 @@ QVariant optionalValue(const std::optional<std::int64_t>& v) {
 } // namespace
 
 QVariant VotingObservableBase::packRewardView(const QString& packCode) const {
-    const QVariantList views = rewards::viewsOf({rewards::PackRewardItem::make(packCode)});
-    return views.isEmpty() ? QVariant() : views.front();
+    return quizPackRewardView(packCode);
+}
+
+namespace {
+
+QVariantMap rewardRow(const VotingReward& reward) {
+    return {{QStringLiteral("threshold"), static_cast<qint64>(reward.threshold)},
+            {QStringLiteral("pack"), reward.pack},
+            {QStringLiteral("view"), quizPackRewardView(reward.pack)}};
+}
+
+} // namespace
+
+QVariantList PredictorObservableObject::rewardRows() const {
+    QVariantList out;
+    for (const VotingReward& reward : PredictorManager::rewardList())
+        out.append(rewardRow(reward));
+    return out;
+}
+
+QVariantList WhoWinObservableObject::rewardRows() const {
+    QVariantList out;
+    std::int64_t above = 0; // the fewest matches of the table before, which this one stops short of
+    for (const auto& [matches, table] : WhoWinRewardManager::rewardList()) {
+        // "8+", "4-7", "2-3", "1": the group sizes the table is for.
+        const QString sizes = above == 0 ? QStringLiteral("%1+").arg(matches)
+                              : above - 1 == matches
+                                  ? QString::number(matches)
+                                  : QStringLiteral("%1\u2013%2").arg(matches).arg(above - 1);
+        for (const VotingReward& reward : table) {
+            QVariantMap row = rewardRow(reward);
+            row.insert(QStringLiteral("matches"), sizes);
+            out.append(row);
+        }
+        above = matches;
+    }
+    return out;
 }
 
 void VotingObservableBase::clearMessage() {

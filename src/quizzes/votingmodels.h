@@ -25,6 +25,9 @@ class VotingObservableBase : public QObject {
     Q_PROPERTY(QVariant myScore READ myScore NOTIFY changed)
     Q_PROPERTY(bool rewardTaken READ rewardTaken NOTIFY changed)
     Q_PROPERTY(QString message READ message NOTIFY changed)
+    // The reward list: one row per threshold ({threshold, pack, view}; who-wins rows also carry
+    // "matches", the fewest matches of a group their table is for), best first.
+    Q_PROPERTY(QVariantList rewardRows READ rewardRows CONSTANT)
 public:
     using QObject::QObject;
     bool inProgress() const { return m_inProgress; }
@@ -34,6 +37,7 @@ public:
     QVariant myScore() const { return m_myScore ? QVariant(static_cast<qint64>(*m_myScore)) : QVariant(); }
     bool rewardTaken() const { return m_rewardTaken; }
     QString message() const { return m_message; }
+    virtual QVariantList rewardRows() const = 0;
     // The reward list's description of a pack.
     Q_INVOKABLE QVariant packRewardView(const QString& packCode) const;
     Q_INVOKABLE void clearMessage();
@@ -81,6 +85,7 @@ public:
     QVariantList squads() const;
     QVariantMap selected() const;
     squad::SquadModel* squadModel() const { return m_squadModel; }
+    QVariantList rewardRows() const override;
 
     Q_INVOKABLE void loadSquads();
     // Shows a squad on the pitch: the vote once sent, else the picks saved so far.
@@ -119,6 +124,7 @@ public:
     QVariantList groups() const;
     QVariantMap selected() const;
     static bool realContentOff();
+    QVariantList rewardRows() const override;
 
     Q_INVOKABLE void loadGroups();
     Q_INVOKABLE bool selectGroup(qint64 groupId);

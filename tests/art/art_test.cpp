@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QPaintEngine>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
@@ -66,6 +67,11 @@ TEST(ArtPainter, NamesOfEveryFamilyAreKnownAndPainted) {
         {"gold_pack_cell", Family::ShieldCell},
         {"cell_freeze", Family::ShieldCell},
         {"pack_polanddoge", Family::Pack},
+        {"background_logoquiz", Family::QuizArt},
+        {"background_maziaje2", Family::QuizArt},
+        {"lock", Family::QuizArt},
+        {"present_icon", Family::QuizArt},
+        {"scratch0", Family::QuizArt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -79,7 +85,7 @@ TEST(ArtPainter, NamesOfEveryFamilyAreKnownAndPainted) {
 TEST(ArtPainter, UnknownNamesShowTheNeutralPictureOfTheirFamily) {
     for (const char* name :
          {"", "card_no_such_look", "f_0", "f_999", "ff_x", "l_5555", "circle_flag_atlantis", "chem_circle9",
-          "mini_", "logo", "cell_nothing", "pack_", "pack_Upper"}) {
+          "mini_", "logo", "cell_nothing", "pack_", "pack_Upper", "scratch10", "scratch"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(ArtPainter::knowsName(name));
         EXPECT_TRUE(isPlaceholder(ArtPainter::shared().image(name, {40, 40})));
@@ -91,6 +97,26 @@ TEST(ArtPainter, UnknownNamesShowTheNeutralPictureOfTheirFamily) {
     EXPECT_FALSE(ArtPainter::knowsName("player_987654321"));
     EXPECT_EQ(ArtPainter::paint("player_987654321", {64, 64}), ArtPainter::paint("0", {64, 64}));
     EXPECT_FALSE(ArtPainter::knowsName("player_0"));
+}
+
+// A scratch mask hides part of a logo's badge and lets the rest through (an opaque mask would hide
+// the whole question, a clear one none of it), and the ten masks scratch differently.
+TEST(QuizArt, EachScratchMaskCoversPartOfTheBadgeInItsOwnWay) {
+    QSet<QByteArray> patterns;
+    for (int i = 0; i < 10; ++i) {
+        const QString name = QStringLiteral("scratch%1").arg(i);
+        SCOPED_TRACE(name.toStdString());
+        const QImage mask = ArtPainter::paint(name, {64, 64}).convertToFormat(QImage::Format_ARGB32);
+        int covered = 0;
+        for (int y = 0; y < mask.height(); ++y)
+            for (int x = 0; x < mask.width(); ++x)
+                covered += qAlpha(mask.pixel(x, y)) > 128;
+        const double share = covered / double(mask.width() * mask.height());
+        EXPECT_GT(share, 0.2);
+        EXPECT_LT(share, 0.95);
+        patterns.insert(QByteArray(reinterpret_cast<const char*>(mask.constBits()), mask.sizeInBytes()));
+    }
+    EXPECT_EQ(patterns.size(), 10);
 }
 
 TEST(ArtPainter, ZeroAndAbsurdSizesGiveAnEmptyImage) {

@@ -1,9 +1,14 @@
+#include "art/artpainter.h"
+#include "art/badgepainter.h"
 #include "cards/catalogue.h"
 #include "cards/reference.h"
 #include "quizzes/logocatalogue.h"
 
 #include <gtest/gtest.h>
 
+#include <QMap>
+
+#include <unordered_map>
 #include <unordered_set>
 
 using namespace zorv;
@@ -30,6 +35,33 @@ TEST(LogoContent, EveryLogoRowIsAKnownClubWithAShowableAnswer) {
                         mask.back().isDigit());
         }
     }
+}
+
+// Each row's pool offers exactly 14 letters and holds every letter its answer needs, as often as
+// the answer needs it, so every shipped logo can be spelt from its tiles.
+TEST(LogoContent, EveryPoolHoldsFourteenLettersThatSpellItsAnswer) {
+    for (const quizzes::LevelLogo& logo : quizzes::LogoManager::shared().items()) {
+        SCOPED_TRACE(logo.name.toStdString());
+        ASSERT_EQ(logo.letters.size(), quizzes::LogoManager::kPoolSize);
+        QMap<QString, int> offered;
+        for (const QString& letter : logo.letters)
+            ++offered[letter];
+        for (const QString& slot : quizzes::LogoManager::slotsOf(logo.name))
+            if (!quizzes::LogoManager::isSeparator(slot))
+                EXPECT_GE(--offered[slot], 0) << "pool lacks " << slot.toStdString();
+    }
+}
+
+// The badge a logo shows is painted art (no placeholder), and no two logos show the same design:
+// a shared picture would make two answers indistinguishable.
+TEST(LogoContent, EveryBadgeIsDrawableAndDistinct) {
+    std::unordered_map<int, std::int64_t> byDesign;
+    for (const quizzes::LevelLogo& logo : quizzes::LogoManager::shared().items()) {
+        EXPECT_TRUE(art::ArtPainter::knowsName(logo.imageName())) << logo.imageName().toStdString();
+        const auto [it, fresh] = byDesign.emplace(art::badgeDesign(logo.fileName).index(), logo.fileName);
+        EXPECT_TRUE(fresh) << "clubs " << it->second << " and " << logo.fileName << " share a badge";
+    }
+    EXPECT_EQ(byDesign.size(), 476u);
 }
 
 } // namespace

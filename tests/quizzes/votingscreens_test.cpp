@@ -15,6 +15,8 @@
 
 #include <QTimer>
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 using namespace zorv;
@@ -216,6 +218,63 @@ TEST_F(VotingScreensTest, AVotedSquadShowsItsLookAndItsHitsAndBuildingSavesNothi
 
     s.formation = QStringLiteral("9-0-1");
     EXPECT_EQ(makePredictorSquadBuilder(s, *ctx.cardDao, *ctx.formations), nullptr);
+}
+
+// The gift button of each voting list opens what every score pays: the predictor by hits, best
+// first; who-wins by points under one header per group size, as the payer chooses its table.
+TEST_F(VotingScreensTest, EachVotingListShowsItsRewardTable) {
+    auto* predictor = new PredictorObservableObject(&harness.engine());
+    auto* whoWins = new WhoWinObservableObject(&harness.engine());
+    const struct {
+        const char* type;
+        QObject* model;
+        QString firstRow;
+        int rows;
+        QStringList headers;
+    } cases[] = {
+        {"PredictorListView", predictor, "11 hits", 7, {}},
+        {"WhoWinListView",
+         whoWins,
+         "10 points",
+         11,
+         {QStringLiteral("Matches in the group: 8+"), QStringLiteral("Matches in the group: 4\u20137"),
+          QStringLiteral("Matches in the group: 2\u20133"), QStringLiteral("Matches in the group: 1")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        QQuickItem* view = harness.load(c.type, {{"model", QVariant::fromValue(c.model)}}, "Zorv.Quizzes");
+        ASSERT_NE(view, nullptr) << harness.warnings().join("\n").toStdString();
+        auto* list = view->findChild<QQuickItem*>("votingRewards");
+        ASSERT_NE(list, nullptr);
+        EXPECT_FALSE(list->isVisible());
+        view->setProperty("showingRewards", true);
+        auto* rows = list->findChild<QQuickItem*>("rewardRows");
+        ASSERT_TRUE(harness.settleUntil([&] { return rows->property("count").toInt() == c.rows; }));
+        EXPECT_TRUE(list->isVisible());
+        // The headers in list order. Only the delegates near the view exist, so the list is read
+        // at the top and again at the end; a group's header text is its own, so none counts twice.
+        QStringList headers;
+        QStringList labels;
+        const auto read = [&] {
+            std::map<qreal, QString> shown;
+            for (QQuickItem* row : rows->property("contentItem").value<QQuickItem*>()->childItems())
+                for (QQuickItem* text : row->childItems()) {
+                    if (text->objectName() == QLatin1String("groupHeader") && text->isVisible())
+                        shown[row->y()] = text->property("text").toString();
+                    if (text->objectName() == QLatin1String("rowLabel"))
+                        labels << text->property("text").toString();
+                }
+            for (const auto& [y, text] : shown)
+                if (!headers.contains(text)) headers << text;
+            return headers.size() == c.headers.size();
+        };
+        read();
+        QMetaObject::invokeMethod(rows, "positionViewAtEnd");
+        harness.settleUntil(read);
+        EXPECT_EQ(headers, c.headers) << headers.join(" | ").toStdString();
+        EXPECT_TRUE(labels.contains(c.firstRow)) << labels.join(", ").toStdString();
+        delete view;
+    }
 }
 
 TEST_F(VotingScreensTest, EveryVotingScreenLoads) {

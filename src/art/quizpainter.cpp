@@ -1,0 +1,148 @@
+#include "art/quizpainter.h"
+
+#include "art/arthash.h"
+
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <cmath>
+
+namespace zorv::art {
+
+namespace {
+
+// A dark stadium-green wallpaper with soft diagonal bands and a vignette; `warm` tints it towards
+// the quiz's teal so the logo lists read apart from the squad screens.
+void paintWallpaper(QPainter& p, const QRectF& r, bool warm) {
+    QLinearGradient base(r.topLeft(), r.bottomLeft());
+    base.setColorAt(0, warm ? QColor("#0f3a40") : QColor("#13261c"));
+    base.setColorAt(1, warm ? QColor("#071619") : QColor("#08120c"));
+    p.fillRect(r, base);
+    p.save();
+    p.setClipRect(r);
+    p.setPen(Qt::NoPen);
+    const qreal band = qMax<qreal>(8, r.width() * 0.12);
+    for (int i = -2; i * band < r.width() + r.height(); i += 2) {
+        QPainterPath stripe;
+        const qreal x = r.left() + i * band;
+        stripe.moveTo(x, r.top());
+        stripe.lineTo(x + band, r.top());
+        stripe.lineTo(x + band - r.height(), r.bottom());
+        stripe.lineTo(x - r.height(), r.bottom());
+        stripe.closeSubpath();
+        p.fillPath(stripe, QColor(255, 255, 255, warm ? 10 : 8));
+    }
+    QRadialGradient vignette(r.center(), qMax(r.width(), r.height()) * 0.75);
+    vignette.setColorAt(0.5, QColor(0, 0, 0, 0));
+    vignette.setColorAt(1, QColor(0, 0, 0, 150));
+    p.fillRect(r, vignette);
+    p.restore();
+}
+
+// A white padlock on a transparent ground, so views may tint it.
+void paintLock(QPainter& p, const QRectF& r) {
+    const qreal s = qMin(r.width(), r.height());
+    const QRectF box(r.center().x() - s / 2, r.center().y() - s / 2, s, s);
+    p.setPen(QPen(Qt::white, s * 0.1, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(box.left() + s * 0.3, box.top() + s * 0.1, s * 0.4, s * 0.5), 0, 180 * 16);
+    p.drawLine(QPointF(box.left() + s * 0.3, box.top() + s * 0.35),
+               QPointF(box.left() + s * 0.3, box.top() + s * 0.45));
+    p.drawLine(QPointF(box.left() + s * 0.7, box.top() + s * 0.35),
+               QPointF(box.left() + s * 0.7, box.top() + s * 0.45));
+    QPainterPath body;
+    body.addRoundedRect(QRectF(box.left() + s * 0.18, box.top() + s * 0.42, s * 0.64, s * 0.5), s * 0.08,
+                        s * 0.08);
+    QPainterPath keyhole;
+    keyhole.addEllipse(QPointF(box.center().x(), box.top() + s * 0.62), s * 0.07, s * 0.07);
+    keyhole.addRect(QRectF(box.center().x() - s * 0.03, box.top() + s * 0.64, s * 0.06, s * 0.16));
+    p.fillPath(body.subtracted(keyhole), Qt::white);
+}
+
+// A red gift box with a gold ribbon and bow.
+void paintPresent(QPainter& p, const QRectF& r) {
+    const qreal s = qMin(r.width(), r.height());
+    const QRectF box(r.center().x() - s / 2, r.center().y() - s / 2, s, s);
+    const QPen edge(QColor("#5a0d12"), qMax<qreal>(1, s * 0.03));
+    p.setPen(edge);
+    p.setBrush(QColor("#d8323c"));
+    p.drawRoundedRect(QRectF(box.left() + s * 0.14, box.top() + s * 0.46, s * 0.72, s * 0.46), s * 0.04,
+                      s * 0.04);
+    p.setBrush(QColor("#ef4a52"));
+    p.drawRoundedRect(QRectF(box.left() + s * 0.08, box.top() + s * 0.32, s * 0.84, s * 0.16), s * 0.04,
+                      s * 0.04);
+    const QColor gold("#f2c14e");
+    p.setPen(QPen(QColor("#8a6412"), qMax<qreal>(1, s * 0.02)));
+    p.setBrush(gold);
+    p.drawRect(QRectF(box.center().x() - s * 0.06, box.top() + s * 0.32, s * 0.12, s * 0.6));
+    for (int side : {-1, 1}) {
+        QPainterPath loop;
+        const QPointF knot(box.center().x(), box.top() + s * 0.31);
+        loop.moveTo(knot);
+        loop.cubicTo(knot + QPointF(side * s * 0.34, -s * 0.3), knot + QPointF(side * s * 0.36, s * 0.02),
+                     knot);
+        p.drawPath(loop);
+    }
+    p.drawEllipse(QPointF(box.center().x(), box.top() + s * 0.31), s * 0.05, s * 0.05);
+}
+
+// Grey metallic strokes that hide part of a badge; each pattern draws from its own seed, so it is
+// the same on every run, and the strokes differ in count, angle and width between patterns.
+void paintScratch(QPainter& p, const QRectF& r, int pattern) {
+    Dice dice(stableHash(QStringLiteral("scratch/%1").arg(pattern)));
+    const qreal w = r.width(), h = r.height();
+    const int strokes = 5 + pattern % 4;
+    p.save();
+    p.setClipRect(r);
+    for (int i = 0; i < strokes; ++i) {
+        const qreal width = h * dice.between(0.12, 0.2);
+        const QPointF from(r.left() - 0.1 * w, r.top() + h * dice.unit());
+        const QPointF to(r.right() + 0.1 * w, r.top() + h * dice.unit());
+        const QPointF bend(r.left() + w * dice.unit(), r.top() + h * dice.unit());
+        QPainterPath path(from);
+        path.quadTo(bend, to);
+        QLinearGradient metal(r.topLeft(), r.bottomRight());
+        metal.setColorAt(0, i % 2 ? QColor("#8f959b") : QColor("#b8bcc0"));
+        metal.setColorAt(0.5, i % 2 ? QColor("#a9aeb3") : QColor("#d0d3d6"));
+        metal.setColorAt(1, i % 2 ? QColor("#7d8389") : QColor("#a3a8ad"));
+        p.setPen(QPen(QBrush(metal), width, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+    }
+    p.restore();
+}
+
+} // namespace
+
+const QStringList& quizArtNames() {
+    static const QStringList names = [] {
+        QStringList out = {"background_logoquiz", "background_maziaje2", "lock", "present_icon"};
+        for (int i = 0; i < 10; ++i)
+            out << QStringLiteral("scratch%1").arg(i);
+        return out;
+    }();
+    return names;
+}
+
+bool isQuizArt(const QString& name) {
+    return quizArtNames().contains(name);
+}
+
+void paintQuizArt(QPainter& p, const QRectF& r, const QString& name) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    if (name == QLatin1String("background_logoquiz"))
+        paintWallpaper(p, r, true);
+    else if (name == QLatin1String("background_maziaje2"))
+        paintWallpaper(p, r, false);
+    else if (name == QLatin1String("lock"))
+        paintLock(p, r);
+    else if (name == QLatin1String("present_icon"))
+        paintPresent(p, r);
+    else if (name.startsWith(QLatin1String("scratch")))
+        paintScratch(p, r, name.mid(7).toInt());
+    p.restore();
+}
+
+} // namespace zorv::art
