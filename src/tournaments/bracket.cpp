@@ -290,7 +290,7 @@ OfflineRun::OfflineRun(QString runId, TournamentStatus status, Deps deps)
 }
 
 bool OfflineRun::finishRound(int goalsMine, int goalsTheirs) {
-    if (!m_bracket.getNextOpponent()) return false;
+    if (!m_bracket.getNextOpponent() || !m_bracket.replayScore()) return false;
     const int round = m_bracket.currentRound();
     m_bracket.advanceRound();
     const bool won = goalsMine > goalsTheirs;
