@@ -2,7 +2,9 @@
 
 #include "tournaments/tournamentscontext.h"
 
+#include "base/localization.h"
 #include "base/random.h"
+#include "cards/catalogue.h"
 
 #include <QUuid>
 
@@ -38,6 +40,14 @@ void OfflineTournament::start() {
     auto& ctx = TournamentsContext::shared();
     OfflineRun::Deps deps;
     deps.nationName = ctx.nationName;
+    if (!deps.nationName) {
+        // Without the app (the screenshot tool) the shipped nations still name the teams.
+        static const std::shared_ptr<cards::NationDao> nations = cards::shipped::loadNations();
+        deps.nationName = [](std::int64_t id) {
+            const auto nation = nations->findById(id);
+            return nation && nation->name ? base::Localization::text(*nation->name) : QString();
+        };
+    }
     deps.random = ctx.random;
     if (!deps.random) {
         auto source = std::make_shared<base::Random>();
