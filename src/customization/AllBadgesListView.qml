@@ -77,7 +77,7 @@ Item {
             width: root.width
             isDisplayed: root.modalCheckPriceDisplayed
             cardId: root.inventoryItem ? root.inventoryItem.clubId : 0
-            minPrice: root.inventoryItem ? ClubRules.badgeQuickSellValue(root.inventoryItem.clubId) : 0
+            minPrice: root.inventoryItem ? InspectRules.badgeQuickSellValue(root.inventoryItem.clubId) : 0
             forCard: false
             onDismissRequested: root.modalCheckPriceDisplayed = false
         }

@@ -152,7 +152,7 @@ Item {
             isDisplayed: root.modalIsDisplayed
             title: "Quick sell"
             desciption: L10n.text("item_sell_question")
-            coins: root.inventoryItem ? ClubRules.badgeQuickSellValue(root.inventoryItem.clubId) : 0
+            coins: root.inventoryItem ? InspectRules.badgeQuickSellValue(root.inventoryItem.clubId) : 0
             onAction: root.quickSell()
             onDismissRequested: root.modalIsDisplayed = false
         }
@@ -173,7 +173,7 @@ Item {
             width: root.width
             isDisplayed: root.modalCheckPriceDisplayed || root.modalPutOnSaleDisplayed || root.modalRemoveFromSaleDisplayed
             cardId: root.inventoryItem ? root.inventoryItem.clubId : 0
-            minPrice: root.inventoryItem ? ClubRules.badgeQuickSellValue(root.inventoryItem.clubId) : 0
+            minPrice: root.inventoryItem ? InspectRules.badgeQuickSellValue(root.inventoryItem.clubId) : 0
             forCard: false
             onDismissRequested: {
                 root.modalCheckPriceDisplayed = false
