@@ -5,6 +5,7 @@
 #include "app/contentupdate.h"
 
 #include "base/fatal.h"
+#include "base/localization.h"
 #include "base/paths.h"
 #include "base/random.h"
 #include "base/runtimeerror.h"
@@ -59,6 +60,7 @@
 #include "storage/gameenvironmentdata.h"
 #include "storage/stateservice.h"
 #include "storage/table.h"
+#include "tournaments/tournamentscontext.h"
 #include "trade/tradecontext.h"
 #include "ui/customkit.h"
 #include "worldcup/cupcatalogue.h"
@@ -259,6 +261,7 @@ AppManager::AppManager(base::UserDefaults& defaults)
     installDraft();
     installMiniGames();
     installWorldCup();
+    installTournaments();
     installListeners();
 }
 
@@ -479,6 +482,20 @@ void AppManager::installWorldCup() {
     worldcup::WorldCupContext::install(m_worldCupContext.get());
 }
 
+// The offline tournament names its generated teams after their nations, draws them from the
+// app's random source and reports a paid finish to the season objectives.
+void AppManager::installTournaments() {
+    m_tournamentsContext = std::make_unique<tournaments::TournamentsContext>();
+    auto& c = *m_tournamentsContext;
+    c.nationName = [this](std::int64_t id) {
+        const auto nation = m_nationDao->findById(id);
+        return nation && nation->name ? base::Localization::text(*nation->name) : QString();
+    };
+    c.random = [this](std::int64_t bound) { return static_cast<std::int64_t>(m_random->nextInt(bound)); };
+    c.finished = [this](int winningMatches, bool) { m_eventManager->tournamentFinished(winningMatches); };
+    tournaments::TournamentsContext::install(m_tournamentsContext.get());
+}
+
 bool AppManager::storeFirstRunGift(const QStringList& codes) const {
     const storage::Table gift("FirstRunGift");
     const storage::Column<qint64> giftId{"id"};
@@ -504,6 +521,8 @@ cards::PlayerFutStatDao& AppManager::playerFutStatDao() {
     return *m_playerFutStatDao;
 }
 
-AppManager::~AppManager() = default;
+AppManager::~AppManager() {
+    tournaments::TournamentsContext::install(nullptr);
+}
 
 } // namespace zorv::app

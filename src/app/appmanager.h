@@ -72,6 +72,9 @@ struct MiniGamesContext;
 namespace zorv::worldcup {
 class WorldCupContext;
 } // namespace zorv::worldcup
+namespace zorv::tournaments {
+struct TournamentsContext;
+} // namespace zorv::tournaments
 namespace zorv::app {
 
 class ContentUpdate;
@@ -132,6 +135,7 @@ private:
     void installTrade();
     void installMiniGames();
     void installWorldCup();
+    void installTournaments();
     void installMatchView();
     void installListeners();
     base::UserDefaults& m_defaults;
@@ -155,6 +159,7 @@ private:
     std::unique_ptr<draft::DraftMatchmaker> m_draftMatchmaker;
     std::unique_ptr<minigames::MiniGamesContext> m_miniGamesContext;
     std::unique_ptr<worldcup::WorldCupContext> m_worldCupContext;
+    std::unique_ptr<tournaments::TournamentsContext> m_tournamentsContext;
     std::unique_ptr<matchview::MatchViewContext> m_matchViewContext;
     std::unique_ptr<packs::LeaderboardReporter> m_leaderboard;
     std::unique_ptr<cards::PlayerFutStatDao> m_playerFutStatDao;

@@ -4,6 +4,7 @@ import Zorv.Storage
 import Zorv.Ui
 import Zorv.Cardviews
 import Zorv.Club
+import Zorv.Cardviews
 import Zorv.Customization
 
 // One of the player's kits inside the radial menu: the top wedge sets it as the club kit, the

@@ -310,8 +310,13 @@ std::vector<Destination> buildDestinations() {
          QStringLiteral("SeasonListView"),
          QStringLiteral("Zorv.Seasons"),
          {}},
-        // Until the tournaments screen lands, its tiles open the cup's own entry.
+        // The tournaments screen offers the offline tournament and opens the cup's own entry.
         {QStringLiteral("tournaments"),
+         QStringLiteral("feature_tournaments"),
+         QStringLiteral("ActiveTournamentsView"),
+         QStringLiteral("Zorv.Tournaments"),
+         {}},
+        {QStringLiteral("worldCup"),
          QStringLiteral("feature_tournaments"),
          QStringLiteral("WorldCupEntryView"),
          QStringLiteral("Zorv.Worldcup"),

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "tournaments/tournamentdefs.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace zorv::tournaments {
+
+// A match result; penalties only decide a level score.
+struct Score {
+    int goals1 = 0;
+    int goals2 = 0;
+    int penalties1 = 0;
+    int penalties2 = 0;
+    // A level score without a shoot-out winner sends player 2 through, so every device agrees
+    // on who advances even when a draw should never have arrived.
+    bool secondTeamWins() const {
+        if (goals1 != goals2) return goals2 > goals1;
+        return penalties2 >= penalties1;
+    }
+    bool operator==(const Score&) const = default;
+};
+
+struct Participant {
+    QString uid;
+    QString name;
+    QString flag;
+    QString formation;
+    bool myTeam = false;
+};
+using ParticipantPtr = std::shared_ptr<Participant>;
+
+struct BracketMatch {
+    double x = 0;
+    double y = 0;
+    std::optional<Score> score;
+    ParticipantPtr player1;
+    ParticipantPtr player2;
+    bool visible1 = false;
+    bool visible2 = false;
+    bool scoreVisible = false;
+    ParticipantPtr winner() const {
+        if (!score) return nullptr;
+        return score->secondTeamWins() ? player2 : player1;
+    }
+};
+
+// A bracket of 16 seats: 8 first-round matches, 4 quarter-finals, 2 semi-finals and the final.
+// The whole bracket is known once the 15 scores are in; the round decides what is visible.
+class Bracket {
+public:
+    static constexpr int kSeats = 16;
+    static constexpr int kScores = 15;
+
+    Bracket(TournamentStatus status, QString uid);
+
+    void playerAdded(int seat, ParticipantPtr player);
+    bool allPlayersJoined() const { return m_playerCount >= kSeats; }
+    // Fills every later match from the winners. Fewer than 15 scores or an empty seat leave the
+    // bracket untouched and return false: the caller ends the run in its error state.
+    bool applyScores(const std::vector<Score>& scores);
+    bool isBracketComplete() const { return m_finalMatch.score.has_value(); }
+
+    ParticipantPtr getNextOpponent() const;
+    const BracketMatch* currentMatch() const;
+    bool isMyTeamFirst() const;
+    std::optional<Score> currentScore() const;
+    // The score of the local player's next match with the local player's goals first.
+    std::optional<Score> replayScore() const;
+
+    void advanceRound();
+    TournamentStatus statusForCurrentRound() const;
+    // 0 out in the round of 16, 1 quarter-finals, 2 semi-finals, 3 runner-up, 4 winner.
+    int finalPlacement() const;
+    bool hasWonTournament() const { return m_currentRound == 4 && finalPlacement() == 4; }
+
+    int currentRound() const { return m_currentRound; }
+    TournamentStatus status() const { return m_status; }
+    const std::array<BracketMatch, 14>& matches() const { return m_matches; }
+    const BracketMatch& finalMatch() const { return m_finalMatch; }
+    ParticipantPtr myTeam() const { return m_myTeam; }
+    ParticipantPtr winner() const { return m_winner; }
+    ParticipantPtr runnerUp() const { return m_runnerUp; }
+    int playerCount() const { return m_playerCount; }
+
+private:
+    const BracketMatch* findMyMatch(int from, int to) const;
+    ParticipantPtr opponentInRange(int from, int to) const;
+    void updateVisibility();
+    void reveal(int from, int to, bool withScore);
+
+    QString m_uid;
+    TournamentStatus m_status;
+    int m_currentRound = 0;
+    int m_playerCount = 0;
+    std::array<BracketMatch, 14> m_matches;
+    BracketMatch m_finalMatch;
+    ParticipantPtr m_myTeam, m_winner, m_runnerUp;
+};
+
+// The text key of a round or a placement.
+QString placementKey(int placement);
+QString offlineStatusKey(TournamentStatus status);
+
+// The tournament played against 15 generated teams with no server. The local team sits on seat
+// 15; nations come from `random`, the scores from a seed of their own. It is practice: it stores
+// nothing, pays nothing and reports no event.
+class OfflineRun {
+public:
+    static constexpr const char* kMyUid = "myofflineuid";
+    static const std::vector<std::int64_t>& nationIds();
+    static const std::vector<QString>& familyNames();
+
+    struct Deps {
+        std::function<std::int64_t(std::int64_t bound)> random;   // the app-wide source
+        std::function<QString(std::int64_t nationId)> nationName; // empty when unknown
+        std::int64_t scoreSeed = 0;                               // 1 to 100000; 0 draws one
+    };
+
+    OfflineRun(QString runId, TournamentStatus status, Deps deps);
+
+    Bracket& bracket() { return m_bracket; }
+    const Bracket& bracket() const { return m_bracket; }
+    const QString& runId() const { return m_runId; }
+    const std::vector<Score>& scores() const { return m_scores; }
+
+    // Takes the replayed result (local goals first) and moves on. Returns false when there was no
+    // match to finish.
+    bool finishRound(int goalsMine, int goalsTheirs);
+
+    static std::vector<Score> drawScores(std::int64_t seed);
+    static std::int64_t makeMatchSeed(const QString& a, const QString& b);
+
+private:
+    QString m_runId;
+    Deps m_deps;
+    Bracket m_bracket;
+    std::vector<Score> m_scores;
+};
+
+} // namespace zorv::tournaments

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace zorv::tournaments {
+
+// What the tournament screens borrow from the composition root. AppManager installs one at
+// start-up; without one (tests, the screenshot tool) generated teams are named "ABC", nations are
+// drawn from a source of their own and a finished run reports nowhere.
+struct TournamentsContext {
+    std::function<QString(std::int64_t nationId)> nationName;
+    std::function<std::int64_t(std::int64_t bound)> random;
+    std::function<void(int winningMatches, bool wonFinal)> finished;
+    // A fixed seed for the offline scores (tests); 0 draws one.
+    std::int64_t scoreSeed = 0;
+
+    static TournamentsContext& shared();
+    // The caller keeps ownership; null returns to the stand-alone context.
+    static void install(TournamentsContext* context);
+};
+
+} // namespace zorv::tournaments

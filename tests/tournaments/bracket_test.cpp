@@ -1,0 +1,177 @@
+#include "tournaments/bracket.h"
+
+#include "base/stablehash.h"
+#include "packworld.h"
+#include "rewards/eventservice.h"
+
+#include <gtest/gtest.h>
+
+namespace zorv::tournaments {
+namespace {
+
+// Scores with the local player (seat 15, player 2 of match 7) winning every match up to
+// `lostInRound`: match 7 is 1-3, the local side's later matches as player 2 too.
+std::vector<Score> scriptFor(int lostInRound) {
+    std::vector<Score> s(15, Score{2, 0, 0, 0});
+    // Local player sits second in match 7, 11, 13 and the final (winners of the higher matches).
+    const int mine[4] = {7, 11, 13, 14};
+    for (int r = 0; r < 4; ++r)
+        s[static_cast<size_t>(mine[r])] = r == lostInRound ? Score{3, 1, 0, 0} : Score{1, 3, 0, 0};
+    return s;
+}
+
+Bracket seated(TournamentStatus status = TournamentStatus::READY_TO_ADD, int seats = 16) {
+    Bracket b(status, QStringLiteral("me"));
+    for (int i = 0; i < seats; ++i) {
+        auto p = std::make_shared<Participant>();
+        p->uid = i == 15 ? QStringLiteral("me") : QStringLiteral("u%1").arg(i);
+        p->name = QStringLiteral("Team %1").arg(i);
+        b.playerAdded(i, p);
+    }
+    return b;
+}
+
+// Watches every match the local player still has, returning the rounds played.
+int playOut(Bracket& b) {
+    int played = 0;
+    while (b.getNextOpponent()) {
+        b.advanceRound();
+        ++played;
+    }
+    return played;
+}
+
+TEST(TournamentBracket, SeatsAndFirstRoundVisibility) {
+    auto b = seated();
+    ASSERT_TRUE(b.applyScores(scriptFor(-1)));
+    EXPECT_EQ(b.matches()[7].player2, b.myTeam());
+    EXPECT_FALSE(b.isMyTeamFirst());
+    for (int i = 0; i < 8; ++i)
+        EXPECT_FALSE(b.matches()[i].scoreVisible) << i;
+    for (int i = 8; i < 14; ++i)
+        EXPECT_FALSE(b.matches()[i].visible1 || b.matches()[i].visible2) << i;
+    EXPECT_FALSE(b.finalMatch().visible1);
+}
+
+TEST(TournamentBracket, ReplayTurnsTheScoreToTheLocalSideAndAdvances) {
+    auto b = seated();
+    ASSERT_TRUE(b.applyScores(scriptFor(-1)));
+    EXPECT_EQ(*b.replayScore(), (Score{3, 1, 0, 0}));
+    b.advanceRound();
+    EXPECT_EQ(b.currentRound(), 1);
+    EXPECT_EQ(b.status(), TournamentStatus::WATCHED1);
+    EXPECT_TRUE(b.matches()[7].scoreVisible);
+    EXPECT_TRUE(b.matches()[11].visible2);
+    EXPECT_FALSE(b.matches()[11].scoreVisible);
+    EXPECT_FALSE(b.matches()[13].visible1);
+}
+
+TEST(TournamentBracket, PlacementByTheRoundLost) {
+    struct Case {
+        int lostInRound, placement, played;
+    } cases[] = {{0, 0, 1}, {1, 1, 2}, {2, 2, 3}, {3, 3, 4}, {-1, 4, 4}};
+    for (const auto& c : cases) {
+        auto b = seated();
+        ASSERT_TRUE(b.applyScores(scriptFor(c.lostInRound)));
+        EXPECT_EQ(playOut(b), c.played) << c.lostInRound;
+        EXPECT_EQ(b.currentRound(), 4);
+        EXPECT_EQ(b.status(), TournamentStatus::FINISHED);
+        EXPECT_EQ(b.finalPlacement(), c.placement) << c.lostInRound;
+        EXPECT_EQ(b.hasWonTournament(), c.placement == 4);
+        EXPECT_TRUE(b.finalMatch().scoreVisible) << "a finished run shows the whole bracket";
+    }
+}
+
+TEST(TournamentBracket, ReopeningResumesAfterTheLastWatchedRound) {
+    auto b = seated(TournamentStatus::WATCHED2);
+    ASSERT_TRUE(b.applyScores(scriptFor(-1)));
+    EXPECT_EQ(b.currentRound(), 2);
+    EXPECT_TRUE(b.matches()[8].scoreVisible);
+    EXPECT_TRUE(b.matches()[13].visible2);
+    EXPECT_FALSE(b.matches()[13].scoreVisible);
+    EXPECT_EQ(b.currentMatch(), &b.matches()[13]);
+}
+
+TEST(TournamentBracket, ALevelScoreSendsPlayerTwoThroughAndReplaysAsAWin) {
+    auto s = scriptFor(-1);
+    s[7] = Score{2, 2, 0, 0};
+    s[0] = Score{1, 1, 0, 0};
+    auto b = seated();
+    ASSERT_TRUE(b.applyScores(s));
+    EXPECT_EQ(b.matches()[8].player1, b.matches()[0].player2);
+    const auto replay = *b.replayScore();
+    EXPECT_GT(replay.goals1, replay.goals2) << "the local side went through, so it wins the replay";
+    // Penalties decide a level score when there are some.
+    EXPECT_FALSE((Score{1, 1, 5, 4}).secondTeamWins());
+}
+
+TEST(TournamentBracket, UntrustedRoomsAreRefused) {
+    auto missingSeat = seated(TournamentStatus::READY_TO_ADD, 15);
+    EXPECT_FALSE(missingSeat.applyScores(scriptFor(-1)));
+    EXPECT_FALSE(missingSeat.isBracketComplete());
+    EXPECT_EQ(missingSeat.statusForCurrentRound(), TournamentStatus::WAIT_FOR_PLAYERS);
+    auto fewScores = seated();
+    EXPECT_FALSE(fewScores.applyScores(std::vector<Score>(14)));
+    EXPECT_FALSE(fewScores.replayScore()) << "no score, nothing to replay";
+    auto b = seated();
+    b.playerAdded(16, std::make_shared<Participant>());
+    b.playerAdded(-1, std::make_shared<Participant>());
+    EXPECT_EQ(b.playerCount(), 16);
+}
+
+TEST(OfflineTournament, GeneratedBracketHasNoDrawsAndTheLocalTeamOnSeat15) {
+    std::int64_t draws = 0;
+    OfflineRun::Deps deps;
+    deps.random = [&](std::int64_t bound) { return draws++ % bound; };
+    deps.nationName = [](std::int64_t id) {
+        return id == 1 ? QString() : QStringLiteral("Nation %1").arg(id);
+    };
+    deps.scoreSeed = 42;
+    OfflineRun run(QStringLiteral("r1"), TournamentStatus::READY_TO_ADD, deps);
+    const auto& b = run.bracket();
+    EXPECT_EQ(b.playerCount(), 16);
+    EXPECT_EQ(draws, 16) << "every seat draws a nation, the local one too";
+    EXPECT_EQ(b.matches()[0].player1->name, QStringLiteral("ABC")) << "nation 1 has no name here";
+    EXPECT_EQ(b.matches()[0].player2->name, QStringLiteral("Nation 3"));
+    EXPECT_EQ(b.matches()[7].player2->name, QStringLiteral("Your team"));
+    EXPECT_EQ(b.matches()[7].player2, b.myTeam());
+    ASSERT_TRUE(b.winner() && b.runnerUp());
+    for (const auto& s : run.scores()) {
+        EXPECT_NE(s.goals1, s.goals2);
+        EXPECT_LT(std::max(s.goals1, s.goals2), 5);
+    }
+    EXPECT_EQ(OfflineRun::drawScores(42), run.scores()) << "the seed alone decides the scores";
+    EXPECT_EQ(OfflineRun::makeMatchSeed(QStringLiteral("B"), QStringLiteral("A")),
+              base::stableHash(QStringLiteral("BA")));
+    EXPECT_EQ(OfflineRun::makeMatchSeed(QStringLiteral("A"), QStringLiteral("B")),
+              OfflineRun::makeMatchSeed(QStringLiteral("B"), QStringLiteral("A")));
+    EXPECT_EQ(OfflineRun::familyNames().size(), 55u);
+    EXPECT_EQ(OfflineRun::nationIds().size(), 47u);
+}
+
+class OfflinePayout : public ::testing::Test {
+protected:
+    testing::PackWorld packs;
+};
+
+// Random results against generated teams would be an endless source of packs: the run ends with
+// nothing stored.
+TEST_F(OfflinePayout, TheRunIsPlayedToItsEndAndPaysNothing) {
+    OfflineRun::Deps deps;
+    deps.random = [](std::int64_t) { return 0; };
+    deps.scoreSeed = 7;
+    OfflineRun run(QStringLiteral("pay"), TournamentStatus::READY_TO_ADD, deps);
+    int rounds = 0;
+    while (run.bracket().getNextOpponent()) {
+        const auto s = *run.bracket().replayScore();
+        EXPECT_TRUE(run.finishRound(s.goals1, s.goals2));
+        ++rounds;
+    }
+    EXPECT_GE(rounds, 1);
+    EXPECT_EQ(run.bracket().currentRound(), 4);
+    EXPECT_FALSE(run.finishRound(1, 0)) << "a finished run has no match left";
+    EXPECT_EQ(packs.storedPacks(), 0);
+}
+
+} // namespace
+} // namespace zorv::tournaments

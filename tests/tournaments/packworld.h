@@ -1,0 +1,38 @@
+#pragma once
+
+#include "../fixtures/club/clubworld.h"
+#include "packs/packdao.h"
+#include "rewards/rewarditem.h"
+#include "testsupport.h"
+
+namespace zorv::tournaments::testing {
+
+// A club in a fresh documents folder with the reward services installed, so prize claims store
+// real packs.
+struct PackWorld {
+    PackWorld()
+        : world({}) {
+        packDao.initWithList(packs::PackDao::createPacks());
+        rewards::RewardServices services;
+        services.myPacksDao = world.myPacks.get();
+        services.packDao = &packDao;
+        services.cardService = world.service.get();
+        services.cardDao = world.cardDao.get();
+        rewards::RewardServices::install(services);
+    }
+    ~PackWorld() { rewards::RewardServices::install({}); }
+
+    // Stored packs with that code, or all of them for an empty code.
+    std::int64_t storedPacks(const QString& code = {}) const {
+        std::int64_t n = 0;
+        for (const auto& group : world.myPacks->getAllPacks())
+            if (code.isEmpty() || group->packCode == code) n += group->count;
+        return n;
+    }
+
+    zorv::test::TempHome home;
+    zorv::test::ClubWorld world;
+    packs::PackDao packDao;
+};
+
+} // namespace zorv::tournaments::testing
