@@ -21,7 +21,9 @@ std::vector<Key> ownedKit(std::int64_t parts1, const ProPlayerInventorySerialize
         if (const auto part = dao.findPart(worn[static_cast<std::size_t>(pos)], type))
             keys.emplace_back(rawValue(type), part->index);
     }
-    for (const auto& part : ProPlayerInventory::fromSerialized(words).getParts())
+    // The inventory is kept in a local: a range over a member of a temporary would dangle.
+    const auto inventory = ProPlayerInventory::fromSerialized(words);
+    for (const auto& part : inventory.getParts())
         if (part) keys.emplace_back(rawValue(part->proPlayerPartType), part->index);
     std::ranges::sort(keys);
     return keys;
