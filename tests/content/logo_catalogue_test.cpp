@@ -46,9 +46,11 @@ TEST(LogoContent, EveryPoolHoldsFourteenLettersThatSpellItsAnswer) {
         QMap<QString, int> offered;
         for (const QString& letter : logo.letters)
             ++offered[letter];
-        for (const QString& slot : quizzes::LogoManager::slotsOf(logo.name))
-            if (!quizzes::LogoManager::isSeparator(slot))
+        for (const QString& slot : quizzes::LogoManager::slotsOf(logo.name)) {
+            if (!quizzes::LogoManager::isSeparator(slot)) {
                 EXPECT_GE(--offered[slot], 0) << "pool lacks " << slot.toStdString();
+            }
+        }
     }
 }
 
