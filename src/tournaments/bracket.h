@@ -33,7 +33,15 @@ struct Participant {
     QString flag;
     QString formation;
     bool myTeam = false;
+    // What a room document adds; the offline teams leave these empty.
+    std::int64_t clubId = 0;
+    std::optional<std::int64_t> kitId, kitCdId, seed;
+    std::optional<bool> iosPlayer;
+    std::vector<std::int64_t> players;
+    std::vector<std::int64_t> evolutionBuffer;
+    std::optional<std::int64_t> proInfos, proParts1, proParts2, proColors, proNationId, proOverall, proSho;
 };
+using ChampionPlayer = Participant;
 using ParticipantPtr = std::shared_ptr<Participant>;
 
 struct BracketMatch {
