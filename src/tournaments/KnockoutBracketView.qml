@@ -48,12 +48,40 @@ StdNavigationBar {
         anchors.right: parent.right
         anchors.margins: 8
 
+        Canvas {
+            objectName: "connectorLines"
+            anchors.fill: parent
+            onWidthChanged: requestPaint()
+            onHeightChanged: requestPaint()
+            onPaint: {
+                const ctx = getContext("2d")
+                ctx.reset()
+                ctx.strokeStyle = "white"
+                ctx.lineWidth = 2
+                ctx.lineCap = "butt"
+                ctx.lineJoin = "miter"
+                ctx.miterLimit = 10
+                ctx.beginPath()
+                for (const stroke of run.lines) {
+                    for (let i = 0; i < stroke.length; ++i) {
+                        const px = stroke[i].x * width
+                        const py = stroke[i].y * height
+                        if (i === 0) ctx.moveTo(px, py)
+                        else ctx.lineTo(px, py)
+                    }
+                }
+                const r = run.circleRadius * height
+                ctx.moveTo(width / 2 + r, height / 2)
+                ctx.arc(width / 2, height / 2, r, 0, 2 * Math.PI)
+                ctx.stroke()
+            }
+        }
         Repeater {
             model: run.matches
             delegate: MatchBox {
                 required property var modelData
                 match: modelData
-                width: drawing.width * 0.23
+                width: drawing.width * 0.18
                 x: modelData.x * drawing.width - width / 2
                 y: modelData.y * drawing.height - height / 2
             }

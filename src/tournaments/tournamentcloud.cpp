@@ -201,10 +201,12 @@ std::shared_ptr<StartTournamentTask> FirebaseTournamentDao::startTournament(
     entry.i = true;
     auto task = std::make_shared<StartTournamentTask>();
     const json check{{"tournamentVersion", m_tournamentVersion}, {"tournamentNum", tournamentNum}};
-    std::weak_ptr<StartTournamentTask> weakTask = task;
+    // The start runs to its outcome even when the caller lets go of the task; the outcome (or a
+    // cancel) removes the listener and the timer that hold it.
+    std::shared_ptr<StartTournamentTask> heldTask = task;
     m_transport->call(QStringLiteral("checkTournamentStatus"), check,
-                      [this, weakTask, callback, entry, tournamentNum](const std::optional<json>& answer) {
-                          const auto t = weakTask.lock();
+                      [this, heldTask, callback, entry, tournamentNum](const std::optional<json>& answer) {
+                          const auto& t = heldTask;
                           if (!t || t->m_done) return;
                           if (!answer || integerField(*answer, "res").value_or(-99) != 0)
                               return fail(*t, callback, FailedReason::NOT_FINISHED);
@@ -217,10 +219,12 @@ void FirebaseTournamentDao::addToQueue(std::int64_t, const QueuePlayer& entry,
                                        const std::shared_ptr<StartTournamentTask>& task,
                                        const std::weak_ptr<StartTournamentCallBack>& callback) {
     qInfo() << "add to query";
-    std::weak_ptr<StartTournamentTask> weakTask = task;
+    // The start runs to its outcome even when the caller lets go of the task; the outcome (or a
+    // cancel) removes the listener and the timer that hold it.
+    std::shared_ptr<StartTournamentTask> heldTask = task;
     m_transport->call(QStringLiteral("addToQueueTournaments"), queuePayload(entry, m_tournamentVersion),
-                      [this, weakTask, callback](const std::optional<json>& answer) {
-                          const auto t = weakTask.lock();
+                      [this, heldTask, callback](const std::optional<json>& answer) {
+                          const auto& t = heldTask;
                           if (!t || t->m_done) return;
                           if (!answer) return fail(*t, callback, FailedReason::NETWORK_ERROR);
                           const auto res = integerField(*answer, "res");
@@ -239,10 +243,12 @@ void FirebaseTournamentDao::listenForRoomStatus(const QString& respKey,
                                                 const std::shared_ptr<StartTournamentTask>& task,
                                                 const std::weak_ptr<StartTournamentCallBack>& callback) {
     task->m_waiting = true;
-    std::weak_ptr<StartTournamentTask> weakTask = task;
+    // The start runs to its outcome even when the caller lets go of the task; the outcome (or a
+    // cancel) removes the listener and the timer that hold it.
+    std::shared_ptr<StartTournamentTask> heldTask = task;
     task->m_listener = m_transport->listenDocument(
-        QStringLiteral("TourResp/") + respKey, [weakTask, callback](const TournamentTransport::Snapshot& snap) {
-            const auto t = weakTask.lock();
+        QStringLiteral("TourResp/") + respKey, [heldTask, callback](const TournamentTransport::Snapshot& snap) {
+            const auto& t = heldTask;
             if (!t || t->m_done) return;
             if (!snap.error.isEmpty()) {
                 qInfo().noquote() << "Listen failed: " << snap.error;
@@ -259,8 +265,8 @@ void FirebaseTournamentDao::listenForRoomStatus(const QString& respKey,
             t->stopListening();
             if (const auto cb = callback.lock()) cb->onRoomStatus(status);
         });
-    task->m_timeout = m_transport->schedule(kAnswerWindowMs, [weakTask, callback] {
-        if (const auto t = weakTask.lock()) fail(*t, callback, FailedReason::TIMEOUT);
+    task->m_timeout = m_transport->schedule(kAnswerWindowMs, [heldTask, callback] {
+        fail(*heldTask, callback, FailedReason::TIMEOUT);
     });
 }
 

@@ -3,7 +3,6 @@
 #include "backend/backend.h"
 #include "backend/inputchecks.h"
 #include "base/javarandom.h"
-#include "cards/reference.h"
 #include "match/matchsimulator.h"
 #include "online/payloadfields.h"
 #include "squad/simulatorsquad.h"
@@ -66,12 +65,10 @@ std::int64_t endOfWeek(std::int64_t now) {
 } // namespace
 
 std::vector<std::int64_t> allTournamentNumbers() {
-    const cards::LeagueDao noLeagues({});
-    const TournamentDao dao(noLeagues);
-    std::vector<std::int64_t> out;
-    for (const auto& d : dao.tournaments())
-        out.push_back(d.num);
-    return out;
+    // The catalogue's numbers in its order; the server holds no league catalogue to build the
+    // catalogue itself (a test keeps the two lists equal).
+    return {2,  20, 26, 6,  3,  5,  7,  25, 1,  22, 23, 24, 27, 8,  9,  10, 12, 37,
+            32, 33, 39, 38, 29, 30, 40, 41, 11, 14, 15, 13, 17, 19, 21, 18, 4};
 }
 
 std::vector<std::pair<int, int>> scoreRoom(const std::vector<SeatStrength>& seats) {

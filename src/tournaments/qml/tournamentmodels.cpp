@@ -413,6 +413,18 @@ QString TournamentObservableObject::error() const {
     return Localization::text(QStringLiteral("tour_room_error"));
 }
 
+QVariantList TournamentObservableObject::lines() const {
+    const Bracket layout(TournamentStatus::READY_TO_ADD, QString());
+    QVariantList out;
+    for (const auto& stroke : connectorLines(layout.matches(), 1, 1, 0.18, 0.14).strokes) {
+        QVariantList points;
+        for (const auto& [x, y] : stroke)
+            points.push_back(QVariantMap{{QStringLiteral("x"), x}, {QStringLiteral("y"), y}});
+        out.push_back(points);
+    }
+    return out;
+}
+
 QVariantList TournamentObservableObject::prizes() const {
     if (!finished()) return {};
     return rewards::viewsOf(m_run->prizeRewards());

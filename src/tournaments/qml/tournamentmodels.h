@@ -143,6 +143,10 @@ class TournamentObservableObject : public QObject {
     Q_PROPERTY(QString error READ error NOTIFY changed)
     Q_PROPERTY(QString lastResult READ lastResult NOTIFY changed)
     Q_PROPERTY(QVariantList prizes READ prizes NOTIFY changed)
+    // The connector lines in fractions of the drawing (boxes 0.18 wide, 0.14 high): strokes of
+    // points {x, y}, and the circle at the centre.
+    Q_PROPERTY(QVariantList lines READ lines CONSTANT)
+    Q_PROPERTY(double circleRadius READ circleRadius CONSTANT)
 public:
     explicit TournamentObservableObject(QObject* parent = nullptr);
     ~TournamentObservableObject() override;
@@ -167,6 +171,8 @@ public:
     QString lastResult() const { return m_lastResult; }
     QVariantList prizes() const;
     bool listening() const { return m_task && m_task->listening(); }
+    QVariantList lines() const;
+    double circleRadius() const { return 0.04; }
 
 Q_SIGNALS:
     void changed();
