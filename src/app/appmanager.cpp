@@ -513,6 +513,9 @@ void AppManager::installTournaments() {
         tournaments::FirebaseTournamentDao::shared().increaseTournamentRound(t, round);
     };
     c.run.tournamentFinished = [this](std::int64_t winningMatches) { m_eventManager->tournamentFinished(winningMatches); };
+    c.run.matchPlayed = [this](const squad::SquadBuilder& squad, const match::MatchSimulationResult& result) {
+        m_eventManager->matchFinished(squad, match::MatchType::TOURNAMENT, result);
+    };
     c.run.tournamentWon = [] { rewards::EventService::shared().onTournamentWon(); };
     c.run.unlockWeekendLeague = [this] { m_stateService->setChampionsLocked(false); };
     c.run.knownCard = [this](std::int64_t id) { return m_cardDao->cardIds().count(id) > 0; };

@@ -67,12 +67,17 @@ StdNavigationBar {
                 spacing: 12
                 Text {
                     objectName: "countdown"
-                    width: parent.width - cabinetButton.width - 12
+                    width: parent.width - cabinetButton.width - 124
                     anchors.verticalCenter: parent.verticalCenter
                     text: L10n.text("tour_online_title") + (list.inProgress || list.error.length > 0 ? "" : "  " + root.remaining)
                     color: "white"
                     font: Fonts.dinBold(20)
                     elide: Text.ElideRight
+                }
+                Button {
+                    objectName: "prizesButton"
+                    text: L10n.text("tour_prizes")
+                    onClicked: Navigator.push(root.navigation, prizeScreen, {})
                 }
                 Button {
                     id: cabinetButton
@@ -133,6 +138,10 @@ StdNavigationBar {
     Component {
         id: bracketScreen
         KnockoutBracketView {}
+    }
+    Component {
+        id: prizeScreen
+        TournamentRewardListView {}
     }
     Component {
         id: cabinetScreen

@@ -129,11 +129,11 @@ StdNavigationBar {
             visible: run.finished
             Repeater {
                 model: run.prizes
-                Text {
+                RewardItemView {
                     required property var modelData
-                    text: modelData.title || modelData.name || ""
-                    color: "white"
-                    font: Fonts.dinRegular(15)
+                    width: 80
+                    height: 100
+                    reward: modelData
                 }
             }
         }

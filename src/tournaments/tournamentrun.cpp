@@ -1,5 +1,9 @@
 #include "tournaments/tournamentrun.h"
 
+#include "cards/carddao.h"
+#include "online/squadbuffers.h"
+#include "squad/formation.h"
+
 #include <QDebug>
 
 #include <limits>
@@ -112,7 +116,8 @@ bool TournamentRun::finishRound(int goalsMine, int goalsTheirs) {
     m_bracket.advanceRound();
     m_tournament.status = m_bracket.statusForCurrentRound();
     if (m_hooks.reportRound) m_hooks.reportRound(m_tournament, m_bracket.currentRound());
-    if (m_hooks.matchPlayed) m_hooks.matchPlayed(goalsMine, goalsTheirs);
+    (void)goalsMine;
+    (void)goalsTheirs;
     if (m_bracket.currentRound() < 4) return true;
     m_state = State::OVER;
     // The claim records the run: a restart that replays the last round again pays nothing and
@@ -126,6 +131,28 @@ bool TournamentRun::finishRound(int goalsMine, int goalsTheirs) {
     }
     if (m_hooks.tournamentFinished) m_hooks.tournamentFinished(r + (wonFinal ? 1 : 0));
     return true;
+}
+
+squad::SquadBuilderPtr makeChampionSquad(const squad::FormationDao& formations, const cards::CardLookupProvider& cards,
+                                         const Participant& participant, const evolutions::EvolutionsManager* evolutions) {
+    const auto formation = formations.find(participant.formation);
+    if (!formation || participant.players.size() < 11) return nullptr;
+    std::vector<std::int64_t> ids(participant.players.begin(), participant.players.begin() + 11);
+    for (const auto id : ids)
+        if (id <= 0 || !cards.cardLookup(id)) return nullptr;
+    auto squad = squad::SquadBuilder::makeFromCardIds(formation, ids, cards);
+    if (!participant.evolutionBuffer.empty()) {
+        std::vector<std::int32_t> buffer;
+        for (const auto v : participant.evolutionBuffer) {
+            if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+                return nullptr;
+            buffer.push_back(static_cast<std::int32_t>(v));
+        }
+        online::SquadCatalogues catalogues{&cards, &formations, evolutions};
+        // A buffer that does not fit the squad leaves the catalogue cards as they are.
+        online::applyEvolutionBuffer(catalogues, buffer, *squad);
+    }
+    return squad;
 }
 
 QString TournamentRun::statusText() const {

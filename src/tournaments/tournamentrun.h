@@ -1,6 +1,8 @@
 #pragma once
 
+#include "match/matchrecords.h"
 #include "rewards/rewarditem.h"
+#include "squad/squadbuilder.h"
 #include "tournaments/bracket.h"
 #include "tournaments/tournamentcloud.h"
 
@@ -8,6 +10,10 @@
 
 #include <functional>
 #include <optional>
+
+namespace zorv::evolutions {
+class EvolutionsManager;
+}
 
 namespace zorv::tournaments {
 
@@ -18,7 +24,7 @@ struct TournamentRunHooks {
     std::function<void(const ActiveTournament& tournament, int currentRound)> reportRound;
     // The season objectives: the tournament with its won matches, and each own watched match.
     std::function<void(std::int64_t winningMatches)> tournamentFinished;
-    std::function<void(int goalsMine, int goalsTheirs)> matchPlayed;
+    std::function<void(const squad::SquadBuilder& mySquad, const match::MatchSimulationResult& result)> matchPlayed;
     // A won final: the achievement counter and the weekend league's unlock.
     std::function<void()> tournamentWon;
     std::function<void()> unlockWeekendLeague;
@@ -85,5 +91,12 @@ private:
 };
 
 QString tournamentStatusText(TournamentStatus status);
+
+// The squad a participant plays with in a replay: its formation, its eleven catalogue cards and
+// its evolutions. Nothing when the formation or a card is unknown here, or a slot holds a pro
+// player (which this build cannot rebuild).
+squad::SquadBuilderPtr makeChampionSquad(const squad::FormationDao& formations, const cards::CardLookupProvider& cards,
+                                         const Participant& participant,
+                                         const evolutions::EvolutionsManager* evolutions = nullptr);
 
 } // namespace zorv::tournaments

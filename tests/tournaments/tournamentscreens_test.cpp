@@ -114,6 +114,14 @@ TEST_F(TournamentScreens, TheOnlineBracketFillsAndIsPlayedToTheCup) {
     dao.setTransport(cloudTournamentTransport());
 }
 
+TEST_F(TournamentScreens, ThePrizeOverviewListsEveryPlacement) {
+    QQuickItem* view = harness.load("TournamentRewardListView", {}, "Zorv.Tournaments");
+    ASSERT_NE(view, nullptr);
+    auto* list = find("tierList");
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(harness.settleUntil([&] { return list->property("count").toInt() == 5; }));
+}
+
 TEST_F(TournamentScreens, TheEntryScreenShowsTheRequirements) {
     QVariantMap t{{"num", 20}, {"name", "Women's Tournament"}, {"status", 0}};
     QQuickItem* view = harness.load("TournamentEntryView", {{"tournament", t}}, "Zorv.Tournaments");

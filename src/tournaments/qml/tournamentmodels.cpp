@@ -6,6 +6,8 @@
 #include "online/onlinecontext.h"
 #include "online/squadbuffers.h"
 #include "rewards/eventservice.h"
+#include "match/matchsimulator.h"
+#include "squad/simulatorsquad.h"
 #include "squad/squadbuilder.h"
 #include "tournaments/tournamentscontext.h"
 
@@ -384,8 +386,28 @@ void TournamentObservableObject::playNext() {
         Q_EMIT changed();
         return;
     }
-    m_lastResult = QStringLiteral("%1 - %2").arg(replay->score.goals1).arg(replay->score.goals2);
-    m_run->finishRound(replay->score.goals1, replay->score.goals2);
+    // Both devices rebuild the match from the same squads, the sum of the seeds and the two uids,
+    // so each sees the same events ending in the room's score.
+    const auto& online = online::OnlineContext::shared();
+    const auto& cat = online.catalogues;
+    const auto me = m_run->bracket().myTeam();
+    int goals1 = replay->score.goals1, goals2 = replay->score.goals2;
+    if (cat.cards && cat.formations && online.cardDao && me) {
+        const auto mine = makeChampionSquad(*cat.formations, *cat.cards, *me, cat.evolutions);
+        const auto theirs = makeChampionSquad(*cat.formations, *cat.cards, *replay->opponent, cat.evolutions);
+        if (mine && theirs) {
+            match::MatchSimulator sim(std::make_shared<squad::SimulatorSquadFromBuilder>(mine, *online.cardDao),
+                                      std::make_shared<squad::SimulatorSquadFromBuilder>(theirs, *online.cardDao),
+                                      replay->seed, replay->myUid, replay->opponentUid);
+            if (const auto result = sim.simulateWithFixedScore({goals1, goals2})) {
+                goals1 = result->goals1;
+                goals2 = result->goals2;
+                if (TournamentsContext::shared().run.matchPlayed) TournamentsContext::shared().run.matchPlayed(*mine, *result);
+            }
+        }
+    }
+    m_lastResult = QStringLiteral("%1 - %2").arg(goals1).arg(goals2);
+    m_run->finishRound(goals1, goals2);
     Q_EMIT changed();
 }
 
@@ -428,6 +450,19 @@ QVariantList TournamentObservableObject::lines() const {
 QVariantList TournamentObservableObject::prizes() const {
     if (!finished()) return {};
     return rewards::viewsOf(m_run->prizeRewards());
+}
+
+QVariantList TournamentPrizeTable::tiers() const {
+    QVariantList out;
+    for (int placement = 4; placement >= 0; --placement) {
+        rewards::RewardList items;
+        for (const auto& code : prizesForPlace(placement))
+            items.push_back(rewards::PackRewardItem::make(code));
+        out.push_back(QVariantMap{{QStringLiteral("name"), Localization::text(placementKey(placement))},
+                                  {QStringLiteral("img"), QStringLiteral("t0")},
+                                  {QStringLiteral("prizes"), rewards::viewsOf(items)}});
+    }
+    return out;
 }
 
 } // namespace zorv::tournaments

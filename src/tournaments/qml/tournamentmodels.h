@@ -185,4 +185,15 @@ private:
     QString m_lastResult;
 };
 
+// The prize overview: one tier per placement, the winner's first.
+class TournamentPrizeTable : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantList tiers READ tiers CONSTANT)
+public:
+    explicit TournamentPrizeTable(QObject* parent = nullptr)
+        : QObject(parent) {}
+    QVariantList tiers() const;
+};
+
 } // namespace zorv::tournaments
