@@ -4,6 +4,7 @@ import Zorv.Base
 import Zorv.Ui
 import Zorv.Menus
 import Zorv.Rewards
+import Zorv.Tournaments
 
 // The tournaments screen: the open online tournaments with the time they stay open, the trophy
 // cabinet, the offline tournament against generated teams and the league-phase cup.

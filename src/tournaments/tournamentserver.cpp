@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 
 namespace zorv::tournaments::server {
 namespace {
@@ -201,7 +202,8 @@ public:
         if (seated(caller.uid, num)) return CallResult::success(online::payload::answer(res::kNotFinished));
         const auto formation = text(payload, "formation");
         auto name = text(payload, "teamName");
-        const auto players = integers(payload, "players", kSquadSlots, 0, std::numeric_limits<std::int32_t>::max());
+        // Eleven cards: a slot left empty makes a squad no device can rebuild.
+        const auto players = integers(payload, "players", kSquadSlots, 1, std::numeric_limits<std::int32_t>::max());
         const auto flag = integer(payload, "flag");
         const auto buffer = integers(payload, "evolutionBuffer", kMaxEvolutionBuffer,
                                      std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
@@ -211,10 +213,6 @@ public:
         if (name->size() > kMaxNameLength) name->resize(kMaxNameLength);
         std::int64_t overallSum = 0;
         for (const auto id : *players) {
-            if (id == 0) {
-                overallSum += 0;
-                continue;
-            }
             if (!m_options.overallOf) {
                 overallSum += kAverageOverall;
                 continue;

@@ -50,7 +50,6 @@ struct Reports {
     std::vector<std::int64_t> finished;
     int won = 0;
     int unlocked = 0;
-    int matches = 0;
 };
 
 class TournamentRunTest : public ::testing::Test {
@@ -65,7 +64,6 @@ protected:
         hooks.tournamentFinished = [this](std::int64_t w) { reports.finished.push_back(w); };
         hooks.tournamentWon = [this] { ++reports.won; };
         hooks.unlockWeekendLeague = [this] { ++reports.unlocked; };
-        hooks.matchPlayed = [this](int, int) { ++reports.matches; };
         hooks.knownCard = [](std::int64_t id) { return id >= 100 && id < 116; };
         hooks.knownFormation = [](const QString& f) { return f == QLatin1String("4-4-2"); };
         auto run = std::make_shared<TournamentRun>(t, QStringLiteral("me"), hooks);

@@ -178,11 +178,14 @@ TEST_F(TournamentServerTest, GatesAndRefusals) {
     auto closed = entry(16);
     auto noFormation = entry();
     noFormation.erase("formation");
+    auto emptySlot = entry();
+    emptySlot["players"][4] = 0;
     const std::vector<Case> cases = {{"unknown card", badCard, res::kRefused},
                                      {"short squad", shortSquad, res::kRefused},
                                      {"stale version", stale, res::kRefused},
                                      {"closed tournament", closed, res::kRefused},
-                                     {"no formation", noFormation, res::kRefused}};
+                                     {"no formation", noFormation, res::kRefused},
+                                     {"empty slot", emptySlot, res::kRefused}};
     for (const auto& c : cases)
         EXPECT_EQ(call("addToQueueTournaments", c.payload, ann)["res"], c.res) << c.name;
     EXPECT_FALSE(server.documents().get("TourEntries/" + ann)) << "nothing seated";

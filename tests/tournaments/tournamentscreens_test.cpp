@@ -3,7 +3,11 @@
 #include "faketransport.h"
 #include "tournaments/tournamentcloud.h"
 #include "tournaments/tournamentscontext.h"
+#include "tournamentmodels.h"
+#include "art/artpainter.h"
+#include "cards/catalogue.h"
 
+#include <QDateTime>
 #include <QQuickItem>
 #include <QTest>
 
@@ -114,6 +118,17 @@ TEST_F(TournamentScreens, TheOnlineBracketFillsAndIsPlayedToTheCup) {
     dao.setTransport(cloudTournamentTransport());
 }
 
+TEST(TournamentArt, EveryTrophyAndTileHasAPicture) {
+    const auto leagues = cards::shipped::loadLeagues();
+    const TournamentDao dao(*leagues);
+    QStringList names{QStringLiteral("t0")};
+    for (const auto& d : dao.tournaments())
+        names << ActiveTournament::fromDef(d).cardImg.value_or(QString());
+    for (const auto& name : names)
+        EXPECT_TRUE(art::ArtPainter::knowsName(name)) << name.toStdString();
+    EXPECT_FALSE(art::ArtPainter::knowsName(QStringLiteral("t07")));
+}
+
 TEST_F(TournamentScreens, ThePrizeOverviewListsEveryPlacement) {
     QQuickItem* view = harness.load("TournamentRewardListView", {}, "Zorv.Tournaments");
     ASSERT_NE(view, nullptr);
@@ -129,6 +144,56 @@ TEST_F(TournamentScreens, TheEntryScreenShowsTheRequirements) {
     EXPECT_NE(find("requirementsDialog"), nullptr);
     EXPECT_FALSE(find("connectingWindow")->isVisible());
     EXPECT_FALSE(find("startButton")->property("enabled").toBool()) << "no saved squad, no start";
+}
+
+TEST_F(TournamentScreens, TheOpenListClearsAnOldErrorAndCountsDown) {
+    std::int64_t now = 1000;
+    ActiveTournamentsObservableObject::clock() = [&] { return now; };
+    ActiveTournamentsObservableObject list;
+    EXPECT_TRUE(list.isRefreshNeeded());
+    list.applyList(RetrieveTournamentResult::ERROR, std::nullopt, 0, {});
+    EXPECT_FALSE(list.error().isEmpty());
+    EXPECT_TRUE(list.isRefreshNeeded());
+    ActiveTournament men, gold;
+    men.num = 2;
+    gold.num = 1;
+    list.applyList(RetrieveTournamentResult::OK, std::vector<ActiveTournament>{gold, men}, 3700, QStringLiteral("me"));
+    EXPECT_TRUE(list.error().isEmpty()) << "a good answer replaces the failure";
+    EXPECT_FALSE(list.inProgress());
+    EXPECT_EQ(list.list().size(), 2u);
+    EXPECT_EQ(FirebaseTournamentDao::shared().serverUid(), QStringLiteral("me"));
+    EXPECT_FALSE(list.isRefreshNeeded());
+    now += 3700;
+    EXPECT_TRUE(list.isRefreshNeeded());
+    ActiveTournamentsObservableObject::clock() = [] { return QDateTime::currentSecsSinceEpoch(); };
+
+    // Without the full content only the men's and the women's tournaments are listed.
+    const auto shown = filterForContent({gold, men}, false);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].num, 2);
+}
+
+TEST_F(TournamentScreens, TheBracketListensAgainWhenItReappears) {
+    auto fake = std::make_shared<testing::FakeTransport>();
+    auto& dao = FirebaseTournamentDao::shared();
+    dao.setTransport(fake);
+    dao.setServerUid(QStringLiteral("me"));
+    TournamentObservableObject run;
+    run.open({{"num", 2}, {"status", 1}, {"room", "roomR"}});
+    EXPECT_EQ(fake->liveListeners(), 1);
+    fillRoom(*fake, QStringLiteral("roomR"));
+    run.playNext();
+    EXPECT_EQ(run.currentRound(), 1);
+    run.detach();
+    EXPECT_EQ(fake->liveListeners(), 0);
+    run.attach();
+    EXPECT_EQ(fake->liveListeners(), 1);
+    // The new listener hears the whole room again; the run carries on where it was.
+    fillRoom(*fake, QStringLiteral("roomR"));
+    EXPECT_TRUE(run.error().isEmpty());
+    EXPECT_EQ(run.currentRound(), 1);
+    EXPECT_FALSE(run.opponentName().isEmpty());
+    dao.setTransport(cloudTournamentTransport());
 }
 
 } // namespace
