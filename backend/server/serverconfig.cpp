@@ -150,9 +150,9 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
     trades.maintenance = online.maintenance;
     trades.overallOf = trade::overallsOf(cards);
     trade::registerTradeFunctions(backend, std::move(trades));
-    // Tournament rooms: {"modes": {"tournaments": {"roomWaitSeconds": n, ...}}} sets how long a room
+    // Tournament rooms: {"modes": {"tournament": {"roomWaitSeconds": n, ...}}} sets how long a room
     // waits before generated participants fill it.
-    const ModeOptions tour = config.modeOptions.of("tournaments");
+    const ModeOptions tour = config.modeOptions.of("tournament");
     tournaments::server::TournamentServerOptions rooms;
     rooms.minVersion = tour.minVersion;
     rooms.maintenance = tour.maintenance;
