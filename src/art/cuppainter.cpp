@@ -208,7 +208,8 @@ void paintCupImage(QPainter& p, const QRectF& r, const QString& name) {
     if (const auto number = tournamentTrophy(name)) {
         p.save();
         p.setRenderHint(QPainter::Antialiasing);
-        const QColor dark = *number == 0 ? QColor("#b8860b") : QColor::fromHsv((*number * 37) % 360, 150, 200);
+        const QColor dark =
+            *number == 0 ? QColor("#b8860b") : QColor::fromHsv((*number * 37) % 360, 150, 200);
         drawTrophy(p, r, dark.lighter(170), dark);
         p.restore();
         return;

@@ -194,8 +194,9 @@ namespace {
 // One quarter of the drawing: the fork under the two round-of-16 boxes A and B, the stem to the
 // quarter-final C, and the link from C to the near side of its semi-final; with D (the top
 // semi-final) also the axis through the centre.
-void addQuarterConnector(const BracketMatch& a, const BracketMatch& b, const BracketMatch& c, const BracketMatch* d,
-                         ConnectorPath& path, double W, double H, double wp, double hp) {
+void addQuarterConnector(const BracketMatch& a, const BracketMatch& b, const BracketMatch& c,
+                         const BracketMatch* d, ConnectorPath& path, double W, double H, double wp,
+                         double hp) {
     const bool upward = c.y < a.y;
     const double h = hp / 2;
     const double l = (upward ? a.y - h : a.y + h) * H;
@@ -218,7 +219,8 @@ void addQuarterConnector(const BracketMatch& a, const BracketMatch& b, const Bra
 }
 } // namespace
 
-ConnectorPath connectorLines(const std::array<BracketMatch, 14>& m, double W, double H, double wp, double hp) {
+ConnectorPath connectorLines(const std::array<BracketMatch, 14>& m, double W, double H, double wp,
+                             double hp) {
     ConnectorPath path;
     addQuarterConnector(m[0], m[1], m[8], &m[12], path, W, H, wp, hp);
     addQuarterConnector(m[2], m[3], m[9], nullptr, path, W, H, wp, hp);

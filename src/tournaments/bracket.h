@@ -119,7 +119,8 @@ struct ConnectorPath {
     std::vector<std::vector<std::pair<double, double>>> strokes;
     double circleX = 0, circleY = 0, circleRadius = 0;
 };
-ConnectorPath connectorLines(const std::array<BracketMatch, 14>& matches, double W, double H, double wp, double hp);
+ConnectorPath connectorLines(const std::array<BracketMatch, 14>& matches, double W, double H, double wp,
+                             double hp);
 
 // The text key of a round or a placement.
 QString placementKey(int placement);

@@ -63,8 +63,8 @@ public:
 private:
     Cancel listen(const QString& path, cloud::Transport::SnapshotListener listener) {
         auto registration = std::make_shared<cloud::ListenerRegistration>(
-            cloud::FirestoreSecondSimulationAppHelper::shared().firestore().addSnapshotListener(path,
-                                                                                           std::move(listener)));
+            cloud::FirestoreSecondSimulationAppHelper::shared().firestore().addSnapshotListener(
+                path, std::move(listener)));
         return [registration] { registration->remove(); };
     }
 };
@@ -144,34 +144,40 @@ std::map<std::int64_t, QString> FirebaseTournamentDao::loadTournamentDefinitions
 
 void FirebaseTournamentDao::getTournaments(ListDone done) {
     const json payload{{"ios", 1}, {"version", m_appVersion}};
-    m_transport->call(QStringLiteral("getTournaments"), payload, [this, done](const std::optional<json>& answer) {
-        if (!answer || !answer->is_object()) return done(RetrieveTournamentResult::ERROR, std::nullopt, 0, {});
-        if (answer->contains("maintenance")) return done(RetrieveTournamentResult::MAINTENANCE, std::nullopt, 0, {});
-        if (answer->contains("wrongVersion")) return done(RetrieveTournamentResult::OLD_VERSION, std::nullopt, 0, {});
-        m_tournamentVersion = integerField(*answer, "version").value_or(0);
-        const auto secondsLeft = integerField(*answer, "secondsLeft").value_or(0);
-        const auto uid = textField(*answer, "uid").value_or(QString());
-        std::vector<ActiveTournament> list;
-        const auto it = answer->find("tournaments");
-        if (it != answer->end() && it->is_array()) {
-            for (const auto& entry : *it) {
-                if (!entry.is_object()) continue;
-                const auto num = integerField(entry, "n");
-                const TournamentDef* def = num && m_catalogue ? m_catalogue->findTournament(*num) : nullptr;
-                if (!def) {
-                    qInfo().noquote() << "Cant find tournament: " << (num ? QString::number(*num) : QString());
-                    continue;
-                }
-                auto t = ActiveTournament::fromDef(*def);
-                if (const auto s = integerField(entry, "s"); s && *s >= 0 && *s <= 5) {
-                    t.status = static_cast<TournamentStatus>(*s);
-                    t.room = textField(entry, "r");
-                }
-                list.push_back(std::move(t));
-            }
-        }
-        done(RetrieveTournamentResult::OK, std::move(list), secondsLeft, uid);
-    });
+    m_transport->call(QStringLiteral("getTournaments"), payload,
+                      [this, done](const std::optional<json>& answer) {
+                          if (!answer || !answer->is_object())
+                              return done(RetrieveTournamentResult::ERROR, std::nullopt, 0, {});
+                          if (answer->contains("maintenance"))
+                              return done(RetrieveTournamentResult::MAINTENANCE, std::nullopt, 0, {});
+                          if (answer->contains("wrongVersion"))
+                              return done(RetrieveTournamentResult::OLD_VERSION, std::nullopt, 0, {});
+                          m_tournamentVersion = integerField(*answer, "version").value_or(0);
+                          const auto secondsLeft = integerField(*answer, "secondsLeft").value_or(0);
+                          const auto uid = textField(*answer, "uid").value_or(QString());
+                          std::vector<ActiveTournament> list;
+                          const auto it = answer->find("tournaments");
+                          if (it != answer->end() && it->is_array()) {
+                              for (const auto& entry : *it) {
+                                  if (!entry.is_object()) continue;
+                                  const auto num = integerField(entry, "n");
+                                  const TournamentDef* def =
+                                      num && m_catalogue ? m_catalogue->findTournament(*num) : nullptr;
+                                  if (!def) {
+                                      qInfo().noquote() << "Cant find tournament: "
+                                                        << (num ? QString::number(*num) : QString());
+                                      continue;
+                                  }
+                                  auto t = ActiveTournament::fromDef(*def);
+                                  if (const auto s = integerField(entry, "s"); s && *s >= 0 && *s <= 5) {
+                                      t.status = static_cast<TournamentStatus>(*s);
+                                      t.room = textField(entry, "r");
+                                  }
+                                  list.push_back(std::move(t));
+                              }
+                          }
+                          done(RetrieveTournamentResult::OK, std::move(list), secondsLeft, uid);
+                      });
 }
 
 json FirebaseTournamentDao::queuePayload(const QueuePlayer& e, std::int64_t tournamentVersion) {
@@ -187,15 +193,17 @@ json FirebaseTournamentDao::queuePayload(const QueuePlayer& e, std::int64_t tour
     return p;
 }
 
-void FirebaseTournamentDao::fail(StartTournamentTask& task, const std::weak_ptr<StartTournamentCallBack>& callback,
+void FirebaseTournamentDao::fail(StartTournamentTask& task,
+                                 const std::weak_ptr<StartTournamentCallBack>& callback,
                                  FailedReason reason) {
     if (task.m_done) return;
     task.stopListening();
     if (const auto cb = callback.lock()) cb->onFailed(reason);
 }
 
-std::shared_ptr<StartTournamentTask> FirebaseTournamentDao::startTournament(
-    std::int64_t tournamentNum, std::weak_ptr<StartTournamentCallBack> callback, QueuePlayer entry) {
+std::shared_ptr<StartTournamentTask>
+FirebaseTournamentDao::startTournament(std::int64_t tournamentNum,
+                                       std::weak_ptr<StartTournamentCallBack> callback, QueuePlayer entry) {
     qInfo() << "start tournament";
     entry.t = tournamentNum;
     entry.i = true;
@@ -247,7 +255,8 @@ void FirebaseTournamentDao::listenForRoomStatus(const QString& respKey,
     // cancel) removes the listener and the timer that hold it.
     std::shared_ptr<StartTournamentTask> heldTask = task;
     task->m_listener = m_transport->listenDocument(
-        QStringLiteral("TourResp/") + respKey, [heldTask, callback](const TournamentTransport::Snapshot& snap) {
+        QStringLiteral("TourResp/") + respKey,
+        [heldTask, callback](const TournamentTransport::Snapshot& snap) {
             const auto& t = heldTask;
             if (!t || t->m_done) return;
             if (!snap.error.isEmpty()) {
@@ -265,13 +274,13 @@ void FirebaseTournamentDao::listenForRoomStatus(const QString& respKey,
             t->stopListening();
             if (const auto cb = callback.lock()) cb->onRoomStatus(status);
         });
-    task->m_timeout = m_transport->schedule(kAnswerWindowMs, [heldTask, callback] {
-        fail(*heldTask, callback, FailedReason::TIMEOUT);
-    });
+    task->m_timeout = m_transport->schedule(
+        kAnswerWindowMs, [heldTask, callback] { fail(*heldTask, callback, FailedReason::TIMEOUT); });
 }
 
-std::shared_ptr<RetrievePlayersTask> FirebaseTournamentDao::listenRoomPlayers(
-    const QString& room, std::weak_ptr<RetrievePlayersCallBack> callback) {
+std::shared_ptr<RetrievePlayersTask>
+FirebaseTournamentDao::listenRoomPlayers(const QString& room,
+                                         std::weak_ptr<RetrievePlayersCallBack> callback) {
     auto task = std::make_shared<RetrievePlayersTask>();
     if (!backend::isValidId(room.toStdString())) {
         if (const auto cb = callback.lock()) cb->roomInvalid(QStringLiteral("room id"));
@@ -342,15 +351,17 @@ void FirebaseTournamentDao::handleRoomDocument(const QString& id, const json& da
 void FirebaseTournamentDao::increaseTournamentRound(const ActiveTournament& tournament, int currentRound) {
     json payload{{"tournamentVersion", m_tournamentVersion}, {"currentRound", currentRound}};
     if (tournament.num) payload["tournamentNum"] = *tournament.num;
-    m_transport->call(QStringLiteral("increaseTournamentRound"), payload, [](const std::optional<json>& answer) {
-        if (answer)
-            qInfo() << "increaseCurrentRound ok";
-        else
-            qInfo() << "increaseCurrentRound error:";
-    });
+    m_transport->call(QStringLiteral("increaseTournamentRound"), payload,
+                      [](const std::optional<json>& answer) {
+                          if (answer)
+                              qInfo() << "increaseCurrentRound ok";
+                          else
+                              qInfo() << "increaseCurrentRound error:";
+                      });
 }
 
-void FirebaseTournamentDao::getTournamentTrophies(std::function<void(std::optional<std::vector<Trophy>>)> done) {
+void FirebaseTournamentDao::getTournamentTrophies(
+    std::function<void(std::optional<std::vector<Trophy>>)> done) {
     m_transport->call(QStringLiteral("getTournamentTrophies"), json::object(),
                       [this, done](const std::optional<json>& answer) {
                           if (!answer) return done(std::nullopt);

@@ -136,8 +136,9 @@ public:
     std::int64_t tournamentVersion() const { return m_tournamentVersion; }
 
     void signIn(std::function<void(bool)> done);
-    using ListDone = std::function<void(RetrieveTournamentResult, std::optional<std::vector<ActiveTournament>>,
-                                        std::int64_t secondsLeft, QString uid)>;
+    using ListDone =
+        std::function<void(RetrieveTournamentResult, std::optional<std::vector<ActiveTournament>>,
+                           std::int64_t secondsLeft, QString uid)>;
     void getTournaments(ListDone done);
     std::shared_ptr<StartTournamentTask> startTournament(std::int64_t tournamentNum,
                                                          std::weak_ptr<StartTournamentCallBack> callback,
@@ -149,7 +150,8 @@ public:
     std::map<std::int64_t, QString> loadTournamentDefinitions() const;
 
     // One room document, as the listener hands it on.
-    void handleRoomDocument(const QString& id, const nlohmann::json& data, RetrievePlayersCallBack& callback) const;
+    void handleRoomDocument(const QString& id, const nlohmann::json& data,
+                            RetrievePlayersCallBack& callback) const;
     static nlohmann::json queuePayload(const QueuePlayer& entry, std::int64_t tournamentVersion);
 
 private:

@@ -60,7 +60,8 @@ void TournamentRun::playerAdded(int seat, ParticipantPtr player) {
 void TournamentRun::scoresArrived(const std::vector<Score>& scores) {
     if (m_state == State::ERROR || m_scored) return;
     if (!m_bracket.allPlayersJoined()) return fail(QStringLiteral("scores before all seats"));
-    if (scores.size() < static_cast<std::size_t>(Bracket::kScores)) return fail(QStringLiteral("too few scores"));
+    if (scores.size() < static_cast<std::size_t>(Bracket::kScores))
+        return fail(QStringLiteral("too few scores"));
     if (!m_bracket.myTeam()) return fail(QStringLiteral("not seated in this room"));
     if (!m_bracket.applyScores(scores)) return fail(QStringLiteral("scores"));
     m_scored = true;
@@ -133,8 +134,10 @@ bool TournamentRun::finishRound(int goalsMine, int goalsTheirs) {
     return true;
 }
 
-squad::SquadBuilderPtr makeChampionSquad(const squad::FormationDao& formations, const cards::CardLookupProvider& cards,
-                                         const Participant& participant, const evolutions::EvolutionsManager* evolutions) {
+squad::SquadBuilderPtr makeChampionSquad(const squad::FormationDao& formations,
+                                         const cards::CardLookupProvider& cards,
+                                         const Participant& participant,
+                                         const evolutions::EvolutionsManager* evolutions) {
     const auto formation = formations.find(participant.formation);
     if (!formation || participant.players.size() < 11) return nullptr;
     std::vector<std::int64_t> ids(participant.players.begin(), participant.players.begin() + 11);

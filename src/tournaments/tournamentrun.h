@@ -24,7 +24,8 @@ struct TournamentRunHooks {
     std::function<void(const ActiveTournament& tournament, int currentRound)> reportRound;
     // The season objectives: the tournament with its won matches, and each own watched match.
     std::function<void(std::int64_t winningMatches)> tournamentFinished;
-    std::function<void(const squad::SquadBuilder& mySquad, const match::MatchSimulationResult& result)> matchPlayed;
+    std::function<void(const squad::SquadBuilder& mySquad, const match::MatchSimulationResult& result)>
+        matchPlayed;
     // A won final: the achievement counter and the weekend league's unlock.
     std::function<void()> tournamentWon;
     std::function<void()> unlockWeekendLeague;
@@ -95,7 +96,8 @@ QString tournamentStatusText(TournamentStatus status);
 // The squad a participant plays with in a replay: its formation, its eleven catalogue cards and
 // its evolutions. Nothing when the formation or a card is unknown here, or a slot holds a pro
 // player (which this build cannot rebuild).
-squad::SquadBuilderPtr makeChampionSquad(const squad::FormationDao& formations, const cards::CardLookupProvider& cards,
+squad::SquadBuilderPtr makeChampionSquad(const squad::FormationDao& formations,
+                                         const cards::CardLookupProvider& cards,
                                          const Participant& participant,
                                          const evolutions::EvolutionsManager* evolutions = nullptr);
 

@@ -83,7 +83,9 @@ std::vector<std::pair<int, int>> scoreRoom(const std::vector<SeatStrength>& seat
         for (std::size_t i = 0; i + 1 < alive.size(); i += 2) {
             const auto& a = *alive[i];
             const auto& b = *alive[i + 1];
-            const auto clamp = [](std::int64_t o) { return static_cast<int>(std::clamp<std::int64_t>(o, 40, 99)); };
+            const auto clamp = [](std::int64_t o) {
+                return static_cast<int>(std::clamp<std::int64_t>(o, 40, 99));
+            };
             auto squadA = std::make_shared<squad::SimulatorSquadImpl>(clamp(a.overall), 1);
             auto squadB = std::make_shared<squad::SimulatorSquadImpl>(clamp(b.overall), 101);
             const std::int64_t seed = a.seed + b.seed;
@@ -122,7 +124,8 @@ public:
     }
     std::int64_t draw(std::int64_t bound) const {
         if (m_options.random) return std::clamp<std::int64_t>(m_options.random(bound), 1, bound);
-        return 1 + static_cast<std::int64_t>(QRandomGenerator::global()->bounded(static_cast<quint64>(bound)));
+        return 1 +
+               static_cast<std::int64_t>(QRandomGenerator::global()->bounded(static_cast<quint64>(bound)));
     }
     bool isOpen(std::int64_t num) const {
         const auto& open = m_options.openTournaments;
@@ -173,7 +176,8 @@ public:
 
     std::optional<CallResult> gates(const Json& payload, const CallerContext& caller) const {
         if (caller.uid.empty()) return CallResult::failure(errc::unauthenticated, "sign in first");
-        if (m_options.maintenance) return CallResult::success(Json{{"maintenance", true}, {"res", res::kRefused}});
+        if (m_options.maintenance)
+            return CallResult::success(Json{{"maintenance", true}, {"res", res::kRefused}});
         if (integer(payload, "tournamentVersion").value_or(-1) != m_options.tournamentVersion)
             return CallResult::success(online::payload::answer(res::kRefused));
         const auto num = integer(payload, "tournamentNum");
@@ -192,7 +196,8 @@ public:
         if (auto refused = gates(payload, caller)) return *refused;
         sweep();
         const auto num = *integer(payload, "tournamentNum");
-        return CallResult::success(online::payload::answer(seated(caller.uid, num) ? res::kNotFinished : res::kOk));
+        return CallResult::success(
+            online::payload::answer(seated(caller.uid, num) ? res::kNotFinished : res::kOk));
     }
 
     CallResult queue(const Json& payload, const CallerContext& caller) {
@@ -203,10 +208,12 @@ public:
         const auto formation = text(payload, "formation");
         auto name = text(payload, "teamName");
         // Eleven cards: a slot left empty makes a squad no device can rebuild.
-        const auto players = integers(payload, "players", kSquadSlots, 1, std::numeric_limits<std::int32_t>::max());
+        const auto players =
+            integers(payload, "players", kSquadSlots, 1, std::numeric_limits<std::int32_t>::max());
         const auto flag = integer(payload, "flag");
-        const auto buffer = integers(payload, "evolutionBuffer", kMaxEvolutionBuffer,
-                                     std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+        const auto buffer =
+            integers(payload, "evolutionBuffer", kMaxEvolutionBuffer,
+                     std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
         if (!formation || formation->empty() || formation->size() > kMaxNameLength || !name || !players ||
             players->size() != kSquadSlots || !flag)
             return CallResult::success(online::payload::answer(res::kRefused));
@@ -235,7 +242,8 @@ public:
 
         const auto room = takeSeat(num, std::move(seat));
         if (!room) return CallResult::failure(errc::internal, "room");
-        const auto key = m_backend.documents().add(kResponses, Json{{"r", *room}, {"s", Waiting}, {"players", {caller.uid}}});
+        const auto key = m_backend.documents().add(
+            kResponses, Json{{"r", *room}, {"s", Waiting}, {"players", {caller.uid}}});
         if (!key) return CallResult::failure(errc::internal, "response");
         return CallResult::success(Json{{"res", res::kOk}, {"respKey", *key}});
     }
@@ -291,7 +299,8 @@ public:
             info = docs.get(kRoomInfo + "/" + room).value_or(Json());
         }
         if (room.empty() || !info.is_object()) {
-            const auto id = docs.add(kRoomInfo, Json{{"num", num}, {"since", now()}, {"seats", Json::array()}});
+            const auto id =
+                docs.add(kRoomInfo, Json{{"num", num}, {"since", now()}, {"seats", Json::array()}});
             if (!id) return std::nullopt;
             room = *id;
             info = *docs.get(kRoomInfo + "/" + room);
@@ -324,7 +333,8 @@ public:
         auto& docs = m_backend.documents();
         const auto num = integer(info, "num").value_or(0);
         const auto fillingPath = kFilling + "/" + std::to_string(num);
-        if (const auto filling = docs.get(fillingPath); filling && filling->value("room", std::string()) == room)
+        if (const auto filling = docs.get(fillingPath);
+            filling && filling->value("room", std::string()) == room)
             docs.remove(fillingPath);
         std::vector<SeatStrength> seats;
         Json members = Json::array();
@@ -374,7 +384,8 @@ public:
                     {"i", false},
                     {"ev", Json::array()},
                     {"seed", draw(kMaxSeed)},
-                    {"o", std::clamp<std::int64_t>(integer(model, "o").value_or(kAverageOverall) - 4 + draw(8), 40, 99)}};
+                    {"o", std::clamp<std::int64_t>(
+                              integer(model, "o").value_or(kAverageOverall) - 4 + draw(8), 40, 99)}};
     }
 
     void sweep() {
@@ -425,10 +436,12 @@ void startSweeping(const std::shared_ptr<TournamentRooms>& rooms) {
     timer->start();
 }
 
-std::shared_ptr<TournamentRooms> registerTournamentFunctions(backend::Backend& backend, TournamentServerOptions options) {
+std::shared_ptr<TournamentRooms> registerTournamentFunctions(backend::Backend& backend,
+                                                             TournamentServerOptions options) {
     auto rooms = std::make_shared<TournamentRooms>(backend, std::move(options));
     auto& f = backend.functions();
-    const auto bind = [&](const char* name, CallResult (TournamentRooms::*fn)(const Json&, const CallerContext&)) {
+    const auto bind = [&](const char* name,
+                          CallResult (TournamentRooms::*fn)(const Json&, const CallerContext&)) {
         f.add(name, [rooms, fn](const Json& p, const CallerContext& c) { return ((*rooms).*fn)(p, c); });
     };
     bind("getTournaments", &TournamentRooms::list);

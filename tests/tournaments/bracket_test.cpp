@@ -195,7 +195,8 @@ TEST(TournamentConnectors, FollowTheDrawingsGeometry) {
         const auto p = connectorLines(b.matches(), W, H, 0.18, 0.14);
         // Per quarter: fork, stem, link; the first quarter adds the axis above and below the circle.
         ASSERT_EQ(p.strokes.size(), 14u);
-        expectStroke(p.strokes[0], {{0.125, 0.14}, {0.125, 0.168}, {0.375, 0.168}, {0.375, 0.14}}, W, H, "fork");
+        expectStroke(p.strokes[0], {{0.125, 0.14}, {0.125, 0.168}, {0.375, 0.168}, {0.375, 0.14}}, W, H,
+                     "fork");
         expectStroke(p.strokes[1], {{0.25, 0.168}, {0.25, 0.196}}, W, H, "stem");
         expectStroke(p.strokes[2], {{0.25, 0.336}, {0.25, 0.364}, {0.41, 0.364}}, W, H, "link");
         expectStroke(p.strokes[3], {{0.5, 0.434}, {0.5, 0.46}}, W, H, "axis above");
@@ -206,7 +207,8 @@ TEST(TournamentConnectors, FollowTheDrawingsGeometry) {
         // The top-right quarter ends its link on the right of the semi-final.
         EXPECT_NEAR(p.strokes[7].back().first, 0.59 * W, 1e-9);
         // The bottom-left quarter mirrors the top-left one.
-        expectStroke(p.strokes[8], {{0.125, 0.86}, {0.125, 0.832}, {0.375, 0.832}, {0.375, 0.86}}, W, H, "bottom fork");
+        expectStroke(p.strokes[8], {{0.125, 0.86}, {0.125, 0.832}, {0.375, 0.832}, {0.375, 0.86}}, W, H,
+                     "bottom fork");
         expectStroke(p.strokes[9], {{0.25, 0.832}, {0.25, 0.804}}, W, H, "bottom stem");
         expectStroke(p.strokes[10], {{0.25, 0.664}, {0.25, 0.636}, {0.41, 0.636}}, W, H, "bottom link");
         EXPECT_NEAR(p.strokes[13].back().first, 0.59 * W, 1e-9);

@@ -53,7 +53,8 @@ protected:
         return q;
     }
     // Runs a start up to the waiting state; the outcomes so far.
-    std::shared_ptr<StartTournamentTask> startToWaiting(const std::shared_ptr<Outcomes>& out, json queueAnswer) {
+    std::shared_ptr<StartTournamentTask> startToWaiting(const std::shared_ptr<Outcomes>& out,
+                                                        json queueAnswer) {
         auto task = dao_.startTournament(2, out, entry());
         EXPECT_EQ(fake->answer(json{{"res", 0}}), QStringLiteral("checkTournamentStatus"));
         EXPECT_EQ(fake->answer(std::move(queueAnswer)), QStringLiteral("addToQueueTournaments"));
@@ -76,8 +77,10 @@ TEST_F(TournamentCloud, ListGatesAndEntries) {
         {"maintenance wins over a wrong version",
          json{{"maintenance", true}, {"wrongVersion", true}, {"version", 9}},
          RetrieveTournamentResult::MAINTENANCE, 0},
-        {"wrong version", json{{"wrongVersion", 1}, {"version", 9}}, RetrieveTournamentResult::OLD_VERSION, 0},
-        {"open list", json{{"version", 7}, {"secondsLeft", 120}, {"uid", "u1"}, {"tournaments", json::array()}},
+        {"wrong version", json{{"wrongVersion", 1}, {"version", 9}}, RetrieveTournamentResult::OLD_VERSION,
+         0},
+        {"open list",
+         json{{"version", 7}, {"secondsLeft", 120}, {"uid", "u1"}, {"tournaments", json::array()}},
          RetrieveTournamentResult::OK, 7},
     };
     for (const auto& c : cases) {
@@ -171,8 +174,7 @@ TEST_F(TournamentCloud, EachFailedStartReportsOneOutcomeAndLeavesNothingBehind) 
         {"still seated", json{{"res", 1}}, {}, FailedReason::NOT_FINISHED},
         {"queue unanswered", json{{"res", 0}}, std::nullopt, FailedReason::NETWORK_ERROR},
         {"no key", json{{"res", 0}}, json{{"res", 0}}, FailedReason::NETWORK_ERROR},
-        {"refused", json{{"res", 0}}, json{{"res", 2}, {"respKey", "k3"}},
-         FailedReason::NETWORK_ERROR},
+        {"refused", json{{"res", 0}}, json{{"res", 2}, {"respKey", "k3"}}, FailedReason::NETWORK_ERROR},
         {"key that is a path", json{{"res", 0}}, json{{"res", 0}, {"respKey", "../TourRoom/x"}},
          FailedReason::NETWORK_ERROR},
     };
@@ -207,7 +209,10 @@ TEST_F(TournamentCloud, QueuePayloadLeavesAbsentFieldsOut) {
     q.f = QStringLiteral("4-3-3");
     q.p = std::vector<std::int64_t>{1, 2};
     const auto p = FirebaseTournamentDao::queuePayload(q, 4);
-    EXPECT_EQ(p, (json{{"withPro", false}, {"tournamentVersion", 4}, {"teamName", "Ann"}, {"formation", "4-3-3"},
+    EXPECT_EQ(p, (json{{"withPro", false},
+                       {"tournamentVersion", 4},
+                       {"teamName", "Ann"},
+                       {"formation", "4-3-3"},
                        {"players", {1, 2}}}));
 }
 
@@ -218,9 +223,16 @@ TEST_F(TournamentCloud, RoomDocumentsBecomeSeatsAndScores) {
     const QString path = QStringLiteral("TourRoom/r1/players");
     fake->push(path, {{},
                       std::nullopt,
-                      {{QStringLiteral("3"),
-                        json{{"u", "bob"}, {"n", "Bob"}, {"f", "4-4-2"}, {"c", 5}, {"p", {9, 8}}, {"seed", 12},
-                             {"i", true}, {"k", 1}, {"k2", 2}, {"zz", "ignored"}}},
+                      {{QStringLiteral("3"), json{{"u", "bob"},
+                                                  {"n", "Bob"},
+                                                  {"f", "4-4-2"},
+                                                  {"c", 5},
+                                                  {"p", {9, 8}},
+                                                  {"seed", 12},
+                                                  {"i", true},
+                                                  {"k", 1},
+                                                  {"k2", 2},
+                                                  {"zz", "ignored"}}},
                        {QStringLiteral("4"), json{{"u", "eve"}, {"c", 12345}}},
                        {QStringLiteral("s"), json{{"scores", {2, 1, 0, 3}}}}}});
     ASSERT_EQ(room->seats.size(), 2u);
@@ -291,9 +303,9 @@ TEST_F(TournamentCloud, TrophiesAreNamedFromTheParsedNumber) {
 
 TEST(TournamentCountdown, Boundaries) {
     const std::vector<std::pair<std::int64_t, Countdown>> cases = {
-        {3601, {QStringLiteral("hours_remaining"), 1}},   {3600, {QStringLiteral("minutes_remaining"), 60}},
-        {61, {QStringLiteral("minutes_remaining"), 1}},   {60, {QStringLiteral("seconds_remaining"), 60}},
-        {0, {QStringLiteral("seconds_remaining"), 0}},    {-5, {QStringLiteral("seconds_remaining"), -5}},
+        {3601, {QStringLiteral("hours_remaining"), 1}}, {3600, {QStringLiteral("minutes_remaining"), 60}},
+        {61, {QStringLiteral("minutes_remaining"), 1}}, {60, {QStringLiteral("seconds_remaining"), 60}},
+        {0, {QStringLiteral("seconds_remaining"), 0}},  {-5, {QStringLiteral("seconds_remaining"), -5}},
     };
     for (const auto& [s, want] : cases)
         EXPECT_EQ(remainingTime(s), want) << s;

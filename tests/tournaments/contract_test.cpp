@@ -73,10 +73,15 @@ protected:
         return out ? *out : std::nullopt;
     }
     static Json entry() {
-        return Json{{"tournamentVersion", 4}, {"tournamentNum", 2}, {"formation", "4-4-2"},
-                    {"teamName", "Team"},     {"players", std::vector<int>(11, 5)},
-                    {"flag", 3},              {"kitId", 1},
-                    {"kitCdId", 2},           {"evolutionBuffer", Json::array()},
+        return Json{{"tournamentVersion", 4},
+                    {"tournamentNum", 2},
+                    {"formation", "4-4-2"},
+                    {"teamName", "Team"},
+                    {"players", std::vector<int>(11, 5)},
+                    {"flag", 3},
+                    {"kitId", 1},
+                    {"kitCdId", 2},
+                    {"evolutionBuffer", Json::array()},
                     {"withPro", false}};
     }
 
@@ -96,7 +101,8 @@ TEST_P(TournamentContract, TheServerSeatsFillsAndScoresTheRoomForItsPlayersOnly)
     ASSERT_FALSE(ann.isEmpty());
 
     // The list is the caller's, whatever the payload names.
-    const Json list = call(*a, ann, "getTournaments", {{"ios", 1}, {"version", 1}, {"uid", bob.toStdString()}});
+    const Json list =
+        call(*a, ann, "getTournaments", {{"ios", 1}, {"version", 1}, {"uid", bob.toStdString()}});
     EXPECT_EQ(list["uid"], ann.toStdString());
     EXPECT_EQ(list["version"], 4);
     ASSERT_EQ(list["tournaments"].size(), 35u);
@@ -121,7 +127,8 @@ TEST_P(TournamentContract, TheServerSeatsFillsAndScoresTheRoomForItsPlayersOnly)
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return added.size() == 2; }, 5000));
     now += 6;
-    EXPECT_EQ(call(*a, ann, "checkTournamentStatus", {{"tournamentVersion", 4}, {"tournamentNum", 2}})["res"], 1);
+    EXPECT_EQ(call(*a, ann, "checkTournamentStatus", {{"tournamentVersion", 4}, {"tournamentNum", 2}})["res"],
+              1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return added.size() == 17; }, 5000));
     EXPECT_EQ(added.back(), QStringLiteral("s"));
     a->removeListener(token);
@@ -144,8 +151,10 @@ TEST_P(TournamentContract, TheServerSeatsFillsAndScoresTheRoomForItsPlayersOnly)
 
     // Ann watches every round; the room's winner, whoever it is, holds a cup.
     for (int r = 1; r <= 4; ++r)
-        call(*a, ann, "increaseTournamentRound", {{"tournamentVersion", 4}, {"tournamentNum", 2}, {"currentRound", r}});
-    EXPECT_EQ(call(*a, ann, "checkTournamentStatus", {{"tournamentVersion", 4}, {"tournamentNum", 2}})["res"], 0);
+        call(*a, ann, "increaseTournamentRound",
+             {{"tournamentVersion", 4}, {"tournamentNum", 2}, {"currentRound", r}});
+    EXPECT_EQ(call(*a, ann, "checkTournamentStatus", {{"tournamentVersion", 4}, {"tournamentNum", 2}})["res"],
+              0);
     const Json trophies = call(*a, ann, "getTournamentTrophies", Json::object())["trophies"];
     EXPECT_TRUE(trophies.is_object());
 }

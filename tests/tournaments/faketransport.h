@@ -31,7 +31,9 @@ public:
     void call(const QString& name, const nlohmann::json& payload, Answer done) override {
         calls.push_back({name, payload, std::move(done)});
     }
-    Cancel listenDocument(const QString& path, Listener listener) override { return watch(path, std::move(listener)); }
+    Cancel listenDocument(const QString& path, Listener listener) override {
+        return watch(path, std::move(listener));
+    }
     Cancel listenCollection(const QString& path, Listener listener) override {
         return watch(path, std::move(listener));
     }

@@ -70,7 +70,9 @@ protected:
         task = dao.listenRoomPlayers(QStringLiteral("room1"), run);
         return run;
     }
-    void fill(std::vector<std::pair<QString, json>> docs) { fake->push(kRoomPath, {{}, std::nullopt, std::move(docs)}); }
+    void fill(std::vector<std::pair<QString, json>> docs) {
+        fake->push(kRoomPath, {{}, std::nullopt, std::move(docs)});
+    }
     void fullRoom(int lostInRound) {
         std::vector<std::pair<QString, json>> docs;
         for (int i = 0; i < 16; ++i)

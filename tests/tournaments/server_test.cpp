@@ -37,10 +37,15 @@ protected:
         return r.ok() ? r.data() : Json();
     }
     Json entry(std::int64_t num = 2, std::int64_t card = 8000) {
-        return Json{{"tournamentVersion", 3}, {"tournamentNum", num}, {"formation", "4-4-2"},
-                    {"teamName", "Team"},     {"players", std::vector<std::int64_t>(11, card)},
-                    {"flag", 5},              {"kitId", 1},
-                    {"kitCdId", 2},           {"evolutionBuffer", Json::array()},
+        return Json{{"tournamentVersion", 3},
+                    {"tournamentNum", num},
+                    {"formation", "4-4-2"},
+                    {"teamName", "Team"},
+                    {"players", std::vector<std::int64_t>(11, card)},
+                    {"flag", 5},
+                    {"kitId", 1},
+                    {"kitCdId", 2},
+                    {"evolutionBuffer", Json::array()},
                     {"withPro", false}};
     }
     // Seats the player; the room from the answer document.
@@ -147,8 +152,8 @@ TEST_F(TournamentServerTest, WatchedRoundsMoveForwardAndTheWinnerGetsTheTrophy) 
     const auto winner = (*info)["winner"].get<std::string>();
     const auto loser = winner == uids[0] ? uids[1] : uids[0];
     const auto report = [&](const std::string& uid, int round) {
-        return call("increaseTournamentRound", {{"tournamentVersion", 3}, {"tournamentNum", 2}, {"currentRound", round}},
-                    uid)["res"];
+        return call("increaseTournamentRound",
+                    {{"tournamentVersion", 3}, {"tournamentNum", 2}, {"currentRound", round}}, uid)["res"];
     };
     for (int r = 1; r <= 4; ++r)
         EXPECT_EQ(report(winner, r), res::kOk);
@@ -158,7 +163,8 @@ TEST_F(TournamentServerTest, WatchedRoundsMoveForwardAndTheWinnerGetsTheTrophy) 
     report(loser, 4);
     EXPECT_EQ(call("getTournamentTrophies", Json::object(), loser)["trophies"], Json::object());
     // Finished: the winner may enter again; rounds outside 1 to 4 are refused.
-    EXPECT_EQ(call("checkTournamentStatus", {{"tournamentVersion", 3}, {"tournamentNum", 2}}, winner)["res"], res::kOk);
+    EXPECT_EQ(call("checkTournamentStatus", {{"tournamentVersion", 3}, {"tournamentNum", 2}}, winner)["res"],
+              res::kOk);
     EXPECT_EQ(report(uids[2], 0), res::kRefused);
     EXPECT_EQ(report(uids[2], 5), res::kRefused);
 }
@@ -180,12 +186,10 @@ TEST_F(TournamentServerTest, GatesAndRefusals) {
     noFormation.erase("formation");
     auto emptySlot = entry();
     emptySlot["players"][4] = 0;
-    const std::vector<Case> cases = {{"unknown card", badCard, res::kRefused},
-                                     {"short squad", shortSquad, res::kRefused},
-                                     {"stale version", stale, res::kRefused},
-                                     {"closed tournament", closed, res::kRefused},
-                                     {"no formation", noFormation, res::kRefused},
-                                     {"empty slot", emptySlot, res::kRefused}};
+    const std::vector<Case> cases = {
+        {"unknown card", badCard, res::kRefused},     {"short squad", shortSquad, res::kRefused},
+        {"stale version", stale, res::kRefused},      {"closed tournament", closed, res::kRefused},
+        {"no formation", noFormation, res::kRefused}, {"empty slot", emptySlot, res::kRefused}};
     for (const auto& c : cases)
         EXPECT_EQ(call("addToQueueTournaments", c.payload, ann)["res"], c.res) << c.name;
     EXPECT_FALSE(server.documents().get("TourEntries/" + ann)) << "nothing seated";
@@ -212,7 +216,8 @@ TEST(TournamentServerGates, MaintenanceWinsOverAnOldVersion) {
     o.maintenance = false;
     registerTournamentFunctions(old, o);
     const auto u = old.auth().signInWithGameCenter("G:1", "A")->uid;
-    EXPECT_TRUE(old.call("getTournaments", {{"ios", 1}, {"version", 100}}, u).data().contains("wrongVersion"));
+    EXPECT_TRUE(
+        old.call("getTournaments", {{"ios", 1}, {"version", 100}}, u).data().contains("wrongVersion"));
 }
 
 TEST_F(TournamentServerTest, OnlyTheServerWritesAndOnlyTheOwnerReadsTheAnswer) {

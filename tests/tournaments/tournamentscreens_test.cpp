@@ -1,11 +1,11 @@
-#include "packworld.h"
-#include "screentest.h"
-#include "faketransport.h"
-#include "tournaments/tournamentcloud.h"
-#include "tournaments/tournamentscontext.h"
-#include "tournamentmodels.h"
 #include "art/artpainter.h"
 #include "cards/catalogue.h"
+#include "faketransport.h"
+#include "packworld.h"
+#include "screentest.h"
+#include "tournamentmodels.h"
+#include "tournaments/tournamentcloud.h"
+#include "tournaments/tournamentscontext.h"
 
 #include <QDateTime>
 #include <QQuickItem>
@@ -73,14 +73,13 @@ TEST_F(TournamentScreens, TheOfflineRunIsPlayedToItsEndAndPaysNothing) {
 void fillRoom(testing::FakeTransport& fake, const QString& room) {
     std::vector<std::pair<QString, nlohmann::json>> docs;
     for (int i = 0; i < 16; ++i)
-        docs.emplace_back(QString::number(i),
-                          nlohmann::json{{"u", i == 15 ? "me" : "u" + std::to_string(i)},
-                                         {"n", "Team " + std::to_string(i)},
-                                         {"f", "4-4-2"},
-                                         {"c", 5},
-                                         {"p", std::vector<int>(11, 1)},
-                                         {"seed", 100 + i},
-                                         {"i", true}});
+        docs.emplace_back(QString::number(i), nlohmann::json{{"u", i == 15 ? "me" : "u" + std::to_string(i)},
+                                                             {"n", "Team " + std::to_string(i)},
+                                                             {"f", "4-4-2"},
+                                                             {"c", 5},
+                                                             {"p", std::vector<int>(11, 1)},
+                                                             {"seed", 100 + i},
+                                                             {"i", true}});
     std::vector<int> flat;
     for (int m = 0; m < 15; ++m)
         flat.insert(flat.end(), {m == 7 || m == 11 || m == 13 || m == 14 ? 0 : 2, 1});
@@ -105,11 +104,13 @@ TEST_F(TournamentScreens, TheOnlineBracketFillsAndIsPlayedToTheCup) {
     ASSERT_TRUE(harness.settleUntil([&] { return play->isVisible(); }));
     auto* cup = find("cupText");
     for (int round = 0; round < 4 && !cup->isVisible(); ++round) {
-        const QString before = find("lastResult")->property("text").toString() + find("statusText")->property("text").toString();
+        const QString before =
+            find("lastResult")->property("text").toString() + find("statusText")->property("text").toString();
         tap(play);
         ASSERT_TRUE(harness.settleUntil([&] {
-            return cup->isVisible() ||
-                   find("lastResult")->property("text").toString() + find("statusText")->property("text").toString() != before;
+            return cup->isVisible() || find("lastResult")->property("text").toString() +
+                                               find("statusText")->property("text").toString() !=
+                                           before;
         }));
     }
     ASSERT_TRUE(cup->isVisible());
@@ -157,7 +158,8 @@ TEST_F(TournamentScreens, TheOpenListClearsAnOldErrorAndCountsDown) {
     ActiveTournament men, gold;
     men.num = 2;
     gold.num = 1;
-    list.applyList(RetrieveTournamentResult::OK, std::vector<ActiveTournament>{gold, men}, 3700, QStringLiteral("me"));
+    list.applyList(RetrieveTournamentResult::OK, std::vector<ActiveTournament>{gold, men}, 3700,
+                   QStringLiteral("me"));
     EXPECT_TRUE(list.error().isEmpty()) << "a good answer replaces the failure";
     EXPECT_FALSE(list.inProgress());
     EXPECT_EQ(list.list().size(), 2u);

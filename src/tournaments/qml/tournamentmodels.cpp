@@ -3,10 +3,10 @@
 #include "backend/inputchecks.h"
 #include "base/localization.h"
 #include "cloud/gamekithelper.h"
+#include "match/matchsimulator.h"
 #include "online/onlinecontext.h"
 #include "online/squadbuffers.h"
 #include "rewards/eventservice.h"
-#include "match/matchsimulator.h"
 #include "squad/simulatorsquad.h"
 #include "squad/squadbuilder.h"
 #include "tournaments/tournamentscontext.h"
@@ -26,7 +26,9 @@ QString statusKeyOf(TournamentStatus s) {
 
 QVariantMap matchRow(const BracketMatch& m) {
     // Names from other players' devices are shown as plain text by the views.
-    const auto side = [](const ParticipantPtr& p, bool visible) { return visible && p ? p->name : QString(); };
+    const auto side = [](const ParticipantPtr& p, bool visible) {
+        return visible && p ? p->name : QString();
+    };
     return {{QStringLiteral("x"), m.x},
             {QStringLiteral("y"), m.y},
             {QStringLiteral("name1"), side(m.player1, m.visible1)},
@@ -109,9 +111,10 @@ void ActiveTournamentsObservableObject::authenticateAndLoad() {
             return;
         }
         qInfo() << "Retrieve tournament list";
-        dao.getTournaments([this, alive](RetrieveTournamentResult r, auto list, std::int64_t seconds, QString uid) {
-            if (*alive) applyList(r, std::move(list), seconds, uid);
-        });
+        dao.getTournaments(
+            [this, alive](RetrieveTournamentResult r, auto list, std::int64_t seconds, QString uid) {
+                if (*alive) applyList(r, std::move(list), seconds, uid);
+            });
     });
 }
 
@@ -355,8 +358,8 @@ void TournamentObservableObject::open(const QVariantMap& tournament) {
         full.room = t.room;
         t = full;
     }
-    m_run = std::make_shared<TournamentRun>(t, FirebaseTournamentDao::shared().serverUid().value_or(QString()),
-                                            TournamentsContext::shared().run);
+    m_run = std::make_shared<TournamentRun>(
+        t, FirebaseTournamentDao::shared().serverUid().value_or(QString()), TournamentsContext::shared().run);
     m_lastResult.clear();
     attach();
 }
@@ -369,8 +372,8 @@ void TournamentObservableObject::attach() {
                                             FirebaseTournamentDao::shared().serverUid().value_or(QString()),
                                             TournamentsContext::shared().run);
     m_relay = std::make_shared<Relay>(this, m_run);
-    m_task = FirebaseTournamentDao::shared().listenRoomPlayers(m_run->activeTournament().room.value_or(QString()),
-                                                               m_relay);
+    m_task = FirebaseTournamentDao::shared().listenRoomPlayers(
+        m_run->activeTournament().room.value_or(QString()), m_relay);
     Q_EMIT changed();
 }
 
@@ -396,13 +399,15 @@ void TournamentObservableObject::playNext() {
         const auto mine = makeChampionSquad(*cat.formations, *cat.cards, *me, cat.evolutions);
         const auto theirs = makeChampionSquad(*cat.formations, *cat.cards, *replay->opponent, cat.evolutions);
         if (mine && theirs) {
-            match::MatchSimulator sim(std::make_shared<squad::SimulatorSquadFromBuilder>(mine, *online.cardDao),
-                                      std::make_shared<squad::SimulatorSquadFromBuilder>(theirs, *online.cardDao),
-                                      replay->seed, replay->myUid, replay->opponentUid);
+            match::MatchSimulator sim(
+                std::make_shared<squad::SimulatorSquadFromBuilder>(mine, *online.cardDao),
+                std::make_shared<squad::SimulatorSquadFromBuilder>(theirs, *online.cardDao), replay->seed,
+                replay->myUid, replay->opponentUid);
             if (const auto result = sim.simulateWithFixedScore({goals1, goals2})) {
                 goals1 = result->goals1;
                 goals2 = result->goals2;
-                if (TournamentsContext::shared().run.matchPlayed) TournamentsContext::shared().run.matchPlayed(*mine, *result);
+                if (TournamentsContext::shared().run.matchPlayed)
+                    TournamentsContext::shared().run.matchPlayed(*mine, *result);
             }
         }
     }
