@@ -11,6 +11,7 @@
 #include "quizzes/votingserver.h"
 #include "squad/formation.h"
 #include "trade/tradefunctions.h"
+#include "tournaments/tournamentserver.h"
 
 #include <QDebug>
 #include <QFile>
@@ -149,6 +150,15 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
     trades.maintenance = online.maintenance;
     trades.overallOf = trade::overallsOf(cards);
     trade::registerTradeFunctions(backend, std::move(trades));
+    // Tournament rooms: {"modes": {"tournament": {"roomWaitSeconds": n, ...}}} sets how long a room
+    // waits before generated participants fill it.
+    const ModeOptions tour = config.modeOptions.of("tournament");
+    tournaments::server::TournamentServerOptions rooms;
+    rooms.minVersion = tour.minVersion;
+    rooms.maintenance = tour.maintenance;
+    rooms.fillAfterSeconds = tour.roomWaitSeconds;
+    rooms.overallOf = trade::overallsOf(cards);
+    tournaments::server::startSweeping(tournaments::server::registerTournamentFunctions(backend, std::move(rooms)));
     // The ranked draft's routes; the shipped catalogue is read on the first ranked call.
     draftmaster::registerRankedRoutes(backend)->startSweeping();
     quizzes::voting::registerFunctions(backend, quizzes::voting::optionsFrom(config.modes));

@@ -60,6 +60,7 @@
 #include "storage/gameenvironmentdata.h"
 #include "storage/stateservice.h"
 #include "storage/table.h"
+#include "tournaments/tournamentcloud.h"
 #include "tournaments/tournamentscontext.h"
 #include "trade/tradecontext.h"
 #include "ui/customkit.h"
@@ -102,14 +103,17 @@ private:
 // achievements.
 class DraftEvents : public draft::DraftEventsSink {
 public:
-    explicit DraftEvents(seasons::EventManager& hub)
-        : m_hub(hub) {}
+    DraftEvents(seasons::EventManager& hub, storage::StateService& state)
+        : m_hub(hub)
+        , m_state(state) {}
     void draftMatchPlayed(const squad::SquadBuilder& squad, match::MatchType type,
                           const match::MatchSimulationResult& result) override {
         m_hub.draftMatchPlayed(squad, type, result);
     }
     void draftWon(bool withBot) override {
         rewards::EventService::shared().onDraftWon();
+        // A won draft opens the weekend league, as a won tournament final does.
+        m_state.setChampionsLocked(false);
         m_hub.draftWon(withBot);
     }
     void draftFinished(int) override {}
@@ -119,6 +123,7 @@ public:
 
 private:
     seasons::EventManager& m_hub;
+    storage::StateService& m_state;
 };
 
 } // namespace
@@ -338,7 +343,7 @@ void AppManager::installDraft() {
     ui::CurrentKitSource::install([] { return customization::CustomKitHelper::currentSerializedKit(); });
     c.kit = m_onlineContext->kit;
     c.matchmaker = m_draftMatchmaker.get();
-    m_draftEvents = std::make_unique<DraftEvents>(*m_eventManager);
+    m_draftEvents = std::make_unique<DraftEvents>(*m_eventManager, *m_stateService);
     c.events = m_draftEvents.get();
     rewards::AchievementProviders providers = rewards::AchievementDao::providers();
     providers.completedDraftChallenges = [] {
@@ -493,6 +498,28 @@ void AppManager::installTournaments() {
     };
     c.random = [this](std::int64_t bound) { return static_cast<std::int64_t>(m_random->nextInt(bound)); };
     c.finished = [this](int winningMatches, bool) { m_eventManager->tournamentFinished(winningMatches); };
+    // The online runs: prizes through the ledger (the run's default), reports to the objectives
+    // and the achievements, a won final opening the weekend league.
+    m_tournamentDao = std::make_unique<tournaments::TournamentDao>(*m_leagueDao);
+    auto& cloud = tournaments::FirebaseTournamentDao::shared();
+    cloud.setCatalogue(m_tournamentDao.get());
+    cloud.setAppVersion(packs::AdditionalPackService::appVersionNumber(QCoreApplication::applicationVersion()));
+    cloud.setClubCheck([this](std::int64_t id) { return m_clubDao && m_clubDao->findById(id) != nullptr; });
+    c.catalogue = m_tournamentDao.get();
+    c.setTrophyCounter = [](std::int64_t n) {
+        rewards::EventService::shared().setCounter(rewards::AchievementType::TROPHIES, n);
+    };
+    c.run.reportRound = [](const tournaments::ActiveTournament& t, int round) {
+        tournaments::FirebaseTournamentDao::shared().increaseTournamentRound(t, round);
+    };
+    c.run.tournamentFinished = [this](std::int64_t winningMatches) { m_eventManager->tournamentFinished(winningMatches); };
+    c.run.matchPlayed = [this](const squad::SquadBuilder& squad, const match::MatchSimulationResult& result) {
+        m_eventManager->matchFinished(squad, match::MatchType::TOURNAMENT, result);
+    };
+    c.run.tournamentWon = [] { rewards::EventService::shared().onTournamentWon(); };
+    c.run.unlockWeekendLeague = [this] { m_stateService->setChampionsLocked(false); };
+    c.run.knownCard = [this](std::int64_t id) { return m_cardDao->cardIds().count(id) > 0; };
+    c.run.knownFormation = [this](const QString& name) { return m_formationDao->find(name) != nullptr; };
     tournaments::TournamentsContext::install(m_tournamentsContext.get());
 }
 

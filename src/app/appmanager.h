@@ -74,6 +74,7 @@ class WorldCupContext;
 } // namespace zorv::worldcup
 namespace zorv::tournaments {
 struct TournamentsContext;
+class TournamentDao;
 } // namespace zorv::tournaments
 namespace zorv::app {
 
@@ -160,6 +161,7 @@ private:
     std::unique_ptr<minigames::MiniGamesContext> m_miniGamesContext;
     std::unique_ptr<worldcup::WorldCupContext> m_worldCupContext;
     std::unique_ptr<tournaments::TournamentsContext> m_tournamentsContext;
+    std::unique_ptr<tournaments::TournamentDao> m_tournamentDao;
     std::unique_ptr<matchview::MatchViewContext> m_matchViewContext;
     std::unique_ptr<packs::LeaderboardReporter> m_leaderboard;
     std::unique_ptr<cards::PlayerFutStatDao> m_playerFutStatDao;

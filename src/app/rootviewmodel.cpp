@@ -27,6 +27,7 @@
 #include "trade/pendingtrades.h"
 #include "trade/tradecontext.h"
 #include "trade/tradefunctions.h"
+#include "tournaments/tournamentserver.h"
 #include "ui/additionalmessagedao.h"
 #include "ui/ontheflyobservable.h"
 
@@ -143,6 +144,7 @@ void installGameScreens() {
     evolutions::registerEmbeddedCampFunctions(app.evolutionManager());
     online::registerEmbeddedOnlineFunctions({&app.cardDao(), &app.formationDao(), &app.evolutionManager()});
     trade::registerEmbeddedTradeFunctions(app.cardDao());
+    tournaments::server::registerEmbeddedTournamentFunctions(&app.cardDao());
     // A trade cut off between the server's check and its outcome ends here, the same on both clubs.
     trade::settlePendingTrades(trade::TradeContext::shared());
     draftmaster::registerEmbeddedRankedRoutes();

@@ -1,5 +1,7 @@
 #include "art/cuppainter.h"
 
+#include <optional>
+
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -167,13 +169,24 @@ void drawStatsIcon(QPainter& p, const QRectF& r) {
                           bar * 0.25, bar * 0.25);
 }
 
+// The tournaments' trophies: "t0" (the generic cup) and "t<number>" for each tournament kind,
+// each number in a tint of its own.
+std::optional<int> tournamentTrophy(const QString& name) {
+    if (name.size() < 2 || name.size() > 3 || name[0] != QLatin1Char('t')) return std::nullopt;
+    bool ok = false;
+    const int n = name.mid(1).toInt(&ok);
+    if (!ok || n < 0 || name.mid(1) != QString::number(n)) return std::nullopt;
+    return n;
+}
+
 } // namespace
 
 bool isCupImage(const QString& name) {
-    return find(name) != nullptr;
+    return find(name) != nullptr || tournamentTrophy(name).has_value();
 }
 
 QSize cupImageSize(const QString& name) {
+    if (tournamentTrophy(name)) return {150, 200};
     const auto* n = find(name);
     if (!n) return {64, 64};
     switch (n->kind) {
@@ -192,6 +205,15 @@ QSize cupImageSize(const QString& name) {
 }
 
 void paintCupImage(QPainter& p, const QRectF& r, const QString& name) {
+    if (const auto number = tournamentTrophy(name)) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor dark =
+            *number == 0 ? QColor("#b8860b") : QColor::fromHsv((*number * 37) % 360, 150, 200);
+        drawTrophy(p, r, dark.lighter(170), dark);
+        p.restore();
+        return;
+    }
     const auto* n = find(name);
     if (!n) return;
     p.save();

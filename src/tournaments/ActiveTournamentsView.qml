@@ -3,8 +3,11 @@ import QtQuick.Controls
 import Zorv.Base
 import Zorv.Ui
 import Zorv.Menus
+import Zorv.Rewards
+import Zorv.Tournaments
 
-// The tournaments screen: the offline tournament against generated teams and the league-phase cup.
+// The tournaments screen: the open online tournaments with the time they stay open, the trophy
+// cabinet, the offline tournament against generated teams and the league-phase cup.
 StdNavigationBar {
     id: root
 
@@ -13,34 +16,144 @@ StdNavigationBar {
 
     title: L10n.text("tournaments")
 
-    Column {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 16
-        width: root.width * 0.92
-        spacing: 14
+    ActiveTournamentsObservableObject {
+        id: list
+    }
+    Component.onCompleted: if (list.isRefreshNeeded()) list.authenticateAndLoad()
+    StackView.onActivated: if (list.isRefreshNeeded()) list.authenticateAndLoad()
 
-        TournamentTile {
-            objectName: "offlineTile"
-            width: parent.width
-            height: width * 0.4
-            picture: "tournaments_menu"
-            title: L10n.text("tour_offline_title")
-            subtitle: L10n.text("tour_offline_subtitle")
-            onClicked: Navigator.push(root.navigation, offlineScreen, {})
-        }
-        TournamentTile {
-            objectName: "cupTile"
-            width: parent.width
-            height: width * 0.4
-            picture: "w1"
-            title: L10n.text("wc_cup_name")
-            subtitle: L10n.text("wc_tile_subtitle")
-            onClicked: Navigator.push(root.navigation, MenuCatalogue.component("worldCup"), {})
+    // The countdown is worked out when asked; this only asks again every second.
+    property string remaining: ""
+    Timer {
+        interval: 1000
+        running: root.visible && !list.inProgress
+        repeat: true
+        triggeredOnStart: true
+        onTriggered: root.remaining = list.remainingTimeText()
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: content.height + 32
+        clip: true
+
+        Column {
+            id: content
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 16
+            width: root.width * 0.92
+            spacing: 14
+
+            TournamentTile {
+                objectName: "offlineTile"
+                width: parent.width
+                height: width * 0.4
+                picture: "tournaments_menu"
+                title: L10n.text("tour_offline_title")
+                subtitle: L10n.text("tour_offline_subtitle")
+                onClicked: Navigator.push(root.navigation, offlineScreen, {})
+            }
+            TournamentTile {
+                objectName: "cupTile"
+                width: parent.width
+                height: width * 0.4
+                picture: "w1"
+                title: L10n.text("wc_cup_name")
+                subtitle: L10n.text("wc_tile_subtitle")
+                onClicked: Navigator.push(root.navigation, MenuCatalogue.component("worldCup"), {})
+            }
+
+            Row {
+                width: parent.width
+                spacing: 12
+                Text {
+                    objectName: "countdown"
+                    width: parent.width - cabinetButton.width - 124
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: L10n.text("tour_online_title") + (list.inProgress || list.error.length > 0 ? "" : "  " + root.remaining)
+                    color: "white"
+                    font: Fonts.dinBold(20)
+                    elide: Text.ElideRight
+                }
+                Button {
+                    objectName: "prizesButton"
+                    text: L10n.text("tour_prizes")
+                    onClicked: Navigator.push(root.navigation, prizeScreen, {})
+                }
+                Button {
+                    id: cabinetButton
+                    objectName: "cabinetButton"
+                    text: L10n.text("your_trophies")
+                    onClicked: Navigator.push(root.navigation, cabinetScreen, {})
+                }
+            }
+            BusyIndicator {
+                objectName: "listLoading"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: list.inProgress && list.error.length === 0
+                running: visible
+            }
+            Text {
+                objectName: "listError"
+                width: parent.width
+                visible: list.error.length > 0
+                text: list.error
+                color: "#ff8080"
+                font: Fonts.dinRegular(17)
+                wrapMode: Text.WordWrap
+            }
+            Grid {
+                objectName: "onlineGrid"
+                width: parent.width
+                columns: 2
+                spacing: 10
+                visible: list.error.length === 0 && !list.inProgress
+                Repeater {
+                    model: list.activeTournaments
+                    TournamentTile {
+                        required property var modelData
+                        width: (content.width - 10) / 2
+                        height: width * 0.6
+                        picture: modelData.cardImg
+                        title: modelData.name
+                        subtitle: L10n.text(modelData.statusKey)
+                        onClicked: modelData.status === 0
+                                   ? Navigator.push(root.navigation, entryScreen, {"tournament": modelData})
+                                   : Navigator.push(root.navigation, bracketScreen, {"tournament": modelData})
+                    }
+                }
+            }
         }
     }
 
     Component {
         id: offlineScreen
         OfflineTournamentView {}
+    }
+    Component {
+        id: entryScreen
+        TournamentEntryView {
+            bracketScreen: bracketScreen
+        }
+    }
+    Component {
+        id: bracketScreen
+        KnockoutBracketView {}
+    }
+    Component {
+        id: prizeScreen
+        TournamentRewardListView {}
+    }
+    Component {
+        id: cabinetScreen
+        StdNavigationBar {
+            property StackView navigation: null
+            signal closeRequested
+            title: L10n.text("your_trophies")
+            TrophiesListView {
+                anchors.fill: parent
+                model: TrophiesObservableObject {}
+            }
+        }
     }
 }

@@ -190,6 +190,45 @@ void Bracket::updateVisibility() {
     }
 }
 
+namespace {
+// One quarter of the drawing: the fork under the two round-of-16 boxes A and B, the stem to the
+// quarter-final C, and the link from C to the near side of its semi-final; with D (the top
+// semi-final) also the axis through the centre.
+void addQuarterConnector(const BracketMatch& a, const BracketMatch& b, const BracketMatch& c,
+                         const BracketMatch* d, ConnectorPath& path, double W, double H, double wp,
+                         double hp) {
+    const bool upward = c.y < a.y;
+    const double h = hp / 2;
+    const double l = (upward ? a.y - h : a.y + h) * H;
+    const double e = (upward ? c.y + h : c.y - h) * H;
+    const double m = l + (e - l) / 2;
+    path.strokes.push_back({{a.x * W, l}, {a.x * W, m}, {b.x * W, m}, {b.x * W, l}});
+    const double f = (a.x * W + b.x * W) / 2;
+    path.strokes.push_back({{f, m}, {f, e}});
+    const double e2 = upward ? e - hp * H : e + hp * H;
+    const double y = e2 + (m - l);
+    path.strokes.push_back({{f, e2}, {f, y}, {f < W / 2 ? W / 2 - wp * W / 2 : W / 2 + wp * W / 2, y}});
+    if (!d) return;
+    const double top = hp * H / 2 + d->y * H;
+    const double r = 0.04 * H;
+    path.strokes.push_back({{W / 2, top}, {W / 2, H / 2 - r}});
+    path.strokes.push_back({{W / 2, H / 2 + r}, {W / 2, H - top}});
+    path.circleX = W / 2;
+    path.circleY = H / 2;
+    path.circleRadius = r;
+}
+} // namespace
+
+ConnectorPath connectorLines(const std::array<BracketMatch, 14>& m, double W, double H, double wp,
+                             double hp) {
+    ConnectorPath path;
+    addQuarterConnector(m[0], m[1], m[8], &m[12], path, W, H, wp, hp);
+    addQuarterConnector(m[2], m[3], m[9], nullptr, path, W, H, wp, hp);
+    addQuarterConnector(m[4], m[5], m[10], nullptr, path, W, H, wp, hp);
+    addQuarterConnector(m[6], m[7], m[11], nullptr, path, W, H, wp, hp);
+    return path;
+}
+
 QString placementKey(int placement) {
     switch (placement) {
     case 1:

@@ -33,7 +33,15 @@ struct Participant {
     QString flag;
     QString formation;
     bool myTeam = false;
+    // What a room document adds; the offline teams leave these empty.
+    std::int64_t clubId = 0;
+    std::optional<std::int64_t> kitId, kitCdId, seed;
+    std::optional<bool> iosPlayer;
+    std::vector<std::int64_t> players;
+    std::vector<std::int64_t> evolutionBuffer;
+    std::optional<std::int64_t> proInfos, proParts1, proParts2, proColors, proNationId, proOverall, proSho;
 };
+using ChampionPlayer = Participant;
 using ParticipantPtr = std::shared_ptr<Participant>;
 
 struct BracketMatch {
@@ -103,6 +111,16 @@ private:
     BracketMatch m_finalMatch;
     ParticipantPtr m_myTeam, m_winner, m_runnerUp;
 };
+
+// The connector lines of the 16-seat drawing in points of a W x H drawing (origin top left): each
+// polyline is one pen stroke, and the axis between the two semi-finals is broken by a circle
+// around the centre. Box sizes are fractions of the drawing (wp of its width, hp of its height).
+struct ConnectorPath {
+    std::vector<std::vector<std::pair<double, double>>> strokes;
+    double circleX = 0, circleY = 0, circleRadius = 0;
+};
+ConnectorPath connectorLines(const std::array<BracketMatch, 14>& matches, double W, double H, double wp,
+                             double hp);
 
 // The text key of a round or a placement.
 QString placementKey(int placement);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tournaments/tournamentrun.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -16,6 +18,15 @@ struct TournamentsContext {
     std::function<void(int winningMatches, bool wonFinal)> finished;
     // A fixed seed for the offline scores (tests); 0 draws one.
     std::int64_t scoreSeed = 0;
+    // What an online run reports to and checks against.
+    TournamentRunHooks run;
+    // The built-in tournament kinds the online screens name their entries from.
+    const TournamentDao* catalogue = nullptr;
+    // The achievement counter of trophies, set from the cabinet's answer.
+    std::function<void(std::int64_t trophies)> setTrophyCounter;
+    // Whether the start-up greeting allowed the full content; empty: allowed.
+    std::function<bool()> fullContent;
+    bool fullContentAllowed() const { return !fullContent || fullContent(); }
 
     static TournamentsContext& shared();
     // The caller keeps ownership; null returns to the stand-alone context.

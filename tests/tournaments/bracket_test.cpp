@@ -175,3 +175,45 @@ TEST_F(OfflinePayout, TheRunIsPlayedToItsEndAndPaysNothing) {
 
 } // namespace
 } // namespace zorv::tournaments
+
+namespace zorv::tournaments {
+namespace {
+
+using Points = std::vector<std::pair<double, double>>;
+
+void expectStroke(const Points& got, const Points& want, double W, double H, const char* what) {
+    ASSERT_EQ(got.size(), want.size()) << what;
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        EXPECT_NEAR(got[i].first, want[i].first * W, 1e-9) << what << " point " << i;
+        EXPECT_NEAR(got[i].second, want[i].second * H, 1e-9) << what << " point " << i;
+    }
+}
+
+TEST(TournamentConnectors, FollowTheDrawingsGeometry) {
+    const Bracket b(TournamentStatus::READY_TO_ADD, QStringLiteral("me"));
+    for (const auto& [W, H] : {std::pair{1.0, 1.0}, std::pair{390.0, 610.0}}) {
+        const auto p = connectorLines(b.matches(), W, H, 0.18, 0.14);
+        // Per quarter: fork, stem, link; the first quarter adds the axis above and below the circle.
+        ASSERT_EQ(p.strokes.size(), 14u);
+        expectStroke(p.strokes[0], {{0.125, 0.14}, {0.125, 0.168}, {0.375, 0.168}, {0.375, 0.14}}, W, H,
+                     "fork");
+        expectStroke(p.strokes[1], {{0.25, 0.168}, {0.25, 0.196}}, W, H, "stem");
+        expectStroke(p.strokes[2], {{0.25, 0.336}, {0.25, 0.364}, {0.41, 0.364}}, W, H, "link");
+        expectStroke(p.strokes[3], {{0.5, 0.434}, {0.5, 0.46}}, W, H, "axis above");
+        expectStroke(p.strokes[4], {{0.5, 0.54}, {0.5, 0.566}}, W, H, "axis below");
+        EXPECT_NEAR(p.circleX, 0.5 * W, 1e-9);
+        EXPECT_NEAR(p.circleY, 0.5 * H, 1e-9);
+        EXPECT_NEAR(p.circleRadius, 0.04 * H, 1e-9);
+        // The top-right quarter ends its link on the right of the semi-final.
+        EXPECT_NEAR(p.strokes[7].back().first, 0.59 * W, 1e-9);
+        // The bottom-left quarter mirrors the top-left one.
+        expectStroke(p.strokes[8], {{0.125, 0.86}, {0.125, 0.832}, {0.375, 0.832}, {0.375, 0.86}}, W, H,
+                     "bottom fork");
+        expectStroke(p.strokes[9], {{0.25, 0.832}, {0.25, 0.804}}, W, H, "bottom stem");
+        expectStroke(p.strokes[10], {{0.25, 0.664}, {0.25, 0.636}, {0.41, 0.636}}, W, H, "bottom link");
+        EXPECT_NEAR(p.strokes[13].back().first, 0.59 * W, 1e-9);
+    }
+}
+
+} // namespace
+} // namespace zorv::tournaments

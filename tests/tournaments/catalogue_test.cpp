@@ -1,4 +1,5 @@
 #include "tournaments/tournamentdefs.h"
+#include "tournaments/tournamentserver.h"
 
 #include "cards/catalogue.h"
 #include "sbc/requirements.h"
@@ -16,6 +17,10 @@ const TournamentDao& dao() {
 
 TEST(TournamentCatalogue, HoldsTheThirtyFiveKindsInTheirOrder) {
     const auto& defs = dao().tournaments();
+    std::vector<std::int64_t> nums;
+    for (const auto& d : defs)
+        nums.push_back(d.num);
+    EXPECT_EQ(nums, server::allTournamentNumbers()) << "the server opens every kind the game knows";
     ASSERT_EQ(dao().tournamentCount(), 35);
     EXPECT_EQ(defs.front().num, 2);
     EXPECT_EQ(defs.back().num, 4);

@@ -1,0 +1,473 @@
+#include "tournamentmodels.h"
+
+#include "backend/inputchecks.h"
+#include "base/localization.h"
+#include "cloud/gamekithelper.h"
+#include "match/matchsimulator.h"
+#include "online/onlinecontext.h"
+#include "online/squadbuffers.h"
+#include "rewards/eventservice.h"
+#include "squad/simulatorsquad.h"
+#include "squad/squadbuilder.h"
+#include "tournaments/tournamentscontext.h"
+
+#include <QDateTime>
+#include <QPointer>
+
+namespace zorv::tournaments {
+
+using base::Localization;
+
+namespace {
+
+QString statusKeyOf(TournamentStatus s) {
+    return tournamentStatusText(s);
+}
+
+QVariantMap matchRow(const BracketMatch& m) {
+    // Names from other players' devices are shown as plain text by the views.
+    const auto side = [](const ParticipantPtr& p, bool visible) {
+        return visible && p ? p->name : QString();
+    };
+    return {{QStringLiteral("x"), m.x},
+            {QStringLiteral("y"), m.y},
+            {QStringLiteral("name1"), side(m.player1, m.visible1)},
+            {QStringLiteral("name2"), side(m.player2, m.visible2)},
+            {QStringLiteral("flag1"), QString()},
+            {QStringLiteral("flag2"), QString()},
+            {QStringLiteral("score"),
+             m.scoreVisible && m.score ? QStringLiteral("%1 - %2").arg(m.score->goals1).arg(m.score->goals2)
+                                       : QString()},
+            {QStringLiteral("mine"), (m.player1 && m.player1->myTeam && m.visible1) ||
+                                         (m.player2 && m.player2->myTeam && m.visible2)}};
+}
+
+ActiveTournament fromRow(const QVariantMap& row) {
+    ActiveTournament t;
+    if (row.contains(QStringLiteral("num"))) t.num = row.value(QStringLiteral("num")).toLongLong();
+    if (row.contains(QStringLiteral("name"))) t.name = row.value(QStringLiteral("name")).toString();
+    if (row.contains(QStringLiteral("cardImg"))) t.cardImg = row.value(QStringLiteral("cardImg")).toString();
+    const int s = row.value(QStringLiteral("status")).toInt();
+    t.status = s >= 0 && s <= 5 ? static_cast<TournamentStatus>(s) : TournamentStatus::READY_TO_ADD;
+    const auto room = row.value(QStringLiteral("room")).toString();
+    if (!room.isEmpty()) t.room = room;
+    return t;
+}
+
+} // namespace
+
+std::vector<ActiveTournament> filterForContent(std::vector<ActiveTournament> list, bool fullContentAllowed) {
+    if (fullContentAllowed) return list;
+    std::vector<ActiveTournament> out;
+    for (auto& t : list)
+        if (t.num && (*t.num == 2 || *t.num == 20)) out.push_back(std::move(t));
+    return out;
+}
+
+QVariantMap tournamentRow(const ActiveTournament& t) {
+    return {{QStringLiteral("num"), static_cast<qint64>(t.num.value_or(0))},
+            {QStringLiteral("name"), t.name.value_or(QString())},
+            {QStringLiteral("cardImg"), t.cardImg.value_or(QStringLiteral("t0"))},
+            {QStringLiteral("status"), static_cast<int>(t.status)},
+            {QStringLiteral("statusKey"), statusKeyOf(t.status)},
+            {QStringLiteral("room"), t.room.value_or(QString())}};
+}
+
+// ----- the open list -----
+
+std::function<std::int64_t()>& ActiveTournamentsObservableObject::clock() {
+    static std::function<std::int64_t()> c = [] { return QDateTime::currentSecsSinceEpoch(); };
+    return c;
+}
+
+ActiveTournamentsObservableObject::ActiveTournamentsObservableObject(QObject* parent)
+    : QObject(parent) {}
+
+QVariantList ActiveTournamentsObservableObject::activeTournaments() const {
+    QVariantList out;
+    for (const auto& t : m_list)
+        out.push_back(tournamentRow(t));
+    return out;
+}
+
+void ActiveTournamentsObservableObject::authenticateAndLoad() {
+    m_inProgress = true;
+    Q_EMIT changed();
+    if (!cloud::GameKitHelper::isLocalPlayerIdentified()) {
+        m_inProgress = false;
+        m_error = Localization::text(QStringLiteral("not_logged_game_center"));
+        Q_EMIT changed();
+        return;
+    }
+    auto alive = m_alive;
+    auto& dao = FirebaseTournamentDao::shared();
+    dao.signIn([this, alive, &dao](bool signedIn) {
+        if (!*alive) return;
+        if (!signedIn) {
+            // A refused gate ends the load: the error shows, and the next appearance loads again.
+            m_error = Localization::text(QStringLiteral("gamehelper_sign_in_failed"));
+            m_inProgress = false;
+            Q_EMIT changed();
+            return;
+        }
+        qInfo() << "Retrieve tournament list";
+        dao.getTournaments(
+            [this, alive](RetrieveTournamentResult r, auto list, std::int64_t seconds, QString uid) {
+                if (*alive) applyList(r, std::move(list), seconds, uid);
+            });
+    });
+}
+
+void ActiveTournamentsObservableObject::applyList(RetrieveTournamentResult result,
+                                                  std::optional<std::vector<ActiveTournament>> list,
+                                                  std::int64_t secondsLeft, const QString& uid) {
+    switch (result) {
+    case RetrieveTournamentResult::OLD_VERSION:
+        m_error = Localization::text(QStringLiteral("please_update"));
+        break;
+    case RetrieveTournamentResult::MAINTENANCE:
+        m_error = Localization::text(QStringLiteral("server_down_tournament"));
+        break;
+    case RetrieveTournamentResult::ERROR:
+        m_error = Localization::text(QStringLiteral("network_error"));
+        m_list.clear();
+        break;
+    case RetrieveTournamentResult::OK:
+        m_list = filterForContent(list.value_or(std::vector<ActiveTournament>{}),
+                                  TournamentsContext::shared().fullContentAllowed());
+        m_secondsLeft = secondsLeft;
+        m_lastRequestTime = clock()();
+        FirebaseTournamentDao::shared().setServerUid(uid);
+        // A good answer replaces an earlier failure's text.
+        m_error.clear();
+        break;
+    }
+    m_inProgress = false;
+    Q_EMIT changed();
+}
+
+bool ActiveTournamentsObservableObject::isRefreshNeeded() const {
+    if (m_inProgress) return true;
+    return m_lastRequestTime + m_secondsLeft - clock()() < 1;
+}
+
+QString ActiveTournamentsObservableObject::remainingTimeText() const {
+    const auto c = remainingTime(m_lastRequestTime + m_secondsLeft - clock()());
+    return Localization::format(c.key, {QVariant::fromValue(c.value)});
+}
+
+// ----- the trophy cabinet -----
+
+TrophiesObservableObject::TrophiesObservableObject(QObject* parent)
+    : QObject(parent) {}
+
+void TrophiesObservableObject::loadTrophies() {
+    m_inProgress = true;
+    Q_EMIT changed();
+    if (!cloud::GameKitHelper::isLocalPlayerIdentified()) {
+        m_inProgress = false;
+        m_error = Localization::text(QStringLiteral("not_logged_game_center"));
+        m_trophies.clear();
+        Q_EMIT changed();
+        return;
+    }
+    auto alive = m_alive;
+    FirebaseTournamentDao::shared().getTournamentTrophies([this, alive](auto received) {
+        if (*alive) applyTrophies(received);
+    });
+}
+
+void TrophiesObservableObject::applyTrophies(const std::optional<std::vector<Trophy>>& received) {
+    m_trophies.clear();
+    if (!received) {
+        m_error = Localization::text(QStringLiteral("network_error"));
+        m_inProgress = false;
+        Q_EMIT changed();
+        return;
+    }
+    const auto* catalogue = TournamentsContext::shared().catalogue;
+    const auto rows = catalogue ? mergeTrophies(*catalogue, *received) : *received;
+    for (const auto& t : rows)
+        m_trophies.push_back(QVariantMap{{QStringLiteral("id"), static_cast<qint64>(t.id)},
+                                         {QStringLiteral("trophyFile"), t.trophyFile},
+                                         {QStringLiteral("trophyName"), t.trophyName},
+                                         {QStringLiteral("cnt"), static_cast<qint64>(t.cnt)}});
+    if (TournamentsContext::shared().setTrophyCounter)
+        TournamentsContext::shared().setTrophyCounter(trophyCount(*received));
+    m_inProgress = false;
+    Q_EMIT changed();
+}
+
+// ----- entering -----
+
+TournamentEntryObservableObject::TournamentEntryObservableObject(QObject* parent)
+    : QObject(parent) {
+    // The cloud access holds the callback weakly; this object outlives none of its starts.
+    m_self = std::shared_ptr<StartTournamentCallBack>(this, [](StartTournamentCallBack*) {});
+}
+
+TournamentEntryObservableObject::~TournamentEntryObservableObject() {
+    if (m_task) m_task->stopListening();
+    m_self.reset();
+}
+
+void TournamentEntryObservableObject::setTournament(const QVariantMap& row) {
+    const auto t = fromRow(row);
+    const auto* catalogue = TournamentsContext::shared().catalogue;
+    const auto* def = catalogue && t.num ? catalogue->findTournament(*t.num) : nullptr;
+    m_tournament = def ? ActiveTournament::fromDef(*def) : t;
+    m_tournament->status = t.status;
+    m_tournament->room = t.room;
+    Q_EMIT changed();
+}
+
+QVariantList TournamentEntryObservableObject::requirements() const {
+    QVariantList out;
+    if (!m_tournament) return out;
+    const auto& online = online::OnlineContext::shared();
+    const auto squad = online.friendlySquad ? online.friendlySquad() : nullptr;
+    for (const auto& r : m_tournament->getRequirements())
+        out.push_back(QVariantMap{{QStringLiteral("text"), r->description(squad.get())},
+                                  {QStringLiteral("met"), squad && r->isFulfilled(*squad)}});
+    return out;
+}
+
+bool TournamentEntryObservableObject::requirementsMet() const {
+    if (!m_tournament) return false;
+    const auto& online = online::OnlineContext::shared();
+    const auto squad = online.friendlySquad ? online.friendlySquad() : nullptr;
+    if (!squad || squad->startingCardIds().size() != 11) return false;
+    for (const auto id : squad->startingCardIds())
+        if (id <= 0) return false;
+    for (const auto& r : m_tournament->getRequirements())
+        if (!r->isFulfilled(*squad)) return false;
+    return true;
+}
+
+void TournamentEntryObservableObject::start() {
+    if (m_connecting || !m_tournament || !m_tournament->num) return;
+    m_error.clear();
+    if (!requirementsMet()) {
+        m_error = Localization::text(QStringLiteral("tour_requirements_unmet"));
+        Q_EMIT changed();
+        return;
+    }
+    const auto& online = online::OnlineContext::shared();
+    const auto squad = online.friendlySquad();
+    QueuePlayer entry;
+    entry.n = online.displayName ? online.displayName() : QString();
+    if (squad->formation() && squad->formation()->name) entry.f = *squad->formation()->name;
+    entry.p = squad->startingCardIds();
+    entry.c = online.badgeId ? online.badgeId() : 0;
+    if (online.kit) {
+        const auto [k1, k2] = online.kit();
+        entry.k = k1;
+        entry.k2 = k2;
+    }
+    std::vector<std::int64_t> buffer;
+    if (online.evolutionInfos)
+        for (const auto v : online::buildEvolutionBuffer(*squad, online.evolutionInfos()))
+            buffer.push_back(v);
+    entry.ev = buffer;
+    // Entries carry no pro player until the pro player's career reaches the tournaments.
+    entry.withPro = false;
+    m_connecting = true;
+    Q_EMIT changed();
+    m_task = FirebaseTournamentDao::shared().startTournament(*m_tournament->num, m_self, entry);
+}
+
+void TournamentEntryObservableObject::cancel() {
+    if (m_task) m_task->stopListening();
+    m_task.reset();
+    m_connecting = false;
+    Q_EMIT changed();
+}
+
+void TournamentEntryObservableObject::onRoomStatus(const RoomStatus& status) {
+    m_connecting = false;
+    m_task.reset();
+    if (!status.r || !backend::isValidId(status.r->toStdString())) {
+        m_error = Localization::text(QStringLiteral("network_error"));
+        Q_EMIT changed();
+        return;
+    }
+    auto t = *m_tournament;
+    t.room = status.r;
+    t.status = status.s ? static_cast<TournamentStatus>(*status.s) : TournamentStatus::WAIT_FOR_PLAYERS;
+    Q_EMIT changed();
+    Q_EMIT placed(tournamentRow(t));
+}
+
+void TournamentEntryObservableObject::onFailed(FailedReason reason) {
+    m_connecting = false;
+    m_task.reset();
+    switch (reason) {
+    case FailedReason::TIMEOUT:
+        m_error = Localization::text(QStringLiteral("tour_start_timeout"));
+        break;
+    case FailedReason::NOT_FINISHED:
+        m_error = Localization::text(QStringLiteral("tour_not_finished"));
+        break;
+    case FailedReason::NETWORK_ERROR:
+        m_error = Localization::text(QStringLiteral("network_error"));
+        break;
+    }
+    Q_EMIT changed();
+}
+
+// ----- the knockout bracket -----
+
+// Hands the room listener's documents to the current run and tells the screen.
+class TournamentObservableObject::Relay : public RetrievePlayersCallBack {
+public:
+    Relay(TournamentObservableObject* owner, std::shared_ptr<TournamentRun> run)
+        : m_owner(owner)
+        , m_run(std::move(run)) {}
+    void playerAdded(int seat, ParticipantPtr p) override {
+        m_run->playerAdded(seat, std::move(p));
+        if (m_owner) Q_EMIT m_owner->changed();
+    }
+    void scoresArrived(const std::vector<Score>& s) override {
+        m_run->scoresArrived(s);
+        if (m_owner) Q_EMIT m_owner->changed();
+    }
+    void roomInvalid(const QString& reason) override {
+        m_run->roomInvalid(reason);
+        if (m_owner) Q_EMIT m_owner->changed();
+    }
+
+private:
+    QPointer<TournamentObservableObject> m_owner;
+    std::shared_ptr<TournamentRun> m_run;
+};
+
+TournamentObservableObject::TournamentObservableObject(QObject* parent)
+    : QObject(parent) {}
+
+TournamentObservableObject::~TournamentObservableObject() {
+    detach();
+}
+
+void TournamentObservableObject::open(const QVariantMap& tournament) {
+    detach();
+    auto t = fromRow(tournament);
+    const auto* catalogue = TournamentsContext::shared().catalogue;
+    if (const auto* def = catalogue && t.num ? catalogue->findTournament(*t.num) : nullptr) {
+        auto full = ActiveTournament::fromDef(*def);
+        full.status = t.status;
+        full.room = t.room;
+        t = full;
+    }
+    m_run = std::make_shared<TournamentRun>(
+        t, FirebaseTournamentDao::shared().serverUid().value_or(QString()), TournamentsContext::shared().run);
+    m_lastResult.clear();
+    attach();
+}
+
+void TournamentObservableObject::attach() {
+    if (!m_run || listening()) return;
+    // A new listener reports every document again, so the run starts afresh from the status it
+    // reached: the watched rounds stay watched.
+    m_run = std::make_shared<TournamentRun>(m_run->activeTournament(),
+                                            FirebaseTournamentDao::shared().serverUid().value_or(QString()),
+                                            TournamentsContext::shared().run);
+    m_relay = std::make_shared<Relay>(this, m_run);
+    m_task = FirebaseTournamentDao::shared().listenRoomPlayers(
+        m_run->activeTournament().room.value_or(QString()), m_relay);
+    Q_EMIT changed();
+}
+
+void TournamentObservableObject::detach() {
+    if (m_task) m_task->stopListening();
+    m_task.reset();
+}
+
+void TournamentObservableObject::playNext() {
+    if (!m_run) return;
+    const auto replay = m_run->prepareReplay();
+    if (!replay) {
+        Q_EMIT changed();
+        return;
+    }
+    // Both devices rebuild the match from the same squads, the sum of the seeds and the two uids,
+    // so each sees the same events ending in the room's score.
+    const auto& online = online::OnlineContext::shared();
+    const auto& cat = online.catalogues;
+    const auto me = m_run->bracket().myTeam();
+    int goals1 = replay->score.goals1, goals2 = replay->score.goals2;
+    if (cat.cards && cat.formations && online.cardDao && me) {
+        const auto mine = makeChampionSquad(*cat.formations, *cat.cards, *me, cat.evolutions);
+        const auto theirs = makeChampionSquad(*cat.formations, *cat.cards, *replay->opponent, cat.evolutions);
+        if (mine && theirs) {
+            match::MatchSimulator sim(
+                std::make_shared<squad::SimulatorSquadFromBuilder>(mine, *online.cardDao),
+                std::make_shared<squad::SimulatorSquadFromBuilder>(theirs, *online.cardDao), replay->seed,
+                replay->myUid, replay->opponentUid);
+            if (const auto result = sim.simulateWithFixedScore({goals1, goals2})) {
+                goals1 = result->goals1;
+                goals2 = result->goals2;
+                if (TournamentsContext::shared().run.matchPlayed)
+                    TournamentsContext::shared().run.matchPlayed(*mine, *result);
+            }
+        }
+    }
+    m_lastResult = QStringLiteral("%1 - %2").arg(goals1).arg(goals2);
+    m_run->finishRound(goals1, goals2);
+    Q_EMIT changed();
+}
+
+QVariantList TournamentObservableObject::matches() const {
+    QVariantList out;
+    if (!m_run) return out;
+    for (const auto& m : m_run->bracket().matches())
+        out.push_back(matchRow(m));
+    return out;
+}
+
+QVariantMap TournamentObservableObject::finalMatch() const {
+    if (!m_run) return {};
+    return matchRow(m_run->bracket().finalMatch());
+}
+
+QString TournamentObservableObject::opponentName() const {
+    if (!m_run || m_run->state() != TournamentRun::State::READY) return {};
+    const auto o = m_run->bracket().getNextOpponent();
+    return o ? o->name : QString();
+}
+
+QString TournamentObservableObject::error() const {
+    if (!m_run || m_run->state() != TournamentRun::State::ERROR) return {};
+    return Localization::text(QStringLiteral("tour_room_error"));
+}
+
+QVariantList TournamentObservableObject::lines() const {
+    const Bracket layout(TournamentStatus::READY_TO_ADD, QString());
+    QVariantList out;
+    for (const auto& stroke : connectorLines(layout.matches(), 1, 1, 0.18, 0.14).strokes) {
+        QVariantList points;
+        for (const auto& [x, y] : stroke)
+            points.push_back(QVariantMap{{QStringLiteral("x"), x}, {QStringLiteral("y"), y}});
+        out.push_back(points);
+    }
+    return out;
+}
+
+QVariantList TournamentObservableObject::prizes() const {
+    if (!finished()) return {};
+    return rewards::viewsOf(m_run->prizeRewards());
+}
+
+QVariantList TournamentPrizeTable::tiers() const {
+    QVariantList out;
+    for (int placement = 4; placement >= 0; --placement) {
+        rewards::RewardList items;
+        for (const auto& code : prizesForPlace(placement))
+            items.push_back(rewards::PackRewardItem::make(code));
+        out.push_back(QVariantMap{{QStringLiteral("name"), Localization::text(placementKey(placement))},
+                                  {QStringLiteral("img"), QStringLiteral("t0")},
+                                  {QStringLiteral("prizes"), rewards::viewsOf(items)}});
+    }
+    return out;
+}
+
+} // namespace zorv::tournaments

@@ -1,0 +1,199 @@
+#pragma once
+
+#include "tournaments/tournamentcloud.h"
+#include "tournaments/tournamentrun.h"
+
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace zorv::tournaments {
+
+// The entries the list shows: everything when the full content is allowed, else only the men's
+// and the women's tournament.
+std::vector<ActiveTournament> filterForContent(std::vector<ActiveTournament> list, bool fullContentAllowed);
+QVariantMap tournamentRow(const ActiveTournament& t);
+
+// The open online tournaments, with the time the list stays valid.
+class ActiveTournamentsObservableObject : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool inProgress READ inProgress NOTIFY changed)
+    Q_PROPERTY(QString error READ error NOTIFY changed)
+    Q_PROPERTY(qint64 secondsLeft READ secondsLeft NOTIFY changed)
+    Q_PROPERTY(QVariantList activeTournaments READ activeTournaments NOTIFY changed)
+    Q_PROPERTY(bool hasTournaments READ hasTournaments NOTIFY changed)
+public:
+    explicit ActiveTournamentsObservableObject(QObject* parent = nullptr);
+
+    Q_INVOKABLE void authenticateAndLoad();
+    Q_INVOKABLE bool isRefreshNeeded() const;
+    Q_INVOKABLE QString remainingTimeText() const;
+
+    bool inProgress() const { return m_inProgress; }
+    QString error() const { return m_error; }
+    qint64 secondsLeft() const { return m_secondsLeft; }
+    QVariantList activeTournaments() const;
+    bool hasTournaments() const { return !m_list.empty(); }
+    const std::vector<ActiveTournament>& list() const { return m_list; }
+
+    // The answer of the list call, as the cloud access delivers it.
+    void applyList(RetrieveTournamentResult result, std::optional<std::vector<ActiveTournament>> list,
+                   std::int64_t secondsLeft, const QString& uid);
+    // Seconds since the epoch; tests set it.
+    static std::function<std::int64_t()>& clock();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    bool m_inProgress = true;
+    QString m_error;
+    qint64 m_secondsLeft = 0;
+    qint64 m_lastRequestTime = 0;
+    std::vector<ActiveTournament> m_list;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+
+public:
+    ~ActiveTournamentsObservableObject() override { *m_alive = false; }
+};
+
+// The trophy cabinet's model, read by name by the cabinet screen.
+class TrophiesObservableObject : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool inProgress READ inProgress NOTIFY changed)
+    Q_PROPERTY(QString error READ error NOTIFY changed)
+    Q_PROPERTY(QVariantList trophies READ trophies NOTIFY changed)
+public:
+    explicit TrophiesObservableObject(QObject* parent = nullptr);
+    ~TrophiesObservableObject() override { *m_alive = false; }
+
+    Q_INVOKABLE void loadTrophies();
+    void applyTrophies(const std::optional<std::vector<Trophy>>& received);
+
+    bool inProgress() const { return m_inProgress; }
+    QString error() const { return m_error; }
+    QVariantList trophies() const { return m_trophies; }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    bool m_inProgress = true;
+    QString m_error;
+    QVariantList m_trophies;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+// Entering a tournament with the saved squad: the requirements, the start and its connecting
+// window. One outcome per start: the room, or a failure text that closes the window.
+class TournamentEntryObservableObject : public QObject, public StartTournamentCallBack {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool connecting READ connecting NOTIFY changed)
+    Q_PROPERTY(QString error READ error NOTIFY changed)
+    Q_PROPERTY(QVariantList requirements READ requirements NOTIFY changed)
+    Q_PROPERTY(bool requirementsMet READ requirementsMet NOTIFY changed)
+public:
+    explicit TournamentEntryObservableObject(QObject* parent = nullptr);
+    ~TournamentEntryObservableObject() override;
+
+    // Chooses the tournament (its row from the list).
+    Q_INVOKABLE void setTournament(const QVariantMap& row);
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void cancel();
+
+    bool connecting() const { return m_connecting; }
+    QString error() const { return m_error; }
+    QVariantList requirements() const;
+    bool requirementsMet() const;
+
+    void onRoomStatus(const RoomStatus& status) override;
+    void onFailed(FailedReason reason) override;
+
+Q_SIGNALS:
+    void changed();
+    // Placed: the knockout screen opens on this room.
+    void placed(const QVariantMap& tournament);
+
+private:
+    std::optional<ActiveTournament> m_tournament;
+    std::shared_ptr<StartTournamentTask> m_task;
+    std::shared_ptr<StartTournamentCallBack> m_self;
+    bool m_connecting = false;
+    QString m_error;
+};
+
+// The knockout bracket of one online tournament: the room's seats and scores as they arrive,
+// round by round, the local player's next match and the end of the run.
+class TournamentObservableObject : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantList matches READ matches NOTIFY changed)
+    Q_PROPERTY(QVariantMap finalMatch READ finalMatch NOTIFY changed)
+    Q_PROPERTY(int playerCount READ playerCount NOTIFY changed)
+    Q_PROPERTY(int currentRound READ currentRound NOTIFY changed)
+    Q_PROPERTY(QString statusKey READ statusKey NOTIFY changed)
+    Q_PROPERTY(QString opponentName READ opponentName NOTIFY changed)
+    Q_PROPERTY(bool finished READ finished NOTIFY changed)
+    Q_PROPERTY(bool won READ won NOTIFY changed)
+    Q_PROPERTY(QString error READ error NOTIFY changed)
+    Q_PROPERTY(QString lastResult READ lastResult NOTIFY changed)
+    Q_PROPERTY(QVariantList prizes READ prizes NOTIFY changed)
+    // The connector lines in fractions of the drawing (boxes 0.18 wide, 0.14 high): strokes of
+    // points {x, y}, and the circle at the centre.
+    Q_PROPERTY(QVariantList lines READ lines CONSTANT)
+    Q_PROPERTY(double circleRadius READ circleRadius CONSTANT)
+public:
+    explicit TournamentObservableObject(QObject* parent = nullptr);
+    ~TournamentObservableObject() override;
+
+    // The tournament entered (a list row or the start's answer).
+    Q_INVOKABLE void open(const QVariantMap& tournament);
+    // The screen appeared or went: the room listener is registered again or removed.
+    Q_INVOKABLE void attach();
+    Q_INVOKABLE void detach();
+    // Replays the local player's next match with the room's score and moves the run on.
+    Q_INVOKABLE void playNext();
+
+    QVariantList matches() const;
+    QVariantMap finalMatch() const;
+    int playerCount() const { return m_run ? m_run->bracket().playerCount() : 0; }
+    int currentRound() const { return m_run ? m_run->bracket().currentRound() : 0; }
+    QString statusKey() const { return m_run ? m_run->statusText() : QString(); }
+    QString opponentName() const;
+    bool finished() const { return m_run && m_run->state() == TournamentRun::State::OVER; }
+    bool won() const { return m_run && m_run->hasWonTournament(); }
+    QString error() const;
+    QString lastResult() const { return m_lastResult; }
+    QVariantList prizes() const;
+    bool listening() const { return m_task && m_task->listening(); }
+    QVariantList lines() const;
+    double circleRadius() const { return 0.04; }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    class Relay;
+    std::shared_ptr<TournamentRun> m_run;
+    std::shared_ptr<Relay> m_relay;
+    std::shared_ptr<RetrievePlayersTask> m_task;
+    QString m_lastResult;
+};
+
+// The prize overview: one tier per placement, the winner's first.
+class TournamentPrizeTable : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantList tiers READ tiers CONSTANT)
+public:
+    explicit TournamentPrizeTable(QObject* parent = nullptr)
+        : QObject(parent) {}
+    QVariantList tiers() const;
+};
+
+} // namespace zorv::tournaments

@@ -1,0 +1,166 @@
+#include "tournaments/tournamentrun.h"
+
+#include "cards/carddao.h"
+#include "online/squadbuffers.h"
+#include "squad/formation.h"
+
+#include <QDebug>
+
+#include <limits>
+
+namespace zorv::tournaments {
+
+QString tournamentStatusText(TournamentStatus status) {
+    switch (status) {
+    case TournamentStatus::WAIT_FOR_PLAYERS:
+        return QStringLiteral("final_1_8");
+    case TournamentStatus::WATCHED1:
+        return QStringLiteral("quarterfinal");
+    case TournamentStatus::WATCHED2:
+        return QStringLiteral("semi_final");
+    case TournamentStatus::WATCHED3:
+        return QStringLiteral("final_final");
+    default:
+        return QStringLiteral("add_your_team");
+    }
+}
+
+TournamentRun::TournamentRun(ActiveTournament tournament, QString uid, TournamentRunHooks hooks)
+    : m_tournament(std::move(tournament))
+    , m_uid(std::move(uid))
+    , m_hooks(std::move(hooks))
+    , m_bracket(m_tournament.status, m_uid) {
+    if (!m_hooks.claimOnce)
+        m_hooks.claimOnce = [](const QString& key, const rewards::RewardList& prizes) {
+            return rewards::RewardLedger().claimOnce(key, prizes);
+        };
+}
+
+void TournamentRun::fail(const QString& reason) {
+    if (m_state == State::ERROR) return;
+    qWarning().noquote() << "tournament room refused:" << reason;
+    m_state = State::ERROR;
+    m_error = reason;
+}
+
+void TournamentRun::roomInvalid(const QString& reason) {
+    fail(reason);
+}
+
+void TournamentRun::playerAdded(int seat, ParticipantPtr player) {
+    if (m_state == State::ERROR) return;
+    if (seat < 0 || seat >= Bracket::kSeats || !player) return fail(QStringLiteral("seat"));
+    if (m_seats[seat]) return fail(QStringLiteral("seat taken twice"));
+    if (m_scored) return fail(QStringLiteral("seat after the scores"));
+    if (!player->iosPlayer) return fail(QStringLiteral("seat without its flag"));
+    m_seats[seat] = true;
+    m_bracket.playerAdded(seat, std::move(player));
+}
+
+void TournamentRun::scoresArrived(const std::vector<Score>& scores) {
+    if (m_state == State::ERROR || m_scored) return;
+    if (!m_bracket.allPlayersJoined()) return fail(QStringLiteral("scores before all seats"));
+    if (scores.size() < static_cast<std::size_t>(Bracket::kScores))
+        return fail(QStringLiteral("too few scores"));
+    if (!m_bracket.myTeam()) return fail(QStringLiteral("not seated in this room"));
+    if (!m_bracket.applyScores(scores)) return fail(QStringLiteral("scores"));
+    m_scored = true;
+    m_state = m_bracket.currentRound() >= 4 ? State::OVER : State::READY;
+}
+
+bool TournamentRun::hasUnknownOpponentCard() const {
+    const auto opponent = m_bracket.getNextOpponent();
+    if (!opponent || !m_hooks.knownCard) return false;
+    for (const auto id : opponent->players) {
+        if (id == -1 || id == 0) continue;
+        if (!m_hooks.knownCard(id)) {
+            qInfo() << "unknown card " << id;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<TournamentRun::Replay> TournamentRun::prepareReplay() {
+    if (m_state != State::READY) return std::nullopt;
+    const auto me = m_bracket.myTeam();
+    const auto opponent = m_bracket.getNextOpponent();
+    const auto score = m_bracket.replayScore();
+    if (!me || !opponent || !score) return std::nullopt;
+    if (!me->seed || !opponent->seed) return fail(QStringLiteral("seed missing")), std::nullopt;
+    std::int64_t seed = 0;
+    if (__builtin_add_overflow(*me->seed, *opponent->seed, &seed))
+        return fail(QStringLiteral("seed sum overflows")), std::nullopt;
+    for (const auto& side : {me, opponent})
+        if (m_hooks.knownFormation && !m_hooks.knownFormation(side->formation))
+            return fail(QStringLiteral("unknown formation")), std::nullopt;
+    if (hasUnknownOpponentCard()) return fail(QStringLiteral("unknown card")), std::nullopt;
+    m_preparedRound = m_bracket.currentRound();
+    return Replay{*score, seed, me->uid, opponent->uid, opponent};
+}
+
+QString TournamentRun::prizeKey() const {
+    return QStringLiteral("tournament:%1:%2").arg(m_tournament.room.value_or(QString()), m_uid);
+}
+
+rewards::RewardList TournamentRun::prizeRewards() const {
+    rewards::RewardList out;
+    for (const auto& code : prizesForPlace(m_bracket.finalPlacement()))
+        out.push_back(rewards::PackRewardItem::make(code));
+    return out;
+}
+
+bool TournamentRun::finishRound(int goalsMine, int goalsTheirs) {
+    if (m_state != State::READY || m_preparedRound != m_bracket.currentRound()) return false;
+    m_preparedRound.reset();
+    const int r = m_bracket.currentRound();
+    m_bracket.advanceRound();
+    m_tournament.status = m_bracket.statusForCurrentRound();
+    if (m_hooks.reportRound) m_hooks.reportRound(m_tournament, m_bracket.currentRound());
+    (void)goalsMine;
+    (void)goalsTheirs;
+    if (m_bracket.currentRound() < 4) return true;
+    m_state = State::OVER;
+    // The claim records the run: a restart that replays the last round again pays nothing and
+    // reports nothing a second time.
+    if (!m_hooks.claimOnce(prizeKey(), prizeRewards())) return true;
+    // The bracket decides, from the room's scores, with the same rule for a level score.
+    const bool wonFinal = r == 3 && m_bracket.finalPlacement() == 4;
+    if (wonFinal) {
+        if (m_hooks.unlockWeekendLeague) m_hooks.unlockWeekendLeague();
+        if (m_hooks.tournamentWon) m_hooks.tournamentWon();
+    }
+    if (m_hooks.tournamentFinished) m_hooks.tournamentFinished(r + (wonFinal ? 1 : 0));
+    return true;
+}
+
+squad::SquadBuilderPtr makeChampionSquad(const squad::FormationDao& formations,
+                                         const cards::CardLookupProvider& cards,
+                                         const Participant& participant,
+                                         const evolutions::EvolutionsManager* evolutions) {
+    const auto formation = formations.find(participant.formation);
+    if (!formation || participant.players.size() < 11) return nullptr;
+    std::vector<std::int64_t> ids(participant.players.begin(), participant.players.begin() + 11);
+    for (const auto id : ids)
+        if (id <= 0 || !cards.cardLookup(id)) return nullptr;
+    auto squad = squad::SquadBuilder::makeFromCardIds(formation, ids, cards);
+    if (!participant.evolutionBuffer.empty()) {
+        std::vector<std::int32_t> buffer;
+        for (const auto v : participant.evolutionBuffer) {
+            if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+                return nullptr;
+            buffer.push_back(static_cast<std::int32_t>(v));
+        }
+        online::SquadCatalogues catalogues{&cards, &formations, evolutions};
+        // A buffer that does not fit the squad leaves the catalogue cards as they are.
+        online::applyEvolutionBuffer(catalogues, buffer, *squad);
+    }
+    return squad;
+}
+
+QString TournamentRun::statusText() const {
+    if (m_tournament.status == TournamentStatus::FINISHED) return placementText();
+    return tournamentStatusText(m_tournament.status);
+}
+
+} // namespace zorv::tournaments

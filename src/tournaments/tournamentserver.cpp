@@ -1,0 +1,485 @@
+#include "tournaments/tournamentserver.h"
+
+#include "backend/backend.h"
+#include "backend/inputchecks.h"
+#include "base/javarandom.h"
+#include "match/matchsimulator.h"
+#include "online/payloadfields.h"
+#include "squad/simulatorsquad.h"
+#include "tournaments/bracket.h"
+#include "tournaments/tournamentdefs.h"
+
+#include <QRandomGenerator>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <limits>
+
+namespace zorv::tournaments::server {
+namespace {
+using backend::Access;
+using backend::CallerContext;
+using backend::CallResult;
+using backend::Json;
+namespace errc = backend::errc;
+using online::payload::integer;
+using online::payload::text;
+
+const std::string kResponses = "TourResp";
+const std::string kRooms = "TourRoom";
+// The server's own records; no rule row, so no client reads or writes them.
+const std::string kFilling = "TourFilling"; // per tournament number: the room taking seats
+const std::string kRoomInfo = "TourRoomInfo";
+const std::string kEntries = "TourEntries"; // per uid: {"<num>": {"s", "r"}}
+const std::string kTrophies = "TourTrophies";
+
+constexpr std::int64_t kSeats = 16;
+constexpr std::size_t kSquadSlots = 11;
+constexpr std::size_t kMaxNameLength = 40;
+constexpr std::size_t kMaxEvolutionBuffer = 11 * 40;
+constexpr std::int64_t kAverageOverall = 75;
+constexpr std::int64_t kMaxSeed = 100000;
+
+enum Status : std::int64_t { Ready = 0, Waiting = 1, Watched1 = 2, Watched2 = 3, Watched3 = 4, Finished = 5 };
+
+std::optional<std::vector<std::int64_t>> integers(const Json& payload, const char* key, std::size_t limit,
+                                                  std::int64_t low, std::int64_t high) {
+    const auto it = payload.find(key);
+    if (it == payload.end() || !it->is_array() || it->size() > limit) return std::nullopt;
+    std::vector<std::int64_t> out;
+    for (const auto& v : *it) {
+        if (!v.is_number_integer()) return std::nullopt;
+        const auto n = v.get<std::int64_t>();
+        if (n < low || n > high) return std::nullopt;
+        out.push_back(n);
+    }
+    return out;
+}
+
+std::int64_t endOfWeek(std::int64_t now) {
+    // The epoch was a Thursday: Monday 00:00 UTC is 4 days past each multiple of a week.
+    constexpr std::int64_t day = 86400, week = 7 * day, offset = 4 * day;
+    return ((now - offset) / week + 1) * week + offset;
+}
+
+} // namespace
+
+std::vector<std::int64_t> allTournamentNumbers() {
+    // The catalogue's numbers in its order; the server holds no league catalogue to build the
+    // catalogue itself (a test keeps the two lists equal).
+    return {2,  20, 26, 6,  3,  5,  7,  25, 1,  22, 23, 24, 27, 8,  9,  10, 12, 37,
+            32, 33, 39, 38, 29, 30, 40, 41, 11, 14, 15, 13, 17, 19, 21, 18, 4};
+}
+
+std::vector<std::pair<int, int>> scoreRoom(const std::vector<SeatStrength>& seats) {
+    std::vector<std::pair<int, int>> scores;
+    if (seats.size() != static_cast<std::size_t>(kSeats)) return scores;
+    std::vector<const SeatStrength*> alive;
+    for (const auto& s : seats)
+        alive.push_back(&s);
+    while (alive.size() > 1) {
+        std::vector<const SeatStrength*> next;
+        for (std::size_t i = 0; i + 1 < alive.size(); i += 2) {
+            const auto& a = *alive[i];
+            const auto& b = *alive[i + 1];
+            const auto clamp = [](std::int64_t o) {
+                return static_cast<int>(std::clamp<std::int64_t>(o, 40, 99));
+            };
+            auto squadA = std::make_shared<squad::SimulatorSquadImpl>(clamp(a.overall), 1);
+            auto squadB = std::make_shared<squad::SimulatorSquadImpl>(clamp(b.overall), 101);
+            const std::int64_t seed = a.seed + b.seed;
+            match::MatchSimulator sim(squadA, squadB, seed, QString::fromStdString(a.uid),
+                                      QString::fromStdString(b.uid));
+            const auto result = sim.simulateMatch(true);
+            int g1 = result ? result->goals1 : 0;
+            int g2 = result ? result->goals2 : 0;
+            if (g1 == g2) {
+                // The shoot-out: its winner takes the tie by one goal, so the room never holds a
+                // draw and every device sends the same side through.
+                base::JavaRandom shootOut(seed + 7);
+                (shootOut.nextInt(2) == 0 ? g1 : g2) += 1;
+            }
+            scores.emplace_back(g1, g2);
+            next.push_back(g1 > g2 ? &a : &b);
+        }
+        alive = std::move(next);
+    }
+    return scores;
+}
+
+class TournamentRooms {
+public:
+    TournamentRooms(backend::Backend& b, TournamentServerOptions o)
+        : m_backend(b)
+        , m_options(std::move(o)) {
+        if (m_options.openTournaments.empty()) m_options.openTournaments = allTournamentNumbers();
+    }
+
+    std::int64_t now() const {
+        if (m_options.clock) return m_options.clock();
+        return std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    }
+    std::int64_t draw(std::int64_t bound) const {
+        if (m_options.random) return std::clamp<std::int64_t>(m_options.random(bound), 1, bound);
+        return 1 +
+               static_cast<std::int64_t>(QRandomGenerator::global()->bounded(static_cast<quint64>(bound)));
+    }
+    bool isOpen(std::int64_t num) const {
+        const auto& open = m_options.openTournaments;
+        return std::find(open.begin(), open.end(), num) != open.end();
+    }
+
+    Json entries(const std::string& uid) {
+        auto doc = m_backend.documents().get(kEntries + "/" + uid);
+        return doc && doc->is_object() ? *doc : Json::object();
+    }
+    std::optional<Json> entry(const std::string& uid, std::int64_t num) {
+        const auto all = entries(uid);
+        const auto it = all.find(std::to_string(num));
+        if (it == all.end() || !it->is_object()) return std::nullopt;
+        return *it;
+    }
+    void setEntry(const std::string& uid, std::int64_t num, std::int64_t status, const std::string& room) {
+        m_backend.documents().set(kEntries + "/" + uid,
+                                  Json{{std::to_string(num), Json{{"s", status}, {"r", room}}}}, true);
+    }
+
+    // ----- the functions -----
+
+    CallResult list(const Json& payload, const CallerContext& caller) {
+        if (caller.uid.empty()) return CallResult::failure(errc::unauthenticated, "sign in first");
+        sweep();
+        if (m_options.maintenance) return CallResult::success(Json{{"maintenance", true}});
+        if (m_options.minVersion > 0 && integer(payload, "version").value_or(0) < m_options.minVersion)
+            return CallResult::success(Json{{"wrongVersion", true}});
+        const auto t = now();
+        const auto closes = m_options.closesAt > 0 ? m_options.closesAt : endOfWeek(t);
+        const auto mine = entries(caller.uid);
+        Json list = Json::array();
+        for (const auto num : m_options.openTournaments) {
+            Json e{{"n", num}};
+            const auto it = mine.find(std::to_string(num));
+            if (it != mine.end() && it->is_object() && it->contains("s")) {
+                e["s"] = (*it)["s"];
+                e["r"] = it->value("r", std::string());
+            }
+            list.push_back(std::move(e));
+        }
+        return CallResult::success(Json{{"version", m_options.tournamentVersion},
+                                        {"secondsLeft", std::max<std::int64_t>(0, closes - t)},
+                                        {"uid", caller.uid},
+                                        {"tournaments", std::move(list)}});
+    }
+
+    std::optional<CallResult> gates(const Json& payload, const CallerContext& caller) const {
+        if (caller.uid.empty()) return CallResult::failure(errc::unauthenticated, "sign in first");
+        if (m_options.maintenance)
+            return CallResult::success(Json{{"maintenance", true}, {"res", res::kRefused}});
+        if (integer(payload, "tournamentVersion").value_or(-1) != m_options.tournamentVersion)
+            return CallResult::success(online::payload::answer(res::kRefused));
+        const auto num = integer(payload, "tournamentNum");
+        if (!num || !isOpen(*num)) return CallResult::success(online::payload::answer(res::kRefused));
+        return std::nullopt;
+    }
+
+    bool seated(const std::string& uid, std::int64_t num) {
+        const auto e = entry(uid, num);
+        if (!e) return false;
+        const auto s = integer(*e, "s").value_or(Finished);
+        return s != Ready && s != Finished;
+    }
+
+    CallResult check(const Json& payload, const CallerContext& caller) {
+        if (auto refused = gates(payload, caller)) return *refused;
+        sweep();
+        const auto num = *integer(payload, "tournamentNum");
+        return CallResult::success(
+            online::payload::answer(seated(caller.uid, num) ? res::kNotFinished : res::kOk));
+    }
+
+    CallResult queue(const Json& payload, const CallerContext& caller) {
+        if (auto refused = gates(payload, caller)) return *refused;
+        sweep();
+        const auto num = *integer(payload, "tournamentNum");
+        if (seated(caller.uid, num)) return CallResult::success(online::payload::answer(res::kNotFinished));
+        const auto formation = text(payload, "formation");
+        auto name = text(payload, "teamName");
+        // Eleven cards: a slot left empty makes a squad no device can rebuild.
+        const auto players =
+            integers(payload, "players", kSquadSlots, 1, std::numeric_limits<std::int32_t>::max());
+        const auto flag = integer(payload, "flag");
+        const auto buffer =
+            integers(payload, "evolutionBuffer", kMaxEvolutionBuffer,
+                     std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+        if (!formation || formation->empty() || formation->size() > kMaxNameLength || !name || !players ||
+            players->size() != kSquadSlots || !flag)
+            return CallResult::success(online::payload::answer(res::kRefused));
+        if (name->size() > kMaxNameLength) name->resize(kMaxNameLength);
+        std::int64_t overallSum = 0;
+        for (const auto id : *players) {
+            if (!m_options.overallOf) {
+                overallSum += kAverageOverall;
+                continue;
+            }
+            const auto overall = m_options.overallOf(id);
+            if (!overall) return CallResult::success(online::payload::answer(res::kRefused));
+            overallSum += *overall;
+        }
+        Json seat{{"u", caller.uid},
+                  {"n", *name},
+                  {"f", *formation},
+                  {"p", *players},
+                  {"c", *flag},
+                  {"k", integer(payload, "kitId").value_or(0)},
+                  {"k2", integer(payload, "kitCdId").value_or(0)},
+                  {"i", true},
+                  {"ev", buffer.value_or(std::vector<std::int64_t>{})},
+                  {"seed", draw(kMaxSeed)},
+                  {"o", overallSum / static_cast<std::int64_t>(kSquadSlots)}};
+
+        const auto room = takeSeat(num, std::move(seat));
+        if (!room) return CallResult::failure(errc::internal, "room");
+        const auto key = m_backend.documents().add(
+            kResponses, Json{{"r", *room}, {"s", Waiting}, {"players", {caller.uid}}});
+        if (!key) return CallResult::failure(errc::internal, "response");
+        return CallResult::success(Json{{"res", res::kOk}, {"respKey", *key}});
+    }
+
+    CallResult round(const Json& payload, const CallerContext& caller) {
+        if (auto refused = gates(payload, caller)) return *refused;
+        const auto num = *integer(payload, "tournamentNum");
+        const auto reached = integer(payload, "currentRound");
+        const auto e = entry(caller.uid, num);
+        if (!reached || *reached < 1 || *reached > 4 || !e)
+            return CallResult::success(online::payload::answer(res::kRefused));
+        const auto status = integer(*e, "s").value_or(Ready);
+        const auto room = e->value("r", std::string());
+        const auto info = m_backend.documents().get(kRoomInfo + "/" + room);
+        // Rounds are watched only once the room is scored, and only forwards.
+        if (!info || !info->value("scored", false) || status == Finished)
+            return CallResult::success(online::payload::answer(res::kRefused));
+        const std::int64_t next = *reached + 1;
+        if (next <= status) return CallResult::success(online::payload::answer(res::kOk));
+        setEntry(caller.uid, num, next, room);
+        if (next == Finished && info->value("winner", std::string()) == caller.uid) {
+            const auto key = std::to_string(num);
+            auto trophies = m_backend.documents().get(kTrophies + "/" + caller.uid).value_or(Json::object());
+            const auto have = trophies.is_object() ? integer(trophies, key.c_str()).value_or(0) : 0;
+            m_backend.documents().set(kTrophies + "/" + caller.uid, Json{{key, have + 1}}, true);
+        }
+        return CallResult::success(online::payload::answer(res::kOk));
+    }
+
+    CallResult trophies(const Json&, const CallerContext& caller) {
+        if (caller.uid.empty()) return CallResult::failure(errc::unauthenticated, "sign in first");
+        auto doc = m_backend.documents().get(kTrophies + "/" + caller.uid).value_or(Json::object());
+        Json out = Json::object();
+        if (doc.is_object())
+            for (auto it = doc.begin(); it != doc.end(); ++it)
+                if (it.value().is_number_integer()) out[it.key()] = it.value();
+        return CallResult::success(Json{{"trophies", std::move(out)}});
+    }
+
+    // ----- rooms -----
+
+    std::string roomPath(const std::string& room) const { return kRooms + "/" + room + "/players"; }
+
+    // Seats the entry in the tournament's filling room (a new one when none fills) and returns
+    // the room. The 16th seat locks the room and scores it.
+    std::optional<std::string> takeSeat(std::int64_t num, Json seat) {
+        auto& docs = m_backend.documents();
+        const auto fillingPath = kFilling + "/" + std::to_string(num);
+        std::string room;
+        Json info;
+        if (const auto filling = docs.get(fillingPath); filling && filling->contains("room")) {
+            room = filling->value("room", std::string());
+            info = docs.get(kRoomInfo + "/" + room).value_or(Json());
+        }
+        if (room.empty() || !info.is_object()) {
+            const auto id =
+                docs.add(kRoomInfo, Json{{"num", num}, {"since", now()}, {"seats", Json::array()}});
+            if (!id) return std::nullopt;
+            room = *id;
+            info = *docs.get(kRoomInfo + "/" + room);
+            docs.set(fillingPath, Json{{"room", room}});
+        }
+        const auto uid = seat.value("u", std::string());
+        seatIn(room, info, std::move(seat));
+        setEntry(uid, num, Waiting, room);
+        if (static_cast<std::int64_t>(info["seats"].size()) >= kSeats) lockAndScore(room, info);
+        return room;
+    }
+
+    // Writes the seat document; every seat document names the room's players, so each seated
+    // player reads the whole room, those seated before included.
+    void seatIn(const std::string& room, Json& info, Json seat) {
+        auto& docs = m_backend.documents();
+        const auto seatNo = info["seats"].size();
+        info["seats"].push_back(seat.value("u", std::string()));
+        Json members = Json::array();
+        for (const auto& u : info["seats"])
+            if (u.is_string() && !u.get<std::string>().empty()) members.push_back(u);
+        seat["players"] = members;
+        docs.set(kRoomInfo + "/" + room, info);
+        for (std::size_t i = 0; i < seatNo; ++i)
+            docs.update(roomPath(room) + "/" + std::to_string(i), Json{{"players", members}});
+        docs.set(roomPath(room) + "/" + std::to_string(seatNo), seat);
+    }
+
+    void lockAndScore(const std::string& room, Json& info) {
+        auto& docs = m_backend.documents();
+        const auto num = integer(info, "num").value_or(0);
+        const auto fillingPath = kFilling + "/" + std::to_string(num);
+        if (const auto filling = docs.get(fillingPath);
+            filling && filling->value("room", std::string()) == room)
+            docs.remove(fillingPath);
+        std::vector<SeatStrength> seats;
+        Json members = Json::array();
+        for (int i = 0; i < kSeats; ++i) {
+            const auto doc = docs.get(roomPath(room) + "/" + std::to_string(i)).value_or(Json::object());
+            seats.push_back({doc.value("u", std::string()), integer(doc, "o").value_or(kAverageOverall),
+                             integer(doc, "seed").value_or(1)});
+            if (doc.contains("players")) members = doc["players"];
+        }
+        const auto scores = scoreRoom(seats);
+        Json flat = Json::array();
+        for (const auto& [a, b] : scores) {
+            flat.push_back(a);
+            flat.push_back(b);
+        }
+        // The winner of the final, for the trophy once the player has watched it.
+        std::vector<std::size_t> alive(kSeats);
+        for (std::size_t i = 0; i < alive.size(); ++i)
+            alive[i] = i;
+        std::size_t match = 0;
+        while (alive.size() > 1) {
+            std::vector<std::size_t> next;
+            for (std::size_t i = 0; i + 1 < alive.size(); i += 2, ++match)
+                next.push_back(scores[match].first > scores[match].second ? alive[i] : alive[i + 1]);
+            alive = std::move(next);
+        }
+        info["scored"] = true;
+        info["winner"] = seats[alive[0]].uid;
+        docs.set(kRoomInfo + "/" + room, info);
+        docs.set(roomPath(room) + "/s", Json{{"scores", flat}, {"players", members}});
+    }
+
+    // A generated participant takes a real entrant's squad, so every device knows its cards and
+    // formation, under a name of its own.
+    Json generatedSeat(const std::string& room, std::size_t seatNo) {
+        auto& docs = m_backend.documents();
+        const auto model = docs.get(roomPath(room) + "/0").value_or(Json::object());
+        const auto& names = OfflineRun::familyNames();
+        const auto name = names[static_cast<std::size_t>(draw(static_cast<std::int64_t>(names.size())) - 1)];
+        return Json{{"u", "gen" + std::to_string(seatNo) + room.substr(0, 20)},
+                    {"n", name.toStdString()},
+                    {"f", model.value("f", std::string("4-4-2"))},
+                    {"p", model.value("p", Json::array())},
+                    {"c", model.value("c", 0)},
+                    {"k", 0},
+                    {"k2", 0},
+                    {"i", false},
+                    {"ev", Json::array()},
+                    {"seed", draw(kMaxSeed)},
+                    {"o", std::clamp<std::int64_t>(
+                              integer(model, "o").value_or(kAverageOverall) - 4 + draw(8), 40, 99)}};
+    }
+
+    void sweep() {
+        auto& docs = m_backend.documents();
+        const auto t = now();
+        for (const auto& filling : docs.list(kFilling)) {
+            const auto room = filling.data.value("room", std::string());
+            auto info = docs.get(kRoomInfo + "/" + room);
+            if (!info || !info->is_object()) continue;
+            if (t - integer(*info, "since").value_or(t) < m_options.fillAfterSeconds) continue;
+            backend::StoreTransaction unit(m_backend.store());
+            while (static_cast<std::int64_t>((*info)["seats"].size()) < kSeats) {
+                const auto seatNo = (*info)["seats"].size();
+                auto seat = generatedSeat(room, seatNo);
+                // Generated seats name no player: the members stay the real entrants.
+                const auto members = Json::array();
+                (*info)["seats"].push_back(std::string());
+                docs.set(kRoomInfo + "/" + room, *info);
+                const auto first = docs.get(roomPath(room) + "/0").value_or(Json::object());
+                seat["players"] = first.value("players", members);
+                docs.set(roomPath(room) + "/" + std::to_string(seatNo), seat);
+            }
+            lockAndScore(room, *info);
+        }
+    }
+
+private:
+    backend::Backend& m_backend;
+    TournamentServerOptions m_options;
+};
+
+void sweepRooms(TournamentRooms& rooms) {
+    rooms.sweep();
+}
+
+void startSweeping(const std::shared_ptr<TournamentRooms>& rooms) {
+    auto* timer = new QTimer();
+    timer->setInterval(2000);
+    std::weak_ptr<TournamentRooms> weak = rooms;
+    QObject::connect(timer, &QTimer::timeout, [weak, timer] {
+        const auto r = weak.lock();
+        if (!r) {
+            timer->deleteLater();
+            return;
+        }
+        r->sweep();
+    });
+    timer->start();
+}
+
+std::shared_ptr<TournamentRooms> registerTournamentFunctions(backend::Backend& backend,
+                                                             TournamentServerOptions options) {
+    auto rooms = std::make_shared<TournamentRooms>(backend, std::move(options));
+    auto& f = backend.functions();
+    const auto bind = [&](const char* name,
+                          CallResult (TournamentRooms::*fn)(const Json&, const CallerContext&)) {
+        f.add(name, [rooms, fn](const Json& p, const CallerContext& c) { return ((*rooms).*fn)(p, c); });
+    };
+    bind("getTournaments", &TournamentRooms::list);
+    bind("checkTournamentStatus", &TournamentRooms::check);
+    bind("addToQueueTournaments", &TournamentRooms::queue);
+    bind("increaseTournamentRound", &TournamentRooms::round);
+    bind("getTournamentTrophies", &TournamentRooms::trophies);
+    auto& rules = backend.rules();
+    // The start's answer is its owner's to read; the room's documents its seated players'.
+    rules.add({"TourResp/*", Access::Server, Access::Server, Access::Server, Access::Paired});
+    rules.add({"TourRoom/*/players/*", Access::Server, Access::Server, Access::Server, Access::Paired});
+    return rooms;
+}
+
+} // namespace zorv::tournaments::server
+
+#include "cards/carddao.h"
+#include "cloud/backendapp.h"
+#include "cloud/backendapphelpers.h"
+#include "cloud/embeddedtransport.h"
+
+namespace zorv::tournaments::server {
+bool registerEmbeddedTournamentFunctions(const cards::CardLookupProvider* catalogue) {
+    auto* embedded = cloud::BackendApp::embeddedTransport();
+    if (!embedded) return false;
+    cloud::FirestoreSecondSimulationAppHelper::shared();
+    const auto* app = cloud::BackendApp::app(cloud::FirestoreSecondSimulationAppHelper::appName);
+    if (!app) return false;
+    TournamentServerOptions options;
+    if (catalogue)
+        options.overallOf = [catalogue](std::int64_t id) -> std::optional<std::int64_t> {
+            const auto card = catalogue->cardLookup(id);
+            if (!card) return std::nullopt;
+            return card->overall;
+        };
+    static std::shared_ptr<TournamentRooms> rooms;
+    rooms = registerTournamentFunctions(embedded->backendFor(app->options().projectId), std::move(options));
+    startSweeping(rooms);
+    return true;
+}
+} // namespace zorv::tournaments::server

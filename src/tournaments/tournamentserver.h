@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zorv::backend {
+class Backend;
+}
+namespace zorv::cards {
+class CardLookupProvider;
+}
+
+namespace zorv::tournaments::server {
+
+// Answers ("res") of the tournament functions.
+namespace res {
+inline constexpr std::int64_t kOk = 0;
+// The caller already has a seat in a room of that tournament that is not over.
+inline constexpr std::int64_t kNotFinished = 1;
+// The entry is refused: a tournament that is not open, a stale tournament version, a squad that
+// does not decode.
+inline constexpr std::int64_t kRefused = 2;
+} // namespace res
+
+struct TournamentServerOptions {
+    std::int64_t minVersion = 0;
+    bool maintenance = false;
+    // Sent with every list answer; clients echo it with each call, and a stale one is refused.
+    std::int64_t tournamentVersion = 1;
+    // The tournament numbers open for entry, in list order.
+    std::vector<std::int64_t> openTournaments;
+    // Seconds from the epoch at which the open tournaments close; the list counts down to it. 0: the
+    // end of the current week (Monday 00:00 UTC).
+    std::int64_t closesAt = 0;
+    // A room that is not full this many seconds after its first seat is filled up with generated
+    // participants and scored.
+    std::int64_t fillAfterSeconds = 8;
+    // The catalogue overall of a card; nothing for an id the catalogue lacks. Empty: every id in
+    // range is accepted and plays as an average card.
+    std::function<std::optional<std::int64_t>(std::int64_t cardId)> overallOf;
+    // Seconds since the epoch; empty: the system clock.
+    std::function<std::int64_t()> clock;
+    // A number in [1, bound]; empty: the system's random source.
+    std::function<std::int64_t(std::int64_t bound)> random;
+};
+
+// The tournament numbers a server opens when its configuration names none: every kind.
+std::vector<std::int64_t> allTournamentNumbers();
+
+// The tournament rooms, the same on the embedded backend and the standalone server:
+//  "getTournaments" {"ios", "version"} -> {"maintenance"} | {"wrongVersion"} | {"version",
+//      "secondsLeft", "uid", "tournaments": [{"n", "s"?, "r"?}]}
+//  "checkTournamentStatus" {"tournamentVersion", "tournamentNum"} -> {"res"}: 0 when the caller may
+//      enter (no seat, or the last run of that tournament is over).
+//  "addToQueueTournaments" {"tournamentVersion", "tournamentNum", "formation", "teamName",
+//      "players", "flag", "kitId", "kitCdId", "evolutionBuffer", "withPro"} -> {"res", "respKey"}:
+//      seats the caller in the filling room of that tournament and writes TourResp/<respKey>
+//      {"r": room, "s": 1}. A room locks with its 16th seat; then the scores document
+//      TourRoom/<room>/players/s {"scores": 30 goal counts} is written, never a draw.
+//  "increaseTournamentRound" {"tournamentVersion", "tournamentNum", "currentRound"}: moves the
+//      caller's status forward (rounds 1 to 3 watched, 4 finished); finishing as the room's winner
+//      adds a trophy of that number.
+//  "getTournamentTrophies" {} -> {"trophies": {"<num>": count}}.
+// The caller is always the connection's signed-in user. The response and the room documents are
+// written by the server only and read by the caller, respectively the room's seated players.
+class TournamentRooms;
+std::shared_ptr<TournamentRooms> registerTournamentFunctions(backend::Backend& backend,
+                                                             TournamentServerOptions options = {});
+
+// Fills and scores every room that has waited long enough; the registered functions call it too,
+// a host's timer calls it between calls.
+void sweepRooms(TournamentRooms& rooms);
+// Sweeps every few seconds on the calling thread's event loop, for as long as the rooms live.
+void startSweeping(const std::shared_ptr<TournamentRooms>& rooms);
+
+// The 15 scores of a full room as the server decides them: one per bracket match in bracket
+// order, each the shared match engine's result for the two squads' strengths and seeds; a level
+// result goes to the shoot-out winner, who gets one goal more.
+struct SeatStrength {
+    std::string uid;
+    std::int64_t overall = 0;
+    std::int64_t seed = 0;
+};
+std::vector<std::pair<int, int>> scoreRoom(const std::vector<SeatStrength>& seats);
+
+// Serves the tournament functions from the embedded backend, on the simulation app's project.
+// False (nothing registered) when the game talks to a remote backend, which serves them itself.
+bool registerEmbeddedTournamentFunctions(const cards::CardLookupProvider* catalogue);
+
+} // namespace zorv::tournaments::server

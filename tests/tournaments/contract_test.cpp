@@ -1,0 +1,167 @@
+// The tournament functions as a game reaches them, on the embedded backend and through the
+// standalone server: the caller is the connection's signed-in player, the server fills and scores
+// the room, and only the room's players read it.
+#include "testsupport.h"
+
+#include "backend/server/backendserver.h"
+#include "cloud/embeddedtransport.h"
+#include "cloud/remotetransport.h"
+#include "tournaments/tournamentserver.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace zorv;
+using namespace zorv::cloud;
+using backend::Json;
+
+namespace {
+
+enum class Host { Embedded, Server };
+
+class TournamentContract : public ::testing::TestWithParam<Host> {
+protected:
+    void SetUp() override {
+        project =
+            QStringLiteral("t%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+        host = std::make_unique<backend::BackendHost>(std::string());
+        host->setAllowedProjects({project.toStdString()});
+        host->setInstaller([this](backend::Backend& b) {
+            tournaments::server::TournamentServerOptions o;
+            o.tournamentVersion = 4;
+            o.fillAfterSeconds = 5;
+            o.clock = [this] { return now; };
+            tournaments::server::registerTournamentFunctions(b, o);
+        });
+        if (GetParam() == Host::Server) {
+            server = std::make_unique<backend::BackendServer>(*host);
+            ASSERT_TRUE(server->listen(QHostAddress::LocalHost, 0));
+        }
+    }
+
+    std::unique_ptr<Transport> client() {
+        if (server)
+            return std::make_unique<RemoteTransport>(
+                QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server->port())));
+        return std::make_unique<EmbeddedTransport>(*host);
+    }
+    QString signIn(Transport& t, const QString& player) {
+        std::optional<AuthUser> out;
+        bool done = false;
+        t.signInWithGameCenter(project, GameCenterCredential{player, player, {}},
+                               [&](const std::optional<AuthUser>& user, const QString&) {
+                                   out = user;
+                                   done = true;
+                               });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
+        return out ? out->uid : QString();
+    }
+    Json call(Transport& t, const QString& uid, const QString& name, const Json& payload) {
+        std::optional<backend::CallResult> out;
+        t.callFunction(project, {}, name, payload, uid, [&](const backend::CallResult& r) { out = r; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return out.has_value(); }, 5000));
+        return out && out->ok() ? out->data() : Json();
+    }
+    std::optional<Json> read(Transport& t, const QString& path) {
+        std::optional<std::optional<Json>> out;
+        t.getDocument(project, path, [&](const std::optional<Json>& data, const QString& error) {
+            out = error.isEmpty() ? data : std::nullopt;
+        });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return out.has_value(); }, 5000));
+        return out ? *out : std::nullopt;
+    }
+    static Json entry() {
+        return Json{{"tournamentVersion", 4},
+                    {"tournamentNum", 2},
+                    {"formation", "4-4-2"},
+                    {"teamName", "Team"},
+                    {"players", std::vector<int>(11, 5)},
+                    {"flag", 3},
+                    {"kitId", 1},
+                    {"kitCdId", 2},
+                    {"evolutionBuffer", Json::array()},
+                    {"withPro", false}};
+    }
+
+    QString project;
+    std::int64_t now = 100;
+    std::unique_ptr<backend::BackendHost> host;
+    std::unique_ptr<backend::BackendServer> server;
+};
+
+TEST_P(TournamentContract, TheServerSeatsFillsAndScoresTheRoomForItsPlayersOnly) {
+    auto a = client();
+    auto b = client();
+    auto e = client();
+    const QString ann = signIn(*a, "G:ann");
+    const QString bob = signIn(*b, "G:bob");
+    const QString eve = signIn(*e, "G:eve");
+    ASSERT_FALSE(ann.isEmpty());
+
+    // The list is the caller's, whatever the payload names.
+    const Json list =
+        call(*a, ann, "getTournaments", {{"ios", 1}, {"version", 1}, {"uid", bob.toStdString()}});
+    EXPECT_EQ(list["uid"], ann.toStdString());
+    EXPECT_EQ(list["version"], 4);
+    ASSERT_EQ(list["tournaments"].size(), 35u);
+
+    const Json seatedAnn = call(*a, ann, "addToQueueTournaments", entry());
+    ASSERT_EQ(seatedAnn["res"], 0);
+    const QString respKey = QString::fromStdString(seatedAnn["respKey"].get<std::string>());
+    const auto answer = read(*a, QStringLiteral("TourResp/") + respKey);
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(read(*b, QStringLiteral("TourResp/") + respKey)) << "the answer is its owner's";
+    const QString room = QString::fromStdString((*answer)["r"].get<std::string>());
+    EXPECT_EQ((*answer)["s"], 1);
+
+    ASSERT_EQ(call(*b, bob, "addToQueueTournaments", entry())["res"], 0);
+    const QString players = QStringLiteral("TourRoom/%1/players").arg(room);
+
+    // Ann's room listener hears the seats, then (after the wait) the generated ones and the scores.
+    std::vector<QString> added;
+    const auto token = a->listen(project, players, [&](const DocumentSnapshot& snap) {
+        for (const auto& c : snap.changes)
+            if (c.type == backend::ChangeType::Added) added.push_back(c.path.section(QLatin1Char('/'), -1));
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return added.size() == 2; }, 5000));
+    now += 6;
+    EXPECT_EQ(call(*a, ann, "checkTournamentStatus", {{"tournamentVersion", 4}, {"tournamentNum", 2}})["res"],
+              1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return added.size() == 17; }, 5000));
+    EXPECT_EQ(added.back(), QStringLiteral("s"));
+    a->removeListener(token);
+
+    const auto scores = read(*b, players + QStringLiteral("/s"));
+    ASSERT_TRUE(scores);
+    const auto goals = (*scores)["scores"].get<std::vector<int>>();
+    ASSERT_EQ(goals.size(), 30u);
+    for (std::size_t i = 0; i < goals.size(); i += 2)
+        EXPECT_NE(goals[i], goals[i + 1]) << "match " << i / 2;
+    EXPECT_FALSE(read(*e, players + QStringLiteral("/0"))) << "outside the room";
+
+    // Only the server writes the room.
+    std::optional<QString> refused;
+    a->writeDocument(project, players + QStringLiteral("/s"), Transport::WriteKind::Set,
+                     Json{{"scores", {9, 0}}, {"players", {ann.toStdString()}}},
+                     [&](const QString& error) { refused = error; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refused.has_value(); }, 5000));
+    EXPECT_FALSE(refused->isEmpty());
+
+    // Ann watches every round; the room's winner, whoever it is, holds a cup.
+    for (int r = 1; r <= 4; ++r)
+        call(*a, ann, "increaseTournamentRound",
+             {{"tournamentVersion", 4}, {"tournamentNum", 2}, {"currentRound", r}});
+    EXPECT_EQ(call(*a, ann, "checkTournamentStatus", {{"tournamentVersion", 4}, {"tournamentNum", 2}})["res"],
+              0);
+    const Json trophies = call(*a, ann, "getTournamentTrophies", Json::object())["trophies"];
+    EXPECT_TRUE(trophies.is_object());
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, TournamentContract, ::testing::Values(Host::Embedded, Host::Server),
+                         [](const auto& info) {
+                             return info.param == Host::Embedded ? "Embedded" : "Server";
+                         });
+
+} // namespace
