@@ -31,9 +31,8 @@ inline constexpr std::int64_t kMismatch = 5;
 inline constexpr std::int64_t kMaxTradeCoins = 100000;
 inline constexpr std::size_t kMaxOfferCards = 5;
 
-// The highest overall a trader of this level may give or receive: 90 below level 7, else L + 84.
+// The trader level rules (TradeLevelRules) under the names the trade and market code use.
 std::int64_t tradeMaximum(std::int64_t level);
-// The highest overall the trader may list on the market: 85 below level 2, else L + 84.
 std::int64_t marketMaximum(std::int64_t level);
 
 struct TradeServerOptions {

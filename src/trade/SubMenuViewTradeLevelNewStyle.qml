@@ -1,0 +1,50 @@
+import QtQuick
+import Zorv.Base
+import Zorv.Ui
+import Zorv.Squad
+
+// The trader level tile's face: its caption on the left, the level on a badge at the right end.
+Item {
+    id: root
+
+    property string text: ""
+    property size size: Qt.size(1, 1)
+    property real tileWidth: 1
+    property real tileHeight: 1
+    property real imageHeightPercent: 0.8
+    property int tradeLevel: 1
+    readonly property real tileW: size.width * tileWidth
+    readonly property real tileH: size.height * tileHeight
+
+    width: tileW
+    height: tileH
+
+    SubMenuTextView {
+        text: root.text
+        size: root.size
+        tileWidth: root.tileWidth
+        tileHeight: root.tileHeight
+    }
+
+    Item {
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.tileW * 0.5
+        height: root.tileH * root.imageHeightPercent
+        Image {
+            anchors.fill: parent
+            source: "image://art/collection_no_shadow"
+            fillMode: Image.PreserveAspectFit
+        }
+        ShadowText {
+            objectName: "tradeLevelBadge"
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, parent.width)
+            text: String(root.tradeLevel)
+            color: "#ffffff"
+            font: Fonts.dinBold(Math.max(1, root.tileH * 0.22))
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.max(1, root.tileH * 0.022)
+        }
+    }
+}
