@@ -354,9 +354,14 @@ public:
     void settle(const Match& m, const char* outcome) {
         m_backend.documents().set(m.path, Json{{"outcome", outcome}}, true);
         if (std::string(outcome) != "completed") return;
-        // One recorded trade is one step of each trader's trade task.
-        for (const auto& uid : {m.first, m.second})
+        // One recorded trade is one more trade of each trader, and one step of a trade task.
+        for (const auto& uid : {m.first, m.second}) {
+            const std::string path = "TradeLevels/" + uid;
+            const auto doc = m_backend.documents().get(path);
+            const auto trades = doc ? integer(*doc, "trades").value_or(0) : 0;
+            m_backend.documents().set(path, Json{{"trades", trades + 1}}, true);
             countTraderTask(m_backend.documents(), uid, TradeLevelTaskType::TRADE, clock());
+        }
     }
 
     // A first check that waited too long lapses, and with it the trade.

@@ -235,6 +235,9 @@ TEST_F(TradeServerTest, EveryInterleavingEndsWithBothHalvesOrNone) {
     // Only the one completed trade counted, once for each trader.
     EXPECT_EQ((*server.documents().get("TradeLevels/" + ann))["trades"], 1);
     EXPECT_EQ((*server.documents().get("TradeLevels/" + bob))["trades"], 1);
+    // And it is one step of each trader's level task, which the repeated check did not count again.
+    EXPECT_EQ(ok("getTradeLevel", Json::object(), ann)["taskCount"], 1);
+    EXPECT_EQ(ok("getTradeLevel", Json::object(), bob)["taskCount"], 1);
 }
 
 TEST_F(TradeServerTest, TheOutcomeIsReadFromTheServersRecordFromEachSide) {
