@@ -33,7 +33,9 @@ struct ActionContext {
     std::int64_t tradeLevel = 0; // user default "trade_level"
 
     // The market maximum of the trader level rules for `tradeLevel`.
-    std::int64_t maxListableOverall() const { return storage::TraderLevelLimits::maxMarketOverall(tradeLevel); }
+    std::int64_t maxListableOverall() const {
+        return storage::TraderLevelLimits::maxMarketOverall(tradeLevel);
+    }
 };
 
 // The rules of the card detail's actions, checked in their fixed order; the first refusal wins.

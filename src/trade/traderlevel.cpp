@@ -114,7 +114,8 @@ std::int64_t TradeLevelRules::maxTradeOverall(std::int64_t level) {
 }
 
 void TradeLevelRules::install() {
-    storage::TraderLevelLimits::install(&TradeLevelRules::maxMarketOverall, &TradeLevelRules::maxTradeOverall);
+    storage::TraderLevelLimits::install(&TradeLevelRules::maxMarketOverall,
+                                        &TradeLevelRules::maxTradeOverall);
 }
 
 std::optional<TradeLevelResult> decodeTradeLevelResult(const Json& answer, std::string* error) {

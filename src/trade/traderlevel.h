@@ -58,7 +58,8 @@ struct TradeLevelClaimResult {
 
 // Nothing, with the reason in `error`, for a missing required key, a mistyped value or an unknown
 // task kind.
-std::optional<TradeLevelResult> decodeTradeLevelResult(const nlohmann::json& answer, std::string* error = nullptr);
+std::optional<TradeLevelResult> decodeTradeLevelResult(const nlohmann::json& answer,
+                                                       std::string* error = nullptr);
 std::optional<TradeLevelClaimResult> decodeTradeLevelClaimResult(const nlohmann::json& answer,
                                                                  std::string* error = nullptr);
 

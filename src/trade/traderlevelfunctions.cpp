@@ -56,14 +56,16 @@ struct TraderState {
         return s;
     }
     void write(backend::DocumentStore& docs, const std::string& uid) const {
-        docs.set(pathOf(uid), Json{{"level", level}, {"progress", progress}, {"claimedDay", claimedDay}}, true);
+        docs.set(pathOf(uid), Json{{"level", level}, {"progress", progress}, {"claimedDay", claimedDay}},
+                 true);
     }
     bool highest() const { return level >= TradeLevelRules::kHighestLevel; }
     bool waiting(std::int64_t today) const { return claimedDay >= today; }
 };
 
 std::int64_t systemSeconds() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 } // namespace
@@ -107,7 +109,8 @@ void registerTraderLevelFunctions(backend::Backend& backend, std::function<std::
         auto state = TraderState::read(docs, caller.uid);
         const std::int64_t today = clockSeconds() / kSecondsPerDay;
         const auto answer = [&](std::int64_t result) {
-            return CallResult::success(Json{{"result", result}, {"level", state.level}, {"maxLevel", state.highest()}});
+            return CallResult::success(
+                Json{{"result", result}, {"level", state.level}, {"maxLevel", state.highest()}});
         };
         if (state.highest()) return answer(kHighest);
         if (state.waiting(today)) return answer(kTomorrow);

@@ -4,8 +4,8 @@
 
 #include "backend/backendhost.h"
 #include "backend/pgstore.h"
-#include "trade/traderlevel.h"
 #include "trade/tradefunctions.h"
+#include "trade/traderlevel.h"
 
 #include <QRandomGenerator>
 
@@ -48,7 +48,8 @@ protected:
             options.overallOf = [](std::int64_t id) -> std::optional<std::int64_t> { return id / 100; };
             trade::registerTradeFunctions(b, options);
         });
-        project = QStringLiteral("t%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
+        project = QStringLiteral("t%1")
+                      .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
                       .toStdString();
         ann = server().auth().signInWithGameCenter("G:1", "Ann")->uid;
         bob = server().auth().signInWithGameCenter("G:2", "Bob")->uid;
@@ -113,6 +114,8 @@ TEST_P(TradeHostsTest, ARecordedTradeRaisesBothTradersTasksOnceAndEachLevelIsGra
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, TradeHostsTest, ::testing::Values(Store::Sqlite, Store::Postgres),
-                         [](const auto& info) { return info.param == Store::Sqlite ? "Sqlite" : "Postgres"; });
+                         [](const auto& info) {
+                             return info.param == Store::Sqlite ? "Sqlite" : "Postgres";
+                         });
 
 } // namespace

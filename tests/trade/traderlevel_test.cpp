@@ -6,9 +6,9 @@
 #include "club/cardactions.h"
 #include "packs/qml/packopening.h"
 #include "storage/traderlevellimits.h"
+#include "trade/tradefunctions.h"
 #include "trade/traderlevel.h"
 #include "trade/traderlevelfunctions.h"
-#include "trade/tradefunctions.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +27,12 @@ TEST(TradeLevelAnswers, LevelStatesDecodeOnlyWhenComplete) {
     const std::vector<Case> cases{
         {"no task fields", {{"level", 11}, {"nextTaskTomorrow", false}, {"maxLevel", true}}, true},
         {"a full state",
-         {{"level", 3}, {"taskCount", 2}, {"taskTotal", 5}, {"tradeLevelTaskType", "TRADE"},
-          {"nextTaskTomorrow", false}, {"maxLevel", false}},
+         {{"level", 3},
+          {"taskCount", 2},
+          {"taskTotal", 5},
+          {"tradeLevelTaskType", "TRADE"},
+          {"nextTaskTomorrow", false},
+          {"maxLevel", false}},
          true},
         {"no nextTaskTomorrow", {{"level", 3}, {"maxLevel", false}}, false},
         {"no maxLevel", {{"level", 3}, {"nextTaskTomorrow", false}}, false},
@@ -56,8 +60,9 @@ TEST(TradeLevelAnswers, LevelStatesDecodeOnlyWhenComplete) {
 }
 
 TEST(TradeLevelAnswers, EveryTaskKindRoundTripsItsRawValue) {
-    for (const auto kind : {TradeLevelTaskType::TRADE, TradeLevelTaskType::BUY, TradeLevelTaskType::PUT_ON_SALE,
-                            TradeLevelTaskType::CHAMP, TradeLevelTaskType::PRO}) {
+    for (const auto kind :
+         {TradeLevelTaskType::TRADE, TradeLevelTaskType::BUY, TradeLevelTaskType::PUT_ON_SALE,
+          TradeLevelTaskType::CHAMP, TradeLevelTaskType::PRO}) {
         EXPECT_EQ(trade::tradeLevelTaskTypeFromString(trade::toString(kind)), kind);
         EXPECT_TRUE(trade::textKey(kind).startsWith("tradelvl_task_"));
     }
@@ -83,9 +88,9 @@ TEST(TradeLevelAnswers, ClaimAnswersKeepTheirCode) {
 // The club's put-on-sale, the pack screens' and the trade's own maxima are the same rules.
 TEST(TradeLevelRules, EveryModuleReadsTheSameMaximaForLevelsZeroToEleven) {
     trade::TradeLevelRules::install();
-    const std::vector<std::tuple<int, int, int>> table{{0, 85, 90},  {1, 85, 90}, {2, 86, 90},  {3, 87, 90},
-                                                       {4, 88, 90},  {5, 89, 90}, {6, 90, 90},  {7, 91, 91},
-                                                       {8, 92, 92},  {9, 93, 93}, {10, 94, 94}, {11, 95, 95}};
+    const std::vector<std::tuple<int, int, int>> table{{0, 85, 90}, {1, 85, 90}, {2, 86, 90},  {3, 87, 90},
+                                                       {4, 88, 90}, {5, 89, 90}, {6, 90, 90},  {7, 91, 91},
+                                                       {8, 92, 92}, {9, 93, 93}, {10, 94, 94}, {11, 95, 95}};
     for (const auto& [level, market, tradeMax] : table) {
         EXPECT_EQ(trade::TradeLevelRules::maxMarketOverall(level), market) << level;
         EXPECT_EQ(trade::TradeLevelRules::maxTradeOverall(level), tradeMax) << level;

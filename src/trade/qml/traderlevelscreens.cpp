@@ -1,8 +1,8 @@
 #include "traderlevelscreens.h"
 
 #include "base/localization.h"
-#include "cardviews/cellrules.h"
 #include "cards/carddao.h"
+#include "cardviews/cellrules.h"
 #include "cloud/gamekithelper.h"
 #include "platform/notificationcenter.h"
 #include "storage/stateservice.h"
@@ -52,17 +52,18 @@ void TradeLevelObservableObject::loadTradeLevel() {
     auto dao = begin();
     if (!dao) return;
     std::weak_ptr<bool> alive = m_alive;
-    dao->getTradeLevel([this, alive](std::optional<std::int64_t> code, std::optional<TradeLevelResult> record) {
-        if (!alive.lock()) return;
-        if (code != std::optional<std::int64_t>(0) || !record) {
-            setError(base::Localization::text(QStringLiteral("network_error")));
-        } else {
-            m_tradeLevelResult = std::move(record);
-            storage::StateService().setTradeLevel(m_tradeLevelResult->level);
-            Q_EMIT tradeLevelResultChanged();
-        }
-        setInProgress(false);
-    });
+    dao->getTradeLevel(
+        [this, alive](std::optional<std::int64_t> code, std::optional<TradeLevelResult> record) {
+            if (!alive.lock()) return;
+            if (code != std::optional<std::int64_t>(0) || !record) {
+                setError(base::Localization::text(QStringLiteral("network_error")));
+            } else {
+                m_tradeLevelResult = std::move(record);
+                storage::StateService().setTradeLevel(m_tradeLevelResult->level);
+                Q_EMIT tradeLevelResultChanged();
+            }
+            setInProgress(false);
+        });
 }
 
 void TradeLevelObservableObject::claimTradeLevel() {
@@ -112,9 +113,10 @@ QString TradeLevelObservableObject::taskText() const {
 QVariantList TradeLevelTable::levels() {
     QVariantList out;
     for (std::int64_t level = 1; level <= TradeLevelRules::kHighestLevel; ++level)
-        out.push_back(QVariantMap{{QStringLiteral("level"), qint64(level)},
-                                  {QStringLiteral("market"), qint64(TradeLevelRules::maxMarketOverall(level))},
-                                  {QStringLiteral("trade"), qint64(TradeLevelRules::maxTradeOverall(level))}});
+        out.push_back(
+            QVariantMap{{QStringLiteral("level"), qint64(level)},
+                        {QStringLiteral("market"), qint64(TradeLevelRules::maxMarketOverall(level))},
+                        {QStringLiteral("trade"), qint64(TradeLevelRules::maxTradeOverall(level))}});
     return out;
 }
 
@@ -149,7 +151,8 @@ void TradeWishListObservableObject::load() {
     for (const auto id : storage::StateService().tradeWishList()) {
         if (m_items.size() >= kMaxCards) break;
         auto card = m_catalogue->cardLookup(id);
-        const bool listed = std::any_of(m_items.begin(), m_items.end(), [&](const auto& c) { return c->id == id; });
+        const bool listed =
+            std::any_of(m_items.begin(), m_items.end(), [&](const auto& c) { return c->id == id; });
         if (card && !listed) m_items.push_back(std::move(card));
     }
 }

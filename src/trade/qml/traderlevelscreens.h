@@ -119,8 +119,7 @@ public:
     explicit TradeWishListObservableObject(QObject* parent = nullptr);
     // Tests use a catalogue of their own; by default the trade context's card catalogue.
     explicit TradeWishListObservableObject(const cards::CardLookupProvider* catalogue,
-                                           std::vector<cards::CardPtr> allCards,
-                                           QObject* parent = nullptr);
+                                           std::vector<cards::CardPtr> allCards, QObject* parent = nullptr);
 
     Q_INVOKABLE void addCard(qint64 cardId);
     Q_INVOKABLE void removeCard(qint64 cardId);

@@ -11,8 +11,8 @@
 #include "platform/notificationcenter.h"
 #include "storage/stateservice.h"
 #include "trade/qml/traderlevelscreens.h"
-#include "trade/traderlevelfunctions.h"
 #include "trade/tradefunctions.h"
+#include "trade/traderlevelfunctions.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -156,7 +156,8 @@ TEST_F(TraderLevelTest, TheLevelScreenShowsEachTaskState) {
         EXPECT_TRUE(exchange->property("current").toString().contains(QString::number(tradeMax))) << c.name;
         EXPECT_TRUE(market->property("current").toString().contains(QString::number(c.level + 84))) << c.name;
         EXPECT_EQ(market->property("next").toString().isEmpty(), c.level == 11) << c.name;
-        EXPECT_EQ(test::findItem(view, "levelUpButton")->isVisible(), std::string(c.area) == "claim") << c.name;
+        EXPECT_EQ(test::findItem(view, "levelUpButton")->isVisible(), std::string(c.area) == "claim")
+            << c.name;
         EXPECT_EQ(test::findItem(view, "taskPanel")->isVisible(), std::string(c.area) == "task") << c.name;
         if (std::string(c.area) == "task")
             EXPECT_EQ(m->taskText(), base::Localization::format("tradelvl_task_trade", {5, 2, 5}));
@@ -276,7 +277,8 @@ TEST_F(WishListTest, TheScreenShowsTheEmptyTextAndRefusesATwentyFirstCardWithATo
     auto* wishes = full->property("model").value<trade::TradeWishListObservableObject*>();
     ASSERT_TRUE(wishes);
     // The screen's own model reads the trade context's catalogue, absent here: give it the shipped one.
-    auto shippedModel = new trade::TradeWishListObservableObject(shipped.cardDao.get(), shipped.cardDao->cards(), full);
+    auto shippedModel =
+        new trade::TradeWishListObservableObject(shipped.cardDao.get(), shipped.cardDao->cards(), full);
     full->setProperty("model", QVariant::fromValue(shippedModel));
     harness.settle();
     EXPECT_FALSE(test::findItem(full, "emptyWishList")->isVisible());
@@ -296,8 +298,8 @@ TEST_F(TraderLevelTest, TheMenuShowsTheStoredLevelOnItsBadgeAndStartsNothingUnti
         ASSERT_TRUE(view);
         harness.settle(50);
         EXPECT_EQ(view->property("tradeLevel").toInt(), shown) << stored;
-        for (const char* tile : {"tile_trade_level", "tile_trade_wishlist", "tile_trade_random", "tile_trade_invite",
-                                 "tile_trade_invitations"})
+        for (const char* tile : {"tile_trade_level", "tile_trade_wishlist", "tile_trade_random",
+                                 "tile_trade_invite", "tile_trade_invitations"})
             EXPECT_TRUE(test::findItem(view, tile)) << tile;
         delete view;
     }
