@@ -133,8 +133,11 @@ Item {
             anchors.bottom: parent.bottom
             height: 50
             width: 50
-            img: "icon_add"
-            onClicked: root.addPressed()
+            img: "plus"
+            MouseArea {
+                anchors.fill: parent
+                onClicked: root.addPressed()
+            }
         }
     }
 

@@ -1,9 +1,11 @@
 // The trader level and wish list models and their screens: what the device stores, what the
 // screens show for each state, and the trade menu that opens them.
+#include "../clubfixture.h"
 #include "screentest.h"
 #include "testsupport.h"
 
 #include "backend/backendhost.h"
+#include "base/localization.h"
 #include "base/userdefaults.h"
 #include "cards/catalogue.h"
 #include "cloud/embeddedtransport.h"
@@ -38,11 +40,15 @@ protected:
         auto* raw = &transport;
         cloud = std::make_shared<online::TransportOnlineCloud>(
             [raw]() -> cloud::Transport& { return *raw; }, kProject,
-            [raw](online::OnlineCloud::SignedIn done) {
-                raw->signInWithGameCenter(kProject, {QStringLiteral("G:ann"), QStringLiteral("Ann"), {}},
-                                          [done](const std::optional<cloud::AuthUser>& user, const QString&) {
-                                              done(user ? std::optional<QString>(user->uid) : std::nullopt);
-                                          });
+            // Signed in once, as the game's gate does: later requests go on as that user.
+            [raw, signedIn = std::make_shared<QString>()](online::OnlineCloud::SignedIn done) {
+                if (!signedIn->isEmpty()) return done(*signedIn);
+                raw->signInWithGameCenter(
+                    kProject, {QStringLiteral("G:ann"), QStringLiteral("Ann"), {}},
+                    [done, signedIn](const std::optional<cloud::AuthUser>& user, const QString&) {
+                        if (user) *signedIn = user->uid;
+                        done(user ? std::optional<QString>(user->uid) : std::nullopt);
+                    });
             });
     }
 
@@ -57,9 +63,12 @@ protected:
     }
     // The player's server record, as a finished trade or a claim left it.
     void setRecord(const Json& record) {
-        auto& b = host.project(kProject.toStdString());
-        const auto uid = b.auth().signInWithGameCenter("G:ann", "Ann")->uid;
-        b.documents().set("TradeLevels/" + uid, record);
+        // The player signs in once, as the device does; his record is then written by the server.
+        if (uid.isEmpty()) {
+            cloud->signIn([this](const std::optional<QString>& signedIn) { uid = signedIn.value_or("?"); });
+            EXPECT_TRUE(harness.settleUntil([&] { return !uid.isEmpty(); }));
+        }
+        host.project(kProject.toStdString()).documents().set("TradeLevels/" + uid.toStdString(), record);
     }
     qint64 storedLevel() { return base::UserDefaults::standard().integer(QStringLiteral("trade_level")); }
 
@@ -68,6 +77,7 @@ protected:
     backend::BackendHost host{""};
     cloud::EmbeddedTransport transport{host};
     std::shared_ptr<online::OnlineCloud> cloud;
+    QString uid;
 };
 
 TEST_F(TraderLevelTest, ALoadStoresTheLevelAndAClaimChangesTheHeldStateInPlace) {
@@ -159,8 +169,13 @@ TEST_F(TraderLevelTest, TheLevelScreenShowsEachTaskState) {
         EXPECT_EQ(test::findItem(view, "levelUpButton")->isVisible(), std::string(c.area) == "claim")
             << c.name;
         EXPECT_EQ(test::findItem(view, "taskPanel")->isVisible(), std::string(c.area) == "task") << c.name;
-        if (std::string(c.area) == "task")
-            EXPECT_EQ(m->taskText(), base::Localization::format("tradelvl_task_trade", {5, 2, 5}));
+        if (std::string(c.area) == "task") {
+            // The task's text is filled with its total, the count done and the total again.
+            const auto task = trade::traderTaskOf(c.level);
+            const qint64 total = task.total;
+            EXPECT_EQ(m->taskText(),
+                      base::Localization::format(trade::textKey(task.kind), {total, 2, total}));
+        }
         delete view;
     }
 }
