@@ -68,6 +68,8 @@ struct TradeServerOptions {
 //      "oppCoins", "bestOverall", "howManyWithBestOverall", ...} -> {"res"}: the arbiter (check::).
 //  "getTradeOutcome" {"tradeId"} -> {"outcome": "completed" | "failed" | "pending", "cardIds",
 //      "oppCardsIds", "offerCoins", "oppCoins"}: the recorded result, from the caller's side.
+//  "getTradeLevel" {} and "claimTradeLevel" {}: the caller's trader level, task and claims (see
+//      traderlevelfunctions.h); a recorded trade is one step of a trade task for both traders.
 // The caller is always the connection's signed-in user; inboxes are read by their owner only and
 // written by the server only.
 void registerTradeFunctions(backend::Backend& backend, TradeServerOptions options = {});
