@@ -31,20 +31,11 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: root.tileW * 0.5
         height: root.tileH * root.imageHeightPercent
-        Image {
-            anchors.fill: parent
-            source: "image://art/collection_no_shadow"
-            fillMode: Image.PreserveAspectFit
-        }
-        ShadowText {
+        TradeLevelBadge {
             objectName: "tradeLevelBadge"
-            anchors.centerIn: parent
-            width: Math.min(implicitWidth, parent.width)
-            text: String(root.tradeLevel)
-            color: "#ffffff"
-            font: Fonts.dinBold(Math.max(1, root.tileH * 0.22))
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Math.max(1, root.tileH * 0.022)
+            anchors.fill: parent
+            level: root.tradeLevel
+            fontSize: root.tileH * 0.22
         }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import Zorv.Base
 import Zorv.Ui
+import Zorv.Menus
 import Zorv.Trade
 
 // The trader level with what it allows on the market and in trades, and the current task: its
@@ -15,10 +16,10 @@ Item {
     signal backRequested
     signal levelsRequested
 
-    Image {
+    MenuPicture {
         anchors.fill: parent
-        source: "image://art/maziaje2"
-        fillMode: Image.Stretch
+        name: "background_maziaje2"
+        stretch: true
     }
 
     MyCustomNavigationBar {
@@ -50,16 +51,10 @@ Item {
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 8
             }
-            Image {
+            TradeHelpIcon {
                 objectName: "levelsHelp"
-                width: 35
-                height: 35
-                source: "image://art/help_icon"
-                fillMode: Image.PreserveAspectFit
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: root.levelsRequested()
-                }
+                anchors.verticalCenter: parent.verticalCenter
+                onTapped: root.levelsRequested()
             }
         }
 
@@ -67,18 +62,12 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: badge.width
             height: root.h * 0.22 + 15
-            Image {
+            TradeLevelBadge {
                 id: badge
                 width: root.h * 0.22
                 height: root.h * 0.22
-                source: "image://art/collection_no_shadow"
-                fillMode: Image.PreserveAspectFit
-            }
-            ShadowText {
-                objectName: "levelNumber"
-                anchors.centerIn: badge
-                text: String(root.model.level)
-                font: Fonts.dinRegular(Math.max(1, root.h * 0.1))
+                level: root.model.level
+                fontSize: root.h * 0.1
             }
         }
 

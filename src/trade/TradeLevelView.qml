@@ -25,7 +25,7 @@ Item {
         anchors.fill: parent
         visible: root.model.hasError || root.model.inProgress
         title: L10n.text("trade_and_market_lvl")
-        backgroundImage: "image://art/maziaje2"
+        backgroundImage: "image://art/background_maziaje2"
         onBackRequested: root.backRequested()
 
         InfoText {
@@ -33,6 +33,7 @@ Item {
             visible: root.model.hasError
             anchors.centerIn: parent
             width: parent.width * 0.85
+            height: parent.height * 0.5
             text: root.model.error
         }
         ZorvActivityIndicatorView {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Zorv.Base
 import Zorv.Ui
+import Zorv.Menus
 import Zorv.Trade
 
 // Every trader level with the highest overall it lets the player put on the market and trade.
@@ -16,10 +17,10 @@ Item {
 
     signal backRequested
 
-    Image {
+    MenuPicture {
         anchors.fill: parent
-        source: "image://art/maziaje2"
-        fillMode: Image.Stretch
+        name: "background_maziaje2"
+        stretch: true
     }
 
     MyCustomNavigationBar {

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Zorv.Base
 import Zorv.Ui
 import Zorv.Cardviews
+import Zorv.Menus
 import Zorv.Squad
 import Zorv.Trade
 
@@ -44,10 +45,10 @@ Item {
         onTriggered: root.showToast = true
     }
 
-    Image {
+    MenuPicture {
         anchors.fill: parent
-        source: "image://art/background_seasons"
-        fillMode: Image.Stretch
+        name: "background_seasons"
+        stretch: true
     }
 
     MyCustomNavigationBar {
@@ -73,16 +74,10 @@ Item {
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 10
         }
-        Image {
+        TradeHelpIcon {
             objectName: "wishlistHelp"
-            width: 35
-            height: 35
-            source: "image://art/help_icon"
-            fillMode: Image.PreserveAspectFit
-            MouseArea {
-                anchors.fill: parent
-                onClicked: root.showInfoDialog = true
-            }
+            anchors.verticalCenter: parent.verticalCenter
+            onTapped: root.showInfoDialog = true
         }
     }
 
@@ -121,8 +116,8 @@ Item {
         InfoText {
             objectName: "emptyWishList"
             visible: root.model.count === 0
-            anchors.centerIn: parent
-            width: parent.width
+            anchors.fill: parent
+            anchors.bottomMargin: addButton.height
             size: root.height / 30
             text: L10n.text("empty_wish_list")
         }
