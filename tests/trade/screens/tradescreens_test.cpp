@@ -63,4 +63,23 @@ TEST_F(TradeScreensTest, ATradeWithoutOnlinePlayShowsTheErrorOnTheSearchScreen) 
     EXPECT_FALSE(trade->property("error").toString().isEmpty());
 }
 
+// The player takes his own cards back and judges the partner's with the arrows: each row shows
+// only its own controls.
+TEST_F(TradeScreensTest, OwnTilesOfferRemovalAndThePartnersOfferArrows) {
+    const QVariantMap card{{"cardId", 8712},   {"inventoryId", 7}, {"overall", 87},
+                           {"position", "ST"}, {"name", "Tester"}, {"emoji", ""}};
+    for (const bool mine : {true, false}) {
+        auto* row = harness.load("OfferRow", {{"cards", QVariantList{card}}, {"mine", mine}, {"width", 380}},
+                                 "Zorv.Trade");
+        ASSERT_TRUE(row);
+        harness.settle(50);
+        auto* remove = test::findItem(row, "removeButton");
+        auto* arrows = test::findItem(row, "arrows");
+        ASSERT_TRUE(remove && arrows);
+        EXPECT_EQ(remove->isVisible(), mine);
+        EXPECT_EQ(arrows->isVisible(), !mine);
+        delete row;
+    }
+}
+
 } // namespace
