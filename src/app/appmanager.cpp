@@ -63,6 +63,7 @@
 #include "tournaments/tournamentcloud.h"
 #include "tournaments/tournamentscontext.h"
 #include "trade/tradecontext.h"
+#include "trade/traderlevel.h"
 #include "ui/customkit.h"
 #include "worldcup/cupcatalogue.h"
 #include "worldcup/worldcupcontext.h"
@@ -408,6 +409,8 @@ void AppManager::installOnline() {
 // Live trades: the simulation app's cloud, the club and the wallet an exchange is applied to, the
 // player's trader level and wish list, and each completed trade reported to the season events.
 void AppManager::installTrade() {
+    // The club's and the packs' put-on-sale read the market maximum from the trader level rules.
+    trade::TradeLevelRules::install();
     m_tradeContext = std::make_unique<trade::TradeContext>();
     auto& c = *m_tradeContext;
     c.cloud = [] { return online::simulationAppCloud(); };

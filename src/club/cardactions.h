@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/inventory.h"
+#include "storage/traderlevellimits.h"
 
 #include <QString>
 
@@ -31,8 +32,10 @@ struct ActionContext {
     std::function<bool(std::int64_t cardId)> isChallengeReward;
     std::int64_t tradeLevel = 0; // user default "trade_level"
 
-    // 85 below trade level 2, else trade level + 84.
-    std::int64_t maxListableOverall() const { return tradeLevel < 2 ? 85 : tradeLevel + 84; }
+    // The market maximum of the trader level rules for `tradeLevel`.
+    std::int64_t maxListableOverall() const {
+        return storage::TraderLevelLimits::maxMarketOverall(tradeLevel);
+    }
 };
 
 // The rules of the card detail's actions, checked in their fixed order; the first refusal wins.

@@ -11,6 +11,10 @@ StdNavigationBar {
     property StackView navigation: null
     property InvitationsModel model: InvitationsModel {}
     property bool gameStarted: false
+    // Friendly invitations, or trade invitations: then the trade menu hands over its trade
+    // screen, opened as the invited side through its `trade`.
+    property bool forFriendly: true
+    property Component tradeScreen: null
 
     signal closeRequested
 
@@ -19,6 +23,7 @@ StdNavigationBar {
 
     function shown() {
         root.gameStarted = false
+        root.model.forFriendly = root.forFriendly
         root.model.setPublishChanges(true)
         root.model.listen()
     }
@@ -27,6 +32,15 @@ StdNavigationBar {
     Component.onCompleted: if (!StackView.view) shown()
 
     function accept(row) {
+        if (!root.forFriendly) {
+            const uid = root.model.acceptTrade(row)
+            if (uid === "") return
+            const trade = Navigator.push(root.navigation, root.tradeScreen, {})
+            if (!trade) return
+            trade.trade.setInvited(uid)
+            root.gameStarted = true
+            return
+        }
         const screen = Navigator.push(root.navigation, quickMatch, {})
         if (!screen) return
         if (!root.model.accept(row, screen.matchObservableData)) return

@@ -10,12 +10,21 @@ StdNavigationBar {
 
     property StackView navigation: null
     property InviteFriendsModel model: InviteFriendsModel {}
+    // Friendly matches, or card trades: then the trade menu hands over its trade screen, opened
+    // with the invitation through its `trade`.
+    property bool forFriendly: true
+    property Component tradeScreen: null
 
     signal closeRequested
 
     title: L10n.text("invite_friends")
 
     function invite() {
+        if (!root.forFriendly) {
+            const trade = Navigator.push(root.navigation, root.tradeScreen, {})
+            if (trade) trade.trade.setInviting(root.model.code)
+            return
+        }
         const screen = Navigator.push(root.navigation, quickMatch, {})
         if (screen) screen.matchObservableData.setInviting(root.model.code, root.model.playerName)
     }

@@ -161,17 +161,19 @@ public:
         }
         docs.set("InviteCodes/" + code, Json{{"uid", caller.uid}});
         docs.set("InviteOwners/" + caller.uid, Json{{"code", code}});
-        // Invitations sent before the code was bound become readable by its owner.
-        for (const auto& invitation : docs.list("Invitations/" + code + "/Friendly")) {
-            Json players = invitation.data.value("players", Json::array());
-            if (!players.is_array() || players.empty()) continue;
-            const bool listed = std::any_of(players.begin(), players.end(), [&](const Json& p) {
-                return p.is_string() && p.get<std::string>() == caller.uid;
-            });
-            if (listed) continue;
-            players = Json::array({players[0], caller.uid});
-            docs.set(invitation.path, Json{{"players", players}}, true);
-        }
+        // Invitations sent before the code was bound become readable by its owner, for a friendly
+        // and for a trade alike.
+        for (const char* kind : {"/Friendly", "/Trades"})
+            for (const auto& invitation : docs.list("Invitations/" + code + kind)) {
+                Json players = invitation.data.value("players", Json::array());
+                if (!players.is_array() || players.empty()) continue;
+                const bool listed = std::any_of(players.begin(), players.end(), [&](const Json& p) {
+                    return p.is_string() && p.get<std::string>() == caller.uid;
+                });
+                if (listed) continue;
+                players = Json::array({players[0], caller.uid});
+                docs.set(invitation.path, Json{{"players", players}}, true);
+            }
         return CallResult::success(Json{{"code", code}});
     }
 

@@ -9,9 +9,13 @@ Rectangle {
     property var cards: []
     property int coins: 0
     property string status: ""
+    // The player's own offer: cards can be taken back; the partner's: cards are judged.
+    property bool mine: false
+    // Five tiles share the row.
+    readonly property real tileWidth: Math.min(110, (width - 20 - 4 * 6) / 5)
 
-    signal cardTapped(var card)
-    signal cardHeld(var card)
+    signal removeRequested(var card)
+    signal reacted(var card, bool up)
 
     height: 140
     radius: 10
@@ -25,16 +29,13 @@ Rectangle {
         spacing: 6
         Repeater {
             model: root.cards
-            TradeCardTile {
+            CardOutlinedView {
                 required property var modelData
                 card: modelData
-                emoji: modelData.emoji
-                onTapped: root.cardTapped(modelData)
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: root.cardTapped(parent.modelData)
-                    onPressAndHold: root.cardHeld(parent.modelData)
-                }
+                width: root.tileWidth
+                height: Math.min(88, root.tileWidth * 0.8)
+                arrowAction: root.mine ? null : up => root.reacted(modelData, up)
+                removeAction: root.mine ? () => root.removeRequested(modelData) : null
             }
         }
     }

@@ -91,8 +91,7 @@ Item {
             cards: root.trade.secondCards
             coins: root.trade.opponentCoins
             status: root.trade.waiting ? L10n.text("waiting_for_second_trader") : root.trade.secondStatus
-            onCardTapped: card => root.trade.react(card.inventoryId, true)
-            onCardHeld: card => root.trade.react(card.inventoryId, false)
+            onReacted: (card, up) => root.trade.react(card.inventoryId, up)
         }
 
         Text {
@@ -106,7 +105,8 @@ Item {
             cards: root.trade.myCards
             coins: Number(root.trade.myCoins)
             status: root.trade.myStatus
-            onCardTapped: card => root.trade.removeCard(card.inventoryId)
+            mine: true
+            onRemoveRequested: card => root.trade.removeCard(card.inventoryId)
         }
 
         Row {

@@ -3,6 +3,7 @@
 #include "backend/backend.h"
 #include "backend/inputchecks.h"
 #include "online/payloadfields.h"
+#include "trade/traderlevelfunctions.h"
 
 #include <algorithm>
 #include <chrono>
@@ -353,11 +354,13 @@ public:
     void settle(const Match& m, const char* outcome) {
         m_backend.documents().set(m.path, Json{{"outcome", outcome}}, true);
         if (std::string(outcome) != "completed") return;
+        // One recorded trade is one more trade of each trader, and one step of a trade task.
         for (const auto& uid : {m.first, m.second}) {
             const std::string path = "TradeLevels/" + uid;
             const auto doc = m_backend.documents().get(path);
             const auto trades = doc ? integer(*doc, "trades").value_or(0) : 0;
             m_backend.documents().set(path, Json{{"trades", trades + 1}}, true);
+            countTraderTask(m_backend.documents(), uid, TradeLevelTaskType::TRADE, clock());
         }
     }
 
@@ -447,14 +450,15 @@ void addRules(backend::Backend& backend) {
 } // namespace
 
 std::int64_t tradeMaximum(std::int64_t level) {
-    return level < 7 ? 90 : level + 84;
+    return TradeLevelRules::maxTradeOverall(level);
 }
 
 std::int64_t marketMaximum(std::int64_t level) {
-    return level < 2 ? 85 : level + 84;
+    return TradeLevelRules::maxMarketOverall(level);
 }
 
 void registerTradeFunctions(backend::Backend& backend, TradeServerOptions options) {
+    registerTraderLevelFunctions(backend, options.clock);
     auto trades = std::make_shared<Trades>(backend, std::move(options));
     auto& f = backend.functions();
     const auto bind = [&](const char* name, CallResult (Trades::*fn)(const Json&, const CallerContext&)) {

@@ -31,9 +31,8 @@ inline constexpr std::int64_t kMismatch = 5;
 inline constexpr std::int64_t kMaxTradeCoins = 100000;
 inline constexpr std::size_t kMaxOfferCards = 5;
 
-// The highest overall a trader of this level may give or receive: 90 below level 7, else L + 84.
+// The trader level rules (TradeLevelRules) under the names the trade and market code use.
 std::int64_t tradeMaximum(std::int64_t level);
-// The highest overall the trader may list on the market: 85 below level 2, else L + 84.
 std::int64_t marketMaximum(std::int64_t level);
 
 struct TradeServerOptions {
@@ -69,6 +68,8 @@ struct TradeServerOptions {
 //      "oppCoins", "bestOverall", "howManyWithBestOverall", ...} -> {"res"}: the arbiter (check::).
 //  "getTradeOutcome" {"tradeId"} -> {"outcome": "completed" | "failed" | "pending", "cardIds",
 //      "oppCardsIds", "offerCoins", "oppCoins"}: the recorded result, from the caller's side.
+//  "getTradeLevel" {} and "claimTradeLevel" {}: the caller's trader level, task and claims (see
+//      traderlevelfunctions.h); a recorded trade is one step of a trade task for both traders.
 // The caller is always the connection's signed-in user; inboxes are read by their owner only and
 // written by the server only.
 void registerTradeFunctions(backend::Backend& backend, TradeServerOptions options = {});

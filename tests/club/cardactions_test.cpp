@@ -1,6 +1,7 @@
 #include "club/cardactions.h"
 
 #include "../fixtures/club/clubworld.h"
+#include "trade/traderlevel.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,8 @@ cards::InventoryCard makeCopy(const Copy& c) {
 
 // Card 20 is an event card, card 30 a challenge reward.
 ActionContext context(std::int64_t tradeLevel = 0) {
+    // The market maximum comes from the trader level rules, as in the game.
+    trade::TradeLevelRules::install();
     ActionContext ctx;
     ctx.droppableInforms = {20};
     ctx.isChallengeReward = [](std::int64_t id) { return id == 30; };

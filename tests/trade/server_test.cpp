@@ -3,6 +3,7 @@
 #include "testsupport.h"
 
 #include "backend/backend.h"
+#include "online/onlinefunctions.h"
 #include "trade/tradefunctions.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +135,20 @@ TEST_F(TradeServerTest, InvitationByCodeIsAcceptedOnceFromTheServersOwnCodeRecor
     EXPECT_EQ(ok("acceptTradeInvitation", {{"uid1", ann}}, bob)["res"], 3);
 }
 
+// A friend invited by a code he has not bound yet (he never opened his invitations) still gets
+// the invitation once he binds it, and may then read it and say no.
+TEST_F(TradeServerTest, ATradeInvitationToACodeBoundLaterReachesItsOwner) {
+    online::registerOnlineFunctions(server);
+    ok("addTradeInvitation", {{"code", "SBCDF2"}, {"name", "Ann"}, {"badgeId", 3}, {"version", 251}}, ann);
+    const std::string path = "Invitations/SBCDF2/Trades/" + ann;
+    EXPECT_FALSE(server.clientGet(bob, path).ok());
+    EXPECT_EQ(ok("claimInviteCode", {{"code", "SBCDF2"}}, bob)["code"], "SBCDF2");
+    EXPECT_TRUE(server.clientGet(bob, path).ok());
+    EXPECT_FALSE(server.clientGet(eve, path).ok());
+    ok("rejectInvitation", {{"uid", ann}, {"kind", "Trades"}}, bob);
+    EXPECT_FALSE(server.documents().get(path));
+}
+
 TEST_F(TradeServerTest, InboxesTakeTheGreetingFirstAndOnlyFromTheOtherTrader) {
     const auto trade = paired();
     const Json hello{
@@ -235,6 +250,9 @@ TEST_F(TradeServerTest, EveryInterleavingEndsWithBothHalvesOrNone) {
     // Only the one completed trade counted, once for each trader.
     EXPECT_EQ((*server.documents().get("TradeLevels/" + ann))["trades"], 1);
     EXPECT_EQ((*server.documents().get("TradeLevels/" + bob))["trades"], 1);
+    // And it is one step of each trader's level task, which the repeated check did not count again.
+    EXPECT_EQ(ok("getTradeLevel", Json::object(), ann)["taskCount"], 1);
+    EXPECT_EQ(ok("getTradeLevel", Json::object(), bob)["taskCount"], 1);
 }
 
 TEST_F(TradeServerTest, TheOutcomeIsReadFromTheServersRecordFromEachSide) {

@@ -327,4 +327,27 @@ TEST(TradeStatus, TextsAndFlagsOverAllStatePairs) {
         }
 }
 
+// The arrows beside a card of the partner's offer: a change of reaction is sent once, and the
+// partner sees it on his own card; the same arrow twice sends nothing more.
+TEST(TradeReactions, OnlyAChangedReactionIsSentAndTheOwnerSeesIt) {
+    Device ann, bob;
+    bob.session.addMyCards({{8805, 41}});
+    std::size_t fromBob = 0, fromAnn = 0;
+    deliver(bob, ann, fromBob);
+    const std::vector<std::pair<bool, std::optional<trade::Emoticon>>> taps{{false, trade::Emoticon::Sad},
+                                                                            {true, trade::Emoticon::Ok},
+                                                                            {true, std::nullopt},
+                                                                            {false, trade::Emoticon::Sad}};
+    for (const auto& [up, sent] : taps) {
+        const auto before = ann.sent.size();
+        ann.session.react(41, up);
+        ASSERT_EQ(ann.sent.size(), before + (sent ? 1 : 0)) << up;
+        deliver(ann, bob, fromAnn);
+        if (!sent) continue;
+        EXPECT_EQ(static_cast<Tag>(ann.sent.back()[0]), Tag::Emoticon);
+        ASSERT_EQ(bob.session.reactionsOnMine().size(), 1u);
+        EXPECT_EQ(bob.session.reactionsOnMine()[0], std::make_pair(std::uint32_t(41), *sent));
+    }
+}
+
 } // namespace

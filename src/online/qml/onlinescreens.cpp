@@ -230,7 +230,7 @@ void InvitationsModel::listen() {
                         }
                         setError({});
                         m_documents.clear();
-                        m_listener = cloud->listen(QStringLiteral("Invitations/%1/Friendly").arg(m_code),
+                        m_listener = cloud->listen(QStringLiteral("Invitations/%1/%2").arg(m_code, kindOf()),
                                                    [this, alive](const cloud::DocumentSnapshot& s) {
                                                        if (alive.lock()) handleSnapshot(s);
                                                    });
@@ -274,13 +274,31 @@ bool InvitationsModel::accept(int row, MatchObservableData* match) {
     return true;
 }
 
+QString InvitationsModel::acceptTrade(int row) {
+    if (m_forFriendly || row < 0 || row >= rowCount()) return {};
+    const auto& inv = m_invitations[static_cast<std::size_t>(row)];
+    if (!backend::isValidId(inv.uid.toStdString())) return {};
+    setPublishChanges(false);
+    return inv.uid;
+}
+
+void InvitationsModel::setForFriendly(bool forFriendly) {
+    if (m_forFriendly == forFriendly) return;
+    m_forFriendly = forFriendly;
+    Q_EMIT forFriendlyChanged();
+}
+
+QString InvitationsModel::kindOf() const {
+    return m_forFriendly ? QStringLiteral("Friendly") : QStringLiteral("Trades");
+}
+
 void InvitationsModel::reject(int row) {
     if (row < 0 || row >= rowCount() || !m_cloud) return;
     const auto& inv = m_invitations[static_cast<std::size_t>(row)];
     if (!backend::isValidId(inv.uid.toStdString())) return;
     // The inviter's wait ends with a notice; the listener then drops the row.
     m_cloud->call(QStringLiteral("rejectInvitation"),
-                  cloud::Json{{"uid", inv.uid.toStdString()}, {"kind", "Friendly"}},
+                  cloud::Json{{"uid", inv.uid.toStdString()}, {"kind", kindOf().toStdString()}},
                   [](const std::optional<cloud::Json>& answer) {
                       if (!answer) qCInfo(lc::online) << "reject failed";
                   });

@@ -69,6 +69,8 @@ class InvitationsModel : public QAbstractListModel {
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
     Q_PROPERTY(bool realImages READ realImages CONSTANT)
+    // Friendly invitations (Invitations/<code>/Friendly) or trade invitations (.../Trades).
+    Q_PROPERTY(bool forFriendly READ forFriendly WRITE setForFriendly NOTIFY forFriendlyChanged)
 
 public:
     enum Role { NameRole = Qt::UserRole + 1, BadgeIdRole, AgeRole, UidRole };
@@ -93,14 +95,22 @@ public:
     // Sets up `match` to accept the row's invitation; the list stops following until shown again.
     Q_INVOKABLE bool accept(int row, zorv::online::MatchObservableData* match);
     Q_INVOKABLE void reject(int row);
+    // The inviter's uid of the row's trade invitation ("" for none); the list stops following
+    // until shown again.
+    Q_INVOKABLE QString acceptTrade(int row);
+
+    bool forFriendly() const { return m_forFriendly; }
+    void setForFriendly(bool forFriendly);
 
 Q_SIGNALS:
+    void forFriendlyChanged();
     void codeChanged();
     void errorTextChanged();
     void countChanged();
 
 private:
     void handleSnapshot(const cloud::DocumentSnapshot& snapshot);
+    QString kindOf() const;
     void publish();
     void setError(const QString& key);
     const OnlineContext& context() const { return m_context ? *m_context : OnlineContext::shared(); }
@@ -112,6 +122,7 @@ private:
     QString m_code;
     QString m_errorText;
     bool m_publishChanges = true;
+    bool m_forFriendly = true;
     std::map<QString, cloud::Json> m_documents;
     std::vector<FriendlyInvitation> m_invitations2;
     std::vector<FriendlyInvitation> m_invitations;

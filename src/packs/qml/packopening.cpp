@@ -7,6 +7,7 @@
 #include "cards/reference.h"
 #include "storage/gameenvironmentdata.h"
 #include "storage/ledger.h"
+#include "storage/traderlevellimits.h"
 
 #include <QtDebug>
 
@@ -263,7 +264,7 @@ std::vector<bool> sellResults(const std::vector<cards::CardInfo>& cards, const S
 }
 
 int maxListableOverall(std::int64_t tradeLevel) {
-    return tradeLevel < 2 ? 85 : static_cast<int>(tradeLevel) + 84;
+    return static_cast<int>(storage::TraderLevelLimits::maxMarketOverall(tradeLevel));
 }
 
 // ---- walkout card

@@ -2,6 +2,7 @@
 #include "screentest.h"
 #include "testsupport.h"
 
+#include <QFile>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -16,15 +17,38 @@ protected:
 };
 
 TEST_F(TradeScreensTest, TheMenuInvitesOnlyWithASixCharacterCode) {
-    auto* view = harness.load("TradeMenuView", {}, "Zorv.Trade");
-    ASSERT_TRUE(view);
+    // The menu on a stack of its own, as the game shows it.
+    const QString fixture = home.file("menu.qml");
+    {
+        QFile file(fixture);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("import QtQuick\nimport QtQuick.Controls\nimport Zorv.Trade\n"
+                   "StackView { id: stack; initialItem: TradeMenuView { navigation: stack } }\n");
+    }
+    auto* stack = harness.loadFile(fixture);
+    ASSERT_TRUE(stack);
     harness.settle();
-    EXPECT_TRUE(test::findItem(view, "tile_trade_random"));
-    auto* invite = test::findItem(view, "inviteButton");
+    const auto top = [&] { return stack->property("currentItem").value<QQuickItem*>(); };
+    auto* invite = test::findItem(top(), "tile_trade_invite");
     ASSERT_TRUE(invite);
-    EXPECT_FALSE(invite->isEnabled());
-    view->setProperty("code", "SABCD2");
-    ASSERT_TRUE(harness.settleUntil([&] { return invite->isEnabled(); }));
+    QMetaObject::invokeMethod(invite, "clicked");
+    ASSERT_TRUE(harness.settleUntil([&] { return top() && top()->property("forFriendly").isValid(); }));
+    auto* screen = top();
+    EXPECT_FALSE(screen->property("forFriendly").toBool());
+    auto* model = screen->property("model").value<QObject*>();
+    auto* ok = test::findItem(screen, "okButton");
+    ASSERT_TRUE(model && ok);
+
+    // A short code stays on the form with its error line; six letters and digits open the trade.
+    model->setProperty("code", "SAB");
+    QMetaObject::invokeMethod(ok, "clicked");
+    harness.settle(50);
+    EXPECT_EQ(top(), screen);
+    EXPECT_TRUE(model->property("showErrorToast").toBool());
+    model->setProperty("code", "sabcd2");
+    QMetaObject::invokeMethod(ok, "clicked");
+    ASSERT_TRUE(harness.settleUntil([&] { return top() && top()->objectName() == "tradeView"; }));
+    delete stack;
 }
 
 TEST_F(TradeScreensTest, ATradeWithoutOnlinePlayShowsTheErrorOnTheSearchScreen) {
@@ -37,6 +61,25 @@ TEST_F(TradeScreensTest, ATradeWithoutOnlinePlayShowsTheErrorOnTheSearchScreen) 
     ASSERT_TRUE(harness.settleUntil([&] { return trade->property("showError").toBool(); }));
     EXPECT_TRUE(view->property("searching").toBool());
     EXPECT_FALSE(trade->property("error").toString().isEmpty());
+}
+
+// The player takes his own cards back and judges the partner's with the arrows: each row shows
+// only its own controls.
+TEST_F(TradeScreensTest, OwnTilesOfferRemovalAndThePartnersOfferArrows) {
+    const QVariantMap card{{"cardId", 8712},   {"inventoryId", 7}, {"overall", 87},
+                           {"position", "ST"}, {"name", "Tester"}, {"emoji", ""}};
+    for (const bool mine : {true, false}) {
+        auto* row = harness.load("OfferRow", {{"cards", QVariantList{card}}, {"mine", mine}, {"width", 380}},
+                                 "Zorv.Trade");
+        ASSERT_TRUE(row);
+        harness.settle(50);
+        auto* remove = test::findItem(row, "removeButton");
+        auto* arrows = test::findItem(row, "arrows");
+        ASSERT_TRUE(remove && arrows);
+        EXPECT_EQ(remove->isVisible(), mine);
+        EXPECT_EQ(arrows->isVisible(), !mine);
+        delete row;
+    }
 }
 
 } // namespace

@@ -1,0 +1,82 @@
+import QtQuick
+import Zorv.Base
+import Zorv.Ui
+
+// One offered card with its reaction and its controls: the arrows judge a card of the partner's
+// offer (up: liked, down: not), the remove button takes one's own card back. A control shows only
+// when its handler is given.
+Item {
+    id: root
+
+    required property var card
+    property var arrowAction: null   // function(bool up)
+    property var removeAction: null  // function()
+
+    implicitWidth: 110
+    implicitHeight: 88
+    readonly property real control: Math.min(30, root.width * 0.34, root.height / 2 - 3)
+
+    TradeCardTile {
+        id: tile
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.min(root.height * 64 / 88, root.width * 0.6)
+        height: width * 88 / 64
+        card: root.card
+        emoji: root.card.emoji || ""
+    }
+
+    Column {
+        objectName: "arrows"
+        visible: root.arrowAction !== null
+        anchors.left: tile.right
+        anchors.leftMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 6
+        Repeater {
+            model: [true, false]
+            Rectangle {
+                required property bool modelData
+                objectName: modelData ? "arrowUp" : "arrowDown"
+                width: root.control
+                height: root.control
+                radius: root.control / 2
+                color: modelData ? "#3aa655" : "#d44833"
+                border.color: "#ffffff"
+                Text {
+                    anchors.centerIn: parent
+                    text: parent.modelData ? "\u25B2" : "\u25BC"
+                    color: "#ffffff"
+                    font: Fonts.dinBold(14)
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: if (root.arrowAction) root.arrowAction(parent.modelData)
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        objectName: "removeButton"
+        visible: root.removeAction !== null
+        anchors.left: tile.right
+        anchors.leftMargin: 4
+        anchors.top: parent.top
+        width: root.control
+        height: root.control
+        radius: root.control / 2
+        color: "#66000000"
+        border.color: "#ffffff"
+        Text {
+            anchors.centerIn: parent
+            text: "\u2715"
+            color: "#ffffff"
+            font: Fonts.dinBold(14)
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: if (root.removeAction) root.removeAction()
+        }
+    }
+}

@@ -1,0 +1,53 @@
+import QtQuick
+import Zorv.Base
+import Zorv.Ui
+
+// One trader level of the levels table: its title and its market and trade maxima.
+Item {
+    id: root
+
+    property int levelNum: 1
+    property int marketOverall: 0
+    property int tradeOverall: 0
+    readonly property real cellH: height
+
+    objectName: "levelCell" + levelNum
+
+    Column {
+        anchors.fill: parent
+        anchors.margins: root.cellH * 0.07
+        spacing: 0
+        ShadowText {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(implicitWidth, parent.width)
+            text: L10n.format("season_level", [root.levelNum], "LocalizableSeasons")
+            font: Fonts.dinBold(Math.max(1, root.cellH * 0.2))
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 3
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            Repeater {
+                model: [
+                    { figure: root.marketOverall, key: "market_overall", name: "marketFigure" },
+                    { figure: root.tradeOverall, key: "trade_overall", name: "tradeFigure" }
+                ]
+                Column {
+                    required property var modelData
+                    padding: root.cellH * 0.03
+                    ShadowText {
+                        objectName: parent.modelData.name
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: String(parent.modelData.figure)
+                        font: Fonts.dinBold(Math.max(1, root.cellH * 0.35))
+                    }
+                    ShadowText {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: L10n.text(parent.modelData.key).toUpperCase()
+                        font: Fonts.dinBold(Math.max(1, root.cellH * 0.12))
+                    }
+                }
+            }
+        }
+    }
+}

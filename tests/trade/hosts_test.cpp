@@ -1,0 +1,121 @@
+// The trade's server functions on both stores the hosts use: the embedded SQLite store and the
+// standalone server's PostgreSQL (a throwaway cluster the test starts itself).
+#include "../backend/pgcluster.h"
+
+#include "backend/backendhost.h"
+#include "backend/pgstore.h"
+#include "trade/tradefunctions.h"
+#include "trade/traderlevel.h"
+
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+using namespace zorv;
+using backend::Json;
+
+namespace {
+
+test::PgCluster& cluster() {
+    static test::PgCluster instance;
+    return instance;
+}
+class PgEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override { cluster().stop(); }
+};
+[[maybe_unused]] auto* const pgEnvironment = ::testing::AddGlobalTestEnvironment(new PgEnvironment);
+
+enum class Store { Sqlite, Postgres };
+
+class TradeHostsTest : public ::testing::TestWithParam<Store> {
+protected:
+    void SetUp() override {
+        if (GetParam() == Store::Postgres) {
+            static const bool started = cluster().start();
+            if (!started) GTEST_SKIP() << "no PostgreSQL: " << cluster().error().toStdString();
+            const std::string connection = cluster().connection().toStdString();
+            host = std::make_unique<backend::BackendHost>(
+                [connection](const std::string& id) -> std::unique_ptr<backend::Store> {
+                    return std::make_unique<backend::PgStore>(connection, id);
+                });
+        } else {
+            host = std::make_unique<backend::BackendHost>(std::string());
+        }
+        host->setInstaller([this](backend::Backend& b) {
+            trade::TradeServerOptions options;
+            options.clock = [this] { return now; };
+            options.overallOf = [](std::int64_t id) -> std::optional<std::int64_t> { return id / 100; };
+            trade::registerTradeFunctions(b, options);
+        });
+        project = QStringLiteral("t%1")
+                      .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
+                      .toStdString();
+        ann = server().auth().signInWithGameCenter("G:1", "Ann")->uid;
+        bob = server().auth().signInWithGameCenter("G:2", "Bob")->uid;
+    }
+
+    backend::Backend& server() { return host->project(project); }
+    Json ok(const std::string& name, const Json& payload, const std::string& uid) {
+        const auto r = server().call(name, payload, uid);
+        EXPECT_TRUE(r.ok()) << name << ": " << r.error().message;
+        return r.ok() ? r.data() : Json();
+    }
+    std::string pairedTrade() {
+        const auto a = ok("addToQueueTrade", {{"version", 1}, {"rand", 5}}, ann);
+        ok("addToQueueTrade", {{"version", 1}, {"rand", 6}}, bob);
+        const auto response = server().documents().get("TResp3/" + a["responseKey"].get<std::string>());
+        return response ? (*response)["matchId"].get<std::string>() : std::string();
+    }
+    std::int64_t confirm(const std::string& trade, const std::string& uid, std::vector<std::int64_t> give,
+                         std::vector<std::int64_t> get) {
+        return ok("confirmAndCheckTrade",
+                  {{"tradeId", trade},
+                   {"cardGuids", Json::array()},
+                   {"cardIds", give},
+                   {"oppCardsIds", get},
+                   {"coins", 100000},
+                   {"offerCoins", 0},
+                   {"oppCoins", 0},
+                   {"bestOverall", 89},
+                   {"howManyWithBestOverall", 1},
+                   {"quickSellCoins", 0},
+                   {"diff", 0},
+                   {"rrr", false},
+                   {"ppp", 100},
+                   {"name", "x"}},
+                  uid)["res"]
+            .get<std::int64_t>();
+    }
+
+    std::unique_ptr<backend::BackendHost> host;
+    std::string project;
+    std::int64_t now = 5000 * 86400 + 60;
+    std::string ann, bob;
+};
+
+TEST_P(TradeHostsTest, ARecordedTradeRaisesBothTradersTasksOnceAndEachLevelIsGrantedOnce) {
+    const auto id = pairedTrade();
+    ASSERT_FALSE(id.empty());
+    EXPECT_EQ(confirm(id, ann, {8501}, {8602}), trade::check::kFirst);
+    EXPECT_EQ(confirm(id, bob, {8602}, {8501}), trade::check::kPassed);
+    EXPECT_EQ(confirm(id, ann, {8501}, {8602}), trade::check::kPassed);
+    for (const auto& uid : {ann, bob}) {
+        const auto state = trade::decodeTradeLevelResult(ok("getTradeLevel", Json::object(), uid));
+        ASSERT_TRUE(state);
+        EXPECT_EQ(state->taskCount, 1);
+        EXPECT_EQ(state->taskTotal, 1);
+    }
+    EXPECT_EQ(ok("claimTradeLevel", Json::object(), ann)["result"], 0);
+    EXPECT_EQ(ok("claimTradeLevel", Json::object(), ann)["result"], 3);
+    EXPECT_EQ(ok("getTradeLevel", Json::object(), ann)["level"], 2);
+    // The new level raises nothing else: Bob's is his own.
+    EXPECT_EQ(ok("getTradeLevel", Json::object(), bob)["level"], 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, TradeHostsTest, ::testing::Values(Store::Sqlite, Store::Postgres),
+                         [](const auto& info) {
+                             return info.param == Store::Sqlite ? "Sqlite" : "Postgres";
+                         });
+
+} // namespace
