@@ -28,6 +28,7 @@
 #include "trade/tradecontext.h"
 #include "trade/tradefunctions.h"
 #include "ui/additionalmessagedao.h"
+#include "base/localization.h"
 #include "ui/ontheflyobservable.h"
 
 #include <QPointer>
@@ -147,6 +148,10 @@ void installGameScreens() {
     trade::settlePendingTrades(trade::TradeContext::shared());
     draftmaster::registerEmbeddedRankedRoutes();
     proplayer::server::registerEmbeddedFunctions();
+    app.setProPlayerTaskToast([] {
+        ui::OnTheFlyObservable::shared().enqueueSeasonObjectiveToast(
+            {true, base::Localization::text(QStringLiteral("pro_task_finished")), QStringLiteral("mini_pro"), {}});
+    });
     draftmaster::DraftMasterHooks::shared().matchFinished = [](std::int64_t points) {
         AppManager::shared().eventManager().draftMasterMatchFinished(points);
     };
