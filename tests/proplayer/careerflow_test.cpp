@@ -347,7 +347,9 @@ TEST(SkillPurchase, EveryAnswerEndsThePurchase) {
         EXPECT_EQ(text, c.expectedText) << c.name;
         EXPECT_EQ(state.nodes.size(), c.expectedNodes) << c.name;
         EXPECT_EQ(model.objectVersion, c.expectedNodes > 0 ? 1 : 0) << c.name;
-        if (c.expectedNodes) EXPECT_EQ(model.finishedNodesOfTree(2), (std::map<std::int64_t, std::int64_t>{{6, 1}}));
+        if (c.expectedNodes) {
+            EXPECT_EQ(model.finishedNodesOfTree(2), (std::map<std::int64_t, std::int64_t>{{6, 1}}));
+        }
     }
     // An owned answer for a node already listed adds nothing.
     FakeState state;

@@ -78,23 +78,26 @@ TEST_F(Career, ClaimsAreBoundedByTheLevelAndCappedPerDay) {
     EXPECT_EQ(again["res"], server::kAlreadyClaimed);
     EXPECT_EQ(again["exp"], 12) << "a repeat pays nothing twice";
 
+    // Experience 12 is level 2: experience 16..24, points 9..13, and that level's parts.
     clan = {5, 7};
-    const auto withPart = claim("b", 10, 0, std::to_string(type), std::to_string(part->index));
+    const auto levelTwoPart = ProPlayerPartDao::shared().getPartsForXp(12).front();
+    const auto twoType = rawValue(levelTwoPart->proPlayerPartType);
+    const auto withPart = claim("b", 20, 0, std::to_string(twoType), std::to_string(levelTwoPart->index));
     EXPECT_EQ(withPart["res"], server::kClaimed) << "decimal texts for a part are read too";
     EXPECT_EQ(withPart["expBonus"], 7);
     EXPECT_EQ(withPart["pointsBonus"], 5);
-    EXPECT_EQ(withPart["exp"], 12 + 10 + 7);
+    EXPECT_EQ(withPart["exp"], 12 + 20 + 7);
     EXPECT_EQ(withPart["points"], 108 + 5);
-    // The stored inventory now holds the part: a device that does not know it is out of date.
-    const auto stale = claim("c", 10, 0, type, part->index);
+    // Level 3 now. The stored inventory holds the part: a device that does not know it is out of date.
+    const auto stale = claim("c", 30, 0, twoType, levelTwoPart->index);
     EXPECT_EQ(stale["res"], server::kDifferentInventory);
     EXPECT_TRUE(stale["record"].contains("inventoryParts1"));
     EXPECT_TRUE(stale["record"].contains("skillTree1"));
 
     clan = {};
     EXPECT_EQ(claim("c", 0, 0, nullptr, nullptr, true)["res"], server::kClaimed) << "a skip names no reward";
-    EXPECT_EQ(claim("d", 10, 10)["count"], 4);
-    const auto fifth = claim("e", 10, 10);
+    EXPECT_EQ(claim("d", 30, 12)["count"], 4);
+    const auto fifth = claim("e", 30, 12);
     EXPECT_EQ(fifth["res"], server::kTooManyTasks);
     const auto allowance = call("canRefreshTasks", Json::object());
     EXPECT_EQ(allowance["res"], 1);
@@ -102,7 +105,7 @@ TEST_F(Career, ClaimsAreBoundedByTheLevelAndCappedPerDay) {
 
     now = kNoon + 43200; // midnight: a new day
     EXPECT_EQ(call("canRefreshTasks", Json::object()), (Json{{"res", 0}, {"count", 0}, {"remainingSeconds", 86400}}));
-    EXPECT_EQ(claim("e", 10, 10)["res"], server::kClaimed);
+    EXPECT_EQ(claim("e", 40, 15)["res"], server::kClaimed); // level 5: 39..57 and 13..19
     EXPECT_EQ(claim("a", 10, 10)["res"], server::kAlreadyClaimed) << "yesterday's offer stays settled";
 }
 
