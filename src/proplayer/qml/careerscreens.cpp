@@ -22,7 +22,7 @@ std::unique_ptr<ProPlayerTasksObservableObject>& tasksState() {
     return state;
 }
 
-QString tr(const char* key, const QString& table = base::Localization::kDefaultTable) {
+QString l10n(const char* key, const QString& table = base::Localization::kDefaultTable) {
     return base::Localization::text(QString::fromLatin1(key), table);
 }
 
@@ -46,7 +46,7 @@ DailyTasksModel::DailyTasksModel(QObject* parent)
     : QObject(parent),
       m_state(sharedTasksState()) {
     // The shared state outlives this screen: the last screen made is the one it tells.
-    if (m_state) m_state->changed = [this] { emit changed(); };
+    if (m_state) m_state->changed = [this] { Q_EMIT changed(); };
 }
 
 DailyTasksModel::~DailyTasksModel() {
@@ -72,12 +72,12 @@ QVariantMap DailyTasksModel::cardOf(const TaskRecord& task) {
     card[QStringLiteral("progress")] = task.total > 0 ? std::min(1.0, double(task.cnt) / double(task.total)) : 0.0;
     QString status;
     if (done)
-        status = tr("claim_reward").toUpper();
+        status = l10n("claim_reward").toUpper();
     else if (task.total < 2)
-        status = tr("sbc_not_completed", QStringLiteral("LocalizableSBC"));
+        status = l10n("sbc_not_completed", QStringLiteral("LocalizableSBC"));
     else
         status = QStringLiteral("%1 / %2 ").arg(task.cnt).arg(task.total) +
-                 tr("sbc_completed", QStringLiteral("LocalizableSBC"));
+                 l10n("sbc_completed", QStringLiteral("LocalizableSBC"));
     card[QStringLiteral("statusText")] = status;
     return card;
 }
@@ -95,18 +95,18 @@ QVariantMap DailyTasksModel::chosenTask() const {
 }
 
 QString DailyTasksModel::error() const {
-    if (!m_state) return tr("network_error");
+    if (!m_state) return l10n("network_error");
     return m_state->error.value_or(QString());
 }
 
 void DailyTasksModel::setShowClaimTaskToast(bool show) {
     if (!m_state || m_state->showClaimTaskToast == show) return;
     m_state->showClaimTaskToast = show;
-    emit changed();
+    Q_EMIT changed();
 }
 
 QString DailyTasksModel::titleText() const {
-    return m_state ? m_state->titleText() : tr("daily_tasks").toUpper();
+    return m_state ? m_state->titleText() : l10n("daily_tasks").toUpper();
 }
 
 QString DailyTasksModel::clanBonusText() const {
@@ -132,9 +132,9 @@ void DailyTasksModel::answered(bool skipped, const std::optional<ClaimTaskFunRes
     int code = -1;
     if (answer) code = answer->res ? static_cast<int>(*answer->res) : -2;
     if (skipped)
-        emit skipAnswered(code);
+        Q_EMIT skipAnswered(code);
     else
-        emit claimAnswered(code);
+        Q_EMIT claimAnswered(code);
 }
 
 void DailyTasksModel::claimTask() {
@@ -166,13 +166,13 @@ void DailyTasksModel::watchAd() {
     auto& s = services();
     QPointer<DailyTasksModel> self(this);
     const auto reward = [self] {
-        if (self) emit self->adRewardEarned();
+        if (self) Q_EMIT self->adRewardEarned();
     };
     if (s.rewardedReady && s.rewardedReady() && s.showRewarded) return s.showRewarded(reward);
     qDebug() << "Ad not ready";
     if (s.retryRewardedLoad) s.retryRewardedLoad();
     if (s.rewardedReady && s.rewardedReady() && s.showRewarded) return s.showRewarded(reward);
-    emit adsNotReady();
+    Q_EMIT adsNotReady();
 }
 
 SkillTreeModel::SkillTreeModel(QObject* parent)
@@ -180,13 +180,13 @@ SkillTreeModel::SkillTreeModel(QObject* parent)
     auto& s = services();
     if (!s.state || !s.cloud) return;
     m_object = std::make_unique<ProPlayerSkillTreeObservableObject>(*s.state, *s.cloud);
-    m_object->changed = [this] { emit changed(); };
+    m_object->changed = [this] { Q_EMIT changed(); };
 }
 
 QStringList SkillTreeModel::tabLabels() const {
     QStringList out;
     for (const auto& id : groups())
-        out << tr(skillShortKey(*bonusTypeFromTreeId(id.toInt()), isGk()).toLatin1().constData()).toUpper();
+        out << l10n(skillShortKey(*bonusTypeFromTreeId(id.toInt()), isGk()).toLatin1().constData()).toUpper();
     return out;
 }
 
@@ -244,9 +244,9 @@ QVariantMap SkillTreeModel::nodeInfo(int treeId, int nodeNum) const {
     const auto kind = node.bonusses.front().type;
     static const char* const outfield[] = {"pac_desc", "sho_desc", "pas_desc", "dri_desc", "def_desc", "phy_desc"};
     static const char* const keeper[] = {"div_desc", "han_desc", "kic_desc", "ref_desc", "spe_desc", "pos_desc"};
-    QString description = tr((gk ? keeper : outfield)[static_cast<int>(kind)]);
+    QString description = l10n((gk ? keeper : outfield)[static_cast<int>(kind)]);
     if (state == NodeState::INACTIVE)
-        description = (description + QStringLiteral(" (") + tr("locked") + QStringLiteral(")")).toUpper();
+        description = (description + QStringLiteral(" (") + l10n("locked") + QStringLiteral(")")).toUpper();
     out[QStringLiteral("state")] = state == NodeState::FINISHED ? QStringLiteral("bought")
                                    : state == NodeState::ACTIVE ? QStringLiteral("available")
                                                                 : QStringLiteral("locked");
@@ -259,12 +259,12 @@ QVariantMap SkillTreeModel::nodeInfo(int treeId, int nodeNum) const {
 
 void SkillTreeModel::buy(int treeId, int nodeNum) {
     if (!m_object) {
-        emit buyFinished(tr("network_error"));
+        Q_EMIT buyFinished(l10n("network_error"));
         return;
     }
     QPointer<SkillTreeModel> self(this);
     m_object->buySkillNode(treeId, nodeNum, [self](const std::optional<QString>& failure) {
-        if (self) emit self->buyFinished(failure.value_or(QString()));
+        if (self) Q_EMIT self->buyFinished(failure.value_or(QString()));
     });
 }
 

@@ -77,7 +77,7 @@ public:
     // Shows the rewarded advert; adRewardEarned follows when it paid, adsNotReady when none is loaded.
     Q_INVOKABLE void watchAd();
 
-signals:
+Q_SIGNALS:
     void changed();
     void claimAnswered(int res);
     void skipAnswered(int res);
@@ -121,7 +121,7 @@ public:
     // buyFinished follows with an empty text when bought, else the text to show.
     Q_INVOKABLE void buy(int treeId, int nodeNum);
 
-signals:
+Q_SIGNALS:
     void changed();
     void buyFinished(const QString& failureText);
 
