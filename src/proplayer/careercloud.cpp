@@ -12,7 +12,8 @@ namespace zorv::proplayer {
 void SimulationCareerCloud::call(const QString& name, const backend::Json& payload, const char* failure,
                                  std::function<void(std::optional<backend::Json>)> done, int delayMs) {
     cloud::AuthenticationManager::sharedInstance().signInSimulation(
-        [name, payload, failure, done = std::move(done), delayMs](bool success, const std::optional<QString>&) {
+        [name, payload, failure, done = std::move(done), delayMs](bool success,
+                                                                  const std::optional<QString>&) {
             if (!success) return done(std::nullopt);
             cloud::FirestoreSecondSimulationAppHelper::shared().cloudFunctionExecutor().call(
                 name, payload, [failure, done, delayMs](const std::optional<backend::Json>& answer) {
@@ -24,7 +25,8 @@ void SimulationCareerCloud::call(const QString& name, const backend::Json& paylo
 }
 
 void SimulationCareerCloud::canRefreshTasks(std::function<void(std::optional<backend::Json>)> done) {
-    call(QStringLiteral("canRefreshTasks"), backend::Json::object(), "canRefreshTasks unsuccessful", std::move(done));
+    call(QStringLiteral("canRefreshTasks"), backend::Json::object(), "canRefreshTasks unsuccessful",
+         std::move(done));
 }
 
 void SimulationCareerCloud::claimTask(const backend::Json& payload,
@@ -34,8 +36,9 @@ void SimulationCareerCloud::claimTask(const backend::Json& payload,
 
 void SimulationCareerCloud::buyProPlayerSkillNode(std::int64_t branchNum, std::int64_t nodeNum,
                                                   std::function<void(std::optional<backend::Json>)> done) {
-    call(QStringLiteral("buyProPlayerSkillNode"), backend::Json{{"branchNum", branchNum}, {"nodeNum", nodeNum}},
-         "buyProPlayerSkillNode unsuccessful", std::move(done));
+    call(QStringLiteral("buyProPlayerSkillNode"),
+         backend::Json{{"branchNum", branchNum}, {"nodeNum", nodeNum}}, "buyProPlayerSkillNode unsuccessful",
+         std::move(done));
 }
 
 } // namespace zorv::proplayer

@@ -9,7 +9,8 @@ namespace zorv::proplayer {
 class SimulationCareerCloud final : public CareerCloud {
 public:
     void canRefreshTasks(std::function<void(std::optional<backend::Json>)> done) override;
-    void claimTask(const backend::Json& payload, std::function<void(std::optional<backend::Json>)> done) override;
+    void claimTask(const backend::Json& payload,
+                   std::function<void(std::optional<backend::Json>)> done) override;
     void buyProPlayerSkillNode(std::int64_t branchNum, std::int64_t nodeNum,
                                std::function<void(std::optional<backend::Json>)> done) override;
 

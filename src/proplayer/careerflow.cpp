@@ -2,6 +2,7 @@
 
 #include "base/localization.h"
 #include "base/random.h"
+#include "proplayer/skilltree.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -62,6 +63,20 @@ std::optional<ClaimAnswer> parseClaimAnswer(const Json& answer) {
     return out;
 }
 
+std::array<std::int64_t, 6> skillBonusesOf(const std::vector<BoughtNode>& nodes) {
+    std::array<std::int64_t, 6> out{};
+    std::set<std::pair<std::int64_t, std::int64_t>> seen;
+    for (const auto& n : nodes) {
+        const auto type = bonusTypeFromTreeId(n.treeId);
+        if (!type || !seen.emplace(n.treeId, n.nodeId).second) continue;
+        const auto* node = MissionTreeDao::shared().getMissionTree(*type).getBranch().getNode(n.nodeId);
+        if (!node) continue;
+        for (const auto& bonus : node->bonusses)
+            out[static_cast<std::size_t>(bonus.type)] += bonus.points;
+    }
+    return out;
+}
+
 std::int64_t skillPointsOf(std::int64_t xp, const std::vector<BoughtNode>& nodes) {
     std::set<std::pair<std::int64_t, std::int64_t>> distinct;
     for (const auto& n : nodes)
@@ -70,8 +85,8 @@ std::int64_t skillPointsOf(std::int64_t xp, const std::vector<BoughtNode>& nodes
 }
 
 ProPlayerTasksObservableObject::ProPlayerTasksObservableObject(Services services)
-    : claimTaskToastText(tr("reward_added")),
-      m_s(std::move(services)) {
+    : claimTaskToastText(tr("reward_added"))
+    , m_s(std::move(services)) {
     if (!m_s.clock) m_s.clock = nowSeconds;
     if (!m_s.freshRandom) m_s.freshRandom = [] { return std::make_unique<base::Random>(); };
     if (!m_s.newGuid) m_s.newGuid = [] { return QUuid::createUuid().toString(QUuid::WithoutBraces); };
@@ -89,7 +104,8 @@ void ProPlayerTasksObservableObject::loadTasks() {
     requestTasksList([this](TasksStatus status, std::int64_t count) { refreshTaskList(status, count); });
 }
 
-void ProPlayerTasksObservableObject::requestTasksList(const std::function<void(TasksStatus, std::int64_t)>& completion) {
+void ProPlayerTasksObservableObject::requestTasksList(
+    const std::function<void(TasksStatus, std::int64_t)>& completion) {
     if (lastRequestResult) {
         const auto now = m_s.clock();
         const auto& r = *lastRequestResult;
@@ -106,7 +122,8 @@ void ProPlayerTasksObservableObject::requestTasksList(const std::function<void(T
     m_s.cloud.canRefreshTasks([this, completion](const std::optional<Json>& answer) {
         const auto parsed = answer ? parseRefreshAnswer(*answer) : std::nullopt;
         if (!parsed) return completion(TasksStatus::NO_NETWORK, -1);
-        lastRequestResult = RequestResult{parsed->count, parsed->remainingSeconds, m_s.clock(), parsed->res != 0};
+        lastRequestResult =
+            RequestResult{parsed->count, parsed->remainingSeconds, m_s.clock(), parsed->res != 0};
         if (parsed->res != 0) return completion(TasksStatus::NO_REFRESH, 4);
         completion(TasksStatus::CAN_REFRESH, parsed->count);
     });
@@ -194,7 +211,8 @@ void ProPlayerTasksObservableObject::claimOrSkip(bool skipped, ClaimCompletion c
 }
 
 void ProPlayerTasksObservableObject::onClaimAnswer(const std::optional<Json>& raw, bool skipped,
-                                                   const TaskRecord& task, const ClaimCompletion& completion) {
+                                                   const TaskRecord& task,
+                                                   const ClaimCompletion& completion) {
     claimInProgress = false;
     if (!raw) {
         notify();
@@ -236,8 +254,9 @@ void ProPlayerTasksObservableObject::onClaimAnswer(const std::optional<Json>& ra
         if (pointsBonus == 0 && expBonus == 0)
             toast(tr("reward_added"));
         else
-            toast(base::Localization::format(QStringLiteral("reward_added_clan_bonus"),
-                                             {QVariant::fromValue(expBonus), QVariant::fromValue(pointsBonus)}));
+            toast(base::Localization::format(
+                QStringLiteral("reward_added_clan_bonus"),
+                {QVariant::fromValue(expBonus), QVariant::fromValue(pointsBonus)}));
         notify();
         if (completion) completion(answer);
         return;
@@ -294,7 +313,8 @@ void ProPlayerTasksObservableObject::onClaimFinished(const ClaimTaskFunResult& a
 QString ProPlayerTasksObservableObject::titleText() const {
     int m = 3;
     if (tasksFinishedToday >= 4) m = 4;
-    if (tasksFinishedToday == 3 && !m_s.table.getTasks().empty() && (!chosenTask || !chosenTask->claimed)) m = 4;
+    if (tasksFinishedToday == 3 && !m_s.table.getTasks().empty() && (!chosenTask || !chosenTask->claimed))
+        m = 4;
     return tr("daily_tasks").toUpper() + QStringLiteral(" %1/%2").arg(tasksFinishedToday).arg(m);
 }
 
@@ -318,6 +338,12 @@ void ProPlayerSkillTreeObservableObject::onBuyAnswer(const std::optional<Json>& 
     if (!ok || !res || !points) {
         qDebug() << "buyProPlayerSkillNode unsuccessful";
         completion(tr("network_error"));
+        return;
+    }
+    // A node this build's trees do not hold changes nothing, whatever the server said.
+    const auto type = bonusTypeFromTreeId(treeId);
+    if (!type || !MissionTreeDao::shared().getMissionTree(*type).getBranch().getNode(nodeNum)) {
+        completion(tr("request_error"));
         return;
     }
     switch (*res) {
@@ -346,7 +372,8 @@ void ProPlayerSkillTreeObservableObject::refresh() {
     if (changed) changed();
 }
 
-std::map<std::int64_t, std::int64_t> ProPlayerSkillTreeObservableObject::finishedNodesOfTree(std::int64_t treeId) const {
+std::map<std::int64_t, std::int64_t>
+ProPlayerSkillTreeObservableObject::finishedNodesOfTree(std::int64_t treeId) const {
     std::map<std::int64_t, std::int64_t> out;
     for (const auto& node : m_state.skillNodes())
         if (node.treeId == treeId) out[node.nodeId] = 1;

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,6 +15,13 @@
 #include <vector>
 
 namespace zorv::proplayer {
+
+// The four position groups; nothing reads them, the position is the index into the codes.
+enum class ProPlayerPosition { GOALKEEPER = 0, DEFENDER = 1, MIDFIELD = 2, STRIKER = 3 };
+inline std::optional<ProPlayerPosition> proPlayerPositionFromRaw(int raw) {
+    if (raw < 0 || raw > 3) return std::nullopt;
+    return static_cast<ProPlayerPosition>(raw);
+}
 
 enum class TasksStatus { CAN_REFRESH, NO_REFRESH, NO_NETWORK };
 
@@ -51,7 +59,8 @@ public:
     };
     virtual ~CareerCloud() = default;
     virtual void canRefreshTasks(std::function<void(std::optional<backend::Json>)> done) = 0;
-    virtual void claimTask(const backend::Json& payload, std::function<void(std::optional<backend::Json>)> done) = 0;
+    virtual void claimTask(const backend::Json& payload,
+                           std::function<void(std::optional<backend::Json>)> done) = 0;
     virtual void buyProPlayerSkillNode(std::int64_t branchNum, std::int64_t nodeNum,
                                        std::function<void(std::optional<backend::Json>)> done) = 0;
 };
@@ -76,7 +85,8 @@ public:
     virtual const ProPlayerInventory& inventory() const = 0;
     virtual std::int64_t wornParts1() const = 0;
     // The server's totals (each when given) and the won part (when any), stored together.
-    virtual void applyClaim(std::optional<std::int64_t> exp, std::optional<std::int64_t> points, PartPtr part) = 0;
+    virtual void applyClaim(std::optional<std::int64_t> exp, std::optional<std::int64_t> points,
+                            PartPtr part) = 0;
     // Replaces the local pro player with the server's record.
     virtual void applyProPlayerResult(const backend::Json& record) = 0;
     virtual std::vector<BoughtNode> skillNodes() const = 0;
@@ -85,6 +95,10 @@ public:
     // Rebuilds the pro card with the bonuses of the bought nodes.
     virtual void refreshCard() = 0;
 };
+
+// What the bought nodes add to the pro card, by bonus kind (PAC_DIV .. PHY_POS); a node counts
+// once, and nodes no tree holds add nothing.
+std::array<std::int64_t, 6> skillBonusesOf(const std::vector<BoughtNode>& nodes);
 
 // Level - 1 - the distinct bought nodes; not clamped.
 std::int64_t skillPointsOf(std::int64_t xp, const std::vector<BoughtNode>& nodes);
@@ -104,10 +118,10 @@ public:
         TaskTable& table;
         CareerCloud& cloud;
         CareerState& state;
-        base::RandomGenerator& random;                                  // the game's shared source
-        std::function<std::int64_t()> clock;                            // seconds since the epoch
+        base::RandomGenerator& random;                                       // the game's shared source
+        std::function<std::int64_t()> clock;                                 // seconds since the epoch
         std::function<std::unique_ptr<base::RandomGenerator>()> freshRandom; // empty: a new seeded source
-        std::function<QString()> newGuid;                               // empty: a random id
+        std::function<QString()> newGuid;                                    // empty: a random id
     };
     using ClaimCompletion = std::function<void(const std::optional<ClaimTaskFunResult>&)>;
 
@@ -160,8 +174,8 @@ public:
     using Completion = std::function<void(const std::optional<QString>& failureText)>;
 
     ProPlayerSkillTreeObservableObject(CareerState& state, CareerCloud& cloud)
-        : m_state(state),
-          m_cloud(cloud) {}
+        : m_state(state)
+        , m_cloud(cloud) {}
 
     std::int64_t objectVersion = 0;
     std::function<void()> changed;

@@ -52,7 +52,8 @@ struct Career {
 
     std::int64_t now() const {
         if (options.clock) return options.clock();
-        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        return std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
             .count();
     }
     std::optional<StoredProPlayer> loadPlayer(const std::string& uid) {
@@ -73,8 +74,8 @@ struct Career {
     }
 
     // Every answer carries the stored totals, so a refused device still shows the truth.
-    static Json claimAnswer(std::int64_t res, const std::optional<StoredProPlayer>& player, const StoredCareer& career,
-                            ClanTaskBonus bonus = {}) {
+    static Json claimAnswer(std::int64_t res, const std::optional<StoredProPlayer>& player,
+                            const StoredCareer& career, ClanTaskBonus bonus = {}) {
         return Json{{"res", res},
                     {"count", career.count},
                     {"points", player ? player->points : 0},
@@ -136,7 +137,8 @@ struct Career {
             !node->is_number_integer())
             return Json{{"res", kSkillRefused}, {"skillPoints", 0}};
         auto career = loadCareer(caller.uid);
-        const auto res = buySkillNode(*player, career, branch->get<std::int64_t>(), node->get<std::int64_t>());
+        const auto res =
+            buySkillNode(*player, career, branch->get<std::int64_t>(), node->get<std::int64_t>());
         if (res == kSkillBought) backend.documents().set(careerPath(caller.uid), storedCareerJson(career));
         return Json{{"res", res}, {"skillPoints", skillPoints(*player, career)}};
     }

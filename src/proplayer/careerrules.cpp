@@ -23,13 +23,15 @@ void settle(StoredCareer& career, const std::string& guid) {
     career.guids.push_back(guid);
     if (career.guids.size() > kKeptGuids)
         career.guids.erase(career.guids.begin(),
-                           career.guids.begin() + static_cast<std::ptrdiff_t>(career.guids.size() - kKeptGuids));
+                           career.guids.begin() +
+                               static_cast<std::ptrdiff_t>(career.guids.size() - kKeptGuids));
 }
 
 std::int64_t ownedNodeCount(const StoredCareer& career) {
     std::int64_t n = 0;
     for (std::int64_t tree = 1; tree <= 6; ++tree)
-        n += static_cast<std::int64_t>(nodesOfSkillWord(tree, career.skillTrees[static_cast<std::size_t>(tree - 1)]).size());
+        n += static_cast<std::int64_t>(
+            nodesOfSkillWord(tree, career.skillTrees[static_cast<std::size_t>(tree - 1)]).size());
     return n;
 }
 
@@ -56,8 +58,8 @@ ClaimOutcome claim(StoredProPlayer& player, StoredCareer& career, const ClaimReq
     const bool withPart = request.partTypeId.value_or(0) != 0;
     auto inventory = ProPlayerInventory::fromSerialized(player.inventory);
     if (withPart) {
-        const auto part =
-            ProPlayerPartDao::shared().getProPlayerPartFromIndex(request.itemIndex.value_or(0), *request.partTypeId);
+        const auto part = ProPlayerPartDao::shared().getProPlayerPartFromIndex(request.itemIndex.value_or(0),
+                                                                               *request.partTypeId);
         if (!part || request.points != 0) return {kClaimRefused, {}};
         if (!sameInventory(player, request.parts1, request.inventory)) return {kDifferentInventory, {}};
         if (!withinLevelWindow(part->bonusSum(), level)) return {kLevelTooLow, {}};
@@ -66,7 +68,8 @@ ClaimOutcome claim(StoredProPlayer& player, StoredCareer& career, const ClaimReq
         return {kClaimRefused, {}};
     }
 
-    const ClanTaskBonus bonus{std::max<std::int64_t>(0, clanBonus.points), std::max<std::int64_t>(0, clanBonus.exp)};
+    const ClanTaskBonus bonus{std::max<std::int64_t>(0, clanBonus.points),
+                              std::max<std::int64_t>(0, clanBonus.exp)};
     player.exp += request.exp + bonus.exp;
     player.points += request.points + bonus.points;
     player.inventory = inventory.serialize();

@@ -17,7 +17,7 @@ namespace zorv::proplayer::server {
 // task day, and the clan bonuses of a player's claims (none until clans fill them in).
 struct FunctionOptions {
     std::int64_t startingPoints = 500;
-    std::function<std::int64_t()> clock;                            // seconds since the epoch; empty: the system's
+    std::function<std::int64_t()> clock; // seconds since the epoch; empty: the system's
     std::function<ClanTaskBonus(const std::string& uid)> clanBonus; // empty: no bonus
 };
 

@@ -33,135 +33,191 @@ struct BranchRow {
 // read this one table), and shooting has 25 transitions.
 const std::vector<BranchRow>& branchRows() {
     static const std::vector<BranchRow> rows = {
-    // SHOOTING
-    {"SHOOTING", "shooting_branch", ProPlayerBonusType::SHO_HAN,
-     {
-         {0, 0, 0, false, "skill_icon_ball_people_arrow_left", "skill_icon_ball_hand_left", 1},
-         {1, 0, 1, false, "skill_icon_ball_people_arrow_left", "skill_icon_ball_hand_left", 2},
-         {2, 0, 2, false, "skill_icon_ball_people_arrow_left", "skill_icon_ball_hand_left", 2},
-         {4, 1, 0, false, "skill_icon_ball_fire", "skill_icon_hands_tilted", 1},
-         {5, 1, 1, false, "skill_icon_ball_fire", "skill_icon_hands_tilted", 1},
-         {6, 1, 2, false, "skill_icon_lion_fire", "skill_icon_ball_hand_left", 1},
-         {7, 1, 3, false, "skill_icon_ball_fire", "skill_icon_ball_hand_left", 2},
-         {8, 1, 4, true, "skill_icon_goal", "skill_icon_octopus", 4},
-         {9, 2, 0, false, "skill_icon_goal2", "skill_icon_hands_tilted", 1},
-         {10, 2, 1, false, "skill_icon_goal2", "skill_icon_hands_tilted", 2},
-         {11, 2, 2, false, "skill_icon_goal2", "skill_icon_hands_tilted", 2},
-         {12, 3, 0, false, "skill_icon_goal_arrow_right_x", "skill_icon_ball_hand_right", 1},
-         {13, 3, 1, false, "skill_icon_goal_arrow_right_x", "skill_icon_ball_hand_right", 1},
-         {14, 3, 2, false, "skill_icon_goal_arrow_right_x", "skill_icon_ball_hand_right", 2},
-         {15, 3, 3, false, "skill_icon_goal_arrow_right_x", "skill_icon_ball_hand_right", 2},
-         {17, 4, 0, false, "skill_icon_leg_ball", "skill_icon_ball_hand_right", 1},
-         {18, 4, 1, false, "skill_icon_leg_ball", "skill_icon_ball_hand_right", 1},
-         {19, 4, 2, false, "skill_icon_head_ball", "skill_icon_hands", 1},
-         {20, 4, 3, false, "skill_icon_lion_fire", "skill_icon_hands", 2},
-         {21, 4, 4, true, "skill_icon_owl_ball", "skill_icon_slalom_hand", 4},
-         {22, 5, 0, false, "skill_icon_shoe_ball", "skill_icon_hands", 1},
-         {23, 5, 1, false, "skill_icon_shoe_ball", "skill_icon_hands", 2},
-         {24, 5, 2, false, "skill_icon_shoe_ball", "skill_icon_hands", 2},
-     },
-     {{0, 1}, {1, 2}, {1, 6}, {2, 7}, {4, 5}, {5, 2}, {5, 6}, {5, 11}, {6, 7}, {7, 8}, {9, 10}, {10, 2}, {10, 6}, {10, 11}, {12, 13}, {13, 14}, {14, 15}, {15, 21}, {17, 18}, {18, 19}, {19, 20}, {20, 21}, {22, 23}, {23, 24}, {24, 20}}},
-    // PASSING
-    {"PASSING", "passing_branch", ProPlayerBonusType::PAS_KIC,
-     {
-         {0, 0, 1, false, "skill_icon_corner_ball_arrow_x", "skill_icon_shoe_ball", 1},
-         {1, 0, 2, false, "skill_icon_corner_ball_arrow_x", "skill_icon_shoe_ball", 2},
-         {2, 0, 3, false, "skill_icon_corner_ball_arrow_x", "skill_icon_shoe_ball", 3},
-         {3, 1, 0, false, "skill_icon_ball_arrow_right_x", "skill_icon_leg_ball", 1},
-         {4, 1, 1, false, "skill_icon_eye", "skill_icon_leg_ball", 1},
-         {5, 1, 2, false, "skill_icon_ball_arrow_right_x", "skill_icon_leg_ball", 2},
-         {6, 1, 3, true, "skill_icon_camera", "skill_icon_cannon", 4},
-         {7, 2, 1, false, "skill_icon_ball_arrow_right_x", "skill_icon_leg_ball", 1},
-         {8, 3, 0, false, "skill_icon_shoe_ball", "skill_icon_ball_arrow", 1},
-         {9, 3, 1, false, "skill_icon_shoe_ball", "skill_icon_ball_arrow", 1},
-         {10, 3, 2, false, "skill_icon_shoe_ball", "skill_icon_ball_arrow", 2},
-         {11, 3, 3, false, "skill_icon_shoe_ball", "skill_icon_ball_arrow", 3},
-         {12, 4, 1, false, "skill_icon_eye", "skill_icon_ball_arrow_x", 1},
-         {13, 4, 2, false, "skill_icon_eye", "skill_icon_ball_arrow_x", 2},
-         {14, 4, 3, false, "skill_icon_eye", "skill_icon_ball_arrow_x", 3},
-         {15, 4, 4, true, "skill_icon_ball_hat", "skill_icon_crosshair", 4},
-         {16, 5, 0, false, "skill_icon_ball_arrow_x", "skill_icon_ball_arrow_right_x", 1},
-         {17, 5, 1, false, "skill_icon_ball_arrow_x", "skill_icon_ball_arrow_right_x", 1},
-         {18, 5, 2, false, "skill_icon_ball_arrow_x", "skill_icon_ball_arrow_right_x", 2},
-         {19, 5, 3, false, "skill_icon_ball_arrow_x", "skill_icon_ball_arrow_right_x", 3},
-     },
-     {{3, 0}, {3, 4}, {3, 7}, {0, 1}, {4, 5}, {1, 2}, {1, 6}, {5, 2}, {5, 6}, {8, 9}, {8, 12}, {8, 17}, {16, 9}, {16, 12}, {16, 17}, {9, 10}, {12, 13}, {17, 18}, {10, 11}, {10, 14}, {10, 19}, {18, 11}, {18, 14}, {18, 19}, {14, 15}}},
-    // PHYSICAL
-    {"PHYSICAL", "physical_branch", ProPlayerBonusType::PHY_POS,
-     {
-         {0, 0, 2, false, "skill_icon_hand", "skill_icon_hand_in_object", 2},
-         {1, 0, 3, false, "skill_icon_bird", "skill_icon_hand_in_object", 2},
-         {2, 1, 0, false, "skill_icon_hand", "skill_icon_hand_in_object", 1},
-         {3, 1, 1, false, "skill_icon_bird", "skill_icon_hand_in_object", 1},
-         {4, 1, 2, false, "skill_icon_helmet", "skill_icon_hand_in_object", 1},
-         {5, 1, 3, true, "skill_icon_bull", "skill_icon_wall", 3},
-         {6, 2, 2, false, "skill_icon_helmet", "skill_icon_hand_in_object", 2},
-         {7, 3, 2, false, "skill_icon_kangaroo", "skill_icon_goal_x", 2},
-         {8, 4, 0, false, "skill_icon_lungs", "skill_icon_goal_x", 1},
-         {9, 4, 1, false, "skill_icon_bird", "skill_icon_goal_x", 1},
-         {10, 4, 2, false, "skill_icon_kangaroo", "skill_icon_shield3", 1},
-         {11, 4, 3, true, "skill_icon_bicycle", "skill_icon_shield", 3},
-         {12, 5, 2, false, "skill_icon_lungs", "skill_icon_shield3", 2},
-         {13, 5, 3, false, "skill_icon_bird", "skill_icon_shield3", 2},
-     },
-     {{2, 3}, {3, 4}, {3, 0}, {3, 6}, {0, 1}, {0, 5}, {8, 9}, {9, 7}, {9, 10}, {9, 12}, {12, 11}, {12, 13}}},
-    // DEFENDING
-    {"DEFENDING", "defending_branch", ProPlayerBonusType::DEF_SPE,
-     {
-         {0, 1, 0, false, "skill_icon_head", "skill_icon_shoe", 1},
-         {1, 1, 1, false, "skill_icon_sp", "skill_icon_lighting", 1},
-         {2, 1, 2, false, "skill_icon_sp", "skill_icon_shoe", 2},
-         {3, 1, 3, false, "skill_icon_sp", "skill_icon_lighting", 2},
-         {4, 2, 0, false, "skill_icon_shoe_ball", "skill_icon_shoe", 1},
-         {5, 2, 1, false, "skill_icon_head", "skill_icon_lighting", 1},
-         {6, 2, 2, false, "skill_icon_shoe_ball", "skill_icon_shoe", 3},
-         {7, 2, 3, false, "skill_icon_shoe_ball", "skill_icon_lighting", 3},
-         {8, 2, 4, true, "skill_icon_star_arrows", "skill_icon_rocket", 4},
-         {9, 3, 0, false, "skill_icon_shoe_ball", "skill_icon_shoe", 1},
-         {10, 3, 1, false, "skill_icon_shoe_ball", "skill_icon_lighting", 1},
-         {11, 3, 2, false, "skill_icon_head", "skill_icon_shoe", 2},
-         {12, 3, 3, false, "skill_icon_shoe_ball", "skill_icon_lighting", 2},
-     },
-     {{0, 1}, {1, 2}, {2, 3}, {4, 5}, {5, 6}, {6, 7}, {6, 3}, {6, 12}, {7, 8}, {9, 10}, {10, 11}, {11, 12}, {2, 7}, {2, 12}, {11, 7}, {11, 3}}},
-    // DRIBBLING
-    {"DRIBBLING", "dribbling_branch", ProPlayerBonusType::DRI_REF,
-     {
-         {0, 0, 0, false, "skill_icon_lion", "skill_icon_hands_goal", 1},
-         {1, 0, 1, false, "skill_icon_lion", "skill_icon_hands_goal", 1},
-         {2, 0, 2, false, "skill_icon_lion", "skill_icon_hand_goal", 2},
-         {3, 1, 1, false, "skill_icon_slalom", "skill_icon_hands_goal", 1},
-         {4, 1, 2, false, "skill_icon_shoe", "skill_icon_hand_goal", 1},
-         {5, 1, 3, false, "skill_icon_lion_fire", "skill_icon_hand_goal", 1},
-         {6, 1, 4, true, "skill_icon_snake", "skill_icon_sp_hands", 3},
-         {7, 2, 0, false, "skill_icon_slalom", "skill_icon_hand_goal", 1},
-         {8, 2, 1, false, "skill_icon_slalom", "skill_icon_hands_goal", 1},
-         {9, 2, 2, false, "skill_icon_slalom", "skill_icon_hand_goal", 2},
-         {10, 4, 1, false, "skill_icon_goal_arrow_left", "skill_icon_hand_fire", 1},
-         {11, 4, 2, false, "skill_icon_shoe", "skill_icon_hand_fire", 1},
-         {12, 4, 3, false, "skill_icon_lion_fire", "skill_icon_hand_fire", 2},
-         {13, 5, 0, false, "skill_icon_weight", "skill_icon_hand_fire", 1},
-         {14, 5, 1, false, "skill_icon_weight", "skill_icon_hand_fire", 1},
-         {15, 5, 2, false, "skill_icon_shoe", "skill_icon_hand_fire", 1},
-         {16, 5, 3, true, "skill_icon_bicycle", "skill_icon_lion", 3},
-     },
-     {{0, 1}, {0, 3}, {0, 8}, {1, 2}, {1, 4}, {1, 9}, {3, 2}, {3, 4}, {3, 9}, {4, 5}, {5, 6}, {7, 1}, {7, 3}, {7, 8}, {8, 2}, {8, 4}, {8, 9}, {13, 10}, {13, 14}, {10, 11}, {10, 15}, {14, 11}, {14, 15}, {11, 12}, {15, 16}}},
-    // PACE
-    {"PACE", "pace_branch", ProPlayerBonusType::PAC_DIV,
-     {
-         {0, 1, 0, false, "skill_icon_arrows", "skill_icon_dive", 1},
-         {1, 1, 1, false, "skill_icon_arrows", "skill_icon_dive", 1},
-         {2, 1, 2, false, "skill_icon_arrows", "skill_icon_dive", 2},
-         {3, 1, 3, false, "skill_icon_arrows", "skill_icon_dive", 2},
-         {4, 1, 4, false, "skill_icon_arrows", "skill_icon_dive", 3},
-         {5, 2, 4, false, "skill_icon_lighting", "skill_icon_fast_hand", 2},
-         {6, 2, 5, true, "skill_icon_battery", "skill_icon_hand_cross", 4},
-         {7, 3, 0, false, "skill_icon_lighting", "skill_icon_fast_hand", 1},
-         {8, 3, 1, false, "skill_icon_lighting", "skill_icon_fast_hand", 1},
-         {9, 3, 2, false, "skill_icon_lighting", "skill_icon_fast_hand", 2},
-         {10, 3, 3, false, "skill_icon_lighting", "skill_icon_fast_hand", 2},
-         {11, 3, 4, false, "skill_icon_lighting", "skill_icon_fast_hand", 3},
-     },
-     {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {3, 5}, {3, 11}, {5, 6}, {7, 8}, {8, 9}, {9, 10}, {10, 11}, {10, 5}, {10, 4}}},
+        // SHOOTING
+        {"SHOOTING",
+         "shooting_branch",
+         ProPlayerBonusType::SHO_HAN,
+         {
+             {0, 0, 0, false, "skill_icon_ball_people_arrow_left", "skill_icon_ball_hand_left", 1},
+             {1, 0, 1, false, "skill_icon_ball_people_arrow_left", "skill_icon_ball_hand_left", 2},
+             {2, 0, 2, false, "skill_icon_ball_people_arrow_left", "skill_icon_ball_hand_left", 2},
+             {4, 1, 0, false, "skill_icon_ball_fire", "skill_icon_hands_tilted", 1},
+             {5, 1, 1, false, "skill_icon_ball_fire", "skill_icon_hands_tilted", 1},
+             {6, 1, 2, false, "skill_icon_lion_fire", "skill_icon_ball_hand_left", 1},
+             {7, 1, 3, false, "skill_icon_ball_fire", "skill_icon_ball_hand_left", 2},
+             {8, 1, 4, true, "skill_icon_goal", "skill_icon_octopus", 4},
+             {9, 2, 0, false, "skill_icon_goal2", "skill_icon_hands_tilted", 1},
+             {10, 2, 1, false, "skill_icon_goal2", "skill_icon_hands_tilted", 2},
+             {11, 2, 2, false, "skill_icon_goal2", "skill_icon_hands_tilted", 2},
+             {12, 3, 0, false, "skill_icon_goal_arrow_right_x", "skill_icon_ball_hand_right", 1},
+             {13, 3, 1, false, "skill_icon_goal_arrow_right_x", "skill_icon_ball_hand_right", 1},
+             {14, 3, 2, false, "skill_icon_goal_arrow_right_x", "skill_icon_ball_hand_right", 2},
+             {15, 3, 3, false, "skill_icon_goal_arrow_right_x", "skill_icon_ball_hand_right", 2},
+             {17, 4, 0, false, "skill_icon_leg_ball", "skill_icon_ball_hand_right", 1},
+             {18, 4, 1, false, "skill_icon_leg_ball", "skill_icon_ball_hand_right", 1},
+             {19, 4, 2, false, "skill_icon_head_ball", "skill_icon_hands", 1},
+             {20, 4, 3, false, "skill_icon_lion_fire", "skill_icon_hands", 2},
+             {21, 4, 4, true, "skill_icon_owl_ball", "skill_icon_slalom_hand", 4},
+             {22, 5, 0, false, "skill_icon_shoe_ball", "skill_icon_hands", 1},
+             {23, 5, 1, false, "skill_icon_shoe_ball", "skill_icon_hands", 2},
+             {24, 5, 2, false, "skill_icon_shoe_ball", "skill_icon_hands", 2},
+         },
+         {{0, 1},   {1, 2},   {1, 6},   {2, 7},   {4, 5},   {5, 2},   {5, 6},   {5, 11},  {6, 7},
+          {7, 8},   {9, 10},  {10, 2},  {10, 6},  {10, 11}, {12, 13}, {13, 14}, {14, 15}, {15, 21},
+          {17, 18}, {18, 19}, {19, 20}, {20, 21}, {22, 23}, {23, 24}, {24, 20}}},
+        // PASSING
+        {"PASSING",
+         "passing_branch",
+         ProPlayerBonusType::PAS_KIC,
+         {
+             {0, 0, 1, false, "skill_icon_corner_ball_arrow_x", "skill_icon_shoe_ball", 1},
+             {1, 0, 2, false, "skill_icon_corner_ball_arrow_x", "skill_icon_shoe_ball", 2},
+             {2, 0, 3, false, "skill_icon_corner_ball_arrow_x", "skill_icon_shoe_ball", 3},
+             {3, 1, 0, false, "skill_icon_ball_arrow_right_x", "skill_icon_leg_ball", 1},
+             {4, 1, 1, false, "skill_icon_eye", "skill_icon_leg_ball", 1},
+             {5, 1, 2, false, "skill_icon_ball_arrow_right_x", "skill_icon_leg_ball", 2},
+             {6, 1, 3, true, "skill_icon_camera", "skill_icon_cannon", 4},
+             {7, 2, 1, false, "skill_icon_ball_arrow_right_x", "skill_icon_leg_ball", 1},
+             {8, 3, 0, false, "skill_icon_shoe_ball", "skill_icon_ball_arrow", 1},
+             {9, 3, 1, false, "skill_icon_shoe_ball", "skill_icon_ball_arrow", 1},
+             {10, 3, 2, false, "skill_icon_shoe_ball", "skill_icon_ball_arrow", 2},
+             {11, 3, 3, false, "skill_icon_shoe_ball", "skill_icon_ball_arrow", 3},
+             {12, 4, 1, false, "skill_icon_eye", "skill_icon_ball_arrow_x", 1},
+             {13, 4, 2, false, "skill_icon_eye", "skill_icon_ball_arrow_x", 2},
+             {14, 4, 3, false, "skill_icon_eye", "skill_icon_ball_arrow_x", 3},
+             {15, 4, 4, true, "skill_icon_ball_hat", "skill_icon_crosshair", 4},
+             {16, 5, 0, false, "skill_icon_ball_arrow_x", "skill_icon_ball_arrow_right_x", 1},
+             {17, 5, 1, false, "skill_icon_ball_arrow_x", "skill_icon_ball_arrow_right_x", 1},
+             {18, 5, 2, false, "skill_icon_ball_arrow_x", "skill_icon_ball_arrow_right_x", 2},
+             {19, 5, 3, false, "skill_icon_ball_arrow_x", "skill_icon_ball_arrow_right_x", 3},
+         },
+         {{3, 0},   {3, 4},   {3, 7},   {0, 1},   {4, 5},   {1, 2},   {1, 6},  {5, 2},   {5, 6},
+          {8, 9},   {8, 12},  {8, 17},  {16, 9},  {16, 12}, {16, 17}, {9, 10}, {12, 13}, {17, 18},
+          {10, 11}, {10, 14}, {10, 19}, {18, 11}, {18, 14}, {18, 19}, {14, 15}}},
+        // PHYSICAL
+        {"PHYSICAL",
+         "physical_branch",
+         ProPlayerBonusType::PHY_POS,
+         {
+             {0, 0, 2, false, "skill_icon_hand", "skill_icon_hand_in_object", 2},
+             {1, 0, 3, false, "skill_icon_bird", "skill_icon_hand_in_object", 2},
+             {2, 1, 0, false, "skill_icon_hand", "skill_icon_hand_in_object", 1},
+             {3, 1, 1, false, "skill_icon_bird", "skill_icon_hand_in_object", 1},
+             {4, 1, 2, false, "skill_icon_helmet", "skill_icon_hand_in_object", 1},
+             {5, 1, 3, true, "skill_icon_bull", "skill_icon_wall", 3},
+             {6, 2, 2, false, "skill_icon_helmet", "skill_icon_hand_in_object", 2},
+             {7, 3, 2, false, "skill_icon_kangaroo", "skill_icon_goal_x", 2},
+             {8, 4, 0, false, "skill_icon_lungs", "skill_icon_goal_x", 1},
+             {9, 4, 1, false, "skill_icon_bird", "skill_icon_goal_x", 1},
+             {10, 4, 2, false, "skill_icon_kangaroo", "skill_icon_shield3", 1},
+             {11, 4, 3, true, "skill_icon_bicycle", "skill_icon_shield", 3},
+             {12, 5, 2, false, "skill_icon_lungs", "skill_icon_shield3", 2},
+             {13, 5, 3, false, "skill_icon_bird", "skill_icon_shield3", 2},
+         },
+         {{2, 3},
+          {3, 4},
+          {3, 0},
+          {3, 6},
+          {0, 1},
+          {0, 5},
+          {8, 9},
+          {9, 7},
+          {9, 10},
+          {9, 12},
+          {12, 11},
+          {12, 13}}},
+        // DEFENDING
+        {"DEFENDING",
+         "defending_branch",
+         ProPlayerBonusType::DEF_SPE,
+         {
+             {0, 1, 0, false, "skill_icon_head", "skill_icon_shoe", 1},
+             {1, 1, 1, false, "skill_icon_sp", "skill_icon_lighting", 1},
+             {2, 1, 2, false, "skill_icon_sp", "skill_icon_shoe", 2},
+             {3, 1, 3, false, "skill_icon_sp", "skill_icon_lighting", 2},
+             {4, 2, 0, false, "skill_icon_shoe_ball", "skill_icon_shoe", 1},
+             {5, 2, 1, false, "skill_icon_head", "skill_icon_lighting", 1},
+             {6, 2, 2, false, "skill_icon_shoe_ball", "skill_icon_shoe", 3},
+             {7, 2, 3, false, "skill_icon_shoe_ball", "skill_icon_lighting", 3},
+             {8, 2, 4, true, "skill_icon_star_arrows", "skill_icon_rocket", 4},
+             {9, 3, 0, false, "skill_icon_shoe_ball", "skill_icon_shoe", 1},
+             {10, 3, 1, false, "skill_icon_shoe_ball", "skill_icon_lighting", 1},
+             {11, 3, 2, false, "skill_icon_head", "skill_icon_shoe", 2},
+             {12, 3, 3, false, "skill_icon_shoe_ball", "skill_icon_lighting", 2},
+         },
+         {{0, 1},
+          {1, 2},
+          {2, 3},
+          {4, 5},
+          {5, 6},
+          {6, 7},
+          {6, 3},
+          {6, 12},
+          {7, 8},
+          {9, 10},
+          {10, 11},
+          {11, 12},
+          {2, 7},
+          {2, 12},
+          {11, 7},
+          {11, 3}}},
+        // DRIBBLING
+        {"DRIBBLING",
+         "dribbling_branch",
+         ProPlayerBonusType::DRI_REF,
+         {
+             {0, 0, 0, false, "skill_icon_lion", "skill_icon_hands_goal", 1},
+             {1, 0, 1, false, "skill_icon_lion", "skill_icon_hands_goal", 1},
+             {2, 0, 2, false, "skill_icon_lion", "skill_icon_hand_goal", 2},
+             {3, 1, 1, false, "skill_icon_slalom", "skill_icon_hands_goal", 1},
+             {4, 1, 2, false, "skill_icon_shoe", "skill_icon_hand_goal", 1},
+             {5, 1, 3, false, "skill_icon_lion_fire", "skill_icon_hand_goal", 1},
+             {6, 1, 4, true, "skill_icon_snake", "skill_icon_sp_hands", 3},
+             {7, 2, 0, false, "skill_icon_slalom", "skill_icon_hand_goal", 1},
+             {8, 2, 1, false, "skill_icon_slalom", "skill_icon_hands_goal", 1},
+             {9, 2, 2, false, "skill_icon_slalom", "skill_icon_hand_goal", 2},
+             {10, 4, 1, false, "skill_icon_goal_arrow_left", "skill_icon_hand_fire", 1},
+             {11, 4, 2, false, "skill_icon_shoe", "skill_icon_hand_fire", 1},
+             {12, 4, 3, false, "skill_icon_lion_fire", "skill_icon_hand_fire", 2},
+             {13, 5, 0, false, "skill_icon_weight", "skill_icon_hand_fire", 1},
+             {14, 5, 1, false, "skill_icon_weight", "skill_icon_hand_fire", 1},
+             {15, 5, 2, false, "skill_icon_shoe", "skill_icon_hand_fire", 1},
+             {16, 5, 3, true, "skill_icon_bicycle", "skill_icon_lion", 3},
+         },
+         {{0, 1},   {0, 3},   {0, 8},   {1, 2},   {1, 4},   {1, 9},   {3, 2},  {3, 4}, {3, 9},
+          {4, 5},   {5, 6},   {7, 1},   {7, 3},   {7, 8},   {8, 2},   {8, 4},  {8, 9}, {13, 10},
+          {13, 14}, {10, 11}, {10, 15}, {14, 11}, {14, 15}, {11, 12}, {15, 16}}},
+        // PACE
+        {"PACE",
+         "pace_branch",
+         ProPlayerBonusType::PAC_DIV,
+         {
+             {0, 1, 0, false, "skill_icon_arrows", "skill_icon_dive", 1},
+             {1, 1, 1, false, "skill_icon_arrows", "skill_icon_dive", 1},
+             {2, 1, 2, false, "skill_icon_arrows", "skill_icon_dive", 2},
+             {3, 1, 3, false, "skill_icon_arrows", "skill_icon_dive", 2},
+             {4, 1, 4, false, "skill_icon_arrows", "skill_icon_dive", 3},
+             {5, 2, 4, false, "skill_icon_lighting", "skill_icon_fast_hand", 2},
+             {6, 2, 5, true, "skill_icon_battery", "skill_icon_hand_cross", 4},
+             {7, 3, 0, false, "skill_icon_lighting", "skill_icon_fast_hand", 1},
+             {8, 3, 1, false, "skill_icon_lighting", "skill_icon_fast_hand", 1},
+             {9, 3, 2, false, "skill_icon_lighting", "skill_icon_fast_hand", 2},
+             {10, 3, 3, false, "skill_icon_lighting", "skill_icon_fast_hand", 2},
+             {11, 3, 4, false, "skill_icon_lighting", "skill_icon_fast_hand", 3},
+         },
+         {{0, 1},
+          {1, 2},
+          {2, 3},
+          {3, 4},
+          {3, 5},
+          {3, 11},
+          {5, 6},
+          {7, 8},
+          {8, 9},
+          {9, 10},
+          {10, 11},
+          {10, 5},
+          {10, 4}}},
     };
     return rows;
 }
@@ -210,7 +266,8 @@ QString skillShortKey(ProPlayerBonusType type, bool isGk) {
 }
 
 QString bonusText(const ProPlayerBonus& bonus, bool isGk) {
-    return (QStringLiteral("+%1 ").arg(bonus.points) + base::Localization::text(skillShortKey(bonus.type, isGk)))
+    return (QStringLiteral("+%1 ").arg(bonus.points) +
+            base::Localization::text(skillShortKey(bonus.type, isGk)))
         .toUpper();
 }
 
@@ -270,10 +327,11 @@ QString Node::bonusText(bool isGk) const {
     return texts.join(QLatin1Char(' '));
 }
 
-MissionTreeBranch::MissionTreeBranch(QString name_, std::vector<NodePtr> nodes_, std::vector<Transition> transitions_)
-    : name(std::move(name_)),
-      nodes(std::move(nodes_)),
-      transitions(std::move(transitions_)) {
+MissionTreeBranch::MissionTreeBranch(QString name_, std::vector<NodePtr> nodes_,
+                                     std::vector<Transition> transitions_)
+    : name(std::move(name_))
+    , nodes(std::move(nodes_))
+    , transitions(std::move(transitions_)) {
     for (const auto& node : nodes)
         nodesMap[node->nodeNum] = node;
 }
@@ -311,8 +369,8 @@ MissionTreeBranchDao::MissionTreeBranchDao(bool build) {
             node->isArchetype = n.archetype;
             nodes.push_back(std::move(node));
         }
-        registerBranch(row.key, std::make_shared<MissionTreeBranch>(QString::fromLatin1(row.name), std::move(nodes),
-                                                                    row.transitions));
+        registerBranch(row.key, std::make_shared<MissionTreeBranch>(QString::fromLatin1(row.name),
+                                                                    std::move(nodes), row.transitions));
     }
 }
 
@@ -335,9 +393,9 @@ MissionTreeDao& MissionTreeDao::shared() {
 MissionTreeDao::MissionTreeDao() {
     const auto& branches = MissionTreeBranchDao::shared();
     const std::pair<ProPlayerBonusType, const char*> rows[] = {
-        {ProPlayerBonusType::PHY_POS, "physical"}, {ProPlayerBonusType::DEF_SPE, "defending"},
+        {ProPlayerBonusType::PHY_POS, "physical"},  {ProPlayerBonusType::DEF_SPE, "defending"},
         {ProPlayerBonusType::DRI_REF, "dribbling"}, {ProPlayerBonusType::PAS_KIC, "passing"},
-        {ProPlayerBonusType::SHO_HAN, "shooting"}, {ProPlayerBonusType::PAC_DIV, "pace"}};
+        {ProPlayerBonusType::SHO_HAN, "shooting"},  {ProPlayerBonusType::PAC_DIV, "pace"}};
     for (const auto& [type, name] : rows) {
         const auto& key = branchKeyOf(type);
         const auto it = branches.missionBranches().find(key);
@@ -375,8 +433,8 @@ std::int64_t skillWordOf(const std::vector<std::int64_t>& nodeNums) {
     return static_cast<std::int64_t>(bits);
 }
 
-TreeEngine TreeEngine::make(const MissionTree& tree, const std::map<std::int64_t, std::int64_t>& finishedNodes,
-                            float width) {
+TreeEngine TreeEngine::make(const MissionTree& tree,
+                            const std::map<std::int64_t, std::int64_t>& finishedNodes, float width) {
     TreeEngine engine;
     engine.layout(tree, finishedNodes, width);
     return engine;
@@ -396,13 +454,15 @@ void TreeEngine::layout(const MissionTree& tree, const std::map<std::int64_t, st
     }
     const auto nodeAt = [&](std::int64_t num) {
         const auto it = nodesMap.find(num);
-        if (it == nodesMap.end()) base::fatalStop("skill tree transition to a missing node " + std::to_string(num));
+        if (it == nodesMap.end())
+            base::fatalStop("skill tree transition to a missing node " + std::to_string(num));
         return it->second;
     };
     for (const auto& [from, to] : transitions) {
         Node* start = nodeAt(from);
         Node* end = nodeAt(to);
-        if (std::ranges::find(end->previousNodes, start) == end->previousNodes.end()) end->addPreviousNode(start);
+        if (std::ranges::find(end->previousNodes, start) == end->previousNodes.end())
+            end->addPreviousNode(start);
     }
     for (const auto& [num, count] : finishedNodes)
         if (const auto it = nodesMap.find(num); it != nodesMap.end()) it->second->levelsCompleted = count;

@@ -57,16 +57,20 @@ struct NodeViewDef {
 class NodeVisual {
 public:
     NodeVisual(NodeViewDef view, std::int64_t nodeNum)
-        : view(view),
-          nodeNum(nodeNum) {}
+        : view(view)
+        , nodeNum(nodeNum) {}
 
     NodeViewDef view;
     std::map<std::int64_t, std::shared_ptr<TransitionVisual>> transitionsIn;  // by start node
     std::map<std::int64_t, std::shared_ptr<TransitionVisual>> transitionsOut; // by end node
     std::int64_t nodeNum = 0;
 
-    void addTransitionIn(std::int64_t from, std::shared_ptr<TransitionVisual> t) { transitionsIn[from] = std::move(t); }
-    void addTransitionOut(std::int64_t to, std::shared_ptr<TransitionVisual> t) { transitionsOut[to] = std::move(t); }
+    void addTransitionIn(std::int64_t from, std::shared_ptr<TransitionVisual> t) {
+        transitionsIn[from] = std::move(t);
+    }
+    void addTransitionOut(std::int64_t to, std::shared_ptr<TransitionVisual> t) {
+        transitionsOut[to] = std::move(t);
+    }
     const NodeViewDef& getView() const { return view; }
     std::int64_t getNodeNum() const { return nodeNum; }
     std::vector<std::shared_ptr<TransitionVisual>> getTransitionsIn() const;
@@ -79,9 +83,9 @@ enum class NodeState { FINISHED, ACTIVE, INACTIVE };
 class Node {
 public:
     Node(std::int64_t nodeNum, std::int64_t x, std::int64_t y)
-        : x(x),
-          y(y),
-          nodeNum(nodeNum) {}
+        : x(x)
+        , y(y)
+        , nodeNum(nodeNum) {}
 
     std::optional<QString> name;
     std::optional<QString> resId;  // outfield icon
@@ -148,7 +152,9 @@ public:
 
     void registerBranch(const std::string& key, std::shared_ptr<MissionTreeBranch> branch);
     MissionTreeBranch& getBranch(const std::string& key) const;
-    const std::map<std::string, std::shared_ptr<MissionTreeBranch>>& missionBranches() const { return m_branches; }
+    const std::map<std::string, std::shared_ptr<MissionTreeBranch>>& missionBranches() const {
+        return m_branches;
+    }
 
 private:
     explicit MissionTreeBranchDao(bool build);
@@ -198,11 +204,15 @@ public:
 
     static TreeEngine make(const MissionTree& tree, const std::map<std::int64_t, std::int64_t>& finishedNodes,
                            float width);
-    void layout(const MissionTree& tree, const std::map<std::int64_t, std::int64_t>& finishedNodes, float width);
+    void layout(const MissionTree& tree, const std::map<std::int64_t, std::int64_t>& finishedNodes,
+                float width);
     float contentHeight() const;
-    std::shared_ptr<TransitionVisual> makeArrowRight(const Node& s, const Node& e, bool colored, float size) const;
-    std::shared_ptr<TransitionVisual> makeArrowLeft(const Node& s, const Node& e, bool colored, float size) const;
-    std::shared_ptr<TransitionVisual> makeArrowDown(const Node& s, const Node& e, bool colored, float size) const;
+    std::shared_ptr<TransitionVisual> makeArrowRight(const Node& s, const Node& e, bool colored,
+                                                     float size) const;
+    std::shared_ptr<TransitionVisual> makeArrowLeft(const Node& s, const Node& e, bool colored,
+                                                    float size) const;
+    std::shared_ptr<TransitionVisual> makeArrowDown(const Node& s, const Node& e, bool colored,
+                                                    float size) const;
 
 private:
     std::shared_ptr<TransitionVisual> makeBent(const Node& s, const Node& e, bool colored, float size,

@@ -85,12 +85,12 @@ std::int64_t ScoreGoalsInOneMatchEventChecker::check(const seasons::SeasonObject
 
 ProPlayerTask::ProPlayerTask(QString code_, QString imageResId_, QString descResId_, std::int64_t minTotal_,
                              std::int64_t maxTotal_, std::shared_ptr<const TaskEventChecker> checker)
-    : code(std::move(code_)),
-      imageResId(std::move(imageResId_)),
-      descResId(std::move(descResId_)),
-      minTotal(minTotal_),
-      maxTotal(maxTotal_),
-      taskEventChecker(std::move(checker)) {
+    : code(std::move(code_))
+    , imageResId(std::move(imageResId_))
+    , descResId(std::move(descResId_))
+    , minTotal(minTotal_)
+    , maxTotal(maxTotal_)
+    , taskEventChecker(std::move(checker)) {
     if (maxTotal < minTotal) base::fatalStop("ProPlayerTask maxTotal<minTotal: " + code.toStdString());
     if (minTotal < 1) base::fatalStop("ProPlayerTask minTotal<1 " + code.toStdString());
 }
@@ -117,7 +117,8 @@ TaskReward TaskReward::generate(std::int64_t xp, base::RandomGenerator& random) 
         reward.points = pointsRange.low + d;
         return reward;
     }
-    const auto& part = candidates[static_cast<std::size_t>(random.nextInt(static_cast<qint64>(candidates.size())))];
+    const auto& part =
+        candidates[static_cast<std::size_t>(random.nextInt(static_cast<qint64>(candidates.size())))];
     reward.points = 0;
     reward.partNum = part->index;
     reward.partTypeNum = rawValue(part->proPlayerPartType);

@@ -197,6 +197,10 @@ private:
     std::map<QString, std::size_t> m_byCode;
 };
 
+// Declared by the task records and never used.
+class ProPlayerTaskService {};
+class SimpleParticipant {};
+
 // Rows read back from storage that the screens may show: unknown codes and goals below one are
 // dropped, counts are kept within 0..goal.
 std::vector<TaskRecord> usableTaskRows(std::vector<TaskRecord> rows);

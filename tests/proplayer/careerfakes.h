@@ -29,7 +29,8 @@ public:
         done(calls < static_cast<int>(claimAnswers.size()) ? claimAnswers[static_cast<std::size_t>(calls)]
                                                            : std::nullopt);
     }
-    void buyProPlayerSkillNode(std::int64_t, std::int64_t, std::function<void(std::optional<Json>)> done) override {
+    void buyProPlayerSkillNode(std::int64_t, std::int64_t,
+                               std::function<void(std::optional<Json>)> done) override {
         done(next(buyAnswers, buyCalls));
     }
 

@@ -9,9 +9,9 @@
 
 using namespace zorv;
 using namespace zorv::proplayer;
+using backend::Json;
 using zorv::test::FakeCloud;
 using zorv::test::FakeState;
-using backend::Json;
 
 namespace {
 
@@ -26,10 +26,16 @@ Json refresh(std::int64_t res, std::int64_t count, std::int64_t remaining = 600)
 class Tasks : public ::testing::Test {
 protected:
     ProPlayerTasksObservableObject::Services services() {
-        return {table, cloud, state, random, [this] { return now; }, [] { return std::make_unique<base::Random>(7); },
+        return {table,
+                cloud,
+                state,
+                random,
+                [this] { return now; },
+                [] { return std::make_unique<base::Random>(7); },
                 [this] { return QString::number(++guids); }};
     }
-    TaskRecord chosen(std::optional<std::int64_t> partType = std::nullopt, std::optional<std::int64_t> part = {}) {
+    TaskRecord chosen(std::optional<std::int64_t> partType = std::nullopt,
+                      std::optional<std::int64_t> part = {}) {
         TaskRecord r;
         r.index = 0;
         r.code = QStringLiteral("TASK1");
@@ -74,12 +80,12 @@ TEST_F(Tasks, TheAllowanceIsCachedWhileValidAndARefusalStaysARefusal) {
     };
     const Step steps[] = {
         {1000, refresh(0, 3, 600), 1, TasksStatus::CAN_REFRESH, 3},
-        {1600, std::nullopt, 1, TasksStatus::CAN_REFRESH, 3},     // the window's last second: cached
+        {1600, std::nullopt, 1, TasksStatus::CAN_REFRESH, 3},       // the window's last second: cached
         {1601, refresh(0, 4, 600), 2, TasksStatus::CAN_REFRESH, 4}, // expired: asked again
-        {1700, std::nullopt, 2, TasksStatus::NO_REFRESH, 4},      // a cached 4 allows no refresh
+        {1700, std::nullopt, 2, TasksStatus::NO_REFRESH, 4},        // a cached 4 allows no refresh
         {2300, refresh(1, 2, 600), 3, TasksStatus::NO_REFRESH, 4},  // a refusal shows 4, whatever its count
-        {2400, std::nullopt, 3, TasksStatus::NO_REFRESH, 4},      // ... and the cache keeps it
-        {2999, std::nullopt, 4, TasksStatus::NO_REFRESH, 0},      // no answer: a network error
+        {2400, std::nullopt, 3, TasksStatus::NO_REFRESH, 4},        // ... and the cache keeps it
+        {2999, std::nullopt, 4, TasksStatus::NO_REFRESH, 0},        // no answer: a network error
     };
     for (const auto& s : steps) {
         now = s.at;
@@ -121,7 +127,8 @@ TEST_F(Tasks, StoredRowsAgainstTheDaysCount) {
         model.loadTasks();
         EXPECT_EQ(model.tasksList.size(), c.expectedList) << c.name;
         EXPECT_EQ(model.chosenTask.has_value(), c.expectedChosen) << c.name;
-        EXPECT_TRUE(model.titleText().endsWith(c.expectedTitleEnd)) << c.name << " " << model.titleText().toStdString();
+        EXPECT_TRUE(model.titleText().endsWith(c.expectedTitleEnd))
+            << c.name << " " << model.titleText().toStdString();
         EXPECT_EQ(table.rows.size(), c.expectedList) << "stored as shown: " << c.name;
     }
 }
@@ -145,8 +152,8 @@ TEST_F(Tasks, ClaimAnswersByResult) {
         std::int64_t expectedExp;
     };
     const auto answer = [](std::int64_t res, std::int64_t expBonus = 0, std::int64_t pointsBonus = 0) {
-        return Json{{"res", res}, {"count", 2}, {"points", 511}, {"exp", 90}, {"expBonus", expBonus},
-                    {"pointsBonus", pointsBonus}};
+        return Json{{"res", res}, {"count", 2},           {"points", 511},
+                    {"exp", 90},  {"expBonus", expBonus}, {"pointsBonus", pointsBonus}};
     };
     const Case cases[] = {
         {"claimed", answer(0), tr("reward_added"), true, 90},
@@ -236,7 +243,8 @@ TEST_F(Tasks, AFullInventoryRefusesAPartWithoutACallAndASkipPaysNothing) {
 }
 
 TEST_F(Tasks, ADifferentInventoryAppliesTheRecordAndAnEarlierSettledOfferIsCleared) {
-    cloud.claimAnswers = {Json{{"res", 10}, {"count", 1}, {"points", 1}, {"exp", 2}, {"record", {{"points", 1}}}}};
+    cloud.claimAnswers = {
+        Json{{"res", 10}, {"count", 1}, {"points", 1}, {"exp", 2}, {"record", {{"points", 1}}}}};
     auto& m = playing(chosen());
     int completions = 0;
     m.claimTask([&](const std::optional<ClaimTaskFunResult>&) { ++completions; });
@@ -265,7 +273,8 @@ TEST(SkillPurchase, EveryAnswerEndsThePurchase) {
     const Case cases[] = {
         {"no point: no call", 0, std::nullopt, 0, tr("not_enough_skill_points"), 0},
         {"bought", 100, Json{{"res", 0}, {"skillPoints", 3}}, 1, std::nullopt, 1},
-        {"already owned: stored once", 100, Json{{"res", 1}, {"skillPoints", 3}}, 1, tr("skill_already_have"), 1},
+        {"already owned: stored once", 100, Json{{"res", 1}, {"skillPoints", 3}}, 1, tr("skill_already_have"),
+         1},
         {"refused", 100, Json{{"res", 2}, {"skillPoints", 0}}, 1, tr("not_enough_skill_points"), 0},
         {"another code", 100, Json{{"res", 7}, {"skillPoints", 0}}, 1, tr("request_error"), 0},
         {"no skill points key", 100, Json{{"res", 0}}, 1, tr("network_error"), 0},
@@ -292,6 +301,18 @@ TEST(SkillPurchase, EveryAnswerEndsThePurchase) {
             EXPECT_EQ(model.finishedNodesOfTree(2), (std::map<std::int64_t, std::int64_t>{{6, 1}}));
         }
     }
+    // A bought answer for a node no tree holds changes nothing.
+    {
+        FakeState state;
+        state.exp = 100;
+        FakeCloud cloud;
+        cloud.buyAnswers = {Json{{"res", 0}, {"skillPoints", 3}}, Json{{"res", 0}, {"skillPoints", 3}}};
+        ProPlayerSkillTreeObservableObject model(state, cloud);
+        model.buySkillNode(9, 0, [](const std::optional<QString>&) {});
+        model.buySkillNode(2, 3, [](const std::optional<QString>&) {});
+        EXPECT_TRUE(state.nodes.empty());
+        EXPECT_EQ(model.objectVersion, 0);
+    }
     // An owned answer for a node already listed adds nothing.
     FakeState state;
     state.exp = 100;
@@ -302,4 +323,7 @@ TEST(SkillPurchase, EveryAnswerEndsThePurchase) {
     model.buySkillNode(2, 6, [](const std::optional<QString>&) {});
     EXPECT_EQ(state.nodes.size(), 1u);
     EXPECT_EQ(skillPointsOf(100, {{2, 6}, {2, 6}, {1, 0}}), levelFromXp(100) - 1 - 2);
+    // Shooting 8 (4) and 6 (1), pace 0 (1); a repeat and an unknown node add nothing.
+    EXPECT_EQ(skillBonusesOf({{2, 8}, {2, 6}, {2, 6}, {1, 0}, {2, 3}, {9, 0}}),
+              (std::array<std::int64_t, 6>{1, 5, 0, 0, 0, 0}));
 }

@@ -35,8 +35,8 @@ protected:
         p.inventory = inventory;
         backend.documents().set("proPlayers/ann", server::storedProPlayerJson(p));
     }
-    Json claim(const std::string& guid, std::int64_t exp, std::int64_t points, Json partType = 0, Json index = 0,
-               bool skipped = false) {
+    Json claim(const std::string& guid, std::int64_t exp, std::int64_t points, Json partType = 0,
+               Json index = 0, bool skipped = false) {
         const auto parts1 = ProPlayer::makeDefault(true)->serialize().partsLong1;
         return call("claimTaskNew", Json{{"guid", guid},
                                          {"exp", exp},
@@ -65,7 +65,8 @@ TEST_F(Career, ClaimsAreBoundedByTheLevelAndCappedPerDay) {
     EXPECT_EQ(claim("a", 7, 10)["res"], server::kClaimRefused) << "experience below 0.8 b";
     EXPECT_EQ(claim("a", 12, 13)["res"], server::kClaimRefused) << "points above the bound";
     EXPECT_EQ(claim("a", 12, 5, type, part->index)["res"], server::kClaimRefused) << "a part pays no points";
-    EXPECT_EQ(claim("a", 12, 0, rawValue(farPart->proPlayerPartType), farPart->index)["res"], server::kLevelTooLow);
+    EXPECT_EQ(claim("a", 12, 0, rawValue(farPart->proPlayerPartType), farPart->index)["res"],
+              server::kLevelTooLow);
     EXPECT_EQ(claim("a", 12, 0, 99, 1)["res"], server::kClaimRefused) << "no such part";
     EXPECT_EQ(call("canRefreshTasks", Json::object())["count"], 0) << "refusals use nothing up";
 
@@ -104,7 +105,8 @@ TEST_F(Career, ClaimsAreBoundedByTheLevelAndCappedPerDay) {
     EXPECT_EQ(allowance["remainingSeconds"], 43200);
 
     now = kNoon + 43200; // midnight: a new day
-    EXPECT_EQ(call("canRefreshTasks", Json::object()), (Json{{"res", 0}, {"count", 0}, {"remainingSeconds", 86400}}));
+    EXPECT_EQ(call("canRefreshTasks", Json::object()),
+              (Json{{"res", 0}, {"count", 0}, {"remainingSeconds", 86400}}));
     EXPECT_EQ(claim("e", 40, 15)["res"], server::kClaimed); // level 5: 39..57 and 13..19
     EXPECT_EQ(claim("a", 10, 10)["res"], server::kAlreadyClaimed) << "yesterday's offer stays settled";
 }
@@ -144,23 +146,23 @@ TEST_F(Career, NodesAreBoughtOpenWithAPointAndNeverTwice) {
         std::int64_t expectedRes;
     };
     const Case steps[] = {
-        {2, 6, server::kSkillRefused},       // locked: none of 1, 5, 10 owned
-        {2, 3, server::kSkillRefused},       // no such node
-        {7, 0, server::kSkillRefused},       // no such branch
-        {2, 10, server::kSkillRefused},      // locked behind 9
-        {2, 9, server::kSkillBought},        // a root
-        {2, 10, server::kSkillBought},       // opened by 9
-        {2, 6, server::kSkillBought},        // opened by 10 alone
-        {2, 6, server::kSkillAlreadyOwned},
-        {1, 0, server::kSkillBought},
-        {1, 7, server::kSkillBought},        // the fifth point
-        {3, 3, server::kSkillRefused},       // none left
+        {2, 6, server::kSkillRefused},  // locked: none of 1, 5, 10 owned
+        {2, 3, server::kSkillRefused},  // no such node
+        {7, 0, server::kSkillRefused},  // no such branch
+        {2, 10, server::kSkillRefused}, // locked behind 9
+        {2, 9, server::kSkillBought},   // a root
+        {2, 10, server::kSkillBought},  // opened by 9
+        {2, 6, server::kSkillBought},   // opened by 10 alone
+        {2, 6, server::kSkillAlreadyOwned}, {1, 0, server::kSkillBought},
+        {1, 7, server::kSkillBought},  // the fifth point
+        {3, 3, server::kSkillRefused}, // none left
     };
     for (const auto& s : steps) {
         const auto answer = call("buyProPlayerSkillNode", Json{{"branchNum", s.branch}, {"nodeNum", s.node}});
         EXPECT_EQ(answer["res"], s.expectedRes) << s.branch << "/" << s.node;
     }
-    EXPECT_EQ(call("buyProPlayerSkillNode", Json{{"branchNum", "2"}, {"nodeNum", 0}})["res"], server::kSkillRefused);
+    EXPECT_EQ(call("buyProPlayerSkillNode", Json{{"branchNum", "2"}, {"nodeNum", 0}})["res"],
+              server::kSkillRefused);
     const auto words = server::storedSkillWords(backend, "ann");
     EXPECT_EQ(nodesOfSkillWord(2, words[1]), (std::vector<std::int64_t>{6, 9, 10}));
     EXPECT_EQ(nodesOfSkillWord(1, words[0]), (std::vector<std::int64_t>{0, 7}));

@@ -69,10 +69,11 @@ TEST(SkillTreeTable, SixBranchesWithTheirNodesTransitionsAndRoots) {
         EXPECT_EQ(open, c.roots) << c.key;
     }
     EXPECT_EQ(archetypes, 10);
-    EXPECT_FATAL_STOP(MissionTreeBranchDao::shared().registerBranch(
-                          MissionTreeBranchDao::PACE, std::make_shared<MissionTreeBranch>("x", std::vector<NodePtr>{},
-                                                                                         std::vector<Transition>{})),
-                      "powielony klucz: PACE");
+    EXPECT_FATAL_STOP(
+        MissionTreeBranchDao::shared().registerBranch(
+            MissionTreeBranchDao::PACE,
+            std::make_shared<MissionTreeBranch>("x", std::vector<NodePtr>{}, std::vector<Transition>{})),
+        "powielony klucz: PACE");
 }
 
 TEST(SkillTreeNodes, AnyBoughtPrerequisiteOpensANodeAndEachLayoutStartsClean) {
@@ -128,11 +129,12 @@ TEST(SkillTreeLayout, CellsAndArrowsAtWidth375) {
     const auto at = [&](std::int64_t num) { return engine.visualNodes.at(num)->view; };
     EXPECT_FLOAT_EQ(at(0).left, 2.5F); // column 0 row 0
     EXPECT_FLOAT_EQ(at(0).top, 7.5F);
-    EXPECT_FLOAT_EQ(at(1).top, 125);                  // row 1
-    EXPECT_FLOAT_EQ(at(22).left, 315);                // column 5: its right edge is the width
-    EXPECT_FLOAT_EQ(at(7).left, 65);                  // column 1 row 3
+    EXPECT_FLOAT_EQ(at(1).top, 125);   // row 1
+    EXPECT_FLOAT_EQ(at(22).left, 315); // column 5: its right edge is the width
+    EXPECT_FLOAT_EQ(at(7).left, 65);   // column 1 row 3
     EXPECT_FLOAT_EQ(at(7).top, 360);
-    EXPECT_FLOAT_EQ(cleanLayout(ProPlayerBonusType::DEF_SPE).visualNodes.at(7)->view.left, 127.5F); // column 2 row 3
+    EXPECT_FLOAT_EQ(cleanLayout(ProPlayerBonusType::DEF_SPE).visualNodes.at(7)->view.left,
+                    127.5F); // column 2 row 3
     EXPECT_FLOAT_EQ(cleanLayout(ProPlayerBonusType::DEF_SPE).visualNodes.at(7)->view.top, 360);
     EXPECT_FLOAT_EQ(engine.contentHeight(), 7.5F + 4 * 117.5F + 80);
 
@@ -164,12 +166,10 @@ TEST(SkillTreeLayout, BentArrowsSizesAndColours) {
         float x, y, w, h;
         int scaleX, scaleY;
     };
-    const Piece expected[] = {{"arrow_line_vertical", 20, 47.5F, 25, 20, 1, 1},
-                              {"arrow_corner", 20, 67.5F, 25, 25, 1, 1},
-                              {"arrow_line_horizontal", 45, 67.5F, 37.5F, 25, 1, 1},
-                              {"arrow_corner", 82.5F, 67.5F, 25, 25, -1, -1},
-                              {"arrow_line_vertical", 82.5F, 92.5F, 25, 20, 1, 1},
-                              {"arrow_end", 82.5F, 111.5F, 25, 25, 1, 1}};
+    const Piece expected[] = {
+        {"arrow_line_vertical", 20, 47.5F, 25, 20, 1, 1},      {"arrow_corner", 20, 67.5F, 25, 25, 1, 1},
+        {"arrow_line_horizontal", 45, 67.5F, 37.5F, 25, 1, 1}, {"arrow_corner", 82.5F, 67.5F, 25, 25, -1, -1},
+        {"arrow_line_vertical", 82.5F, 92.5F, 25, 20, 1, 1},   {"arrow_end", 82.5F, 111.5F, 25, 25, 1, 1}};
     ASSERT_EQ(right.size(), std::size(expected));
     for (std::size_t i = 0; i < right.size(); ++i) {
         EXPECT_EQ(right[i].resId, expected[i].resId) << i;

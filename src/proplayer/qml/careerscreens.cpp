@@ -43,8 +43,8 @@ ProPlayerTasksObservableObject* sharedTasksState() {
 }
 
 DailyTasksModel::DailyTasksModel(QObject* parent)
-    : QObject(parent),
-      m_state(sharedTasksState()) {
+    : QObject(parent)
+    , m_state(sharedTasksState()) {
     // The shared state outlives this screen: the last screen made is the one it tells.
     if (m_state) m_state->changed = [this] { Q_EMIT changed(); };
 }
@@ -69,7 +69,8 @@ QVariantMap DailyTasksModel::cardOf(const TaskRecord& task) {
     const bool done = task.cnt >= task.total;
     card[QStringLiteral("complete")] = done;
     // A goal of 0 never comes from the draw; it shows an empty bar rather than dividing by it.
-    card[QStringLiteral("progress")] = task.total > 0 ? std::min(1.0, double(task.cnt) / double(task.total)) : 0.0;
+    card[QStringLiteral("progress")] =
+        task.total > 0 ? std::min(1.0, double(task.cnt) / double(task.total)) : 0.0;
     QString status;
     if (done)
         status = l10n("claim_reward").toUpper();
@@ -194,9 +195,10 @@ QVariantMap SkillTreeModel::layout(int treeId, double width) const {
     QVariantMap out;
     const auto type = bonusTypeFromTreeId(treeId);
     if (!type || width <= 0) return out;
-    const auto finished = m_object ? m_object->finishedNodesOfTree(treeId) : std::map<std::int64_t, std::int64_t>{};
-    const auto engine = TreeEngine::make(MissionTreeDao::shared().getMissionTree(*type), finished,
-                                         static_cast<float>(width));
+    const auto finished =
+        m_object ? m_object->finishedNodesOfTree(treeId) : std::map<std::int64_t, std::int64_t>{};
+    const auto engine =
+        TreeEngine::make(MissionTreeDao::shared().getMissionTree(*type), finished, static_cast<float>(width));
     const bool gk = isGk();
     QVariantList nodes;
     float lowest = 0;
@@ -234,7 +236,8 @@ QVariantMap SkillTreeModel::nodeInfo(int treeId, int nodeNum) const {
     const auto type = bonusTypeFromTreeId(treeId);
     if (!type) return out;
     const auto& tree = MissionTreeDao::shared().getMissionTree(*type);
-    const auto finished = m_object ? m_object->finishedNodesOfTree(treeId) : std::map<std::int64_t, std::int64_t>{};
+    const auto finished =
+        m_object ? m_object->finishedNodesOfTree(treeId) : std::map<std::int64_t, std::int64_t>{};
     const auto engine = TreeEngine::make(tree, finished, 375);
     const auto it = engine.nodesMap.find(nodeNum);
     if (it == engine.nodesMap.end() || it->second->bonusses.empty()) return out;
@@ -242,8 +245,10 @@ QVariantMap SkillTreeModel::nodeInfo(int treeId, int nodeNum) const {
     const bool gk = isGk();
     const auto state = node.state();
     const auto kind = node.bonusses.front().type;
-    static const char* const outfield[] = {"pac_desc", "sho_desc", "pas_desc", "dri_desc", "def_desc", "phy_desc"};
-    static const char* const keeper[] = {"div_desc", "han_desc", "kic_desc", "ref_desc", "spe_desc", "pos_desc"};
+    static const char* const outfield[] = {"pac_desc", "sho_desc", "pas_desc",
+                                           "dri_desc", "def_desc", "phy_desc"};
+    static const char* const keeper[] = {"div_desc", "han_desc", "kic_desc",
+                                         "ref_desc", "spe_desc", "pos_desc"};
     QString description = l10n((gk ? keeper : outfield)[static_cast<int>(kind)]);
     if (state == NodeState::INACTIVE)
         description = (description + QStringLiteral(" (") + l10n("locked") + QStringLiteral(")")).toUpper();

@@ -14,6 +14,7 @@ using namespace zorv;
 using namespace zorv::proplayer;
 using test::FakeCloud;
 using test::FakeState;
+using backend::Json;
 
 namespace {
 
@@ -68,12 +69,12 @@ TEST_F(CareerScreens, TheDeckDealsFourCardsAndAChosenTaskIsClaimed) {
     // The task is done: its claim is sent and the card leaves for the next deal.
     table.rows.front().cnt = table.rows.front().total;
     cloud.refreshAnswers.push_back(refresh(0, 0));
-    auto& state_ = *sharedTasksState();
-    state_.chosenTask->cnt = state_.chosenTask->total;
+    auto& tasks = *sharedTasksState();
+    tasks.chosenTask->cnt = tasks.chosenTask->total;
     cloud.claimAnswers = {Json{{"res", 0}, {"count", 1}, {"points", 30}, {"exp", 12}}};
     QMetaObject::invokeMethod(test::findItem(view, "dailyTasksView"), "tapChosenTask");
     EXPECT_EQ(cloud.claimPayloads.size(), 1u);
-    EXPECT_TRUE(harness.settleUntil([&] { return table.rows.size() == 4 && !state_.chosenTask; }));
+    EXPECT_TRUE(harness.settleUntil([&] { return table.rows.size() == 4 && !tasks.chosenTask; }));
     EXPECT_EQ(state.exp, 12);
 }
 
