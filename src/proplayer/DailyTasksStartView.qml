@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zorv.Base
 import Zorv.Ui
@@ -41,7 +43,11 @@ Item {
     Loader {
         anchors.fill: parent
         active: !root.model.inProgress && root.model.error === ""
-        sourceComponent: DailyTasksView {
+        sourceComponent: tasksScreen
+    }
+    Component {
+        id: tasksScreen
+        DailyTasksView {
             model: root.model
             onBackRequested: root.backRequested()
         }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zorv.Base
 import Zorv.Ui
@@ -51,8 +53,7 @@ StdNavigationBar {
         root.model.chooseTask(i)
     }
     function tapChosenTask() {
-        const task = root.model.chosenTask
-        if (root.model.claimInProgress || task.cnt === undefined || task.cnt < task.total) return
+        if (root.model.claimInProgress || !root.model.chosenTaskComplete) return
         root.model.claimTask()
     }
     function confirmSkip() {
@@ -156,23 +157,23 @@ StdNavigationBar {
                         id: card
                         required property var modelData
                         required property int index
-                        readonly property bool chosen: index === root.chosenIndex
-                        readonly property point home: root.homeOf(index)
+                        readonly property bool chosen: card.index === root.chosenIndex
+                        readonly property point home: root.homeOf(card.index)
                         readonly property bool shifted: root.taskAnimState === "OUTSIDE_FOUR"
                                                        || root.taskAnimState === "CHOSEN"
                                                        || root.taskAnimState === "TASK_DONE"
                                                        || root.taskAnimState === "SHOW_TEXT"
-                        readonly property bool centred: root.taskAnimState === "CHOSEN_FIRST_STEP" && chosen
-                        objectName: "taskCard" + index
-                        task: modelData
+                        readonly property bool centred: root.taskAnimState === "CHOSEN_FIRST_STEP" && card.chosen
+                        objectName: "taskCard" + card.index
+                        task: card.modelData
                         width: deck.width * 0.4
                         height: deck.width * 0.4
-                        x: (centred ? 0.5 * deck.width : (home.x + (shifted ? 1 : 0)) * deck.width) - width / 2
-                        y: (centred ? 0.5 * deck.height : home.y * deck.height) - height / 2
-                        scale: centred ? 1.5 : 1
-                        opacity: root.taskAnimState === "CHOSEN_FIRST_STEP" ? (chosen ? 1 : 0)
+                        x: (card.centred ? 0.5 * deck.width : (card.home.x + (card.shifted ? 1 : 0)) * deck.width) - card.width / 2
+                        y: (card.centred ? 0.5 * deck.height : card.home.y * deck.height) - card.height / 2
+                        scale: card.centred ? 1.5 : 1
+                        opacity: root.taskAnimState === "CHOSEN_FIRST_STEP" ? (card.chosen ? 1 : 0)
                                  : (root.taskAnimState === "OUTSIDE_FOUR" || root.taskAnimState === "INSIDE_FOUR" ? 1 : 0)
-                        z: chosen ? 10 : 0
+                        z: card.chosen ? 10 : 0
                         Behavior on x { enabled: root.animateMoves; NumberAnimation { duration: 300 } }
                         Behavior on y { enabled: root.animateMoves; NumberAnimation { duration: 300 } }
                         Behavior on scale { enabled: root.animateMoves; NumberAnimation { duration: 300 } }

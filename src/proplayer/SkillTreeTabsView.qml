@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Zorv.Base
@@ -69,6 +71,7 @@ StdNavigationBar {
                 Repeater {
                     model: root.model.tabLabels
                     delegate: Rectangle {
+                        id: tab
                         required property int index
                         required property string modelData
                         objectName: "skillTreeTab" + index
@@ -77,11 +80,11 @@ StdNavigationBar {
                         color: index === pages.currentIndex ? "#08f35c" : "#181d2a"
                         Text {
                             anchors.centerIn: parent
-                            text: modelData
-                            color: index === pages.currentIndex ? "#000000" : "#ffffff"
+                            text: tab.modelData
+                            color: tab.index === pages.currentIndex ? "#000000" : "#ffffff"
                             font: Fonts.dinBold(Math.max(1, screen.width * 0.05))
                         }
-                        TapHandler { onTapped: pages.currentIndex = index }
+                        TapHandler { onTapped: pages.currentIndex = tab.index }
                     }
                 }
             }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zorv.Ui
 import Zorv.Proplayer
@@ -21,45 +23,47 @@ Flickable {
     Repeater {
         model: root.laid.arrows ?? []
         delegate: Rectangle {
+            id: piece
             required property var modelData
-            x: modelData.x
-            y: modelData.y
-            width: modelData.width
-            height: modelData.height
-            z: modelData.colored ? 50 : 0
+            x: piece.modelData.x
+            y: piece.modelData.y
+            width: piece.modelData.width
+            height: piece.modelData.height
+            z: piece.modelData.colored ? 50 : 0
             color: "transparent"
             // The pieces are drawn from plain shapes: a bar for lines and corners, a wedge for the head.
             Rectangle {
                 anchors.centerIn: parent
-                visible: modelData.resId !== "arrow_end"
-                width: modelData.resId === "arrow_line_horizontal" ? parent.width : parent.width * 0.3
-                height: modelData.resId === "arrow_line_vertical" ? parent.height : parent.height * 0.3
-                color: modelData.colored ? "#08f35c" : "#3f4241"
+                visible: piece.modelData.resId !== "arrow_end"
+                width: piece.modelData.resId === "arrow_line_horizontal" ? parent.width : parent.width * 0.3
+                height: piece.modelData.resId === "arrow_line_vertical" ? parent.height : parent.height * 0.3
+                color: piece.modelData.colored ? "#08f35c" : "#3f4241"
             }
             Rectangle {
                 anchors.centerIn: parent
-                visible: modelData.resId === "arrow_end"
+                visible: piece.modelData.resId === "arrow_end"
                 width: parent.width * 0.5
                 height: parent.height * 0.5
                 rotation: 45
-                color: modelData.colored ? "#08f35c" : "#3f4241"
+                color: piece.modelData.colored ? "#08f35c" : "#3f4241"
             }
         }
     }
     Repeater {
         model: root.laid.nodes ?? []
         delegate: SkillTreeCellNodeView {
+            id: cell
             required property var modelData
-            objectName: "skillNode" + root.treeId + "_" + modelData.nodeNum
-            x: modelData.left
-            y: modelData.top
+            objectName: "skillNode" + root.treeId + "_" + cell.modelData.nodeNum
+            x: cell.modelData.left
+            y: cell.modelData.top
             z: 100
             width: root.laid.cellWidth
             height: root.laid.cellHeight
-            image: modelData.image
-            bought: modelData.bought
-            archetype: modelData.archetype
-            TapHandler { onTapped: root.nodeClicked(modelData.nodeNum) }
+            image: cell.modelData.image
+            bought: cell.modelData.bought
+            archetype: cell.modelData.archetype
+            TapHandler { onTapped: root.nodeClicked(cell.modelData.nodeNum) }
         }
     }
 }

@@ -36,6 +36,7 @@ class DailyTasksModel : public QObject {
     Q_PROPERTY(QVariantList tasks READ tasks NOTIFY changed)
     Q_PROPERTY(QVariantMap chosenTask READ chosenTask NOTIFY changed)
     Q_PROPERTY(bool hasChosenTask READ hasChosenTask NOTIFY changed)
+    Q_PROPERTY(bool chosenTaskComplete READ chosenTaskComplete NOTIFY changed)
     Q_PROPERTY(bool inProgress READ inProgress NOTIFY changed)
     Q_PROPERTY(QString error READ error NOTIFY changed)
     Q_PROPERTY(int tasksFinishedToday READ tasksFinishedToday NOTIFY changed)
@@ -53,6 +54,7 @@ public:
     QVariantList tasks() const;
     QVariantMap chosenTask() const;
     bool hasChosenTask() const { return m_state && m_state->chosenTask.has_value(); }
+    bool chosenTaskComplete() const { return hasChosenTask() && m_state->chosenTask->complete(); }
     bool inProgress() const { return !m_state || m_state->inProgress; }
     QString error() const;
     int tasksFinishedToday() const { return m_state ? static_cast<int>(m_state->tasksFinishedToday) : 0; }
