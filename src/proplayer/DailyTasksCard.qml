@@ -67,10 +67,12 @@ Item {
                             color: "#ffffff"
                             font: Fonts.dinBold(Math.max(1, root.h * 0.17))
                         }
-                        Image {
-                            width: root.h * 0.15
-                            height: root.h * 0.15
-                            source: "image://art/po_points"
+                        // The pro points and experience marks are drawn as their short labels.
+                        ShadowText {
+                            text: "PTS"
+                            color: "#f5c542"
+                            font: Fonts.dinBold(Math.max(1, root.h * 0.1))
+                            anchors.verticalCenter: parent.verticalCenter
                         }
                     }
                 }
@@ -86,10 +88,11 @@ Item {
                             color: "#ffffff"
                             font: Fonts.dinBold(Math.max(1, root.h * 0.17))
                         }
-                        Image {
-                            width: root.h * 0.15
-                            height: root.h * 0.15
-                            source: "image://art/xp_pro_icon"
+                        ShadowText {
+                            text: "XP"
+                            color: "#108ffa"
+                            font: Fonts.dinBold(Math.max(1, root.h * 0.1))
+                            anchors.verticalCenter: parent.verticalCenter
                         }
                     }
                 }

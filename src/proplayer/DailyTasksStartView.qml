@@ -21,7 +21,7 @@ Item {
         anchors.fill: parent
         visible: root.model.inProgress || root.model.error !== ""
         title: L10n.text("daily_tasks").toUpperCase()
-        backgroundImage: "image://art/background_maziaje"
+        backgroundImage: "image://art/background_maziaje2"
         showCoins: false
         onBackRequested: root.backRequested()
 
@@ -40,16 +40,12 @@ Item {
         }
     }
 
-    Loader {
+    // The chooser starts its deal each time it is shown after a load.
+    DailyTasksView {
         anchors.fill: parent
-        active: !root.model.inProgress && root.model.error === ""
-        sourceComponent: tasksScreen
-    }
-    Component {
-        id: tasksScreen
-        DailyTasksView {
-            model: root.model
-            onBackRequested: root.backRequested()
-        }
+        visible: !root.model.inProgress && root.model.error === ""
+        model: root.model
+        onVisibleChanged: if (visible) startTasksAnimation()
+        onBackRequested: root.backRequested()
     }
 }

@@ -23,7 +23,7 @@ StdNavigationBar {
 
     objectName: "dailyTasksView"
     title: root.model.titleText
-    backgroundImage: "image://art/background_maziaje"
+    backgroundImage: "image://art/background_maziaje2"
     showCoins: false
 
     function startTasksAnimation() {
@@ -86,7 +86,7 @@ StdNavigationBar {
         return Qt.point(fx, fy)
     }
 
-    Component.onCompleted: startTasksAnimation()
+    Component.onCompleted: if (visible) startTasksAnimation()
 
     Connections {
         target: root.model

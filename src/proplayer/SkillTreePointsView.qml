@@ -21,10 +21,15 @@ Column {
     Item {
         width: root.width
         height: root.height * 0.6
-        Image {
-            anchors.fill: parent
-            fillMode: Image.PreserveAspectFit
-            source: "image://art/skill_points_hex"
+        Rectangle {
+            anchors.centerIn: parent
+            width: Math.min(parent.width, parent.height)
+            height: width
+            radius: width / 4
+            rotation: 45
+            color: "#181d2a"
+            border.color: "#08f35c"
+            border.width: 2
         }
         Text {
             objectName: "skillPointsValue"

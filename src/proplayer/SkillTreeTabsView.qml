@@ -20,7 +20,7 @@ StdNavigationBar {
 
     objectName: "skillTreeTabsView"
     title: ""
-    backgroundImage: "image://art/tlotest"
+    backgroundImage: "image://art/background_maziaje2"
     showCoins: false
 
     function openNode(nodeNum, page) {
@@ -93,10 +93,10 @@ StdNavigationBar {
         ModalBottomView {
             isPresented: root.showBuyNodeDialog
             onDismissRequested: root.showBuyNodeDialog = false
-            Loader {
-                width: screen.width
-                active: root.showBuyNodeDialog && root.clickedNode >= 0 && root.treeId > 0
-                sourceComponent: BuySkillDialog {
+            // Made afresh for every node opened, so a purchase never carries over.
+            Repeater {
+                model: root.showBuyNodeDialog && root.clickedNode >= 0 && root.treeId > 0 ? 1 : 0
+                delegate: BuySkillDialog {
                     width: screen.width
                     model: root.model
                     treeId: root.treeId
