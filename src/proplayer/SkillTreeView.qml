@@ -31,21 +31,53 @@ Flickable {
             height: piece.modelData.height
             z: piece.modelData.colored ? 50 : 0
             color: "transparent"
-            // The pieces are drawn from plain shapes: a bar for lines and corners, a wedge for the head.
-            Rectangle {
-                anchors.centerIn: parent
-                visible: piece.modelData.resId !== "arrow_end"
-                width: piece.modelData.resId === "arrow_line_horizontal" ? parent.width : parent.width * 0.3
-                height: piece.modelData.resId === "arrow_line_vertical" ? parent.height : parent.height * 0.3
-                color: piece.modelData.colored ? "#08f35c" : "#3f4241"
+            readonly property color tint: piece.modelData.colored ? "#08f35c" : "#3f4241"
+            readonly property string kind: piece.modelData.resId
+            // The pieces are drawn from plain shapes: bars for the lines, two half bars meeting in
+            // the middle for a corner (from the top, out to the right, mirrored as the piece says),
+            // and a wedge for the head.
+            transform: Scale {
+                origin.x: piece.width / 2
+                origin.y: piece.height / 2
+                xScale: piece.modelData.scaleX
+                yScale: piece.modelData.scaleY
             }
             Rectangle {
+                visible: piece.kind === "arrow_line_vertical"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width * 0.3
+                height: parent.height
+                color: piece.tint
+            }
+            Rectangle {
+                visible: piece.kind === "arrow_line_horizontal"
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width
+                height: parent.height * 0.3
+                color: piece.tint
+            }
+            Rectangle {
+                visible: piece.kind === "arrow_corner"
+                x: parent.width * 0.35
+                width: parent.width * 0.3
+                height: parent.height * 0.65
+                color: piece.tint
+            }
+            Rectangle {
+                visible: piece.kind === "arrow_corner"
+                x: parent.width * 0.35
+                y: parent.height * 0.35
+                width: parent.width * 0.65
+                height: parent.height * 0.3
+                color: piece.tint
+            }
+            Rectangle {
+                visible: piece.kind === "arrow_end"
                 anchors.centerIn: parent
-                visible: piece.modelData.resId === "arrow_end"
                 width: parent.width * 0.5
                 height: parent.height * 0.5
                 rotation: 45
-                color: piece.modelData.colored ? "#08f35c" : "#3f4241"
+                color: piece.tint
             }
         }
     }
