@@ -2,6 +2,7 @@
 
 #include "base/random.h"
 #include "proplayer/tasks.h"
+#include "proplayer/tasktable.h"
 
 #include <gtest/gtest.h>
 
@@ -274,4 +275,33 @@ TEST(TaskRows, UnknownCodesAreDroppedAndCountsClamped) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].cnt, 3);
     EXPECT_EQ(rows[1].cnt, 0);
+}
+
+TEST(TaskRows, TheStoredTableKeepsTheListInOrderWithAndWithoutParts) {
+    test::TempHome home;
+    StoredTaskTable table;
+    EXPECT_TRUE(table.getTasks().empty());
+    auto withPart = active("TASK1", 1, 3);
+    withPart.partNum = 32;
+    withPart.partTypeNum = 5;
+    withPart.xp = 9;
+    auto plain = active("TASK11", 0, 40);
+    plain.points = 12;
+    plain.index = 7; // the stored position is the list's, not the record's
+    table.replaceTasks({withPart, plain});
+    auto rows = table.getTasks();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], withPart);
+    plain.index = 1;
+    EXPECT_EQ(rows[1], plain);
+    EXPECT_FALSE(rows[1].partTypeNum) << "no part comes back as none";
+
+    table.replaceTasks({plain});
+    table.updateTask(0, 5);
+    rows = table.getTasks();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].cnt, 5);
+    EXPECT_EQ(rows[0].index, 0);
+    table.deleteAll();
+    EXPECT_TRUE(table.getTasks().empty());
 }
