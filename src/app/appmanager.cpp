@@ -50,6 +50,7 @@
 #include "rewards/rewarditem.h"
 #include "sbc/sbcrewardledger.h"
 #include "sbc/sbcservice.h"
+#include "proplayer/tasktable.h"
 #include "seasons/eventmanager.h"
 #include "seasons/seasonclaims.h"
 #include "seasons/seasonobjectivesbuilder.h"
@@ -229,11 +230,22 @@ AppManager::AppManager(base::UserDefaults& defaults)
     };
     squad::SquadContext::install(m_squadContext.get());
     // The game-event hub: every report goes to the active season's objectives, then (matches) to
-    // evolution progress. Packs and challenges report through it; the pro-player checks hook in
-    // when that feature lands.
+    // the pro player's chosen task and to evolution progress. Packs and challenges report through
+    // it, so each event advances a task once.
     m_objectiveDispatcher = std::make_unique<seasons::ObjectiveDispatcher>(
         m_defaults, seasons::SeasonsService::shared(), nullptr);
+    m_proPlayerTasks = std::make_unique<proplayer::StoredTaskTable>();
     seasons::EventManager::Hooks hooks;
+    // The completion toast goes to the screens' toast queue once they have installed it.
+    const auto proTaskFinished = [this] {
+        if (m_proPlayerTaskToast) m_proPlayerTaskToast();
+    };
+    hooks.checkProPlayerMatch = [this, proTaskFinished](const seasons::SeasonObjectiveMatchEvent& event) {
+        proplayer::ProPlayerTaskDao::shared().checkMatchEvent(*m_proPlayerTasks, event, proTaskFinished);
+    };
+    hooks.reportProPlayerTask = [this, proTaskFinished](const QString& code) {
+        proplayer::ProPlayerTaskDao::shared().reportEvent(*m_proPlayerTasks, code, proTaskFinished);
+    };
     hooks.evolutionProgress = [this](const evolutions::EvolutionMatchEvent& event) {
         evolutions::EvolutionsProgressDao dao;
         evolutions::EvolutionsProgressService(*m_evolutionManager, evolutions::ownedCardsOf(*m_cardService),
@@ -549,6 +561,10 @@ cards::PlayerFutStatDao& AppManager::playerFutStatDao() {
         }
     }
     return *m_playerFutStatDao;
+}
+
+proplayer::TaskTable& AppManager::proPlayerTaskTable() const {
+    return *m_proPlayerTasks;
 }
 
 AppManager::~AppManager() {

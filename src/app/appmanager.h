@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace zorv::base {
@@ -48,6 +49,10 @@ namespace zorv::squad {
 class FormationDao;
 class SquadContext;
 } // namespace zorv::squad
+namespace zorv::proplayer {
+class TaskTable;
+class StoredTaskTable;
+} // namespace zorv::proplayer
 namespace zorv::seasons {
 class ObjectiveDispatcher;
 class EventManager;
@@ -110,6 +115,9 @@ public:
     // The game-event hub every mode reports to, its objective dispatcher (the screens install the
     // toast queue on it) and the receiver of downloaded objective groups for the content update.
     seasons::EventManager& eventManager() const { return *m_eventManager; }
+    // The pro player's stored daily tasks, which the event hub advances.
+    proplayer::TaskTable& proPlayerTaskTable() const;
+    void setProPlayerTaskToast(std::function<void()> toast) { m_proPlayerTaskToast = std::move(toast); }
     seasons::ObjectiveDispatcher& objectiveDispatcher() const { return *m_objectiveDispatcher; }
     seasons::SeasonObjectivesContentSink& seasonObjectivesContent() const {
         return *m_seasonObjectivesContent;
@@ -173,6 +181,8 @@ private:
     std::unique_ptr<packs::MyPacksDao> m_myPacksDao;
     std::unique_ptr<seasons::ObjectiveDispatcher> m_objectiveDispatcher;
     std::unique_ptr<seasons::EventManager> m_eventManager;
+    std::unique_ptr<proplayer::StoredTaskTable> m_proPlayerTasks;
+    std::function<void()> m_proPlayerTaskToast;
     std::unique_ptr<sbc::SBCEventSink> m_challengeEvents;
     std::unique_ptr<draft::DraftEventsSink> m_draftEvents;
     std::unique_ptr<seasons::SeasonObjectivesContentSink> m_seasonObjectivesContent;

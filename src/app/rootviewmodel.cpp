@@ -17,7 +17,9 @@
 #include "platform/idletimer.h"
 #include "platform/interstitial.h"
 #include "platform/rewarded.h"
+#include "proplayer/careercloud.h"
 #include "proplayer/proplayerfunctions.h"
+#include "proplayer/qml/careerscreens.h"
 #include "quizzes/votingserver.h"
 #include "sbc/sbcmodels.h"
 #include "seasons/eventmanager.h"
@@ -29,6 +31,7 @@
 #include "trade/tradefunctions.h"
 #include "tournaments/tournamentserver.h"
 #include "ui/additionalmessagedao.h"
+#include "base/localization.h"
 #include "ui/ontheflyobservable.h"
 
 #include <QPointer>
@@ -149,6 +152,22 @@ void installGameScreens() {
     trade::settlePendingTrades(trade::TradeContext::shared());
     draftmaster::registerEmbeddedRankedRoutes();
     proplayer::server::registerEmbeddedFunctions();
+    // The career screens: tasks and skill purchases through the simulation app, the stored tasks,
+    // the game's random source and the rewarded advert. The pro player's cached state joins them
+    // as `state` (the screens show the load failure until it is there).
+    static proplayer::SimulationCareerCloud careerCloud;
+    proplayer::CareerScreenServices career;
+    career.cloud = &careerCloud;
+    career.table = &app.proPlayerTaskTable();
+    career.random = &app.random();
+    career.rewardedReady = rewardedReady;
+    career.showRewarded = showRewarded;
+    career.retryRewardedLoad = retryRewardedLoad;
+    proplayer::installCareerScreenServices(std::move(career));
+    app.setProPlayerTaskToast([] {
+        ui::OnTheFlyObservable::shared().enqueueSeasonObjectiveToast(
+            {true, base::Localization::text(QStringLiteral("pro_task_finished")), QStringLiteral("mini_pro"), {}});
+    });
     draftmaster::DraftMasterHooks::shared().matchFinished = [](std::int64_t points) {
         AppManager::shared().eventManager().draftMasterMatchFinished(points);
     };

@@ -39,7 +39,9 @@ std::int64_t storedWord(const Json& doc, const char* key, const std::string& whe
     return *value;
 }
 
-Json toJson(const StoredProPlayer& s) {
+} // namespace
+
+Json storedProPlayerJson(const StoredProPlayer& s) {
     return Json{{"points", s.points},
                 {"exp", s.exp},
                 {"colors", std::to_string(s.avatar.colorsLong)},
@@ -50,7 +52,7 @@ Json toJson(const StoredProPlayer& s) {
                 {"inventoryParts2", std::to_string(s.inventory.partsLong2)}};
 }
 
-StoredProPlayer fromJson(const Json& doc, const std::string& where) {
+StoredProPlayer storedProPlayerFrom(const Json& doc, const std::string& where) {
     StoredProPlayer s;
     s.points = backend::integerField(doc, "points", 0, where);
     s.exp = backend::integerField(doc, "exp", 0, where);
@@ -58,6 +60,16 @@ StoredProPlayer fromJson(const Json& doc, const std::string& where) {
                 storedWord(doc, "parts2", where), storedWord(doc, "infos", where)};
     s.inventory = {storedWord(doc, "inventoryParts1", where), storedWord(doc, "inventoryParts2", where)};
     return s;
+}
+
+namespace {
+
+Json toJson(const StoredProPlayer& s) {
+    return storedProPlayerJson(s);
+}
+
+StoredProPlayer fromJson(const Json& doc, const std::string& where) {
+    return storedProPlayerFrom(doc, where);
 }
 
 std::optional<std::int64_t> integerFrom(const Json& payload, const char* key) {
@@ -142,6 +154,7 @@ void registerFunctions(backend::Backend& backend, FunctionOptions options) {
     backend.functions().add("saveProPlayer", [f](const Json& payload, const backend::CallerContext& caller) {
         return backend::readingRecords([&] { return f->saveAvatar(payload, caller); });
     });
+    registerCareerFunctions(backend, options);
 }
 
 bool registerEmbeddedFunctions(FunctionOptions options) {

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "backend/callresult.h"
+#include "proplayer/careerrules.h"
+
 #include <cstdint>
+#include <functional>
+#include <string>
 
 namespace zorv::backend {
 class Backend;
@@ -8,10 +13,26 @@ class Backend;
 
 namespace zorv::proplayer::server {
 
-// What a host chooses: the pro points a new pro player starts with.
+// What a host chooses: the pro points a new pro player starts with, the clock that decides the
+// task day, and the clan bonuses of a player's claims (none until clans fill them in).
 struct FunctionOptions {
     std::int64_t startingPoints = 500;
+    std::function<std::int64_t()> clock; // seconds since the epoch; empty: the system's
+    std::function<ClanTaskBonus(const std::string& uid)> clanBonus; // empty: no bonus
 };
+
+// The stored record "proPlayers/<uid>" and back; a damaged record throws backend::DamagedRecord.
+backend::Json storedProPlayerJson(const StoredProPlayer& stored);
+StoredProPlayer storedProPlayerFrom(const backend::Json& doc, const std::string& where);
+
+// The record "proPlayerCareer/<uid>" (task day and count, settled offers, skill words as decimal texts).
+backend::Json storedCareerJson(const StoredCareer& career);
+StoredCareer storedCareerFrom(const backend::Json& doc, const std::string& where);
+// The stored skill words of a player, for answers that carry the pro player's whole record.
+std::array<std::int64_t, 6> storedSkillWords(backend::Backend& backend, const std::string& uid);
+
+// "canRefreshTasks", "claimTaskNew" and "buyProPlayerSkillNode".
+void registerCareerFunctions(backend::Backend& backend, FunctionOptions options);
 
 // "buyProPlayerItem", "sellProPlayerItem" and "saveProPlayer" over the record "proPlayers/<uid>"
 // (points and experience as integers, the six words as decimal texts, as on the wire). Refusals

@@ -35,13 +35,13 @@ std::vector<Key> withoutDefaults(std::vector<Key> keys) {
     return keys;
 }
 
+} // namespace
+
 bool sameInventory(const StoredProPlayer& stored, std::int64_t parts1,
                    const ProPlayerInventorySerialized& inventory) {
     return withoutDefaults(ownedKit(stored.avatar.partsLong1, stored.inventory)) ==
            withoutDefaults(ownedKit(parts1, inventory));
 }
-
-} // namespace
 
 bool withinLevelWindow(std::int64_t bonusSum, int level) {
     return std::llabs(333 * bonusSum - 100LL * level) < 400;

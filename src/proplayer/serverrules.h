@@ -19,6 +19,11 @@ struct StoredProPlayer {
 enum BuyResult : std::int64_t { kBought = 0, kBuyRefused = 1, kOutsideLevelWindow = 4 };
 enum SellResult : std::int64_t { kSold = 0, kSellRefused = 1 };
 
+// Whether the client's worn kit and inventory are the stored ones, compared as a multiset of
+// kinds and indexes (a rearranged inventory is the same inventory; default parts own nothing).
+bool sameInventory(const StoredProPlayer& stored, std::int64_t parts1,
+                   const ProPlayerInventorySerialized& inventory);
+
 // A part suits a level when |3.33 x bonus sum - level| < 4, kept in integers (|333 s - 100 L| < 400).
 bool withinLevelWindow(std::int64_t bonusSum, int level);
 

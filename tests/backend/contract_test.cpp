@@ -12,6 +12,7 @@
 #include "cloud/embeddedtransport.h"
 #include "cloud/remotetransport.h"
 #include "draftmaster/rankedserver.h"
+#include "proplayer/proplayerfunctions.h"
 
 #include <QRandomGenerator>
 #include <QTcpSocket>
@@ -734,6 +735,43 @@ TEST_P(Contract, RankedRoutesPairTwoPlayersAndTrustNoBody) {
     ASSERT_TRUE(match.first) << match.second.toStdString();
     EXPECT_EQ((*match.first)["uid1"], ann->uid.toStdString());
     EXPECT_FALSE(get(*boClient, "Resp/kA").first) << "a response is its own player's";
+}
+
+// The career's claims and skill purchases are settled by the server's records on every host: a
+// repeated offer pays once, the day's count is the server's, and a node is bought once.
+TEST_P(Contract, CareerClaimsAndSkillNodesAreSettledOnceByTheServer) {
+    proplayer::server::FunctionOptions options;
+    options.clock = [] { return std::int64_t{20000} * 86400 + 3600; };
+    proplayer::server::registerFunctions(backend(), options);
+    auto t = client();
+    const auto ann = signIn(*t, "G:ann");
+    ASSERT_TRUE(ann);
+    proplayer::server::StoredProPlayer stored;
+    stored.exp = 10; // level 2: one skill point, experience 16..24, points 9..13
+    stored.points = 50;
+    backend().documents().set("proPlayers/" + ann->uid.toStdString(), proplayer::server::storedProPlayerJson(stored));
+
+    const Json claim{{"guid", "offer-1"}, {"exp", 20},       {"points", 10},          {"partTypeId", 0},
+                     {"itemIndex", 0},    {"skipped", false}, {"parts1", "0"},         {"inventoryParts1", "0"},
+                     {"inventoryParts2", "0"}};
+    const auto first = call(*t, "claimTaskNew", claim, ann->uid);
+    ASSERT_TRUE(first.ok());
+    EXPECT_EQ(first.data()["res"], 0);
+    EXPECT_EQ(first.data()["exp"], 30);
+    EXPECT_EQ(first.data()["points"], 60);
+    EXPECT_EQ(call(*t, "claimTaskNew", claim, ann->uid).data()["res"], 6);
+    EXPECT_EQ(call(*t, "canRefreshTasks", Json::object(), ann->uid).data()["count"], 1);
+
+    // Experience 30 is level 3: two points.
+    const auto buy = [&](std::int64_t branch, std::int64_t node) {
+        return call(*t, "buyProPlayerSkillNode", Json{{"branchNum", branch}, {"nodeNum", node}}, ann->uid)
+            .data()["res"];
+    };
+    EXPECT_EQ(buy(1, 0), 0);
+    EXPECT_EQ(buy(1, 0), 1);
+    EXPECT_EQ(buy(1, 2), 2) << "locked";
+    EXPECT_EQ(buy(1, 1), 0);
+    EXPECT_EQ(buy(1, 7), 2) << "no point left";
 }
 
 INSTANTIATE_TEST_SUITE_P(Hosts, Contract,

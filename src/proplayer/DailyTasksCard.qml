@@ -1,0 +1,131 @@
+import QtQuick
+import Zorv.Base
+import Zorv.Ui
+
+// One daily task as a card: what to do, what it pays (a part or points, plus experience) and how
+// far the player has got. It only draws; taps belong to the screen around it.
+Item {
+    id: root
+
+    required property var task
+    property bool male: true
+    property bool goalkeeper: false
+
+    readonly property real w: width
+    readonly property real h: height
+
+    Rectangle {
+        id: frame
+        anchors.fill: parent
+        radius: 10
+        color: "#7ea4a4a4"
+        border.color: "#000000"
+        border.width: 1
+        clip: true
+
+        Column {
+            anchors.fill: parent
+
+            Item { width: 1; height: root.h * 0.1 }
+            ShadowText {
+                width: root.w - 20
+                height: root.h * 0.3
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: root.task.description ?? ""
+                color: "#ffffff"
+                font: Fonts.dinBold(Math.max(1, root.h * 0.25))
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 1
+                maximumLineCount: 2
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+            Item { width: 1; height: root.h * 0.1 }
+            Row {
+                width: root.w
+                height: root.h * 0.35
+                Item {
+                    width: root.w * 0.5
+                    height: parent.height
+                    Image {
+                        objectName: "taskPartReward"
+                        anchors.centerIn: parent
+                        visible: root.task.hasPart === true
+                        width: parent.height
+                        height: parent.height
+                        fillMode: Image.PreserveAspectFit
+                        source: root.task.partName ? "image://art/" + root.task.partName : ""
+                    }
+                    Row {
+                        objectName: "taskPointsReward"
+                        anchors.centerIn: parent
+                        visible: root.task.hasPart !== true
+                        spacing: 5
+                        ShadowText {
+                            text: String(root.task.points ?? 0)
+                            color: "#ffffff"
+                            font: Fonts.dinBold(Math.max(1, root.h * 0.17))
+                        }
+                        // The pro points and experience marks are drawn as their short labels.
+                        ShadowText {
+                            text: "PTS"
+                            color: "#f5c542"
+                            font: Fonts.dinBold(Math.max(1, root.h * 0.1))
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                    }
+                }
+                Item {
+                    width: root.w * 0.5
+                    height: parent.height
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: 5
+                        ShadowText {
+                            objectName: "taskXpReward"
+                            text: String(root.task.xp ?? 0)
+                            color: "#ffffff"
+                            font: Fonts.dinBold(Math.max(1, root.h * 0.17))
+                        }
+                        ShadowText {
+                            text: "XP"
+                            color: "#108ffa"
+                            font: Fonts.dinBold(Math.max(1, root.h * 0.1))
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                    }
+                }
+            }
+        }
+
+        // The progress strip follows the card's lower corners (the frame clips it).
+        Item {
+            anchors.bottom: parent.bottom
+            width: root.w
+            height: root.h * 0.15
+            Rectangle {
+                anchors.fill: parent
+                color: root.task.complete ? "#08f35c" : "#878f9b"
+            }
+            Rectangle {
+                objectName: "taskProgressFill"
+                visible: !root.task.complete
+                height: parent.height
+                width: root.w * (root.task.progress ?? 0)
+                color: "#108ffa"
+            }
+            ShadowText {
+                objectName: "taskStatus"
+                anchors.fill: parent
+                text: root.task.statusText ?? ""
+                color: "#ffffff"
+                font: Fonts.dinBold(Math.max(1, root.h * 0.1))
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 1
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+    }
+}

@@ -1,0 +1,196 @@
+#include "backend/backend.h"
+#include "backend/storedrecords.h"
+#include "proplayer/proplayerfunctions.h"
+
+#include <charconv>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace zorv::proplayer::server {
+
+namespace {
+
+using backend::Json;
+
+std::string playerPath(const std::string& uid) {
+    return "proPlayers/" + uid;
+}
+std::string careerPath(const std::string& uid) {
+    return "proPlayerCareer/" + uid;
+}
+
+std::optional<std::int64_t> parseDecimal(const std::string& text) {
+    std::int64_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// A sent number as an integer or its decimal text; clients of either form are served.
+std::optional<std::int64_t> numberFrom(const Json& payload, const char* key) {
+    const auto it = payload.find(key);
+    if (it == payload.end()) return std::nullopt;
+    if (it->is_number_integer()) return it->get<std::int64_t>();
+    if (it->is_string()) return parseDecimal(it->get_ref<const std::string&>());
+    return std::nullopt;
+}
+
+// Present but neither null nor a number: a malformed request, not an absent part.
+bool malformedOptional(const Json& payload, const char* key) {
+    const auto it = payload.find(key);
+    return it != payload.end() && !it->is_null() && !numberFrom(payload, key);
+}
+
+const char* const kTreeKeys[6] = {"skillTree1", "skillTree2", "skillTree3",
+                                  "skillTree4", "skillTree5", "skillTree6"};
+
+struct Career {
+    backend::Backend& backend;
+    FunctionOptions options;
+
+    std::int64_t now() const {
+        if (options.clock) return options.clock();
+        return std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    }
+    std::optional<StoredProPlayer> loadPlayer(const std::string& uid) {
+        const auto doc = backend.documents().get(playerPath(uid));
+        if (!doc) return std::nullopt;
+        return storedProPlayerFrom(*doc, playerPath(uid));
+    }
+    StoredCareer loadCareer(const std::string& uid) {
+        const auto doc = backend.documents().get(careerPath(uid));
+        return doc ? storedCareerFrom(*doc, careerPath(uid)) : StoredCareer{};
+    }
+
+    Json canRefresh(const backend::CallerContext& caller) {
+        if (caller.uid.empty()) return Json{{"res", 1}, {"count", kTasksPerDay}, {"remainingSeconds", 0}};
+        auto career = loadCareer(caller.uid);
+        const auto a = allowance(career, now());
+        return Json{{"res", a.res}, {"count", a.count}, {"remainingSeconds", a.remainingSeconds}};
+    }
+
+    // Every answer carries the stored totals, so a refused device still shows the truth.
+    static Json claimAnswer(std::int64_t res, const std::optional<StoredProPlayer>& player,
+                            const StoredCareer& career, ClanTaskBonus bonus = {}) {
+        return Json{{"res", res},
+                    {"count", career.count},
+                    {"points", player ? player->points : 0},
+                    {"exp", player ? player->exp : 0},
+                    {"pointsBonus", bonus.points},
+                    {"expBonus", bonus.exp}};
+    }
+
+    Json claimTask(const Json& payload, const backend::CallerContext& caller) {
+        if (caller.uid.empty()) return claimAnswer(kClaimRefused, std::nullopt, {});
+        auto player = loadPlayer(caller.uid);
+        auto career = loadCareer(caller.uid);
+        allowance(career, now()); // the day's count as answered, even for a refusal
+        const auto guid = payload.find("guid");
+        const auto skipped = payload.find("skipped");
+        const auto points = numberFrom(payload, "points");
+        const auto exp = numberFrom(payload, "exp");
+        const auto parts1 = numberFrom(payload, "parts1");
+        const auto inv1 = numberFrom(payload, "inventoryParts1");
+        const auto inv2 = numberFrom(payload, "inventoryParts2");
+        if (!player || guid == payload.end() || !guid->is_string() || skipped == payload.end() ||
+            !skipped->is_boolean() || !points || !exp || !parts1 || !inv1 || !inv2 ||
+            malformedOptional(payload, "partTypeId") || malformedOptional(payload, "itemIndex"))
+            return claimAnswer(kClaimRefused, player, career);
+
+        ClaimRequest request;
+        request.partTypeId = numberFrom(payload, "partTypeId");
+        request.itemIndex = numberFrom(payload, "itemIndex");
+        request.points = *points;
+        request.exp = *exp;
+        request.skipped = skipped->get<bool>();
+        request.guid = guid->get<std::string>();
+        request.parts1 = *parts1;
+        request.inventory = {*inv1, *inv2};
+        const ClanTaskBonus clan = options.clanBonus ? options.clanBonus(caller.uid) : ClanTaskBonus{};
+
+        auto afterPlayer = *player;
+        auto afterCareer = career;
+        const auto outcome = claim(afterPlayer, afterCareer, request, clan, now());
+        if (outcome.res != kClaimed) {
+            auto answer = claimAnswer(outcome.res, player, career);
+            if (outcome.res == kDifferentInventory) {
+                answer["record"] = storedProPlayerJson(*player);
+                for (std::size_t t = 0; t < 6; ++t)
+                    answer["record"][kTreeKeys[t]] = std::to_string(career.skillTrees[t]);
+            }
+            return answer;
+        }
+        backend.documents().set(playerPath(caller.uid), storedProPlayerJson(afterPlayer));
+        backend.documents().set(careerPath(caller.uid), storedCareerJson(afterCareer));
+        return claimAnswer(kClaimed, afterPlayer, afterCareer, outcome.bonus);
+    }
+
+    Json buySkill(const Json& payload, const backend::CallerContext& caller) {
+        const auto player = caller.uid.empty() ? std::nullopt : loadPlayer(caller.uid);
+        const auto branch = payload.find("branchNum");
+        const auto node = payload.find("nodeNum");
+        if (!player || branch == payload.end() || !branch->is_number_integer() || node == payload.end() ||
+            !node->is_number_integer())
+            return Json{{"res", kSkillRefused}, {"skillPoints", 0}};
+        auto career = loadCareer(caller.uid);
+        const auto res =
+            buySkillNode(*player, career, branch->get<std::int64_t>(), node->get<std::int64_t>());
+        if (res == kSkillBought) backend.documents().set(careerPath(caller.uid), storedCareerJson(career));
+        return Json{{"res", res}, {"skillPoints", skillPoints(*player, career)}};
+    }
+};
+
+} // namespace
+
+Json storedCareerJson(const StoredCareer& career) {
+    Json out{{"day", career.day}, {"count", career.count}, {"guids", career.guids}};
+    for (std::size_t t = 0; t < 6; ++t)
+        out[kTreeKeys[t]] = std::to_string(career.skillTrees[t]);
+    return out;
+}
+
+StoredCareer storedCareerFrom(const Json& doc, const std::string& where) {
+    StoredCareer career;
+    career.day = backend::integerField(doc, "day", -1, where);
+    career.count = backend::integerField(doc, "count", 0, where);
+    if (const auto it = doc.find("guids"); it != doc.end()) {
+        if (!it->is_array()) throw backend::DamagedRecord(where);
+        for (const auto& g : *it) {
+            if (!g.is_string()) throw backend::DamagedRecord(where);
+            career.guids.push_back(g.get<std::string>());
+        }
+    }
+    for (std::size_t t = 0; t < 6; ++t) {
+        const auto it = doc.find(kTreeKeys[t]);
+        if (it == doc.end()) continue;
+        const auto word = it->is_string() ? parseDecimal(it->get_ref<const std::string&>()) : std::nullopt;
+        if (!word) throw backend::DamagedRecord(where);
+        career.skillTrees[t] = *word;
+    }
+    return career;
+}
+
+std::array<std::int64_t, 6> storedSkillWords(backend::Backend& backend, const std::string& uid) {
+    const auto doc = backend.documents().get(careerPath(uid));
+    return doc ? storedCareerFrom(*doc, careerPath(uid)).skillTrees : std::array<std::int64_t, 6>{};
+}
+
+void registerCareerFunctions(backend::Backend& backend, FunctionOptions options) {
+    auto f = std::make_shared<Career>(Career{backend, std::move(options)});
+    backend.functions().add("canRefreshTasks", [f](const Json&, const backend::CallerContext& caller) {
+        return backend::readingRecords([&] { return f->canRefresh(caller); });
+    });
+    backend.functions().add("claimTaskNew", [f](const Json& payload, const backend::CallerContext& caller) {
+        return backend::readingRecords([&] { return f->claimTask(payload, caller); });
+    });
+    backend.functions().add("buyProPlayerSkillNode",
+                            [f](const Json& payload, const backend::CallerContext& caller) {
+                                return backend::readingRecords([&] { return f->buySkill(payload, caller); });
+                            });
+}
+
+} // namespace zorv::proplayer::server

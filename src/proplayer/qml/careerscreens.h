@@ -1,0 +1,134 @@
+#pragma once
+
+#include "proplayer/careerflow.h"
+
+#include <QObject>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+
+namespace zorv::proplayer {
+
+// What the career screens borrow from the game: the cloud, the pro player's cached state, the
+// stored tasks, the game's random source, the clan bonuses and the rewarded advert.
+struct CareerScreenServices {
+    CareerCloud* cloud = nullptr;
+    CareerState* state = nullptr;
+    TaskTable* table = nullptr;
+    base::RandomGenerator* random = nullptr;
+    ClanBonusSource clanBonus; // empty: no clan
+    std::function<bool()> rewardedReady;
+    std::function<void(std::function<void()> onReward)> showRewarded;
+    std::function<void()> retryRewardedLoad;
+};
+void installCareerScreenServices(CareerScreenServices services);
+// The tasks state lives as long as the process once made, so leaving the screen keeps it.
+ProPlayerTasksObservableObject* sharedTasksState();
+
+// The daily tasks screens' view of the tasks state (the deck's animation stays in the view).
+class DailyTasksModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool ready READ ready CONSTANT)
+    Q_PROPERTY(QVariantList tasks READ tasks NOTIFY changed)
+    Q_PROPERTY(QVariantMap chosenTask READ chosenTask NOTIFY changed)
+    Q_PROPERTY(bool hasChosenTask READ hasChosenTask NOTIFY changed)
+    Q_PROPERTY(bool chosenTaskComplete READ chosenTaskComplete NOTIFY changed)
+    Q_PROPERTY(bool inProgress READ inProgress NOTIFY changed)
+    Q_PROPERTY(QString error READ error NOTIFY changed)
+    Q_PROPERTY(int tasksFinishedToday READ tasksFinishedToday NOTIFY changed)
+    Q_PROPERTY(bool claimInProgress READ claimInProgress NOTIFY changed)
+    Q_PROPERTY(bool showClaimTaskToast READ showClaimTaskToast WRITE setShowClaimTaskToast NOTIFY changed)
+    Q_PROPERTY(QString claimTaskToastText READ claimTaskToastText NOTIFY changed)
+    Q_PROPERTY(QString titleText READ titleText NOTIFY changed)
+    Q_PROPERTY(QString clanBonusText READ clanBonusText NOTIFY changed)
+
+public:
+    explicit DailyTasksModel(QObject* parent = nullptr);
+    ~DailyTasksModel() override;
+
+    bool ready() const { return m_state != nullptr; }
+    QVariantList tasks() const;
+    QVariantMap chosenTask() const;
+    bool hasChosenTask() const { return m_state && m_state->chosenTask.has_value(); }
+    bool chosenTaskComplete() const { return hasChosenTask() && m_state->chosenTask->complete(); }
+    bool inProgress() const { return !m_state || m_state->inProgress; }
+    QString error() const;
+    int tasksFinishedToday() const { return m_state ? static_cast<int>(m_state->tasksFinishedToday) : 0; }
+    bool claimInProgress() const { return m_state && m_state->claimInProgress; }
+    bool showClaimTaskToast() const { return m_state && m_state->showClaimTaskToast; }
+    void setShowClaimTaskToast(bool show);
+    QString claimTaskToastText() const { return m_state ? m_state->claimTaskToastText : QString(); }
+    QString titleText() const;
+    QString clanBonusText() const;
+
+    // The card of one task: its texts, reward and progress, as the card view draws them.
+    static QVariantMap cardOf(const TaskRecord& task);
+
+    Q_INVOKABLE void loadTasks();
+    Q_INVOKABLE void chooseTask(int index);
+    // The answers come back through claimAnswered / skipAnswered: the result code, -1 without an
+    // answer (the screen shows its network toast), -2 for an answer the model already reported.
+    Q_INVOKABLE void claimTask();
+    Q_INVOKABLE void skipTask();
+    Q_INVOKABLE void finishClaim();
+    Q_INVOKABLE void drawFreshTasks();
+    // Shows the rewarded advert; adRewardEarned follows when it paid, adsNotReady when none is loaded.
+    Q_INVOKABLE void watchAd();
+
+Q_SIGNALS:
+    void changed();
+    void claimAnswered(int res);
+    void skipAnswered(int res);
+    void adRewardEarned();
+    void adsNotReady();
+
+private:
+    void answered(bool skipped, const std::optional<ClaimTaskFunResult>& answer);
+
+    ProPlayerTasksObservableObject* m_state = nullptr;
+    std::optional<ClaimTaskFunResult> m_lastAnswer;
+};
+
+// The skill tree screens' state: laid-out trees, the node dialog's facts and the purchase.
+class SkillTreeModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool ready READ ready CONSTANT)
+    Q_PROPERTY(int skillPoints READ skillPoints NOTIFY changed)
+    Q_PROPERTY(bool isGk READ isGk NOTIFY changed)
+    Q_PROPERTY(int objectVersion READ objectVersion NOTIFY changed)
+    Q_PROPERTY(QVariantList groups READ groups CONSTANT)
+    Q_PROPERTY(QStringList tabLabels READ tabLabels NOTIFY changed)
+
+public:
+    explicit SkillTreeModel(QObject* parent = nullptr);
+
+    bool ready() const { return m_object != nullptr; }
+    int skillPoints() const { return m_object ? static_cast<int>(m_object->getSkillPoints()) : 0; }
+    bool isGk() const { return m_object && m_object->isGk(); }
+    int objectVersion() const { return m_object ? static_cast<int>(m_object->objectVersion) : 0; }
+    // The trees in page order, as tree ids: pace, shooting, passing, dribbling, defending, physical.
+    QVariantList groups() const { return {1, 2, 3, 4, 5, 6}; }
+    QStringList tabLabels() const;
+
+    // {nodes: [{nodeNum, left, top, image, bought, archetype}], arrows: [{resId, x, y, width,
+    // height, colored, scaleX, scaleY}], contentHeight, cellWidth, cellHeight}
+    Q_INVOKABLE QVariantMap layout(int treeId, double width) const;
+    // {state: "bought" | "available" | "locked", image, archetype, description, bonusText}
+    Q_INVOKABLE QVariantMap nodeInfo(int treeId, int nodeNum) const;
+    // buyFinished follows with an empty text when bought, else the text to show.
+    Q_INVOKABLE void buy(int treeId, int nodeNum);
+
+Q_SIGNALS:
+    void changed();
+    void buyFinished(const QString& failureText);
+
+private:
+    std::unique_ptr<ProPlayerSkillTreeObservableObject> m_object;
+};
+
+} // namespace zorv::proplayer

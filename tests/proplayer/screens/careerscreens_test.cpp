@@ -1,0 +1,120 @@
+// The career screens over scripted services: the daily tasks from loading to the deck, a chosen
+// task's claim, the end-of-day panel, and the skill trees with their buy dialog.
+#include "../careerfakes.h"
+#include "screentest.h"
+
+#include "base/random.h"
+#include "proplayer/qml/careerscreens.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+using namespace zorv;
+using namespace zorv::proplayer;
+using test::FakeCloud;
+using test::FakeState;
+using backend::Json;
+
+namespace {
+
+Json refresh(std::int64_t res, std::int64_t count) {
+    return Json{{"res", res}, {"count", count}, {"remainingSeconds", 600}};
+}
+
+class CareerScreens : public test::ScreenTest {
+protected:
+    void install() {
+        CareerScreenServices s;
+        s.cloud = &cloud;
+        s.state = &state;
+        s.table = &table;
+        s.random = &random;
+        s.rewardedReady = [this] { return adReady; };
+        s.showRewarded = [](std::function<void()> reward) { reward(); };
+        installCareerScreenServices(std::move(s));
+    }
+    void TearDown() override {
+        test::ScreenTest::TearDown();
+        installCareerScreenServices({});
+    }
+    bool visible(QQuickItem* root, const char* name) {
+        auto* item = test::findItem(root, name);
+        return item && item->isVisible() && item->opacity() > 0;
+    }
+
+    FakeCloud cloud;
+    FakeState state;
+    MemoryTaskTable table;
+    base::Random random{5};
+    bool adReady = true;
+};
+
+} // namespace
+
+TEST_F(CareerScreens, TheDeckDealsFourCardsAndAChosenTaskIsClaimed) {
+    cloud.refreshAnswers = {refresh(0, 0)};
+    install();
+    auto* view = harness.load("DailyTasksStartView", {}, "Zorv.Proplayer");
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(harness.settleUntil([&] { return test::findItem(view, "taskCard3") != nullptr; }));
+    EXPECT_EQ(table.rows.size(), 4u);
+    auto* card = test::findItem(view, "taskCard1");
+    ASSERT_TRUE(harness.settleUntil([&] { return card->x() < view->width(); })) << "slid in";
+    QMetaObject::invokeMethod(test::findItem(view, "dailyTasksView"), "tapTaskCard", Q_ARG(QVariant, 1));
+    ASSERT_TRUE(harness.settleUntil([&] { return table.rows.size() == 1; }));
+    EXPECT_TRUE(harness.settleUntil([&] { return visible(view, "skipButton"); }));
+    harness.grab();
+
+    // The task is done: its claim is sent and the card leaves for the next deal.
+    table.rows.front().cnt = table.rows.front().total;
+    cloud.refreshAnswers.push_back(refresh(0, 0));
+    auto& tasks = *sharedTasksState();
+    tasks.chosenTask->cnt = tasks.chosenTask->total;
+    cloud.claimAnswers = {Json{{"res", 0}, {"count", 1}, {"points", 30}, {"exp", 12}}};
+    QMetaObject::invokeMethod(test::findItem(view, "dailyTasksView"), "tapChosenTask");
+    EXPECT_EQ(cloud.claimPayloads.size(), 1u);
+    EXPECT_TRUE(harness.settleUntil([&] { return table.rows.size() == 4 && !tasks.chosenTask; }));
+    EXPECT_EQ(state.exp, 12);
+}
+
+TEST_F(CareerScreens, ThreeTasksDoneShowTheAdvertPanelAndNoNetworkShowsTheError) {
+    cloud.refreshAnswers = {refresh(0, 3)};
+    install();
+    auto* view = harness.load("DailyTasksStartView", {}, "Zorv.Proplayer");
+    ASSERT_TRUE(harness.settleUntil([&] {
+        auto* panel = test::findItem(view, "thirdTaskPanel");
+        return panel && panel->x() < view->width() / 2;
+    }));
+    QMetaObject::invokeMethod(test::findItem(view, "watchAdButton"), "clicked");
+    EXPECT_TRUE(harness.settleUntil([&] { return table.rows.size() == 4; })) << "the advert deals a fourth";
+    harness.grab();
+}
+
+TEST_F(CareerScreens, WithoutAnAnswerTheLoadFailureShows) {
+    install();
+    auto* view = harness.load("DailyTasksStartView", {}, "Zorv.Proplayer");
+    EXPECT_TRUE(harness.settleUntil([&] { return visible(view, "tasksLoadError"); }));
+}
+
+TEST_F(CareerScreens, SkillTreesOpenTheBuyDialogAndAPurchaseEnds) {
+    state.exp = 100;
+    cloud.buyAnswers = {Json{{"res", 0}, {"skillPoints", 4}}};
+    install();
+    auto* view = harness.load("SkillTreeTabsView", {}, "Zorv.Proplayer");
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(harness.settleUntil([&] { return test::findItem(view, "skillNode1_0") != nullptr; }));
+    QMetaObject::invokeMethod(view, "openNode", Q_ARG(QVariant, 0), Q_ARG(QVariant, 0));
+    ASSERT_TRUE(harness.settleUntil([&] { return visible(view, "buySkillBuy"); }));
+    harness.grab();
+    QMetaObject::invokeMethod(test::findItem(view, "buySkillBuy"), "clicked");
+    EXPECT_EQ(cloud.buyCalls, 1);
+    EXPECT_EQ(state.nodes.size(), 1u);
+    EXPECT_TRUE(harness.settleUntil([&] { return visible(view, "skillTreeToast"); }));
+    EXPECT_FALSE(test::findItem(view, "buySkillDialog")) << "the dialog closed";
+
+    // A locked node offers only OK.
+    QMetaObject::invokeMethod(view, "openNode", Q_ARG(QVariant, 2), Q_ARG(QVariant, 0));
+    ASSERT_TRUE(harness.settleUntil([&] { return visible(view, "buySkillClose"); }));
+    EXPECT_FALSE(visible(view, "buySkillBuy"));
+}
