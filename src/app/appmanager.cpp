@@ -65,6 +65,9 @@
 #include "ui/customkit.h"
 #include "worldcup/cupcatalogue.h"
 #include "worldcup/worldcupcontext.h"
+#include "weekendleague/championscontext.h"
+#include "weekendleague/futchampionsstate.h"
+#include "online/onlinecontext.h"
 
 #include <QCoreApplication>
 
@@ -110,6 +113,7 @@ public:
     }
     void draftWon(bool withBot) override {
         rewards::EventService::shared().onDraftWon();
+        weekendleague::FutChampionsObservableData::shared().unlock();
         m_hub.draftWon(withBot);
     }
     void draftFinished(int) override {}
@@ -262,6 +266,7 @@ AppManager::AppManager(base::UserDefaults& defaults)
     installMiniGames();
     installWorldCup();
     installTournaments();
+    installWeekendLeague();
     installListeners();
 }
 
@@ -492,8 +497,42 @@ void AppManager::installTournaments() {
         return nation && nation->name ? base::Localization::text(*nation->name) : QString();
     };
     c.random = [this](std::int64_t bound) { return static_cast<std::int64_t>(m_random->nextInt(bound)); };
-    c.finished = [this](int winningMatches, bool) { m_eventManager->tournamentFinished(winningMatches); };
+    c.finished = [this](int winningMatches, bool wonFinal) {
+        m_eventManager->tournamentFinished(winningMatches);
+        // A won final opens the weekend league.
+        if (wonFinal) weekendleague::FutChampionsObservableData::shared().unlock();
+    };
     tournaments::TournamentsContext::install(m_tournamentsContext.get());
+}
+
+// The weekend league borrows the online modes' identity, kit and cloud; its matches count for
+// the card statistics and the season events, its prizes go through the ledger.
+void AppManager::installWeekendLeague() {
+    m_championsContext = std::make_unique<weekendleague::ChampionsContext>();
+    auto& c = *m_championsContext;
+    const auto& online = *m_onlineContext;
+    c.cloud = [] { return online::simulationAppCloud(); };
+    c.catalogues = online.catalogues;
+    c.isPlayerIdentified = online.isPlayerIdentified;
+    c.displayName = online.displayName;
+    c.badgeId = online.badgeId;
+    c.kit = online.kit;
+    c.appVersion = [version = online.appVersion] { return version; };
+    c.nextRand = online.nextRand;
+    c.evolutionBuffer = [](const squad::SquadBuilder& squad) {
+        return online::buildEvolutionBuffer(
+            squad, evolutions::EvolutionUtils::cardEvolutionInfos(evolutions::EvolutionsProgressDao().loadAll()));
+    };
+    c.claimOnce = [](const QString& key, const rewards::RewardList& list) {
+        return rewards::RewardLedger().claimOnce(key, list);
+    };
+    c.matchRecorded = [this](const squad::SquadBuilder& squad, const match::MatchSimulationResult& result) {
+        packs::PlayerStatsService([this](std::int64_t cardId) { return m_cardService->findInventoryIdByCardId(cardId); })
+            .recordMatchStats(online::matchStatsInput(squad, result));
+        m_eventManager->matchFinished(squad, match::MatchType::FUT_CHAMPIONS_ONLINE, result);
+    };
+    c.top100Reached = [] { rewards::EventService::shared().onWeekendLeagueTop100(); };
+    weekendleague::ChampionsContext::install(m_championsContext.get());
 }
 
 bool AppManager::storeFirstRunGift(const QStringList& codes) const {
@@ -523,6 +562,7 @@ cards::PlayerFutStatDao& AppManager::playerFutStatDao() {
 
 AppManager::~AppManager() {
     tournaments::TournamentsContext::install(nullptr);
+    weekendleague::ChampionsContext::install(nullptr);
 }
 
 } // namespace zorv::app

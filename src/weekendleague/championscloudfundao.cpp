@@ -4,8 +4,9 @@
 
 namespace zorv::weekendleague {
 
-void ChampionsCloudFunDao::addToQueue(const ChampQueuePlayer& player, const QString& requestId,
-                                      std::function<void(std::optional<ChampAddToQueueResponse>)> done) const {
+void ChampionsCloudFunDao::addToQueue(
+    const ChampQueuePlayer& player, const QString& requestId,
+    std::function<void(std::optional<ChampAddToQueueResponse>)> done) const {
     Json payload = player.toPayload();
     payload["requestId"] = requestId.toStdString();
     m_cloud->call(QStringLiteral("addToQueueChampions"), payload,
@@ -33,12 +34,14 @@ void ChampionsCloudFunDao::cancelAddToQueue(std::int64_t rand, const QString& re
                     Json{{"rand", rand}, {"responseKey", responseKey.toStdString()}},
                     [done](const std::optional<Json>& answer) {
                         if (!answer) {
-                            qInfo() << "cancelAddToQueueChampions unsuccessful:" << "Cancel add to query failed";
+                            qInfo() << "cancelAddToQueueChampions unsuccessful:"
+                                    << "Cancel add to query failed";
                             if (done) done(false);
                             return;
                         }
                         const auto res = answer->find("res");
-                        const bool cancelled = res != answer->end() && res->is_number_integer() && res->get<std::int64_t>() != 0;
+                        const bool cancelled =
+                            res != answer->end() && res->is_number_integer() && res->get<std::int64_t>() != 0;
                         qInfo() << (cancelled ? "Cancel add to query ok" : "Cancel add to query false");
                         if (done) done(cancelled);
                     });
@@ -75,7 +78,8 @@ void ChampionsCloudFunDao::finishChampions(const QString& requestId,
                   });
 }
 
-void ChampionsCloudFunDao::getTop100(bool today, std::function<void(std::optional<Top100Response>)> done) const {
+void ChampionsCloudFunDao::getTop100(bool today,
+                                     std::function<void(std::optional<Top100Response>)> done) const {
     auto cloud = m_cloud;
     cloud->signIn([cloud, today, done = std::move(done)](const std::optional<QString>& uid) {
         if (!uid) return done(std::nullopt);

@@ -28,7 +28,8 @@ public:
     void addSquad(const ChampSquadInfo& info, const QString& requestId,
                   std::function<void(std::optional<std::int64_t> res)> done) const;
     // "finishChampions": the server's final totals.
-    void finishChampions(const QString& requestId, std::function<void(std::optional<ChampResponse>)> done) const;
+    void finishChampions(const QString& requestId,
+                         std::function<void(std::optional<ChampResponse>)> done) const;
     // "champGetTop100" behind the sign-in gate: today's or yesterday's table.
     void getTop100(bool today, std::function<void(std::optional<Top100Response>)> done) const;
 

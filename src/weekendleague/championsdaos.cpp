@@ -38,8 +38,9 @@ Connection openStats() {
         stats(), {kInventoryId.def(), kYellows.def(), kRed.def(), kInjury.def(), kDivision.def()});
     if (db.firstTime("Stats.unique")) {
         // Older files may hold duplicates of a card: keep its latest row before the key goes on.
-        db.execute(QStringLiteral("DELETE FROM \"Stats\" WHERE rowid NOT IN (SELECT MAX(rowid) FROM \"Stats\" "
-                                  "GROUP BY \"inventory_id\", \"division\")"));
+        db.execute(
+            QStringLiteral("DELETE FROM \"Stats\" WHERE rowid NOT IN (SELECT MAX(rowid) FROM \"Stats\" "
+                           "GROUP BY \"inventory_id\", \"division\")"));
         db.execute(QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS \"Stats_card_division\" ON \"Stats\" "
                                   "(\"inventory_id\", \"division\")"));
     }
@@ -96,7 +97,8 @@ void CareerDao::resetDivision(std::int64_t division) const {
 }
 
 void CareerDao::updateAfterMatch(std::int64_t division, const std::vector<std::int64_t>& squadIds,
-                                 const std::vector<std::int64_t>& sentOff, const std::vector<std::int64_t>& booked,
+                                 const std::vector<std::int64_t>& sentOff,
+                                 const std::vector<std::int64_t>& booked,
                                  const std::map<std::int64_t, int>& injuries) const {
     storage::guardedOperation("CareerDao", [&] {
         std::map<std::int64_t, CareerSquadPlayer> byId;
@@ -122,7 +124,8 @@ void CareerDao::updateAfterMatch(std::int64_t division, const std::vector<std::i
                     stats().insert(db, {kDivision.set(division), kInventoryId.set(id), kRed.set(red),
                                         kYellows.set(contains(booked, id) ? 1 : 0), kInjury.set(injury)});
                     // A card listed twice in one squad is aged once only.
-                    byId[id] = CareerSquadPlayer{id, division, {}, contains(booked, id) ? 1 : 0, red, injury, {}};
+                    byId[id] =
+                        CareerSquadPlayer{id, division, {}, contains(booked, id) ? 1 : 0, red, injury, {}};
                 }
             }
         });
@@ -133,8 +136,8 @@ void storeLeagueMatch(const LeagueMatchRecord& record) {
     storage::guardedOperation("CareerDao", [&] {
         auto db = storage::DatabaseUtils::openConnection();
         db.transaction([&] {
-            CareerDao().updateAfterMatch(CareerDao::kLeagueDivision, record.squadIds, record.sentOff, record.booked,
-                                         record.injuries);
+            CareerDao().updateAfterMatch(CareerDao::kLeagueDivision, record.squadIds, record.sentOff,
+                                         record.booked, record.injuries);
             SeasonsDao().insertMatch(SeasonsDao::kLeagueSeason, record.scored, record.lost);
         });
     });

@@ -128,7 +128,8 @@ public:
     }
 
     // Runs a mutating call once per request id: a repeat gets the first answer.
-    template <typename F> CallResult once(const char* function, const Json& payload, const CallerContext& caller, F body) {
+    template <typename F>
+    CallResult once(const char* function, const Json& payload, const CallerContext& caller, F body) {
         if (caller.uid.empty()) return refused(errc::unauthenticated, "sign in first");
         std::lock_guard lock(m_lock);
         const auto requestId = id(payload, "requestId");
@@ -168,7 +169,8 @@ public:
             docs().set(leaguePath(uid), record);
         }
         const bool started = field(record, "wins") + field(record, "loses") > 0;
-        if (started && record.contains("squad") && sorted(*squad) != record["squad"].get<std::vector<std::int64_t>>())
+        if (started && record.contains("squad") &&
+            sorted(*squad) != record["squad"].get<std::vector<std::int64_t>>())
             return CallResult::success(Json{{"res", queueres::kSquadChanged}});
         const auto states = cardStates(record);
         Json squadMap = Json::object();
@@ -190,7 +192,8 @@ public:
         for (const auto& entry : docs().list("ChampQueue")) {
             if (entry.id == uid) continue;
             const auto otherKey = text(entry.data, "responseKey");
-            if (t - field(entry.data, "since", t) > kQueueLifetimeSeconds || !otherKey || !backend::isValidId(*otherKey)) {
+            if (t - field(entry.data, "since", t) > kQueueLifetimeSeconds || !otherKey ||
+                !backend::isValidId(*otherKey)) {
                 docs().remove(entry.path);
                 continue;
             }
@@ -205,9 +208,11 @@ public:
     }
 
     // Side 1 is the player who waited longer.
-    std::string pair(const std::string& uid1, const std::string& key1, const std::string& uid2, const std::string& key2) {
-        const auto matchId =
-            docs().add("CMatch", Json{{"seed", seed()}, {"startTime", now()}, {"finished", false}, {"players", {uid1, uid2}}});
+    std::string pair(const std::string& uid1, const std::string& key1, const std::string& uid2,
+                     const std::string& key2) {
+        const auto matchId = docs().add(
+            "CMatch",
+            Json{{"seed", seed()}, {"startTime", now()}, {"finished", false}, {"players", {uid1, uid2}}});
         if (!matchId) return {};
         for (const auto& uid : {uid1, uid2}) {
             if (uid.rfind(kBotPrefix, 0) == 0) continue;
@@ -216,9 +221,11 @@ public:
             docs().set(leaguePath(uid), record);
         }
         if (uid1.rfind(kBotPrefix, 0) != 0)
-            docs().set("CResp/" + key1, Json{{"matchId", *matchId}, {"num", 1}, {"uid", uid2}, {"players", {uid1}}});
+            docs().set("CResp/" + key1,
+                       Json{{"matchId", *matchId}, {"num", 1}, {"uid", uid2}, {"players", {uid1}}});
         if (uid2.rfind(kBotPrefix, 0) != 0)
-            docs().set("CResp/" + key2, Json{{"matchId", *matchId}, {"num", 2}, {"uid", uid1}, {"players", {uid2}}});
+            docs().set("CResp/" + key2,
+                       Json{{"matchId", *matchId}, {"num", 2}, {"uid", uid1}, {"players", {uid2}}});
         return *matchId;
     }
 
@@ -253,7 +260,8 @@ public:
         const auto formation = *formations.find(formations.keys().front());
         squad::SquadBuilder squad(formation, true);
         const auto& all = m_options.cards->cards();
-        for (int slot = 0, tries = 0; slot < squad::SquadBuilder::kTotalSlots && tries < 2000 && !all.empty(); ++tries) {
+        for (int slot = 0, tries = 0; slot < squad::SquadBuilder::kTotalSlots && tries < 2000 && !all.empty();
+             ++tries) {
             const auto& card = all[std::uniform_int_distribution<std::size_t>(0, all.size() - 1)(random)];
             if (card && squad.setCard(slot, *card)) ++slot;
         }
@@ -316,7 +324,8 @@ public:
             values.push_back(std::int32_t(v));
         }
         if (!values.empty()) {
-            const online::SquadCatalogues catalogues{m_options.cards, m_options.formations, m_options.evolutions};
+            const online::SquadCatalogues catalogues{m_options.cards, m_options.formations,
+                                                     m_options.evolutions};
             if (!m_options.evolutions || !online::applyEvolutionBuffer(catalogues, values, *squad)) {
                 fault = "evolutionBuffer";
                 return nullptr;
@@ -342,8 +351,9 @@ public:
         if (match->contains("squad" + n)) return refused(errc::failedPrecondition, "side already sent");
         const auto ids = integers(payload, "squad", 23);
         if (!ids || ids->size() != 23) return refused(errc::invalidArgument, "squad");
-        const auto buffer = payload.contains("evolutionBuffer") ? integers(payload, "evolutionBuffer", kMaxBufferLength)
-                                                               : std::optional<std::vector<std::int64_t>>(std::vector<std::int64_t>{});
+        const auto buffer = payload.contains("evolutionBuffer")
+                                ? integers(payload, "evolutionBuffer", kMaxBufferLength)
+                                : std::optional<std::vector<std::int64_t>>(std::vector<std::int64_t>{});
         if (!buffer) return refused(errc::invalidArgument, "evolutionBuffer");
         const auto formationName = text(payload, "formation");
         if (!formationName) return refused(errc::invalidArgument, "formation");
@@ -407,7 +417,8 @@ public:
         for (int s = 0; s < 2; ++s) {
             const std::string n = std::to_string(s + 1);
             const bool won = goals[s] > goals[1 - s];
-            Json record = sides[s].uid.rfind(kBotPrefix, 0) == 0 ? Json{{"leagueId", 0}} : league(sides[s].uid);
+            Json record =
+                sides[s].uid.rfind(kBotPrefix, 0) == 0 ? Json{{"leagueId", 0}} : league(sides[s].uid);
             record["wins"] = field(record, "wins") + (won ? 1 : 0);
             record["loses"] = field(record, "loses") + (won ? 0 : 1);
             record["scored"] = field(record, "scored") + goals[s];
@@ -428,7 +439,8 @@ public:
 
     // The server's twin of the device's card statuses, keyed by card id.
     static std::map<std::int64_t, CardState> ageCards(std::map<std::int64_t, CardState> states,
-                                                      const squad::SquadBuilder& squad, const Json& result, bool first) {
+                                                      const squad::SquadBuilder& squad, const Json& result,
+                                                      bool first) {
         std::map<std::int64_t, int> yellows, injuries;
         std::set<std::int64_t> reds;
         for (const auto& e : result) {
@@ -473,7 +485,8 @@ public:
         return once("finish", payload, caller, [&] {
             Json record = league(caller.uid);
             const std::int64_t played = field(record, "wins") + field(record, "loses");
-            if (played == 0 && record.contains("lastFinish")) return CallResult::success(record["lastFinish"]);
+            if (played == 0 && record.contains("lastFinish"))
+                return CallResult::success(record["lastFinish"]);
             const Json answer{{"wins", field(record, "wins")},
                               {"loses", field(record, "loses")},
                               {"leagueId", field(record, "leagueId", 1)}};
@@ -534,7 +547,8 @@ void registerChampionsFunctions(backend::Backend& backend, ChampionsServerOption
           [champions](const Json& p, const CallerContext& c) { return champions->addSquad(p, c); });
     f.add("finishChampions",
           [champions](const Json& p, const CallerContext& c) { return champions->finish(p, c); });
-    f.add("champGetTop100", [champions](const Json& p, const CallerContext& c) { return champions->top100(p, c); });
+    f.add("champGetTop100",
+          [champions](const Json& p, const CallerContext& c) { return champions->top100(p, c); });
     auto& rules = backend.rules();
     // The players read their own response and match; a response is removed by its reader.
     rules.add({"CResp/*", backend::Access::Server, backend::Access::Server, backend::Access::Paired,

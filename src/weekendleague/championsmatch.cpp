@@ -23,11 +23,10 @@ std::vector<match::ChampMatchMinute> champMinutesOf(const match::MatchSimulation
     return out;
 }
 
-std::vector<match::ChampMatchMinute> simulateChampionsMatch(const squad::SquadBuilderPtr& squad1,
-                                                            const squad::SquadBuilderPtr& squad2, std::int64_t seed,
-                                                            const QString& name1, const QString& name2,
-                                                            const QString& uid1, const QString& uid2,
-                                                            const cards::CardDao& cards) {
+std::vector<match::ChampMatchMinute>
+simulateChampionsMatch(const squad::SquadBuilderPtr& squad1, const squad::SquadBuilderPtr& squad2,
+                       std::int64_t seed, const QString& name1, const QString& name2, const QString& uid1,
+                       const QString& uid2, const cards::CardDao& cards) {
     auto first = std::make_shared<squad::SimulatorSquadFromBuilder>(squad1, cards);
     auto second = std::make_shared<squad::SimulatorSquadFromBuilder>(squad2, cards);
     match::MatchSimulator simulator(first, second, seed, name1, name2, uid1, uid2);

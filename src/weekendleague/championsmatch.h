@@ -21,9 +21,9 @@ std::vector<match::ChampMatchMinute> champMinutesOf(const match::MatchSimulation
 // with the two players' names and ids ordering the teams. No draws and no own goals, so every event
 // names a player of the side it counts for.
 std::vector<match::ChampMatchMinute> simulateChampionsMatch(const squad::SquadBuilderPtr& squad1,
-                                                            const squad::SquadBuilderPtr& squad2, std::int64_t seed,
-                                                            const QString& name1, const QString& name2,
-                                                            const QString& uid1, const QString& uid2,
-                                                            const cards::CardDao& cards);
+                                                            const squad::SquadBuilderPtr& squad2,
+                                                            std::int64_t seed, const QString& name1,
+                                                            const QString& name2, const QString& uid1,
+                                                            const QString& uid2, const cards::CardDao& cards);
 
 } // namespace zorv::weekendleague

@@ -282,7 +282,8 @@ Json toJson(const match::ChampMatchMinute& minute) {
     return j;
 }
 
-std::optional<match::SimulationPlayer> opponentFromMatch(const ChampSimulationMatch& match, std::int64_t ownSide) {
+std::optional<match::SimulationPlayer> opponentFromMatch(const ChampSimulationMatch& match,
+                                                         std::int64_t ownSide) {
     if (ownSide != 1 && ownSide != 2) return std::nullopt;
     const auto& other = match.side(ownSide == 1 ? 2 : 1);
     if (!other.name) return std::nullopt;
@@ -296,13 +297,14 @@ std::optional<match::SimulationPlayer> opponentFromMatch(const ChampSimulationMa
 }
 
 ResultOrError resultInfoFromMatch(const ChampSimulationMatch& match, std::int64_t ownSide,
-                                  const squad::SquadBuilder& ownSquad, const online::SquadCatalogues& catalogues,
-                                  std::int64_t presentationSeed) {
-    if (ownSide != 1 && ownSide != 2) return {std::nullopt, QStringLiteral("Wrong matchNum: %1").arg(ownSide)};
+                                  const squad::SquadBuilder& ownSquad,
+                                  const online::SquadCatalogues& catalogues, std::int64_t presentationSeed) {
+    if (ownSide != 1 && ownSide != 2)
+        return {std::nullopt, QStringLiteral("Wrong matchNum: %1").arg(ownSide)};
     const auto& own = match.side(ownSide);
     const auto& other = match.side(ownSide == 1 ? 2 : 1);
-    if (!other.squad || !other.formation || !own.wins || !own.loses || !own.scored || !own.diff || !own.newForm ||
-        !match.result)
+    if (!other.squad || !other.formation || !own.wins || !own.loses || !own.scored || !own.diff ||
+        !own.newForm || !match.result)
         return {std::nullopt, QStringLiteral("The match lacks a required field")};
     if (other.pro) {
         const auto& pro = *other.pro;
@@ -320,14 +322,15 @@ ResultOrError resultInfoFromMatch(const ChampSimulationMatch& match, std::int64_
     const auto formation = catalogues.formations->find(*other.formation);
     if (!formation) return {std::nullopt, QStringLiteral("Unknown formation: ") + *other.formation};
     // The pro-player card of an opponent joins once that career is part of the league.
-    auto opponent = match::SimulationHelper::makeSquadBuilder(formation, *other.squad, nullptr, *catalogues.cards);
+    auto opponent =
+        match::SimulationHelper::makeSquadBuilder(formation, *other.squad, nullptr, *catalogues.cards);
     if (!opponent) return {std::nullopt, QStringLiteral("The opponent's squad cannot be built")};
     if (other.evolutionBuffer) {
         std::vector<std::int32_t> values(other.evolutionBuffer->begin(), other.evolutionBuffer->end());
         online::applyEvolutionBuffer(catalogues, values, *opponent);
     }
-    auto rebuilt = match::SimulationHelper::rebuildResultFromEvents(ownSide, *match.result, ownSquad, *opponent,
-                                                                    presentationSeed);
+    auto rebuilt = match::SimulationHelper::rebuildResultFromEvents(ownSide, *match.result, ownSquad,
+                                                                    *opponent, presentationSeed);
     if (const auto* error = std::get_if<base::RuntimeError>(&rebuilt))
         return {std::nullopt, QString::fromStdString(error->what())};
     ChampSimulationResultInfo info;

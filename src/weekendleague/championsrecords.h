@@ -157,7 +157,8 @@ struct ChampSimulationResultInfo {
 };
 
 // The opponent of side `ownSide` (1 or 2); nothing for another side or a nameless opponent.
-std::optional<match::SimulationPlayer> opponentFromMatch(const ChampSimulationMatch& match, std::int64_t ownSide);
+std::optional<match::SimulationPlayer> opponentFromMatch(const ChampSimulationMatch& match,
+                                                         std::int64_t ownSide);
 
 // The bundle from side `ownSide`, or why it cannot be played ("Wrong matchNum: ", a missing
 // field, an unknown event type).
@@ -166,7 +167,7 @@ struct ResultOrError {
     QString error;
 };
 ResultOrError resultInfoFromMatch(const ChampSimulationMatch& match, std::int64_t ownSide,
-                                  const squad::SquadBuilder& ownSquad, const online::SquadCatalogues& catalogues,
-                                  std::int64_t presentationSeed);
+                                  const squad::SquadBuilder& ownSquad,
+                                  const online::SquadCatalogues& catalogues, std::int64_t presentationSeed);
 
 } // namespace zorv::weekendleague

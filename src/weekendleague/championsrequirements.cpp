@@ -24,7 +24,8 @@ bool noStarterFails(const squad::SquadBuilder& squad, bool (*fails)(const Career
 } // namespace
 
 QString FutAnyPlayersRequirement::description(const squad::SquadBuilder*) const {
-    return base::Localization::format(QStringLiteral("req_fut_any_players"), {count}, sbc::kRequirementsTable);
+    return base::Localization::format(QStringLiteral("req_fut_any_players"), {count},
+                                      sbc::kRequirementsTable);
 }
 
 bool FutAnyPlayersRequirement::isFulfilled(const squad::SquadBuilder& squad) const {
@@ -47,8 +48,9 @@ QString FutChampionsNoSuspensionRequirements::description(const squad::SquadBuil
 }
 
 bool FutChampionsNoSuspensionRequirements::isFulfilled(const squad::SquadBuilder& squad) const {
-    return noStarterFails(squad,
-                          [](const CareerSquadPlayer& p) { return p.yellows.value_or(0) == 2 || p.red.value_or(0) == 1; });
+    return noStarterFails(squad, [](const CareerSquadPlayer& p) {
+        return p.yellows.value_or(0) == 2 || p.red.value_or(0) == 1;
+    });
 }
 
 std::map<std::int64_t, int> championsMasks() {

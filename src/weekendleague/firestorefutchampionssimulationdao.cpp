@@ -70,7 +70,8 @@ struct FirestoreFutChampionsSimulationDao::Attempt : std::enable_shared_from_thi
         player.version = deps().appVersion;
         player.squad = squad->cardIds();
         ChampionsCloudFunDao(deps().cloud)
-            .addToQueue(player, requestId(), guarded([](Attempt& a, std::optional<ChampAddToQueueResponse> answer) {
+            .addToQueue(player, requestId(),
+                        guarded([](Attempt& a, std::optional<ChampAddToQueueResponse> answer) {
                             a.onQueueAnswer(answer);
                         }));
     }
@@ -113,8 +114,8 @@ struct FirestoreFutChampionsSimulationDao::Attempt : std::enable_shared_from_thi
             }
             return fail(QStringLiteral("Check you squad again."));
         default:
-            return fail(base::Localization::format(QStringLiteral("clan_unknown_error"),
-                                                   {qlonglong(*answer->res)}));
+            return fail(
+                base::Localization::format(QStringLiteral("clan_unknown_error"), {qlonglong(*answer->res)}));
         }
     }
 
@@ -155,7 +156,8 @@ struct FirestoreFutChampionsSimulationDao::Attempt : std::enable_shared_from_thi
             if (a.service->matchStarted) return;
             if (a.service->isQueued())
                 ChampionsCloudFunDao(a.deps().cloud)
-                    .cancelAddToQueue(a.service->randValue.value_or(0), a.service->responseRef->section('/', 1));
+                    .cancelAddToQueue(a.service->randValue.value_or(0),
+                                      a.service->responseRef->section('/', 1));
             a.fail(localized(textKey));
         });
         QObject::connect(timeout.get(), &QTimer::timeout, timeout.get(), [expired]() mutable { expired(); });
@@ -167,9 +169,9 @@ struct FirestoreFutChampionsSimulationDao::Attempt : std::enable_shared_from_thi
         // away must not leave the search open for good.
         startDeadline(deps().matchTimeoutMs, "draftmaster_error3");
         sendSquad();
-        service->matchListenerRegistration =
-            cloud().listen(QStringLiteral("CMatch/") + matchId,
-                           guarded([](Attempt& a, const cloud::DocumentSnapshot& s) { a.onMatchDocument(s); }));
+        service->matchListenerRegistration = cloud().listen(
+            QStringLiteral("CMatch/") + matchId,
+            guarded([](Attempt& a, const cloud::DocumentSnapshot& s) { a.onMatchDocument(s); }));
     }
 
     void sendSquad() {
@@ -236,15 +238,17 @@ struct FirestoreFutChampionsSimulationDao::Attempt : std::enable_shared_from_thi
             service->stopMatchListener();
             return fail(localized("draftmaster_error3"));
         }
-        base::UserDefaults::standard().set(QStringLiteral("lp_fc"),
-                                           base::UserDefaults::Value{qint64(built.info->goals1 > built.info->goals2 ? 3 : 1)});
+        base::UserDefaults::standard().set(
+            QStringLiteral("lp_fc"),
+            base::UserDefaults::Value{qint64(built.info->goals1 > built.info->goals2 ? 3 : 1)});
         owner->m_form = built.info->form;
         stopTimer();
         service->startMatchOnce(*opponent, *built.info);
     }
 };
 
-FirestoreFutChampionsSimulationDao::FirestoreFutChampionsSimulationDao(ChampionsMatchDependencies dependencies)
+FirestoreFutChampionsSimulationDao::FirestoreFutChampionsSimulationDao(
+    ChampionsMatchDependencies dependencies)
     : m_deps(std::move(dependencies)) {}
 
 FirestoreFutChampionsSimulationDao::~FirestoreFutChampionsSimulationDao() {
@@ -256,14 +260,15 @@ const std::shared_ptr<ChampSimulationService>& FirestoreFutChampionsSimulationDa
     return m_attempt ? m_attempt->service : none;
 }
 
-void FirestoreFutChampionsSimulationDao::start(squad::SquadBuilderPtr squad, ChampionsMatchCallbacks callbacks) {
+void FirestoreFutChampionsSimulationDao::start(squad::SquadBuilderPtr squad,
+                                               ChampionsMatchCallbacks callbacks) {
     cancel();
     m_attempt = std::make_shared<Attempt>();
     m_attempt->owner = this;
     m_attempt->squad = std::move(squad);
     m_attempt->service = std::make_shared<ChampSimulationService>(
-        m_deps.cloud, std::move(callbacks.onStart), std::move(callbacks.onUpgrade), std::move(callbacks.onFinish),
-        std::move(callbacks.onFailed), std::move(callbacks.onProgress));
+        m_deps.cloud, std::move(callbacks.onStart), std::move(callbacks.onUpgrade),
+        std::move(callbacks.onFinish), std::move(callbacks.onFailed), std::move(callbacks.onProgress));
     m_loginName = m_deps.loginName ? m_deps.loginName() : QString();
     m_attempt->begin();
 }
@@ -273,7 +278,8 @@ void FirestoreFutChampionsSimulationDao::cancel() {
     auto attempt = std::move(m_attempt);
     auto& service = *attempt->service;
     if (service.isQueued())
-        ChampionsCloudFunDao(m_deps.cloud).cancelAddToQueue(service.randValue.value_or(0), service.responseRef->section('/', 1));
+        ChampionsCloudFunDao(m_deps.cloud)
+            .cancelAddToQueue(service.randValue.value_or(0), service.responseRef->section('/', 1));
     service.stopAll();
     attempt->stopTimer();
     attempt->stopped = true;

@@ -63,7 +63,8 @@ public:
 
     // The rebuild of the league's card statuses from a queue answer's squad map, applied to the
     // squad's own inventory ids slot by slot.
-    static void applySquadMap(const squad::SquadBuilder& squad, const std::map<std::int64_t, std::int64_t>& squadMap);
+    static void applySquadMap(const squad::SquadBuilder& squad,
+                              const std::map<std::int64_t, std::int64_t>& squadMap);
 
     struct Attempt;
 

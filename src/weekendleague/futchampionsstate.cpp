@@ -45,12 +45,12 @@ FutChampionsObservableData::~FutChampionsObservableData() {
     delete m_store;
 }
 
-#define ZORV_SAVE(Name, member, field, signal, record)                                                     \
-    void FutChampionsObservableData::Name(int value) {                                                     \
-        member = value;                                                                                    \
-        Q_EMIT signal();                                                                                   \
-        if (record) Q_EMIT recordChanged();                                                                \
-        m_store->field = qint64(value);                                                                    \
+#define ZORV_SAVE(Name, member, field, signal, record)                                                       \
+    void FutChampionsObservableData::Name(int value) {                                                       \
+        member = value;                                                                                      \
+        Q_EMIT signal();                                                                                     \
+        if (record) Q_EMIT recordChanged();                                                                  \
+        m_store->field = qint64(value);                                                                      \
     }
 
 ZORV_SAVE(saveWins, m_wins, wins, winsChanged, true)

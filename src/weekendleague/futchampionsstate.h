@@ -23,7 +23,8 @@ class FutChampionsObservableData : public QObject {
     Q_PROPERTY(int diff READ diff WRITE saveDiff NOTIFY diffChanged)
     Q_PROPERTY(int form READ form WRITE saveForm NOTIFY formChanged)
     Q_PROPERTY(int lastRewardDay READ lastRewardDay WRITE saveLastRewardDay NOTIFY lastRewardDayChanged)
-    Q_PROPERTY(bool championsLocked READ championsLocked WRITE saveChampionsLocked NOTIFY championsLockedChanged)
+    Q_PROPERTY(
+        bool championsLocked READ championsLocked WRITE saveChampionsLocked NOTIFY championsLockedChanged)
     Q_PROPERTY(int matchesPlayed READ matchesPlayed NOTIFY recordChanged)
 
 public:

@@ -24,8 +24,8 @@ const std::vector<FutChampionsRank>& FutChampModel::rankTable() {
 }
 
 const std::array<QString, 10>& FutChampModel::rankNames() {
-    static const std::array<QString, 10> names = {"Rank X",   "Rank IX", "Rank VIII", "Rank VII", "Rank VI",
-                                                  "Rank V",   "Rank IV", "Rank III",  "Rank II",  "Rank I"};
+    static const std::array<QString, 10> names = {"Rank X", "Rank IX", "Rank VIII", "Rank VII", "Rank VI",
+                                                  "Rank V", "Rank IV", "Rank III",  "Rank II",  "Rank I"};
     return names;
 }
 

@@ -64,7 +64,10 @@ struct Device {
                                opponent = p;
                                result = info;
                            },
-                           {}, {}, [this](const QString& text) { failure = text; }, {}});
+                           {},
+                           {},
+                           [this](const QString& text) { failure = text; },
+                           {}});
     }
 
     std::shared_ptr<cloud::Transport> transport;
@@ -80,7 +83,8 @@ enum class Host { Embedded, ServerPostgres };
 class TwoDevices : public ::testing::TestWithParam<Host> {
 protected:
     void SetUp() override {
-        project = QStringLiteral("wl%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+        project =
+            QStringLiteral("wl%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
         if (GetParam() == Host::ServerPostgres) {
             if (!PgEnvironment::ensure())
                 GTEST_SKIP() << "no PostgreSQL: " << PgEnvironment::cluster().error().toStdString();
@@ -109,7 +113,8 @@ protected:
 
     std::shared_ptr<cloud::Transport> transport() {
         if (GetParam() == Host::Embedded) return std::make_shared<cloud::EmbeddedTransport>(*host);
-        return std::make_shared<cloud::RemoteTransport>(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server->port())));
+        return std::make_shared<cloud::RemoteTransport>(
+            QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server->port())));
     }
 
     test::TempHome home;
@@ -126,7 +131,8 @@ TEST_P(TwoDevices, BothReplayTheSameServerMatch) {
     ann.play();
     QTest::qWait(100);
     bob.play();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (ann.result && bob.result) || ann.failure || bob.failure; }, 15000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return (ann.result && bob.result) || ann.failure || bob.failure; }, 15000));
     ASSERT_FALSE(ann.failure) << ann.failure->toStdString();
     ASSERT_FALSE(bob.failure) << bob.failure->toStdString();
     EXPECT_EQ(ann.opponent->name, "Bob");

@@ -26,8 +26,10 @@ struct Catalogues {
 
     // 23 owned copies (inventory ids from `firstInventoryId`) of different players, offset
     // through the catalogue; `count` below 23 leaves the last slots empty.
-    squad::SquadBuilderPtr ownedSquad(std::size_t offset, std::int64_t firstInventoryId = 100, int count = 23) {
-        auto squad = std::make_shared<squad::SquadBuilder>(formations->formation(QStringLiteral("4-4-2")), true);
+    squad::SquadBuilderPtr ownedSquad(std::size_t offset, std::int64_t firstInventoryId = 100,
+                                      int count = 23) {
+        auto squad =
+            std::make_shared<squad::SquadBuilder>(formations->formation(QStringLiteral("4-4-2")), true);
         const auto& all = cards.cardDao->cards();
         int slot = 0;
         for (std::size_t i = offset; i < all.size() && slot < count; ++i) {

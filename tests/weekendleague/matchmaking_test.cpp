@@ -38,14 +38,15 @@ protected:
     }
 
     void start() {
-        dao->start(squad, {[this](const match::SimulationPlayer& p, const ChampSimulationResultInfo& info) {
-                               ++starts;
-                               opponentSeen = p;
-                               result = info;
-                           },
-                           [this] { outcomes.push_back("upgrade"); }, [this] { outcomes.push_back("finish"); },
-                           [this](const QString& text) { outcomes.push_back(text); },
-                           [this](const QString& text) { progress.push_back(text); }});
+        dao->start(squad,
+                   {[this](const match::SimulationPlayer& p, const ChampSimulationResultInfo& info) {
+                        ++starts;
+                        opponentSeen = p;
+                        result = info;
+                    },
+                    [this] { outcomes.push_back("upgrade"); }, [this] { outcomes.push_back("finish"); },
+                    [this](const QString& text) { outcomes.push_back(text); },
+                    [this](const QString& text) { progress.push_back(text); }});
     }
     bool settle(const std::function<bool()>& done) { return QTest::qWaitFor(done, 5000); }
     // Queued with key "k1" and paired as `num` into match "m1".
@@ -58,12 +59,28 @@ protected:
     }
     // A finished match document: side 1 "Ann" and side 2 "Bob" with their squads, `result` the minutes.
     Json matchDoc(const Json& result) {
-        return Json{{"finished", true},    {"seed", 4},           {"name1", "Ann"},       {"name2", "Bob"},
-                    {"formation1", "4-4-2"}, {"formation2", "4-4-2"}, {"squad1", squad->cardIds()},
-                    {"squad2", opponent},  {"badgeId2", 9},       {"form2", 313},         {"kitId2", 5},
-                    {"wins1", 3},          {"loses1", 1},         {"scored1", 8},         {"diff1", 4},
-                    {"newForm1", 3133},    {"wins2", 0},          {"loses2", 4},          {"scored2", 2},
-                    {"diff2", -6},         {"newForm2", 1111},    {"result", result}};
+        return Json{{"finished", true},
+                    {"seed", 4},
+                    {"name1", "Ann"},
+                    {"name2", "Bob"},
+                    {"formation1", "4-4-2"},
+                    {"formation2", "4-4-2"},
+                    {"squad1", squad->cardIds()},
+                    {"squad2", opponent},
+                    {"badgeId2", 9},
+                    {"form2", 313},
+                    {"kitId2", 5},
+                    {"wins1", 3},
+                    {"loses1", 1},
+                    {"scored1", 8},
+                    {"diff1", 4},
+                    {"newForm1", 3133},
+                    {"wins2", 0},
+                    {"loses2", 4},
+                    {"scored2", 2},
+                    {"diff2", -6},
+                    {"newForm2", 1111},
+                    {"result", result}};
     }
     std::int64_t own(int slot) const { return squad->cardAt(slot)->cardId(); }
 
@@ -110,7 +127,8 @@ TEST_F(Attempt, QueueAnswersEndTheAttemptWithTheirTexts) {
 }
 
 TEST_F(Attempt, CheckTheSquadRebuildsTheStatusesOfTheSquadsOwnCards) {
-    CareerDao().updateAfterMatch(0, {squad->cardAt(9)->inventoryId().value()}, {}, {}, {{squad->cardAt(9)->inventoryId().value(), 4}});
+    CareerDao().updateAfterMatch(0, {squad->cardAt(9)->inventoryId().value()}, {}, {},
+                                 {{squad->cardAt(9)->inventoryId().value(), 4}});
     const Json map{{std::to_string(own(0)), 21}, {std::to_string(own(1)), 5}, {std::to_string(own(2)), 0},
                    {std::to_string(own(3)), 1},  {std::to_string(own(4)), 2}, {"123456789", 21}};
     cloud->answers["addToQueueChampions"] = Json{{"res", 6}, {"squadMap", map}};
@@ -161,7 +179,8 @@ TEST_F(Attempt, CancelLeavesTheQueueOnlyWhileQueued) {
     ASSERT_TRUE(settle([&] { return !cloud->listening("CResp/k1").isEmpty(); }));
     dao->cancel();
     ASSERT_TRUE(settle([&] { return cloud->lastCall("cancelAddToQueueChampions") != nullptr; }));
-    EXPECT_EQ(cloud->lastCall("cancelAddToQueueChampions")->payload, (Json{{"rand", 77}, {"responseKey", "k1"}}));
+    EXPECT_EQ(cloud->lastCall("cancelAddToQueueChampions")->payload,
+              (Json{{"rand", 77}, {"responseKey", "k1"}}));
     EXPECT_TRUE(cloud->listeners.empty());
 
     cloud->calls.clear();
@@ -249,7 +268,8 @@ TEST_F(Attempt, AMatchTheDeviceCannotPlayFailsWithoutStopping) {
         outcomes.clear();
         starts = 0;
         pair(1);
-        Json doc = matchDoc(Json::array({{{"minute", 10}, {"cardId", own(8)}, {"type", 0}, {"forFirstTeam", true}}}));
+        Json doc = matchDoc(
+            Json::array({{{"minute", 10}, {"cardId", own(8)}, {"type", 0}, {"forFirstTeam", true}}}));
         c.spoil(doc);
         cloud->push("CMatch/m1", doc);
         ASSERT_TRUE(settle([&] { return !outcomes.empty(); })) << c.what;

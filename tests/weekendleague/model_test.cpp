@@ -83,11 +83,10 @@ TEST(FutChampModel, LadderPlacesOneMarkerAndOneCurrentRung) {
         int completed;
     };
     for (const auto& c : {
-             Case{0, 0, 0, 0, 0.5, 1},
-             Case{4, 0, 1, 1, 0.5, 2},   // exactly the minimum of Rank IX
-             Case{2, 0, 0, 1, 0.0, 1},   // 8 points: the midpoint of 0 and 16 opens rung 1's lower half
-             Case{3, 0, 0, 1, 0.25, 1},  // 12 points: halfway up that lower half
-             Case{15, 0, 9, 9, 0.5, 10}, // the top
+             Case{0, 0, 0, 0, 0.5, 1}, Case{4, 0, 1, 1, 0.5, 2}, // exactly the minimum of Rank IX
+             Case{2, 0, 0, 1, 0.0, 1},    // 8 points: the midpoint of 0 and 16 opens rung 1's lower half
+             Case{3, 0, 0, 1, 0.25, 1},   // 12 points: halfway up that lower half
+             Case{15, 0, 9, 9, 0.5, 10},  // the top
              Case{15, 14, 9, 9, 0.5, 10}, // capped at the top
          }) {
         const auto ladder = buildRewardRanks(c.wins, c.loses);

@@ -42,7 +42,8 @@ protected:
         EXPECT_TRUE(result.ok()) << name << " " << result.message();
         return result.ok() ? result.data() : Json();
     }
-    Json queue(const std::string& uid, const std::vector<std::int64_t>& squad, const std::string& requestId = {}) {
+    Json queue(const std::string& uid, const std::vector<std::int64_t>& squad,
+               const std::string& requestId = {}) {
         Json payload{{"version", 250}, {"squad", squad}};
         if (!requestId.empty()) payload["requestId"] = requestId;
         return call("addToQueueChampions", payload, uid);
@@ -51,9 +52,16 @@ protected:
         return backend.documents().get("CResp/" + queued["responseKey"].get<std::string>()).value_or(Json());
     }
     Json squadPayload(const Json& resp, const std::vector<std::int64_t>& squad, const std::string& name) {
-        return Json{{"matchId", resp["matchId"]}, {"num", resp["num"]}, {"name", name}, {"badgeId", 3},
-                    {"kitId", 1}, {"kitCdId", 2}, {"formation", "4-4-2"}, {"overall", 999},
-                    {"squad", squad}, {"evolutionBuffer", Json::array()}};
+        return Json{{"matchId", resp["matchId"]},
+                    {"num", resp["num"]},
+                    {"name", name},
+                    {"badgeId", 3},
+                    {"kitId", 1},
+                    {"kitCdId", 2},
+                    {"formation", "4-4-2"},
+                    {"overall", 999},
+                    {"squad", squad},
+                    {"evolutionBuffer", Json::array()}};
     }
     // One whole match between Ann and Bob; the match document.
     Json playOne() {
@@ -111,14 +119,18 @@ TEST_F(ChampionsServer, ThePairedMatchIsTheSharedEngineRunFromTheServersSeed) {
     EXPECT_EQ(decoded->side1.newForm.value_or(-1), g1 > g2 ? 3 : 1);
     // A second squad for a side is refused and changes nothing.
     const Json again{{"matchId", backend.documents().list("CMatch")[0].id},
-                     {"num", 1}, {"name", "Ann"}, {"formation", "4-4-2"}, {"squad", annSquad}};
+                     {"num", 1},
+                     {"name", "Ann"},
+                     {"formation", "4-4-2"},
+                     {"squad", annSquad}};
     EXPECT_FALSE(raw("addFutChampSquad", again, "ann").ok());
     EXPECT_EQ(backend.documents().list("CMatch")[0].data, doc);
 }
 
 TEST_F(ChampionsServer, QueueGatesAnswerTheirCodes) {
     EXPECT_EQ(call("addToQueueChampions", Json{{"version", 249}, {"squad", annSquad}}, "ann")["res"], 2);
-    EXPECT_FALSE(raw("addToQueueChampions", Json{{"version", 250}, {"squad", Json::array({1, 2})}}, "ann").ok());
+    EXPECT_FALSE(
+        raw("addToQueueChampions", Json{{"version", 250}, {"squad", Json::array({1, 2})}}, "ann").ok());
     EXPECT_FALSE(raw("addToQueueChampions", Json{{"version", 250}, {"squad", annSquad}}, "").ok());
     // Queued alone, then paired: a player is never paired with himself.
     const auto first = queue("ann", annSquad);
@@ -207,7 +219,8 @@ TEST_F(ChampionsServer, ARepeatedRequestIsAnsweredAsTheFirst) {
     auto payload = squadPayload(rb, bobSquad, "Bob");
     payload["requestId"] = "s1";
     EXPECT_EQ(call("addFutChampSquad", payload, "bob")["res"], 0);
-    EXPECT_EQ(call("addFutChampSquad", payload, "bob")["res"], 0) << "the retry is not refused as a second squad";
+    EXPECT_EQ(call("addFutChampSquad", payload, "bob")["res"], 0)
+        << "the retry is not refused as a second squad";
 }
 
 TEST_F(ChampionsServer, BadSquadsAreRefusedWithNoChange) {
@@ -225,7 +238,10 @@ TEST_F(ChampionsServer, BadSquadsAreRefusedWithNoChange) {
              {"22 cards", [](Json& p) { p["squad"].erase(p["squad"].begin()); }},
              {"a text id", [](Json& p) { p["squad"][0] = "7"; }},
              {"unknown formation", [](Json& p) { p["formation"] = "1-1-8"; }},
-             {"broken evolutions", [](Json& p) { p["evolutionBuffer"] = Json::array({0, 90, 1, 5}); }},
+             {"broken evolutions",
+              [](Json& p) {
+                  p["evolutionBuffer"] = Json::array({0, 90, 1, 5});
+              }},
              {"another side", [](Json& p) { p["num"] = 2; }},
              {"path in the match id", [](Json& p) { p["matchId"] = "../ChampLeague/ann"; }},
              {"not a player of the match", [](Json&) {}, "eve"},

@@ -4,11 +4,11 @@
 #include "testsupport.h"
 
 #include "base/userdefaults.h"
+#include "sbc/challenge.h"
 #include "weekendleague/championsdaos.h"
 #include "weekendleague/championsrequirements.h"
 #include "weekendleague/futchampionsstate.h"
 #include "weekendleague/futchampmodel.h"
-#include "sbc/challenge.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +31,10 @@ protected:
         const std::int64_t steps = std::max<std::int64_t>(1, yellows);
         for (std::int64_t k = 0; k < steps; ++k) {
             const bool last = k == steps - 1;
-            CareerDao().updateAfterMatch(0, {id}, last && red ? std::vector<std::int64_t>{id} : std::vector<std::int64_t>{},
-                                         k < yellows ? std::vector<std::int64_t>{id} : std::vector<std::int64_t>{},
-                                         last ? std::map<std::int64_t, int>{{id, int(injury)}} : std::map<std::int64_t, int>{});
+            CareerDao().updateAfterMatch(
+                0, {id}, last && red ? std::vector<std::int64_t>{id} : std::vector<std::int64_t>{},
+                k < yellows ? std::vector<std::int64_t>{id} : std::vector<std::int64_t>{},
+                last ? std::map<std::int64_t, int>{{id, int(injury)}} : std::map<std::int64_t, int>{});
         }
         ASSERT_EQ(status(id), std::make_tuple(yellows, red, injury));
     }
@@ -58,7 +59,8 @@ TEST_F(LeagueStore, RecordStartsLockedAndSurvivesARestart) {
         fresh.saveForm(313);
         fresh.saveLastRewardDay(20500);
     }
-    base::UserDefaults::standard().set(QStringLiteral("fut_champ_scored"), base::UserDefaults::Value{QStringLiteral("nine")});
+    base::UserDefaults::standard().set(QStringLiteral("fut_champ_scored"),
+                                       base::UserDefaults::Value{QStringLiteral("nine")});
     FutChampionsObservableData restarted;
     EXPECT_EQ(restarted.matchesPlayed(), 5);
     EXPECT_EQ(restarted.scored(), 0) << "a value of another type reads as the default";

@@ -1,0 +1,55 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Zorv.Base
+import Zorv.Ui
+import Zorv.Menus
+
+// The four tables: today's and yesterday's players, the clans of the season and of yesterday.
+StdNavigationBar {
+    id: root
+
+    property StackView navigation: null
+    signal closeRequested
+
+    title: L10n.text("leaderboards")
+    backgroundImage: "image://art/background_maziaje"
+
+    Column {
+        anchors.centerIn: parent
+        width: root.width * 0.8
+        spacing: root.height * 0.03
+        Repeater {
+            model: [{"key": "today", "name": "todayTile"}, {"key": "yesterday", "name": "yesterdayTile"},
+                    {"key": "top_100_clans_season", "name": "clansSeasonTile"},
+                    {"key": "top_100_clans_yesterday", "name": "clansYesterdayTile"}]
+            delegate: TileButton {
+                id: tile
+                required property var modelData
+                required property int index
+                objectName: modelData.name
+                width: parent.width
+                height: root.height * 0.16
+                onClicked: {
+                    if (index < 2)
+                        Navigator.push(root.navigation, top100, {"todayTop100": index === 0})
+                    else
+                        Navigator.push(root.navigation, MenuCatalogue.component("clanLeaderboards"),
+                                       MenuCatalogue.pushProperties("clanLeaderboards"))
+                }
+                Text {
+                    anchors.centerIn: parent
+                    text: L10n.upper(tile.modelData.key)
+                    color: "black"
+                    font: Fonts.dinBold(Math.max(10, tile.height * 0.25))
+                }
+            }
+        }
+    }
+
+    Component {
+        id: top100
+        Top100ListView {}
+    }
+}
