@@ -18,7 +18,7 @@ struct League {
     std::int64_t seed = 1;
 
     League() {
-        auto& cat = testing::Catalogues::shared();
+        auto& cat = leaguetest::Catalogues::shared();
         ChampionsServerOptions options;
         options.cards = cat.cards.cardDao.get();
         options.formations = cat.formations.get();
@@ -65,7 +65,7 @@ void BM_DeviceRebuildsTheServersMatch(benchmark::State& state) {
     const auto [ra, rb] = league.pairedWithOneSquad();
     league.call("addFutChampSquad", league.squad(rb, league.bob, "Bob"), "bob");
     const auto doc = *league.backend.documents().get("CMatch/" + ra["matchId"].get<std::string>());
-    auto& cat = testing::Catalogues::shared();
+    auto& cat = leaguetest::Catalogues::shared();
     const auto own = cat.ownedSquad(0);
     const auto catalogues = cat.squadCatalogues();
     for (auto _ : state) {

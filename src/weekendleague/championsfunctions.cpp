@@ -13,6 +13,7 @@
 #include "weekendleague/championsrecords.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QTimer>
 
 #include <algorithm>
@@ -140,6 +141,8 @@ public:
                 return CallResult::success((*kept)["answer"]);
         }
         CallResult result = body();
+        if (!result.ok())
+            qInfo() << "league call" << function << "refused:" << result.error().message.c_str();
         if (requestId && result.ok()) docs().set(path, Json{{"answer", result.data()}});
         return result;
     }

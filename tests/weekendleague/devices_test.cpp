@@ -45,16 +45,20 @@ struct Device {
         auto* raw = transport.get();
         auto cloud = std::make_shared<online::TransportOnlineCloud>(
             [raw]() -> cloud::Transport& { return *raw; }, project,
-            [raw, project, playerId, name](online::OnlineCloud::SignedIn done) {
-                raw->signInWithGameCenter(project, {playerId, name, {}},
-                                          [done](const std::optional<cloud::AuthUser>& user, const QString&) {
-                                              done(user ? std::optional<QString>(user->uid) : std::nullopt);
-                                          });
+            [raw, project, playerId, name,
+             secret = std::make_shared<QString>()](online::OnlineCloud::SignedIn done) {
+                // Every later sign-in of the install presents the secret of its first.
+                raw->signInWithGameCenter(
+                    project, {playerId, name, *secret},
+                    [done, secret](const std::optional<cloud::AuthUser>& user, const QString&) {
+                        if (user && !user->secret.isEmpty()) *secret = user->secret;
+                        done(user ? std::optional<QString>(user->uid) : std::nullopt);
+                    });
             });
         ChampionsMatchDependencies deps;
         deps.cloud = cloud;
         deps.appVersion = 250;
-        deps.catalogues = testing::Catalogues::shared().squadCatalogues();
+        deps.catalogues = leaguetest::Catalogues::shared().squadCatalogues();
         deps.loginName = [name] { return name; };
         deps.badgeId = [] { return 3; };
         dao = std::make_unique<FirestoreFutChampionsSimulationDao>(deps);
@@ -96,8 +100,10 @@ protected:
         } else {
             host = std::make_unique<backend::BackendHost>(std::string());
         }
+        // The server watches the changes of the projects it serves.
+        host->setAllowedProjects({project.toStdString()});
         host->setInstaller([this](backend::Backend& b) {
-            auto& cat = testing::Catalogues::shared();
+            auto& cat = leaguetest::Catalogues::shared();
             ChampionsServerOptions options;
             options.cards = cat.cards.cardDao.get();
             options.formations = cat.formations.get();
@@ -125,7 +131,7 @@ protected:
 };
 
 TEST_P(TwoDevices, BothReplayTheSameServerMatch) {
-    auto& cat = testing::Catalogues::shared();
+    auto& cat = leaguetest::Catalogues::shared();
     Device ann(transport(), project, "G:1", "Ann", cat.ownedSquad(0));
     Device bob(transport(), project, "G:2", "Bob", cat.ownedSquad(300, 500));
     ann.play();
@@ -151,7 +157,7 @@ TEST_P(TwoDevices, BothReplayTheSameServerMatch) {
 TEST_P(TwoDevices, ALonePlayerMeetsAGeneratedOpponentOnlyOnTheEmbeddedBackend) {
     if (GetParam() != Host::Embedded) GTEST_SKIP() << "the server waits for real players";
     generatedAfterMs = 50;
-    Device ann(transport(), project, "G:1", "Ann", testing::Catalogues::shared().ownedSquad(0));
+    Device ann(transport(), project, "G:1", "Ann", leaguetest::Catalogues::shared().ownedSquad(0));
     ann.play();
     ASSERT_TRUE(QTest::qWaitFor([&] { return ann.result || ann.failure; }, 10000));
     ASSERT_FALSE(ann.failure) << ann.failure->toStdString();

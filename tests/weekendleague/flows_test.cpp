@@ -118,7 +118,7 @@ TEST_F(Flows, YesterdaysPlaceIsOfferedAndCountedOnceADay) {
 }
 
 TEST_F(Flows, AStoredMatchWritesTheStatusesTheRowAndThenTheRecord) {
-    auto& cat = testing::Catalogues::shared();
+    auto& cat = leaguetest::Catalogues::shared();
     const auto squad = cat.ownedSquad(0);
     auto result = std::make_shared<match::MatchSimulationResult>(1);
     result->list.emplace();

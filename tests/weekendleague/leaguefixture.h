@@ -10,7 +10,7 @@
 
 #include <memory>
 
-namespace zorv::weekendleague::testing {
+namespace zorv::weekendleague::leaguetest {
 
 // The shipped catalogues, loaded once for the whole test program.
 struct Catalogues {
@@ -41,4 +41,4 @@ struct Catalogues {
     }
 };
 
-} // namespace zorv::weekendleague::testing
+} // namespace zorv::weekendleague::leaguetest

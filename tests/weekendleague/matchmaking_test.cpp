@@ -25,7 +25,7 @@ QString l10n(const char* key) {
 class Attempt : public ::testing::Test {
 protected:
     Attempt() {
-        auto& cat = testing::Catalogues::shared();
+        auto& cat = leaguetest::Catalogues::shared();
         squad = cat.ownedSquad(0);
         opponent = cat.ownedSquad(300)->cardIds();
         ChampionsMatchDependencies deps;
@@ -287,7 +287,7 @@ TEST_F(Attempt, AMatchTheDeviceCannotPlayFailsWithoutStopping) {
 TEST_F(Attempt, AMissingMatchDocumentEndsTheAttemptInTime) {
     ChampionsMatchDependencies deps;
     deps.cloud = cloud;
-    deps.catalogues = testing::Catalogues::shared().squadCatalogues();
+    deps.catalogues = leaguetest::Catalogues::shared().squadCatalogues();
     deps.matchTimeoutMs = 200;
     dao = std::make_unique<FirestoreFutChampionsSimulationDao>(deps);
     pair(1);

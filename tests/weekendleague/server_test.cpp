@@ -21,7 +21,7 @@ namespace {
 class ChampionsServer : public ::testing::Test {
 protected:
     ChampionsServer() {
-        auto& cat = testing::Catalogues::shared();
+        auto& cat = leaguetest::Catalogues::shared();
         ChampionsServerOptions options;
         options.cards = cat.cards.cardDao.get();
         options.formations = cat.formations.get();
@@ -39,7 +39,7 @@ protected:
     }
     Json call(const char* name, const Json& payload, const std::string& uid) {
         const auto result = raw(name, payload, uid);
-        EXPECT_TRUE(result.ok()) << name << " " << result.message();
+        EXPECT_TRUE(result.ok()) << name << " " << (result.ok() ? std::string() : result.error().message);
         return result.ok() ? result.data() : Json();
     }
     Json queue(const std::string& uid, const std::vector<std::int64_t>& squad,
@@ -95,7 +95,7 @@ TEST_F(ChampionsServer, ThePairedMatchIsTheSharedEngineRunFromTheServersSeed) {
     const auto doc = playOne();
     ASSERT_EQ(doc.value("finished", false), true);
     // The same squads and seed on a device give the same minutes; the sent "overall" played no part.
-    auto& cat = testing::Catalogues::shared();
+    auto& cat = leaguetest::Catalogues::shared();
     const auto formation = cat.formations->formation(QStringLiteral("4-4-2"));
     auto s1 = match::SimulationHelper::makeSquadBuilder(formation, annSquad, nullptr, *cat.cards.cardDao);
     auto s2 = match::SimulationHelper::makeSquadBuilder(formation, bobSquad, nullptr, *cat.cards.cardDao);
@@ -116,7 +116,8 @@ TEST_F(ChampionsServer, ThePairedMatchIsTheSharedEngineRunFromTheServersSeed) {
     EXPECT_EQ(decoded->side2.loses.value_or(-1), g1 > g2 ? 1 : 0);
     EXPECT_EQ(decoded->side1.scored.value_or(-1), g1);
     EXPECT_EQ(decoded->side2.diff.value_or(-99), g2 - g1);
-    EXPECT_EQ(decoded->side1.newForm.value_or(-1), g1 > g2 ? 3 : 1);
+    EXPECT_EQ(decoded->side1.newForm.value_or(-1),
+              match::SimulationHelper::appendFormResult(0, g1 > g2 ? 3 : 1));
     // A second squad for a side is refused and changes nothing.
     const Json again{{"matchId", backend.documents().list("CMatch")[0].id},
                      {"num", 1},

@@ -132,7 +132,7 @@ TEST_F(LeagueStore, AStoredMatchWritesStatusesAndTheRowTogether) {
 }
 
 TEST_F(LeagueStore, EntryRulesTestTheStartersStatuses) {
-    auto& cat = testing::Catalogues::shared();
+    auto& cat = leaguetest::Catalogues::shared();
     const auto full = cat.ownedSquad(40);
     ASSERT_TRUE(full->isFull());
     const auto shortOne = cat.ownedSquad(40, 100, 22);
