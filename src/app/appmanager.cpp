@@ -533,6 +533,9 @@ void AppManager::installWeekendLeague() {
     };
     c.top100Reached = [] { rewards::EventService::shared().onWeekendLeagueTop100(); };
     weekendleague::ChampionsContext::install(m_championsContext.get());
+    // A switch for trying the league without winning a final first.
+    if (qEnvironmentVariableIntValue("ZORV_WEEKEND_LEAGUE_OPEN") == 1)
+        weekendleague::FutChampionsObservableData::shared().unlock();
 }
 
 bool AppManager::storeFirstRunGift(const QStringList& codes) const {

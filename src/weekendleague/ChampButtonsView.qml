@@ -28,8 +28,7 @@ Row {
             opacity: enabled ? 1 : 0.5
             onClicked: index === 0 ? root.actionLeaderboard() : index === 1 ? root.actionPlay() : root.actionFinish()
             Column {
-                anchors.fill: parent
-                anchors.margins: 4
+                width: tile.width - 8
                 Image {
                     width: parent.width
                     height: tile.height * 0.65

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import Zorv.Base
 import Zorv.Ui
+import Zorv.Weekendleague
 import Zorv.Squad
 import Zorv.Matchview
 import Zorv.Platform

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls
 import Zorv.Base
@@ -31,18 +29,14 @@ StdNavigationBar {
                 objectName: modelData.name
                 width: parent.width
                 height: root.height * 0.16
+                text: L10n.upper(modelData.key)
+                labelSize: Math.max(10, height * 0.25)
                 onClicked: {
                     if (index < 2)
                         Navigator.push(root.navigation, top100, {"todayTop100": index === 0})
                     else
                         Navigator.push(root.navigation, MenuCatalogue.component("clanLeaderboards"),
                                        MenuCatalogue.pushProperties("clanLeaderboards"))
-                }
-                Text {
-                    anchors.centerIn: parent
-                    text: L10n.upper(tile.modelData.key)
-                    color: "black"
-                    font: Fonts.dinBold(Math.max(10, tile.height * 0.25))
                 }
             }
         }

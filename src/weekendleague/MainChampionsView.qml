@@ -1,9 +1,8 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls
 import Zorv.Base
 import Zorv.Ui
+import Zorv.Weekendleague
 import Zorv.Rewards
 
 // The weekend league's home: the three buttons, the summary, the form and the rank ladder, and the

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import Zorv.Base
 import Zorv.Ui
+import Zorv.Weekendleague
 import Zorv.Rewards
 
 // One daily table of the best 100; yesterday's offers the player's place reward once.

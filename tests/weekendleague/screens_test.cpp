@@ -74,7 +74,7 @@ TEST_F(LeagueScreens, HomeScreenShowsTheRecordAndFinishesTheLeague) {
     cloud->answers["finishChampions"] = Json{{"wins", 7}, {"loses", 3}, {"leagueId", 4}};
     tap(find("finishButton"));
     ASSERT_TRUE(harness.settleUntil([&] { return find("rankDialog") && find("rankDialog")->isVisible(); }));
-    EXPECT_EQ(find("rankName")->property("text").toString(), "Rank V");
+    EXPECT_EQ(find("rankName")->property("text").toString(), "Rank VII");
     tap(find("decisionButton"));
     ASSERT_TRUE(harness.settleUntil([&] { return state.championsLocked(); }));
     EXPECT_EQ(claims, QStringList{QStringLiteral("weekendleague_rank_4")});

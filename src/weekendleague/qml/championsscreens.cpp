@@ -4,7 +4,7 @@
 #include "base/localization.h"
 #include "match/simulationhelper.h"
 #include "matchview/matchobservableobject.h"
-#include "squad/qml/squadmodel.h"
+#include "sbc/challenge.h"
 #include "weekendleague/championscloudfundao.h"
 #include "weekendleague/championscontext.h"
 #include "weekendleague/championsrequirements.h"
@@ -235,7 +235,6 @@ void ChampionsField::clearOutcome() {
 
 void ChampionsField::refreshMasks() {
     applyChampionsMasks(*m_squad->squad());
-    m_squad->refresh();
 }
 
 void ChampionsField::onStart(const match::SimulationPlayer& opponent, const ChampSimulationResultInfo& info) {

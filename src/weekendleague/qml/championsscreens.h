@@ -3,6 +3,8 @@
 #include "weekendleague/championsflows.h"
 #include "weekendleague/championsrecords.h"
 #include "weekendleague/firestorefutchampionssimulationdao.h"
+#include "matchview/matchobservableobject.h"
+#include "squad/qml/squadmodel.h"
 
 #include <QObject>
 #include <QTimer>
@@ -11,12 +13,6 @@
 
 #include <memory>
 
-namespace zorv::squad {
-class SquadModel;
-}
-namespace zorv::matchview {
-class MatchSetup;
-}
 
 namespace zorv::weekendleague {
 
