@@ -147,16 +147,16 @@ bool isLeagueArt(const QString& name) {
 }
 
 void paintLeagueArt(QPainter& p, const QRectF& r, const QString& name) {
-    static const QStringList romans = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"};
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     if (name.startsWith(QLatin1String("reward"))) {
-        const int n = name.mid(6).toInt(); // 1 is the best rank
-        paintShield(p, r, tierColour(10 - n, 10), n <= 3 ? 4 - n : 0, romans.value(n - 1));
+        // 1 is the best rank: the colour warms up and the stars add up towards it.
+        const int n = name.mid(6).toInt();
+        paintShield(p, r, tierColour(10 - n, 10), (12 - n) / 2, QString());
     } else if (name.startsWith(QLatin1String("top"))) {
         static const QStringList tiers = {"top100", "top50", "top25", "top10", "top1"};
         const int tier = int(tiers.indexOf(name));
-        paintShield(p, r, tierColour(tier, 5), tier + 1, name.mid(3));
+        paintShield(p, r, tierColour(tier, 5), tier + 1, QString());
     } else if (name == QLatin1String("fc_shield")) {
         paintShield(p, r, QColor("#1f5fbf"), 3, QString());
     } else if (name == QLatin1String("fut_champions_small")) {

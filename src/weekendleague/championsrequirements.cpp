@@ -25,7 +25,7 @@ bool noStarterFails(const squad::SquadBuilder& squad, bool (*fails)(const Career
 
 QString FutAnyPlayersRequirement::description(const squad::SquadBuilder*) const {
     return base::Localization::format(QStringLiteral("req_fut_any_players"), {count},
-                                      sbc::kRequirementsTable);
+                                      QStringLiteral("LocalizableRequirements"));
 }
 
 bool FutAnyPlayersRequirement::isFulfilled(const squad::SquadBuilder& squad) const {
@@ -36,7 +36,7 @@ bool FutAnyPlayersRequirement::isFulfilled(const squad::SquadBuilder& squad) con
 }
 
 QString FutChampionsHealthyRequirements::description(const squad::SquadBuilder*) const {
-    return base::Localization::text(QStringLiteral("req_healthy"), sbc::kRequirementsTable);
+    return base::Localization::text(QStringLiteral("req_healthy"), QStringLiteral("LocalizableRequirements"));
 }
 
 bool FutChampionsHealthyRequirements::isFulfilled(const squad::SquadBuilder& squad) const {
@@ -44,7 +44,8 @@ bool FutChampionsHealthyRequirements::isFulfilled(const squad::SquadBuilder& squ
 }
 
 QString FutChampionsNoSuspensionRequirements::description(const squad::SquadBuilder*) const {
-    return base::Localization::text(QStringLiteral("req_no_suspension"), sbc::kRequirementsTable);
+    return base::Localization::text(QStringLiteral("req_no_suspension"),
+                                    QStringLiteral("LocalizableRequirements"));
 }
 
 bool FutChampionsNoSuspensionRequirements::isFulfilled(const squad::SquadBuilder& squad) const {
