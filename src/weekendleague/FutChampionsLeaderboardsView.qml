@@ -30,7 +30,13 @@ StdNavigationBar {
                 width: parent.width
                 height: root.height * 0.16
                 text: L10n.upper(modelData.key)
-                labelSize: Math.max(10, height * 0.25)
+                labelSize: Math.max(10, Math.min(height * 0.22, width / 16))
+                background: Rectangle {
+                    radius: 14
+                    color: "#1a2452"
+                    border.color: "#3a4a80"
+                    border.width: 2
+                }
                 onClicked: {
                     if (index < 2)
                         Navigator.push(root.navigation, top100, {"todayTop100": index === 0})

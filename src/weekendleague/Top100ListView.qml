@@ -29,7 +29,7 @@ StdNavigationBar {
 
     InfoText {
         objectName: "statusText"
-        anchors.centerIn: parent
+        anchors.fill: parent
         visible: table.status.length > 0
         text: L10n.text(table.status)
         size: Math.max(10, root.height / 30)
