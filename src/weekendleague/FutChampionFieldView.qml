@@ -102,7 +102,7 @@ Item {
         active: field.match !== null
         sourceComponent: ShowMatchView {
             setup: field.match
-            showAdOnDisappear: false
+            showAdOnDisappear: field.showAdOnDisappear
             onCloseRequested: root.backRequested()
         }
     }

@@ -260,6 +260,8 @@ void ChampionsField::onStart(const match::SimulationPlayer& opponent, const Cham
                                              {info.goals1, info.goals2});
     } else {
         const auto& state = FutChampionsObservableData::shared();
+        const int w = state.wins();
+        m_showAd = info.goals1 > info.goals2 && (w == 3 || w == 5 || w == 8 || w == 11);
         const QString title =
             base::Localization::format(QStringLiteral("match_name_fut_champions"), {state.matchesPlayed()});
         if (m_match) m_match->deleteLater();

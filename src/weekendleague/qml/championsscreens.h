@@ -1,10 +1,10 @@
 #pragma once
 
+#include "matchview/matchobservableobject.h"
+#include "squad/qml/squadmodel.h"
 #include "weekendleague/championsflows.h"
 #include "weekendleague/championsrecords.h"
 #include "weekendleague/firestorefutchampionssimulationdao.h"
-#include "matchview/matchobservableobject.h"
-#include "squad/qml/squadmodel.h"
 
 #include <QObject>
 #include <QTimer>
@@ -12,7 +12,6 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
-
 
 namespace zorv::weekendleague {
 
@@ -94,6 +93,7 @@ class ChampionsField : public QObject {
     Q_PROPERTY(bool shouldUpgradeApp READ shouldUpgradeApp NOTIFY stateChanged)
     Q_PROPERTY(bool shouldFinishChampions READ shouldFinishChampions NOTIFY stateChanged)
     Q_PROPERTY(zorv::matchview::MatchSetup* match READ match NOTIFY stateChanged)
+    Q_PROPERTY(bool showAdOnDisappear READ showAdOnDisappear NOTIFY stateChanged)
 public:
     explicit ChampionsField(QObject* parent = nullptr);
     ~ChampionsField() override;
@@ -108,6 +108,8 @@ public:
     bool shouldUpgradeApp() const { return m_upgrade; }
     bool shouldFinishChampions() const { return m_finish; }
     matchview::MatchSetup* match() const { return m_match; }
+    // A win that brings the league to 3, 5, 8 or 11 wins ends with an advert.
+    bool showAdOnDisappear() const { return m_showAd; }
 
     // The popup's OK: "" when the search started, else the toast key that says why not
     // ("not_logged_game_center", "you_have_played").
@@ -137,6 +139,7 @@ private:
     bool m_upgrade = false;
     bool m_finish = false;
     matchview::MatchSetup* m_match = nullptr;
+    bool m_showAd = false;
 };
 
 // One daily table: today's or yesterday's best 100, and yesterday's place reward.
