@@ -172,8 +172,9 @@ public:
             docs().set(leaguePath(uid), record);
         }
         const bool started = field(record, "wins") + field(record, "loses") > 0;
-        if (started && record.contains("squad") &&
-            sorted(*squad) != record["squad"].get<std::vector<std::int64_t>>())
+        // The squad the league began with, as the server stored it.
+        const auto locked = integers(record, "squad", 23);
+        if (started && locked && sorted(*squad) != *locked)
             return CallResult::success(Json{{"res", queueres::kSquadChanged}});
         const auto states = cardStates(record);
         Json squadMap = Json::object();
