@@ -12,6 +12,8 @@
 #include "squad/formation.h"
 #include "trade/tradefunctions.h"
 #include "tournaments/tournamentserver.h"
+#include "weekendleague/championsfunctions.h"
+
 
 #include <QDebug>
 #include <QFile>
@@ -101,13 +103,13 @@ std::optional<ServerConfig> ServerConfig::load(const QString& path, std::string&
 }
 
 namespace {
-// What a sent squad is checked against: the evolutions always, the cards and formations when the
-// server finds the shipped catalogue (the bundle folder, ZORV_DATA_DIR).
-online::SquadCatalogues onlineCatalogues(const evolutions::EvolutionsManager& evolutions) {
-    struct Shipped {
-        std::unique_ptr<cards::ShippedCatalogue> cards;
-        std::unique_ptr<squad::FormationDao> formations;
-    };
+// The shipped catalogue when the server finds it (the bundle folder, ZORV_DATA_DIR).
+struct Shipped {
+    std::unique_ptr<cards::ShippedCatalogue> cards;
+    std::unique_ptr<squad::FormationDao> formations;
+};
+
+const Shipped& shippedCatalogues() {
     static const Shipped shipped = [] {
         Shipped s;
         if (base::Paths::bundleResource(QStringLiteral("players"), QStringLiteral("json")).isEmpty() ||
@@ -122,6 +124,13 @@ online::SquadCatalogues onlineCatalogues(const evolutions::EvolutionsManager& ev
         }
         return s;
     }();
+    return shipped;
+}
+
+// What a sent squad is checked against: the evolutions always, the cards and formations when the
+// server finds the shipped catalogue.
+online::SquadCatalogues onlineCatalogues(const evolutions::EvolutionsManager& evolutions) {
+    const Shipped& shipped = shippedCatalogues();
     online::SquadCatalogues c;
     c.evolutions = &evolutions;
     if (shipped.cards && shipped.formations) {
@@ -163,6 +172,16 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
     draftmaster::registerRankedRoutes(backend)->startSweeping();
     quizzes::voting::registerFunctions(backend, quizzes::voting::optionsFrom(config.modes));
     proplayer::server::registerFunctions(backend);
+    // The weekend league, under the online gates; without the catalogue every squad is refused.
+    weekendleague::ChampionsServerOptions champions;
+    champions.minVersion = online.minVersion;
+    champions.maintenance = online.maintenance;
+    if (const Shipped& shipped = shippedCatalogues(); shipped.cards && shipped.formations) {
+        champions.cards = shipped.cards->cardDao.get();
+        champions.formations = shipped.formations.get();
+    }
+    champions.evolutions = &catalogue;
+    weekendleague::registerChampionsFunctions(backend, std::move(champions));
 }
 
 } // namespace zorv::backend

@@ -68,6 +68,9 @@
 #include "ui/customkit.h"
 #include "worldcup/cupcatalogue.h"
 #include "worldcup/worldcupcontext.h"
+#include "weekendleague/championscontext.h"
+#include "weekendleague/futchampionsstate.h"
+#include "online/onlinecontext.h"
 
 #include <QCoreApplication>
 
@@ -105,9 +108,8 @@ private:
 // achievements.
 class DraftEvents : public draft::DraftEventsSink {
 public:
-    DraftEvents(seasons::EventManager& hub, storage::StateService& state)
-        : m_hub(hub)
-        , m_state(state) {}
+    explicit DraftEvents(seasons::EventManager& hub)
+        : m_hub(hub) {}
     void draftMatchPlayed(const squad::SquadBuilder& squad, match::MatchType type,
                           const match::MatchSimulationResult& result) override {
         m_hub.draftMatchPlayed(squad, type, result);
@@ -115,7 +117,7 @@ public:
     void draftWon(bool withBot) override {
         rewards::EventService::shared().onDraftWon();
         // A won draft opens the weekend league, as a won tournament final does.
-        m_state.setChampionsLocked(false);
+        weekendleague::FutChampionsObservableData::shared().unlock();
         m_hub.draftWon(withBot);
     }
     void draftFinished(int) override {}
@@ -125,7 +127,6 @@ public:
 
 private:
     seasons::EventManager& m_hub;
-    storage::StateService& m_state;
 };
 
 } // namespace
@@ -280,6 +281,7 @@ AppManager::AppManager(base::UserDefaults& defaults)
     installMiniGames();
     installWorldCup();
     installTournaments();
+    installWeekendLeague();
     installListeners();
 }
 
@@ -356,7 +358,7 @@ void AppManager::installDraft() {
     ui::CurrentKitSource::install([] { return customization::CustomKitHelper::currentSerializedKit(); });
     c.kit = m_onlineContext->kit;
     c.matchmaker = m_draftMatchmaker.get();
-    m_draftEvents = std::make_unique<DraftEvents>(*m_eventManager, *m_stateService);
+    m_draftEvents = std::make_unique<DraftEvents>(*m_eventManager);
     c.events = m_draftEvents.get();
     rewards::AchievementProviders providers = rewards::AchievementDao::providers();
     providers.completedDraftChallenges = [] {
@@ -532,10 +534,43 @@ void AppManager::installTournaments() {
         m_eventManager->matchFinished(squad, match::MatchType::TOURNAMENT, result);
     };
     c.run.tournamentWon = [] { rewards::EventService::shared().onTournamentWon(); };
-    c.run.unlockWeekendLeague = [this] { m_stateService->setChampionsLocked(false); };
+    c.run.unlockWeekendLeague = [this] { weekendleague::FutChampionsObservableData::shared().unlock(); };
     c.run.knownCard = [this](std::int64_t id) { return m_cardDao->cardIds().count(id) > 0; };
     c.run.knownFormation = [this](const QString& name) { return m_formationDao->find(name) != nullptr; };
     tournaments::TournamentsContext::install(m_tournamentsContext.get());
+}
+
+// The weekend league borrows the online modes' identity, kit and cloud; its matches count for
+// the card statistics and the season events, its prizes go through the ledger.
+void AppManager::installWeekendLeague() {
+    m_championsContext = std::make_unique<weekendleague::ChampionsContext>();
+    auto& c = *m_championsContext;
+    const auto& online = *m_onlineContext;
+    c.cloud = [] { return online::simulationAppCloud(); };
+    c.catalogues = online.catalogues;
+    c.isPlayerIdentified = online.isPlayerIdentified;
+    c.displayName = online.displayName;
+    c.badgeId = online.badgeId;
+    c.kit = online.kit;
+    c.appVersion = [version = online.appVersion] { return version; };
+    c.nextRand = online.nextRand;
+    c.evolutionBuffer = [](const squad::SquadBuilder& squad) {
+        return online::buildEvolutionBuffer(
+            squad, evolutions::EvolutionUtils::cardEvolutionInfos(evolutions::EvolutionsProgressDao().loadAll()));
+    };
+    c.claimOnce = [](const QString& key, const rewards::RewardList& list) {
+        return rewards::RewardLedger().claimOnce(key, list);
+    };
+    c.matchRecorded = [this](const squad::SquadBuilder& squad, const match::MatchSimulationResult& result) {
+        packs::PlayerStatsService([this](std::int64_t cardId) { return m_cardService->findInventoryIdByCardId(cardId); })
+            .recordMatchStats(online::matchStatsInput(squad, result));
+        m_eventManager->matchFinished(squad, match::MatchType::FUT_CHAMPIONS_ONLINE, result);
+    };
+    c.top100Reached = [] { rewards::EventService::shared().onWeekendLeagueTop100(); };
+    weekendleague::ChampionsContext::install(m_championsContext.get());
+    // A switch for trying the league without winning a final first.
+    if (qEnvironmentVariableIntValue("ZORV_WEEKEND_LEAGUE_OPEN") == 1)
+        weekendleague::FutChampionsObservableData::shared().unlock();
 }
 
 bool AppManager::storeFirstRunGift(const QStringList& codes) const {
@@ -569,6 +604,7 @@ proplayer::TaskTable& AppManager::proPlayerTaskTable() const {
 
 AppManager::~AppManager() {
     tournaments::TournamentsContext::install(nullptr);
+    weekendleague::ChampionsContext::install(nullptr);
 }
 
 } // namespace zorv::app

@@ -77,6 +77,9 @@ struct MiniGamesContext;
 namespace zorv::worldcup {
 class WorldCupContext;
 } // namespace zorv::worldcup
+namespace zorv::weekendleague {
+struct ChampionsContext;
+} // namespace zorv::weekendleague
 namespace zorv::tournaments {
 struct TournamentsContext;
 class TournamentDao;
@@ -144,6 +147,7 @@ private:
     void installTrade();
     void installMiniGames();
     void installWorldCup();
+    void installWeekendLeague();
     void installTournaments();
     void installMatchView();
     void installListeners();
@@ -168,6 +172,7 @@ private:
     std::unique_ptr<draft::DraftMatchmaker> m_draftMatchmaker;
     std::unique_ptr<minigames::MiniGamesContext> m_miniGamesContext;
     std::unique_ptr<worldcup::WorldCupContext> m_worldCupContext;
+    std::unique_ptr<weekendleague::ChampionsContext> m_championsContext;
     std::unique_ptr<tournaments::TournamentsContext> m_tournamentsContext;
     std::unique_ptr<tournaments::TournamentDao> m_tournamentDao;
     std::unique_ptr<matchview::MatchViewContext> m_matchViewContext;

@@ -10,6 +10,7 @@
 #include "draftmaster/firestoredraftmasterdao.h"
 #include "draftmasterobservabledata.h"
 #include "evolutions/evolutionsruntime.h"
+#include "weekendleague/championsfunctions.h"
 #include "online/onlinecontext.h"
 #include "online/onlinefunctions.h"
 #include "packs/cardservice.h"
@@ -146,6 +147,7 @@ void installGameScreens() {
     evolutions::installEvolutionScreenServices(std::move(evolution));
     evolutions::registerEmbeddedCampFunctions(app.evolutionManager());
     online::registerEmbeddedOnlineFunctions({&app.cardDao(), &app.formationDao(), &app.evolutionManager()});
+    weekendleague::registerEmbeddedChampionsFunctions(app.cardDao(), app.formationDao(), app.evolutionManager());
     trade::registerEmbeddedTradeFunctions(app.cardDao());
     tournaments::server::registerEmbeddedTournamentFunctions(&app.cardDao());
     // A trade cut off between the server's check and its outcome ends here, the same on both clubs.

@@ -1,3 +1,4 @@
+#include "art/leaguepainter.h"
 #include "art/artpainter.h"
 
 #include "art/artcatalogue.h"
@@ -349,6 +350,7 @@ Family ArtPainter::familyOf(const QString& name) {
     if (isGrassPattern(name)) return Family::GrassPattern;
     if (isTifo(name)) return Family::Tifo;
     if (isQuizArt(name)) return Family::QuizArt;
+    if (isLeagueArt(name)) return Family::LeagueArt;
     if (cat.packs.contains(name)) return Family::Pack; // also "pack_" + a code such as "87+"
     static const QRegularExpression pack(QStringLiteral("^pack_[a-z0-9_]+$"));
     if (pack.match(name).hasMatch()) return Family::Pack;
@@ -397,6 +399,11 @@ QSize ArtPainter::naturalSize(const QString& name) {
         return {240, 80};
     case Family::QuizArt:
         return name.startsWith(QLatin1String("background_")) ? QSize(360, 640) : QSize(128, 128);
+    case Family::LeagueArt:
+        return name == QLatin1String("maziaje2") || name == QLatin1String("tlotest") ||
+                       name == QLatin1String("background_maziaje")
+                   ? QSize(360, 640)
+                   : QSize(128, 148);
     case Family::Unknown:
         break;
     }
@@ -474,7 +481,7 @@ QStringList ArtPainter::allNames() {
                          "0",
                          "0b"};
     names << shieldCells() << tileIconNames() << cupImageNames() << kitMaskNames() << badgeMaskNames()
-          << grassPatternNames() << tifoNames() << quizArtNames();
+          << grassPatternNames() << tifoNames() << quizArtNames() << leagueArtNames();
     for (auto it = cat.packs.begin(); it != cat.packs.end(); ++it)
         names << it.key();
     names.sort();
@@ -609,6 +616,9 @@ void paintInto(QPainter& p, const QRectF& r, const QString& name) {
         break;
     case Family::QuizArt:
         paintQuizArt(p, r, name);
+        break;
+    case Family::LeagueArt:
+        paintLeagueArt(p, r, name);
         break;
     case Family::Unknown:
         // A card without data asks for a portrait no one has: it shows the neutral photo.

@@ -38,6 +38,7 @@ enum class Family {
     GrassPattern,   // the stadium's grass masks ("grass_squares"; "pustak" is blank)
     Tifo,           // the supporters' banners "tifo1".."tifo19"
     QuizArt,        // the quizzes' wallpapers, "lock", "present_icon", the masks "scratch0".."scratch9"
+    LeagueArt,      // the weekend league's rank and place shields, its marker, buttons and wallpapers
 };
 
 // Paints every image of the game from its name. Deterministic: the same name and size give the

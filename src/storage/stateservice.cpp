@@ -79,14 +79,6 @@ void StateService::markVersionChecked() {
     m_defaults.setBoolean(kChecked, true);
 }
 
-bool StateService::championsLocked() const {
-    return m_defaults.boolean(QStringLiteral("fut_champ_locked"), true);
-}
-
-void StateService::setChampionsLocked(bool locked) {
-    m_defaults.setBoolean(QStringLiteral("fut_champ_locked"), locked);
-}
-
 bool StateService::trueNamesUnlocked() {
     if (!m_trueNamesOff) m_trueNamesOff = m_defaults.boolean(kTrueNames);
     return *m_trueNamesOff;

@@ -40,9 +40,6 @@ public:
     void markVersionChecked();
     bool trueNamesUnlocked();
     void setTrueNamesUnlocked(bool unlocked);
-    // The weekend league opens with a won tournament final or a won draft; stored at once.
-    bool championsLocked() const;
-    void setChampionsLocked(bool locked);
     bool isCodeClaimed(const QString& code) const;
     void markCodeClaimed(const QString& code);
     static QString claimedCodeKey(const QString& code);

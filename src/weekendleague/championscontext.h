@@ -1,0 +1,44 @@
+#pragma once
+
+#include "match/matchrecords.h"
+#include "online/onlinecloud.h"
+#include "online/squadbuffers.h"
+#include "rewards/rewarditem.h"
+#include "squad/squadbuilder.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace zorv::weekendleague {
+
+// What the league screens borrow from the composition root. AppManager installs one at start-up;
+// without one (tests, the screenshot tool) the screens run over the simulation app's cloud, with
+// a signed-out player and the ledger's own claims.
+struct ChampionsContext {
+    std::function<std::shared_ptr<online::OnlineCloud>()> cloud;
+    online::SquadCatalogues catalogues;
+    std::function<bool()> isPlayerIdentified;
+    std::function<QString()> displayName;
+    std::function<std::int64_t()> badgeId;
+    std::function<std::pair<std::int64_t, std::int64_t>()> kit;
+    std::function<std::int64_t()> appVersion;
+    std::function<std::int64_t()> nextRand;
+    std::function<std::vector<std::int32_t>(const squad::SquadBuilder&)> evolutionBuffer;
+    // Pays a list once per key, in one unit of work; false when the key was paid before.
+    std::function<bool(const QString& key, const rewards::RewardList& rewards)> claimOnce;
+    // After a stored match: the card statistics and the season event of the league's match type.
+    std::function<void(const squad::SquadBuilder& squad, const match::MatchSimulationResult& result)>
+        matchRecorded;
+    // A day's top-100 place was counted for the achievements.
+    std::function<void()> top100Reached;
+    // After the pairing, how long the match may take (tests shorten it).
+    int matchTimeoutMs = 60000;
+
+    static ChampionsContext& shared();
+    // The caller keeps ownership; null returns to the stand-alone context.
+    static void install(ChampionsContext* context);
+};
+
+} // namespace zorv::weekendleague

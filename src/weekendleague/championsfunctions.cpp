@@ -1,0 +1,586 @@
+#include "weekendleague/championsfunctions.h"
+
+#include "backend/backend.h"
+#include "backend/inputchecks.h"
+#include "cards/carddao.h"
+#include "match/matchsimulator.h"
+#include "match/simulationhelper.h"
+#include "online/payloadfields.h"
+#include "online/squadbuffers.h"
+#include "squad/formation.h"
+#include "squad/simulatorsquad.h"
+#include "weekendleague/championsmatch.h"
+#include "weekendleague/championsrecords.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <set>
+
+namespace zorv::weekendleague {
+namespace {
+using backend::CallerContext;
+using backend::CallResult;
+namespace errc = backend::errc;
+using online::payload::id;
+using online::payload::integer;
+using online::payload::text;
+
+constexpr int kMaxMatches = 15;
+constexpr std::int64_t kQueueLifetimeSeconds = 120;
+constexpr std::size_t kMaxNameLength = 64;
+constexpr std::size_t kMaxBufferLength = 23 * 40;
+const std::string kBotPrefix = "bot-";
+
+CallResult refused(const std::string& code, const std::string& message) {
+    return CallResult::failure(code, message);
+}
+
+std::int64_t field(const Json& doc, const char* key, std::int64_t fallback = 0) {
+    return integer(doc, key).value_or(fallback);
+}
+
+// A card's status in the server's own record of a league: bookings, a red card, matches out.
+struct CardState {
+    std::int64_t yellows = 0, red = 0, injury = 0;
+};
+
+std::map<std::int64_t, CardState> cardStates(const Json& league) {
+    std::map<std::int64_t, CardState> out;
+    const auto it = league.find("cards");
+    if (it == league.end() || !it->is_object()) return out;
+    for (const auto& [key, value] : it->items()) {
+        if (!value.is_object()) continue;
+        try {
+            out[std::stoll(key)] = {field(value, "y"), field(value, "r"), field(value, "i")};
+        } catch (const std::exception&) {
+        }
+    }
+    return out;
+}
+
+Json cardStatesJson(const std::map<std::int64_t, CardState>& states) {
+    Json out = Json::object();
+    for (const auto& [cardId, s] : states)
+        out[std::to_string(cardId)] = Json{{"y", s.yellows}, {"r", s.red}, {"i", s.injury}};
+    return out;
+}
+
+int statusCode(const CardState& s) {
+    if (s.injury >= 1) return int(cardstatus::kInjuryBase + s.injury);
+    if (s.red == 1) return cardstatus::kSentOff;
+    if (s.yellows == 2) return cardstatus::kBookedTwice;
+    if (s.yellows == 1) return cardstatus::kBooked;
+    return 0;
+}
+
+bool mayPlay(const CardState& s) {
+    return s.injury < 1 && s.red != 1 && s.yellows != 2;
+}
+
+std::optional<std::vector<std::int64_t>> integers(const Json& payload, const char* key, std::size_t maxSize) {
+    const auto it = payload.find(key);
+    if (it == payload.end() || !it->is_array() || it->size() > maxSize) return std::nullopt;
+    std::vector<std::int64_t> out;
+    for (const auto& v : *it) {
+        if (!v.is_number_integer()) return std::nullopt;
+        out.push_back(v.get<std::int64_t>());
+    }
+    return out;
+}
+
+std::vector<std::int64_t> sorted(std::vector<std::int64_t> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+class Champions : public std::enable_shared_from_this<Champions> {
+public:
+    Champions(backend::Backend& b, ChampionsServerOptions o)
+        : m_backend(b)
+        , m_options(std::move(o)) {}
+
+    std::int64_t now() const {
+        if (m_options.clock) return m_options.clock();
+        return std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    }
+
+    std::int64_t seed() {
+        if (m_options.seeds) return m_options.seeds();
+        return std::uniform_int_distribution<std::int64_t>(0, 999999)(m_random);
+    }
+
+    auto& docs() { return m_backend.documents(); }
+
+    std::string leaguePath(const std::string& uid) const { return "ChampLeague/" + uid; }
+
+    Json league(const std::string& uid) {
+        auto doc = docs().get(leaguePath(uid));
+        if (!doc || !doc->is_object()) return Json{{"leagueId", 1}};
+        return *doc;
+    }
+
+    // Runs a mutating call once per request id: a repeat gets the first answer.
+    template <typename F>
+    CallResult once(const char* function, const Json& payload, const CallerContext& caller, F body) {
+        if (caller.uid.empty()) return refused(errc::unauthenticated, "sign in first");
+        std::lock_guard lock(m_lock);
+        const auto requestId = id(payload, "requestId");
+        std::string path;
+        if (requestId) {
+            path = "ChampRequests/" + caller.uid + "/" + function + "/" + *requestId;
+            if (const auto kept = docs().get(path); kept && kept->contains("answer"))
+                return CallResult::success((*kept)["answer"]);
+        }
+        CallResult result = body();
+        if (!result.ok())
+            qInfo() << "league call" << function << "refused:" << result.error().message.c_str();
+        if (requestId && result.ok()) docs().set(path, Json{{"answer", result.data()}});
+        return result;
+    }
+
+    // --- the queue --------------------------------------------------------------------------
+
+    CallResult queue(const Json& payload, const CallerContext& caller) {
+        return once("queue", payload, caller, [&] { return queueLocked(payload, caller.uid); });
+    }
+
+    CallResult queueLocked(const Json& payload, const std::string& uid) {
+        if (m_options.maintenance) return CallResult::success(Json{{"res", queueres::kMaintenance}});
+        if (m_options.minVersion > 0 && field(payload, "version") < m_options.minVersion)
+            return CallResult::success(Json{{"res", queueres::kUpgrade}});
+        const auto squad = integers(payload, "squad", 23);
+        if (!squad || squad->size() != 23) return refused(errc::invalidArgument, "squad");
+        Json record = league(uid);
+        if (field(record, "wins") + field(record, "loses") >= kMaxMatches)
+            return CallResult::success(Json{{"res", queueres::kLeagueOver}});
+        if (const auto pending = text(record, "pending")) {
+            const auto match = docs().get("CMatch/" + *pending);
+            const bool running = match && !match->value("finished", false) &&
+                                 now() - field(*match, "startTime", 0) < m_options.pendingMatchSeconds;
+            if (running) return CallResult::success(Json{{"res", queueres::kPreviousMatch}});
+            // A match that never got both squads counts for nobody.
+            record.erase("pending");
+            docs().set(leaguePath(uid), record);
+        }
+        const bool started = field(record, "wins") + field(record, "loses") > 0;
+        // The squad the league began with, as the server stored it.
+        const auto locked = integers(record, "squad", 23);
+        if (started && locked && sorted(*squad) != *locked)
+            return CallResult::success(Json{{"res", queueres::kSquadChanged}});
+        const auto states = cardStates(record);
+        Json squadMap = Json::object();
+        bool blocked = false;
+        for (std::size_t slot = 0; slot < squad->size(); ++slot) {
+            const auto it = states.find((*squad)[slot]);
+            if (it == states.end()) continue;
+            if (const int code = statusCode(it->second)) squadMap[std::to_string((*squad)[slot])] = code;
+            if (slot < 11 && !mayPlay(it->second)) blocked = true;
+        }
+        if (blocked) return CallResult::success(Json{{"res", queueres::kCheckSquad}, {"squadMap", squadMap}});
+
+        const std::string key = docs().add("CRespKeys", Json::object()).value_or("");
+        if (key.empty()) return refused(errc::internal, "response");
+        docs().remove("CRespKeys/" + key);
+        const std::int64_t rand = std::uniform_int_distribution<std::int64_t>(1, 999999)(m_random);
+        const Json answer{{"res", queueres::kQueued}, {"responseKey", key}, {"rand", rand}};
+        const std::int64_t t = now();
+        for (const auto& entry : docs().list("ChampQueue")) {
+            if (entry.id == uid) continue;
+            const auto otherKey = text(entry.data, "responseKey");
+            if (t - field(entry.data, "since", t) > kQueueLifetimeSeconds || !otherKey ||
+                !backend::isValidId(*otherKey)) {
+                docs().remove(entry.path);
+                continue;
+            }
+            docs().remove(entry.path);
+            docs().remove("ChampQueue/" + uid);
+            pair(entry.id, *otherKey, uid, key);
+            return CallResult::success(answer);
+        }
+        docs().set("ChampQueue/" + uid, Json{{"responseKey", key}, {"rand", rand}, {"since", t}});
+        if (m_options.generatedOpponentAfterMs >= 0) scheduleGeneratedOpponent(uid, key);
+        return CallResult::success(answer);
+    }
+
+    // Side 1 is the player who waited longer.
+    std::string pair(const std::string& uid1, const std::string& key1, const std::string& uid2,
+                     const std::string& key2) {
+        const auto matchId = docs().add(
+            "CMatch",
+            Json{{"seed", seed()}, {"startTime", now()}, {"finished", false}, {"players", {uid1, uid2}}});
+        if (!matchId) return {};
+        for (const auto& uid : {uid1, uid2}) {
+            if (uid.rfind(kBotPrefix, 0) == 0) continue;
+            Json record = league(uid);
+            record["pending"] = *matchId;
+            docs().set(leaguePath(uid), record);
+        }
+        if (uid1.rfind(kBotPrefix, 0) != 0)
+            docs().set("CResp/" + key1,
+                       Json{{"matchId", *matchId}, {"num", 1}, {"uid", uid2}, {"players", {uid1}}});
+        if (uid2.rfind(kBotPrefix, 0) != 0)
+            docs().set("CResp/" + key2,
+                       Json{{"matchId", *matchId}, {"num", 2}, {"uid", uid1}, {"players", {uid2}}});
+        return *matchId;
+    }
+
+    void scheduleGeneratedOpponent(const std::string& uid, const std::string& key) {
+        auto* app = QCoreApplication::instance();
+        if (!app) return;
+        const int wait = m_options.generatedOpponentAfterMs;
+        std::weak_ptr<Champions> weak = shared_from_this();
+        QMetaObject::invokeMethod(
+            app,
+            [weak, uid, key, wait, app] {
+                QTimer::singleShot(wait, app, [weak, uid, key] {
+                    if (auto self = weak.lock()) self->meetGeneratedOpponent(uid, key);
+                });
+            },
+            Qt::QueuedConnection);
+    }
+
+    void meetGeneratedOpponent(const std::string& uid, const std::string& key) {
+        std::lock_guard lock(m_lock);
+        const auto entry = docs().get("ChampQueue/" + uid);
+        if (!entry || text(*entry, "responseKey") != key) return;
+        if (!m_options.cards || !m_options.formations) return;
+        docs().remove("ChampQueue/" + uid);
+        const std::string bot = kBotPrefix + std::to_string(seed());
+        // The bot waited longer: the player is side 2.
+        const std::string matchId = pair(bot, "none", uid, key);
+        if (matchId.empty()) return;
+        std::mt19937_64 random(std::hash<std::string>{}(matchId));
+        const auto& formations = m_options.formations->formationMap();
+        if (formations.size() == 0) return;
+        const auto formation = *formations.find(formations.keys().front());
+        squad::SquadBuilder squad(formation, true);
+        const auto& all = m_options.cards->cards();
+        for (int slot = 0, tries = 0; slot < squad::SquadBuilder::kTotalSlots && tries < 2000 && !all.empty();
+             ++tries) {
+            const auto& card = all[std::uniform_int_distribution<std::size_t>(0, all.size() - 1)(random)];
+            if (card && squad.setCard(slot, *card)) ++slot;
+        }
+        Json side{{"name1", "Champion " + std::to_string(random() % 1000)},
+                  {"badgeId1", std::int64_t(random() % 40)},
+                  {"kitId1", 0},
+                  {"kitCdId1", 0},
+                  {"formation1", formation->formationName().toStdString()},
+                  {"squad1", squad.cardIds()},
+                  {"evolutionBuffer1", Json::array()},
+                  {"form1", 0}};
+        docs().set("CMatch/" + matchId, side, true);
+    }
+
+    CallResult cancel(const Json& payload, const CallerContext& caller) {
+        if (caller.uid.empty()) return refused(errc::unauthenticated, "sign in first");
+        const auto key = id(payload, "responseKey");
+        if (!key) return refused(errc::invalidArgument, "responseKey");
+        std::lock_guard lock(m_lock);
+        const std::string path = "ChampQueue/" + caller.uid;
+        const auto entry = docs().get(path);
+        const bool removed = entry && text(*entry, "responseKey") == *key;
+        if (removed) docs().remove(path);
+        return CallResult::success(Json{{"res", removed ? 1 : 0}});
+    }
+
+    // --- the squads and the match -----------------------------------------------------------
+
+    CallResult addSquad(const Json& payload, const CallerContext& caller) {
+        return once("squad", payload, caller, [&] { return addSquadLocked(payload, caller.uid); });
+    }
+
+    squad::SquadBuilderPtr buildSquad(const std::string& formationName, const std::vector<std::int64_t>& ids,
+                                      const std::vector<std::int64_t>& buffer, std::string& fault) const {
+        if (!m_options.cards || !m_options.formations) {
+            fault = "no catalogue";
+            return nullptr;
+        }
+        const auto formation = m_options.formations->find(QString::fromStdString(formationName));
+        if (!formation) {
+            fault = "formation";
+            return nullptr;
+        }
+        for (const auto cardId : ids)
+            if (!m_options.cards->cardLookup(cardId)) {
+                fault = "squad";
+                return nullptr;
+            }
+        auto squad = match::SimulationHelper::makeSquadBuilder(formation, ids, nullptr, *m_options.cards);
+        if (!squad || !squad->isFull()) {
+            fault = "squad";
+            return nullptr;
+        }
+        std::vector<std::int32_t> values;
+        for (const auto v : buffer) {
+            if (v < INT32_MIN || v > INT32_MAX) {
+                fault = "evolutionBuffer";
+                return nullptr;
+            }
+            values.push_back(std::int32_t(v));
+        }
+        if (!values.empty()) {
+            const online::SquadCatalogues catalogues{m_options.cards, m_options.formations,
+                                                     m_options.evolutions};
+            if (!m_options.evolutions || !online::applyEvolutionBuffer(catalogues, values, *squad)) {
+                fault = "evolutionBuffer";
+                return nullptr;
+            }
+        }
+        return squad;
+    }
+
+    CallResult addSquadLocked(const Json& payload, const std::string& uid) {
+        const auto matchId = id(payload, "matchId");
+        if (!matchId) return refused(errc::invalidArgument, "matchId");
+        const std::string path = "CMatch/" + *matchId;
+        const auto match = docs().get(path);
+        if (!match) return refused(errc::notFound, "match");
+        int side = 0;
+        const auto players = match->find("players");
+        if (players != match->end() && players->is_array())
+            for (std::size_t i = 0; i < players->size() && i < 2; ++i)
+                if ((*players)[i].is_string() && (*players)[i].get<std::string>() == uid) side = int(i) + 1;
+        if (side == 0) return refused(errc::permissionDenied, "not in this match");
+        if (field(payload, "num") != side) return refused(errc::invalidArgument, "num");
+        const std::string n = std::to_string(side);
+        if (match->contains("squad" + n)) return refused(errc::failedPrecondition, "side already sent");
+        const auto ids = integers(payload, "squad", 23);
+        if (!ids || ids->size() != 23) return refused(errc::invalidArgument, "squad");
+        const auto buffer = payload.contains("evolutionBuffer")
+                                ? integers(payload, "evolutionBuffer", kMaxBufferLength)
+                                : std::optional<std::vector<std::int64_t>>(std::vector<std::int64_t>{});
+        if (!buffer) return refused(errc::invalidArgument, "evolutionBuffer");
+        const auto formationName = text(payload, "formation");
+        if (!formationName) return refused(errc::invalidArgument, "formation");
+        std::string fault;
+        if (!buildSquad(*formationName, *ids, *buffer, fault)) return refused(errc::invalidArgument, fault);
+        std::string name = text(payload, "name").value_or("");
+        if (name.empty() || name.size() > kMaxNameLength) return refused(errc::invalidArgument, "name");
+        const Json record = league(uid);
+        if (field(record, "wins") + field(record, "loses") >= kMaxMatches) {
+            docs().set(path, Json{{"res" + n, queueres::kLeagueOver}}, true);
+            return CallResult::success(Json{{"res", queueres::kLeagueOver}});
+        }
+        docs().set(path,
+                   Json{{"name" + n, name},
+                        {"badgeId" + n, field(payload, "badgeId")},
+                        {"kitId" + n, field(payload, "kitId")},
+                        {"kitCdId" + n, field(payload, "kitCdId")},
+                        {"formation" + n, *formationName},
+                        {"squad" + n, *ids},
+                        {"evolutionBuffer" + n, *buffer},
+                        {"form" + n, field(record, "form")}},
+                   true);
+        const auto both = docs().get(path);
+        if (both && both->contains("squad1") && both->contains("squad2") && !both->value("finished", false))
+            playMatch(path, *both);
+        return CallResult::success(Json{{"res", 0}});
+    }
+
+    struct Side {
+        std::string uid;
+        squad::SquadBuilderPtr squad;
+        std::string name;
+    };
+
+    void playMatch(const std::string& path, const Json& doc) {
+        std::array<Side, 2> sides;
+        for (int s = 0; s < 2; ++s) {
+            const std::string n = std::to_string(s + 1);
+            std::string fault;
+            sides[s].uid = doc["players"][s].get<std::string>();
+            sides[s].name = text(doc, ("name" + n).c_str()).value_or("");
+            sides[s].squad = buildSquad(text(doc, ("formation" + n).c_str()).value_or(""),
+                                        doc["squad" + n].get<std::vector<std::int64_t>>(),
+                                        doc.value("evolutionBuffer" + n, std::vector<std::int64_t>{}), fault);
+            if (!sides[s].squad) {
+                docs().set(path, Json{{"res" + n, 1}}, true);
+                return;
+            }
+        }
+        Json result = Json::array();
+        for (const auto& minute : simulateChampionsMatch(
+                 sides[0].squad, sides[1].squad, field(doc, "seed"), QString::fromStdString(sides[0].name),
+                 QString::fromStdString(sides[1].name), QString::fromStdString(sides[0].uid),
+                 QString::fromStdString(sides[1].uid), *m_options.cards))
+            result.push_back(toJson(minute));
+        int goals[2] = {0, 0};
+        for (const auto& e : result)
+            if (field(e, "type", -1) == 0) ++goals[e.value("forFirstTeam", false) ? 0 : 1];
+        Json update{{"finished", true}, {"result", result}};
+        const std::int64_t day = championsDayNumber(now());
+        for (int s = 0; s < 2; ++s) {
+            const std::string n = std::to_string(s + 1);
+            const bool won = goals[s] > goals[1 - s];
+            Json record =
+                sides[s].uid.rfind(kBotPrefix, 0) == 0 ? Json{{"leagueId", 0}} : league(sides[s].uid);
+            record["wins"] = field(record, "wins") + (won ? 1 : 0);
+            record["loses"] = field(record, "loses") + (won ? 0 : 1);
+            record["scored"] = field(record, "scored") + goals[s];
+            record["diff"] = field(record, "diff") + goals[s] - goals[1 - s];
+            record["form"] = match::SimulationHelper::appendFormResult(field(record, "form"), won ? 3 : 1);
+            if (!record.contains("squad")) record["squad"] = sorted(sides[s].squad->cardIds());
+            record["cards"] = cardStatesJson(ageCards(cardStates(record), *sides[s].squad, result, s == 0));
+            record.erase("pending");
+            for (const char* key : {"wins", "loses", "scored", "diff"})
+                update[std::string(key) + n] = record[key];
+            update["newForm" + n] = record["form"];
+            if (sides[s].uid.rfind(kBotPrefix, 0) == 0) continue;
+            docs().set(leaguePath(sides[s].uid), record);
+            addToDay(day, sides[s].uid, doc, n, won, goals[s], goals[1 - s]);
+        }
+        docs().set(path, update, true);
+    }
+
+    // The server's twin of the device's card statuses, keyed by card id.
+    static std::map<std::int64_t, CardState> ageCards(std::map<std::int64_t, CardState> states,
+                                                      const squad::SquadBuilder& squad, const Json& result,
+                                                      bool first) {
+        std::map<std::int64_t, int> yellows, injuries;
+        std::set<std::int64_t> reds;
+        for (const auto& e : result) {
+            if (e.value("forFirstTeam", false) != first) continue;
+            const std::int64_t type = field(e, "type", -1);
+            const std::int64_t cardId = field(e, "cardId");
+            if (type == 1) ++yellows[cardId];
+            if (type == 2) reds.insert(cardId);
+            if (type > 3) injuries[cardId] = int(type - 3);
+        }
+        for (const auto cardId : squad.cardIds()) {
+            if (cardId == 0) continue;
+            auto& s = states[cardId];
+            const int booked = yellows.count(cardId) ? yellows[cardId] : 0;
+            s.red = (reds.count(cardId) || booked >= 2) ? 1 : 0;
+            s.yellows = booked == 1 ? s.yellows + 1 : s.yellows % 2;
+            const auto injured = injuries.find(cardId);
+            s.injury = injured != injuries.end() ? injured->second : std::max<std::int64_t>(s.injury - 1, 0);
+        }
+        return states;
+    }
+
+    void addToDay(std::int64_t day, const std::string& uid, const Json& doc, const std::string& n, bool won,
+                  int scored, int lost) {
+        const std::string path = "ChampDays/" + std::to_string(day) + "/players/" + uid;
+        Json row = docs().get(path).value_or(Json::object());
+        row["name"] = text(doc, ("name" + n).c_str()).value_or("");
+        row["badgeId"] = field(doc, ("badgeId" + n).c_str());
+        row["wins"] = field(row, "wins") + (won ? 1 : 0);
+        row["loses"] = field(row, "loses") + (won ? 0 : 1);
+        row["scored"] = field(row, "scored") + scored;
+        row["diff"] = field(row, "diff") + scored - lost;
+        // Wins first, then goal difference, then goals; the bias keeps the key positive.
+        row["orderNum"] = field(row, "wins") * 100000000 + (field(row, "diff") + 5000) * 10000 +
+                          std::min<std::int64_t>(field(row, "scored"), 9999);
+        docs().set(path, row);
+    }
+
+    // --- finishing and the tables -----------------------------------------------------------
+
+    CallResult finish(const Json& payload, const CallerContext& caller) {
+        return once("finish", payload, caller, [&] {
+            Json record = league(caller.uid);
+            const std::int64_t played = field(record, "wins") + field(record, "loses");
+            if (played == 0 && record.contains("lastFinish"))
+                return CallResult::success(record["lastFinish"]);
+            const Json answer{{"wins", field(record, "wins")},
+                              {"loses", field(record, "loses")},
+                              {"leagueId", field(record, "leagueId", 1)}};
+            docs().remove("ChampQueue/" + caller.uid);
+            docs().set(leaguePath(caller.uid),
+                       Json{{"leagueId", field(record, "leagueId", 1) + 1}, {"lastFinish", answer}});
+            return CallResult::success(answer);
+        });
+    }
+
+    CallResult top100(const Json& payload, const CallerContext& caller) {
+        if (caller.uid.empty()) return refused(errc::unauthenticated, "sign in first");
+        const auto today = payload.find("today");
+        if (today == payload.end() || !today->is_boolean()) return refused(errc::invalidArgument, "today");
+        std::lock_guard lock(m_lock);
+        const std::int64_t day = championsDayNumber(now()) - (today->get<bool>() ? 0 : 1);
+        auto rows = docs().list("ChampDays/" + std::to_string(day) + "/players");
+        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+            return field(a.data, "orderNum") > field(b.data, "orderNum");
+        });
+        Json ranks = Json::array();
+        std::int64_t rank = 0;
+        for (std::size_t i = 0; i < rows.size() && i < 100; ++i) {
+            const auto& r = rows[i].data;
+            ranks.push_back(Json{{"name", text(r, "name").value_or("")},
+                                 {"badgeId", field(r, "badgeId")},
+                                 {"wins", field(r, "wins")},
+                                 {"loses", field(r, "loses")},
+                                 {"scored", field(r, "scored")},
+                                 {"diff", field(r, "diff")},
+                                 {"orderNum", field(r, "orderNum")}});
+            if (rows[i].id == caller.uid) rank = std::int64_t(i) + 1;
+        }
+        return CallResult::success(Json{{"day", day}, {"rank", rank}, {"ranks", ranks}});
+    }
+
+private:
+    backend::Backend& m_backend;
+    ChampionsServerOptions m_options;
+    std::recursive_mutex m_lock;
+    std::mt19937_64 m_random{std::random_device{}()};
+};
+} // namespace
+
+std::int64_t championsDayNumber(std::int64_t secondsSinceEpoch) {
+    const std::int64_t shifted = secondsSinceEpoch - 17 * 3600;
+    return shifted >= 0 ? shifted / 86400 : (shifted - 86399) / 86400;
+}
+
+void registerChampionsFunctions(backend::Backend& backend, ChampionsServerOptions options) {
+    auto champions = std::make_shared<Champions>(backend, std::move(options));
+    auto& f = backend.functions();
+    f.add("addToQueueChampions",
+          [champions](const Json& p, const CallerContext& c) { return champions->queue(p, c); });
+    f.add("cancelAddToQueueChampions",
+          [champions](const Json& p, const CallerContext& c) { return champions->cancel(p, c); });
+    f.add("addFutChampSquad",
+          [champions](const Json& p, const CallerContext& c) { return champions->addSquad(p, c); });
+    f.add("finishChampions",
+          [champions](const Json& p, const CallerContext& c) { return champions->finish(p, c); });
+    f.add("champGetTop100",
+          [champions](const Json& p, const CallerContext& c) { return champions->top100(p, c); });
+    auto& rules = backend.rules();
+    // The players read their own response and match; a response is removed by its reader.
+    rules.add({"CResp/*", backend::Access::Server, backend::Access::Server, backend::Access::Paired,
+               backend::Access::Paired});
+    rules.add({"CMatch/*", backend::Access::Server, backend::Access::Server, backend::Access::Server,
+               backend::Access::Paired});
+}
+
+} // namespace zorv::weekendleague
+
+#include "cloud/backendapphelpers.h"
+#include "cloud/embeddedtransport.h"
+
+namespace zorv::weekendleague {
+bool registerEmbeddedChampionsFunctions(const cards::CardDao& cards, const squad::FormationDao& formations,
+                                        const evolutions::EvolutionsManager& evolutions,
+                                        int generatedOpponentAfterMs) {
+    auto* embedded = cloud::BackendApp::embeddedTransport();
+    if (!embedded) return false;
+    cloud::FirestoreSecondSimulationAppHelper::shared();
+    const auto* app = cloud::BackendApp::app(cloud::FirestoreSecondSimulationAppHelper::appName);
+    if (!app) return false;
+    ChampionsServerOptions options;
+    options.cards = &cards;
+    options.formations = &formations;
+    options.evolutions = &evolutions;
+    options.generatedOpponentAfterMs = generatedOpponentAfterMs;
+    registerChampionsFunctions(embedded->backendFor(app->options().projectId), std::move(options));
+    return true;
+}
+} // namespace zorv::weekendleague

@@ -1,0 +1,173 @@
+// Two devices play a league match against one backend, embedded and through the server on
+// PostgreSQL: both replay the same server match from their own side; on the embedded backend alone
+// a player meets a generated opponent.
+#include "../backend/pgcluster.h"
+#include "leaguefixture.h"
+#include "testsupport.h"
+
+#include "backend/backendhost.h"
+#include "backend/pgstore.h"
+#include "backend/server/backendserver.h"
+#include "cloud/embeddedtransport.h"
+#include "cloud/remotetransport.h"
+#include "weekendleague/championsfunctions.h"
+#include "weekendleague/firestorefutchampionssimulationdao.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace zorv;
+using namespace zorv::weekendleague;
+
+namespace {
+
+class PgEnvironment : public ::testing::Environment {
+public:
+    static test::PgCluster& cluster() {
+        static test::PgCluster instance;
+        return instance;
+    }
+    static bool ensure() {
+        static const bool started = cluster().start();
+        return started;
+    }
+    void TearDown() override { cluster().stop(); }
+};
+[[maybe_unused]] auto* const pgEnvironment = ::testing::AddGlobalTestEnvironment(new PgEnvironment);
+
+struct Device {
+    Device(std::shared_ptr<cloud::Transport> t, const QString& project, QString playerId, QString name,
+           squad::SquadBuilderPtr squad_)
+        : transport(std::move(t))
+        , squad(std::move(squad_)) {
+        auto* raw = transport.get();
+        auto cloud = std::make_shared<online::TransportOnlineCloud>(
+            [raw]() -> cloud::Transport& { return *raw; }, project,
+            [raw, project, playerId, name,
+             secret = std::make_shared<QString>()](online::OnlineCloud::SignedIn done) {
+                // Every later sign-in of the install presents the secret of its first.
+                raw->signInWithGameCenter(
+                    project, {playerId, name, *secret},
+                    [done, secret](const std::optional<cloud::AuthUser>& user, const QString&) {
+                        if (user && !user->secret.isEmpty()) *secret = user->secret;
+                        done(user ? std::optional<QString>(user->uid) : std::nullopt);
+                    });
+            });
+        ChampionsMatchDependencies deps;
+        deps.cloud = cloud;
+        deps.appVersion = 250;
+        deps.catalogues = leaguetest::Catalogues::shared().squadCatalogues();
+        deps.loginName = [name] { return name; };
+        deps.badgeId = [] { return 3; };
+        dao = std::make_unique<FirestoreFutChampionsSimulationDao>(deps);
+    }
+    void play() {
+        dao->start(squad, {[this](const match::SimulationPlayer& p, const ChampSimulationResultInfo& info) {
+                               opponent = p;
+                               result = info;
+                           },
+                           {},
+                           {},
+                           [this](const QString& text) { failure = text; },
+                           {}});
+    }
+
+    std::shared_ptr<cloud::Transport> transport;
+    squad::SquadBuilderPtr squad;
+    std::unique_ptr<FirestoreFutChampionsSimulationDao> dao;
+    std::optional<match::SimulationPlayer> opponent;
+    std::optional<ChampSimulationResultInfo> result;
+    std::optional<QString> failure;
+};
+
+enum class Host { Embedded, ServerPostgres };
+
+class TwoDevices : public ::testing::TestWithParam<Host> {
+protected:
+    void SetUp() override {
+        project =
+            QStringLiteral("wl%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+        if (GetParam() == Host::ServerPostgres) {
+            if (!PgEnvironment::ensure())
+                GTEST_SKIP() << "no PostgreSQL: " << PgEnvironment::cluster().error().toStdString();
+            const std::string connection = PgEnvironment::cluster().connection().toStdString();
+            host = std::make_unique<backend::BackendHost>(
+                [connection](const std::string& id) -> std::unique_ptr<backend::Store> {
+                    return std::make_unique<backend::PgStore>(connection, id);
+                });
+        } else {
+            host = std::make_unique<backend::BackendHost>(std::string());
+        }
+        // The server watches the changes of the projects it serves.
+        host->setAllowedProjects({project.toStdString()});
+        host->setInstaller([this](backend::Backend& b) {
+            auto& cat = leaguetest::Catalogues::shared();
+            ChampionsServerOptions options;
+            options.cards = cat.cards.cardDao.get();
+            options.formations = cat.formations.get();
+            options.evolutions = &cat.evolutions;
+            options.generatedOpponentAfterMs = generatedAfterMs;
+            registerChampionsFunctions(b, options);
+        });
+        if (GetParam() == Host::ServerPostgres) {
+            server = std::make_unique<backend::BackendServer>(*host);
+            ASSERT_TRUE(server->listen());
+        }
+    }
+
+    std::shared_ptr<cloud::Transport> transport() {
+        if (GetParam() == Host::Embedded) return std::make_shared<cloud::EmbeddedTransport>(*host);
+        return std::make_shared<cloud::RemoteTransport>(
+            QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server->port())));
+    }
+
+    test::TempHome home;
+    QString project;
+    int generatedAfterMs = -1;
+    std::unique_ptr<backend::BackendHost> host;
+    std::unique_ptr<backend::BackendServer> server;
+};
+
+TEST_P(TwoDevices, BothReplayTheSameServerMatch) {
+    auto& cat = leaguetest::Catalogues::shared();
+    Device ann(transport(), project, "G:1", "Ann", cat.ownedSquad(0));
+    Device bob(transport(), project, "G:2", "Bob", cat.ownedSquad(300, 500));
+    ann.play();
+    QTest::qWait(100);
+    bob.play();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return (ann.result && bob.result) || ann.failure || bob.failure; }, 15000));
+    ASSERT_FALSE(ann.failure) << ann.failure->toStdString();
+    ASSERT_FALSE(bob.failure) << bob.failure->toStdString();
+    EXPECT_EQ(ann.opponent->name, "Bob");
+    EXPECT_EQ(bob.opponent->name, "Ann");
+    EXPECT_EQ(ann.result->goals1, bob.result->goals2);
+    EXPECT_EQ(ann.result->goals2, bob.result->goals1);
+    EXPECT_NE(ann.result->goals1, ann.result->goals2);
+    EXPECT_EQ(ann.result->wins + bob.result->wins, 1);
+    EXPECT_EQ(ann.result->matchSimulationResult->goals1, ann.result->goals1);
+    EXPECT_EQ(ann.result->squadBuilder->cardIds(), bob.squad->cardIds());
+    // The next search of either waits for nothing: the match is over.
+    ann.dao->cancel();
+    bob.dao->cancel();
+}
+
+TEST_P(TwoDevices, ALonePlayerMeetsAGeneratedOpponentOnlyOnTheEmbeddedBackend) {
+    if (GetParam() != Host::Embedded) GTEST_SKIP() << "the server waits for real players";
+    generatedAfterMs = 50;
+    Device ann(transport(), project, "G:1", "Ann", leaguetest::Catalogues::shared().ownedSquad(0));
+    ann.play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ann.result || ann.failure; }, 10000));
+    ASSERT_FALSE(ann.failure) << ann.failure->toStdString();
+    EXPECT_TRUE(ann.opponent->name);
+    EXPECT_EQ(ann.result->wins + ann.result->loses, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, TwoDevices, ::testing::Values(Host::Embedded, Host::ServerPostgres),
+                         [](const auto& info) {
+                             return std::string(info.param == Host::Embedded ? "Embedded" : "ServerPostgres");
+                         });
+
+} // namespace
