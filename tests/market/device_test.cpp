@@ -12,6 +12,8 @@
 #include "market/mylistings.h"
 #include "packs/inventoryitemdao.h"
 
+#include "fakemarkettransport.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -161,39 +163,8 @@ TEST(MarketAnswers, DecodingRefusesWrongShapes) {
               std::nullopt);
 }
 
-// A transport whose answers the test queues; sign-in and identity can be made to fail.
-class FakeTransport : public MarketTransport {
-public:
-    bool playerIdentified() override { return identified; }
-    QString playerName() override { return QStringLiteral("Ann"); }
-    void presentAuthentication() override { ++authenticationRequests; }
-    void signIn(SignedIn done) override { done(signInWorks); }
-    void call(const QString& name, const json& payload, Answer done) override {
-        calls.push_back({name, payload});
-        std::optional<json> answer;
-        if (!answers.empty()) {
-            answer = answers.front();
-            answers.pop_front();
-        }
-        done(answer);
-    }
-    void later(int milliseconds, std::function<void()> work) override {
-        delays.push_back(milliseconds);
-        work();
-    }
-    QString newRequestId() override { return QStringLiteral("req-%1").arg(++requests); }
-
-    bool identified = true;
-    bool signInWorks = true;
-    int authenticationRequests = 0;
-    int requests = 0;
-    std::deque<std::optional<json>> answers;
-    std::vector<std::pair<QString, json>> calls;
-    std::vector<int> delays;
-};
-
 TEST(MarketCalls, ALostPurchaseAnswerIsAskedAgainUnderTheSameRequestId) {
-    auto fake = std::make_shared<FakeTransport>();
+    auto fake = std::make_shared<test::FakeMarketTransport>();
     FirebaseMarketDao::setTransport(fake);
     fake->answers = {std::nullopt, json{{"res", 0}, {"price", 2000}}};
     std::optional<BuyItemResult> got;
@@ -226,7 +197,7 @@ TEST(MarketCalls, ALostPurchaseAnswerIsAskedAgainUnderTheSameRequestId) {
 }
 
 TEST(MarketCalls, AListedCardKeepsTheIdentityItWasGivenAndABadgeIsItsRowId) {
-    auto fake = std::make_shared<FakeTransport>();
+    auto fake = std::make_shared<test::FakeMarketTransport>();
     FirebaseMarketDao::setTransport(fake);
     test::TradeClub club;
     const auto id = *club.cardService.addCardById(test::shippedCatalogue().cardDao->cards().front()->id, true);
