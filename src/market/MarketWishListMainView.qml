@@ -9,7 +9,8 @@ import Zorv.Market
 Item {
     id: root
 
-    required property MarketWishObservableObject model
+    // A fresh model for each visit, unless the caller gives one.
+    property MarketWishObservableObject model: MarketWishObservableObject {}
     property StackView navigation: null
     signal backRequested
 

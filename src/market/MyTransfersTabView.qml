@@ -8,7 +8,8 @@ import Zorv.Market
 StdNavigationBar {
     id: root
 
-    required property MyTransfersObservableObject model
+    // A fresh model for each visit, unless the caller gives one.
+    property MyTransfersObservableObject model: MyTransfersObservableObject {}
 
     objectName: "myTransfersTabView"
     title: ""

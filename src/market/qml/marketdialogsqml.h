@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include "marketlistsqml.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -19,7 +21,7 @@ class InventoryItem;
 
 namespace zorv::market {
 
-class MyWishListItem;
+
 
 // The state of the price check: the best price of a card or badge, never below its floor.
 class CheckPriceDialogState : public QObject {

@@ -6,6 +6,7 @@
 #include "../../trade/clubfixture.h"
 #include "../fakemarkettransport.h"
 
+#include "base/localization.h"
 #include "cards/inventory.h"
 #include "cloud/realcontent.h"
 #include "market/marketservices.h"
@@ -64,6 +65,41 @@ protected:
     test::TradeClub club;
     std::shared_ptr<test::FakeMarketTransport> fake;
 };
+
+// Every view of the market loads without a warning, with no answer from the market at all.
+TEST_F(MarketScreensTest, EveryViewLoadsWithoutAWarning) {
+    const auto card = tradeableCard();
+    const auto id = QVariant::fromValue<qint64>(own(card));
+    market::MyTransfersObservableObject transfers;
+    market::MarketWishObservableObject wish;
+    const QVariant transfersModel = QVariant::fromValue<QObject*>(&transfers);
+    const QVariant wishModel = QVariant::fromValue<QObject*>(&wish);
+    const QVariantMap listing{{"guid", "G"}, {"price", 100}, {"sold", true}, {"found", false},
+                              {"face", QVariantMap{}}};
+    const std::vector<std::pair<const char*, QVariantMap>> views = {
+        {"TransferMarketMenuView", {}},
+        {"CheckPriceDialogView", {{"cardId", QVariant::fromValue<qint64>(card->id)}}},
+        {"CheckPriceAndBuyDialogView", {{"cardId", QVariant::fromValue<qint64>(card->id)}}},
+        {"BuyDialogView", {}},
+        {"PutOnSaleDialogView", {{"inventoryId", id}}},
+        {"PutOnSaleClubDialogView", {}},
+        {"FinalizeSaleDialogView", {{"inventoryId", id}, {"coins", 500}}},
+        {"FinalizeSaleClubDialogView", {}},
+        {"RemoveFromSaleDialogView", {{"inventoryId", id}}},
+        {"RemoveFromSaleClubDialogView", {}},
+        {"MyTransfersTabView", {{"model", transfersModel}}},
+        {"MarketWishListMainView", {{"model", wishModel}}},
+        {"SellItemView", {{"cellItem", listing}}},
+        {"MyClubItemOnSaleView", {{"cellItem", listing}}},
+        {"WishListItemView", {}},
+    };
+    for (const auto& [type, properties] : views) {
+        auto* view = harness.load(type, properties, "Zorv.Market");
+        EXPECT_TRUE(view) << type << ": " << harness.warnings().join('\n').toStdString();
+        harness.settle(50);
+        delete view;
+    }
+}
 
 TEST_F(MarketScreensTest, TheMenuShowsLevelOneWithoutAStoredLevelAndItsTiles) {
     auto* view = harness.load("TransferMarketMenuView", {}, "Zorv.Market");
