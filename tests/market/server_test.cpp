@@ -312,3 +312,37 @@ INSTANTIATE_TEST_SUITE_P(Hosts, MarketServer, ::testing::Values(Host::Sqlite, Ho
                          [](const auto& info) { return info.param == Host::Sqlite ? "Sqlite" : "Postgres"; });
 
 } // namespace
+
+#include "backend/server/serverconfig.h"
+#include "cards/catalogue.h"
+
+namespace {
+
+// The standalone server serves the market over the shipped catalogue: a card's floor is its own
+// catalogue price, and an event card is refused.
+TEST(MarketServerConfig, TheStandaloneServerJudgesListingsByTheShippedCatalogue) {
+    backend::Backend server{""};
+    backend::installServerFunctions(server, backend::ServerConfig{});
+    const auto ann = server.auth().signInWithGameCenter("G:1", "Ann")->uid;
+    const auto catalogue = cards::ShippedCatalogue::load();
+    std::shared_ptr<const cards::Card> card;
+    for (const auto& c : catalogue.cardDao->cards())
+        if (c->isTradeable() && c->overall <= 85 && c->price > 1 && !c->undroppable &&
+            std::find(catalogue.cardDao->droppableInforms().begin(), catalogue.cardDao->droppableInforms().end(),
+                      c->id) == catalogue.cardDao->droppableInforms().end()) {
+            card = c;
+            break;
+        }
+    ASSERT_TRUE(card);
+    const auto floor = market::cardPriceBounds(card->price).min;
+    auto list = [&](std::int64_t id, const char* guid, std::int64_t price) {
+        const auto r = server.call("putOnSale", {{"itemId", id}, {"itemGuid", guid}, {"price", price}}, ann);
+        return r.ok() ? r.data()["res"].get<std::int64_t>() : -99;
+    };
+    EXPECT_EQ(list(card->id, "A", floor - 1), market::sell::kPriceTooLow);
+    EXPECT_EQ(list(card->id, "A", floor), market::sell::kListed);
+    if (!catalogue.cardDao->droppableInforms().empty())
+        EXPECT_EQ(list(catalogue.cardDao->droppableInforms().front(), "B", 10'000'000), market::sell::kEvent);
+}
+
+} // namespace
