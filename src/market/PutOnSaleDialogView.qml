@@ -74,6 +74,7 @@ Column {
             objectName: "putButton"
             anchors.fill: parent
             visible: !dialog.inProgress && !dialog.finished
+            minimumScale: 0.5
             text: L10n.text("put_on_market").toUpperCase()
             onClicked: dialog.putOnMarket()
         }
