@@ -15,6 +15,7 @@
 #include "storage/stateservice.h"
 #include "packs/inventoryitemdao.h"
 
+#include <QAbstractItemModelTester>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -222,6 +223,41 @@ TEST_F(MarketScreensTest, TheWishListLoadsItsCardsAndItsCaptionShowsTheChoosersM
     const auto sent = fake->calls.size();
     QMetaObject::invokeMethod(model, "refreshPrices");
     EXPECT_EQ(fake->calls.size(), sent);
+}
+
+// The listings and the wish list are list models that keep the model contract through loads,
+// removals and price changes; a listing leaves only when the server confirmed its removal.
+TEST_F(MarketScreensTest, TheListModelsKeepTheirContract) {
+    const auto card = tradeableCard();
+    market::MyTransfersObservableObject transfers;
+    QAbstractItemModelTester cardsTester(transfers.items(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester badgesTester(transfers.clubItems(),
+                                          QAbstractItemModelTester::FailureReportingMode::Fatal);
+    market::MySaleItem gone;
+    gone.itemGuid = QStringLiteral("GONE");
+    gone.itemId = card->id;
+    gone.price = 3000;
+    transfers.applyPlayerItems(std::vector<market::MySaleItem>{gone});
+    ASSERT_EQ(transfers.items()->count(), 1);
+    EXPECT_FALSE(transfers.items()->get(0)["found"].toBool());
+    // A refused removal keeps the listing; a confirmed one drops it.
+    fake->answers = {json{{"res", 5}}, json{{"res", 0}}};
+    transfers.takeFromSale(QStringLiteral("GONE"), true);
+    EXPECT_EQ(transfers.items()->count(), 1);
+    transfers.takeFromSale(QStringLiteral("GONE"), true);
+    EXPECT_EQ(transfers.items()->count(), 0);
+
+    storage::StateService().setWishList({card->id});
+    market::MarketWishObservableObject wish;
+    QAbstractItemModelTester wishTester(&wish, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    wish.loadItems();
+    ASSERT_EQ(wish.count(), 1);
+    wish.applyPrices(std::map<std::int64_t, std::int64_t>{{card->id, card->price + 1}}, {card->id}, {card->price});
+    EXPECT_EQ(wish.itemAt(0)->price().toLongLong(), card->price + 1);
+    EXPECT_TRUE(wish.timerActive());
+    wish.removeItem(wish.itemAt(0)->id());
+    EXPECT_EQ(wish.count(), 0);
+    EXPECT_TRUE(storage::StateService().wishList().isEmpty());
 }
 
 } // namespace
