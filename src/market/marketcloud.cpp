@@ -104,8 +104,8 @@ void FirebaseMarketDao::findBestPrice(std::int64_t itemId, bool forCard, CodeDon
                 std::move(done));
 }
 
-void FirebaseMarketDao::buyItem(std::int64_t itemId, bool forCard, std::int64_t price, const BuyerAccount& account,
-                                const QString& requestId, BuyDone done) {
+void FirebaseMarketDao::buyItem(std::int64_t itemId, bool forCard, std::int64_t price,
+                                const BuyerAccount& account, const QString& requestId, BuyDone done) {
     const json payload{{"itemId", itemId},
                        {"kind", kindOf(forCard)},
                        {"price", price},
@@ -124,12 +124,13 @@ void FirebaseMarketDao::buyItem(std::int64_t itemId, bool forCard, std::int64_t 
     // A lost answer is asked again under the same request id: the server answers what it settled.
     auto attempt = std::make_shared<std::function<void(int)>>();
     *attempt = [payload, report, attempt](int left) {
-        signedCall(QStringLiteral("buyItem"), payload, [report, attempt, left](const std::optional<json>& answer) {
-            if (!answer && left > 1) return (*attempt)(left - 1);
-            auto decoded = answer ? decodeBuyResult(*answer) : std::nullopt;
-            *attempt = nullptr; // breaks the cycle
-            report(decoded);
-        });
+        signedCall(QStringLiteral("buyItem"), payload,
+                   [report, attempt, left](const std::optional<json>& answer) {
+                       if (!answer && left > 1) return (*attempt)(left - 1);
+                       auto decoded = answer ? decodeBuyResult(*answer) : std::nullopt;
+                       *attempt = nullptr; // breaks the cycle
+                       report(decoded);
+                   });
     };
     (*attempt)(kBuyAttempts);
 }
@@ -166,13 +167,15 @@ void FirebaseMarketDao::putOnSaleClub(const cards::InventoryItem& badge, std::in
 }
 
 void FirebaseMarketDao::takeFromSale(const QString& itemGuid, bool forCard, bool forceRemove, CodeDone done) {
-    callForCode(QStringLiteral("takeFromSale"),
-                json{{"itemGuid", itemGuid.toStdString()}, {"kind", kindOf(forCard)}, {"forceRemove", forceRemove}},
-                std::move(done));
+    callForCode(
+        QStringLiteral("takeFromSale"),
+        json{{"itemGuid", itemGuid.toStdString()}, {"kind", kindOf(forCard)}, {"forceRemove", forceRemove}},
+        std::move(done));
 }
 
 void FirebaseMarketDao::finalizeSell(const QString& itemGuid, bool forCard, BuyDone done) {
-    signedCall(QStringLiteral("finalizeSell"), json{{"itemGuid", itemGuid.toStdString()}, {"kind", kindOf(forCard)}},
+    signedCall(QStringLiteral("finalizeSell"),
+               json{{"itemGuid", itemGuid.toStdString()}, {"kind", kindOf(forCard)}},
                [done = std::move(done)](const std::optional<json>& answer) {
                    done(answer ? decodeBuyResult(*answer) : std::nullopt);
                });
@@ -219,8 +222,8 @@ std::optional<std::vector<MySaleItem>> decodePlayerItems(const json& answer) {
     return out;
 }
 
-std::optional<std::map<std::int64_t, std::int64_t>> decodeCheckPrices(const std::vector<std::int64_t>& cardIds,
-                                                                      const json& answer) {
+std::optional<std::map<std::int64_t, std::int64_t>>
+decodeCheckPrices(const std::vector<std::int64_t>& cardIds, const json& answer) {
     const auto data = answer.find("data");
     if (data == answer.end() || !data->is_array()) return std::nullopt;
     std::map<std::int64_t, std::int64_t> out;

@@ -89,13 +89,14 @@ public:
                         const QString& requestId, BuyDone done);
     // Gives the card its market identity first when it has none (stored at once, kept when the
     // call fails).
-    static void putOnSale(packs::InventoryCard& card, const packs::InventoryDao& inventoryDao, std::int64_t price,
-                          CodeDone done);
+    static void putOnSale(packs::InventoryCard& card, const packs::InventoryDao& inventoryDao,
+                          std::int64_t price, CodeDone done);
     static void putOnSaleClub(const cards::InventoryItem& badge, std::int64_t price, CodeDone done);
     static void takeFromSale(const QString& itemGuid, bool forCard, bool forceRemove, CodeDone done);
     static void finalizeSell(const QString& itemGuid, bool forCard, BuyDone done);
     static void checkPrices(const std::vector<std::int64_t>& cardIds, PricesDone done);
-    static void callFunction(const QString& name, const nlohmann::json& payload, MarketTransport::Answer done);
+    static void callFunction(const QString& name, const nlohmann::json& payload,
+                             MarketTransport::Answer done);
 
     // The purchase answer's pause and the number of calls a lost purchase answer is sent again.
     static constexpr int kBuyAnswerDelayMs = 1500;
@@ -109,8 +110,8 @@ std::optional<BuyItemResult> decodeBuyResult(const nlohmann::json& answer);
 std::optional<std::vector<MySaleItem>> decodePlayerItems(const nlohmann::json& answer);
 // The i-th price belongs to the i-th id; a repeated id keeps its later price, prices past the ids
 // asked are ignored, and ids past the prices get none.
-std::optional<std::map<std::int64_t, std::int64_t>> decodeCheckPrices(const std::vector<std::int64_t>& cardIds,
-                                                                      const nlohmann::json& answer);
+std::optional<std::map<std::int64_t, std::int64_t>>
+decodeCheckPrices(const std::vector<std::int64_t>& cardIds, const nlohmann::json& answer);
 
 // The market identity of a badge: its row id in decimal.
 QString badgeGuid(const cards::InventoryItem& badge);

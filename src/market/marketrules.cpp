@@ -60,12 +60,15 @@ MarketText checkAndBuyText(std::int64_t res, std::int64_t price) {
 }
 
 std::optional<MarketText> buyRefusal(const cards::Card& card, const std::vector<std::int64_t>& eventCards,
-                                     const std::set<std::int64_t>& challengeRewards, std::int64_t maximumOverall) {
+                                     const std::set<std::int64_t>& challengeRewards,
+                                     std::int64_t maximumOverall) {
     if (std::find(eventCards.begin(), eventCards.end(), card.id) != eventCards.end())
         return MarketText{QStringLiteral("card_is_untradeable_event"), std::nullopt};
-    if (challengeRewards.count(card.id)) return MarketText{QStringLiteral("card_is_untradeable_in_sbc"), std::nullopt};
+    if (challengeRewards.count(card.id))
+        return MarketText{QStringLiteral("card_is_untradeable_in_sbc"), std::nullopt};
     if (!card.isTradeable()) return MarketText{QStringLiteral("card_is_untradeable"), std::nullopt};
-    if (card.overall > maximumOverall) return MarketText{QStringLiteral("buy_over_max_overall"), maximumOverall};
+    if (card.overall > maximumOverall)
+        return MarketText{QStringLiteral("buy_over_max_overall"), maximumOverall};
     return std::nullopt;
 }
 

@@ -36,7 +36,8 @@ MarketText checkAndBuyText(std::int64_t res, std::int64_t price);
 // bought. In this order: an event card in the packs, a challenge reward, an untradeable kind, an
 // overall above the market maximum.
 std::optional<MarketText> buyRefusal(const cards::Card& card, const std::vector<std::int64_t>& eventCards,
-                                     const std::set<std::int64_t>& challengeRewards, std::int64_t maximumOverall);
+                                     const std::set<std::int64_t>& challengeRewards,
+                                     std::int64_t maximumOverall);
 
 // The price shown or offered: a positive market price never below the floor; 0 (no offer) stays.
 std::int64_t flooredPrice(std::int64_t price, std::int64_t floor);

@@ -136,8 +136,9 @@ public:
         if (!kind || it == payload.end() || !it->is_array() || it->size() > kMostPricesAsked)
             return Json{{"data", data}};
         for (const auto& id : *it) {
-            const auto best = id.is_number_integer() ? m_backend.store().bestListing(*kind, id.get<std::int64_t>())
-                                                     : std::nullopt;
+            const auto best = id.is_number_integer()
+                                  ? m_backend.store().bestListing(*kind, id.get<std::int64_t>())
+                                  : std::nullopt;
             data.push_back(best ? best->price : 0);
         }
         return Json{{"data", data}};
@@ -226,7 +227,9 @@ private:
     std::optional<MarketCardFacts> factsOf(std::int64_t id) const {
         return m_options.cardFacts ? m_options.cardFacts(id) : std::nullopt;
     }
-    bool clubExists(std::int64_t id) const { return m_options.clubExists ? m_options.clubExists(id) : id > 0; }
+    bool clubExists(std::int64_t id) const {
+        return m_options.clubExists ? m_options.clubExists(id) : id > 0;
+    }
 
     std::int64_t maximumOf(const std::string& uid) {
         if (m_options.traderLevel) return trade::marketMaximum(m_options.traderLevel(uid));
@@ -236,13 +239,22 @@ private:
 
     std::int64_t now() const {
         if (m_options.clock) return m_options.clock();
-        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        return std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
             .count();
     }
-    std::string dayKey(const char* what) const { return std::string(what) + ":" + std::to_string(now() / 86400); }
-    static std::string usedKey(const std::string& kind, const std::string& guid) { return "used:" + kind + ":" + guid; }
-    static std::string saleKey(const std::string& kind, const std::string& guid) { return "sale:" + kind + ":" + guid; }
-    static std::string paidKey(const std::string& kind, const std::string& guid) { return "paid:" + kind + ":" + guid; }
+    std::string dayKey(const char* what) const {
+        return std::string(what) + ":" + std::to_string(now() / 86400);
+    }
+    static std::string usedKey(const std::string& kind, const std::string& guid) {
+        return "used:" + kind + ":" + guid;
+    }
+    static std::string saleKey(const std::string& kind, const std::string& guid) {
+        return "sale:" + kind + ":" + guid;
+    }
+    static std::string paidKey(const std::string& kind, const std::string& guid) {
+        return "paid:" + kind + ":" + guid;
+    }
 
     backend::Backend& m_backend;
     MarketServerOptions m_options;
@@ -252,7 +264,8 @@ private:
 
 PriceBounds cardPriceBounds(std::int64_t catalogPrice) {
     const std::int64_t p = std::clamp<std::int64_t>(catalogPrice, 0, kHighestPrice);
-    return {std::min(3 * p / 2, kHighestPrice), std::min(std::max<std::int64_t>(10 * p, 100000), kHighestPrice)};
+    return {std::min(3 * p / 2, kHighestPrice),
+            std::min(std::max<std::int64_t>(10 * p, 100000), kHighestPrice)};
 }
 
 PriceBounds badgePriceBounds() {
@@ -297,7 +310,8 @@ cardFactsOf(const cards::CardDao* catalogue, std::function<bool(std::int64_t)> i
     };
 }
 
-bool registerEmbeddedMarketFunctions(const cards::CardDao& catalogue, std::function<bool(std::int64_t)> isChallengeReward) {
+bool registerEmbeddedMarketFunctions(const cards::CardDao& catalogue,
+                                     std::function<bool(std::int64_t)> isChallengeReward) {
     auto* embedded = cloud::BackendApp::embeddedTransport();
     if (!embedded) return false;
     cloud::FirestoreSecondSimulationAppHelper::shared();

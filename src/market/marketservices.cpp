@@ -44,7 +44,8 @@ BuyerAccount MarketServices::buyerAccount() const {
     if (best.cards && !best.cards->empty() && best.cards->front().card)
         account.bestOverall = best.cards->front().card->overall;
     for (const auto& owned : cardService->listInventoryCards())
-        if (owned && owned->card && owned->card->overall == account.bestOverall) ++account.howManyWithBestOverall;
+        if (owned && owned->card && owned->card->overall == account.bestOverall)
+            ++account.howManyWithBestOverall;
     return account;
 }
 
@@ -60,7 +61,8 @@ PurchaseApplied applyPurchase(const MarketServices& services, const QString& req
                 throw LedgerError(LedgerError::Kind::Gone, "The bought card is not in the catalogue");
         } else {
             const auto club = services.clubDao ? services.clubDao->findById(itemId) : nullptr;
-            if (!club) throw LedgerError(LedgerError::Kind::Gone, "The bought badge's club is not in the catalogue");
+            if (!club)
+                throw LedgerError(LedgerError::Kind::Gone, "The bought badge's club is not in the catalogue");
             services.cardService->addItem(club);
         }
         services.environment->spendCoins(std::max<std::int64_t>(settledPrice, 0));
@@ -102,7 +104,8 @@ bool collectSale(const MarketServices& services, const QString& itemGuid, const 
 
 void setCardOnSale(const MarketServices& services, packs::InventoryCard& card, bool onSale) {
     card.onSale = onSale;
-    if (card.inventoryId && services.inventoryDao) services.inventoryDao->updateOnSale(*card.inventoryId, onSale);
+    if (card.inventoryId && services.inventoryDao)
+        services.inventoryDao->updateOnSale(*card.inventoryId, onSale);
     // The club's own copy follows when the screen held another object of the same row.
     if (card.inventoryId && services.cardService) {
         const auto it = services.cardService->myCards().find(*card.inventoryId);

@@ -50,7 +50,9 @@ struct MarketServices {
     static void install(const MarketServices& services);
     static const MarketServices& installed();
     bool ready() const { return cardService && inventoryDao && inventoryItemDao && cardDao && environment; }
-    std::set<std::int64_t> challengeRewards() const { return rewardCardIds ? rewardCardIds() : std::set<std::int64_t>{}; }
+    std::set<std::int64_t> challengeRewards() const {
+        return rewardCardIds ? rewardCardIds() : std::set<std::int64_t>{};
+    }
     std::int64_t coins() const;
     // The buyer's account for "buyItem": the balance, the club's best overall (the first of its
     // best nine) and how many owned cards have that catalogue overall, the packs opened.

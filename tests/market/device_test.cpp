@@ -34,15 +34,38 @@ TEST(MarketPriceWheels, LimitsWheelsAndLocalRefusals) {
     };
     const MarketText tooHigh{"price_too_high", std::nullopt};
     const std::vector<Case> cases = {
-        {"p = 1000", PriceWheels::forCard(1000), 1500, 100000, 2,
-         {{1499, MarketText{"price_must_be_greater", 1499}}, {1500, std::nullopt}, {100000, std::nullopt},
-          {100001, tooHigh}, {0, MarketText{"wrong_value", std::nullopt}}}},
-        {"p = 1001", PriceWheels::forCard(1001), 1501, 100000, 2, {{1500, MarketText{"price_must_be_greater", 1500}}}},
+        {"p = 1000",
+         PriceWheels::forCard(1000),
+         1500,
+         100000,
+         2,
+         {{1499, MarketText{"price_must_be_greater", 1499}},
+          {1500, std::nullopt},
+          {100000, std::nullopt},
+          {100001, tooHigh},
+          {0, MarketText{"wrong_value", std::nullopt}}}},
+        {"p = 1001",
+         PriceWheels::forCard(1001),
+         1501,
+         100000,
+         2,
+         {{1500, MarketText{"price_must_be_greater", 1500}}}},
         {"p = 150000", PriceWheels::forCard(150000), 225000, 1500000, 1, {{1500000, std::nullopt}}},
         // Past eight digits the wheels hold: all eight shown, never a wheel index below 0.
-        {"p = 10000000", PriceWheels::forCard(10'000'000), 15'000'000, 99'999'999, 0, {{99'999'999, std::nullopt}}},
-        {"badge", PriceWheels::forBadge(), 10000, 200000, 2,
-         {{9999, MarketText{"price_must_be_greater", 9999}}, {10000, std::nullopt}, {200000, std::nullopt},
+        {"p = 10000000",
+         PriceWheels::forCard(10'000'000),
+         15'000'000,
+         99'999'999,
+         0,
+         {{99'999'999, std::nullopt}}},
+        {"badge",
+         PriceWheels::forBadge(),
+         10000,
+         200000,
+         2,
+         {{9999, MarketText{"price_must_be_greater", 9999}},
+          {10000, std::nullopt},
+          {200000, std::nullopt},
           {200001, tooHigh}}},
     };
     for (const auto& c : cases) {
@@ -97,18 +120,21 @@ TEST(MarketOutcomes, EachBuyDialogsCodeToText) {
         std::int64_t res;
         MarketText wish, checkAndBuy;
     };
-    const auto t = [](const char* key, std::optional<std::int64_t> n = std::nullopt) { return MarketText{key, n}; };
-    for (const auto& c : std::vector<Case>{
-             {1, t("card_sold_to_someone_else_best_price", 4200), t("card_sold_to_someone_else_best_price", 4200)},
-             {2, t("card_sold_to_someone_else"), t("card_sold_to_someone_else")},
-             {3, t("cant_buy_from_yourself"), t("cant_buy_from_yourself")},
-             {4, t("market_maintenance"), t("market_maintenance")},
-             {5, t("market_limit_exceeded"), t("market_limit_exceeded")},
-             {100, t("error_card_not_found"), t("request_error")},
-             {101, t("error_wrong_level"), t("request_error")},
-             {104, t("error_card_is_event_buy"), t("request_error")},
-             {105, t("error_untradable"), t("request_error")},
-             {42, t("request_error"), t("request_error")}}) {
+    const auto t = [](const char* key, std::optional<std::int64_t> n = std::nullopt) {
+        return MarketText{key, n};
+    };
+    for (const auto& c :
+         std::vector<Case>{{1, t("card_sold_to_someone_else_best_price", 4200),
+                            t("card_sold_to_someone_else_best_price", 4200)},
+                           {2, t("card_sold_to_someone_else"), t("card_sold_to_someone_else")},
+                           {3, t("cant_buy_from_yourself"), t("cant_buy_from_yourself")},
+                           {4, t("market_maintenance"), t("market_maintenance")},
+                           {5, t("market_limit_exceeded"), t("market_limit_exceeded")},
+                           {100, t("error_card_not_found"), t("request_error")},
+                           {101, t("error_wrong_level"), t("request_error")},
+                           {104, t("error_card_is_event_buy"), t("request_error")},
+                           {105, t("error_untradable"), t("request_error")},
+                           {42, t("request_error"), t("request_error")}}) {
         EXPECT_EQ(buyDialogText(c.res, 4200), c.wish) << c.res;
         EXPECT_EQ(checkAndBuyText(c.res, 4200), c.checkAndBuy) << c.res;
     }
@@ -200,7 +226,8 @@ TEST(MarketCalls, AListedCardKeepsTheIdentityItWasGivenAndABadgeIsItsRowId) {
     auto fake = std::make_shared<test::FakeMarketTransport>();
     FirebaseMarketDao::setTransport(fake);
     test::TradeClub club;
-    const auto id = *club.cardService.addCardById(test::shippedCatalogue().cardDao->cards().front()->id, true);
+    const auto id =
+        *club.cardService.addCardById(test::shippedCatalogue().cardDao->cards().front()->id, true);
     auto card = packs::ownedCopy(club.cardService.myCards().at(id));
     std::optional<std::int64_t> res = 99;
     FirebaseMarketDao::putOnSale(*card, club.inventoryDao, 1500, [&](auto r) { res = r; }); // no answer
@@ -246,7 +273,7 @@ TEST(MarketListings, TheJoinOfListingsAndTheClub) {
         owned(c1, "G-1", 1), owned(c1, "G-1", 2), owned(c2, nullptr, 3), owned(c2, "37", 4)};
     const std::vector<MySaleItem> listings = {
         {std::nullopt, "G-1", c1->id, 1000, std::nullopt},
-        {QString(), "G-1", c1->id, 1200, std::nullopt},  // replaces the first: sold, empty buyer
+        {QString(), "G-1", c1->id, 1200, std::nullopt}, // replaces the first: sold, empty buyer
         {std::nullopt, "37", clubs.fallbackClub()->id.value_or(0), 20000, std::nullopt},
         {QStringLiteral("bob"), "GONE", c2->id, 3000, std::nullopt}, // the card left the club
         {std::nullopt, "ELSEWHERE", 1, 3000, std::nullopt},          // neither owned nor a card
@@ -311,27 +338,32 @@ protected:
 
 TEST_F(MarketLedgerTest, APurchaseChargesTheSettledPriceOnceAndNeverBelowZero) {
     const auto cardId = test::shippedCatalogue().cardDao->cards().front()->id;
-    EXPECT_EQ(applyPurchase(services, "req-1", true, cardId, 4800, QVariant::fromValue<qint64>(cardId)), PurchaseApplied::Applied);
+    EXPECT_EQ(applyPurchase(services, "req-1", true, cardId, 4800, QVariant::fromValue<qint64>(cardId)),
+              PurchaseApplied::Applied);
     EXPECT_EQ(club.wallet.coins(), 200);
     EXPECT_EQ(club.cardService.myCards().size(), 1u);
     // The replayed answer of the same request: one card, one charge.
-    EXPECT_EQ(applyPurchase(services, "req-1", true, cardId, 4800, QVariant::fromValue<qint64>(cardId)), PurchaseApplied::AlreadyApplied);
+    EXPECT_EQ(applyPurchase(services, "req-1", true, cardId, 4800, QVariant::fromValue<qint64>(cardId)),
+              PurchaseApplied::AlreadyApplied);
     EXPECT_EQ(club.wallet.coins(), 200);
     EXPECT_EQ(club.cardService.myCards().size(), 1u);
     // A price above the balance is refused whole: no card, no charge, no event.
-    EXPECT_EQ(applyPurchase(services, "req-2", true, cardId, 201, QVariant::fromValue<qint64>(cardId)), PurchaseApplied::Refused);
+    EXPECT_EQ(applyPurchase(services, "req-2", true, cardId, 201, QVariant::fromValue<qint64>(cardId)),
+              PurchaseApplied::Refused);
     EXPECT_EQ(club.wallet.coins(), 200);
     EXPECT_EQ(club.cardService.myCards().size(), 1u);
     EXPECT_EQ(bought, 1);
     // A balance equal to the price buys; a badge lands among the badges.
     const auto clubId = *test::shippedCatalogue().clubDao->fallbackClub()->id;
-    EXPECT_EQ(applyPurchase(services, "req-3", false, clubId, 200, QVariant::fromValue<qint64>(clubId)), PurchaseApplied::Applied);
+    EXPECT_EQ(applyPurchase(services, "req-3", false, clubId, 200, QVariant::fromValue<qint64>(clubId)),
+              PurchaseApplied::Applied);
     EXPECT_EQ(club.wallet.coins(), 0);
     EXPECT_EQ(club.cardService.inventoryItemDao().loadAll().size(), 1u);
 }
 
 TEST_F(MarketLedgerTest, ACollectedSaleCreditsTheServersPriceOnce) {
-    const auto id = *club.cardService.addCardById(test::shippedCatalogue().cardDao->cards().front()->id, true);
+    const auto id =
+        *club.cardService.addCardById(test::shippedCatalogue().cardDao->cards().front()->id, true);
     auto card = packs::ownedCopy(club.cardService.myCards().at(id));
     card->guid = QStringLiteral("G-1");
     // The dialog showed 5000; the server sold at 4800.

@@ -75,7 +75,9 @@ protected:
         market::MarketServerOptions options;
         options.cardFacts = facts;
         options.clubExists = [](std::int64_t id) { return id > 0 && id < 200000; };
-        options.traderLevel = [this](const std::string& uid) { return levels.count(uid) ? levels.at(uid) : 0; };
+        options.traderLevel = [this](const std::string& uid) {
+            return levels.count(uid) ? levels.at(uid) : 0;
+        };
         options.clock = [this] { return now.load(); };
         options.maxListings = 8;
         options.maxListedPerDay = 12;
@@ -91,9 +93,10 @@ protected:
     Json call(const std::string& name, const Json& payload, const std::string& uid) {
         return call(*server, name, payload, uid);
     }
-    std::int64_t list(const std::string& uid, std::int64_t itemId, const std::string& guid, std::int64_t price,
-                      const char* kind = market::kCardKind) {
-        return call("putOnSale", {{"itemId", itemId}, {"itemGuid", guid}, {"price", price}, {"kind", kind}}, uid)["res"];
+    std::int64_t list(const std::string& uid, std::int64_t itemId, const std::string& guid,
+                      std::int64_t price, const char* kind = market::kCardKind) {
+        return call("putOnSale", {{"itemId", itemId}, {"itemGuid", guid}, {"price", price}, {"kind", kind}},
+                    uid)["res"];
     }
     Json buy(const std::string& uid, std::int64_t itemId, std::int64_t price, std::int64_t coins = 1'000'000,
              const char* kind = market::kCardKind, const std::string& requestId = {}) {
@@ -101,8 +104,10 @@ protected:
         if (!requestId.empty()) payload["requestId"] = requestId;
         return call("buyItem", payload, uid);
     }
-    std::int64_t buyOn(backend::Backend& host, const std::string& uid, std::int64_t itemId, std::int64_t price) {
-        return call(host, "buyItem", {{"itemId", itemId}, {"price", price}, {"coins", 1'000'000}}, uid)["res"];
+    std::int64_t buyOn(backend::Backend& host, const std::string& uid, std::int64_t itemId,
+                       std::int64_t price) {
+        return call(host, "buyItem", {{"itemId", itemId}, {"price", price}, {"coins", 1'000'000}},
+                    uid)["res"];
     }
     std::int64_t best(std::int64_t itemId, const char* kind = market::kCardKind) {
         return call("findBestPrice", {{"itemId", itemId}, {"kind", kind}}, bob)["res"];
@@ -134,11 +139,17 @@ TEST_P(MarketServer, PutOnSaleRulesCodeByCode) {
         {"event card", {{"itemId", 7700}, {"itemGuid", "G5"}, {"price", 1500}}, 104},
         {"challenge reward", {{"itemId", 7800}, {"itemGuid", "G6"}, {"price", 1500}}, 105},
         {"untradeable", {{"itemId", 7900}, {"itemGuid", "G7"}, {"price", 1500}}, 105},
-        {"badge below its floor", {{"itemId", 500}, {"itemGuid", "37"}, {"price", 9999}, {"kind", "badge"}}, 102},
-        {"badge above its ceiling", {{"itemId", 500}, {"itemGuid", "37"}, {"price", 200001}, {"kind", "badge"}}, 103},
+        {"badge below its floor",
+         {{"itemId", 500}, {"itemGuid", "37"}, {"price", 9999}, {"kind", "badge"}},
+         102},
+        {"badge above its ceiling",
+         {{"itemId", 500}, {"itemGuid", "37"}, {"price", 200001}, {"kind", "badge"}},
+         103},
         {"unknown club", {{"itemId", 0}, {"itemGuid", "38"}, {"price", 10000}, {"kind", "badge"}}, 100},
         {"badge listed", {{"itemId", 500}, {"itemGuid", "37"}, {"price", 200000}, {"kind", "badge"}}, 0},
-        {"a card under the badge's identity is another listing", {{"itemId", 8501}, {"itemGuid", "37"}, {"price", 1500}}, 0},
+        {"a card under the badge's identity is another listing",
+         {{"itemId", 8501}, {"itemGuid", "37"}, {"price", 1500}},
+         0},
         {"unknown kind", {{"itemId", 8501}, {"itemGuid", "G8"}, {"price", 1500}, {"kind", "pack"}}, -1},
         {"price not a number", {{"itemId", 8501}, {"itemGuid", "G8"}, {"price", "1500"}}, -1},
     };
@@ -276,7 +287,8 @@ TEST_P(MarketServer, ConcurrentBuyersOfOneListingAndABuyAgainstATakeOff) {
         std::int64_t boughtRes = -9, takenRes = -9;
         std::thread a([&] { boughtRes = buyOn(*server, bob, 8502, 2000); });
         std::thread b([&] {
-            takenRes = call(*second, "takeFromSale", {{"itemGuid", guid}, {"forceRemove", false}}, ann)["res"];
+            takenRes =
+                call(*second, "takeFromSale", {{"itemGuid", guid}, {"forceRemove", false}}, ann)["res"];
         });
         a.join();
         b.join();
@@ -328,7 +340,8 @@ TEST(MarketServerConfig, TheStandaloneServerJudgesListingsByTheShippedCatalogue)
     std::shared_ptr<const cards::Card> card;
     for (const auto& c : catalogue.cardDao->cards())
         if (c->isTradeable() && c->overall <= 85 && c->price > 1 && !c->undroppable &&
-            std::find(catalogue.cardDao->droppableInforms().begin(), catalogue.cardDao->droppableInforms().end(),
+            std::find(catalogue.cardDao->droppableInforms().begin(),
+                      catalogue.cardDao->droppableInforms().end(),
                       c->id) == catalogue.cardDao->droppableInforms().end()) {
             card = c;
             break;

@@ -90,8 +90,8 @@ QString CheckPriceAndBuyDialogState::refusal() const {
     if (!m_forCard || !services().cardDao) return {};
     const auto card = services().cardDao->cardLookup(m_cardId);
     if (!card) return {};
-    const auto refused = buyRefusal(*card, services().cardDao->droppableInforms(), services().challengeRewards(),
-                                    marketMaximumOverall());
+    const auto refused = buyRefusal(*card, services().cardDao->droppableInforms(),
+                                    services().challengeRewards(), marketMaximumOverall());
     return refused ? localized(*refused) : QString();
 }
 
@@ -101,9 +101,10 @@ void CheckPriceAndBuyDialogState::appear() {
     QPointer<CheckPriceAndBuyDialogState> self(this);
     transport().later(500, [self] {
         if (!self) return;
-        FirebaseMarketDao::findBestPrice(self->m_cardId, self->m_forCard, [self](std::optional<std::int64_t> res) {
-            if (self) self->applyBestPrice(res);
-        });
+        FirebaseMarketDao::findBestPrice(self->m_cardId, self->m_forCard,
+                                         [self](std::optional<std::int64_t> res) {
+                                             if (self) self->applyBestPrice(res);
+                                         });
     });
 }
 
@@ -409,7 +410,8 @@ void SaleEndDialogState::collect() {
     }
     QPointer<SaleEndDialogState> self(this);
     FirebaseMarketDao::finalizeSell(
-        identity, forCard(), [self, identity, card = m_card, badge = m_badge](std::optional<BuyItemResult> answer) {
+        identity, forCard(),
+        [self, identity, card = m_card, badge = m_badge](std::optional<BuyItemResult> answer) {
             QString key;
             bool paid = false;
             if (!answer) {

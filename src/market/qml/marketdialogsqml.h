@@ -21,8 +21,6 @@ class InventoryItem;
 
 namespace zorv::market {
 
-
-
 // The state of the price check: the best price of a card or badge, never below its floor.
 class CheckPriceDialogState : public QObject {
     Q_OBJECT

@@ -4,9 +4,9 @@
 #include "cards/card.h"
 #include "cards/carddao.h"
 #include "cards/inventory.h"
-#include "cloud/realcontent.h"
 #include "cards/reference.h"
 #include "cardviews/cellrules.h"
+#include "cloud/realcontent.h"
 #include "market/marketcloud.h"
 #include "market/marketrules.h"
 #include "market/marketservices.h"
@@ -67,9 +67,9 @@ int ListingListModel::rowCount(const QModelIndex& parent) const {
 }
 
 QHash<int, QByteArray> ListingListModel::roleNames() const {
-    return {{Guid, "guid"},     {Price, "price"},   {Sold, "sold"},
-            {Found, "found"},   {Face, "face"},     {CardId, "cardId"},
-            {ClubId, "clubId"}, {InventoryId, "inventoryId"}, {BadgeId, "badgeId"}};
+    return {{Guid, "guid"},      {Price, "price"},   {Sold, "sold"},     {Found, "found"},
+            {Face, "face"},      {CardId, "cardId"}, {ClubId, "clubId"}, {InventoryId, "inventoryId"},
+            {BadgeId, "badgeId"}};
 }
 
 QVariant ListingListModel::data(const QModelIndex& index, int role) const {
@@ -94,7 +94,8 @@ QVariant ListingListModel::data(const QModelIndex& index, int role) const {
         case ClubId:
             return QVariant::fromValue<qint64>(l.club && l.club->id ? *l.club->id : 0);
         case BadgeId:
-            return QVariant::fromValue<qint64>(l.inventoryItem ? l.inventoryItem->inventoryItemId.value_or(0) : 0);
+            return QVariant::fromValue<qint64>(l.inventoryItem ? l.inventoryItem->inventoryItemId.value_or(0)
+                                                               : 0);
         default:
             return {};
         }
@@ -323,9 +324,9 @@ void MarketWishObservableObject::refreshPrices() {
     });
 }
 
-void MarketWishObservableObject::applyPrices(const std::optional<std::map<std::int64_t, std::int64_t>>& answer,
-                                             const std::vector<std::int64_t>& requested,
-                                             const std::vector<std::int64_t>& floors) {
+void MarketWishObservableObject::applyPrices(
+    const std::optional<std::map<std::int64_t, std::int64_t>>& answer,
+    const std::vector<std::int64_t>& requested, const std::vector<std::int64_t>& floors) {
     if (!answer) {
         m_error = localized(QStringLiteral("network_error"));
         WishListPrices::failed();
@@ -337,7 +338,8 @@ void MarketWishObservableObject::applyPrices(const std::optional<std::map<std::i
             const auto it = answer->find(requested[i]);
             if (!item || it == answer->end()) continue;
             const std::int64_t floor = i < floors.size() ? floors[i] : 0;
-            if (it->second != 0 && it->second < floor) qInfo().noquote() << "price below qs (checkPrices):" << it->second;
+            if (it->second != 0 && it->second < floor)
+                qInfo().noquote() << "price below qs (checkPrices):" << it->second;
             item->setPrice(flooredPrice(it->second, floor));
         }
         WishListPrices::answered(*answer);
@@ -399,7 +401,8 @@ QVariantList MarketWishObservableObject::excludedCardIds() const {
         out.push_back(QVariant::fromValue<qint64>(id));
     const int maximum = maxOverall();
     for (const auto& card : services().cardDao->cards())
-        if (card && (card->overall > maximum || card->undroppable)) out.push_back(QVariant::fromValue<qint64>(card->id));
+        if (card && (card->overall > maximum || card->undroppable))
+            out.push_back(QVariant::fromValue<qint64>(card->id));
     return out;
 }
 

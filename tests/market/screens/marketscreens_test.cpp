@@ -12,8 +12,8 @@
 #include "market/marketservices.h"
 #include "market/mylistings.h"
 #include "market/qml/marketlistsqml.h"
-#include "storage/stateservice.h"
 #include "packs/inventoryitemdao.h"
+#include "storage/stateservice.h"
 
 #include <QAbstractItemModelTester>
 #include <QQuickItem>
@@ -52,7 +52,9 @@ protected:
             if (c->isTradeable() && c->overall <= 85 && c->price > 0) return c;
         return nullptr;
     }
-    std::int64_t own(const std::shared_ptr<const cards::Card>& card) { return *club.cardService.addCardById(card->id, true); }
+    std::int64_t own(const std::shared_ptr<const cards::Card>& card) {
+        return *club.cardService.addCardById(card->id, true);
+    }
     QString text(QQuickItem* root, const char* name) {
         auto* item = test::findItem(root, name);
         return item ? item->property("text").toString() : QString();
@@ -75,8 +77,8 @@ TEST_F(MarketScreensTest, EveryViewLoadsWithoutAWarning) {
     market::MarketWishObservableObject wish;
     const QVariant transfersModel = QVariant::fromValue<QObject*>(&transfers);
     const QVariant wishModel = QVariant::fromValue<QObject*>(&wish);
-    const QVariantMap listing{{"guid", "G"}, {"price", 100}, {"sold", true}, {"found", false},
-                              {"face", QVariantMap{}}};
+    const QVariantMap listing{
+        {"guid", "G"}, {"price", 100}, {"sold", true}, {"found", false}, {"face", QVariantMap{}}};
     const std::vector<std::pair<const char*, QVariantMap>> views = {
         {"TransferMarketMenuView", {}},
         {"CheckPriceDialogView", {{"cardId", QVariant::fromValue<qint64>(card->id)}}},
@@ -115,7 +117,8 @@ TEST_F(MarketScreensTest, ACardIsListedWithTheWheelsAndMarkedOnSale) {
     const auto card = tradeableCard();
     ASSERT_TRUE(card);
     const auto id = own(card);
-    auto* view = harness.load("PutOnSaleDialogView", {{"inventoryId", QVariant::fromValue<qint64>(id)}}, "Zorv.Market");
+    auto* view = harness.load("PutOnSaleDialogView", {{"inventoryId", QVariant::fromValue<qint64>(id)}},
+                              "Zorv.Market");
     ASSERT_TRUE(view);
     harness.settle();
     auto* state = view->findChild<QObject*>();
@@ -124,7 +127,8 @@ TEST_F(MarketScreensTest, ACardIsListedWithTheWheelsAndMarkedOnSale) {
     EXPECT_EQ(floor, 3 * card->price / 2);
     // Nothing dialled: refused locally, nothing sent.
     click(view, "putButton");
-    ASSERT_TRUE(harness.settleUntil([&] { return text(view, "message") == base::Localization::text("wrong_value"); }));
+    ASSERT_TRUE(harness.settleUntil(
+        [&] { return text(view, "message") == base::Localization::text("wrong_value"); }));
     EXPECT_TRUE(fake->calls.empty());
     // Dial the floor digit by digit, then the server lists it.
     qint64 rest = floor;
@@ -146,9 +150,10 @@ TEST_F(MarketScreensTest, CheckAndBuyChargesTheSettledPrice) {
         if (name == "buyItem") return json{{"res", 0}, {"price", 2800}};
         return std::nullopt;
     };
-    auto* view = harness.load("CheckPriceAndBuyDialogView",
-                              {{"cardId", QVariant::fromValue<qint64>(card->id)}, {"minPrice", 0}, {"forCard", true}},
-                              "Zorv.Market");
+    auto* view =
+        harness.load("CheckPriceAndBuyDialogView",
+                     {{"cardId", QVariant::fromValue<qint64>(card->id)}, {"minPrice", 0}, {"forCard", true}},
+                     "Zorv.Market");
     ASSERT_TRUE(view);
     auto* buy = test::findItem(view, "buyButton");
     ASSERT_TRUE(buy);
@@ -169,13 +174,14 @@ TEST_F(MarketScreensTest, TheListingsShowSoldUnsoldAndNotFoundAndASaleIsCollecte
     const auto badge = club.cardService.addItem(test::shippedCatalogue().clubDao->fallbackClub());
     fake->answerFor = [&](const QString& name, const json&) -> std::optional<json> {
         if (name == "findPlayerItems")
-            return json{{"data",
-                         {{{"itemGuid", "G-OWNED"}, {"itemId", card->id}, {"price", 5000}, {"buyerUid", "bob"}},
-                          {{"itemGuid", "G-GONE"}, {"itemId", card->id}, {"price", 4000}},
-                          {{"itemGuid", market::badgeGuid(*badge).toStdString()},
-                           {"itemId", *badge->club->id},
-                           {"price", 20000},
-                           {"kind", "badge"}}}}};
+            return json{
+                {"data",
+                 {{{"itemGuid", "G-OWNED"}, {"itemId", card->id}, {"price", 5000}, {"buyerUid", "bob"}},
+                  {{"itemGuid", "G-GONE"}, {"itemId", card->id}, {"price", 4000}},
+                  {{"itemGuid", market::badgeGuid(*badge).toStdString()},
+                   {"itemId", *badge->club->id},
+                   {"price", 20000},
+                   {"kind", "badge"}}}}};
         if (name == "finalizeSell") return json{{"res", 0}, {"price", 4800}, {"saleId", 9}};
         return std::nullopt;
     };
@@ -191,8 +197,9 @@ TEST_F(MarketScreensTest, TheListingsShowSoldUnsoldAndNotFoundAndASaleIsCollecte
     EXPECT_TRUE(harness.settleUntil([&] { return test::findItem(view, "notFound") != nullptr; }));
 
     // Collect the sold card: the server's price is credited, the card leaves the club.
-    auto* collect = harness.load("FinalizeSaleDialogView",
-                                 {{"inventoryId", QVariant::fromValue<qint64>(id)}, {"coins", 5000}}, "Zorv.Market");
+    auto* collect =
+        harness.load("FinalizeSaleDialogView",
+                     {{"inventoryId", QVariant::fromValue<qint64>(id)}, {"coins", 5000}}, "Zorv.Market");
     ASSERT_TRUE(collect);
     harness.settle();
     click(collect, "collectButton");
@@ -230,7 +237,8 @@ TEST_F(MarketScreensTest, TheWishListLoadsItsCardsAndItsCaptionShowsTheChoosersM
 TEST_F(MarketScreensTest, TheListModelsKeepTheirContract) {
     const auto card = tradeableCard();
     market::MyTransfersObservableObject transfers;
-    QAbstractItemModelTester cardsTester(transfers.items(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester cardsTester(transfers.items(),
+                                         QAbstractItemModelTester::FailureReportingMode::Fatal);
     QAbstractItemModelTester badgesTester(transfers.clubItems(),
                                           QAbstractItemModelTester::FailureReportingMode::Fatal);
     market::MySaleItem gone;
@@ -252,7 +260,8 @@ TEST_F(MarketScreensTest, TheListModelsKeepTheirContract) {
     QAbstractItemModelTester wishTester(&wish, QAbstractItemModelTester::FailureReportingMode::Fatal);
     wish.loadItems();
     ASSERT_EQ(wish.count(), 1);
-    wish.applyPrices(std::map<std::int64_t, std::int64_t>{{card->id, card->price + 1}}, {card->id}, {card->price});
+    wish.applyPrices(std::map<std::int64_t, std::int64_t>{{card->id, card->price + 1}}, {card->id},
+                     {card->price});
     EXPECT_EQ(wish.itemAt(0)->price().toLongLong(), card->price + 1);
     EXPECT_TRUE(wish.timerActive());
     wish.removeItem(wish.itemAt(0)->id());
