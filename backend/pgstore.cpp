@@ -37,6 +37,15 @@ UserRecord userFrom(const pqxx::row& row) {
 }
 
 const std::string kDocumentColumns = "SELECT doc_id, path, data, create_seq, update_seq FROM documents";
+MarketListing listingFrom(const pqxx::row& row) {
+    MarketListing l{row[0].as<std::string>(),  row[1].as<std::string>(),  row[2].as<std::string>(),
+                    row[3].as<std::int64_t>(), row[4].as<std::int64_t>(), std::nullopt,
+                    row[6].as<std::int64_t>()};
+    if (!row[5].is_null()) l.buyer = row[5].as<std::string>();
+    return l;
+}
+
+const std::string kListingColumns = "SELECT seller, kind, guid, item_id, price, buyer, seq FROM market_listings";
 const std::string kUserColumns = "SELECT uid, provider, external_id, display_name, secret_hash FROM users";
 } // namespace
 
@@ -101,6 +110,16 @@ PgStore::PgStore(const std::string& connection, const std::string& projectId)
         setup.exec(
             "CREATE TABLE IF NOT EXISTS scores (leaderboard TEXT NOT NULL, player_id TEXT NOT NULL,"
             " display_name TEXT NOT NULL, score BIGINT NOT NULL, PRIMARY KEY (leaderboard, player_id))");
+        // The market's own tables (see the SQLite store for their meaning).
+        setup.exec("CREATE TABLE IF NOT EXISTS market_listings (seq BIGSERIAL PRIMARY KEY, seller TEXT NOT NULL,"
+                   " kind TEXT NOT NULL, guid TEXT NOT NULL, item_id BIGINT NOT NULL, price BIGINT NOT NULL,"
+                   " buyer TEXT, UNIQUE (seller, kind, guid))");
+        setup.exec("CREATE INDEX IF NOT EXISTS market_listings_by_item ON market_listings"
+                   " (kind, item_id, price, seq) WHERE buyer IS NULL");
+        setup.exec("CREATE TABLE IF NOT EXISTS market_counts (uid TEXT NOT NULL, name TEXT NOT NULL,"
+                   " value BIGINT NOT NULL, PRIMARY KEY (uid, name))");
+        setup.exec("CREATE TABLE IF NOT EXISTS market_receipts (uid TEXT NOT NULL, request_id TEXT NOT NULL,"
+                   " answer TEXT NOT NULL, PRIMARY KEY (uid, request_id))");
         setup.commit();
     }
     pqxx::nontransaction session(c);
@@ -232,6 +251,78 @@ int PgStore::changeSocket() {
 std::vector<ChangeNotice> PgStore::takeChanges() {
     if (!m_impl->work && !m_impl->workWanted) m_impl->connection.get_notifs();
     return std::exchange(m_impl->changes, {});
+}
+
+bool PgStore::addListing(const MarketListing& listing) {
+    const auto rows = m_impl->exec("INSERT INTO market_listings (seller, kind, guid, item_id, price)"
+                                   " VALUES ($1, $2, $3, $4, $5) ON CONFLICT DO NOTHING RETURNING seq",
+                                   listing.seller, listing.kind, listing.guid, listing.itemId, listing.price);
+    return !rows.empty();
+}
+
+std::optional<MarketListing> PgStore::listing(const std::string& seller, const std::string& kind,
+                                              const std::string& guid) {
+    const auto rows =
+        m_impl->exec(kListingColumns + " WHERE seller = $1 AND kind = $2 AND guid = $3", seller, kind, guid);
+    if (rows.empty()) return std::nullopt;
+    return listingFrom(rows[0]);
+}
+
+std::vector<MarketListing> PgStore::listingsOf(const std::string& seller) {
+    const auto rows = m_impl->exec(kListingColumns + " WHERE seller = $1 ORDER BY seq", seller);
+    std::vector<MarketListing> out;
+    for (const auto& row : rows)
+        out.push_back(listingFrom(row));
+    return out;
+}
+
+std::optional<MarketListing> PgStore::bestListing(const std::string& kind, std::int64_t itemId) {
+    const auto rows = m_impl->exec(
+        kListingColumns + " WHERE kind = $1 AND item_id = $2 AND buyer IS NULL ORDER BY price, seq LIMIT 1", kind,
+        itemId);
+    if (rows.empty()) return std::nullopt;
+    return listingFrom(rows[0]);
+}
+
+bool PgStore::sellListing(const std::string& seller, const std::string& kind, const std::string& guid,
+                          const std::string& buyer) {
+    const auto rows = m_impl->exec("UPDATE market_listings SET buyer = $1 WHERE seller = $2 AND kind = $3"
+                                   " AND guid = $4 AND buyer IS NULL RETURNING seq",
+                                   buyer, seller, kind, guid);
+    return !rows.empty();
+}
+
+bool PgStore::removeListing(const std::string& seller, const std::string& kind, const std::string& guid,
+                            bool evenSold) {
+    const auto rows = m_impl->exec(std::string("DELETE FROM market_listings WHERE seller = $1 AND kind = $2"
+                                               " AND guid = $3") +
+                                       (evenSold ? "" : " AND buyer IS NULL") + " RETURNING seq",
+                                   seller, kind, guid);
+    return !rows.empty();
+}
+
+std::int64_t PgStore::addMarketCount(const std::string& uid, const std::string& name, std::int64_t delta) {
+    if (delta != 0) {
+        const auto rows = m_impl->exec("INSERT INTO market_counts (uid, name, value) VALUES ($1, $2, $3)"
+                                       " ON CONFLICT (uid, name) DO UPDATE SET value = market_counts.value"
+                                       " + excluded.value RETURNING value",
+                                       uid, name, delta);
+        return rows[0][0].as<std::int64_t>();
+    }
+    const auto rows = m_impl->exec("SELECT value FROM market_counts WHERE uid = $1 AND name = $2", uid, name);
+    return rows.empty() ? 0 : rows[0][0].as<std::int64_t>();
+}
+
+std::optional<std::string> PgStore::marketReceipt(const std::string& uid, const std::string& requestId) {
+    const auto rows =
+        m_impl->exec("SELECT answer FROM market_receipts WHERE uid = $1 AND request_id = $2", uid, requestId);
+    if (rows.empty()) return std::nullopt;
+    return rows[0][0].as<std::string>();
+}
+
+void PgStore::keepMarketReceipt(const std::string& uid, const std::string& requestId, const std::string& answer) {
+    m_impl->exec("INSERT INTO market_receipts (uid, request_id, answer) VALUES ($1, $2, $3) ON CONFLICT DO NOTHING",
+                 uid, requestId, answer);
 }
 
 } // namespace zorv::backend

@@ -44,6 +44,20 @@ struct ChangeNotice {
     std::int64_t seq = 0;
 };
 
+// One offer of the transfer market: an owned card or club badge its seller asks a price for. The
+// seller, the kind ("card" or "badge") and the item's market identity name it; `seq` orders equal
+// prices by listing time. Only the market's functions read and write listings, inside their unit.
+struct MarketListing {
+    std::string seller;
+    std::string kind;
+    std::string guid;
+    std::int64_t itemId = 0;
+    std::int64_t price = 0;
+    // The buyer's uid once sold (the seller has not collected yet).
+    std::optional<std::string> buyer;
+    std::int64_t seq = 0;
+};
+
 // A unit of work collided with another process's commit on the same records and was rolled back:
 // running it again from the start sees that commit.
 struct StoreConflict : std::runtime_error {
@@ -78,6 +92,27 @@ public:
                              const std::string& displayName, std::int64_t score) = 0;
     // Best first, equal scores by player id.
     virtual std::vector<ScoreRecord> topScores(const std::string& board, int limit) = 0;
+
+    // The market's listings. addListing is false (nothing written) when the seller already lists
+    // that item; bestListing is the cheapest unsold offer of an item, the oldest among equal prices;
+    // sellListing and removeListing change a listing only when it is still unsold (removeListing:
+    // unless `evenSold`) and say whether they did.
+    virtual bool addListing(const MarketListing& listing) = 0;
+    virtual std::optional<MarketListing> listing(const std::string& seller, const std::string& kind,
+                                                 const std::string& guid) = 0;
+    virtual std::vector<MarketListing> listingsOf(const std::string& seller) = 0;
+    virtual std::optional<MarketListing> bestListing(const std::string& kind, std::int64_t itemId) = 0;
+    virtual bool sellListing(const std::string& seller, const std::string& kind, const std::string& guid,
+                             const std::string& buyer) = 0;
+    virtual bool removeListing(const std::string& seller, const std::string& kind, const std::string& guid,
+                               bool evenSold) = 0;
+    // A player's market counters (listings made per day, identities already sold, ...): adds
+    // `delta` and gives the new value; a delta of 0 reads.
+    virtual std::int64_t addMarketCount(const std::string& uid, const std::string& name, std::int64_t delta) = 0;
+    // The answer first given to a player's request id, so a retried purchase is settled once.
+    virtual std::optional<std::string> marketReceipt(const std::string& uid, const std::string& requestId) = 0;
+    virtual void keepMarketReceipt(const std::string& uid, const std::string& requestId,
+                                   const std::string& answer) = 0;
 
     // Other processes writing to the same store: a socket that becomes readable when they commit
     // (-1: none), and the changes that arrived since the last call.

@@ -10,6 +10,7 @@
 #include "proplayer/proplayerfunctions.h"
 #include "quizzes/votingserver.h"
 #include "squad/formation.h"
+#include "market/marketserver.h"
 #include "trade/tradefunctions.h"
 #include "tournaments/tournamentserver.h"
 #include "weekendleague/championsfunctions.h"
@@ -158,6 +159,12 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
     trades.minVersion = online.minVersion;
     trades.maintenance = online.maintenance;
     trades.overallOf = trade::overallsOf(cards);
+    // A card listed on the market is not traded away.
+    trades.listedOnMarket = [&backend](const std::string& uid, std::int64_t cardId) {
+        for (const auto& l : backend.store().listingsOf(uid))
+            if (l.kind == market::kCardKind && l.itemId == cardId && !l.buyer) return true;
+        return false;
+    };
     trade::registerTradeFunctions(backend, std::move(trades));
     // Tournament rooms: {"modes": {"tournament": {"roomWaitSeconds": n, ...}}} sets how long a room
     // waits before generated participants fill it.
@@ -168,6 +175,11 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
     rooms.fillAfterSeconds = tour.roomWaitSeconds;
     rooms.overallOf = trade::overallsOf(cards);
     tournaments::server::startSweeping(tournaments::server::registerTournamentFunctions(backend, std::move(rooms)));
+    // The transfer market: {"modes": {"market": {"maintenance": bool}}}.
+    market::MarketServerOptions marketOptions;
+    marketOptions.maintenance = config.modeOptions.of("market").maintenance;
+    marketOptions.cardFacts = market::cardFactsOf(dynamic_cast<const cards::CardDao*>(cards));
+    market::registerMarketFunctions(backend, std::move(marketOptions));
     // The ranked draft's routes; the shipped catalogue is read on the first ranked call.
     draftmaster::registerRankedRoutes(backend)->startSweeping();
     quizzes::voting::registerFunctions(backend, quizzes::voting::optionsFrom(config.modes));

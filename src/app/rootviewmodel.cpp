@@ -6,9 +6,14 @@
 
 #include "app/appmanager.h"
 #include "base/userdefaults.h"
+#include "cardviews/marketdialogs.h"
 #include "draft/draftcontext.h"
 #include "draftmaster/firestoredraftmasterdao.h"
 #include "draftmasterobservabledata.h"
+#include "market/marketserver.h"
+#include "market/marketservices.h"
+#include "rewards/eventservice.h"
+#include "sbc/sbcservice.h"
 #include "evolutions/evolutionsruntime.h"
 #include "weekendleague/championsfunctions.h"
 #include "online/onlinecontext.h"
@@ -150,6 +155,31 @@ void installGameScreens() {
     weekendleague::registerEmbeddedChampionsFunctions(app.cardDao(), app.formationDao(), app.evolutionManager());
     trade::registerEmbeddedTradeFunctions(app.cardDao());
     tournaments::server::registerEmbeddedTournamentFunctions(&app.cardDao());
+    // The transfer market: its server on the embedded backend, its services, and its dialogs for
+    // the card, club and pack screens below it.
+    market::registerEmbeddedMarketFunctions(app.cardDao(), [](std::int64_t cardId) {
+        return AppManager::shared().sbcService().rewardCardIds().count(cardId) > 0;
+    });
+    market::MarketServices marketServices;
+    marketServices.cardService = &app.cardService();
+    marketServices.inventoryDao = &app.inventoryDao();
+    marketServices.inventoryItemDao = &app.cardService().inventoryItemDao();
+    marketServices.cardDao = &app.cardDao();
+    marketServices.clubDao = &app.clubDao();
+    marketServices.environment = &storage::GameEnvironmentData::shared();
+    marketServices.rewardCardIds = [] { return AppManager::shared().sbcService().rewardCardIds(); };
+    marketServices.buyFinished = [](const QVariant& item) { AppManager::shared().eventManager().buyFinished(item); };
+    marketServices.marketBought = [] { rewards::EventService::shared().raiseCounter(rewards::AchievementType::MARKET_BUY); };
+    marketServices.marketSold = [] { rewards::EventService::shared().onMarketSell(); };
+    marketServices.openedPacks = [] { return AppManager::shared().defaults().integer(QStringLiteral("opened_packs")); };
+    market::MarketServices::install(marketServices);
+    const auto marketView = [](const char* name) {
+        return QUrl(QStringLiteral("qrc:/qt/qml/Zorv/Market/%1.qml").arg(QLatin1String(name)));
+    };
+    cardviews::MarketDialogs::install({marketView("CheckPriceDialogView"), marketView("CheckPriceAndBuyDialogView"),
+                                       marketView("PutOnSaleDialogView"), marketView("PutOnSaleClubDialogView"),
+                                       marketView("RemoveFromSaleDialogView"),
+                                       marketView("RemoveFromSaleClubDialogView")});
     // A trade cut off between the server's check and its outcome ends here, the same on both clubs.
     trade::settlePendingTrades(trade::TradeContext::shared());
     draftmaster::registerEmbeddedRankedRoutes();

@@ -62,6 +62,12 @@ const QHash<QString, Motif>& motifs() {
                                             {"exchanges2", Swap},
                                             {"market2", Market},
                                             {"multisell", Market},
+                                            // The transfer market's menu tiles and its help.
+                                            {"my_transfers", Market},
+                                            {"wishlist2", Clipboard},
+                                            {"cards_transfers", Cards},
+                                            {"badges_transfers", Flags},
+                                            {"help_icon", Question},
                                             {"clans_menu", Clan},
                                             {"fut_champions_menu", Trophy},
                                             {"tournaments_menu", Trophy},

@@ -9,12 +9,14 @@ import Zorv.Cardviews
 
 // The browser of catalogue cards: filter bar, search, sort and quick menu over a grid of every
 // card. In pick mode (pickMode) a tap hands the card to the caller and closes the screen; else it
-// opens the card detail with its price check.
+// opens the card detail with its price check (in buying mode, the market's check-and-buy).
 Rectangle {
     id: root
 
     property CardFiltersInfo filters: null // the caller's state; a fresh one when not given
     property bool pickMode: false
+    // The market's buying mode: the detail's price check offers to buy the card.
+    property bool buyingMode: false
     property bool readOnly: true
     property var excludePlayerIds: []
     property var excludeCardIds: []
@@ -251,11 +253,12 @@ Rectangle {
         cancellable: true
         onDismissRequested: root.modalCheckPriceDisplayed = false
 
-        PendingCheckPriceDialog {
+        MarketDialogLoader {
+            objectName: "checkPriceDialog"
             width: root.width
-            isDisplayed: root.modalCheckPriceDisplayed
-            cardId: root.inspectedFace.cardId || 0
-            minPrice: root.inspectedFace.price || 0
+            dialog: root.buyingMode ? MarketDialogs.checkPriceAndBuy : MarketDialogs.checkPrice
+            shown: root.modalCheckPriceDisplayed
+            properties: ({ cardId: root.inspectedFace.cardId || 0, minPrice: root.inspectedFace.price || 0, forCard: true })
             onDismissRequested: root.modalCheckPriceDisplayed = false
         }
     }

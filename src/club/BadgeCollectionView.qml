@@ -107,13 +107,12 @@ Item {
         cancellable: true
         onDismissRequested: root.modalCheckPriceDisplayed = false
 
-        PendingCheckPriceDialog {
+        MarketDialogLoader {
             objectName: "checkPriceDialog"
             width: root.width
-            isDisplayed: root.modalCheckPriceDisplayed
-            cardId: root.detailItem ? root.detailItem.clubId : 0
-            minPrice: root.detailItem ? InspectRules.badgeQuickSellValue(root.detailItem.clubId) : 0
-            forCard: false
+            dialog: MarketDialogs.checkPriceAndBuy
+            shown: root.modalCheckPriceDisplayed
+            properties: ({ cardId: root.detailItem ? root.detailItem.clubId : 0, minPrice: root.detailItem ? InspectRules.badgeQuickSellValue(root.detailItem.clubId) : 0, forCard: false })
             onDismissRequested: root.modalCheckPriceDisplayed = false
         }
     }

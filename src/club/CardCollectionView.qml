@@ -147,13 +147,12 @@ Item {
         cancellable: true
         onDismissRequested: root.modalCheckPriceDisplayed = false
 
-        PendingCheckPriceDialog {
+        MarketDialogLoader {
             objectName: "checkPriceDialog"
             width: root.width
-            isDisplayed: root.modalCheckPriceDisplayed
-            cardId: root.detailFace.cardId || 0
-            minPrice: root.detailFace.price || 0
-            forCard: true
+            dialog: MarketDialogs.checkPriceAndBuy
+            shown: root.modalCheckPriceDisplayed
+            properties: ({ cardId: root.detailFace.cardId || 0, minPrice: root.detailFace.price || 0, forCard: true })
             onDismissRequested: root.modalCheckPriceDisplayed = false
         }
     }

@@ -24,6 +24,8 @@ Rectangle {
     property bool modalIsDisplayed: false
     property bool modalStatsDisplayed: false
     property bool modalCheckPriceDisplayed: false
+    property bool modalPutOnSaleDisplayed: false
+    property bool modalRemoveFromSaleDisplayed: false
     property var statsLines: []
     property bool showMultiSellDialog: false
     property bool showDialogProgress: false
@@ -90,10 +92,10 @@ Rectangle {
             root.modalStatsDisplayed = true
         } else if (outcome.kind === "dialog" && outcome.flag === "modalCheckPriceDisplayed") {
             root.modalCheckPriceDisplayed = true
-        } else if (outcome.kind === "dialog") {
-            // The market's own dialogs come with the transfer market; say so until then.
-            root.toastText = L10n.text("coming_soon")
-            root.showToast = true
+        } else if (outcome.kind === "dialog" && outcome.flag === "modalPutOnSaleDisplayed") {
+            root.modalPutOnSaleDisplayed = true
+        } else if (outcome.kind === "dialog" && outcome.flag === "modalRemoveFromSaleDisplayed") {
+            root.modalRemoveFromSaleDisplayed = true
         }
     }
 
@@ -354,13 +356,45 @@ Rectangle {
         cancellable: true
         onDismissRequested: root.modalCheckPriceDisplayed = false
 
-        PendingCheckPriceDialog {
+        MarketDialogLoader {
             objectName: "checkPriceDialog"
             width: root.width
-            isDisplayed: root.modalCheckPriceDisplayed
-            cardId: model.inspected.cardId || 0
-            minPrice: model.inspected.price || 0
+            dialog: MarketDialogs.checkPrice
+            shown: root.modalCheckPriceDisplayed
+            properties: ({ cardId: model.inspected.cardId || 0, minPrice: model.inspected.price || 0, forCard: true })
             onDismissRequested: root.modalCheckPriceDisplayed = false
+        }
+    }
+
+    // Listing the inspected card on the market, or taking it off.
+    ModalBottomView {
+        isPresented: root.buttonNum === "inspect" && (root.modalPutOnSaleDisplayed || root.modalRemoveFromSaleDisplayed)
+        cancellable: true
+        onDismissRequested: {
+            root.modalPutOnSaleDisplayed = false
+            root.modalRemoveFromSaleDisplayed = false
+        }
+
+        Column {
+            width: root.width
+            MarketDialogLoader {
+                objectName: "putOnSaleDialog"
+                width: parent.width
+                dialog: MarketDialogs.putOnSale
+                shown: root.modalPutOnSaleDisplayed
+                properties: ({ inventoryId: model.inspected.inventoryId || 0 })
+                onDismissRequested: root.modalPutOnSaleDisplayed = false
+                onSaleMarkChanged: model.refresh()
+            }
+            MarketDialogLoader {
+                objectName: "removeFromSaleDialog"
+                width: parent.width
+                dialog: MarketDialogs.removeFromSale
+                shown: root.modalRemoveFromSaleDisplayed
+                properties: ({ inventoryId: model.inspected.inventoryId || 0 })
+                onDismissRequested: root.modalRemoveFromSaleDisplayed = false
+                onSaleMarkChanged: model.refresh()
+            }
         }
     }
 

@@ -67,18 +67,17 @@ Item {
         }
     }
 
-    // The market's buy dialog comes with the market; its stand-in shows the badge's minimum price.
+    // The market's check-and-buy dialog of the selected badge.
     ModalBottomView {
         isPresented: root.modalCheckPriceDisplayed && root.inventoryItem !== null
         cancellable: true
         onDismissRequested: root.modalCheckPriceDisplayed = false
-        PendingCheckPriceDialog {
+        MarketDialogLoader {
             objectName: "badgeBuyDialog"
             width: root.width
-            isDisplayed: root.modalCheckPriceDisplayed
-            cardId: root.inventoryItem ? root.inventoryItem.clubId : 0
-            minPrice: root.inventoryItem ? InspectRules.badgeQuickSellValue(root.inventoryItem.clubId) : 0
-            forCard: false
+            dialog: MarketDialogs.checkPriceAndBuy
+            shown: root.modalCheckPriceDisplayed
+            properties: ({ cardId: root.inventoryItem ? root.inventoryItem.clubId : 0, minPrice: root.inventoryItem ? InspectRules.badgeQuickSellValue(root.inventoryItem.clubId) : 0, forCard: false })
             onDismissRequested: root.modalCheckPriceDisplayed = false
         }
     }

@@ -158,8 +158,7 @@ Item {
         }
     }
 
-    // The market's own dialogs come with the market; until then listing, delisting and the price
-    // check open its stand-in with the badge's minimum price.
+    // The market's price check, listing and delisting of the selected badge.
     ModalBottomView {
         isPresented: root.modalCheckPriceDisplayed || root.modalPutOnSaleDisplayed || root.modalRemoveFromSaleDisplayed
         cancellable: true
@@ -168,17 +167,33 @@ Item {
             root.modalPutOnSaleDisplayed = false
             root.modalRemoveFromSaleDisplayed = false
         }
-        PendingCheckPriceDialog {
-            objectName: "badgeMarketDialog"
+        Column {
             width: root.width
-            isDisplayed: root.modalCheckPriceDisplayed || root.modalPutOnSaleDisplayed || root.modalRemoveFromSaleDisplayed
-            cardId: root.inventoryItem ? root.inventoryItem.clubId : 0
-            minPrice: root.inventoryItem ? InspectRules.badgeQuickSellValue(root.inventoryItem.clubId) : 0
-            forCard: false
-            onDismissRequested: {
-                root.modalCheckPriceDisplayed = false
-                root.modalPutOnSaleDisplayed = false
-                root.modalRemoveFromSaleDisplayed = false
+            MarketDialogLoader {
+                objectName: "badgeCheckPriceDialog"
+                width: parent.width
+                dialog: MarketDialogs.checkPrice
+                shown: root.modalCheckPriceDisplayed
+                properties: ({ cardId: root.inventoryItem ? root.inventoryItem.clubId : 0, minPrice: root.inventoryItem ? InspectRules.badgeQuickSellValue(root.inventoryItem.clubId) : 0, forCard: false })
+                onDismissRequested: root.modalCheckPriceDisplayed = false
+            }
+            MarketDialogLoader {
+                objectName: "badgePutOnSaleDialog"
+                width: parent.width
+                dialog: MarketDialogs.putOnSaleClub
+                shown: root.modalPutOnSaleDisplayed
+                properties: ({ badgeId: root.inventoryItem ? root.inventoryItem.inventoryItemId : 0 })
+                onDismissRequested: root.modalPutOnSaleDisplayed = false
+                onSaleMarkChanged: value => { if (root.inventoryItem) root.inventoryItem.onSale = value }
+            }
+            MarketDialogLoader {
+                objectName: "badgeRemoveFromSaleDialog"
+                width: parent.width
+                dialog: MarketDialogs.removeFromSaleClub
+                shown: root.modalRemoveFromSaleDisplayed
+                properties: ({ badgeId: root.inventoryItem ? root.inventoryItem.inventoryItemId : 0 })
+                onDismissRequested: root.modalRemoveFromSaleDisplayed = false
+                onSaleMarkChanged: value => { if (root.inventoryItem) root.inventoryItem.onSale = value }
             }
         }
     }

@@ -274,7 +274,7 @@ std::vector<Destination> buildDestinations() {
          QStringLiteral("MyBadgeListView"),
          QStringLiteral("Zorv.Customization"),
          {}},
-        // Not a tile yet: the market menu's "clubs" tile opens it once the market lands.
+        // The market menu's "clubs" tile opens it.
         {QStringLiteral("allBadges"),
          QStringLiteral("feature_club_badges"),
          QStringLiteral("AllBadgesListView"),
@@ -296,12 +296,13 @@ std::vector<Destination> buildDestinations() {
          QStringLiteral("Zorv.Club"),
          {}},
         placeholder("proPlayer", "feature_pro_player"),
-        // Until the market itself lands, its tile opens the market's card database.
         {QStringLiteral("transferMarket"),
          QStringLiteral("feature_transfer_market"),
-         QStringLiteral("AllCardsView"),
-         QStringLiteral("Zorv.Cardviews"),
-         {}},
+         QStringLiteral("TransferMarketMenuView"),
+         QStringLiteral("Zorv.Market"),
+         QVariantMap{{QStringLiteral("tradeLevel"), 1},
+                     {QStringLiteral("tileHeight"), 0.18},
+                     {QStringLiteral("tileWidth"), 0.8}}},
         placeholder("clans", "feature_clans"),
         placeholder("clanLeaderboards", "feature_clan_leaderboards"),
         {QStringLiteral("champions"),

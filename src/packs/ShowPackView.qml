@@ -16,6 +16,8 @@ Item {
 
     property bool modalIsDisplayed: false
     property bool modalCheckPriceDisplayed: false
+    property bool modalPutOnSaleDisplayed: false
+    property bool modalRemoveFromSaleDisplayed: false
     property string toastKey: ""
 
     readonly property int resultCount: session.cards.length
@@ -133,8 +135,8 @@ Item {
         ShowBigPackView { session: root.session }
     }
 
-    // The detail of the tapped result: the card or badge detail with its radial menu. The market
-    // answers with "coming soon" until the transfer market exists.
+    // The detail of the tapped result: the card or badge detail with its radial menu, whose market
+    // buttons list the card or take it off the market.
     readonly property var selectedFace: root.session.selectedIndex < 0 ? null
         : (root.session.selected.isBadge ? CardFaces.badge(root.session.selected.clubId)
                                          : CardFaces.inventory(root.session.selected.cardId,
@@ -151,7 +153,9 @@ Item {
             else if (e.favorite) root.toastKey = "cant_sell_card_favorite"
             else root.modalIsDisplayed = true
         } else if (code === 2) {
-            root.toastKey = e.favorite && !e.onSale ? "cant_market_favourite" : "coming_soon"
+            if (e.favorite && !e.onSale) root.toastKey = "cant_market_favourite"
+            else if (e.onSale) root.modalRemoveFromSaleDisplayed = true
+            else root.modalPutOnSaleDisplayed = true
         } else if (code === 3) {
             root.session.clearSelection()
         } else if (code === 5) {
@@ -192,15 +196,46 @@ Item {
     }
 
     ModalBottomView {
+        isPresented: (root.modalPutOnSaleDisplayed || root.modalRemoveFromSaleDisplayed) && root.selectedFace !== null
+        cancellable: true
+        onDismissRequested: {
+            root.modalPutOnSaleDisplayed = false
+            root.modalRemoveFromSaleDisplayed = false
+        }
+
+        Column {
+            width: root.width
+            MarketDialogLoader {
+                objectName: "putOnSaleDialog"
+                width: parent.width
+                dialog: MarketDialogs.putOnSale
+                shown: root.modalPutOnSaleDisplayed
+                properties: ({ inventoryId: root.session.selected.inventoryId || 0 })
+                onDismissRequested: root.modalPutOnSaleDisplayed = false
+                onSaleMarkChanged: value => root.session.setSelectedOnSale(value)
+            }
+            MarketDialogLoader {
+                objectName: "removeFromSaleDialog"
+                width: parent.width
+                dialog: MarketDialogs.removeFromSale
+                shown: root.modalRemoveFromSaleDisplayed
+                properties: ({ inventoryId: root.session.selected.inventoryId || 0 })
+                onDismissRequested: root.modalRemoveFromSaleDisplayed = false
+                onSaleMarkChanged: value => root.session.setSelectedOnSale(value)
+            }
+        }
+    }
+
+    ModalBottomView {
         isPresented: root.modalCheckPriceDisplayed && root.selectedFace !== null
         cancellable: true
         onDismissRequested: root.modalCheckPriceDisplayed = false
 
-        PendingCheckPriceDialog {
+        MarketDialogLoader {
             width: root.width
-            isDisplayed: root.modalCheckPriceDisplayed
-            cardId: root.selectedFace ? root.selectedFace.cardId || 0 : 0
-            minPrice: root.selectedFace ? root.selectedFace.price || 0 : 0
+            dialog: MarketDialogs.checkPrice
+            shown: root.modalCheckPriceDisplayed
+            properties: ({ cardId: root.selectedFace ? root.selectedFace.cardId || 0 : 0, minPrice: root.selectedFace ? root.selectedFace.price || 0 : 0, forCard: true })
             onDismissRequested: root.modalCheckPriceDisplayed = false
         }
     }

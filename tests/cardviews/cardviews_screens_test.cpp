@@ -215,7 +215,7 @@ TEST_F(CardViewsScreens, PickModeHandsTheCardToTheCaller) {
         << "pick mode never opens the detail";
 }
 
-TEST_F(CardViewsScreens, TheMarketTileOpensTheCardDatabase) {
+TEST_F(CardViewsScreens, TheMarketTileOpensTheMarketMenu) {
     QTemporaryDir home;
     base::Paths::setDocumentsDir(home.path());
     setOpenedPacks(4); // past the starter screen
@@ -228,8 +228,8 @@ TEST_F(CardViewsScreens, TheMarketTileOpensTheCardDatabase) {
     ASSERT_TRUE(QMetaObject::invokeMethod(tabs, "open", Q_RETURN_ARG(QVariant, screen),
                                           Q_ARG(QVariant, QStringLiteral("transferMarket"))));
     harness.settle(400);
-    QQuickItem* browser = child(menu, "allCardsView", true);
-    ASSERT_NE(browser, nullptr) << "pushed on the navigation stack and shown";
+    QQuickItem* market = child(menu, "transferMarketMenuView", true);
+    ASSERT_NE(market, nullptr) << "pushed on the navigation stack and shown";
     delete menu;
     base::Paths::setDocumentsDir({});
 }

@@ -268,7 +268,8 @@ TEST_F(ClubScreens, TheBadgeCollectionOpensABadgeAndItsPriceCheck) {
     EXPECT_FALSE(child(detail, "decoQuickSell")->isVisible()) << "read-only";
     tapSector(detail->property("menu").value<QQuickItem*>(), 0);
     EXPECT_TRUE(root->property("modalCheckPriceDisplayed").toBool());
-    EXPECT_EQ(child(root, "checkPriceDialog")->property("minPrice").toInt(), 500);
+    // The market's dialog gets the badge's floor.
+    EXPECT_EQ(child(root, "checkPriceDialog")->property("properties").toMap()["minPrice"].toInt(), 500);
     root->setProperty("modalCheckPriceDisplayed", false);
     harness.settle(400);
     tapSector(detail->property("menu").value<QQuickItem*>(), 3);
@@ -424,11 +425,11 @@ TEST_F(ClubScreens, TheRadialMenuQuickSellsAndTogglesTheFavourite) {
     ASSERT_NE(detail, nullptr);
     auto* menu = detail->property("menu").value<QQuickItem*>();
 
-    // The price check opens the price dialog at the card's own price until the market exists.
+    // The price check opens the market's price dialog with the card's own price as its floor.
     tapSector(menu, 0);
     ASSERT_TRUE(root->property("modalCheckPriceDisplayed").toBool());
     QQuickItem* priceDialog = child(root, "checkPriceDialog");
-    EXPECT_EQ(priceDialog->property("minPrice").toLongLong(), price);
+    EXPECT_EQ(priceDialog->property("properties").toMap()["minPrice"].toLongLong(), price);
     root->setProperty("modalCheckPriceDisplayed", false);
     // The sheet takes touches until it has slid away.
     ASSERT_TRUE(harness.settleUntil([&] { return !priceDialog->isVisible(); }));

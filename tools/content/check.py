@@ -181,9 +181,6 @@ def check_catalogue(data, fault):
 
     cards = parse_cards(data, fault, nations, clubs, leagues, prices)
     by_id = {c["id"]: c for c in cards}
-    clash = sorted(set(by_id) & set(clubs))
-    if clash:
-        fault("C1", "card ids equal to club ids: %s" % clash[:10])
     for c in cards:
         if not 1000 <= c["player"] <= 99999 and c["id"] < 500000:
             fault("C1", "card %d: player id %d outside 1000..99999" % (c["id"], c["player"]))
@@ -297,6 +294,10 @@ def check_cup_teams(data, cards, clubs, fault):
 
 
 def check_manifest(pinned, cards, by_id, nations, leagues, clubs, fault):
+    # A card and a club badge share the market's item ids, so no card id may equal a club id.
+    clash = sorted(set(by_id) & set(clubs))
+    if clash:
+        fault("C2", "card ids equal to club ids: %s" % clash[:10])
     for nid, key in pinned["nations"].items():
         n = nations.get(int(nid))
         if n is None or n.get("name") != key:

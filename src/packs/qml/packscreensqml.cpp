@@ -102,6 +102,11 @@ QVariantMap cardInfoToMap(const cards::CardInfo& entry) {
                                             : QStringLiteral("club_0"));
         m["club"] = m["image"];
     }
+    // The owned rows, for the market's dialogs.
+    if (entry.inventoryCard && entry.inventoryCard->inventoryId)
+        m["inventoryId"] = static_cast<qint64>(*entry.inventoryCard->inventoryId);
+    if (entry.inventoryItem && entry.inventoryItem->inventoryItemId)
+        m["inventoryItemId"] = static_cast<qint64>(*entry.inventoryItem->inventoryItemId);
     m["isNew"] = entry.isNew;
     m["favorite"] = entry.isFavorite();
     m["onSale"] = entry.isOnSale();
@@ -635,6 +640,13 @@ void PackOpeningSession::toggleFavouriteSelected() {
     const InventoryCardPtr owned = ownedCopy(*entry);
     if (!owned) return;
     services().cardService->setFavorite(owned, !owned->favorite);
+    Q_EMIT stateChanged();
+}
+
+void PackOpeningSession::setSelectedOnSale(bool onSale) {
+    const auto& entry = m_state.cardInfo();
+    if (!entry) return;
+    if (const InventoryCardPtr owned = ownedCopy(*entry)) owned->onSale = onSale;
     Q_EMIT stateChanged();
 }
 

@@ -198,6 +198,8 @@ public:
     Q_INVOKABLE void quickSellSelected();
     Q_INVOKABLE qint64 selectedValue() const;
     Q_INVOKABLE void toggleFavouriteSelected();
+    // The market's dialogs stored a new mark for the selected card; the result shows it.
+    Q_INVOKABLE void setSelectedOnSale(bool onSale);
     // Equips the selected badge's club; gives the toast key to show.
     Q_INVOKABLE QString useSelectedAsBadge();
     // The action of "next_card"; false when it was already used on this screen.

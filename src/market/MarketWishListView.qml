@@ -1,0 +1,214 @@
+import QtQuick
+import QtQuick.Controls
+import Zorv.Base
+import Zorv.Ui
+import Zorv.Cardviews
+import Zorv.Market
+
+// The market wish list: its cards and their prices, the refresh with its countdown, the card
+// chooser, and buying a card from its detail.
+Item {
+    id: root
+
+    required property MarketWishObservableObject model
+    property StackView navigation: null
+    property MyWishListItem item: null
+    property bool showToast: false
+    property string error: ""
+    property bool modalBuyDisplayed: false
+    property bool showInfoDialog: false
+
+    signal backRequested
+
+    objectName: "marketWishListView"
+
+    function refresh() {
+        if (root.model.count === 0) {
+            root.error = L10n.text("wishlist_add_cards_first")
+            root.showToast = true
+        } else if (root.model.remainingSeconds < 1) {
+            root.model.refreshPrices()
+        }
+    }
+    function add() {
+        if (root.model.count >= root.model.maxItems) {
+            root.error = L10n.text("wishlist_max_cards")
+            root.showToast = true
+            return
+        }
+        const chooser = Navigator.push(root.navigation, cardChooser, {})
+        if (!chooser) return
+        chooser.cardClicked.connect(face => {
+            root.model.addCard(face.cardId)
+            root.navigation.pop()
+        })
+    }
+
+    StdNavigationBar {
+        anchors.fill: parent
+        title: ""
+        onBackRequested: root.backRequested()
+
+        Column {
+            anchors.fill: parent
+            anchors.margins: 10
+            spacing: 8
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 5
+                Text {
+                    objectName: "caption"
+                    anchors.verticalCenter: parent.verticalCenter
+                    // The maximum the chooser applies, so the caption never promises more.
+                    text: L10n.format("market_max_overall", [root.model.maxOverall])
+                    color: "#ffffff"
+                    font: Fonts.dinBold(20)
+                    style: Text.Raised
+                    styleColor: "#000000"
+                }
+                Image {
+                    width: 35
+                    height: 35
+                    fillMode: Image.PreserveAspectFit
+                    source: "image://art/help_icon"
+                    MouseArea { anchors.fill: parent; onClicked: root.showInfoDialog = true }
+                }
+            }
+            Text {
+                objectName: "wishError"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: root.model.error !== undefined
+                text: root.model.error !== undefined ? root.model.error : ""
+                color: "#ffffff"
+                font: Fonts.dinRegular(16)
+            }
+            Item {
+                width: parent.width
+                height: parent.height - 150
+                InfoText {
+                    anchors.centerIn: parent
+                    visible: root.model.count === 0
+                    text: L10n.text("empty_wish_list")
+                    size: Math.max(1, root.height / 30)
+                }
+                OmbrelGridView {
+                    objectName: "wishGrid"
+                    anchors.fill: parent
+                    visible: root.model.count > 0
+                    items: root.model
+                    cols: 3
+                    ratio: 0.7
+                    viewBuilder: Component {
+                        WishListItemView { inProgress: root.model.refreshPricesInProgress }
+                    }
+                    onClicked: entry => {
+                        root.modalBuyDisplayed = false
+                        root.item = entry
+                    }
+                }
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 20
+                StdButtonStyle {
+                    objectName: "refreshButton"
+                    width: 100
+                    text: root.model.remainingSeconds >= 1 ? String(root.model.remainingSeconds)
+                                                           : L10n.text("refresh_prices").toUpperCase()
+                    onClicked: root.refresh()
+                }
+                StdButtonStyle {
+                    objectName: "addButton"
+                    width: 100
+                    text: L10n.text("add_card").toUpperCase()
+                    onClicked: root.add()
+                }
+            }
+        }
+    }
+
+    // The detail of a wish-list card: buy it when it has an offer, or take it off the list.
+    Rectangle {
+        objectName: "wishDetail"
+        anchors.fill: parent
+        visible: root.item !== null
+        color: "#e6101820"
+        MouseArea { anchors.fill: parent }
+        Column {
+            anchors.centerIn: parent
+            spacing: 12
+            CardSBView {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 160
+                height: 174
+                face: root.item ? root.item.face : ({})
+            }
+            StdButtonStyle {
+                objectName: "buyEntry"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 200
+                visible: root.item !== null && root.item.hasOffer
+                contentItem: CoinAmountView { value: root.item && root.item.hasOffer ? root.item.price : 0 }
+                onClicked: root.modalBuyDisplayed = true
+            }
+            StdButtonStyle {
+                objectName: "removeEntry"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 200
+                text: L10n.text("market_remove_from_wish_list")
+                onClicked: {
+                    root.model.removeItem(root.item.id)
+                    root.item = null
+                }
+            }
+            StdButtonStyle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 200
+                text: L10n.text("close")
+                onClicked: root.item = null
+            }
+        }
+    }
+
+    ModalBottomView {
+        isPresented: root.item !== null && root.modalBuyDisplayed
+        cancellable: true
+        onDismissRequested: root.modalBuyDisplayed = false
+        Loader {
+            width: root.width
+            active: root.item !== null && root.modalBuyDisplayed
+            sourceComponent: BuyDialogView {
+                width: root.width
+                item: root.item
+                onDismissRequested: root.modalBuyDisplayed = false
+            }
+        }
+    }
+
+    ModalBottomView {
+        isPresented: root.showInfoDialog
+        cancellable: true
+        onDismissRequested: root.showInfoDialog = false
+        DialogDescView {
+            objectName: "helpText"
+            width: root.width
+            text: L10n.format("market_wish_help", [root.model.maxOverall])
+        }
+    }
+
+    Toast {
+        isShowing: root.showToast
+        text: root.error
+        onDismissRequested: root.showToast = false
+    }
+
+    Component {
+        id: cardChooser
+        AllCardsView {
+            pickMode: true
+            readOnly: true
+            excludeCardIds: root.model.excludedCardIds()
+        }
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Zorv.Market
+
+// The badge tab's listings.
+MyTransfersListView {
+    forCard: false
+}

@@ -1,0 +1,82 @@
+import QtQuick
+import Zorv.Base
+import Zorv.Ui
+import Zorv.Market
+
+// Offers an owned card (inventoryId) on the market at a price dialled on the wheels.
+Column {
+    id: root
+
+    property bool isDisplayed: true
+    property int inventoryId: 0
+    property int badgeId: 0
+    signal dismissRequested
+    signal saleMarkChanged(bool value)
+
+    objectName: "putOnSaleDialogView"
+    spacing: 10
+    bottomPadding: 10
+
+    PutOnSaleDialogState {
+        id: dialog
+        inventoryId: root.inventoryId
+        badgeId: root.badgeId
+        onSaleMarkChanged: value => root.saleMarkChanged(value)
+    }
+
+    Text {
+        objectName: "title"
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: !dialog.finished
+        text: L10n.format("choose_price", [dialog.minPrice, dialog.maxPrice])
+        color: "#ffffff"
+        font: Fonts.dinRegular(20)
+    }
+    PriceWheelsView {
+        objectName: "wheels"
+        anchors.horizontalCenter: parent.horizontalCenter
+        dialog: dialog
+        visible: !dialog.finished
+        interactive: !dialog.finished
+    }
+    Text {
+        objectName: "message"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(root.width - 20, 340)
+        visible: dialog.text !== ""
+        text: dialog.text
+        color: dialog.wasError ? AppColors.dialogWhite : "#ffffff"
+        font: Fonts.dinRegular(20)
+        fontSizeMode: Text.HorizontalFit
+        minimumPointSize: 2
+        horizontalAlignment: Text.AlignHCenter
+        maximumLineCount: 1
+        elide: Text.ElideNone
+    }
+    Item {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 100
+        height: 44
+        ZorvActivityIndicatorView {
+            anchors.centerIn: parent
+            visible: dialog.inProgress
+            width: 35
+            height: 35
+        }
+        StdButtonStyle {
+            objectName: "closeButton"
+            anchors.fill: parent
+            visible: !dialog.inProgress && dialog.finished
+            text: L10n.text("ok").toUpperCase()
+            onClicked: root.dismissRequested()
+        }
+        StdButtonStyle {
+            objectName: "putButton"
+            anchors.fill: parent
+            visible: !dialog.inProgress && !dialog.finished
+            minimumScale: 0.5
+            text: L10n.text("put_on_market").toUpperCase()
+            onClicked: dialog.putOnMarket()
+        }
+    }
+}

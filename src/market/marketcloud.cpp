@@ -1,0 +1,242 @@
+#include "market/marketcloud.h"
+
+#include "cards/inventory.h"
+#include "cloud/authenticationmanager.h"
+#include "cloud/backendapphelpers.h"
+#include "cloud/gamekithelper.h"
+#include "market/marketserver.h"
+#include "packs/inventorycard.h"
+#include "packs/inventorydao.h"
+#include "platform/notificationcenter.h"
+
+#include <QTimer>
+#include <QUuid>
+
+namespace zorv::market {
+
+using nlohmann::json;
+
+namespace {
+
+class CloudMarketTransport final : public MarketTransport {
+public:
+    bool playerIdentified() override { return cloud::GameKitHelper::isLocalPlayerIdentified(); }
+    QString playerName() override { return cloud::GameKitHelper::localPlayerDisplayName(); }
+    void presentAuthentication() override {
+        platform::NotificationCenter::shared().post(QStringLiteral("PresentAuthenticationViewController"));
+    }
+    void signIn(SignedIn done) override {
+        cloud::AuthenticationManager::sharedInstance().getFirebaseSimulationPlayer(
+            [done = std::move(done)](bool success, const std::optional<QString>&) { done(success); });
+    }
+    void call(const QString& name, const json& payload, Answer done) override {
+        cloud::FirestoreSecondSimulationAppHelper::shared().cloudFunctionExecutor().call(name, payload,
+                                                                                         std::move(done));
+    }
+    void later(int milliseconds, std::function<void()> work) override {
+        QTimer::singleShot(milliseconds, std::move(work));
+    }
+    QString newRequestId() override { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+};
+
+std::shared_ptr<MarketTransport>& installed() {
+    static std::shared_ptr<MarketTransport> transport;
+    return transport;
+}
+
+const char* kindOf(bool forCard) {
+    return forCard ? kCardKind : kBadgeKind;
+}
+
+std::optional<std::int64_t> integerAt(const json& object, const char* key) {
+    const auto it = object.find(key);
+    if (it == object.end() || !it->is_number_integer()) return std::nullopt;
+    return it->get<std::int64_t>();
+}
+
+// Signs in, then calls; a failed sign-in reaches `done` as no answer.
+void signedCall(const QString& name, json payload, MarketTransport::Answer done) {
+    auto& transport = FirebaseMarketDao::transport();
+    transport.signIn([name, payload = std::move(payload), done = std::move(done)](bool ok) mutable {
+        if (!ok) return done(std::nullopt);
+        FirebaseMarketDao::callFunction(name, payload, std::move(done));
+    });
+}
+
+void callForCode(const QString& name, json payload, FirebaseMarketDao::CodeDone done) {
+    signedCall(name, std::move(payload), [done = std::move(done)](const std::optional<json>& answer) {
+        done(answer ? decodeCode(*answer) : std::nullopt);
+    });
+}
+
+} // namespace
+
+std::shared_ptr<MarketTransport> cloudMarketTransport() {
+    return std::make_shared<CloudMarketTransport>();
+}
+
+void FirebaseMarketDao::setTransport(std::shared_ptr<MarketTransport> transport) {
+    installed() = std::move(transport);
+}
+
+MarketTransport& FirebaseMarketDao::transport() {
+    auto& t = installed();
+    if (!t) t = cloudMarketTransport();
+    return *t;
+}
+
+void FirebaseMarketDao::callFunction(const QString& name, const json& payload, MarketTransport::Answer done) {
+    transport().call(name, payload, [done = std::move(done)](const std::optional<json>& answer) {
+        if (!answer || !answer->is_object()) return done(std::nullopt);
+        done(answer);
+    });
+}
+
+void FirebaseMarketDao::findPlayerItems(ItemsDone done) {
+    signedCall(QStringLiteral("findPlayerItems"), json::object(),
+               [done = std::move(done)](const std::optional<json>& answer) {
+                   done(answer ? decodePlayerItems(*answer) : std::nullopt);
+               });
+}
+
+void FirebaseMarketDao::findBestPrice(std::int64_t itemId, bool forCard, CodeDone done) {
+    callForCode(QStringLiteral("findBestPrice"), json{{"itemId", itemId}, {"kind", kindOf(forCard)}},
+                std::move(done));
+}
+
+void FirebaseMarketDao::buyItem(std::int64_t itemId, bool forCard, std::int64_t price,
+                                const BuyerAccount& account, const QString& requestId, BuyDone done) {
+    const json payload{{"itemId", itemId},
+                       {"kind", kindOf(forCard)},
+                       {"price", price},
+                       {"coins", account.coins},
+                       {"bestOverall", account.bestOverall},
+                       {"howManyWithBestOverall", account.howManyWithBestOverall},
+                       {"quickSellCoins", 0},
+                       {"diff", 0},
+                       {"rrr", false},
+                       {"ppp", account.openedPacks},
+                       {"name", transport().playerName().toStdString()},
+                       {"requestId", requestId.toStdString()}};
+    auto report = [done = std::move(done)](std::optional<BuyItemResult> result) {
+        transport().later(kBuyAnswerDelayMs, [done, result] { done(result); });
+    };
+    // A lost answer is asked again under the same request id: the server answers what it settled.
+    auto attempt = std::make_shared<std::function<void(int)>>();
+    *attempt = [payload, report, attempt](int left) {
+        signedCall(QStringLiteral("buyItem"), payload,
+                   [report, attempt, left](const std::optional<json>& answer) {
+                       if (!answer && left > 1) return (*attempt)(left - 1);
+                       auto decoded = answer ? decodeBuyResult(*answer) : std::nullopt;
+                       *attempt = nullptr; // breaks the cycle
+                       report(decoded);
+                   });
+    };
+    (*attempt)(kBuyAttempts);
+}
+
+void FirebaseMarketDao::putOnSale(packs::InventoryCard& card, const packs::InventoryDao& inventoryDao,
+                                  std::int64_t price, CodeDone done) {
+    auto* target = &card;
+    transport().signIn([target, &inventoryDao, price, done = std::move(done)](bool ok) {
+        if (!ok) return done(std::nullopt);
+        auto& c = *target;
+        if (!c.guid) {
+            const QString guid = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+            if (c.inventoryId) inventoryDao.updateGuid(*c.inventoryId, guid);
+            c.guid = guid;
+        }
+        const json payload{{"itemId", c.card ? c.card->id : 0},
+                           {"itemGuid", c.guid->toStdString()},
+                           {"kind", kCardKind},
+                           {"price", price},
+                           {"name", transport().playerName().toStdString()}};
+        callFunction(QStringLiteral("putOnSale"), payload, [done](const std::optional<json>& answer) {
+            done(answer ? decodeCode(*answer) : std::nullopt);
+        });
+    });
+}
+
+void FirebaseMarketDao::putOnSaleClub(const cards::InventoryItem& badge, std::int64_t price, CodeDone done) {
+    json payload{{"itemGuid", badgeGuid(badge).toStdString()},
+                 {"kind", kBadgeKind},
+                 {"price", price},
+                 {"name", transport().playerName().toStdString()}};
+    payload["itemId"] = badge.club && badge.club->id ? json(*badge.club->id) : json(nullptr);
+    callForCode(QStringLiteral("putOnSale"), std::move(payload), std::move(done));
+}
+
+void FirebaseMarketDao::takeFromSale(const QString& itemGuid, bool forCard, bool forceRemove, CodeDone done) {
+    callForCode(
+        QStringLiteral("takeFromSale"),
+        json{{"itemGuid", itemGuid.toStdString()}, {"kind", kindOf(forCard)}, {"forceRemove", forceRemove}},
+        std::move(done));
+}
+
+void FirebaseMarketDao::finalizeSell(const QString& itemGuid, bool forCard, BuyDone done) {
+    signedCall(QStringLiteral("finalizeSell"),
+               json{{"itemGuid", itemGuid.toStdString()}, {"kind", kindOf(forCard)}},
+               [done = std::move(done)](const std::optional<json>& answer) {
+                   done(answer ? decodeBuyResult(*answer) : std::nullopt);
+               });
+}
+
+void FirebaseMarketDao::checkPrices(const std::vector<std::int64_t>& cardIds, PricesDone done) {
+    signedCall(QStringLiteral("checkPrices"), json{{"cardIds", cardIds}},
+               [cardIds, done = std::move(done)](const std::optional<json>& answer) {
+                   done(answer ? decodeCheckPrices(cardIds, *answer) : std::nullopt);
+               });
+}
+
+std::optional<std::int64_t> decodeCode(const json& answer) {
+    return integerAt(answer, "res");
+}
+
+std::optional<BuyItemResult> decodeBuyResult(const json& answer) {
+    const auto res = integerAt(answer, "res");
+    const auto price = integerAt(answer, "price");
+    if (!res || !price || *price < 0) return std::nullopt;
+    return BuyItemResult{*res, *price, integerAt(answer, "saleId")};
+}
+
+std::optional<std::vector<MySaleItem>> decodePlayerItems(const json& answer) {
+    const auto data = answer.find("data");
+    if (data == answer.end() || !data->is_array()) return std::nullopt;
+    std::vector<MySaleItem> out;
+    for (const auto& entry : *data) {
+        if (!entry.is_object()) return std::nullopt;
+        const auto guid = entry.find("itemGuid");
+        const auto itemId = integerAt(entry, "itemId");
+        const auto price = integerAt(entry, "price");
+        if (guid == entry.end() || !guid->is_string() || !itemId || !price || *price < 0) return std::nullopt;
+        MySaleItem item;
+        item.itemGuid = QString::fromStdString(guid->get<std::string>());
+        item.itemId = *itemId;
+        item.price = *price;
+        if (const auto buyer = entry.find("buyerUid"); buyer != entry.end() && buyer->is_string())
+            item.buyerUid = QString::fromStdString(buyer->get<std::string>());
+        if (const auto kind = entry.find("kind"); kind != entry.end() && kind->is_string())
+            item.kind = QString::fromStdString(kind->get<std::string>());
+        out.push_back(std::move(item));
+    }
+    return out;
+}
+
+std::optional<std::map<std::int64_t, std::int64_t>>
+decodeCheckPrices(const std::vector<std::int64_t>& cardIds, const json& answer) {
+    const auto data = answer.find("data");
+    if (data == answer.end() || !data->is_array()) return std::nullopt;
+    std::map<std::int64_t, std::int64_t> out;
+    for (std::size_t i = 0; i < data->size() && i < cardIds.size(); ++i) {
+        const auto& p = (*data)[i];
+        if (!p.is_number_integer() || p.get<std::int64_t>() < 0) return std::nullopt;
+        out[cardIds[i]] = p.get<std::int64_t>();
+    }
+    return out;
+}
+
+QString badgeGuid(const cards::InventoryItem& badge) {
+    return badge.inventoryItemId ? QString::number(*badge.inventoryItemId) : QString();
+}
+
+} // namespace zorv::market

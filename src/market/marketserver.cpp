@@ -1,0 +1,326 @@
+#include "market/marketserver.h"
+
+#include "backend/backend.h"
+#include "backend/store.h"
+#include "cards/carddao.h"
+#include "cloud/backendapp.h"
+#include "cloud/backendapphelpers.h"
+#include "cloud/embeddedtransport.h"
+#include "trade/tradefunctions.h"
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <unordered_set>
+
+namespace zorv::market {
+
+namespace {
+
+using backend::Json;
+
+// Past the eight price wheels a device can dial.
+constexpr std::int64_t kHighestPrice = 99'999'999;
+// A market identity is a UUID or a decimal row id; anything longer is not one of ours.
+constexpr std::size_t kLongestGuid = 64;
+// "checkPrices" asks for a wish list, never for the catalogue.
+constexpr std::size_t kMostPricesAsked = 200;
+
+std::optional<std::int64_t> integer(const Json& payload, const char* key) {
+    const auto it = payload.find(key);
+    if (it == payload.end() || !it->is_number_integer()) return std::nullopt;
+    return it->get<std::int64_t>();
+}
+
+std::optional<std::string> text(const Json& payload, const char* key) {
+    const auto it = payload.find(key);
+    if (it == payload.end() || !it->is_string()) return std::nullopt;
+    return it->get<std::string>();
+}
+
+// The kind a payload names: a card when absent; nothing for anything else.
+std::optional<std::string> kindOf(const Json& payload) {
+    const auto it = payload.find("kind");
+    if (it == payload.end() || it->is_null()) return std::string(kCardKind);
+    if (!it->is_string()) return std::nullopt;
+    const auto kind = it->get<std::string>();
+    if (kind != kCardKind && kind != kBadgeKind) return std::nullopt;
+    return kind;
+}
+
+Json res(std::int64_t code) {
+    return Json{{"res", code}};
+}
+Json res(std::int64_t code, std::int64_t price) {
+    return Json{{"res", code}, {"price", price}};
+}
+
+class Market {
+public:
+    Market(backend::Backend& backend, MarketServerOptions options)
+        : m_backend(backend)
+        , m_options(std::move(options)) {}
+
+    Json putOnSale(const Json& payload, const std::string& uid) {
+        const auto kind = kindOf(payload);
+        const auto itemId = integer(payload, "itemId");
+        const auto guid = text(payload, "itemGuid");
+        const auto price = integer(payload, "price");
+        if (uid.empty() || !kind || !price) return res(sell::kRefused);
+        if (m_options.maintenance) return res(sell::kMaintenance);
+        if (!itemId || !guid || guid->empty() || guid->size() > kLongestGuid) return res(sell::kNotFound);
+        PriceBounds bounds;
+        std::optional<MarketCardFacts> facts;
+        if (*kind == kCardKind) {
+            facts = factsOf(*itemId);
+            if (!facts) return res(sell::kNotFound);
+            if (facts->event) return res(sell::kEvent);
+            if (facts->challengeReward || !facts->tradeable) return res(sell::kUntradeable);
+            if (facts->overall > maximumOf(uid)) return res(sell::kWrongLevel);
+            bounds = cardPriceBounds(facts->price);
+        } else {
+            if (!clubExists(*itemId)) return res(sell::kNotFound);
+            bounds = badgePriceBounds();
+        }
+        if (*price < bounds.min) return res(sell::kPriceTooLow);
+        if (*price > bounds.max) return res(sell::kPriceTooHigh);
+
+        auto& store = m_backend.store();
+        if (const auto existing = store.listing(uid, *kind, *guid))
+            return res(existing->buyer ? sell::kUsed : sell::kAlreadyListed);
+        if (store.addMarketCount(uid, usedKey(*kind, *guid), 0) > 0) return res(sell::kUsed);
+        const auto mine = store.listingsOf(uid);
+        if (static_cast<std::int64_t>(mine.size()) >= m_options.maxListings) return res(sell::kTooMany);
+        if (facts && facts->overall == maximumOf(uid)) {
+            std::int64_t atMaximum = 0;
+            for (const auto& l : mine)
+                if (l.kind == kCardKind)
+                    if (const auto f = factsOf(l.itemId); f && f->overall >= facts->overall) ++atMaximum;
+            if (atMaximum >= m_options.maxAtMaximum) return res(sell::kTooManyAtMaximum);
+        }
+        if (store.addMarketCount(uid, dayKey("listed"), 0) >= m_options.maxListedPerDay)
+            return res(sell::kTooManyToday);
+        if (!store.addListing({uid, *kind, *guid, *itemId, *price, std::nullopt, 0}))
+            return res(sell::kAlreadyListed);
+        store.addMarketCount(uid, dayKey("listed"), 1);
+        return res(sell::kListed);
+    }
+
+    Json buyItem(const Json& payload, const std::string& uid) {
+        const auto requestId = text(payload, "requestId");
+        if (uid.empty() || (requestId && (requestId->empty() || requestId->size() > kLongestGuid)))
+            return res(buy::kRefused, 0);
+        auto& store = m_backend.store();
+        if (requestId)
+            if (const auto first = store.marketReceipt(uid, *requestId)) {
+                auto answer = Json::parse(*first, nullptr, false);
+                if (answer.is_object()) return answer;
+            }
+        const Json answer = settle(payload, uid);
+        if (requestId) store.keepMarketReceipt(uid, *requestId, answer.dump());
+        return answer;
+    }
+
+    Json findBestPrice(const Json& payload) {
+        const auto kind = kindOf(payload);
+        const auto itemId = integer(payload, "itemId");
+        if (!kind || !itemId) return res(0);
+        const auto best = m_backend.store().bestListing(*kind, *itemId);
+        return res(best ? best->price : 0);
+    }
+
+    Json checkPrices(const Json& payload) {
+        const auto kind = kindOf(payload);
+        const auto it = payload.find("cardIds");
+        Json data = Json::array();
+        if (!kind || it == payload.end() || !it->is_array() || it->size() > kMostPricesAsked)
+            return Json{{"data", data}};
+        for (const auto& id : *it) {
+            const auto best = id.is_number_integer()
+                                  ? m_backend.store().bestListing(*kind, id.get<std::int64_t>())
+                                  : std::nullopt;
+            data.push_back(best ? best->price : 0);
+        }
+        return Json{{"data", data}};
+    }
+
+    Json findPlayerItems(const std::string& uid) {
+        Json data = Json::array();
+        if (!uid.empty())
+            for (const auto& l : m_backend.store().listingsOf(uid)) {
+                Json item{{"itemGuid", l.guid}, {"itemId", l.itemId}, {"price", l.price}, {"kind", l.kind}};
+                if (l.buyer) item["buyerUid"] = *l.buyer;
+                data.push_back(std::move(item));
+            }
+        return Json{{"data", data}};
+    }
+
+    Json takeFromSale(const Json& payload, const std::string& uid) {
+        const auto kind = kindOf(payload);
+        const auto guid = text(payload, "itemGuid");
+        if (uid.empty() || !kind || !guid) return res(closing::kRefused);
+        auto& store = m_backend.store();
+        const auto listed = store.listing(uid, *kind, *guid);
+        // Nothing listed under this identity: the item is off the market, as asked.
+        if (!listed) return res(closing::kDone);
+        // A sold listing is the seller's to collect, forced or not.
+        if (listed->buyer || !store.removeListing(uid, *kind, *guid, false)) return res(closing::kSoldOrGone);
+        return res(closing::kDone);
+    }
+
+    Json finalizeSell(const Json& payload, const std::string& uid) {
+        const auto kind = kindOf(payload);
+        const auto guid = text(payload, "itemGuid");
+        if (uid.empty() || !kind || !guid) return res(closing::kRefused, 0);
+        auto& store = m_backend.store();
+        const auto listed = store.listing(uid, *kind, *guid);
+        if (!listed) {
+            const auto paid = store.addMarketCount(uid, paidKey(*kind, *guid), 0);
+            if (paid <= 0) return res(closing::kSoldOrGone, 0);
+            auto again = res(closing::kCollected, paid);
+            again["saleId"] = store.addMarketCount(uid, saleKey(*kind, *guid), 0);
+            return again;
+        }
+        if (!listed->buyer) return res(closing::kNotSold, 0);
+        store.removeListing(uid, *kind, *guid, true);
+        store.addMarketCount(uid, paidKey(*kind, *guid), listed->price);
+        store.addMarketCount(uid, usedKey(*kind, *guid), 1);
+        store.addMarketCount(uid, saleKey(*kind, *guid), listed->seq);
+        auto paid = res(closing::kDone, listed->price);
+        paid["saleId"] = listed->seq;
+        return paid;
+    }
+
+private:
+    Json settle(const Json& payload, const std::string& uid) {
+        const auto kind = kindOf(payload);
+        const auto itemId = integer(payload, "itemId");
+        const auto accepted = integer(payload, "price");
+        const auto coins = integer(payload, "coins");
+        if (!kind || !itemId || !accepted || !coins) return res(buy::kRefused, 0);
+        if (m_options.maintenance) return res(buy::kMaintenance, 0);
+        if (*kind == kCardKind) {
+            const auto facts = factsOf(*itemId);
+            if (!facts) return res(buy::kNotFound, 0);
+            if (facts->event) return res(buy::kEvent, 0);
+            if (facts->challengeReward || !facts->tradeable) return res(buy::kUntradeable, 0);
+            if (facts->overall > maximumOf(uid)) return res(buy::kWrongLevel, 0);
+        } else if (!clubExists(*itemId)) {
+            return res(buy::kNotFound, 0);
+        }
+        auto& store = m_backend.store();
+        const auto best = store.bestListing(*kind, *itemId);
+        if (!best) return res(buy::kNoOffer, 0);
+        if (best->seller == uid) return res(buy::kOwnListing, best->price);
+        // The offer the buyer saw is gone and the cheapest left asks more.
+        if (best->price > *accepted) return res(buy::kNewBestPrice, best->price);
+        if (*coins < best->price) return res(buy::kNotEnoughCoins, best->price);
+        if (store.addMarketCount(uid, dayKey("bought"), 0) >= m_options.maxBoughtPerDay)
+            return res(buy::kLimit, 0);
+        // Inside the unit of work: a second buyer of the same listing finds it sold (or, on a
+        // shared database, collides and runs again from the start).
+        if (!store.sellListing(best->seller, best->kind, best->guid, uid)) return res(buy::kNoOffer, 0);
+        store.addMarketCount(uid, dayKey("bought"), 1);
+        return res(buy::kBought, best->price);
+    }
+
+    std::optional<MarketCardFacts> factsOf(std::int64_t id) const {
+        return m_options.cardFacts ? m_options.cardFacts(id) : std::nullopt;
+    }
+    bool clubExists(std::int64_t id) const {
+        return m_options.clubExists ? m_options.clubExists(id) : id > 0;
+    }
+
+    std::int64_t maximumOf(const std::string& uid) {
+        if (m_options.traderLevel) return trade::marketMaximum(m_options.traderLevel(uid));
+        const auto doc = m_backend.documents().get("TradeLevels/" + uid);
+        return trade::marketMaximum(doc ? integer(*doc, "level").value_or(0) : 0);
+    }
+
+    std::int64_t now() const {
+        if (m_options.clock) return m_options.clock();
+        return std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    }
+    std::string dayKey(const char* what) const {
+        return std::string(what) + ":" + std::to_string(now() / 86400);
+    }
+    static std::string usedKey(const std::string& kind, const std::string& guid) {
+        return "used:" + kind + ":" + guid;
+    }
+    static std::string saleKey(const std::string& kind, const std::string& guid) {
+        return "sale:" + kind + ":" + guid;
+    }
+    static std::string paidKey(const std::string& kind, const std::string& guid) {
+        return "paid:" + kind + ":" + guid;
+    }
+
+    backend::Backend& m_backend;
+    MarketServerOptions m_options;
+};
+
+} // namespace
+
+PriceBounds cardPriceBounds(std::int64_t catalogPrice) {
+    const std::int64_t p = std::clamp<std::int64_t>(catalogPrice, 0, kHighestPrice);
+    return {std::min(3 * p / 2, kHighestPrice),
+            std::min(std::max<std::int64_t>(10 * p, 100000), kHighestPrice)};
+}
+
+PriceBounds badgePriceBounds() {
+    return {10000, 200000};
+}
+
+void registerMarketFunctions(backend::Backend& backend, MarketServerOptions options) {
+    auto market = std::make_shared<Market>(backend, std::move(options));
+    auto& functions = backend.functions();
+    functions.add("putOnSale", [market](const Json& payload, const backend::CallerContext& caller) {
+        return backend::CallResult::success(market->putOnSale(payload, caller.uid));
+    });
+    functions.add("buyItem", [market](const Json& payload, const backend::CallerContext& caller) {
+        return backend::CallResult::success(market->buyItem(payload, caller.uid));
+    });
+    functions.add("findBestPrice", [market](const Json& payload, const backend::CallerContext&) {
+        return backend::CallResult::success(market->findBestPrice(payload));
+    });
+    functions.add("checkPrices", [market](const Json& payload, const backend::CallerContext&) {
+        return backend::CallResult::success(market->checkPrices(payload));
+    });
+    functions.add("findPlayerItems", [market](const Json&, const backend::CallerContext& caller) {
+        return backend::CallResult::success(market->findPlayerItems(caller.uid));
+    });
+    functions.add("takeFromSale", [market](const Json& payload, const backend::CallerContext& caller) {
+        return backend::CallResult::success(market->takeFromSale(payload, caller.uid));
+    });
+    functions.add("finalizeSell", [market](const Json& payload, const backend::CallerContext& caller) {
+        return backend::CallResult::success(market->finalizeSell(payload, caller.uid));
+    });
+}
+
+std::function<std::optional<MarketCardFacts>(std::int64_t)>
+cardFactsOf(const cards::CardDao* catalogue, std::function<bool(std::int64_t)> isChallengeReward) {
+    return [catalogue, isChallengeReward](std::int64_t id) -> std::optional<MarketCardFacts> {
+        const auto card = catalogue ? catalogue->cardLookup(id) : nullptr;
+        if (!card) return std::nullopt;
+        const auto& events = catalogue->droppableInforms();
+        return MarketCardFacts{card->overall, card->price, card->isTradeable(),
+                               std::find(events.begin(), events.end(), id) != events.end(),
+                               isChallengeReward && isChallengeReward(id)};
+    };
+}
+
+bool registerEmbeddedMarketFunctions(const cards::CardDao& catalogue,
+                                     std::function<bool(std::int64_t)> isChallengeReward) {
+    auto* embedded = cloud::BackendApp::embeddedTransport();
+    if (!embedded) return false;
+    cloud::FirestoreSecondSimulationAppHelper::shared();
+    const auto* app = cloud::BackendApp::app(cloud::FirestoreSecondSimulationAppHelper::appName);
+    if (!app) return false;
+    MarketServerOptions options;
+    options.cardFacts = cardFactsOf(&catalogue, std::move(isChallengeReward));
+    registerMarketFunctions(embedded->backendFor(app->options().projectId), std::move(options));
+    return true;
+}
+
+} // namespace zorv::market

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "market/marketcloud.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+
+namespace zorv::cards {
+class CardDao;
+class ClubDao;
+class InventoryItem;
+} // namespace zorv::cards
+namespace zorv::packs {
+class CardService;
+class InventoryCard;
+class InventoryDao;
+class InventoryItemDao;
+} // namespace zorv::packs
+namespace zorv::storage {
+class GameEnvironmentData;
+}
+
+namespace zorv::market {
+
+// What the market's screens need of the club, the catalogues, the balance and the events. The
+// composition root installs the game's own at start-up; tests install theirs.
+struct MarketServices {
+    packs::CardService* cardService = nullptr;
+    const packs::InventoryDao* inventoryDao = nullptr;
+    const packs::InventoryItemDao* inventoryItemDao = nullptr;
+    const cards::CardDao* cardDao = nullptr;
+    const cards::ClubDao* clubDao = nullptr;
+    storage::GameEnvironmentData* environment = nullptr;
+    // Cards that squad-building challenges give (never on the market).
+    std::function<std::set<std::int64_t>()> rewardCardIds;
+    // The season objectives' purchase event, with the bought item.
+    std::function<void(const QVariant& item)> buyFinished;
+    // The achievement counters of a purchase and of a collected sale.
+    std::function<void()> marketBought;
+    std::function<void()> marketSold;
+    // Packs opened so far (reported with a purchase).
+    std::function<std::int64_t()> openedPacks;
+
+    static void install(const MarketServices& services);
+    static const MarketServices& installed();
+    bool ready() const { return cardService && inventoryDao && inventoryItemDao && cardDao && environment; }
+    std::set<std::int64_t> challengeRewards() const {
+        return rewardCardIds ? rewardCardIds() : std::set<std::int64_t>{};
+    }
+    std::int64_t coins() const;
+    // The buyer's account for "buyItem": the balance, the club's best overall (the first of its
+    // best nine) and how many owned cards have that catalogue overall, the packs opened.
+    BuyerAccount buyerAccount() const;
+};
+
+// How a settled purchase landed on the device.
+enum class PurchaseApplied {
+    Applied,
+    // The request id was applied before (a replayed answer): nothing changed again.
+    AlreadyApplied,
+    // The balance is below the settled price, or the item is not in the catalogue: nothing changed.
+    Refused,
+};
+
+// Adds the bought card (or the badge of club `itemId`) and charges the settled price, with a
+// purchase record under the request id, in one ledger unit: the balance never goes below zero and
+// a replay changes nothing. The events go out after the commit.
+PurchaseApplied applyPurchase(const MarketServices& services, const QString& requestId, bool forCard,
+                              std::int64_t itemId, std::int64_t settledPrice, const QVariant& eventItem);
+
+// Credits a collected sale once per sale and removes the sold item from the club (when it is still
+// there) in one ledger unit; the "MARKET_SELL" counter goes up after the commit. False when the
+// sale was credited before (nothing changed) or refused.
+bool collectSale(const MarketServices& services, const QString& itemGuid, const BuyItemResult& answer,
+                 packs::InventoryCard* card, cards::InventoryItem* badge);
+
+// The device's market mark of an owned item, in memory and stored.
+void setCardOnSale(const MarketServices& services, packs::InventoryCard& card, bool onSale);
+void setBadgeOnSale(const MarketServices& services, cards::InventoryItem& badge, bool onSale);
+
+} // namespace zorv::market

@@ -1,0 +1,120 @@
+#include "market/mylistings.h"
+
+#include "cards/carddao.h"
+#include "cards/inventory.h"
+#include "cards/reference.h"
+#include "market/marketserver.h"
+#include "packs/inventorycard.h"
+
+#include <QDateTime>
+
+namespace zorv::market {
+
+namespace {
+bool isKind(const MySaleItem& item, const char* kind) {
+    return !item.kind || *item.kind == QLatin1String(kind);
+}
+} // namespace
+
+Listings buildListings(const std::vector<MySaleItem>& listings,
+                       const std::vector<std::shared_ptr<cards::InventoryItem>>& badges,
+                       const std::vector<std::shared_ptr<packs::InventoryCard>>& cards,
+                       const cards::CardLookupProvider& catalogue, const cards::ClubDao* clubs) {
+    // Keyed by identity, then by the kind the server named (empty: not named).
+    std::map<QString, std::map<QString, MySaleItem>> index;
+    std::vector<QString> order;
+    for (const auto& l : listings) {
+        auto& byKind = index[l.itemGuid];
+        if (byKind.empty()) order.push_back(l.itemGuid);
+        byKind[l.kind.value_or(QString())] = l;
+    }
+    auto take = [&](const QString& guid, const char* kind) -> std::optional<MySaleItem> {
+        const auto it = index.find(guid);
+        if (it == index.end()) return std::nullopt;
+        for (auto k = it->second.begin(); k != it->second.end(); ++k)
+            if (isKind(k->second, kind)) {
+                auto found = k->second;
+                it->second.erase(k);
+                if (it->second.empty()) index.erase(it);
+                return found;
+            }
+        return std::nullopt;
+    };
+
+    Listings out;
+    for (const auto& badge : badges) {
+        if (!badge || !badge->inventoryItemId) continue;
+        const QString guid = QString::number(*badge->inventoryItemId);
+        if (const auto l = take(guid, kBadgeKind))
+            out.badges.push_back({badge->club, l->price, badge, guid, l->buyerUid.has_value()});
+    }
+    for (const auto& card : cards) {
+        if (!card || !card->guid) continue;
+        if (const auto l = take(*card->guid, kCardKind))
+            out.cards.push_back({card->card, l->price, card, card->guid, l->buyerUid.has_value()});
+    }
+    for (const auto& guid : order) {
+        const auto it = index.find(guid);
+        if (it == index.end()) continue;
+        for (const auto& [kind, l] : it->second) {
+            if (l.kind && *l.kind == QLatin1String(kBadgeKind)) {
+                if (const auto club = clubs ? clubs->findById(l.itemId) : nullptr)
+                    out.badges.push_back({club, l.price, nullptr, l.itemGuid, l.buyerUid.has_value()});
+                continue;
+            }
+            if (const auto card = catalogue.cardLookup(l.itemId))
+                out.cards.push_back({card, l.price, nullptr, l.itemGuid, l.buyerUid.has_value()});
+        }
+    }
+    return out;
+}
+
+namespace {
+struct PricesState {
+    std::function<std::int64_t()> clock;
+    std::int64_t lastRefresh = 0;
+    std::map<std::int64_t, std::int64_t> prices;
+};
+PricesState& state() {
+    static PricesState s;
+    return s;
+}
+} // namespace
+
+void WishListPrices::setClock(std::function<std::int64_t()> clock) {
+    state().clock = std::move(clock);
+}
+
+std::int64_t WishListPrices::now() {
+    if (state().clock) return state().clock();
+    return QDateTime::currentSecsSinceEpoch();
+}
+
+std::int64_t WishListPrices::remainingSeconds() {
+    if (state().lastRefresh == 0) return 0;
+    return std::max<std::int64_t>(0, kCooldownSeconds - now() + state().lastRefresh);
+}
+
+void WishListPrices::requested() {
+    state().lastRefresh = now();
+    state().prices.clear();
+}
+
+void WishListPrices::answered(const std::map<std::int64_t, std::int64_t>& prices) {
+    state().prices = prices;
+}
+
+void WishListPrices::failed() {
+    state().lastRefresh = 0;
+    state().prices.clear();
+}
+
+const std::map<std::int64_t, std::int64_t>& WishListPrices::lastPrices() {
+    return state().prices;
+}
+
+void WishListPrices::reset() {
+    state() = PricesState{};
+}
+
+} // namespace zorv::market

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "market/marketcloud.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace zorv::cards {
+class Card;
+class CardLookupProvider;
+class Club;
+class ClubDao;
+class InventoryItem;
+} // namespace zorv::cards
+namespace zorv::packs {
+class InventoryCard;
+}
+
+namespace zorv::market {
+
+// One of the player's card listings joined with the club. No owned card: the card is not on the
+// device any more ("not found"); a sold one can still be collected.
+struct CardListing {
+    std::shared_ptr<const cards::Card> card;
+    std::optional<std::int64_t> price;
+    std::shared_ptr<packs::InventoryCard> inventoryCard;
+    std::optional<QString> guid;
+    bool sold = false;
+};
+
+struct BadgeListing {
+    std::shared_ptr<const cards::Club> club;
+    std::optional<std::int64_t> price;
+    std::shared_ptr<cards::InventoryItem> inventoryItem;
+    std::optional<QString> guid;
+    bool sold = false;
+};
+
+struct Listings {
+    std::vector<CardListing> cards;
+    std::vector<BadgeListing> badges;
+};
+
+// Joins the server's listings with the owned badges (first, in storage order) and the owned cards
+// (in club order); any text as buyer uid, even empty, marks a listing sold. A listing left over is
+// the listing of an item no longer owned: kept when the catalogue knows its item, with its sold mark
+// so the coins can still be collected. A later listing of the same kind and identity replaces an
+// earlier one; a listing that names its kind matches only items of that kind.
+Listings buildListings(const std::vector<MySaleItem>& listings,
+                       const std::vector<std::shared_ptr<cards::InventoryItem>>& badges,
+                       const std::vector<std::shared_ptr<packs::InventoryCard>>& cards,
+                       const cards::CardLookupProvider& catalogue, const cards::ClubDao* clubs = nullptr);
+
+// The wish list's prices and cooldown, one for the whole process: a refresh is allowed 20 seconds
+// after the last one was asked for, and a model made meanwhile shows the prices it got.
+class WishListPrices {
+public:
+    static constexpr std::int64_t kCooldownSeconds = 20;
+
+    WishListPrices() = delete;
+    // Seconds since 1970; empty: the system clock.
+    static void setClock(std::function<std::int64_t()> clock);
+    static std::int64_t now();
+    // Seconds until the next refresh is allowed (0: allowed now).
+    static std::int64_t remainingSeconds();
+    static void requested();
+    static void answered(const std::map<std::int64_t, std::int64_t>& prices);
+    // A failed refresh holds nothing back: the next one may go at once.
+    static void failed();
+    static const std::map<std::int64_t, std::int64_t>& lastPrices();
+    static void reset();
+};
+
+} // namespace zorv::market

@@ -1,0 +1,475 @@
+#include "marketdialogsqml.h"
+
+#include "marketlistsqml.h"
+
+#include "base/localization.h"
+#include "cards/card.h"
+#include "cards/carddao.h"
+#include "cards/inventory.h"
+#include "market/marketcloud.h"
+#include "market/marketrules.h"
+#include "market/marketserver.h"
+#include "market/marketservices.h"
+#include "packs/cardservice.h"
+#include "packs/inventorycard.h"
+#include "packs/inventoryitemdao.h"
+
+#include <QDebug>
+
+namespace zorv::market {
+
+namespace {
+
+QString localized(const QString& key) {
+    return base::Localization::text(key);
+}
+QString localized(const QString& key, std::int64_t number) {
+    return base::Localization::format(key, {QVariant::fromValue<qlonglong>(number)});
+}
+QString localized(const MarketText& t) {
+    return t.number ? localized(t.key, *t.number) : localized(t.key);
+}
+
+const MarketServices& services() {
+    return MarketServices::installed();
+}
+
+std::shared_ptr<packs::InventoryCard> ownedCard(qint64 inventoryId) {
+    const auto* cards = services().cardService;
+    if (!cards || inventoryId <= 0) return nullptr;
+    const auto it = cards->myCards().find(inventoryId);
+    return it == cards->myCards().end() ? nullptr : packs::ownedCopy(it->second);
+}
+
+std::shared_ptr<cards::InventoryItem> ownedBadge(qint64 badgeId) {
+    if (!services().inventoryItemDao || badgeId <= 0) return nullptr;
+    for (auto& item : services().inventoryItemDao->loadAll())
+        if (item && item->inventoryItemId == badgeId) return item;
+    return nullptr;
+}
+
+MarketTransport& transport() {
+    return FirebaseMarketDao::transport();
+}
+
+} // namespace
+
+// ---- price check
+
+CheckPriceDialogState::CheckPriceDialogState(QObject* parent)
+    : QObject(parent)
+    , m_text(localized(QStringLiteral("waiting"))) {}
+
+void CheckPriceDialogState::lookUp() {
+    QPointer<CheckPriceDialogState> self(this);
+    FirebaseMarketDao::findBestPrice(m_cardId, m_forCard, [self](std::optional<std::int64_t> res) {
+        if (!self) return;
+        if (!transport().playerIdentified()) {
+            transport().presentAuthentication();
+            self->m_text = localized(QStringLiteral("not_logged"));
+        } else if (!res) {
+            self->m_text = localized(QStringLiteral("network_error"));
+        } else if (*res > 0) {
+            if (*res < self->m_minPrice) qInfo().noquote() << "price below qs (findBestPrice)" << *res;
+            self->m_text = localized(QStringLiteral("price_value"), flooredPrice(*res, self->m_minPrice));
+        } else {
+            self->m_text = localized(QStringLiteral("no_offer"));
+        }
+        self->m_inProgress = false;
+        Q_EMIT self->changed();
+    });
+}
+
+// ---- check and buy
+
+CheckPriceAndBuyDialogState::CheckPriceAndBuyDialogState(QObject* parent)
+    : QObject(parent)
+    , m_text(localized(QStringLiteral("waiting"))) {}
+
+QString CheckPriceAndBuyDialogState::refusal() const {
+    if (!m_forCard || !services().cardDao) return {};
+    const auto card = services().cardDao->cardLookup(m_cardId);
+    if (!card) return {};
+    const auto refused = buyRefusal(*card, services().cardDao->droppableInforms(),
+                                    services().challengeRewards(), marketMaximumOverall());
+    return refused ? localized(*refused) : QString();
+}
+
+void CheckPriceAndBuyDialogState::appear() {
+    if (!m_firstOnAppear) return;
+    m_firstOnAppear = false;
+    QPointer<CheckPriceAndBuyDialogState> self(this);
+    transport().later(500, [self] {
+        if (!self) return;
+        FirebaseMarketDao::findBestPrice(self->m_cardId, self->m_forCard,
+                                         [self](std::optional<std::int64_t> res) {
+                                             if (self) self->applyBestPrice(res);
+                                         });
+    });
+}
+
+void CheckPriceAndBuyDialogState::applyBestPrice(std::optional<std::int64_t> res) {
+    if (!transport().playerIdentified()) {
+        transport().presentAuthentication();
+        m_text = localized(QStringLiteral("not_logged"));
+        m_finished = true;
+    } else if (!res) {
+        m_text = localized(QStringLiteral("network_error"));
+        m_finished = true;
+    } else if (*res > 0) {
+        m_text = localized(QStringLiteral("market_buy_card"));
+        m_price = flooredPrice(*res, m_minPrice);
+    } else {
+        m_text = localized(QStringLiteral("no_offer"));
+        m_finished = true;
+    }
+    m_inProgress = false;
+    Q_EMIT changed();
+}
+
+void CheckPriceAndBuyDialogState::buy() {
+    if (m_inProgress || m_finished || m_price <= 0) return;
+    if (services().coins() < m_price) {
+        m_text = localized(QStringLiteral("not_enough_coins"));
+        m_finished = true;
+        Q_EMIT changed();
+        return;
+    }
+    m_text = localized(QStringLiteral("waiting"));
+    m_inProgress = true;
+    Q_EMIT changed();
+    if (!transport().playerIdentified()) {
+        m_text = localized(QStringLiteral("not_logged_game_center"));
+        transport().presentAuthentication();
+        m_inProgress = false;
+        m_finished = true;
+        Q_EMIT changed();
+        return;
+    }
+    const QString requestId = transport().newRequestId();
+    const bool forCard = m_forCard;
+    const qint64 itemId = m_cardId;
+    QPointer<CheckPriceAndBuyDialogState> self(this);
+    FirebaseMarketDao::buyItem(
+        itemId, forCard, m_price, services().buyerAccount(), requestId,
+        [self, requestId, forCard, itemId](std::optional<BuyItemResult> answer) {
+            // The purchase lands even when the dialog was closed meanwhile.
+            std::optional<QString> text;
+            bool bought = false;
+            if (!answer) {
+                text = localized(QStringLiteral("network_error"));
+            } else if (answer->res == buy::kBought) {
+                const auto applied = applyPurchase(services(), requestId, forCard, itemId, answer->price,
+                                                   QVariant::fromValue<qlonglong>(itemId));
+                bought = applied != PurchaseApplied::Refused;
+                text = bought ? localized(QStringLiteral("you_have_bought_card"), answer->price)
+                              : localized(QStringLiteral("not_enough_coins"));
+            } else {
+                if (self && answer->res == buy::kNewBestPrice) self->m_price = answer->price;
+                text = localized(checkAndBuyText(answer->res, answer->price));
+            }
+            if (!self) return;
+            self->m_text = *text;
+            self->m_finished = true;
+            self->m_inProgress = false;
+            Q_EMIT self->changed();
+            if (bought) Q_EMIT self->bought();
+        });
+}
+
+// ---- wish list purchase
+
+BuyDialogState::BuyDialogState(QObject* parent)
+    : QObject(parent)
+    , m_text(localized(QStringLiteral("market_buy_card"))) {}
+
+void BuyDialogState::setItem(MyWishListItem* item) {
+    if (m_item == item) return;
+    m_item = item;
+    Q_EMIT inputsChanged();
+}
+
+void BuyDialogState::buy() {
+    if (m_inProgress || m_finished || !m_item || !m_item->hasOffer()) return;
+    const std::int64_t price = *m_item->priceValue();
+    if (services().coins() < price) {
+        m_text = localized(QStringLiteral("not_enough_coins"));
+        m_finished = true;
+        Q_EMIT changed();
+        return;
+    }
+    m_text = localized(QStringLiteral("waiting"));
+    m_inProgress = true;
+    Q_EMIT changed();
+    if (!transport().playerIdentified()) {
+        m_text = localized(QStringLiteral("not_logged_game_center"));
+        transport().presentAuthentication();
+        m_inProgress = false;
+        m_finished = true;
+        Q_EMIT changed();
+        return;
+    }
+    const QString requestId = transport().newRequestId();
+    const qint64 cardId = m_item->cardId();
+    QPointer<BuyDialogState> self(this);
+    QPointer<MyWishListItem> item(m_item);
+    FirebaseMarketDao::buyItem(
+        cardId, true, price, services().buyerAccount(), requestId,
+        [self, item, requestId, cardId](std::optional<BuyItemResult> answer) {
+            QString text;
+            bool finished = true;
+            if (!answer) {
+                text = localized(QStringLiteral("network_error"));
+                finished = false;
+            } else if (answer->res == buy::kBought) {
+                const auto applied = applyPurchase(services(), requestId, true, cardId, answer->price,
+                                                   QVariant::fromValue<qlonglong>(cardId));
+                if (applied == PurchaseApplied::Refused) {
+                    text = localized(QStringLiteral("not_enough_coins"));
+                } else {
+                    if (item) item->setPrice(std::nullopt);
+                    text = localized(QStringLiteral("you_have_bought_card"), answer->price);
+                }
+            } else {
+                if (item && answer->res == buy::kNewBestPrice) item->setPrice(answer->price);
+                if (item && answer->res == buy::kNoOffer) item->setPrice(std::nullopt);
+                text = localized(buyDialogText(answer->res, answer->price));
+            }
+            if (!self) return;
+            self->m_text = text;
+            if (finished) self->m_finished = true;
+            self->m_inProgress = false;
+            Q_EMIT self->changed();
+        });
+}
+
+// ---- put on sale
+
+PutOnSaleDialogState::PutOnSaleDialogState(QObject* parent)
+    : QObject(parent) {}
+
+PutOnSaleDialogState::~PutOnSaleDialogState() = default;
+
+void PutOnSaleDialogState::setInventoryId(qint64 id) {
+    if (m_inventoryId == id) return;
+    m_inventoryId = id;
+    m_card = ownedCard(id);
+    Q_EMIT inputsChanged();
+}
+
+void PutOnSaleDialogState::setBadgeId(qint64 id) {
+    if (m_badgeId == id) return;
+    m_badgeId = id;
+    m_badge = ownedBadge(id);
+    Q_EMIT inputsChanged();
+}
+
+namespace {
+PriceWheels wheelsOf(const std::shared_ptr<packs::InventoryCard>& card) {
+    return card && card->card ? PriceWheels::forCard(card->card->price) : PriceWheels::forBadge();
+}
+} // namespace
+
+qint64 PutOnSaleDialogState::minPrice() const {
+    return wheelsOf(m_card).minPrice();
+}
+qint64 PutOnSaleDialogState::maxPrice() const {
+    return wheelsOf(m_card).maxPrice();
+}
+int PutOnSaleDialogState::firstWheel() const {
+    return wheelsOf(m_card).firstWheel();
+}
+
+QVariantList PutOnSaleDialogState::numbers() const {
+    QVariantList out;
+    for (const int row : m_rows)
+        out.push_back(row);
+    return out;
+}
+
+qint64 PutOnSaleDialogState::price() const {
+    return PriceWheels::compose(m_rows);
+}
+
+void PutOnSaleDialogState::setRow(int wheel, int row) {
+    if (wheel < 0 || wheel >= PriceWheels::kWheels || m_rows[wheel] == row) return;
+    m_rows[wheel] = row;
+    Q_EMIT numbersChanged();
+}
+
+void PutOnSaleDialogState::setMessage(const QString& text, bool error) {
+    m_text = text;
+    m_wasError = error;
+    Q_EMIT changed();
+}
+
+void PutOnSaleDialogState::putOnMarket() {
+    if (m_inProgress || m_finished) return;
+    // An item the club no longer has (or a card without its catalogue card) is never sent.
+    if (!valid() || (m_card && !m_card->card)) {
+        m_finished = true;
+        setMessage(localized(QStringLiteral("request_error")), true);
+        return;
+    }
+    const auto wheels = wheelsOf(m_card);
+    const qint64 value = price();
+    if (const auto refused = wheels.check(value)) return setMessage(localized(*refused), true);
+    m_inProgress = true;
+    setMessage(QString(), false);
+    if (!transport().playerIdentified()) {
+        transport().presentAuthentication();
+        m_inProgress = false;
+        m_finished = true;
+        setMessage(localized(QStringLiteral("not_logged_game_center")), true);
+        return;
+    }
+    QPointer<PutOnSaleDialogState> self(this);
+    auto done = [self, card = m_card, badge = m_badge](std::optional<std::int64_t> res) {
+        if (res && putOnSaleOutcome(*res).markOnSale && transport().playerIdentified()) {
+            if (card) setCardOnSale(services(), *card, true);
+            if (badge) setBadgeOnSale(services(), *badge, true);
+        }
+        if (self) self->handleOutcome(res);
+    };
+    if (m_card && services().inventoryDao)
+        FirebaseMarketDao::putOnSale(*m_card, *services().inventoryDao, value, done);
+    else if (m_badge)
+        FirebaseMarketDao::putOnSaleClub(*m_badge, value, done);
+}
+
+void PutOnSaleDialogState::handleOutcome(std::optional<std::int64_t> res) {
+    m_inProgress = false;
+    if (!transport().playerIdentified()) {
+        transport().presentAuthentication();
+        return setMessage(localized(QStringLiteral("not_logged")), true);
+    }
+    if (!res) return setMessage(localized(QStringLiteral("network_error")), true);
+    const auto outcome = putOnSaleOutcome(*res);
+    m_finished = true;
+    setMessage(localized(outcome.key), outcome.wasError);
+    if (outcome.markOnSale) Q_EMIT saleMarkChanged(true);
+}
+
+// ---- collect and remove
+
+SaleEndDialogState::SaleEndDialogState(QObject* parent)
+    : QObject(parent) {}
+
+SaleEndDialogState::~SaleEndDialogState() = default;
+
+void SaleEndDialogState::setInventoryId(qint64 id) {
+    if (m_inventoryId == id) return;
+    m_inventoryId = id;
+    m_card = ownedCard(id);
+    Q_EMIT inputsChanged();
+}
+
+void SaleEndDialogState::setBadgeId(qint64 id) {
+    if (m_badgeId == id) return;
+    m_badgeId = id;
+    m_badge = ownedBadge(id);
+    Q_EMIT inputsChanged();
+}
+
+QString SaleEndDialogState::guid() const {
+    if (!m_guid.isEmpty()) return m_guid;
+    if (m_card && m_card->guid) return *m_card->guid;
+    if (m_badge) return badgeGuid(*m_badge);
+    return {};
+}
+
+void SaleEndDialogState::setGuid(const QString& guid) {
+    if (m_guid == guid) return;
+    m_guid = guid;
+    Q_EMIT inputsChanged();
+}
+
+QString SaleEndDialogState::text() const {
+    if (!m_text.isEmpty()) return m_text;
+    return localized(m_collecting ? QStringLiteral("get_your_coins") : QStringLiteral("market_remove_card"));
+}
+
+void SaleEndDialogState::finish(const QString& key) {
+    m_text = localized(key);
+    m_finished = true;
+    m_inProgress = false;
+    Q_EMIT changed();
+}
+
+void SaleEndDialogState::collect() {
+    if (m_inProgress || m_finished) return;
+    const QString identity = guid();
+    // Nothing to collect without a market identity, or for an owned item not marked on sale.
+    if (identity.isEmpty() || (m_card && !m_card->onSale) || (m_badge && !m_badge->onSale)) return;
+    m_text = localized(QStringLiteral("waiting"));
+    m_inProgress = true;
+    Q_EMIT changed();
+    if (!transport().playerIdentified()) {
+        transport().presentAuthentication();
+        return finish(QStringLiteral("not_logged_game_center"));
+    }
+    QPointer<SaleEndDialogState> self(this);
+    FirebaseMarketDao::finalizeSell(
+        identity, forCard(),
+        [self, identity, card = m_card, badge = m_badge](std::optional<BuyItemResult> answer) {
+            QString key;
+            bool paid = false;
+            if (!answer) {
+                key = QStringLiteral("network_error");
+            } else if (answer->res == closing::kDone || answer->res == closing::kCollected) {
+                // The second answer of a collection the device never applied pays it now.
+                paid = collectSale(services(), identity, *answer, card.get(), badge.get());
+                key = paid || answer->res == closing::kDone ? QStringLiteral("you_have_received")
+                                                            : QStringLiteral("market_sale_already_collected");
+            } else if (answer->res == closing::kSoldOrGone) {
+                key = QStringLiteral("error_card_was_removed_from_sale");
+            } else {
+                key = QStringLiteral("error_item_not_sold_yet");
+            }
+            if (!self) return;
+            if (!answer) {
+                self->m_text = localized(key);
+                self->m_inProgress = false;
+                Q_EMIT self->changed();
+                return;
+            }
+            self->finish(key);
+            if (answer->res == closing::kDone || answer->res == closing::kCollected) Q_EMIT self->finalized();
+        });
+}
+
+void SaleEndDialogState::remove() {
+    if (m_inProgress || m_finished) return;
+    const QString identity = guid();
+    // Never listed: there is nothing to take off.
+    if (identity.isEmpty()) return finish(QStringLiteral("request_error"));
+    m_text = localized(QStringLiteral("waiting"));
+    m_inProgress = true;
+    Q_EMIT changed();
+    if (!transport().playerIdentified()) {
+        transport().presentAuthentication();
+        return finish(QStringLiteral("not_logged_game_center"));
+    }
+    QPointer<SaleEndDialogState> self(this);
+    FirebaseMarketDao::takeFromSale(identity, forCard(), false,
+                                    [self, card = m_card, badge = m_badge](std::optional<std::int64_t> res) {
+                                        if (!res) {
+                                            if (!self) return;
+                                            self->m_text = localized(QStringLiteral("network_error"));
+                                            self->m_inProgress = false;
+                                            Q_EMIT self->changed();
+                                            return;
+                                        }
+                                        const auto outcome = removeOutcome(*res);
+                                        if (outcome.clearMark) {
+                                            if (card) setCardOnSale(services(), *card, false);
+                                            if (badge) setBadgeOnSale(services(), *badge, false);
+                                        }
+                                        if (!self) return;
+                                        self->finish(outcome.key);
+                                        if (outcome.clearMark) Q_EMIT self->saleMarkChanged(false);
+                                        if (outcome.runOnRemove) Q_EMIT self->removed();
+                                    });
+}
+
+} // namespace zorv::market

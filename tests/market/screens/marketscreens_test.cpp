@@ -1,0 +1,272 @@
+// The market's screens and dialogs load without a warning over a club and a fake market, and do
+// what their answers say: list with the wheels, buy at the settled price, collect once, and show
+// the listings of both kinds.
+#include "screentest.h"
+
+#include "../../trade/clubfixture.h"
+#include "../fakemarkettransport.h"
+
+#include "base/localization.h"
+#include "cards/inventory.h"
+#include "cloud/realcontent.h"
+#include "market/marketservices.h"
+#include "market/mylistings.h"
+#include "market/qml/marketlistsqml.h"
+#include "packs/inventoryitemdao.h"
+#include "storage/stateservice.h"
+
+#include <QAbstractItemModelTester>
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+using namespace zorv;
+using nlohmann::json;
+
+namespace {
+
+class MarketScreensTest : public test::ScreenTest {
+protected:
+    void SetUp() override {
+        fake = std::make_shared<test::FakeMarketTransport>();
+        market::FirebaseMarketDao::setTransport(fake);
+        market::MarketServices s;
+        s.cardService = &club.cardService;
+        s.inventoryDao = &club.inventoryDao;
+        s.inventoryItemDao = &club.cardService.inventoryItemDao();
+        s.cardDao = test::shippedCatalogue().cardDao.get();
+        s.clubDao = test::shippedCatalogue().clubDao.get();
+        s.environment = &club.wallet;
+        market::MarketServices::install(s);
+        club.wallet.setCoins(10000);
+        market::WishListPrices::reset();
+    }
+    void TearDown() override {
+        market::MarketServices::install({});
+        market::FirebaseMarketDao::setTransport(nullptr);
+        test::ScreenTest::TearDown();
+    }
+    // A tradeable card of the catalogue at or below overall 85 and its owned copy.
+    std::shared_ptr<const cards::Card> tradeableCard() const {
+        for (const auto& c : test::shippedCatalogue().cardDao->cards())
+            if (c->isTradeable() && c->overall <= 85 && c->price > 0) return c;
+        return nullptr;
+    }
+    std::int64_t own(const std::shared_ptr<const cards::Card>& card) {
+        return *club.cardService.addCardById(card->id, true);
+    }
+    QString text(QQuickItem* root, const char* name) {
+        auto* item = test::findItem(root, name);
+        return item ? item->property("text").toString() : QString();
+    }
+    void click(QQuickItem* root, const char* name) {
+        auto* item = test::findItem(root, name);
+        ASSERT_TRUE(item) << name;
+        QMetaObject::invokeMethod(item, "clicked");
+    }
+
+    test::TradeClub club;
+    std::shared_ptr<test::FakeMarketTransport> fake;
+};
+
+// Every view of the market loads without a warning, with no answer from the market at all.
+TEST_F(MarketScreensTest, EveryViewLoadsWithoutAWarning) {
+    const auto card = tradeableCard();
+    const auto id = QVariant::fromValue<qint64>(own(card));
+    market::MyTransfersObservableObject transfers;
+    market::MarketWishObservableObject wish;
+    const QVariant transfersModel = QVariant::fromValue<QObject*>(&transfers);
+    const QVariant wishModel = QVariant::fromValue<QObject*>(&wish);
+    const QVariantMap listing{
+        {"guid", "G"}, {"price", 100}, {"sold", true}, {"found", false}, {"face", QVariantMap{}}};
+    const std::vector<std::pair<const char*, QVariantMap>> views = {
+        {"TransferMarketMenuView", {}},
+        {"CheckPriceDialogView", {{"cardId", QVariant::fromValue<qint64>(card->id)}}},
+        {"CheckPriceAndBuyDialogView", {{"cardId", QVariant::fromValue<qint64>(card->id)}}},
+        {"BuyDialogView", {}},
+        {"PutOnSaleDialogView", {{"inventoryId", id}}},
+        {"PutOnSaleClubDialogView", {}},
+        {"FinalizeSaleDialogView", {{"inventoryId", id}, {"coins", 500}}},
+        {"FinalizeSaleClubDialogView", {}},
+        {"RemoveFromSaleDialogView", {{"inventoryId", id}}},
+        {"RemoveFromSaleClubDialogView", {}},
+        {"MyTransfersTabView", {{"model", transfersModel}}},
+        {"MarketWishListMainView", {{"model", wishModel}}},
+        {"SellItemView", {{"cellItem", listing}}},
+        {"MyClubItemOnSaleView", {{"cellItem", listing}}},
+        {"WishListItemView", {}},
+    };
+    for (const auto& [type, properties] : views) {
+        auto* view = harness.load(type, properties, "Zorv.Market");
+        EXPECT_TRUE(view) << type << ": " << harness.warnings().join('\n').toStdString();
+        harness.settle(50);
+        delete view;
+    }
+}
+
+TEST_F(MarketScreensTest, TheMenuShowsLevelOneWithoutAStoredLevelAndItsTiles) {
+    auto* view = harness.load("TransferMarketMenuView", {}, "Zorv.Market");
+    ASSERT_TRUE(view);
+    harness.settle();
+    EXPECT_EQ(view->property("tradeLevel").toInt(), 1);
+    for (const char* tile : {"tile_trade_level", "tile_my_listings", "tile_wish_list", "tile_cards"})
+        EXPECT_TRUE(test::findItem(view, tile)) << tile;
+}
+
+TEST_F(MarketScreensTest, ACardIsListedWithTheWheelsAndMarkedOnSale) {
+    const auto card = tradeableCard();
+    ASSERT_TRUE(card);
+    const auto id = own(card);
+    auto* view = harness.load("PutOnSaleDialogView", {{"inventoryId", QVariant::fromValue<qint64>(id)}},
+                              "Zorv.Market");
+    ASSERT_TRUE(view);
+    harness.settle();
+    auto* state = view->findChild<QObject*>();
+    ASSERT_TRUE(state);
+    const qint64 floor = state->property("minPrice").toLongLong();
+    EXPECT_EQ(floor, 3 * card->price / 2);
+    // Nothing dialled: refused locally, nothing sent.
+    click(view, "putButton");
+    ASSERT_TRUE(harness.settleUntil(
+        [&] { return text(view, "message") == base::Localization::text("wrong_value"); }));
+    EXPECT_TRUE(fake->calls.empty());
+    // Dial the floor digit by digit, then the server lists it.
+    qint64 rest = floor;
+    for (int wheel = 7; wheel >= 0; --wheel, rest /= 10)
+        QMetaObject::invokeMethod(state, "setRow", Q_ARG(int, wheel), Q_ARG(int, 50 + int(rest % 10)));
+    fake->answers = {json{{"res", 0}}};
+    click(view, "putButton");
+    ASSERT_TRUE(harness.settleUntil([&] { return state->property("finished").toBool(); }));
+    ASSERT_EQ(fake->calls.size(), 1u);
+    EXPECT_EQ(fake->calls[0].second["price"], floor);
+    EXPECT_TRUE(packs::ownedCopy(club.cardService.myCards().at(id))->onSale);
+    EXPECT_TRUE(club.inventoryDao.loadAll().front()->onSale) << "the mark is stored";
+}
+
+TEST_F(MarketScreensTest, CheckAndBuyChargesTheSettledPrice) {
+    const auto card = tradeableCard();
+    fake->answerFor = [&](const QString& name, const json&) -> std::optional<json> {
+        if (name == "findBestPrice") return json{{"res", 3000}};
+        if (name == "buyItem") return json{{"res", 0}, {"price", 2800}};
+        return std::nullopt;
+    };
+    auto* view =
+        harness.load("CheckPriceAndBuyDialogView",
+                     {{"cardId", QVariant::fromValue<qint64>(card->id)}, {"minPrice", 0}, {"forCard", true}},
+                     "Zorv.Market");
+    ASSERT_TRUE(view);
+    auto* buy = test::findItem(view, "buyButton");
+    ASSERT_TRUE(buy);
+    ASSERT_TRUE(harness.settleUntil([&] { return buy->isVisible(); }));
+    click(view, "buyButton");
+    ASSERT_TRUE(harness.settleUntil([&] { return club.cardService.myCards().size() == 1; }));
+    EXPECT_EQ(club.wallet.coins(), 10000 - 2800);
+    EXPECT_EQ(fake->calls.back().second["coins"], 10000);
+}
+
+TEST_F(MarketScreensTest, TheListingsShowSoldUnsoldAndNotFoundAndASaleIsCollectedOnce) {
+    const auto card = tradeableCard();
+    const auto id = own(card);
+    auto copy = packs::ownedCopy(club.cardService.myCards().at(id));
+    copy->guid = QStringLiteral("G-OWNED");
+    club.inventoryDao.updateGuid(id, *copy->guid);
+    market::setCardOnSale(market::MarketServices::installed(), *copy, true);
+    const auto badge = club.cardService.addItem(test::shippedCatalogue().clubDao->fallbackClub());
+    fake->answerFor = [&](const QString& name, const json&) -> std::optional<json> {
+        if (name == "findPlayerItems")
+            return json{
+                {"data",
+                 {{{"itemGuid", "G-OWNED"}, {"itemId", card->id}, {"price", 5000}, {"buyerUid", "bob"}},
+                  {{"itemGuid", "G-GONE"}, {"itemId", card->id}, {"price", 4000}},
+                  {{"itemGuid", market::badgeGuid(*badge).toStdString()},
+                   {"itemId", *badge->club->id},
+                   {"price", 20000},
+                   {"kind", "badge"}}}}};
+        if (name == "finalizeSell") return json{{"res", 0}, {"price", 4800}, {"saleId", 9}};
+        return std::nullopt;
+    };
+    auto* view = harness.load("MyTransfersTabView", {}, "Zorv.Market");
+    ASSERT_TRUE(view);
+    auto* model = view->property("model").value<QObject*>();
+    ASSERT_TRUE(model);
+    ASSERT_TRUE(harness.settleUntil([&] { return !model->property("inProgress").toBool(); }));
+    auto* items = model->property("items").value<QObject*>();
+    auto* clubItems = model->property("clubItems").value<QObject*>();
+    EXPECT_EQ(items->property("count").toInt(), 2);
+    EXPECT_EQ(clubItems->property("count").toInt(), 1);
+    EXPECT_TRUE(harness.settleUntil([&] { return test::findItem(view, "notFound") != nullptr; }));
+
+    // Collect the sold card: the server's price is credited, the card leaves the club.
+    auto* collect =
+        harness.load("FinalizeSaleDialogView",
+                     {{"inventoryId", QVariant::fromValue<qint64>(id)}, {"coins", 5000}}, "Zorv.Market");
+    ASSERT_TRUE(collect);
+    harness.settle();
+    click(collect, "collectButton");
+    ASSERT_TRUE(harness.settleUntil([&] { return club.wallet.coins() == 10000 + 4800; }));
+    EXPECT_TRUE(club.cardService.myCards().empty());
+}
+
+TEST_F(MarketScreensTest, TheWishListLoadsItsCardsAndItsCaptionShowsTheChoosersMaximum) {
+    const auto card = tradeableCard();
+    storage::StateService().setWishList({card->id, 1});
+    auto* view = harness.load("MarketWishListMainView", {}, "Zorv.Market");
+    ASSERT_TRUE(view);
+    auto* model = view->property("model").value<QObject*>();
+    ASSERT_TRUE(harness.settleUntil([&] { return !model->property("inProgress").toBool(); }));
+    EXPECT_EQ(model->property("count").toInt(), 1) << "an id the catalogue lacks gives no item";
+    ASSERT_TRUE(harness.settleUntil([&] { return !text(view, "caption").isEmpty(); }));
+    EXPECT_TRUE(text(view, "caption").contains("85"));
+    fake->answers = {json{{"data", {card->price / 2, 0}}}};
+    QMetaObject::invokeMethod(model, "refreshPrices");
+    ASSERT_TRUE(harness.settleUntil([&] { return model->property("remainingSeconds").toInt() == 20; }));
+    // An answer below the card's floor shows the floor.
+    auto* wish = qobject_cast<market::MarketWishObservableObject*>(model);
+    ASSERT_TRUE(wish);
+    auto* item = wish->itemAt(0);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->property("price").toLongLong(), card->price);
+    // A second refresh while the countdown runs sends nothing.
+    const auto sent = fake->calls.size();
+    QMetaObject::invokeMethod(model, "refreshPrices");
+    EXPECT_EQ(fake->calls.size(), sent);
+}
+
+// The listings and the wish list are list models that keep the model contract through loads,
+// removals and price changes; a listing leaves only when the server confirmed its removal.
+TEST_F(MarketScreensTest, TheListModelsKeepTheirContract) {
+    const auto card = tradeableCard();
+    market::MyTransfersObservableObject transfers;
+    QAbstractItemModelTester cardsTester(transfers.items(),
+                                         QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester badgesTester(transfers.clubItems(),
+                                          QAbstractItemModelTester::FailureReportingMode::Fatal);
+    market::MySaleItem gone;
+    gone.itemGuid = QStringLiteral("GONE");
+    gone.itemId = card->id;
+    gone.price = 3000;
+    transfers.applyPlayerItems(std::vector<market::MySaleItem>{gone});
+    ASSERT_EQ(transfers.items()->count(), 1);
+    EXPECT_FALSE(transfers.items()->get(0)["found"].toBool());
+    // A refused removal keeps the listing; a confirmed one drops it.
+    fake->answers = {json{{"res", 5}}, json{{"res", 0}}};
+    transfers.takeFromSale(QStringLiteral("GONE"), true);
+    EXPECT_EQ(transfers.items()->count(), 1);
+    transfers.takeFromSale(QStringLiteral("GONE"), true);
+    EXPECT_EQ(transfers.items()->count(), 0);
+
+    storage::StateService().setWishList({card->id});
+    market::MarketWishObservableObject wish;
+    QAbstractItemModelTester wishTester(&wish, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    wish.loadItems();
+    ASSERT_EQ(wish.count(), 1);
+    wish.applyPrices(std::map<std::int64_t, std::int64_t>{{card->id, card->price + 1}}, {card->id},
+                     {card->price});
+    EXPECT_EQ(wish.itemAt(0)->price().toLongLong(), card->price + 1);
+    EXPECT_TRUE(wish.timerActive());
+    wish.removeItem(wish.itemAt(0)->id());
+    EXPECT_EQ(wish.count(), 0);
+    EXPECT_TRUE(storage::StateService().wishList().isEmpty());
+}
+
+} // namespace
