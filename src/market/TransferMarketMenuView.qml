@@ -6,6 +6,7 @@ import Zorv.Squad
 import Zorv.Menus
 import Zorv.Cardviews
 import Zorv.Market
+import Zorv.Trade
 
 // The market's hub: the trader level, the player's listings, the wish list, every card to buy
 // and, while real club images are allowed, every club badge.
@@ -43,6 +44,7 @@ StdNavigationBar {
                 tileHeight: root.tileHeight
                 text: L10n.text("trade_lvl").toUpperCase() + "  " + root.tradeLevel
                 img: "market2"
+                onActivated: root.open(traderLevel)
                 onVisibleChanged: if (visible) root.tradeLevel = MarketMenuState.shownTradeLevel()
                 Component.onCompleted: root.tradeLevel = MarketMenuState.shownTradeLevel()
             }
@@ -98,6 +100,10 @@ StdNavigationBar {
         }
     }
 
+    Component {
+        id: traderLevel
+        TradeLevelView {}
+    }
     Component {
         id: myListings
         MyTransfersTabView {

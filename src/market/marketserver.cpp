@@ -7,6 +7,7 @@
 #include "cloud/backendapphelpers.h"
 #include "cloud/embeddedtransport.h"
 #include "trade/tradefunctions.h"
+#include "trade/traderlevelfunctions.h"
 
 #include <algorithm>
 #include <chrono>
@@ -103,6 +104,7 @@ public:
         if (!store.addListing({uid, *kind, *guid, *itemId, *price, std::nullopt, 0}))
             return res(sell::kAlreadyListed);
         store.addMarketCount(uid, dayKey("listed"), 1);
+        trade::countTraderTask(m_backend.documents(), uid, trade::TradeLevelTaskType::PUT_ON_SALE, now());
         return res(sell::kListed);
     }
 
@@ -221,6 +223,7 @@ private:
         // shared database, collides and runs again from the start).
         if (!store.sellListing(best->seller, best->kind, best->guid, uid)) return res(buy::kNoOffer, 0);
         store.addMarketCount(uid, dayKey("bought"), 1);
+        trade::countTraderTask(m_backend.documents(), uid, trade::TradeLevelTaskType::BUY, now());
         return res(buy::kBought, best->price);
     }
 
