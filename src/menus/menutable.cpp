@@ -295,7 +295,11 @@ std::vector<Destination> buildDestinations() {
          QStringLiteral("MyCardsView"),
          QStringLiteral("Zorv.Club"),
          {}},
-        placeholder("proPlayer", "feature_pro_player"),
+        {QStringLiteral("proPlayer"),
+         QStringLiteral("feature_pro_player"),
+         QStringLiteral("ProPlayerStartView"),
+         QStringLiteral("Zorv.Proplayer"),
+         {}},
         // Until the market itself lands, its tile opens the market's card database.
         {QStringLiteral("transferMarket"),
          QStringLiteral("feature_transfer_market"),
