@@ -61,6 +61,9 @@
 #include "storage/stateservice.h"
 #include "storage/table.h"
 #include "tournaments/tournamentscontext.h"
+#include "cardviews/cellrules.h"
+#include "proplayer/avatarlayers.h"
+#include "proplayer/proplayercache.h"
 #include "trade/tradecontext.h"
 #include "ui/customkit.h"
 #include "worldcup/cupcatalogue.h"
@@ -221,6 +224,13 @@ AppManager::AppManager(base::UserDefaults& defaults)
         const auto* owned = dynamic_cast<const packs::InventoryCard*>(&card);
         return owned && owned->onSale;
     };
+    // The pro card (inventory id -1) is the avatar's, filed under the shared catalogues; the card
+    // views draw the avatar in its photo's place.
+    proplayer::ProPlayerCache::setCardReferences({m_nationDao.get(), m_clubDao.get(), m_leagueDao.get()});
+    cardviews::setProPlayerLayersHook([](const proplayer::ProPlayer& p) { return proplayer::avatarLayerList(p); });
+    m_squadContext->proPlayerCard = []() -> std::shared_ptr<const cards::SBCard> {
+        return proplayer::ProPlayerCache::shared().card();
+    };
     squad::SquadContext::install(m_squadContext.get());
     // The game-event hub: every report goes to the active season's objectives, then (matches) to
     // evolution progress. Packs and challenges report through it; the pro-player checks hook in
@@ -299,6 +309,10 @@ void AppManager::installListeners() {
     });
     auto& menu = menus::MenuSources::shared();
     menu.ownedCardIds = [this] { return m_cardService->collectOwnedCardIds(); };
+    menu.proCard = []() -> std::optional<cards::Card> {
+        const auto& card = proplayer::ProPlayerCache::shared().card();
+        return card ? std::optional<cards::Card>(*card) : std::nullopt;
+    };
     menu.onCollectionPercent = [](int percent) {
         rewards::EventService::shared().onCollectionPercentCheck(percent);
     };

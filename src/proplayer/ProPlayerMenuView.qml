@@ -26,6 +26,8 @@ Item {
         root.model.menuOpen = false;
         if (entry === "customize")
             Navigator.push(root.navigation, creatorScreen, {});
+        else if (entry === "shop")
+            Navigator.push(root.navigation, shopScreen, {});
         else
             Navigator.push(root.navigation, comingSoon, {featureName: L10n.text(entry)});
     }
@@ -273,6 +275,10 @@ Item {
         ProPlayerCreatorView {
             firstCustomization: false
         }
+    }
+    Component {
+        id: shopScreen
+        ProPlayerShopStartView {}
     }
     Component {
         id: comingSoon

@@ -7,6 +7,9 @@
 #include "proplayer/avatarlayers.h"
 #include "proplayer/catalogue.h"
 
+#include "base/mersennetwister.h"
+
+#include <QDateTime>
 #include <QJSEngine>
 #include <QLoggingCategory>
 #include <QPointer>
@@ -41,7 +44,12 @@ ProPlayerScreenServices& ProPlayerScreenServices::current() {
         [] { return cloudProPlayerTransport(); },
         [] { return cloud::GameKitHelper::isLocalPlayerIdentified(); },
         [] { cloud::PopupControllerMessage::postNotification(cloud::PopupControllerMessage::PresentAuthentication); },
-        [] { return cloud::VersionCheck::appVersionNumber(cloud::VersionCheck::appShortVersion()); }};
+        [] { return cloud::VersionCheck::appVersionNumber(cloud::VersionCheck::appShortVersion()); },
+        [](int bound) {
+            static base::MersenneTwister twister(static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch()));
+            return static_cast<int>(twister.nextIntWithUpperBound(static_cast<std::uint64_t>(bound)));
+        },
+        [] { return static_cast<std::int64_t>(QDateTime::currentSecsSinceEpoch()); }};
     return services;
 }
 
@@ -373,8 +381,11 @@ void SellDialogModel::sell(int partTypeId, qint64 itemIndex, int slot) {
                                    cache.saveAll();
                                    sold = true;
                                    self->m_text = loc("item_sold");
-                               } else {
+                               } else if (result->res == 1) {
+                                   // The server does not hold the part: its state replaces ours.
                                    if (result->record) cache.applyProPlayerResult(*result->record);
+                                   self->m_text = base::Localization::text(QStringLiteral("You don't have this item!"));
+                               } else {
                                    self->m_text = loc("request_error");
                                }
                                Q_EMIT self->changed();
@@ -557,6 +568,171 @@ void ProPlayerCreatorObservableObject::onSaveResult(const std::optional<ProPlaye
     m_wasChanged = false;
     Q_EMIT changed();
     Q_EMIT saved();
+}
+
+// ---- shop ----
+
+std::optional<RequestResultShop>& ProPlayerShopObservableObject::lastRequestResult() {
+    static std::optional<RequestResultShop> kept;
+    return kept;
+}
+
+ProPlayerShopObservableObject::ProPlayerShopObservableObject(QObject* parent)
+    : ProPlayerShopObservableObject(ProPlayerCache::shared(), parent) {}
+
+ProPlayerShopObservableObject::ProPlayerShopObservableObject(ProPlayerCache& cache, QObject* parent)
+    : QObject(parent)
+    , m_cache(cache) {
+    connect(&m_cache, &ProPlayerCache::pointsChanged, this, &ProPlayerShopObservableObject::changed);
+}
+
+QString ProPlayerShopObservableObject::remainingText() const {
+    const auto& kept = lastRequestResult();
+    if (!kept || m_status == ShopStatus::CAN_REFRESH) return {};
+    return proplayer::remainingText(*kept, ProPlayerScreenServices::current().now());
+}
+
+QVariantList ProPlayerShopObservableObject::shopParts() const {
+    QVariantList out;
+    const bool male = !m_cache.proPlayer() || m_cache.proPlayer()->isMale;
+    const bool keeper = m_cache.proPlayer() && m_cache.proPlayer()->isGoalkeeper();
+    for (const auto& part : m_parts) {
+        QVariantMap m = partTile(part, male, keeper);
+        if (part) {
+            m.insert("price", static_cast<qint64>(part->price()));
+            m.insert("desc", part->desc);
+        }
+        out.append(m);
+    }
+    return out;
+}
+
+void ProPlayerShopObservableObject::rollShopParts() {
+    m_parts = proplayer::rollShopParts(m_cache.xp(), ProPlayerScreenServices::current().nextBelow);
+    m_cache.storeShop(m_parts);
+    Q_EMIT changed();
+}
+
+void ProPlayerShopObservableObject::clearShopSlot(int slot) {
+    if (slot < 0 || slot >= static_cast<int>(m_parts.size())) return;
+    m_parts[static_cast<std::size_t>(slot)] = nullptr;
+    m_cache.storeShop(m_parts);
+    Q_EMIT changed();
+}
+
+void ProPlayerShopObservableObject::applyStatus(ShopStatus status) {
+    m_status = status;
+    if (status == ShopStatus::NO_NETWORK)
+        m_error = loc("network_error");
+    else
+        m_error.clear();
+    m_inProgress = false;
+    Q_EMIT changed();
+}
+
+void ProPlayerShopObservableObject::loadShop() {
+    m_inProgress = true;
+    m_error.clear();
+    Q_EMIT changed();
+    if (m_cache.stateService().isFirstRefresh())
+        rollShopParts();
+    else
+        m_parts = m_cache.stateService().readShop();
+    auto& services = ProPlayerScreenServices::current();
+    const auto now = services.now();
+    if (const auto& kept = lastRequestResult(); kept && kept->validAt(now))
+        return applyStatus(kept->canRefresh ? ShopStatus::CAN_REFRESH : ShopStatus::NO_REFRESH);
+    QPointer<ProPlayerShopObservableObject> self(this);
+    ProPlayerCloudFunDao(services.transport()).canRefreshShop([self, now](std::optional<RefreshShopFunResult> r) {
+        if (!self) return;
+        if (!r) return self->applyStatus(ShopStatus::NO_NETWORK);
+        lastRequestResult() = RequestResultShop{r->res == 0, r->remainingSeconds, now};
+        self->applyStatus(r->res == 0 ? ShopStatus::CAN_REFRESH : ShopStatus::NO_REFRESH);
+    });
+}
+
+void ProPlayerShopObservableObject::claimDailyRefresh() {
+    if (m_inProgress) return;
+    m_inProgress = true;
+    Q_EMIT changed();
+    QPointer<ProPlayerShopObservableObject> self(this);
+    ProPlayerCloudFunDao(ProPlayerScreenServices::current().transport())
+        .claimRefreshShop([self](std::optional<std::int64_t> res) {
+            if (!self) return;
+            // Only a granted claim rolls: a refusal or a lost answer keeps the parts on offer.
+            if (res && *res == 0) {
+                if (auto& kept = lastRequestResult()) kept->canRefresh = false;
+                self->m_status = ShopStatus::NO_REFRESH;
+                self->rollShopParts();
+            } else if (res) {
+                if (auto& kept = lastRequestResult()) kept->canRefresh = false;
+                self->m_status = ShopStatus::NO_REFRESH;
+            }
+            self->m_inProgress = false;
+            Q_EMIT self->changed();
+        });
+}
+
+// ---- buying ----
+
+BuyDialogModel::BuyDialogModel(QObject* parent)
+    : BuyDialogModel(ProPlayerCache::shared(), parent) {}
+
+BuyDialogModel::BuyDialogModel(ProPlayerCache& cache, QObject* parent)
+    : QObject(parent)
+    , m_cache(cache) {}
+
+void BuyDialogModel::done(bool bought, const QString& text) {
+    m_inProgress = false;
+    Q_EMIT changed();
+    Q_EMIT finished(bought, text);
+}
+
+void BuyDialogModel::buy(ProPlayerShopObservableObject* shop, int slot) {
+    if (m_inProgress || !shop || slot < 0 || slot >= 6 || !m_cache.proPlayer()) return;
+    const PartPtr part = shop->parts()[static_cast<std::size_t>(slot)];
+    if (!part) return;
+    if (m_cache.points() < part->price()) return done(false, loc("not_enough_points"));
+    if (m_cache.proPlayerInventory().occupiedCount() >= ProPlayerInventory::kSlotCount)
+        return done(false, loc("inventory_full"));
+    m_inProgress = true;
+    Q_EMIT changed();
+    QPointer<BuyDialogModel> self(this);
+    QPointer<ProPlayerShopObservableObject> shopPtr(shop);
+    ProPlayerCloudFunDao(ProPlayerScreenServices::current().transport())
+        .buyProPlayerItem(rawValue(part->proPlayerPartType), part->index,
+                          m_cache.proPlayer()->serialize().partsLong1, m_cache.proPlayerInventory().serialize(),
+                          [self, shopPtr, part, slot](std::optional<ProPlayerCloudFunDao::DealResult> r) {
+                              if (!self) return;
+                              auto& cache = self->m_cache;
+                              if (!r) return self->done(false, loc("network_error"));
+                              switch (r->res) {
+                              case 0:
+                                  cache.proPlayerInventory().addToFirstFreeSlot(part);
+                                  ++cache.proPlayerInventory().refreshVersion;
+                                  cache.saveInventory();
+                                  if (shopPtr) shopPtr->clearShopSlot(slot);
+                                  cache.setPoints(r->points);
+                                  cache.saveAll();
+                                  return self->done(true, QString());
+                              case 1:
+                                  if (r->record) cache.applyProPlayerResult(*r->record);
+                                  return self->done(false, loc("different_inventory"));
+                              case 2:
+                                  cache.setPoints(r->points);
+                                  return self->done(false, loc("not_enough_points"));
+                              case 3:
+                                  cache.setPoints(r->points);
+                                  return self->done(false, loc("inventory_full"));
+                              case 4:
+                                  cache.setPoints(r->points);
+                                  return self->done(false, base::Localization::text(
+                                                               QStringLiteral("Level too low for this item")));
+                              default:
+                                  cache.setPoints(r->points);
+                                  return self->done(false, loc("request_error"));
+                              }
+                          });
 }
 
 } // namespace zorv::proplayer

@@ -4,6 +4,7 @@
 #include "proplayer/menurules.h"
 #include "proplayer/proplayercache.h"
 #include "proplayer/proplayercloudfundao.h"
+#include "proplayer/shoprules.h"
 
 #include <QColor>
 #include <QObject>
@@ -28,6 +29,9 @@ struct ProPlayerScreenServices {
     std::function<bool()> playerIdentified;
     std::function<void()> presentSignIn;
     std::function<qint64()> appVersion;
+    // The shop's draws (0..bound-1) and its clock (seconds since 1970).
+    std::function<int(int bound)> nextBelow;
+    std::function<std::int64_t()> now;
     static ProPlayerScreenServices& current();
 };
 
@@ -265,6 +269,75 @@ private:
     int m_refreshVersion = 0;
     bool m_wasChanged = false;
     bool m_firstCustomization = false;
+};
+
+// The parts shop: six parts for the player's level, kept until the daily refresh (asked of the
+// server, its answer kept for its window) rolls new ones.
+class ProPlayerShopObservableObject : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool inProgress READ inProgress NOTIFY changed)
+    Q_PROPERTY(QString error READ error NOTIFY changed)
+    Q_PROPERTY(bool canRefresh READ canRefresh NOTIFY changed)
+    Q_PROPERTY(QString remainingText READ remainingText NOTIFY changed)
+    Q_PROPERTY(QVariantList shopParts READ shopParts NOTIFY changed)
+    Q_PROPERTY(qint64 points READ points NOTIFY changed)
+
+public:
+    enum class ShopStatus { CAN_REFRESH, NO_REFRESH, NO_NETWORK };
+    explicit ProPlayerShopObservableObject(QObject* parent = nullptr);
+    ProPlayerShopObservableObject(ProPlayerCache& cache, QObject* parent = nullptr);
+
+    bool inProgress() const { return m_inProgress; }
+    QString error() const { return m_error; }
+    bool canRefresh() const { return m_status == ShopStatus::CAN_REFRESH; }
+    QString remainingText() const;
+    QVariantList shopParts() const;
+    qint64 points() const { return m_cache.points(); }
+    const ShopList& parts() const { return m_parts; }
+    ShopStatus status() const { return m_status; }
+    // The answer kept for the process; tests start without one.
+    static std::optional<RequestResultShop>& lastRequestResult();
+
+    Q_INVOKABLE void loadShop();
+    Q_INVOKABLE void rollShopParts();
+    Q_INVOKABLE void claimDailyRefresh();
+    Q_INVOKABLE void clearShopSlot(int slot);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void applyStatus(ShopStatus status);
+    ProPlayerCache& m_cache;
+    bool m_inProgress = true;
+    QString m_error;
+    ShopStatus m_status = ShopStatus::NO_REFRESH;
+    ShopList m_parts{};
+};
+
+// Buying one shop part: the server charges the catalogue price into a free slot of six.
+class BuyDialogModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool inProgress READ inProgress NOTIFY changed)
+
+public:
+    explicit BuyDialogModel(QObject* parent = nullptr);
+    BuyDialogModel(ProPlayerCache& cache, QObject* parent = nullptr);
+    bool inProgress() const { return m_inProgress; }
+
+    // Buys the part in `shop`'s entry `slot`; `finished` carries the toast text ("" when bought).
+    Q_INVOKABLE void buy(ProPlayerShopObservableObject* shop, int slot);
+
+Q_SIGNALS:
+    void changed();
+    void finished(bool bought, const QString& toastText);
+
+private:
+    void done(bool bought, const QString& text);
+    ProPlayerCache& m_cache;
+    bool m_inProgress = false;
 };
 
 } // namespace zorv::proplayer

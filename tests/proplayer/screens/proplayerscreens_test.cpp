@@ -43,6 +43,7 @@ protected:
     void SetUp() override {
         server::FunctionOptions options;
         options.minVersion = 250;
+        options.clock = [this] { return now; };
         server::registerFunctions(server, options);
         transport = std::make_shared<ServerTransport>(server);
         auto& s = ProPlayerScreenServices::current();
@@ -96,6 +97,7 @@ protected:
     bool identified = true;
     int signInRequests = 0;
     qint64 version = 300;
+    std::int64_t now = 1'000'000;
 };
 
 TEST_F(ProScreens, TheStartScreenShowsEachOutcome) {
@@ -255,6 +257,72 @@ TEST_F(ProScreens, CardViewsDrawTheAvatar) {
             return shown(view, "cardAvatar") || shown(view, "cellAvatar");
         })) << type;
     }
+}
+
+} // namespace
+
+namespace {
+
+class ProShopScreen : public ProScreens {};
+
+TEST_F(ProShopScreen, BuyingFromTheShopAndTheDailyRefresh) {
+    serverHasPlayer();
+    start->checkForProPlayer();
+    ASSERT_TRUE(start->found());
+    ProPlayerShopObservableObject::lastRequestResult().reset();
+    auto& services = ProPlayerScreenServices::current();
+    services.now = [&] { return now; };
+    int draw = 0;
+    services.nextBelow = [&](int bound) { return draw++ % bound; };
+
+    QQuickItem* view = harness.load("ProPlayerShopStartView", {}, "Zorv.Proplayer");
+    ASSERT_NE(view, nullptr);
+    auto* shop = view->property("model").value<ProPlayerShopObservableObject*>();
+    ASSERT_NE(shop, nullptr);
+    harness.settle();
+    EXPECT_FALSE(shop->inProgress());
+    EXPECT_TRUE(shop->canRefresh());
+    EXPECT_EQ(state.readShop(), shop->parts()); // the first roll is stored
+    shoot("shop");
+
+    // Level 2 (15 xp): every offered part suits it; buy entry 0 at its catalogue price.
+    const PartPtr first = shop->parts()[0];
+    ASSERT_TRUE(first);
+    BuyDialogModel buy(*cache);
+    QString toast = "unset";
+    QObject::connect(&buy, &BuyDialogModel::finished, [&](bool, const QString& text) { toast = text; });
+    buy.buy(shop, 0);
+    EXPECT_EQ(toast, "");
+    EXPECT_EQ(cache->points(), 500 - first->price());
+    EXPECT_EQ(*cache->proPlayerInventory().getParts()[1], *first);
+    EXPECT_FALSE(shop->parts()[0]);
+    EXPECT_FALSE(state.readShop()[0]);
+
+    // A refused claim rolls nothing; a granted one rolls and the next waits a day.
+    const auto offered = shop->parts();
+    transport->scripted["claimRefreshShop"] = json{{"res", 1}};
+    shop->claimDailyRefresh();
+    EXPECT_EQ(shop->parts(), offered);
+    EXPECT_FALSE(shop->canRefresh());
+    transport->scripted.clear();
+    transport->online = false;
+    shop->claimDailyRefresh();
+    EXPECT_EQ(shop->parts(), offered);
+    transport->online = true;
+    shop->claimDailyRefresh();
+    EXPECT_NE(shop->parts(), offered);
+
+    // The next visit asks the server, which counts a day from the claim; within that answer's
+    // window the screen does not ask again.
+    const int asked = transport->count("canRefreshShop");
+    now += 10;
+    shop->loadShop();
+    EXPECT_EQ(transport->count("canRefreshShop"), asked + 1);
+    EXPECT_FALSE(shop->canRefresh());
+    EXPECT_EQ(shop->remainingText(), base::Localization::text("hours_remaining").replace("%lld", "23"));
+    now += 3600;
+    shop->loadShop();
+    EXPECT_EQ(transport->count("canRefreshShop"), asked + 1);
 }
 
 } // namespace
