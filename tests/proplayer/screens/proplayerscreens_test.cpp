@@ -169,6 +169,18 @@ TEST_F(ProScreens, TheMenuMovesPartsAndOnlyAnAcceptedSaleSells) {
     EXPECT_TRUE(shown(view, "actionBand"));
     EXPECT_FALSE(shown(view, "ratingBand"));
     shoot("menu_selection");
+    view->setProperty("proPlayerPartToSell", model->getChosenPart());
+    view->setProperty("showSellItemDialog", true);
+    EXPECT_TRUE(harness.settleUntil([&] { return shown(view, "confirmSell"); }));
+    harness.settle(700);
+    shoot("sell_dialog");
+    view->setProperty("showSellItemDialog", false);
+    model->setMenuOpen(true);
+    EXPECT_TRUE(harness.settleUntil([&] { return shown(view, "sideMenu_skill_tree"); }));
+    harness.settle(400);
+    shoot("side_menu");
+    model->setMenuOpen(false);
+    harness.settle();
     model->putOnPart(2); // socks selected, jersey tapped: refused
     EXPECT_TRUE(model->showErrorToast());
     model->putOnPart(4); // onto the socks: the old socks go into slot 0
