@@ -410,6 +410,11 @@ void AppManager::installOnline() {
     c.inventoryIdOfCard = [this](std::int64_t cardId) {
         return m_cardService->findInventoryIdByCardId(cardId);
     };
+    c.proPlayerPayload = []() -> cloud::Json {
+        auto& cache = proplayer::ProPlayerCache::shared();
+        if (!cache.proPlayer()) return cloud::Json::object();
+        return proplayer::makeProPlayerPayload(*cache.proPlayer(), cache.proPlayerInventory());
+    };
     online::OnlineContext::install(m_onlineContext.get());
     m_draftMatchmaker = std::make_unique<online::OnlineDraftMatchmaker>(c);
 }
