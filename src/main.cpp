@@ -54,7 +54,9 @@ int main(int argc, char* argv[]) {
         club.checkCoinAchievements = [] {
             zorv::rewards::EventService::shared().checkAchievements(zorv::rewards::AchievementType::COINS);
         };
-        club.proCard = []() -> zorv::cards::CardPtr { return zorv::proplayer::ProPlayerCache::shared().card(); };
+        club.proCard = []() -> zorv::cards::CardPtr {
+            return zorv::proplayer::ProPlayerCache::shared().card();
+        };
         zorv::club::ClubServices::install(club);
         zorv::cardviews::CardSource::useOwnedCardIds(
             [&am] { return am.cardService().collectOwnedCardIds(); });

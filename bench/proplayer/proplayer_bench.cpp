@@ -2,10 +2,10 @@
 #include "proplayer/avatarlayers.h"
 #include "ui/customartitems.h"
 
-#include <QImage>
-#include <QPainter>
 #include "proplayer/inventory.h"
 #include "proplayer/proplayer.h"
+#include <QImage>
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
 

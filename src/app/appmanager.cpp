@@ -14,6 +14,7 @@
 #include "cards/contentswitch.h"
 #include "cards/playerstats.h"
 #include "cardviews/cardsource.h"
+#include "cardviews/cellrules.h"
 #include "cloud/gamekithelper.h"
 #include "club/collectionprogress.h"
 #include "customization/mykitsdao.h"
@@ -43,6 +44,8 @@
 #include "platform/interstitial.h"
 #include "platform/notificationcenter.h"
 #include "platform/rewarded.h"
+#include "proplayer/avatarlayers.h"
+#include "proplayer/proplayercache.h"
 #include "quizzes/logoprogress.h"
 #include "quizzes/teamcatalogue.h"
 #include "rewards/achievementdao.h"
@@ -61,9 +64,6 @@
 #include "storage/stateservice.h"
 #include "storage/table.h"
 #include "tournaments/tournamentscontext.h"
-#include "cardviews/cellrules.h"
-#include "proplayer/avatarlayers.h"
-#include "proplayer/proplayercache.h"
 #include "trade/tradecontext.h"
 #include "ui/customkit.h"
 #include "worldcup/cupcatalogue.h"
@@ -227,7 +227,8 @@ AppManager::AppManager(base::UserDefaults& defaults)
     // The pro card (inventory id -1) is the avatar's, filed under the shared catalogues; the card
     // views draw the avatar in its photo's place.
     proplayer::ProPlayerCache::setCardReferences({m_nationDao.get(), m_clubDao.get(), m_leagueDao.get()});
-    cardviews::setProPlayerLayersHook([](const proplayer::ProPlayer& p) { return proplayer::avatarLayerList(p); });
+    cardviews::setProPlayerLayersHook(
+        [](const proplayer::ProPlayer& p) { return proplayer::avatarLayerList(p); });
     m_squadContext->proPlayerCard = []() -> std::shared_ptr<const cards::SBCard> {
         return proplayer::ProPlayerCache::shared().card();
     };

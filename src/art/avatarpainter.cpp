@@ -89,20 +89,31 @@ Info infoOf(const QString& name) {
     if (rest.startsWith(QLatin1Char('_'))) rest = rest.mid(1);
     const bool outline = rest.contains(QLatin1String("outline")) || rest.contains(QLatin1String("_obw"));
     i.variant = trailingNumber(rest);
-    if (rest.isEmpty()) i.kind = Kind::BodyOutline;
-    else if (rest == QLatin1String("skin")) i.kind = Kind::Body;
-    else if (rest == QLatin1String("hand_skin")) i.kind = Kind::Hand;
-    else if (rest.startsWith(QLatin1String("hand"))) i.kind = Kind::HandOutline;
-    else if (rest == QLatin1String("eyes_color")) i.kind = Kind::EyesColour;
+    if (rest.isEmpty())
+        i.kind = Kind::BodyOutline;
+    else if (rest == QLatin1String("skin"))
+        i.kind = Kind::Body;
+    else if (rest == QLatin1String("hand_skin"))
+        i.kind = Kind::Hand;
+    else if (rest.startsWith(QLatin1String("hand")))
+        i.kind = Kind::HandOutline;
+    else if (rest == QLatin1String("eyes_color"))
+        i.kind = Kind::EyesColour;
     else if (rest.startsWith(QLatin1String("eyes"))) {
         i.kind = Kind::EyesOutline;
         i.variant = rest.contains(QLatin1String("chinese")) ? 1 : 0;
-    } else if (rest.startsWith(QLatin1String("eyebrow"))) i.kind = outline ? Kind::BrowsOutline : Kind::Brows;
-    else if (rest.startsWith(QLatin1String("hair"))) i.kind = outline ? Kind::HairOutline : Kind::Hair;
-    else if (rest.startsWith(QLatin1String("beard"))) i.kind = outline ? Kind::BeardOutline : Kind::Beard;
-    else if (rest.startsWith(QLatin1String("nose"))) i.kind = Kind::Nose;
-    else if (rest == QLatin1String("glove1")) i.kind = Kind::GloveLeft;
-    else if (rest == QLatin1String("glove2")) i.kind = Kind::GloveRight;
+    } else if (rest.startsWith(QLatin1String("eyebrow")))
+        i.kind = outline ? Kind::BrowsOutline : Kind::Brows;
+    else if (rest.startsWith(QLatin1String("hair")))
+        i.kind = outline ? Kind::HairOutline : Kind::Hair;
+    else if (rest.startsWith(QLatin1String("beard")))
+        i.kind = outline ? Kind::BeardOutline : Kind::Beard;
+    else if (rest.startsWith(QLatin1String("nose")))
+        i.kind = Kind::Nose;
+    else if (rest == QLatin1String("glove1"))
+        i.kind = Kind::GloveLeft;
+    else if (rest == QLatin1String("glove2"))
+        i.kind = Kind::GloveRight;
     else if (rest.startsWith(QLatin1String("shirt"))) {
         i.kind = Kind::Jersey;
         i.key = rest.mid(rest.indexOf(QLatin1Char('_')) + 1);
@@ -178,8 +189,8 @@ Figure figureOf(bool woman) {
 QPainterPath bodyPath(bool woman) {
     const Figure f = figureOf(woman);
     QPainterPath body;
-    body.addEllipse(QPointF(54, 32), woman ? 11.5 : 12.5, 15);               // head
-    body.addRoundedRect(QRectF(48.5, 42, 11, 12), 3, 3);                      // neck
+    body.addEllipse(QPointF(54, 32), woman ? 11.5 : 12.5, 15);                    // head
+    body.addRoundedRect(QRectF(48.5, 42, 11, 12), 3, 3);                          // neck
     body.addRoundedRect(QRectF(50 - f.shoulder, 52, 2 * f.shoulder, 62), 10, 10); // torso
     QPainterPath arms;
     arms.moveTo(50 - f.shoulder + 4, 56);
@@ -361,12 +372,12 @@ void drawJersey(QPainter& p, const Info& i) {
     const double l = 50 - f.shoulder - 1, r = 50 + f.shoulder + 1;
     shirt.moveTo(47, 48);
     shirt.lineTo(l + 3, 51);
-    shirt.lineTo(l - 5, 72);  // left sleeve
+    shirt.lineTo(l - 5, 72); // left sleeve
     shirt.lineTo(l + 3, 76);
     shirt.lineTo(l + 4, 114);
     shirt.lineTo(r - 4, 114);
     shirt.lineTo(r - 3, 76);
-    shirt.lineTo(r + 5, 71);  // right sleeve
+    shirt.lineTo(r + 5, 71); // right sleeve
     shirt.lineTo(r - 3, 51);
     shirt.lineTo(61, 48);
     shirt.quadTo(54, 55, 47, 48);
@@ -481,15 +492,15 @@ void drawShoe(QPainter& p, const Info& i, bool front) {
     if (front) { // the right boot, toe to the right
         shoe.moveTo(r.left() + 0.12 * w, r.top() + 0.1 * h);
         shoe.lineTo(r.left() + 0.45 * w, r.top() + 0.2 * h);
-        shoe.cubicTo(r.left() + 0.8 * w, r.top() + 0.35 * h, r.right(), r.top() + 0.5 * h, r.right() - 0.02 * w,
-                     r.bottom() - 0.2 * h);
+        shoe.cubicTo(r.left() + 0.8 * w, r.top() + 0.35 * h, r.right(), r.top() + 0.5 * h,
+                     r.right() - 0.02 * w, r.bottom() - 0.2 * h);
         shoe.lineTo(r.left() + 0.08 * w, r.bottom() - 0.15 * h);
         shoe.closeSubpath();
     } else { // the left boot, toe to the left
         shoe.moveTo(r.right() - 0.12 * w, r.top() + 0.1 * h);
         shoe.lineTo(r.right() - 0.45 * w, r.top() + 0.2 * h);
-        shoe.cubicTo(r.right() - 0.8 * w, r.top() + 0.35 * h, r.left(), r.top() + 0.5 * h, r.left() + 0.02 * w,
-                     r.bottom() - 0.2 * h);
+        shoe.cubicTo(r.right() - 0.8 * w, r.top() + 0.35 * h, r.left(), r.top() + 0.5 * h,
+                     r.left() + 0.02 * w, r.bottom() - 0.2 * h);
         shoe.lineTo(r.right() - 0.08 * w, r.bottom() - 0.15 * h);
         shoe.closeSubpath();
     }
@@ -497,7 +508,8 @@ void drawShoe(QPainter& p, const Info& i, bool front) {
     p.setBrush(main);
     p.drawPath(shoe);
     p.setPen(QPen(accent, 1.3));
-    p.drawLine(QPointF(r.left() + 0.3 * w, r.top() + 0.55 * h), QPointF(r.right() - 0.3 * w, r.top() + 0.5 * h));
+    p.drawLine(QPointF(r.left() + 0.3 * w, r.top() + 0.55 * h),
+               QPointF(r.right() - 0.3 * w, r.top() + 0.5 * h));
     p.setPen(Qt::NoPen);
     p.setBrush(accent.darker(140));
     p.drawRect(QRectF(r.left() + 0.1 * w, r.bottom() - 0.2 * h, 0.85 * w, 0.08 * h));
@@ -524,8 +536,8 @@ void drawBall(QPainter& p, const Info& i) {
     pentagon(c, radius * 0.3, -M_PI / 2);
     for (int k = 0; k < 5; ++k) {
         const double a = -M_PI / 2 + k * 2 * M_PI / 5 + M_PI / 5;
-        pentagon(QPointF(c.x() + radius * 0.82 * std::cos(a), c.y() + radius * 0.82 * std::sin(a)), radius * 0.2,
-                 a);
+        pentagon(QPointF(c.x() + radius * 0.82 * std::cos(a), c.y() + radius * 0.82 * std::sin(a)),
+                 radius * 0.2, a);
     }
 }
 
@@ -564,28 +576,69 @@ void paintAvatarPart(QPainter& p, const QRectF& r, const QString& name) {
     p.scale(r.width() / b.width, r.height() / h);
     p.translate(-(b.cx - b.width / 2), -(b.cy - h / 2));
     switch (i.kind) {
-    case Kind::Body: drawBody(p, i.woman, false); break;
-    case Kind::BodyOutline: drawBody(p, i.woman, true); break;
-    case Kind::Hand: drawHands(p, i.woman, false); break;
-    case Kind::HandOutline: drawHands(p, i.woman, true); break;
+    case Kind::Body:
+        drawBody(p, i.woman, false);
+        break;
+    case Kind::BodyOutline:
+        drawBody(p, i.woman, true);
+        break;
+    case Kind::Hand:
+        drawHands(p, i.woman, false);
+        break;
+    case Kind::HandOutline:
+        drawHands(p, i.woman, true);
+        break;
     case Kind::EyesColour:
-    case Kind::EyesOutline: drawEyes(p, i.kind, i.variant); break;
-    case Kind::Brows: drawBrows(p, false, i.variant); break;
-    case Kind::BrowsOutline: drawBrows(p, true, i.variant); break;
-    case Kind::Hair: drawMask(p, hairPath(i.woman, i.variant), false); break;
-    case Kind::HairOutline: drawMask(p, hairPath(i.woman, i.variant), true); break;
-    case Kind::Beard: drawMask(p, beardPath(i.variant), false); break;
-    case Kind::BeardOutline: drawMask(p, beardPath(i.variant), true); break;
-    case Kind::Nose: drawNose(p, i.variant); break;
-    case Kind::Jersey: drawJersey(p, i); break;
-    case Kind::Shorts: drawShorts(p, i); break;
-    case Kind::Socks: drawSocks(p, i); break;
-    case Kind::GloveLeft: drawGlove(p, i.woman, true); break;
-    case Kind::GloveRight: drawGlove(p, i.woman, false); break;
-    case Kind::ShoeFront: drawShoe(p, i, true); break;
-    case Kind::ShoeBack: drawShoe(p, i, false); break;
-    case Kind::Ball: drawBall(p, i); break;
-    case Kind::None: break;
+    case Kind::EyesOutline:
+        drawEyes(p, i.kind, i.variant);
+        break;
+    case Kind::Brows:
+        drawBrows(p, false, i.variant);
+        break;
+    case Kind::BrowsOutline:
+        drawBrows(p, true, i.variant);
+        break;
+    case Kind::Hair:
+        drawMask(p, hairPath(i.woman, i.variant), false);
+        break;
+    case Kind::HairOutline:
+        drawMask(p, hairPath(i.woman, i.variant), true);
+        break;
+    case Kind::Beard:
+        drawMask(p, beardPath(i.variant), false);
+        break;
+    case Kind::BeardOutline:
+        drawMask(p, beardPath(i.variant), true);
+        break;
+    case Kind::Nose:
+        drawNose(p, i.variant);
+        break;
+    case Kind::Jersey:
+        drawJersey(p, i);
+        break;
+    case Kind::Shorts:
+        drawShorts(p, i);
+        break;
+    case Kind::Socks:
+        drawSocks(p, i);
+        break;
+    case Kind::GloveLeft:
+        drawGlove(p, i.woman, true);
+        break;
+    case Kind::GloveRight:
+        drawGlove(p, i.woman, false);
+        break;
+    case Kind::ShoeFront:
+        drawShoe(p, i, true);
+        break;
+    case Kind::ShoeBack:
+        drawShoe(p, i, false);
+        break;
+    case Kind::Ball:
+        drawBall(p, i);
+        break;
+    case Kind::None:
+        break;
     }
     p.restore();
 }

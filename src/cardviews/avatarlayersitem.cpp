@@ -36,7 +36,8 @@ void AvatarLayersView::paint(QPainter* painter) {
         QRectF box;
         if (layer.value(QStringLiteral("fullCanvas")).toBool()) {
             const QSizeF fitted = QSizeF(natural).scaled(QSizeF(w, h), Qt::KeepAspectRatio);
-            box = QRectF((w - fitted.width()) / 2, (h - fitted.height()) / 2, fitted.width(), fitted.height());
+            box =
+                QRectF((w - fitted.width()) / 2, (h - fitted.height()) / 2, fitted.width(), fitted.height());
         } else {
             const double fraction = layer.value(QStringLiteral("width")).toDouble();
             const double bw = fraction * (layer.value(QStringLiteral("widthFromHeight")).toBool() ? h : w);

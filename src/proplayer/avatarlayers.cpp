@@ -96,12 +96,9 @@ std::vector<AvatarLayer> avatarLayers(const ProPlayer& player) {
 QVariantList avatarLayerList(const ProPlayer& player) {
     QVariantList out;
     for (const auto& layer : avatarLayers(player)) {
-        QVariantMap m{{"image", layer.image},
-                      {"fullCanvas", layer.fullCanvas},
-                      {"width", layer.width},
-                      {"widthFromHeight", layer.widthFromHeight},
-                      {"centreX", layer.centreX},
-                      {"centreY", layer.centreY}};
+        QVariantMap m{{"image", layer.image},     {"fullCanvas", layer.fullCanvas},
+                      {"width", layer.width},     {"widthFromHeight", layer.widthFromHeight},
+                      {"centreX", layer.centreX}, {"centreY", layer.centreY}};
         if (layer.tint) m.insert("tint", static_cast<qint64>(*layer.tint));
         out.append(m);
     }

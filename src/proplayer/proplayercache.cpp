@@ -22,18 +22,25 @@ NodeBonuses& nodeBonusesHook() {
 // Bonus kinds in the card's stat terms (the goalkeeper meanings share the same stat).
 cards::Stat statOf(ProPlayerBonusType type) {
     switch (type) {
-    case ProPlayerBonusType::PAC_DIV: return cards::Stat::Pace;
-    case ProPlayerBonusType::SHO_HAN: return cards::Stat::Shooting;
-    case ProPlayerBonusType::PAS_KIC: return cards::Stat::Passing;
-    case ProPlayerBonusType::DRI_REF: return cards::Stat::Dribbling;
-    case ProPlayerBonusType::DEF_SPE: return cards::Stat::Defending;
-    case ProPlayerBonusType::PHY_POS: return cards::Stat::Physical;
+    case ProPlayerBonusType::PAC_DIV:
+        return cards::Stat::Pace;
+    case ProPlayerBonusType::SHO_HAN:
+        return cards::Stat::Shooting;
+    case ProPlayerBonusType::PAS_KIC:
+        return cards::Stat::Passing;
+    case ProPlayerBonusType::DRI_REF:
+        return cards::Stat::Dribbling;
+    case ProPlayerBonusType::DEF_SPE:
+        return cards::Stat::Defending;
+    case ProPlayerBonusType::PHY_POS:
+        return cards::Stat::Physical;
     }
     return cards::Stat::Pace;
 }
 } // namespace
 
-std::map<cards::Stat, std::int64_t> proPlayerAttributes(const ProPlayer& player, const std::vector<SkillNode>& nodes,
+std::map<cards::Stat, std::int64_t> proPlayerAttributes(const ProPlayer& player,
+                                                        const std::vector<SkillNode>& nodes,
                                                         const NodeBonuses& nodeBonuses) {
     std::map<cards::Stat, std::int64_t> values;
     for (const auto stat : cards::kAllStats)
@@ -174,7 +181,8 @@ void ProPlayerCache::saveAll() {
     refreshCard(m_proPlayer, m_skillNodes);
 }
 
-void ProPlayerCache::refreshCard(const std::shared_ptr<ProPlayer>& player, const std::vector<SkillNode>& nodes) {
+void ProPlayerCache::refreshCard(const std::shared_ptr<ProPlayer>& player,
+                                 const std::vector<SkillNode>& nodes) {
     auto fresh = build(player, nodes);
     if (m_card) {
         m_card->overall = fresh.overall;

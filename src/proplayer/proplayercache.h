@@ -20,7 +20,8 @@ namespace zorv::proplayer {
 using NodeBonuses = std::function<std::vector<ProPlayerBonus>(const SkillNode&)>;
 
 // The six values per stat: 45 plus the bonuses of the bought nodes and worn parts, at most 99.
-std::map<cards::Stat, std::int64_t> proPlayerAttributes(const ProPlayer& player, const std::vector<SkillNode>& nodes,
+std::map<cards::Stat, std::int64_t> proPlayerAttributes(const ProPlayer& player,
+                                                        const std::vector<SkillNode>& nodes,
                                                         const NodeBonuses& nodeBonuses);
 std::int64_t overallFromAttributes(const std::map<cards::Stat, std::int64_t>& values);
 cards::Card buildProCard(const std::shared_ptr<const ProPlayer>& player, const std::vector<SkillNode>& nodes,

@@ -93,7 +93,8 @@ void ProPlayerCloudFunDao::claimRefreshShop(std::function<void(std::optional<std
          [done](const std::optional<json>& reply) { done(reply ? integerAt(*reply, "res") : std::nullopt); });
 }
 
-void ProPlayerCloudFunDao::buyProPlayerItem(std::int64_t partTypeId, std::int64_t itemIndex, std::int64_t parts1,
+void ProPlayerCloudFunDao::buyProPlayerItem(std::int64_t partTypeId, std::int64_t itemIndex,
+                                            std::int64_t parts1,
                                             const ProPlayerInventorySerialized& inventory,
                                             std::function<void(std::optional<DealResult>)> done) {
     json payload{{"partTypeId", partTypeId},
@@ -112,17 +113,19 @@ void ProPlayerCloudFunDao::buyProPlayerItem(std::int64_t partTypeId, std::int64_
          });
 }
 
-void ProPlayerCloudFunDao::sellProPlayerItem(std::int64_t partTypeId, std::int64_t itemIndex, std::int64_t price,
+void ProPlayerCloudFunDao::sellProPlayerItem(std::int64_t partTypeId, std::int64_t itemIndex,
+                                             std::int64_t price,
                                              std::function<void(std::optional<DealResult>)> done) {
     json payload{{"partTypeId", partTypeId}, {"itemIndex", itemIndex}, {"price", price}};
-    call("sellProPlayerItem", std::move(payload), "sellItem unsuccessful", [done](const std::optional<json>& reply) {
-        const auto res = reply ? integerAt(*reply, "res") : std::nullopt;
-        const auto points = reply ? integerAt(*reply, "points") : std::nullopt;
-        if (!res || !points) return done(std::nullopt);
-        DealResult out{*res, *points, std::nullopt};
-        if (*res == 1) out.record = recordOf(*reply);
-        done(out);
-    });
+    call("sellProPlayerItem", std::move(payload), "sellItem unsuccessful",
+         [done](const std::optional<json>& reply) {
+             const auto res = reply ? integerAt(*reply, "res") : std::nullopt;
+             const auto points = reply ? integerAt(*reply, "points") : std::nullopt;
+             if (!res || !points) return done(std::nullopt);
+             DealResult out{*res, *points, std::nullopt};
+             if (*res == 1) out.record = recordOf(*reply);
+             done(out);
+         });
 }
 
 void ProPlayerCloudFunDao::saveProPlayer(const ProPlayerSerialized& player,

@@ -151,7 +151,8 @@ struct Functions {
         const auto parts1 = wordFrom(payload, "parts1");
         const auto inv1 = wordFrom(payload, "inventoryParts1");
         const auto inv2 = wordFrom(payload, "inventoryParts2");
-        if (!stored || !kind || !index || !parts1 || !inv1 || !inv2) return refusal(kBuyRefused, stored, caller.uid);
+        if (!stored || !kind || !index || !parts1 || !inv1 || !inv2)
+            return refusal(kBuyRefused, stored, caller.uid);
         auto after = *stored;
         const auto res = buy(after, *kind, *index, *parts1, {*inv1, *inv2});
         if (res != kBought) return refusal(res, stored, caller.uid);
@@ -202,10 +203,10 @@ void registerFunctions(backend::Backend& backend, FunctionOptions options) {
                             [f](const Json& payload, const backend::CallerContext& caller) {
                                 return backend::readingRecords([&] { return f->sellItem(payload, caller); });
                             });
-    backend.functions().add("getProPlayerWithClan",
-                            [f](const Json& payload, const backend::CallerContext& caller) {
-                                return backend::readingRecords([&] { return f->getWithClan(payload, caller); });
-                            });
+    backend.functions().add(
+        "getProPlayerWithClan", [f](const Json& payload, const backend::CallerContext& caller) {
+            return backend::readingRecords([&] { return f->getWithClan(payload, caller); });
+        });
     backend.functions().add("canRefreshShop", [f](const Json&, const backend::CallerContext& caller) {
         return backend::readingRecords([&] { return f->canRefresh(caller); });
     });

@@ -44,8 +44,9 @@ std::map<std::int64_t, std::int64_t> SkillTreeProgressDao::getNodes(std::int64_t
 std::vector<SkillNode> SkillTreeProgressDao::getAllNodes() const {
     return storage::guardedOperation(kWhere, [&] {
         auto db = open();
-        return db.map(table().select().orderBy(m_id.asc()),
-                      [&](const storage::Row& row) { return SkillNode{row[m_treeId], row[m_nodeId]}; });
+        return db.map(table().select().orderBy(m_id.asc()), [&](const storage::Row& row) {
+            return SkillNode{row[m_treeId], row[m_nodeId]};
+        });
     });
 }
 

@@ -570,8 +570,8 @@ TEST_P(Contract, TheProPlayerServerDecidesBuySellAndSave) {
     const auto player = zorv::proplayer::ProPlayer::makeDefault(true);
     const auto w = player->serialize();
     const auto text = [](std::int64_t v) { return std::to_string(v); };
-    Json avatar{{"colors", text(w.colorsLong)}, {"infos", text(w.infosLong)},   {"parts1", text(w.partsLong1)},
-                {"parts2", text(w.partsLong2)}, {"inventoryParts1", "0"},       {"inventoryParts2", "0"}};
+    Json avatar{{"colors", text(w.colorsLong)}, {"infos", text(w.infosLong)}, {"parts1", text(w.partsLong1)},
+                {"parts2", text(w.partsLong2)}, {"inventoryParts1", "0"},     {"inventoryParts2", "0"}};
     EXPECT_EQ(call(*t, "getProPlayerWithClan", Json{{"version", 300}}, ann->uid).data()["res"], 1);
     ASSERT_EQ(call(*t, "saveProPlayer", avatar, ann->uid).data()["res"], true);
     const Json found = call(*t, "getProPlayerWithClan", Json{{"version", 300}}, ann->uid).data();
@@ -579,19 +579,24 @@ TEST_P(Contract, TheProPlayerServerDecidesBuySellAndSave) {
     EXPECT_EQ(found["parts1"], text(w.partsLong1));
     EXPECT_EQ(found["points"], 500);
 
-    const Json buy{{"partTypeId", 5}, {"itemIndex", 32}, {"parts1", text(w.partsLong1)},
-                   {"inventoryParts1", "0"}, {"inventoryParts2", "0"}};
+    const Json buy{{"partTypeId", 5},
+                   {"itemIndex", 32},
+                   {"parts1", text(w.partsLong1)},
+                   {"inventoryParts1", "0"},
+                   {"inventoryParts2", "0"}};
     EXPECT_EQ(call(*t, "buyProPlayerItem", buy, ann->uid).data()["points"], 500 - 16);
     EXPECT_EQ(call(*t, "buyProPlayerItem", buy, ann->uid).data()["res"], 1); // out of date now
     EXPECT_EQ(call(*t, "buyProPlayerItem", buy).data()["res"], 1);           // nobody signed in
     const Json sold =
-        call(*t, "sellProPlayerItem", Json{{"partTypeId", 5}, {"itemIndex", 32}, {"price", 100000}}, ann->uid).data();
+        call(*t, "sellProPlayerItem", Json{{"partTypeId", 5}, {"itemIndex", 32}, {"price", 100000}}, ann->uid)
+            .data();
     EXPECT_EQ(sold["res"], 0);
     EXPECT_EQ(sold["points"], 500 - 16 + 8);
 
     auto cheat = avatar;
     auto booted = zorv::proplayer::ProPlayer::clone(*player);
-    booted->proPlayerPartsOnMyPlayer[zorv::proplayer::ProPlayerPartType::SHOES]->proPlayerPartName = "SHOES31";
+    booted->proPlayerPartsOnMyPlayer[zorv::proplayer::ProPlayerPartType::SHOES]->proPlayerPartName =
+        "SHOES31";
     cheat["parts1"] = text(booted->serialize().partsLong1);
     EXPECT_EQ(call(*t, "saveProPlayer", cheat, ann->uid).data()["res"], false);
     EXPECT_EQ(call(*t, "claimRefreshShop", Json::object(), ann->uid).data()["res"], 0);

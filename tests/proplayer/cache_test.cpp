@@ -68,8 +68,12 @@ TEST_F(ProCache, TheProCardIsFortyFivePlusBonusesCappedAtNinetyNine) {
     EXPECT_EQ(rated.overall, (99 + 60 + 60 + 45 + 45 + 45) / 6);
 
     using S = cards::Stat;
-    EXPECT_EQ(overallFromAttributes({{S::Pace, 99}, {S::Shooting, 50}, {S::Passing, 50}, {S::Dribbling, 50},
-                                     {S::Defending, 50}, {S::Physical, 50}}),
+    EXPECT_EQ(overallFromAttributes({{S::Pace, 99},
+                                     {S::Shooting, 50},
+                                     {S::Passing, 50},
+                                     {S::Dribbling, 50},
+                                     {S::Defending, 50},
+                                     {S::Physical, 50}}),
               58);
 }
 
@@ -161,8 +165,9 @@ TEST_F(ProCache, AddingANodeKeepsTheCardAndRewritesTheTable) {
 
 TEST_F(ProCache, TheShopListStoresEmptyEntriesAndReadsUnknownOnesAsEmpty) {
     const auto& dao = ProPlayerPartDao::shared();
-    StateServiceProPlayer::ShopList shop{dao.findPartByName("BALL1"), nullptr, dao.findPartByName("SOCKS_32"),
-                                         dao.findPartByName("SHOES31"), nullptr, dao.findPartByName("BALL25")};
+    StateServiceProPlayer::ShopList shop{
+        dao.findPartByName("BALL1"),   nullptr, dao.findPartByName("SOCKS_32"),
+        dao.findPartByName("SHOES31"), nullptr, dao.findPartByName("BALL25")};
     ASSERT_TRUE(shop[0] && shop[2] && shop[3] && shop[5]);
     state.storeShop(shop);
     EXPECT_FALSE(state.isFirstRefresh());
@@ -185,10 +190,11 @@ TEST(ProLevels, LevelBarFigures) {
         std::int64_t into, of;
         float progress;
     };
-    for (const auto& c : {Case{0, 1, 0, 10, 0.0f}, Case{9, 1, 9, 10, 0.9f}, Case{10, 2, 0, 13, 0.0f},
-                          Case{15, 2, 5, 13, 5.0f / 13}, Case{329240, 99, 329240 - 319431, 329241 - 319431, -1},
-                          Case{329241, 100, 0, 340000 - 329241, 0.0f},
-                          Case{400000, 100, 400000 - 329241, 340000 - 329241, 1.0f}}) {
+    for (const auto& c :
+         {Case{0, 1, 0, 10, 0.0f}, Case{9, 1, 9, 10, 0.9f}, Case{10, 2, 0, 13, 0.0f},
+          Case{15, 2, 5, 13, 5.0f / 13}, Case{329240, 99, 329240 - 319431, 329241 - 319431, -1},
+          Case{329241, 100, 0, 340000 - 329241, 0.0f},
+          Case{400000, 100, 400000 - 329241, 340000 - 329241, 1.0f}}) {
         const auto p = levelProgress(c.xp);
         EXPECT_EQ(p.level, c.level) << c.xp;
         EXPECT_EQ(p.xpIntoLevel, c.into) << c.xp;

@@ -25,10 +25,21 @@ public:
 };
 
 json storedRecord() {
-    return json{{"res", 0},         {"points", 7},        {"exp", 12},           {"colors", "-12"},
-                {"parts1", "+513"}, {"parts2", "0"},      {"infos", "6912"},     {"inventoryParts1", "8197"},
-                {"inventoryParts2", "0"}, {"skillTree1", 5}, {"skillTree2", 0}, {"skillTree3", 0},
-                {"skillTree4", 0},  {"skillTree5", 0},    {"skillTree6", 0}};
+    return json{{"res", 0},
+                {"points", 7},
+                {"exp", 12},
+                {"colors", "-12"},
+                {"parts1", "+513"},
+                {"parts2", "0"},
+                {"infos", "6912"},
+                {"inventoryParts1", "8197"},
+                {"inventoryParts2", "0"},
+                {"skillTree1", 5},
+                {"skillTree2", 0},
+                {"skillTree3", 0},
+                {"skillTree4", 0},
+                {"skillTree5", 0},
+                {"skillTree6", 0}};
 }
 
 TEST(ProCloud, PayloadsCarryWordsAsDecimalTexts) {
@@ -39,11 +50,19 @@ TEST(ProCloud, PayloadsCarryWordsAsDecimalTexts) {
     dao.sellProPlayerItem(5, 32, 8, [](auto) {});
     dao.saveProPlayer({1, 2, 3, -4}, {5, 6}, [](auto) {});
     dao.getProPlayer(250, std::nullopt, [](auto) {});
-    const std::vector<json> expected = {
-        {{"partTypeId", 5}, {"itemIndex", 32}, {"parts1", "-2"}, {"inventoryParts1", "8197"}, {"inventoryParts2", "-1"}},
-        {{"partTypeId", 5}, {"itemIndex", 32}, {"price", 8}},
-        {{"colors", "1"}, {"infos", "-4"}, {"parts1", "2"}, {"parts2", "3"}, {"inventoryParts1", "5"}, {"inventoryParts2", "6"}},
-        {{"version", 250}, {"withPro", false}}};
+    const std::vector<json> expected = {{{"partTypeId", 5},
+                                         {"itemIndex", 32},
+                                         {"parts1", "-2"},
+                                         {"inventoryParts1", "8197"},
+                                         {"inventoryParts2", "-1"}},
+                                        {{"partTypeId", 5}, {"itemIndex", 32}, {"price", 8}},
+                                        {{"colors", "1"},
+                                         {"infos", "-4"},
+                                         {"parts1", "2"},
+                                         {"parts2", "3"},
+                                         {"inventoryParts1", "5"},
+                                         {"inventoryParts2", "6"}},
+                                        {{"version", 250}, {"withPro", false}}};
     EXPECT_EQ(t->names, (std::vector<QString>{"buyProPlayerItem", "sellProPlayerItem", "saveProPlayer",
                                               "getProPlayerWithClan"}));
     EXPECT_EQ(t->payloads, expected);
@@ -71,11 +90,11 @@ TEST(ProCloud, AnswersAreReadOrTheCallFailed) {
         std::optional<json> answer;
         bool answered;
     };
-    for (const auto& c : {Case{"no sign-in", false, json{{"res", 0}, {"points", 1}}, false},
-                          Case{"no answer", true, std::nullopt, false},
-                          Case{"no points", true, json{{"res", 0}}, false},
-                          Case{"res as text", true, json{{"res", "0"}, {"points", 1}}, false},
-                          Case{"refusal", true, json{{"res", 1}, {"points", 4}, {"record", storedRecord()}}, true}}) {
+    for (const auto& c :
+         {Case{"no sign-in", false, json{{"res", 0}, {"points", 1}}, false},
+          Case{"no answer", true, std::nullopt, false}, Case{"no points", true, json{{"res", 0}}, false},
+          Case{"res as text", true, json{{"res", "0"}, {"points", 1}}, false},
+          Case{"refusal", true, json{{"res", 1}, {"points", 4}, {"record", storedRecord()}}, true}}) {
         t->signInWorks = c.signIn;
         t->answer = c.answer;
         std::optional<std::optional<ProPlayerCloudFunDao::DealResult>> sold;
@@ -99,8 +118,8 @@ TEST(ProCloud, WordTextsAndClanSummary) {
         std::optional<std::int64_t> value;
     };
     for (const auto& c : {Case{"-12", -12}, Case{"+7", 7}, Case{"12a", std::nullopt}, Case{"", std::nullopt},
-                          Case{"+", std::nullopt}, Case{"+-1", std::nullopt}, Case{"99999999999999999999", std::nullopt},
-                          Case{12, std::nullopt}})
+                          Case{"+", std::nullopt}, Case{"+-1", std::nullopt},
+                          Case{"99999999999999999999", std::nullopt}, Case{12, std::nullopt}})
         EXPECT_EQ(parseWordText(c.text), c.value) << c.text.dump();
 
     auto reply = storedRecord();

@@ -110,11 +110,11 @@ protected:
     void save() {
         const auto w = ProPlayer::makeDefault(true)->serialize();
         ASSERT_EQ(call("saveProPlayer", Json{{"colors", std::to_string(w.colorsLong)},
-                                            {"infos", std::to_string(w.infosLong)},
-                                            {"parts1", std::to_string(w.partsLong1)},
-                                            {"parts2", std::to_string(w.partsLong2)},
-                                            {"inventoryParts1", "0"},
-                                            {"inventoryParts2", "0"}})["res"],
+                                             {"infos", std::to_string(w.infosLong)},
+                                             {"parts1", std::to_string(w.partsLong1)},
+                                             {"parts2", std::to_string(w.partsLong2)},
+                                             {"inventoryParts1", "0"},
+                                             {"inventoryParts2", "0"}})["res"],
                   true);
     }
     backend::Backend backend{""};
@@ -125,7 +125,8 @@ TEST_F(ProFetchAndRefresh, TheFetchAnswersTheStoredRecordOrWhyNot) {
     EXPECT_EQ(call("getProPlayerWithClan", Json{{"version", 100}})["res"], -2);
     EXPECT_EQ(call("getProPlayerWithClan", Json{{"version", 250}})["res"], 1);
     save();
-    const auto found = call("getProPlayerWithClan", Json{{"version", 250}, {"withPro", true}, {"infos", "1"}});
+    const auto found =
+        call("getProPlayerWithClan", Json{{"version", 250}, {"withPro", true}, {"infos", "1"}});
     EXPECT_EQ(found["res"], 0);
     EXPECT_EQ(found["infos"], std::to_string(ProPlayer::makeDefault(true)->serialize().infosLong));
     EXPECT_EQ(found["skillTree6"], 0);

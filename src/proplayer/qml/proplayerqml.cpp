@@ -43,10 +43,14 @@ ProPlayerScreenServices& ProPlayerScreenServices::current() {
     static ProPlayerScreenServices services{
         [] { return cloudProPlayerTransport(); },
         [] { return cloud::GameKitHelper::isLocalPlayerIdentified(); },
-        [] { cloud::PopupControllerMessage::postNotification(cloud::PopupControllerMessage::PresentAuthentication); },
+        [] {
+            cloud::PopupControllerMessage::postNotification(
+                cloud::PopupControllerMessage::PresentAuthentication);
+        },
         [] { return cloud::VersionCheck::appVersionNumber(cloud::VersionCheck::appShortVersion()); },
         [](int bound) {
-            static base::MersenneTwister twister(static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch()));
+            static base::MersenneTwister twister(
+                static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch()));
             return static_cast<int>(twister.nextIntWithUpperBound(static_cast<std::uint64_t>(bound)));
         },
         [] { return static_cast<std::int64_t>(QDateTime::currentSecsSinceEpoch()); }};
@@ -61,7 +65,8 @@ ProPlayerStartObservableObject* g_installedStart = nullptr;
 
 ProPlayerStartObservableObject& ProPlayerStartObservableObject::shared() {
     if (g_installedStart) return *g_installedStart;
-    static ProPlayerStartObservableObject* object = new ProPlayerStartObservableObject(ProPlayerCache::shared());
+    static ProPlayerStartObservableObject* object =
+        new ProPlayerStartObservableObject(ProPlayerCache::shared());
     return *object;
 }
 
@@ -111,10 +116,11 @@ void ProPlayerStartObservableObject::checkForProPlayer() {
         stored = makeProPlayerPayload(*m_cache.proPlayer(), m_cache.proPlayerInventory());
     QPointer<ProPlayerStartObservableObject> self(this);
     ProPlayerCloudFunDao(services.transport())
-        .getProPlayer(version, stored, [self, generation](std::optional<ProPlayerCloudFunDao::GetResult> result) {
-            // Only the latest check's answer counts.
-            if (self && generation == self->m_generation) self->finish(result);
-        });
+        .getProPlayer(version, stored,
+                      [self, generation](std::optional<ProPlayerCloudFunDao::GetResult> result) {
+                          // Only the latest check's answer counts.
+                          if (self && generation == self->m_generation) self->finish(result);
+                      });
 }
 
 void ProPlayerStartObservableObject::finish(const std::optional<ProPlayerCloudFunDao::GetResult>& result) {
@@ -164,9 +170,9 @@ ProPlayerMenuObservableObject::ProPlayerMenuObservableObject(ProPlayerCache& cac
     , m_cache(cache) {
     if (m_cache.proPlayer())
         m_selection = std::make_unique<MenuSelection>(*m_cache.proPlayer(), m_cache.proPlayerInventory());
-    for (auto signal : {&ProPlayerCache::proPlayerChanged, &ProPlayerCache::inventoryChanged,
-                        &ProPlayerCache::xpChanged, &ProPlayerCache::pointsChanged,
-                        &ProPlayerCache::cardVersionChanged})
+    for (auto signal :
+         {&ProPlayerCache::proPlayerChanged, &ProPlayerCache::inventoryChanged, &ProPlayerCache::xpChanged,
+          &ProPlayerCache::pointsChanged, &ProPlayerCache::cardVersionChanged})
         connect(&m_cache, signal, this, &ProPlayerMenuObservableObject::changed);
     connect(&m_cache, &ProPlayerCache::proPlayerChanged, this, [this] {
         // A record applied for a player the menu did not know yet.
@@ -212,7 +218,8 @@ int ProPlayerMenuObservableObject::overall() const {
 }
 
 namespace {
-QVariantMap stat(const std::shared_ptr<cards::Card>& card, cards::Stat s, ProPlayerBonusType type, bool keeper) {
+QVariantMap stat(const std::shared_ptr<cards::Card>& card, cards::Stat s, ProPlayerBonusType type,
+                 bool keeper) {
     return QVariantMap{{"value", card ? static_cast<qint64>(card->vals.get(s).value_or(0)) : 0},
                        {"label", base::Localization::text(bonusShortKey(type, keeper)).toUpper()}};
 }
@@ -361,36 +368,37 @@ void SellDialogModel::sell(int partTypeId, qint64 itemIndex, int slot) {
     Q_EMIT changed();
     QPointer<SellDialogModel> self(this);
     ProPlayerCloudFunDao(ProPlayerScreenServices::current().transport())
-        .sellProPlayerItem(partTypeId, itemIndex, part->sellPrice(),
-                           [self, part, slot](std::optional<ProPlayerCloudFunDao::DealResult> result) {
-                               if (!self) return;
-                               self->m_inProgress = false;
-                               auto& cache = self->m_cache;
-                               bool sold = false;
-                               if (!result) {
-                                   self->m_text = loc("network_error");
-                               } else if (result->res == 0) {
-                                   // Only an accepted sale takes the part away.
-                                   auto& inventory = cache.proPlayerInventory();
-                                   if (slot >= 0 && inventory.getParts()[static_cast<std::size_t>(slot)] &&
-                                       *inventory.getParts()[static_cast<std::size_t>(slot)] == *part)
-                                       inventory.clearSlot(slot);
-                                   else if (slot < 0)
-                                       cache.proPlayer()->proPlayerPartsOnMyPlayer.erase(part->proPlayerPartType);
-                                   cache.setPoints(result->points);
-                                   cache.saveAll();
-                                   sold = true;
-                                   self->m_text = loc("item_sold");
-                               } else if (result->res == 1) {
-                                   // The server does not hold the part: its state replaces ours.
-                                   if (result->record) cache.applyProPlayerResult(*result->record);
-                                   self->m_text = base::Localization::text(QStringLiteral("You don't have this item!"));
-                               } else {
-                                   self->m_text = loc("request_error");
-                               }
-                               Q_EMIT self->changed();
-                               Q_EMIT self->finished(sold, self->m_text);
-                           });
+        .sellProPlayerItem(
+            partTypeId, itemIndex, part->sellPrice(),
+            [self, part, slot](std::optional<ProPlayerCloudFunDao::DealResult> result) {
+                if (!self) return;
+                self->m_inProgress = false;
+                auto& cache = self->m_cache;
+                bool sold = false;
+                if (!result) {
+                    self->m_text = loc("network_error");
+                } else if (result->res == 0) {
+                    // Only an accepted sale takes the part away.
+                    auto& inventory = cache.proPlayerInventory();
+                    if (slot >= 0 && inventory.getParts()[static_cast<std::size_t>(slot)] &&
+                        *inventory.getParts()[static_cast<std::size_t>(slot)] == *part)
+                        inventory.clearSlot(slot);
+                    else if (slot < 0)
+                        cache.proPlayer()->proPlayerPartsOnMyPlayer.erase(part->proPlayerPartType);
+                    cache.setPoints(result->points);
+                    cache.saveAll();
+                    sold = true;
+                    self->m_text = loc("item_sold");
+                } else if (result->res == 1) {
+                    // The server does not hold the part: its state replaces ours.
+                    if (result->record) cache.applyProPlayerResult(*result->record);
+                    self->m_text = base::Localization::text(QStringLiteral("You don't have this item!"));
+                } else {
+                    self->m_text = loc("request_error");
+                }
+                Q_EMIT self->changed();
+                Q_EMIT self->finished(sold, self->m_text);
+            });
 }
 
 // ---- creator ----
@@ -398,8 +406,8 @@ void SellDialogModel::sell(int partTypeId, qint64 itemIndex, int slot) {
 ProPlayerCreatorObservableObject::ProPlayerCreatorObservableObject(QObject* parent)
     : ProPlayerCreatorObservableObject(ProPlayerCache::shared(), false, parent) {}
 
-ProPlayerCreatorObservableObject::ProPlayerCreatorObservableObject(ProPlayerCache& cache, bool firstCustomization,
-                                                                   QObject* parent)
+ProPlayerCreatorObservableObject::ProPlayerCreatorObservableObject(ProPlayerCache& cache,
+                                                                   bool firstCustomization, QObject* parent)
     : QObject(parent)
     , m_cache(cache)
     , m_proPlayer(cache.proPlayer() ? ProPlayer::clone(*cache.proPlayer()) : ProPlayer::makeDefault(true))
@@ -435,7 +443,8 @@ void ProPlayerCreatorObservableObject::setMale(bool male) {
 }
 
 void ProPlayerCreatorObservableObject::setPositionIndex(int index) {
-    if (index < 0 || index >= static_cast<int>(kProPositions.size()) || index == m_proPlayer->positionIndex) return;
+    if (index < 0 || index >= static_cast<int>(kProPositions.size()) || index == m_proPlayer->positionIndex)
+        return;
     m_proPlayer->positionIndex = index;
     edited();
 }
@@ -472,7 +481,8 @@ QVariantList ProPlayerCreatorObservableObject::options(int partType) const {
     const auto type = kindOf(partType);
     if (!type) return out;
     const auto it = m_proPlayer->proPlayerPartsOnMyPlayer.find(*type);
-    const QString worn = it == m_proPlayer->proPlayerPartsOnMyPlayer.end() ? QString() : it->second->proPlayerPartName;
+    const QString worn =
+        it == m_proPlayer->proPlayerPartsOnMyPlayer.end() ? QString() : it->second->proPlayerPartName;
     for (const auto& part : ProPlayerPartDao::shared().getPartsOfType(*type)) {
         const auto& images = part->imagesFor(m_proPlayer->isMale);
         if (images.isEmpty()) continue;
@@ -553,7 +563,8 @@ void ProPlayerCreatorObservableObject::save() {
                        });
 }
 
-void ProPlayerCreatorObservableObject::onSaveResult(const std::optional<ProPlayerCloudFunDao::SaveResult>& result) {
+void ProPlayerCreatorObservableObject::onSaveResult(
+    const std::optional<ProPlayerCloudFunDao::SaveResult>& result) {
     qCInfo(lcProPlayerScreens) << "Result saveProPlayer start!!!";
     m_saveInProgress = false;
     // An accepted save whose record cannot be applied is a failed one: nothing local changed.
@@ -643,12 +654,13 @@ void ProPlayerShopObservableObject::loadShop() {
     if (const auto& kept = lastRequestResult(); kept && kept->validAt(now))
         return applyStatus(kept->canRefresh ? ShopStatus::CAN_REFRESH : ShopStatus::NO_REFRESH);
     QPointer<ProPlayerShopObservableObject> self(this);
-    ProPlayerCloudFunDao(services.transport()).canRefreshShop([self, now](std::optional<RefreshShopFunResult> r) {
-        if (!self) return;
-        if (!r) return self->applyStatus(ShopStatus::NO_NETWORK);
-        lastRequestResult() = RequestResultShop{r->res == 0, r->remainingSeconds, now};
-        self->applyStatus(r->res == 0 ? ShopStatus::CAN_REFRESH : ShopStatus::NO_REFRESH);
-    });
+    ProPlayerCloudFunDao(services.transport())
+        .canRefreshShop([self, now](std::optional<RefreshShopFunResult> r) {
+            if (!self) return;
+            if (!r) return self->applyStatus(ShopStatus::NO_NETWORK);
+            lastRequestResult() = RequestResultShop{r->res == 0, r->remainingSeconds, now};
+            self->applyStatus(r->res == 0 ? ShopStatus::CAN_REFRESH : ShopStatus::NO_REFRESH);
+        });
 }
 
 void ProPlayerShopObservableObject::claimDailyRefresh() {
@@ -700,39 +712,40 @@ void BuyDialogModel::buy(ProPlayerShopObservableObject* shop, int slot) {
     QPointer<BuyDialogModel> self(this);
     QPointer<ProPlayerShopObservableObject> shopPtr(shop);
     ProPlayerCloudFunDao(ProPlayerScreenServices::current().transport())
-        .buyProPlayerItem(rawValue(part->proPlayerPartType), part->index,
-                          m_cache.proPlayer()->serialize().partsLong1, m_cache.proPlayerInventory().serialize(),
-                          [self, shopPtr, part, slot](std::optional<ProPlayerCloudFunDao::DealResult> r) {
-                              if (!self) return;
-                              auto& cache = self->m_cache;
-                              if (!r) return self->done(false, loc("network_error"));
-                              switch (r->res) {
-                              case 0:
-                                  cache.proPlayerInventory().addToFirstFreeSlot(part);
-                                  ++cache.proPlayerInventory().refreshVersion;
-                                  cache.saveInventory();
-                                  if (shopPtr) shopPtr->clearShopSlot(slot);
-                                  cache.setPoints(r->points);
-                                  cache.saveAll();
-                                  return self->done(true, QString());
-                              case 1:
-                                  if (r->record) cache.applyProPlayerResult(*r->record);
-                                  return self->done(false, loc("different_inventory"));
-                              case 2:
-                                  cache.setPoints(r->points);
-                                  return self->done(false, loc("not_enough_points"));
-                              case 3:
-                                  cache.setPoints(r->points);
-                                  return self->done(false, loc("inventory_full"));
-                              case 4:
-                                  cache.setPoints(r->points);
-                                  return self->done(false, base::Localization::text(
-                                                               QStringLiteral("Level too low for this item")));
-                              default:
-                                  cache.setPoints(r->points);
-                                  return self->done(false, loc("request_error"));
-                              }
-                          });
+        .buyProPlayerItem(
+            rawValue(part->proPlayerPartType), part->index, m_cache.proPlayer()->serialize().partsLong1,
+            m_cache.proPlayerInventory().serialize(),
+            [self, shopPtr, part, slot](std::optional<ProPlayerCloudFunDao::DealResult> r) {
+                if (!self) return;
+                auto& cache = self->m_cache;
+                if (!r) return self->done(false, loc("network_error"));
+                switch (r->res) {
+                case 0:
+                    cache.proPlayerInventory().addToFirstFreeSlot(part);
+                    ++cache.proPlayerInventory().refreshVersion;
+                    cache.saveInventory();
+                    if (shopPtr) shopPtr->clearShopSlot(slot);
+                    cache.setPoints(r->points);
+                    cache.saveAll();
+                    return self->done(true, QString());
+                case 1:
+                    if (r->record) cache.applyProPlayerResult(*r->record);
+                    return self->done(false, loc("different_inventory"));
+                case 2:
+                    cache.setPoints(r->points);
+                    return self->done(false, loc("not_enough_points"));
+                case 3:
+                    cache.setPoints(r->points);
+                    return self->done(false, loc("inventory_full"));
+                case 4:
+                    cache.setPoints(r->points);
+                    return self->done(
+                        false, base::Localization::text(QStringLiteral("Level too low for this item")));
+                default:
+                    cache.setPoints(r->points);
+                    return self->done(false, loc("request_error"));
+                }
+            });
 }
 
 } // namespace zorv::proplayer

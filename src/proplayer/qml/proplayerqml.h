@@ -107,7 +107,8 @@ class ProPlayerMenuObservableObject : public QObject {
     Q_PROPERTY(int chosenProPlayerPartTypeSuggested READ chosenProPlayerPartTypeSuggested NOTIFY changed)
     Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY changed)
     Q_PROPERTY(bool showErrorToast READ showErrorToast WRITE setShowErrorToast NOTIFY changed)
-    Q_PROPERTY(bool showInventoryFullToast READ showInventoryFullToast WRITE setShowInventoryFullToast NOTIFY changed)
+    Q_PROPERTY(bool showInventoryFullToast READ showInventoryFullToast WRITE setShowInventoryFullToast NOTIFY
+                   changed)
     Q_PROPERTY(bool menuOpen READ menuOpen WRITE setMenuOpen NOTIFY changed)
     Q_PROPERTY(int cardVersion READ cardVersion NOTIFY changed)
     Q_PROPERTY(QVariantMap proCardFace READ proCardFace NOTIFY changed)
@@ -221,7 +222,8 @@ class ProPlayerCreatorObservableObject : public QObject {
 
 public:
     explicit ProPlayerCreatorObservableObject(QObject* parent = nullptr);
-    ProPlayerCreatorObservableObject(ProPlayerCache& cache, bool firstCustomization, QObject* parent = nullptr);
+    ProPlayerCreatorObservableObject(ProPlayerCache& cache, bool firstCustomization,
+                                     QObject* parent = nullptr);
 
     bool saveInProgress() const { return m_saveInProgress; }
     bool showErrorToast() const { return m_showErrorToast; }

@@ -30,7 +30,9 @@ public:
         const auto result = server.functions().call(name.toStdString(), payload, {"ann"});
         done(result.ok() && result.data().is_object() ? std::optional(result.data()) : std::nullopt);
     }
-    int count(const QString& name) const { return static_cast<int>(std::count(calls.begin(), calls.end(), name)); }
+    int count(const QString& name) const {
+        return static_cast<int>(std::count(calls.begin(), calls.end(), name));
+    }
     backend::Backend& server;
     bool signInWorks = true;
     bool online = true;
@@ -134,11 +136,20 @@ TEST_F(ProScreens, TheStartScreenShowsEachOutcome) {
 
 TEST_F(ProScreens, AFoundPlayerReplacesTheLocalOneAndOpensTheMenu) {
     // An avatar left on the device from an earlier account is replaced by the server's.
-    cache->applyProPlayerResult(parseProPlayerResult(json{{"points", 1}, {"exp", 0}, {"colors", "0"},
-                                                          {"parts1", "0"}, {"parts2", "0"}, {"infos", "256"},
-                                                          {"inventoryParts1", "0"}, {"inventoryParts2", "0"},
-                                                          {"skillTree1", 0}, {"skillTree2", 0}, {"skillTree3", 0},
-                                                          {"skillTree4", 0}, {"skillTree5", 0}, {"skillTree6", 0}}));
+    cache->applyProPlayerResult(parseProPlayerResult(json{{"points", 1},
+                                                          {"exp", 0},
+                                                          {"colors", "0"},
+                                                          {"parts1", "0"},
+                                                          {"parts2", "0"},
+                                                          {"infos", "256"},
+                                                          {"inventoryParts1", "0"},
+                                                          {"inventoryParts2", "0"},
+                                                          {"skillTree1", 0},
+                                                          {"skillTree2", 0},
+                                                          {"skillTree3", 0},
+                                                          {"skillTree4", 0},
+                                                          {"skillTree5", 0},
+                                                          {"skillTree6", 0}}));
     serverHasPlayer(false);
     QQuickItem* view = harness.load("ProPlayerStartView", {}, "Zorv.Proplayer");
     ASSERT_NE(view, nullptr);
