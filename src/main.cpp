@@ -9,6 +9,7 @@
 #include "packs/cardservice.h"
 #include "packs/mypacksdao.h"
 #include "platform/interstitial.h"
+#include "proplayer/proplayercache.h"
 #include "rewards/eventservice.h"
 #include "rewards/rewardsqml.h"
 #include "sbc/sbcmodels.h"
@@ -52,6 +53,9 @@ int main(int argc, char* argv[]) {
         club.environment = &zorv::storage::GameEnvironmentData::shared();
         club.checkCoinAchievements = [] {
             zorv::rewards::EventService::shared().checkAchievements(zorv::rewards::AchievementType::COINS);
+        };
+        club.proCard = []() -> zorv::cards::CardPtr {
+            return zorv::proplayer::ProPlayerCache::shared().card();
         };
         zorv::club::ClubServices::install(club);
         zorv::cardviews::CardSource::useOwnedCardIds(

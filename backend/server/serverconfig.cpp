@@ -183,7 +183,10 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
     // The ranked draft's routes; the shipped catalogue is read on the first ranked call.
     draftmaster::registerRankedRoutes(backend)->startSweeping();
     quizzes::voting::registerFunctions(backend, quizzes::voting::optionsFrom(config.modes));
-    proplayer::server::registerFunctions(backend);
+    proplayer::server::FunctionOptions pro;
+    pro.minVersion = online.minVersion;
+    pro.maintenance = online.maintenance;
+    proplayer::server::registerFunctions(backend, pro);
     // The weekend league, under the online gates; without the catalogue every squad is refused.
     weekendleague::ChampionsServerOptions champions;
     champions.minVersion = online.minVersion;

@@ -14,6 +14,7 @@
 #include "cards/contentswitch.h"
 #include "cards/playerstats.h"
 #include "cardviews/cardsource.h"
+#include "cardviews/cellrules.h"
 #include "cloud/gamekithelper.h"
 #include "club/collectionprogress.h"
 #include "customization/mykitsdao.h"
@@ -43,6 +44,8 @@
 #include "platform/interstitial.h"
 #include "platform/notificationcenter.h"
 #include "platform/rewarded.h"
+#include "proplayer/avatarlayers.h"
+#include "proplayer/proplayercache.h"
 #include "quizzes/logoprogress.h"
 #include "quizzes/teamcatalogue.h"
 #include "rewards/achievementdao.h"
@@ -229,6 +232,14 @@ AppManager::AppManager(base::UserDefaults& defaults)
         const auto* owned = dynamic_cast<const packs::InventoryCard*>(&card);
         return owned && owned->onSale;
     };
+    // The pro card (inventory id -1) is the avatar's, filed under the shared catalogues; the card
+    // views draw the avatar in its photo's place.
+    proplayer::ProPlayerCache::setCardReferences({m_nationDao.get(), m_clubDao.get(), m_leagueDao.get()});
+    cardviews::setProPlayerLayersHook(
+        [](const proplayer::ProPlayer& p) { return proplayer::avatarLayerList(p); });
+    m_squadContext->proPlayerCard = []() -> std::shared_ptr<const cards::SBCard> {
+        return proplayer::ProPlayerCache::shared().card();
+    };
     squad::SquadContext::install(m_squadContext.get());
     // The game-event hub: every report goes to the active season's objectives, then (matches) to
     // the pro player's chosen task and to evolution progress. Packs and challenges report through
@@ -319,6 +330,10 @@ void AppManager::installListeners() {
     });
     auto& menu = menus::MenuSources::shared();
     menu.ownedCardIds = [this] { return m_cardService->collectOwnedCardIds(); };
+    menu.proCard = []() -> std::optional<cards::Card> {
+        const auto& card = proplayer::ProPlayerCache::shared().card();
+        return card ? std::optional<cards::Card>(*card) : std::nullopt;
+    };
     menu.onCollectionPercent = [](int percent) {
         rewards::EventService::shared().onCollectionPercentCheck(percent);
     };
@@ -415,6 +430,11 @@ void AppManager::installOnline() {
     };
     c.inventoryIdOfCard = [this](std::int64_t cardId) {
         return m_cardService->findInventoryIdByCardId(cardId);
+    };
+    c.proPlayerPayload = []() -> cloud::Json {
+        auto& cache = proplayer::ProPlayerCache::shared();
+        if (!cache.proPlayer()) return cloud::Json::object();
+        return proplayer::makeProPlayerPayload(*cache.proPlayer(), cache.proPlayerInventory());
     };
     online::OnlineContext::install(m_onlineContext.get());
     m_draftMatchmaker = std::make_unique<online::OnlineDraftMatchmaker>(c);

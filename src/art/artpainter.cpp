@@ -3,6 +3,7 @@
 
 #include "art/artcatalogue.h"
 #include "art/arthash.h"
+#include "art/avatarpainter.h"
 #include "art/badgepainter.h"
 #include "art/cuppainter.h"
 #include "art/custompainter.h"
@@ -345,6 +346,7 @@ Family ArtPainter::familyOf(const QString& name) {
     if (shieldCells().contains(name)) return Family::ShieldCell;
     if (isTileIcon(name)) return Family::TileIcon;
     if (isCupImage(name)) return Family::Cup;
+    if (isAvatarPart(name)) return Family::AvatarPart;
     if (isKitMask(name)) return Family::KitMask;
     if (isBadgeMask(name)) return Family::BadgeMask;
     if (isGrassPattern(name)) return Family::GrassPattern;
@@ -397,6 +399,8 @@ QSize ArtPainter::naturalSize(const QString& name) {
         return {220, 328};
     case Family::Tifo:
         return {240, 80};
+    case Family::AvatarPart:
+        return avatarPartSize(name);
     case Family::QuizArt:
         return name.startsWith(QLatin1String("background_")) ? QSize(360, 640) : QSize(128, 128);
     case Family::LeagueArt:
@@ -447,7 +451,11 @@ QStringList ArtPainter::sampleNames() {
                          "background_logoquiz",
                          "lock",
                          "present_icon",
-                         "scratch3"};
+                         "scratch3",
+                         "pro_man_skin",
+                         "pro_woman_hair3",
+                         "pro_man_shirt_valdera",
+                         "shoe1_model4"};
     QStringList looks = cat.cardImages.keys();
     looks.sort();
     for (int i = 0; i < looks.size(); i += 17)
@@ -613,6 +621,9 @@ void paintInto(QPainter& p, const QRectF& r, const QString& name) {
         break;
     case Family::Tifo:
         paintTifo(p, r, name);
+        break;
+    case Family::AvatarPart:
+        paintAvatarPart(p, r, name);
         break;
     case Family::QuizArt:
         paintQuizArt(p, r, name);

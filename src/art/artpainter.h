@@ -37,6 +37,7 @@ enum class Family {
     BadgeMask,      // the badge designer's shape and emblem layers ("badge_part1_1", "badge_icon19")
     GrassPattern,   // the stadium's grass masks ("grass_squares"; "pustak" is blank)
     Tifo,           // the supporters' banners "tifo1".."tifo19"
+    AvatarPart,     // the pro player's figure: "pro_man_*", "pro_woman_*", boots, balls
     QuizArt,        // the quizzes' wallpapers, "lock", "present_icon", the masks "scratch0".."scratch9"
     LeagueArt,      // the weekend league's rank and place shields, its marker, buttons and wallpapers
 };
@@ -47,7 +48,7 @@ enum class Family {
 class ArtPainter {
 public:
     // Raised whenever a painter changes what it draws: the disk cache keeps pictures per version.
-    static constexpr int kVersion = 5;
+    static constexpr int kVersion = 6;
 
     static ArtPainter& shared();
 

@@ -86,13 +86,22 @@ Item {
             sourceSize: Qt.size(Math.ceil(width), Math.ceil(height))
             opacity: root.photoOpacity
         }
-        PendingProPlayerView {
+        // The pro player's avatar from the head to the waist, in the photo's place.
+        Item {
             visible: root.valid && root.face.hasProPlayer === true
             width: 0.8 * root.w
             height: 0.8 * root.w
             x: 0.6 * root.w - width / 2
             y: 0.4 * root.h - height / 2
             opacity: root.photoOpacity
+            clip: true
+
+            AvatarLayersView {
+                objectName: "cardAvatar"
+                width: parent.width
+                height: 2.1 * width
+                layers: root.valid && root.face.proPlayerLayers !== undefined ? root.face.proPlayerLayers : []
+            }
         }
 
         // Club badge (the league for heroes, icons and the pro card).

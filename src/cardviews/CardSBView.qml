@@ -86,11 +86,19 @@ Item {
             }
             Loader {
                 active: root.valid && root.face.hasProPlayer === true
-                sourceComponent: PendingProPlayerView {
+                sourceComponent: Item {
                     width: 0.8 * root.w
                     height: 0.8 * root.w
                     x: 0.63 * root.w - width / 2
                     y: 0.455 * root.h - height / 2
+                    clip: true
+
+                    AvatarLayersView {
+                        objectName: "cellAvatar"
+                        width: parent.width
+                        height: 2.1 * width
+                        layers: root.face.proPlayerLayers !== undefined ? root.face.proPlayerLayers : []
+                    }
                 }
             }
 

@@ -13,6 +13,17 @@
 
 namespace zorv::cardviews {
 
+namespace {
+ProPlayerLayersHook& proPlayerLayersHook() {
+    static ProPlayerLayersHook hook;
+    return hook;
+}
+} // namespace
+
+void setProPlayerLayersHook(ProPlayerLayersHook hook) {
+    proPlayerLayersHook() = std::move(hook);
+}
+
 QStringList statLabelKeys(const QString& position) {
     if (position == QLatin1String("GK"))
         return {QStringLiteral("div"), QStringLiteral("kic"), QStringLiteral("han"),
@@ -125,6 +136,8 @@ QVariantMap face(const cards::Card& source, cards::CardType kind, std::int64_t o
     f[QStringLiteral("male")] = source.male;
     f[QStringLiteral("inActionPhotoOnServer")] = source.inActionPhotoOnServer;
     f[QStringLiteral("hasProPlayer")] = source.proPlayer != nullptr;
+    if (source.proPlayer && proPlayerLayersHook())
+        f[QStringLiteral("proPlayerLayers")] = proPlayerLayersHook()(*source.proPlayer);
     const PhotoCardMap& map = CardSource::photoCardMap();
     const CardPhoto photo = cardPhoto(source, map);
     // Without a shipped photo the player's painted portrait, told what the card knows of the player.

@@ -6,7 +6,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QVariantMap>
+
+#include <functional>
 
 #include <optional>
 
@@ -39,6 +42,10 @@ QString countUpText(std::int64_t value, double t);
 // photo (image source), specialPhoto, badgeImage, leagueImage, flagImage, realPictures, tradeable,
 // price, firstOwner, favorite, onSale, valid.
 QVariantMap cardFace(const cards::Card& card);
+// The layers of a card's pro-player avatar (what AvatarLayersView draws), filled in by the app
+// from the avatar module; until then a pro card shows no avatar.
+using ProPlayerLayersHook = std::function<QVariantList(const proplayer::ProPlayer&)>;
+void setProPlayerLayersHook(ProPlayerLayersHook hook);
 // An owned copy: evolved overall, statistics and kind; placement by the kind it was drawn as.
 QVariantMap inventoryFace(const cards::InventoryCard& copy);
 // A club badge drawn as a card: cardType and images of its rarity kind, name, badge image.

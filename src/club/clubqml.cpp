@@ -135,7 +135,8 @@ void MyCardsModel::build() {
             *m_services.cardService, [services](std::int64_t coins) { services.addCoins(coins); });
         presenter = m_presenter.get();
     }
-    m_dataSet = std::make_unique<CardDataSet>(*presenter);
+    m_dataSet = std::make_unique<CardDataSet>(*presenter, std::unordered_set<std::int64_t>{},
+                                              std::unordered_set<std::int64_t>{}, m_services.proCard);
     m_checked = std::make_unique<ObservableCardSet>();
     m_model = std::make_unique<OwnedCardListModel>(m_dataSet.get(), m_checked.get());
     m_ownFilters = std::make_unique<cardviews::CardFiltersInfo>();

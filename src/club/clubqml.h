@@ -38,6 +38,8 @@ struct ClubServices {
     std::function<void()> checkCoinAchievements;
     // Season objective cards, marked in the latest-cards list; none until the seasons say.
     std::vector<std::int64_t> seasonCardIds;
+    // The player's pro card, for lists that offer it; none until the pro player has one.
+    std::function<cards::CardPtr()> proCard;
 
     static void install(const ClubServices& services);
     static const ClubServices& installed();

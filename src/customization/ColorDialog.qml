@@ -7,7 +7,9 @@ Item {
     id: root
 
     property int cols: 7
-    property int count: ColorsAdapter.count("kit")
+    // "kit", or one of the avatar's palettes: "hair", "skin", "eye".
+    property string palette: "kit"
+    property int count: ColorsAdapter.count(palette)
     signal colorChosen(color chosen)
     signal closeRequested
 
@@ -36,7 +38,7 @@ Item {
                             objectName: "paletteColor" + paletteIndex
                             width: paletteRow.side
                             height: paletteRow.side
-                            color: ColorsAdapter.colorAt(paletteIndex, "kit")
+                            color: ColorsAdapter.colorAt(paletteIndex, root.palette)
                             MouseArea {
                                 anchors.fill: parent
                                 onClicked: {

@@ -22,6 +22,7 @@ EngineDependencies OnlineContext::engineDependencies() const {
     d.appVersion = appVersion;
     d.nextRand = nextRand;
     d.recordPlayedPlayer = [](const PlayedPlayer& met) { PlayedPlayerDao().savePlayedPlayer(met); };
+    d.proPlayerPayload = proPlayerPayload;
     return d;
 }
 

@@ -42,6 +42,8 @@ struct OnlineContext {
     // The club's first copy of a catalogue card, for the per-card statistics; empty: none kept.
     std::function<std::optional<std::int64_t>(std::int64_t cardId)> inventoryIdOfCard;
     std::function<void(bool)> setIdleTimerDisabled;
+    // The pro player's avatar and inventory words a search or invitation carries with the pro card.
+    ProPlayerPayload proPlayerPayload;
 
     static OnlineContext& shared();
     // The caller keeps ownership; null returns to the empty context.

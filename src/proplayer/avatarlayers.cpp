@@ -2,6 +2,8 @@
 
 #include "proplayer/catalogue.h"
 
+#include <QVariantMap>
+
 namespace zorv::proplayer {
 
 namespace {
@@ -89,6 +91,18 @@ std::vector<AvatarLayer> avatarLayers(const ProPlayer& player) {
     s.part(T::NOSE, 0, false, Geometry{0.1, 0.57, 0.176});
     s.ball();
     return s.take();
+}
+
+QVariantList avatarLayerList(const ProPlayer& player) {
+    QVariantList out;
+    for (const auto& layer : avatarLayers(player)) {
+        QVariantMap m{{"image", layer.image},     {"fullCanvas", layer.fullCanvas},
+                      {"width", layer.width},     {"widthFromHeight", layer.widthFromHeight},
+                      {"centreX", layer.centreX}, {"centreY", layer.centreY}};
+        if (layer.tint) m.insert("tint", static_cast<qint64>(*layer.tint));
+        out.append(m);
+    }
+    return out;
 }
 
 } // namespace zorv::proplayer

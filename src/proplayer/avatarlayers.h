@@ -3,6 +3,7 @@
 #include "proplayer/proplayer.h"
 
 #include <QString>
+#include <QVariantList>
 
 #include <cstdint>
 #include <optional>
@@ -27,5 +28,8 @@ struct AvatarLayer {
 // or one with fewer pictures than its layers use, is left out; a tinted part without a colour takes
 // the first colour of its list; a position outside the list draws as a goalkeeper's.
 std::vector<AvatarLayer> avatarLayers(const ProPlayer& player);
+// The same as the avatar view takes them: maps of image, tint, fullCanvas, width,
+// widthFromHeight, centreX and centreY.
+QVariantList avatarLayerList(const ProPlayer& player);
 
 } // namespace zorv::proplayer

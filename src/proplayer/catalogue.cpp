@@ -295,8 +295,13 @@ std::int64_t partPrice(ProPlayerPartType type, std::int64_t bonusSum) {
            10;
 }
 
-int levelFromXp(std::int64_t xp) {
+const std::array<std::int64_t, 100>& levelXpThresholds() {
     static const auto thresholds = makeThresholds();
+    return thresholds;
+}
+
+int levelFromXp(std::int64_t xp) {
+    const auto& thresholds = levelXpThresholds();
     for (std::size_t k = 0; k < thresholds.size(); ++k)
         if (thresholds[k] > xp) return static_cast<int>(k) + 1;
     return 100;

@@ -43,6 +43,8 @@ std::int64_t partPrice(ProPlayerPartType type, std::int64_t bonusSum);
 
 // The level 1..100 that an experience total reaches.
 int levelFromXp(std::int64_t xp);
+// Entry n is the experience at which level n + 2 begins; the last only closes level 100's range.
+const std::array<std::int64_t, 100>& levelXpThresholds();
 
 // The built-in catalogue of 226 parts, built once and read-only afterwards.
 class ProPlayerPartDao {

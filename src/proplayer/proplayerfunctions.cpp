@@ -1,6 +1,7 @@
 #include "proplayer/proplayerfunctions.h"
 
 #include "backend/backend.h"
+#include "backend/evocamp.h"
 #include "backend/storedrecords.h"
 #include "cloud/backendapp.h"
 #include "cloud/backendapphelpers.h"
@@ -64,6 +65,8 @@ StoredProPlayer storedProPlayerFrom(const Json& doc, const std::string& where) {
 
 namespace {
 
+constexpr std::int64_t kDay = 24 * 60 * 60;
+
 Json toJson(const StoredProPlayer& s) {
     return storedProPlayerJson(s);
 }
@@ -87,10 +90,63 @@ struct Functions {
         if (!doc) return std::nullopt;
         return fromJson(*doc, path(uid));
     }
-    Json refusal(std::int64_t res, const std::optional<StoredProPlayer>& stored) {
-        Json out{{"res", res}, {"points", stored ? stored->points : 0}};
-        if (stored) out["record"] = toJson(*stored);
+    // The record as clients read it: the avatar, the counters and the six skill-tree words the
+    // career keeps in its own record (0 for a tree nothing was bought in).
+    Json record(const std::string& uid, const StoredProPlayer& s) {
+        Json out = toJson(s);
+        const auto words = storedSkillWords(backend, uid);
+        for (int t = 1; t <= 6; ++t)
+            out["skillTree" + std::to_string(t)] = words[static_cast<std::size_t>(t - 1)];
         return out;
+    }
+    Json refusal(std::int64_t res, const std::optional<StoredProPlayer>& stored, const std::string& uid) {
+        Json out{{"res", res}, {"points", stored ? stored->points : 0}};
+        if (stored) out["record"] = record(uid, *stored);
+        return out;
+    }
+    // Writes the record, keeping what else the document holds (the shop's refresh day).
+    void store(const std::string& uid, const StoredProPlayer& s) {
+        Json doc = backend.documents().get(path(uid)).value_or(Json::object());
+        const Json fields = toJson(s);
+        for (const auto& [key, value] : fields.items())
+            doc[key] = value;
+        backend.documents().set(path(uid), doc);
+    }
+    std::int64_t now() const { return options.clock ? options.clock() : backend::evocamp::systemClock(); }
+
+    Json getWithClan(const Json& payload, const backend::CallerContext& caller) {
+        if (options.maintenance) return Json{{"res", -1}};
+        const auto version = integerFrom(payload, "version").value_or(0);
+        if (version < options.minVersion) return Json{{"res", -2}};
+        if (caller.uid.empty()) return Json{{"res", 1}};
+        const auto stored = load(caller.uid);
+        if (!stored) return Json{{"res", 1}};
+        Json out = record(caller.uid, *stored);
+        out["res"] = 0;
+        return out;
+    }
+
+    // The first second at which the caller's next free refresh is due (0: due now).
+    std::int64_t nextRefreshAt(const std::string& uid) {
+        const auto doc = backend.documents().get(path(uid));
+        if (!doc) return 0;
+        const auto it = doc->find("lastShopRefresh");
+        if (it == doc->end() || !it->is_number_integer()) return 0;
+        return it->get<std::int64_t>() + kDay;
+    }
+    Json canRefresh(const backend::CallerContext& caller) {
+        if (caller.uid.empty() || !load(caller.uid)) return Json{{"res", 1}, {"remainingSeconds", kDay}};
+        const auto remaining = nextRefreshAt(caller.uid) - now();
+        if (remaining <= 0) return Json{{"res", 0}, {"remainingSeconds", 0}};
+        return Json{{"res", 1}, {"remainingSeconds", remaining}};
+    }
+    Json claimRefresh(const backend::CallerContext& caller) {
+        if (caller.uid.empty() || !load(caller.uid)) return Json{{"res", 1}};
+        if (nextRefreshAt(caller.uid) - now() > 0) return Json{{"res", 1}};
+        Json doc = backend.documents().get(path(caller.uid)).value_or(Json::object());
+        doc["lastShopRefresh"] = now();
+        backend.documents().set(path(caller.uid), doc);
+        return Json{{"res", 0}};
     }
 
     Json buyItem(const Json& payload, const backend::CallerContext& caller) {
@@ -100,11 +156,12 @@ struct Functions {
         const auto parts1 = wordFrom(payload, "parts1");
         const auto inv1 = wordFrom(payload, "inventoryParts1");
         const auto inv2 = wordFrom(payload, "inventoryParts2");
-        if (!stored || !kind || !index || !parts1 || !inv1 || !inv2) return refusal(kBuyRefused, stored);
+        if (!stored || !kind || !index || !parts1 || !inv1 || !inv2)
+            return refusal(kBuyRefused, stored, caller.uid);
         auto after = *stored;
         const auto res = buy(after, *kind, *index, *parts1, {*inv1, *inv2});
-        if (res != kBought) return refusal(res, stored);
-        backend.documents().set(path(caller.uid), toJson(after));
+        if (res != kBought) return refusal(res, stored, caller.uid);
+        store(caller.uid, after);
         return Json{{"res", res}, {"points", after.points}};
     }
 
@@ -112,10 +169,10 @@ struct Functions {
         auto stored = caller.uid.empty() ? std::nullopt : load(caller.uid);
         const auto kind = integerFrom(payload, "partTypeId");
         const auto index = integerFrom(payload, "itemIndex");
-        if (!stored || !kind || !index) return refusal(kSellRefused, stored);
+        if (!stored || !kind || !index) return refusal(kSellRefused, stored, caller.uid);
         auto after = *stored;
-        if (sell(after, *kind, *index) != kSold) return refusal(kSellRefused, stored);
-        backend.documents().set(path(caller.uid), toJson(after));
+        if (sell(after, *kind, *index) != kSold) return refusal(kSellRefused, stored, caller.uid);
+        store(caller.uid, after);
         return Json{{"res", kSold}, {"points", after.points}};
     }
 
@@ -134,8 +191,8 @@ struct Functions {
         if (!colors || !infos || !parts1 || !parts2 || !inv1 || !inv2 ||
             !save(after, {*colors, *parts1, *parts2, *infos}, {*inv1, *inv2}))
             return Json{{"res", false}};
-        backend.documents().set(path(caller.uid), toJson(after));
-        return Json{{"res", true}, {"record", toJson(after)}};
+        store(caller.uid, after);
+        return Json{{"res", true}, {"record", record(caller.uid, after)}};
     }
 };
 
@@ -151,6 +208,16 @@ void registerFunctions(backend::Backend& backend, FunctionOptions options) {
                             [f](const Json& payload, const backend::CallerContext& caller) {
                                 return backend::readingRecords([&] { return f->sellItem(payload, caller); });
                             });
+    backend.functions().add(
+        "getProPlayerWithClan", [f](const Json& payload, const backend::CallerContext& caller) {
+            return backend::readingRecords([&] { return f->getWithClan(payload, caller); });
+        });
+    backend.functions().add("canRefreshShop", [f](const Json&, const backend::CallerContext& caller) {
+        return backend::readingRecords([&] { return f->canRefresh(caller); });
+    });
+    backend.functions().add("claimRefreshShop", [f](const Json&, const backend::CallerContext& caller) {
+        return backend::readingRecords([&] { return f->claimRefresh(caller); });
+    });
     backend.functions().add("saveProPlayer", [f](const Json& payload, const backend::CallerContext& caller) {
         return backend::readingRecords([&] { return f->saveAvatar(payload, caller); });
     });

@@ -13,10 +13,14 @@ class Backend;
 
 namespace zorv::proplayer::server {
 
-// What a host chooses: the pro points a new pro player starts with, the clock that decides the
-// task day, and the clan bonuses of a player's claims (none until clans fill them in).
+// What a host chooses: the pro points a new pro player starts with, the gates of the fetch (a
+// client older than `minVersion` is told to update, `maintenance` refuses every fetch), the clock
+// that decides the task day and the daily shop refresh, and the clan bonuses of a player's claims
+// (none until clans fill them in).
 struct FunctionOptions {
     std::int64_t startingPoints = 500;
+    std::int64_t minVersion = 0;
+    bool maintenance = false;
     std::function<std::int64_t()> clock; // seconds since the epoch; empty: the system's
     std::function<ClanTaskBonus(const std::string& uid)> clanBonus; // empty: no bonus
 };
@@ -34,9 +38,13 @@ std::array<std::int64_t, 6> storedSkillWords(backend::Backend& backend, const st
 // "canRefreshTasks", "claimTaskNew" and "buyProPlayerSkillNode".
 void registerCareerFunctions(backend::Backend& backend, FunctionOptions options);
 
-// "buyProPlayerItem", "sellProPlayerItem" and "saveProPlayer" over the record "proPlayers/<uid>"
-// (points and experience as integers, the six words as decimal texts, as on the wire). Refusals
-// carry the stored record so the client can replace its out-of-date state.
+// "getProPlayerWithClan", "buyProPlayerItem", "sellProPlayerItem", "saveProPlayer",
+// "canRefreshShop" and "claimRefreshShop" over the record "proPlayers/<uid>" (points and
+// experience as integers, the six words as decimal texts, as on the wire). Refusals carry the
+// stored record so the client can replace its out-of-date state. The fetch answers res 0 with the
+// record's keys beside "res", 1 when the caller has none, -1 in maintenance, -2 to an old client.
+// One free shop refresh a day: "canRefreshShop" answers res 0 when it is due, else 1 with the
+// seconds left; "claimRefreshShop" takes it (res 0) or refuses (res 1).
 void registerFunctions(backend::Backend& backend, FunctionOptions options = {});
 // The same functions on the in-process backend's simulation app, when the game runs on it.
 bool registerEmbeddedFunctions(FunctionOptions options = {});

@@ -12,6 +12,7 @@
 #include "cloud/embeddedtransport.h"
 #include "cloud/remotetransport.h"
 #include "draftmaster/rankedserver.h"
+#include "proplayer/proplayer.h"
 #include "proplayer/proplayerfunctions.h"
 
 #include <QRandomGenerator>
@@ -554,6 +555,52 @@ TEST_P(Contract, AFunctionAnswersAnErrorForAWrongTypedRecordAndRepairsNothing) {
         EXPECT_EQ(result.error().code, backend::errc::dataLoss) << c.function << " " << c.record.dump();
         EXPECT_EQ(backend().documents().get(c.path), c.record) << "left alone: " << c.record.dump();
     }
+}
+
+// The pro player's server keeps points and parts: the caller's own record, the catalogue's price,
+// half of it back on a sale whatever price is sent, and no kit saved onto the avatar unbought.
+TEST_P(Contract, TheProPlayerServerDecidesBuySellAndSave) {
+    zorv::proplayer::server::FunctionOptions options;
+    options.startingPoints = 500;
+    options.clock = [] { return std::int64_t{2000000}; };
+    zorv::proplayer::server::registerFunctions(backend(), options);
+    auto t = client();
+    const auto ann = signIn(*t, "G:ann");
+    ASSERT_TRUE(ann);
+    const auto player = zorv::proplayer::ProPlayer::makeDefault(true);
+    const auto w = player->serialize();
+    const auto text = [](std::int64_t v) { return std::to_string(v); };
+    Json avatar{{"colors", text(w.colorsLong)}, {"infos", text(w.infosLong)}, {"parts1", text(w.partsLong1)},
+                {"parts2", text(w.partsLong2)}, {"inventoryParts1", "0"},     {"inventoryParts2", "0"}};
+    EXPECT_EQ(call(*t, "getProPlayerWithClan", Json{{"version", 300}}, ann->uid).data()["res"], 1);
+    ASSERT_EQ(call(*t, "saveProPlayer", avatar, ann->uid).data()["res"], true);
+    const Json found = call(*t, "getProPlayerWithClan", Json{{"version", 300}}, ann->uid).data();
+    EXPECT_EQ(found["res"], 0);
+    EXPECT_EQ(found["parts1"], text(w.partsLong1));
+    EXPECT_EQ(found["points"], 500);
+
+    const Json buy{{"partTypeId", 5},
+                   {"itemIndex", 32},
+                   {"parts1", text(w.partsLong1)},
+                   {"inventoryParts1", "0"},
+                   {"inventoryParts2", "0"}};
+    EXPECT_EQ(call(*t, "buyProPlayerItem", buy, ann->uid).data()["points"], 500 - 16);
+    EXPECT_EQ(call(*t, "buyProPlayerItem", buy, ann->uid).data()["res"], 1); // out of date now
+    EXPECT_EQ(call(*t, "buyProPlayerItem", buy).data()["res"], 1);           // nobody signed in
+    const Json sold =
+        call(*t, "sellProPlayerItem", Json{{"partTypeId", 5}, {"itemIndex", 32}, {"price", 100000}}, ann->uid)
+            .data();
+    EXPECT_EQ(sold["res"], 0);
+    EXPECT_EQ(sold["points"], 500 - 16 + 8);
+
+    auto cheat = avatar;
+    auto booted = zorv::proplayer::ProPlayer::clone(*player);
+    booted->proPlayerPartsOnMyPlayer[zorv::proplayer::ProPlayerPartType::SHOES]->proPlayerPartName =
+        "SHOES31";
+    cheat["parts1"] = text(booted->serialize().partsLong1);
+    EXPECT_EQ(call(*t, "saveProPlayer", cheat, ann->uid).data()["res"], false);
+    EXPECT_EQ(call(*t, "claimRefreshShop", Json::object(), ann->uid).data()["res"], 0);
+    EXPECT_EQ(call(*t, "canRefreshShop", Json::object(), ann->uid).data()["remainingSeconds"], 86400);
 }
 
 // ---- hostile input on the wire -----------------------------------------------------------------

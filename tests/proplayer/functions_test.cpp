@@ -91,3 +91,63 @@ TEST_F(ProFunctions, BadRequestsAreRefusedAndChangeNothing) {
 }
 
 } // namespace
+
+namespace {
+
+class ProFetchAndRefresh : public ::testing::Test {
+protected:
+    ProFetchAndRefresh() {
+        server::FunctionOptions options;
+        options.minVersion = 250;
+        options.clock = [this] { return now; };
+        server::registerFunctions(backend, options);
+    }
+    Json call(const char* name, const Json& payload, const std::string& uid = "ann") {
+        const auto result = backend.functions().call(name, payload, {uid});
+        EXPECT_TRUE(result.ok()) << name;
+        return result.ok() ? result.data() : Json();
+    }
+    void save() {
+        const auto w = ProPlayer::makeDefault(true)->serialize();
+        ASSERT_EQ(call("saveProPlayer", Json{{"colors", std::to_string(w.colorsLong)},
+                                             {"infos", std::to_string(w.infosLong)},
+                                             {"parts1", std::to_string(w.partsLong1)},
+                                             {"parts2", std::to_string(w.partsLong2)},
+                                             {"inventoryParts1", "0"},
+                                             {"inventoryParts2", "0"}})["res"],
+                  true);
+    }
+    backend::Backend backend{""};
+    std::int64_t now = 1'000'000;
+};
+
+TEST_F(ProFetchAndRefresh, TheFetchAnswersTheStoredRecordOrWhyNot) {
+    EXPECT_EQ(call("getProPlayerWithClan", Json{{"version", 100}})["res"], -2);
+    EXPECT_EQ(call("getProPlayerWithClan", Json{{"version", 250}})["res"], 1);
+    save();
+    const auto found =
+        call("getProPlayerWithClan", Json{{"version", 250}, {"withPro", true}, {"infos", "1"}});
+    EXPECT_EQ(found["res"], 0);
+    EXPECT_EQ(found["infos"], std::to_string(ProPlayer::makeDefault(true)->serialize().infosLong));
+    EXPECT_EQ(found["skillTree6"], 0);
+    EXPECT_FALSE(found.contains("clanName1"));
+    EXPECT_EQ(call("getProPlayerWithClan", Json{{"version", 250}}, "")["res"], 1);
+}
+
+TEST_F(ProFetchAndRefresh, OneFreeRefreshADayToTheSecond) {
+    EXPECT_EQ(call("claimRefreshShop", Json::object())["res"], 1); // no pro player yet
+    save();
+    EXPECT_EQ(call("canRefreshShop", Json::object()), (Json{{"res", 0}, {"remainingSeconds", 0}}));
+    EXPECT_EQ(call("claimRefreshShop", Json::object())["res"], 0);
+    EXPECT_EQ(call("claimRefreshShop", Json::object())["res"], 1);
+    now += 86399;
+    EXPECT_EQ(call("canRefreshShop", Json::object()), (Json{{"res", 1}, {"remainingSeconds", 1}}));
+    now += 1;
+    EXPECT_EQ(call("canRefreshShop", Json::object())["res"], 0);
+    EXPECT_EQ(call("claimRefreshShop", Json::object())["res"], 0);
+    // The refresh day stays with the record when the avatar is saved again.
+    save();
+    EXPECT_EQ(call("canRefreshShop", Json::object())["res"], 1);
+}
+
+} // namespace

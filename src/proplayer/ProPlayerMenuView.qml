@@ -1,0 +1,287 @@
+import QtQuick
+import QtQuick.Controls
+import Zorv.Base
+import Zorv.Ui
+import Zorv.Menus
+import Zorv.Proplayer
+
+// The pro player's home: points, the six inventory slots, the ratings (or the sell and wear
+// buttons while a part is selected), the avatar between its worn kit, and the level bar.
+Item {
+    id: root
+
+    objectName: "proPlayerMenu"
+    property var navigation: null
+    property ProPlayerMenuObservableObject model: ProPlayerMenuObservableObject {}
+    property bool showSellItemDialog: false
+    property var proPlayerPartToSell: ({})
+    property bool showToast: false
+    property string toastText: ""
+    signal backRequested
+
+    readonly property real w: width
+    readonly property real h: height
+
+    function open(entry) {
+        root.model.menuOpen = false;
+        if (entry === "customize")
+            Navigator.push(root.navigation, creatorScreen, {});
+        else if (entry === "shop")
+            Navigator.push(root.navigation, shopScreen, {});
+        else
+            Navigator.push(root.navigation, comingSoon, {featureName: L10n.text(entry)});
+    }
+
+    MenuPicture {
+        anchors.fill: parent
+        name: "background_seasons"
+        stretch: true
+    }
+
+    Column {
+        id: main
+        anchors.fill: parent
+
+        MyCustomPointsNavigationBar {
+            width: root.w
+            title: L10n.text("pro_player")
+            points: root.model.points
+            onBackRequested: root.backRequested()
+        }
+
+        // The drawer button at the row's right end.
+        Item {
+            width: root.w
+            height: 0.05 * root.h
+            Item {
+                objectName: "drawerButton"
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                width: height
+                height: parent.height
+                Column {
+                    anchors.centerIn: parent
+                    spacing: parent.height * 0.15
+                    Repeater {
+                        model: 3
+                        Rectangle { width: root.h * 0.032; height: 3; radius: 1.5; color: "white" }
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: root.model.openMenu()
+                }
+            }
+        }
+
+        // The inventory: slots 0 to 2, then 3 to 5.
+        Repeater {
+            model: 2
+            delegate: Item {
+                id: invRow
+                required property int index
+                width: root.w
+                height: 0.11 * root.h
+                Row {
+                    anchors.centerIn: parent
+                    spacing: (root.w - 3 * invRow.height) / 4
+                    Repeater {
+                        model: 3
+                        delegate: ProPlayerItemView {
+                            required property int index
+                            readonly property int slot: invRow.index * 3 + index
+                            objectName: "inventorySlot" + slot
+                            width: invRow.height * 0.92
+                            height: width
+                            part: root.model.inventory[slot]
+                            chosen: root.model.chosenInventoryPartSlot === slot
+                            onTapped: root.model.takeOffPart(slot)
+                        }
+                    }
+                }
+            }
+        }
+
+        // Ratings, or the actions on the selected part.
+        Item {
+            width: root.w
+            height: 0.1 * root.h
+            ProPlayerRatingPanelView {
+                objectName: "ratingBand"
+                anchors.fill: parent
+                visible: !root.model.hasSelection
+                overall: root.model.overall
+                leftStats: root.model.leftStats
+                rightStats: root.model.rightStats
+            }
+            Row {
+                objectName: "actionBand"
+                anchors.centerIn: parent
+                visible: root.model.hasSelection
+                spacing: 20
+                StdButtonStyle {
+                    objectName: "sellButton"
+                    width: 100
+                    text: L10n.text("sell").toUpperCase()
+                    onClicked: {
+                        root.proPlayerPartToSell = root.model.getChosenPart();
+                        root.showSellItemDialog = true;
+                        root.model.clearSelection();
+                    }
+                }
+                StdButtonStyle {
+                    objectName: "applyButton"
+                    width: 100
+                    text: (root.model.chosenProPlayerPartType >= 0 ? L10n.text("take_off") : L10n.text("put_on")).toUpperCase()
+                    onClicked: root.model.applyChosenPart()
+                }
+            }
+        }
+
+        // The avatar between its worn kit: jersey, shorts, socks on the left; boots and ball right.
+        Item {
+            id: band
+            width: root.w
+            height: root.h - 50 - 0.05 * root.h - 0.22 * root.h - 0.1 * root.h - 0.07 * root.h
+
+            component WornTile: ProPlayerItemView {
+                required property int kind
+                objectName: "wornTile" + kind
+                width: Math.min(root.w * 0.2, band.height * 0.27)
+                height: width
+                part: root.model.worn[kind.toString()]
+                chosen: root.model.chosenProPlayerPartType === kind
+                suggested: root.model.chosenProPlayerPartTypeSuggested === kind
+                onTapped: root.model.putOnPart(kind)
+            }
+
+            Column {
+                x: root.w * 0.05
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 10
+                WornTile { kind: 2 }
+                WornTile { kind: 3 }
+                WornTile { kind: 4 }
+            }
+            ProPlayerView {
+                objectName: "menuAvatar"
+                height: band.height * 0.98
+                width: height / 2.1
+                anchors.centerIn: parent
+                layers: root.model.avatarLayers
+            }
+            Column {
+                x: root.w * 0.95 - width
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 20
+                WornTile { kind: 5 }
+                WornTile { kind: 0 }
+            }
+        }
+
+        // The level bar with its text over it.
+        Item {
+            width: root.w
+            height: 0.07 * root.h
+            Rectangle {
+                objectName: "levelBar"
+                anchors.centerIn: parent
+                width: 0.7 * root.w
+                height: 0.03 * root.h
+                radius: height / 2
+                color: "#878f9b"
+                clip: true
+                Rectangle {
+                    objectName: "levelFill"
+                    height: parent.height
+                    width: parent.width * root.model.levelProgress
+                    radius: height / 2
+                    color: "#108ffa"
+                }
+                ShadowText {
+                    objectName: "levelText"
+                    anchors.fill: parent
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: 4
+                    font.family: "DINPro-CondensedMedium"
+                    font.bold: true
+                    font.pixelSize: Math.max(1, 0.03 * root.h)
+                    text: root.model.levelText
+                }
+            }
+        }
+    }
+
+    Popup {
+        isPresented: root.model.showErrorToast
+        type: "toast"
+        autohideIn: 3
+        onDismissRequested: root.model.showErrorToast = false
+        ToastView { text: L10n.text("different_equipment_type") }
+    }
+    Popup {
+        isPresented: root.model.showInventoryFullToast
+        type: "toast"
+        autohideIn: 3
+        onDismissRequested: root.model.showInventoryFullToast = false
+        ToastView { text: L10n.text("inventory_full") }
+    }
+    Popup {
+        objectName: "menuToast"
+        isPresented: root.showToast
+        type: "toast"
+        autohideIn: 3
+        onDismissRequested: root.showToast = false
+        ToastView { text: root.toastText }
+    }
+
+    ProPlayerSideMenu {
+        objectName: "sideMenu"
+        anchors.fill: parent
+        isOpen: root.model.menuOpen
+        cardFace: root.model.proCardFace
+        cardVersion: root.model.cardVersion
+        skillPoints: root.model.skillPoints
+        onCloseRequested: root.model.menuOpen = false
+        onEntryChosen: entry => root.open(entry)
+    }
+
+    ModalBottomView {
+        objectName: "sellFrame"
+        anchors.fill: parent
+        isPresented: root.showSellItemDialog
+        onDismissRequested: root.showSellItemDialog = false
+
+        Loader {
+            width: root.w
+            active: root.showSellItemDialog
+            sourceComponent: SellBuyItemDialog {
+                width: root.w
+                part: root.proPlayerPartToSell
+                onFinished: (sold, text) => {
+                    root.showSellItemDialog = false;
+                    root.toastText = text;
+                    root.showToast = true;
+                }
+                onCancelled: root.showSellItemDialog = false
+            }
+        }
+    }
+
+    Component {
+        id: creatorScreen
+        ProPlayerCreatorView {
+            firstCustomization: false
+        }
+    }
+    Component {
+        id: shopScreen
+        ProPlayerShopStartView {}
+    }
+    Component {
+        id: comingSoon
+        ComingSoonView {}
+    }
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "proplayer/inventory.h"
+#include "proplayer/proplayer.h"
+#include "proplayer/proplayerresult.h"
+#include "proplayer/skillprogress.h"
+#include "proplayer/stateserviceproplayer.h"
+
+#include <QObject>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace zorv::proplayer {
+
+// The bonuses one bought node gives; the skill trees' registry answers, nothing until it is set.
+using NodeBonuses = std::function<std::vector<ProPlayerBonus>(const SkillNode&)>;
+
+// The six values per stat: 45 plus the bonuses of the bought nodes and worn parts, at most 99.
+std::map<cards::Stat, std::int64_t> proPlayerAttributes(const ProPlayer& player,
+                                                        const std::vector<SkillNode>& nodes,
+                                                        const NodeBonuses& nodeBonuses);
+std::int64_t overallFromAttributes(const std::map<cards::Stat, std::int64_t>& values);
+cards::Card buildProCard(const std::shared_ptr<const ProPlayer>& player, const std::vector<SkillNode>& nodes,
+                         const CardReferences& refs, const NodeBonuses& nodeBonuses);
+
+// The user's pro player for the whole process: avatar, inventory, experience, points, bought
+// nodes and the pro card standing for it in squads and matches.
+class ProPlayerCache : public QObject {
+    Q_OBJECT
+
+public:
+    static ProPlayerCache& shared();
+    // Puts `cache` in the shared one's place (null: the lazily made one again), as the app's
+    // composition root and tests do.
+    static void installShared(ProPlayerCache* cache);
+    // Loads from the stores it is given (the shared ones in the game).
+    ProPlayerCache(StateServiceProPlayer& state, SkillTreeProgressDao dao = {}, QObject* parent = nullptr);
+
+    // The catalogues the pro card is filed under, and the skill trees' bonuses; the app sets both
+    // before any screen reads the card.
+    static void setCardReferences(const CardReferences& refs);
+    static const CardReferences& cardReferences();
+    static void setNodeBonuses(NodeBonuses bonuses);
+
+    bool isProPlayerMissing() const { return m_state.isProPlayerMissing(); }
+    StateServiceProPlayer& stateService() const { return m_state; }
+
+    const std::shared_ptr<ProPlayer>& proPlayer() const { return m_proPlayer; }
+    ProPlayerInventory& proPlayerInventory() { return m_inventory; }
+    const ProPlayerInventory& proPlayerInventory() const { return m_inventory; }
+    std::int64_t xp() const { return m_xp; }
+    std::int64_t points() const { return m_points; }
+    const std::vector<SkillNode>& skillNodes() const { return m_skillNodes; }
+    const std::shared_ptr<cards::Card>& card() const { return m_card; }
+    int cardVersion() const { return m_cardVersion; }
+
+    // The balance the server reported after a deal.
+    void setPoints(std::int64_t points);
+    void storeShop(const StateServiceProPlayer::ShopList& shop) const { m_state.storeShop(shop); }
+
+    // Takes the server's record. A record lacking any field changes nothing and returns false.
+    bool applyProPlayerResult(const ProPlayerResult& result);
+    void saveInventory();
+    // Stores avatar and inventory and rebuilds the card; without a pro player nothing happens.
+    void saveAll();
+    void refreshCard(const std::shared_ptr<ProPlayer>& player, const std::vector<SkillNode>& nodes);
+    std::int64_t getSkillPoints() const;
+    void addSkillNode(const SkillNode& node);
+    void resetLocalState();
+
+Q_SIGNALS:
+    void proPlayerChanged();
+    void inventoryChanged();
+    void xpChanged();
+    void pointsChanged();
+    void skillNodesChanged();
+    void cardVersionChanged();
+
+private:
+    cards::Card build(const std::shared_ptr<ProPlayer>& player, const std::vector<SkillNode>& nodes) const;
+
+    std::shared_ptr<ProPlayer> m_proPlayer;
+    ProPlayerInventory m_inventory;
+    std::int64_t m_xp = 0;
+    std::int64_t m_points = 0;
+    std::vector<SkillNode> m_skillNodes;
+    std::shared_ptr<cards::Card> m_card;
+    int m_cardVersion = 0;
+    StateServiceProPlayer& m_state;
+    SkillTreeProgressDao m_dao;
+};
+
+} // namespace zorv::proplayer

@@ -1,0 +1,751 @@
+#include "proplayerqml.h"
+
+#include "base/localization.h"
+#include "cardviews/cellrules.h"
+#include "cloud/gamekithelper.h"
+#include "cloud/versioncheck.h"
+#include "proplayer/avatarlayers.h"
+#include "proplayer/catalogue.h"
+
+#include "base/mersennetwister.h"
+
+#include <QDateTime>
+#include <QJSEngine>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace zorv::proplayer {
+
+Q_LOGGING_CATEGORY(lcProPlayerScreens, "zorv.proplayer.screens")
+
+namespace {
+std::optional<ProPlayerPartType> kindOf(int partType) {
+    return partTypeFromRawValue(static_cast<long long>(partType) + 1);
+}
+QString loc(const char* key) {
+    return base::Localization::text(QString::fromLatin1(key));
+}
+} // namespace
+
+QVariantMap partTile(const PartPtr& part, bool isMale, bool isGoalkeeper) {
+    if (!part) return QVariantMap{{"present", false}};
+    const auto& images = part->imagesFor(isMale);
+    return QVariantMap{{"present", true},
+                       {"name", part->name},
+                       {"image", images.isEmpty() ? QString() : images.front()},
+                       {"bonusText", bonusText(*part, isGoalkeeper)}};
+}
+
+ProPlayerScreenServices& ProPlayerScreenServices::current() {
+    static ProPlayerScreenServices services{
+        [] { return cloudProPlayerTransport(); },
+        [] { return cloud::GameKitHelper::isLocalPlayerIdentified(); },
+        [] {
+            cloud::PopupControllerMessage::postNotification(
+                cloud::PopupControllerMessage::PresentAuthentication);
+        },
+        [] { return cloud::VersionCheck::appVersionNumber(cloud::VersionCheck::appShortVersion()); },
+        [](int bound) {
+            static base::MersenneTwister twister(
+                static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch()));
+            return static_cast<int>(twister.nextIntWithUpperBound(static_cast<std::uint64_t>(bound)));
+        },
+        [] { return static_cast<std::int64_t>(QDateTime::currentSecsSinceEpoch()); }};
+    return services;
+}
+
+// ---- start ----
+
+namespace {
+ProPlayerStartObservableObject* g_installedStart = nullptr;
+}
+
+ProPlayerStartObservableObject& ProPlayerStartObservableObject::shared() {
+    if (g_installedStart) return *g_installedStart;
+    static ProPlayerStartObservableObject* object =
+        new ProPlayerStartObservableObject(ProPlayerCache::shared());
+    return *object;
+}
+
+void ProPlayerStartObservableObject::installShared(ProPlayerStartObservableObject* object) {
+    g_installedStart = object;
+}
+
+ProPlayerStartObservableObject* ProPlayerStartObservableObject::create(QQmlEngine*, QJSEngine*) {
+    auto* object = &shared();
+    QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
+    return object;
+}
+
+ProPlayerStartObservableObject::ProPlayerStartObservableObject(ProPlayerCache& cache, QObject* parent)
+    : QObject(parent)
+    , m_cache(cache) {}
+
+void ProPlayerStartObservableObject::appear() {
+    if (m_firstCheck) checkForProPlayer();
+}
+
+void ProPlayerStartObservableObject::creatorFinished() {
+    m_found = true;
+    Q_EMIT changed();
+}
+
+void ProPlayerStartObservableObject::checkForProPlayer() {
+    qCInfo(lcProPlayerScreens) << "checkForProPlayer";
+    auto& services = ProPlayerScreenServices::current();
+    // A repeated check starts from the loading state, so an old error never stands for a new one.
+    m_error.reset();
+    m_inProgress = true;
+    const int generation = ++m_generation;
+    Q_EMIT changed();
+    if (!services.playerIdentified || !services.playerIdentified()) {
+        qCInfo(lcProPlayerScreens) << "checkForProPlayer : not logged to game center";
+        m_error = loc("not_logged_game_center");
+        if (services.presentSignIn) services.presentSignIn();
+        m_inProgress = false;
+        Q_EMIT changed();
+        return;
+    }
+    qCInfo(lcProPlayerScreens) << "checkForProPlayer : logged to game center";
+    const qint64 version = services.appVersion ? services.appVersion() : 0;
+    std::optional<nlohmann::json> stored;
+    if (!m_cache.isProPlayerMissing() && m_cache.proPlayer())
+        stored = makeProPlayerPayload(*m_cache.proPlayer(), m_cache.proPlayerInventory());
+    QPointer<ProPlayerStartObservableObject> self(this);
+    ProPlayerCloudFunDao(services.transport())
+        .getProPlayer(version, stored,
+                      [self, generation](std::optional<ProPlayerCloudFunDao::GetResult> result) {
+                          // Only the latest check's answer counts.
+                          if (self && generation == self->m_generation) self->finish(result);
+                      });
+}
+
+void ProPlayerStartObservableObject::finish(const std::optional<ProPlayerCloudFunDao::GetResult>& result) {
+    if (!result) {
+        m_error = loc("network_error");
+    } else {
+        switch (result->res) {
+        case 0:
+            // A record lacking a field is a failed check: nothing is stored and it runs again.
+            if (!result->record || !m_cache.applyProPlayerResult(*result->record)) {
+                m_error = loc("network_error");
+                break;
+            }
+            m_firstCheck = false;
+            m_clan = result->clan;
+            m_found = true;
+            break;
+        case 1:
+            m_firstCheck = false;
+            m_cache.resetLocalState();
+            m_clan.reset();
+            m_found = false;
+            break;
+        case -1:
+            // Maintenance ends some time: the next visit asks again.
+            m_error = QStringLiteral("Maintenance, try later...");
+            break;
+        case -2:
+            m_error = QStringLiteral("Wrong app version, please update the app on AppStore");
+            break;
+        default:
+            m_firstCheck = false;
+            break;
+        }
+    }
+    m_inProgress = false;
+    Q_EMIT changed();
+}
+
+// ---- menu ----
+
+ProPlayerMenuObservableObject::ProPlayerMenuObservableObject(QObject* parent)
+    : ProPlayerMenuObservableObject(ProPlayerCache::shared(), parent) {}
+
+ProPlayerMenuObservableObject::ProPlayerMenuObservableObject(ProPlayerCache& cache, QObject* parent)
+    : QObject(parent)
+    , m_cache(cache) {
+    if (m_cache.proPlayer())
+        m_selection = std::make_unique<MenuSelection>(*m_cache.proPlayer(), m_cache.proPlayerInventory());
+    for (auto signal :
+         {&ProPlayerCache::proPlayerChanged, &ProPlayerCache::inventoryChanged, &ProPlayerCache::xpChanged,
+          &ProPlayerCache::pointsChanged, &ProPlayerCache::cardVersionChanged})
+        connect(&m_cache, signal, this, &ProPlayerMenuObservableObject::changed);
+    connect(&m_cache, &ProPlayerCache::proPlayerChanged, this, [this] {
+        // A record applied for a player the menu did not know yet.
+        if (!m_selection && m_cache.proPlayer())
+            m_selection = std::make_unique<MenuSelection>(*m_cache.proPlayer(), m_cache.proPlayerInventory());
+    });
+}
+
+QVariantList ProPlayerMenuObservableObject::avatarLayers() const {
+    return m_cache.proPlayer() ? avatarLayerList(*m_cache.proPlayer()) : QVariantList{};
+}
+
+bool ProPlayerMenuObservableObject::isMale() const {
+    return !m_cache.proPlayer() || m_cache.proPlayer()->isMale;
+}
+
+bool ProPlayerMenuObservableObject::isGoalkeeper() const {
+    return m_cache.proPlayer() && m_cache.proPlayer()->isGoalkeeper();
+}
+
+QVariantList ProPlayerMenuObservableObject::inventory() const {
+    QVariantList out;
+    for (const auto& part : m_cache.proPlayerInventory().getParts())
+        out.append(partTile(part, isMale(), isGoalkeeper()));
+    return out;
+}
+
+QVariantMap ProPlayerMenuObservableObject::worn() const {
+    QVariantMap out;
+    for (const auto type : {ProPlayerPartType::JERSEY, ProPlayerPartType::SHORTS, ProPlayerPartType::SOCKS,
+                            ProPlayerPartType::SHOES, ProPlayerPartType::BALL})
+        out.insert(QString::number(position(type)),
+                   partTile(m_selection ? m_selection->wornPart(type) : nullptr, isMale(), isGoalkeeper()));
+    return out;
+}
+
+QVariantMap ProPlayerMenuObservableObject::proCardFace() const {
+    return m_cache.card() ? cardviews::cardFace(*m_cache.card()) : cardviews::emptyFace();
+}
+
+int ProPlayerMenuObservableObject::overall() const {
+    return m_cache.card() ? static_cast<int>(m_cache.card()->overall) : 0;
+}
+
+namespace {
+QVariantMap stat(const std::shared_ptr<cards::Card>& card, cards::Stat s, ProPlayerBonusType type,
+                 bool keeper) {
+    return QVariantMap{{"value", card ? static_cast<qint64>(card->vals.get(s).value_or(0)) : 0},
+                       {"label", base::Localization::text(bonusShortKey(type, keeper)).toUpper()}};
+}
+} // namespace
+
+QVariantList ProPlayerMenuObservableObject::leftStats() const {
+    const bool k = isGoalkeeper();
+    const auto& c = m_cache.card();
+    return {stat(c, cards::Stat::Pace, ProPlayerBonusType::PAC_DIV, k),
+            stat(c, cards::Stat::Shooting, ProPlayerBonusType::SHO_HAN, k),
+            stat(c, cards::Stat::Passing, ProPlayerBonusType::PAS_KIC, k)};
+}
+
+QVariantList ProPlayerMenuObservableObject::rightStats() const {
+    const bool k = isGoalkeeper();
+    const auto& c = m_cache.card();
+    return {stat(c, cards::Stat::Dribbling, ProPlayerBonusType::DRI_REF, k),
+            stat(c, cards::Stat::Defending, ProPlayerBonusType::DEF_SPE, k),
+            stat(c, cards::Stat::Physical, ProPlayerBonusType::PHY_POS, k)};
+}
+
+int ProPlayerMenuObservableObject::currentLevel() const {
+    return proplayer::levelProgress(m_cache.xp()).level;
+}
+qint64 ProPlayerMenuObservableObject::xpIntoLevel() const {
+    return proplayer::levelProgress(m_cache.xp()).xpIntoLevel;
+}
+qint64 ProPlayerMenuObservableObject::xpOfLevel() const {
+    return proplayer::levelProgress(m_cache.xp()).xpOfLevel;
+}
+double ProPlayerMenuObservableObject::levelProgress() const {
+    return proplayer::levelProgress(m_cache.xp()).progress;
+}
+
+QString ProPlayerMenuObservableObject::levelText() const {
+    const auto p = proplayer::levelProgress(m_cache.xp());
+    if (p.level == 100) return base::Localization::text(QStringLiteral("Max level 100"));
+    // The three numbers fill the text's "%lld" marks in order.
+    QString text = base::Localization::text(QStringLiteral("Level %lld  (%lld/%lld)"));
+    for (const qint64 n : {qint64(p.level), qint64(p.xpIntoLevel), qint64(p.xpOfLevel)}) {
+        const auto at = text.indexOf(QStringLiteral("%lld"));
+        if (at < 0) break;
+        text.replace(at, 4, QString::number(n));
+    }
+    return text;
+}
+
+int ProPlayerMenuObservableObject::chosenProPlayerPartType() const {
+    const auto t = m_selection ? m_selection->chosenPartType() : std::nullopt;
+    return t ? position(*t) : -1;
+}
+
+int ProPlayerMenuObservableObject::chosenProPlayerPartTypeSuggested() const {
+    const auto t = m_selection ? m_selection->suggestedPartType() : std::nullopt;
+    return t ? position(*t) : -1;
+}
+
+void ProPlayerMenuObservableObject::setShowErrorToast(bool v) {
+    if (m_showErrorToast == v) return;
+    m_showErrorToast = v;
+    Q_EMIT changed();
+}
+void ProPlayerMenuObservableObject::setShowInventoryFullToast(bool v) {
+    if (m_showInventoryFullToast == v) return;
+    m_showInventoryFullToast = v;
+    Q_EMIT changed();
+}
+void ProPlayerMenuObservableObject::setMenuOpen(bool v) {
+    if (m_menuOpen == v) return;
+    m_menuOpen = v;
+    Q_EMIT changed();
+}
+
+void ProPlayerMenuObservableObject::handle(MenuSelection::Outcome outcome) {
+    switch (outcome) {
+    case MenuSelection::Outcome::Moved:
+        m_cache.saveAll(); // publishes the change
+        return;
+    case MenuSelection::Outcome::WrongKind:
+        m_showErrorToast = true;
+        break;
+    case MenuSelection::Outcome::InventoryFull:
+        m_showInventoryFullToast = true;
+        break;
+    case MenuSelection::Outcome::Selected:
+    case MenuSelection::Outcome::Nothing:
+        break;
+    }
+    Q_EMIT changed();
+}
+
+void ProPlayerMenuObservableObject::tapInventorySlot(int slot) {
+    if (m_selection) handle(m_selection->tapInventorySlot(slot));
+}
+
+void ProPlayerMenuObservableObject::tapPartType(int partType) {
+    const auto type = kindOf(partType);
+    if (m_selection && type) handle(m_selection->tapPartType(*type));
+}
+
+void ProPlayerMenuObservableObject::applyChosenPart() {
+    if (m_selection) handle(m_selection->applyChosenPart());
+}
+
+void ProPlayerMenuObservableObject::clearSelection() {
+    if (!m_selection) return;
+    m_selection->clearSelection();
+    Q_EMIT changed();
+}
+
+QVariantMap ProPlayerMenuObservableObject::getChosenPart() const {
+    const PartPtr part = m_selection ? m_selection->getChosenPart() : nullptr;
+    if (!part) return {};
+    QVariantMap m = partTile(part, isMale(), isGoalkeeper());
+    m.insert("desc", part->desc);
+    m.insert("sellPrice", static_cast<qint64>(part->sellPrice()));
+    m.insert("partTypeId", rawValue(part->proPlayerPartType));
+    m.insert("itemIndex", static_cast<qint64>(part->index));
+    m.insert("slot", chosenInventoryPartSlot());
+    return m;
+}
+
+void ProPlayerMenuObservableObject::openMenu() {
+    QPointer<ProPlayerMenuObservableObject> self(this);
+    QTimer::singleShot(250, this, [self] {
+        if (self) self->setMenuOpen(true);
+    });
+}
+
+// ---- selling ----
+
+SellDialogModel::SellDialogModel(QObject* parent)
+    : SellDialogModel(ProPlayerCache::shared(), parent) {}
+
+SellDialogModel::SellDialogModel(ProPlayerCache& cache, QObject* parent)
+    : QObject(parent)
+    , m_cache(cache) {}
+
+void SellDialogModel::sell(int partTypeId, qint64 itemIndex, int slot) {
+    if (m_inProgress) return;
+    const auto type = partTypeFromRawValue(partTypeId);
+    const PartPtr part = type ? ProPlayerPartDao::shared().findPart(itemIndex, *type) : nullptr;
+    if (!part || !m_cache.proPlayer()) return;
+    m_inProgress = true;
+    m_text.clear();
+    Q_EMIT changed();
+    QPointer<SellDialogModel> self(this);
+    ProPlayerCloudFunDao(ProPlayerScreenServices::current().transport())
+        .sellProPlayerItem(
+            partTypeId, itemIndex, part->sellPrice(),
+            [self, part, slot](std::optional<ProPlayerCloudFunDao::DealResult> result) {
+                if (!self) return;
+                self->m_inProgress = false;
+                auto& cache = self->m_cache;
+                bool sold = false;
+                if (!result) {
+                    self->m_text = loc("network_error");
+                } else if (result->res == 0) {
+                    // Only an accepted sale takes the part away.
+                    auto& inventory = cache.proPlayerInventory();
+                    if (slot >= 0 && inventory.getParts()[static_cast<std::size_t>(slot)] &&
+                        *inventory.getParts()[static_cast<std::size_t>(slot)] == *part)
+                        inventory.clearSlot(slot);
+                    else if (slot < 0)
+                        cache.proPlayer()->proPlayerPartsOnMyPlayer.erase(part->proPlayerPartType);
+                    cache.setPoints(result->points);
+                    cache.saveAll();
+                    sold = true;
+                    self->m_text = loc("item_sold");
+                } else if (result->res == 1) {
+                    // The server does not hold the part: its state replaces ours.
+                    if (result->record) cache.applyProPlayerResult(*result->record);
+                    self->m_text = base::Localization::text(QStringLiteral("You don't have this item!"));
+                } else {
+                    self->m_text = loc("request_error");
+                }
+                Q_EMIT self->changed();
+                Q_EMIT self->finished(sold, self->m_text);
+            });
+}
+
+// ---- creator ----
+
+ProPlayerCreatorObservableObject::ProPlayerCreatorObservableObject(QObject* parent)
+    : ProPlayerCreatorObservableObject(ProPlayerCache::shared(), false, parent) {}
+
+ProPlayerCreatorObservableObject::ProPlayerCreatorObservableObject(ProPlayerCache& cache,
+                                                                   bool firstCustomization, QObject* parent)
+    : QObject(parent)
+    , m_cache(cache)
+    , m_proPlayer(cache.proPlayer() ? ProPlayer::clone(*cache.proPlayer()) : ProPlayer::makeDefault(true))
+    , m_firstCustomization(firstCustomization) {}
+
+void ProPlayerCreatorObservableObject::setShowErrorToast(bool v) {
+    if (m_showErrorToast == v) return;
+    m_showErrorToast = v;
+    Q_EMIT changed();
+}
+void ProPlayerCreatorObservableObject::setShowOkToast(bool v) {
+    if (m_showOkToast == v) return;
+    m_showOkToast = v;
+    Q_EMIT changed();
+}
+void ProPlayerCreatorObservableObject::setFirstCustomization(bool v) {
+    if (m_firstCustomization == v) return;
+    m_firstCustomization = v;
+    Q_EMIT changed();
+}
+
+void ProPlayerCreatorObservableObject::edited() {
+    ++m_proPlayer->proPlayerVersion;
+    ++m_refreshVersion;
+    m_wasChanged = true;
+    Q_EMIT changed();
+}
+
+void ProPlayerCreatorObservableObject::setMale(bool male) {
+    if (m_proPlayer->isMale == male) return;
+    m_proPlayer->isMale = male;
+    edited(); // a gender change alone is a change to save
+}
+
+void ProPlayerCreatorObservableObject::setPositionIndex(int index) {
+    if (index < 0 || index >= static_cast<int>(kProPositions.size()) || index == m_proPlayer->positionIndex)
+        return;
+    m_proPlayer->positionIndex = index;
+    edited();
+}
+
+void ProPlayerCreatorObservableObject::setNationId(qint64 id) {
+    if (m_proPlayer->nationId == id) return;
+    m_proPlayer->nationId = id;
+    edited();
+}
+
+QStringList ProPlayerCreatorObservableObject::positions() const {
+    QStringList out;
+    for (const auto& code : kProPositions)
+        out << code;
+    return out;
+}
+
+QVariantList ProPlayerCreatorObservableObject::nations() const {
+    QVariantList out;
+    const auto* dao = ProPlayerCache::cardReferences().nations;
+    if (!dao) return out;
+    std::vector<std::pair<QString, qint64>> rows;
+    for (const auto& [id, nation] : dao->nationMapByName())
+        if (id > 0 && id < 256 && nation && nation->name)
+            rows.emplace_back(base::Localization::text(*nation->name), id);
+    std::sort(rows.begin(), rows.end());
+    for (const auto& [name, id] : rows)
+        out.append(QVariantMap{{"id", id}, {"name", name}});
+    return out;
+}
+
+QVariantList ProPlayerCreatorObservableObject::options(int partType) const {
+    QVariantList out;
+    const auto type = kindOf(partType);
+    if (!type) return out;
+    const auto it = m_proPlayer->proPlayerPartsOnMyPlayer.find(*type);
+    const QString worn =
+        it == m_proPlayer->proPlayerPartsOnMyPlayer.end() ? QString() : it->second->proPlayerPartName;
+    for (const auto& part : ProPlayerPartDao::shared().getPartsOfType(*type)) {
+        const auto& images = part->imagesFor(m_proPlayer->isMale);
+        if (images.isEmpty()) continue;
+        QVariantMap m{{"index", static_cast<qint64>(part->index)},
+                      {"name", part->name},
+                      {"image", images.size() > 1 ? images[1] : images[0]},
+                      {"colourImage", images[0]},
+                      {"chosen", part->name == worn}};
+        out.append(m);
+    }
+    return out;
+}
+
+QVariantList ProPlayerCreatorObservableObject::colors(int partType) const {
+    QVariantList out;
+    const auto type = kindOf(partType);
+    if (!type || colorsCount(*type) == 0) return out;
+    for (const auto argb : colorList(*type))
+        out.append(static_cast<qint64>(argb));
+    return out;
+}
+
+QColor ProPlayerCreatorObservableObject::partColor(int partType) const {
+    const auto type = kindOf(partType);
+    if (!type) return {};
+    const auto it = m_proPlayer->proPlayerPartsOnMyPlayer.find(*type);
+    if (it == m_proPlayer->proPlayerPartsOnMyPlayer.end() || it->second->colors.empty()) return {};
+    const auto v = it->second->colors.front();
+    return QColor::fromRgb(static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF),
+                           static_cast<int>(v & 0xFF), static_cast<int>((v >> 24) & 0xFF));
+}
+
+void ProPlayerCreatorObservableObject::choosePart(int partType, qint64 index) {
+    const auto type = kindOf(partType);
+    if (!type) return;
+    const auto part = ProPlayerPartDao::shared().findPart(index, *type);
+    if (!part) return;
+    auto worn = std::make_shared<ProPlayerPartOnMyPlayer>();
+    worn->proPlayerPartName = part->name;
+    const auto it = m_proPlayer->proPlayerPartsOnMyPlayer.find(*type);
+    // A new part keeps the colour chosen for its place.
+    if (it != m_proPlayer->proPlayerPartsOnMyPlayer.end()) worn->colors = it->second->colors;
+    if (worn->colors.empty() && colorsCount(*type) > 0)
+        worn->colors.push_back(ui::ColorsAdapter::colorAt(0, colorList(*type)));
+    m_proPlayer->proPlayerPartsOnMyPlayer[*type] = worn;
+    edited();
+}
+
+void ProPlayerCreatorObservableObject::setPartColor(int partType, qint64 argb) {
+    const auto type = kindOf(partType);
+    if (!type) return;
+    const auto recolour = [&](ProPlayerPartType t) {
+        auto it = m_proPlayer->proPlayerPartsOnMyPlayer.find(t);
+        if (it == m_proPlayer->proPlayerPartsOnMyPlayer.end()) return false;
+        // The worn record may be shared with another player: recolour a copy of it.
+        auto copy = std::make_shared<ProPlayerPartOnMyPlayer>(*it->second);
+        if (copy->colors.empty())
+            copy->colors.push_back(static_cast<std::uint64_t>(argb));
+        else
+            copy->colors.front() = static_cast<std::uint64_t>(argb);
+        it->second = copy;
+        return true;
+    };
+    if (!recolour(*type)) return;
+    if (*type == ProPlayerPartType::SKIN) recolour(ProPlayerPartType::HAND); // skin and hands match
+    edited();
+}
+
+void ProPlayerCreatorObservableObject::save() {
+    if (m_saveInProgress) return;
+    m_saveInProgress = true;
+    Q_EMIT changed();
+    QPointer<ProPlayerCreatorObservableObject> self(this);
+    ProPlayerCloudFunDao(ProPlayerScreenServices::current().transport())
+        .saveProPlayer(m_proPlayer->serialize(), m_cache.proPlayerInventory().serialize(),
+                       [self](std::optional<ProPlayerCloudFunDao::SaveResult> result) {
+                           if (self) self->onSaveResult(result);
+                       });
+}
+
+void ProPlayerCreatorObservableObject::onSaveResult(
+    const std::optional<ProPlayerCloudFunDao::SaveResult>& result) {
+    qCInfo(lcProPlayerScreens) << "Result saveProPlayer start!!!";
+    m_saveInProgress = false;
+    // An accepted save whose record cannot be applied is a failed one: nothing local changed.
+    if (!result || !result->saved || !result->record || !m_cache.applyProPlayerResult(*result->record)) {
+        if (result && !result->saved) qCInfo(lcProPlayerScreens) << "Result error!!!";
+        m_showErrorToast = true;
+        Q_EMIT changed();
+        return;
+    }
+    qCInfo(lcProPlayerScreens) << "Result ok!!!";
+    m_showOkToast = true;
+    m_wasChanged = false;
+    Q_EMIT changed();
+    Q_EMIT saved();
+}
+
+// ---- shop ----
+
+std::optional<RequestResultShop>& ProPlayerShopObservableObject::lastRequestResult() {
+    static std::optional<RequestResultShop> kept;
+    return kept;
+}
+
+ProPlayerShopObservableObject::ProPlayerShopObservableObject(QObject* parent)
+    : ProPlayerShopObservableObject(ProPlayerCache::shared(), parent) {}
+
+ProPlayerShopObservableObject::ProPlayerShopObservableObject(ProPlayerCache& cache, QObject* parent)
+    : QObject(parent)
+    , m_cache(cache) {
+    connect(&m_cache, &ProPlayerCache::pointsChanged, this, &ProPlayerShopObservableObject::changed);
+}
+
+QString ProPlayerShopObservableObject::remainingText() const {
+    const auto& kept = lastRequestResult();
+    if (!kept || m_status == ShopStatus::CAN_REFRESH) return {};
+    return proplayer::remainingText(*kept, ProPlayerScreenServices::current().now());
+}
+
+QVariantList ProPlayerShopObservableObject::shopParts() const {
+    QVariantList out;
+    const bool male = !m_cache.proPlayer() || m_cache.proPlayer()->isMale;
+    const bool keeper = m_cache.proPlayer() && m_cache.proPlayer()->isGoalkeeper();
+    for (const auto& part : m_parts) {
+        QVariantMap m = partTile(part, male, keeper);
+        if (part) {
+            m.insert("price", static_cast<qint64>(part->price()));
+            m.insert("desc", part->desc);
+        }
+        out.append(m);
+    }
+    return out;
+}
+
+void ProPlayerShopObservableObject::rollShopParts() {
+    m_parts = proplayer::rollShopParts(m_cache.xp(), ProPlayerScreenServices::current().nextBelow);
+    m_cache.storeShop(m_parts);
+    Q_EMIT changed();
+}
+
+void ProPlayerShopObservableObject::clearShopSlot(int slot) {
+    if (slot < 0 || slot >= static_cast<int>(m_parts.size())) return;
+    m_parts[static_cast<std::size_t>(slot)] = nullptr;
+    m_cache.storeShop(m_parts);
+    Q_EMIT changed();
+}
+
+void ProPlayerShopObservableObject::applyStatus(ShopStatus status) {
+    m_status = status;
+    if (status == ShopStatus::NO_NETWORK)
+        m_error = loc("network_error");
+    else
+        m_error.clear();
+    m_inProgress = false;
+    Q_EMIT changed();
+}
+
+void ProPlayerShopObservableObject::loadShop() {
+    m_inProgress = true;
+    m_error.clear();
+    Q_EMIT changed();
+    if (m_cache.stateService().isFirstRefresh())
+        rollShopParts();
+    else
+        m_parts = m_cache.stateService().readShop();
+    auto& services = ProPlayerScreenServices::current();
+    const auto now = services.now();
+    if (const auto& kept = lastRequestResult(); kept && kept->validAt(now))
+        return applyStatus(kept->canRefresh ? ShopStatus::CAN_REFRESH : ShopStatus::NO_REFRESH);
+    QPointer<ProPlayerShopObservableObject> self(this);
+    ProPlayerCloudFunDao(services.transport())
+        .canRefreshShop([self, now](std::optional<RefreshShopFunResult> r) {
+            if (!self) return;
+            if (!r) return self->applyStatus(ShopStatus::NO_NETWORK);
+            lastRequestResult() = RequestResultShop{r->res == 0, r->remainingSeconds, now};
+            self->applyStatus(r->res == 0 ? ShopStatus::CAN_REFRESH : ShopStatus::NO_REFRESH);
+        });
+}
+
+void ProPlayerShopObservableObject::claimDailyRefresh() {
+    if (m_inProgress) return;
+    m_inProgress = true;
+    Q_EMIT changed();
+    QPointer<ProPlayerShopObservableObject> self(this);
+    ProPlayerCloudFunDao(ProPlayerScreenServices::current().transport())
+        .claimRefreshShop([self](std::optional<std::int64_t> res) {
+            if (!self) return;
+            // Only a granted claim rolls: a refusal or a lost answer keeps the parts on offer.
+            if (res && *res == 0) {
+                if (auto& kept = lastRequestResult()) kept->canRefresh = false;
+                self->m_status = ShopStatus::NO_REFRESH;
+                self->rollShopParts();
+            } else if (res) {
+                if (auto& kept = lastRequestResult()) kept->canRefresh = false;
+                self->m_status = ShopStatus::NO_REFRESH;
+            }
+            self->m_inProgress = false;
+            Q_EMIT self->changed();
+        });
+}
+
+// ---- buying ----
+
+BuyDialogModel::BuyDialogModel(QObject* parent)
+    : BuyDialogModel(ProPlayerCache::shared(), parent) {}
+
+BuyDialogModel::BuyDialogModel(ProPlayerCache& cache, QObject* parent)
+    : QObject(parent)
+    , m_cache(cache) {}
+
+void BuyDialogModel::done(bool bought, const QString& text) {
+    m_inProgress = false;
+    Q_EMIT changed();
+    Q_EMIT finished(bought, text);
+}
+
+void BuyDialogModel::buy(ProPlayerShopObservableObject* shop, int slot) {
+    if (m_inProgress || !shop || slot < 0 || slot >= 6 || !m_cache.proPlayer()) return;
+    const PartPtr part = shop->parts()[static_cast<std::size_t>(slot)];
+    if (!part) return;
+    if (m_cache.points() < part->price()) return done(false, loc("not_enough_points"));
+    if (m_cache.proPlayerInventory().occupiedCount() >= ProPlayerInventory::kSlotCount)
+        return done(false, loc("inventory_full"));
+    m_inProgress = true;
+    Q_EMIT changed();
+    QPointer<BuyDialogModel> self(this);
+    QPointer<ProPlayerShopObservableObject> shopPtr(shop);
+    ProPlayerCloudFunDao(ProPlayerScreenServices::current().transport())
+        .buyProPlayerItem(
+            rawValue(part->proPlayerPartType), part->index, m_cache.proPlayer()->serialize().partsLong1,
+            m_cache.proPlayerInventory().serialize(),
+            [self, shopPtr, part, slot](std::optional<ProPlayerCloudFunDao::DealResult> r) {
+                if (!self) return;
+                auto& cache = self->m_cache;
+                if (!r) return self->done(false, loc("network_error"));
+                switch (r->res) {
+                case 0:
+                    cache.proPlayerInventory().addToFirstFreeSlot(part);
+                    ++cache.proPlayerInventory().refreshVersion;
+                    cache.saveInventory();
+                    if (shopPtr) shopPtr->clearShopSlot(slot);
+                    cache.setPoints(r->points);
+                    cache.saveAll();
+                    return self->done(true, QString());
+                case 1:
+                    if (r->record) cache.applyProPlayerResult(*r->record);
+                    return self->done(false, loc("different_inventory"));
+                case 2:
+                    cache.setPoints(r->points);
+                    return self->done(false, loc("not_enough_points"));
+                case 3:
+                    cache.setPoints(r->points);
+                    return self->done(false, loc("inventory_full"));
+                case 4:
+                    cache.setPoints(r->points);
+                    return self->done(
+                        false, base::Localization::text(QStringLiteral("Level too low for this item")));
+                default:
+                    cache.setPoints(r->points);
+                    return self->done(false, loc("request_error"));
+                }
+            });
+}
+
+} // namespace zorv::proplayer

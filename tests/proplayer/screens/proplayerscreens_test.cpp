@@ -1,0 +1,351 @@
+#include "screentest.h"
+
+#include "backend/backend.h"
+#include "base/localization.h"
+#include "cardviews/cellrules.h"
+#include "proplayer/avatarlayers.h"
+#include "proplayer/catalogue.h"
+#include "proplayer/proplayerfunctions.h"
+#include "proplayer/qml/proplayerqml.h"
+#include "testsupport.h"
+
+#include <QQuickItem>
+
+using namespace zorv;
+using namespace zorv::proplayer;
+using nlohmann::json;
+
+namespace {
+
+// The pro player's server in-process. A script can answer a call itself instead.
+class ServerTransport : public ProPlayerTransport {
+public:
+    explicit ServerTransport(backend::Backend& server)
+        : server(server) {}
+    void signIn(SignedIn done) override { done(signInWorks); }
+    void call(const QString& name, const json& payload, Answer done) override {
+        calls.push_back(name);
+        if (!online) return done(std::nullopt);
+        if (scripted.count(name)) return done(scripted[name]);
+        const auto result = server.functions().call(name.toStdString(), payload, {"ann"});
+        done(result.ok() && result.data().is_object() ? std::optional(result.data()) : std::nullopt);
+    }
+    int count(const QString& name) const {
+        return static_cast<int>(std::count(calls.begin(), calls.end(), name));
+    }
+    backend::Backend& server;
+    bool signInWorks = true;
+    bool online = true;
+    std::map<QString, json> scripted;
+    std::vector<QString> calls;
+};
+
+class ProScreens : public zorv::test::ScreenTest {
+protected:
+    void SetUp() override {
+        server::FunctionOptions options;
+        options.minVersion = 250;
+        options.clock = [this] { return now; };
+        server::registerFunctions(server, options);
+        transport = std::make_shared<ServerTransport>(server);
+        auto& s = ProPlayerScreenServices::current();
+        saved = s;
+        s.transport = [this] { return transport; };
+        s.playerIdentified = [this] { return identified; };
+        s.presentSignIn = [this] { ++signInRequests; };
+        s.appVersion = [this] { return version; };
+        cache = std::make_unique<ProPlayerCache>(state);
+        ProPlayerCache::installShared(cache.get());
+        start = std::make_unique<ProPlayerStartObservableObject>(*cache);
+        ProPlayerStartObservableObject::installShared(start.get());
+        cardviews::setProPlayerLayersHook([](const ProPlayer& p) { return avatarLayerList(p); });
+    }
+    void TearDown() override {
+        ProPlayerStartObservableObject::installShared(nullptr);
+        ProPlayerCache::installShared(nullptr);
+        ProPlayerScreenServices::current() = saved;
+        cardviews::setProPlayerLayersHook({});
+        ScreenTest::TearDown();
+    }
+    // The server holds a default player wearing `worn` extra kit and owning `owned` in slot 0.
+    void serverHasPlayer(bool male = true) {
+        auto player = ProPlayer::makeDefault(male);
+        const auto w = player->serialize();
+        server.documents().set("proPlayers/ann", json{{"points", 500},
+                                                      {"exp", 15},
+                                                      {"colors", std::to_string(w.colorsLong)},
+                                                      {"parts1", std::to_string(w.partsLong1)},
+                                                      {"parts2", std::to_string(w.partsLong2)},
+                                                      {"infos", std::to_string(w.infosLong)},
+                                                      {"inventoryParts1", std::to_string(0x2005)},
+                                                      {"inventoryParts2", "0"}});
+    }
+    bool shown(QQuickItem* root, const char* name) {
+        auto* item = zorv::test::findItem(root, name);
+        return item && item->isVisible();
+    }
+    void shoot(const char* name) {
+        const QString dir = qEnvironmentVariable("ZORV_PRO_SHOTS");
+        if (!dir.isEmpty()) harness.grab().save(dir + "/" + name + ".png");
+    }
+
+    zorv::test::TempHome home;
+    backend::Backend server{""};
+    std::shared_ptr<ServerTransport> transport;
+    ProPlayerScreenServices saved;
+    StateServiceProPlayer state;
+    std::unique_ptr<ProPlayerCache> cache;
+    std::unique_ptr<ProPlayerStartObservableObject> start;
+    bool identified = true;
+    int signInRequests = 0;
+    qint64 version = 300;
+    std::int64_t now = 1'000'000;
+};
+
+TEST_F(ProScreens, TheStartScreenShowsEachOutcome) {
+    identified = false;
+    QQuickItem* view = harness.load("ProPlayerStartView", {}, "Zorv.Proplayer");
+    ASSERT_NE(view, nullptr);
+    harness.settle();
+    EXPECT_EQ(start->error(), base::Localization::text("not_logged_game_center"));
+    EXPECT_TRUE(shown(view, "startError"));
+    EXPECT_EQ(signInRequests, 1);
+    EXPECT_TRUE(start->firstCheck());
+    EXPECT_EQ(transport->count("getProPlayerWithClan"), 0);
+
+    // Signed in, but the network is gone: the error is the network's, and the next visit asks again.
+    identified = true;
+    transport->online = false;
+    start->appear();
+    EXPECT_EQ(start->error(), base::Localization::text("network_error"));
+    transport->online = true;
+    version = 100;
+    start->appear();
+    EXPECT_EQ(start->error(), "Wrong app version, please update the app on AppStore");
+
+    // No pro player on the server: the creator opens, and the check is not repeated.
+    version = 300;
+    start->appear();
+    EXPECT_FALSE(start->hasError());
+    EXPECT_FALSE(start->firstCheck());
+    EXPECT_TRUE(harness.settleUntil([&] { return shown(view, "proPlayerCreator"); }));
+    shoot("creator");
+    start->appear();
+    EXPECT_EQ(transport->count("getProPlayerWithClan"), 3);
+}
+
+TEST_F(ProScreens, AFoundPlayerReplacesTheLocalOneAndOpensTheMenu) {
+    // An avatar left on the device from an earlier account is replaced by the server's.
+    cache->applyProPlayerResult(parseProPlayerResult(json{{"points", 1},
+                                                          {"exp", 0},
+                                                          {"colors", "0"},
+                                                          {"parts1", "0"},
+                                                          {"parts2", "0"},
+                                                          {"infos", "256"},
+                                                          {"inventoryParts1", "0"},
+                                                          {"inventoryParts2", "0"},
+                                                          {"skillTree1", 0},
+                                                          {"skillTree2", 0},
+                                                          {"skillTree3", 0},
+                                                          {"skillTree4", 0},
+                                                          {"skillTree5", 0},
+                                                          {"skillTree6", 0}}));
+    serverHasPlayer(false);
+    QQuickItem* view = harness.load("ProPlayerStartView", {}, "Zorv.Proplayer");
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(harness.settleUntil([&] { return shown(view, "proPlayerMenu"); }));
+    EXPECT_TRUE(start->found());
+    EXPECT_EQ(cache->points(), 500);
+    EXPECT_FALSE(cache->proPlayer()->isMale);
+    EXPECT_EQ(state.getPoints(), 500);
+    EXPECT_EQ(cache->proPlayerInventory().getParts()[0]->name, "SOCKS_32");
+    harness.settle(400);
+    shoot("menu");
+}
+
+TEST_F(ProScreens, TheMenuMovesPartsAndOnlyAnAcceptedSaleSells) {
+    serverHasPlayer();
+    start->checkForProPlayer();
+    ASSERT_TRUE(start->found());
+    QQuickItem* view = harness.load("ProPlayerMenuView", {}, "Zorv.Proplayer");
+    ASSERT_NE(view, nullptr);
+    auto* model = view->property("model").value<ProPlayerMenuObservableObject*>();
+    ASSERT_NE(model, nullptr);
+    harness.settle();
+    EXPECT_TRUE(shown(view, "ratingBand"));
+    EXPECT_EQ(model->levelText(), "Level 2  (5/13)");
+
+    model->takeOffPart(0);
+    harness.settle();
+    EXPECT_TRUE(shown(view, "actionBand"));
+    EXPECT_FALSE(shown(view, "ratingBand"));
+    shoot("menu_selection");
+    view->setProperty("proPlayerPartToSell", model->getChosenPart());
+    view->setProperty("showSellItemDialog", true);
+    EXPECT_TRUE(harness.settleUntil([&] { return shown(view, "confirmSell"); }));
+    harness.settle(700);
+    shoot("sell_dialog");
+    view->setProperty("showSellItemDialog", false);
+    model->setMenuOpen(true);
+    EXPECT_TRUE(harness.settleUntil([&] { return shown(view, "sideMenu_skill_tree"); }));
+    harness.settle(400);
+    shoot("side_menu");
+    model->setMenuOpen(false);
+    harness.settle();
+    model->putOnPart(2); // socks selected, jersey tapped: refused
+    EXPECT_TRUE(model->showErrorToast());
+    model->putOnPart(4); // onto the socks: the old socks go into slot 0
+    EXPECT_EQ(cache->proPlayer()->proPlayerPartsOnMyPlayer.at(ProPlayerPartType::SOCKS)->proPlayerPartName,
+              "SOCKS_32");
+    EXPECT_EQ(state.readInventory().getParts()[0]->name, "MALE_SOCKS");
+    EXPECT_EQ(cache->card()->vals.get(cards::Stat::Pace), 46); // SOCKS_32 adds one pace
+
+    // A refused sale (any code but 0) sells nothing.
+    SellDialogModel sell(*cache);
+    transport->scripted["sellProPlayerItem"] = json{{"res", 2}, {"points", 9999}};
+    sell.sell(5, 32, -1);
+    EXPECT_EQ(cache->points(), 500);
+    EXPECT_TRUE(cache->proPlayer()->proPlayerPartsOnMyPlayer.count(ProPlayerPartType::SOCKS));
+    transport->online = false;
+    sell.sell(5, 32, -1);
+    EXPECT_EQ(sell.text(), base::Localization::text("network_error"));
+    EXPECT_EQ(cache->points(), 500);
+
+    // The server refuses a part it never sold us, and its record replaces the local moves.
+    transport->online = true;
+    transport->scripted.clear();
+    sell.sell(5, 31, -1);
+    EXPECT_EQ(cache->proPlayerInventory().getParts()[0]->name, "SOCKS_32");
+    EXPECT_EQ(cache->proPlayer()->proPlayerPartsOnMyPlayer.at(ProPlayerPartType::SOCKS)->proPlayerPartName,
+              "MALE_SOCKS");
+    // Sold from the inventory: half the price credited, the slot emptied.
+    sell.sell(5, 32, 0);
+    EXPECT_EQ(cache->points(), 508);
+    EXPECT_FALSE(cache->proPlayerInventory().getParts()[0]);
+    EXPECT_FALSE(state.readInventory().getParts()[0]);
+}
+
+TEST_F(ProScreens, TheCreatorSavesThroughTheServerOnce) {
+    QQuickItem* view = harness.load("ProPlayerCreatorView", {{"firstCustomization", true}}, "Zorv.Proplayer");
+    ASSERT_NE(view, nullptr);
+    auto* model = view->property("model").value<ProPlayerCreatorObservableObject*>();
+    ASSERT_NE(model, nullptr);
+    harness.settle();
+    EXPECT_TRUE(model->isMale()); // no stored player: the default man
+
+    const auto hairColour = model->partColor(position(ProPlayerPartType::HAIR));
+    model->choosePart(position(ProPlayerPartType::HAIR), 4);
+    EXPECT_EQ(model->partColor(position(ProPlayerPartType::HAIR)), hairColour); // a new part keeps its colour
+    model->setPartColor(position(ProPlayerPartType::SKIN), 0xFF336699);
+    EXPECT_EQ(model->partColor(position(ProPlayerPartType::HAND)), QColor(0x33, 0x66, 0x99));
+    EXPECT_EQ(model->refreshVersion(), 2);
+
+    ProPlayerCreatorObservableObject genderOnly(*cache, false);
+    genderOnly.setMale(false);
+    EXPECT_TRUE(genderOnly.wasChanged()); // a gender change alone is a change
+
+    bool finished = false;
+    QObject::connect(view, SIGNAL(finished()), view, SLOT(deleteLater()));
+    QObject::connect(model, &ProPlayerCreatorObservableObject::saved, [&] { finished = true; });
+    shoot("creator_edited");
+    transport->online = false;
+    model->save();
+    EXPECT_TRUE(model->showErrorToast());
+    EXPECT_TRUE(model->wasChanged());
+    EXPECT_TRUE(cache->isProPlayerMissing());
+
+    transport->online = true;
+    model->save();
+    EXPECT_TRUE(finished);
+    EXPECT_FALSE(model->wasChanged());
+    EXPECT_FALSE(cache->isProPlayerMissing());
+    EXPECT_EQ(cache->proPlayer()->serialize(), model->proPlayer().serialize());
+    EXPECT_EQ(cache->points(), 500);
+    EXPECT_EQ(transport->count("saveProPlayer"), 2);
+}
+
+TEST_F(ProScreens, CardViewsDrawTheAvatar) {
+    auto keeper = ProPlayer::makeDefault(false);
+    keeper->positionIndex = 0;
+    const auto card = std::make_shared<cards::Card>(ProPlayer::makeCard(keeper, {}));
+    const QVariantMap face = cardviews::cardFace(*card);
+    ASSERT_TRUE(face.value("hasProPlayer").toBool());
+    EXPECT_FALSE(face.value("proPlayerLayers").toList().isEmpty());
+    for (const char* type : {"BigCardViewAnim", "CardSBView"}) {
+        QQuickItem* view = harness.load(type, {{"face", face}}, "Zorv.Cardviews");
+        ASSERT_NE(view, nullptr) << type;
+        harness.settle();
+        shoot(type);
+        EXPECT_TRUE(harness.settleUntil([&] {
+            return shown(view, "cardAvatar") || shown(view, "cellAvatar");
+        })) << type;
+    }
+}
+
+} // namespace
+
+namespace {
+
+class ProShopScreen : public ProScreens {};
+
+TEST_F(ProShopScreen, BuyingFromTheShopAndTheDailyRefresh) {
+    serverHasPlayer();
+    start->checkForProPlayer();
+    ASSERT_TRUE(start->found());
+    ProPlayerShopObservableObject::lastRequestResult().reset();
+    auto& services = ProPlayerScreenServices::current();
+    services.now = [&] { return now; };
+    int draw = 0;
+    services.nextBelow = [&](int bound) { return draw++ % bound; };
+
+    QQuickItem* view = harness.load("ProPlayerShopStartView", {}, "Zorv.Proplayer");
+    ASSERT_NE(view, nullptr);
+    auto* shop = view->property("model").value<ProPlayerShopObservableObject*>();
+    ASSERT_NE(shop, nullptr);
+    harness.settle();
+    EXPECT_FALSE(shop->inProgress());
+    EXPECT_TRUE(shop->canRefresh());
+    EXPECT_EQ(state.readShop(), shop->parts()); // the first roll is stored
+    shoot("shop");
+
+    // Level 2 (15 xp): every offered part suits it; buy entry 0 at its catalogue price.
+    const PartPtr first = shop->parts()[0];
+    ASSERT_TRUE(first);
+    BuyDialogModel buy(*cache);
+    QString toast = "unset";
+    QObject::connect(&buy, &BuyDialogModel::finished, [&](bool, const QString& text) { toast = text; });
+    buy.buy(shop, 0);
+    EXPECT_EQ(toast, "");
+    EXPECT_EQ(cache->points(), 500 - first->price());
+    EXPECT_EQ(*cache->proPlayerInventory().getParts()[1], *first);
+    EXPECT_FALSE(shop->parts()[0]);
+    EXPECT_FALSE(state.readShop()[0]);
+
+    // A refused claim rolls nothing; a granted one rolls and the next waits a day.
+    const auto offered = shop->parts();
+    transport->scripted["claimRefreshShop"] = json{{"res", 1}};
+    shop->claimDailyRefresh();
+    EXPECT_EQ(shop->parts(), offered);
+    EXPECT_FALSE(shop->canRefresh());
+    transport->scripted.clear();
+    transport->online = false;
+    shop->claimDailyRefresh();
+    EXPECT_EQ(shop->parts(), offered);
+    transport->online = true;
+    shop->claimDailyRefresh();
+    EXPECT_NE(shop->parts(), offered);
+
+    // The next visit asks the server, which counts a day from the claim; within that answer's
+    // window the screen does not ask again.
+    const int asked = transport->count("canRefreshShop");
+    now += 10;
+    shop->loadShop();
+    EXPECT_EQ(transport->count("canRefreshShop"), asked + 1);
+    EXPECT_FALSE(shop->canRefresh());
+    EXPECT_EQ(shop->remainingText(), base::Localization::text("hours_remaining").replace("%lld", "23"));
+    now += 3600;
+    shop->loadShop();
+    EXPECT_EQ(transport->count("canRefreshShop"), asked + 1);
+}
+
+} // namespace
