@@ -3,6 +3,7 @@
 #include "backend/inputchecks.h"
 #include "base/paths.h"
 #include "cards/catalogue.h"
+#include "clans/clanserver.h"
 #include "draftmaster/rankedserver.h"
 #include "evolutions/evolutioncamp.h"
 #include "evolutions/evolutionsmanager.h"
@@ -153,6 +154,11 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
     draftmaster::registerRankedRoutes(backend)->startSweeping();
     quizzes::voting::registerFunctions(backend, quizzes::voting::optionsFrom(config.modes));
     proplayer::server::registerFunctions(backend);
+    // Clans, under the online modes' version and maintenance gates.
+    clans::server::FunctionOptions clanOptions;
+    clanOptions.minVersion = online.minVersion;
+    clanOptions.maintenance = online.maintenance;
+    clans::server::registerFunctions(backend, clanOptions);
 }
 
 } // namespace zorv::backend

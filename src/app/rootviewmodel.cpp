@@ -18,6 +18,7 @@
 #include "platform/interstitial.h"
 #include "platform/rewarded.h"
 #include "proplayer/proplayerfunctions.h"
+#include "clans/clanserver.h"
 #include "quizzes/votingserver.h"
 #include "sbc/sbcmodels.h"
 #include "seasons/eventmanager.h"
@@ -147,6 +148,7 @@ void installGameScreens() {
     trade::settlePendingTrades(trade::TradeContext::shared());
     draftmaster::registerEmbeddedRankedRoutes();
     proplayer::server::registerEmbeddedFunctions();
+    clans::server::registerEmbeddedFunctions();
     draftmaster::DraftMasterHooks::shared().matchFinished = [](std::int64_t points) {
         AppManager::shared().eventManager().draftMasterMatchFinished(points);
     };

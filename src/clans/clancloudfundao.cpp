@@ -3,6 +3,7 @@
 #include "clans/clanmodel.h"
 #include "cloud/authenticationmanager.h"
 #include "cloud/backendapphelpers.h"
+#include "cloud/gamekithelper.h"
 #include "cloud/realcontent.h"
 #include "cloud/versioncheck.h"
 
@@ -31,6 +32,11 @@ public:
     QString appShortVersion() override { return cloud::VersionCheck::appShortVersion(); }
     void log(const QString& line) override { qInfo().noquote() << line; }
     void recordNonFatal(const QString& text) override { qWarning().noquote() << "non-fatal:" << text; }
+    bool playerIdentified() override { return cloud::GameKitHelper::isLocalPlayerIdentified(); }
+    QString playerName() override { return cloud::GameKitHelper::localPlayerDisplayName(); }
+    void presentAuthentication() override {
+        cloud::PopupControllerMessage::postNotification(cloud::PopupControllerMessage::PresentAuthentication);
+    }
 };
 
 std::shared_ptr<ClanTransport>& slot() {

@@ -25,6 +25,10 @@ public:
     // Standard output and the crash reporter's non-fatal errors.
     virtual void log(const QString& line) = 0;
     virtual void recordNonFatal(const QString& text) = 0;
+    // The local Game Center player, and the request to show its sign-in.
+    virtual bool playerIdentified() = 0;
+    virtual QString playerName() = 0;
+    virtual void presentAuthentication() = 0;
 
     static std::shared_ptr<ClanTransport> cloud();
     // Tests put their own in (nullptr: the cloud again).

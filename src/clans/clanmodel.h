@@ -98,6 +98,12 @@ class Clan : public zorv::base::ObservableObject {
     Q_PROPERTY(qint64 rank READ rank NOTIFY changed)
     Q_PROPERTY(int memberCount READ memberCount NOTIFY changed)
     Q_PROPERTY(int capacity READ capacity NOTIFY changed)
+    Q_PROPERTY(qint64 badge1 READ badge1 NOTIFY changed)
+    Q_PROPERTY(qint64 badge2 READ badge2 NOTIFY changed)
+    Q_PROPERTY(qint64 badge3 READ badge3 NOTIFY changed)
+    Q_PROPERTY(qint64 kit1 READ kit1 NOTIFY changed)
+    Q_PROPERTY(qint64 kit2 READ kit2 NOTIFY changed)
+    Q_PROPERTY(int myRoleValue READ myRoleValue NOTIFY changed)
 
 public:
     // The empty clan: no id, no members, the default badge and kit.
@@ -126,6 +132,12 @@ public:
     qint64 rank() const { return m_rank; }
     int memberCount() const { return int(m_players.size()); }
     int capacity() const { return int(10 + m_upgrade[0]); }
+    qint64 badge1() const { return m_customBadge->packPartInfos(); }
+    qint64 badge2() const { return m_customBadge->packColors(ui::BadgePartType::PATTERN); }
+    qint64 badge3() const { return m_customBadge->packColors(ui::BadgePartType::SHAPE); }
+    qint64 kit1() const { return m_customKit->packPartIndexes(); }
+    qint64 kit2() const { return m_customKit->packColors(); }
+    int myRoleValue() const { return int(myRole()); }
 
     const std::shared_ptr<ui::CustomBadge>& customBadge() const { return m_customBadge; }
     const std::shared_ptr<ui::CustomKit>& customKit() const { return m_customKit; }

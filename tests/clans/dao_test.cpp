@@ -1,5 +1,5 @@
 // The clan calls over a transport that records what is sent and answers by hand.
-#include "clans/clancloudfundao.h"
+#include "faketransport.h"
 
 #include <QStringList>
 
@@ -10,52 +10,6 @@
 using namespace zorv::clans;
 
 namespace {
-
-class FakeTransport : public ClanTransport {
-public:
-    struct Sent {
-        QString name;
-        Json payload;
-        Answer answer;
-    };
-    void signIn(std::function<void(bool)> done) override { done(signedIn); }
-    void call(const QString& name, const Json& payload, Answer done) override {
-        sent.push_back({name, payload, std::move(done)});
-    }
-    void after(int ms, std::function<void()> task) override { timers.push_back({ms, std::move(task)}); }
-    bool versionCheckPassed() override { return checkPassed; }
-    QString appShortVersion() override { return version; }
-    void log(const QString& line) override { logged << line; }
-    void recordNonFatal(const QString& text) override { nonFatal << text; }
-
-    // Answers the last call and runs what the answer scheduled; the delay it waited.
-    int answer(const std::optional<Json>& a) {
-        auto s = sent.back();
-        s.answer(a);
-        int waited = 0;
-        while (!timers.empty()) {
-            auto t = std::move(timers.front());
-            timers.pop_front();
-            waited += t.first;
-            t.second();
-        }
-        return waited;
-    }
-
-    bool signedIn = true;
-    bool checkPassed = true;
-    QString version = "2.5.1";
-    std::vector<Sent> sent;
-    std::deque<std::pair<int, std::function<void()>>> timers;
-    QStringList logged, nonFatal;
-};
-
-Json minimalClan() {
-    return Json{{"clanId", "K"},       {"badge1", "0"},     {"badge2", "0"},     {"badge3", "0"},   {"kit1", "0"},
-                {"kit2", "0"},         {"name1", 0},        {"name2", 1},        {"upgrade1Lvl", 0}, {"upgrade2Lvl", 0},
-                {"upgrade3Lvl", 0},    {"upgrade4Lvl", 0},  {"clanPoints", 0},   {"open", 0},        {"rank", 0},
-                {"members", Json::array()}, {"proPlayers", Json::array()}, {"wins", 0}, {"scored", 0}, {"diff", 0}};
-}
 
 struct Seen {
     std::int64_t code = -99;
