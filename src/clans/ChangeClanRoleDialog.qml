@@ -54,9 +54,9 @@ Column {
                 required property var modelData
                 objectName: "roleOption_" + modelData.role
                 enabled: !root.busy
-                checked: root.selectedOption === modelData.role
-                text: L10n.text(modelData.key).toUpperCase()
-                onClicked: root.selectedOption = modelData.role
+                isSelected: root.selectedOption === modelData.role
+                label: L10n.text(modelData.key).toUpperCase()
+                onSelectRequested: root.selectedOption = modelData.role
             }
         }
     }

@@ -93,7 +93,14 @@ StdClanNavigationBar {
                         clip: true
                         visibleItemCount: 3
                         model: editor.words
-                        currentIndex: index === 0 ? editor.name1 : editor.name2
+                        Component.onCompleted: wheel.currentIndex = wheel.index === 0 ? editor.name1 : editor.name2
+                        Connections {
+                            target: editor
+                            function onEdited() {
+                                const want = wheel.index === 0 ? editor.name1 : editor.name2
+                                if (wheel.currentIndex !== want) wheel.currentIndex = want
+                            }
+                        }
                         onCurrentIndexChanged: {
                             if (index === 0) editor.name1 = currentIndex
                             else editor.name2 = currentIndex
@@ -118,9 +125,9 @@ StdClanNavigationBar {
                         required property string modelData
                         required property int index
                         objectName: "clanType_" + index
-                        checked: editor.open === index
-                        text: modelData.toUpperCase()
-                        onClicked: editor.open = index
+                        isSelected: editor.open === index
+                        label: modelData.toUpperCase()
+                        onSelectRequested: editor.open = index
                     }
                 }
             }

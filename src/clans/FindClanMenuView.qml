@@ -75,12 +75,14 @@ StdClanNavigationBar {
         spacing: 6
         model: clans
         delegate: ClanOnListCellView {
-            required property var entry
+            id: clanCell
+            required property var model
             x: 10
             width: ListView.view.width - 20
             height: 60
+            entry: clanCell.model.entry
             onTapped: {
-                root.chosen = entry
+                root.chosen = clanCell.entry
                 root.showJoin = true
             }
         }

@@ -163,19 +163,22 @@ StdClanNavigationBar {
         spacing: 6
         model: members
         delegate: MemberCellView {
-            required property string memberId
-            required property string lgn
-            required property string roleName
-            required property string dotColor
-            required property string results
-            required property real donated
-            required property real ovr
-            required property bool isMe
+            id: memberCell
+            required property var model
             x: 10
             width: ListView.view.width - 20
             height: 58
+            lgn: memberCell.model.lgn
+            roleName: memberCell.model.roleName
+            dotColor: memberCell.model.dotColor
+            results: memberCell.model.results
+            donated: memberCell.model.donated
+            ovr: memberCell.model.ovr
+            isMe: memberCell.model.isMe
             onTapped: {
-                root.chosenMember = { memberId: memberId, lgn: lgn, isMe: isMe, roleName: roleName, donated: donated, ovr: ovr }
+                root.chosenMember = { memberId: memberCell.model.memberId, lgn: memberCell.model.lgn,
+                                      isMe: memberCell.model.isMe, roleName: memberCell.model.roleName,
+                                      donated: memberCell.model.donated, ovr: memberCell.model.ovr }
                 root.showMember = true
             }
         }

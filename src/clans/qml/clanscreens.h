@@ -8,11 +8,20 @@
 
 #include <QAbstractListModel>
 #include <QPointer>
+#include <QtQml/qqml.h>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
 namespace zorv::clans {
+
+// The clan model lives in the core library; the views name it as a type.
+struct ClanForeign {
+    Q_GADGET
+    QML_FOREIGN(zorv::clans::Clan)
+    QML_NAMED_ELEMENT(Clan)
+    QML_UNCREATABLE("A clan comes from the clan screens' state.")
+};
 
 // The state behind every clan screen of one visit: is the player in a clan, and which one.
 class MainClanObservableObject : public zorv::base::ObservableObject {
