@@ -4,7 +4,7 @@ import Zorv.Ui
 import Zorv.Clans
 
 // The frame of the clan screens: the clan background, the title bar with the back chevron and,
-// while the player is in a clan, the clan's points on the right.
+// while the player is in a clan, the clan's points on the right (the coins otherwise).
 Item {
     id: root
 
@@ -35,7 +35,8 @@ Item {
         width: root.width
         title: root.title
         showBack: root.showBack
-        showCoins: false
+        // Outside a clan the bar keeps the coin balance; in one, the clan's points take its place.
+        showCoins: !(root.mainClanModel !== null && root.mainClanModel.inClan)
         customAction: root.customAction
         onBackRequested: root.backRequested()
     }
