@@ -18,16 +18,36 @@ Json fiftyMembers() {
     Json members = Json::array(), pros = Json::array();
     for (int i = 0; i < 50; ++i) {
         const auto id = "member" + std::to_string(i);
-        members.push_back(Json{{"lgn", "Player " + std::to_string(i)}, {"memberId", id}, {"role", i == 0 ? 3 : i % 7 == 0 ? 2 : 0},
-                               {"joinDate", 1'600'000'000'000LL + i}, {"me", i == 17}, {"donated", i * 10},
-                               {"lastActiveDate", 1'700'000'000'000LL}, {"wins", i}, {"scored", 2 * i}, {"diff", i % 5}});
-        pros.push_back(Json{{"memberId", id}, {"ovr", 50 + i}, {"colorsLong", "123456789"}, {"partsLong1", "-987654321"},
-                            {"partsLong2", "42"}, {"infosLong", "7"}, {"points", 1000 + i}});
+        members.push_back(Json{{"lgn", "Player " + std::to_string(i)},
+                               {"memberId", id},
+                               {"role", i == 0       ? 3
+                                        : i % 7 == 0 ? 2
+                                                     : 0},
+                               {"joinDate", 1'600'000'000'000LL + i},
+                               {"me", i == 17},
+                               {"donated", i * 10},
+                               {"lastActiveDate", 1'700'000'000'000LL},
+                               {"wins", i},
+                               {"scored", 2 * i},
+                               {"diff", i % 5}});
+        pros.push_back(Json{{"memberId", id},
+                            {"ovr", 50 + i},
+                            {"colorsLong", "123456789"},
+                            {"partsLong1", "-987654321"},
+                            {"partsLong2", "42"},
+                            {"infosLong", "7"},
+                            {"points", 1000 + i}});
     }
-    return Json{{"clanId", "BENCH"}, {"badge1", "842150400"}, {"badge2", "0"}, {"badge3", "0"}, {"kit1", "-1"}, {"kit2", "0"},
-                {"name1", 10}, {"name2", 20}, {"upgrade1Lvl", 10}, {"upgrade2Lvl", 3}, {"upgrade3Lvl", 4}, {"upgrade4Lvl", 5},
-                {"clanPoints", 100}, {"open", 0}, {"rank", 3}, {"members", members}, {"proPlayers", pros},
-                {"wins", 1}, {"scored", 2}, {"diff", 3}};
+    return Json{{"clanId", "BENCH"},  {"badge1", "842150400"},
+                {"badge2", "0"},      {"badge3", "0"},
+                {"kit1", "-1"},       {"kit2", "0"},
+                {"name1", 10},        {"name2", 20},
+                {"upgrade1Lvl", 10},  {"upgrade2Lvl", 3},
+                {"upgrade3Lvl", 4},   {"upgrade4Lvl", 5},
+                {"clanPoints", 100},  {"open", 0},
+                {"rank", 3},          {"members", members},
+                {"proPlayers", pros}, {"wins", 1},
+                {"scored", 2},        {"diff", 3}};
 }
 
 void DecodeClanOfFifty(benchmark::State& state) {

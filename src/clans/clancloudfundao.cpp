@@ -46,10 +46,14 @@ std::shared_ptr<ClanTransport>& slot() {
 
 Json lookPayload(const ClanCloudFunDao::Look& look) {
     // The words go as decimal texts: a word with its top bit set is a negative number.
-    return Json{{"badge1", std::to_string(look.badge1)}, {"badge2", std::to_string(look.badge2)},
-                {"badge3", std::to_string(look.badge3)}, {"kit1", std::to_string(look.kit1)},
-                {"kit2", std::to_string(look.kit2)},     {"name1", look.name1},
-                {"name2", look.name2},                   {"lgn", look.lgn.toStdString()},
+    return Json{{"badge1", std::to_string(look.badge1)},
+                {"badge2", std::to_string(look.badge2)},
+                {"badge3", std::to_string(look.badge3)},
+                {"kit1", std::to_string(look.kit1)},
+                {"kit2", std::to_string(look.kit2)},
+                {"name1", look.name1},
+                {"name2", look.name2},
+                {"lgn", look.lgn.toStdString()},
                 {"open", look.open}};
 }
 
@@ -87,7 +91,8 @@ std::shared_ptr<ClanTransport> ClanTransport::current() {
 int graphemeCount(const QString& text) {
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     int count = 0;
-    while (finder.toNextBoundary() > 0) ++count;
+    while (finder.toNextBoundary() > 0)
+        ++count;
     return count;
 }
 
@@ -130,7 +135,9 @@ ClanOutcome<T> ClanCloudFunDao::read(const Spec& spec, const std::optional<Json>
     try {
         const Json* source = &*answer;
         if (spec.rule == Rule::CodeAndClan || spec.rule == Rule::Ranks || spec.rule == Rule::Lightning) {
-            const char* key = spec.rule == Rule::CodeAndClan ? "clan" : spec.rule == Rule::Ranks ? "ranks" : "packs";
+            const char* key = spec.rule == Rule::CodeAndClan ? "clan"
+                              : spec.rule == Rule::Ranks     ? "ranks"
+                                                             : "packs";
             const auto it = answer->find(key);
             if (it == answer->end()) throw RecordError(std::string("\"") + key + "\" is missing");
             source = &*it;
@@ -146,18 +153,20 @@ ClanOutcome<T> ClanCloudFunDao::read(const Spec& spec, const std::optional<Json>
 }
 
 template <typename T>
-void ClanCloudFunDao::run(const Spec& spec, Json payload, std::function<T(const Json&)> decode, Done<T> done) {
+void ClanCloudFunDao::run(const Spec& spec, Json payload, std::function<T(const Json&)> decode,
+                          Done<T> done) {
     auto transport = m_transport;
     transport->signIn([transport, spec, payload = std::move(payload), decode = std::move(decode),
                        done = std::move(done)](bool ok) {
         if (!ok) return done(ClanOutcome<T>{});
-        transport->call(spec.function, payload, [transport, spec, decode, done](const std::optional<Json>& answer) {
-            const int delay = readingDelayMs(spec.function);
-            if (delay == 0) return done(read(spec, answer, decode, *transport));
-            transport->after(delay, [transport, spec, decode, done, answer] {
-                done(read(spec, answer, decode, *transport));
-            });
-        });
+        transport->call(spec.function, payload,
+                        [transport, spec, decode, done](const std::optional<Json>& answer) {
+                            const int delay = readingDelayMs(spec.function);
+                            if (delay == 0) return done(read(spec, answer, decode, *transport));
+                            transport->after(delay, [transport, spec, decode, done, answer] {
+                                done(read(spec, answer, decode, *transport));
+                            });
+                        });
     });
 }
 
@@ -171,8 +180,8 @@ QString error(const char* name) {
 } // namespace
 
 void ClanCloudFunDao::createClan(const Look& look, Done<ClanData> done) {
-    run<ClanData>({"createClan", Rule::CodeAndClan, fail("createClan"), error("createClan")}, lookPayload(look),
-                  checkedClan, std::move(done));
+    run<ClanData>({"createClan", Rule::CodeAndClan, fail("createClan"), error("createClan")},
+                  lookPayload(look), checkedClan, std::move(done));
 }
 
 void ClanCloudFunDao::changeClanInfo(const QString& clanId, const Look& look, Done<ClanData> done) {
@@ -184,14 +193,14 @@ void ClanCloudFunDao::changeClanInfo(const QString& clanId, const Look& look, Do
 
 void ClanCloudFunDao::getMyClan(Done<ClanData> done) {
     const Json payload{{"version", cloud::VersionCheck::appVersionNumber(m_transport->appShortVersion())}};
-    run<ClanData>({"getMyClan", Rule::CodeAndClan, fail("getMyClan"), error("getMyClan")}, payload, checkedClan,
-                  std::move(done));
+    run<ClanData>({"getMyClan", Rule::CodeAndClan, fail("getMyClan"), error("getMyClan")}, payload,
+                  checkedClan, std::move(done));
 }
 
 void ClanCloudFunDao::getClanOnListByClanId(const QString& clanId, Done<ClanOnListData> done) {
-    run<ClanOnListData>(
-        {"getClanOnListByClanId", Rule::WholeAnswer, fail("getClanOnListByClanId"), error("getClanOnListByClanId")},
-        Json{{"clanId", clanId.toStdString()}}, decodeClanOnList, std::move(done));
+    run<ClanOnListData>({"getClanOnListByClanId", Rule::WholeAnswer, fail("getClanOnListByClanId"),
+                         error("getClanOnListByClanId")},
+                        Json{{"clanId", clanId.toStdString()}}, decodeClanOnList, std::move(done));
 }
 
 void ClanCloudFunDao::getRandomOpenClans(Done<ClanListData> done) {
@@ -202,7 +211,8 @@ void ClanCloudFunDao::getRandomOpenClans(Done<ClanListData> done) {
 
 void ClanCloudFunDao::joinClan(const QString& clanId, const QString& lgn, Done<NoRecord> done) {
     run<NoRecord>({"joinClan", Rule::CodeOnly, fail("joinClan"), {}},
-                  Json{{"clanId", clanId.toStdString()}, {"lgn", lgn.toStdString()}}, noRecord, std::move(done));
+                  Json{{"clanId", clanId.toStdString()}, {"lgn", lgn.toStdString()}}, noRecord,
+                  std::move(done));
 }
 
 void ClanCloudFunDao::leaveClan(const QString& clientClanId, Done<NoRecord> done) {
@@ -210,7 +220,8 @@ void ClanCloudFunDao::leaveClan(const QString& clientClanId, Done<NoRecord> done
                   Json{{"clientClanId", clientClanId.toStdString()}}, noRecord, std::move(done));
 }
 
-void ClanCloudFunDao::donatePointsToClan(const QString& clanId, std::int64_t pointsToAdd, Done<ClanData> done) {
+void ClanCloudFunDao::donatePointsToClan(const QString& clanId, std::int64_t pointsToAdd,
+                                         Done<ClanData> done) {
     run<ClanData>(
         {"donatePointsToClan", Rule::CodeAndClan, fail("donatePointsToClan"), error("donatePointsToClan")},
         Json{{"clanId", clanId.toStdString()}, {"pointsToAdd", pointsToAdd}}, checkedClan, std::move(done));
@@ -227,9 +238,10 @@ void ClanCloudFunDao::upgradeClan(const QString& clanId, std::int64_t upgradeNum
 
 void ClanCloudFunDao::changeClanRole(const QString& clanId, const QString& memberId, std::int64_t role,
                                      Done<ClanData> done) {
-    run<ClanData>({"changeClanRole", Rule::CodeAndClan, fail("changeClanRole"), error("changeClanRole")},
-                  Json{{"clanId", clanId.toStdString()}, {"memberId", memberId.toStdString()}, {"role", role}},
-                  checkedClan, std::move(done));
+    run<ClanData>(
+        {"changeClanRole", Rule::CodeAndClan, fail("changeClanRole"), error("changeClanRole")},
+        Json{{"clanId", clanId.toStdString()}, {"memberId", memberId.toStdString()}, {"role", role}},
+        checkedClan, std::move(done));
 }
 
 void ClanCloudFunDao::kickClanMember(const QString& clanId, const QString& memberId, Done<ClanData> done) {
@@ -247,14 +259,16 @@ void ClanCloudFunDao::getClanLeaderboardPage(
     auto transport = m_transport;
     run<ClanListData>({"getClanLeaderboardPage", Rule::WholeAnswer, fail("getClanLeaderboardPage"),
                        error("getClanLeaderboardPage")},
-                      std::move(payload), decodeClanList, [transport, done = std::move(done)](const auto& outcome) {
+                      std::move(payload), decodeClanList,
+                      [transport, done = std::move(done)](const auto& outcome) {
                           if (!transport->versionCheckPassed()) {
                               // Before the start-up check has passed there is no season to show.
                               ClanListData empty{std::vector<ClanOnListData>{}, 0, 1, 432000};
                               return done(ClanOutcome<ClanListData>{0, false, empty}, std::int64_t{0});
                           }
                           std::optional<std::int64_t> page;
-                          if (!outcome.failed && outcome.code == 0 && outcome.record) page = outcome.record->pageNum;
+                          if (!outcome.failed && outcome.code == 0 && outcome.record)
+                              page = outcome.record->pageNum;
                           done(outcome, page);
                       });
 }
@@ -269,13 +283,15 @@ void ClanCloudFunDao::checkClanLightingRound(const QString& clanId, Done<Lightni
     m_transport->log(QStringLiteral("checkClanLightingRound execute"));
     run<LightningClanResult>({"checkClanLightingRound", Rule::Lightning, fail("checkClanLightingRound"),
                               error("checkClanLightingRound")},
-                             Json{{"clanId", clanId.toStdString()}}, decodeLightningClanResult, std::move(done));
+                             Json{{"clanId", clanId.toStdString()}}, decodeLightningClanResult,
+                             std::move(done));
 }
 
 void ClanCloudFunDao::sendMsgToClan(const QString& clanId, const QString& msg, Done<NoRecord> done) {
     const QString cut = firstGraphemes(msg, kMaxMessageGraphemes);
     run<NoRecord>({"sendMsgToClan", Rule::CodeOnly, QStringLiteral("callSendMsgToClan unsuccessful"), {}},
-                  Json{{"clanId", clanId.toStdString()}, {"msg", cut.toStdString()}}, noRecord, std::move(done));
+                  Json{{"clanId", clanId.toStdString()}, {"msg", cut.toStdString()}}, noRecord,
+                  std::move(done));
 }
 
 void ClanCloudFunDao::setReactionToClanMsg(const QString& clanId, const QString& msgId,
@@ -289,10 +305,12 @@ void ClanCloudFunDao::setReactionToClanMsg(const QString& clanId, const QString&
         }
         payload["reaction"] = reaction->toStdString();
     }
-    run<NoRecord>({"setRectionToClanMsg", Rule::CodeOnly, {}, {}}, std::move(payload), noRecord, std::move(done));
+    run<NoRecord>({"setRectionToClanMsg", Rule::CodeOnly, {}, {}}, std::move(payload), noRecord,
+                  std::move(done));
 }
 
-void ClanCloudFunDao::getReactionsToMsg(const QString& clanId, const QString& msgId, Done<ReactionsListData> done) {
+void ClanCloudFunDao::getReactionsToMsg(const QString& clanId, const QString& msgId,
+                                        Done<ReactionsListData> done) {
     run<ReactionsListData>({"getReactionsToMsg", Rule::WholeAnswer, fail("getReactionsToMsg"), {}},
                            Json{{"clanId", clanId.toStdString()}, {"msgId", msgId.toStdString()}},
                            decodeReactionsList, std::move(done));
@@ -300,12 +318,14 @@ void ClanCloudFunDao::getReactionsToMsg(const QString& clanId, const QString& ms
 
 void ClanCloudFunDao::clearClanMsg(const QString& clanId, const QString& msgId, Done<NoRecord> done) {
     run<NoRecord>({"clearClanMsg", Rule::CodeOnly, {}, {}},
-                  Json{{"clanId", clanId.toStdString()}, {"msgId", msgId.toStdString()}}, noRecord, std::move(done));
+                  Json{{"clanId", clanId.toStdString()}, {"msgId", msgId.toStdString()}}, noRecord,
+                  std::move(done));
 }
 
 void ClanCloudFunDao::reportClanMsg(const QString& clanId, const QString& msgId, Done<NoRecord> done) {
     run<NoRecord>({"reportClanMsg", Rule::CodeOnly, {}, {}},
-                  Json{{"clanId", clanId.toStdString()}, {"msgId", msgId.toStdString()}}, noRecord, std::move(done));
+                  Json{{"clanId", clanId.toStdString()}, {"msgId", msgId.toStdString()}}, noRecord,
+                  std::move(done));
 }
 
 } // namespace zorv::clans

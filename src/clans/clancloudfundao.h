@@ -76,16 +76,18 @@ public:
     void donatePointsToClan(const QString& clanId, std::int64_t pointsToAdd, Done<ClanData> done);
     void upgradeClan(const QString& clanId, std::int64_t upgradeNum, std::int64_t currentUpgradeLvlOnClient,
                      Done<ClanData> done);
-    void changeClanRole(const QString& clanId, const QString& memberId, std::int64_t role, Done<ClanData> done);
+    void changeClanRole(const QString& clanId, const QString& memberId, std::int64_t role,
+                        Done<ClanData> done);
     void kickClanMember(const QString& clanId, const QString& memberId, Done<ClanData> done);
     // The page number comes with the page (nothing unless it succeeded).
-    void getClanLeaderboardPage(std::optional<std::int64_t> pageNum,
-                                std::function<void(const ClanOutcome<ClanListData>&, std::optional<std::int64_t>)> done);
+    void getClanLeaderboardPage(
+        std::optional<std::int64_t> pageNum,
+        std::function<void(const ClanOutcome<ClanListData>&, std::optional<std::int64_t>)> done);
     void getDailyClansTop100(Done<ClansTop100Response> done);
     void checkClanLightingRound(const QString& clanId, Done<LightningClanResult> done);
     void sendMsgToClan(const QString& clanId, const QString& msg, Done<NoRecord> done);
-    void setReactionToClanMsg(const QString& clanId, const QString& msgId, const std::optional<QString>& reaction,
-                              Done<NoRecord> done);
+    void setReactionToClanMsg(const QString& clanId, const QString& msgId,
+                              const std::optional<QString>& reaction, Done<NoRecord> done);
     void getReactionsToMsg(const QString& clanId, const QString& msgId, Done<ReactionsListData> done);
     void clearClanMsg(const QString& clanId, const QString& msgId, Done<NoRecord> done);
     void reportClanMsg(const QString& clanId, const QString& msgId, Done<NoRecord> done);

@@ -40,7 +40,8 @@ QString ClanDisplay::rankText(std::int64_t rank) {
 
 std::int64_t ClanDisplay::wheelAmount(const std::vector<int>& rows) {
     std::int64_t amount = 0;
-    for (int row : rows) amount = amount * 10 + ((row % 10) + 10) % 10;
+    for (int row : rows)
+        amount = amount * 10 + ((row % 10) + 10) % 10;
     return amount;
 }
 

@@ -75,7 +75,8 @@ std::optional<std::string> Clan::problemOf(const ClanData& d) {
     if (!d.clanId || !d.open || !d.upgrade1Lvl || !d.upgrade2Lvl || !d.upgrade3Lvl || !d.upgrade4Lvl ||
         !d.clanPoints || !d.rank || !d.members || !d.proPlayers || !d.wins || !d.scored || !d.diff)
         return "a field of the clan is missing";
-    if (!d.name1 || !d.name2 || !ClanHelper::validWordIndex(*d.name1) || !ClanHelper::validWordIndex(*d.name2))
+    if (!d.name1 || !d.name2 || !ClanHelper::validWordIndex(*d.name1) ||
+        !ClanHelper::validWordIndex(*d.name2))
         return "the name is not in the word table";
     if (!word(d.badge1) || !word(d.badge2) || !word(d.badge3) || !word(d.kit1) || !word(d.kit2))
         return "a badge or kit word is malformed";
@@ -97,10 +98,11 @@ std::unique_ptr<Clan> Clan::initWithData(const ClanData& d) {
     clan->m_open = *d.open;
     clan->m_name1 = *d.name1;
     clan->m_name2 = *d.name2;
-    clan->m_customBadge =
-        std::make_shared<ui::CustomBadge>(0, ui::CustomBadge::decodeParts(w(d.badge1), w(d.badge2), w(d.badge3)));
+    clan->m_customBadge = std::make_shared<ui::CustomBadge>(
+        0, ui::CustomBadge::decodeParts(w(d.badge1), w(d.badge2), w(d.badge3)));
     clan->m_customKit = std::make_shared<ui::CustomKit>(0, ui::CustomKit::decodeParts(w(d.kit1), w(d.kit2)));
-    for (const auto& m : *d.members) clan->m_players.push_back(std::make_shared<const ClanPlayer>(ClanPlayer::initWithData(m)));
+    for (const auto& m : *d.members)
+        clan->m_players.push_back(std::make_shared<const ClanPlayer>(ClanPlayer::initWithData(m)));
     std::stable_sort(clan->m_players.begin(), clan->m_players.end(),
                      [](const auto& a, const auto& b) { return int(a->clanRole) > int(b->clanRole); });
     clan->m_upgrade = {*d.upgrade1Lvl, *d.upgrade2Lvl, *d.upgrade3Lvl, *d.upgrade4Lvl};
@@ -158,11 +160,13 @@ std::optional<ClanProPlayer> Clan::myProPlayer() const {
 
 ClanProPlayer Clan::defaultProPlayer(const QString& memberId) {
     static const proplayer::ProPlayerSerialized words = proplayer::ProPlayer::makeDefault(true)->serialize();
-    return ClanProPlayer(memberId, 45, words.colorsLong, words.partsLong1, words.partsLong2, words.infosLong, 0);
+    return ClanProPlayer(memberId, 45, words.colorsLong, words.partsLong1, words.partsLong2, words.infosLong,
+                         0);
 }
 
 ClanProPlayer Clan::proPlayerOfMember(const QString& id) const {
-    const bool member = std::any_of(m_players.begin(), m_players.end(), [&](const auto& p) { return p->memberId == id; });
+    const bool member =
+        std::any_of(m_players.begin(), m_players.end(), [&](const auto& p) { return p->memberId == id; });
     const auto it = m_proPlayers.find(id);
     if (member && it != m_proPlayers.end()) return it->second;
     return defaultProPlayer(id);

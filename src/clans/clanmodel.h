@@ -46,9 +46,7 @@ public:
     std::int64_t diff = 0;
 
     QDateTime joiningDateTime() const { return QDateTime::fromSecsSinceEpoch(joiningDate, Qt::UTC); }
-    QDateTime lastActiveDateTime() const {
-        return QDateTime::fromSecsSinceEpoch(lastActiveDate, Qt::UTC);
-    }
+    QDateTime lastActiveDateTime() const { return QDateTime::fromSecsSinceEpoch(lastActiveDate, Qt::UTC); }
 
     // The counters are not part of a member's identity.
     bool operator==(const ClanPlayer& o) const {

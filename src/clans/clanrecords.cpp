@@ -59,12 +59,14 @@ std::int64_t required(const Json& j, const char* key) {
     return *value;
 }
 
-template <typename T, typename F> void readList(const Json& j, const char* key, std::optional<std::vector<T>>& out, F f) {
+template <typename T, typename F>
+void readList(const Json& j, const char* key, std::optional<std::vector<T>>& out, F f) {
     if (const Json* v = present(j, key)) {
         if (!v->is_array()) throw RecordError(std::string("\"") + key + "\" is not a list");
         std::vector<T> items;
         items.reserve(v->size());
-        for (const auto& e : *v) items.push_back(f(e));
+        for (const auto& e : *v)
+            items.push_back(f(e));
         out = std::move(items);
     }
 }

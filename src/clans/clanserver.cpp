@@ -62,7 +62,8 @@ struct StoredClan {
     std::vector<StoredMember> members;
 
     StoredMember* member(const std::string& uid) {
-        const auto it = std::find_if(members.begin(), members.end(), [&](const auto& m) { return m.uid == uid; });
+        const auto it =
+            std::find_if(members.begin(), members.end(), [&](const auto& m) { return m.uid == uid; });
         return it == members.end() ? nullptr : &*it;
     }
     std::int64_t capacity() const { return ClanHelper::capacity(upgrade[0]); }
@@ -109,14 +110,29 @@ Json toJson(const StoredClan& c) {
                                {"wins", m.wins},
                                {"scored", m.scored},
                                {"diff", m.diff}});
-    return Json{{"clanId", c.id},         {"badge1", c.badge[0]},     {"badge2", c.badge[1]},
-                {"badge3", c.badge[2]},   {"kit1", c.kit[0]},         {"kit2", c.kit[1]},
-                {"name1", c.name1},       {"name2", c.name2},         {"open", c.open},
-                {"upgrade1Lvl", c.upgrade[0]}, {"upgrade2Lvl", c.upgrade[1]}, {"upgrade3Lvl", c.upgrade[2]},
-                {"upgrade4Lvl", c.upgrade[3]}, {"clanPoints", c.clanPoints}, {"elo", c.elo},
-                {"rank", c.rank},         {"wins", c.wins},           {"scored", c.scored},
-                {"diff", c.diff},         {"updates", c.updates},     {"members", members},
-                {"membersCount", std::int64_t(c.members.size())}, {"isOpen", c.open == 0}};
+    return Json{{"clanId", c.id},
+                {"badge1", c.badge[0]},
+                {"badge2", c.badge[1]},
+                {"badge3", c.badge[2]},
+                {"kit1", c.kit[0]},
+                {"kit2", c.kit[1]},
+                {"name1", c.name1},
+                {"name2", c.name2},
+                {"open", c.open},
+                {"upgrade1Lvl", c.upgrade[0]},
+                {"upgrade2Lvl", c.upgrade[1]},
+                {"upgrade3Lvl", c.upgrade[2]},
+                {"upgrade4Lvl", c.upgrade[3]},
+                {"clanPoints", c.clanPoints},
+                {"elo", c.elo},
+                {"rank", c.rank},
+                {"wins", c.wins},
+                {"scored", c.scored},
+                {"diff", c.diff},
+                {"updates", c.updates},
+                {"members", members},
+                {"membersCount", std::int64_t(c.members.size())},
+                {"isOpen", c.open == 0}};
 }
 
 StoredClan clanFrom(const Json& doc, const std::string& where) {
@@ -124,7 +140,8 @@ StoredClan clanFrom(const Json& doc, const std::string& where) {
     if (!doc.is_object()) throw backend::DamagedRecord(where);
     StoredClan c;
     c.id = textField(doc, "clanId", where);
-    c.badge = {textField(doc, "badge1", where), textField(doc, "badge2", where), textField(doc, "badge3", where)};
+    c.badge = {textField(doc, "badge1", where), textField(doc, "badge2", where),
+               textField(doc, "badge3", where)};
     c.kit = {textField(doc, "kit1", where), textField(doc, "kit2", where)};
     c.name1 = integerField(doc, "name1", 0, where);
     c.name2 = integerField(doc, "name2", 0, where);
@@ -188,7 +205,8 @@ std::optional<std::string> loginArg(const Json& payload) {
     if (!lgn) return std::nullopt;
     if (lgn->size() > kMaxLoginBytes) {
         std::size_t cut = kMaxLoginBytes;
-        while (cut > 0 && (static_cast<unsigned char>((*lgn)[cut]) & 0xC0) == 0x80) --cut;
+        while (cut > 0 && (static_cast<unsigned char>((*lgn)[cut]) & 0xC0) == 0x80)
+            --cut;
         lgn->resize(cut);
     }
     return lgn;
@@ -239,7 +257,8 @@ Json res(std::int64_t code) {
 std::string freshClanId(std::mt19937_64& rng) {
     static constexpr char kAlphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789"; // no look-alikes
     std::string id;
-    for (int i = 0; i < 8; ++i) id += kAlphabet[rng() % (sizeof(kAlphabet) - 1)];
+    for (int i = 0; i < 8; ++i)
+        id += kAlphabet[rng() % (sizeof(kAlphabet) - 1)];
     return id;
 }
 
@@ -305,7 +324,8 @@ struct Functions {
     void log(const StoredClan& clan, Json line) {
         line["date"] = now();
         Json players = Json::array();
-        for (const auto& m : clan.members) players.push_back(m.uid); // who may read the line
+        for (const auto& m : clan.members)
+            players.push_back(m.uid); // who may read the line
         line["players"] = players;
         backend.documents().add("ClanLog/" + clan.id + "/Log", line);
     }
@@ -345,13 +365,26 @@ struct Functions {
                 // One member's unreadable avatar does not hide the clan from everyone.
             }
         }
-        return Json{{"clanId", clan.id},          {"badge1", clan.badge[0]},  {"badge2", clan.badge[1]},
-                    {"badge3", clan.badge[2]},    {"kit1", clan.kit[0]},      {"kit2", clan.kit[1]},
-                    {"name1", clan.name1},        {"name2", clan.name2},      {"upgrade1Lvl", clan.upgrade[0]},
-                    {"upgrade2Lvl", clan.upgrade[1]}, {"upgrade3Lvl", clan.upgrade[2]},
-                    {"upgrade4Lvl", clan.upgrade[3]}, {"clanPoints", clan.clanPoints}, {"open", clan.open},
-                    {"elo", clan.elo},            {"rank", clan.rank},        {"members", members},
-                    {"proPlayers", pros},         {"wins", clan.wins},        {"scored", clan.scored},
+        return Json{{"clanId", clan.id},
+                    {"badge1", clan.badge[0]},
+                    {"badge2", clan.badge[1]},
+                    {"badge3", clan.badge[2]},
+                    {"kit1", clan.kit[0]},
+                    {"kit2", clan.kit[1]},
+                    {"name1", clan.name1},
+                    {"name2", clan.name2},
+                    {"upgrade1Lvl", clan.upgrade[0]},
+                    {"upgrade2Lvl", clan.upgrade[1]},
+                    {"upgrade3Lvl", clan.upgrade[2]},
+                    {"upgrade4Lvl", clan.upgrade[3]},
+                    {"clanPoints", clan.clanPoints},
+                    {"open", clan.open},
+                    {"elo", clan.elo},
+                    {"rank", clan.rank},
+                    {"members", members},
+                    {"proPlayers", pros},
+                    {"wins", clan.wins},
+                    {"scored", clan.scored},
                     {"diff", clan.diff}};
     }
     Json withClan(const StoredClan& clan, const std::string& caller) {
@@ -361,19 +394,31 @@ struct Functions {
         std::string leader;
         for (const auto& m : clan.members)
             if (m.role == kLeader) leader = m.lgn;
-        return Json{{"clanId", clan.id},          {"badge1", clan.badge[0]}, {"badge2", clan.badge[1]},
-                    {"badge3", clan.badge[2]},    {"kit1", clan.kit[0]},     {"kit2", clan.kit[1]},
-                    {"name1", clan.name1},        {"name2", clan.name2},
-                    {"membersCount", std::int64_t(clan.members.size())}, {"leaderId", leader},
-                    {"upgrade1Lvl", clan.upgrade[0]}, {"upgrade2Lvl", clan.upgrade[1]},
-                    {"upgrade3Lvl", clan.upgrade[2]}, {"upgrade4Lvl", clan.upgrade[3]}, {"rank", clan.rank},
-                    {"wins", clan.wins},          {"scored", clan.scored},   {"diff", clan.diff}};
+        return Json{{"clanId", clan.id},
+                    {"badge1", clan.badge[0]},
+                    {"badge2", clan.badge[1]},
+                    {"badge3", clan.badge[2]},
+                    {"kit1", clan.kit[0]},
+                    {"kit2", clan.kit[1]},
+                    {"name1", clan.name1},
+                    {"name2", clan.name2},
+                    {"membersCount", std::int64_t(clan.members.size())},
+                    {"leaderId", leader},
+                    {"upgrade1Lvl", clan.upgrade[0]},
+                    {"upgrade2Lvl", clan.upgrade[1]},
+                    {"upgrade3Lvl", clan.upgrade[2]},
+                    {"upgrade4Lvl", clan.upgrade[3]},
+                    {"rank", clan.rank},
+                    {"wins", clan.wins},
+                    {"scored", clan.scored},
+                    {"diff", clan.diff}};
     }
 
     // Removes a member; hands the leadership on (co-leaders first, then the longest-serving member)
     // or removes the clan when nobody is left. Writes the clan (or deletes it) and the log lines.
     void removeMember(StoredClan& clan, const std::string& uid, Json line) {
-        const auto it = std::find_if(clan.members.begin(), clan.members.end(), [&](const auto& m) { return m.uid == uid; });
+        const auto it = std::find_if(clan.members.begin(), clan.members.end(),
+                                     [&](const auto& m) { return m.uid == uid; });
         if (it == clan.members.end()) return;
         const bool wasLeader = it->role == kLeader;
         clan.members.erase(it);
@@ -384,10 +429,11 @@ struct Functions {
         }
         log(clan, std::move(line));
         if (wasLeader) {
-            auto heir = std::min_element(clan.members.begin(), clan.members.end(), [](const auto& a, const auto& b) {
-                if (a.role != b.role) return a.role > b.role;
-                return a.joinDate < b.joinDate;
-            });
+            auto heir =
+                std::min_element(clan.members.begin(), clan.members.end(), [](const auto& a, const auto& b) {
+                    if (a.role != b.role) return a.role > b.role;
+                    return a.joinDate < b.joinDate;
+                });
             heir->role = kLeader;
             log(clan, Json{{"actionNum", kLogLeaderChanged}, {"lgn1", heir->lgn}});
         }
@@ -403,7 +449,8 @@ struct Functions {
         auto creates = within(timesField(doc, "creates", memberPath(uid)), now(), kDayMs);
         if (std::int64_t(creates.size()) >= options.createsPerDay) return res(kCreateLimit);
         StoredClan clan;
-        do clan.id = freshClanId(rng);
+        do
+            clan.id = freshClanId(rng);
         while (backend.documents().get(clanPath(clan.id)));
         clan.badge = look->badge;
         clan.kit = look->kit;
@@ -484,7 +531,8 @@ struct Functions {
                 continue; // listing skips what it cannot read; the record stays as it is
             }
             clan.id = doc.id;
-            if (clan.open == 0 && std::int64_t(clan.members.size()) < clan.capacity()) open.push_back(listEntry(clan));
+            if (clan.open == 0 && std::int64_t(clan.members.size()) < clan.capacity())
+                open.push_back(listEntry(clan));
         }
         std::shuffle(open.begin(), open.end(), rng);
         if (open.size() > std::size_t(options.randomClans)) open.resize(std::size_t(options.randomClans));
@@ -538,7 +586,8 @@ struct Functions {
     }
 
     // The caller's own clan by the id the client sent; a code when it is not that.
-    std::variant<StoredClan, std::int64_t> ownClan(const Json& p, const std::string& uid, std::int64_t otherClan) {
+    std::variant<StoredClan, std::int64_t> ownClan(const Json& p, const std::string& uid,
+                                                   std::int64_t otherClan) {
         const auto mine = membership(uid);
         if (!mine) return kNotInClan;
         const auto id = clanIdArg(p, "clanId");
@@ -581,7 +630,8 @@ struct Functions {
         if (!num || *num < 1 || *num > 4 || !level) return res(kUpgradeBadNumber);
         auto& stored = clan.upgrade[std::size_t(*num - 1)];
         if (*level != stored) return res(kUpgradeStale);
-        static constexpr std::array<std::int64_t, 10> kPrices{60, 140, 300, 550, 1800, 2800, 4000, 5600, 11000, 14000};
+        static constexpr std::array<std::int64_t, 10> kPrices{60,   140,  300,  550,   1800,
+                                                              2800, 4000, 5600, 11000, 14000};
         if (stored >= std::int64_t(kPrices.size())) return res(kUpgradeMaxed);
         const auto price = kPrices[std::size_t(stored)];
         if (clan.clanPoints < price) return res(kUpgradeShort);
@@ -599,7 +649,8 @@ struct Functions {
         auto& clan = std::get<StoredClan>(own);
         const auto target = textArg(p, "memberId");
         const auto role = intArg(p, "role");
-        if (!target || !role || (*role != kMember && *role != kCoLeader && *role != kLeader)) return res(kRoleBad);
+        if (!target || !role || (*role != kMember && *role != kCoLeader && *role != kLeader))
+            return res(kRoleBad);
         auto* me = clan.member(uid);
         if (me->role != kLeader) return res(kRoleNotLeader);
         if (*target == uid) return res(kRoleBad);
@@ -649,14 +700,17 @@ void registerFunctions(backend::Backend& backend, FunctionOptions options) {
     // Log lines are the server's to write; members read them.
     backend.rules().add({"ClanLog/*/Log/*", backend::Access::Server, backend::Access::Server,
                          backend::Access::Server, backend::Access::Paired});
-    const auto add = [&](const std::string& name, std::function<Json(Functions&, const Json&, const std::string&)> body) {
-        backend.functions().add(name, [f, name, body](const Json& payload, const backend::CallerContext& caller) {
-            if (caller.uid.empty()) return backend::CallResult::failure(backend::errc::unauthenticated, "UNAUTHENTICATED");
-            return backend::readingRecords([&] {
-                if (f->overLimit(name, caller.uid)) return res(kOperationLimit);
-                return body(*f, payload.is_object() ? payload : Json::object(), caller.uid);
+    const auto add = [&](const std::string& name,
+                         std::function<Json(Functions&, const Json&, const std::string&)> body) {
+        backend.functions().add(
+            name, [f, name, body](const Json& payload, const backend::CallerContext& caller) {
+                if (caller.uid.empty())
+                    return backend::CallResult::failure(backend::errc::unauthenticated, "UNAUTHENTICATED");
+                return backend::readingRecords([&] {
+                    if (f->overLimit(name, caller.uid)) return res(kOperationLimit);
+                    return body(*f, payload.is_object() ? payload : Json::object(), caller.uid);
+                });
             });
-        });
     };
     const auto method = [](Method m) {
         return [m](Functions& f, const Json& p, const std::string& uid) { return (f.*m)(p, uid); };
@@ -664,8 +718,10 @@ void registerFunctions(backend::Backend& backend, FunctionOptions options) {
     add("createClan", method(&Functions::createClan));
     add("changeClanInfo", method(&Functions::changeClanInfo));
     add("getMyClan", method(&Functions::getMyClan));
-    add("getClanOnListByClanId", [](Functions& f, const Json& p, const std::string&) { return f.getClanOnListByClanId(p); });
-    add("getRandomOpenClans", [](Functions& f, const Json&, const std::string&) { return f.getRandomOpenClans(); });
+    add("getClanOnListByClanId",
+        [](Functions& f, const Json& p, const std::string&) { return f.getClanOnListByClanId(p); });
+    add("getRandomOpenClans",
+        [](Functions& f, const Json&, const std::string&) { return f.getRandomOpenClans(); });
     add("joinClan", method(&Functions::joinClan));
     add("leaveClan", method(&Functions::leaveClan));
     add("donatePointsToClan", method(&Functions::donatePointsToClan));

@@ -25,19 +25,20 @@ inline constexpr std::int64_t kDonateBadAmount = 3, kDonateShort = 4, kDonateNoP
 inline constexpr std::int64_t kUpgradeBadNumber = 3, kUpgradeNoPermission = 5, kUpgradeStale = 6,
                               kUpgradeShort = 7, kUpgradeMaxed = 8;
 inline constexpr std::int64_t kRoleTargetMissing = 3, kRoleNotLeader = 4, kRoleBad = 5;
-inline constexpr std::int64_t kKickSelf = 2, kKickTargetMissing = 3, kKickNoPermission = 4, kKickOtherClan = 5;
+inline constexpr std::int64_t kKickSelf = 2, kKickTargetMissing = 3, kKickNoPermission = 4,
+                              kKickOtherClan = 5;
 inline constexpr std::int64_t kMaintenance = -1, kUpdateApp = -2;
 
 struct FunctionOptions {
     using Clock = std::function<std::int64_t()>; // milliseconds since the epoch
-    Clock clock;                                  // empty: the system clock
-    std::int64_t minVersion = 0;                  // getMyClan asks older apps to update
+    Clock clock;                                 // empty: the system clock
+    std::int64_t minVersion = 0;                 // getMyClan asks older apps to update
     bool maintenance = false;
-    int callsPerMinute = 60;     // per player and function; more answer 20
-    int createsPerDay = 3;       // clans one player may found in 24 hours
-    int updatesPerDay = 10;      // look changes of one clan in 24 hours
-    int joinsPerDay = 5;         // clans one player may join in 24 hours
-    int randomClans = 10;        // size of the random list of open clans
+    int callsPerMinute = 60; // per player and function; more answer 20
+    int createsPerDay = 3;   // clans one player may found in 24 hours
+    int updatesPerDay = 10;  // look changes of one clan in 24 hours
+    int joinsPerDay = 5;     // clans one player may join in 24 hours
+    int randomClans = 10;    // size of the random list of open clans
 };
 
 // The clan functions on the simulation app's backend: membership, roles, the look, donations of

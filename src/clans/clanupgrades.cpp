@@ -9,14 +9,16 @@ namespace {
 
 std::vector<std::int64_t> levelTimes(std::int64_t factor) {
     std::vector<std::int64_t> values;
-    for (std::int64_t level = 0; level <= 20; ++level) values.push_back(level * factor);
+    for (std::int64_t level = 0; level <= 20; ++level)
+        values.push_back(level * factor);
     return values;
 }
 
 } // namespace
 
 const std::array<std::int64_t, ClanUpgrade::kMaxLevel>& ClanUpgrade::priceList() {
-    static const std::array<std::int64_t, kMaxLevel> prices{60, 140, 300, 550, 1800, 2800, 4000, 5600, 11000, 14000};
+    static const std::array<std::int64_t, kMaxLevel> prices{60,   140,  300,  550,   1800,
+                                                            2800, 4000, 5600, 11000, 14000};
     return prices;
 }
 

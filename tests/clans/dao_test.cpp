@@ -42,42 +42,99 @@ std::vector<Case> cases() {
     withId["clanId"] = "K";
     return {
         {"createClan", look, 0, clanAnswer, [l](auto& d, auto& s) { d.createClan(l, into<ClanData>(s)); }},
-        {"changeClanInfo", withId, 0, clanAnswer, [l](auto& d, auto& s) { d.changeClanInfo("K", l, into<ClanData>(s)); }},
-        {"getMyClan", {{"version", 251}}, 0, clanAnswer, [](auto& d, auto& s) { d.getMyClan(into<ClanData>(s)); }},
-        {"getClanOnListByClanId", {{"clanId", "K"}}, 0, {{"res", 0}, {"clanId", "K"}},
+        {"changeClanInfo", withId, 0, clanAnswer,
+         [l](auto& d, auto& s) { d.changeClanInfo("K", l, into<ClanData>(s)); }},
+        {"getMyClan",
+         {{"version", 251}},
+         0,
+         clanAnswer,
+         [](auto& d, auto& s) { d.getMyClan(into<ClanData>(s)); }},
+        {"getClanOnListByClanId",
+         {{"clanId", "K"}},
+         0,
+         {{"res", 0}, {"clanId", "K"}},
          [](auto& d, auto& s) { d.getClanOnListByClanId("K", into<ClanOnListData>(s)); }},
-        {"getRandomOpenClans", Json::object(), 1000, {{"res", 0}, {"clans", Json::array()}},
+        {"getRandomOpenClans",
+         Json::object(),
+         1000,
+         {{"res", 0}, {"clans", Json::array()}},
          [](auto& d, auto& s) { d.getRandomOpenClans(into<ClanListData>(s)); }},
-        {"joinClan", {{"clanId", "K"}, {"lgn", "Ann"}}, 0, {{"res", 0}},
+        {"joinClan",
+         {{"clanId", "K"}, {"lgn", "Ann"}},
+         0,
+         {{"res", 0}},
          [](auto& d, auto& s) { d.joinClan("K", "Ann", into<NoRecord>(s)); }},
-        {"leaveClan", {{"clientClanId", "K"}}, 0, {{"res", 0}}, [](auto& d, auto& s) { d.leaveClan("K", into<NoRecord>(s)); }},
-        {"donatePointsToClan", {{"clanId", "K"}, {"pointsToAdd", 30}}, 0, clanAnswer,
+        {"leaveClan",
+         {{"clientClanId", "K"}},
+         0,
+         {{"res", 0}},
+         [](auto& d, auto& s) { d.leaveClan("K", into<NoRecord>(s)); }},
+        {"donatePointsToClan",
+         {{"clanId", "K"}, {"pointsToAdd", 30}},
+         0,
+         clanAnswer,
          [](auto& d, auto& s) { d.donatePointsToClan("K", 30, into<ClanData>(s)); }},
-        {"upgradeClan", {{"clanId", "K"}, {"upgradeNum", 2}, {"currentUpgradeLvlOnClient", 4}}, 0, clanAnswer,
+        {"upgradeClan",
+         {{"clanId", "K"}, {"upgradeNum", 2}, {"currentUpgradeLvlOnClient", 4}},
+         0,
+         clanAnswer,
          [](auto& d, auto& s) { d.upgradeClan("K", 2, 4, into<ClanData>(s)); }},
-        {"changeClanRole", {{"clanId", "K"}, {"memberId", "m"}, {"role", 2}}, 0, clanAnswer,
+        {"changeClanRole",
+         {{"clanId", "K"}, {"memberId", "m"}, {"role", 2}},
+         0,
+         clanAnswer,
          [](auto& d, auto& s) { d.changeClanRole("K", "m", 2, into<ClanData>(s)); }},
-        {"kickClanMember", {{"clanId", "K"}, {"memberId", "m"}}, 0, clanAnswer,
+        {"kickClanMember",
+         {{"clanId", "K"}, {"memberId", "m"}},
+         0,
+         clanAnswer,
          [](auto& d, auto& s) { d.kickClanMember("K", "m", into<ClanData>(s)); }},
-        {"getClanLeaderboardPage", {{"pageNum", 3}}, 750, {{"res", 0}, {"clans", Json::array()}, {"pageNum", 3}},
+        {"getClanLeaderboardPage",
+         {{"pageNum", 3}},
+         750,
+         {{"res", 0}, {"clans", Json::array()}, {"pageNum", 3}},
          [](auto& d, auto& s) {
-             d.getClanLeaderboardPage(3, [&s](const ClanOutcome<ClanListData>& o, std::optional<std::int64_t>) {
-                 s = {o.code, o.failed, o.record.has_value(), s.calls + 1};
-             });
+             d.getClanLeaderboardPage(3,
+                                      [&s](const ClanOutcome<ClanListData>& o, std::optional<std::int64_t>) {
+                                          s = {o.code, o.failed, o.record.has_value(), s.calls + 1};
+                                      });
          }},
-        {"champGetDailyClansTop100", Json::object(), 500, {{"ranks", Json::array()}},
+        {"champGetDailyClansTop100",
+         Json::object(),
+         500,
+         {{"ranks", Json::array()}},
          [](auto& d, auto& s) { d.getDailyClansTop100(into<ClansTop100Response>(s)); }},
-        {"checkClanLightingRound", {{"clanId", "K"}}, 0, {{"res", 0}, {"packs", Json::object()}},
+        {"checkClanLightingRound",
+         {{"clanId", "K"}},
+         0,
+         {{"res", 0}, {"packs", Json::object()}},
          [](auto& d, auto& s) { d.checkClanLightingRound("K", into<LightningClanResult>(s)); }},
-        {"sendMsgToClan", {{"clanId", "K"}, {"msg", "hi"}}, 0, {{"res", 0}},
+        {"sendMsgToClan",
+         {{"clanId", "K"}, {"msg", "hi"}},
+         0,
+         {{"res", 0}},
          [](auto& d, auto& s) { d.sendMsgToClan("K", "hi", into<NoRecord>(s)); }},
-        {"setRectionToClanMsg", {{"clanId", "K"}, {"msgId", "L"}, {"reaction", "\xF0\x9F\x91\x8D"}}, 0, {{"res", 0}},
-         [](auto& d, auto& s) { d.setReactionToClanMsg("K", "L", QString::fromUtf8("\xF0\x9F\x91\x8D"), into<NoRecord>(s)); }},
-        {"getReactionsToMsg", {{"clanId", "K"}, {"msgId", "L"}}, 1000, {{"res", 0}, {"reactions", Json::array()}},
+        {"setRectionToClanMsg",
+         {{"clanId", "K"}, {"msgId", "L"}, {"reaction", "\xF0\x9F\x91\x8D"}},
+         0,
+         {{"res", 0}},
+         [](auto& d, auto& s) {
+             d.setReactionToClanMsg("K", "L", QString::fromUtf8("\xF0\x9F\x91\x8D"), into<NoRecord>(s));
+         }},
+        {"getReactionsToMsg",
+         {{"clanId", "K"}, {"msgId", "L"}},
+         1000,
+         {{"res", 0}, {"reactions", Json::array()}},
          [](auto& d, auto& s) { d.getReactionsToMsg("K", "L", into<ReactionsListData>(s)); }},
-        {"clearClanMsg", {{"clanId", "K"}, {"msgId", "L"}}, 0, {{"res", 0}},
+        {"clearClanMsg",
+         {{"clanId", "K"}, {"msgId", "L"}},
+         0,
+         {{"res", 0}},
          [](auto& d, auto& s) { d.clearClanMsg("K", "L", into<NoRecord>(s)); }},
-        {"reportClanMsg", {{"clanId", "K"}, {"msgId", "L"}}, 0, {{"res", 0}},
+        {"reportClanMsg",
+         {{"clanId", "K"}, {"msgId", "L"}},
+         0,
+         {{"res", 0}},
          [](auto& d, auto& s) { d.reportClanMsg("K", "L", into<NoRecord>(s)); }},
     };
 }
@@ -147,7 +204,8 @@ TEST(ClanCloudFunDao, MessagesAreCutAtCharacterBoundariesAndReactionsAreOneChara
     auto transport = std::make_shared<FakeTransport>();
     ClanCloudFunDao dao(transport);
     Seen seen;
-    const QString family = QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
+    const QString family =
+        QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
     const QString thumbTone = QString::fromUtf8("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD");
     for (const auto& [msg, sentText] : std::vector<std::pair<QString, QString>>{
              {QString(150, 'a'), QString(100, 'a')},
@@ -173,10 +231,11 @@ TEST(ClanCloudFunDao, LeaderboardBeforeTheStartUpCheckAndTheTopListsOwnCode) {
     ClanCloudFunDao dao(transport);
     std::optional<std::int64_t> page = -1;
     std::optional<ClanListData> list;
-    dao.getClanLeaderboardPage(std::nullopt, [&](const ClanOutcome<ClanListData>& o, std::optional<std::int64_t> p) {
-        page = p;
-        list = o.record;
-    });
+    dao.getClanLeaderboardPage(std::nullopt,
+                               [&](const ClanOutcome<ClanListData>& o, std::optional<std::int64_t> p) {
+                                   page = p;
+                                   list = o.record;
+                               });
     EXPECT_EQ(transport->sent.back().payload, Json::object());
     EXPECT_EQ(transport->answer(std::nullopt), 750);
     EXPECT_EQ(page, 0);
@@ -198,7 +257,8 @@ TEST(ClanRecords, LightningAndReactionRecords) {
     EXPECT_FALSE(empty.roundId || empty.remaining || empty.packs);
     const auto packs = decodeLightningClanResult(Json{{"packs", Json::array({Json{{"pack", "P1"}}})}});
     EXPECT_EQ(packs.packs->at(0).count, std::nullopt);
-    EXPECT_THROW(decodeLightningClanResult(Json{{"packs", Json::array({Json{{"count", "2"}}})}}), RecordError);
+    EXPECT_THROW(decodeLightningClanResult(Json{{"packs", Json::array({Json{{"count", "2"}}})}}),
+                 RecordError);
     EXPECT_THROW(decodeLightningClanResult(Json{{"remaining", "2"}}), RecordError);
     EXPECT_TRUE(decodeReactionsList(Json{{"reactions", Json::array()}}).reactions.empty());
     EXPECT_THROW(decodeReactionsList(Json::object()), RecordError);

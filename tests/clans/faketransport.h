@@ -68,10 +68,26 @@ public:
 };
 
 inline Json minimalClan() {
-    return Json{{"clanId", "K"},       {"badge1", "0"},     {"badge2", "0"},     {"badge3", "0"},   {"kit1", "0"},
-                {"kit2", "0"},         {"name1", 0},        {"name2", 1},        {"upgrade1Lvl", 0}, {"upgrade2Lvl", 0},
-                {"upgrade3Lvl", 0},    {"upgrade4Lvl", 0},  {"clanPoints", 0},   {"open", 0},        {"rank", 0},
-                {"members", Json::array()}, {"proPlayers", Json::array()}, {"wins", 0}, {"scored", 0}, {"diff", 0}};
+    return Json{{"clanId", "K"},
+                {"badge1", "0"},
+                {"badge2", "0"},
+                {"badge3", "0"},
+                {"kit1", "0"},
+                {"kit2", "0"},
+                {"name1", 0},
+                {"name2", 1},
+                {"upgrade1Lvl", 0},
+                {"upgrade2Lvl", 0},
+                {"upgrade3Lvl", 0},
+                {"upgrade4Lvl", 0},
+                {"clanPoints", 0},
+                {"open", 0},
+                {"rank", 0},
+                {"members", Json::array()},
+                {"proPlayers", Json::array()},
+                {"wins", 0},
+                {"scored", 0},
+                {"diff", 0}};
 }
 
 } // namespace zorv::clans

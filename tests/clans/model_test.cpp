@@ -14,23 +14,36 @@ using namespace zorv::clans;
 namespace {
 
 Json member(const std::string& id, int role, bool me = false) {
-    Json m{{"lgn", "n" + id}, {"memberId", id}, {"role", role},  {"joinDate", 1000},
-           {"donated", 0},    {"lastActiveDate", 2000},           {"wins", 1}, {"scored", 2}, {"diff", 3}};
+    Json m{{"lgn", "n" + id},        {"memberId", id}, {"role", role}, {"joinDate", 1000}, {"donated", 0},
+           {"lastActiveDate", 2000}, {"wins", 1},      {"scored", 2},  {"diff", 3}};
     if (me) m["me"] = true;
     return m;
 }
 
 Json pro(const std::string& id, int ovr) {
-    return Json{{"memberId", id},     {"ovr", ovr},         {"colorsLong", "1"}, {"partsLong1", "2"},
-                {"partsLong2", "-3"}, {"infosLong", "+4"},  {"points", 7}};
+    return Json{{"memberId", id},     {"ovr", ovr},        {"colorsLong", "1"}, {"partsLong1", "2"},
+                {"partsLong2", "-3"}, {"infosLong", "+4"}, {"points", 7}};
 }
 
 Json clanJson() {
-    return Json{{"clanId", "C1"},     {"badge1", "0"},      {"badge2", "0"},      {"badge3", "0"},
-                {"kit1", "-1"},       {"kit2", "0"},        {"name1", 3},         {"name2", 865},
-                {"upgrade1Lvl", 5},   {"upgrade2Lvl", 0},   {"upgrade3Lvl", 10},  {"upgrade4Lvl", 7},
-                {"clanPoints", 900},  {"open", 1},          {"rank", 0},          {"wins", 4},
-                {"scored", 9},        {"diff", -2},
+    return Json{{"clanId", "C1"},
+                {"badge1", "0"},
+                {"badge2", "0"},
+                {"badge3", "0"},
+                {"kit1", "-1"},
+                {"kit2", "0"},
+                {"name1", 3},
+                {"name2", 865},
+                {"upgrade1Lvl", 5},
+                {"upgrade2Lvl", 0},
+                {"upgrade3Lvl", 10},
+                {"upgrade4Lvl", 7},
+                {"clanPoints", 900},
+                {"open", 1},
+                {"rank", 0},
+                {"wins", 4},
+                {"scored", 9},
+                {"diff", -2},
                 {"members", Json::array({member("A", 0), member("B", 3), member("C", 2, true), member("D", 0),
                                          member("E", 2)})},
                 {"proPlayers", Json::array({pro("A", 60), pro("C", 70), pro("A", 61)})}};
@@ -41,15 +54,19 @@ std::unique_ptr<Clan> clanOf(const Json& j) {
 }
 
 TEST(ClanRecords, RolesDatesAndPackedWordsReadAsTheyTravel) {
-    for (const auto& [wire, role] : std::vector<std::pair<int, ClanRole>>{
-             {0, ClanRole::MEMBER}, {1, ClanRole::MEMBER}, {7, ClanRole::MEMBER}, {2, ClanRole::CO_LEADER}, {3, ClanRole::LEADER}}) {
+    for (const auto& [wire, role] : std::vector<std::pair<int, ClanRole>>{{0, ClanRole::MEMBER},
+                                                                          {1, ClanRole::MEMBER},
+                                                                          {7, ClanRole::MEMBER},
+                                                                          {2, ClanRole::CO_LEADER},
+                                                                          {3, ClanRole::LEADER}}) {
         auto m = member("x", wire);
         EXPECT_EQ(ClanPlayer::initWithData(decodeClanMember(m)).clanRole, role) << wire;
     }
     EXPECT_EQ(ClanRoles::fromRaw(1), std::nullopt);
     EXPECT_EQ(ClanRoles::fromRaw(2), ClanRole::CO_LEADER);
 
-    for (const auto& [ms, seconds] : std::vector<std::pair<std::int64_t, std::int64_t>>{{1999, 1}, {-1999, -1}, {999, 0}}) {
+    for (const auto& [ms, seconds] :
+         std::vector<std::pair<std::int64_t, std::int64_t>>{{1999, 1}, {-1999, -1}, {999, 0}}) {
         auto m = member("x", 0);
         m["joinDate"] = ms;
         EXPECT_EQ(ClanPlayer::initWithData(decodeClanMember(m)).joiningDate, seconds) << ms;
@@ -85,7 +102,8 @@ TEST(ClanModel, MembersAreSortedByRoleStablyAndTheViewerIsFound) {
     const auto clan = clanOf(clanJson());
     ASSERT_NE(clan, nullptr);
     QStringList order;
-    for (const auto& p : clan->players()) order << p->memberId;
+    for (const auto& p : clan->players())
+        order << p->memberId;
     EXPECT_EQ(order, (QStringList{"B", "C", "E", "A", "D"}));
     EXPECT_EQ(clan->myRole(), ClanRole::CO_LEADER);
     EXPECT_EQ(clan->myMemberId(), QStringLiteral("C"));
@@ -174,12 +192,15 @@ TEST(ClanUpgrades, TheTableCostsAndBonuses) {
     const auto ups = ClanUpgrade::makeUpgrades(clan.get());
     ASSERT_EQ(ups.size(), 4u);
     std::vector<std::int64_t> levels;
-    for (const auto& u : ups) levels.push_back(*u.currentLevel);
+    for (const auto& u : ups)
+        levels.push_back(*u.currentLevel);
     EXPECT_EQ(levels, (std::vector<std::int64_t>{3, 0, 10, 7}));
-    for (const auto& u : ClanUpgrade::makeUpgrades(nullptr)) EXPECT_EQ(u.currentLevel, 0);
+    for (const auto& u : ClanUpgrade::makeUpgrades(nullptr))
+        EXPECT_EQ(u.currentLevel, 0);
 
     std::int64_t total = 0;
-    for (auto p : ClanUpgrade::priceList()) total += p;
+    for (auto p : ClanUpgrade::priceList())
+        total += p;
     EXPECT_EQ(total, 40250);
     EXPECT_EQ(ClanUpgrade::priceFrom(0), 60);
     EXPECT_EQ(ClanUpgrade::priceFrom(9), 14000);
@@ -188,7 +209,8 @@ TEST(ClanUpgrades, TheTableCostsAndBonuses) {
     EXPECT_FALSE(ups[0].isMaxed());
 
     // Level 10 and 20 of slots, coach and fans; the packs bonus has no figures.
-    for (const auto& [level, slots, twice] : std::vector<std::tuple<int, int, int>>{{0, 0, 0}, {10, 10, 20}, {20, 20, 40}}) {
+    for (const auto& [level, slots, twice] :
+         std::vector<std::tuple<int, int, int>>{{0, 0, 0}, {10, 10, 20}, {20, 20, 40}}) {
         EXPECT_EQ(ups[0].clanBonus1->valueAt(level), slots);
         EXPECT_EQ(ups[1].clanBonus1->valueAt(level), twice);
         EXPECT_EQ(ups[2].clanBonus1->valueAt(level), twice);

@@ -15,9 +15,11 @@ using namespace zorv::clans;
 namespace {
 
 Json member(const std::string& id, int role, bool me, const std::string& lgn) {
-    return Json{{"lgn", lgn}, {"memberId", id}, {"role", role}, {"joinDate", 1'600'000'000'000},
-                {"donated", 120}, {"lastActiveDate", 1'700'000'000'000}, {"wins", 12}, {"scored", 30}, {"diff", 8},
-                {"me", me}};
+    return Json{{"lgn", lgn},     {"memberId", id},
+                {"role", role},   {"joinDate", 1'600'000'000'000},
+                {"donated", 120}, {"lastActiveDate", 1'700'000'000'000},
+                {"wins", 12},     {"scored", 30},
+                {"diff", 8},      {"me", me}};
 }
 
 Json sampleClan() {
@@ -27,9 +29,15 @@ Json sampleClan() {
     c["clanPoints"] = 2500;
     c["upgrade1Lvl"] = 3;
     c["rank"] = 7;
-    c["members"] = Json::array({member("a", 0, false, "<b>Ann</b>"), member("me", 3, true, "Me"), member("c", 2, false, "Cy")});
-    c["proPlayers"] = Json::array({Json{{"memberId", "me"}, {"ovr", 71}, {"colorsLong", "0"}, {"partsLong1", "0"},
-                                        {"partsLong2", "0"}, {"infosLong", "0"}, {"points", 300}}});
+    c["members"] = Json::array(
+        {member("a", 0, false, "<b>Ann</b>"), member("me", 3, true, "Me"), member("c", 2, false, "Cy")});
+    c["proPlayers"] = Json::array({Json{{"memberId", "me"},
+                                        {"ovr", 71},
+                                        {"colorsLong", "0"},
+                                        {"partsLong1", "0"},
+                                        {"partsLong2", "0"},
+                                        {"infosLong", "0"},
+                                        {"points", 300}}});
     return c;
 }
 
@@ -70,9 +78,9 @@ TEST_F(ClanScreensSmoke, TheEntryScreenFollowsTheLookup) {
 TEST_F(ClanScreensSmoke, EveryScreenAndDialogLoads) {
     actions.setMainClanModel(&model);
     const QVariantMap entry{{"clanId", "K"}, {"name", "AC Albion"}, {"members", "3/13"}, {"leader", "Me"},
-                            {"badge1", 0}, {"badge2", 0}, {"badge3", 0}};
-    const QVariantMap someone{{"memberId", "a"}, {"lgn", "<b>Ann</b>"}, {"isMe", false}, {"roleName", "Member"},
-                              {"donated", 120}, {"ovr", 45}};
+                            {"badge1", 0},   {"badge2", 0},         {"badge3", 0}};
+    const QVariantMap someone{{"memberId", "a"},      {"lgn", "<b>Ann</b>"}, {"isMe", false},
+                              {"roleName", "Member"}, {"donated", 120},      {"ovr", 45}};
     const QVariant obj = QVariant::fromValue<QObject*>(&model);
     const QVariant act = QVariant::fromValue<QObject*>(&actions);
     const std::vector<std::pair<QString, QVariantMap>> views{
@@ -88,8 +96,11 @@ TEST_F(ClanScreensSmoke, EveryScreenAndDialogLoads) {
         {"ShowClanMemberDialog", {{"member", someone}}},
         {"KickClanMemberDialog", {{"actions", act}, {"member", someone}}},
         {"ChangeClanRoleDialog", {{"actions", act}, {"member", someone}}},
-        {"UpgradeClanDialog", {{"actions", act}, {"mayUpgrade", true},
-                               {"upgrade", QVariantMap{{"upgradeNum", 2}, {"name", "Coach"}, {"price", 300}, {"nextBonus", "+4%"}}}}},
+        {"UpgradeClanDialog",
+         {{"actions", act},
+          {"mayUpgrade", true},
+          {"upgrade",
+           QVariantMap{{"upgradeNum", 2}, {"name", "Coach"}, {"price", 300}, {"nextBonus", "+4%"}}}}},
         {"DonateClanPointsDialog", {{"actions", act}, {"maxPoints", 300}}},
         {"ClanAgeDialog", {}},
     };

@@ -25,8 +25,8 @@ QString unknown(std::int64_t code) {
 }
 
 Json member(const std::string& id, int role, bool me = false) {
-    return Json{{"lgn", "n" + id}, {"memberId", id}, {"role", role}, {"joinDate", 0}, {"donated", 0},
-                {"lastActiveDate", 0}, {"wins", 0}, {"scored", 0}, {"diff", 0}, {"me", me}};
+    return Json{{"lgn", "n" + id},     {"memberId", id}, {"role", role}, {"joinDate", 0}, {"donated", 0},
+                {"lastActiveDate", 0}, {"wins", 0},      {"scored", 0},  {"diff", 0},     {"me", me}};
 }
 
 Json clanWith(Json members, Json pros = Json::array()) {
@@ -142,34 +142,48 @@ TEST_F(ClanScreens, EveryDialogsCodesBecomeItsToastAfterTheDialogCloses) {
         const char* key; // nothing: the unknown-error text with the code
     };
     const std::vector<Row> rows{
-        {ClanAction::Create, 1, "leave_your_clan_to_create_clan"}, {ClanAction::Create, 2, "clan_create_limit"},
+        {ClanAction::Create, 1, "leave_your_clan_to_create_clan"},
+        {ClanAction::Create, 2, "clan_create_limit"},
         {ClanAction::Create, 3, nullptr},
-        {ClanAction::Update, 1, "clan_do_not_have_permission"},    {ClanAction::Update, 10, "clan_do_not_have_permission"},
-        {ClanAction::Update, 11, "clan_update_limit"},             {ClanAction::Update, -4, nullptr},
+        {ClanAction::Update, 1, "clan_do_not_have_permission"},
+        {ClanAction::Update, 10, "clan_do_not_have_permission"},
+        {ClanAction::Update, 11, "clan_update_limit"},
+        {ClanAction::Update, -4, nullptr},
         {ClanAction::Update, 2, nullptr},
-        {ClanAction::Join, 2, "this_clan_too_many_members"},       {ClanAction::Join, 4, "clan_join_limit"},
-        {ClanAction::Join, 5, "this_clan_is_closed"},              {ClanAction::Join, 20, "operation_limit_exceeded"},
+        {ClanAction::Join, 2, "this_clan_too_many_members"},
+        {ClanAction::Join, 4, "clan_join_limit"},
+        {ClanAction::Join, 5, "this_clan_is_closed"},
+        {ClanAction::Join, 20, "operation_limit_exceeded"},
         {ClanAction::Join, 3, nullptr},
-        {ClanAction::Kick, 4, "clan_do_not_have_permission"},      {ClanAction::Kick, 2, "clan_can_not_kick_yourself"},
-        {ClanAction::Kick, 3, "clan_player_already_kicked"},       {ClanAction::Kick, 6, nullptr},
+        {ClanAction::Kick, 4, "clan_do_not_have_permission"},
+        {ClanAction::Kick, 2, "clan_can_not_kick_yourself"},
+        {ClanAction::Kick, 3, "clan_player_already_kicked"},
+        {ClanAction::Kick, 6, nullptr},
         {ClanAction::Kick, -1, nullptr},
-        {ClanAction::Role, 5, "clan_do_not_have_permission"},      {ClanAction::Role, 20, "operation_limit_exceeded"},
+        {ClanAction::Role, 5, "clan_do_not_have_permission"},
+        {ClanAction::Role, 20, "operation_limit_exceeded"},
         {ClanAction::Role, 2, nullptr},
-        {ClanAction::Upgrade, 2, "clan_do_not_have_permission"},   {ClanAction::Upgrade, 7, "clan_not_enough"},
-        {ClanAction::Upgrade, 3, nullptr},                         {ClanAction::Upgrade, 8, nullptr},
-        {ClanAction::Donate, 2, "clan_do_not_have_permission"},    {ClanAction::Donate, 4, "not_enough_points"},
-        {ClanAction::Donate, 5, "clan_create_pro_player_first"},   {ClanAction::Donate, 3, nullptr},
+        {ClanAction::Upgrade, 2, "clan_do_not_have_permission"},
+        {ClanAction::Upgrade, 7, "clan_not_enough"},
+        {ClanAction::Upgrade, 3, nullptr},
+        {ClanAction::Upgrade, 8, nullptr},
+        {ClanAction::Donate, 2, "clan_do_not_have_permission"},
+        {ClanAction::Donate, 4, "not_enough_points"},
+        {ClanAction::Donate, 5, "clan_create_pro_player_first"},
+        {ClanAction::Donate, 3, nullptr},
     };
     for (const auto& row : rows) {
         const auto toast = toastForCode(row.action, row.code, "Bo");
-        EXPECT_EQ(toast.text(), row.key ? text(row.key) : unknown(row.code)) << int(row.action) << " " << row.code;
+        EXPECT_EQ(toast.text(), row.key ? text(row.key) : unknown(row.code))
+            << int(row.action) << " " << row.code;
     }
     EXPECT_EQ(toastForCode(ClanAction::Role, 3, "Bo").text(),
               base::Localization::format("clan_not_in_clan", {QStringLiteral("Bo")}));
 
     // The path through a dialog: the answer closes it at once, the toast goes up 0.6 s later.
     MainClanObservableObject model;
-    model.showClan(Clan::initWithData(decodeClanData(clanWith(Json::array({member("me", 3, true), member("b", 0)})))));
+    model.showClan(
+        Clan::initWithData(decodeClanData(clanWith(Json::array({member("me", 3, true), member("b", 0)})))));
     ClanActions actions;
     actions.setMainClanModel(&model);
     QSignalSpy finished(&actions, &ClanActions::finished);
@@ -192,13 +206,15 @@ TEST_F(ClanScreens, EveryDialogsCodesBecomeItsToastAfterTheDialogCloses) {
     transport->answerOnly(1, Json{{"res", 0}, {"clan", clanWith(Json::array({member("me", 3, true)}))}});
     EXPECT_EQ(model.clan(), watched);
     EXPECT_EQ(watched->memberCount(), 1);
-    EXPECT_EQ(actions.toastText(), base::Localization::format("kicked_from_the_clan", {QStringLiteral("Bo")}));
+    EXPECT_EQ(actions.toastText(),
+              base::Localization::format("kicked_from_the_clan", {QStringLiteral("Bo")}));
     EXPECT_TRUE(proplayer::ProPlayerClanCache::shared().getResult().has_value());
 }
 
 TEST_F(ClanScreens, TheRoleDialogRaisesItsSignInToastAndNamesTheRoleItSent) {
     MainClanObservableObject model;
-    model.showClan(Clan::initWithData(decodeClanData(clanWith(Json::array({member("me", 3, true), member("b", 0)})))));
+    model.showClan(
+        Clan::initWithData(decodeClanData(clanWith(Json::array({member("me", 3, true), member("b", 0)})))));
     ClanActions actions;
     actions.setMainClanModel(&model);
     transport->identified = false;
@@ -217,9 +233,11 @@ TEST_F(ClanScreens, TheRoleDialogRaisesItsSignInToastAndNamesTheRoleItSent) {
     ASSERT_EQ(transport->sent.size(), 1u);
     EXPECT_EQ(transport->sent[0].payload["role"], 2);
     EXPECT_EQ(actions.sentRole(), 2);
-    transport->answerOnly(0, Json{{"res", 0}, {"clan", clanWith(Json::array({member("me", 3, true), member("b", 2)}))}});
+    transport->answerOnly(
+        0, Json{{"res", 0}, {"clan", clanWith(Json::array({member("me", 3, true), member("b", 2)}))}});
     const QString co = ClanRoles::localizedName(ClanRole::CO_LEADER);
-    EXPECT_EQ(actions.toastText(), base::Localization::format("role_changed", {QStringLiteral("Bo"), co, co}));
+    EXPECT_EQ(actions.toastText(),
+              base::Localization::format("role_changed", {QStringLiteral("Bo"), co, co}));
     EXPECT_EQ(model.clan()->roleOfMember("b"), ClanRole::CO_LEADER);
 }
 
@@ -228,16 +246,18 @@ TEST_F(ClanScreens, DonatingNeedsPointsAndTheViewerIsTheFirstFlaggedEntry) {
     ClanActions actions;
     actions.setMainClanModel(&model);
     const auto pro = [](const std::string& id, int points) {
-        return Json{{"memberId", id}, {"ovr", 50}, {"colorsLong", "0"}, {"partsLong1", "0"},
+        return Json{{"memberId", id},    {"ovr", 50},        {"colorsLong", "0"}, {"partsLong1", "0"},
                     {"partsLong2", "0"}, {"infosLong", "0"}, {"points", points}};
     };
-    model.showClan(Clan::initWithData(decodeClanData(
-        clanWith(Json::array({member("a", 0, true), member("z", 0, true)}), Json::array({pro("a", 0), pro("z", 90)})))));
+    model.showClan(
+        Clan::initWithData(decodeClanData(clanWith(Json::array({member("a", 0, true), member("z", 0, true)}),
+                                                   Json::array({pro("a", 0), pro("z", 90)})))));
     EXPECT_EQ(model.myPointsToDonate(), 0);
     EXPECT_FALSE(actions.openDonate());
     EXPECT_EQ(actions.toastText(), text("clan_no_points"));
-    model.showClan(Clan::initWithData(decodeClanData(
-        clanWith(Json::array({member("a", 0, true), member("z", 0, true)}), Json::array({pro("a", 40), pro("z", 90)})))));
+    model.showClan(
+        Clan::initWithData(decodeClanData(clanWith(Json::array({member("a", 0, true), member("z", 0, true)}),
+                                                   Json::array({pro("a", 40), pro("z", 90)})))));
     EXPECT_EQ(model.myPointsToDonate(), 40);
     EXPECT_TRUE(actions.openDonate());
     actions.donate(0);
@@ -252,17 +272,19 @@ TEST_F(ClanScreens, TheMemberCardOffersWhatTheViewersRoleAllows) {
         int viewer, member;
         bool role, kick;
     };
-    const std::vector<Row> matrix{{3, 0, true, true},  {3, 2, true, true},  {3, 3, true, true},
-                                  {2, 0, false, true}, {2, 2, false, false}, {2, 3, false, false},
+    const std::vector<Row> matrix{{3, 0, true, true},   {3, 2, true, true},   {3, 3, true, true},
+                                  {2, 0, false, true},  {2, 2, false, false}, {2, 3, false, false},
                                   {0, 0, false, false}, {0, 2, false, false}, {0, 3, false, false}};
     for (const auto& r : matrix) {
-        const auto clan = Clan::initWithData(decodeClanData(clanWith(Json::array({member("v", r.viewer, true), member("m", r.member)}))));
+        const auto clan = Clan::initWithData(
+            decodeClanData(clanWith(Json::array({member("v", r.viewer, true), member("m", r.member)}))));
         const auto rights = ClanMembersModel::rightsOf(*clan, "m");
         EXPECT_EQ(rights.changeRole, r.role) << r.viewer << " on " << r.member;
         EXPECT_EQ(rights.kick, r.kick) << r.viewer << " on " << r.member;
         EXPECT_FALSE(ClanMembersModel::rightsOf(*clan, "v").kick) << "not on oneself";
     }
-    const auto noViewer = Clan::initWithData(decodeClanData(clanWith(Json::array({member("v", 3), member("m", 0)}))));
+    const auto noViewer =
+        Clan::initWithData(decodeClanData(clanWith(Json::array({member("v", 3), member("m", 0)}))));
     const auto rights = ClanMembersModel::rightsOf(*noViewer, "m");
     EXPECT_FALSE(rights.kick || rights.changeRole);
 }
@@ -274,7 +296,9 @@ TEST_F(ClanScreens, DisplayHelpersWheelsAndTheChatAge) {
     EXPECT_EQ(ClanDisplay::rankText(0), text("unranked"));
     EXPECT_EQ(ClanDisplay::rankText(7), "#7");
     const QDateTime now = QDateTime::fromSecsSinceEpoch(1'700'000'000);
-    const auto ago = [&](qint64 seconds) { return ClanDisplay::activity(now.toSecsSinceEpoch() - seconds, now); };
+    const auto ago = [&](qint64 seconds) {
+        return ClanDisplay::activity(now.toSecsSinceEpoch() - seconds, now);
+    };
     EXPECT_EQ(ago(23 * 3600), ClanDisplay::Activity::Recent);
     EXPECT_EQ(ago(-3600), ClanDisplay::Activity::Recent);
     EXPECT_EQ(ago(30 * 3600), ClanDisplay::Activity::Days);
@@ -285,8 +309,8 @@ TEST_F(ClanScreens, DisplayHelpersWheelsAndTheChatAge) {
     EXPECT_EQ(ClanDisplay::wheelAmount({51, 62, 73, 84, 95, 6, 17, 28}), 12345678);
     ClanAgeModel ages;
     MainClanObservableObject model;
-    for (const auto& [row, age, has, allowed] :
-         std::vector<std::tuple<int, int, bool, bool>>{{500, 0, false, false}, {517, 17, true, false}, {518, 18, true, true}, {999, 99, true, true}}) {
+    for (const auto& [row, age, has, allowed] : std::vector<std::tuple<int, int, bool, bool>>{
+             {500, 0, false, false}, {517, 17, true, false}, {518, 18, true, true}, {999, 99, true, true}}) {
         EXPECT_EQ(ages.confirm(row), age);
         EXPECT_EQ(storage::StateService().chatAge(), age);
         EXPECT_EQ(model.hasChatAge(), has) << row;

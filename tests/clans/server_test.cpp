@@ -66,7 +66,8 @@ protected:
         return answer["clan"]["clanId"].get<std::string>();
     }
     std::int64_t join(const std::string& clanId, const std::string& uid) {
-        return call("joinClan", Json{{"clanId", clanId}, {"lgn", "P" + uid.substr(0, 4)}}, uid)["res"].get<std::int64_t>();
+        return call("joinClan", Json{{"clanId", clanId}, {"lgn", "P" + uid.substr(0, 4)}}, uid)["res"]
+            .get<std::int64_t>();
     }
     Json myClan(const std::string& uid) { return call("getMyClan", Json{{"version", 251}}, uid); }
     static std::int64_t roleOf(const Json& clan, const std::string& uid) {
@@ -75,9 +76,14 @@ protected:
         return -1;
     }
     void setPro(const std::string& uid, std::int64_t points) {
-        backend->documents().set("proPlayers/" + uid,
-                                 Json{{"points", points}, {"exp", 0}, {"colors", "1"}, {"parts1", "2"}, {"parts2", "3"},
-                                      {"infos", "4"}, {"inventoryParts1", "0"}, {"inventoryParts2", "0"}});
+        backend->documents().set("proPlayers/" + uid, Json{{"points", points},
+                                                           {"exp", 0},
+                                                           {"colors", "1"},
+                                                           {"parts1", "2"},
+                                                           {"parts2", "3"},
+                                                           {"infos", "4"},
+                                                           {"inventoryParts1", "0"},
+                                                           {"inventoryParts2", "0"}});
     }
     void setClanPoints(const std::string& clanId, std::int64_t points) {
         auto doc = *backend->documents().get("Clans/" + clanId);
@@ -115,7 +121,8 @@ TEST_P(ClanServer, CreateFindJoinLeaveAndRejoinWithOneClanPerPlayer) {
     EXPECT_EQ(join(id, b), kJoinAlreadyMember);
     const auto seenByB = myClan(b)["clan"];
     EXPECT_EQ(seenByB["members"].size(), 2u);
-    for (const auto& m : seenByB["members"]) EXPECT_EQ(m["me"], m["memberId"] == b);
+    for (const auto& m : seenByB["members"])
+        EXPECT_EQ(m["me"], m["memberId"] == b);
 
     EXPECT_EQ(call("leaveClan", Json{{"clientClanId", "other"}}, b)["res"], kLeaveOtherClan);
     EXPECT_EQ(call("leaveClan", Json{{"clientClanId", id}}, b)["res"], kOk);
@@ -126,7 +133,8 @@ TEST_P(ClanServer, CreateFindJoinLeaveAndRejoinWithOneClanPerPlayer) {
     // Every action left its line, which members read and others do not.
     const auto lines = backend->documents().list("ClanLog/" + id + "/Log");
     std::vector<std::int64_t> kinds;
-    for (const auto& l : lines) kinds.push_back(l.data["actionNum"].get<std::int64_t>());
+    for (const auto& l : lines)
+        kinds.push_back(l.data["actionNum"].get<std::int64_t>());
     EXPECT_EQ(kinds, (std::vector<std::int64_t>{0, 1, 3, 1}));
     const auto path = lines.back().path;
     EXPECT_TRUE(backend->clientGet(b, path).ok());
@@ -137,7 +145,8 @@ TEST_P(ClanServer, CreateFindJoinLeaveAndRejoinWithOneClanPerPlayer) {
 TEST_P(ClanServer, TheLeaderRulesRolesAndKicksAndLeadershipPassesOn) {
     const auto leader = user("lea"), co = user("cole"), m1 = user("mem1"), m2 = user("mem2");
     const auto id = create(leader);
-    for (const auto& u : {co, m1, m2}) ASSERT_EQ(join(id, u), kOk);
+    for (const auto& u : {co, m1, m2})
+        ASSERT_EQ(join(id, u), kOk);
     const auto role = [&](const std::string& by, const std::string& who, std::int64_t r) {
         return call("changeClanRole", Json{{"clanId", id}, {"memberId", who}, {"role", r}}, by)["res"];
     };
@@ -158,7 +167,8 @@ TEST_P(ClanServer, TheLeaderRulesRolesAndKicksAndLeadershipPassesOn) {
     EXPECT_EQ(kick(co, m2), kKickTargetMissing);
     EXPECT_EQ(myClan(m2)["res"], kNotInClan);
     EXPECT_EQ(kick(m1, co), kKickNoPermission);
-    EXPECT_EQ(call("kickClanMember", Json{{"clanId", "../Clans"}, {"memberId", m1}}, leader)["res"], kKickOtherClan);
+    EXPECT_EQ(call("kickClanMember", Json{{"clanId", "../Clans"}, {"memberId", m1}}, leader)["res"],
+              kKickOtherClan);
 
     // Handing over the leadership keeps the old leader as a co-leader; leaving passes it on.
     EXPECT_EQ(role(leader, m1, 3), kOk);
@@ -169,7 +179,8 @@ TEST_P(ClanServer, TheLeaderRulesRolesAndKicksAndLeadershipPassesOn) {
     EXPECT_EQ(call("leaveClan", Json{{"clientClanId", id}}, m1)["res"], kOk);
     clan = myClan(leader)["clan"];
     EXPECT_EQ(roleOf(clan, co) + roleOf(clan, leader), 5) << clan.dump(); // one leader, one co-leader
-    for (const auto& u : {co, leader}) call("leaveClan", Json{{"clientClanId", id}}, u);
+    for (const auto& u : {co, leader})
+        call("leaveClan", Json{{"clientClanId", id}}, u);
     EXPECT_FALSE(backend->documents().get("Clans/" + id).has_value()) << "an empty clan is removed";
 }
 
@@ -178,12 +189,15 @@ TEST_P(ClanServer, CapacityClosedClansAndTheJoinLimit) {
     reregister();
     const auto leader = user("lead");
     const auto id = create(leader);
-    for (int i = 1; i < 10; ++i) ASSERT_EQ(join(id, user("u" + std::to_string(i))), kOk) << i;
+    for (int i = 1; i < 10; ++i)
+        ASSERT_EQ(join(id, user("u" + std::to_string(i))), kOk) << i;
     const auto late = user("late");
     EXPECT_EQ(join(id, late), kJoinFull);
     EXPECT_TRUE(call("getRandomOpenClans", Json::object(), late)["clans"].empty());
     setClanPoints(id, 60);
-    EXPECT_EQ(call("upgradeClan", Json{{"clanId", id}, {"upgradeNum", 1}, {"currentUpgradeLvlOnClient", 0}}, leader)["res"], kOk);
+    EXPECT_EQ(call("upgradeClan", Json{{"clanId", id}, {"upgradeNum", 1}, {"currentUpgradeLvlOnClient", 0}},
+                   leader)["res"],
+              kOk);
     EXPECT_EQ(join(id, late), kOk);
 
     const auto closed = create(user("shut"), 1);
@@ -211,30 +225,35 @@ TEST_P(ClanServer, DonationsMoveProPointsWholeAndUpgradesPayTheTablePrice) {
     };
     EXPECT_EQ(donate(b, 10)["res"], kDonateNoProPlayer);
     setPro(a, 500);
-    for (const auto& bad : {Json(0), Json(-5), Json("10"), Json(2.5)}) EXPECT_EQ(donate(a, bad)["res"], kDonateBadAmount) << bad;
+    for (const auto& bad : {Json(0), Json(-5), Json("10"), Json(2.5)})
+        EXPECT_EQ(donate(a, bad)["res"], kDonateBadAmount) << bad;
     EXPECT_EQ(donate(a, 501)["res"], kDonateShort);
     const auto after = donate(a, 440);
     ASSERT_EQ(after["res"], kOk);
     EXPECT_EQ(after["clan"]["clanPoints"], 440);
     EXPECT_EQ(backend->documents().get("proPlayers/" + a)->at("points"), 60);
-    EXPECT_EQ(backend->documents().get("proPlayers/" + a)->at("colors"), "1") << "the rest of the record stays";
+    EXPECT_EQ(backend->documents().get("proPlayers/" + a)->at("colors"), "1")
+        << "the rest of the record stays";
     EXPECT_EQ(after["clan"]["proPlayers"][0]["points"], 60);
 
     const auto upgrade = [&](const std::string& uid, std::int64_t num, std::int64_t level) {
-        return call("upgradeClan", Json{{"clanId", id}, {"upgradeNum", num}, {"currentUpgradeLvlOnClient", level}}, uid)["res"];
+        return call("upgradeClan",
+                    Json{{"clanId", id}, {"upgradeNum", num}, {"currentUpgradeLvlOnClient", level}},
+                    uid)["res"];
     };
     EXPECT_EQ(upgrade(b, 2, 0), kUpgradeNoPermission);
     EXPECT_EQ(upgrade(a, 5, 0), kUpgradeBadNumber);
     EXPECT_EQ(upgrade(a, 2, 1), kUpgradeStale);
-    EXPECT_EQ(upgrade(a, 2, 0), kOk);  // 60
-    EXPECT_EQ(upgrade(a, 2, 1), kOk);  // 140
+    EXPECT_EQ(upgrade(a, 2, 0), kOk);           // 60
+    EXPECT_EQ(upgrade(a, 2, 1), kOk);           // 140
     EXPECT_EQ(upgrade(a, 2, 2), kUpgradeShort); // 300 > 240
     auto clan = myClan(a)["clan"];
     EXPECT_EQ(clan["clanPoints"], 240);
     EXPECT_EQ(clan["upgrade2Lvl"], 2);
 
     setClanPoints(id, 40250);
-    for (std::int64_t level = 0; level < 10; ++level) ASSERT_EQ(upgrade(a, 3, level), kOk) << level;
+    for (std::int64_t level = 0; level < 10; ++level)
+        ASSERT_EQ(upgrade(a, 3, level), kOk) << level;
     EXPECT_EQ(upgrade(a, 3, 10), kUpgradeMaxed);
     EXPECT_EQ(myClan(a)["clan"]["clanPoints"], 40250 - 40250);
 }
@@ -243,7 +262,8 @@ TEST_P(ClanServer, EveryFunctionIsLimitedAndNeedsASignedInCaller) {
     options.callsPerMinute = 3;
     reregister();
     const auto a = user("busy");
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(myClan(a)["res"], kNotInClan);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(myClan(a)["res"], kNotInClan);
     EXPECT_EQ(myClan(a)["res"], kOperationLimit);
     EXPECT_EQ(call("getRandomOpenClans", Json::object(), a)["res"], kOk) << "limits are per function";
     now += 61'000;

@@ -34,7 +34,8 @@ TEST(ClanWords, SortedDistinctAsciiAndFrozen) {
         if (i > 0) EXPECT_LT(std::strcmp(words[i - 1], words[i]), 0) << "out of order at " << i;
         EXPECT_GE(w.size(), 2u) << w;
         EXPECT_LE(w.size(), 12u) << w;
-        for (unsigned char c : w) EXPECT_TRUE(c > 32 && c < 127) << w;
+        for (unsigned char c : w)
+            EXPECT_TRUE(c > 32 && c < 127) << w;
         joined += w + '\n';
     }
     // A changed, inserted or removed word renames every clan stored by index after it.

@@ -1,7 +1,7 @@
 #include "clanscreens.h"
 
-#include "base/localization.h"
 #include "backend/inputchecks.h"
+#include "base/localization.h"
 #include "clans/clancache.h"
 #include "clans/clandisplay.h"
 #include "clans/clanhelper.h"
@@ -24,13 +24,15 @@ QString localized(const char* key) {
 MainClanObservableObject::MainClanObservableObject(QObject* parent)
     : ObservableObject(parent) {
     m_clan = Clan::initEmpty();
-    m_forwarding = connect(m_clan.get(), &ObservableObject::objectWillChange, this, &ObservableObject::objectWillChange);
+    m_forwarding =
+        connect(m_clan.get(), &ObservableObject::objectWillChange, this, &ObservableObject::objectWillChange);
 }
 
 void MainClanObservableObject::showClan(std::unique_ptr<Clan> clan) {
     disconnect(m_forwarding);
     m_clan = std::move(clan);
-    m_forwarding = connect(m_clan.get(), &ObservableObject::objectWillChange, this, &ObservableObject::objectWillChange);
+    m_forwarding =
+        connect(m_clan.get(), &ObservableObject::objectWillChange, this, &ObservableObject::objectWillChange);
     Q_EMIT clanChanged();
     Q_EMIT objectWillChange();
 }
@@ -64,7 +66,8 @@ void MainClanObservableObject::loadMyClan() {
     });
 }
 
-void MainClanObservableObject::onMyClanResult(std::int64_t code, bool failed, const std::optional<ClanData>& record) {
+void MainClanObservableObject::onMyClanResult(std::int64_t code, bool failed,
+                                              const std::optional<ClanData>& record) {
     if (failed) return setState(false, localized("network_error"));
     m_firstCheck = false;
     std::optional<QString> error;
@@ -97,8 +100,10 @@ void MainClanObservableObject::onMyClanResult(std::int64_t code, bool failed, co
     default:
         // Anything else is a fault on the way, not news about membership: the clan shown stays.
         if (code == 9 || code == 10)
-            ClanTransport::current()->recordNonFatal(QStringLiteral("Clans unknown error ") + QString::number(code));
-        error = ClanToast{QStringLiteral("clan_unknown_error"), {QVariant::fromValue<qlonglong>(code)}}.text();
+            ClanTransport::current()->recordNonFatal(QStringLiteral("Clans unknown error ") +
+                                                     QString::number(code));
+        error =
+            ClanToast{QStringLiteral("clan_unknown_error"), {QVariant::fromValue<qlonglong>(code)}}.text();
         break;
     }
     setState(false, error);
@@ -167,8 +172,9 @@ void ClanActions::applyClan(const std::optional<ClanData>& record) {
 }
 
 namespace {
-template <typename T> ClanToast answerToast(ClanAction action, const ClanOutcome<T>& o, const ClanToast& success,
-                                            const QString& who = {}) {
+template <typename T>
+ClanToast answerToast(ClanAction action, const ClanOutcome<T>& o, const ClanToast& success,
+                      const QString& who = {}) {
     if (o.failed) return networkErrorToast();
     if (o.code == 0) return success;
     return toastForCode(action, o.code, who);
@@ -181,11 +187,12 @@ void ClanActions::join(const QString& clanId) {
     if (!requireSignedIn()) return;
     QPointer<ClanActions> self(this);
     auto transport = ClanTransport::current();
-    ClanCloudFunDao(transport).joinClan(clanId, transport->playerName(), [self](const ClanOutcome<NoRecord>& o) {
-        if (!self) return;
-        if (!o.failed && o.code == 0 && self->m_model) self->m_model->loadMyClan();
-        self->end(answerToast(ClanAction::Join, o, {}), !o.failed && o.code == 0);
-    });
+    ClanCloudFunDao(transport).joinClan(
+        clanId, transport->playerName(), [self](const ClanOutcome<NoRecord>& o) {
+            if (!self) return;
+            if (!o.failed && o.code == 0 && self->m_model) self->m_model->loadMyClan();
+            self->end(answerToast(ClanAction::Join, o, {}), !o.failed && o.code == 0);
+        });
 }
 
 void ClanActions::leave() {
@@ -197,7 +204,8 @@ void ClanActions::leave() {
         if (!self) return;
         if (o.failed) return self->end(networkErrorToast(), false);
         if (o.code == 2 || o.code == 3)
-            ClanTransport::current()->recordNonFatal(QStringLiteral("leaveClan error ") + QString::number(o.code));
+            ClanTransport::current()->recordNonFatal(QStringLiteral("leaveClan error ") +
+                                                     QString::number(o.code));
         if (self->m_model) self->m_model->loadMyClan();
         self->end({}, o.code == 0);
     });
@@ -208,12 +216,13 @@ void ClanActions::kick(const QString& memberId, const QString& lgn) {
     if (!requireSignedIn()) return;
     if (!m_model) return end({}, false);
     QPointer<ClanActions> self(this);
-    ClanCloudFunDao().kickClanMember(m_model->clan()->clanId(), memberId, [self, lgn](const ClanOutcome<ClanData>& o) {
-        if (!self) return;
-        if (!o.failed && o.code == 0) self->applyClan(o.record);
-        self->end(answerToast(ClanAction::Kick, o, {QStringLiteral("kicked_from_the_clan"), {lgn}}),
-                  !o.failed && o.code == 0);
-    });
+    ClanCloudFunDao().kickClanMember(
+        m_model->clan()->clanId(), memberId, [self, lgn](const ClanOutcome<ClanData>& o) {
+            if (!self) return;
+            if (!o.failed && o.code == 0) self->applyClan(o.record);
+            self->end(answerToast(ClanAction::Kick, o, {QStringLiteral("kicked_from_the_clan"), {lgn}}),
+                      !o.failed && o.code == 0);
+        });
 }
 
 void ClanActions::changeRole(const QString& memberId, const QString& lgn, int role) {
@@ -226,12 +235,14 @@ void ClanActions::changeRole(const QString& memberId, const QString& lgn, int ro
     Q_EMIT changed();
     QPointer<ClanActions> self(this);
     ClanCloudFunDao().changeClanRole(
-        m_model->clan()->clanId(), memberId, role, [self, lgn, sent = *chosen](const ClanOutcome<ClanData>& o) {
+        m_model->clan()->clanId(), memberId, role,
+        [self, lgn, sent = *chosen](const ClanOutcome<ClanData>& o) {
             if (!self) return;
             if (!o.failed && o.code == 0) self->applyClan(o.record);
             const QString name = ClanRoles::localizedName(sent);
-            self->end(answerToast(ClanAction::Role, o, {QStringLiteral("role_changed"), {lgn, name, name}}, lgn),
-                      !o.failed && o.code == 0);
+            self->end(
+                answerToast(ClanAction::Role, o, {QStringLiteral("role_changed"), {lgn, name, name}}, lgn),
+                !o.failed && o.code == 0);
         });
 }
 
@@ -245,7 +256,8 @@ void ClanActions::upgrade(int upgradeNum) {
     ClanCloudFunDao().upgradeClan(clan->clanId(), upgradeNum, level, [self](const ClanOutcome<ClanData>& o) {
         if (!self) return;
         if (!o.failed && o.code == 0) self->applyClan(o.record);
-        self->end(answerToast(ClanAction::Upgrade, o, {QStringLiteral("clan_upgraded"), {}}), !o.failed && o.code == 0);
+        self->end(answerToast(ClanAction::Upgrade, o, {QStringLiteral("clan_upgraded"), {}}),
+                  !o.failed && o.code == 0);
     });
 }
 
@@ -261,22 +273,25 @@ void ClanActions::donate(qint64 amount) {
     if (!requireSignedIn()) return;
     if (!m_model) return end({}, false);
     QPointer<ClanActions> self(this);
-    ClanCloudFunDao().donatePointsToClan(m_model->clan()->clanId(), amount, [self](const ClanOutcome<ClanData>& o) {
-        if (!self) return;
-        if (!o.failed && o.code == 0) self->applyClan(o.record);
-        self->end(answerToast(ClanAction::Donate, o, {QStringLiteral("clan_points_has_been_donated"), {}}),
-                  !o.failed && o.code == 0);
-    });
+    ClanCloudFunDao().donatePointsToClan(
+        m_model->clan()->clanId(), amount, [self](const ClanOutcome<ClanData>& o) {
+            if (!self) return;
+            if (!o.failed && o.code == 0) self->applyClan(o.record);
+            self->end(
+                answerToast(ClanAction::Donate, o, {QStringLiteral("clan_points_has_been_donated"), {}}),
+                !o.failed && o.code == 0);
+        });
 }
 
-void ClanActions::saveClan(bool editing, qint64 badge1, qint64 badge2, qint64 badge3, qint64 kit1, qint64 kit2,
-                           int name1, int name2, int open) {
+void ClanActions::saveClan(bool editing, qint64 badge1, qint64 badge2, qint64 badge3, qint64 kit1,
+                           qint64 kit2, int name1, int name2, int open) {
     if (!begin()) return;
     if (!ClanHelper::validWordIndex(name1) || !ClanHelper::validWordIndex(name2))
         return end(toastForCode(editing ? ClanAction::Update : ClanAction::Create, -100), false);
     if (!requireSignedIn()) return;
     auto transport = ClanTransport::current();
-    const ClanCloudFunDao::Look look{badge1, badge2, badge3, kit1, kit2, name1, name2, transport->playerName(), open};
+    const ClanCloudFunDao::Look look{
+        badge1, badge2, badge3, kit1, kit2, name1, name2, transport->playerName(), open};
     QPointer<ClanActions> self(this);
     const auto action = editing ? ClanAction::Update : ClanAction::Create;
     auto done = [self, editing, action](const ClanOutcome<ClanData>& o) {
@@ -350,7 +365,8 @@ QVariant ClanMembersModel::data(const QModelIndex& index, int role) const {
     case RoleName:
         return ClanRoles::localizedName(p.clanRole);
     case DotColor:
-        return ClanDisplay::activityColor(ClanDisplay::activity(p.lastActiveDate, QDateTime::currentDateTime()));
+        return ClanDisplay::activityColor(
+            ClanDisplay::activity(p.lastActiveDate, QDateTime::currentDateTime()));
     case Results:
         return ClanDisplay::resultsText(p.wins, p.scored, p.diff);
     case Donated:
@@ -365,8 +381,9 @@ QVariant ClanMembersModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> ClanMembersModel::roleNames() const {
-    return {{MemberId, "memberId"}, {Lgn, "lgn"},         {Role, "role"},       {RoleName, "roleName"}, {DotColor, "dotColor"},
-            {Results, "results"},   {Donated, "donated"}, {Ovr, "ovr"},         {IsMe, "isMe"}};
+    return {{MemberId, "memberId"}, {Lgn, "lgn"},           {Role, "role"},
+            {RoleName, "roleName"}, {DotColor, "dotColor"}, {Results, "results"},
+            {Donated, "donated"},   {Ovr, "ovr"},           {IsMe, "isMe"}};
 }
 
 ClanMembersModel::Rights ClanMembersModel::rightsOf(const Clan& clan, const QString& memberId) {
@@ -402,21 +419,23 @@ QVariantMap ClanOnListModel::entryOf(const ClanOnListData& c) {
         return parsePackedWord(*w).value_or(0);
     };
     const auto lvl1 = c.upgrade1Lvl.value_or(0);
-    return QVariantMap{{"clanId", QString::fromStdString(c.clanId.value_or(std::string()))},
-                       {"name", ClanHelper::fullName(c.name1.value_or(0), c.name2.value_or(0))},
-                       {"members", ClanDisplay::membersText(c.membersCount.value_or(0), ClanHelper::capacity(lvl1))},
-                       {"leader", QString::fromStdString(c.leaderId.value_or(std::string()))},
-                       {"badge1", word(c.badge1)},
-                       {"badge2", word(c.badge2)},
-                       {"badge3", word(c.badge3)},
-                       {"kit1", word(c.kit1)},
-                       {"kit2", word(c.kit2)}};
+    return QVariantMap{
+        {"clanId", QString::fromStdString(c.clanId.value_or(std::string()))},
+        {"name", ClanHelper::fullName(c.name1.value_or(0), c.name2.value_or(0))},
+        {"members", ClanDisplay::membersText(c.membersCount.value_or(0), ClanHelper::capacity(lvl1))},
+        {"leader", QString::fromStdString(c.leaderId.value_or(std::string()))},
+        {"badge1", word(c.badge1)},
+        {"badge2", word(c.badge2)},
+        {"badge3", word(c.badge3)},
+        {"kit1", word(c.kit1)},
+        {"kit2", word(c.kit2)}};
 }
 
 void ClanOnListModel::setClans(const std::vector<ClanOnListData>& clans) {
     beginResetModel();
     m_rows.clear();
-    for (const auto& c : clans) m_rows.push_back(entryOf(c));
+    for (const auto& c : clans)
+        m_rows.push_back(entryOf(c));
     endResetModel();
     Q_EMIT changed();
 }
@@ -473,7 +492,7 @@ QVariant ClanOnListModel::data(const QModelIndex& index, int role) const {
 
 QHash<int, QByteArray> ClanOnListModel::roleNames() const {
     return {{ClanId, "clanId"}, {Name, "name"}, {Members, "members"}, {Badge1, "badge1"}, {Badge2, "badge2"},
-            {Badge3, "badge3"}, {Kit1, "kit1"}, {Kit2, "kit2"},      {Entry, "entry"}};
+            {Badge3, "badge3"}, {Kit1, "kit1"}, {Kit2, "kit2"},       {Entry, "entry"}};
 }
 
 // ---------------------------------------------------------------- ClanAgeModel
@@ -487,8 +506,8 @@ int ClanAgeModel::confirm(int row) {
 } // namespace zorv::clans
 
 #include "badgesqml.h"
-#include "kitsqml.h"
 #include "customization/mykitsdao.h"
+#include "kitsqml.h"
 
 namespace zorv::clans {
 
@@ -498,8 +517,10 @@ ClanEditorModel::ClanEditorModel(QObject* parent)
     , m_kit(customization::CustomKitHelper::makeDefaultKit()) {
     m_badgeModel = std::make_unique<customization::CustomBadgeObservableObject>(m_badge);
     m_kitModel = std::make_unique<customization::CustomKitObservableObject>(m_kit);
-    connect(m_badgeModel.get(), &customization::CustomBadgeObservableObject::badgeChanged, this, &ClanEditorModel::edited);
-    connect(m_kitModel.get(), &customization::CustomKitObservableObject::kitChanged, this, &ClanEditorModel::edited);
+    connect(m_badgeModel.get(), &customization::CustomBadgeObservableObject::badgeChanged, this,
+            &ClanEditorModel::edited);
+    connect(m_kitModel.get(), &customization::CustomKitObservableObject::kitChanged, this,
+            &ClanEditorModel::edited);
     m_start = snapshot();
 }
 
@@ -525,7 +546,8 @@ void ClanEditorModel::setOpen(int v) {
 
 QStringList ClanEditorModel::words() const {
     QStringList out;
-    for (const char* w : ClanHelper::words()) out << QString::fromLatin1(w);
+    for (const char* w : ClanHelper::words())
+        out << QString::fromLatin1(w);
     return out;
 }
 
@@ -577,8 +599,10 @@ void ClanEditorModel::editClan(Clan* clan) {
     m_kitModel.release()->deleteLater();
     m_badgeModel = std::make_unique<customization::CustomBadgeObservableObject>(m_badge);
     m_kitModel = std::make_unique<customization::CustomKitObservableObject>(m_kit);
-    connect(m_badgeModel.get(), &customization::CustomBadgeObservableObject::badgeChanged, this, &ClanEditorModel::edited);
-    connect(m_kitModel.get(), &customization::CustomKitObservableObject::kitChanged, this, &ClanEditorModel::edited);
+    connect(m_badgeModel.get(), &customization::CustomBadgeObservableObject::badgeChanged, this,
+            &ClanEditorModel::edited);
+    connect(m_kitModel.get(), &customization::CustomKitObservableObject::kitChanged, this,
+            &ClanEditorModel::edited);
     m_start = snapshot();
     Q_EMIT edited();
 }
@@ -603,22 +627,24 @@ QVariantList ClanUpgradesModel::rows() const {
     for (const auto& u : ClanUpgrade::makeUpgrades(m_clan)) {
         const auto level = u.currentLevel.value_or(0);
         const auto price = ClanUpgrade::priceFrom(level);
-        out << QVariantMap{{"upgradeNum", QVariant::fromValue<qlonglong>(*u.upgradeNum)},
-                           {"name", base::Localization::text(*u.nameRes)},
-                           {"image", *u.imgRes},
-                           {"level", QVariant::fromValue<qlonglong>(level)},
-                           {"levelText", QString::number(level) + QLatin1Char('/') + QString::number(u.maxLevel())},
-                           {"bonus", ClanBonus::localizedText(level, u.clanBonus1)},
-                           {"nextBonus", ClanBonus::localizedText(level + 1, u.clanBonus1)},
-                           {"price", QVariant::fromValue<qlonglong>(price.value_or(0))},
-                           {"maxed", u.isMaxed()}};
+        out << QVariantMap{
+            {"upgradeNum", QVariant::fromValue<qlonglong>(*u.upgradeNum)},
+            {"name", base::Localization::text(*u.nameRes)},
+            {"image", *u.imgRes},
+            {"level", QVariant::fromValue<qlonglong>(level)},
+            {"levelText", QString::number(level) + QLatin1Char('/') + QString::number(u.maxLevel())},
+            {"bonus", ClanBonus::localizedText(level, u.clanBonus1)},
+            {"nextBonus", ClanBonus::localizedText(level + 1, u.clanBonus1)},
+            {"price", QVariant::fromValue<qlonglong>(price.value_or(0))},
+            {"maxed", u.isMaxed()}};
     }
     return out;
 }
 
 qint64 ClanWheels::amount(const QVariantList& rows) {
     std::vector<int> r;
-    for (const auto& v : rows) r.push_back(v.toInt());
+    for (const auto& v : rows)
+        r.push_back(v.toInt());
     return ClanDisplay::wheelAmount(r);
 }
 

@@ -79,8 +79,8 @@ private:
 class ClanActions : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(zorv::clans::MainClanObservableObject* mainClanModel READ mainClanModel WRITE setMainClanModel NOTIFY
-                   mainClanModelChanged)
+    Q_PROPERTY(zorv::clans::MainClanObservableObject* mainClanModel READ mainClanModel WRITE setMainClanModel
+                   NOTIFY mainClanModelChanged)
     Q_PROPERTY(bool inProgress READ inProgress NOTIFY changed)
     Q_PROPERTY(QString toastText READ toastText NOTIFY changed)
     Q_PROPERTY(bool showToast READ showToast WRITE setShowToast NOTIFY changed)
@@ -110,8 +110,8 @@ public:
     // Opening the donation: false (and the "no points" toast) when there is nothing to give.
     Q_INVOKABLE bool openDonate();
     // Create (empty clan id) or edit the clan with this look.
-    Q_INVOKABLE void saveClan(bool editing, qint64 badge1, qint64 badge2, qint64 badge3, qint64 kit1, qint64 kit2,
-                              int name1, int name2, int open);
+    Q_INVOKABLE void saveClan(bool editing, qint64 badge1, qint64 badge2, qint64 badge3, qint64 kit1,
+                              qint64 kit2, int name1, int name2, int open);
     // A typed code: only a well-formed id is looked up.
     Q_INVOKABLE void findById(const QString& code);
     Q_INVOKABLE void clearFound();
