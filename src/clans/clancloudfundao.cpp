@@ -118,53 +118,53 @@ int ClanCloudFunDao::readingDelayMs(const QString& function) {
 }
 
 template <typename T>
-ClanOutcome<T> ClanCloudFunDao::read(const Spec& spec, const std::optional<Json>& answer,
+ClanOutcome<T> ClanCloudFunDao::read(const CallShape& shape, const std::optional<Json>& answer,
                                      const std::function<T(const Json&)>& decode, ClanTransport& transport) {
     ClanOutcome<T> failed;
     if (!answer || !answer->is_object()) {
-        if (!spec.failText.isEmpty()) transport.log(spec.failText);
+        if (!shape.failText.isEmpty()) transport.log(shape.failText);
         return failed;
     }
     const auto res = resOf(*answer);
-    if (spec.rule != Rule::Ranks || res) {
+    if (shape.rule != Rule::Ranks || res) {
         // Every function but the day's top list answers a code; without one there is nothing to go by.
         if (!res) return failed;
         if (*res != 0) return {*res, false, std::nullopt};
-        if (spec.rule == Rule::CodeOnly) return {0, false, std::nullopt};
+        if (shape.rule == Rule::CodeOnly) return {0, false, std::nullopt};
     }
     try {
         const Json* source = &*answer;
-        if (spec.rule == Rule::CodeAndClan || spec.rule == Rule::Ranks || spec.rule == Rule::Lightning) {
-            const char* key = spec.rule == Rule::CodeAndClan ? "clan"
-                              : spec.rule == Rule::Ranks     ? "ranks"
-                                                             : "packs";
+        if (shape.rule == Rule::CodeAndClan || shape.rule == Rule::Ranks || shape.rule == Rule::Lightning) {
+            const char* key = shape.rule == Rule::CodeAndClan ? "clan"
+                              : shape.rule == Rule::Ranks     ? "ranks"
+                                                              : "packs";
             const auto it = answer->find(key);
             if (it == answer->end()) throw RecordError(std::string("\"") + key + "\" is missing");
             source = &*it;
         }
         return {0, false, decode(*source)};
     } catch (const std::exception& e) {
-        if (!spec.errorText.isEmpty()) {
+        if (!shape.errorText.isEmpty()) {
             transport.log(QString::fromUtf8(e.what()));
-            transport.recordNonFatal(spec.errorText + QString::fromStdString(answer->dump()));
+            transport.recordNonFatal(shape.errorText + QString::fromStdString(answer->dump()));
         }
         return failed;
     }
 }
 
 template <typename T>
-void ClanCloudFunDao::run(const Spec& spec, Json payload, std::function<T(const Json&)> decode,
+void ClanCloudFunDao::run(const CallShape& shape, Json payload, std::function<T(const Json&)> decode,
                           Done<T> done) {
     auto transport = m_transport;
-    transport->signIn([transport, spec, payload = std::move(payload), decode = std::move(decode),
+    transport->signIn([transport, shape, payload = std::move(payload), decode = std::move(decode),
                        done = std::move(done)](bool ok) {
         if (!ok) return done(ClanOutcome<T>{});
-        transport->call(spec.function, payload,
-                        [transport, spec, decode, done](const std::optional<Json>& answer) {
-                            const int delay = readingDelayMs(spec.function);
-                            if (delay == 0) return done(read(spec, answer, decode, *transport));
-                            transport->after(delay, [transport, spec, decode, done, answer] {
-                                done(read(spec, answer, decode, *transport));
+        transport->call(shape.function, payload,
+                        [transport, shape, decode, done](const std::optional<Json>& answer) {
+                            const int delay = readingDelayMs(shape.function);
+                            if (delay == 0) return done(read(shape, answer, decode, *transport));
+                            transport->after(delay, [transport, shape, decode, done, answer] {
+                                done(read(shape, answer, decode, *transport));
                             });
                         });
     });

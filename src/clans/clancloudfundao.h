@@ -97,16 +97,16 @@ public:
 
 private:
     enum class Rule { CodeOnly, CodeAndClan, WholeAnswer, Ranks, Lightning };
-    struct Spec {
+    struct CallShape {
         QString function;
         Rule rule;
         QString failText;  // empty: nothing printed when there is no answer
         QString errorText; // empty: an undecodable answer is reported nowhere
     };
     template <typename T>
-    void run(const Spec& spec, Json payload, std::function<T(const Json&)> decode, Done<T> done);
+    void run(const CallShape& shape, Json payload, std::function<T(const Json&)> decode, Done<T> done);
     template <typename T>
-    static ClanOutcome<T> read(const Spec& spec, const std::optional<Json>& answer,
+    static ClanOutcome<T> read(const CallShape& shape, const std::optional<Json>& answer,
                                const std::function<T(const Json&)>& decode, ClanTransport& transport);
 
     std::shared_ptr<ClanTransport> m_transport;
