@@ -3,6 +3,7 @@
 #include "backend/inputchecks.h"
 #include "base/paths.h"
 #include "cards/catalogue.h"
+#include "clans/clanserver.h"
 #include "draftmaster/rankedserver.h"
 #include "evolutions/evolutioncamp.h"
 #include "evolutions/evolutionsmanager.h"
@@ -197,6 +198,11 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
     }
     champions.evolutions = &catalogue;
     weekendleague::registerChampionsFunctions(backend, std::move(champions));
+    // Clans, under the online modes' version and maintenance gates.
+    clans::server::FunctionOptions clanOptions;
+    clanOptions.minVersion = online.minVersion;
+    clanOptions.maintenance = online.maintenance;
+    clans::server::registerFunctions(backend, clanOptions);
 }
 
 } // namespace zorv::backend

@@ -26,6 +26,7 @@
 #include "proplayer/careercloud.h"
 #include "proplayer/proplayerfunctions.h"
 #include "proplayer/qml/careerscreens.h"
+#include "clans/clanserver.h"
 #include "quizzes/votingserver.h"
 #include "sbc/sbcmodels.h"
 #include "seasons/eventmanager.h"
@@ -200,6 +201,7 @@ void installGameScreens() {
         ui::OnTheFlyObservable::shared().enqueueSeasonObjectiveToast(
             {true, base::Localization::text(QStringLiteral("pro_task_finished")), QStringLiteral("mini_pro"), {}});
     });
+    clans::server::registerEmbeddedFunctions();
     draftmaster::DraftMasterHooks::shared().matchFinished = [](std::int64_t points) {
         AppManager::shared().eventManager().draftMasterMatchFinished(points);
     };

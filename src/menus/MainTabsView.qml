@@ -150,13 +150,10 @@ Item {
             onShownChanged: if (shown) wanted = true
             active: wanted
             width: root.width
-            sourceComponent: Component {
-                ComingSoonDialog {
-                    width: root.width
-                    isDisplayed: root._showChatAgeDialog
-                    featureName: MenuCatalogue.destination("chatAge").feature
-                    onDismissRequested: root._showChatAgeDialog = false
-                }
+            sourceComponent: MenuCatalogue.component("chatAge")
+            onLoaded: {
+                item.width = root.width
+                if (item.dismissRequested) item.dismissRequested.connect(() => root._showChatAgeDialog = false)
             }
         }
     }

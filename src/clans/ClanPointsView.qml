@@ -1,0 +1,33 @@
+import QtQuick
+import Zorv.Ui
+
+// A points figure with the points mark after it.
+Row {
+    id: root
+
+    property real points: 0
+    property real fontSize: 18
+
+    height: 24
+    spacing: 4
+
+    ShadowText {
+        anchors.verticalCenter: parent.verticalCenter
+        text: Number(root.points).toFixed(0)
+        font: Fonts.dinBold(root.fontSize)
+        color: "white"
+    }
+    Rectangle {
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.height * 0.8
+        height: width
+        radius: width / 2
+        color: "#f2b824"
+        Text {
+            anchors.centerIn: parent
+            text: "P"
+            font: Fonts.dinBold(parent.height * 0.7)
+            color: "#4a3500"
+        }
+    }
+}

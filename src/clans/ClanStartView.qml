@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Controls
+import Zorv.Base
+import Zorv.Ui
+import Zorv.Clans
+
+// The first clan screen: looks the player's clan up and shows the error, the loading state, the
+// player's clan or the find-a-clan screen, as the state says.
+Item {
+    id: root
+
+    property StackView navigation: null
+    property MainClanObservableObject mainClanModel: MainClanObservableObject {}
+    signal backRequested
+
+    objectName: "clanStartView"
+
+    function appeared() {
+        if (root.mainClanModel.firstCheck) root.mainClanModel.loadMyClan()
+    }
+    Component.onCompleted: appeared()
+    StackView.onActivated: appeared()
+
+    StdClanNavigationBar {
+        anchors.fill: parent
+        visible: root.mainClanModel.hasError || root.mainClanModel.inProgress
+        title: L10n.text("clans").toUpperCase()
+        mainClanModel: root.mainClanModel
+        onBackRequested: root.backRequested()
+
+        Text {
+            objectName: "clanError"
+            visible: root.mainClanModel.hasError
+            anchors.centerIn: parent
+            width: parent.width - 40
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            text: root.mainClanModel.error
+            color: "white"
+            font: Fonts.dinRegular(20)
+        }
+        BusyIndicator {
+            objectName: "clanLoading"
+            visible: !root.mainClanModel.hasError && root.mainClanModel.inProgress
+            running: visible
+            anchors.centerIn: parent
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: !root.mainClanModel.hasError && !root.mainClanModel.inProgress
+        sourceComponent: root.mainClanModel.inClan ? myClan : findClan
+    }
+    Component {
+        id: myClan
+        MyClanMenuView {
+            navigation: root.navigation
+            mainClanModel: root.mainClanModel
+            onBackRequested: root.backRequested()
+        }
+    }
+    Component {
+        id: findClan
+        FindClanMenuView {
+            navigation: root.navigation
+            mainClanModel: root.mainClanModel
+            onBackRequested: root.backRequested()
+        }
+    }
+}

@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Controls
+import Zorv.Base
+import Zorv.Ui
+import Zorv.Clans
+
+// Join a clan by the code its members share: the code is looked up, then the clan can be joined.
+StdClanNavigationBar {
+    id: root
+
+    property StackView navigation: null
+    property bool showJoin: false
+    property bool looking: false
+
+    objectName: "joinClanByCodeView"
+    title: L10n.text("join_by_code").toUpperCase()
+
+    ClanActions {
+        id: actions
+        mainClanModel: root.mainClanModel
+        onFinished: success => {
+            if (!root.looking) return
+            root.looking = false
+            root.showJoin = success
+        }
+    }
+
+    Column {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 30
+        spacing: 14
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: L10n.text("clan_code")
+            color: "white"
+            font: Fonts.dinRegular(20)
+        }
+        KitTextField {
+            id: codeField
+            objectName: "clanCodeField"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 220
+            height: 34
+        }
+        StdButtonStyle {
+            objectName: "findByCodeButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 140
+            enabled: !actions.inProgress
+            text: L10n.text("search").toUpperCase()
+            onClicked: {
+                root.looking = true
+                actions.findById(codeField.text)
+            }
+        }
+        BusyIndicator {
+            anchors.horizontalCenter: parent.horizontalCenter
+            running: actions.inProgress
+            visible: actions.inProgress
+        }
+    }
+
+    ModalBottomView {
+        z: 300
+        isPresented: root.showJoin
+        onDismissRequested: root.showJoin = false
+        JoinClanDialog {
+            width: root.width
+            actions: actions
+            clan: actions.foundClan
+            inClan: root.mainClanModel ? root.mainClanModel.inClan : false
+            onDismissRequested: root.showJoin = false
+        }
+    }
+    TextToast {
+        z: 400
+        text: actions.toastText
+        isPresented: actions.showToast
+        onDismissRequested: actions.showToast = false
+    }
+}

@@ -1,0 +1,288 @@
+import QtQuick
+import QtQuick.Controls
+import Zorv.Base
+import Zorv.Ui
+import Zorv.Clans
+
+// The player's clan: its name, badge and code, the rank and upgrade levels, the members box and the
+// member list; the side menu opens the clan's other screens and dialogs.
+StdClanNavigationBar {
+    id: root
+
+    property StackView navigation: null
+    property bool sideMenuOpen: false
+    property bool showLeave: false
+    property bool showDonate: false
+    property bool showAge: false
+    property bool showMember: false
+    property bool showKick: false
+    property bool showRole: false
+    property var chosenMember: ({})
+    readonly property Clan clan: root.mainClanModel ? root.mainClanModel.clan : null
+
+    objectName: "myClanMenuView"
+    title: root.clan ? root.clan.fullName : ""
+
+    ClanActions {
+        id: actions
+        mainClanModel: root.mainClanModel
+    }
+    ClanMembersModel {
+        id: members
+        clan: root.clan
+    }
+
+    function openRow(row) {
+        root.sideMenuOpen = false
+        switch (row) {
+        case "upgrades":
+            Navigator.push(root.navigation, upgradesScreen, {})
+            break
+        case "info":
+            Navigator.push(root.navigation, editScreen, {})
+            break
+        case "find":
+            Navigator.push(root.navigation, findScreen, {})
+            break
+        case "chat":
+            if (!root.mainClanModel.hasChatAge()) root.showAge = true
+            break
+        case "donate":
+            if (actions.openDonate()) root.showDonate = true
+            break
+        case "leave":
+            root.showLeave = true
+            break
+        }
+    }
+
+    Column {
+        id: header
+        width: parent.width
+        spacing: 8
+        topPadding: 8
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 10
+            CustomBadgeView {
+                width: 60
+                height: 60
+                badge1: root.clan ? root.clan.badge1 : 0
+                badge2: root.clan ? root.clan.badge2 : 0
+                badge3: root.clan ? root.clan.badge3 : 0
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                ShadowText {
+                    objectName: "clanName"
+                    text: root.clan ? root.clan.fullName.toUpperCase() : ""
+                    font: Fonts.dinBold(22)
+                    color: "white"
+                }
+                Text {
+                    objectName: "clanCode"
+                    textFormat: Text.PlainText
+                    text: L10n.text("clan_code") + ": " + (root.clan ? root.clan.clanId : "")
+                    font: Fonts.dinRegular(15)
+                    color: "#c9d6e3"
+                }
+            }
+            Item {
+                width: 44
+                height: 44
+                anchors.verticalCenter: parent.verticalCenter
+                GlyphIcon {
+                    anchors.centerIn: parent
+                    width: 24
+                    height: 20
+                    glyph: "filter"
+                    lineWidth: 3
+                }
+                MouseArea {
+                    objectName: "sideMenuButton"
+                    anchors.fill: parent
+                    onClicked: root.sideMenuOpen = true
+                }
+            }
+        }
+
+        Row {
+            objectName: "clanInfoRow"
+            width: parent.width
+            height: 56
+            Repeater {
+                model: root.clan ? [
+                    { str: root.clan.rank === 0 ? L10n.text("unranked") : "#" + root.clan.rank, str2: L10n.text("rank").toUpperCase() },
+                    { str: String(root.clan.upgrade1Lvl), str2: L10n.text("stadium_lvl").toUpperCase() },
+                    { str: String(root.clan.upgrade2Lvl), str2: L10n.text("coach_lvl").toUpperCase() },
+                    { str: String(root.clan.upgrade3Lvl), str2: L10n.text("fans_lvl").toUpperCase() },
+                    { str: String(root.clan.upgrade4Lvl), str2: L10n.text("packs_lvl").toUpperCase() }
+                ] : []
+                delegate: ClanInfoBoxView {
+                    required property var modelData
+                    width: header.width / 5
+                    height: 56
+                    str: modelData.str
+                    str2: modelData.str2
+                }
+            }
+        }
+        Row {
+            width: parent.width
+            height: 44
+            ClanInfoBoxView {
+                objectName: "membersBox"
+                width: header.width / 3
+                height: 44
+                str: root.clan ? root.clan.memberCount + "/" + root.clan.capacity : ""
+                str2: L10n.text("members").toUpperCase()
+            }
+            ClanInfoBoxView {
+                width: header.width / 3
+                height: 44
+                str: root.clan ? root.clan.wins + " (" + root.clan.scored + ":" + (root.clan.scored - root.clan.diff) + ")" : ""
+                str2: ""
+            }
+            ClanInfoBoxView {
+                width: header.width / 3
+                height: 44
+                str: root.clan ? String(root.clan.clanPoints) : ""
+                str2: L10n.text("clan_points").toUpperCase()
+            }
+        }
+    }
+
+    ListView {
+        objectName: "memberList"
+        anchors.top: header.bottom
+        anchors.topMargin: 8
+        anchors.bottom: parent.bottom
+        width: parent.width
+        clip: true
+        spacing: 6
+        model: members
+        delegate: MemberCellView {
+            id: memberCell
+            required property var model
+            x: 10
+            width: ListView.view.width - 20
+            height: 58
+            lgn: memberCell.model.lgn
+            roleName: memberCell.model.roleName
+            dotColor: memberCell.model.dotColor
+            results: memberCell.model.results
+            donated: memberCell.model.donated
+            ovr: memberCell.model.ovr
+            isMe: memberCell.model.isMe
+            onTapped: {
+                root.chosenMember = { memberId: memberCell.model.memberId, lgn: memberCell.model.lgn,
+                                      isMe: memberCell.model.isMe, roleName: memberCell.model.roleName,
+                                      donated: memberCell.model.donated, ovr: memberCell.model.ovr }
+                root.showMember = true
+            }
+        }
+    }
+
+    ClanSideMenu {
+        anchors.fill: parent
+        z: 200
+        mainClanModel: root.mainClanModel
+        isOpen: root.sideMenuOpen
+        onCloseRequested: root.sideMenuOpen = false
+        onRowChosen: row => root.openRow(row)
+    }
+
+    ModalBottomView {
+        z: 300
+        isPresented: root.showLeave
+        onDismissRequested: root.showLeave = false
+        LeaveClanDialog {
+            width: root.width
+            actions: actions
+            clan: root.clan
+            onDismissRequested: root.showLeave = false
+        }
+    }
+    ModalBottomView {
+        z: 300
+        isPresented: root.showDonate
+        onDismissRequested: root.showDonate = false
+        DonateClanPointsDialog {
+            width: root.width
+            actions: actions
+            maxPoints: root.mainClanModel ? root.mainClanModel.myPointsToDonate : 0
+            onDismissRequested: root.showDonate = false
+        }
+    }
+    ModalBottomView {
+        z: 300
+        isPresented: root.showAge
+        cancellable: false
+        ClanAgeDialog {
+            width: root.width
+            onConfirmed: root.showAge = false
+        }
+    }
+    ModalBottomView {
+        z: 300
+        isPresented: root.showMember
+        onDismissRequested: root.showMember = false
+        ShowClanMemberDialog {
+            width: root.width
+            member: root.chosenMember
+            members: members
+            onKickRequested: { root.showMember = false; root.showKick = true }
+            onRoleRequested: { root.showMember = false; root.showRole = true }
+        }
+    }
+    ModalBottomView {
+        z: 300
+        isPresented: root.showKick
+        onDismissRequested: root.showKick = false
+        KickClanMemberDialog {
+            width: root.width
+            actions: actions
+            member: root.chosenMember
+            onDismissRequested: root.showKick = false
+        }
+    }
+    ModalBottomView {
+        z: 300
+        isPresented: root.showRole
+        onDismissRequested: root.showRole = false
+        ChangeClanRoleDialog {
+            width: root.width
+            actions: actions
+            member: root.chosenMember
+            onDismissRequested: root.showRole = false
+        }
+    }
+    TextToast {
+        z: 400
+        objectName: "clanToast"
+        text: actions.toastText
+        isPresented: actions.showToast
+        onDismissRequested: actions.showToast = false
+    }
+
+    Component {
+        id: upgradesScreen
+        ClanUpgradesView {
+            mainClanModel: root.mainClanModel
+        }
+    }
+    Component {
+        id: editScreen
+        CreateClanView {
+            mainClanModel: root.mainClanModel
+            editing: true
+        }
+    }
+    Component {
+        id: findScreen
+        FindClanMenuView {
+            mainClanModel: root.mainClanModel
+        }
+    }
+}

@@ -1,0 +1,60 @@
+import QtQuick
+import Zorv.Base
+import Zorv.Ui
+import Zorv.Clans
+
+// The frame of the clan screens: the clan background, the title bar with the back chevron and,
+// while the player is in a clan, the clan's points on the right (the coins otherwise).
+Item {
+    id: root
+
+    property string title: ""
+    property string backgroundImage: "background_clans"
+    property MainClanObservableObject mainClanModel: null
+    property bool showBack: true
+    property var customAction: null
+    default property alias content: contentBox.data
+    signal backRequested
+
+    Rectangle {
+        anchors.fill: parent
+        color: AppColors.appBackground
+    }
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#17324d" }
+            GradientStop { position: 1; color: "#0b1520" }
+        }
+    }
+
+    MyCustomNavigationBar {
+        id: bar
+        objectName: "clanBar"
+        z: 100
+        width: root.width
+        title: root.title
+        showBack: root.showBack
+        // Outside a clan the bar keeps the coin balance; in one, the clan's points take its place.
+        showCoins: !(root.mainClanModel !== null && root.mainClanModel.inClan)
+        customAction: root.customAction
+        onBackRequested: root.backRequested()
+    }
+    ClanPointsView {
+        objectName: "clanBarPoints"
+        z: 101
+        visible: root.mainClanModel !== null && root.mainClanModel.inClan
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        anchors.verticalCenter: bar.verticalCenter
+        points: root.mainClanModel && root.mainClanModel.clan ? root.mainClanModel.clan.clanPoints : 0
+    }
+
+    Item {
+        id: contentBox
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+    }
+}

@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Controls
+import Zorv.Base
+import Zorv.Ui
+import Zorv.Clans
+
+// Buying the next level of one upgrade: the next level's bonus, and the price in clan points.
+Column {
+    id: root
+
+    property ClanActions actions: null
+    property var upgrade: ({})
+    property bool mayUpgrade: false
+    property bool sent: false
+    signal dismissRequested
+
+    objectName: "upgradeClanDialog"
+    spacing: 10
+    bottomPadding: 10
+
+    Connections {
+        target: root.actions
+        function onFinished() {
+            if (!root.sent) return
+            root.sent = false
+            root.dismissRequested()
+        }
+    }
+
+    Item { width: 1; height: 10 }
+    ShadowText {
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: String(root.upgrade.name || "").toUpperCase()
+        font: Fonts.dinBold(24)
+        color: "white"
+    }
+    Text {
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: String(root.upgrade.nextBonus || "").toUpperCase()
+        font: Fonts.dinRegular(18)
+        color: "white"
+    }
+    Text {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: root.width - 40
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: L10n.text(root.mayUpgrade ? "clan_upgrade_are_you_sure" : "clan_upgrade_no_right_to_upgrade_desc")
+        font: Fonts.dinRegular(18)
+        color: "white"
+    }
+    ClanPointsView {
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: root.mayUpgrade
+        points: root.upgrade.price || 0
+    }
+    BusyIndicator {
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: root.actions && root.actions.inProgress
+        running: visible
+        width: 30
+        height: 30
+    }
+    Row {
+        visible: !(root.actions && root.actions.inProgress)
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 10
+        StdButtonStyle {
+            width: 100
+            text: L10n.text(root.mayUpgrade ? "cancel" : "OK").toUpperCase()
+            onClicked: root.dismissRequested()
+        }
+        StdButtonStyle {
+            objectName: "confirmUpgrade"
+            visible: root.mayUpgrade
+            width: 100
+            text: L10n.text("OK").toUpperCase()
+            onClicked: {
+                root.sent = true
+                root.actions.upgrade(root.upgrade.upgradeNum)
+            }
+        }
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+
+namespace zorv::clans {
+
+// The clan-name words and the two recruitment types. A clan's name is two indexes into the word
+// table; they come from other players' records, so every lookup checks them.
+class ClanHelper {
+public:
+    static constexpr std::size_t kWordCount = 866;
+    static const std::array<const char*, kWordCount>& words();
+
+    static bool validWordIndex(std::int64_t index) { return index >= 0 && index < std::int64_t(kWordCount); }
+    // The word at `index`; the first word for an index outside the table.
+    static QString word(std::int64_t index);
+    // word[name1], one blank, word[name2].
+    static QString fullName(std::int64_t name1, std::int64_t name2);
+    static QString clanName(std::int64_t name1, std::int64_t name2) { return fullName(name1, name2); }
+
+    // "clan_open", "clan_closed" localised, index 0 = open, 1 = closed.
+    static const QStringList& typeNames();
+    // The type text of a recruitment value; an unknown value reads as closed (the safer claim).
+    static QString typeName(std::int64_t open);
+
+    // The room in a clan: ten places plus the stadium level.
+    static std::int64_t capacity(std::int64_t stadiumLevel) { return 10 + stadiumLevel; }
+};
+
+} // namespace zorv::clans

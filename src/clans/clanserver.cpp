@@ -1,0 +1,743 @@
+#include "clans/clanserver.h"
+
+#include "backend/backend.h"
+#include "backend/inputchecks.h"
+#include "backend/storedrecords.h"
+#include "clans/clanhelper.h"
+#include "clans/clanrecords.h"
+#include "cloud/backendapp.h"
+#include "cloud/backendapphelpers.h"
+#include "cloud/embeddedtransport.h"
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <random>
+
+namespace zorv::clans::server {
+
+namespace {
+
+using backend::Json;
+
+constexpr std::int64_t kDayMs = 24LL * 3600 * 1000;
+constexpr std::int64_t kMinuteMs = 60LL * 1000;
+constexpr std::size_t kMaxLoginBytes = 96;
+
+enum Role : std::int64_t { kMember = 0, kCoLeader = 2, kLeader = 3 };
+
+// Kinds of clan-log line.
+enum LogKind : std::int64_t {
+    kLogCreated = 0,
+    kLogJoined = 1,
+    kLogKicked = 2,
+    kLogLeft = 3,
+    kLogDonated = 4,
+    kLogLook = 5,
+    kLogRoleMember = 6,
+    kLogRoleCoLeader = 8,
+    kLogRoleLeader = 9,
+    kLogUpgradeFirst = 11, // 11..14: upgrades 1..4
+    kLogLeaderChanged = 99,
+};
+
+struct StoredMember {
+    std::string uid;
+    std::string lgn;
+    std::int64_t role = kMember;
+    std::int64_t joinDate = 0;
+    std::int64_t donated = 0;
+    std::int64_t lastActiveDate = 0;
+    std::int64_t wins = 0, scored = 0, diff = 0;
+};
+
+struct StoredClan {
+    std::string id;
+    std::array<std::string, 3> badge;
+    std::array<std::string, 2> kit;
+    std::int64_t name1 = 0, name2 = 0, open = 0;
+    std::array<std::int64_t, 4> upgrade{};
+    std::int64_t clanPoints = 0, elo = 0, rank = 0, wins = 0, scored = 0, diff = 0;
+    std::vector<std::int64_t> updates; // times of the look changes, for the daily limit
+    std::vector<StoredMember> members;
+
+    StoredMember* member(const std::string& uid) {
+        const auto it =
+            std::find_if(members.begin(), members.end(), [&](const auto& m) { return m.uid == uid; });
+        return it == members.end() ? nullptr : &*it;
+    }
+    std::int64_t capacity() const { return ClanHelper::capacity(upgrade[0]); }
+};
+
+std::string clanPath(const std::string& id) {
+    return "Clans/" + id;
+}
+std::string memberPath(const std::string& uid) {
+    return "ClanMembers/" + uid;
+}
+std::string callsPath(const std::string& uid) {
+    return "ClanCalls/" + uid;
+}
+
+std::string textField(const Json& doc, const char* key, const std::string& where) {
+    const auto it = doc.find(key);
+    if (it == doc.end()) return {};
+    if (!it->is_string()) throw backend::DamagedRecord(where);
+    return it->get<std::string>();
+}
+
+std::vector<std::int64_t> timesField(const Json& doc, const char* key, const std::string& where) {
+    std::vector<std::int64_t> out;
+    const auto it = doc.find(key);
+    if (it == doc.end()) return out;
+    if (!it->is_array()) throw backend::DamagedRecord(where);
+    for (const auto& t : *it) {
+        if (!t.is_number_integer()) throw backend::DamagedRecord(where);
+        out.push_back(t.get<std::int64_t>());
+    }
+    return out;
+}
+
+Json toJson(const StoredClan& c) {
+    Json members = Json::array();
+    for (const auto& m : c.members)
+        members.push_back(Json{{"uid", m.uid},
+                               {"lgn", m.lgn},
+                               {"role", m.role},
+                               {"joinDate", m.joinDate},
+                               {"donated", m.donated},
+                               {"lastActiveDate", m.lastActiveDate},
+                               {"wins", m.wins},
+                               {"scored", m.scored},
+                               {"diff", m.diff}});
+    return Json{{"clanId", c.id},
+                {"badge1", c.badge[0]},
+                {"badge2", c.badge[1]},
+                {"badge3", c.badge[2]},
+                {"kit1", c.kit[0]},
+                {"kit2", c.kit[1]},
+                {"name1", c.name1},
+                {"name2", c.name2},
+                {"open", c.open},
+                {"upgrade1Lvl", c.upgrade[0]},
+                {"upgrade2Lvl", c.upgrade[1]},
+                {"upgrade3Lvl", c.upgrade[2]},
+                {"upgrade4Lvl", c.upgrade[3]},
+                {"clanPoints", c.clanPoints},
+                {"elo", c.elo},
+                {"rank", c.rank},
+                {"wins", c.wins},
+                {"scored", c.scored},
+                {"diff", c.diff},
+                {"updates", c.updates},
+                {"members", members},
+                {"membersCount", std::int64_t(c.members.size())},
+                {"isOpen", c.open == 0}};
+}
+
+StoredClan clanFrom(const Json& doc, const std::string& where) {
+    using backend::integerField;
+    if (!doc.is_object()) throw backend::DamagedRecord(where);
+    StoredClan c;
+    c.id = textField(doc, "clanId", where);
+    c.badge = {textField(doc, "badge1", where), textField(doc, "badge2", where),
+               textField(doc, "badge3", where)};
+    c.kit = {textField(doc, "kit1", where), textField(doc, "kit2", where)};
+    c.name1 = integerField(doc, "name1", 0, where);
+    c.name2 = integerField(doc, "name2", 0, where);
+    c.open = integerField(doc, "open", 0, where);
+    for (int i = 0; i < 4; ++i) {
+        const std::string key = "upgrade" + std::to_string(i + 1) + "Lvl";
+        c.upgrade[std::size_t(i)] = integerField(doc, key.c_str(), 0, where);
+    }
+    c.clanPoints = integerField(doc, "clanPoints", 0, where);
+    c.elo = integerField(doc, "elo", 0, where);
+    c.rank = integerField(doc, "rank", 0, where);
+    c.wins = integerField(doc, "wins", 0, where);
+    c.scored = integerField(doc, "scored", 0, where);
+    c.diff = integerField(doc, "diff", 0, where);
+    c.updates = timesField(doc, "updates", where);
+    const auto it = doc.find("members");
+    if (it == doc.end() || !it->is_array()) throw backend::DamagedRecord(where);
+    for (const auto& m : *it) {
+        if (!m.is_object()) throw backend::DamagedRecord(where);
+        StoredMember s;
+        s.uid = textField(m, "uid", where);
+        s.lgn = textField(m, "lgn", where);
+        s.role = integerField(m, "role", kMember, where);
+        s.joinDate = integerField(m, "joinDate", 0, where);
+        s.donated = integerField(m, "donated", 0, where);
+        s.lastActiveDate = integerField(m, "lastActiveDate", 0, where);
+        s.wins = integerField(m, "wins", 0, where);
+        s.scored = integerField(m, "scored", 0, where);
+        s.diff = integerField(m, "diff", 0, where);
+        if (s.uid.empty()) throw backend::DamagedRecord(where);
+        c.members.push_back(std::move(s));
+    }
+    for (auto v : c.upgrade)
+        if (v < 0 || v > 10) throw backend::DamagedRecord(where);
+    return c;
+}
+
+std::optional<std::string> textArg(const Json& payload, const char* key) {
+    const auto it = payload.find(key);
+    if (it == payload.end() || !it->is_string()) return std::nullopt;
+    return it->get<std::string>();
+}
+
+std::optional<std::int64_t> intArg(const Json& payload, const char* key) {
+    const auto it = payload.find(key);
+    if (it == payload.end() || !it->is_number_integer()) return std::nullopt;
+    if (it->is_number_unsigned() && it->get<std::uint64_t>() > std::uint64_t(INT64_MAX)) return std::nullopt;
+    return it->get<std::int64_t>();
+}
+
+// A clan id from a client: it becomes a path segment, so it passes the id check first.
+std::optional<std::string> clanIdArg(const Json& payload, const char* key) {
+    auto id = textArg(payload, key);
+    if (!id || !backend::isValidId(*id)) return std::nullopt;
+    return id;
+}
+
+// A display name as sent: plain text of bounded size, cut at a character boundary.
+std::optional<std::string> loginArg(const Json& payload) {
+    auto lgn = textArg(payload, "lgn");
+    if (!lgn) return std::nullopt;
+    if (lgn->size() > kMaxLoginBytes) {
+        std::size_t cut = kMaxLoginBytes;
+        while (cut > 0 && (static_cast<unsigned char>((*lgn)[cut]) & 0xC0) == 0x80)
+            --cut;
+        lgn->resize(cut);
+    }
+    return lgn;
+}
+
+struct Look {
+    std::array<std::string, 3> badge;
+    std::array<std::string, 2> kit;
+    std::int64_t name1 = 0, name2 = 0, open = 0;
+};
+
+std::optional<Look> lookArg(const Json& payload) {
+    Look look;
+    const char* badgeKeys[] = {"badge1", "badge2", "badge3"};
+    const char* kitKeys[] = {"kit1", "kit2"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto w = textArg(payload, badgeKeys[i]);
+        if (!w || !parsePackedWord(*w)) return std::nullopt;
+        look.badge[i] = *w; // kept exactly as sent
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+        auto w = textArg(payload, kitKeys[i]);
+        if (!w || !parsePackedWord(*w)) return std::nullopt;
+        look.kit[i] = *w;
+    }
+    const auto n1 = intArg(payload, "name1");
+    const auto n2 = intArg(payload, "name2");
+    const auto open = intArg(payload, "open");
+    if (!n1 || !n2 || !open || !ClanHelper::validWordIndex(*n1) || !ClanHelper::validWordIndex(*n2) ||
+        (*open != 0 && *open != 1))
+        return std::nullopt;
+    look.name1 = *n1;
+    look.name2 = *n2;
+    look.open = *open;
+    return look;
+}
+
+std::vector<std::int64_t> within(std::vector<std::int64_t> times, std::int64_t now, std::int64_t window) {
+    times.erase(std::remove_if(times.begin(), times.end(), [&](std::int64_t t) { return t <= now - window; }),
+                times.end());
+    return times;
+}
+
+Json res(std::int64_t code) {
+    return Json{{"res", code}};
+}
+
+std::string freshClanId(std::mt19937_64& rng) {
+    static constexpr char kAlphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789"; // no look-alikes
+    std::string id;
+    for (int i = 0; i < 8; ++i)
+        id += kAlphabet[rng() % (sizeof(kAlphabet) - 1)];
+    return id;
+}
+
+struct Functions {
+    backend::Backend& backend;
+    FunctionOptions options;
+    std::mt19937_64 rng{std::random_device{}()};
+
+    std::int64_t now() const {
+        if (options.clock) return options.clock();
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    }
+
+    // Counts the call; true when the player has made too many of this function in the last minute.
+    bool overLimit(const std::string& function, const std::string& uid) {
+        const auto path = callsPath(uid);
+        Json doc = backend.documents().get(path).value_or(Json::object());
+        if (!doc.is_object()) doc = Json::object();
+        std::vector<std::int64_t> times;
+        try {
+            times = within(timesField(doc, function.c_str(), path), now(), kMinuteMs);
+        } catch (const backend::DamagedRecord&) {
+            times.clear(); // a counter is ours to reset, not a player's record
+        }
+        if (std::int64_t(times.size()) >= options.callsPerMinute) return true;
+        times.push_back(now());
+        backend.documents().set(path, Json{{function, times}}, true);
+        return false;
+    }
+
+    // The caller's clan id, or nothing.
+    std::optional<std::string> membership(const std::string& uid) {
+        const auto doc = backend.documents().get(memberPath(uid));
+        if (!doc) return std::nullopt;
+        const auto id = textField(*doc, "clanId", memberPath(uid));
+        if (id.empty()) return std::nullopt;
+        return id;
+    }
+    Json membershipDoc(const std::string& uid) {
+        auto doc = backend.documents().get(memberPath(uid)).value_or(Json::object());
+        return doc.is_object() ? doc : Json::object();
+    }
+    void setMembership(const std::string& uid, const std::optional<std::string>& clanId) {
+        Json doc = membershipDoc(uid);
+        if (clanId)
+            doc["clanId"] = *clanId;
+        else
+            doc.erase("clanId");
+        backend.documents().set(memberPath(uid), doc);
+    }
+
+    std::optional<StoredClan> loadClan(const std::string& id) {
+        const auto doc = backend.documents().get(clanPath(id));
+        if (!doc) return std::nullopt;
+        auto clan = clanFrom(*doc, clanPath(id));
+        clan.id = id;
+        return clan;
+    }
+    void saveClan(const StoredClan& clan) { backend.documents().set(clanPath(clan.id), toJson(clan)); }
+
+    void log(const StoredClan& clan, Json line) {
+        line["date"] = now();
+        Json players = Json::array();
+        for (const auto& m : clan.members)
+            players.push_back(m.uid); // who may read the line
+        line["players"] = players;
+        backend.documents().add("ClanLog/" + clan.id + "/Log", line);
+    }
+
+    // The clan as its members see it; `me` marks the caller's own entry.
+    Json clanAnswer(const StoredClan& clan, const std::string& caller) {
+        Json members = Json::array();
+        Json pros = Json::array();
+        for (const auto& m : clan.members) {
+            members.push_back(Json{{"lgn", m.lgn},
+                                   {"memberId", m.uid},
+                                   {"role", m.role},
+                                   {"joinDate", m.joinDate},
+                                   {"me", m.uid == caller},
+                                   {"donated", m.donated},
+                                   {"lastActiveDate", m.lastActiveDate},
+                                   {"wins", m.wins},
+                                   {"scored", m.scored},
+                                   {"diff", m.diff}});
+            const auto pro = backend.documents().get("proPlayers/" + m.uid);
+            if (!pro || !pro->is_object()) continue;
+            try {
+                const std::string where = "proPlayers/" + m.uid;
+                const auto word = [&](const char* key) {
+                    auto text = textField(*pro, key, where);
+                    if (!parsePackedWord(text)) throw backend::DamagedRecord(where);
+                    return text;
+                };
+                pros.push_back(Json{{"memberId", m.uid},
+                                    {"ovr", backend::integerField(*pro, "ovr", 45, where)},
+                                    {"colorsLong", word("colors")},
+                                    {"partsLong1", word("parts1")},
+                                    {"partsLong2", word("parts2")},
+                                    {"infosLong", word("infos")},
+                                    {"points", backend::integerField(*pro, "points", 0, where)}});
+            } catch (const backend::DamagedRecord&) {
+                // One member's unreadable avatar does not hide the clan from everyone.
+            }
+        }
+        return Json{{"clanId", clan.id},
+                    {"badge1", clan.badge[0]},
+                    {"badge2", clan.badge[1]},
+                    {"badge3", clan.badge[2]},
+                    {"kit1", clan.kit[0]},
+                    {"kit2", clan.kit[1]},
+                    {"name1", clan.name1},
+                    {"name2", clan.name2},
+                    {"upgrade1Lvl", clan.upgrade[0]},
+                    {"upgrade2Lvl", clan.upgrade[1]},
+                    {"upgrade3Lvl", clan.upgrade[2]},
+                    {"upgrade4Lvl", clan.upgrade[3]},
+                    {"clanPoints", clan.clanPoints},
+                    {"open", clan.open},
+                    {"elo", clan.elo},
+                    {"rank", clan.rank},
+                    {"members", members},
+                    {"proPlayers", pros},
+                    {"wins", clan.wins},
+                    {"scored", clan.scored},
+                    {"diff", clan.diff}};
+    }
+    Json withClan(const StoredClan& clan, const std::string& caller) {
+        return Json{{"res", kOk}, {"clan", clanAnswer(clan, caller)}};
+    }
+    static Json listEntry(const StoredClan& clan) {
+        std::string leader;
+        for (const auto& m : clan.members)
+            if (m.role == kLeader) leader = m.lgn;
+        return Json{{"clanId", clan.id},
+                    {"badge1", clan.badge[0]},
+                    {"badge2", clan.badge[1]},
+                    {"badge3", clan.badge[2]},
+                    {"kit1", clan.kit[0]},
+                    {"kit2", clan.kit[1]},
+                    {"name1", clan.name1},
+                    {"name2", clan.name2},
+                    {"membersCount", std::int64_t(clan.members.size())},
+                    {"leaderId", leader},
+                    {"upgrade1Lvl", clan.upgrade[0]},
+                    {"upgrade2Lvl", clan.upgrade[1]},
+                    {"upgrade3Lvl", clan.upgrade[2]},
+                    {"upgrade4Lvl", clan.upgrade[3]},
+                    {"rank", clan.rank},
+                    {"wins", clan.wins},
+                    {"scored", clan.scored},
+                    {"diff", clan.diff}};
+    }
+
+    // Removes a member; hands the leadership on (co-leaders first, then the longest-serving member)
+    // or removes the clan when nobody is left. Writes the clan (or deletes it) and the log lines.
+    void removeMember(StoredClan& clan, const std::string& uid, Json line) {
+        const auto it = std::find_if(clan.members.begin(), clan.members.end(),
+                                     [&](const auto& m) { return m.uid == uid; });
+        if (it == clan.members.end()) return;
+        const bool wasLeader = it->role == kLeader;
+        clan.members.erase(it);
+        setMembership(uid, std::nullopt);
+        if (clan.members.empty()) {
+            backend.documents().remove(clanPath(clan.id));
+            return;
+        }
+        log(clan, std::move(line));
+        if (wasLeader) {
+            auto heir =
+                std::min_element(clan.members.begin(), clan.members.end(), [](const auto& a, const auto& b) {
+                    if (a.role != b.role) return a.role > b.role;
+                    return a.joinDate < b.joinDate;
+                });
+            heir->role = kLeader;
+            log(clan, Json{{"actionNum", kLogLeaderChanged}, {"lgn1", heir->lgn}});
+        }
+        saveClan(clan);
+    }
+
+    Json createClan(const Json& p, const std::string& uid) {
+        const auto look = lookArg(p);
+        const auto lgn = loginArg(p);
+        if (!look || !lgn) return res(kBadInput);
+        if (membership(uid)) return res(kCreateAlreadyInClan);
+        Json doc = membershipDoc(uid);
+        auto creates = within(timesField(doc, "creates", memberPath(uid)), now(), kDayMs);
+        if (std::int64_t(creates.size()) >= options.createsPerDay) return res(kCreateLimit);
+        StoredClan clan;
+        do
+            clan.id = freshClanId(rng);
+        while (backend.documents().get(clanPath(clan.id)));
+        clan.badge = look->badge;
+        clan.kit = look->kit;
+        clan.name1 = look->name1;
+        clan.name2 = look->name2;
+        clan.open = look->open;
+        clan.members.push_back({uid, *lgn, kLeader, now(), 0, now(), 0, 0, 0});
+        saveClan(clan);
+        creates.push_back(now());
+        doc["creates"] = creates;
+        doc["clanId"] = clan.id;
+        backend.documents().set(memberPath(uid), doc);
+        log(clan, Json{{"actionNum", kLogCreated}, {"lgn1", *lgn}});
+        return withClan(clan, uid);
+    }
+
+    Json changeClanInfo(const Json& p, const std::string& uid) {
+        const auto id = clanIdArg(p, "clanId");
+        const auto look = lookArg(p);
+        const auto lgn = loginArg(p);
+        if (!id || !look || !lgn) return res(kBadInput);
+        const auto mine = membership(uid);
+        if (!mine) return res(kNotInClan);
+        if (*mine != *id) return res(kInfoOtherClan);
+        auto clan = loadClan(*id);
+        if (!clan) return res(kNotInClan);
+        auto* me = clan->member(uid);
+        if (!me) return res(kNotInClan);
+        if (me->role != kLeader && me->role != kCoLeader) return res(kInfoNoPermission);
+        clan->updates = within(clan->updates, now(), kDayMs);
+        if (std::int64_t(clan->updates.size()) >= options.updatesPerDay) return res(kUpdateLimit);
+        clan->updates.push_back(now());
+        clan->badge = look->badge;
+        clan->kit = look->kit;
+        clan->name1 = look->name1;
+        clan->name2 = look->name2;
+        clan->open = look->open;
+        me->lastActiveDate = now();
+        saveClan(*clan);
+        log(*clan, Json{{"actionNum", kLogLook}, {"lgn1", me->lgn}});
+        return withClan(*clan, uid);
+    }
+
+    Json getMyClan(const Json& p, const std::string& uid) {
+        if (options.maintenance) return res(kMaintenance);
+        const auto version = intArg(p, "version");
+        if (options.minVersion > 0 && (!version || *version < options.minVersion)) return res(kUpdateApp);
+        const auto mine = membership(uid);
+        if (!mine) return res(kNotInClan);
+        auto clan = loadClan(*mine);
+        auto* me = clan ? clan->member(uid) : nullptr;
+        if (!me) {
+            setMembership(uid, std::nullopt); // a membership of a clan that no longer holds the player
+            return res(kNotInClan);
+        }
+        me->lastActiveDate = now();
+        saveClan(*clan);
+        return withClan(*clan, uid);
+    }
+
+    Json getClanOnListByClanId(const Json& p) {
+        const auto id = clanIdArg(p, "clanId");
+        if (!id) return res(kJoinNotFound);
+        const auto clan = loadClan(*id);
+        if (!clan) return res(kJoinNotFound);
+        Json out = listEntry(*clan);
+        out["res"] = kOk;
+        return out;
+    }
+
+    Json getRandomOpenClans() {
+        Json::array_t open;
+        for (const auto& doc : backend.documents().list("Clans")) {
+            StoredClan clan;
+            try {
+                clan = clanFrom(doc.data, doc.path);
+            } catch (const backend::DamagedRecord&) {
+                continue; // listing skips what it cannot read; the record stays as it is
+            }
+            clan.id = doc.id;
+            if (clan.open == 0 && std::int64_t(clan.members.size()) < clan.capacity())
+                open.push_back(listEntry(clan));
+        }
+        std::shuffle(open.begin(), open.end(), rng);
+        if (open.size() > std::size_t(options.randomClans)) open.resize(std::size_t(options.randomClans));
+        return Json{{"res", kOk}, {"clans", open}};
+    }
+
+    Json joinClan(const Json& p, const std::string& uid) {
+        const auto id = clanIdArg(p, "clanId");
+        const auto lgn = loginArg(p);
+        if (!lgn) return res(kBadInput);
+        if (!id) return res(kJoinNotFound);
+        auto clan = loadClan(*id);
+        if (!clan) return res(kJoinNotFound);
+        if (clan->member(uid)) return res(kJoinAlreadyMember);
+        if (clan->open != 0) return res(kJoinClosed);
+        if (std::int64_t(clan->members.size()) >= clan->capacity()) return res(kJoinFull);
+        Json doc = membershipDoc(uid);
+        auto joins = within(timesField(doc, "joins", memberPath(uid)), now(), kDayMs);
+        if (std::int64_t(joins.size()) >= options.joinsPerDay) return res(kJoinLimit);
+        // One clan per player: joining another one leaves the old one first.
+        if (const auto old = membership(uid)) {
+            if (auto previous = loadClan(*old)) {
+                const auto* m = previous->member(uid);
+                removeMember(*previous, uid, Json{{"actionNum", kLogLeft}, {"lgn1", m ? m->lgn : *lgn}});
+            }
+        }
+        clan->members.push_back({uid, *lgn, kMember, now(), 0, now(), 0, 0, 0});
+        saveClan(*clan);
+        joins.push_back(now());
+        doc = membershipDoc(uid);
+        doc["joins"] = joins;
+        doc["clanId"] = *id;
+        backend.documents().set(memberPath(uid), doc);
+        log(*clan, Json{{"actionNum", kLogJoined}, {"lgn1", *lgn}});
+        return res(kOk);
+    }
+
+    Json leaveClan(const Json& p, const std::string& uid) {
+        const auto mine = membership(uid);
+        if (!mine) return res(kLeaveNotInClan);
+        const auto sent = textArg(p, "clientClanId");
+        if (!sent || *sent != *mine) return res(kLeaveOtherClan);
+        auto clan = loadClan(*mine);
+        if (!clan || !clan->member(uid)) {
+            setMembership(uid, std::nullopt);
+            return res(kLeaveNotInClan);
+        }
+        const std::string lgn = clan->member(uid)->lgn;
+        removeMember(*clan, uid, Json{{"actionNum", kLogLeft}, {"lgn1", lgn}});
+        return res(kOk);
+    }
+
+    // The caller's own clan by the id the client sent; a code when it is not that.
+    std::variant<StoredClan, std::int64_t> ownClan(const Json& p, const std::string& uid,
+                                                   std::int64_t otherClan) {
+        const auto mine = membership(uid);
+        if (!mine) return kNotInClan;
+        const auto id = clanIdArg(p, "clanId");
+        if (!id || *id != *mine) return otherClan;
+        auto clan = loadClan(*mine);
+        if (!clan || !clan->member(uid)) return kNotInClan;
+        return std::move(*clan);
+    }
+
+    Json donatePointsToClan(const Json& p, const std::string& uid) {
+        auto own = ownClan(p, uid, kOtherClan);
+        if (auto* code = std::get_if<std::int64_t>(&own)) return res(*code);
+        auto& clan = std::get<StoredClan>(own);
+        const auto points = intArg(p, "pointsToAdd");
+        if (!points || *points <= 0) return res(kDonateBadAmount);
+        const std::string proPath = "proPlayers/" + uid;
+        const auto pro = backend.documents().get(proPath);
+        if (!pro) return res(kDonateNoProPlayer);
+        const auto balance = backend::integerField(*pro, "points", 0, proPath);
+        if (balance < *points) return res(kDonateShort);
+        // Both writes belong to this call's one transaction: the points move whole or not at all.
+        backend.documents().set(proPath, Json{{"points", balance - *points}}, true);
+        auto* me = clan.member(uid);
+        me->donated += *points;
+        me->lastActiveDate = now();
+        clan.clanPoints += *points;
+        saveClan(clan);
+        log(clan, Json{{"actionNum", kLogDonated}, {"lgn1", me->lgn}, {"donated", *points}});
+        return withClan(clan, uid);
+    }
+
+    Json upgradeClan(const Json& p, const std::string& uid) {
+        auto own = ownClan(p, uid, kOtherClan);
+        if (auto* code = std::get_if<std::int64_t>(&own)) return res(*code);
+        auto& clan = std::get<StoredClan>(own);
+        auto* me = clan.member(uid);
+        if (me->role != kLeader && me->role != kCoLeader) return res(kUpgradeNoPermission);
+        const auto num = intArg(p, "upgradeNum");
+        const auto level = intArg(p, "currentUpgradeLvlOnClient");
+        if (!num || *num < 1 || *num > 4 || !level) return res(kUpgradeBadNumber);
+        auto& stored = clan.upgrade[std::size_t(*num - 1)];
+        if (*level != stored) return res(kUpgradeStale);
+        static constexpr std::array<std::int64_t, 10> kPrices{60,   140,  300,  550,   1800,
+                                                              2800, 4000, 5600, 11000, 14000};
+        if (stored >= std::int64_t(kPrices.size())) return res(kUpgradeMaxed);
+        const auto price = kPrices[std::size_t(stored)];
+        if (clan.clanPoints < price) return res(kUpgradeShort);
+        clan.clanPoints -= price;
+        ++stored;
+        me->lastActiveDate = now();
+        saveClan(clan);
+        log(clan, Json{{"actionNum", kLogUpgradeFirst + *num - 1}, {"lgn1", me->lgn}});
+        return withClan(clan, uid);
+    }
+
+    Json changeClanRole(const Json& p, const std::string& uid) {
+        auto own = ownClan(p, uid, kRoleBad);
+        if (auto* code = std::get_if<std::int64_t>(&own)) return res(*code);
+        auto& clan = std::get<StoredClan>(own);
+        const auto target = textArg(p, "memberId");
+        const auto role = intArg(p, "role");
+        if (!target || !role || (*role != kMember && *role != kCoLeader && *role != kLeader))
+            return res(kRoleBad);
+        auto* me = clan.member(uid);
+        if (me->role != kLeader) return res(kRoleNotLeader);
+        if (*target == uid) return res(kRoleBad);
+        auto* other = clan.member(*target);
+        if (!other) return res(kRoleTargetMissing);
+        if (*role == kLeader) {
+            // Handing over: the old leader stays on as a co-leader.
+            other->role = kLeader;
+            me->role = kCoLeader;
+            log(clan, Json{{"actionNum", kLogRoleLeader}, {"lgn1", me->lgn}, {"lgn2", other->lgn}});
+        } else {
+            other->role = *role;
+            log(clan, Json{{"actionNum", *role == kCoLeader ? kLogRoleCoLeader : kLogRoleMember},
+                           {"lgn1", me->lgn},
+                           {"lgn2", other->lgn}});
+        }
+        me->lastActiveDate = now();
+        saveClan(clan);
+        return withClan(clan, uid);
+    }
+
+    Json kickClanMember(const Json& p, const std::string& uid) {
+        auto own = ownClan(p, uid, kKickOtherClan);
+        if (auto* code = std::get_if<std::int64_t>(&own)) return res(*code);
+        auto& clan = std::get<StoredClan>(own);
+        const auto target = textArg(p, "memberId");
+        if (!target) return res(kKickTargetMissing);
+        if (*target == uid) return res(kKickSelf);
+        const auto* me = clan.member(uid);
+        const auto* other = clan.member(*target);
+        if (!other) return res(kKickTargetMissing);
+        // The leader removes anyone else, a co-leader only members.
+        const bool allowed = me->role == kLeader || (me->role == kCoLeader && other->role == kMember);
+        if (!allowed) return res(kKickNoPermission);
+        const std::string lgn1 = me->lgn, lgn2 = other->lgn;
+        removeMember(clan, *target, Json{{"actionNum", kLogKicked}, {"lgn1", lgn1}, {"lgn2", lgn2}});
+        return withClan(clan, uid);
+    }
+};
+
+using Method = Json (Functions::*)(const Json&, const std::string&);
+
+} // namespace
+
+void registerFunctions(backend::Backend& backend, FunctionOptions options) {
+    auto f = std::make_shared<Functions>(Functions{backend, std::move(options)});
+    // Log lines are the server's to write; members read them.
+    backend.rules().add({"ClanLog/*/Log/*", backend::Access::Server, backend::Access::Server,
+                         backend::Access::Server, backend::Access::Paired});
+    const auto add = [&](const std::string& name,
+                         std::function<Json(Functions&, const Json&, const std::string&)> body) {
+        backend.functions().add(
+            name, [f, name, body](const Json& payload, const backend::CallerContext& caller) {
+                if (caller.uid.empty())
+                    return backend::CallResult::failure(backend::errc::unauthenticated, "UNAUTHENTICATED");
+                return backend::readingRecords([&] {
+                    if (f->overLimit(name, caller.uid)) return res(kOperationLimit);
+                    return body(*f, payload.is_object() ? payload : Json::object(), caller.uid);
+                });
+            });
+    };
+    const auto method = [](Method m) {
+        return [m](Functions& f, const Json& p, const std::string& uid) { return (f.*m)(p, uid); };
+    };
+    add("createClan", method(&Functions::createClan));
+    add("changeClanInfo", method(&Functions::changeClanInfo));
+    add("getMyClan", method(&Functions::getMyClan));
+    add("getClanOnListByClanId",
+        [](Functions& f, const Json& p, const std::string&) { return f.getClanOnListByClanId(p); });
+    add("getRandomOpenClans",
+        [](Functions& f, const Json&, const std::string&) { return f.getRandomOpenClans(); });
+    add("joinClan", method(&Functions::joinClan));
+    add("leaveClan", method(&Functions::leaveClan));
+    add("donatePointsToClan", method(&Functions::donatePointsToClan));
+    add("upgradeClan", method(&Functions::upgradeClan));
+    add("changeClanRole", method(&Functions::changeClanRole));
+    add("kickClanMember", method(&Functions::kickClanMember));
+}
+
+bool registerEmbeddedFunctions(FunctionOptions options) {
+    auto* embedded = cloud::BackendApp::embeddedTransport();
+    if (!embedded) return false;
+    cloud::FirestoreSecondSimulationAppHelper::shared();
+    const auto* app = cloud::BackendApp::app(cloud::FirestoreSecondSimulationAppHelper::appName);
+    if (!app) return false;
+    registerFunctions(embedded->backendFor(app->options().projectId), std::move(options));
+    return true;
+}
+
+} // namespace zorv::clans::server

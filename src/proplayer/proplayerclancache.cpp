@@ -1,0 +1,10 @@
+#include "proplayer/proplayerclancache.h"
+
+namespace zorv::proplayer {
+
+ProPlayerClanCache& ProPlayerClanCache::shared() {
+    static ProPlayerClanCache cache;
+    return cache;
+}
+
+} // namespace zorv::proplayer

@@ -1,0 +1,321 @@
+// The clan screens' state and the dialogs' actions over a hand-answered transport.
+#include "faketransport.h"
+
+#include "base/localization.h"
+#include "clans/clandisplay.h"
+#include "clans/clanmessages.h"
+#include "clanscreens.h"
+#include "proplayer/proplayerclancache.h"
+#include "storage/stateservice.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace zorv;
+using namespace zorv::clans;
+
+namespace {
+
+QString text(const char* key) {
+    return base::Localization::text(QString::fromLatin1(key));
+}
+QString unknown(std::int64_t code) {
+    return ClanToast{"clan_unknown_error", {QVariant::fromValue<qlonglong>(code)}}.text();
+}
+
+Json member(const std::string& id, int role, bool me = false) {
+    return Json{{"lgn", "n" + id},     {"memberId", id}, {"role", role}, {"joinDate", 0}, {"donated", 0},
+                {"lastActiveDate", 0}, {"wins", 0},      {"scored", 0},  {"diff", 0},     {"me", me}};
+}
+
+Json clanWith(Json members, Json pros = Json::array()) {
+    auto c = minimalClan();
+    c["members"] = std::move(members);
+    c["proPlayers"] = std::move(pros);
+    return c;
+}
+
+class ClanScreens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ClanTransport::use(transport);
+        proplayer::ProPlayerClanCache::shared().clear();
+    }
+    void TearDown() override { ClanTransport::use(nullptr); }
+
+    std::shared_ptr<FakeTransport> transport = std::make_shared<FakeTransport>();
+};
+
+TEST_F(ClanScreens, EachLookupAnswerSetsTheStateItShould) {
+    struct Row {
+        const char* what;
+        std::optional<Json> answer;
+        bool firstCheck, inClan;
+        QString error;
+        bool nonFatal;
+    };
+    const Json inClanAnswer{{"res", 0}, {"clan", clanWith(Json::array({member("me", 3, true)}))}};
+    const std::vector<Row> rows{
+        {"network failure", std::nullopt, true, true, text("network_error"), false},
+        {"limit", Json{{"res", 20}}, false, true, text("operation_limit_exceeded"), false},
+        {"old app", Json{{"res", -2}}, false, true, text("please_update"), false},
+        {"maintenance", Json{{"res", -1}}, false, true, text("draftmaster_maintenance"), false},
+        {"code 9", Json{{"res", 9}}, false, true, unknown(9), true},
+        {"code 10", Json{{"res", 10}}, false, true, unknown(10), true},
+        {"code 11", Json{{"res", 11}}, false, true, unknown(11), false},
+        {"not in a clan", Json{{"res", 1}}, false, false, QString(), false},
+        {"in a clan", inClanAnswer, false, true, QString(), false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        transport->nonFatal.clear();
+        MainClanObservableObject model;
+        EXPECT_TRUE(model.inProgress());
+        // Start from a loaded clan, so what a failure keeps is visible.
+        model.loadMyClan();
+        transport->answer(inClanAnswer);
+        ASSERT_TRUE(model.inClan());
+        auto* before = model.clan();
+        const bool firstBefore = true;
+        MainClanObservableObject fresh;
+        auto* target = row.firstCheck ? &fresh : &model;
+        if (row.firstCheck) fresh.showClan(Clan::initWithData(decodeClanData(inClanAnswer["clan"])));
+        target->loadMyClan();
+        EXPECT_TRUE(target->inProgress());
+        transport->answer(row.answer);
+        EXPECT_FALSE(target->inProgress());
+        EXPECT_EQ(target->firstCheck(), row.firstCheck && firstBefore);
+        EXPECT_EQ(target->error(), row.error);
+        EXPECT_EQ(target->hasError(), !row.error.isEmpty());
+        if (!row.firstCheck) {
+            EXPECT_EQ(target->inClan(), row.inClan);
+            if (row.inClan && row.error.isEmpty()) {
+                EXPECT_EQ(target->clan()->clanId(), "K");
+            }
+            if (!row.error.isEmpty()) {
+                EXPECT_EQ(target->clan(), before) << "a failure keeps the clan shown";
+            }
+        }
+        EXPECT_EQ(!transport->nonFatal.isEmpty(), row.nonFatal);
+    }
+    EXPECT_EQ(transport->sent.back().payload, (Json{{"version", 251}}));
+}
+
+TEST_F(ClanScreens, WithoutGameCenterNothingIsSentAndSignInIsAsked) {
+    transport->identified = false;
+    MainClanObservableObject model;
+    model.loadMyClan();
+    model.loadMyClan();
+    EXPECT_TRUE(transport->sent.empty());
+    EXPECT_EQ(transport->authenticationRequests, 2);
+    EXPECT_TRUE(model.firstCheck());
+    EXPECT_EQ(model.error(), text("not_logged_game_center"));
+}
+
+TEST_F(ClanScreens, AnOvertakenOrOrphanedAnswerChangesNothing) {
+    MainClanObservableObject model;
+    model.loadMyClan(); // 0: the lookup of before the leave
+    model.loadMyClan(); // 1: the reload after it
+    transport->answerOnly(1, Json{{"res", 1}});
+    transport->answerOnly(0, Json{{"res", 0}, {"clan", clanWith(Json::array({member("me", 0, true)}))}});
+    EXPECT_FALSE(model.inClan()) << "the older answer cannot bring the old clan back";
+
+    // Answers after their screen has gone touch nothing.
+    auto gone = std::make_unique<MainClanObservableObject>();
+    gone->loadMyClan();
+    auto actions = std::make_unique<ClanActions>();
+    actions->setMainClanModel(gone.get());
+    actions->join("K");
+    const auto pending = transport->sent.size();
+    gone.reset();
+    actions.reset();
+    transport->answerOnly(pending - 2, Json{{"res", 1}});
+    transport->answerOnly(pending - 1, Json{{"res", 0}});
+    transport->runTimers();
+}
+
+TEST_F(ClanScreens, EveryDialogsCodesBecomeItsToastAfterTheDialogCloses) {
+    struct Row {
+        ClanAction action;
+        std::int64_t code;
+        const char* key; // nothing: the unknown-error text with the code
+    };
+    const std::vector<Row> rows{
+        {ClanAction::Create, 1, "leave_your_clan_to_create_clan"},
+        {ClanAction::Create, 2, "clan_create_limit"},
+        {ClanAction::Create, 3, nullptr},
+        {ClanAction::Update, 1, "clan_do_not_have_permission"},
+        {ClanAction::Update, 10, "clan_do_not_have_permission"},
+        {ClanAction::Update, 11, "clan_update_limit"},
+        {ClanAction::Update, -4, nullptr},
+        {ClanAction::Update, 2, nullptr},
+        {ClanAction::Join, 2, "this_clan_too_many_members"},
+        {ClanAction::Join, 4, "clan_join_limit"},
+        {ClanAction::Join, 5, "this_clan_is_closed"},
+        {ClanAction::Join, 20, "operation_limit_exceeded"},
+        {ClanAction::Join, 3, nullptr},
+        {ClanAction::Kick, 4, "clan_do_not_have_permission"},
+        {ClanAction::Kick, 2, "clan_can_not_kick_yourself"},
+        {ClanAction::Kick, 3, "clan_player_already_kicked"},
+        {ClanAction::Kick, 6, nullptr},
+        {ClanAction::Kick, -1, nullptr},
+        {ClanAction::Role, 5, "clan_do_not_have_permission"},
+        {ClanAction::Role, 20, "operation_limit_exceeded"},
+        {ClanAction::Role, 2, nullptr},
+        {ClanAction::Upgrade, 2, "clan_do_not_have_permission"},
+        {ClanAction::Upgrade, 7, "clan_not_enough"},
+        {ClanAction::Upgrade, 3, nullptr},
+        {ClanAction::Upgrade, 8, nullptr},
+        {ClanAction::Donate, 2, "clan_do_not_have_permission"},
+        {ClanAction::Donate, 4, "not_enough_points"},
+        {ClanAction::Donate, 5, "clan_create_pro_player_first"},
+        {ClanAction::Donate, 3, nullptr},
+    };
+    for (const auto& row : rows) {
+        const auto toast = toastForCode(row.action, row.code, "Bo");
+        EXPECT_EQ(toast.text(), row.key ? text(row.key) : unknown(row.code))
+            << int(row.action) << " " << row.code;
+    }
+    EXPECT_EQ(toastForCode(ClanAction::Role, 3, "Bo").text(),
+              base::Localization::format("clan_not_in_clan", {QStringLiteral("Bo")}));
+
+    // The path through a dialog: the answer closes it at once, the toast goes up 0.6 s later.
+    MainClanObservableObject model;
+    model.showClan(
+        Clan::initWithData(decodeClanData(clanWith(Json::array({member("me", 3, true), member("b", 0)})))));
+    ClanActions actions;
+    actions.setMainClanModel(&model);
+    QSignalSpy finished(&actions, &ClanActions::finished);
+    actions.kick("b", "Bo");
+    actions.kick("b", "Bo"); // a second tap while the first runs
+    ASSERT_EQ(transport->sent.size(), 1u);
+    EXPECT_EQ(transport->sent[0].payload, (Json{{"clanId", "K"}, {"memberId", "b"}}));
+    transport->answerOnly(0, Json{{"res", 3}});
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_FALSE(actions.inProgress());
+    EXPECT_EQ(actions.toastText(), text("clan_player_already_kicked"));
+    EXPECT_FALSE(actions.showToast());
+    EXPECT_EQ(transport->runTimers(), std::vector<int>{600});
+    EXPECT_TRUE(actions.showToast());
+
+    // Success applies the returned clan to the same watched object and refreshes the summary.
+    auto* watched = model.clan();
+    actions.setShowToast(false);
+    actions.kick("b", "Bo");
+    transport->answerOnly(1, Json{{"res", 0}, {"clan", clanWith(Json::array({member("me", 3, true)}))}});
+    EXPECT_EQ(model.clan(), watched);
+    EXPECT_EQ(watched->memberCount(), 1);
+    EXPECT_EQ(actions.toastText(),
+              base::Localization::format("kicked_from_the_clan", {QStringLiteral("Bo")}));
+    EXPECT_TRUE(proplayer::ProPlayerClanCache::shared().getResult().has_value());
+}
+
+TEST_F(ClanScreens, TheRoleDialogRaisesItsSignInToastAndNamesTheRoleItSent) {
+    MainClanObservableObject model;
+    model.showClan(
+        Clan::initWithData(decodeClanData(clanWith(Json::array({member("me", 3, true), member("b", 0)})))));
+    ClanActions actions;
+    actions.setMainClanModel(&model);
+    transport->identified = false;
+    actions.changeRole("b", "Bo", 2);
+    EXPECT_TRUE(transport->sent.empty());
+    EXPECT_EQ(transport->authenticationRequests, 1);
+    EXPECT_EQ(actions.toastText(), text("not_logged_game_center"));
+    transport->runTimers();
+    EXPECT_TRUE(actions.showToast());
+
+    transport->identified = true;
+    actions.changeRole("b", "Bo", 1); // not a role: nothing is sent
+    EXPECT_TRUE(transport->sent.empty());
+    actions.changeRole("b", "Bo", 2);
+    actions.changeRole("b", "Bo", 0); // ignored while the first runs
+    ASSERT_EQ(transport->sent.size(), 1u);
+    EXPECT_EQ(transport->sent[0].payload["role"], 2);
+    EXPECT_EQ(actions.sentRole(), 2);
+    transport->answerOnly(
+        0, Json{{"res", 0}, {"clan", clanWith(Json::array({member("me", 3, true), member("b", 2)}))}});
+    const QString co = ClanRoles::localizedName(ClanRole::CO_LEADER);
+    EXPECT_EQ(actions.toastText(),
+              base::Localization::format("role_changed", {QStringLiteral("Bo"), co, co}));
+    EXPECT_EQ(model.clan()->roleOfMember("b"), ClanRole::CO_LEADER);
+}
+
+TEST_F(ClanScreens, DonatingNeedsPointsAndTheViewerIsTheFirstFlaggedEntry) {
+    MainClanObservableObject model;
+    ClanActions actions;
+    actions.setMainClanModel(&model);
+    const auto pro = [](const std::string& id, int points) {
+        return Json{{"memberId", id},    {"ovr", 50},        {"colorsLong", "0"}, {"partsLong1", "0"},
+                    {"partsLong2", "0"}, {"infosLong", "0"}, {"points", points}};
+    };
+    model.showClan(
+        Clan::initWithData(decodeClanData(clanWith(Json::array({member("a", 0, true), member("z", 0, true)}),
+                                                   Json::array({pro("a", 0), pro("z", 90)})))));
+    EXPECT_EQ(model.myPointsToDonate(), 0);
+    EXPECT_FALSE(actions.openDonate());
+    EXPECT_EQ(actions.toastText(), text("clan_no_points"));
+    model.showClan(
+        Clan::initWithData(decodeClanData(clanWith(Json::array({member("a", 0, true), member("z", 0, true)}),
+                                                   Json::array({pro("a", 40), pro("z", 90)})))));
+    EXPECT_EQ(model.myPointsToDonate(), 40);
+    EXPECT_TRUE(actions.openDonate());
+    actions.donate(0);
+    EXPECT_TRUE(transport->sent.empty());
+    EXPECT_EQ(actions.toastText(), text("donate_at_least_one"));
+    actions.donate(30);
+    EXPECT_EQ(transport->sent.back().payload, (Json{{"clanId", "K"}, {"pointsToAdd", 30}}));
+}
+
+TEST_F(ClanScreens, TheMemberCardOffersWhatTheViewersRoleAllows) {
+    struct Row {
+        int viewer, member;
+        bool role, kick;
+    };
+    const std::vector<Row> matrix{{3, 0, true, true},   {3, 2, true, true},   {3, 3, true, true},
+                                  {2, 0, false, true},  {2, 2, false, false}, {2, 3, false, false},
+                                  {0, 0, false, false}, {0, 2, false, false}, {0, 3, false, false}};
+    for (const auto& r : matrix) {
+        const auto clan = Clan::initWithData(
+            decodeClanData(clanWith(Json::array({member("v", r.viewer, true), member("m", r.member)}))));
+        const auto rights = ClanMembersModel::rightsOf(*clan, "m");
+        EXPECT_EQ(rights.changeRole, r.role) << r.viewer << " on " << r.member;
+        EXPECT_EQ(rights.kick, r.kick) << r.viewer << " on " << r.member;
+        EXPECT_FALSE(ClanMembersModel::rightsOf(*clan, "v").kick) << "not on oneself";
+    }
+    const auto noViewer =
+        Clan::initWithData(decodeClanData(clanWith(Json::array({member("v", 3), member("m", 0)}))));
+    const auto rights = ClanMembersModel::rightsOf(*noViewer, "m");
+    EXPECT_FALSE(rights.kick || rights.changeRole);
+}
+
+TEST_F(ClanScreens, DisplayHelpersWheelsAndTheChatAge) {
+    EXPECT_EQ(ClanDisplay::membersText(12, 15), "12/15");
+    EXPECT_EQ(ClanDisplay::resultsText(5, 8, 0), "5 (8:8)");
+    EXPECT_EQ(ClanDisplay::resultsText(12, 30, 8), "12 (30:22)");
+    EXPECT_EQ(ClanDisplay::rankText(0), text("unranked"));
+    EXPECT_EQ(ClanDisplay::rankText(7), "#7");
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(1'700'000'000);
+    const auto ago = [&](qint64 seconds) {
+        return ClanDisplay::activity(now.toSecsSinceEpoch() - seconds, now);
+    };
+    EXPECT_EQ(ago(23 * 3600), ClanDisplay::Activity::Recent);
+    EXPECT_EQ(ago(-3600), ClanDisplay::Activity::Recent);
+    EXPECT_EQ(ago(30 * 3600), ClanDisplay::Activity::Days);
+    EXPECT_EQ(ago(3 * 86400), ClanDisplay::Activity::Away);
+    EXPECT_EQ(ClanDisplay::activityColor(ClanDisplay::Activity::Recent), "#24aa23");
+    EXPECT_EQ(ClanDisplay::activityColor(ClanDisplay::Activity::Away), "#d44833");
+
+    EXPECT_EQ(ClanDisplay::wheelAmount({51, 62, 73, 84, 95, 6, 17, 28}), 12345678);
+    ClanAgeModel ages;
+    MainClanObservableObject model;
+    for (const auto& [row, age, has, allowed] : std::vector<std::tuple<int, int, bool, bool>>{
+             {500, 0, false, false}, {517, 17, true, false}, {518, 18, true, true}, {999, 99, true, true}}) {
+        EXPECT_EQ(ages.confirm(row), age);
+        EXPECT_EQ(storage::StateService().chatAge(), age);
+        EXPECT_EQ(model.hasChatAge(), has) << row;
+        EXPECT_EQ(model.isChatAllowed(), allowed) << row;
+    }
+}
+
+} // namespace

@@ -1,0 +1,284 @@
+// The clan functions on both stores a host may keep: SQLite (the game and the server) and
+// PostgreSQL (the server), the latter on a throwaway cluster.
+#include "pgcluster.h"
+
+#include "backend/backend.h"
+#include "backend/pgstore.h"
+#include "clans/clanserver.h"
+
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+using namespace zorv;
+using namespace zorv::clans::server;
+using backend::Json;
+
+namespace {
+
+test::PgCluster& cluster() {
+    static test::PgCluster instance;
+    return instance;
+}
+bool clusterUp() {
+    static const bool started = cluster().start();
+    return started;
+}
+class StopCluster : public ::testing::Environment {
+public:
+    void TearDown() override { cluster().stop(); }
+};
+[[maybe_unused]] auto* const stopCluster = ::testing::AddGlobalTestEnvironment(new StopCluster);
+
+enum class Host { Sqlite, Postgres };
+
+class ClanServer : public ::testing::TestWithParam<Host> {
+protected:
+    void SetUp() override {
+        if (GetParam() == Host::Postgres) {
+            if (!clusterUp()) GTEST_SKIP() << "no PostgreSQL: " << cluster().error().toStdString();
+            const auto project = "c" + std::to_string(QRandomGenerator::global()->generate64() % 1000000000);
+            backend = std::make_unique<backend::Backend>(
+                std::make_unique<backend::PgStore>(cluster().connection().toStdString(), project));
+        } else {
+            backend = std::make_unique<backend::Backend>("");
+        }
+        options.clock = [this] { return now; };
+        registerFunctions(*backend, options);
+    }
+    void reregister() { registerFunctions(*backend, options); }
+
+    std::string user(const std::string& name) {
+        return backend->auth().signInWithGameCenter("gc-" + name, name)->uid;
+    }
+    Json call(const char* name, const Json& payload, const std::string& uid) {
+        const auto result = backend->call(name, payload, uid);
+        EXPECT_TRUE(result.ok()) << name << ": " << (result.ok() ? "" : result.error().message);
+        return result.ok() ? result.data() : Json();
+    }
+    static Json look(std::int64_t open = 0) {
+        return Json{{"badge1", "-1"}, {"badge2", "+12"}, {"badge3", "3"}, {"kit1", "4"}, {"kit2", "5"},
+                    {"name1", 0},     {"name2", 865},    {"lgn", "Ann"},  {"open", open}};
+    }
+    std::string create(const std::string& uid, std::int64_t open = 0) {
+        const auto answer = call("createClan", look(open), uid);
+        EXPECT_EQ(answer["res"], kOk) << answer.dump();
+        return answer["clan"]["clanId"].get<std::string>();
+    }
+    std::int64_t join(const std::string& clanId, const std::string& uid) {
+        return call("joinClan", Json{{"clanId", clanId}, {"lgn", "P" + uid.substr(0, 4)}}, uid)["res"]
+            .get<std::int64_t>();
+    }
+    Json myClan(const std::string& uid) { return call("getMyClan", Json{{"version", 251}}, uid); }
+    static std::int64_t roleOf(const Json& clan, const std::string& uid) {
+        for (const auto& m : clan["members"])
+            if (m["memberId"] == uid) return m["role"].get<std::int64_t>();
+        return -1;
+    }
+    void setPro(const std::string& uid, std::int64_t points) {
+        backend->documents().set("proPlayers/" + uid, Json{{"points", points},
+                                                           {"exp", 0},
+                                                           {"colors", "1"},
+                                                           {"parts1", "2"},
+                                                           {"parts2", "3"},
+                                                           {"infos", "4"},
+                                                           {"inventoryParts1", "0"},
+                                                           {"inventoryParts2", "0"}});
+    }
+    void setClanPoints(const std::string& clanId, std::int64_t points) {
+        auto doc = *backend->documents().get("Clans/" + clanId);
+        doc["clanPoints"] = points;
+        backend->documents().set("Clans/" + clanId, doc);
+    }
+
+    std::int64_t now = 1'700'000'000'000;
+    FunctionOptions options;
+    std::unique_ptr<backend::Backend> backend;
+};
+
+TEST_P(ClanServer, CreateFindJoinLeaveAndRejoinWithOneClanPerPlayer) {
+    const auto a = user("ann"), b = user("bob");
+    EXPECT_EQ(myClan(a)["res"], kNotInClan);
+    auto bad = look();
+    bad["name2"] = 866;
+    EXPECT_EQ(call("createClan", bad, a)["res"], kBadInput);
+    bad = look();
+    bad["badge1"] = "1 2";
+    EXPECT_EQ(call("createClan", bad, a)["res"], kBadInput);
+
+    const auto id = create(a);
+    EXPECT_EQ(call("createClan", look(), a)["res"], kCreateAlreadyInClan);
+    const auto mine = myClan(a);
+    EXPECT_EQ(mine["clan"]["badge1"], "-1");
+    EXPECT_EQ(mine["clan"]["badge2"], "+12"); // stored exactly as sent
+    EXPECT_EQ(roleOf(mine["clan"], a), 3);
+    EXPECT_EQ(mine["clan"]["members"][0]["me"], true);
+
+    const auto list = call("getRandomOpenClans", Json::object(), b);
+    ASSERT_EQ(list["clans"].size(), 1u);
+    EXPECT_EQ(list["clans"][0]["clanId"], id);
+    EXPECT_EQ(join(id, b), kOk);
+    EXPECT_EQ(join(id, b), kJoinAlreadyMember);
+    const auto seenByB = myClan(b)["clan"];
+    EXPECT_EQ(seenByB["members"].size(), 2u);
+    for (const auto& m : seenByB["members"])
+        EXPECT_EQ(m["me"], m["memberId"] == b);
+
+    EXPECT_EQ(call("leaveClan", Json{{"clientClanId", "other"}}, b)["res"], kLeaveOtherClan);
+    EXPECT_EQ(call("leaveClan", Json{{"clientClanId", id}}, b)["res"], kOk);
+    EXPECT_EQ(myClan(b)["res"], kNotInClan);
+    EXPECT_EQ(call("getClanOnListByClanId", Json{{"clanId", id}}, b)["membersCount"], 1);
+    EXPECT_EQ(join(id, b), kOk);
+
+    // Every action left its line, which members read and others do not.
+    const auto lines = backend->documents().list("ClanLog/" + id + "/Log");
+    std::vector<std::int64_t> kinds;
+    for (const auto& l : lines)
+        kinds.push_back(l.data["actionNum"].get<std::int64_t>());
+    EXPECT_EQ(kinds, (std::vector<std::int64_t>{0, 1, 3, 1}));
+    const auto path = lines.back().path;
+    EXPECT_TRUE(backend->clientGet(b, path).ok());
+    EXPECT_FALSE(backend->clientGet(user("eve"), path).ok());
+    EXPECT_TRUE(backend->clientWrite(a, path, backend::WriteKind::Set, Json{{"msg", "x"}}).has_value());
+}
+
+TEST_P(ClanServer, TheLeaderRulesRolesAndKicksAndLeadershipPassesOn) {
+    const auto leader = user("lea"), co = user("cole"), m1 = user("mem1"), m2 = user("mem2");
+    const auto id = create(leader);
+    for (const auto& u : {co, m1, m2})
+        ASSERT_EQ(join(id, u), kOk);
+    const auto role = [&](const std::string& by, const std::string& who, std::int64_t r) {
+        return call("changeClanRole", Json{{"clanId", id}, {"memberId", who}, {"role", r}}, by)["res"];
+    };
+    EXPECT_EQ(role(m1, co, 2), kRoleNotLeader);
+    EXPECT_EQ(role(leader, co, 1), kRoleBad);
+    EXPECT_EQ(role(leader, "ghost", 2), kRoleTargetMissing);
+    EXPECT_EQ(role(leader, co, 2), kOk);
+    EXPECT_EQ(role(co, m1, 2), kRoleNotLeader);
+
+    // Who may remove whom: the leader anyone else, a co-leader members only, a member nobody.
+    const auto kick = [&](const std::string& by, const std::string& who) {
+        return call("kickClanMember", Json{{"clanId", id}, {"memberId", who}}, by)["res"];
+    };
+    EXPECT_EQ(kick(m1, m2), kKickNoPermission);
+    EXPECT_EQ(kick(co, leader), kKickNoPermission);
+    EXPECT_EQ(kick(co, co), kKickSelf);
+    EXPECT_EQ(kick(co, m2), kOk);
+    EXPECT_EQ(kick(co, m2), kKickTargetMissing);
+    EXPECT_EQ(myClan(m2)["res"], kNotInClan);
+    EXPECT_EQ(kick(m1, co), kKickNoPermission);
+    EXPECT_EQ(call("kickClanMember", Json{{"clanId", "../Clans"}, {"memberId", m1}}, leader)["res"],
+              kKickOtherClan);
+
+    // Handing over the leadership keeps the old leader as a co-leader; leaving passes it on.
+    EXPECT_EQ(role(leader, m1, 3), kOk);
+    auto clan = myClan(leader)["clan"];
+    EXPECT_EQ(roleOf(clan, m1), 3);
+    EXPECT_EQ(roleOf(clan, leader), 2);
+    EXPECT_EQ(kick(leader, m1), kKickNoPermission);
+    EXPECT_EQ(call("leaveClan", Json{{"clientClanId", id}}, m1)["res"], kOk);
+    clan = myClan(leader)["clan"];
+    EXPECT_EQ(roleOf(clan, co) + roleOf(clan, leader), 5) << clan.dump(); // one leader, one co-leader
+    for (const auto& u : {co, leader})
+        call("leaveClan", Json{{"clientClanId", id}}, u);
+    EXPECT_FALSE(backend->documents().get("Clans/" + id).has_value()) << "an empty clan is removed";
+}
+
+TEST_P(ClanServer, CapacityClosedClansAndTheJoinLimit) {
+    options.joinsPerDay = 100;
+    reregister();
+    const auto leader = user("lead");
+    const auto id = create(leader);
+    for (int i = 1; i < 10; ++i)
+        ASSERT_EQ(join(id, user("u" + std::to_string(i))), kOk) << i;
+    const auto late = user("late");
+    EXPECT_EQ(join(id, late), kJoinFull);
+    EXPECT_TRUE(call("getRandomOpenClans", Json::object(), late)["clans"].empty());
+    setClanPoints(id, 60);
+    EXPECT_EQ(call("upgradeClan", Json{{"clanId", id}, {"upgradeNum", 1}, {"currentUpgradeLvlOnClient", 0}},
+                   leader)["res"],
+              kOk);
+    EXPECT_EQ(join(id, late), kOk);
+
+    const auto closed = create(user("shut"), 1);
+    EXPECT_EQ(join(closed, user("knock")), kJoinClosed);
+    EXPECT_EQ(join("no/such", late), kJoinNotFound);
+
+    options.joinsPerDay = 2;
+    reregister();
+    const auto hopper = user("hop");
+    const auto c1 = create(user("o1")), c2 = create(user("o2")), c3 = create(user("o3"));
+    EXPECT_EQ(join(c1, hopper), kOk);
+    EXPECT_EQ(join(c2, hopper), kOk); // moving on leaves the first clan
+    EXPECT_EQ(call("getClanOnListByClanId", Json{{"clanId", c1}}, hopper)["membersCount"], 1);
+    EXPECT_EQ(join(c3, hopper), kJoinLimit);
+    now += 25LL * 3600 * 1000;
+    EXPECT_EQ(join(c3, hopper), kOk);
+}
+
+TEST_P(ClanServer, DonationsMoveProPointsWholeAndUpgradesPayTheTablePrice) {
+    const auto a = user("don"), b = user("nopro");
+    const auto id = create(a);
+    ASSERT_EQ(join(id, b), kOk);
+    const auto donate = [&](const std::string& uid, Json points) {
+        return call("donatePointsToClan", Json{{"clanId", id}, {"pointsToAdd", points}}, uid);
+    };
+    EXPECT_EQ(donate(b, 10)["res"], kDonateNoProPlayer);
+    setPro(a, 500);
+    for (const auto& bad : {Json(0), Json(-5), Json("10"), Json(2.5)})
+        EXPECT_EQ(donate(a, bad)["res"], kDonateBadAmount) << bad;
+    EXPECT_EQ(donate(a, 501)["res"], kDonateShort);
+    const auto after = donate(a, 440);
+    ASSERT_EQ(after["res"], kOk);
+    EXPECT_EQ(after["clan"]["clanPoints"], 440);
+    EXPECT_EQ(backend->documents().get("proPlayers/" + a)->at("points"), 60);
+    EXPECT_EQ(backend->documents().get("proPlayers/" + a)->at("colors"), "1")
+        << "the rest of the record stays";
+    EXPECT_EQ(after["clan"]["proPlayers"][0]["points"], 60);
+
+    const auto upgrade = [&](const std::string& uid, std::int64_t num, std::int64_t level) {
+        return call("upgradeClan",
+                    Json{{"clanId", id}, {"upgradeNum", num}, {"currentUpgradeLvlOnClient", level}},
+                    uid)["res"];
+    };
+    EXPECT_EQ(upgrade(b, 2, 0), kUpgradeNoPermission);
+    EXPECT_EQ(upgrade(a, 5, 0), kUpgradeBadNumber);
+    EXPECT_EQ(upgrade(a, 2, 1), kUpgradeStale);
+    EXPECT_EQ(upgrade(a, 2, 0), kOk);           // 60
+    EXPECT_EQ(upgrade(a, 2, 1), kOk);           // 140
+    EXPECT_EQ(upgrade(a, 2, 2), kUpgradeShort); // 300 > 240
+    auto clan = myClan(a)["clan"];
+    EXPECT_EQ(clan["clanPoints"], 240);
+    EXPECT_EQ(clan["upgrade2Lvl"], 2);
+
+    setClanPoints(id, 40250);
+    for (std::int64_t level = 0; level < 10; ++level)
+        ASSERT_EQ(upgrade(a, 3, level), kOk) << level;
+    EXPECT_EQ(upgrade(a, 3, 10), kUpgradeMaxed);
+    EXPECT_EQ(myClan(a)["clan"]["clanPoints"], 40250 - 40250);
+}
+
+TEST_P(ClanServer, EveryFunctionIsLimitedAndNeedsASignedInCaller) {
+    options.callsPerMinute = 3;
+    reregister();
+    const auto a = user("busy");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(myClan(a)["res"], kNotInClan);
+    EXPECT_EQ(myClan(a)["res"], kOperationLimit);
+    EXPECT_EQ(call("getRandomOpenClans", Json::object(), a)["res"], kOk) << "limits are per function";
+    now += 61'000;
+    EXPECT_EQ(myClan(a)["res"], kNotInClan);
+    EXPECT_FALSE(backend->call("getMyClan", Json::object(), "").ok());
+
+    options.minVersion = 300;
+    reregister();
+    EXPECT_EQ(myClan(a)["res"], kUpdateApp);
+    options.maintenance = true;
+    reregister();
+    EXPECT_EQ(myClan(a)["res"], kMaintenance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, ClanServer, ::testing::Values(Host::Sqlite, Host::Postgres),
+                         [](const auto& info) { return info.param == Host::Sqlite ? "Sqlite" : "Postgres"; });
+
+} // namespace
