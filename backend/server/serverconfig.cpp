@@ -3,10 +3,12 @@
 #include "backend/inputchecks.h"
 #include "base/paths.h"
 #include "cards/catalogue.h"
+#include "clans/lightningserver.h"
 #include "draftmaster/rankedserver.h"
 #include "evolutions/evolutioncamp.h"
 #include "evolutions/evolutionsmanager.h"
 #include "online/onlinefunctions.h"
+#include "packs/packdao.h"
 #include "proplayer/proplayerfunctions.h"
 #include "quizzes/votingserver.h"
 #include "squad/formation.h"
@@ -153,6 +155,10 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
     draftmaster::registerRankedRoutes(backend)->startSweeping();
     quizzes::voting::registerFunctions(backend, quizzes::voting::optionsFrom(config.modes));
     proplayer::server::registerFunctions(backend);
+    // Lightning rounds: {"modes": {"lightning": {...}}}; codes are checked against the built-in
+    // pack catalogue.
+    static const std::unique_ptr<packs::PackDao> packCatalogue = packs::PackDao::create();
+    clans::lightning::registerFunctions(backend, clans::lightning::optionsFrom(config.modes), *packCatalogue);
 }
 
 } // namespace zorv::backend

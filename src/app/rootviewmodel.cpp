@@ -6,6 +6,8 @@
 
 #include "app/appmanager.h"
 #include "base/userdefaults.h"
+#include "clans/lightninground.h"
+#include "clans/lightningserver.h"
 #include "draft/draftcontext.h"
 #include "draftmaster/firestoredraftmasterdao.h"
 #include "draftmasterobservabledata.h"
@@ -19,6 +21,7 @@
 #include "platform/rewarded.h"
 #include "proplayer/proplayerfunctions.h"
 #include "quizzes/votingserver.h"
+#include "rewards/eventservice.h"
 #include "sbc/sbcmodels.h"
 #include "seasons/eventmanager.h"
 #include "seasons/views/seasonrewardpayer.h"
@@ -110,7 +113,19 @@ void installGameScreens() {
     services.tradeLevel = [] {
         return AppManager::shared().defaults().integer(QStringLiteral("trade_level"));
     };
+    // Round packs: the solo or clan model says how many are left and counts each opening.
+    services.lightningCount = [](packs::PackSource source, const QString& code) {
+        return clans::LightningRoundObservableObject::instanceForSource(source).availableCount(code);
+    };
+    services.markLightningPackOpened = [](packs::PackSource source, const QString& code) {
+        clans::LightningRoundObservableObject::instanceForSource(source).markPackOpened(code);
+    };
+    services.lightningPackOpenedFromList = [] { rewards::EventService::shared().onLightningRoundPackOpened(); };
     packs::installPackScreenServices(std::move(services));
+    // The player's clan is not known here yet: the clan round asks with no clan until the clans
+    // screens give one.
+    clans::installLightningRoundServices(clans::gameLightningRoundServices(app.packDao(), {}));
+    clans::lightning::registerEmbeddedFunctions(app.packDao());
     // A finished challenge that restarts after an advert uses the app's rewarded advert.
     sbc::SBCScreens::setAdverts({rewardedReady, showRewarded});
     // The draft's match-making keeps the screen awake while it searches.

@@ -14,6 +14,8 @@ Item {
     property int packSource: PackOpeningSession.Shop
     property string title: ""
     property bool isPad: false
+    // Shown inside another screen (the lightning round's), which gives the frame.
+    property bool embedded: false
     signal packOpened(string code)
     signal backRequested
 
@@ -31,6 +33,7 @@ Item {
         const status = openingSession.openFromList(root.pack.code, root.packSource)
         if (status === "not_enough_coins") root.showToast = true
         else if (status === "ads_not_ready") root.showToastAdNotReady = true
+        else if (status === "no_lighting_round") toastText.text = L10n.text(status)
         else if (status === "ok") root.isActive = true
     }
 
@@ -50,6 +53,7 @@ Item {
     StdNavigationBar {
         anchors.fill: parent
         title: root.title
+        framed: !root.embedded
         onBackRequested: root.backRequested()
 
         OmbrelGridView {

@@ -56,7 +56,6 @@ TEST_P(PackScreensSmoke, LoadsWithoutWarnings) {
 INSTANTIATE_TEST_SUITE_P(
     Views, PackScreensSmoke,
     ::testing::Values(Smoke{"PacksMenuView", "{}"}, Smoke{"MyPackListView", "{}"}, Smoke{"StarterView", "{}"},
-                      Smoke{"LightningRoundPlaceholderView", "{}"},
                       Smoke{"PackCellView", R"({"pack": {"name": "Gold", "price": 0, "cardCount": 9,
                              "rares": 3, "shieldText": "5 %", "shieldLabel": "GOLD"}, "count": 2})"},
                       Smoke{"CoinsValuePackView", R"({"adPack": true})"},
