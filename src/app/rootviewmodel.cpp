@@ -120,7 +120,9 @@ void installGameScreens() {
     services.markLightningPackOpened = [](packs::PackSource source, const QString& code) {
         clans::LightningRoundObservableObject::instanceForSource(source).markPackOpened(code);
     };
-    services.lightningPackOpenedFromList = [] { rewards::EventService::shared().onLightningRoundPackOpened(); };
+    services.lightningPackOpenedFromList = [] {
+        rewards::EventService::shared().onLightningRoundPackOpened();
+    };
     packs::installPackScreenServices(std::move(services));
     // The player's clan is not known here yet: the clan round asks with no clan until the clans
     // screens give one.

@@ -16,8 +16,13 @@ StdNavigationBar {
     objectName: "lightningRoundView"
     title: L10n.text("lighting_round").toUpperCase()
 
+    // Every time the screen comes on screen: when it is made, and when the screen above it goes.
+    property bool _shownOnce: false
     Component.onCompleted: if (root.model) root.model.checkRound()
-    StackView.onActivating: if (root.model && StackView.status !== StackView.Inactive) root.model.checkRound()
+    StackView.onActivated: {
+        if (root._shownOnce && root.model) root.model.checkRound()
+        root._shownOnce = true
+    }
 
     Item {
         id: area
@@ -61,8 +66,7 @@ StdNavigationBar {
                 objectName: roundColumn.hasPacks ? "lightningTimeRow" : "lightningNoRoundRow"
                 anchors.horizontalCenter: parent.horizontalCenter
                 height: roundColumn.hasPacks ? area.h * 0.05 : area.h * 0.15
-                width: roundColumn.hasPacks ? Math.min(area.w, clock.width + headText.implicitWidth + spacing)
-                                            : area.w * 0.8
+                width: roundColumn.hasPacks ? area.w - 20 : area.w * 0.8
                 spacing: 6
 
                 ClockOutline {
@@ -87,7 +91,7 @@ StdNavigationBar {
                     text: {
                         if (!root.model) return ""
                         if (!roundColumn.hasPacks) return L10n.text("no_lighting_round")
-                        void root.model.counts
+                        if (root.model.counts === undefined) return ""
                         return root.model.remainingTimeText().toUpperCase()
                     }
                 }

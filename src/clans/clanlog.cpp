@@ -58,10 +58,10 @@ std::optional<ClanLogData> ClanLogData::decode(const QString& documentId, const 
     ClanLogData d;
     if (!documentId.isEmpty()) d.id = documentId;
     if (!readInt(data, "actionNum", d.actionNum) || !readInt(data, "donated", d.donated) ||
-        !readText(data, "lgn1", d.lgn1) || !readText(data, "lgn2", d.lgn2) || !readInt(data, "date", d.date) ||
-        !readText(data, "msg", d.msg) || !readText(data, "memberId", d.memberId) ||
-        !readText(data, "clrLgn", d.clrLgn) || !readReactions(data, d.reactions) ||
-        !readInt(data, "daysL", d.daysL))
+        !readText(data, "lgn1", d.lgn1) || !readText(data, "lgn2", d.lgn2) ||
+        !readInt(data, "date", d.date) || !readText(data, "msg", d.msg) ||
+        !readText(data, "memberId", d.memberId) || !readText(data, "clrLgn", d.clrLgn) ||
+        !readReactions(data, d.reactions) || !readInt(data, "daysL", d.daysL))
         return std::nullopt;
     return d;
 }
@@ -94,24 +94,42 @@ std::optional<LogTextSpec> logTextSpec(const ClanLog& line) {
     const QVariant donated = qint64(line.donated.value_or(0));
     const QVariant days = qint64(line.daysL.value_or(1));
     switch (line.actionNum) {
-    case kLogCreated: return LogTextSpec{QStringLiteral("log_created_clan"), {lgn1}};
-    case kLogJoined: return LogTextSpec{QStringLiteral("log_joined_clan"), {lgn1}};
-    case kLogKicked: return LogTextSpec{QStringLiteral("log_kicked"), {lgn1, lgn2}};
-    case kLogLeft: return LogTextSpec{QStringLiteral("log_left"), {lgn1}};
-    case kLogDonated: return LogTextSpec{QStringLiteral("log_donated_clan"), {lgn1, donated}};
-    case kLogChangedLook: return LogTextSpec{QStringLiteral("log_changed_look"), {lgn1}};
-    case kLogRoleMember: return LogTextSpec{QStringLiteral("log_role_change_member"), {lgn1, lgn2}};
-    case kLogRoleRecruiter: return LogTextSpec{QStringLiteral("log_role_change_recruiter"), {lgn1, lgn2}};
-    case kLogRoleCoLeader: return LogTextSpec{QStringLiteral("log_role_change_coleader"), {lgn1, lgn2}};
-    case kLogRoleLeader: return LogTextSpec{QStringLiteral("log_role_change_leader"), {lgn1, lgn2}};
-    case kLogUpgradeStadium: return LogTextSpec{QStringLiteral("log_upg_stadium"), {lgn1}};
-    case kLogUpgradeCoach: return LogTextSpec{QStringLiteral("log_upg_coach"), {lgn1}};
-    case kLogUpgradeFans: return LogTextSpec{QStringLiteral("log_upg_fans"), {lgn1}};
-    case kLogUpgradePacks: return LogTextSpec{QStringLiteral("log_upg_packs"), {lgn1}};
-    case kLogSeasonReward: return LogTextSpec{QStringLiteral("log_season_reward"), {lgn2, donated}};
-    case kLogLeaderChangeDays: return LogTextSpec{QStringLiteral("log_leader_change_days"), {days}};
-    case kLogLeaderChanged: return LogTextSpec{QStringLiteral("log_leader_changed"), {lgn1}};
-    default: return std::nullopt;
+    case kLogCreated:
+        return LogTextSpec{QStringLiteral("log_created_clan"), {lgn1}};
+    case kLogJoined:
+        return LogTextSpec{QStringLiteral("log_joined_clan"), {lgn1}};
+    case kLogKicked:
+        return LogTextSpec{QStringLiteral("log_kicked"), {lgn1, lgn2}};
+    case kLogLeft:
+        return LogTextSpec{QStringLiteral("log_left"), {lgn1}};
+    case kLogDonated:
+        return LogTextSpec{QStringLiteral("log_donated_clan"), {lgn1, donated}};
+    case kLogChangedLook:
+        return LogTextSpec{QStringLiteral("log_changed_look"), {lgn1}};
+    case kLogRoleMember:
+        return LogTextSpec{QStringLiteral("log_role_change_member"), {lgn1, lgn2}};
+    case kLogRoleRecruiter:
+        return LogTextSpec{QStringLiteral("log_role_change_recruiter"), {lgn1, lgn2}};
+    case kLogRoleCoLeader:
+        return LogTextSpec{QStringLiteral("log_role_change_coleader"), {lgn1, lgn2}};
+    case kLogRoleLeader:
+        return LogTextSpec{QStringLiteral("log_role_change_leader"), {lgn1, lgn2}};
+    case kLogUpgradeStadium:
+        return LogTextSpec{QStringLiteral("log_upg_stadium"), {lgn1}};
+    case kLogUpgradeCoach:
+        return LogTextSpec{QStringLiteral("log_upg_coach"), {lgn1}};
+    case kLogUpgradeFans:
+        return LogTextSpec{QStringLiteral("log_upg_fans"), {lgn1}};
+    case kLogUpgradePacks:
+        return LogTextSpec{QStringLiteral("log_upg_packs"), {lgn1}};
+    case kLogSeasonReward:
+        return LogTextSpec{QStringLiteral("log_season_reward"), {lgn2, donated}};
+    case kLogLeaderChangeDays:
+        return LogTextSpec{QStringLiteral("log_leader_change_days"), {days}};
+    case kLogLeaderChanged:
+        return LogTextSpec{QStringLiteral("log_leader_changed"), {lgn1}};
+    default:
+        return std::nullopt;
     }
 }
 
@@ -174,16 +192,23 @@ std::optional<QString> actionResultText(MessageAction action, ActionOutcome outc
     switch (outcome.code) {
     case 0:
         switch (action) {
-        case MessageAction::RemoveReaction: return text("reaction_removed");
-        case MessageAction::Delete: return text("msg_deleted");
-        case MessageAction::Report: return text("msg_reported");
+        case MessageAction::RemoveReaction:
+            return text("reaction_removed");
+        case MessageAction::Delete:
+            return text("msg_deleted");
+        case MessageAction::Report:
+            return text("msg_reported");
         case MessageAction::SendOrReact:
-        case MessageAction::LoadReactions: return std::nullopt;
+        case MessageAction::LoadReactions:
+            return std::nullopt;
         }
         return std::nullopt;
-    case 20: return text("operation_limit_exceeded");
-    case 21: return text("you_have_been_muted");
-    default: return formatOnce(text("clan_unknown_error"), {qint64(outcome.code)});
+    case 20:
+        return text("operation_limit_exceeded");
+    case 21:
+        return text("you_have_been_muted");
+    default:
+        return formatOnce(text("clan_unknown_error"), {qint64(outcome.code)});
     }
 }
 
@@ -207,7 +232,8 @@ std::vector<std::pair<QString, std::int64_t>> topReactions(const std::map<QStrin
 ReactionChips reactionChips(const std::map<QString, std::int64_t>& reactions) {
     ReactionChips chips;
     const auto sorted = topReactions(reactions);
-    for (std::size_t i = 0; i < sorted.size() && i < 3; ++i) chips.emoji << sorted[i].first;
+    for (std::size_t i = 0; i < sorted.size() && i < 3; ++i)
+        chips.emoji << sorted[i].first;
     chips.more = static_cast<int>(sorted.size() > 3 ? sorted.size() - 3 : 0);
     return chips;
 }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <cstdint>

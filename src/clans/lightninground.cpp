@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QQmlEngine>
 
 #include <map>
@@ -126,7 +127,8 @@ ClanRoundOutcome readClanRoundAnswer(const std::optional<Json>& answer) {
         }
     }
     if (!ok) {
-        qCWarning(lcRound).noquote() << "checkClanLightingRound error  " << QString::fromStdString(answer->dump());
+        qCWarning(lcRound).noquote() << "checkClanLightingRound error  "
+                                     << QString::fromStdString(answer->dump());
         out.failed = true;
         out.code = 0;
         return out;
@@ -151,12 +153,13 @@ LightningRoundServices& lightningRoundServices() {
     return installed();
 }
 
-LightningRoundServices gameLightningRoundServices(const packs::PackDao& catalogue, std::function<QString()> clanId) {
+LightningRoundServices gameLightningRoundServices(const packs::PackDao& catalogue,
+                                                  std::function<QString()> clanId) {
     LightningRoundServices s;
     s.packOf = [&catalogue](const QString& code) { return catalogue.getPack(code); };
     s.callSolo = [](const Json& payload, LightningAnswer done) {
-        cloud::FirestoreThirdAppHelper::shared().cloudFunctionExecutor().call(QStringLiteral("checkLightingRound"),
-                                                                             payload, std::move(done));
+        cloud::FirestoreThirdAppHelper::shared().cloudFunctionExecutor().call(
+            QStringLiteral("checkLightingRound"), payload, std::move(done));
     };
     s.appVersionNumber = [] {
         return packs::AdditionalPackService::appVersionNumber(QCoreApplication::applicationVersion());
@@ -180,7 +183,8 @@ LightningRoundObservableObject& LightningRoundObservableObject::clanInstance() {
     return *i.clan;
 }
 
-LightningRoundObservableObject& LightningRoundObservableObject::instanceFor(const std::optional<QString>& clanId) {
+LightningRoundObservableObject&
+LightningRoundObservableObject::instanceFor(const std::optional<QString>& clanId) {
     if (!clanId) return soloInstance();
     auto& i = instances();
     if (i.clan && i.clan->clanId() == clanId) return *i.clan;
@@ -215,12 +219,14 @@ LightningRoundObservableObject::LightningRoundObservableObject(std::optional<QSt
 
 QVariantList LightningRoundObservableObject::packsVariant() const {
     QVariantList out;
-    for (const auto& pack : m_packs) out << packs::packToMap(*pack);
+    for (const auto& pack : m_packs)
+        out << packs::packToMap(*pack);
     return out;
 }
 
 int LightningRoundObservableObject::packSource() const {
-    return m_clanId ? packs::PackOpeningSession::LightningRoundClan : packs::PackOpeningSession::LightningRound;
+    return m_clanId ? packs::PackOpeningSession::LightningRoundClan
+                    : packs::PackOpeningSession::LightningRound;
 }
 
 void LightningRoundObservableObject::setError(std::optional<QString> error) {
@@ -244,8 +250,10 @@ void LightningRoundObservableObject::clearLists() {
 
 void LightningRoundObservableObject::checkRound() {
     setError(std::nullopt);
-    if (m_forClan) checkClanRound();
-    else checkSoloRound();
+    if (m_forClan)
+        checkClanRound();
+    else
+        checkSoloRound();
 }
 
 void LightningRoundObservableObject::checkSoloRound() {
@@ -326,7 +334,8 @@ void LightningRoundObservableObject::applySoloAnswer(const std::optional<Json>& 
             return;
         }
         qCInfo(lcRound).noquote() << "in lighting round";
-        applyRound(QString::fromStdString(round->get<std::string>()), remaining->get<std::int64_t>(), entries);
+        applyRound(QString::fromStdString(round->get<std::string>()), remaining->get<std::int64_t>(),
+                   entries);
         return;
     }
     clearLists();
@@ -342,7 +351,8 @@ void LightningRoundObservableObject::applyClanAnswer(std::int64_t code, bool fai
     }
     qCInfo(lcRound).noquote() << "in lighting round";
     if (code == 0) {
-        if (!result || !result->roundId || !result->remaining || !result->packs || !complete(*result->packs)) {
+        if (!result || !result->roundId || !result->remaining || !result->packs ||
+            !complete(*result->packs)) {
             setError(text("network_error"));
             setInProgress(false);
             return;
@@ -350,9 +360,12 @@ void LightningRoundObservableObject::applyClanAnswer(std::int64_t code, bool fai
         applyRound(*result->roundId, *result->remaining, *result->packs);
         return;
     }
-    if (code == 1 || code == 4) setError(text("clan_do_not_have_permission"));
-    else if (code == 20) setError(text("operation_limit_exceeded"));
-    else setError(formatOnce(text("clan_unknown_error"), {qint64(code)}));
+    if (code == 1 || code == 4)
+        setError(text("clan_do_not_have_permission"));
+    else if (code == 20)
+        setError(text("operation_limit_exceeded"));
+    else
+        setError(formatOnce(text("clan_unknown_error"), {qint64(code)}));
     clearLists();
     setInProgress(false);
 }

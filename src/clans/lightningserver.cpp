@@ -76,7 +76,8 @@ std::vector<RoundPack> checkedPacks(const std::vector<RoundPack>& packs, const p
 
 Json packsJson(const std::vector<RoundPack>& packs) {
     Json list = Json::array();
-    for (const RoundPack& p : packs) list.push_back(Json{{"pack", p.pack}, {"count", p.count}});
+    for (const RoundPack& p : packs)
+        list.push_back(Json{{"pack", p.pack}, {"count", p.count}});
     return list;
 }
 
@@ -135,8 +136,8 @@ std::optional<RunningRound> RoundSchedule::at(std::int64_t now) const {
     return RunningRound{m_kind + "-day-" + std::to_string(day), (day + 1) * kDay - now, m_dailyPacks};
 }
 
-void registerFunctions(backend::Backend& backend, const ServerOptions& options, const packs::PackDao& catalogue,
-                       Clock clock) {
+void registerFunctions(backend::Backend& backend, const ServerOptions& options,
+                       const packs::PackDao& catalogue, Clock clock) {
     if (!clock) clock = systemClock;
     struct State {
         RoundSchedule solo;
@@ -145,10 +146,10 @@ void registerFunctions(backend::Backend& backend, const ServerOptions& options, 
         MembershipCheck isMember;
         Clock clock;
     };
-    auto s = std::make_shared<State>(State{
-        RoundSchedule("solo", options.soloRounds, options.dailyRounds, options.dailyPacks, catalogue),
-        RoundSchedule("clan", options.clanRounds, options.dailyRounds, options.dailyPacks, catalogue),
-        options.minVersion, options.isMember, std::move(clock)});
+    auto s = std::make_shared<State>(
+        State{RoundSchedule("solo", options.soloRounds, options.dailyRounds, options.dailyPacks, catalogue),
+              RoundSchedule("clan", options.clanRounds, options.dailyRounds, options.dailyPacks, catalogue),
+              options.minVersion, options.isMember, std::move(clock)});
 
     // Anyone may ask; the answer names no player.
     backend.functions().add("checkLightingRound", [s](const Json& payload, const backend::CallerContext&) {
@@ -165,21 +166,22 @@ void registerFunctions(backend::Backend& backend, const ServerOptions& options, 
         return backend::CallResult::success(Json{{"res", res}});
     });
 
-    backend.functions().add("checkClanLightingRound", [s](const Json& payload, const backend::CallerContext& caller) {
-        if (caller.uid.empty()) return backend::CallResult::success(Json{{"res", kClanRoundNotSignedIn}});
-        const auto clanId = payload.is_object() ? payload.find("clanId") : payload.end();
-        if (!payload.is_object() || clanId == payload.end() || !clanId->is_string() ||
-            !backend::isValidId(clanId->get_ref<const std::string&>()) || !s->isMember ||
-            !s->isMember(caller.uid, clanId->get<std::string>()))
-            return backend::CallResult::success(Json{{"res", kClanRoundNotMember}});
-        Json packs{{"roundId", ""}, {"remaining", 0}, {"packs", Json::array()}};
-        if (const auto round = s->clan.at(s->clock())) {
-            packs["roundId"] = round->id;
-            packs["remaining"] = round->remaining;
-            packs["packs"] = packsJson(round->packs);
-        }
-        return backend::CallResult::success(Json{{"res", kClanRoundAnswered}, {"packs", packs}});
-    });
+    backend.functions().add(
+        "checkClanLightingRound", [s](const Json& payload, const backend::CallerContext& caller) {
+            if (caller.uid.empty()) return backend::CallResult::success(Json{{"res", kClanRoundNotSignedIn}});
+            const auto clanId = payload.is_object() ? payload.find("clanId") : payload.end();
+            if (!payload.is_object() || clanId == payload.end() || !clanId->is_string() ||
+                !backend::isValidId(clanId->get_ref<const std::string&>()) || !s->isMember ||
+                !s->isMember(caller.uid, clanId->get<std::string>()))
+                return backend::CallResult::success(Json{{"res", kClanRoundNotMember}});
+            Json packs{{"roundId", ""}, {"remaining", 0}, {"packs", Json::array()}};
+            if (const auto round = s->clan.at(s->clock())) {
+                packs["roundId"] = round->id;
+                packs["remaining"] = round->remaining;
+                packs["packs"] = packsJson(round->packs);
+            }
+            return backend::CallResult::success(Json{{"res", kClanRoundAnswered}, {"packs", packs}});
+        });
 }
 
 bool registerEmbeddedFunctions(const packs::PackDao& catalogue, MembershipCheck isMember) {

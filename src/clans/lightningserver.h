@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,8 +88,8 @@ private:
     std::vector<RoundPack> m_dailyPacks;
 };
 
-void registerFunctions(backend::Backend& backend, const ServerOptions& options, const packs::PackDao& catalogue,
-                       Clock clock = {});
+void registerFunctions(backend::Backend& backend, const ServerOptions& options,
+                       const packs::PackDao& catalogue, Clock clock = {});
 
 // The same on the in-process backend: the solo round on the "mainZorv" app, the clan round on the
 // simulation app. False when the game talks to a remote server (which registers them itself).

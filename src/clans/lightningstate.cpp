@@ -20,8 +20,8 @@ template <typename F> decltype(auto) guarded(F&& body) {
 
 Connection LightningStateService::open() const {
     return guarded([&] {
-        return DatabaseUtils::openConnection(table(), {m_id.primaryKey(), m_round.def(), m_code.def(),
-                                                       m_opened.def()});
+        return DatabaseUtils::openConnection(
+            table(), {m_id.primaryKey(), m_round.def(), m_code.def(), m_opened.def()});
     });
 }
 
@@ -36,8 +36,8 @@ void LightningStateService::incrementOpened(const QString& round, const QString&
     });
 }
 
-std::vector<std::int64_t> LightningStateService::openedCounts(const QString& round,
-                                                              const std::vector<LightningPack>& entries) const {
+std::vector<std::int64_t>
+LightningStateService::openedCounts(const QString& round, const std::vector<LightningPack>& entries) const {
     auto db = open();
     std::map<QString, std::int64_t> stored;
     guarded([&] {
@@ -56,8 +56,9 @@ std::vector<std::int64_t> LightningStateService::openedCounts(const QString& rou
 std::int64_t LightningStateService::openedCount(const QString& round, const QString& packCode) const {
     auto db = open();
     return guarded([&] {
-        return db.first(table().where(m_round == round && m_code == packCode),
-                        [&](const Row& row) { return std::int64_t{row[m_opened]}; })
+        return db
+            .first(table().where(m_round == round && m_code == packCode),
+                   [&](const Row& row) { return std::int64_t{row[m_opened]}; })
             .value_or(0);
     });
 }

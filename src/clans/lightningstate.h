@@ -28,7 +28,8 @@ public:
     // Counts one more opened pack of the code in the round.
     void incrementOpened(const QString& round, const QString& packCode);
     // One counter per entry, in order, read in one query; a missing counter reads 0.
-    std::vector<std::int64_t> openedCounts(const QString& round, const std::vector<LightningPack>& entries) const;
+    std::vector<std::int64_t> openedCounts(const QString& round,
+                                           const std::vector<LightningPack>& entries) const;
     std::int64_t openedCount(const QString& round, const QString& packCode) const;
 
 private:

@@ -9,8 +9,8 @@
 namespace zorv::clans {
 namespace {
 
-using nlohmann::json;
 using base::Localization;
+using nlohmann::json;
 
 ClanLog lineOf(const json& data, const QString& id = QStringLiteral("l1")) {
     const auto d = ClanLogData::decode(id, data);
@@ -77,9 +77,16 @@ TEST(ClanLogText, EveryKindNamesItsKeyAndArgumentsWithTheDefaultsForMissingField
 }
 
 TEST(ClanLogText, MessagesShowTheirTextUnknownKindsNothingAndDeletionsTheDeleter) {
-    EXPECT_EQ(lineOf([] { auto d = base(100); d["msg"] = "hi"; return d; }()).logText(), "hi");
+    EXPECT_EQ(lineOf([] {
+                  auto d = base(100);
+                  d["msg"] = "hi";
+                  return d;
+              }())
+                  .logText(),
+              "hi");
     EXPECT_EQ(lineOf(base(100)).logText(), "");
-    for (int kind : {10, 15, 96, 101}) EXPECT_EQ(lineOf(base(kind)).logText(), "") << kind;
+    for (int kind : {10, 15, 96, 101})
+        EXPECT_EQ(lineOf(base(kind)).logText(), "") << kind;
     auto deleted = base(100);
     deleted["msg"] = "hi";
     deleted["clrLgn"] = "bob";
@@ -113,15 +120,17 @@ TEST(ClanLogLines, ADeliveryKeepsItsOrderSkipsBadDocumentsAndFiltersChatWhenAske
         {"a", msg("newest")},
         {"b", base(1)},
         {"c", json{{"actionNum", "one"}, {"lgn1", "ann"}, {"date", 5}}}, // wrong type
-        {"d", json{{"actionNum", 1}, {"date", 5}}},                        // no lgn1
-        {"e", base(100)},                                                  // kind 100 without text
+        {"d", json{{"actionNum", 1}, {"date", 5}}},                      // no lgn1
+        {"e", base(100)},                                                // kind 100 without text
         {"f", msg("older")},
         {"g", json::array()},
         {"h", base(4)},
     };
     std::vector<QString> shown, hidden;
-    for (const ClanLog& l : makeClanLogLines(docs, true)) shown.push_back(l.id);
-    for (const ClanLog& l : makeClanLogLines(docs, false)) hidden.push_back(l.id);
+    for (const ClanLog& l : makeClanLogLines(docs, true))
+        shown.push_back(l.id);
+    for (const ClanLog& l : makeClanLogLines(docs, false))
+        hidden.push_back(l.id);
     EXPECT_EQ(shown, (std::vector<QString>{"a", "b", "e", "f", "h"}));
     EXPECT_EQ(hidden, (std::vector<QString>{"b", "e", "h"})) << "a line without text is no chat message";
 }
@@ -145,7 +154,8 @@ TEST(ClanLogLines, DatesTruncateAndLinesAreEqualByIdAndAnEmptyMemberIsNobody) {
 TEST(MessageActions, EachOutcomeShowsItsText) {
     using A = MessageAction;
     const auto t = [](const char* key) { return std::optional<QString>(Localization::text(key)); };
-    const auto unknown7 = std::optional<QString>(formatOnce(Localization::text("clan_unknown_error"), {qint64(7)}));
+    const auto unknown7 =
+        std::optional<QString>(formatOnce(Localization::text("clan_unknown_error"), {qint64(7)}));
     struct Case {
         A action;
         ActionOutcome outcome;
@@ -179,7 +189,8 @@ TEST(MessageActions, AReactionIsExactlyOneGrapheme) {
     const QString thumbTone = QString::fromUtf8("\U0001F44D\U0001F3FD");
     for (const QString& one : {heart, family, flag, thumbTone, QString::fromUtf8("\U0001F600")})
         EXPECT_TRUE(isSingleGrapheme(one)) << one.toStdString();
-    for (const QString& bad : {QString(), heart + heart, QString::fromUtf8("\U0001F600\U0001F622"), QString("ab")})
+    for (const QString& bad :
+         {QString(), heart + heart, QString::fromUtf8("\U0001F600\U0001F622"), QString("ab")})
         EXPECT_FALSE(isSingleGrapheme(bad)) << bad.toStdString();
 }
 

@@ -33,7 +33,8 @@ protected:
         installLightningRoundServices({});
     }
     QQuickItem* show(LightningRoundObservableObject& model) {
-        QQuickItem* view = harness.load("LightningRoundView", {{"model", QVariant::fromValue(&model)}}, "Zorv.Clans");
+        QQuickItem* view =
+            harness.load("LightningRoundView", {{"model", QVariant::fromValue(&model)}}, "Zorv.Clans");
         EXPECT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
         return view;
     }

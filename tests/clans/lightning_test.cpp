@@ -13,8 +13,8 @@
 namespace zorv::clans {
 namespace {
 
-using nlohmann::json;
 using base::Localization;
+using nlohmann::json;
 
 const packs::PackDao& catalogue() {
     static const auto dao = packs::PackDao::create();
@@ -71,7 +71,8 @@ protected:
     }
     static std::vector<QString> codes(const LightningRoundObservableObject& m) {
         std::vector<QString> out;
-        for (const auto& p : m.packs()) out.push_back(*p->code);
+        for (const auto& p : m.packs())
+            out.push_back(*p->code);
         return out;
     }
 
@@ -107,19 +108,22 @@ TEST_F(LightningTest, ARoundListsWhatIsLeftAfterTheStoredOpeningsAndOnlyCatalogu
 
 TEST_F(LightningTest, ARepeatedCodeIsListedTwiceWithTheLaterNumberAndOneCounter) {
     auto& m = LightningRoundObservableObject::soloInstance();
-    answerSolo(m, round("r2", 600, json::array({{{"pack", "90+"}, {"count", 3}}, {{"pack", "90+"}, {"count", 1}}})));
+    answerSolo(
+        m, round("r2", 600, json::array({{{"pack", "90+"}, {"count", 3}}, {{"pack", "90+"}, {"count", 1}}})));
     EXPECT_EQ(codes(m), (std::vector<QString>{"90+", "90+"}));
     EXPECT_EQ(m.counts().value("90+").toLongLong(), 1);
     m.markPackOpened("90+");
     EXPECT_EQ(LightningStateService().openedCount("r2", "90+"), 1);
-    answerSolo(m, round("r2", 600, json::array({{{"pack", "90+"}, {"count", 3}}, {{"pack", "90+"}, {"count", 1}}})));
+    answerSolo(
+        m, round("r2", 600, json::array({{{"pack", "90+"}, {"count", 3}}, {{"pack", "90+"}, {"count", 1}}})));
     EXPECT_EQ(codes(m), (std::vector<QString>{"90+"})) << "both entries read the same counter";
     EXPECT_EQ(m.counts().value("90+").toLongLong(), 2);
 }
 
 TEST_F(LightningTest, OpeningCountsDownUntilTheEndThenEmptiesAndALateTapFindsNothing) {
     auto& m = LightningRoundObservableObject::soloInstance();
-    answerSolo(m, round("r3", 100, json::array({{{"pack", "90+"}, {"count", 1}}, {{"pack", "89+"}, {"count", 2}}})));
+    answerSolo(
+        m, round("r3", 100, json::array({{{"pack", "90+"}, {"count", 1}}, {{"pack", "89+"}, {"count", 2}}})));
     EXPECT_EQ(m.availableCount("90+"), 1);
     m.markPackOpened("90+");
     EXPECT_EQ(m.counts().value("90+").toLongLong(), 0) << "the last one leaves the entry at 0";
@@ -186,9 +190,9 @@ TEST_F(LightningTest, FailedAndIncompleteAnswersKeepTheListsNewerVersionsAndNoRo
     noFlag["res"].erase("hasNeverVersion");
     json badType = good;
     badType["res"]["packs"][0]["pack"] = 90;
-    for (const std::optional<json>& failed : {std::optional<json>(), std::optional<json>(json{{"x", 1}}),
-                                              std::optional<json>(noCount), std::optional<json>(noRemaining),
-                                              std::optional<json>(noFlag), std::optional<json>(badType)}) {
+    for (const std::optional<json>& failed :
+         {std::optional<json>(), std::optional<json>(json{{"x", 1}}), std::optional<json>(noCount),
+          std::optional<json>(noRemaining), std::optional<json>(noFlag), std::optional<json>(badType)}) {
         answerSolo(m, failed);
         EXPECT_EQ(m.error(), network) << (failed ? failed->dump() : "no answer");
         EXPECT_EQ(codes(m).size(), 1u) << "the lists stay";
@@ -215,8 +219,9 @@ TEST_F(LightningTest, TheClanRoundSignsInAsksForItsClanAndTellsTheRefusals) {
     ASSERT_EQ(clans->calls.size(), 1u);
     EXPECT_EQ(clans->calls[0].first, "checkClanLightingRound");
     EXPECT_EQ(clans->calls[0].second, (json{{"clanId", "clanA"}}));
-    clans->pending(json{{"res", 0},
-                        {"packs", {{"roundId", "c1"}, {"remaining", 90}, {"packs", {{{"pack", "88+"}, {"count", 2}}}}}}});
+    clans->pending(json{
+        {"res", 0},
+        {"packs", {{"roundId", "c1"}, {"remaining", 90}, {"packs", {{{"pack", "88+"}, {"count", 2}}}}}}});
     EXPECT_EQ(codes(m), (std::vector<QString>{"88+"}));
     EXPECT_EQ(m.packSource(), 2);
 
@@ -233,14 +238,16 @@ TEST_F(LightningTest, TheClanRoundSignsInAsksForItsClanAndTellsTheRefusals) {
         {json{{"res", 9}}, unknown9, false},
         {std::nullopt, Localization::text("network_error"), true},
         {json{{"res", 0}}, Localization::text("network_error"), true},
-        {json{{"res", 0}, {"packs", {{"roundId", "c1"}, {"remaining", 90}}}}, Localization::text("network_error"), true},
+        {json{{"res", 0}, {"packs", {{"roundId", "c1"}, {"remaining", 90}}}},
+         Localization::text("network_error"), true},
         {json{{"res", 0}, {"packs", {{"roundId", "c1"}, {"remaining", "90"}, {"packs", json::array()}}}},
          Localization::text("network_error"), true},
     };
     for (const Case& c : cases) {
         m.checkRound();
-        clans->pending(json{{"res", 0},
-                            {"packs", {{"roundId", "c1"}, {"remaining", 90}, {"packs", {{{"pack", "88+"}, {"count", 2}}}}}}});
+        clans->pending(json{
+            {"res", 0},
+            {"packs", {{"roundId", "c1"}, {"remaining", 90}, {"packs", {{{"pack", "88+"}, {"count", 2}}}}}}});
         ASSERT_FALSE(m.packs().empty());
         m.checkRound();
         clans->pending(c.answer);
@@ -264,7 +271,8 @@ TEST_F(LightningTest, ModelsPerClanAndThePackScreensFollowTheCurrentClan) {
     auto& a = LightningRoundObservableObject::instanceFor(QStringLiteral("clanA"));
     EXPECT_EQ(&LightningRoundObservableObject::instanceFor(QStringLiteral("clanA")), &a);
     a.checkRound();
-    clans->pending(json{{"res", 0}, {"packs", {{"roundId", "c1"}, {"remaining", 90}, {"packs", json::array()}}}});
+    clans->pending(
+        json{{"res", 0}, {"packs", {{"roundId", "c1"}, {"remaining", 90}, {"packs", json::array()}}}});
     ASSERT_FALSE(a.inProgress());
 
     auto& b = LightningRoundObservableObject::instanceFor(QStringLiteral("clanB"));
@@ -278,7 +286,8 @@ TEST_F(LightningTest, ModelsPerClanAndThePackScreensFollowTheCurrentClan) {
     EXPECT_EQ(current.clanIdText(), "clanC");
     EXPECT_EQ(&LightningRoundObservableObject::clanInstance(), &current);
     clans->clanId.clear();
-    EXPECT_EQ(&LightningRoundObservableObject::instanceForSource(packs::PackSource::LIGHTING_ROUND_CLAN), &current);
+    EXPECT_EQ(&LightningRoundObservableObject::instanceForSource(packs::PackSource::LIGHTING_ROUND_CLAN),
+              &current);
 }
 
 TEST_F(LightningTest, PublishedFieldsNotifyTheScreen) {

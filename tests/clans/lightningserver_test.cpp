@@ -36,7 +36,9 @@ protected:
         EXPECT_TRUE(result.ok()) << name;
         return result.ok() ? result.data() : Json();
     }
-    Json solo(std::int64_t version = 300) { return call("checkLightingRound", Json{{"version", version}, {"system", 1}})["res"]; }
+    Json solo(std::int64_t version = 300) {
+        return call("checkLightingRound", Json{{"version", version}, {"system", 1}})["res"];
+    }
 
     backend::Backend backend{""};
     std::int64_t now = 10 * kDay + 100;
@@ -46,17 +48,22 @@ protected:
 TEST_F(LightningServer, ConfiguredRoundsRunInTheirPeriodWithCataloguePacksOnly) {
     install(Json{{"lightning",
                   {{"minVersion", 200},
-                   {"solo",
-                    Json::array({{{"roundId", "spring"},
-                                  {"start", now - 50},
-                                  {"end", now + 3000},
-                                  {"packs", {{{"pack", "90+"}, {"count", 2}}, {{"pack", "nope"}, {"count", 1}},
-                                             {{"pack", "89+"}, {"count", 0}}}}},
-                                 // the same id again is never served
-                                 {{"roundId", "spring"}, {"start", now + 5000}, {"end", now + 9000},
-                                  {"packs", {{{"pack", "88+"}, {"count", 1}}}}},
-                                 {{"roundId", "later"}, {"start", now + 9000}, {"end", now + 9500},
-                                  {"packs", {{{"pack", "88+"}, {"count", 1}}}}}})}}}});
+                   {"solo", Json::array({{{"roundId", "spring"},
+                                          {"start", now - 50},
+                                          {"end", now + 3000},
+                                          {"packs",
+                                           {{{"pack", "90+"}, {"count", 2}},
+                                            {{"pack", "nope"}, {"count", 1}},
+                                            {{"pack", "89+"}, {"count", 0}}}}},
+                                         // the same id again is never served
+                                         {{"roundId", "spring"},
+                                          {"start", now + 5000},
+                                          {"end", now + 9000},
+                                          {"packs", {{{"pack", "88+"}, {"count", 1}}}}},
+                                         {{"roundId", "later"},
+                                          {"start", now + 9000},
+                                          {"end", now + 9500},
+                                          {"packs", {{{"pack", "88+"}, {"count", 1}}}}}})}}}});
     Json res = solo();
     EXPECT_EQ(res["hasNeverVersion"], false);
     ASSERT_EQ(res["inLightingRound"], true);
@@ -91,11 +98,15 @@ TEST_F(LightningServer, DailyRoundsAreNamedAfterTheirDaySoNoIdComesBack) {
 }
 
 TEST_F(LightningServer, TheClanRoundIsOnlyForSignedInMembersOfThatClan) {
-    install(Json{{"lightning", {{"clan", Json::array({{{"roundId", "c1"}, {"start", 0}, {"end", now + 60},
-                                                       {"packs", {{{"pack", "88+"}, {"count", 3}}}}}})}}}});
+    install(Json{{"lightning",
+                  {{"clan", Json::array({{{"roundId", "c1"},
+                                          {"start", 0},
+                                          {"end", now + 60},
+                                          {"packs", {{{"pack", "88+"}, {"count", 3}}}}}})}}}});
     const Json ok = call("checkClanLightingRound", Json{{"clanId", "clanA"}}, member);
     EXPECT_EQ(ok["res"], kClanRoundAnswered);
-    EXPECT_EQ(ok["packs"], (Json{{"roundId", "c1"}, {"remaining", 60}, {"packs", {{{"pack", "88+"}, {"count", 3}}}}}));
+    EXPECT_EQ(ok["packs"],
+              (Json{{"roundId", "c1"}, {"remaining", 60}, {"packs", {{{"pack", "88+"}, {"count", 3}}}}}));
 
     struct Case {
         Json payload;
@@ -123,7 +134,8 @@ TEST(LightningServerRegistration, WithoutAMembershipCheckNobodyGetsTheClanRound)
     backend::Backend b{""};
     registerFunctions(b, ServerOptions{}, catalogue());
     const auto uid = b.auth().signInWithGameCenter("G:1", "Ann")->uid;
-    EXPECT_EQ(b.call("checkClanLightingRound", Json{{"clanId", "clanA"}}, uid).data()["res"], kClanRoundNotMember);
+    EXPECT_EQ(b.call("checkClanLightingRound", Json{{"clanId", "clanA"}}, uid).data()["res"],
+              kClanRoundNotMember);
 }
 
 // The standalone server takes its rounds from the configuration's modes.

@@ -156,7 +156,8 @@ TEST(PresenterTest, ARoundPackFromAListOpensOnlyWhileTheRoundOffersOne) {
     s.lightningPackOpenedFromList = [&] { ++fromList; };
     const std::int64_t before = world.coins();
     for (const auto source : {PackOpeningSession::LightningRound, PackOpeningSession::LightningRoundClan}) {
-        for (const std::optional<std::int64_t> refused : {std::optional<std::int64_t>(), std::optional<std::int64_t>(0)}) {
+        for (const std::optional<std::int64_t> refused :
+             {std::optional<std::int64_t>(), std::optional<std::int64_t>(0)}) {
             left = refused;
             PackOpeningSession session;
             EXPECT_EQ(session.openFromList("gold", source), "no_lighting_round");
