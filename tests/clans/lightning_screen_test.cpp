@@ -28,15 +28,21 @@ protected:
         s.monotonicSeconds = [] { return std::int64_t{100}; };
         installLightningRoundServices(std::move(s));
     }
-    ~LightningScreenTest() override {
-        LightningRoundObservableObject::resetInstances();
-        installLightningRoundServices({});
-    }
+    // The models outlive the views of this test (the harness goes after this body); the next
+    // fixture forgets them.
+    ~LightningScreenTest() override { installLightningRoundServices({}); }
     QQuickItem* show(LightningRoundObservableObject& model) {
         QQuickItem* view =
             harness.load("LightningRoundView", {{"model", QVariant::fromValue(&model)}}, "Zorv.Clans");
         EXPECT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
         return view;
+    }
+    // Review pictures, written only when ZORV_CLAN_SHOTS names a folder.
+    void shot(const char* name) {
+        const QString dir = qEnvironmentVariable("ZORV_CLAN_SHOTS");
+        if (dir.isEmpty()) return;
+        harness.settle(400);
+        harness.grab().save(dir + "/" + QString::fromLatin1(name) + ".png");
     }
     static bool shown(QQuickItem* root, const char* name) {
         QQuickItem* item = findItem(root, name);
@@ -74,6 +80,7 @@ TEST_F(LightningScreenTest, LoadingThenTheRoundThenTheErrorOfALaterCheck) {
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->property("packs").toList().size(), 2);
     EXPECT_EQ(list->property("packSource").toInt(), 1);
+    shot("lightning_round");
 
     // Opening the last pack of a code hides its tile; the time row stays while packs remain.
     QMetaObject::invokeMethod(list, "packOpened", Q_ARG(QString, QStringLiteral("90+")));
@@ -97,6 +104,7 @@ TEST_F(LightningScreenTest, NoRoundShowsItsRowAndTheClanModelPassesTheClanSource
     ASSERT_TRUE(harness.settleUntil([&] { return shown(view, "lightningNoRoundRow"); }));
     EXPECT_EQ(findItem(view, "lightningHeadText")->property("text").toString(),
               base::Localization::text("no_lighting_round"));
+    shot("lightning_no_round");
 
     auto& clan = LightningRoundObservableObject::instanceFor(QStringLiteral("clanA"));
     QQuickItem* clanView = show(clan);
