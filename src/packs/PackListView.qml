@@ -29,8 +29,14 @@ Item {
         return root.counts ? (root.counts[code] ?? 0) : -1
     }
 
+    // Set while an opening started here is on its way: `packOpened` reports only those, since a
+    // further pack opened from the opened-pack screen reports itself.
+    property bool _openingFromList: false
+
     function openAction() {
+        root._openingFromList = true
         const status = openingSession.openFromList(root.pack.code, root.packSource)
+        if (status !== "ok" && status !== "pending") root._openingFromList = false
         if (status === "not_enough_coins") root.showToast = true
         else if (status === "ads_not_ready") root.showToastAdNotReady = true
         else if (status === "no_lighting_round") toastText.text = L10n.text(status)
@@ -45,6 +51,8 @@ Item {
         id: openingSession
         onOpened: {
             root.isActive = true
+            if (!root._openingFromList) return
+            root._openingFromList = false
             root.packOpened(openingSession.packCode)
         }
         onToast: key => toastText.text = L10n.text(key)
