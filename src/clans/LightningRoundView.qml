@@ -52,18 +52,18 @@ StdNavigationBar {
             visible: root.model !== null && root.model.error.length === 0 && root.model.inProgress
         }
 
-        Column {
+        Item {
             id: roundColumn
             objectName: "lightningRound"
             anchors.fill: parent
-            anchors.topMargin: 5
-            spacing: 5
             visible: root.model !== null && root.model.error.length === 0 && !root.model.inProgress
             readonly property bool hasPacks: root.model !== null && root.model.packs.length > 0
 
             Row {
                 id: headRow
                 objectName: roundColumn.hasPacks ? "lightningTimeRow" : "lightningNoRoundRow"
+                anchors.top: parent.top
+                anchors.topMargin: 5
                 anchors.horizontalCenter: parent.horizontalCenter
                 height: roundColumn.hasPacks ? area.h * 0.05 : area.h * 0.15
                 width: roundColumn.hasPacks ? area.w - 20 : area.w * 0.8
@@ -97,11 +97,12 @@ StdNavigationBar {
                 }
             }
 
+            // The whole area, so an opened pack covers the head row too; the grid starts below it.
             PackListView {
                 objectName: "lightningPackList"
                 embedded: true
-                width: area.w
-                height: area.h - headRow.height - roundColumn.spacing - roundColumn.anchors.topMargin
+                anchors.fill: parent
+                topInset: headRow.height
                 packs: root.model ? root.model.packs : []
                 counts: root.model ? root.model.counts : ({})
                 packSource: root.model ? root.model.packSource : PackOpeningSession.LightningRound

@@ -16,6 +16,8 @@ Item {
     property bool isPad: false
     // Shown inside another screen (the lightning round's), which gives the frame.
     property bool embedded: false
+    // Room kept free above the grid for the host's own row; the opened pack still covers it.
+    property real topInset: 0
     signal packOpened(string code)
     signal backRequested
 
@@ -68,7 +70,7 @@ Item {
             id: grid
             objectName: "packGrid"
             anchors.fill: parent
-            anchors.topMargin: 10
+            anchors.topMargin: 10 + root.topInset
             items: root.packs
             cols: root.isPad ? 3 : 2
             rowsPadding: 5
