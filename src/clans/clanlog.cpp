@@ -87,55 +87,55 @@ bool ClanLog::isFromMember(const QString& member) const {
     return memberId && !memberId->isEmpty() && *memberId == member;
 }
 
-std::optional<LogTextSpec> logTextSpec(const ClanLog& line) {
-    if (line.clrLgn) return LogTextSpec{QStringLiteral("msg_deleted_by"), {*line.clrLgn}};
+std::optional<LogTextFormat> logTextFormat(const ClanLog& line) {
+    if (line.clrLgn) return LogTextFormat{QStringLiteral("msg_deleted_by"), {*line.clrLgn}};
     const QVariant lgn1 = line.lgn1;
     const QVariant lgn2 = line.lgn2.value_or(QString());
     const QVariant donated = qint64(line.donated.value_or(0));
     const QVariant days = qint64(line.daysL.value_or(1));
     switch (line.actionNum) {
     case kLogCreated:
-        return LogTextSpec{QStringLiteral("log_created_clan"), {lgn1}};
+        return LogTextFormat{QStringLiteral("log_created_clan"), {lgn1}};
     case kLogJoined:
-        return LogTextSpec{QStringLiteral("log_joined_clan"), {lgn1}};
+        return LogTextFormat{QStringLiteral("log_joined_clan"), {lgn1}};
     case kLogKicked:
-        return LogTextSpec{QStringLiteral("log_kicked"), {lgn1, lgn2}};
+        return LogTextFormat{QStringLiteral("log_kicked"), {lgn1, lgn2}};
     case kLogLeft:
-        return LogTextSpec{QStringLiteral("log_left"), {lgn1}};
+        return LogTextFormat{QStringLiteral("log_left"), {lgn1}};
     case kLogDonated:
-        return LogTextSpec{QStringLiteral("log_donated_clan"), {lgn1, donated}};
+        return LogTextFormat{QStringLiteral("log_donated_clan"), {lgn1, donated}};
     case kLogChangedLook:
-        return LogTextSpec{QStringLiteral("log_changed_look"), {lgn1}};
+        return LogTextFormat{QStringLiteral("log_changed_look"), {lgn1}};
     case kLogRoleMember:
-        return LogTextSpec{QStringLiteral("log_role_change_member"), {lgn1, lgn2}};
+        return LogTextFormat{QStringLiteral("log_role_change_member"), {lgn1, lgn2}};
     case kLogRoleRecruiter:
-        return LogTextSpec{QStringLiteral("log_role_change_recruiter"), {lgn1, lgn2}};
+        return LogTextFormat{QStringLiteral("log_role_change_recruiter"), {lgn1, lgn2}};
     case kLogRoleCoLeader:
-        return LogTextSpec{QStringLiteral("log_role_change_coleader"), {lgn1, lgn2}};
+        return LogTextFormat{QStringLiteral("log_role_change_coleader"), {lgn1, lgn2}};
     case kLogRoleLeader:
-        return LogTextSpec{QStringLiteral("log_role_change_leader"), {lgn1, lgn2}};
+        return LogTextFormat{QStringLiteral("log_role_change_leader"), {lgn1, lgn2}};
     case kLogUpgradeStadium:
-        return LogTextSpec{QStringLiteral("log_upg_stadium"), {lgn1}};
+        return LogTextFormat{QStringLiteral("log_upg_stadium"), {lgn1}};
     case kLogUpgradeCoach:
-        return LogTextSpec{QStringLiteral("log_upg_coach"), {lgn1}};
+        return LogTextFormat{QStringLiteral("log_upg_coach"), {lgn1}};
     case kLogUpgradeFans:
-        return LogTextSpec{QStringLiteral("log_upg_fans"), {lgn1}};
+        return LogTextFormat{QStringLiteral("log_upg_fans"), {lgn1}};
     case kLogUpgradePacks:
-        return LogTextSpec{QStringLiteral("log_upg_packs"), {lgn1}};
+        return LogTextFormat{QStringLiteral("log_upg_packs"), {lgn1}};
     case kLogSeasonReward:
-        return LogTextSpec{QStringLiteral("log_season_reward"), {lgn2, donated}};
+        return LogTextFormat{QStringLiteral("log_season_reward"), {lgn2, donated}};
     case kLogLeaderChangeDays:
-        return LogTextSpec{QStringLiteral("log_leader_change_days"), {days}};
+        return LogTextFormat{QStringLiteral("log_leader_change_days"), {days}};
     case kLogLeaderChanged:
-        return LogTextSpec{QStringLiteral("log_leader_changed"), {lgn1}};
+        return LogTextFormat{QStringLiteral("log_leader_changed"), {lgn1}};
     default:
         return std::nullopt;
     }
 }
 
 QString ClanLog::logText() const {
-    if (const auto spec = logTextSpec(*this))
-        return formatOnce(base::Localization::text(spec->key), spec->args);
+    if (const auto format = logTextFormat(*this))
+        return formatOnce(base::Localization::text(format->key), format->args);
     if (actionNum == kLogMessage) return msg.value_or(QString());
     return {};
 }

@@ -88,11 +88,11 @@ struct ClanLog {
 
 // The localisation key of a kind and the values formatted into it, in order; no key for a
 // message or an unknown kind.
-struct LogTextSpec {
+struct LogTextFormat {
     QString key;
     QVariantList args;
 };
-std::optional<LogTextSpec> logTextSpec(const ClanLog& line);
+std::optional<LogTextFormat> logTextFormat(const ClanLog& line);
 
 // Inserts the arguments at %1 ... %9 in one pass over the pattern, so a value that itself holds
 // "%2" is never substituted again. Integers are written in the current locale.

@@ -67,12 +67,12 @@ TEST(ClanLogText, EveryKindNamesItsKeyAndArgumentsWithTheDefaultsForMissingField
     };
     for (const Case& c : cases) {
         const ClanLog line = lineOf(c.data);
-        const auto spec = logTextSpec(line);
-        ASSERT_EQ(spec.has_value(), c.key != nullptr) << c.data.dump();
-        if (!spec) continue;
-        EXPECT_EQ(spec->key, QString::fromLatin1(c.key)) << c.data.dump();
-        EXPECT_EQ(spec->args, c.args) << c.data.dump();
-        EXPECT_TRUE(Localization::has(spec->key)) << c.key;
+        const auto format = logTextFormat(line);
+        ASSERT_EQ(format.has_value(), c.key != nullptr) << c.data.dump();
+        if (!format) continue;
+        EXPECT_EQ(format->key, QString::fromLatin1(c.key)) << c.data.dump();
+        EXPECT_EQ(format->args, c.args) << c.data.dump();
+        EXPECT_TRUE(Localization::has(format->key)) << c.key;
     }
 }
 
