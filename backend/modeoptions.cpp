@@ -31,7 +31,9 @@ std::optional<ModeTable> ModeTable::fromJson(const Json& modes, std::string& err
         }
         for (const auto& [key, value] : options.items())
             if (key != "queueWaitSeconds" && key != "roomWaitSeconds" && key != "minVersion" &&
-                key != "maintenance" && !(mode == "voting" && key == "openSeconds")) {
+                key != "maintenance" && !(mode == "voting" && key == "openSeconds") &&
+                !(mode == "lightning" &&
+                  (key == "solo" || key == "clan" || key == "dailyRounds" || key == "dailyPacks"))) {
                 // A misspelt wait would silently keep the default.
                 error = "\"modes." + mode + "." + key + "\" is not a mode option";
                 return std::nullopt;

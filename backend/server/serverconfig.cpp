@@ -4,10 +4,12 @@
 #include "base/paths.h"
 #include "cards/catalogue.h"
 #include "clans/clanserver.h"
+#include "clans/lightningserver.h"
 #include "draftmaster/rankedserver.h"
 #include "evolutions/evolutioncamp.h"
 #include "evolutions/evolutionsmanager.h"
 #include "online/onlinefunctions.h"
+#include "packs/packdao.h"
 #include "proplayer/proplayerfunctions.h"
 #include "quizzes/votingserver.h"
 #include "squad/formation.h"
@@ -203,6 +205,14 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
     clanOptions.minVersion = online.minVersion;
     clanOptions.maintenance = online.maintenance;
     clans::server::registerFunctions(backend, clanOptions);
+    // Lightning rounds: {"modes": {"lightning": {...}}}; codes are checked against the built-in
+    // pack catalogue.
+    static const std::unique_ptr<packs::PackDao> packCatalogue = packs::PackDao::create();
+    clans::lightning::ServerOptions lightning = clans::lightning::optionsFrom(config.modes);
+    lightning.isMember = [&backend](const std::string& uid, const std::string& clanId) {
+        return clans::server::isClanMember(backend, uid, clanId);
+    };
+    clans::lightning::registerFunctions(backend, std::move(lightning), *packCatalogue);
 }
 
 } // namespace zorv::backend

@@ -20,6 +20,8 @@ namespace zorv::backend {
 //   "dataDir": "<the shipped catalogue; default $ZORV_DATA_DIR>",
 //   "backend": {"sayHiNeutral", "sayHiNeutralFromVersion", "contentDir", "testContentDir",
 //   "contentUpgradeBelow"}, "modes": {"<mode>": {"queueWaitSeconds": n, "roomWaitSeconds": n}}
+//   (the lightning rounds: "modes": {"lightning": {"minVersion", "solo", "clan", "dailyRounds",
+//   "dailyPacks"}}, see clans/lightningserver.h)
 // }
 // No key or password is built in: a PostgreSQL password belongs in the connection string of the
 // file (or in ~/.pgpass), never in the source.

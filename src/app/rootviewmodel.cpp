@@ -7,6 +7,8 @@
 #include "app/appmanager.h"
 #include "base/userdefaults.h"
 #include "cardviews/marketdialogs.h"
+#include "clans/lightninground.h"
+#include "clans/lightningserver.h"
 #include "draft/draftcontext.h"
 #include "draftmaster/firestoredraftmasterdao.h"
 #include "draftmasterobservabledata.h"
@@ -26,8 +28,10 @@
 #include "proplayer/careercloud.h"
 #include "proplayer/proplayerfunctions.h"
 #include "proplayer/qml/careerscreens.h"
+#include "clans/clancache.h"
 #include "clans/clanserver.h"
 #include "quizzes/votingserver.h"
+#include "rewards/eventservice.h"
 #include "sbc/sbcmodels.h"
 #include "seasons/eventmanager.h"
 #include "seasons/views/seasonrewardpayer.h"
@@ -121,7 +125,21 @@ void installGameScreens() {
     services.tradeLevel = [] {
         return AppManager::shared().defaults().integer(QStringLiteral("trade_level"));
     };
+    // Round packs: the solo or clan model says how many are left and counts each opening.
+    services.lightningCount = [](packs::PackSource source, const QString& code) {
+        return clans::LightningRoundObservableObject::instanceForSource(source).availableCount(code);
+    };
+    services.markLightningPackOpened = [](packs::PackSource source, const QString& code) {
+        clans::LightningRoundObservableObject::instanceForSource(source).markPackOpened(code);
+    };
+    services.lightningPackOpenedFromList = [] {
+        rewards::EventService::shared().onLightningRoundPackOpened();
+    };
     packs::installPackScreenServices(std::move(services));
+    // The player's clan is not known here yet: the clan round asks with no clan until the clans
+    // screens give one.
+    clans::installLightningRoundServices(clans::gameLightningRoundServices(app.packDao(), [] { return clans::currentClanId(); }));
+    clans::lightning::registerEmbeddedFunctions(app.packDao(), clans::server::isEmbeddedClanMember);
     // A finished challenge that restarts after an advert uses the app's rewarded advert.
     sbc::SBCScreens::setAdverts({rewardedReady, showRewarded});
     // The draft's match-making keeps the screen awake while it searches.

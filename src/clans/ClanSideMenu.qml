@@ -5,8 +5,7 @@ import Zorv.Ui
 import Zorv.Clans
 
 // The clan's side menu: a panel over the right half of the screen. Rows open screens or ask the
-// my-clan screen for a dialog; rows whose screens come with the clan chat, leaderboards and
-// lightning rounds stay dimmed until those exist.
+// my-clan screen for a dialog; the league row stays dimmed until the clan leaderboards exist.
 Item {
     id: root
 
@@ -50,7 +49,7 @@ Item {
                     { row: "league", key: "clan_league", ready: false },
                     { row: "upgrades", key: "clan_upgrades", ready: true },
                     { row: "info", key: "clan_info", ready: true },
-                    { row: "packs", key: "clan_packs", ready: false },
+                    { row: "packs", key: "clan_packs", ready: true },
                     { row: "find", key: "find_clans", ready: true },
                     { row: "chat", key: root.mainClanModel && root.mainClanModel.hasChatAge() ? "clan_log" : "chat", ready: true },
                     { row: "donate", key: "donate_points", ready: true },

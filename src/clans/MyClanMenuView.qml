@@ -44,6 +44,9 @@ StdClanNavigationBar {
         case "find":
             Navigator.push(root.navigation, findScreen, {})
             break
+        case "packs":
+            Navigator.push(root.navigation, clanRoundScreen, {})
+            break
         case "chat":
             if (!root.mainClanModel.hasChatAge()) root.showAge = true
             break
@@ -270,6 +273,13 @@ StdClanNavigationBar {
         id: upgradesScreen
         ClanUpgradesView {
             mainClanModel: root.mainClanModel
+        }
+    }
+    Component {
+        id: clanRoundScreen
+        LightningRoundView {
+            model: LightningRounds.instanceFor(root.mainClanModel && root.mainClanModel.clan
+                                               ? root.mainClanModel.clan.clanId : "")
         }
     }
     Component {

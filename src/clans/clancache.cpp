@@ -5,8 +5,20 @@
 
 namespace zorv::clans {
 
+namespace {
+QString& clanIdHeld() {
+    static QString id;
+    return id;
+}
+} // namespace
+
+QString currentClanId() {
+    return clanIdHeld();
+}
+
 void updateProPlayerClanCache(const Clan* clan) {
     auto& cache = proplayer::ProPlayerClanCache::shared();
+    clanIdHeld() = clan ? clan->clanId() : QString();
     if (!clan) return cache.clear();
     proplayer::ProPlayerClanResult r;
     const auto& badge = *clan->customBadge();

@@ -740,4 +740,20 @@ bool registerEmbeddedFunctions(FunctionOptions options) {
     return true;
 }
 
+bool isClanMember(backend::Backend& backend, const std::string& uid, const std::string& clanId) {
+    if (uid.empty() || clanId.empty()) return false;
+    const auto doc = backend.documents().get(memberPath(uid));
+    if (!doc || !doc->is_object()) return false;
+    const auto it = doc->find("clanId");
+    return it != doc->end() && it->is_string() && it->get_ref<const std::string&>() == clanId;
+}
+
+bool isEmbeddedClanMember(const std::string& uid, const std::string& clanId) {
+    auto* embedded = cloud::BackendApp::embeddedTransport();
+    if (!embedded) return false;
+    const auto* app = cloud::BackendApp::app(cloud::FirestoreSecondSimulationAppHelper::appName);
+    if (!app) return false;
+    return isClanMember(embedded->backendFor(app->options().projectId), uid, clanId);
+}
+
 } // namespace zorv::clans::server

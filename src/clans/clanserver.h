@@ -47,4 +47,10 @@ void registerFunctions(backend::Backend& backend, FunctionOptions options = {});
 // The same on the in-process backend's simulation app, when the game runs on it.
 bool registerEmbeddedFunctions(FunctionOptions options = {});
 
+// Whether `uid` is a member of the clan `clanId`, from the clan records of that backend (the
+// simulation app's), for functions of other modes that are only for a clan's members.
+bool isClanMember(backend::Backend& backend, const std::string& uid, const std::string& clanId);
+// The same check over the in-process backend's simulation app; answers false without it.
+bool isEmbeddedClanMember(const std::string& uid, const std::string& clanId);
+
 } // namespace zorv::clans::server

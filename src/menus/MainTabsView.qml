@@ -39,6 +39,8 @@ Item {
                                       MenuCatalogue.pushProperties(destinationId))
         if (screen && screen.friendlyMatchMenuRequested)
             screen.friendlyMatchMenuRequested.connect(() => root.open("friendlyMatch"))
+        if (screen && screen.lightningRoundRequested)
+            screen.lightningRoundRequested.connect(() => root.open("lightningRound"))
         if (screen && screen.destinationRequested) screen.destinationRequested.connect(id => root.open(id))
         return screen
     }

@@ -236,6 +236,12 @@ std::vector<Destination> buildDestinations() {
          QStringLiteral("PacksMenuView"),
          QStringLiteral("Zorv.Packs"),
          {}},
+        // Not a tile: the pack store's lightning round tile opens the solo round.
+        {QStringLiteral("lightningRound"),
+         QStringLiteral("feature_pack_store"),
+         QStringLiteral("LightningRoundView"),
+         QStringLiteral("Zorv.Clans"),
+         {}},
         placeholder("todaysPacks", "feature_todays_packs"),
         {QStringLiteral("draftMenu"),
          QStringLiteral("feature_online_draft"),

@@ -14,6 +14,10 @@ Item {
     property int packSource: PackOpeningSession.Shop
     property string title: ""
     property bool isPad: false
+    // Shown inside another screen (the lightning round's), which gives the frame.
+    property bool embedded: false
+    // Room kept free above the grid for the host's own row; the opened pack still covers it.
+    property real topInset: 0
     signal packOpened(string code)
     signal backRequested
 
@@ -27,10 +31,17 @@ Item {
         return root.counts ? (root.counts[code] ?? 0) : -1
     }
 
+    // Set while an opening started here is on its way: `packOpened` reports only those, since a
+    // further pack opened from the opened-pack screen reports itself.
+    property bool _openingFromList: false
+
     function openAction() {
+        root._openingFromList = true
         const status = openingSession.openFromList(root.pack.code, root.packSource)
+        if (status !== "ok" && status !== "pending") root._openingFromList = false
         if (status === "not_enough_coins") root.showToast = true
         else if (status === "ads_not_ready") root.showToastAdNotReady = true
+        else if (status === "no_lighting_round") toastText.text = L10n.text(status)
         else if (status === "ok") root.isActive = true
     }
 
@@ -42,6 +53,8 @@ Item {
         id: openingSession
         onOpened: {
             root.isActive = true
+            if (!root._openingFromList) return
+            root._openingFromList = false
             root.packOpened(openingSession.packCode)
         }
         onToast: key => toastText.text = L10n.text(key)
@@ -50,13 +63,14 @@ Item {
     StdNavigationBar {
         anchors.fill: parent
         title: root.title
+        framed: !root.embedded
         onBackRequested: root.backRequested()
 
         OmbrelGridView {
             id: grid
             objectName: "packGrid"
             anchors.fill: parent
-            anchors.topMargin: 10
+            anchors.topMargin: 10 + root.topInset
             items: root.packs
             cols: root.isPad ? 3 : 2
             rowsPadding: 5

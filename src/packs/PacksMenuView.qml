@@ -10,6 +10,8 @@ Item {
     id: root
 
     signal backRequested
+    // The lightning round tile: the home screen pushes the solo round's screen.
+    signal lightningRoundRequested
 
     property Component pushed: null
 
@@ -129,7 +131,7 @@ Item {
                         MouseArea {
                             anchors.fill: parent
                             onClicked: {
-                                if (tile.index === 0) root.pushed = lightning
+                                if (tile.index === 0) root.lightningRoundRequested()
                                 else {
                                     listHolder.groupIndex = tile.index - 1
                                     root.pushed = packList
@@ -157,13 +159,6 @@ Item {
         PackListView {
             packs: store.groups[listHolder.groupIndex].packs
             title: store.groups[listHolder.groupIndex].title.toUpperCase()
-            onBackRequested: root.pushed = null
-        }
-    }
-
-    Component {
-        id: lightning
-        LightningRoundPlaceholderView {
             onBackRequested: root.pushed = null
         }
     }

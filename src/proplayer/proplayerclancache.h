@@ -1,22 +1,11 @@
 #pragma once
 
-#include <cstdint>
+#include "proplayer/proplayerresult.h"
+
 #include <optional>
+#include <utility>
 
 namespace zorv::proplayer {
-
-// What the Pro Player screens show of the player's clan: its name, badge and the two upgrade
-// levels whose bonuses the tasks use.
-struct ProPlayerClanResult {
-    std::optional<std::int64_t> clanUpg2Lvl;
-    std::optional<std::int64_t> clanUpg3Lvl;
-    std::optional<std::int64_t> clanName1;
-    std::optional<std::int64_t> clanName2;
-    std::optional<std::int64_t> clanBadge1;
-    std::optional<std::int64_t> clanBadge2;
-    std::optional<std::int64_t> clanBadge3;
-    bool operator==(const ProPlayerClanResult&) const = default;
-};
 
 // The one in-memory summary of the player's own clan: filled when the career starts and by the
 // clan screens after every clan answer; absent when there is no clan (or nothing has arrived).

@@ -38,6 +38,7 @@ struct ProPlayerClanResult {
     std::optional<std::int64_t> clanName2;
     std::optional<std::int64_t> clanUpg2Lvl;
     std::optional<std::int64_t> clanUpg3Lvl;
+    bool operator==(const ProPlayerClanResult&) const = default;
 };
 
 struct RefreshShopFunResult {

@@ -9,17 +9,20 @@ Item {
     property string title: ""
     property string backgroundImage: ""   // an image URL; empty: the app background colour
     property bool showCoins: true
+    // False inside another screen's frame: no bar and no background, the content fills the item.
+    property bool framed: true
     default property alias content: contentBox.data
     signal backRequested
 
     Rectangle {
         anchors.fill: parent
+        visible: root.framed
         color: AppColors.appBackground
     }
 
     Image {
         anchors.fill: parent
-        visible: root.backgroundImage.length > 0
+        visible: root.framed && root.backgroundImage.length > 0
         source: root.backgroundImage
         fillMode: Image.PreserveAspectCrop
     }
@@ -27,6 +30,7 @@ Item {
     MyCustomNavigationBar {
         id: bar
         z: 100
+        visible: root.framed
         width: root.width
         title: root.title
         showBack: true
@@ -36,7 +40,7 @@ Item {
 
     Item {
         id: contentBox
-        anchors.top: bar.bottom
+        anchors.top: root.framed ? bar.bottom : root.top
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

@@ -474,9 +474,17 @@ QString PackOpeningSession::finishOpening(const PackOpenResult& result) {
 QString PackOpeningSession::openFromList(const QString& code, int source) {
     PackScreenServices& s = services();
     const Pack& pack = packOrStop(code);
+    const auto from = static_cast<PackSource>(source);
+    // A round pack opens only while the round still offers one of its code: a tile tapped after
+    // the end, or after the last one went, opens nothing.
+    if (from == PackSource::LIGHTING_ROUND || from == PackSource::LIGHTING_ROUND_CLAN) {
+        const std::optional<std::int64_t> left =
+            s.lightningCount ? s.lightningCount(from, code) : std::optional<std::int64_t>();
+        if (!left || *left < 1) return QStringLiteral("no_lighting_round");
+    }
     if (s.wallet->coins() < pack.getPrice()) return QStringLiteral("not_enough_coins");
     m_code = code;
-    m_source = static_cast<PackSource>(source);
+    m_source = from;
     m_pickPaid = true;
     OpenPackPresenterImpl opener(*s.cardService, *s.wallet);
     if (pack.isAdPack()) {

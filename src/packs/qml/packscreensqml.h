@@ -176,7 +176,8 @@ public:
     const std::optional<PackInfo>& packInfo() const { return m_info; }
 
     // The open action of a pack list: "ok" (opened), "pending" (waiting for the advert's reward),
-    // "not_enough_coins", "ads_not_ready" or the draw's message.
+    // "not_enough_coins", "ads_not_ready", "no_lighting_round" (a round pack the round no longer
+    // offers) or the draw's message.
     Q_INVOKABLE QString openFromList(const QString& code, int source);
     // A stored pack: free whatever the balance; one stored row is used up.
     Q_INVOKABLE QString openStored(const QString& code, qint64 rowId);

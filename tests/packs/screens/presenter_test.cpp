@@ -145,6 +145,34 @@ TEST(PresenterTest, AnAdPackFromAListNeedsALoadedAdvertAndOpensOnTheReward) {
     EXPECT_TRUE(session.duringWalkout());
 }
 
+// A round pack from the list opens only while the round offers one of its code; a refusal costs
+// nothing and opens nothing.
+TEST(PresenterTest, ARoundPackFromAListOpensOnlyWhileTheRoundOffersOne) {
+    PackScreensWorld world;
+    std::optional<std::int64_t> left;
+    int fromList = 0;
+    PackScreenServices& s = packScreenServices();
+    s.lightningCount = [&](PackSource, const QString&) { return left; };
+    s.lightningPackOpenedFromList = [&] { ++fromList; };
+    const std::int64_t before = world.coins();
+    for (const auto source : {PackOpeningSession::LightningRound, PackOpeningSession::LightningRoundClan}) {
+        for (const std::optional<std::int64_t> refused :
+             {std::optional<std::int64_t>(), std::optional<std::int64_t>(0)}) {
+            left = refused;
+            PackOpeningSession session;
+            EXPECT_EQ(session.openFromList("gold", source), "no_lighting_round");
+            EXPECT_EQ(session.openings(), 0);
+        }
+    }
+    EXPECT_EQ(world.coins(), before);
+    EXPECT_EQ(fromList, 0);
+    left = 1;
+    PackOpeningSession session;
+    EXPECT_EQ(session.openFromList("gold", PackOpeningSession::LightningRound), "ok");
+    EXPECT_EQ(session.openings(), 1);
+    EXPECT_EQ(fromList, 1);
+}
+
 // Sells on an opened pack of fewer than nine results read no slot past the pack and pay exactly
 // the sold results' values.
 TEST(PresenterTest, SellingAllOrTheDuplicatesKeepsProtectedResultsAndTheListLength) {

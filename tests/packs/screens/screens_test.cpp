@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QMetaObject>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace zorv::packs {
@@ -56,7 +57,6 @@ TEST_P(PackScreensSmoke, LoadsWithoutWarnings) {
 INSTANTIATE_TEST_SUITE_P(
     Views, PackScreensSmoke,
     ::testing::Values(Smoke{"PacksMenuView", "{}"}, Smoke{"MyPackListView", "{}"}, Smoke{"StarterView", "{}"},
-                      Smoke{"LightningRoundPlaceholderView", "{}"},
                       Smoke{"PackCellView", R"({"pack": {"name": "Gold", "price": 0, "cardCount": 9,
                              "rares": 3, "shieldText": "5 %", "shieldLabel": "GOLD"}, "count": 2})"},
                       Smoke{"CoinsValuePackView", R"({"adPack": true})"},
@@ -126,6 +126,36 @@ TEST_F(PackScreens, TheAdOfferOnTheOpenedPackOpensItsOwnPack) {
     EXPECT_EQ(session->packCode(), "87+ads");
     EXPECT_TRUE(session->duringWalkout());
     EXPECT_EQ(world.coins(), coinsBefore) << "the advert's pack costs no coins";
+}
+
+// A round pack is counted once: the list reports the opening it started, and a further pack
+// opened from the opened-pack screen is reported by that screen alone.
+TEST_F(PackScreens, ARoundPackAndItsNextPackAreEachCountedOnce) {
+    PackStoreModel store;
+    int marked = 0;
+    PackScreenServices& s = packScreenServices();
+    s.lightningCount = [](PackSource, const QString&) { return std::optional<std::int64_t>(5); };
+    s.markLightningPackOpened = [&](PackSource, const QString&) { ++marked; };
+    QQuickItem* list = harness.load("PackListView",
+                                    {{"packs", QVariantList{store.pack("silver")}},
+                                     {"counts", QVariantMap{{"silver", 5}}},
+                                     {"packSource", int(PackOpeningSession::LightningRound)}},
+                                    "Zorv.Packs");
+    ASSERT_NE(list, nullptr);
+    QSignalSpy reported(list, SIGNAL(packOpened(QString)));
+    auto* session = list->findChild<PackOpeningSession*>();
+    ASSERT_NE(session, nullptr);
+    list->setProperty("pack", store.pack("silver"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(list, "openAction"));
+    EXPECT_EQ(reported.count(), 1);
+    harness.settle(200);
+    session->setCanTap(true);
+    ASSERT_TRUE(session->tap());
+    harness.settle(300);
+    ASSERT_TRUE(session->nextPack());
+    harness.settle(200);
+    EXPECT_EQ(marked, 1) << "the next pack reports itself";
+    EXPECT_EQ(reported.count(), 1) << "and the list does not report it again";
 }
 
 TEST_F(PackScreens, SellingResultsLowersThePackValue) {
