@@ -189,6 +189,9 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
     proplayer::server::FunctionOptions pro;
     pro.minVersion = online.minVersion;
     pro.maintenance = online.maintenance;
+    // The coach and fans upgrades of the player's clan raise a task's reward.
+    pro.clanBonus = [&backend](const std::string& uid) { return clans::server::clanTaskBonus(backend, uid); };
+    pro.clanFields = [&backend](const std::string& uid) { return clans::server::proPlayerClanFields(backend, uid); };
     proplayer::server::registerFunctions(backend, pro);
     // The weekend league, under the online gates; without the catalogue every squad is refused.
     weekendleague::ChampionsServerOptions champions;

@@ -202,7 +202,10 @@ void installGameScreens() {
     // A trade cut off between the server's check and its outcome ends here, the same on both clubs.
     trade::settlePendingTrades(trade::TradeContext::shared());
     draftmaster::registerEmbeddedRankedRoutes();
-    proplayer::server::registerEmbeddedFunctions();
+    proplayer::server::FunctionOptions proOptions;
+    proOptions.clanBonus = clans::server::embeddedClanTaskBonus; // the coach and fans upgrades
+    proOptions.clanFields = clans::server::embeddedProPlayerClanFields;
+    proplayer::server::registerEmbeddedFunctions(proOptions);
     // The career screens: tasks and skill purchases through the simulation app, the stored tasks,
     // the game's random source and the rewarded advert. The pro player's cached state joins them
     // as `state` (the screens show the load failure until it is there).

@@ -5,6 +5,7 @@
 #include "backend/storedrecords.h"
 #include "clans/clanhelper.h"
 #include "clans/clanrecords.h"
+#include "clans/clanupgrades.h"
 #include "cloud/backendapp.h"
 #include "cloud/backendapphelpers.h"
 #include "cloud/embeddedtransport.h"
@@ -746,6 +747,70 @@ bool isClanMember(backend::Backend& backend, const std::string& uid, const std::
     if (!doc || !doc->is_object()) return false;
     const auto it = doc->find("clanId");
     return it != doc->end() && it->is_string() && it->get_ref<const std::string&>() == clanId;
+}
+
+proplayer::ClanTaskBonus clanTaskBonus(backend::Backend& backend, const std::string& uid) {
+    proplayer::ClanTaskBonus bonus;
+    if (uid.empty()) return bonus;
+    const auto member = backend.documents().get(memberPath(uid));
+    if (!member || !member->is_object()) return bonus;
+    const auto id = member->find("clanId");
+    if (id == member->end() || !id->is_string() || !backend::isValidId(id->get_ref<const std::string&>()))
+        return bonus;
+    const std::string path = clanPath(id->get<std::string>());
+    const auto doc = backend.documents().get(path);
+    if (!doc) return bonus;
+    try {
+        const StoredClan clan = clanFrom(*doc, path);
+        for (const auto& upgrade : ClanUpgrade::makeUpgrades(nullptr)) {
+            if (!upgrade.upgradeNum || !upgrade.clanBonus1 || !upgrade.clanBonus1->clanBonusType) continue;
+            const auto n = *upgrade.upgradeNum;
+            if (n < 1 || n > 4) continue;
+            const auto value = upgrade.clanBonus1->valueAt(clan.upgrade[std::size_t(n - 1)]).value_or(0);
+            if (*upgrade.clanBonus1->clanBonusType == ClanBonusType::PRO_EXP) bonus.exp += value;
+            if (*upgrade.clanBonus1->clanBonusType == ClanBonusType::PRO_POINTS) bonus.points += value;
+        }
+    } catch (const backend::DamagedRecord&) {
+        return {}; // a damaged clan record gives no bonus
+    }
+    return bonus;
+}
+
+backend::Json proPlayerClanFields(backend::Backend& backend, const std::string& uid) {
+    if (uid.empty()) return Json::object();
+    const auto member = backend.documents().get(memberPath(uid));
+    if (!member || !member->is_object()) return Json::object();
+    const auto id = member->find("clanId");
+    if (id == member->end() || !id->is_string() || !backend::isValidId(id->get_ref<const std::string&>()))
+        return Json::object();
+    const std::string path = clanPath(id->get<std::string>());
+    const auto doc = backend.documents().get(path);
+    if (!doc) return Json::object();
+    try {
+        const StoredClan clan = clanFrom(*doc, path);
+        return Json{{"clanName1", clan.name1},        {"clanName2", clan.name2},
+                    {"clanBadge1", clan.badge[0]},    {"clanBadge2", clan.badge[1]},
+                    {"clanBadge3", clan.badge[2]},    {"clanUpg2Lvl", clan.upgrade[1]},
+                    {"clanUpg3Lvl", clan.upgrade[2]}};
+    } catch (const backend::DamagedRecord&) {
+        return Json::object();
+    }
+}
+
+proplayer::ClanTaskBonus embeddedClanTaskBonus(const std::string& uid) {
+    auto* embedded = cloud::BackendApp::embeddedTransport();
+    if (!embedded) return {};
+    const auto* app = cloud::BackendApp::app(cloud::FirestoreSecondSimulationAppHelper::appName);
+    if (!app) return {};
+    return clanTaskBonus(embedded->backendFor(app->options().projectId), uid);
+}
+
+backend::Json embeddedProPlayerClanFields(const std::string& uid) {
+    auto* embedded = cloud::BackendApp::embeddedTransport();
+    if (!embedded) return Json::object();
+    const auto* app = cloud::BackendApp::app(cloud::FirestoreSecondSimulationAppHelper::appName);
+    if (!app) return Json::object();
+    return proPlayerClanFields(embedded->backendFor(app->options().projectId), uid);
 }
 
 bool isEmbeddedClanMember(const std::string& uid, const std::string& clanId) {

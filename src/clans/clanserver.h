@@ -1,7 +1,11 @@
 #pragma once
 
+#include "backend/callresult.h"
+#include "proplayer/careerrules.h"
+
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace zorv::backend {
 class Backend;
@@ -52,5 +56,13 @@ bool registerEmbeddedFunctions(FunctionOptions options = {});
 bool isClanMember(backend::Backend& backend, const std::string& uid, const std::string& clanId);
 // The same check over the in-process backend's simulation app; answers false without it.
 bool isEmbeddedClanMember(const std::string& uid, const std::string& clanId);
+
+// What the coach and fans upgrades of the player's clan add to a pro player task's reward
+// (nothing outside a clan or for a damaged clan record).
+proplayer::ClanTaskBonus clanTaskBonus(backend::Backend& backend, const std::string& uid);
+proplayer::ClanTaskBonus embeddedClanTaskBonus(const std::string& uid);
+// The clan summary a pro player fetch carries (an empty object outside a clan).
+backend::Json proPlayerClanFields(backend::Backend& backend, const std::string& uid);
+backend::Json embeddedProPlayerClanFields(const std::string& uid);
 
 } // namespace zorv::clans::server

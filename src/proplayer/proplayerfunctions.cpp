@@ -122,6 +122,12 @@ struct Functions {
         const auto stored = load(caller.uid);
         if (!stored) return Json{{"res", 1}};
         Json out = record(caller.uid, *stored);
+        if (options.clanFields) {
+            const Json clan = options.clanFields(caller.uid);
+            if (clan.is_object())
+                for (const auto& [key, value] : clan.items())
+                    out[key] = value;
+        }
         out["res"] = 0;
         return out;
     }

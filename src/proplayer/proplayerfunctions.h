@@ -23,6 +23,9 @@ struct FunctionOptions {
     bool maintenance = false;
     std::function<std::int64_t()> clock; // seconds since the epoch; empty: the system's
     std::function<ClanTaskBonus(const std::string& uid)> clanBonus; // empty: no bonus
+    // The player's clan summary the fetch carries beside the record ("clanName1", "clanName2",
+    // "clanBadge1".."clanBadge3", "clanUpg2Lvl", "clanUpg3Lvl"); empty or an empty object: no clan.
+    std::function<backend::Json(const std::string& uid)> clanFields;
 };
 
 // The stored record "proPlayers/<uid>" and back; a damaged record throws backend::DamagedRecord.
