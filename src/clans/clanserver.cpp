@@ -749,8 +749,8 @@ bool isClanMember(backend::Backend& backend, const std::string& uid, const std::
     return it != doc->end() && it->is_string() && it->get_ref<const std::string&>() == clanId;
 }
 
-proplayer::ClanTaskBonus clanTaskBonus(backend::Backend& backend, const std::string& uid) {
-    proplayer::ClanTaskBonus bonus;
+proplayer::server::ClanTaskBonus clanTaskBonus(backend::Backend& backend, const std::string& uid) {
+    proplayer::server::ClanTaskBonus bonus;
     if (uid.empty()) return bonus;
     const auto member = backend.documents().get(memberPath(uid));
     if (!member || !member->is_object()) return bonus;
@@ -797,7 +797,7 @@ backend::Json proPlayerClanFields(backend::Backend& backend, const std::string& 
     }
 }
 
-proplayer::ClanTaskBonus embeddedClanTaskBonus(const std::string& uid) {
+proplayer::server::ClanTaskBonus embeddedClanTaskBonus(const std::string& uid) {
     auto* embedded = cloud::BackendApp::embeddedTransport();
     if (!embedded) return {};
     const auto* app = cloud::BackendApp::app(cloud::FirestoreSecondSimulationAppHelper::appName);

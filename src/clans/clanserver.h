@@ -59,8 +59,8 @@ bool isEmbeddedClanMember(const std::string& uid, const std::string& clanId);
 
 // What the coach and fans upgrades of the player's clan add to a pro player task's reward
 // (nothing outside a clan or for a damaged clan record).
-proplayer::ClanTaskBonus clanTaskBonus(backend::Backend& backend, const std::string& uid);
-proplayer::ClanTaskBonus embeddedClanTaskBonus(const std::string& uid);
+proplayer::server::ClanTaskBonus clanTaskBonus(backend::Backend& backend, const std::string& uid);
+proplayer::server::ClanTaskBonus embeddedClanTaskBonus(const std::string& uid);
 // The clan summary a pro player fetch carries (an empty object outside a clan).
 backend::Json proPlayerClanFields(backend::Backend& backend, const std::string& uid);
 backend::Json embeddedProPlayerClanFields(const std::string& uid);
