@@ -3,6 +3,7 @@
 #include "backend/inputchecks.h"
 #include "base/localization.h"
 #include "cloud/gamekithelper.h"
+#include "cloud/networkmanager.h"
 #include "match/matchsimulator.h"
 #include "online/onlinecontext.h"
 #include "online/squadbuffers.h"
@@ -383,7 +384,7 @@ void TournamentObservableObject::detach() {
 }
 
 void TournamentObservableObject::playNext() {
-    if (!m_run) return;
+    if (!m_run || m_matchStart) return;
     const auto replay = m_run->prepareReplay();
     if (!replay) {
         Q_EMIT changed();
@@ -394,26 +395,104 @@ void TournamentObservableObject::playNext() {
     const auto& online = online::OnlineContext::shared();
     const auto& cat = online.catalogues;
     const auto me = m_run->bracket().myTeam();
-    int goals1 = replay->score.goals1, goals2 = replay->score.goals2;
+    m_mySquad.reset();
     if (cat.cards && cat.formations && online.cardDao && me) {
-        const auto mine = makeChampionSquad(*cat.formations, *cat.cards, *me, cat.evolutions);
-        const auto theirs = makeChampionSquad(*cat.formations, *cat.cards, *replay->opponent, cat.evolutions);
+        auto mine = makeChampionSquad(*cat.formations, *cat.cards, *me, cat.evolutions);
+        auto theirs = makeChampionSquad(*cat.formations, *cat.cards, *replay->opponent, cat.evolutions);
         if (mine && theirs) {
             match::MatchSimulator sim(
                 std::make_shared<squad::SimulatorSquadFromBuilder>(mine, *online.cardDao),
                 std::make_shared<squad::SimulatorSquadFromBuilder>(theirs, *online.cardDao), replay->seed,
                 replay->myUid, replay->opponentUid);
-            if (const auto result = sim.simulateWithFixedScore({goals1, goals2})) {
-                goals1 = result->goals1;
-                goals2 = result->goals2;
-                if (TournamentsContext::shared().run.matchPlayed)
-                    TournamentsContext::shared().run.matchPlayed(*mine, *result);
+            if (auto result = sim.simulateWithFixedScore({replay->score.goals1, replay->score.goals2})) {
+                const auto team = [](const Participant& p, squad::SquadBuilderPtr squad) {
+                    match::TeamSquad t;
+                    // Other players' names are shown as plain text by the match screen.
+                    t.teamName = p.name;
+                    t.badgeId = p.clubId;
+                    t.squadBuilder = std::move(squad);
+                    t.kitId = p.kitId.value_or(0);
+                    t.kitCdId = p.kitCdId.value_or(0);
+                    t.tieBreakId = p.uid;
+                    return t;
+                };
+                m_mySquad = mine;
+                auto simulation = std::make_shared<match::MatchSimulation>(team(*me, mine),
+                                                                           team(*replay->opponent, theirs));
+                // The finished result plays back minute by minute; nothing is simulated live.
+                result->interactive = false;
+                if (m_setup) m_setup->deleteLater();
+                m_setup = new matchview::MatchSetup(Localization::text(m_run->statusText()),
+                                                    std::move(simulation), result, this);
+                m_setup->friendly = false;
+                QPointer<TournamentObservableObject> self(this);
+                m_setup->onFinish = [self](const match::MatchSimulationResult& r) {
+                    if (self) self->finishMatch(r.goals1, r.goals2);
+                };
+                // An advert after a won quarter-final only.
+                m_showAd = result->goals1 > result->goals2 && m_run->bracket().currentRound() == 1;
+                m_matchStart = true;
+                Q_EMIT changed();
+                return;
             }
         }
     }
-    m_lastResult = QStringLiteral("%1 - %2").arg(goals1).arg(goals2);
-    m_run->finishRound(goals1, goals2);
+    // The squads cannot be rebuilt here: the room's score stands as the result.
+    recordRound(replay->score.goals1, replay->score.goals2);
     Q_EMIT changed();
+}
+
+void TournamentObservableObject::finishMatch(int goalsMine, int goalsTheirs) {
+    if (!m_run) return;
+    const auto& ctx = TournamentsContext::shared();
+    const bool online =
+        ctx.networkAvailable ? ctx.networkAvailable() : cloud::NetworkManager::shared().isAvailable();
+    if (!online) {
+        // The round stays unrecorded; the player finishes again once online.
+        m_networkToast = true;
+        Q_EMIT changed();
+        return;
+    }
+    recordRound(goalsMine, goalsTheirs);
+    Q_EMIT changed();
+}
+
+void TournamentObservableObject::recordRound(int goalsMine, int goalsTheirs) {
+    m_lastResult = QStringLiteral("%1 - %2").arg(goalsMine).arg(goalsTheirs);
+    // Once per round: a second end of the same replay pays and reports nothing.
+    if (!m_run->finishRound(goalsMine, goalsTheirs)) return;
+    const auto& hooks = TournamentsContext::shared().run;
+    if (m_mySquad && m_setup && m_setup->result && hooks.matchPlayed)
+        hooks.matchPlayed(*m_mySquad, *m_setup->result);
+    m_mySquad.reset();
+    // The cup after the final is won, tested once the round has moved the bracket on.
+    if (m_run->hasWonTournament()) m_showCup = true;
+}
+
+void TournamentObservableObject::setMatchStart(bool start) {
+    if (m_matchStart == start) return;
+    m_matchStart = start;
+    Q_EMIT changed();
+}
+
+void TournamentObservableObject::setShowCup(bool show) {
+    if (m_showCup == show) return;
+    m_showCup = show;
+    Q_EMIT changed();
+}
+
+void TournamentObservableObject::setShowNetworkErrorToast(bool show) {
+    if (m_networkToast == show) return;
+    m_networkToast = show;
+    Q_EMIT changed();
+}
+
+QString TournamentObservableObject::cupImage() const {
+    return m_run ? m_run->activeTournament().cardImg.value_or(QString()) : QString();
+}
+
+QString TournamentObservableObject::tournamentName() const {
+    return m_run ? m_run->activeTournament().name.value_or(QString()) : QString();
 }
 
 QVariantList TournamentObservableObject::matches() const {
