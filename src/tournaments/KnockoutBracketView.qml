@@ -137,6 +137,13 @@ StdNavigationBar {
         }
     }
 
+    TextToast {
+        objectName: "bracketNetworkToast"
+        isPresented: run.showNetworkErrorToast && !run.matchStart
+        text: L10n.text("network_error")
+        onDismissRequested: run.showNetworkErrorToast = false
+    }
+
     // The cup of a won final; it also shows here once the match screen has gone.
     TournamentCupDialog {
         model: run

@@ -145,15 +145,6 @@ TEST_F(TournamentScreens, ThePrizeOverviewListsEveryPlacement) {
     ASSERT_TRUE(harness.settleUntil([&] { return list->property("count").toInt() == 5; }));
 }
 
-TEST_F(TournamentScreens, TheEntryScreenShowsTheRequirements) {
-    QVariantMap t{{"num", 20}, {"name", "Women's Tournament"}, {"status", 0}};
-    QQuickItem* view = harness.load("TournamentEntryView", {{"tournament", t}}, "Zorv.Tournaments");
-    ASSERT_NE(view, nullptr);
-    EXPECT_NE(find("requirementsDialog"), nullptr);
-    EXPECT_FALSE(find("connectingWindow")->isVisible());
-    EXPECT_FALSE(find("startButton")->property("enabled").toBool()) << "no saved squad, no start";
-}
-
 TEST_F(TournamentScreens, TheOpenListClearsAnOldErrorAndCountsDown) {
     std::int64_t now = 1000;
     ActiveTournamentsObservableObject::clock() = [&] { return now; };
@@ -267,7 +258,14 @@ TEST_F(TournamentScreens, TheEndOfAReplayIsRecordedOnceAndOnlyOnline) {
     run.open({{"num", 2}, {"name", "Men's Tournament"}, {"status", 1}, {"room", "roomF"}});
     fillRoom(*fake, QStringLiteral("roomF"), catalogues.cardIds);
 
-    // Offline at the end: the toast, and the round stays as it was.
+    // Offline at the start: the toast and no match; offline at the end: the toast, and the round
+    // stays as it was.
+    online = false;
+    run.playNext();
+    EXPECT_TRUE(run.showNetworkErrorToast());
+    EXPECT_FALSE(run.matchStart());
+    run.setShowNetworkErrorToast(false);
+    online = true;
     run.playNext();
     ASSERT_TRUE(run.matchStart());
     online = false;
@@ -300,6 +298,63 @@ TEST_F(TournamentScreens, TheEndOfAReplayIsRecordedOnceAndOnlyOnline) {
     EXPECT_FALSE(run.showCup());
     EXPECT_EQ(packs.storedPacks(), 3);
     EXPECT_EQ(played, 4);
+    dao.setTransport(cloudTournamentTransport());
+}
+
+TEST_F(TournamentScreens, TheEntryScreenShowsTheRequirements) {
+    auto fake = std::make_shared<testing::FakeTransport>();
+    auto& dao = FirebaseTournamentDao::shared();
+    dao.setTransport(fake);
+    QVariantMap t{{"num", 20}, {"name", "Women's Tournament"}, {"status", 0}};
+    QQuickItem* view = harness.load("TournamentEntryView", {{"tournament", t}}, "Zorv.Tournaments");
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(find("entryPitch"), nullptr);
+    auto* sheet = find("requirementsSheet");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_FALSE(sheet->property("isPresented").toBool());
+    EXPECT_FALSE(find("connectingWindow")->isVisible());
+    // An empty pitch: PLAY opens the requirements, whose button only closes them.
+    tap(find("playButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return find("startButton")->isVisible(); }));
+    EXPECT_EQ(find("startButton")->property("text").toString(), QStringLiteral("OK")) << "no squad, no start";
+    tap(find("startButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return !sheet->property("isPresented").toBool(); }));
+    EXPECT_TRUE(fake->calls.empty());
+    EXPECT_FALSE(find("connectingWindow")->isVisible());
+    dao.setTransport(cloudTournamentTransport());
+}
+
+TEST_F(TournamentScreens, AFullPitchEntersAndLocksItselfWhileConnecting) {
+    ReplayCatalogues catalogues;
+    catalogues.context.friendlySquad = [] {
+        return test::OnlineCatalogues::shared().friendlySquad(QStringLiteral("4-4-2"), 0);
+    };
+    auto fake = std::make_shared<testing::FakeTransport>();
+    auto& dao = FirebaseTournamentDao::shared();
+    dao.setTransport(fake);
+    QVariantMap t{{"num", 2}, {"name", "Men's Tournament"}, {"status", 0}};
+    QQuickItem* view = harness.load("TournamentEntryView", {{"tournament", t}}, "Zorv.Tournaments");
+    ASSERT_NE(view, nullptr);
+    auto* sheet = find("requirementsSheet");
+    auto* pitch = find("entryPitch");
+    EXPECT_TRUE(pitch->property("useTrash").toBool());
+    tap(find("playButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return find("startButton")->isVisible(); }));
+    EXPECT_EQ(find("startButton")->property("text").toString(), QStringLiteral("PLAY"));
+    tap(find("startButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return find("connectingWindow")->isVisible(); }));
+    EXPECT_FALSE(sheet->property("isPresented").toBool());
+    EXPECT_FALSE(fake->calls.empty());
+    EXPECT_FALSE(pitch->property("useTrash").toBool());
+    EXPECT_FALSE(pitch->property("useSwap").toBool());
+    // PLAY does nothing while connecting; CANCEL unlocks the pitch and PLAY works again.
+    QMetaObject::invokeMethod(view, "openRequirements");
+    EXPECT_FALSE(sheet->property("isPresented").toBool());
+    tap(find("cancelButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return !find("connectingWindow")->isVisible(); }));
+    EXPECT_TRUE(pitch->property("useTrash").toBool());
+    QMetaObject::invokeMethod(view, "openRequirements");
+    EXPECT_TRUE(sheet->property("isPresented").toBool());
     dao.setTransport(cloudTournamentTransport());
 }
 

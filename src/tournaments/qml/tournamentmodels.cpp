@@ -205,6 +205,8 @@ TournamentEntryObservableObject::TournamentEntryObservableObject(QObject* parent
     : QObject(parent) {
     // The cloud access holds the callback weakly; this object outlives none of its starts.
     m_self = std::shared_ptr<StartTournamentCallBack>(this, [](StartTournamentCallBack*) {});
+    // Every change on the pitch is checked against the requirements again.
+    connect(&m_squad, &squad::SquadModel::changed, this, &TournamentEntryObservableObject::changed);
 }
 
 TournamentEntryObservableObject::~TournamentEntryObservableObject() {
@@ -219,24 +221,31 @@ void TournamentEntryObservableObject::setTournament(const QVariantMap& row) {
     m_tournament = def ? ActiveTournament::fromDef(*def) : t;
     m_tournament->status = t.status;
     m_tournament->room = t.room;
+    // The pitch starts from a copy of the saved friendly squad; the edits here stay with this entry.
+    const auto& online = online::OnlineContext::shared();
+    if (auto saved = online.friendlySquad ? online.friendlySquad() : nullptr)
+        m_squad.setSquad(std::move(saved));
     Q_EMIT changed();
 }
 
 QVariantList TournamentEntryObservableObject::requirements() const {
     QVariantList out;
     if (!m_tournament) return out;
-    const auto& online = online::OnlineContext::shared();
-    const auto squad = online.friendlySquad ? online.friendlySquad() : nullptr;
-    for (const auto& r : m_tournament->getRequirements())
-        out.push_back(QVariantMap{{QStringLiteral("text"), r->description(squad.get())},
-                                  {QStringLiteral("met"), squad && r->isFulfilled(*squad)}});
+    const auto& squad = m_squad.squad();
+    for (const auto& r : m_tournament->getRequirements()) {
+        const QString text = r->description(squad.get());
+        const bool met = squad && r->isFulfilled(*squad);
+        out.push_back(QVariantMap{{QStringLiteral("text"), text},
+                                  {QStringLiteral("met"), met},
+                                  {QStringLiteral("description"), text},
+                                  {QStringLiteral("finished"), met}});
+    }
     return out;
 }
 
 bool TournamentEntryObservableObject::requirementsMet() const {
     if (!m_tournament) return false;
-    const auto& online = online::OnlineContext::shared();
-    const auto squad = online.friendlySquad ? online.friendlySquad() : nullptr;
+    const auto& squad = m_squad.squad();
     if (!squad || squad->startingCardIds().size() != 11) return false;
     for (const auto id : squad->startingCardIds())
         if (id <= 0) return false;
@@ -254,7 +263,7 @@ void TournamentEntryObservableObject::start() {
         return;
     }
     const auto& online = online::OnlineContext::shared();
-    const auto squad = online.friendlySquad();
+    const auto& squad = m_squad.squad();
     QueuePlayer entry;
     entry.n = online.displayName ? online.displayName() : QString();
     if (squad->formation() && squad->formation()->name) entry.f = *squad->formation()->name;
@@ -383,8 +392,20 @@ void TournamentObservableObject::detach() {
     m_task.reset();
 }
 
+namespace {
+bool deviceOnline() {
+    const auto& ctx = TournamentsContext::shared();
+    return ctx.networkAvailable ? ctx.networkAvailable() : cloud::NetworkManager::shared().isAvailable();
+}
+} // namespace
+
 void TournamentObservableObject::playNext() {
     if (!m_run || m_matchStart) return;
+    if (!deviceOnline()) {
+        m_networkToast = true;
+        Q_EMIT changed();
+        return;
+    }
     const auto replay = m_run->prepareReplay();
     if (!replay) {
         Q_EMIT changed();
@@ -444,10 +465,7 @@ void TournamentObservableObject::playNext() {
 
 void TournamentObservableObject::finishMatch(int goalsMine, int goalsTheirs) {
     if (!m_run) return;
-    const auto& ctx = TournamentsContext::shared();
-    const bool online =
-        ctx.networkAvailable ? ctx.networkAvailable() : cloud::NetworkManager::shared().isAvailable();
-    if (!online) {
+    if (!deviceOnline()) {
         // The round stays unrecorded; the player finishes again once online.
         m_networkToast = true;
         Q_EMIT changed();

@@ -4,6 +4,7 @@
 #include "tournaments/tournamentrun.h"
 
 #include "matchview/matchobservableobject.h"
+#include "squad/qml/squadmodel.h"
 
 #include <QObject>
 #include <QPointer>
@@ -91,8 +92,9 @@ private:
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
-// Entering a tournament with the saved squad: the requirements, the start and its connecting
-// window. One outcome per start: the room, or a failure text that closes the window.
+// Entering a tournament with the squad on its pitch (the saved friendly squad to begin with): the
+// requirements against it, the start and its connecting window. One outcome per start: the room,
+// or a failure text that closes the window.
 class TournamentEntryObservableObject : public QObject, public StartTournamentCallBack {
     Q_OBJECT
     QML_ELEMENT
@@ -100,6 +102,7 @@ class TournamentEntryObservableObject : public QObject, public StartTournamentCa
     Q_PROPERTY(QString error READ error NOTIFY changed)
     Q_PROPERTY(QVariantList requirements READ requirements NOTIFY changed)
     Q_PROPERTY(bool requirementsMet READ requirementsMet NOTIFY changed)
+    Q_PROPERTY(zorv::squad::SquadModel* squad READ squadModel CONSTANT)
 public:
     explicit TournamentEntryObservableObject(QObject* parent = nullptr);
     ~TournamentEntryObservableObject() override;
@@ -113,6 +116,7 @@ public:
     QString error() const { return m_error; }
     QVariantList requirements() const;
     bool requirementsMet() const;
+    squad::SquadModel* squadModel() { return &m_squad; }
 
     void onRoomStatus(const RoomStatus& status) override;
     void onFailed(FailedReason reason) override;
@@ -126,6 +130,7 @@ private:
     std::optional<ActiveTournament> m_tournament;
     std::shared_ptr<StartTournamentTask> m_task;
     std::shared_ptr<StartTournamentCallBack> m_self;
+    squad::SquadModel m_squad;
     bool m_connecting = false;
     QString m_error;
 };
