@@ -269,14 +269,14 @@ TEST_F(TournamentScreens, TheEndOfAReplayIsRecordedOnceAndOnlyOnline) {
     run.playNext();
     ASSERT_TRUE(run.matchStart());
     online = false;
-    run.finishMatch(1, 0);
+    run.finishMatch();
     EXPECT_TRUE(run.showNetworkErrorToast());
     EXPECT_EQ(run.currentRound(), 0);
     EXPECT_EQ(played, 0);
     // Online again: recorded once, however often the end is reported.
     online = true;
-    run.finishMatch(1, 0);
-    run.finishMatch(1, 0);
+    run.finishMatch();
+    run.finishMatch();
     EXPECT_EQ(run.currentRound(), 1);
     EXPECT_EQ(played, 1);
 
@@ -287,14 +287,14 @@ TEST_F(TournamentScreens, TheEndOfAReplayIsRecordedOnceAndOnlyOnline) {
         ASSERT_TRUE(run.matchStart()) << round;
         EXPECT_EQ(run.showAdOnDisappear(), round == 1) << round;
         EXPECT_FALSE(run.showCup()) << round;
-        run.finishMatch(run.matchSetup()->result->goals1, run.matchSetup()->result->goals2);
+        run.finishMatch();
     }
     EXPECT_TRUE(run.showCup());
     EXPECT_EQ(run.tournamentName(), QStringLiteral("Men's Tournament"));
     EXPECT_EQ(packs.storedPacks(), 3);
     // A late second end of the final shows nothing new and pays nothing.
     run.setShowCup(false);
-    run.finishMatch(1, 0);
+    run.finishMatch();
     EXPECT_FALSE(run.showCup());
     EXPECT_EQ(packs.storedPacks(), 3);
     EXPECT_EQ(played, 4);

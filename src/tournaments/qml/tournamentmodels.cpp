@@ -447,8 +447,8 @@ void TournamentObservableObject::playNext() {
                                                     std::move(simulation), result, this);
                 m_setup->friendly = false;
                 QPointer<TournamentObservableObject> self(this);
-                m_setup->onFinish = [self](const match::MatchSimulationResult& r) {
-                    if (self) self->finishMatch(r.goals1, r.goals2);
+                m_setup->onFinish = [self](const match::MatchSimulationResult&) {
+                    if (self) self->finishMatch();
                 };
                 // An advert after a won quarter-final only.
                 m_showAd = result->goals1 > result->goals2 && m_run->bracket().currentRound() == 1;
@@ -463,15 +463,16 @@ void TournamentObservableObject::playNext() {
     Q_EMIT changed();
 }
 
-void TournamentObservableObject::finishMatch(int goalsMine, int goalsTheirs) {
-    if (!m_run) return;
+void TournamentObservableObject::finishMatch() {
+    // The prepared replay's result is what is recorded, whatever the caller saw.
+    if (!m_run || !m_setup || !m_setup->result) return;
     if (!deviceOnline()) {
         // The round stays unrecorded; the player finishes again once online.
         m_networkToast = true;
         Q_EMIT changed();
         return;
     }
-    recordRound(goalsMine, goalsTheirs);
+    recordRound(m_setup->result->goals1, m_setup->result->goals2);
     Q_EMIT changed();
 }
 

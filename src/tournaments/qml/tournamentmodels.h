@@ -177,9 +177,10 @@ public:
     // match screen on it. Without the catalogues to rebuild both squads the round is recorded at
     // once with the room's score.
     Q_INVOKABLE void playNext();
-    // The end of the watched replay: recorded only while the device is online (else the network
-    // toast shows and the player can finish again); a won final opens the cup dialog.
-    Q_INVOKABLE void finishMatch(int goalsMine, int goalsTheirs);
+    // The end of the watched replay, its prepared result recorded only while the device is online
+    // (else the network toast shows and the player can finish again); a won final opens the cup
+    // dialog.
+    Q_INVOKABLE void finishMatch();
 
     QVariantList matches() const;
     QVariantMap finalMatch() const;
