@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Zorv.Base
 import Zorv.Ui
 import Zorv.Rewards
+import Zorv.Matchview
 import Zorv.Tournaments
 
 // One online tournament's bracket: the room filling, the rounds revealed as the player watches
@@ -112,16 +113,6 @@ StdNavigationBar {
             color: "white"
             font: Fonts.dinRegular(17)
         }
-        Text {
-            objectName: "cupText"
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            visible: run.won
-            text: L10n.text("tour_cup_won")
-            color: "#ffd86b"
-            font: Fonts.dinBold(20)
-            wrapMode: Text.WordWrap
-        }
         Row {
             objectName: "prizeRow"
             anchors.horizontalCenter: parent.horizontalCenter
@@ -143,6 +134,32 @@ StdNavigationBar {
             visible: run.opponentName.length > 0
             text: L10n.text("tour_play_vs") + " " + run.opponentName
             onClicked: run.playNext()
+        }
+    }
+
+    TextToast {
+        objectName: "bracketNetworkToast"
+        isPresented: run.showNetworkErrorToast && !run.matchStart
+        text: L10n.text("network_error")
+        onDismissRequested: run.showNetworkErrorToast = false
+    }
+
+    // The cup of a won final; it also shows here once the match screen has gone.
+    TournamentCupDialog {
+        model: run
+    }
+
+    // The replay is a screen of its own over the bracket.
+    Loader {
+        objectName: "matchScreen"
+        anchors.fill: parent
+        active: run.matchStart && !!run.matchSetup
+        sourceComponent: ScreenCover {
+            TournamentMatchView {
+                anchors.fill: parent
+                model: run
+                onCloseRequested: run.matchStart = false
+            }
         }
     }
 }

@@ -2,19 +2,22 @@ import QtQuick
 import QtQuick.Controls
 import Zorv.Base
 import Zorv.Ui
+import Zorv.Squad
+import Zorv.Sbc
 import Zorv.Tournaments
 
-// Entering one online tournament with the saved squad: each requirement with whether the squad
-// meets it, the start, and the connecting window until the server names the room.
-StdNavigationBar {
+// Entering one online tournament: the squad on its pitch, PLAY opening the requirements against
+// that squad, and the connecting window until the server names the room.
+Item {
     id: root
 
     property StackView navigation: null
     property var tournament: ({})
     property Component bracketScreen: null
+    property bool showRequirements: false
     signal closeRequested
 
-    title: root.tournament.name || L10n.text("tournaments")
+    objectName: "tournamentEntryView"
 
     TournamentEntryObservableObject {
         id: entry
@@ -28,68 +31,133 @@ StdNavigationBar {
     Component.onCompleted: entry.setTournament(root.tournament)
     StackView.onDeactivated: entry.cancel()
 
-    Column {
-        objectName: "requirementsDialog"
-        y: 16
+    function openRequirements() {
+        if (entry.connecting) return
+        root.showRequirements = true
+    }
+    function confirmRequirements() {
+        root.showRequirements = false
+        if (entry.requirementsMet) entry.start()
+    }
+
+    FieldWithSelectorView {
+        objectName: "entryPitch"
+        anchors.fill: parent
+        squad: entry.squad
+        title: root.tournament.name || L10n.text("tournaments")
+        useTrash: !entry.connecting
+        useSwap: !entry.connecting
+        emptyCardIcon: "empty_card"
+        backgroundImage: "boiskozcieniem"
+        onBackRequested: root.closeRequested()
+    }
+
+    StdButtonTightStyle {
+        objectName: "playButton"
+        anchors.top: parent.top
+        anchors.topMargin: 35
+        anchors.right: parent.right
+        anchors.rightMargin: 5
+        text: L10n.text("play").toUpperCase()
+        onClicked: root.openRequirements()
+    }
+
+    Text {
+        objectName: "entryError"
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width * 0.9
-        spacing: 10
+        horizontalAlignment: Text.AlignHCenter
+        visible: entry.error.length > 0
+        text: entry.error
+        color: "#ff8080"
+        font: Fonts.dinRegular(16)
+        wrapMode: Text.WordWrap
+    }
 
-        Text {
-            width: parent.width
-            text: L10n.text("tour_requirements")
-            color: "white"
-            font: Fonts.dinBold(20)
-        }
-        Repeater {
-            model: entry.requirements
-            Text {
-                required property var modelData
-                width: parent.width
-                text: (modelData.met ? "\u2713 " : "\u2717 ") + modelData.text
-                color: modelData.met ? "#9be39b" : "#ff9a9a"
-                font: Fonts.dinRegular(16)
-                wrapMode: Text.WordWrap
+    ModalBottomView {
+        objectName: "requirementsSheet"
+        isPresented: root.showRequirements
+        cancellable: true
+        onDismissRequested: root.showRequirements = false
+
+        Column {
+            objectName: "requirementsDialog"
+            width: root.width * 0.9
+            x: (root.width - width) / 2
+            topPadding: 10
+            bottomPadding: 10
+            spacing: 20
+
+            Image {
+                anchors.horizontalCenter: parent.horizontalCenter
+                height: 100
+                width: 100
+                fillMode: Image.PreserveAspectFit
+                source: root.tournament.cardImg ? "image://art/" + root.tournament.cardImg : ""
+                sourceSize: Qt.size(width, height)
             }
-        }
-        Text {
-            objectName: "entryError"
-            width: parent.width
-            visible: entry.error.length > 0
-            text: entry.error
-            color: "#ff8080"
-            font: Fonts.dinRegular(16)
-            wrapMode: Text.WordWrap
-        }
-        Button {
-            objectName: "startButton"
-            anchors.horizontalCenter: parent.horizontalCenter
-            enabled: entry.requirementsMet && !entry.connecting
-            text: L10n.text("tour_enter")
-            onClicked: entry.start()
+            RequirementListView {
+                anchors.horizontalCenter: parent.horizontalCenter
+                items: entry.requirements
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 10
+                StdButtonStyle {
+                    objectName: "requirementsCancel"
+                    width: 100
+                    text: L10n.text("cancel").toUpperCase()
+                    onClicked: root.showRequirements = false
+                }
+                StdButtonStyle {
+                    objectName: "startButton"
+                    width: 100
+                    // "OK" only closes the dialog while a requirement fails.
+                    text: entry.requirementsMet ? L10n.text("play").toUpperCase() : "OK"
+                    onClicked: root.confirmRequirements()
+                }
+            }
         }
     }
 
-    Rectangle {
-        objectName: "connectingWindow"
-        anchors.centerIn: parent
-        width: parent.width * 0.8
-        height: 160
-        radius: 12
-        color: "#101a3a"
-        border.color: "#3a4a8a"
-        visible: entry.connecting
+    ModalCenterView {
+        isPresented: entry.connecting
+        cancellable: false
+
         Column {
-            anchors.centerIn: parent
-            spacing: 12
-            BusyIndicator {
+            objectName: "connectingWindow"
+            width: 300
+            anchors.horizontalCenter: parent.horizontalCenter
+            topPadding: 10
+            bottomPadding: 10
+            spacing: 20
+            visible: entry.connecting
+            Image {
                 anchors.horizontalCenter: parent.horizontalCenter
-                running: entry.connecting
+                width: 60
+                height: 60
+                fillMode: Image.PreserveAspectFit
+                source: root.tournament.cardImg ? "image://art/" + root.tournament.cardImg : ""
+                sourceSize: Qt.size(width, height)
             }
-            Button {
+            ZorvActivityIndicatorView {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 50
+                height: 50
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: L10n.text("connecting_to_server")
+                color: "#ffffff"
+                font: Fonts.dinRegular(15)
+            }
+            StdButtonStyle {
                 objectName: "cancelButton"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: L10n.text("cancel")
+                width: 100
+                text: L10n.text("cancel").toUpperCase()
                 onClicked: entry.cancel()
             }
         }

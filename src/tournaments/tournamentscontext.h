@@ -27,6 +27,8 @@ struct TournamentsContext {
     // Whether the start-up greeting allowed the full content; empty: allowed.
     std::function<bool()> fullContent;
     bool fullContentAllowed() const { return !fullContent || fullContent(); }
+    // Whether the device is online when a watched match ends; empty: the network monitor says.
+    std::function<bool()> networkAvailable;
 
     static TournamentsContext& shared();
     // The caller keeps ownership; null returns to the stand-alone context.

@@ -1,6 +1,8 @@
+#include "../online/onlinefixture.h"
 #include "art/artpainter.h"
 #include "cards/catalogue.h"
 #include "faketransport.h"
+#include "online/onlinecontext.h"
 #include "packworld.h"
 #include "screentest.h"
 #include "tournamentmodels.h"
@@ -69,17 +71,20 @@ TEST_F(TournamentScreens, TheOfflineRunIsPlayedToItsEndAndPaysNothing) {
     EXPECT_EQ(packs.storedPacks(), 0);
 }
 
-// A room of 16 where the local player (seat 15) wins every match.
-void fillRoom(testing::FakeTransport& fake, const QString& room) {
+// A room of 16 where the local player (seat 15) wins every match 1-0 (the room writes 0-1: the
+// local player is player 2). Without card ids every seat plays with cards unknown here.
+void fillRoom(testing::FakeTransport& fake, const QString& room,
+              const std::vector<std::int64_t>& cardIds = {}) {
     std::vector<std::pair<QString, nlohmann::json>> docs;
     for (int i = 0; i < 16; ++i)
-        docs.emplace_back(QString::number(i), nlohmann::json{{"u", i == 15 ? "me" : "u" + std::to_string(i)},
-                                                             {"n", "Team " + std::to_string(i)},
-                                                             {"f", "4-4-2"},
-                                                             {"c", 5},
-                                                             {"p", std::vector<int>(11, 1)},
-                                                             {"seed", 100 + i},
-                                                             {"i", true}});
+        docs.emplace_back(QString::number(i),
+                          nlohmann::json{{"u", i == 15 ? "me" : "u" + std::to_string(i)},
+                                         {"n", "Team " + std::to_string(i)},
+                                         {"f", "4-4-2"},
+                                         {"c", 5},
+                                         {"p", cardIds.empty() ? std::vector<std::int64_t>(11, 1) : cardIds},
+                                         {"seed", 100 + i},
+                                         {"i", true}});
     std::vector<int> flat;
     for (int m = 0; m < 15; ++m)
         flat.insert(flat.end(), {m == 7 || m == 11 || m == 13 || m == 14 ? 0 : 2, 1});
@@ -102,18 +107,20 @@ TEST_F(TournamentScreens, TheOnlineBracketFillsAndIsPlayedToTheCup) {
     auto* play = find("playButton");
     ASSERT_NE(play, nullptr);
     ASSERT_TRUE(harness.settleUntil([&] { return play->isVisible(); }));
-    auto* cup = find("cupText");
-    for (int round = 0; round < 4 && !cup->isVisible(); ++round) {
+    auto* cup = find("cupDialog");
+    ASSERT_NE(cup, nullptr);
+    const auto cupShown = [&] { return cup->property("isPresented").toBool(); };
+    for (int round = 0; round < 4 && !cupShown(); ++round) {
         const QString before =
             find("lastResult")->property("text").toString() + find("statusText")->property("text").toString();
         tap(play);
         ASSERT_TRUE(harness.settleUntil([&] {
-            return cup->isVisible() || find("lastResult")->property("text").toString() +
-                                               find("statusText")->property("text").toString() !=
-                                           before;
+            return cupShown() || find("lastResult")->property("text").toString() +
+                                         find("statusText")->property("text").toString() !=
+                                     before;
         }));
     }
-    ASSERT_TRUE(cup->isVisible());
+    ASSERT_TRUE(cupShown());
     EXPECT_EQ(packs.storedPacks(), 3);
     EXPECT_EQ(unlocked, 1);
     dao.setTransport(cloudTournamentTransport());
@@ -136,15 +143,6 @@ TEST_F(TournamentScreens, ThePrizeOverviewListsEveryPlacement) {
     auto* list = find("tierList");
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(harness.settleUntil([&] { return list->property("count").toInt() == 5; }));
-}
-
-TEST_F(TournamentScreens, TheEntryScreenShowsTheRequirements) {
-    QVariantMap t{{"num", 20}, {"name", "Women's Tournament"}, {"status", 0}};
-    QQuickItem* view = harness.load("TournamentEntryView", {{"tournament", t}}, "Zorv.Tournaments");
-    ASSERT_NE(view, nullptr);
-    EXPECT_NE(find("requirementsDialog"), nullptr);
-    EXPECT_FALSE(find("connectingWindow")->isVisible());
-    EXPECT_FALSE(find("startButton")->property("enabled").toBool()) << "no saved squad, no start";
 }
 
 TEST_F(TournamentScreens, TheOpenListClearsAnOldErrorAndCountsDown) {
@@ -195,6 +193,168 @@ TEST_F(TournamentScreens, TheBracketListensAgainWhenItReappears) {
     EXPECT_TRUE(run.error().isEmpty());
     EXPECT_EQ(run.currentRound(), 1);
     EXPECT_FALSE(run.opponentName().isEmpty());
+    dao.setTransport(cloudTournamentTransport());
+}
+
+// The shipped catalogues installed for the replays, and eleven of their cards for every seat.
+struct ReplayCatalogues {
+    ReplayCatalogues() {
+        auto& shipped = test::OnlineCatalogues::shared();
+        context.catalogues = shipped.squadCatalogues();
+        context.cardDao = shipped.cards.cardDao.get();
+        online::OnlineContext::install(&context);
+        const auto squad = shipped.friendlySquad(QStringLiteral("4-4-2"), 0);
+        for (int slot = 0; slot < 11; ++slot)
+            cardIds.push_back(squad->cardAt(slot)->sbCardId());
+    }
+    ~ReplayCatalogues() { online::OnlineContext::install(nullptr); }
+    online::OnlineContext context;
+    std::vector<std::int64_t> cardIds;
+};
+
+TEST_F(TournamentScreens, TheOwnMatchIsReplayedOnTheMatchScreenWithTheRoomsScore) {
+    ReplayCatalogues catalogues;
+    auto fake = std::make_shared<testing::FakeTransport>();
+    auto& dao = FirebaseTournamentDao::shared();
+    dao.setTransport(fake);
+    dao.setServerUid(QStringLiteral("me"));
+    QVariantMap t{{"num", 2}, {"status", 1}, {"room", "roomM"}};
+    QQuickItem* view = harness.load("KnockoutBracketView", {{"tournament", t}}, "Zorv.Tournaments");
+    ASSERT_NE(view, nullptr);
+    fillRoom(*fake, QStringLiteral("roomM"), catalogues.cardIds);
+    auto* play = find("playButton");
+    ASSERT_TRUE(harness.settleUntil([&] { return play->isVisible(); }));
+    tap(play);
+    ASSERT_TRUE(harness.settleUntil([&] { return find("tournamentMatchView") != nullptr; }));
+    auto* run = view->findChild<TournamentObservableObject*>();
+    ASSERT_NE(run, nullptr);
+    const auto* setup = run->matchSetup();
+    ASSERT_NE(setup, nullptr);
+    // The local player's goals first, as the room decided, and nothing recorded before the end.
+    EXPECT_EQ(setup->result->goals1, 1);
+    EXPECT_EQ(setup->result->goals2, 0);
+    EXPECT_FALSE(setup->result->interactive);
+    EXPECT_EQ(run->currentRound(), 0);
+    EXPECT_FALSE(run->showAdOnDisappear()); // a won round of 16
+    // Leaving the match screen brings the bracket back with the round still to record.
+    run->setMatchStart(false);
+    ASSERT_TRUE(harness.settleUntil([&] { return find("tournamentMatchView") == nullptr; }));
+    dao.setTransport(cloudTournamentTransport());
+}
+
+TEST_F(TournamentScreens, TheEndOfAReplayIsRecordedOnceAndOnlyOnline) {
+    ReplayCatalogues catalogues;
+    auto fake = std::make_shared<testing::FakeTransport>();
+    auto& dao = FirebaseTournamentDao::shared();
+    dao.setTransport(fake);
+    dao.setServerUid(QStringLiteral("me"));
+    bool online = true;
+    context.networkAvailable = [&] { return online; };
+    int played = 0;
+    context.run.matchPlayed = [&](const squad::SquadBuilder&, const match::MatchSimulationResult&) {
+        ++played;
+    };
+    TournamentObservableObject run;
+    run.open({{"num", 2}, {"name", "Men's Tournament"}, {"status", 1}, {"room", "roomF"}});
+    fillRoom(*fake, QStringLiteral("roomF"), catalogues.cardIds);
+
+    // Offline at the start: the toast and no match; offline at the end: the toast, and the round
+    // stays as it was.
+    online = false;
+    run.playNext();
+    EXPECT_TRUE(run.showNetworkErrorToast());
+    EXPECT_FALSE(run.matchStart());
+    run.setShowNetworkErrorToast(false);
+    online = true;
+    run.playNext();
+    ASSERT_TRUE(run.matchStart());
+    online = false;
+    run.finishMatch();
+    EXPECT_TRUE(run.showNetworkErrorToast());
+    EXPECT_EQ(run.currentRound(), 0);
+    EXPECT_EQ(played, 0);
+    // Online again: recorded once, however often the end is reported.
+    online = true;
+    run.finishMatch();
+    run.finishMatch();
+    EXPECT_EQ(run.currentRound(), 1);
+    EXPECT_EQ(played, 1);
+
+    // Only a won quarter-final asks for the advert; the cup waits for the won final.
+    for (int round = 1; round < 4; ++round) {
+        run.setMatchStart(false);
+        run.playNext();
+        ASSERT_TRUE(run.matchStart()) << round;
+        EXPECT_EQ(run.showAdOnDisappear(), round == 1) << round;
+        EXPECT_FALSE(run.showCup()) << round;
+        run.finishMatch();
+    }
+    EXPECT_TRUE(run.showCup());
+    EXPECT_EQ(run.tournamentName(), QStringLiteral("Men's Tournament"));
+    EXPECT_EQ(packs.storedPacks(), 3);
+    // A late second end of the final shows nothing new and pays nothing.
+    run.setShowCup(false);
+    run.finishMatch();
+    EXPECT_FALSE(run.showCup());
+    EXPECT_EQ(packs.storedPacks(), 3);
+    EXPECT_EQ(played, 4);
+    dao.setTransport(cloudTournamentTransport());
+}
+
+TEST_F(TournamentScreens, TheEntryScreenShowsTheRequirements) {
+    auto fake = std::make_shared<testing::FakeTransport>();
+    auto& dao = FirebaseTournamentDao::shared();
+    dao.setTransport(fake);
+    QVariantMap t{{"num", 20}, {"name", "Women's Tournament"}, {"status", 0}};
+    QQuickItem* view = harness.load("TournamentEntryView", {{"tournament", t}}, "Zorv.Tournaments");
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(find("entryPitch"), nullptr);
+    auto* sheet = find("requirementsSheet");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_FALSE(sheet->property("isPresented").toBool());
+    EXPECT_FALSE(find("connectingWindow")->isVisible());
+    // An empty pitch: PLAY opens the requirements, whose button only closes them.
+    tap(find("playButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return find("startButton")->isVisible(); }));
+    EXPECT_EQ(find("startButton")->property("text").toString(), QStringLiteral("OK")) << "no squad, no start";
+    tap(find("startButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return !sheet->property("isPresented").toBool(); }));
+    EXPECT_TRUE(fake->calls.empty());
+    EXPECT_FALSE(find("connectingWindow")->isVisible());
+    dao.setTransport(cloudTournamentTransport());
+}
+
+TEST_F(TournamentScreens, AFullPitchEntersAndLocksItselfWhileConnecting) {
+    ReplayCatalogues catalogues;
+    catalogues.context.friendlySquad = [] {
+        return test::OnlineCatalogues::shared().friendlySquad(QStringLiteral("4-4-2"), 0);
+    };
+    auto fake = std::make_shared<testing::FakeTransport>();
+    auto& dao = FirebaseTournamentDao::shared();
+    dao.setTransport(fake);
+    QVariantMap t{{"num", 2}, {"name", "Men's Tournament"}, {"status", 0}};
+    QQuickItem* view = harness.load("TournamentEntryView", {{"tournament", t}}, "Zorv.Tournaments");
+    ASSERT_NE(view, nullptr);
+    auto* sheet = find("requirementsSheet");
+    auto* pitch = find("entryPitch");
+    EXPECT_TRUE(pitch->property("useTrash").toBool());
+    tap(find("playButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return find("startButton")->isVisible(); }));
+    EXPECT_EQ(find("startButton")->property("text").toString(), QStringLiteral("PLAY"));
+    tap(find("startButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return find("connectingWindow")->isVisible(); }));
+    EXPECT_FALSE(sheet->property("isPresented").toBool());
+    EXPECT_FALSE(fake->calls.empty());
+    EXPECT_FALSE(pitch->property("useTrash").toBool());
+    EXPECT_FALSE(pitch->property("useSwap").toBool());
+    // PLAY does nothing while connecting; CANCEL unlocks the pitch and PLAY works again.
+    QMetaObject::invokeMethod(view, "openRequirements");
+    EXPECT_FALSE(sheet->property("isPresented").toBool());
+    tap(find("cancelButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return !find("connectingWindow")->isVisible(); }));
+    EXPECT_TRUE(pitch->property("useTrash").toBool());
+    QMetaObject::invokeMethod(view, "openRequirements");
+    EXPECT_TRUE(sheet->property("isPresented").toBool());
     dao.setTransport(cloudTournamentTransport());
 }
 

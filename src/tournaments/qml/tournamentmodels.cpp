@@ -3,6 +3,7 @@
 #include "backend/inputchecks.h"
 #include "base/localization.h"
 #include "cloud/gamekithelper.h"
+#include "cloud/networkmanager.h"
 #include "match/matchsimulator.h"
 #include "online/onlinecontext.h"
 #include "online/squadbuffers.h"
@@ -204,6 +205,8 @@ TournamentEntryObservableObject::TournamentEntryObservableObject(QObject* parent
     : QObject(parent) {
     // The cloud access holds the callback weakly; this object outlives none of its starts.
     m_self = std::shared_ptr<StartTournamentCallBack>(this, [](StartTournamentCallBack*) {});
+    // Every change on the pitch is checked against the requirements again.
+    connect(&m_squad, &squad::SquadModel::changed, this, &TournamentEntryObservableObject::changed);
 }
 
 TournamentEntryObservableObject::~TournamentEntryObservableObject() {
@@ -218,24 +221,31 @@ void TournamentEntryObservableObject::setTournament(const QVariantMap& row) {
     m_tournament = def ? ActiveTournament::fromDef(*def) : t;
     m_tournament->status = t.status;
     m_tournament->room = t.room;
+    // The pitch starts from a copy of the saved friendly squad; the edits here stay with this entry.
+    const auto& online = online::OnlineContext::shared();
+    if (auto saved = online.friendlySquad ? online.friendlySquad() : nullptr)
+        m_squad.setSquad(std::move(saved));
     Q_EMIT changed();
 }
 
 QVariantList TournamentEntryObservableObject::requirements() const {
     QVariantList out;
     if (!m_tournament) return out;
-    const auto& online = online::OnlineContext::shared();
-    const auto squad = online.friendlySquad ? online.friendlySquad() : nullptr;
-    for (const auto& r : m_tournament->getRequirements())
-        out.push_back(QVariantMap{{QStringLiteral("text"), r->description(squad.get())},
-                                  {QStringLiteral("met"), squad && r->isFulfilled(*squad)}});
+    const auto& squad = m_squad.squad();
+    for (const auto& r : m_tournament->getRequirements()) {
+        const QString text = r->description(squad.get());
+        const bool met = squad && r->isFulfilled(*squad);
+        out.push_back(QVariantMap{{QStringLiteral("text"), text},
+                                  {QStringLiteral("met"), met},
+                                  {QStringLiteral("description"), text},
+                                  {QStringLiteral("finished"), met}});
+    }
     return out;
 }
 
 bool TournamentEntryObservableObject::requirementsMet() const {
     if (!m_tournament) return false;
-    const auto& online = online::OnlineContext::shared();
-    const auto squad = online.friendlySquad ? online.friendlySquad() : nullptr;
+    const auto& squad = m_squad.squad();
     if (!squad || squad->startingCardIds().size() != 11) return false;
     for (const auto id : squad->startingCardIds())
         if (id <= 0) return false;
@@ -253,7 +263,7 @@ void TournamentEntryObservableObject::start() {
         return;
     }
     const auto& online = online::OnlineContext::shared();
-    const auto squad = online.friendlySquad();
+    const auto& squad = m_squad.squad();
     QueuePlayer entry;
     entry.n = online.displayName ? online.displayName() : QString();
     if (squad->formation() && squad->formation()->name) entry.f = *squad->formation()->name;
@@ -382,8 +392,20 @@ void TournamentObservableObject::detach() {
     m_task.reset();
 }
 
+namespace {
+bool deviceOnline() {
+    const auto& ctx = TournamentsContext::shared();
+    return ctx.networkAvailable ? ctx.networkAvailable() : cloud::NetworkManager::shared().isAvailable();
+}
+} // namespace
+
 void TournamentObservableObject::playNext() {
-    if (!m_run) return;
+    if (!m_run || m_matchStart) return;
+    if (!deviceOnline()) {
+        m_networkToast = true;
+        Q_EMIT changed();
+        return;
+    }
     const auto replay = m_run->prepareReplay();
     if (!replay) {
         Q_EMIT changed();
@@ -394,26 +416,102 @@ void TournamentObservableObject::playNext() {
     const auto& online = online::OnlineContext::shared();
     const auto& cat = online.catalogues;
     const auto me = m_run->bracket().myTeam();
-    int goals1 = replay->score.goals1, goals2 = replay->score.goals2;
+    m_mySquad.reset();
     if (cat.cards && cat.formations && online.cardDao && me) {
-        const auto mine = makeChampionSquad(*cat.formations, *cat.cards, *me, cat.evolutions);
-        const auto theirs = makeChampionSquad(*cat.formations, *cat.cards, *replay->opponent, cat.evolutions);
+        auto mine = makeChampionSquad(*cat.formations, *cat.cards, *me, cat.evolutions);
+        auto theirs = makeChampionSquad(*cat.formations, *cat.cards, *replay->opponent, cat.evolutions);
         if (mine && theirs) {
             match::MatchSimulator sim(
                 std::make_shared<squad::SimulatorSquadFromBuilder>(mine, *online.cardDao),
                 std::make_shared<squad::SimulatorSquadFromBuilder>(theirs, *online.cardDao), replay->seed,
                 replay->myUid, replay->opponentUid);
-            if (const auto result = sim.simulateWithFixedScore({goals1, goals2})) {
-                goals1 = result->goals1;
-                goals2 = result->goals2;
-                if (TournamentsContext::shared().run.matchPlayed)
-                    TournamentsContext::shared().run.matchPlayed(*mine, *result);
+            if (auto result = sim.simulateWithFixedScore({replay->score.goals1, replay->score.goals2})) {
+                const auto team = [](const Participant& p, squad::SquadBuilderPtr squad) {
+                    match::TeamSquad t;
+                    // Other players' names are shown as plain text by the match screen.
+                    t.teamName = p.name;
+                    t.badgeId = p.clubId;
+                    t.squadBuilder = std::move(squad);
+                    t.kitId = p.kitId.value_or(0);
+                    t.kitCdId = p.kitCdId.value_or(0);
+                    t.tieBreakId = p.uid;
+                    return t;
+                };
+                m_mySquad = mine;
+                auto simulation = std::make_shared<match::MatchSimulation>(team(*me, mine),
+                                                                           team(*replay->opponent, theirs));
+                // The finished result plays back minute by minute; nothing is simulated live.
+                result->interactive = false;
+                if (m_setup) m_setup->deleteLater();
+                m_setup = new matchview::MatchSetup(Localization::text(m_run->statusText()),
+                                                    std::move(simulation), result, this);
+                m_setup->friendly = false;
+                QPointer<TournamentObservableObject> self(this);
+                m_setup->onFinish = [self](const match::MatchSimulationResult&) {
+                    if (self) self->finishMatch();
+                };
+                // An advert after a won quarter-final only.
+                m_showAd = result->goals1 > result->goals2 && m_run->bracket().currentRound() == 1;
+                m_matchStart = true;
+                Q_EMIT changed();
+                return;
             }
         }
     }
-    m_lastResult = QStringLiteral("%1 - %2").arg(goals1).arg(goals2);
-    m_run->finishRound(goals1, goals2);
+    // The squads cannot be rebuilt here: the room's score stands as the result.
+    recordRound(replay->score.goals1, replay->score.goals2);
     Q_EMIT changed();
+}
+
+void TournamentObservableObject::finishMatch() {
+    // The prepared replay's result is what is recorded, whatever the caller saw.
+    if (!m_run || !m_setup || !m_setup->result) return;
+    if (!deviceOnline()) {
+        // The round stays unrecorded; the player finishes again once online.
+        m_networkToast = true;
+        Q_EMIT changed();
+        return;
+    }
+    recordRound(m_setup->result->goals1, m_setup->result->goals2);
+    Q_EMIT changed();
+}
+
+void TournamentObservableObject::recordRound(int goalsMine, int goalsTheirs) {
+    m_lastResult = QStringLiteral("%1 - %2").arg(goalsMine).arg(goalsTheirs);
+    // Once per round: a second end of the same replay pays and reports nothing.
+    if (!m_run->finishRound(goalsMine, goalsTheirs)) return;
+    const auto& hooks = TournamentsContext::shared().run;
+    if (m_mySquad && m_setup && m_setup->result && hooks.matchPlayed)
+        hooks.matchPlayed(*m_mySquad, *m_setup->result);
+    m_mySquad.reset();
+    // The cup after the final is won, tested once the round has moved the bracket on.
+    if (m_run->hasWonTournament()) m_showCup = true;
+}
+
+void TournamentObservableObject::setMatchStart(bool start) {
+    if (m_matchStart == start) return;
+    m_matchStart = start;
+    Q_EMIT changed();
+}
+
+void TournamentObservableObject::setShowCup(bool show) {
+    if (m_showCup == show) return;
+    m_showCup = show;
+    Q_EMIT changed();
+}
+
+void TournamentObservableObject::setShowNetworkErrorToast(bool show) {
+    if (m_networkToast == show) return;
+    m_networkToast = show;
+    Q_EMIT changed();
+}
+
+QString TournamentObservableObject::cupImage() const {
+    return m_run ? m_run->activeTournament().cardImg.value_or(QString()) : QString();
+}
+
+QString TournamentObservableObject::tournamentName() const {
+    return m_run ? m_run->activeTournament().name.value_or(QString()) : QString();
 }
 
 QVariantList TournamentObservableObject::matches() const {

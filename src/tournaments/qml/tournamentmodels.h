@@ -3,7 +3,11 @@
 #include "tournaments/tournamentcloud.h"
 #include "tournaments/tournamentrun.h"
 
+#include "matchview/matchobservableobject.h"
+#include "squad/qml/squadmodel.h"
+
 #include <QObject>
+#include <QPointer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -88,8 +92,9 @@ private:
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
-// Entering a tournament with the saved squad: the requirements, the start and its connecting
-// window. One outcome per start: the room, or a failure text that closes the window.
+// Entering a tournament with the squad on its pitch (the saved friendly squad to begin with): the
+// requirements against it, the start and its connecting window. One outcome per start: the room,
+// or a failure text that closes the window.
 class TournamentEntryObservableObject : public QObject, public StartTournamentCallBack {
     Q_OBJECT
     QML_ELEMENT
@@ -97,6 +102,7 @@ class TournamentEntryObservableObject : public QObject, public StartTournamentCa
     Q_PROPERTY(QString error READ error NOTIFY changed)
     Q_PROPERTY(QVariantList requirements READ requirements NOTIFY changed)
     Q_PROPERTY(bool requirementsMet READ requirementsMet NOTIFY changed)
+    Q_PROPERTY(zorv::squad::SquadModel* squad READ squadModel CONSTANT)
 public:
     explicit TournamentEntryObservableObject(QObject* parent = nullptr);
     ~TournamentEntryObservableObject() override;
@@ -110,6 +116,7 @@ public:
     QString error() const { return m_error; }
     QVariantList requirements() const;
     bool requirementsMet() const;
+    squad::SquadModel* squadModel() { return &m_squad; }
 
     void onRoomStatus(const RoomStatus& status) override;
     void onFailed(FailedReason reason) override;
@@ -123,6 +130,7 @@ private:
     std::optional<ActiveTournament> m_tournament;
     std::shared_ptr<StartTournamentTask> m_task;
     std::shared_ptr<StartTournamentCallBack> m_self;
+    squad::SquadModel m_squad;
     bool m_connecting = false;
     QString m_error;
 };
@@ -143,6 +151,15 @@ class TournamentObservableObject : public QObject {
     Q_PROPERTY(QString error READ error NOTIFY changed)
     Q_PROPERTY(QString lastResult READ lastResult NOTIFY changed)
     Q_PROPERTY(QVariantList prizes READ prizes NOTIFY changed)
+    // The replay of the local player's match on the shared match screen, shown while matchStart.
+    Q_PROPERTY(zorv::matchview::MatchSetup* matchSetup READ matchSetup NOTIFY changed)
+    Q_PROPERTY(bool matchStart READ matchStart WRITE setMatchStart NOTIFY changed)
+    Q_PROPERTY(bool showAdOnDisappear READ showAdOnDisappear NOTIFY changed)
+    Q_PROPERTY(bool showCup READ showCup WRITE setShowCup NOTIFY changed)
+    Q_PROPERTY(
+        bool showNetworkErrorToast READ showNetworkErrorToast WRITE setShowNetworkErrorToast NOTIFY changed)
+    Q_PROPERTY(QString cupImage READ cupImage NOTIFY changed)
+    Q_PROPERTY(QString tournamentName READ tournamentName NOTIFY changed)
     // The connector lines in fractions of the drawing (boxes 0.18 wide, 0.14 high): strokes of
     // points {x, y}, and the circle at the centre.
     Q_PROPERTY(QVariantList lines READ lines CONSTANT)
@@ -156,8 +173,14 @@ public:
     // The screen appeared or went: the room listener is registered again or removed.
     Q_INVOKABLE void attach();
     Q_INVOKABLE void detach();
-    // Replays the local player's next match with the room's score and moves the run on.
+    // Prepares the replay of the local player's next match with the room's score and opens the
+    // match screen on it. Without the catalogues to rebuild both squads the round is recorded at
+    // once with the room's score.
     Q_INVOKABLE void playNext();
+    // The end of the watched replay, its prepared result recorded only while the device is online
+    // (else the network toast shows and the player can finish again); a won final opens the cup
+    // dialog.
+    Q_INVOKABLE void finishMatch();
 
     QVariantList matches() const;
     QVariantMap finalMatch() const;
@@ -173,16 +196,34 @@ public:
     bool listening() const { return m_task && m_task->listening(); }
     QVariantList lines() const;
     double circleRadius() const { return 0.04; }
+    matchview::MatchSetup* matchSetup() const { return m_setup; }
+    bool matchStart() const { return m_matchStart; }
+    void setMatchStart(bool start);
+    bool showAdOnDisappear() const { return m_showAd; }
+    bool showCup() const { return m_showCup; }
+    void setShowCup(bool show);
+    bool showNetworkErrorToast() const { return m_networkToast; }
+    void setShowNetworkErrorToast(bool show);
+    QString cupImage() const;
+    QString tournamentName() const;
 
 Q_SIGNALS:
     void changed();
 
 private:
+    void recordRound(int goalsMine, int goalsTheirs);
+
     class Relay;
     std::shared_ptr<TournamentRun> m_run;
     std::shared_ptr<Relay> m_relay;
     std::shared_ptr<RetrievePlayersTask> m_task;
     QString m_lastResult;
+    QPointer<matchview::MatchSetup> m_setup;
+    squad::SquadBuilderPtr m_mySquad;
+    bool m_matchStart = false;
+    bool m_showAd = false;
+    bool m_showCup = false;
+    bool m_networkToast = false;
 };
 
 // The prize overview: one tier per placement, the winner's first.
