@@ -32,9 +32,9 @@ QString remainingText(const RequestResultShop& result, std::int64_t now) {
     if (r < 61) return QStringLiteral("SOON");
     const auto fill = [](const QString& key, std::int64_t n) {
         QString text = base::Localization::text(key);
-        return text.contains(QStringLiteral("%lld"))
-                   ? text.replace(QStringLiteral("%lld"), QString::number(n))
-                   : text + QLatin1Char(' ') + QString::number(n);
+        for (const auto mark : {QStringLiteral("%lld"), QStringLiteral("%1")})
+            if (text.contains(mark)) return text.replace(mark, QString::number(n));
+        return text + QLatin1Char(' ') + QString::number(n);
     };
     if (r < 3601) return fill(QStringLiteral("minutes_remaining"), r / 60);
     return fill(QStringLiteral("hours_remaining"), r / 3600);

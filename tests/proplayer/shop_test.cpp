@@ -57,10 +57,10 @@ TEST(ProShop, TheRefreshWindowHoldsToItsLastSecond) {
         QString text;
     };
     const auto minutes = [](int n) {
-        return base::Localization::text("minutes_remaining").replace("%lld", QString::number(n));
+        return base::Localization::text("minutes_remaining").replace("%1", QString::number(n));
     };
     const auto hours = [](int n) {
-        return base::Localization::text("hours_remaining").replace("%lld", QString::number(n));
+        return base::Localization::text("hours_remaining").replace("%1", QString::number(n));
     };
     for (const auto& c : {Text{-5, "SOON"}, Text{60, "SOON"}, Text{61, minutes(1)}, Text{3600, minutes(60)},
                           Text{3601, hours(1)}, Text{86399, hours(23)}})

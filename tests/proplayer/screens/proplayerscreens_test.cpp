@@ -342,7 +342,7 @@ TEST_F(ProShopScreen, BuyingFromTheShopAndTheDailyRefresh) {
     shop->loadShop();
     EXPECT_EQ(transport->count("canRefreshShop"), asked + 1);
     EXPECT_FALSE(shop->canRefresh());
-    EXPECT_EQ(shop->remainingText(), base::Localization::text("hours_remaining").replace("%lld", "23"));
+    EXPECT_EQ(shop->remainingText(), base::Localization::text("hours_remaining").replace("%1", "23"));
     now += 3600;
     shop->loadShop();
     EXPECT_EQ(transport->count("canRefreshShop"), asked + 1);
