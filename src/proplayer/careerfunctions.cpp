@@ -1,6 +1,7 @@
 #include "backend/backend.h"
 #include "backend/storedrecords.h"
 #include "proplayer/proplayerfunctions.h"
+#include "trade/traderlevelfunctions.h"
 
 #include <charconv>
 #include <chrono>
@@ -126,6 +127,8 @@ struct Career {
         }
         backend.documents().set(playerPath(caller.uid), storedProPlayerJson(afterPlayer));
         backend.documents().set(careerPath(caller.uid), storedCareerJson(afterCareer));
+        if (!request.skipped)
+            trade::countTraderTask(backend.documents(), caller.uid, trade::TradeLevelTaskType::PRO, now());
         return claimAnswer(kClaimed, afterPlayer, afterCareer, outcome.bonus);
     }
 

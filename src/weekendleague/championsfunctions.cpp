@@ -8,6 +8,7 @@
 #include "online/payloadfields.h"
 #include "online/squadbuffers.h"
 #include "squad/formation.h"
+#include "trade/traderlevelfunctions.h"
 #include "squad/simulatorsquad.h"
 #include "weekendleague/championsmatch.h"
 #include "weekendleague/championsrecords.h"
@@ -437,6 +438,7 @@ public:
             if (sides[s].uid.rfind(kBotPrefix, 0) == 0) continue;
             docs().set(leaguePath(sides[s].uid), record);
             addToDay(day, sides[s].uid, doc, n, won, goals[s], goals[1 - s]);
+            trade::countTraderTask(docs(), sides[s].uid, trade::TradeLevelTaskType::CHAMP, now());
         }
         docs().set(path, update, true);
     }
