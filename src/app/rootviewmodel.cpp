@@ -24,6 +24,7 @@
 #include "platform/interstitial.h"
 #include "platform/rewarded.h"
 #include "proplayer/careercloud.h"
+#include "proplayer/careerstate.h"
 #include "proplayer/proplayerfunctions.h"
 #include "proplayer/qml/careerscreens.h"
 #include "quizzes/votingserver.h"
@@ -184,12 +185,13 @@ void installGameScreens() {
     trade::settlePendingTrades(trade::TradeContext::shared());
     draftmaster::registerEmbeddedRankedRoutes();
     proplayer::server::registerEmbeddedFunctions();
-    // The career screens: tasks and skill purchases through the simulation app, the stored tasks,
-    // the game's random source and the rewarded advert. The pro player's cached state joins them
-    // as `state` (the screens show the load failure until it is there).
+    // The career screens: tasks and skill purchases through the simulation app, the game's one
+    // pro player state, the stored tasks, the game's random source and the rewarded advert.
     static proplayer::SimulationCareerCloud careerCloud;
+    static proplayer::CacheCareerState careerState;
     proplayer::CareerScreenServices career;
     career.cloud = &careerCloud;
+    career.state = &careerState;
     career.table = &app.proPlayerTaskTable();
     career.random = &app.random();
     career.rewardedReady = rewardedReady;
