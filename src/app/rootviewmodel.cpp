@@ -23,8 +23,8 @@
 #include "platform/idletimer.h"
 #include "platform/interstitial.h"
 #include "platform/rewarded.h"
-#include "proplayer/careercloud.h"
 #include "proplayer/careerstate.h"
+#include "proplayer/proplayercloudfundao.h"
 #include "proplayer/proplayerfunctions.h"
 #include "proplayer/qml/careerscreens.h"
 #include "quizzes/votingserver.h"
@@ -185,9 +185,9 @@ void installGameScreens() {
     trade::settlePendingTrades(trade::TradeContext::shared());
     draftmaster::registerEmbeddedRankedRoutes();
     proplayer::server::registerEmbeddedFunctions();
-    // The career screens: tasks and skill purchases through the simulation app, the game's one
-    // pro player state, the stored tasks, the game's random source and the rewarded advert.
-    static proplayer::SimulationCareerCloud careerCloud;
+    // The career screens: tasks and skill purchases through the pro player's server calls, the
+    // game's one pro player state, the stored tasks, the game's random source and the rewarded advert.
+    static proplayer::ProPlayerCloudFunDao careerCloud;
     static proplayer::CacheCareerState careerState;
     proplayer::CareerScreenServices career;
     career.cloud = &careerCloud;

@@ -2,7 +2,6 @@
 
 #include "proplayer/proplayercache.h"
 #include "proplayer/proplayerresult.h"
-#include "proplayer/skilltree.h"
 
 #include <QLoggingCategory>
 
@@ -11,13 +10,6 @@
 namespace zorv::proplayer {
 
 Q_LOGGING_CATEGORY(lcCareerState, "zorv.proplayer.careerstate")
-
-std::vector<ProPlayerBonus> skillTreeNodeBonuses(const SkillNode& node) {
-    const auto type = bonusTypeFromTreeId(node.treeId);
-    if (!type) return {};
-    const auto* found = MissionTreeDao::shared().getMissionTree(*type).getBranch().getNode(node.nodeId);
-    return found ? found->bonusses : std::vector<ProPlayerBonus>{};
-}
 
 ProPlayerCache& CacheCareerState::cache() const {
     return m_cache ? *m_cache : ProPlayerCache::shared();
@@ -66,17 +58,13 @@ void CacheCareerState::applyProPlayerResult(const backend::Json& record) {
 }
 
 std::vector<BoughtNode> CacheCareerState::skillNodes() const {
-    std::vector<BoughtNode> out;
-    for (const auto& n : cache().skillNodes())
-        out.push_back({n.treeId, n.nodeId});
-    return out;
+    return cache().skillNodes();
 }
 
 void CacheCareerState::addSkillNode(BoughtNode node) {
-    const SkillNode stored{node.treeId, node.nodeId};
     const auto& nodes = cache().skillNodes();
-    if (std::find(nodes.begin(), nodes.end(), stored) != nodes.end()) return;
-    cache().addSkillNode(stored);
+    if (std::find(nodes.begin(), nodes.end(), node) != nodes.end()) return;
+    cache().addSkillNode(node);
 }
 
 void CacheCareerState::refreshCard() {

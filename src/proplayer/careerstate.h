@@ -1,14 +1,10 @@
 #pragma once
 
 #include "proplayer/careerflow.h"
-#include "proplayer/skillprogress.h"
 
 namespace zorv::proplayer {
 
 class ProPlayerCache;
-
-// The bonuses a bought node gives, as the skill trees list them; a node no tree holds gives none.
-std::vector<ProPlayerBonus> skillTreeNodeBonuses(const SkillNode& node);
 
 // The career's view of the game's one pro player: reads and writes go to the cache, which
 // stores them at once.

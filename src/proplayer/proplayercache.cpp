@@ -1,5 +1,6 @@
 #include "proplayer/proplayercache.h"
 
+#include "proplayer/careerflow.h"
 #include "proplayer/catalogue.h"
 
 #include <QLoggingCategory>
@@ -223,7 +224,7 @@ void ProPlayerCache::refreshCard(const std::shared_ptr<ProPlayer>& player,
 }
 
 std::int64_t ProPlayerCache::getSkillPoints() const {
-    const auto points = unspentSkillPoints(m_xp, m_dao);
+    const auto points = skillPointsOf(m_xp, m_skillNodes);
     qCDebug(lcProPlayerCache) << "getSkillPoints called: " << points;
     return points;
 }
