@@ -45,6 +45,7 @@
 #include "platform/notificationcenter.h"
 #include "platform/rewarded.h"
 #include "proplayer/avatarlayers.h"
+#include "proplayer/careerstate.h"
 #include "proplayer/proplayercache.h"
 #include "quizzes/logoprogress.h"
 #include "quizzes/teamcatalogue.h"
@@ -235,6 +236,8 @@ AppManager::AppManager(base::UserDefaults& defaults)
     // The pro card (inventory id -1) is the avatar's, filed under the shared catalogues; the card
     // views draw the avatar in its photo's place.
     proplayer::ProPlayerCache::setCardReferences({m_nationDao.get(), m_clubDao.get(), m_leagueDao.get()});
+    // The bought skill-tree nodes raise the pro card by their trees' bonuses.
+    proplayer::ProPlayerCache::setNodeBonuses(proplayer::skillTreeNodeBonuses);
     cardviews::setProPlayerLayersHook(
         [](const proplayer::ProPlayer& p) { return proplayer::avatarLayerList(p); });
     m_squadContext->proPlayerCard = []() -> std::shared_ptr<const cards::SBCard> {

@@ -25,7 +25,8 @@
 #include "platform/idletimer.h"
 #include "platform/interstitial.h"
 #include "platform/rewarded.h"
-#include "proplayer/careercloud.h"
+#include "proplayer/careerstate.h"
+#include "proplayer/proplayercloudfundao.h"
 #include "proplayer/proplayerfunctions.h"
 #include "proplayer/qml/careerscreens.h"
 #include "clans/clancache.h"
@@ -206,12 +207,13 @@ void installGameScreens() {
     proOptions.clanBonus = clans::server::embeddedClanTaskBonus; // the coach and fans upgrades
     proOptions.clanFields = clans::server::embeddedProPlayerClanFields;
     proplayer::server::registerEmbeddedFunctions(proOptions);
-    // The career screens: tasks and skill purchases through the simulation app, the stored tasks,
-    // the game's random source and the rewarded advert. The pro player's cached state joins them
-    // as `state` (the screens show the load failure until it is there).
-    static proplayer::SimulationCareerCloud careerCloud;
+    // The career screens: tasks and skill purchases through the pro player's server calls, the
+    // game's one pro player state, the stored tasks, the game's random source and the rewarded advert.
+    static proplayer::ProPlayerCloudFunDao careerCloud;
+    static proplayer::CacheCareerState careerState;
     proplayer::CareerScreenServices career;
     career.cloud = &careerCloud;
+    career.state = &careerState;
     career.table = &app.proPlayerTaskTable();
     career.random = &app.random();
     career.rewardedReady = rewardedReady;

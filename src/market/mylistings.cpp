@@ -28,12 +28,18 @@ Listings buildListings(const std::vector<MySaleItem>& listings,
         if (byKind.empty()) order.push_back(l.itemGuid);
         byKind[l.kind.value_or(QString())] = l;
     }
-    auto take = [&](const QString& guid, const char* kind) -> std::optional<MySaleItem> {
+    // The price of the caller's listing of that identity and kind, and whether it has a buyer;
+    // each listing is taken once.
+    struct Taken {
+        std::int64_t price = 0;
+        bool sold = false;
+    };
+    auto take = [&](const QString& guid, const char* kind) -> std::optional<Taken> {
         const auto it = index.find(guid);
         if (it == index.end()) return std::nullopt;
         for (auto k = it->second.begin(); k != it->second.end(); ++k)
             if (isKind(k->second, kind)) {
-                auto found = k->second;
+                const Taken found{k->second.price, k->second.buyerUid.has_value()};
                 it->second.erase(k);
                 if (it->second.empty()) index.erase(it);
                 return found;
@@ -46,12 +52,12 @@ Listings buildListings(const std::vector<MySaleItem>& listings,
         if (!badge || !badge->inventoryItemId) continue;
         const QString guid = QString::number(*badge->inventoryItemId);
         if (const auto l = take(guid, kBadgeKind))
-            out.badges.push_back({badge->club, l->price, badge, guid, l->buyerUid.has_value()});
+            out.badges.push_back({badge->club, l->price, badge, guid, l->sold});
     }
     for (const auto& card : cards) {
         if (!card || !card->guid) continue;
         if (const auto l = take(*card->guid, kCardKind))
-            out.cards.push_back({card->card, l->price, card, card->guid, l->buyerUid.has_value()});
+            out.cards.push_back({card->card, l->price, card, card->guid, l->sold});
     }
     for (const auto& guid : order) {
         const auto it = index.find(guid);

@@ -28,8 +28,10 @@ Item {
             Navigator.push(root.navigation, creatorScreen, {});
         else if (entry === "shop")
             Navigator.push(root.navigation, shopScreen, {});
-        else
-            Navigator.push(root.navigation, comingSoon, {featureName: L10n.text(entry)});
+        else if (entry === "tasks")
+            Navigator.push(root.navigation, tasksScreen, {});
+        else if (entry === "skill_tree")
+            Navigator.push(root.navigation, skillTreeScreen, {});
     }
 
     MenuPicture {
@@ -281,7 +283,11 @@ Item {
         ProPlayerShopStartView {}
     }
     Component {
-        id: comingSoon
-        ComingSoonView {}
+        id: tasksScreen
+        DailyTasksStartView {}
+    }
+    Component {
+        id: skillTreeScreen
+        SkillTreeTabsView {}
     }
 }

@@ -63,15 +63,19 @@ std::optional<ClaimAnswer> parseClaimAnswer(const Json& answer) {
     return out;
 }
 
+std::vector<ProPlayerBonus> skillTreeNodeBonuses(const SkillNode& node) {
+    const auto type = bonusTypeFromTreeId(node.treeId);
+    if (!type) return {};
+    const auto* found = MissionTreeDao::shared().getMissionTree(*type).getBranch().getNode(node.nodeId);
+    return found ? found->bonusses : std::vector<ProPlayerBonus>{};
+}
+
 std::array<std::int64_t, 6> skillBonusesOf(const std::vector<BoughtNode>& nodes) {
     std::array<std::int64_t, 6> out{};
     std::set<std::pair<std::int64_t, std::int64_t>> seen;
     for (const auto& n : nodes) {
-        const auto type = bonusTypeFromTreeId(n.treeId);
-        if (!type || !seen.emplace(n.treeId, n.nodeId).second) continue;
-        const auto* node = MissionTreeDao::shared().getMissionTree(*type).getBranch().getNode(n.nodeId);
-        if (!node) continue;
-        for (const auto& bonus : node->bonusses)
+        if (!seen.emplace(n.treeId, n.nodeId).second) continue;
+        for (const auto& bonus : skillTreeNodeBonuses(n))
             out[static_cast<std::size_t>(bonus.type)] += bonus.points;
     }
     return out;

@@ -3,6 +3,7 @@
 #include "backend/callresult.h"
 #include "base/randomgenerator.h"
 #include "proplayer/inventory.h"
+#include "proplayer/skillprogress.h"
 #include "proplayer/tasks.h"
 
 #include <QString>
@@ -65,12 +66,8 @@ public:
                                        std::function<void(std::optional<backend::Json>)> done) = 0;
 };
 
-// One bought node of a tree.
-struct BoughtNode {
-    std::int64_t treeId = 0;
-    std::int64_t nodeId = 0;
-    bool operator==(const BoughtNode&) const = default;
-};
+// One bought node of a tree, as the device stores it.
+using BoughtNode = SkillNode;
 
 // The pro player's cached state as the career reads and changes it. Every write is stored on the
 // device at once, in one transaction, so a claim's part and totals are never held only in memory.
@@ -95,6 +92,9 @@ public:
     // Rebuilds the pro card with the bonuses of the bought nodes.
     virtual void refreshCard() = 0;
 };
+
+// The bonuses a bought node gives, as the skill trees list them; a node no tree holds gives none.
+std::vector<ProPlayerBonus> skillTreeNodeBonuses(const SkillNode& node);
 
 // What the bought nodes add to the pro card, by bonus kind (PAC_DIV .. PHY_POS); a node counts
 // once, and nodes no tree holds add nothing.

@@ -119,9 +119,11 @@ struct Career {
         if (outcome.res != kClaimed) {
             auto answer = claimAnswer(outcome.res, player, career);
             if (outcome.res == kDifferentInventory) {
+                // The same record the fetch answers with: tree words as integers, which the
+                // device reads in place of its own.
                 answer["record"] = storedProPlayerJson(*player);
                 for (std::size_t t = 0; t < 6; ++t)
-                    answer["record"][kTreeKeys[t]] = std::to_string(career.skillTrees[t]);
+                    answer["record"][kTreeKeys[t]] = career.skillTrees[t];
             }
             return answer;
         }

@@ -1,5 +1,6 @@
 #include "proplayer/proplayercache.h"
 
+#include "proplayer/careerflow.h"
 #include "proplayer/catalogue.h"
 
 #include <QLoggingCategory>
@@ -166,6 +167,29 @@ bool ProPlayerCache::applyProPlayerResult(const ProPlayerResult& result) {
     return true;
 }
 
+void ProPlayerCache::applyClaim(std::optional<std::int64_t> exp, std::optional<std::int64_t> points,
+                                PartPtr part) {
+    if (!m_proPlayer) return;
+    auto inventory = m_inventory;
+    const bool partAdded = part && inventory.addToFirstFreeSlot(std::move(part));
+    const auto newXp = exp.value_or(m_xp);
+    const auto newPoints = points.value_or(m_points);
+    m_state.storeRecord(m_proPlayer->serialize(), inventory.serialize(), newPoints, newXp);
+    if (partAdded) {
+        m_inventory.copyParts(inventory);
+        ++m_inventory.refreshVersion;
+        Q_EMIT inventoryChanged();
+    }
+    if (newXp != m_xp) {
+        m_xp = newXp;
+        Q_EMIT xpChanged();
+    }
+    if (newPoints != m_points) {
+        m_points = newPoints;
+        Q_EMIT pointsChanged();
+    }
+}
+
 void ProPlayerCache::saveInventory() {
     m_state.saveInventory(m_inventory);
 }
@@ -200,7 +224,7 @@ void ProPlayerCache::refreshCard(const std::shared_ptr<ProPlayer>& player,
 }
 
 std::int64_t ProPlayerCache::getSkillPoints() const {
-    const auto points = unspentSkillPoints(m_xp, m_dao);
+    const auto points = skillPointsOf(m_xp, m_skillNodes);
     qCDebug(lcProPlayerCache) << "getSkillPoints called: " << points;
     return points;
 }

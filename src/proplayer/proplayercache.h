@@ -64,6 +64,9 @@ public:
 
     // Takes the server's record. A record lacking any field changes nothing and returns false.
     bool applyProPlayerResult(const ProPlayerResult& result);
+    // A settled task's totals (each when given) and its won part (when any, and a slot is free),
+    // stored with the avatar and inventory in one write; without a pro player nothing happens.
+    void applyClaim(std::optional<std::int64_t> exp, std::optional<std::int64_t> points, PartPtr part);
     void saveInventory();
     // Stores avatar and inventory and rebuilds the card; without a pro player nothing happens.
     void saveAll();

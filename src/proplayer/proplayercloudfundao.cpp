@@ -4,6 +4,7 @@
 #include "cloud/backendapphelpers.h"
 
 #include <QLoggingCategory>
+#include <QTimer>
 
 #include <string>
 
@@ -144,6 +145,25 @@ void ProPlayerCloudFunDao::saveProPlayer(const ProPlayerSerialized& player,
         if (out.saved) out.record = recordOf(*reply);
         done(out);
     });
+}
+
+void ProPlayerCloudFunDao::canRefreshTasks(std::function<void(std::optional<json>)> done) {
+    call("canRefreshTasks", json::object(), "canRefreshTasks unsuccessful",
+         [done](const std::optional<json>& reply) { done(reply); });
+}
+
+void ProPlayerCloudFunDao::claimTask(const json& payload, std::function<void(std::optional<json>)> done) {
+    const int delayMs = claimAnswerDelayMs;
+    call("claimTaskNew", payload, "claimTask unsuccessful", [done, delayMs](const std::optional<json>& reply) {
+        if (delayMs <= 0) return done(reply);
+        QTimer::singleShot(delayMs, [done, reply] { done(reply); });
+    });
+}
+
+void ProPlayerCloudFunDao::buyProPlayerSkillNode(std::int64_t branchNum, std::int64_t nodeNum,
+                                                 std::function<void(std::optional<json>)> done) {
+    call("buyProPlayerSkillNode", json{{"branchNum", branchNum}, {"nodeNum", nodeNum}},
+         "buyProPlayerSkillNode unsuccessful", [done](const std::optional<json>& reply) { done(reply); });
 }
 
 } // namespace zorv::proplayer

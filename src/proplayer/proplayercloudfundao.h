@@ -1,5 +1,6 @@
 #pragma once
 
+#include "proplayer/careerflow.h"
 #include "proplayer/proplayerresult.h"
 
 #include <nlohmann/json.hpp>
@@ -24,9 +25,10 @@ public:
 };
 std::shared_ptr<ProPlayerTransport> cloudProPlayerTransport();
 
-// The pro player's server calls. Completions run once; "nothing" means no sign-in, no answer or
-// an answer lacking what the call reads, and a caller treats it as a failed call.
-class ProPlayerCloudFunDao {
+// The pro player's server calls, the career's among them. Completions run once; "nothing" means
+// no sign-in, no answer or an answer lacking what the call reads, and a caller treats it as a
+// failed call.
+class ProPlayerCloudFunDao final : public CareerCloud {
 public:
     explicit ProPlayerCloudFunDao(std::shared_ptr<ProPlayerTransport> transport = cloudProPlayerTransport())
         : m_transport(std::move(transport)) {}
@@ -58,6 +60,15 @@ public:
                            std::function<void(std::optional<DealResult>)> done);
     void saveProPlayer(const ProPlayerSerialized& player, const ProPlayerInventorySerialized& inventory,
                        std::function<void(std::optional<SaveResult>)> done);
+
+    // The career's calls hand the answer on as it came (the career reads it).
+    void canRefreshTasks(std::function<void(std::optional<nlohmann::json>)> done) override;
+    // A claim's answer is handed on `claimAnswerDelayMs` after it arrives, so the card's finish is
+    // seen before the toast.
+    void claimTask(const nlohmann::json& payload, std::function<void(std::optional<nlohmann::json>)> done) override;
+    void buyProPlayerSkillNode(std::int64_t branchNum, std::int64_t nodeNum,
+                               std::function<void(std::optional<nlohmann::json>)> done) override;
+    int claimAnswerDelayMs = 1000;
 
 private:
     void call(const QString& name, nlohmann::json payload, const char* failureLine,

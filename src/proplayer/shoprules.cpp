@@ -32,7 +32,7 @@ QString remainingText(const RequestResultShop& result, std::int64_t now) {
     if (r < 61) return QStringLiteral("SOON");
     const auto fill = [](const QString& key, std::int64_t n) {
         QString text = base::Localization::text(key);
-        for (const auto mark : {QStringLiteral("%lld"), QStringLiteral("%1")})
+        for (const auto& mark : {QStringLiteral("%lld"), QStringLiteral("%1")})
             if (text.contains(mark)) return text.replace(mark, QString::number(n));
         return text + QLatin1Char(' ') + QString::number(n);
     };

@@ -89,11 +89,4 @@ LevelProgress levelProgress(std::int64_t xp) {
     return p;
 }
 
-std::int64_t unspentSkillPoints(std::int64_t xp, const SkillTreeProgressDao& dao) {
-    std::int64_t bought = 0;
-    for (std::int64_t tree = 1; tree <= 6; ++tree)
-        bought += static_cast<std::int64_t>(dao.getNodes(tree).size());
-    return levelFromXp(xp) - 1 - bought;
-}
-
 } // namespace zorv::proplayer

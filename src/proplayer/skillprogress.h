@@ -50,7 +50,4 @@ struct LevelProgress {
 };
 LevelProgress levelProgress(std::int64_t xp);
 
-// Earned points (level - 1) less the distinct bought nodes of the table; may be negative.
-std::int64_t unspentSkillPoints(std::int64_t xp, const SkillTreeProgressDao& dao);
-
 } // namespace zorv::proplayer

@@ -31,7 +31,9 @@ TEST(ClanWords, SortedDistinctAsciiAndFrozen) {
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string w = words[i];
         EXPECT_TRUE(seen.insert(w).second) << "twice: " << w;
-        if (i > 0) EXPECT_LT(std::strcmp(words[i - 1], words[i]), 0) << "out of order at " << i;
+        if (i > 0) {
+            EXPECT_LT(std::strcmp(words[i - 1], words[i]), 0) << "out of order at " << i;
+        }
         EXPECT_GE(w.size(), 2u) << w;
         EXPECT_LE(w.size(), 12u) << w;
         for (unsigned char c : w)

@@ -1,5 +1,6 @@
 #include "backend/backend.h"
 #include "proplayer/proplayerfunctions.h"
+#include "proplayer/proplayerresult.h"
 #include "proplayer/skilltree.h"
 #include "proplayer/tasks.h"
 
@@ -94,6 +95,7 @@ TEST_F(Career, ClaimsAreBoundedByTheLevelAndCappedPerDay) {
     EXPECT_EQ(stale["res"], server::kDifferentInventory);
     EXPECT_TRUE(stale["record"].contains("inventoryParts1"));
     EXPECT_TRUE(stale["record"].contains("skillTree1"));
+    EXPECT_TRUE(parseProPlayerResult(stale["record"]).complete()) << "the device can take the record in";
 
     clan = {};
     EXPECT_EQ(claim("c", 0, 0, nullptr, nullptr, true)["res"], server::kClaimed) << "a skip names no reward";

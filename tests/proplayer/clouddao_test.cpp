@@ -42,6 +42,43 @@ json storedRecord() {
                 {"skillTree6", 0}};
 }
 
+TEST(ProCloud, TheCareersCallsGoThroughTheSameGate) {
+    struct Case {
+        const char* name;
+        std::function<void(ProPlayerCloudFunDao&, std::function<void(std::optional<json>)>)> run;
+        json payload;
+    };
+    const std::vector<Case> cases = {
+        {"canRefreshTasks", [](auto& dao, auto done) { dao.canRefreshTasks(done); }, json::object()},
+        {"claimTaskNew", [](auto& dao, auto done) { dao.claimTask(json{{"guid", "g"}}, done); }, json{{"guid", "g"}}},
+        {"buyProPlayerSkillNode", [](auto& dao, auto done) { dao.buyProPlayerSkillNode(2, 6, done); },
+         json{{"branchNum", 2}, {"nodeNum", 6}}},
+    };
+    for (const auto& c : cases) {
+        auto t = std::make_shared<ScriptedTransport>();
+        ProPlayerCloudFunDao dao(t);
+        dao.claimAnswerDelayMs = 0;
+        t->answer = json{{"res", 0}, {"count", 1}};
+        std::vector<std::optional<json>> answers;
+        c.run(dao, [&](std::optional<json> a) { answers.push_back(a); });
+        ASSERT_EQ(t->names, std::vector<QString>{QString::fromLatin1(c.name)}) << c.name;
+        EXPECT_EQ(t->payloads.front(), c.payload) << c.name;
+        ASSERT_EQ(answers.size(), 1u) << c.name;
+        EXPECT_EQ(answers.front(), t->answer) << c.name;
+
+        // No sign-in, or an answer that is not an object: nothing, and nothing is called.
+        t->signInWorks = false;
+        c.run(dao, [&](std::optional<json> a) { answers.push_back(a); });
+        t->signInWorks = true;
+        t->answer = json::array();
+        c.run(dao, [&](std::optional<json> a) { answers.push_back(a); });
+        ASSERT_EQ(answers.size(), 3u) << c.name;
+        EXPECT_FALSE(answers[1]) << c.name;
+        EXPECT_FALSE(answers[2]) << c.name;
+        EXPECT_EQ(t->names.size(), 2u) << c.name;
+    }
+}
+
 TEST(ProCloud, PayloadsCarryWordsAsDecimalTexts) {
     auto t = std::make_shared<ScriptedTransport>();
     t->answer = json{{"res", 0}, {"points", 3}};

@@ -1,11 +1,15 @@
+#include "../careerfakes.h"
 #include "screentest.h"
 
 #include "backend/backend.h"
 #include "base/localization.h"
 #include "cardviews/cellrules.h"
 #include "proplayer/avatarlayers.h"
+#include "base/random.h"
+#include "proplayer/careerstate.h"
 #include "proplayer/catalogue.h"
 #include "proplayer/proplayerfunctions.h"
+#include "proplayer/qml/careerscreens.h"
 #include "proplayer/qml/proplayerqml.h"
 #include "testsupport.h"
 
@@ -223,6 +227,48 @@ TEST_F(ProScreens, TheMenuMovesPartsAndOnlyAnAcceptedSaleSells) {
     EXPECT_EQ(cache->points(), 508);
     EXPECT_FALSE(cache->proPlayerInventory().getParts()[0]);
     EXPECT_FALSE(state.readInventory().getParts()[0]);
+}
+
+// The drawer's tasks and skill-tree entries open the career's screens, working on the game's
+// one pro player: the trees show its points and the tasks load from the server's allowance.
+TEST_F(ProScreens, TheDrawerOpensTheCareerScreensOnTheProPlayer) {
+    serverHasPlayer();
+    start->checkForProPlayer();
+    ASSERT_TRUE(start->found());
+    zorv::test::FakeCloud cloud;
+    cloud.refreshAnswers = {json{{"res", 0}, {"count", 0}, {"remainingSeconds", 600}}};
+    CacheCareerState careerState;
+    MemoryTaskTable table;
+    base::Random random{3};
+    CareerScreenServices career;
+    career.cloud = &cloud;
+    career.state = &careerState;
+    career.table = &table;
+    career.random = &random;
+    installCareerScreenServices(std::move(career));
+
+    QQuickItem* stack = harness.loadFile(zorv::test::fixturesDir() + "/proplayer/menu_stack.qml");
+    ASSERT_NE(stack, nullptr);
+    const auto top = [&] { return stack->property("currentItem").value<QQuickItem*>(); };
+    QQuickItem* menu = top();
+    ASSERT_NE(menu, nullptr);
+    for (const char* entry : {"tasks", "skill_tree"}) {
+        QMetaObject::invokeMethod(menu, "open", Q_ARG(QVariant, QString::fromLatin1(entry)));
+        const QString expected = entry == std::string("tasks") ? "dailyTasksStartView" : "skillTreeTabsView";
+        ASSERT_TRUE(harness.settleUntil([&] { return top() && top()->objectName() == expected; })) << entry;
+        auto* model = top()->property("model").value<QObject*>();
+        ASSERT_NE(model, nullptr);
+        EXPECT_TRUE(model->property("ready").toBool()) << entry;
+        if (expected == "skillTreeTabsView")
+            EXPECT_EQ(model->property("skillPoints").toInt(), static_cast<int>(cache->getSkillPoints()));
+        else
+            EXPECT_TRUE(harness.settleUntil([&] { return !shown(top(), "tasksLoading"); }));
+        EXPECT_FALSE(shown(top(), "tasksLoadError"));
+        QMetaObject::invokeMethod(top(), "backRequested");
+        ASSERT_TRUE(harness.settleUntil([&] { return top() == menu; })) << entry;
+    }
+    EXPECT_EQ(cloud.refreshCalls, 1);
+    installCareerScreenServices({});
 }
 
 TEST_F(ProScreens, TheCreatorSavesThroughTheServerOnce) {
