@@ -113,6 +113,20 @@ TEST_F(Career, ClaimsAreBoundedByTheLevelAndCappedPerDay) {
     EXPECT_EQ(claim("a", 10, 10)["res"], server::kAlreadyClaimed) << "yesterday's offer stays settled";
 }
 
+TEST_F(Career, OnlyAClaimedTaskCountsTowardTheTradersProTask) {
+    storePlayer(0);
+    // Level 9's task is five pro player tasks.
+    backend.documents().set("TradeLevels/ann", Json{{"level", 9}, {"progress", 0}, {"claimedDay", -1}});
+    const auto progress = [this] { return backend.documents().get("TradeLevels/ann")->at("progress"); };
+    EXPECT_EQ(claim("a", 13, 10)["res"], server::kClaimRefused);
+    EXPECT_EQ(progress(), 0) << "a refused claim";
+    EXPECT_EQ(claim("a", 12, 8)["res"], server::kClaimed);
+    EXPECT_EQ(progress(), 1);
+    EXPECT_EQ(claim("a", 12, 8)["res"], server::kAlreadyClaimed);
+    EXPECT_EQ(claim("b", 0, 0, nullptr, nullptr, true)["res"], server::kClaimed);
+    EXPECT_EQ(progress(), 1) << "a repeat and a skip";
+}
+
 TEST_F(Career, AFullInventoryAndBadRequestsAreRefusedWithTheTotals) {
     const auto part = ProPlayerPartDao::shared().getPartsForXp(0).front();
     ProPlayerInventory full;

@@ -178,9 +178,15 @@ TEST_F(ChampionsServer, MatchesAgeTheServersCardStatuses) {
             if (!e["forFirstTeam"].get<bool>()) continue;
             const auto state = cards[std::to_string(e["cardId"].get<std::int64_t>())];
             const auto type = e["type"].get<std::int64_t>();
-            if (type == 2) EXPECT_EQ(state["r"], 1);
-            if (type >= 4) EXPECT_EQ(state["i"], type - 3);
-            if (type == 1) EXPECT_GE(state["y"].get<std::int64_t>() + state["r"].get<std::int64_t>(), 1);
+            if (type == 2) {
+                EXPECT_EQ(state["r"], 1);
+            }
+            if (type >= 4) {
+                EXPECT_EQ(state["i"], type - 3);
+            }
+            if (type == 1) {
+                EXPECT_GE(state["y"].get<std::int64_t>() + state["r"].get<std::int64_t>(), 1);
+            }
         }
         clearStatuses();
     }
@@ -274,3 +280,11 @@ TEST_F(ChampionsServer, DailyTablesTurnAtFiveAndRankTheCaller) {
 }
 
 } // namespace
+
+TEST_F(ChampionsServer, APlayedMatchCountsTowardTheTradersLeagueTask) {
+    // Level 6's task is five league matches; Bob is at level 1, whose task is a trade.
+    backend.documents().set("TradeLevels/ann", Json{{"level", 6}, {"progress", 0}, {"claimedDay", -1}});
+    playOne();
+    EXPECT_EQ(backend.documents().get("TradeLevels/ann")->at("progress"), 1);
+    EXPECT_FALSE(backend.documents().get("TradeLevels/bob")) << "another task kind is not counted";
+}
