@@ -160,23 +160,16 @@ StdNavigationBar {
             onDismissRequested: main.clearError()
         }
     }
-    ModalBottomView {
+    // The league's prizes, already paid by the finish, on the reward screen until its button
+    // closes it.
+    ShowSeasonRewardView {
         objectName: "prizesDialog"
-        isPresented: main.rewards.length > 0 && !root.isShowRewardViewActive
-        onDismissRequested: main.clearRewards()
-        Row {
-            spacing: 8
-            padding: 16
-            Repeater {
-                model: main.rewards
-                delegate: RewardItemView {
-                    required property var modelData
-                    width: 90
-                    height: 120
-                    reward: modelData
-                }
-            }
-        }
+        anchors.fill: parent
+        z: 50
+        visible: main.rewards.length > 0 && !root.isShowRewardViewActive
+        rewards: visible ? main.rewards : []
+        onCloseRequested: main.clearRewards()
+        MouseArea { anchors.fill: parent; z: -1 } // nothing below is tapped through
     }
 
     function confirmFinish() {

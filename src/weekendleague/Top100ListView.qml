@@ -62,22 +62,14 @@ StdNavigationBar {
             onDismissRequested: root.modalDisplayed = false
         }
     }
-    ModalBottomView {
+    // The day's prize, already paid by the claim, on the reward screen until its button closes it.
+    ShowSeasonRewardView {
         objectName: "wonPrizes"
-        isPresented: root.showReward
-        onDismissRequested: root.showReward = false
-        Row {
-            spacing: 8
-            padding: 16
-            Repeater {
-                model: table.rewards
-                delegate: RewardItemView {
-                    required property var modelData
-                    width: 90
-                    height: 120
-                    reward: modelData
-                }
-            }
-        }
+        anchors.fill: parent
+        z: 50
+        visible: root.showReward
+        rewards: visible ? table.rewards : []
+        onCloseRequested: root.showReward = false
+        MouseArea { anchors.fill: parent; z: -1 } // nothing below is tapped through
     }
 }
