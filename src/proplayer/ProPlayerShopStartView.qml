@@ -18,6 +18,14 @@ Item {
     property string toastText: ""
     signal backRequested
 
+    Connections {
+        target: root.model
+        function onAdsNotReady() {
+            root.toastText = L10n.text("ads_not_ready");
+            root.showToast = true;
+        }
+    }
+
     Component.onCompleted: root.model.loadShop()
 
     MenuPicture {
@@ -101,6 +109,15 @@ Item {
                     }
                 }
             }
+        }
+
+        StdButtonStyle {
+            objectName: "watchAdRefreshButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 240
+            visible: !root.model.inProgress && root.model.error.length === 0 && !root.model.canRefresh
+            text: L10n.text("Refresh (WATCH AD)").toUpperCase()
+            onClicked: root.model.watchAdForRefresh()
         }
     }
 

@@ -163,17 +163,24 @@ void DailyTasksModel::drawFreshTasks() {
     if (m_state) m_state->drawFreshTasks();
 }
 
-void DailyTasksModel::watchAd() {
+bool showRewardedAdvert(std::function<void()> onReward) {
     auto& s = services();
+    const auto ready = [&s] { return s.rewardedReady && s.rewardedReady() && s.showRewarded; };
+    if (!ready()) {
+        qDebug() << "Ad not ready";
+        if (s.retryRewardedLoad) s.retryRewardedLoad();
+        if (!ready()) return false;
+    }
+    s.showRewarded(std::move(onReward));
+    return true;
+}
+
+void DailyTasksModel::watchAd() {
     QPointer<DailyTasksModel> self(this);
-    const auto reward = [self] {
-        if (self) Q_EMIT self->adRewardEarned();
-    };
-    if (s.rewardedReady && s.rewardedReady() && s.showRewarded) return s.showRewarded(reward);
-    qDebug() << "Ad not ready";
-    if (s.retryRewardedLoad) s.retryRewardedLoad();
-    if (s.rewardedReady && s.rewardedReady() && s.showRewarded) return s.showRewarded(reward);
-    Q_EMIT adsNotReady();
+    if (!showRewardedAdvert([self] {
+            if (self) Q_EMIT self->adRewardEarned();
+        }))
+        Q_EMIT adsNotReady();
 }
 
 SkillTreeModel::SkillTreeModel(QObject* parent)

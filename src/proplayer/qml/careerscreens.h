@@ -25,6 +25,9 @@ struct CareerScreenServices {
     std::function<void()> retryRewardedLoad;
 };
 void installCareerScreenServices(CareerScreenServices services);
+// Shows the rewarded advert, loading it again once when it is not ready; false when there is
+// still none to show (`onReward` then never runs).
+bool showRewardedAdvert(std::function<void()> onReward);
 // The tasks state lives as long as the process once made, so leaving the screen keeps it.
 ProPlayerTasksObservableObject* sharedTasksState();
 

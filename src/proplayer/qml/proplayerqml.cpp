@@ -1,4 +1,5 @@
 #include "proplayerqml.h"
+#include "careerscreens.h"
 
 #include "base/localization.h"
 #include "cardviews/cellrules.h"
@@ -10,6 +11,7 @@
 #include "base/mersennetwister.h"
 
 #include <QDateTime>
+#include <QDebug>
 #include <QJSEngine>
 #include <QLoggingCategory>
 #include <QPointer>
@@ -622,6 +624,16 @@ void ProPlayerShopObservableObject::rollShopParts() {
     m_parts = proplayer::rollShopParts(m_cache.xp(), ProPlayerScreenServices::current().nextBelow);
     m_cache.storeShop(m_parts);
     Q_EMIT changed();
+}
+
+void ProPlayerShopObservableObject::watchAdForRefresh() {
+    QPointer<ProPlayerShopObservableObject> self(this);
+    if (!showRewardedAdvert([self] {
+            if (!self) return;
+            qDebug() << "Refresh items (ADS)";
+            self->rollShopParts();
+        }))
+        Q_EMIT adsNotReady();
 }
 
 void ProPlayerShopObservableObject::clearShopSlot(int slot) {

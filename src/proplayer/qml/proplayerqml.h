@@ -304,10 +304,14 @@ public:
     Q_INVOKABLE void loadShop();
     Q_INVOKABLE void rollShopParts();
     Q_INVOKABLE void claimDailyRefresh();
+    // The refresh a watched rewarded advert pays: a new list, with no server call, the daily
+    // refresh's status untouched.
+    Q_INVOKABLE void watchAdForRefresh();
     Q_INVOKABLE void clearShopSlot(int slot);
 
 Q_SIGNALS:
     void changed();
+    void adsNotReady();
 
 private:
     void applyStatus(ShopStatus status);

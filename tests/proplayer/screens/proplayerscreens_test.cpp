@@ -392,6 +392,32 @@ TEST_F(ProShopScreen, BuyingFromTheShopAndTheDailyRefresh) {
     now += 3600;
     shop->loadShop();
     EXPECT_EQ(transport->count("canRefreshShop"), asked + 1);
+
+    // With the daily refresh used, a watched advert rolls a new list with no server call; with no
+    // advert to show, the screen says so and the list stays.
+    bool adReady = true;
+    CareerScreenServices ads;
+    ads.rewardedReady = [&] { return adReady; };
+    ads.showRewarded = [](std::function<void()> onReward) { onReward(); };
+    installCareerScreenServices(std::move(ads));
+    harness.settle();
+    auto* adButton = zorv::test::findItem(view, "watchAdRefreshButton");
+    ASSERT_NE(adButton, nullptr);
+    EXPECT_TRUE(adButton->isVisible());
+    shop->clearShopSlot(1); // as a purchase does
+    const int calls = transport->calls.size();
+    QMetaObject::invokeMethod(adButton, "clicked");
+    EXPECT_TRUE(shop->parts()[1]) << "a new list fills every slot";
+    EXPECT_EQ(state.readShop(), shop->parts());
+    EXPECT_EQ(static_cast<int>(transport->calls.size()), calls);
+    EXPECT_FALSE(shop->canRefresh());
+    adReady = false;
+    shop->clearShopSlot(1);
+    QMetaObject::invokeMethod(adButton, "clicked");
+    harness.settle();
+    EXPECT_FALSE(shop->parts()[1]);
+    EXPECT_EQ(view->property("toastText").toString(), base::Localization::text("ads_not_ready"));
+    installCareerScreenServices({});
 }
 
 } // namespace
