@@ -32,6 +32,7 @@ std::optional<ModeTable> ModeTable::fromJson(const Json& modes, std::string& err
         for (const auto& [key, value] : options.items())
             if (key != "queueWaitSeconds" && key != "roomWaitSeconds" && key != "minVersion" &&
                 key != "maintenance" && !(mode == "voting" && key == "openSeconds") &&
+                !(mode == "market" && key == "marketMaker") &&
                 !(mode == "lightning" &&
                   (key == "solo" || key == "clan" || key == "dailyRounds" || key == "dailyPacks"))) {
                 // A misspelt wait would silently keep the default.
@@ -55,6 +56,10 @@ std::optional<ModeTable> ModeTable::fromJson(const Json& modes, std::string& err
                 return std::nullopt;
             }
             parsed.maintenance = it->get<bool>();
+        }
+        if (const auto it = options.find("marketMaker"); it != options.end() && !it->is_boolean()) {
+            error = "\"modes." + mode + ".marketMaker\" is not true or false";
+            return std::nullopt;
         }
         // The voting quizzes' own option: how long an item stays open after it is first served.
         if (const auto it = options.find("openSeconds");

@@ -178,9 +178,11 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
     rooms.fillAfterSeconds = tour.roomWaitSeconds;
     rooms.overallOf = trade::overallsOf(cards);
     tournaments::server::startSweeping(tournaments::server::registerTournamentFunctions(backend, std::move(rooms)));
-    // The transfer market: {"modes": {"market": {"maintenance": bool}}}.
+    // The transfer market: {"modes": {"market": {"maintenance": bool, "marketMaker": bool}}}.
     market::MarketServerOptions marketOptions;
     marketOptions.maintenance = config.modeOptions.of("market").maintenance;
+    if (config.modes.is_object() && config.modes.contains("market") && config.modes.at("market").is_object())
+        marketOptions.marketMaker = config.modes.at("market").value("marketMaker", false);
     marketOptions.cardFacts = market::cardFactsOf(dynamic_cast<const cards::CardDao*>(cards));
     market::registerMarketFunctions(backend, std::move(marketOptions));
     // The ranked draft's routes; the shipped catalogue is read on the first ranked call.

@@ -9,6 +9,9 @@
 #include "trade/tradefunctions.h"
 #include "trade/traderlevelfunctions.h"
 
+#include <QString>
+#include <QtGlobal>
+
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -128,7 +131,7 @@ public:
         const auto itemId = integer(payload, "itemId");
         if (!kind || !itemId) return res(0);
         const auto best = m_backend.store().bestListing(*kind, *itemId);
-        return res(best ? best->price : 0);
+        return res(best ? best->price : makerPrice(*kind, *itemId).value_or(0));
     }
 
     Json checkPrices(const Json& payload) {
@@ -141,7 +144,9 @@ public:
             const auto best = id.is_number_integer()
                                   ? m_backend.store().bestListing(*kind, id.get<std::int64_t>())
                                   : std::nullopt;
-            data.push_back(best ? best->price : 0);
+            data.push_back(best ? best->price
+                                : id.is_number_integer() ? makerPrice(*kind, id.get<std::int64_t>()).value_or(0)
+                                                         : 0);
         }
         return Json{{"data", data}};
     }
@@ -212,7 +217,7 @@ private:
         }
         auto& store = m_backend.store();
         const auto best = store.bestListing(*kind, *itemId);
-        if (!best) return res(buy::kNoOffer, 0);
+        if (!best) return fromMarketMaker(*kind, *itemId, *accepted, *coins, uid);
         if (best->seller == uid) return res(buy::kOwnListing, best->price);
         // The offer the buyer saw is gone and the cheapest left asks more.
         if (best->price > *accepted) return res(buy::kNewBestPrice, best->price);
@@ -225,6 +230,31 @@ private:
         store.addMarketCount(uid, dayKey("bought"), 1);
         trade::countTraderTask(m_backend.documents(), uid, trade::TradeLevelTaskType::BUY, now());
         return res(buy::kBought, best->price);
+    }
+
+    // What the market maker asks for an item no player offers; nothing when it is off or does
+    // not offer the item (badges, and cards no player could list).
+    std::optional<std::int64_t> makerPrice(const std::string& kind, std::int64_t itemId) const {
+        if (!m_options.marketMaker || kind != kCardKind) return std::nullopt;
+        const auto facts = factsOf(itemId);
+        if (!facts || facts->event || facts->challengeReward || !facts->tradeable) return std::nullopt;
+        return marketMakerPrice(facts->price);
+    }
+
+    // A purchase from the market maker: nothing is listed or sold, so only the buyer's limits and
+    // tasks move.
+    Json fromMarketMaker(const std::string& kind, std::int64_t itemId, std::int64_t accepted,
+                         std::int64_t coins, const std::string& uid) {
+        const auto price = makerPrice(kind, itemId);
+        if (!price) return res(buy::kNoOffer, 0);
+        if (*price > accepted) return res(buy::kNewBestPrice, *price);
+        if (coins < *price) return res(buy::kNotEnoughCoins, *price);
+        auto& store = m_backend.store();
+        if (store.addMarketCount(uid, dayKey("bought"), 0) >= m_options.maxBoughtPerDay)
+            return res(buy::kLimit, 0);
+        store.addMarketCount(uid, dayKey("bought"), 1);
+        trade::countTraderTask(m_backend.documents(), uid, trade::TradeLevelTaskType::BUY, now());
+        return res(buy::kBought, *price);
     }
 
     std::optional<MarketCardFacts> factsOf(std::int64_t id) const {
@@ -275,6 +305,12 @@ PriceBounds badgePriceBounds() {
     return {10000, 200000};
 }
 
+std::int64_t marketMakerPrice(std::int64_t catalogPrice) {
+    const auto bounds = cardPriceBounds(catalogPrice);
+    return std::clamp<std::int64_t>(2 * std::clamp<std::int64_t>(catalogPrice, 0, kHighestPrice), bounds.min,
+                                    bounds.max);
+}
+
 void registerMarketFunctions(backend::Backend& backend, MarketServerOptions options) {
     auto market = std::make_shared<Market>(backend, std::move(options));
     auto& functions = backend.functions();
@@ -322,6 +358,7 @@ bool registerEmbeddedMarketFunctions(const cards::CardDao& catalogue,
     if (!app) return false;
     MarketServerOptions options;
     options.cardFacts = cardFactsOf(&catalogue, std::move(isChallengeReward));
+    options.marketMaker = qEnvironmentVariable("ZORV_MARKET_MAKER") == QLatin1String("1");
     registerMarketFunctions(embedded->backendFor(app->options().projectId), std::move(options));
     return true;
 }

@@ -43,6 +43,10 @@ struct MarketServerOptions {
     std::int64_t maxAtMaximum = 5;
     // Seconds since the epoch; empty: the system clock.
     std::function<std::int64_t()> clock;
+    // For single-player use: with no player offering a tradeable card, the market itself offers it
+    // at twice its catalogue price (within the listing bounds), from a stock that never runs out.
+    // Players' offers always come first. Off unless the host's configuration turns it on.
+    bool marketMaker = false;
 };
 
 // Answers of "buyItem" ("res").
@@ -105,6 +109,8 @@ struct PriceBounds {
 };
 PriceBounds cardPriceBounds(std::int64_t catalogPrice);
 PriceBounds badgePriceBounds();
+// The price the market maker asks for a card of that catalogue price.
+std::int64_t marketMakerPrice(std::int64_t catalogPrice);
 
 // The market on one backend project, the same on the embedded backend and the standalone server:
 //  "putOnSale" {"itemId", "itemGuid", "price", "kind"} -> {"res"} (sell::).
@@ -123,7 +129,8 @@ void registerMarketFunctions(backend::Backend& backend, MarketServerOptions opti
 std::function<std::optional<MarketCardFacts>(std::int64_t)>
 cardFactsOf(const cards::CardDao* catalogue, std::function<bool(std::int64_t)> isChallengeReward = {});
 // Serves the market from the embedded backend on the simulation app's project. False (nothing
-// registered) when the game talks to a remote backend, which serves the market itself.
+// registered) when the game talks to a remote backend, which serves the market itself. The
+// environment variable ZORV_MARKET_MAKER=1 turns the market maker on.
 bool registerEmbeddedMarketFunctions(const cards::CardDao& catalogue,
                                      std::function<bool(std::int64_t)> isChallengeReward = {});
 

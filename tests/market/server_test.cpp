@@ -81,6 +81,7 @@ protected:
         options.clock = [this] { return now.load(); };
         options.maxListings = 8;
         options.maxListedPerDay = 12;
+        options.marketMaker = marketMaker;
         market::registerMarketFunctions(*b, options);
         return b;
     }
@@ -119,6 +120,7 @@ protected:
     std::map<std::string, std::int64_t> levels;
     std::atomic<std::int64_t> now{100000};
     std::string ann, bob, eve;
+    bool marketMaker = false;
 };
 
 TEST_P(MarketServer, PutOnSaleRulesCodeByCode) {
@@ -234,6 +236,32 @@ TEST_P(MarketServer, BestPricesAndTheSellersListings) {
     EXPECT_EQ(mine[1]["price"], 2500);
     // Another player's listings stay theirs.
     EXPECT_EQ(call("findPlayerItems", Json::object(), bob)["data"].size(), 0u);
+}
+
+// Switched on, the market maker offers what no player offers, players first; it sells from no
+// listing, so nothing is there to collect.
+TEST_P(MarketServer, TheMarketMakerOffersWhatNoPlayerOffers) {
+    EXPECT_EQ(best(8501), 0) << "off by default";
+    marketMaker = true;
+    server = makeBackend();
+    const auto maker = market::marketMakerPrice(1000);
+    EXPECT_EQ(maker, 2000);
+    EXPECT_EQ(call("checkPrices", {{"cardIds", {8501, 7700, 7800, 7900, 999}}}, bob)["data"],
+              Json::parse("[2000, 0, 0, 0, 0]"))
+        << "event, challenge, untradeable and unknown cards are not offered";
+    EXPECT_EQ(best(10001, market::kBadgeKind), 0) << "badges are not offered";
+    EXPECT_EQ(buy(bob, 8501, maker - 1)["res"], market::buy::kNewBestPrice);
+    EXPECT_EQ(buy(bob, 8501, maker, maker - 1)["res"], market::buy::kNotEnoughCoins);
+    const auto bought = buy(bob, 8501, maker);
+    EXPECT_EQ(bought["res"], market::buy::kBought);
+    EXPECT_EQ(bought["price"], maker);
+    EXPECT_EQ(best(8501), maker) << "the stock never runs out";
+    EXPECT_EQ(buy(bob, 9001, market::marketMakerPrice(1000))["res"], market::buy::kWrongLevel) << "the level still rules";
+    ASSERT_EQ(list(ann, 8501, "A", 1600), 0);
+    EXPECT_EQ(best(8501), 1600) << "a player's offer comes first";
+    EXPECT_EQ(buy(bob, 8501, 1600)["price"], 1600);
+    EXPECT_EQ(call("findPlayerItems", Json::object(), ann)["data"][0]["buyerUid"], bob);
+    EXPECT_EQ(market::marketMakerPrice(60'000'000), market::cardPriceBounds(60'000'000).max) << "never past the wheels";
 }
 
 TEST_P(MarketServer, ASaleIsCollectedOnceAndASoldListingCannotBeTakenOff) {
@@ -354,8 +382,9 @@ TEST(MarketServerConfig, TheStandaloneServerJudgesListingsByTheShippedCatalogue)
     };
     EXPECT_EQ(list(card->id, "A", floor - 1), market::sell::kPriceTooLow);
     EXPECT_EQ(list(card->id, "A", floor), market::sell::kListed);
-    if (!catalogue.cardDao->droppableInforms().empty())
+    if (!catalogue.cardDao->droppableInforms().empty()) {
         EXPECT_EQ(list(catalogue.cardDao->droppableInforms().front(), "B", 10'000'000), market::sell::kEvent);
+    }
 }
 
 } // namespace
