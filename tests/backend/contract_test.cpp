@@ -742,7 +742,9 @@ TEST_P(Contract, RankedRoutesPairTwoPlayersAndTrustNoBody) {
     const auto ann = signIn(*annClient, "G:ann");
     const auto bo = signIn(*boClient, "G:bo");
     ASSERT_TRUE(ann && bo);
-    if (remote()) ASSERT_TRUE(server->listenHttp());
+    if (remote()) {
+        ASSERT_TRUE(server->listenHttp());
+    }
     const auto post = [&](Transport& t, const AuthUser& user, const std::string& route, const Json& body) {
         const QByteArray path = QByteArray::fromStdString(draftmaster::RankedServer::kApiPath + route);
         const QByteArray text = QByteArray::fromStdString(body.dump());

@@ -218,9 +218,11 @@ TEST_F(OnlineServerTest, RulesLetEachPlayerReadAndRemoveOnlyWhatNamesHim) {
             true)
             << "no client writes " << c.path;
     }
-    for (const auto& c : cases)
-        if (c.remove)
+    for (const auto& c : cases) {
+        if (c.remove) {
             EXPECT_FALSE(server.clientWrite(c.uid, c.path, backend::WriteKind::Delete, Json()).has_value());
+        }
+    }
 }
 
 TEST_F(OnlineServerTest, EachSideSendsItsOwnPartOnceAndABadSquadIsRefused) {

@@ -199,7 +199,9 @@ TEST(ProLevels, LevelBarFigures) {
         EXPECT_EQ(p.level, c.level) << c.xp;
         EXPECT_EQ(p.xpIntoLevel, c.into) << c.xp;
         EXPECT_EQ(p.xpOfLevel, c.of) << c.xp;
-        if (c.progress >= 0) EXPECT_FLOAT_EQ(p.progress, c.progress) << c.xp;
+        if (c.progress >= 0) {
+            EXPECT_FLOAT_EQ(p.progress, c.progress) << c.xp;
+        }
     }
     EXPECT_EQ(levelFromXp(-5), 1);
 }

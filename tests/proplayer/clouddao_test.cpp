@@ -138,7 +138,9 @@ TEST(ProCloud, AnswersAreReadOrTheCallFailed) {
         dao.sellProPlayerItem(5, 1, 0, [&](auto r) { sold = r; });
         ASSERT_TRUE(sold) << c.what; // the completion always runs
         EXPECT_EQ(sold->has_value(), c.answered) << c.what;
-        if (c.answered) EXPECT_TRUE((*sold)->record && (*sold)->record->complete()) << c.what;
+        if (c.answered) {
+            EXPECT_TRUE((*sold)->record && (*sold)->record->complete()) << c.what;
+        }
     }
 
     t->signInWorks = true;

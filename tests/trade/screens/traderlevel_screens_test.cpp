@@ -270,7 +270,9 @@ TEST_F(WishListTest, TheChooserLeavesOutListedCardsAndCardsAboveTheTradeMaximum)
             excluded.insert(v.toLongLong());
         EXPECT_TRUE(excluded.contains(listed));
         for (const auto& card : shipped.cardDao->cards())
-            if (card->id != listed) EXPECT_EQ(excluded.contains(card->id), card->overall > cap) << card->id;
+            if (card->id != listed) {
+                EXPECT_EQ(excluded.contains(card->id), card->overall > cap) << card->id;
+            }
     }
 }
 
