@@ -60,59 +60,51 @@ Item {
         MyClubItemOnSaleView {}
     }
 
-    // The selected listing with its action.
-    Rectangle {
+    // The inspect code of the listing's menu: the coins entry collects a sold listing, the market
+    // entry takes an unsold one off, the close entry closes.
+    function inspectAction(code) {
+        if (!root.item) return
+        if (code === 1 && root.item.sold) root.finalizeDialogDisplayed = true
+        else if (code === 2 && !root.item.sold) root.modalRemoveFromSaleDisplayed = true
+        else if (code === 3) root.item = null
+    }
+
+    // The selected listing's owned card or badge, read only, with the listing's price.
+    Loader {
         objectName: "listingDetail"
         anchors.fill: parent
-        visible: root.item !== null && root.item.found === true
-        color: "#e6101820"
-        MouseArea { anchors.fill: parent }
-        Column {
-            anchors.centerIn: parent
-            spacing: 12
-            Loader {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 160
-                height: 174
-                active: root.item !== null
-                sourceComponent: root.forCard ? detailCard : detailClub
-            }
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: root.item && root.item.sold ? L10n.text("get_your_coins") : L10n.text("your_price")
-                color: "#ffffff"
-                font: Fonts.dinBold(18)
-            }
-            CoinAmountView {
-                anchors.horizontalCenter: parent.horizontalCenter
-                value: root.item && root.item.price !== undefined ? root.item.price : 0
-            }
-            StdButtonStyle {
-                objectName: "listingAction"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 200
-                text: root.item && root.item.sold ? L10n.text("get_your_coins") : L10n.text("market_remove_card")
-                onClicked: {
-                    if (root.item.sold) root.finalizeDialogDisplayed = true
-                    else root.modalRemoveFromSaleDisplayed = true
-                }
-            }
-            StdButtonStyle {
-                objectName: "listingClose"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 200
-                text: L10n.text("close")
-                onClicked: root.item = null
-            }
+        active: root.item !== null && root.item.found === true
+        sourceComponent: root.forCard ? inspectCard : inspectBadge
+    }
+    Component {
+        id: inspectCard
+        InspectCardView {
+            objectName: "listingInspect"
+            face: root.item ? root.item.ownedFace : ({})
+            readOnly: true
+            showPutOrRemoveSale: root.item !== null && !root.item.sold
+            showCheckPrice: false
+            forceRemove: true
+            marketSellBuyText: root.item && root.item.sold ? L10n.text("get_your_coins") : L10n.text("your_price")
+            marketSellBuyPrice: root.item && root.item.price !== undefined ? root.item.price : 0
+            onAction: code => root.inspectAction(code)
+            onCloseRequested: root.item = null
         }
     }
     Component {
-        id: detailCard
-        TransferCardView { face: root.item.face; sold: root.item.sold }
-    }
-    Component {
-        id: detailClub
-        TransferClubView { face: root.item.face; sold: root.item.sold }
+        id: inspectBadge
+        InspectInventoryItemView {
+            objectName: "listingInspect"
+            inventoryItem: root.item ? { clubId: root.item.clubId, face: root.item.ownedFace, onSale: true } : null
+            readOnly: true
+            showPutOrRemoveSale: root.item !== null && !root.item.sold
+            showCheckPrice: false
+            forceRemove: true
+            marketSellBuyText: root.item && root.item.sold ? L10n.text("get_your_coins") : L10n.text("your_price")
+            marketSellBuyPrice: root.item && root.item.price !== undefined ? root.item.price : 0
+            onAction: code => root.inspectAction(code)
+            onCloseRequested: root.item = null
+        }
     }
 
     ModalBottomView {

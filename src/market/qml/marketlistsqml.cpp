@@ -69,7 +69,7 @@ int ListingListModel::rowCount(const QModelIndex& parent) const {
 QHash<int, QByteArray> ListingListModel::roleNames() const {
     return {{Guid, "guid"},      {Price, "price"},   {Sold, "sold"},     {Found, "found"},
             {Face, "face"},      {CardId, "cardId"}, {ClubId, "clubId"}, {InventoryId, "inventoryId"},
-            {BadgeId, "badgeId"}};
+            {BadgeId, "badgeId"}, {OwnedFace, "ownedFace"}};
 }
 
 QVariant ListingListModel::data(const QModelIndex& index, int role) const {
@@ -96,6 +96,8 @@ QVariant ListingListModel::data(const QModelIndex& index, int role) const {
         case BadgeId:
             return QVariant::fromValue<qint64>(l.inventoryItem ? l.inventoryItem->inventoryItemId.value_or(0)
                                                                : 0);
+        case OwnedFace:
+            return l.club && l.inventoryItem ? cardviews::badgeFace(*l.club) : QVariantMap();
         default:
             return {};
         }
@@ -116,6 +118,8 @@ QVariant ListingListModel::data(const QModelIndex& index, int role) const {
         return QVariant::fromValue<qint64>(l.card ? l.card->id : 0);
     case InventoryId:
         return QVariant::fromValue<qint64>(l.inventoryCard ? l.inventoryCard->inventoryId.value_or(0) : 0);
+    case OwnedFace:
+        return l.inventoryCard ? cardviews::inventoryFace(*l.inventoryCard) : QVariantMap();
     default:
         return {};
     }

@@ -196,6 +196,27 @@ TEST_F(MarketScreensTest, TheListingsShowSoldUnsoldAndNotFoundAndASaleIsCollecte
     EXPECT_EQ(clubItems->property("count").toInt(), 1);
     EXPECT_TRUE(harness.settleUntil([&] { return test::findItem(view, "notFound") != nullptr; }));
 
+    // The sold card opens read only with the coins to collect; only the coins entry collects.
+    auto* list = test::findItem(view, "myTransfersListView");
+    ASSERT_TRUE(list);
+    QVariantMap sold;
+    QMetaObject::invokeMethod(items, "get", Q_RETURN_ARG(QVariantMap, sold), Q_ARG(int, 0));
+    ASSERT_TRUE(sold.value("sold").toBool());
+    QMetaObject::invokeMethod(list, "select", Q_ARG(QVariant, sold));
+    ASSERT_TRUE(harness.settleUntil([&] { return test::findItem(list, "listingInspect") != nullptr; }));
+    auto* inspect = test::findItem(list, "listingInspect");
+    EXPECT_EQ(inspect->property("marketSellBuyText").toString(), base::Localization::text("get_your_coins"));
+    EXPECT_EQ(inspect->property("marketSellBuyPrice").toLongLong(), 5000);
+    EXPECT_FALSE(inspect->property("showPutOrRemoveSale").toBool());
+    EXPECT_TRUE(inspect->property("face").toMap().value("onSale").toBool()) << "the owned copy's face";
+    QMetaObject::invokeMethod(inspect, "action", Q_ARG(int, 2));
+    EXPECT_FALSE(list->property("modalRemoveFromSaleDisplayed").toBool());
+    QMetaObject::invokeMethod(inspect, "action", Q_ARG(int, 1));
+    EXPECT_TRUE(list->property("finalizeDialogDisplayed").toBool());
+    QMetaObject::invokeMethod(inspect, "action", Q_ARG(int, 3));
+    harness.settle();
+    EXPECT_FALSE(test::findItem(list, "listingInspect"));
+
     // Collect the sold card: the server's price is credited, the card leaves the club.
     auto* collect =
         harness.load("FinalizeSaleDialogView",
