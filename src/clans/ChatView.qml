@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Qt5Compat.GraphicalEffects
 import Zorv.Base
 import Zorv.Ui
 import Zorv.Clans
@@ -54,10 +53,6 @@ Item {
         id: main
         anchors.fill: parent
         enabled: !actions.hasSelection
-        layer.enabled: actions.hasSelection
-        layer.effect: FastBlur {
-            radius: 5
-        }
 
         StdClanNavigationBar {
             anchors.fill: parent
@@ -214,6 +209,15 @@ Item {
                 }
             }
         }
+    }
+
+    // The chat behind an open overlay steps back under a veil.
+    Rectangle {
+        objectName: "chatVeil"
+        anchors.fill: parent
+        z: 40
+        visible: actions.hasSelection
+        color: "#99000000"
     }
 
     ChatMessageOverlay {

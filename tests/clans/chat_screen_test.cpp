@@ -54,6 +54,13 @@ protected:
         chat.setClan(clanModel.clan());
     }
     ~ChatScreens() override { ClanTransport::use(nullptr); }
+    void TearDown() override {
+        test::ScreenTest::TearDown();
+        // The views go before the models they show, and their last events run here.
+        for (QQuickItem* item : harness.window().contentItem()->childItems())
+            delete item;
+        harness.settle(50);
+    }
 
     QQuickItem* loadChat() {
         QQuickItem* view = harness.load("ChatView",
