@@ -49,6 +49,7 @@ Item {
                     textFormat: Text.PlainText
                     text: quick.modelData
                     font.pixelSize: 25
+                    font.family: "Noto Color Emoji"
                     TapHandler {
                         onTapped: root.actions.chooseReaction(quick.modelData)
                     }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
 import Zorv.Base
 import Zorv.Ui
 import Zorv.Clans
@@ -53,6 +54,10 @@ Item {
         id: main
         anchors.fill: parent
         enabled: !actions.hasSelection
+        layer.enabled: actions.hasSelection
+        layer.effect: FastBlur {
+            radius: 5
+        }
 
         StdClanNavigationBar {
             anchors.fill: parent
@@ -211,13 +216,13 @@ Item {
         }
     }
 
-    // The chat behind an open overlay steps back under a veil.
+    // The blurred chat behind an open overlay is also dimmed a little, so the overlay stands out.
     Rectangle {
         objectName: "chatVeil"
         anchors.fill: parent
         z: 40
         visible: actions.hasSelection
-        color: "#99000000"
+        color: "#40000000"
     }
 
     ChatMessageOverlay {

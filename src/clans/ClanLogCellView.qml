@@ -126,6 +126,7 @@ Column {
                         textFormat: Text.PlainText
                         text: modelData
                         font.pixelSize: 18
+                        font.family: "Noto Color Emoji"
                         color: "white"
                     }
                 }

@@ -35,6 +35,7 @@ Column {
                 textFormat: Text.PlainText
                 text: cell.modelData
                 font.pixelSize: 26
+                font.family: "Noto Color Emoji"
             }
             MouseArea {
                 anchors.fill: parent

@@ -102,7 +102,9 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
                 text: row.reaction
+                color: "white"
                 font.pixelSize: 34
+                font.family: "Noto Color Emoji"
             }
             MouseArea {
                 anchors.fill: parent

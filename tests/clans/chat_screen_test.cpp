@@ -20,15 +20,16 @@ using namespace zorv::clans;
 namespace {
 
 Json member(const std::string& id, int role, bool me, const std::string& lgn) {
-    return Json{{"lgn", lgn},       {"memberId", id}, {"role", role}, {"joinDate", 0}, {"donated", 0},
-                {"lastActiveDate", 0}, {"wins", 0},   {"scored", 0},  {"diff", 0},     {"me", me}};
+    return Json{{"lgn", lgn},          {"memberId", id}, {"role", role}, {"joinDate", 0}, {"donated", 0},
+                {"lastActiveDate", 0}, {"wins", 0},      {"scored", 0},  {"diff", 0},     {"me", me}};
 }
 
 cloud::DocumentSnapshot sampleLog() {
     cloud::DocumentSnapshot s;
     s.path = clanLogPath("K");
     s.initial = true;
-    const auto msg = [](std::int64_t date, const std::string& id, const std::string& lgn, const std::string& text) {
+    const auto msg = [](std::int64_t date, const std::string& id, const std::string& lgn,
+                        const std::string& text) {
         return Json{{"actionNum", 100}, {"lgn1", lgn}, {"date", date}, {"msg", text}, {"memberId", id}};
     };
     Json reacted = msg(3000, "b", "<b>Bo</b>", "<i>look</i> %2");
@@ -161,9 +162,10 @@ TEST_F(ChatScreens, TheReactionsSheetListsWhoReacted) {
     ASSERT_TRUE(harness.settleUntil([&] { return !transport->sent.empty(); }));
     EXPECT_EQ(transport->sent.back().name, "getReactionsToMsg");
     EXPECT_TRUE(shown(view, "reactionsLoading"));
-    transport->answer(Json{{"res", 0},
-                           {"reactions", Json::array({Json{{"lgn1", "Me"}, {"memberId", "me"}, {"reaction", "x"}},
-                                                      Json{{"lgn1", "<b>Bo</b>"}, {"memberId", "b"}, {"reaction", "y"}}})}});
+    transport->answer(Json{
+        {"res", 0},
+        {"reactions", Json::array({Json{{"lgn1", "Me"}, {"memberId", "me"}, {"reaction", "x"}},
+                                   Json{{"lgn1", "<b>Bo</b>"}, {"memberId", "b"}, {"reaction", "y"}}})}});
     harness.settle(400);
     EXPECT_TRUE(shown(view, "reactionRows"));
     EXPECT_FALSE(shown(view, "reactionsLoading"));
@@ -173,8 +175,8 @@ TEST_F(ChatScreens, TheReactionsSheetListsWhoReacted) {
 }
 
 TEST_F(ChatScreens, TheHostBuildsTheChatAndLeavingStopsItsListener) {
-    QQuickItem* host = harness.load("ClanLogView", {{"mainClanModel", QVariant::fromValue<QObject*>(&clanModel)}},
-                                    "Zorv.Clans");
+    QQuickItem* host = harness.load(
+        "ClanLogView", {{"mainClanModel", QVariant::fromValue<QObject*>(&clanModel)}}, "Zorv.Clans");
     ASSERT_NE(host, nullptr);
     harness.settle(200);
     EXPECT_TRUE(shown(host, "chatView"));

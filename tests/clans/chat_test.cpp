@@ -39,7 +39,8 @@ std::unique_ptr<Clan> clanWithMe(int myRole) {
 }
 
 Json message(std::int64_t date, const std::string& memberId, const std::string& msg = "hi") {
-    return Json{{"actionNum", 100}, {"lgn1", "n" + memberId}, {"date", date}, {"msg", msg}, {"memberId", memberId}};
+    return Json{
+        {"actionNum", 100}, {"lgn1", "n" + memberId}, {"date", date}, {"msg", msg}, {"memberId", memberId}};
 }
 Json event(std::int64_t date) {
     return Json{{"actionNum", 1}, {"lgn1", "ann"}, {"date", date}};
@@ -130,10 +131,9 @@ TEST_F(ChatModel, ABadDocumentIsSkippedAndAnErrorKeepsTheList) {
     wrongType["lgn1"] = 7;
     Json noName = event(3000);
     noName.erase("lgn1");
-    scope.cloud->deliver(clanLogPath("K"), initial({logDocument("K", "a", event(1000)),
-                                                    logDocument("K", "bad", wrongType),
-                                                    logDocument("K", "missing", noName),
-                                                    logDocument("K", "z", event(4000))}));
+    scope.cloud->deliver(clanLogPath("K"),
+                         initial({logDocument("K", "a", event(1000)), logDocument("K", "bad", wrongType),
+                                  logDocument("K", "missing", noName), logDocument("K", "z", event(4000))}));
     EXPECT_EQ(ids(model), QStringList({"a", "z"}));
 
     cloud::DocumentSnapshot refused;
@@ -216,10 +216,9 @@ protected:
         chat.setShowChatMessages(true);
         chat.setClan(clanModel.clan());
         chat.startListening();
-        scope.cloud->deliver(clanLogPath("K"),
-                             initial({logDocument("K", "mine", message(1000, "me")),
-                                      logDocument("K", "theirs", message(2000, "b")),
-                                      logDocument("K", "event", event(3000))}));
+        scope.cloud->deliver(clanLogPath("K"), initial({logDocument("K", "mine", message(1000, "me")),
+                                                        logDocument("K", "theirs", message(2000, "b")),
+                                                        logDocument("K", "event", event(3000))}));
         Json deleted = message(4000, "b");
         deleted["clrLgn"] = "boss";
         scope.cloud->deliver(clanLogPath("K"), changes({logDocument("K", "gone", deleted)}));
@@ -340,14 +339,23 @@ TEST_F(ChatScreenActions, DeleteReportAndTakingBackAReactionTellTheirOutcome) {
         QString shown;
     };
     const std::vector<Case> cases{
-        {"delete", [&] { actions.selectMessage("mine", 0);
-             actions.deleteMessage(); }, "clearClanMsg",
-         Json{{"res", 0}}, text("msg_deleted")},
-        {"report", [&] { actions.selectMessage("theirs", 0);
-             actions.reportMessage(); }, "reportClanMsg",
-         Json{{"res", 0}}, text("msg_reported")},
-        {"report refused", [&] { actions.selectMessage("theirs", 0);
-             actions.reportMessage(); },
+        {"delete",
+         [&] {
+             actions.selectMessage("mine", 0);
+             actions.deleteMessage();
+         },
+         "clearClanMsg", Json{{"res", 0}}, text("msg_deleted")},
+        {"report",
+         [&] {
+             actions.selectMessage("theirs", 0);
+             actions.reportMessage();
+         },
+         "reportClanMsg", Json{{"res", 0}}, text("msg_reported")},
+        {"report refused",
+         [&] {
+             actions.selectMessage("theirs", 0);
+             actions.reportMessage();
+         },
          "reportClanMsg", Json{{"res", 7}}, formatOnce(text("clan_unknown_error"), {qint64(7)})},
         {"remove reaction",
          [&] {
@@ -373,7 +381,8 @@ TEST_F(ChatScreenActions, DeleteReportAndTakingBackAReactionTellTheirOutcome) {
 }
 
 TEST_F(ChatScreenActions, TheAgeDecidesWhetherThePlayerMayWrite) {
-    for (const auto& [age, allowed] : std::vector<std::pair<int, bool>>{{0, false}, {17, false}, {18, true}}) {
+    for (const auto& [age, allowed] :
+         std::vector<std::pair<int, bool>>{{0, false}, {17, false}, {18, true}}) {
         storage::StateService().setChatAge(age);
         EXPECT_EQ(actions.chatAllowed(), allowed) << age;
         actions.setNewMessageText("x");
@@ -391,10 +400,11 @@ TEST_F(ChatScreenActions, TheReactionsListMarksOnlyThePlayersRowAndKnowsNoOneWho
     reactions.loadReactions(&clanModel, "theirs");
     ASSERT_EQ(transport->sent.size(), 1u);
     EXPECT_EQ(transport->sent.back().payload, (Json{{"clanId", "K"}, {"msgId", "theirs"}}));
-    transport->answer(Json{{"res", 0},
-                           {"reactions", Json::array({Json{{"lgn1", "nme"}, {"memberId", "me"}, {"reaction", "x"}},
-                                                      Json{{"lgn1", "gone"}, {"memberId", "left"}, {"reaction", "y"}},
-                                                      Json{{"lgn1", "anon"}, {"memberId", ""}, {"reaction", "z"}}})}});
+    transport->answer(
+        Json{{"res", 0},
+             {"reactions", Json::array({Json{{"lgn1", "nme"}, {"memberId", "me"}, {"reaction", "x"}},
+                                        Json{{"lgn1", "gone"}, {"memberId", "left"}, {"reaction", "y"}},
+                                        Json{{"lgn1", "anon"}, {"memberId", ""}, {"reaction", "z"}}})}});
     EXPECT_FALSE(reactions.isLoading());
     ASSERT_EQ(reactions.rowCount(), 3);
     const auto at = [&](int row, int role) { return reactions.data(reactions.index(row), role); };

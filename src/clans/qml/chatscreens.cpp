@@ -112,7 +112,8 @@ void ChatViewModel::setLines(std::vector<ClanLog> lines) {
     std::size_t next = 0;
     int row = 0;
     while (row < int(m_lines.size()) || next < lines.size()) {
-        if (row < int(m_lines.size()) && next < lines.size() && m_lines[std::size_t(row)].id == lines[next].id &&
+        if (row < int(m_lines.size()) && next < lines.size() &&
+            m_lines[std::size_t(row)].id == lines[next].id &&
             m_lines[std::size_t(row)].date == lines[next].date) {
             if (!sameContent(m_lines[std::size_t(row)], lines[next])) {
                 m_lines[std::size_t(row)] = lines[next];
@@ -120,7 +121,8 @@ void ChatViewModel::setLines(std::vector<ClanLog> lines) {
             }
             ++row;
             ++next;
-        } else if (row < int(m_lines.size()) && (next >= lines.size() || before(m_lines[std::size_t(row)], lines[next]))) {
+        } else if (row < int(m_lines.size()) &&
+                   (next >= lines.size() || before(m_lines[std::size_t(row)], lines[next]))) {
             beginRemoveRows({}, row, row);
             m_lines.erase(m_lines.begin() + row);
             endRemoveRows();
@@ -334,13 +336,12 @@ void ChatActions::removeMyReaction() {
     setShowReactions(false);
     if (!m_reactionsLine) return;
     QPointer<ChatActions> self(this);
-    ClanCloudFunDao().setReactionToClanMsg(clanId(), m_reactionsLine->id, std::nullopt,
-                                           [self](const ClanOutcome<NoRecord>& o) {
-                                               if (!self) return;
-                                               if (const auto shown = actionResultText(
-                                                       MessageAction::RemoveReaction, {o.failed, o.code}))
-                                                   self->presentErrorToast(*shown);
-                                           });
+    ClanCloudFunDao().setReactionToClanMsg(
+        clanId(), m_reactionsLine->id, std::nullopt, [self](const ClanOutcome<NoRecord>& o) {
+            if (!self) return;
+            if (const auto shown = actionResultText(MessageAction::RemoveReaction, {o.failed, o.code}))
+                self->presentErrorToast(*shown);
+        });
 }
 
 // ---------------------------------------------------------------- ReactionsViewModel
@@ -356,7 +357,8 @@ void ReactionsViewModel::loadReactions(MainClanObservableObject* mainClanModel, 
                                         });
 }
 
-void ReactionsViewModel::handleReactionsResult(const ClanOutcome<ReactionsListData>& outcome, const Clan* clan) {
+void ReactionsViewModel::handleReactionsResult(const ClanOutcome<ReactionsListData>& outcome,
+                                               const Clan* clan) {
     m_loading = false;
     if (const auto shown = actionResultText(MessageAction::LoadReactions, {outcome.failed, outcome.code})) {
         Q_EMIT loadingChanged();
@@ -377,7 +379,7 @@ void ReactionsViewModel::handleReactionsResult(const ClanOutcome<ReactionsListDa
             row.own = isOwnReactionRow(memberId, mine);
             const QString member = memberId.value_or(QString());
             row.roleName = ClanRoles::localizedName(clan && !member.isEmpty() ? clan->roleOfMember(member)
-                                                                                : ClanRole::MEMBER);
+                                                                              : ClanRole::MEMBER);
             row.ovr = clan && !member.isEmpty() ? clan->proPlayerOfMember(member).ovr : 45;
             row.reaction = r.reaction ? QString::fromStdString(*r.reaction) : QString();
             m_rows.push_back(std::move(row));
@@ -417,8 +419,8 @@ QVariant ReactionsViewModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> ReactionsViewModel::roleNames() const {
-    return {{RowId, "rowId"}, {Name, "name"}, {RoleName, "roleName"}, {Ovr, "ovr"}, {Reaction, "reaction"},
-            {IsOwn, "isOwn"}};
+    return {{RowId, "rowId"}, {Name, "name"},         {RoleName, "roleName"},
+            {Ovr, "ovr"},     {Reaction, "reaction"}, {IsOwn, "isOwn"}};
 }
 
 } // namespace zorv::clans

@@ -89,7 +89,8 @@ class ChatActions : public QObject {
     Q_PROPERTY(zorv::clans::MainClanObservableObject* mainClanModel READ mainClanModel WRITE setMainClanModel
                    NOTIFY changed)
     Q_PROPERTY(zorv::clans::ChatViewModel* chat READ chat WRITE setChat NOTIFY changed)
-    Q_PROPERTY(QString newMessageText READ newMessageText WRITE setNewMessageText NOTIFY newMessageTextChanged)
+    Q_PROPERTY(
+        QString newMessageText READ newMessageText WRITE setNewMessageText NOTIFY newMessageTextChanged)
     Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY selectionChanged)
     Q_PROPERTY(QVariantMap selectedLine READ selectedLine NOTIFY selectionChanged)
     Q_PROPERTY(bool selectedOwn READ selectedOwn NOTIFY selectionChanged)
@@ -185,7 +186,8 @@ public:
     bool isLoading() const { return m_loading; }
     int count() const { return int(m_rows.size()); }
     // Fetches the reactions of the message `lineId` of the screens' clan.
-    Q_INVOKABLE void loadReactions(zorv::clans::MainClanObservableObject* mainClanModel, const QString& lineId);
+    Q_INVOKABLE void loadReactions(zorv::clans::MainClanObservableObject* mainClanModel,
+                                   const QString& lineId);
     // Turns an answer into the list, or into an error text for the sheet's toast.
     void handleReactionsResult(const ClanOutcome<ReactionsListData>& outcome, const Clan* clan);
     Q_INVOKABLE bool isOwnRow(int row) const;
