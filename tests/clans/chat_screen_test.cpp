@@ -10,7 +10,9 @@
 #include "clanscreens.h"
 #include "storage/stateservice.h"
 
+#include <QFile>
 #include <QQuickItem>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -188,6 +190,35 @@ TEST_F(ChatScreens, TheHostBuildsTheChatAndLeavingStopsItsListener) {
     delete host;
     harness.settle(50);
     EXPECT_TRUE(scope.cloud->listeners.empty());
+}
+
+TEST_F(ChatScreens, TheClanMenusChatRowAsksTheAgeFirstAndThenOpensTheChat) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("MenuOnStack.qml");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("import QtQuick\nimport QtQuick.Controls\nimport Zorv.Clans\n"
+               "StackView {\n  id: stack\n  property MainClanObservableObject clanModel: null\n"
+               "  initialItem: MyClanMenuView { navigation: stack; mainClanModel: stack.clanModel }\n}\n");
+    file.close();
+    for (const int age : {0, 18}) {
+        SCOPED_TRACE(age);
+        storage::StateService().setChatAge(age);
+        QQuickItem* stack =
+            harness.loadFile(path, {{"clanModel", QVariant::fromValue<QObject*>(&clanModel)}});
+        ASSERT_NE(stack, nullptr);
+        harness.settle(100);
+        QQuickItem* menu = test::findItem(stack, "myClanMenuView");
+        ASSERT_NE(menu, nullptr);
+        QMetaObject::invokeMethod(menu, "openRow", Q_ARG(QVariant, QVariant(QStringLiteral("chat"))));
+        harness.settle(500);
+        EXPECT_EQ(shown(stack, "clanAgeDialog"), age == 0);
+        EXPECT_EQ(shown(stack, "clanLogView"), age != 0);
+        EXPECT_EQ(scope.cloud->listeners.size(), age != 0 ? 1u : 0u);
+        expectNoWarnings();
+        delete stack;
+        harness.settle(50);
+    }
 }
 
 } // namespace
