@@ -178,14 +178,13 @@ Item {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         height: parent.height
-                        width: sendLabel.implicitWidth + 24
+                        width: sendButton.implicitContentWidth + 24
                         onClicked: actions.sendMessage()
                         background: Rectangle {
                             radius: 8
                             color: sendButton.pressed ? "#b0b0b0" : "transparent"
                         }
                         contentItem: Text {
-                            id: sendLabel
                             text: L10n.text("send").toUpperCase()
                             textFormat: Text.PlainText
                             font: Fonts.dinBold(15)

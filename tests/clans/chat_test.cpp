@@ -7,11 +7,15 @@
 #include "base/localization.h"
 #include "chatscreens.h"
 #include "clans/clanchat.h"
+#include "clans/clanserver.h"
 #include "clanscreens.h"
+#include "cloud/cloudconfiguration.h"
+#include "cloud/embeddedtransport.h"
 #include "storage/stateservice.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -161,6 +165,53 @@ TEST_F(ChatModel, KeepsOneListenerAndRemovesItWhenItGoes) {
     EXPECT_EQ(scope.cloud->listeners.size(), 1u);
     chat.reset();
     EXPECT_TRUE(scope.cloud->listeners.empty());
+}
+
+// The model on the embedded backend with the clan functions' rules: a member reads the lines
+// that list them, as they are written, and nothing of a line that does not.
+TEST(ChatOnTheBackend, AMemberFollowsTheLinesWrittenForThem) {
+    test::TempHome home;
+    cloud::CloudConfiguration configuration;
+    configuration.backendDir = home.file("backend");
+    cloud::resetExtraBackendAppHelpers();
+    cloud::BackendApp::resetAll();
+    cloud::CloudConfiguration::setCurrent(configuration);
+    {
+        const QString project =
+            configuration.app(cloud::FirestoreSecondSimulationAppHelper::appName).projectId;
+        auto* transport = cloud::BackendApp::embeddedTransport();
+        ASSERT_NE(transport, nullptr);
+        backend::Backend& backend = transport->backendFor(project);
+        server::registerFunctions(backend);
+        std::optional<cloud::AuthUser> user;
+        transport->signInWithGameCenter(
+            project, {"G:1", "Ann", {}},
+            [&](const std::optional<cloud::AuthUser>& u, const QString&) { user = u; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return user.has_value(); }, 2000));
+        const std::string uid = user->uid.toStdString();
+        const auto write = [&](std::int64_t date, const std::string& who) {
+            Json line = event(date);
+            line["players"] = Json::array({who});
+            backend.documents().add("ClanLog/K/Log", line);
+        };
+        write(1000, uid);
+        write(2000, "someone-else");
+
+        ChatViewModel model;
+        model.setClanId("K");
+        QSignalSpy changed(&model, &ChatViewModel::messagesChanged);
+        model.startListening();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return changed.count() >= 1; }, 2000));
+        ASSERT_EQ(model.count(), 1);
+        EXPECT_EQ(model.messages().front().date, 1000);
+
+        write(3000, uid);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model.count() == 2; }, 2000));
+        EXPECT_EQ(model.messages().back().date, 3000);
+    }
+    cloud::resetExtraBackendAppHelpers();
+    cloud::BackendApp::resetAll();
+    cloud::CloudConfiguration::resetCurrent();
 }
 
 TEST(ChatOverlay, ValidOffsetKeepsTheOverlayOnScreen) {
