@@ -110,6 +110,40 @@ TEST_F(ChatScreens, TheChatShowsOwnAndOtherMessagesEventsAndTheInputRow) {
         harness.grab().save(qEnvironmentVariable("ZORV_CLAN_SHOTS") + "/ChatView.png");
 }
 
+TEST_F(ChatScreens, TheListOpensAtItsNewestLineAndFollowsNewOnes) {
+    QQuickItem* view = harness.load("ChatView",
+                                    {{"mainClanModel", QVariant::fromValue<QObject*>(&clanModel)},
+                                     {"viewModel", QVariant::fromValue<QObject*>(&chat)}},
+                                    "Zorv.Clans");
+    ASSERT_NE(view, nullptr);
+    cloud::DocumentSnapshot many;
+    many.initial = true;
+    for (int i = 1; i <= 40; ++i)
+        many.changes.push_back(logDocument(
+            "K", QString("m%1").arg(i, 2, 10, QChar('0')),
+            Json{
+                {"actionNum", 100}, {"lgn1", "Bo"}, {"date", 1000 * i}, {"msg", "line"}, {"memberId", "b"}}));
+    scope.cloud->deliver(clanLogPath("K"), many);
+    QQuickItem* list = test::findItem(view, "messageList");
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(harness.settleUntil([&] { return view->property("loaded").toBool(); }, 2000));
+    harness.settle(50);
+    EXPECT_TRUE(list->property("atYEnd").toBool()) << "the first list is shown at its end at once";
+    EXPECT_GT(list->property("contentY").toDouble(), 0);
+
+    const double before = list->property("contentY").toDouble();
+    cloud::DocumentSnapshot added;
+    added.changes.push_back(logDocument(
+        "K", "new",
+        Json{{"actionNum", 100}, {"lgn1", "Me"}, {"date", 99'000}, {"msg", "hey"}, {"memberId", "me"}}));
+    scope.cloud->deliver(clanLogPath("K"), added);
+    // A later line is scrolled to (smoothly, so only its end is checked).
+    EXPECT_TRUE(harness.settleUntil(
+        [&] { return list->property("atYEnd").toBool() && list->property("contentY").toDouble() > before; },
+        2000));
+    expectNoWarnings();
+}
+
 TEST_F(ChatScreens, WithoutTheAgeTheNoticeTakesTheInputsPlace) {
     storage::StateService().setChatAge(17);
     QQuickItem* view = loadChat();
@@ -176,20 +210,26 @@ TEST_F(ChatScreens, TheReactionsSheetListsWhoReacted) {
         harness.grab().save(qEnvironmentVariable("ZORV_CLAN_SHOTS") + "/ChatReactions.png");
 }
 
-TEST_F(ChatScreens, TheHostBuildsTheChatAndLeavingStopsItsListener) {
-    QQuickItem* host = harness.load(
-        "ClanLogView", {{"mainClanModel", QVariant::fromValue<QObject*>(&clanModel)}}, "Zorv.Clans");
-    ASSERT_NE(host, nullptr);
-    harness.settle(200);
-    EXPECT_TRUE(shown(host, "chatView"));
-    ASSERT_EQ(scope.cloud->listeners.size(), 1u);
-    scope.cloud->deliver(clanLogPath("K"), sampleLog());
-    harness.settle(300);
-    EXPECT_TRUE(shown(host, "ownMessage"));
-    expectNoWarnings();
-    delete host;
-    harness.settle(50);
-    EXPECT_TRUE(scope.cloud->listeners.empty());
+TEST_F(ChatScreens, TheHostBuildsTheChatForTheStoredAgeAndLeavingStopsItsListener) {
+    for (const int age : {17, 18}) {
+        SCOPED_TRACE(age);
+        storage::StateService().setChatAge(age);
+        QQuickItem* host = harness.load(
+            "ClanLogView", {{"mainClanModel", QVariant::fromValue<QObject*>(&clanModel)}}, "Zorv.Clans");
+        ASSERT_NE(host, nullptr);
+        harness.settle(200);
+        EXPECT_TRUE(shown(host, "chatView"));
+        ASSERT_EQ(scope.cloud->listeners.size(), 1u);
+        scope.cloud->deliver(clanLogPath("K"), sampleLog());
+        harness.settle(300);
+        EXPECT_TRUE(shown(host, "eventRow"));
+        EXPECT_EQ(shown(host, "ownMessage"), age > 17) << "chat lines only for an age over 17";
+        EXPECT_EQ(shown(host, "inputRow"), age > 17);
+        expectNoWarnings();
+        delete host;
+        harness.settle(50);
+        EXPECT_TRUE(scope.cloud->listeners.empty());
+    }
 }
 
 TEST_F(ChatScreens, TheClanMenusChatRowAsksTheAgeFirstAndThenOpensTheChat) {
