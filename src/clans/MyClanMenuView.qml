@@ -49,6 +49,7 @@ StdClanNavigationBar {
             break
         case "chat":
             if (!root.mainClanModel.hasChatAge()) root.showAge = true
+            else Navigator.push(root.navigation, chatScreen, {})
             break
         case "donate":
             if (actions.openDonate()) root.showDonate = true
@@ -280,6 +281,12 @@ StdClanNavigationBar {
         LightningRoundView {
             model: LightningRounds.instanceFor(root.mainClanModel && root.mainClanModel.clan
                                                ? root.mainClanModel.clan.clanId : "")
+        }
+    }
+    Component {
+        id: chatScreen
+        ClanLogView {
+            mainClanModel: root.mainClanModel
         }
     }
     Component {

@@ -1,0 +1,264 @@
+// The clan chat's screens load without a QML warning and show what their state says: own and
+// other members' messages and events, the input row or the age notice, the message overlay, the
+// emoji picker and the reactions sheet.
+#include "fakecloud.h"
+#include "faketransport.h"
+#include "screentest.h"
+
+#include "chatscreens.h"
+#include "clans/clanchat.h"
+#include "clanscreens.h"
+#include "storage/stateservice.h"
+
+#include <QFile>
+#include <QQuickItem>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace zorv;
+using namespace zorv::clans;
+
+namespace {
+
+Json member(const std::string& id, int role, bool me, const std::string& lgn) {
+    return Json{{"lgn", lgn},          {"memberId", id}, {"role", role}, {"joinDate", 0}, {"donated", 0},
+                {"lastActiveDate", 0}, {"wins", 0},      {"scored", 0},  {"diff", 0},     {"me", me}};
+}
+
+cloud::DocumentSnapshot sampleLog() {
+    cloud::DocumentSnapshot s;
+    s.path = clanLogPath("K");
+    s.initial = true;
+    const auto msg = [](std::int64_t date, const std::string& id, const std::string& lgn,
+                        const std::string& text) {
+        return Json{{"actionNum", 100}, {"lgn1", lgn}, {"date", date}, {"msg", text}, {"memberId", id}};
+    };
+    Json reacted = msg(3000, "b", "<b>Bo</b>", "<i>look</i> %2");
+    reacted["reactions"] = Json{{"\U0001F600", 5}, {"\U0001F44D", 3}, {"\U0001F622", 2}, {"\u2764\uFE0F", 1}};
+    Json deleted = msg(4000, "b", "Bo", "gone");
+    deleted["clrLgn"] = "Me";
+    s.changes = {logDocument("K", "e1", Json{{"actionNum", 1}, {"lgn1", "<b>Ann</b>"}, {"date", 1000}}),
+                 logDocument("K", "mine", msg(2000, "me", "Me", "hello")),
+                 logDocument("K", "theirs", reacted), logDocument("K", "gone", deleted)};
+    return s;
+}
+
+class ChatScreens : public test::ScreenTest {
+protected:
+    ChatScreens() {
+        ClanTransport::use(transport);
+        storage::StateService().setChatAge(18);
+        auto c = minimalClan();
+        c["members"] = Json::array({member("me", 0, true, "Me"), member("b", 2, false, "<b>Bo</b>")});
+        clanModel.onMyClanResult(0, false, decodeClanData(c));
+        chat.setClanId("K");
+        chat.setShowChatMessages(true);
+        chat.setClan(clanModel.clan());
+    }
+    ~ChatScreens() override { ClanTransport::use(nullptr); }
+    void TearDown() override {
+        test::ScreenTest::TearDown();
+        // The views go before the models they show, and their last events run here.
+        for (QQuickItem* item : harness.window().contentItem()->childItems())
+            delete item;
+        harness.settle(50);
+    }
+
+    QQuickItem* loadChat() {
+        QQuickItem* view = harness.load("ChatView",
+                                        {{"mainClanModel", QVariant::fromValue<QObject*>(&clanModel)},
+                                         {"viewModel", QVariant::fromValue<QObject*>(&chat)}},
+                                        "Zorv.Clans");
+        if (!view) return nullptr;
+        scope.cloud->deliver(clanLogPath("K"), sampleLog());
+        harness.settle(400);
+        return view;
+    }
+    void expectNoWarnings() {
+        EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join("\n").toStdString();
+    }
+    static bool shown(QQuickItem* root, const char* name) {
+        auto* item = test::findItem(root, name);
+        return item && item->isVisible();
+    }
+
+    FakeCloudScope scope;
+    std::shared_ptr<FakeTransport> transport = std::make_shared<FakeTransport>();
+    MainClanObservableObject clanModel;
+    ChatViewModel chat;
+};
+
+TEST_F(ChatScreens, TheChatShowsOwnAndOtherMessagesEventsAndTheInputRow) {
+    QQuickItem* view = loadChat();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(chat.listening());
+    EXPECT_EQ(chat.count(), 4);
+    EXPECT_TRUE(shown(view, "ownMessage"));
+    EXPECT_TRUE(shown(view, "otherMessage"));
+    EXPECT_TRUE(shown(view, "eventRow"));
+    EXPECT_TRUE(shown(view, "inputRow"));
+    EXPECT_FALSE(shown(view, "ageNotice"));
+    EXPECT_FALSE(shown(view, "messageOverlay"));
+    // Other players' names and messages are never read as markup.
+    auto* eventText = qobject_cast<QQuickItem*>(test::findItem(view, "eventText"));
+    ASSERT_NE(eventText, nullptr);
+    EXPECT_EQ(eventText->property("textFormat").toInt(), 0 /* Text.PlainText */);
+    EXPECT_TRUE(eventText->property("text").toString().contains("<b>Ann</b>"));
+    expectNoWarnings();
+    if (qEnvironmentVariableIsSet("ZORV_CLAN_SHOTS"))
+        harness.grab().save(qEnvironmentVariable("ZORV_CLAN_SHOTS") + "/ChatView.png");
+}
+
+TEST_F(ChatScreens, TheListOpensAtItsNewestLineAndFollowsNewOnes) {
+    QQuickItem* view = harness.load("ChatView",
+                                    {{"mainClanModel", QVariant::fromValue<QObject*>(&clanModel)},
+                                     {"viewModel", QVariant::fromValue<QObject*>(&chat)}},
+                                    "Zorv.Clans");
+    ASSERT_NE(view, nullptr);
+    cloud::DocumentSnapshot many;
+    many.initial = true;
+    for (int i = 1; i <= 40; ++i)
+        many.changes.push_back(logDocument(
+            "K", QString("m%1").arg(i, 2, 10, QChar('0')),
+            Json{
+                {"actionNum", 100}, {"lgn1", "Bo"}, {"date", 1000 * i}, {"msg", "line"}, {"memberId", "b"}}));
+    scope.cloud->deliver(clanLogPath("K"), many);
+    QQuickItem* list = test::findItem(view, "messageList");
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(harness.settleUntil([&] { return view->property("loaded").toBool(); }, 2000));
+    harness.settle(50);
+    EXPECT_TRUE(list->property("atYEnd").toBool()) << "the first list is shown at its end at once";
+    EXPECT_GT(list->property("contentY").toDouble(), 0);
+
+    const double before = list->property("contentY").toDouble();
+    cloud::DocumentSnapshot added;
+    added.changes.push_back(logDocument(
+        "K", "new",
+        Json{{"actionNum", 100}, {"lgn1", "Me"}, {"date", 99'000}, {"msg", "hey"}, {"memberId", "me"}}));
+    scope.cloud->deliver(clanLogPath("K"), added);
+    // A later line is scrolled to (smoothly, so only its end is checked).
+    EXPECT_TRUE(harness.settleUntil(
+        [&] { return list->property("atYEnd").toBool() && list->property("contentY").toDouble() > before; },
+        2000));
+    expectNoWarnings();
+}
+
+TEST_F(ChatScreens, WithoutTheAgeTheNoticeTakesTheInputsPlace) {
+    storage::StateService().setChatAge(17);
+    QQuickItem* view = loadChat();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(shown(view, "ageNotice"));
+    EXPECT_FALSE(shown(view, "inputRow"));
+    expectNoWarnings();
+}
+
+TEST_F(ChatScreens, TheOverlayAndItsEmojiPickerOpenOverTheChat) {
+    QQuickItem* view = loadChat();
+    ASSERT_NE(view, nullptr);
+    auto* actions = view->findChild<ChatActions*>("chatActions");
+    ASSERT_NE(actions, nullptr);
+
+    actions->selectMessage("theirs", 900);
+    harness.settle(200);
+    ASSERT_TRUE(shown(view, "messageOverlay"));
+    EXPECT_TRUE(shown(view, "reportAction"));
+    EXPECT_FALSE(shown(view, "deleteAction")) << "a member may not delete another's message";
+    auto* box = test::findItem(view, "overlayBox");
+    ASSERT_NE(box, nullptr);
+    EXPECT_NEAR(box->y() + box->height(), view->height() - 5, 0.5) << "raised to stay on screen";
+    EXPECT_NEAR(box->x(), view->width() * 0.05, 0.5);
+
+    actions->selectMessage("mine", 100);
+    harness.settle(200);
+    EXPECT_TRUE(shown(view, "deleteAction"));
+    EXPECT_NEAR(box->x(), view->width() * 0.3, 0.5);
+    EXPECT_NEAR(box->y(), 100, 0.5);
+
+    test::findItem(view, "messageOverlay")->setProperty("showEmojiPicker", true);
+    harness.settle(400);
+    EXPECT_TRUE(shown(view, "emojiPicker"));
+    expectNoWarnings();
+    if (qEnvironmentVariableIsSet("ZORV_CLAN_SHOTS"))
+        harness.grab().save(qEnvironmentVariable("ZORV_CLAN_SHOTS") + "/ChatOverlay.png");
+
+    actions->closeOverlay();
+    harness.settle(400);
+    EXPECT_FALSE(shown(view, "messageOverlay"));
+    EXPECT_FALSE(test::findItem(view, "messageOverlay")->property("showEmojiPicker").toBool());
+    expectNoWarnings();
+}
+
+TEST_F(ChatScreens, TheReactionsSheetListsWhoReacted) {
+    QQuickItem* view = loadChat();
+    ASSERT_NE(view, nullptr);
+    auto* actions = view->findChild<ChatActions*>("chatActions");
+    ASSERT_NE(actions, nullptr);
+    actions->openReactions("theirs");
+    ASSERT_TRUE(harness.settleUntil([&] { return !transport->sent.empty(); }));
+    EXPECT_EQ(transport->sent.back().name, "getReactionsToMsg");
+    EXPECT_TRUE(shown(view, "reactionsLoading"));
+    transport->answer(Json{
+        {"res", 0},
+        {"reactions", Json::array({Json{{"lgn1", "Me"}, {"memberId", "me"}, {"reaction", "x"}},
+                                   Json{{"lgn1", "<b>Bo</b>"}, {"memberId", "b"}, {"reaction", "y"}}})}});
+    harness.settle(400);
+    EXPECT_TRUE(shown(view, "reactionRows"));
+    EXPECT_FALSE(shown(view, "reactionsLoading"));
+    expectNoWarnings();
+    if (qEnvironmentVariableIsSet("ZORV_CLAN_SHOTS"))
+        harness.grab().save(qEnvironmentVariable("ZORV_CLAN_SHOTS") + "/ChatReactions.png");
+}
+
+TEST_F(ChatScreens, TheHostBuildsTheChatForTheStoredAgeAndLeavingStopsItsListener) {
+    for (const int age : {17, 18}) {
+        SCOPED_TRACE(age);
+        storage::StateService().setChatAge(age);
+        QQuickItem* host = harness.load(
+            "ClanLogView", {{"mainClanModel", QVariant::fromValue<QObject*>(&clanModel)}}, "Zorv.Clans");
+        ASSERT_NE(host, nullptr);
+        harness.settle(200);
+        EXPECT_TRUE(shown(host, "chatView"));
+        ASSERT_EQ(scope.cloud->listeners.size(), 1u);
+        scope.cloud->deliver(clanLogPath("K"), sampleLog());
+        harness.settle(300);
+        EXPECT_TRUE(shown(host, "eventRow"));
+        EXPECT_EQ(shown(host, "ownMessage"), age > 17) << "chat lines only for an age over 17";
+        EXPECT_EQ(shown(host, "inputRow"), age > 17);
+        expectNoWarnings();
+        delete host;
+        harness.settle(50);
+        EXPECT_TRUE(scope.cloud->listeners.empty());
+    }
+}
+
+TEST_F(ChatScreens, TheClanMenusChatRowAsksTheAgeFirstAndThenOpensTheChat) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("MenuOnStack.qml");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("import QtQuick\nimport QtQuick.Controls\nimport Zorv.Clans\n"
+               "StackView {\n  id: stack\n  property MainClanObservableObject clanModel: null\n"
+               "  initialItem: MyClanMenuView { navigation: stack; mainClanModel: stack.clanModel }\n}\n");
+    file.close();
+    for (const int age : {0, 18}) {
+        SCOPED_TRACE(age);
+        storage::StateService().setChatAge(age);
+        QQuickItem* stack =
+            harness.loadFile(path, {{"clanModel", QVariant::fromValue<QObject*>(&clanModel)}});
+        ASSERT_NE(stack, nullptr);
+        harness.settle(100);
+        QQuickItem* menu = test::findItem(stack, "myClanMenuView");
+        ASSERT_NE(menu, nullptr);
+        QMetaObject::invokeMethod(menu, "openRow", Q_ARG(QVariant, QVariant(QStringLiteral("chat"))));
+        harness.settle(500);
+        EXPECT_EQ(shown(stack, "clanAgeDialog"), age == 0);
+        EXPECT_EQ(shown(stack, "clanLogView"), age != 0);
+        EXPECT_EQ(scope.cloud->listeners.size(), age != 0 ? 1u : 0u);
+        expectNoWarnings();
+        delete stack;
+        harness.settle(50);
+    }
+}
+
+} // namespace
