@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <variant>
+#include <vector>
 
 namespace zorv::clans::server {
 
@@ -231,20 +232,48 @@ struct Chat {
 
 using Method = Json (Chat::*)(const Json&, const Caller&);
 
+bool regionalIndicatorAt(const QString& s, qsizetype i) {
+    if (i < 0 || i + 1 >= s.size() || !s[i].isHighSurrogate() || !s[i + 1].isLowSurrogate()) return false;
+    const char32_t c = QChar::surrogateToUcs4(s[i], s[i + 1]);
+    return c >= 0x1F1E6 && c <= 0x1F1FF;
+}
+
+// The end of every user-perceived character of `s`, in order. The platform's finder pairs the
+// regional indicators of flags wrongly after a sequence joined by zero-width joiners (it splits
+// the flag), so inside a run of them the pairs are counted here: a flag is every second one from
+// the start of the run.
+std::vector<qsizetype> graphemeEnds(const QString& s) {
+    std::vector<qsizetype> ends;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, s);
+    for (qsizetype next = finder.toNextBoundary(); next > 0; next = finder.toNextBoundary())
+        if (!(regionalIndicatorAt(s, next - 2) && regionalIndicatorAt(s, next))) ends.push_back(next);
+    for (qsizetype i = 0; i < s.size();) {
+        if (!regionalIndicatorAt(s, i)) {
+            ++i;
+            continue;
+        }
+        int count = 0;
+        for (; regionalIndicatorAt(s, i); i += 2)
+            if (++count % 2 == 0 && regionalIndicatorAt(s, i + 2)) ends.push_back(i + 2);
+    }
+    std::sort(ends.begin(), ends.end());
+    return ends;
+}
+
 } // namespace
 
 std::string cutToGraphemes(const std::string& text, int graphemes, std::size_t maxBytes) {
     const QString s = QString::fromStdString(text);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, s);
     qsizetype end = 0;
     std::size_t bytes = 0;
-    for (int seen = 0; seen < graphemes; ++seen) {
-        const qsizetype next = finder.toNextBoundary();
-        if (next < 0) break;
+    int seen = 0;
+    for (const qsizetype next : graphemeEnds(s)) {
+        if (seen == graphemes) break;
         const auto size = std::size_t(QStringView(s).mid(end, next - end).toUtf8().size());
         if (bytes + size > maxBytes) break;
         bytes += size;
         end = next;
+        ++seen;
     }
     return s.left(end).toStdString();
 }
@@ -253,8 +282,7 @@ bool isOneReaction(const std::string& text) {
     if (text.empty() || text.size() > kMaxReactionBytes) return false;
     const QString s = QString::fromStdString(text);
     if (s.contains(QChar::ReplacementCharacter)) return false;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, s);
-    if (finder.toNextBoundary() != s.size()) return false;
+    if (graphemeEnds(s) != std::vector<qsizetype>{s.size()}) return false;
     const char32_t first = s.toUcs4().value(0);
     return !QChar::isSpace(first) && QChar::category(first) != QChar::Other_Control;
 }
