@@ -11,6 +11,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <variant>
 #include <vector>
 
@@ -41,6 +42,12 @@ std::string textField(const Json& doc, const char* key, const std::string& where
     if (it == doc.end()) return {};
     if (!it->is_string()) throw backend::DamagedRecord(where);
     return it->get<std::string>();
+}
+
+// A write that the store refuses fails the whole call (it rolls back), rather than answering a
+// success for a change that was never made.
+void must(const std::optional<backend::FunctionError>& error) {
+    if (error) throw std::runtime_error(error->message);
 }
 
 std::string logPath(const std::string& clanId) {
@@ -128,11 +135,12 @@ struct Chat {
         if (!msg) return res(kMsgBadInput);
         const std::string kept = cutToGraphemes(*msg, kMaxChatGraphemes, kMaxChatBytes);
         if (QString::fromStdString(kept).trimmed().isEmpty()) return res(kMsgBadInput);
-        backend.documents().add(logPath(me.clanId), Json{{"actionNum", kMessageKind},
-                                                         {"msg", kept},
-                                                         {"memberId", me.uid},
-                                                         {"lgn1", me.lgn},
-                                                         {"date", now()}});
+        const auto added = backend.documents().add(logPath(me.clanId), Json{{"actionNum", kMessageKind},
+                                                                            {"msg", kept},
+                                                                            {"memberId", me.uid},
+                                                                            {"lgn1", me.lgn},
+                                                                            {"date", now()}});
+        if (!added) throw std::runtime_error("no message line in " + logPath(me.clanId));
         return res(kOk);
     }
 
@@ -171,13 +179,13 @@ struct Chat {
         }
         if (reaction) counts[*reaction] = counts.value(*reaction, std::int64_t(0)) + 1;
 
-        backend.documents().update(line->path, Json{{"reactions", counts}});
+        must(backend.documents().update(line->path, Json{{"reactions", counts}}));
         if (reaction)
-            backend.documents().set(
+            must(backend.documents().set(
                 minePath,
-                Json{{"memberId", me.uid}, {"lgn1", me.lgn}, {"reaction", *reaction}, {"date", now()}});
+                Json{{"memberId", me.uid}, {"lgn1", me.lgn}, {"reaction", *reaction}, {"date", now()}}));
         else
-            backend.documents().remove(minePath);
+            must(backend.documents().remove(minePath));
         return res(kOk);
     }
 
@@ -206,7 +214,7 @@ struct Chat {
         if (line->deleted()) return res(kOk);
         const bool author = textField(line->data, "memberId", line->path) == me.uid;
         if (!author && me.role != kLeader && me.role != kCoLeader) return res(kMsgNoPermission);
-        backend.documents().update(line->path, Json{{"clrLgn", me.lgn}, {"msg", ""}});
+        must(backend.documents().update(line->path, Json{{"clrLgn", me.lgn}, {"msg", ""}}));
         return res(kOk);
     }
 
@@ -216,16 +224,17 @@ struct Chat {
         const auto line = message(me, p);
         if (!line || line->deleted()) return res(kMsgNotFound);
         const std::string msgId = line->path.substr(line->path.rfind('/') + 1);
-        backend.documents().set("ClanReports/" + me.clanId + "/Msgs/" + msgId + "/By/" + me.uid,
-                                Json{{"clanId", me.clanId},
-                                     {"msgId", msgId},
-                                     {"reporter", me.uid},
-                                     {"reporterLgn", me.lgn},
-                                     {"memberId", textField(line->data, "memberId", line->path)},
-                                     {"lgn1", textField(line->data, "lgn1", line->path)},
-                                     {"msg", textField(line->data, "msg", line->path)},
-                                     {"msgDate", backend::integerField(line->data, "date", 0, line->path)},
-                                     {"date", now()}});
+        must(backend.documents().set(
+            "ClanReports/" + me.clanId + "/Msgs/" + msgId + "/By/" + me.uid,
+            Json{{"clanId", me.clanId},
+                 {"msgId", msgId},
+                 {"reporter", me.uid},
+                 {"reporterLgn", me.lgn},
+                 {"memberId", textField(line->data, "memberId", line->path)},
+                 {"lgn1", textField(line->data, "lgn1", line->path)},
+                 {"msg", textField(line->data, "msg", line->path)},
+                 {"msgDate", backend::integerField(line->data, "date", 0, line->path)},
+                 {"date", now()}}));
         return res(kOk);
     }
 };
