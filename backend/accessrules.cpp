@@ -72,6 +72,8 @@ bool AccessRules::allows(DocumentOp op, const std::string& documentPath, const s
         return !owner.empty() && owner == uid;
     case Access::Paired:
         return pairs(data, uid);
+    case Access::Checked:
+        return rule->check && rule->check(uid, split(documentPath));
     }
     return false;
 }
@@ -96,7 +98,13 @@ bool AccessRules::mayWatch(const std::string& collectionPath, const std::string&
                 matches = false;
             }
         }
-        if (matches && ownerOk) return true;
+        if (!matches || !ownerOk) continue;
+        if (rule.read == Access::Checked) {
+            auto segments = split(collectionPath);
+            segments.emplace_back(); // any document of the collection
+            if (!rule.check || !rule.check(uid, segments)) continue;
+        }
+        return true;
     }
     return false;
 }

@@ -2,16 +2,23 @@
 
 #include "backend/callresult.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace zorv::backend {
 
 // Who may do something to a document from a client (functions, running on the server, may do
-// anything): nobody but the server, the signed-in user named by the path's {owner} segment, or
-// the signed-in users listed in the document's "players" array (the players it pairs).
-enum class Access { Server, Owner, Paired };
+// anything): nobody but the server, the signed-in user named by the path's {owner} segment, the
+// signed-in users listed in the document's "players" array (the players it pairs), or whoever the
+// row's own check lets in (the module that owns the collection knows, say, who belongs to a group
+// named in the path).
+enum class Access { Server, Owner, Paired, Checked };
 enum class DocumentOp { Create, Update, Delete, Read };
+
+// The test of an Access::Checked row: the signed-in caller and the document path's segments. When
+// a client watches or queries a whole collection, the last segment (the document id) is empty.
+using AccessCheck = std::function<bool(const std::string& uid, const std::vector<std::string>& segments)>;
 
 // One row: documents whose path matches `pattern` ("trades/*/messages/*": "*" matches any id,
 // "{owner}" any id that is then the owner's uid).
@@ -21,6 +28,7 @@ struct AccessRule {
     Access update = Access::Server;
     Access remove = Access::Server;
     Access read = Access::Server;
+    AccessCheck check; // for Access::Checked; a Checked row without one lets nobody in
 };
 
 // The rules of one app, the same for the embedded backend and the server. A document no row

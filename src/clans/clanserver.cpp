@@ -1,5 +1,7 @@
 #include "clans/clanserver.h"
 
+#include "clans/clanchatserver.h"
+
 #include "backend/backend.h"
 #include "backend/inputchecks.h"
 #include "backend/storedrecords.h"
@@ -322,12 +324,9 @@ struct Functions {
     }
     void saveClan(const StoredClan& clan) { backend.documents().set(clanPath(clan.id), toJson(clan)); }
 
+    // Who may read the line is the clan's membership at the time of reading (the log's rule).
     void log(const StoredClan& clan, Json line) {
         line["date"] = now();
-        Json players = Json::array();
-        for (const auto& m : clan.members)
-            players.push_back(m.uid); // who may read the line
-        line["players"] = players;
         backend.documents().add("ClanLog/" + clan.id + "/Log", line);
     }
 
@@ -698,9 +697,8 @@ using Method = Json (Functions::*)(const Json&, const std::string&);
 
 void registerFunctions(backend::Backend& backend, FunctionOptions options) {
     auto f = std::make_shared<Functions>(Functions{backend, std::move(options)});
-    // Log lines are the server's to write; members read them.
-    backend.rules().add({"ClanLog/*/Log/*", backend::Access::Server, backend::Access::Server,
-                         backend::Access::Server, backend::Access::Paired});
+    // The chat, and the rule that the members of a clan read its log.
+    registerChatFunctions(backend, f->options);
     const auto add = [&](const std::string& name,
                          std::function<Json(Functions&, const Json&, const std::string&)> body) {
         backend.functions().add(

@@ -46,7 +46,8 @@ struct FunctionOptions {
 };
 
 // The clan functions on the simulation app's backend: membership, roles, the look, donations of
-// pro points and upgrades, each with its clan-log line. The caller is the connection's user.
+// pro points and upgrades, each with its clan-log line, and the chat on that log (clanchatserver.h).
+// The caller is the connection's user.
 void registerFunctions(backend::Backend& backend, FunctionOptions options = {});
 // The same on the in-process backend's simulation app, when the game runs on it.
 bool registerEmbeddedFunctions(FunctionOptions options = {});

@@ -1,0 +1,331 @@
+#include "clans/clanchatserver.h"
+
+#include "backend/backend.h"
+#include "backend/inputchecks.h"
+#include "backend/storedrecords.h"
+
+#include <QString>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <variant>
+#include <vector>
+
+namespace zorv::clans::server {
+
+namespace {
+
+using backend::Json;
+
+constexpr std::int64_t kMinuteMs = 60LL * 1000;
+constexpr std::int64_t kMessageKind = 100;
+
+enum Role : std::int64_t { kMember = 0, kCoLeader = 2, kLeader = 3 };
+
+Json res(std::int64_t code) {
+    return Json{{"res", code}};
+}
+
+std::optional<std::string> textArg(const Json& payload, const char* key) {
+    const auto it = payload.find(key);
+    if (it == payload.end() || !it->is_string()) return std::nullopt;
+    return it->get<std::string>();
+}
+
+std::string textField(const Json& doc, const char* key, const std::string& where) {
+    if (!doc.is_object()) throw backend::DamagedRecord(where);
+    const auto it = doc.find(key);
+    if (it == doc.end()) return {};
+    if (!it->is_string()) throw backend::DamagedRecord(where);
+    return it->get<std::string>();
+}
+
+// A write that the store refuses fails the whole call (it rolls back), rather than answering a
+// success for a change that was never made.
+void must(const std::optional<backend::FunctionError>& error) {
+    if (error) throw std::runtime_error(error->message);
+}
+
+std::string logPath(const std::string& clanId) {
+    return "ClanLog/" + clanId + "/Log";
+}
+
+// The caller as the clan's records know it.
+struct Caller {
+    std::string clanId;
+    std::string uid;
+    std::string lgn;
+    std::int64_t role = kMember;
+};
+
+// A chat message of the caller's clan, as stored.
+struct Line {
+    std::string path;
+    Json data;
+    bool deleted() const { return data.contains("clrLgn"); }
+};
+
+struct Chat {
+    backend::Backend& backend;
+    FunctionOptions options;
+
+    std::int64_t now() const {
+        if (options.clock) return options.clock();
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    }
+
+    // Counts the call beside the other clan functions' counts; true when the player has made too
+    // many of this function in the last minute.
+    bool overLimit(const std::string& function, const std::string& uid) {
+        const std::string path = "ClanCalls/" + uid;
+        Json doc = backend.documents().get(path).value_or(Json::object());
+        std::vector<std::int64_t> times;
+        if (doc.is_object())
+            if (const auto it = doc.find(function); it != doc.end() && it->is_array())
+                for (const auto& t : *it)
+                    if (t.is_number_integer() && t.get<std::int64_t>() > now() - kMinuteMs)
+                        times.push_back(t.get<std::int64_t>());
+        if (std::int64_t(times.size()) >= options.callsPerMinute) return true;
+        times.push_back(now());
+        backend.documents().set(path, Json{{function, times}}, true);
+        return false;
+    }
+
+    // The caller as a member of the clan the payload names, or the code to answer.
+    std::variant<Caller, std::int64_t> caller(const Json& p, const std::string& uid) {
+        const std::string memberPath = "ClanMembers/" + uid;
+        const auto membership = backend.documents().get(memberPath);
+        const std::string mine = membership ? textField(*membership, "clanId", memberPath) : std::string();
+        if (mine.empty()) return kNotInClan;
+        const auto sent = textArg(p, "clanId");
+        if (!sent || !backend::isValidId(*sent) || *sent != mine) return kOtherClan;
+        const std::string clanPath = "Clans/" + mine;
+        const auto clan = backend.documents().get(clanPath);
+        if (!clan) return kNotInClan;
+        const auto members = clan->find("members");
+        if (members == clan->end() || !members->is_array()) throw backend::DamagedRecord(clanPath);
+        for (const auto& m : *members) {
+            if (textField(m, "uid", clanPath) != uid) continue;
+            return Caller{mine, uid, textField(m, "lgn", clanPath),
+                          backend::integerField(m, "role", kMember, clanPath)};
+        }
+        return kNotInClan; // a membership the clan no longer holds
+    }
+
+    // The chat message the payload's "msgId" names in the caller's clan.
+    std::optional<Line> message(const Caller& me, const Json& p) {
+        const auto msgId = textArg(p, "msgId");
+        if (!msgId || !backend::isValidId(*msgId)) return std::nullopt;
+        Line line{logPath(me.clanId) + "/" + *msgId, {}};
+        auto doc = backend.documents().get(line.path);
+        if (!doc || !doc->is_object()) return std::nullopt;
+        if (backend::integerField(*doc, "actionNum", -1, line.path) != kMessageKind) return std::nullopt;
+        line.data = std::move(*doc);
+        return line;
+    }
+
+    Json sendMsgToClan(const Json& p, const Caller& me) {
+        const auto msg = textArg(p, "msg");
+        if (!msg) return res(kMsgBadInput);
+        const std::string kept = cutToGraphemes(*msg, kMaxChatGraphemes, kMaxChatBytes);
+        if (QString::fromStdString(kept).trimmed().isEmpty()) return res(kMsgBadInput);
+        const auto added = backend.documents().add(logPath(me.clanId), Json{{"actionNum", kMessageKind},
+                                                                            {"msg", kept},
+                                                                            {"memberId", me.uid},
+                                                                            {"lgn1", me.lgn},
+                                                                            {"date", now()}});
+        if (!added) throw std::runtime_error("no message line in " + logPath(me.clanId));
+        return res(kOk);
+    }
+
+    // One reaction per member and message: a new one replaces the member's earlier one, none takes
+    // it back. The message's counts and the member's reaction change in this call's transaction.
+    Json setReaction(const Json& p, const Caller& me) {
+        std::optional<std::string> reaction;
+        if (const auto it = p.find("reaction"); it != p.end() && !it->is_null()) {
+            if (!it->is_string() || !isOneReaction(it->get<std::string>())) return res(kMsgBadInput);
+            reaction = it->get<std::string>();
+        }
+        auto line = message(me, p);
+        if (!line || line->deleted()) return res(kMsgNotFound);
+        const std::string minePath = line->path + "/Reactions/" + me.uid;
+        std::optional<std::string> old;
+        if (const auto doc = backend.documents().get(minePath)) {
+            auto text = textField(*doc, "reaction", minePath);
+            if (!text.empty()) old = std::move(text);
+        }
+        if (old == reaction) return res(kOk);
+
+        Json counts = Json::object();
+        if (const auto it = line->data.find("reactions"); it != line->data.end()) {
+            if (!it->is_object()) throw backend::DamagedRecord(line->path);
+            for (const auto& [emoji, count] : it->items()) {
+                if (!count.is_number_integer()) throw backend::DamagedRecord(line->path);
+                if (count.get<std::int64_t>() > 0) counts[emoji] = count.get<std::int64_t>();
+            }
+        }
+        if (old && counts.contains(*old)) {
+            const auto left = counts[*old].get<std::int64_t>() - 1;
+            if (left > 0)
+                counts[*old] = left;
+            else
+                counts.erase(*old);
+        }
+        if (reaction) counts[*reaction] = counts.value(*reaction, std::int64_t(0)) + 1;
+
+        must(backend.documents().update(line->path, Json{{"reactions", counts}}));
+        if (reaction)
+            must(backend.documents().set(
+                minePath,
+                Json{{"memberId", me.uid}, {"lgn1", me.lgn}, {"reaction", *reaction}, {"date", now()}}));
+        else
+            must(backend.documents().remove(minePath));
+        return res(kOk);
+    }
+
+    Json getReactionsToMsg(const Json& p, const Caller& me) {
+        const auto line = message(me, p);
+        if (!line) return res(kMsgNotFound);
+        Json reactions = Json::array();
+        for (const auto& doc : backend.documents().list(line->path + "/Reactions")) {
+            const auto& d = doc.data;
+            const auto text = [&](const char* key) -> Json {
+                const auto it = d.find(key);
+                return it != d.end() && it->is_string() ? *it : Json();
+            };
+            if (!d.is_object() || text("reaction").is_null()) continue; // nothing to show for it
+            reactions.push_back(
+                Json{{"lgn1", text("lgn1")}, {"memberId", text("memberId")}, {"reaction", text("reaction")}});
+        }
+        return Json{{"res", kOk}, {"reactions", reactions}};
+    }
+
+    // The author deletes their own message; the leader and co-leaders any. The line stays, marked
+    // with the deleter's name, and its text is gone from what the members can read.
+    Json clearClanMsg(const Json& p, const Caller& me) {
+        const auto line = message(me, p);
+        if (!line) return res(kMsgNotFound);
+        if (line->deleted()) return res(kOk);
+        const bool author = textField(line->data, "memberId", line->path) == me.uid;
+        if (!author && me.role != kLeader && me.role != kCoLeader) return res(kMsgNoPermission);
+        must(backend.documents().update(line->path, Json{{"clrLgn", me.lgn}, {"msg", ""}}));
+        return res(kOk);
+    }
+
+    // A report keeps the message as it was, for whoever reviews it; a member's second report of the
+    // same message replaces the first.
+    Json reportClanMsg(const Json& p, const Caller& me) {
+        const auto line = message(me, p);
+        if (!line || line->deleted()) return res(kMsgNotFound);
+        const std::string msgId = line->path.substr(line->path.rfind('/') + 1);
+        must(backend.documents().set(
+            "ClanReports/" + me.clanId + "/Msgs/" + msgId + "/By/" + me.uid,
+            Json{{"clanId", me.clanId},
+                 {"msgId", msgId},
+                 {"reporter", me.uid},
+                 {"reporterLgn", me.lgn},
+                 {"memberId", textField(line->data, "memberId", line->path)},
+                 {"lgn1", textField(line->data, "lgn1", line->path)},
+                 {"msg", textField(line->data, "msg", line->path)},
+                 {"msgDate", backend::integerField(line->data, "date", 0, line->path)},
+                 {"date", now()}}));
+        return res(kOk);
+    }
+};
+
+using Method = Json (Chat::*)(const Json&, const Caller&);
+
+bool regionalIndicatorAt(const QString& s, qsizetype i) {
+    if (i < 0 || i + 1 >= s.size() || !s[i].isHighSurrogate() || !s[i + 1].isLowSurrogate()) return false;
+    const char32_t c = QChar::surrogateToUcs4(s[i], s[i + 1]);
+    return c >= 0x1F1E6 && c <= 0x1F1FF;
+}
+
+// The end of every user-perceived character of `s`, in order. The platform's finder pairs the
+// regional indicators of flags wrongly after a sequence joined by zero-width joiners (it splits
+// the flag), so inside a run of them the pairs are counted here: a flag is every second one from
+// the start of the run.
+std::vector<qsizetype> graphemeEnds(const QString& s) {
+    std::vector<qsizetype> ends;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, s);
+    for (qsizetype next = finder.toNextBoundary(); next > 0; next = finder.toNextBoundary())
+        if (!(regionalIndicatorAt(s, next - 2) && regionalIndicatorAt(s, next))) ends.push_back(next);
+    for (qsizetype i = 0; i < s.size();) {
+        if (!regionalIndicatorAt(s, i)) {
+            ++i;
+            continue;
+        }
+        int count = 0;
+        for (; regionalIndicatorAt(s, i); i += 2)
+            if (++count % 2 == 0 && regionalIndicatorAt(s, i + 2)) ends.push_back(i + 2);
+    }
+    std::sort(ends.begin(), ends.end());
+    return ends;
+}
+
+} // namespace
+
+std::string cutToGraphemes(const std::string& text, int graphemes, std::size_t maxBytes) {
+    const QString s = QString::fromStdString(text);
+    qsizetype end = 0;
+    std::size_t bytes = 0;
+    int seen = 0;
+    for (const qsizetype next : graphemeEnds(s)) {
+        if (seen == graphemes) break;
+        const auto size = std::size_t(QStringView(s).mid(end, next - end).toUtf8().size());
+        if (bytes + size > maxBytes) break;
+        bytes += size;
+        end = next;
+        ++seen;
+    }
+    return s.left(end).toStdString();
+}
+
+bool isOneReaction(const std::string& text) {
+    if (text.empty() || text.size() > kMaxReactionBytes) return false;
+    const QString s = QString::fromStdString(text);
+    if (s.contains(QChar::ReplacementCharacter)) return false;
+    if (graphemeEnds(s) != std::vector<qsizetype>{s.size()}) return false;
+    const char32_t first = s.toUcs4().value(0);
+    return !QChar::isSpace(first) && QChar::category(first) != QChar::Other_Control;
+}
+
+void registerChatFunctions(backend::Backend& backend, const FunctionOptions& options) {
+    // The log is the server's to write; the members of the clan in the path read and watch it
+    // (a member who leaves stops seeing it, one who joins sees what came before).
+    backend.rules().add({"ClanLog/*/Log/*", backend::Access::Server, backend::Access::Server,
+                         backend::Access::Server, backend::Access::Checked,
+                         [&backend](const std::string& uid, const std::vector<std::string>& segments) {
+                             return segments.size() == 4 && backend::isValidId(segments[1]) &&
+                                    isClanMember(backend, uid, segments[1]);
+                         }});
+    auto chat = std::make_shared<Chat>(Chat{backend, options});
+    const auto add = [&](const std::string& name, Method method) {
+        backend.functions().add(
+            name, [chat, name, method](const Json& payload, const backend::CallerContext& context) {
+                if (context.uid.empty())
+                    return backend::CallResult::failure(backend::errc::unauthenticated, "UNAUTHENTICATED");
+                return backend::readingRecords([&] {
+                    if (chat->overLimit(name, context.uid)) return res(kOperationLimit);
+                    const Json p = payload.is_object() ? payload : Json::object();
+                    auto who = chat->caller(p, context.uid);
+                    if (const auto* code = std::get_if<std::int64_t>(&who)) return res(*code);
+                    return ((*chat).*method)(p, std::get<Caller>(who));
+                });
+            });
+    };
+    add("sendMsgToClan", &Chat::sendMsgToClan);
+    // The clients call the reaction function by this name.
+    add("setRectionToClanMsg", &Chat::setReaction);
+    add("getReactionsToMsg", &Chat::getReactionsToMsg);
+    add("clearClanMsg", &Chat::clearClanMsg);
+    add("reportClanMsg", &Chat::reportClanMsg);
+}
+
+} // namespace zorv::clans::server

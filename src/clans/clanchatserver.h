@@ -1,0 +1,40 @@
+#pragma once
+
+#include "clans/clanserver.h"
+
+#include <cstddef>
+#include <string>
+
+namespace zorv::backend {
+class Backend;
+}
+
+namespace zorv::clans::server {
+
+// Answer codes of the message functions, besides kOk, kNotInClan (the caller is in no clan),
+// kOtherClan (the clan named is not the caller's) and kOperationLimit.
+inline constexpr std::int64_t kMsgNotFound = 3;     // no such chat message in the clan, or it was deleted
+inline constexpr std::int64_t kMsgNoPermission = 4; // deleting another member's message as a plain member
+inline constexpr std::int64_t kMsgBadInput = 6;     // an empty message, a reaction that is not one emoji
+
+// What the server keeps of a message: at most this many user-perceived characters, and never more
+// bytes than this (one character may carry any number of combining marks).
+inline constexpr int kMaxChatGraphemes = 100;
+inline constexpr std::size_t kMaxChatBytes = 4800;
+// The longest reaction: a family joined by zero-width joiners, with skin tones, fits in this.
+inline constexpr std::size_t kMaxReactionBytes = 64;
+
+// The first `graphemes` user-perceived characters of `text` that fit in `maxBytes` of UTF-8; a
+// character is never split. Invalid UTF-8 arrives as replacement characters.
+std::string cutToGraphemes(const std::string& text, int graphemes, std::size_t maxBytes);
+// Whether `text` is one user-perceived character (an emoji with a skin tone, a flag or a joined
+// family counts as one) of bounded size, and not a blank or a control character.
+bool isOneReaction(const std::string& text);
+
+// The clan chat on the simulation app's backend: sending a message to the caller's clan log,
+// one reaction per member and message, the list of a message's reactions, deleting a message
+// (its author, the leader or a co-leader) and reporting one for review. Also the rule that only
+// the members of a clan read and watch its log. The caller is the connection's user.
+void registerChatFunctions(backend::Backend& backend, const FunctionOptions& options);
+
+} // namespace zorv::clans::server
