@@ -167,8 +167,8 @@ TEST_F(ChatModel, KeepsOneListenerAndRemovesItWhenItGoes) {
     EXPECT_TRUE(scope.cloud->listeners.empty());
 }
 
-// The model on the embedded backend with the clan functions' rules: a member reads the lines
-// that list them, as they are written, and nothing of a line that does not.
+// The model on the embedded backend with the clan functions' rules: a member of the clan reads
+// its lines as they are written; a player of another clan reads none.
 TEST(ChatOnTheBackend, AMemberFollowsTheLinesWrittenForThem) {
     test::TempHome home;
     cloud::CloudConfiguration configuration;
@@ -189,25 +189,31 @@ TEST(ChatOnTheBackend, AMemberFollowsTheLinesWrittenForThem) {
             [&](const std::optional<cloud::AuthUser>& u, const QString&) { user = u; });
         ASSERT_TRUE(QTest::qWaitFor([&] { return user.has_value(); }, 2000));
         const std::string uid = user->uid.toStdString();
-        const auto write = [&](std::int64_t date, const std::string& who) {
-            Json line = event(date);
-            line["players"] = Json::array({who});
-            backend.documents().add("ClanLog/K/Log", line);
+        const auto write = [&](const char* clan, std::int64_t date) {
+            backend.documents().add(std::string("ClanLog/") + clan + "/Log", event(date));
         };
-        write(1000, uid);
-        write(2000, "someone-else");
+        backend.documents().set("ClanMembers/" + uid, Json{{"clanId", "K"}});
+        write("K", 1000);
+        write("K", 2000);
+        write("L", 2500);
 
         ChatViewModel model;
         model.setClanId("K");
         QSignalSpy changed(&model, &ChatViewModel::messagesChanged);
         model.startListening();
         ASSERT_TRUE(QTest::qWaitFor([&] { return changed.count() >= 1; }, 2000));
-        ASSERT_EQ(model.count(), 1);
+        ASSERT_EQ(model.count(), 2);
         EXPECT_EQ(model.messages().front().date, 1000);
 
-        write(3000, uid);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return model.count() == 2; }, 2000));
+        write("K", 3000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model.count() == 3; }, 2000));
         EXPECT_EQ(model.messages().back().date, 3000);
+
+        ChatViewModel other;
+        other.setClanId("L");
+        other.startListening();
+        QTest::qWait(200);
+        EXPECT_EQ(other.count(), 0) << "another clan's log is not read";
     }
     cloud::resetExtraBackendAppHelpers();
     cloud::BackendApp::resetAll();
