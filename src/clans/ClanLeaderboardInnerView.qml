@@ -28,12 +28,24 @@ StdClanNavigationBar {
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             height: 40
-            Image {
+            // The clock outline, drawn: a ring with two hands.
+            Canvas {
                 width: 40
                 height: 40
-                source: "image://art/clock_outline"
-                sourceSize: Qt.size(80, 80)
-                fillMode: Image.PreserveAspectFit
+                onPaint: {
+                    const ctx = getContext("2d")
+                    ctx.reset()
+                    ctx.strokeStyle = "#ffffff"
+                    ctx.lineWidth = 2.5
+                    ctx.lineCap = "round"
+                    ctx.beginPath()
+                    ctx.arc(20, 20, 12, 0, 2 * Math.PI)
+                    ctx.moveTo(20, 20)
+                    ctx.lineTo(20, 12)
+                    ctx.moveTo(20, 20)
+                    ctx.lineTo(26, 23)
+                    ctx.stroke()
+                }
             }
             BoardText {
                 objectName: "remainingTime"
@@ -70,7 +82,7 @@ StdClanNavigationBar {
                 anchors.left: previous.right
                 anchors.leftMargin: 20
                 anchors.verticalCenter: parent.verticalCenter
-                img: "image://art/top_clans"
+                img: "image://art/crown"
                 opacity: root.model && root.model.showsFirstPage ? 1 : 0
                 enabled: opacity > 0
                 TapHandler {
