@@ -43,7 +43,8 @@ std::vector<ClanOnList> rowsOf(std::vector<ClanOnListData> entries) {
         if (auto row = ClanOnList::initWithData(entry))
             rows.push_back(std::move(*row));
         else
-            ClanTransport::current()->log(QStringLiteral("clan leaderboard: an unreadable entry was left out"));
+            ClanTransport::current()->log(
+                QStringLiteral("clan leaderboard: an unreadable entry was left out"));
     }
     return rows;
 }
@@ -64,10 +65,11 @@ template <typename T> std::optional<T> valueOf(const Json& entry, const char* ke
 // ---------------------------------------------------------------- rows
 
 std::optional<ClanOnList> ClanOnList::initWithData(const ClanOnListData& d) {
-    if (!d.clanId || !d.membersCount || !d.upgrade1Lvl || !d.upgrade2Lvl || !d.upgrade3Lvl || !d.upgrade4Lvl ||
-        !d.rank || !d.wins || !d.scored || !d.diff)
+    if (!d.clanId || !d.membersCount || !d.upgrade1Lvl || !d.upgrade2Lvl || !d.upgrade3Lvl ||
+        !d.upgrade4Lvl || !d.rank || !d.wins || !d.scored || !d.diff)
         return std::nullopt;
-    if (!d.name1 || !d.name2 || !ClanHelper::validWordIndex(*d.name1) || !ClanHelper::validWordIndex(*d.name2))
+    if (!d.name1 || !d.name2 || !ClanHelper::validWordIndex(*d.name1) ||
+        !ClanHelper::validWordIndex(*d.name2))
         return std::nullopt;
     std::int64_t words[5] = {};
     const std::optional<std::string>* texts[5] = {&d.badge1, &d.badge2, &d.badge3, &d.kit1, &d.kit2};
@@ -165,8 +167,8 @@ QVariant ClanLeaderboardRows::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> ClanLeaderboardRows::roleNames() const {
-    return {{ClanId, "clanId"}, {Name, "name"},       {Rank, "rank"},     {Wins, "wins"},
-            {Scored, "scored"}, {Diff, "diff"},       {Results, "results"}, {Badge1, "badge1"},
+    return {{ClanId, "clanId"}, {Name, "name"},    {Rank, "rank"},       {Wins, "wins"},
+            {Scored, "scored"}, {Diff, "diff"},    {Results, "results"}, {Badge1, "badge1"},
             {Badge2, "badge2"}, {Badge3, "badge3"}};
 }
 
@@ -174,7 +176,8 @@ QHash<int, QByteArray> ClanLeaderboardRows::roleNames() const {
 
 ClanLeaderboardObservableObject::ClanLeaderboardObservableObject(QObject* parent)
     : ObservableObject(parent) {
-    connect(&m_rows, &ClanLeaderboardRows::countChanged, this, &ClanLeaderboardObservableObject::pagingChanged);
+    connect(&m_rows, &ClanLeaderboardRows::countChanged, this,
+            &ClanLeaderboardObservableObject::pagingChanged);
 }
 
 void ClanLeaderboardObservableObject::setError(std::optional<QString> error) {
@@ -297,8 +300,8 @@ void ClanLeaderboardYesterdayObservableObject::load() {
     });
 }
 
-void ClanLeaderboardYesterdayObservableObject::applyTop100Result(std::int64_t code, bool failed,
-                                                                 const std::optional<ClansTop100Response>& answer) {
+void ClanLeaderboardYesterdayObservableObject::applyTop100Result(
+    std::int64_t code, bool failed, const std::optional<ClansTop100Response>& answer) {
     const Json* top100 = nullptr;
     if (answer && answer->ranks.is_object()) {
         const auto it = answer->ranks.find("top100");

@@ -750,7 +750,8 @@ void registerFunctions(backend::Backend& backend, FunctionOptions options) {
     add("changeClanRole", method(&Functions::changeClanRole));
     add("kickClanMember", method(&Functions::kickClanMember));
     add("getClanLeaderboardPage", [](Functions& f, const Json& p, const std::string& uid) {
-        return leaderboard::seasonPage(f.backend.documents(), f.rankableClans(), p, f.membership(uid), f.now());
+        return leaderboard::seasonPage(f.backend.documents(), f.rankableClans(), p, f.membership(uid),
+                                       f.now());
     });
     add("champGetDailyClansTop100", [](Functions& f, const Json&, const std::string&) {
         return leaderboard::dailyTop100(f.backend.documents(), f.rankableClans(), f.now());

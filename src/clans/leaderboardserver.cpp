@@ -89,8 +89,9 @@ std::vector<RankedClan> rankClans(backend::DocumentStore& docs, const std::vecto
                 r.results.diff += it->second.diff;
             }
     }
-    ranked.erase(std::remove_if(ranked.begin(), ranked.end(), [](const auto& r) { return !r.results.played(); }),
-                 ranked.end());
+    ranked.erase(
+        std::remove_if(ranked.begin(), ranked.end(), [](const auto& r) { return !r.results.played(); }),
+        ranked.end());
     std::sort(ranked.begin(), ranked.end(), [](const RankedClan& a, const RankedClan& b) {
         if (a.results.wins != b.results.wins) return a.results.wins > b.results.wins;
         if (a.results.diff != b.results.diff) return a.results.diff > b.results.diff;
@@ -123,7 +124,8 @@ Json seasonPage(backend::DocumentStore& docs, const std::vector<RankableClan>& c
 
     Json list = Json::array();
     if (page < pages)
-        for (std::int64_t i = page * kPageSize; i < std::min<std::int64_t>((page + 1) * kPageSize, ranked.size()); ++i)
+        for (std::int64_t i = page * kPageSize;
+             i < std::min<std::int64_t>((page + 1) * kPageSize, ranked.size()); ++i)
             list.push_back(entryWithResults(ranked[std::size_t(i)], i + 1));
     return Json{{"res", 0},
                 {"clans", list},

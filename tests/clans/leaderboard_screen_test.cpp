@@ -6,7 +6,9 @@
 #include "base/localization.h"
 #include "clans/clanleaderboard.h"
 
+#include <QFile>
 #include <QQuickItem>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -16,18 +18,19 @@ using namespace zorv::clans;
 namespace {
 
 Json entry(std::int64_t rank) {
-    return Json{{"clanId", "C"},      {"badge1", "0"},     {"badge2", "0"},     {"badge3", "0"},
-                {"kit1", "0"},        {"kit2", "0"},       {"name1", 3},        {"name2", 4},
-                {"membersCount", 5},  {"leaderId", "Ann"}, {"upgrade1Lvl", 0},  {"upgrade2Lvl", 0},
-                {"upgrade3Lvl", 0},   {"upgrade4Lvl", 0},  {"rank", rank},      {"wins", 12},
-                {"scored", 40},       {"diff", -5}};
+    return Json{{"clanId", "C"},     {"badge1", "0"},     {"badge2", "0"},    {"badge3", "0"},
+                {"kit1", "0"},       {"kit2", "0"},       {"name1", 3},       {"name2", 4},
+                {"membersCount", 5}, {"leaderId", "Ann"}, {"upgrade1Lvl", 0}, {"upgrade2Lvl", 0},
+                {"upgrade3Lvl", 0},  {"upgrade4Lvl", 0},  {"rank", rank},     {"wins", 12},
+                {"scored", 40},      {"diff", -5}};
 }
 
 Json seasonAnswer(std::int64_t page, int clans, std::int64_t remaining = 30) {
     Json list = Json::array();
     for (int i = 0; i < clans; ++i)
         list.push_back(entry(page * 10 + i + 1));
-    return Json{{"res", 0}, {"clans", list}, {"pageNum", page}, {"seasonNum", 3}, {"remainingSeconds", remaining}};
+    return Json{
+        {"res", 0}, {"clans", list}, {"pageNum", page}, {"seasonNum", 3}, {"remainingSeconds", remaining}};
 }
 
 class ClanLeaderboardScreens : public test::ScreenTest {
@@ -103,11 +106,17 @@ TEST_F(ClanLeaderboardScreens, TheSeasonScreenPagesThroughTheClans) {
 }
 
 TEST_F(ClanLeaderboardScreens, YesterdaysScreenShowsItsListOrItsEmptyText) {
-    for (const auto& [top100, rows] : std::vector<std::pair<Json, bool>>{
-             {Json::array({Json{{"name1", 3}, {"name2", 4}, {"badge1", "0"}, {"badge2", "0"}, {"badge3", "0"},
-                                {"wins", 12}, {"scored", 40}, {"diff", 15}, {"pos", 1}}}),
-              true},
-             {Json::array(), false}}) {
+    for (const auto& [top100, rows] : std::vector<std::pair<Json, bool>>{{Json::array({Json{{"name1", 3},
+                                                                                            {"name2", 4},
+                                                                                            {"badge1", "0"},
+                                                                                            {"badge2", "0"},
+                                                                                            {"badge3", "0"},
+                                                                                            {"wins", 12},
+                                                                                            {"scored", 40},
+                                                                                            {"diff", 15},
+                                                                                            {"pos", 1}}}),
+                                                                          true},
+                                                                         {Json::array(), false}}) {
         SCOPED_TRACE(rows);
         transport->sent.clear();
         QQuickItem* view = harness.load("ClanTop100YesterdayView", {}, "Zorv.Clans");
@@ -126,6 +135,63 @@ TEST_F(ClanLeaderboardScreens, YesterdaysScreenShowsItsListOrItsEmptyText) {
         }
         expectNoWarnings();
     }
+}
+
+// The ways in: the weekend league's leaderboards menu opens either screen by its menu id, and the
+// clan side menu's league row opens the season's.
+TEST_F(ClanLeaderboardScreens, TheLeagueMenuAndTheClanMenuOpenTheLeaderboards) {
+    QTemporaryDir dir;
+    const QString fixture = dir.filePath("Stack.qml");
+    QFile file(fixture);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(import QtQuick
+import QtQuick.Controls
+import Zorv.Weekendleague
+import Zorv.Clans
+StackView {
+    id: stack
+    property bool clanMenu: false
+    Component {
+        id: league
+        FutChampionsLeaderboardsView { navigation: stack }
+    }
+    Component {
+        id: clan
+        MyClanMenuView { navigation: stack }
+    }
+    Component.onCompleted: push(clanMenu ? clan : league)
+}
+)");
+    file.close();
+
+    for (const auto& [tile, screen] : std::vector<std::pair<const char*, const char*>>{
+             {"clansSeasonTile", "clanLeaderboardView"}, {"clansYesterdayTile", "clanTop100YesterdayView"}}) {
+        SCOPED_TRACE(tile);
+        QQuickItem* stack = harness.loadFile(fixture);
+        ASSERT_NE(stack, nullptr) << harness.warnings().join("\n").toStdString();
+        QQuickItem* button = test::findItem(stack, tile);
+        ASSERT_NE(button, nullptr);
+        QMetaObject::invokeMethod(button, "clicked");
+        ASSERT_TRUE(harness.settleUntil([&] {
+            auto* top = stack->property("currentItem").value<QQuickItem*>();
+            return top && top->objectName() == screen;
+        }));
+        delete stack;
+    }
+
+    QQuickItem* stack = harness.loadFile(fixture, {{"clanMenu", true}});
+    ASSERT_NE(stack, nullptr) << harness.warnings().join("\n").toStdString();
+    ASSERT_TRUE(harness.settleUntil([&] { return test::findItem(stack, "myClanMenuView") != nullptr; }));
+    QQuickItem* row = test::findItem(stack, "sideRow_league");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->opacity(), 1.0) << "the league row is not dimmed";
+    QMetaObject::invokeMethod(test::findItem(stack, "myClanMenuView"), "openRow", Q_ARG(QVariant, "league"));
+    ASSERT_TRUE(harness.settleUntil([&] {
+        auto* top = stack->property("currentItem").value<QQuickItem*>();
+        return top && top->objectName() == "clanLeaderboardView";
+    }));
+    EXPECT_EQ(transport->sent.back().name, "getClanLeaderboardPage");
+    expectNoWarnings();
 }
 
 } // namespace

@@ -22,17 +22,17 @@ QString formatted(const char* key, qlonglong value) {
 }
 
 Json entry(const std::string& clanId, std::int64_t rank = 1) {
-    return Json{{"clanId", clanId},   {"badge1", "0"},      {"badge2", "0"},      {"badge3", "0"},
-                {"kit1", "0"},        {"kit2", "0"},        {"name1", 3},         {"name2", 4},
-                {"membersCount", 5},  {"leaderId", "Ann"},  {"upgrade1Lvl", 1},   {"upgrade2Lvl", 0},
-                {"upgrade3Lvl", 0},   {"upgrade4Lvl", 0},   {"rank", rank},       {"wins", 12},
-                {"scored", 40},       {"diff", 15}};
+    return Json{{"clanId", clanId},  {"badge1", "0"},     {"badge2", "0"},    {"badge3", "0"},
+                {"kit1", "0"},       {"kit2", "0"},       {"name1", 3},       {"name2", 4},
+                {"membersCount", 5}, {"leaderId", "Ann"}, {"upgrade1Lvl", 1}, {"upgrade2Lvl", 0},
+                {"upgrade3Lvl", 0},  {"upgrade4Lvl", 0},  {"rank", rank},     {"wins", 12},
+                {"scored", 40},      {"diff", 15}};
 }
 
 // An entry of yesterday's table.
 Json topEntry(std::int64_t pos) {
-    return Json{{"name1", 3}, {"name2", 4},  {"badge1", "5"}, {"badge2", "6"}, {"badge3", "7"},
-                {"wins", 12}, {"scored", 40}, {"diff", 15},   {"pos", pos}};
+    return Json{{"name1", 3}, {"name2", 4},   {"badge1", "5"}, {"badge2", "6"}, {"badge3", "7"},
+                {"wins", 12}, {"scored", 40}, {"diff", 15},    {"pos", pos}};
 }
 
 ClanListData pageOf(std::size_t clans, std::int64_t seasonNum = 4, std::int64_t remaining = 90000) {
@@ -120,11 +120,11 @@ TEST_F(ClanLeaderboards, EveryFailureIsOneTextAndKeepsTheLastGoodAnswer) {
     };
     ClanListData noSeason = pageOf(1);
     noSeason.seasonNum.reset();
-    for (const auto& c : std::vector<Case>{
-             {"no answer", 0, true, std::nullopt, text("network_error")},
-             {"operation limit", 20, false, std::nullopt, text("opeation_limit_exceeded")},
-             {"other code", 7, false, std::nullopt, formatted("clan_unknown_error", 7)},
-             {"success without the season", 0, false, noSeason, text("network_error")}}) {
+    for (const auto& c :
+         std::vector<Case>{{"no answer", 0, true, std::nullopt, text("network_error")},
+                           {"operation limit", 20, false, std::nullopt, text("opeation_limit_exceeded")},
+                           {"other code", 7, false, std::nullopt, formatted("clan_unknown_error", 7)},
+                           {"success without the season", 0, false, noSeason, text("network_error")}}) {
         SCOPED_TRACE(c.name);
         ClanLeaderboardObservableObject model;
         model.applyPageResult(0, false, 0, pageOf(3, 5, 7200));
@@ -137,7 +137,8 @@ TEST_F(ClanLeaderboards, EveryFailureIsOneTextAndKeepsTheLastGoodAnswer) {
         EXPECT_EQ(model.page(), 1);
 
         ClanLeaderboardYesterdayObservableObject yesterday;
-        yesterday.applyTop100Result(0, false, decodeClansTop100(Json{{"top100", Json::array({topEntry(1)})}}));
+        yesterday.applyTop100Result(0, false,
+                                    decodeClansTop100(Json{{"top100", Json::array({topEntry(1)})}}));
         ASSERT_EQ(yesterday.clanList().size(), 1u);
         yesterday.applyTop100Result(c.code, c.failed, std::nullopt);
         EXPECT_EQ(yesterday.error(), c.expected);
@@ -211,7 +212,8 @@ TEST_F(ClanLeaderboards, TheRequestsGoThroughTheCloudCalls) {
     EXPECT_EQ(transport->sent[0].name, "getClanLeaderboardPage");
     EXPECT_EQ(transport->sent[0].payload, Json::object()) << "no page: the server chooses";
     Json clans = Json::array({entry("A"), entry("B")});
-    transport->answer(Json{{"res", 0}, {"clans", clans}, {"pageNum", 2}, {"seasonNum", 9}, {"remainingSeconds", 100}});
+    transport->answer(
+        Json{{"res", 0}, {"clans", clans}, {"pageNum", 2}, {"seasonNum", 9}, {"remainingSeconds", 100}});
     EXPECT_EQ(season.page(), 2);
     EXPECT_EQ(season.clanList().size(), 2u);
     EXPECT_FALSE(season.inProgress());
@@ -273,7 +275,8 @@ TEST_F(ClanLeaderboards, PagingMovesOnePageAndIsIgnoredWhileARequestRuns) {
     model.nextPage(); // the first request has not ended
     EXPECT_TRUE(transport->sent.empty());
     model.applyPageResult(0, false, 2, pageOf(10));
-    for (const auto& [step, expected] : std::vector<std::pair<void (ClanLeaderboardObservableObject::*)(), int>>{
+    for (const auto& [step, expected] :
+         std::vector<std::pair<void (ClanLeaderboardObservableObject::*)(), int>>{
              {&ClanLeaderboardObservableObject::previousPage, 1},
              {&ClanLeaderboardObservableObject::nextPage, 2},
              {&ClanLeaderboardObservableObject::firstPage, 0}}) {
@@ -283,7 +286,10 @@ TEST_F(ClanLeaderboards, PagingMovesOnePageAndIsIgnoredWhileARequestRuns) {
         EXPECT_EQ(transport->sent.back().payload, (Json{{"pageNum", expected}}));
         (model.*step)(); // while it runs
         EXPECT_EQ(transport->sent.size(), before + 1);
-        transport->answer(Json{{"res", 0}, {"clans", Json::array()}, {"pageNum", expected}, {"seasonNum", 1},
+        transport->answer(Json{{"res", 0},
+                               {"clans", Json::array()},
+                               {"pageNum", expected},
+                               {"seasonNum", 1},
                                {"remainingSeconds", 10}});
     }
 }

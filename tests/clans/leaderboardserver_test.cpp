@@ -68,7 +68,7 @@ protected:
         return result.ok() ? result.data() : Json();
     }
     std::string create(const std::string& uid, std::int64_t name1) {
-        const Json look{{"badge1", "11"},   {"badge2", "12"}, {"badge3", "13"}, {"kit1", "4"},  {"kit2", "5"},
+        const Json look{{"badge1", "11"}, {"badge2", "12"}, {"badge3", "13"}, {"kit1", "4"}, {"kit2", "5"},
                         {"name1", name1}, {"name2", 2},     {"lgn", "L"},     {"open", 0}};
         const auto answer = call("createClan", look, uid);
         EXPECT_EQ(answer["res"], 0) << answer.dump();
@@ -78,8 +78,12 @@ protected:
     void played(std::int64_t day, const std::string& uid, std::int64_t wins, std::int64_t loses,
                 std::int64_t scored, std::int64_t diff) {
         backend->documents().set("ChampDays/" + std::to_string(day) + "/players/" + uid,
-                                 Json{{"name", "P"},         {"badgeId", 1},   {"wins", wins},
-                                      {"loses", loses},      {"scored", scored}, {"diff", diff},
+                                 Json{{"name", "P"},
+                                      {"badgeId", 1},
+                                      {"wins", wins},
+                                      {"loses", loses},
+                                      {"scored", scored},
+                                      {"diff", diff},
                                       {"orderNum", wins}});
     }
     Json page(const std::string& uid, const Json& payload = Json::object()) {
@@ -108,8 +112,8 @@ TEST_P(ClanLeaderboardServer, TheSeasonRanksClansByTheirMembersLeagueDaysPageByP
         played(kSeasonStart + 1, leaders[std::size_t(i)], i, 1, 2 * i, i - 1);
     played(kSeasonStart - 1, leaders[0], 50, 0, 90, 90); // the season before does not count
     // Equal wins: the goal difference, then the goals decide.
-    played(kSeasonStart + 2, leaders[3], 1, 0, 9, 0);  // 4 wins, diff 2, 15 goals
-    played(kSeasonStart + 2, leaders[2], 2, 0, 1, 1);  // 4 wins, diff 2, 5 goals
+    played(kSeasonStart + 2, leaders[3], 1, 0, 9, 0); // 4 wins, diff 2, 15 goals
+    played(kSeasonStart + 2, leaders[2], 2, 0, 1, 1); // 4 wins, diff 2, 5 goals
 
     const std::string stranger = user("stranger");
     const Json first = page(stranger);
@@ -141,11 +145,8 @@ TEST_P(ClanLeaderboardServer, TheSeasonRanksClansByTheirMembersLeagueDaysPageByP
         std::int64_t answered;
         std::size_t clans;
     };
-    for (const auto& c : std::vector<Case>{{-1, 0, 10},
-                                           {1, 1, 2},
-                                           {5, 5, 0},
-                                           {Json(std::uint64_t(1) << 63), 2, 0},
-                                           {"1", 0, 10}}) {
+    for (const auto& c : std::vector<Case>{
+             {-1, 0, 10}, {1, 1, 2}, {5, 5, 0}, {Json(std::uint64_t(1) << 63), 2, 0}, {"1", 0, 10}}) {
         SCOPED_TRACE(c.asked.dump());
         const Json answer = page(stranger, Json{{"pageNum", c.asked}});
         EXPECT_EQ(answer["pageNum"], c.answered);
@@ -191,8 +192,15 @@ TEST_P(ClanLeaderboardServer, YesterdaysTopListTakesTheBestHundredOfThePreviousD
     EXPECT_EQ(answer["ranks"]["day"], kSeasonStart + 1);
     const Json& top = answer["ranks"]["top100"];
     ASSERT_EQ(top.size(), 100u);
-    EXPECT_EQ(top[0], (Json{{"name1", 100}, {"name2", 2}, {"badge1", "11"}, {"badge2", "12"}, {"badge3", "13"},
-                            {"wins", 100}, {"scored", 103}, {"diff", 99}, {"pos", 1}}));
+    EXPECT_EQ(top[0], (Json{{"name1", 100},
+                            {"name2", 2},
+                            {"badge1", "11"},
+                            {"badge2", "12"},
+                            {"badge3", "13"},
+                            {"wins", 100},
+                            {"scored", 103},
+                            {"diff", 99},
+                            {"pos", 1}}));
     EXPECT_EQ(top[99]["wins"], 1);
     EXPECT_EQ(top[99]["pos"], 100);
 }
