@@ -5,6 +5,8 @@
 #include "base/localization.h"
 #include "clans/clanleaderboard.h"
 
+#include <QAbstractItemModelTester>
+
 #include <set>
 
 #include <gtest/gtest.h>
@@ -156,6 +158,7 @@ TEST_F(ClanLeaderboards, RowsGetIdsOfTheirOwnAndUnreadableEntriesAreLeftOut) {
     badBadge["badge1"] = "1 2";
     clans.push_back(badBadge);
     ClanLeaderboardObservableObject model;
+    QAbstractItemModelTester tester(model.clanRows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.applyPageResult(0, false, 0,
                           decodeClanList(Json{{"clans", clans}, {"seasonNum", 1}, {"remainingSeconds", 10}}));
     ASSERT_EQ(model.clanList().size(), 2u);
@@ -166,6 +169,11 @@ TEST_F(ClanLeaderboards, RowsGetIdsOfTheirOwnAndUnreadableEntriesAreLeftOut) {
         ids.insert(row.clanId);
     }
     EXPECT_EQ(ids.size(), 2u);
+    const QModelIndex first = model.clanRows()->index(0);
+    EXPECT_EQ(first.data(ClanLeaderboardRows::ClanId).toString(), model.clanList()[0].clanId);
+    EXPECT_EQ(first.data(ClanLeaderboardRows::Results).toString(), "(40:25)");
+    model.applyPageResult(0, false, 1, pageOf(0));
+    EXPECT_EQ(model.clanRows()->rowCount(), 0);
 }
 
 TEST_F(ClanLeaderboards, YesterdaysEntryBecomesARowWithItsPlaceAsTheRank) {
