@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Zorv.Base
@@ -53,7 +54,7 @@ Item {
             required property var badge1
             required property var badge2
             required property var badge3
-            width: ListView.view ? ListView.view.width : root.screenWidth
+            width: root.screenWidth
             height: button.height
 
             // Rows only show the press; a clan's card is not opened from here.
@@ -63,7 +64,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 rowWidth: root.screenWidth * 0.9
                 width: rowWidth
-                height: rowWidth * itemRatio
+                height: button.rowWidth * button.itemRatio
                 itemRatio: 0.15
                 thinStroke: true
                 backgroundStrokeColor: "#000000"

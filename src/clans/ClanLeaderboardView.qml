@@ -50,7 +50,11 @@ Item {
     Loader {
         anchors.fill: parent
         active: !root.model.hasError && !root.model.inProgress
-        sourceComponent: ClanLeaderboardInnerView {
+        sourceComponent: content
+    }
+    Component {
+        id: content
+        ClanLeaderboardInnerView {
             model: root.model
             mainClanModel: root.mainClanModel
             onBackRequested: root.backRequested()

@@ -50,7 +50,11 @@ Item {
     Loader {
         anchors.fill: parent
         active: !root.model.hasError && !root.model.inProgress
-        sourceComponent: ClanTop100YesterdayLeaderboardInnerView {
+        sourceComponent: content
+    }
+    Component {
+        id: content
+        ClanTop100YesterdayLeaderboardInnerView {
             model: root.model
             mainClanModel: root.mainClanModel
             onBackRequested: root.backRequested()
