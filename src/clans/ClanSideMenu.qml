@@ -5,7 +5,7 @@ import Zorv.Ui
 import Zorv.Clans
 
 // The clan's side menu: a panel over the right half of the screen. Rows open screens or ask the
-// my-clan screen for a dialog; the league row stays dimmed until the clan leaderboards exist.
+// my-clan screen for a dialog.
 Item {
     id: root
 
@@ -46,7 +46,7 @@ Item {
 
             Repeater {
                 model: [
-                    { row: "league", key: "clan_league", ready: false },
+                    { row: "league", key: "clan_league", ready: true },
                     { row: "upgrades", key: "clan_upgrades", ready: true },
                     { row: "info", key: "clan_info", ready: true },
                     { row: "packs", key: "clan_packs", ready: true },

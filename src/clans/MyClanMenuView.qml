@@ -35,6 +35,9 @@ StdClanNavigationBar {
     function openRow(row) {
         root.sideMenuOpen = false
         switch (row) {
+        case "league":
+            Navigator.push(root.navigation, leaderboardScreen, {})
+            break
         case "upgrades":
             Navigator.push(root.navigation, upgradesScreen, {})
             break
@@ -270,6 +273,12 @@ StdClanNavigationBar {
         onDismissRequested: actions.showToast = false
     }
 
+    Component {
+        id: leaderboardScreen
+        ClanLeaderboardView {
+            mainClanModel: root.mainClanModel
+        }
+    }
     Component {
         id: upgradesScreen
         ClanUpgradesView {

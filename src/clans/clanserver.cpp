@@ -8,6 +8,7 @@
 #include "clans/clanhelper.h"
 #include "clans/clanrecords.h"
 #include "clans/clanupgrades.h"
+#include "clans/leaderboardserver.h"
 #include "cloud/backendapp.h"
 #include "cloud/backendapphelpers.h"
 #include "cloud/embeddedtransport.h"
@@ -539,6 +540,25 @@ struct Functions {
         return Json{{"res", kOk}, {"clans", open}};
     }
 
+    // Every readable clan with its list entry and members, for the leaderboards.
+    std::vector<leaderboard::RankableClan> rankableClans() {
+        std::vector<leaderboard::RankableClan> out;
+        for (const auto& doc : backend.documents().list("Clans")) {
+            StoredClan clan;
+            try {
+                clan = clanFrom(doc.data, doc.path);
+            } catch (const backend::DamagedRecord&) {
+                continue;
+            }
+            clan.id = doc.id;
+            leaderboard::RankableClan r{listEntry(clan), {}};
+            for (const auto& m : clan.members)
+                r.members.push_back({m.uid, m.joinDate});
+            out.push_back(std::move(r));
+        }
+        return out;
+    }
+
     Json joinClan(const Json& p, const std::string& uid) {
         const auto id = clanIdArg(p, "clanId");
         const auto lgn = loginArg(p);
@@ -727,6 +747,13 @@ void registerFunctions(backend::Backend& backend, FunctionOptions options) {
     add("upgradeClan", method(&Functions::upgradeClan));
     add("changeClanRole", method(&Functions::changeClanRole));
     add("kickClanMember", method(&Functions::kickClanMember));
+    add("getClanLeaderboardPage", [](Functions& f, const Json& p, const std::string& uid) {
+        return leaderboard::seasonPage(f.backend.documents(), f.rankableClans(), p, f.membership(uid),
+                                       f.now());
+    });
+    add("champGetDailyClansTop100", [](Functions& f, const Json&, const std::string&) {
+        return leaderboard::dailyTop100(f.backend.documents(), f.rankableClans(), f.now());
+    });
 }
 
 bool registerEmbeddedFunctions(FunctionOptions options) {

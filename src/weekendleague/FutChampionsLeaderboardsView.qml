@@ -40,9 +40,10 @@ StdNavigationBar {
                 onClicked: {
                     if (index < 2)
                         Navigator.push(root.navigation, top100, {"todayTop100": index === 0})
-                    else
-                        Navigator.push(root.navigation, MenuCatalogue.component("clanLeaderboards"),
-                                       MenuCatalogue.pushProperties("clanLeaderboards"))
+                    else {
+                        const id = index === 2 ? "clanLeaderboards" : "clanTop100Yesterday"
+                        Navigator.push(root.navigation, MenuCatalogue.component(id), MenuCatalogue.pushProperties(id))
+                    }
                 }
             }
         }

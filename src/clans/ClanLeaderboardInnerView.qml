@@ -1,0 +1,118 @@
+import QtQuick
+import Zorv.Base
+import Zorv.Ui
+import Zorv.Clans
+
+// The season leaderboard's page: the season and the time left, the paging buttons and the clans.
+StdClanNavigationBar {
+    id: root
+
+    property ClanLeaderboardObservableObject model: null
+    readonly property real screenWidth: width
+    readonly property real screenHeight: height
+
+    objectName: "clanLeaderboardInner"
+    title: ""
+
+    Column {
+        id: top
+        width: parent.width
+
+        BoardText {
+            objectName: "seasonTitle"
+            width: parent.width
+            text: L10n.format("clan_season", [root.model ? root.model.seasonNum : 0]).toUpperCase()
+            size: 25
+            minimumScale: 0.1
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: 40
+            // The clock outline, drawn: a ring with two hands.
+            Canvas {
+                width: 40
+                height: 40
+                onPaint: {
+                    const ctx = getContext("2d")
+                    ctx.reset()
+                    ctx.strokeStyle = "#ffffff"
+                    ctx.lineWidth = 2.5
+                    ctx.lineCap = "round"
+                    ctx.beginPath()
+                    ctx.arc(20, 20, 12, 0, 2 * Math.PI)
+                    ctx.moveTo(20, 20)
+                    ctx.lineTo(20, 12)
+                    ctx.moveTo(20, 20)
+                    ctx.lineTo(26, 23)
+                    ctx.stroke()
+                }
+            }
+            BoardText {
+                objectName: "remainingTime"
+                height: 40
+                text: root.model ? root.model.remainingText.toUpperCase() : ""
+                size: 25
+            }
+        }
+        BoardText {
+            width: parent.width
+            text: L10n.text("clan_leaderboard_updated")
+            size: 20
+            minimumScale: 0.1
+        }
+        Item {
+            width: parent.width
+            height: 60
+            MyImageButton {
+                id: previous
+                objectName: "previousPageButton"
+                x: 20
+                anchors.verticalCenter: parent.verticalCenter
+                img: "chevron.left"
+                // A hidden button keeps its place and takes no taps.
+                opacity: root.model && root.model.showsPreviousPage ? 1 : 0
+                enabled: opacity > 0
+                TapHandler {
+                    enabled: parent.enabled
+                    onTapped: root.model.previousPage()
+                }
+            }
+            MyImageButton {
+                objectName: "firstPageButton"
+                anchors.left: previous.right
+                anchors.leftMargin: 20
+                anchors.verticalCenter: parent.verticalCenter
+                img: "image://art/crown"
+                opacity: root.model && root.model.showsFirstPage ? 1 : 0
+                enabled: opacity > 0
+                TapHandler {
+                    enabled: parent.enabled
+                    onTapped: root.model.firstPage()
+                }
+            }
+            MyImageButton {
+                objectName: "nextPageButton"
+                anchors.right: parent.right
+                anchors.rightMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
+                img: "chevron.right"
+                opacity: root.model && root.model.showsNextPage ? 1 : 0
+                enabled: opacity > 0
+                TapHandler {
+                    enabled: parent.enabled
+                    onTapped: root.model.nextPage()
+                }
+            }
+        }
+    }
+
+    ClanLeaderboardListArea {
+        anchors.top: top.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        screenWidth: root.screenWidth
+        screenHeight: root.screenHeight
+        rows: root.model ? root.model.clanList : null
+        emptyText: L10n.text("no_more_clans_leaderboard")
+    }
+}

@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Controls
+import Zorv.Base
+import Zorv.Ui
+import Zorv.Clans
+
+// The clan season's leaderboard: the error, the spinner or the page, in that order. Every opening
+// makes its own model and starts on the spinner.
+Item {
+    id: root
+
+    property StackView navigation: null
+    property ClanLeaderboardObservableObject model: ClanLeaderboardObservableObject {}
+    // Feeds the clan bar only; it is never loaded here.
+    property MainClanObservableObject mainClanModel: MainClanObservableObject {}
+    signal backRequested
+
+    objectName: "clanLeaderboardView"
+
+    property bool requested: false
+    function appeared() {
+        if (root.model.clanList.count > 0 || (root.requested && root.model.inProgress)) return
+        root.requested = true
+        root.model.loadPage()
+    }
+    Component.onCompleted: appeared()
+    StackView.onActivated: appeared()
+
+    StdClanNavigationBar {
+        anchors.fill: parent
+        visible: root.model.hasError || root.model.inProgress
+        title: ""
+        mainClanModel: root.mainClanModel
+        onBackRequested: root.backRequested()
+
+        InfoText {
+            objectName: "leaderboardError"
+            anchors.fill: parent
+            visible: root.model.hasError
+            text: root.model.error
+        }
+        BusyIndicator {
+            objectName: "leaderboardLoading"
+            anchors.centerIn: parent
+            visible: !root.model.hasError && root.model.inProgress
+            running: visible
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: !root.model.hasError && !root.model.inProgress
+        sourceComponent: content
+    }
+    Component {
+        id: content
+        ClanLeaderboardInnerView {
+            model: root.model
+            mainClanModel: root.mainClanModel
+            onBackRequested: root.backRequested()
+        }
+    }
+}
