@@ -1,4 +1,5 @@
 #include "clans/clanchatserver.h"
+#include "clans/graphemes.h"
 
 #include "backend/backend.h"
 #include "backend/inputchecks.h"
@@ -240,34 +241,6 @@ struct Chat {
 };
 
 using Method = Json (Chat::*)(const Json&, const Caller&);
-
-bool regionalIndicatorAt(const QString& s, qsizetype i) {
-    if (i < 0 || i + 1 >= s.size() || !s[i].isHighSurrogate() || !s[i + 1].isLowSurrogate()) return false;
-    const char32_t c = QChar::surrogateToUcs4(s[i], s[i + 1]);
-    return c >= 0x1F1E6 && c <= 0x1F1FF;
-}
-
-// The end of every user-perceived character of `s`, in order. The platform's finder pairs the
-// regional indicators of flags wrongly after a sequence joined by zero-width joiners (it splits
-// the flag), so inside a run of them the pairs are counted here: a flag is every second one from
-// the start of the run.
-std::vector<qsizetype> graphemeEnds(const QString& s) {
-    std::vector<qsizetype> ends;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, s);
-    for (qsizetype next = finder.toNextBoundary(); next > 0; next = finder.toNextBoundary())
-        if (!(regionalIndicatorAt(s, next - 2) && regionalIndicatorAt(s, next))) ends.push_back(next);
-    for (qsizetype i = 0; i < s.size();) {
-        if (!regionalIndicatorAt(s, i)) {
-            ++i;
-            continue;
-        }
-        int count = 0;
-        for (; regionalIndicatorAt(s, i); i += 2)
-            if (++count % 2 == 0 && regionalIndicatorAt(s, i + 2)) ends.push_back(i + 2);
-    }
-    std::sort(ends.begin(), ends.end());
-    return ends;
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "clans/clancloudfundao.h"
+#include "clans/graphemes.h"
 
 #include "clans/clanmodel.h"
 #include "cloud/authenticationmanager.h"
@@ -88,26 +89,6 @@ std::shared_ptr<ClanTransport> ClanTransport::current() {
     return slot();
 }
 
-int graphemeCount(const QString& text) {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    int count = 0;
-    while (finder.toNextBoundary() > 0)
-        ++count;
-    return count;
-}
-
-QString firstGraphemes(const QString& text, int count) {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    int seen = 0;
-    qsizetype end = 0;
-    while (seen < count) {
-        const qsizetype next = finder.toNextBoundary();
-        if (next < 0) return text;
-        end = next;
-        ++seen;
-    }
-    return text.left(end);
-}
 
 int ClanCloudFunDao::readingDelayMs(const QString& function) {
     if (function == QLatin1String("getRandomOpenClans") || function == QLatin1String("getReactionsToMsg"))

@@ -47,8 +47,6 @@ struct NoRecord {};
 
 // A message is cut to this many user-perceived characters before it is sent.
 inline constexpr int kMaxMessageGraphemes = 100;
-QString firstGraphemes(const QString& text, int count);
-int graphemeCount(const QString& text);
 
 // The one caller of the clan functions. It keeps nothing between calls and retries nothing; each
 // operation ends in exactly one call of its completion, on the UI thread.

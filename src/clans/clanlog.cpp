@@ -212,12 +212,6 @@ std::optional<QString> actionResultText(MessageAction action, ActionOutcome outc
     }
 }
 
-bool isSingleGrapheme(const QString& value) {
-    if (value.isEmpty()) return false;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, value);
-    const qsizetype first = finder.toNextBoundary();
-    return first == value.size();
-}
 
 std::vector<std::pair<QString, std::int64_t>> topReactions(const std::map<QString, std::int64_t>& reactions) {
     std::vector<std::pair<QString, std::int64_t>> pairs(reactions.begin(), reactions.end());

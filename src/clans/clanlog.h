@@ -4,6 +4,8 @@
 // listener delivery into lines and the text each kind of line shows. Also the result rule of the
 // message actions and the order of a message's reactions, which the chat screens share.
 
+#include "clans/graphemes.h"
+
 #include <nlohmann/json.hpp>
 
 #include <QString>
@@ -123,9 +125,6 @@ enum class MessageAction { SendOrReact, RemoveReaction, Delete, Report, LoadReac
 // reaction, which arrive through the listener, and a loaded reactions list).
 std::optional<QString> actionResultText(MessageAction action, ActionOutcome outcome);
 
-// Whether a reaction is exactly one user-perceived character (an emoji with a skin tone, a flag
-// or a joined family counts as one).
-bool isSingleGrapheme(const QString& text);
 
 // A message's reactions sorted by count, largest first; equal counts by the emoji's code points,
 // so the order never depends on a container's iteration order.

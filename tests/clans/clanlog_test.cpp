@@ -192,6 +192,11 @@ TEST(MessageActions, AReactionIsExactlyOneGrapheme) {
     for (const QString& bad :
          {QString(), heart + heart, QString::fromUtf8("\U0001F600\U0001F622"), QString("ab")})
         EXPECT_FALSE(isSingleGrapheme(bad)) << bad.toStdString();
+    // A flag after a joined sequence stays whole on the device as on the server.
+    EXPECT_TRUE(isSingleGrapheme(flag)) << "after nothing";
+    EXPECT_EQ(graphemeCount(family + flag + flag), 3);
+    EXPECT_EQ(firstGraphemes(family + flag + flag + "x", 2), family + flag);
+    EXPECT_EQ(firstGraphemes("ab", 5), "ab");
 }
 
 TEST(Reactions, TopThreeChipsThenTheCountOfTheRestWithTiesByCodePoint) {
