@@ -36,7 +36,7 @@ Item {
         Image {
             objectName: "skillNodeIcon"
             anchors.centerIn: parent
-            width: Math.max(1, Math.round(hex.width * 0.56))
+            width: Math.max(1, Math.round(hex.width * 0.6))
             height: width
             sourceSize.width: width
             sourceSize.height: height
