@@ -814,47 +814,48 @@ void drawShield(QPainter& p) {
     cutStroke(p, QTransform().translate(50, 50).scale(0.74, 0.74).translate(-50, -50).map(shield), 5);
 }
 
+// A football boot in profile, toe to the right, studs under the sole.
 void drawShoe(QPainter& p) {
     QPainterPath boot;
-    boot.moveTo(10, 26);
-    boot.lineTo(40, 26);
-    boot.cubicTo(44, 42, 52, 48, 66, 50);
-    boot.cubicTo(84, 52, 95, 58, 95, 70);
-    boot.lineTo(95, 76);
-    boot.lineTo(10, 76);
-    boot.closeSubpath();
+    boot.moveTo(8, 40);
+    boot.lineTo(32, 34);
+    boot.cubicTo(40, 44, 52, 50, 68, 52);
+    boot.cubicTo(86, 54, 96, 62, 96, 70);
+    boot.lineTo(93, 76);
+    boot.lineTo(12, 76);
+    boot.cubicTo(5, 70, 5, 52, 8, 40);
     fill(p, boot);
-    for (qreal x : {14.0, 32.0, 62.0, 80.0}) {
+    for (qreal x : {14.0, 30.0, 60.0, 78.0}) {
         QPainterPath stud;
-        stud.addRoundedRect(QRectF(x, 78, 9, 10), 2, 2);
+        stud.addRoundedRect(QRectF(x, 78, 9, 9), 2, 2);
         fill(p, stud);
     }
     QPainterPath laces;
     for (int i = 0; i < 3; ++i) {
-        laces.moveTo(44 + i * 7, 52 - i * 1.5);
-        laces.lineTo(50 + i * 7, 42 - i * 1.5);
+        laces.moveTo(42 + i * 8, 55 - i * 1.0);
+        laces.lineTo(47 + i * 8, 46 - i * 1.0);
     }
     cutStroke(p, laces, 3.5);
     QPainterPath sole;
-    sole.moveTo(10, 68);
-    sole.lineTo(95, 68);
+    sole.moveTo(8, 68);
+    sole.lineTo(96, 68);
     cutStroke(p, sole, 3);
 }
 
-// Three cones seen from above and a run weaving between them.
+// Cones and a run weaving round them.
 void drawSlalom(QPainter& p) {
-    for (qreal x : {28.0, 50.0, 72.0}) {
-        fill(p, polyPath(QPolygonF{QPointF(x, 40), QPointF(x + 8, 58), QPointF(x - 8, 58)}));
+    for (const QPointF c : {QPointF(30, 56), QPointF(67, 42)}) {
+        fill(p, polyPath(QPolygonF{c + QPointF(0, -13), c + QPointF(8, 7), c + QPointF(-8, 7)}));
+        QPainterPath base;
+        base.addRoundedRect(QRectF(c.x() - 11, c.y() + 7, 22, 5), 2.5, 2.5);
+        fill(p, base);
     }
-    const auto y = [](qreal x) { return 50 + 30 * std::cos(kPi * (x - 28) / 22); };
-    QPainterPath weave;
-    for (int i = 0; i <= 34; ++i) {
-        const qreal x = 8 + i * 2.0;
-        i ? weave.lineTo(x, y(x)) : weave.moveTo(x, y(x));
-    }
-    stroke(p, weave, 5);
-    const qreal end = 76, slope = std::atan2(y(end + 0.5) - y(end - 0.5), 1.0);
-    arrowHead(p, QPointF(end + 16 * std::cos(slope), y(end) + 16 * std::sin(slope)), slope * 180 / kPi, 22);
+    QPainterPath run;
+    run.moveTo(6, 70);
+    run.cubicTo(10, 14, 44, 10, 50, 50);
+    run.cubicTo(56, 90, 86, 88, 88, 40);
+    stroke(p, run, 6.5);
+    arrowHead(p, QPointF(88, 18), -90, 22);
 }
 
 void drawSnake(QPainter& p) {
