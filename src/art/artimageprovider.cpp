@@ -5,6 +5,9 @@
 #include "ui/customartitems.h"
 
 #include <QDir>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QUrlQuery>
 
 #include <QQmlEngine>
 
@@ -13,7 +16,24 @@ namespace zorv::art {
 ArtImageProvider::ArtImageProvider()
     : QQuickImageProvider(QQuickImageProvider::Image) {}
 
-QImage ArtImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+namespace {
+
+// "<name>?tint=rrggbb" asks for a white picture (a mask such as a skill icon) in that colour; the
+// picture itself is painted and cached once, white.
+QString splitTint(const QString& id, QColor& tint) {
+    const qsizetype query = id.indexOf(QLatin1Char('?'));
+    if (query < 0) return id;
+    static const QRegularExpression hex(QStringLiteral("^[0-9a-fA-F]{6}$"));
+    const QString value = QUrlQuery(id.mid(query + 1)).queryItemValue(QStringLiteral("tint"));
+    if (hex.match(value).hasMatch()) tint = QColor(QLatin1Char('#') + value);
+    return id.left(query);
+}
+
+} // namespace
+
+QImage ArtImageProvider::requestImage(const QString& requested, QSize* size, const QSize& requestedSize) {
+    QColor tint;
+    const QString id = splitTint(requested, tint);
     QSize wanted = requestedSize;
     if (wanted.width() <= 0 && wanted.height() <= 0) wanted = QSize(); // no size asked: natural
     const QSize natural = ArtPainter::naturalSize(id);
@@ -28,12 +48,19 @@ QImage ArtImageProvider::requestImage(const QString& id, QSize* size, const QSiz
     if (wanted.width() > 2048 || wanted.height() > 2048)
         wanted = wanted.scaled(2048, 2048, Qt::KeepAspectRatio);
     QImage img = ArtPainter::shared().image(id, wanted);
+    if (tint.isValid() && !img.isNull()) {
+        img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied); // a copy: the cache keeps white
+        QPainter p(&img);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(img.rect(), tint);
+    }
     if (size) *size = img.size();
     return img;
 }
 
 bool ArtImageProvider::knowsName(const QString& name) {
-    return ArtPainter::knowsName(name);
+    QColor tint;
+    return ArtPainter::knowsName(splitTint(name, tint));
 }
 
 void installImageProvider(QQmlEngine& engine) {

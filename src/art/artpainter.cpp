@@ -12,6 +12,7 @@
 #include "art/packpainter.h"
 #include "art/portraitpainter.h"
 #include "art/quizpainter.h"
+#include "art/skillpainter.h"
 
 #include <QDir>
 #include <QFile>
@@ -353,6 +354,7 @@ Family ArtPainter::familyOf(const QString& name) {
     if (isTifo(name)) return Family::Tifo;
     if (isQuizArt(name)) return Family::QuizArt;
     if (isLeagueArt(name)) return Family::LeagueArt;
+    if (isSkillIconName(name)) return isSkillIcon(name) ? Family::SkillIcon : Family::Unknown;
     if (cat.packs.contains(name)) return Family::Pack; // also "pack_" + a code such as "87+"
     static const QRegularExpression pack(QStringLiteral("^pack_[a-z0-9_]+$"));
     if (pack.match(name).hasMatch()) return Family::Pack;
@@ -408,6 +410,8 @@ QSize ArtPainter::naturalSize(const QString& name) {
                        name == QLatin1String("background_maziaje")
                    ? QSize(360, 640)
                    : QSize(128, 148);
+    case Family::SkillIcon:
+        return {128, 128};
     case Family::Unknown:
         break;
     }
@@ -455,7 +459,8 @@ QStringList ArtPainter::sampleNames() {
                          "pro_man_skin",
                          "pro_woman_hair3",
                          "pro_man_shirt_valdera",
-                         "shoe1_model4"};
+                         "shoe1_model4",
+                         "skill_icon_lion_fire"};
     QStringList looks = cat.cardImages.keys();
     looks.sort();
     for (int i = 0; i < looks.size(); i += 17)
@@ -489,7 +494,8 @@ QStringList ArtPainter::allNames() {
                          "0",
                          "0b"};
     names << shieldCells() << tileIconNames() << cupImageNames() << kitMaskNames() << badgeMaskNames()
-          << grassPatternNames() << tifoNames() << quizArtNames() << leagueArtNames();
+          << grassPatternNames() << tifoNames() << quizArtNames() << leagueArtNames()
+          << skillIconNames();
     for (auto it = cat.packs.begin(); it != cat.packs.end(); ++it)
         names << it.key();
     names.sort();
@@ -631,12 +637,17 @@ void paintInto(QPainter& p, const QRectF& r, const QString& name) {
     case Family::LeagueArt:
         paintLeagueArt(p, r, name);
         break;
+    case Family::SkillIcon:
+        paintSkillIcon(p, r, name);
+        break;
     case Family::Unknown:
         // A card without data asks for a portrait no one has: it shows the neutral photo.
         if (name.startsWith(QLatin1String("player_")))
             drawPhoto(p, r, false);
         else if (name.startsWith(QLatin1String("club_")))
             paintNeutralBadge(p, r);
+        else if (isSkillIconName(name))
+            paintSkillIcon(p, r, name); // a word we have no glyph for shows the neutral token
         else
             drawNeutral(p, r);
         break;

@@ -40,6 +40,7 @@ enum class Family {
     AvatarPart,     // the pro player's figure: "pro_man_*", "pro_woman_*", boots, balls
     QuizArt,        // the quizzes' wallpapers, "lock", "present_icon", the masks "scratch0".."scratch9"
     LeagueArt,      // the weekend league's rank and place shields, its marker, buttons and wallpapers
+    SkillIcon,      // the pro player's skill pictures "skill_icon_<words>" (white, for tinting)
 };
 
 // Paints every image of the game from its name. Deterministic: the same name and size give the
@@ -48,7 +49,7 @@ enum class Family {
 class ArtPainter {
 public:
     // Raised whenever a painter changes what it draws: the disk cache keeps pictures per version.
-    static constexpr int kVersion = 6;
+    static constexpr int kVersion = 7;
 
     static ArtPainter& shared();
 

@@ -1,22 +1,15 @@
 import QtQuick
 import QtQuick.Shapes
-import Zorv.Base
-import Zorv.Ui
 
 // One node's cell: a hexagon (lit when bought, ringed in gold for the archetype capstones) with
-// the node's icon, over a quarter of free space where the arrows run down from it. The icon is
-// the node's picture name drawn as its short sign (the words after "skill_icon_").
+// the node's icon, over a quarter of free space where the arrows run down from it. The icon is a
+// painted white pictogram, inked dark on a lit hexagon.
 Item {
     id: root
 
     property string image: ""
     property bool bought: false
     property bool archetype: false
-
-    readonly property string sign: {
-        const words = root.image.replace("skill_icon_", "").split("_")
-        return words.map(w => w.length > 0 ? w[0].toUpperCase() : "").join("").slice(0, 3)
-    }
 
     Item {
         id: hex
@@ -40,12 +33,16 @@ Item {
                 PathLine { x: hex.width * 0.5; y: hex.height * 0.04 }
             }
         }
-        Text {
+        Image {
             objectName: "skillNodeIcon"
             anchors.centerIn: parent
-            text: root.sign
-            color: root.bought ? "#000000" : "#ffffff"
-            font: Fonts.dinBold(Math.max(1, hex.width * 0.3))
+            width: Math.max(1, Math.round(hex.width * 0.6))
+            height: width
+            sourceSize.width: width
+            sourceSize.height: height
+            source: root.image === "" ? "" : "image://art/" + root.image + (root.bought ? "?tint=000000" : "")
+            fillMode: Image.PreserveAspectFit
+            smooth: true
         }
     }
 }

@@ -70,6 +70,63 @@ TEST_F(ArtScreen, ProviderAnswersEveryRequestedSize) {
     }
 }
 
+// A view may ask for a white picture in another colour: the shape stays, the ink changes, and the
+// white picture other views get is untouched. A malformed colour leaves the picture white.
+TEST_F(ArtScreen, ProviderTintsWhitePicturesOnRequest) {
+    zorv::art::ArtImageProvider provider;
+    const QSize side(64, 64);
+    QSize size;
+    const QImage white =
+        provider.requestImage("skill_icon_lion_fire", &size, side).convertToFormat(QImage::Format_ARGB32);
+    const QImage dark = provider.requestImage("skill_icon_lion_fire?tint=101820", &size, side)
+                            .convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(dark.size(), side);
+    EXPECT_TRUE(zorv::art::ArtImageProvider::knowsName("skill_icon_lion_fire?tint=101820"));
+    int inked = 0;
+    for (int y = 0; y < side.height(); ++y)
+        for (int x = 0; x < side.width(); ++x) {
+            const QRgb w = white.pixel(x, y), d = dark.pixel(x, y);
+            ASSERT_EQ(qAlpha(w), qAlpha(d)) << x << "," << y;
+            if (qAlpha(d) < 255) continue;
+            ++inked;
+            EXPECT_EQ(QColor(d), QColor(0x10, 0x18, 0x20)) << x << "," << y;
+        }
+    EXPECT_GT(inked, 200);
+    EXPECT_EQ(
+        provider.requestImage("skill_icon_lion_fire", &size, side).convertToFormat(QImage::Format_ARGB32),
+        white);
+    for (const char* id :
+         {"skill_icon_lion_fire?tint=zz1820", "skill_icon_lion_fire?tint=", "skill_icon_lion_fire?"})
+        EXPECT_EQ(provider.requestImage(id, &size, side).convertToFormat(QImage::Format_ARGB32), white) << id;
+}
+
+// The skill tree's node cell shows its painted icon: white on a dark hexagon, dark on a lit one.
+TEST_F(ArtScreen, SkillNodeCellShowsItsIconInkedForItsState) {
+    zorv::art::installImageProvider(harness.engine());
+    for (const bool bought : {false, true}) {
+        SCOPED_TRACE(bought ? "bought" : "open");
+        QQuickItem* cell = harness.load(
+            "SkillTreeCellNodeView", {{"image", "skill_icon_octopus"}, {"bought", bought}}, "Zorv.Proplayer");
+        ASSERT_TRUE(cell);
+        harness.settle(100);
+        QQuickItem* icon = zorv::test::findItem(cell, "skillNodeIcon");
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->property("status").toInt(), 1) << icon->property("source").toString().toStdString();
+        const QImage shot = harness.grab();
+        const qreal dpr = shot.width() / qreal(harness.window().width());
+        const QRectF box = icon->mapRectToScene(QRectF(0, 0, icon->width(), icon->height()));
+        int white = 0, black = 0;
+        for (int y = int(box.top() * dpr); y < int(box.bottom() * dpr); y += 2)
+            for (int x = int(box.left() * dpr); x < int(box.right() * dpr); x += 2) {
+                const QColor c = shot.pixelColor(x, y);
+                white += c.lightness() > 240;
+                black += c.lightness() < 15;
+            }
+        EXPECT_GT(bought ? black : white, 1000) << white << " white, " << black << " black";
+        EXPECT_EQ(bought ? white : black, 0) << white << " white, " << black << " black";
+    }
+}
+
 // A few pictures of every painted family against images kept in tests/art/golden (written afresh
 // with ZORV_UPDATE_GOLDENS=1). A few pixels may differ by a shade where antialiasing rounds
 // differently; a change of design changes far more.

@@ -72,6 +72,7 @@ TEST(ArtPainter, NamesOfEveryFamilyAreKnownAndPainted) {
         {"lock", Family::QuizArt},
         {"present_icon", Family::QuizArt},
         {"scratch0", Family::QuizArt},
+        {"skill_icon_lion_fire", Family::SkillIcon},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
