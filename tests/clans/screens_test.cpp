@@ -91,8 +91,9 @@ TEST_F(ClanScreensSmoke, TheEntryScreenFollowsTheLookup) {
 // The member card of a full member record: his pro player's card and the five lines, the joined
 // and last-active ones said relative to now; the member list's rows carry the same two lines.
 TEST_F(ClanScreensSmoke, TheMemberCardAndTheRowsShowAFullMemberRecord) {
-    const auto* ann = model.clan()->players().back().get(); // members follow the leader and co-leader
-    ASSERT_EQ(ann->memberId, "a");
+    // A copy: the clan's members are replaced when the clan is.
+    const ClanPlayer ann = *model.clan()->players().back(); // members follow the leader and co-leader
+    ASSERT_EQ(ann.memberId, "a");
     QQuickItem* screen = harness.load(
         "MyClanMenuView", {{"mainClanModel", QVariant::fromValue<QObject*>(&model)}}, "Zorv.Clans");
     ASSERT_NE(screen, nullptr);
@@ -106,7 +107,19 @@ TEST_F(ClanScreensSmoke, TheMemberCardAndTheRowsShowAFullMemberRecord) {
     };
     collect(test::findItem(screen, "memberList"));
     EXPECT_EQ(shown.size(), 3);
-    EXPECT_TRUE(shown.contains(ClanDisplay::lastActiveText(ann->lastActiveDate)));
+    EXPECT_TRUE(shown.contains(ClanDisplay::lastActiveText(ann.lastActiveDate)));
+
+    // The clan's points stand in the bar's points mode, and follow a donation without a rebuild.
+    QQuickItem* bar = test::findItem(screen, "clanBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(test::findItem(bar, "pointsBalance")->isVisible());
+    EXPECT_FALSE(test::findItem(bar, "coinBalance")->isVisible());
+    EXPECT_EQ(test::findItem(bar, "pointsText")->property("text").toString(), "2500");
+    auto richer = sampleClan();
+    richer["clanPoints"] = 2620;
+    model.updateClan(*Clan::initWithData(decodeClanData(richer)));
+    harness.settle(50);
+    EXPECT_EQ(test::findItem(bar, "pointsText")->property("text").toString(), "2620");
 
     // The card the screen holds for the member tapped last.
     if (qEnvironmentVariableIsSet("ZORV_CLAN_SHOTS"))
@@ -125,8 +138,8 @@ TEST_F(ClanScreensSmoke, TheMemberCardAndTheRowsShowAFullMemberRecord) {
         {"memberLgn", "<b>Ann</b>"},
         {"memberRole", ClanRoles::localizedName(ClanRole::MEMBER)},
         {"memberDonated", base::Localization::format("donated_clan", {QStringLiteral("120")})},
-        {"memberJoined", ClanDisplay::joinedText(ann->joiningDate)},
-        {"memberLastActive", ClanDisplay::lastActiveText(ann->lastActiveDate)}};
+        {"memberJoined", ClanDisplay::joinedText(ann.joiningDate)},
+        {"memberLastActive", ClanDisplay::lastActiveText(ann.lastActiveDate)}};
     for (const auto& [name, text] : lines) {
         QQuickItem* line = test::findItem(dialog, name);
         ASSERT_NE(line, nullptr) << name;
