@@ -216,6 +216,14 @@ TEST_F(KitBehaviour, TheBarsPointsModeShowsThePointsInTheCoinsPlace) {
         EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join('\n').toStdString();
         delete bar;
     }
+    // A whole screen's frame hands the mode to its bar.
+    QQuickItem* frame = harness.load("StdNavigationBar",
+                                     {{"title", "clan"}, {"showPoints", true}, {"points", 120}}, "Zorv.Ui");
+    ASSERT_NE(frame, nullptr);
+    harness.settle(50);
+    EXPECT_TRUE(zorv::test::findItem(frame, "pointsBalance")->isVisible());
+    EXPECT_EQ(zorv::test::findItem(frame, "pointsText")->property("text").toString(), "120");
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join('\n').toStdString();
 }
 
 TEST_F(KitBehaviour, ATapBesideTheSheetClosesOnlyACancellableFrame) {
