@@ -2,10 +2,12 @@ import QtQuick
 import Zorv.Ui
 import Zorv.Clans
 
-// One member in the list: activity dot, name and role, results and donations, pro overall.
+// One member in the list: activity dot, place, name and role with when he joined and was last
+// active, results and donations, and the pro badge with his pro player's overall.
 Rectangle {
     id: root
 
+    property int lp: -1 // 0-based place in the list; no place shown below 0
     property string lgn: ""
     property string roleName: ""
     property string dotColor: "#24aa23"
@@ -13,67 +15,134 @@ Rectangle {
     property real donated: 0
     property real ovr: 45
     property bool isMe: false
+    property string joinedText: ""
+    property string lastActiveText: ""
+    property string proBadgeImage: ""
+    property string proOvrColor: "#ffffff"
     signal tapped
+
+    readonly property real w: width
+    readonly property real h: height
 
     radius: 8
     color: root.isMe ? "#33507a" : "#22344a"
 
     Row {
         anchors.fill: parent
-        anchors.leftMargin: 8
-        anchors.rightMargin: 8
-        spacing: 10
+        anchors.leftMargin: 5
+        anchors.rightMargin: 6
+        spacing: 8
 
         Rectangle {
             objectName: "activityDot"
             anchors.verticalCenter: parent.verticalCenter
-            width: root.height * 0.2
+            width: root.h * 0.2
             height: width
             radius: width / 2
             color: root.dotColor
         }
+        ShadowText {
+            objectName: "memberPlace"
+            visible: root.lp >= 0
+            anchors.verticalCenter: parent.verticalCenter
+            width: root.w * 0.05
+            horizontalAlignment: Text.AlignHCenter
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.max(1, Math.round(root.w * 0.025))
+            text: String(root.lp + 1)
+            font: Fonts.dinRegular(Math.max(1, root.w * 0.05))
+        }
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: root.width * 0.4
-            Text {
+            width: root.w * 0.38
+            spacing: 0
+            ShadowText {
+                objectName: "memberName"
                 width: parent.width
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.max(1, Math.round(root.h * 0.15))
                 elide: Text.ElideRight
-                textFormat: Text.PlainText
                 text: root.lgn
-                color: "white"
-                font: Fonts.dinRegular(18)
+                font: Fonts.dinRegular(Math.max(1, root.h * 0.3))
+            }
+            ShadowText {
+                width: parent.width
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.max(1, Math.round(root.h * 0.08))
+                elide: Text.ElideRight
+                text: root.roleName.toUpperCase()
+                font: Fonts.dinRegular(Math.max(1, root.h * 0.2))
+            }
+            // The server may never have stamped a moment; its line then stays out.
+            Text {
+                objectName: "memberLastActive"
+                visible: root.lastActiveText.length > 0
+                width: parent.width
+                textFormat: Text.PlainText
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.max(1, Math.round(root.h * 0.09))
+                elide: Text.ElideRight
+                text: root.lastActiveText
+                color: "#c9d6e3"
+                font: Fonts.dinRegular(Math.max(1, root.h * 0.18))
             }
             Text {
-                text: root.roleName.toUpperCase()
-                color: "#c9d6e3"
-                font: Fonts.dinRegular(13)
+                objectName: "memberJoined"
+                visible: root.joinedText.length > 0
+                width: parent.width
+                textFormat: Text.PlainText
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.max(1, Math.round(root.h * 0.09))
+                elide: Text.ElideRight
+                text: root.joinedText
+                color: "#9fb2c6"
+                font: Fonts.dinRegular(Math.max(1, root.h * 0.18))
             }
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: root.width * 0.3
-            Text {
-                text: root.results
-                color: "white"
-                font: Fonts.dinRegular(15)
+            width: root.w * 0.22
+            spacing: 2
+            Row {
+                spacing: 5
+                height: root.h * 0.35
+                Image {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: height
+                    height: root.h * 0.3
+                    source: "image://art/fut_champions_small"
+                    fillMode: Image.PreserveAspectFit
+                }
+                ShadowText {
+                    objectName: "memberResults"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.results
+                    font: Fonts.dinRegular(Math.max(1, root.h * 0.28))
+                }
             }
             ClanPointsView {
                 points: root.donated
-                fontSize: 15
-                height: 18
+                fontSize: Math.max(1, root.h * 0.28)
+                height: root.h * 0.35
             }
         }
-        Rectangle {
+        Item {
+            objectName: "proBadge"
             anchors.verticalCenter: parent.verticalCenter
-            width: root.height * 0.7
-            height: root.height * 0.8
-            radius: 4
-            color: "#7a5cc9"
+            width: root.h * 0.82
+            height: root.h * 0.9
+            Image {
+                anchors.fill: parent
+                visible: root.proBadgeImage.length > 0
+                source: root.proBadgeImage
+                fillMode: Image.PreserveAspectFit
+            }
             ShadowText {
+                objectName: "memberOvr"
                 anchors.centerIn: parent
                 text: Number(root.ovr).toFixed(0)
-                font: Fonts.dinBold(18)
-                color: "white"
+                font: Fonts.dinBold(Math.max(1, Math.min(root.w * 0.07, root.h * 0.4)))
+                color: root.proOvrColor
             }
         }
     }

@@ -172,9 +172,15 @@ StdClanNavigationBar {
         delegate: MemberCellView {
             id: memberCell
             required property var model
+            required property int index
             x: 10
             width: ListView.view.width - 20
             height: 58
+            lp: memberCell.index
+            joinedText: memberCell.model.joinedText
+            lastActiveText: memberCell.model.lastActiveText
+            proBadgeImage: memberCell.model.proBadgeImage
+            proOvrColor: memberCell.model.proOvrColor
             lgn: memberCell.model.lgn
             roleName: memberCell.model.roleName
             dotColor: memberCell.model.dotColor

@@ -1,58 +1,99 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zorv.Base
 import Zorv.Ui
+import Zorv.Cardviews
 import Zorv.Clans
 
-// One member's card: name, role, donations and pro overall, with the actions the viewer may use.
+// One member's card: his pro player's card named after him, five lines about him (name, role,
+// donations, when he joined and when he was last active) and the actions the viewer may use.
+// The clan is read when the dialog is shown, not watched: the screen shows it afresh each time.
 Column {
     id: root
 
     property var member: ({})
     property ClanMembersModel members: null
-    readonly property bool mayChangeRole: root.members !== null && root.member.memberId !== undefined
+    readonly property bool hasMember: root.member !== null && root.member !== undefined
+                                      && root.member.memberId !== undefined
+    // The clan's own record of the member, with the face of his card; empty while the clan does
+    // not hold him.
+    readonly property var details: root.hasMember && root.members !== null
+                                   ? root.members.memberCard(root.member.memberId) : ({})
+    readonly property bool known: root.details.memberId !== undefined
+    // Room for a line beside the card; a longer one shrinks to half size.
+    readonly property real lineRoom: Math.max(60, root.width - root.leftPadding - root.rightPadding - 102)
+    readonly property bool mayChangeRole: root.hasMember && root.members !== null
                                           && root.members.mayChangeRole(root.member.memberId)
-    readonly property bool mayKick: root.members !== null && root.member.memberId !== undefined
+    readonly property bool mayKick: root.hasMember && root.members !== null
                                     && root.members.mayKick(root.member.memberId)
     signal kickRequested
     signal roleRequested
 
+    function field(name, fallback) {
+        if (root.known && root.details[name] !== undefined) return root.details[name]
+        if (root.hasMember && root.member[name] !== undefined) return root.member[name]
+        return fallback
+    }
+
     objectName: "showClanMemberDialog"
     spacing: 10
     bottomPadding: 10
+    leftPadding: 10
+    rightPadding: 10
 
     Item { width: 1; height: 10 }
     Row {
+        objectName: "memberCardRow"
+        visible: root.hasMember
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 10
-        Rectangle {
+        Item {
             width: 92
             height: 100
-            radius: 6
-            color: "#7a5cc9"
-            ShadowText {
+            CardSBView {
+                objectName: "memberCard"
+                visible: root.known
                 anchors.centerIn: parent
-                text: Number(root.member.ovr || 45).toFixed(0)
-                font: Fonts.dinBold(34)
-                color: "white"
+                height: 100
+                width: height * 100 / 109
+                face: root.known ? root.details.face : null
+                okPosition: true
+                guessRefresh: false
+                stamina: -1
+                statsMode: false
+                subsIcon: -1
+                cardVersion: 0
             }
         }
         Column {
+            anchors.verticalCenter: parent.verticalCenter
             spacing: 5
-            Text {
-                textFormat: Text.PlainText
-                text: root.member.lgn || ""
-                font: Fonts.dinRegular(20)
-                color: "white"
-            }
-            Text {
-                text: root.member.roleName || ""
-                font: Fonts.dinRegular(20)
-                color: "white"
-            }
-            Text {
-                text: L10n.format("donated_clan", [root.member.donated || 0])
-                font: Fonts.dinRegular(20)
-                color: "white"
+            Repeater {
+                model: [
+                    { name: "memberLgn", text: String(root.field("lgn", "")) },
+                    { name: "memberRole", text: String(root.field("roleName", "")) },
+                    { name: "memberDonated", text: L10n.format("donated_clan", [Number(root.field("donated", 0)).toFixed(0)]) },
+                    { name: "memberJoined", text: String(root.field("joinedText", "")) },
+                    { name: "memberLastActive", text: String(root.field("lastActiveText", "")) }
+                ]
+                delegate: Text {
+                    id: line
+                    required property var modelData
+                    objectName: line.modelData.name
+                    // A moment the server never stamped has no line.
+                    visible: line.modelData.text.length > 0
+                    width: Math.min(line.implicitWidth, root.lineRoom)
+                    height: 24
+                    verticalAlignment: Text.AlignVCenter
+                    textFormat: Text.PlainText
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 10
+                    elide: Text.ElideRight
+                    text: line.modelData.text
+                    font: Fonts.dinRegular(20)
+                    color: "white"
+                }
             }
         }
     }

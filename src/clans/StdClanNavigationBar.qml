@@ -36,18 +36,11 @@ Item {
         title: root.title
         showBack: root.showBack
         // Outside a clan the bar keeps the coin balance; in one, the clan's points take its place.
-        showCoins: !(root.mainClanModel !== null && root.mainClanModel.inClan)
+        showCoins: true
+        showPoints: root.mainClanModel !== null && root.mainClanModel.inClan
+        points: root.mainClanModel && root.mainClanModel.clan ? root.mainClanModel.clan.clanPoints : 0
         customAction: root.customAction
         onBackRequested: root.backRequested()
-    }
-    ClanPointsView {
-        objectName: "clanBarPoints"
-        z: 101
-        visible: root.mainClanModel !== null && root.mainClanModel.inClan
-        anchors.right: parent.right
-        anchors.rightMargin: 10
-        anchors.verticalCenter: bar.verticalCenter
-        points: root.mainClanModel && root.mainClanModel.clan ? root.mainClanModel.clan.clanPoints : 0
     }
 
     Item {

@@ -1,6 +1,8 @@
 #include "clans/clandisplay.h"
 
+#include "base/dateutils.h"
 #include "base/localization.h"
+#include "clans/clanmodel.h"
 
 namespace zorv::clans {
 
@@ -43,6 +45,33 @@ std::int64_t ClanDisplay::wheelAmount(const std::vector<int>& rows) {
     for (int row : rows)
         amount = amount * 10 + ((row % 10) + 10) % 10;
     return amount;
+}
+
+namespace {
+
+QString momentText(const char* key, std::int64_t seconds, const QDateTime& now) {
+    if (seconds <= 0) return {};
+    const QDateTime moment = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
+    return base::Localization::format(QString::fromLatin1(key),
+                                      {base::DateUtils::relativeDateText(moment, now)});
+}
+
+} // namespace
+
+QString ClanDisplay::joinedText(std::int64_t joiningSeconds, const QDateTime& now) {
+    return momentText("joined_clan", joiningSeconds, now);
+}
+
+QString ClanDisplay::lastActiveText(std::int64_t lastActiveSeconds, const QDateTime& now) {
+    return momentText("last_active_clan", lastActiveSeconds, now);
+}
+
+cards::Card ClanDisplay::memberCard(const ClanProPlayer& pro, const QString& lgn,
+                                    const proplayer::CardReferences& refs) {
+    const proplayer::ProPlayerSerialized words{pro.colorsLong, pro.partsLong1, pro.partsLong2, pro.infosLong};
+    cards::Card card = proplayer::ProPlayer::makeOpponentCard(pro.ovr, pro.ovr, words, refs);
+    card.name = lgn;
+    return card;
 }
 
 } // namespace zorv::clans

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "cards/card.h"
+#include "proplayer/proplayer.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -7,6 +10,8 @@
 #include <vector>
 
 namespace zorv::clans {
+
+class ClanProPlayer;
 
 // The small figures of the clan screens.
 struct ClanDisplay {
@@ -25,6 +30,18 @@ struct ClanDisplay {
     static std::int64_t wheelAmount(const std::vector<int>& rows);
     // The age on the age wheel: the row modulo 100.
     static int wheelAge(int row) { return ((row % 100) + 100) % 100; }
+
+    // "Joined 3 days ago", "Last active now": the moment said relative to now. Empty when the
+    // server never stamped the moment (it stores 0 then), rather than "56 years ago".
+    static QString joinedText(std::int64_t joiningSeconds,
+                              const QDateTime& now = QDateTime::currentDateTimeUtc());
+    static QString lastActiveText(std::int64_t lastActiveSeconds,
+                                  const QDateTime& now = QDateTime::currentDateTimeUtc());
+
+    // A member's card: his pro player's look and overall (the overall stands for every statistic,
+    // shooting included), named after the member.
+    static cards::Card memberCard(const ClanProPlayer& pro, const QString& lgn,
+                                  const proplayer::CardReferences& refs);
 };
 
 } // namespace zorv::clans

@@ -699,12 +699,13 @@ struct Functions {
         const auto target = textArg(p, "memberId");
         if (!target) return res(kKickTargetMissing);
         if (*target == uid) return res(kKickSelf);
-        const auto* me = clan.member(uid);
+        auto* me = clan.member(uid);
         const auto* other = clan.member(*target);
         if (!other) return res(kKickTargetMissing);
         // The leader removes anyone else, a co-leader only members.
         const bool allowed = me->role == kLeader || (me->role == kCoLeader && other->role == kMember);
         if (!allowed) return res(kKickNoPermission);
+        me->lastActiveDate = now(); // saved with the clan by the removal
         const std::string lgn1 = me->lgn, lgn2 = other->lgn;
         removeMember(clan, *target, Json{{"actionNum", kLogKicked}, {"lgn1", lgn1}, {"lgn2", lgn2}});
         return withClan(clan, uid);

@@ -4,12 +4,16 @@ import Zorv.Ui
 
 // The 50-point top bar: the title in capitals in the middle, an optional back chevron on the left
 // and the coin balance on the right. The bar reads the balance itself, so no screen can forget it.
+// In its points mode (showPoints) a points balance that the screen passes in takes the coins'
+// place, for the screens whose currency is points rather than coins.
 Item {
     id: root
 
     property string title: ""
     property bool showBack: true
     property bool showCoins: true
+    property bool showPoints: false
+    property real points: 0
     // When set, the chevron runs this instead of asking to go back.
     property var customAction: null
     signal backRequested
@@ -26,7 +30,8 @@ Item {
 
         objectName: "barTitle"
         readonly property real leftEdge: root.showBack ? back.x + back.width + 4 : 8
-        readonly property real rightEdge: root.showCoins ? balance.x - 6 : root.width - 8
+        readonly property real rightEdge: root.showPoints ? pointsBalance.x - 6
+                                          : root.showCoins ? balance.x - 6 : root.width - 8
         readonly property real centredRoom: Math.max(0, root.width - 2 * Math.max(leftEdge, root.width - rightEdge))
         readonly property bool centred: natural.width <= centredRoom
 
@@ -80,11 +85,46 @@ Item {
 
     CoinBalanceView {
         id: balance
-        visible: root.showCoins
+        visible: root.showCoins && !root.showPoints
         anchors.right: parent.right
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
         objectName: "coinBalance"
         coins: GameEnvironment.coins
+    }
+
+    // The points figure with its gold mark, where the coins would be.
+    Row {
+        id: pointsBalance
+        objectName: "pointsBalance"
+        visible: root.showPoints
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        height: 24
+        spacing: 0
+
+        ShadowText {
+            objectName: "pointsText"
+            anchors.verticalCenter: parent.verticalCenter
+            leftPadding: 5
+            rightPadding: 5
+            text: String(Math.trunc(Number(root.points)))
+            font: Fonts.dinBold(18)
+        }
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 20
+            height: 20
+            radius: 10
+            color: "#f2b824"
+            border.color: "#8a6400"
+            Text {
+                anchors.centerIn: parent
+                text: "P"
+                font: Fonts.dinBold(14)
+                color: "#4a3500"
+            }
+        }
     }
 }

@@ -9,6 +9,9 @@ Item {
     property string title: ""
     property string backgroundImage: ""   // an image URL; empty: the app background colour
     property bool showCoins: true
+    // The bar's points mode: these points in the coins' place.
+    property bool showPoints: false
+    property real points: 0
     // False inside another screen's frame: no bar and no background, the content fills the item.
     property bool framed: true
     default property alias content: contentBox.data
@@ -35,6 +38,8 @@ Item {
         title: root.title
         showBack: true
         showCoins: root.showCoins
+        showPoints: root.showPoints
+        points: root.points
         onBackRequested: root.backRequested()
     }
 

@@ -3,11 +3,17 @@
 #include "faketransport.h"
 #include "screentest.h"
 
+#include "base/localization.h"
+#include "cardviews/cellrules.h"
+#include "clans/clandisplay.h"
 #include "clanscreens.h"
+#include "proplayer/avatarlayers.h"
 
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace zorv;
 using namespace zorv::clans;
@@ -44,14 +50,21 @@ Json sampleClan() {
 class ClanScreensSmoke : public test::ScreenTest {
 protected:
     ClanScreensSmoke() {
+        // As the game does: pro cards draw their avatar.
+        cardviews::setProPlayerLayersHook(
+            [](const proplayer::ProPlayer& p) { return proplayer::avatarLayerList(p); });
         ClanTransport::use(transport);
         model.onMyClanResult(0, false, decodeClanData(sampleClan()));
     }
-    ~ClanScreensSmoke() override { ClanTransport::use(nullptr); }
+    ~ClanScreensSmoke() override {
+        ClanTransport::use(nullptr);
+        cardviews::setProPlayerLayersHook({});
+    }
 
     std::shared_ptr<FakeTransport> transport = std::make_shared<FakeTransport>();
     MainClanObservableObject model;
     ClanActions actions;
+    ClanMembersModel members;
 };
 
 TEST_F(ClanScreensSmoke, TheEntryScreenFollowsTheLookup) {
@@ -75,8 +88,76 @@ TEST_F(ClanScreensSmoke, TheEntryScreenFollowsTheLookup) {
     }
 }
 
+// The member card of a full member record: his pro player's card and the five lines, the joined
+// and last-active ones said relative to now; the member list's rows carry the same two lines.
+TEST_F(ClanScreensSmoke, TheMemberCardAndTheRowsShowAFullMemberRecord) {
+    // A copy: the clan's members are replaced when the clan is.
+    const ClanPlayer ann = *model.clan()->players().back(); // members follow the leader and co-leader
+    ASSERT_EQ(ann.memberId, "a");
+    QQuickItem* screen = harness.load(
+        "MyClanMenuView", {{"mainClanModel", QVariant::fromValue<QObject*>(&model)}}, "Zorv.Clans");
+    ASSERT_NE(screen, nullptr);
+    harness.settle(200);
+    QStringList shown;
+    std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+        if (item->objectName() == "memberLastActive" && item->isVisible() && item->property("lp").isNull())
+            shown << item->property("text").toString();
+        for (QQuickItem* child : item->childItems())
+            collect(child);
+    };
+    collect(test::findItem(screen, "memberList"));
+    EXPECT_EQ(shown.size(), 3);
+    EXPECT_TRUE(shown.contains(ClanDisplay::lastActiveText(ann.lastActiveDate)));
+
+    // The clan's points stand in the bar's points mode, and follow a donation without a rebuild.
+    QQuickItem* bar = test::findItem(screen, "clanBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(test::findItem(bar, "pointsBalance")->isVisible());
+    EXPECT_FALSE(test::findItem(bar, "coinBalance")->isVisible());
+    EXPECT_EQ(test::findItem(bar, "pointsText")->property("text").toString(), "2500");
+    auto richer = sampleClan();
+    richer["clanPoints"] = 2620;
+    model.updateClan(*Clan::initWithData(decodeClanData(richer)));
+    harness.settle(50);
+    EXPECT_EQ(test::findItem(bar, "pointsText")->property("text").toString(), "2620");
+
+    // The card the screen holds for the member tapped last.
+    if (qEnvironmentVariableIsSet("ZORV_CLAN_SHOTS"))
+        harness.grab().save(qEnvironmentVariable("ZORV_CLAN_SHOTS") + "/member_list.png");
+    screen->setProperty("chosenMember", QVariantMap{{"memberId", "a"}});
+    screen->setProperty("showMember", true);
+    harness.settle(600);
+    QQuickItem* dialog = test::findItem(screen, "showClanMemberDialog");
+    ASSERT_NE(dialog, nullptr);
+    QQuickItem* card = test::findItem(dialog, "memberCard");
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_EQ(card->property("face").toMap().value("overall").toLongLong(), 45)
+        << "no pro player: the default";
+    const std::vector<std::pair<const char*, QString>> lines{
+        {"memberLgn", "<b>Ann</b>"},
+        {"memberRole", ClanRoles::localizedName(ClanRole::MEMBER)},
+        {"memberDonated", base::Localization::format("donated_clan", {QStringLiteral("120")})},
+        {"memberJoined", ClanDisplay::joinedText(ann.joiningDate)},
+        {"memberLastActive", ClanDisplay::lastActiveText(ann.lastActiveDate)}};
+    for (const auto& [name, text] : lines) {
+        QQuickItem* line = test::findItem(dialog, name);
+        ASSERT_NE(line, nullptr) << name;
+        EXPECT_EQ(line->property("text").toString(), text) << name;
+        EXPECT_TRUE(line->isVisible()) << name;
+    }
+    EXPECT_TRUE(lines[3].second.startsWith("Joined ")) << lines[3].second.toStdString();
+    // The viewer leads the clan: both actions on a member.
+    EXPECT_TRUE(test::findItem(dialog, "roleButton")->isVisible());
+    EXPECT_TRUE(test::findItem(dialog, "kickButton")->isVisible());
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join("\n").toStdString();
+    if (qEnvironmentVariableIsSet("ZORV_CLAN_SHOTS"))
+        harness.grab().save(qEnvironmentVariable("ZORV_CLAN_SHOTS") + "/member_card.png");
+}
+
 TEST_F(ClanScreensSmoke, EveryScreenAndDialogLoads) {
     actions.setMainClanModel(&model);
+    members.setClan(model.clan());
     const QVariantMap entry{{"clanId", "K"}, {"name", "AC Albion"}, {"members", "3/13"}, {"leader", "Me"},
                             {"badge1", 0},   {"badge2", 0},         {"badge3", 0}};
     const QVariantMap someone{{"memberId", "a"},      {"lgn", "<b>Ann</b>"}, {"isMe", false},
@@ -94,6 +175,7 @@ TEST_F(ClanScreensSmoke, EveryScreenAndDialogLoads) {
         {"JoinClanDialog", {{"actions", act}, {"clan", entry}, {"inClan", true}}},
         {"LeaveClanDialog", {{"actions", act}, {"clan", QVariant::fromValue<QObject*>(model.clan())}}},
         {"ShowClanMemberDialog", {{"member", someone}}},
+        {"ShowClanMemberDialog", {{"member", someone}, {"members", QVariant::fromValue<QObject*>(&members)}}},
         {"KickClanMemberDialog", {{"actions", act}, {"member", someone}}},
         {"ChangeClanRoleDialog", {{"actions", act}, {"member", someone}}},
         {"UpgradeClanDialog",

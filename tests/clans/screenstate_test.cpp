@@ -1,6 +1,7 @@
 // The clan screens' state and the dialogs' actions over a hand-answered transport.
 #include "faketransport.h"
 
+#include "base/dateutils.h"
 #include "base/localization.h"
 #include "clans/clandisplay.h"
 #include "clans/clanmessages.h"
@@ -316,6 +317,82 @@ TEST_F(ClanScreens, DisplayHelpersWheelsAndTheChatAge) {
         EXPECT_EQ(model.hasChatAge(), has) << row;
         EXPECT_EQ(model.isChatAllowed(), allowed) << row;
     }
+}
+
+TEST_F(ClanScreens, JoinedAndLastActiveLinesSayTheMomentRelativeToNow) {
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC);
+    const auto relative = [&](qint64 secondsAgo) {
+        return base::DateUtils::relativeDateText(now.addSecs(-secondsAgo), now);
+    };
+    const struct {
+        const char* what;
+        qint64 seconds; // the member record's moment, in seconds since the epoch
+        QString joined, lastActive;
+    } cases[] = {
+        {"this moment", now.toSecsSinceEpoch(), base::Localization::format("joined_clan", {relative(0)}),
+         base::Localization::format("last_active_clan", {relative(0)})},
+        {"minutes ago", now.toSecsSinceEpoch() - 5 * 60,
+         base::Localization::format("joined_clan", {relative(5 * 60)}),
+         base::Localization::format("last_active_clan", {relative(5 * 60)})},
+        {"days ago", now.toSecsSinceEpoch() - 3 * 86400,
+         base::Localization::format("joined_clan", {relative(3 * 86400)}),
+         base::Localization::format("last_active_clan", {relative(3 * 86400)})},
+        // A record the server never stamped carries 0: no line rather than "56 years ago".
+        {"never stamped", 0, QString(), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ClanDisplay::joinedText(c.seconds, now), c.joined);
+        EXPECT_EQ(ClanDisplay::lastActiveText(c.seconds, now), c.lastActive);
+    }
+    EXPECT_EQ(ClanDisplay::joinedText(now.toSecsSinceEpoch(), now), "Joined now");
+    EXPECT_EQ(ClanDisplay::lastActiveText(now.toSecsSinceEpoch() - 2 * 86400, now), "Last active 2 days ago");
+
+    // The member list and the card read the member record's own moments (sent in milliseconds).
+    auto joined = member("j", 0);
+    joined["joinDate"] = (now.toSecsSinceEpoch() - 3 * 86400) * 1000;
+    joined["lastActiveDate"] = (now.toSecsSinceEpoch() - 5 * 60) * 1000;
+    const auto clan = Clan::initWithData(decodeClanData(clanWith(Json::array({joined, member("z", 0)}))));
+    ASSERT_NE(clan, nullptr);
+    const auto card = ClanMembersModel::memberCardOf(*clan, "j", now);
+    EXPECT_EQ(card.value("joinedText").toString(), cases[2].joined);
+    EXPECT_EQ(card.value("lastActiveText").toString(), cases[1].lastActive);
+    EXPECT_EQ(ClanMembersModel::memberCardOf(*clan, "z", now).value("joinedText").toString(), QString());
+}
+
+TEST_F(ClanScreens, TheMemberCardIsHisProPlayersCardNamedAfterHim) {
+    const auto pro = [](const std::string& id, int ovr, const char* infos) {
+        return Json{{"memberId", id},    {"ovr", ovr},         {"colorsLong", "0"}, {"partsLong1", "0"},
+                    {"partsLong2", "0"}, {"infosLong", infos}, {"points", 0}};
+    };
+    // Byte 0 of the infos word marks a woman.
+    const auto clan = Clan::initWithData(decodeClanData(
+        clanWith(Json::array({member("w", 0, true), member("bare", 2)}), Json::array({pro("w", 71, "1")}))));
+    ASSERT_NE(clan, nullptr);
+    const struct {
+        const char* id;
+        std::int64_t overall;
+        bool male;
+    } cases[] = {{"w", 71, false}, {"bare", 45, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const auto id = QString::fromLatin1(c.id);
+        const auto card = ClanDisplay::memberCard(clan->proPlayerOfMember(id), "n" + id, {});
+        EXPECT_EQ(card.cardType, cards::CardType::PRO);
+        EXPECT_EQ(card.name, "n" + id);
+        EXPECT_EQ(card.overall, c.overall);
+        EXPECT_EQ(card.vals.get(cards::Stat::Shooting).value_or(-1), c.overall);
+        ASSERT_NE(card.proPlayer, nullptr);
+        EXPECT_EQ(card.proPlayer->isMale, c.male);
+
+        const auto shown = ClanMembersModel::memberCardOf(*clan, id, QDateTime::currentDateTimeUtc());
+        const auto face = shown.value("face").toMap();
+        EXPECT_EQ(face.value("overall").toLongLong(), c.overall);
+        EXPECT_EQ(face.value("cardType").toString(), "PRO");
+        EXPECT_TRUE(face.value("hasProPlayer").toBool());
+        EXPECT_EQ(shown.value("lgn").toString(), "n" + id);
+    }
+    EXPECT_TRUE(ClanMembersModel::memberCardOf(*clan, "nobody", QDateTime::currentDateTimeUtc()).isEmpty());
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace zorv;
 using namespace zorv::clans::server;
 using backend::Json;
@@ -256,6 +258,47 @@ TEST_P(ClanServer, DonationsMoveProPointsWholeAndUpgradesPayTheTablePrice) {
         ASSERT_EQ(upgrade(a, 3, level), kOk) << level;
     EXPECT_EQ(upgrade(a, 3, 10), kUpgradeMaxed);
     EXPECT_EQ(myClan(a)["clan"]["clanPoints"], 40250 - 40250);
+}
+
+// Joining and activity are stamped from the server's clock, never from the client: the member's
+// own calls move his last-active moment, and nobody else's.
+TEST_P(ClanServer, JoinAndLastActiveComeFromTheServersClock) {
+    const auto a = user("ann"), b = user("bob"), c = user("cyd");
+    const auto created = now;
+    const auto id = create(a);
+    now += 60'000;
+    const auto joined = now;
+    ASSERT_EQ(call("joinClan", Json{{"clanId", id}, {"lgn", "Bob"}, {"joinDate", 1}, {"lastActiveDate", 1}},
+                   b)["res"],
+              kOk);
+    ASSERT_EQ(join(id, c), kOk);
+    const auto entry = [](const Json& clan, const std::string& uid) {
+        for (const auto& m : clan["members"])
+            if (m["memberId"] == uid) return m;
+        return Json();
+    };
+    const struct {
+        const char* what;
+        std::function<Json()> act; // by the leader; answers his clan
+        std::int64_t leaderActive;
+    } steps[] = {
+        {"looking at the clan", [&] { return myClan(a)["clan"]; }, created + 3'600'000},
+        {"kicking a member",
+         [&] {
+             return call("kickClanMember", Json{{"clanId", id}, {"memberId", c}}, a)["clan"];
+         },
+         created + 7'200'000},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        now = step.leaderActive;
+        const auto clan = step.act();
+        EXPECT_EQ(entry(clan, a)["joinDate"], created);
+        EXPECT_EQ(entry(clan, a)["lastActiveDate"], step.leaderActive);
+        EXPECT_EQ(entry(clan, b)["joinDate"], joined) << "the payload's dates are ignored";
+        EXPECT_EQ(entry(clan, b)["lastActiveDate"], joined) << "another member's moment stays";
+    }
+    EXPECT_EQ(entry(myClan(a)["clan"], c), Json());
 }
 
 TEST_P(ClanServer, EveryFunctionIsLimitedAndNeedsASignedInCaller) {

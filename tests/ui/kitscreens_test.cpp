@@ -182,6 +182,50 @@ TEST_F(KitBehaviour, CoinsDialogRunsItsActionOnceThenCloses) {
     EXPECT_EQ(root->property("coinsDismissals").toInt(), 1);
 }
 
+// In its points mode the bar shows the points it is given where the coins would be, and a long
+// title keeps clear of them.
+TEST_F(KitBehaviour, TheBarsPointsModeShowsThePointsInTheCoinsPlace) {
+    const struct {
+        bool showPoints;
+        qint64 points;
+    } cases[] = {{true, 2500}, {true, -40}, {true, 0}, {false, 2500}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.showPoints ? c.points : -1);
+        QQuickItem* bar = harness.load("MyCustomNavigationBar",
+                                       {{"title", "a title long enough to reach the right edge of the bar"},
+                                        {"showPoints", c.showPoints},
+                                        {"points", c.points}},
+                                       "Zorv.Ui");
+        ASSERT_NE(bar, nullptr);
+        bar->setWidth(390);
+        harness.settle(50);
+        QQuickItem* points = zorv::test::findItem(bar, "pointsBalance");
+        QQuickItem* coins = zorv::test::findItem(bar, "coinBalance");
+        ASSERT_NE(points, nullptr);
+        ASSERT_NE(coins, nullptr);
+        EXPECT_EQ(points->isVisible(), c.showPoints);
+        EXPECT_EQ(coins->isVisible(), !c.showPoints);
+        QQuickItem* shown = c.showPoints ? points : coins;
+        QQuickItem* title = zorv::test::findItem(bar, "barTitle");
+        ASSERT_NE(title, nullptr);
+        EXPECT_LE(title->x() + title->width(), shown->x()) << "the title runs into the balance";
+        if (c.showPoints) {
+            EXPECT_EQ(zorv::test::findItem(bar, "pointsText")->property("text").toString(),
+                      QString::number(c.points));
+        }
+        EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join('\n').toStdString();
+        delete bar;
+    }
+    // A whole screen's frame hands the mode to its bar.
+    QQuickItem* frame = harness.load("StdNavigationBar",
+                                     {{"title", "clan"}, {"showPoints", true}, {"points", 120}}, "Zorv.Ui");
+    ASSERT_NE(frame, nullptr);
+    harness.settle(50);
+    EXPECT_TRUE(zorv::test::findItem(frame, "pointsBalance")->isVisible());
+    EXPECT_EQ(zorv::test::findItem(frame, "pointsText")->property("text").toString(), "120");
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join('\n').toStdString();
+}
+
 TEST_F(KitBehaviour, ATapBesideTheSheetClosesOnlyACancellableFrame) {
     for (bool cancellable : {false, true}) {
         QQuickItem* root = harness.loadFile(fixture("frame_cancel.qml"), {{"cancellable", cancellable}});

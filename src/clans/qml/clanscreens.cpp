@@ -2,6 +2,9 @@
 
 #include "backend/inputchecks.h"
 #include "base/localization.h"
+#include "cards/cardpresentation.h"
+#include "cardviews/cardsource.h"
+#include "cardviews/cellrules.h"
 #include "clans/clancache.h"
 #include "clans/clandisplay.h"
 #include "clans/clanhelper.h"
@@ -375,15 +378,56 @@ QVariant ClanMembersModel::data(const QModelIndex& index, int role) const {
         return QVariant::fromValue<qlonglong>(m_clan->proPlayerOfMember(p.memberId).ovr);
     case IsMe:
         return p.me;
+    case JoinedText:
+        return ClanDisplay::joinedText(p.joiningDate);
+    case LastActiveText:
+        return ClanDisplay::lastActiveText(p.lastActiveDate);
+    case ProBadgeImage:
+        return QStringLiteral("image://art/") + cards::loadMiniCardImage(cards::CardType::PRO).name;
+    case ProOvrColor:
+        return cards::findPresentation(cards::CardType::PRO).overallAndPositionColor;
     default:
         return {};
     }
 }
 
 QHash<int, QByteArray> ClanMembersModel::roleNames() const {
-    return {{MemberId, "memberId"}, {Lgn, "lgn"},           {Role, "role"},
-            {RoleName, "roleName"}, {DotColor, "dotColor"}, {Results, "results"},
-            {Donated, "donated"},   {Ovr, "ovr"},           {IsMe, "isMe"}};
+    return {{MemberId, "memberId"},
+            {Lgn, "lgn"},
+            {Role, "role"},
+            {RoleName, "roleName"},
+            {DotColor, "dotColor"},
+            {Results, "results"},
+            {Donated, "donated"},
+            {Ovr, "ovr"},
+            {IsMe, "isMe"},
+            {JoinedText, "joinedText"},
+            {LastActiveText, "lastActiveText"},
+            {ProBadgeImage, "proBadgeImage"},
+            {ProOvrColor, "proOvrColor"}};
+}
+
+QVariantMap ClanMembersModel::memberCardOf(const Clan& clan, const QString& memberId, const QDateTime& now) {
+    for (const auto& p : clan.players()) {
+        if (p->memberId != memberId) continue;
+        const auto& catalogue = cardviews::CardSource::catalogue();
+        const proplayer::CardReferences refs{catalogue.nationDao, catalogue.clubDao, catalogue.leagueDao};
+        const auto pro = clan.proPlayerOfMember(p->memberId);
+        return QVariantMap{{"face", cardviews::cardFace(ClanDisplay::memberCard(pro, p->lgn, refs))},
+                           {"memberId", p->memberId},
+                           {"lgn", p->lgn},
+                           {"roleName", ClanRoles::localizedName(p->clanRole)},
+                           {"donated", QVariant::fromValue<qlonglong>(p->donated)},
+                           {"ovr", QVariant::fromValue<qlonglong>(pro.ovr)},
+                           {"isMe", p->me},
+                           {"joinedText", ClanDisplay::joinedText(p->joiningDate, now)},
+                           {"lastActiveText", ClanDisplay::lastActiveText(p->lastActiveDate, now)}};
+    }
+    return {};
+}
+
+QVariantMap ClanMembersModel::memberCard(const QString& memberId) const {
+    return m_clan ? memberCardOf(*m_clan, memberId, QDateTime::currentDateTimeUtc()) : QVariantMap();
 }
 
 ClanMembersModel::Rights ClanMembersModel::rightsOf(const Clan& clan, const QString& memberId) {

@@ -143,7 +143,21 @@ class ClanMembersModel : public QAbstractListModel {
     Q_PROPERTY(zorv::clans::Clan* clan READ clan WRITE setClan NOTIFY clanChanged)
 
 public:
-    enum Roles { MemberId = Qt::UserRole + 1, Lgn, Role, RoleName, DotColor, Results, Donated, Ovr, IsMe };
+    enum Roles {
+        MemberId = Qt::UserRole + 1,
+        Lgn,
+        Role,
+        RoleName,
+        DotColor,
+        Results,
+        Donated,
+        Ovr,
+        IsMe,
+        JoinedText,
+        LastActiveText,
+        ProBadgeImage,
+        ProOvrColor
+    };
     using QAbstractListModel::QAbstractListModel;
 
     Clan* clan() const { return m_clan; }
@@ -160,6 +174,11 @@ public:
         bool changeRole = false;
     };
     static Rights rightsOf(const Clan& clan, const QString& memberId);
+    // What the member card shows of a member of the clan: the card face of his pro player (the
+    // default look with overall 45 when the clan holds none), his name, role, donations and the
+    // joined and last-active lines. Empty when the clan has no such member.
+    static QVariantMap memberCardOf(const Clan& clan, const QString& memberId, const QDateTime& now);
+    Q_INVOKABLE QVariantMap memberCard(const QString& memberId) const;
     Q_INVOKABLE bool mayKick(const QString& memberId) const;
     Q_INVOKABLE bool mayChangeRole(const QString& memberId) const;
 
