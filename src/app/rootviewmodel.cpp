@@ -191,7 +191,7 @@ void installGameScreens() {
     marketServices.buyFinished = [](const QVariant& item) { AppManager::shared().eventManager().buyFinished(item); };
     marketServices.marketBought = [] { rewards::EventService::shared().raiseCounter(rewards::AchievementType::MARKET_BUY); };
     marketServices.marketSold = [] { rewards::EventService::shared().onMarketSell(); };
-    marketServices.openedPacks = [] { return AppManager::shared().defaults().integer(QStringLiteral("opened_packs")); };
+    marketServices.openedPacks = [] { return storage::StateService().openedPacks(); };
     market::MarketServices::install(marketServices);
     const auto marketView = [](const char* name) {
         return QUrl(QStringLiteral("qrc:/qt/qml/Zorv/Market/%1.qml").arg(QLatin1String(name)));

@@ -225,10 +225,6 @@ std::vector<MenuTile> buildTiles() {
     return t;
 }
 
-Destination placeholder(const char* id, const char* featureKey) {
-    return {QString::fromLatin1(id), QString::fromLatin1(featureKey), {}, {}, {}};
-}
-
 std::vector<Destination> buildDestinations() {
     std::vector<Destination> d = {
         {QStringLiteral("packStore"),
@@ -242,7 +238,11 @@ std::vector<Destination> buildDestinations() {
          QStringLiteral("LightningRoundView"),
          QStringLiteral("Zorv.Clans"),
          {}},
-        placeholder("todaysPacks", "feature_todays_packs"),
+        {QStringLiteral("todaysPacks"),
+         QStringLiteral("feature_todays_packs"),
+         QStringLiteral("TodaysPacksView"),
+         QStringLiteral("Zorv.Packs"),
+         {}},
         {QStringLiteral("draftMenu"),
          QStringLiteral("feature_online_draft"),
          QStringLiteral("DraftMenuView"),

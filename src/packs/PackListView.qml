@@ -13,6 +13,7 @@ Item {
     property var counts: null          // code -> packs left; null shows no counts
     property int packSource: PackOpeningSession.Shop
     property string title: ""
+    property string backgroundImage: "" // an image URL; empty: the navigation bar's own
     property bool isPad: false
     // Shown inside another screen (the lightning round's), which gives the frame.
     property bool embedded: false
@@ -63,6 +64,7 @@ Item {
     StdNavigationBar {
         anchors.fill: parent
         title: root.title
+        backgroundImage: root.backgroundImage
         framed: !root.embedded
         onBackRequested: root.backRequested()
 

@@ -137,6 +137,14 @@ QVariantList PackStoreModel::groups() const {
     return out;
 }
 
+QVariantList PackStoreModel::todaysPacks() const {
+    QVariantList out;
+    if (!services().packDao) return out;
+    for (const PackPtr& p : services().packDao->list)
+        if (p && p->isPlayerPick() && !p->hidden.value_or(false)) out.append(packToMap(*p));
+    return out;
+}
+
 QVariantList PackStoreModel::packsOfGroup(int index) const {
     const QVariantList all = groups();
     if (index < 0 || index >= all.size()) return {};

@@ -25,6 +25,9 @@ class PackStoreModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariantList groups READ groups CONSTANT)
+    // The catalogue's player-pick packs that are not hidden, in catalogue order: the home screen's
+    // packs tile while the version check fails.
+    Q_PROPERTY(QVariantList todaysPacks READ todaysPacks CONSTANT)
     Q_PROPERTY(QVariantList storedPacks READ storedPacks NOTIFY storedPacksChanged)
     Q_PROPERTY(
         int lastSelectedTab READ lastSelectedTab WRITE setLastSelectedTab NOTIFY lastSelectedTabChanged)
@@ -32,6 +35,7 @@ class PackStoreModel : public QObject {
 public:
     explicit PackStoreModel(QObject* parent = nullptr);
     QVariantList groups() const;
+    QVariantList todaysPacks() const;
     QVariantList storedPacks() const { return m_stored; }
     int lastSelectedTab() const;
     void setLastSelectedTab(int tab);

@@ -81,6 +81,24 @@ TEST_F(PackScreens, PackListAndOddsScreen) {
     harness.settle(100);
 }
 
+// While the version check fails the packs tile offers only the shown player-pick packs.
+TEST_F(PackScreens, TodaysPacksAreTheShownPlayerPicks) {
+    PackStoreModel store;
+    const QVariantList today = store.todaysPacks();
+    ASSERT_FALSE(today.isEmpty());
+    std::vector<QString> expected;
+    for (const PackPtr& p : test::sharedCatalogue().packDao.list)
+        if (p->isPlayerPick() && !p->hidden.value_or(false)) expected.push_back(p->code.value_or(QString()));
+    std::vector<QString> shown;
+    for (const QVariant& p : today)
+        shown.push_back(p.toMap().value("code").toString());
+    EXPECT_EQ(shown, expected) << "catalogue order";
+    QQuickItem* view = harness.load("TodaysPacksView", {}, "Zorv.Packs");
+    ASSERT_NE(view, nullptr);
+    harness.settle(200);
+    EXPECT_EQ(named(view, "todaysPacks")->property("packs").toList().size(), today.size());
+}
+
 TEST_F(PackScreens, TheOpenedPackScreenShowsEachPhase) {
     for (const char* sell : {"", "sellAll", "sellDuplicates"}) {
         QQuickItem* item = harness.loadFile(
