@@ -1,8 +1,10 @@
 // The tournament functions as a game reaches them, on the embedded backend and through the
 // standalone server: the caller is the connection's signed-in player, the server fills and scores
 // the room, and only the room's players read it.
+#include "../backend/pgcluster.h"
 #include "testsupport.h"
 
+#include "backend/pgstore.h"
 #include "backend/server/backendserver.h"
 #include "cloud/embeddedtransport.h"
 #include "cloud/remotetransport.h"
@@ -19,14 +21,39 @@ using backend::Json;
 
 namespace {
 
-enum class Host { Embedded, Server };
+class PgEnvironment : public ::testing::Environment {
+public:
+    static test::PgCluster& cluster() {
+        static test::PgCluster instance;
+        return instance;
+    }
+    static bool ensure() {
+        static const bool started = cluster().start();
+        return started;
+    }
+    void TearDown() override { cluster().stop(); }
+};
+[[maybe_unused]] auto* const pgEnvironment = ::testing::AddGlobalTestEnvironment(new PgEnvironment);
+
+// The game's embedded backend, and the standalone server on its SQLite and PostgreSQL stores.
+enum class Host { Embedded, Server, ServerPostgres };
 
 class TournamentContract : public ::testing::TestWithParam<Host> {
 protected:
     void SetUp() override {
         project =
             QStringLiteral("t%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-        host = std::make_unique<backend::BackendHost>(std::string());
+        if (GetParam() == Host::ServerPostgres) {
+            if (!PgEnvironment::ensure())
+                GTEST_SKIP() << "no PostgreSQL: " << PgEnvironment::cluster().error().toStdString();
+            const std::string connection = PgEnvironment::cluster().connection().toStdString();
+            host = std::make_unique<backend::BackendHost>(
+                [connection](const std::string& id) -> std::unique_ptr<backend::Store> {
+                    return std::make_unique<backend::PgStore>(connection, id);
+                });
+        } else {
+            host = std::make_unique<backend::BackendHost>(std::string());
+        }
         host->setAllowedProjects({project.toStdString()});
         host->setInstaller([this](backend::Backend& b) {
             tournaments::server::TournamentServerOptions o;
@@ -35,7 +62,7 @@ protected:
             o.clock = [this] { return now; };
             tournaments::server::registerTournamentFunctions(b, o);
         });
-        if (GetParam() == Host::Server) {
+        if (GetParam() != Host::Embedded) {
             server = std::make_unique<backend::BackendServer>(*host);
             ASSERT_TRUE(server->listen(QHostAddress::LocalHost, 0));
         }
@@ -159,9 +186,12 @@ TEST_P(TournamentContract, TheServerSeatsFillsAndScoresTheRoomForItsPlayersOnly)
     EXPECT_TRUE(trophies.is_object());
 }
 
-INSTANTIATE_TEST_SUITE_P(Hosts, TournamentContract, ::testing::Values(Host::Embedded, Host::Server),
+INSTANTIATE_TEST_SUITE_P(Hosts, TournamentContract,
+                         ::testing::Values(Host::Embedded, Host::Server, Host::ServerPostgres),
                          [](const auto& info) {
-                             return info.param == Host::Embedded ? "Embedded" : "Server";
+                             return info.param == Host::Embedded ? "Embedded"
+                                    : info.param == Host::Server ? "Server"
+                                                                 : "ServerPostgres";
                          });
 
 } // namespace
