@@ -7,7 +7,9 @@ import Zorv.Draft
 import Zorv.Draftmaster
 
 // One side of the result card: badge and name, the rating counting up with its stars, the
-// chemistry, then the score and the draft time revealed one after the other.
+// chemistry, the nations or leagues giving most players, then the score and the draft time
+// revealed one after the other. Rating, chemistry, score and links come from the draft's summary of
+// the squad, built once when the card is shown.
 Column {
     id: root
 
@@ -19,7 +21,17 @@ Column {
     property real t: 0
     property bool showScore: false
     property bool showTimer: false
-    readonly property int current: Math.ceil(root.squad.rating * root.t)
+    readonly property int current: Math.ceil(summary.rating * root.t)
+
+    DraftSummaryObject {
+        id: summary
+        squad: root.squad
+    }
+    function tile(i) {
+        const link = summary.links[i]
+        if (!link) return { img: "", title: "", count: 0 }
+        return { img: "image://art/" + String(link.image), title: String(link.name), count: Number(link.count) }
+    }
 
     spacing: width * 0.06
 
@@ -68,7 +80,7 @@ Column {
                 anchors.horizontalCenter: parent.horizontalCenter
                 height: root.width * 0.12
                 stars: root.model.stars(root.current).stars
-                half: root.model.stars(root.squad.rating).half
+                half: root.model.stars(summary.rating).half
             }
         }
         Column {
@@ -77,7 +89,7 @@ Column {
                 objectName: "chemistry"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: String(root.squad.chemistry)
+                text: String(summary.chemistry)
                 font: Fonts.dinBold(Math.max(6, root.width * 0.16))
             }
             ShadowText {
@@ -85,6 +97,23 @@ Column {
                 horizontalAlignment: Text.AlignHCenter
                 text: L10n.text("chemistry").toUpperCase()
                 font: Fonts.dinRegular(Math.max(6, root.width * 0.056))
+            }
+        }
+    }
+    Row {
+        objectName: "mostPlayers"
+        anchors.horizontalCenter: parent.horizontalCenter
+        Repeater {
+            model: 3
+            SummaryMostPlayersView {
+                required property int index
+                readonly property var info: root.tile(index)
+                objectName: "mostPlayers" + index
+                width: root.width * (index === 1 ? 0.36 : 0.32)
+                height: root.width * (index === 1 ? 0.5 : 0.44)
+                img: info.img
+                title: info.title
+                count: info.count
             }
         }
     }
@@ -98,7 +127,7 @@ Column {
             active: root.showScore
             sourceComponent: SummarySquadRatingView {
                 objectName: "score"
-                value: root.squad.rating + root.squad.chemistry
+                value: summary.score
                 textColor: "#ffffff"
             }
         }

@@ -21,8 +21,9 @@ Item {
         title: L10n.text("squad")
         useTrash: true
         useSwap: true
-        ownedCards: false
-        choosableCardIds: root.game.drawnCardIds
+        // Only the cards drawn in the packs, through the game's card presenter.
+        ownedCards: root.game.pickerOwnedCards
+        choosableCardIds: root.game.pickerCardIds
         emptyCardIcon: "empty_card"
         backgroundImage: "boiskozcieniem"
         onBackRequested: root.backRequested()

@@ -1,8 +1,10 @@
 #include "draftmasterobservabledata.h"
 
 #include "base/localization.h"
+#include "cards/reference.h"
 #include "draft/draftcontext.h"
 #include "draft/draftlines.h"
+#include "draft/draftsummary.h"
 #include "rankedfixture.h"
 #include "screentest.h"
 #include "squad/formation.h"
@@ -10,7 +12,13 @@
 #include "testsupport.h"
 
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <array>
+#include <set>
+#include <tuple>
+#include <utility>
 
 namespace zorv::draftmaster {
 namespace {
@@ -23,6 +31,12 @@ QQuickItem* findNamed(QQuickItem* root, const QString& name) {
     for (QQuickItem* child : root->childItems())
         if (QQuickItem* hit = findNamed(child, name)) return hit;
     return nullptr;
+}
+
+// ZORV_SHOTS=<folder> keeps a picture of the screen at the named point of a flow.
+void shot(zorv::test::ScreenHarness& harness, const char* name) {
+    const auto dir = qEnvironmentVariable("ZORV_SHOTS");
+    if (!dir.isEmpty()) harness.grab().save(dir + "/" + name + ".png");
 }
 
 // The screens over the shipped catalogue, with a backend that never answers and a match on the
@@ -118,13 +132,59 @@ TEST_F(RankedScreens, TheResultCardCountsUpAndTheDialogFollows) {
         harness.load("DraftMasterScoreView", withModel({{"maxSecondsWaiting", 60}}), "Zorv.Draftmaster");
     ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
     EXPECT_FALSE(findNamed(view, "summaryCard")->isVisible());
+    // Named nations and leagues for the drafted cards, so the tiles have titles to show.
+    auto& context = draft::DraftContext::shared();
+    QByteArray nationsJson = "[", leaguesJson = "[";
+    std::set<std::int64_t> nationIds, leagueIds;
+    for (int s = 0; s < 23; ++s) {
+        const auto card = context.cardDao->cardLookup(offer.cards[size_t(s)][0]);
+        if (card->nationId && nationIds.insert(card->nationId).second)
+            nationsJson += QString(R"(%1{"id":%2,"name":"Nation %2"})")
+                               .arg(nationIds.size() > 1 ? "," : "")
+                               .arg(card->nationId)
+                               .toUtf8();
+        if (card->leagueId && leagueIds.insert(card->leagueId).second)
+            leaguesJson += QString(R"(%1{"id":%2,"code":"L%2","name":"League %2"})")
+                               .arg(leagueIds.size() > 1 ? "," : "")
+                               .arg(card->leagueId)
+                               .toUtf8();
+    }
+    const cards::NationDao nations(cards::decodeNations(nationsJson + "]"));
+    const cards::LeagueDao leagues(cards::decodeLeagues(leaguesJson + "]"));
+    const auto* shippedNations = std::exchange(context.nations, &nations);
+    const auto* shippedLeagues = std::exchange(context.leagues, &leagues);
+    const auto restore = qScopeGuard([&] {
+        context.nations = shippedNations;
+        context.leagues = shippedLeagues;
+    });
     finishMatch();
     ASSERT_TRUE(harness.settleUntil([&] { return findNamed(view, "summaryCard")->isVisible(); }));
     QQuickItem* team1 = findNamed(view, "team1");
     const int rating = model->squad1()->rating();
     ASSERT_TRUE(harness.settleUntil(
         [&] { return findNamed(team1, "rating")->property("text").toString() == QString::number(rating); }));
+    // Each side shows the nations or leagues giving most players, as the draft's summary finds them.
+    const auto summary = draft::DraftSummaryModel::build(model->squad1()->squad(), *context.cardDao);
+    const std::array<std::tuple<const char*, std::int64_t, std::int64_t, int>, 3> tiles{{
+        {"mostPlayers0", *summary.nationLeftId, *summary.leagueLeftId, *summary.nationLeftCount},
+        {"mostPlayers1", *summary.nationCenterId, *summary.leagueCenterId, *summary.nationCenterCount},
+        {"mostPlayers2", *summary.nationRightId, *summary.leagueRightId, *summary.nationRightCount},
+    }};
+    for (const auto& [name, nation, league, count] : tiles) {
+        QQuickItem* tile = findNamed(team1, name);
+        ASSERT_NE(tile, nullptr) << name;
+        EXPECT_GT(count, 0);
+        EXPECT_EQ(tile->property("count").toInt(), count) << name;
+        const QString title = nation ? QString("Nation %1").arg(nation) : QString("League %1").arg(league);
+        EXPECT_EQ(tile->property("title").toString(), title) << name;
+        EXPECT_TRUE(tile->property("img").toString().endsWith(
+            draft::DraftSummaryModel::linkImageName(nation, league)));
+    }
+    ASSERT_NE(findNamed(findNamed(view, "team2"), "mostPlayers1"), nullptr);
+    ASSERT_TRUE(harness.settleUntil([&] { return findNamed(team1, "score") != nullptr; }));
+    EXPECT_EQ(findNamed(team1, "score")->property("value").toInt(), summary.score());
     ASSERT_TRUE(harness.settleUntil([&] { return view->property("showInfoDialog").toBool(); }));
+    shot(harness, "ranked_result");
     EXPECT_EQ(findNamed(team1, "time")->property("text").toString(), "1:15");
     EXPECT_EQ(findNamed(findNamed(view, "team2"), "time")->property("text").toString(), "1:01");
     EXPECT_TRUE(findNamed(view, "resultDialog")

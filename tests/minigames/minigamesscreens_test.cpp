@@ -189,18 +189,45 @@ TEST_F(MiniGameScreens, PackAndPlayRevealsSkipsBuildsAndShowsTheResult) {
     EXPECT_FALSE(finish->isVisible());
     shot(harness, "packandplay_squad");
 
-    // The picker offers the drawn cards and nothing else of the catalogue.
+    // The picker on screen offers the game's presenter's cards, which are the drawn cards, and
+    // nothing else of the catalogue or of the club.
     std::set<std::int64_t> drawn, drawnKeepers;
+    std::set<std::pair<QString, int>> drawnRows;
     for (const auto& c : game->game().myCards()) {
         drawn.insert(c->id);
+        drawnRows.insert({c->sbPlayerName(), int(c->sbOverall())});
         if (c->mainPosition() == QLatin1String("GK")) drawnKeepers.insert(c->id);
     }
+    QVariantList presenterIds;
+    for (const auto& c : game->cardsPresenter().choosableCards())
+        presenterIds.push_back(qint64(c->id));
+    const auto pickers = view->findChildren<squad::CardPickerModel*>();
+    ASSERT_EQ(pickers.size(), 1);
+    squad::CardPickerModel& shown = *pickers.front();
+    EXPECT_TRUE(shown.restricted());
+    EXPECT_FALSE(shown.ownedCards());
+    EXPECT_EQ(shown.choosableCardIds(), presenterIds);
+    shown.reload();
+    ASSERT_EQ(shown.count(), int(drawn.size()));
+    std::set<std::pair<QString, int>> offered;
+    for (int row = 0; row < shown.count(); ++row)
+        offered.insert({shown.data(shown.index(row), squad::CardPickerModel::NameRole).toString(),
+                        shown.data(shown.index(row), squad::CardPickerModel::OverallRole).toInt()});
+    EXPECT_EQ(offered, drawnRows);
+    // The picker's screen over the same list.
+    QObject* selector = shown.parent();
+    ASSERT_NE(selector, nullptr);
+    selector->setProperty("chosenIndex", 12);
+    selector->setProperty("showCards", true);
+    harness.settle(300);
+    shot(harness, "packandplay_picker");
+    selector->setProperty("showCards", false);
+    harness.settle(100);
     squad::CardPickerModel picker;
     picker.setSquad(game->squad());
-    picker.setOwnedCards(false);
+    picker.setOwnedCards(game->pickerOwnedCards());
     picker.setRestricted(true);
-    picker.setChoosableCardIds(game->drawnCardIds());
-    EXPECT_EQ(picker.count(), int(drawn.size()));
+    picker.setChoosableCardIds(game->pickerCardIds());
     picker.setPosition(QStringLiteral("GK"));
     EXPECT_EQ(picker.count(), int(drawnKeepers.size()));
 

@@ -27,6 +27,8 @@ PackAndPlayObservableObject::PackAndPlayObservableObject(QObject* parent)
     , m_squad(new squad::SquadModel(this))
     , m_opponentSquad(new squad::SquadModel(this)) {
     if (const auto error = m_game.newGame()) m_error = *error;
+    // The drawn cards are final once the packs are opened; the squad is built from them only.
+    m_cardsPresenter = std::make_unique<cards::SimpleCardsPresenter>(m_game.myCards());
     // One squad for the whole building step, never saved.
     if (auto squad = emptySquad(QStringLiteral("4-4-2"))) {
         m_squad->setSquad(squad);
@@ -72,9 +74,9 @@ QVariantList PackAndPlayObservableObject::opening(int side) const {
     return out;
 }
 
-QVariantList PackAndPlayObservableObject::drawnCardIds() const {
+QVariantList PackAndPlayObservableObject::pickerCardIds() const {
     QVariantList out;
-    for (const auto& card : m_game.myCards())
+    for (const auto& card : m_cardsPresenter->choosableCards())
         out.push_back(qint64(card->id));
     return out;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/cardlistpresenters.h"
 #include "minigames/packandplay/packandplaygame.h"
 #include "squad/qml/squadmodel.h"
 
@@ -31,7 +32,9 @@ class PackAndPlayObservableObject : public QObject {
     Q_PROPERTY(QVariantMap opponentBestCard READ opponentBestCard NOTIFY stateChanged)
     Q_PROPERTY(QVariantList myOpening READ myOpening NOTIFY stateChanged)
     Q_PROPERTY(QVariantList opponentOpening READ opponentOpening NOTIFY stateChanged)
-    Q_PROPERTY(QVariantList drawnCardIds READ drawnCardIds NOTIFY stateChanged)
+    // What the squad's card picker offers: the catalogue ids of the presenter over the drawn cards.
+    Q_PROPERTY(QVariantList pickerCardIds READ pickerCardIds NOTIFY stateChanged)
+    Q_PROPERTY(bool pickerOwnedCards READ pickerOwnedCards NOTIFY stateChanged)
     Q_PROPERTY(zorv::squad::SquadModel* squad READ squad CONSTANT)
     Q_PROPERTY(zorv::squad::SquadModel* opponentSquad READ opponentSquad CONSTANT)
     Q_PROPERTY(bool squadFinished READ squadFinished NOTIFY stateChanged)
@@ -67,7 +70,10 @@ public:
     QVariantMap opponentBestCard() const { return bestCard(1); }
     QVariantList myOpening() const { return opening(0); }
     QVariantList opponentOpening() const { return opening(1); }
-    QVariantList drawnCardIds() const;
+    QVariantList pickerCardIds() const;
+    bool pickerOwnedCards() const { return m_cardsPresenter->showsOwnedCards(); }
+    // The presenter over the cards drawn in this game's packs: the picker offers exactly these.
+    const cards::SimpleCardsPresenter& cardsPresenter() const { return *m_cardsPresenter; }
     squad::SquadModel* squad() const { return m_squad; }
     squad::SquadModel* opponentSquad() const { return m_opponentSquad; }
     bool squadFinished() const { return m_game.score().has_value(); }
@@ -107,6 +113,7 @@ private:
     void later(int delayMs, std::function<void()> run);
 
     PackAndPlayDao m_game;
+    std::unique_ptr<cards::SimpleCardsPresenter> m_cardsPresenter;
     QString m_error;
     int m_index = 0;
     bool m_showPack = false;
