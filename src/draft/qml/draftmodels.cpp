@@ -3,6 +3,7 @@
 #include "base/localization.h"
 #include "base/random.h"
 #include "cards/carddao.h"
+#include "cards/contentswitch.h"
 #include "draft/draftcontext.h"
 #include "draft/draftevents.h"
 #include "platform/notificationcenter.h"
@@ -444,11 +445,12 @@ void DraftSummaryObject::setSquad(squad::SquadModel* squad) {
 
 QVariantList DraftSummaryObject::links() const {
     const auto& context = DraftContext::shared();
+    const bool real = cards::realContentEnabled();
     QVariantList out;
     auto add = [&](const std::optional<std::int64_t>& nation, const std::optional<std::int64_t>& league,
                    const std::optional<int>& count) {
         if (!count) return;
-        out << QVariantMap{{QStringLiteral("image"), DraftSummaryModel::linkImageName(*nation, *league)},
+        out << QVariantMap{{QStringLiteral("image"), DraftSummaryModel::linkImageName(*nation, *league, real)},
                            {QStringLiteral("name"),
                             DraftSummaryModel::linkName(*nation, *league, context.nations, context.leagues)},
                            {QStringLiteral("count"), *count}};
