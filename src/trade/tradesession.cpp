@@ -371,7 +371,8 @@ void TradeSession::receive(const std::vector<std::uint32_t>& numbers) {
 
 namespace {
 Emoticon reactionIn(const std::vector<std::pair<std::uint32_t, Emoticon>>& reactions, std::uint32_t id) {
-    const auto it = std::find_if(reactions.begin(), reactions.end(), [&](const auto& r) { return r.first == id; });
+    const auto it =
+        std::find_if(reactions.begin(), reactions.end(), [&](const auto& r) { return r.first == id; });
     return it == reactions.end() ? Emoticon::Empty : it->second;
 }
 } // namespace

@@ -125,9 +125,9 @@ TEST_F(TradeConnectionTest, LeavingAtEachStageUndoesOnlyWhatThatStageLeftBehind)
         const char* name;
         Kind kind;
         Stage stage;
-        int queueCancels;          // "cancelAddToQueueTrade" calls
-        bool invitationDeleted;    // Invitations/<code>/Trades/me
-        bool responseDeleted;      // TResp3/<key>
+        int queueCancels;       // "cancelAddToQueueTrade" calls
+        bool invitationDeleted; // Invitations/<code>/Trades/me
+        bool responseDeleted;   // TResp3/<key>
     };
     const Case cases[] = {
         {"never started", Kind::RandomPlayer, Stage::NeverStarted, 0, false, false},

@@ -263,7 +263,8 @@ QVariantList TradeObservable::cardsOf(const std::vector<TradeCard>& cards, bool 
         if (!card) continue;
         auto map = cardMap(*card, c.inventoryId);
         // On this player's cards the other trader's reaction, on the other's this player's own.
-        const auto emoji = mine ? m_session->reactionOnMine(c.inventoryId) : m_session->reactionOnTheirs(c.inventoryId);
+        const auto emoji =
+            mine ? m_session->reactionOnMine(c.inventoryId) : m_session->reactionOnTheirs(c.inventoryId);
         map.insert(QStringLiteral("emoji"), QString::fromLatin1(emoticonImage(emoji)));
         out.push_back(map);
     }

@@ -243,7 +243,8 @@ TEST_F(LiveTradeScreenTest, ReactionsShowAsPicturesOnBothScreensAndQuickMessages
     ASSERT_TRUE(harness.settleUntil([&] { return emojiOf(model, "myCards") == QStringLiteral("emoji_no"); }));
 
     // A quick message: the dialog reports the choice, the screen sends it, shows it and closes it.
-    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(test::findItem(view, "messagesButton")));
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {},
+                      centreOf(test::findItem(view, "messagesButton")));
     harness.settle(100);
     auto* thanks = test::findItem(view, "comment3");
     ASSERT_TRUE(thanks && thanks->isVisible());
@@ -274,10 +275,12 @@ TEST_F(LiveTradeScreenTest, ReactionsShowAsPicturesOnBothScreensAndQuickMessages
     EXPECT_TRUE(test::findItem(view, "leftMessage")->isVisible());
     EXPECT_TRUE(test::findItem(view, "rightMessage")->isVisible());
     // The bubbles go after a while.
-    EXPECT_TRUE(harness.settleUntil([&] {
-        return model->property("leftMessage").toString().isEmpty() &&
-               model->property("rightMessage").toString().isEmpty();
-    }, 6000));
+    EXPECT_TRUE(harness.settleUntil(
+        [&] {
+            return model->property("leftMessage").toString().isEmpty() &&
+                   model->property("rightMessage").toString().isEmpty();
+        },
+        6000));
 
     QMetaObject::invokeMethod(model, "leave");
     bob.connection.cancel();
