@@ -11,21 +11,27 @@ Rectangle {
     property string status: ""
     // The player's own offer: cards can be taken back; the partner's: cards are judged.
     property bool mine: false
-    // Five tiles share the row.
-    readonly property real tileWidth: Math.min(110, (width - 20 - 4 * 6) / 5)
+    // Three tiles a line, so each card stays readable with its controls beside it; a fourth and
+    // fifth card open a second line.
+    readonly property int perLine: 3
+    readonly property int lines: Math.max(1, Math.ceil(cards.length / perLine))
+    readonly property real tileWidth: (width - 20 - (perLine - 1) * 6) / perLine
+    readonly property real tileHeight: Math.min(88, tileWidth * 0.8)
 
     signal removeRequested(var card)
     signal reacted(var card, bool up)
 
-    height: 140
+    height: 20 + lines * tileHeight + (lines - 1) * 6 + 32
     radius: 10
     color: "#33ffffff"
 
-    Row {
+    Flow {
         id: tiles
         anchors.left: parent.left
+        anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: 10
+        height: root.lines * root.tileHeight + (root.lines - 1) * 6
         spacing: 6
         Repeater {
             model: root.cards
@@ -33,7 +39,7 @@ Rectangle {
                 required property var modelData
                 card: modelData
                 width: root.tileWidth
-                height: Math.min(88, root.tileWidth * 0.8)
+                height: root.tileHeight
                 arrowAction: root.mine ? null : up => root.reacted(modelData, up)
                 removeAction: root.mine ? () => root.removeRequested(modelData) : null
             }

@@ -3,7 +3,7 @@ import Zorv.Base
 import Zorv.Ui
 
 // One card of an offer or of the chooser: rating, position and name on a gold plate, with the
-// other trader's reaction in its corner.
+// reaction on it in its corner (none on the chooser's and the wish list's cards).
 Rectangle {
     id: root
 
@@ -47,20 +47,27 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
         }
     }
+    // The reaction, from the colour emoji font the game ships: liked, not liked, not judged yet.
     Rectangle {
-        visible: root.emoji !== ""
+        objectName: "emoticon"
+        readonly property string glyph: root.emoji === "emoji_ok" ? "\uD83D\uDC4D"
+                                        : root.emoji === "emoji_no" ? "\uD83D\uDC4E"
+                                        : root.emoji === "emoji_zzz" ? "\uD83D\uDCA4" : ""
+        visible: glyph !== ""
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.margins: -6
-        width: 22
-        height: 22
-        radius: 11
-        color: root.emoji === "sad" ? "#d44833" : "#3aa655"
+        anchors.margins: 3
+        width: 24
+        height: 24
+        radius: 12
+        color: root.emoji === "emoji_ok" ? "#3aa655" : root.emoji === "emoji_no" ? "#d44833" : "#f4f1e6"
+        border.color: "#ffffff"
+        border.width: 1
         Text {
             anchors.centerIn: parent
-            text: root.emoji === "sad" ? "\u2193" : "\u2191"
-            color: "#ffffff"
-            font: Fonts.dinBold(14)
+            text: parent.glyph
+            font.family: "Noto Color Emoji"
+            font.pixelSize: 14
         }
     }
     MouseArea {

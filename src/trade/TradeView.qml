@@ -77,6 +77,7 @@ Item {
                 font: Fonts.dinBold(18)
             }
             Text {
+                objectName: "rightMessage"
                 anchors.verticalCenter: parent.verticalCenter
                 visible: root.trade.rightMessage !== ""
                 text: "\u201C" + root.trade.rightMessage + "\u201D"
@@ -94,10 +95,22 @@ Item {
             onReacted: (card, up) => root.trade.react(card.inventoryId, up)
         }
 
-        Text {
-            text: L10n.text("trade_your_offer")
-            color: "#ffffff"
-            font: Fonts.dinBold(18)
+        Row {
+            spacing: 8
+            Text {
+                text: L10n.text("trade_your_offer")
+                color: "#ffffff"
+                font: Fonts.dinBold(18)
+            }
+            Text {
+                objectName: "leftMessage"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.trade.leftMessage !== ""
+                text: "\u201C" + root.trade.leftMessage + "\u201D"
+                textFormat: Text.PlainText
+                color: "#f3d77a"
+                font: Fonts.dinRegular(15)
+            }
         }
         OfferRow {
             objectName: "myOffer"
@@ -291,19 +304,19 @@ Item {
     ModalCenterView {
         isPresented: root.showComments
         onDismissRequested: root.showComments = false
-        Grid {
-            objectName: "commentsDialog"
-            columns: 2
-            spacing: 10
-            Repeater {
-                model: 8
-                StdButtonWideStyle {
-                    required property int index
-                    text: root.trade.quickMessageText(index)
-                    onClicked: {
-                        root.trade.sendQuickMessage(index)
-                        root.showComments = false
-                    }
+        Rectangle {
+            width: Math.min(root.width * 0.92, 560)
+            height: comments.implicitHeight + 20
+            radius: 12
+            color: "#1d2b3a"
+            TradeCommentsDialog {
+                id: comments
+                anchors.top: parent.top
+                width: parent.width
+                textOf: type => root.trade.quickMessageText(type)
+                onCommentChoosen: type => {
+                    root.trade.sendQuickMessage(type)
+                    root.showComments = false
                 }
             }
         }

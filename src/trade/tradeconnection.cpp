@@ -21,10 +21,16 @@ TradeConnection::~TradeConnection() {
 }
 
 void TradeConnection::fail(const QString& key) {
-    // Only the first failure of a start is shown.
+    // Only the first failure or upgrade notice of a trade is shown.
     if (m_failed || m_cancelled) return;
     m_failed = true;
     if (m_callbacks.failed) m_callbacks.failed(key);
+}
+
+void TradeConnection::stopResponse() {
+    if (m_response) m_cloud->removeListener(*m_response);
+    m_response.reset();
+    if (!m_responseKey.isEmpty()) m_cloud->deleteDocument(QStringLiteral("TResp3/") + m_responseKey);
 }
 
 void TradeConnection::start(const TradeStart& how, Callbacks callbacks) {
@@ -78,6 +84,8 @@ void TradeConnection::registered(const std::optional<cloud::Json>& answer) {
     const auto res = integerOf(*answer, "res");
     if (res == 1) return fail(QStringLiteral("draftmaster_maintenance"));
     if (res == 2) {
+        if (m_failed) return;
+        m_failed = true;
         if (m_callbacks.upgrade) m_callbacks.upgrade();
         return;
     }
@@ -93,17 +101,23 @@ void TradeConnection::registered(const std::optional<cloud::Json>& answer) {
 
 void TradeConnection::responded(const cloud::DocumentSnapshot& snapshot) {
     if (m_cancelled || !m_tradeId.isEmpty()) return;
-    if (!snapshot.error.isEmpty()) return fail(QStringLiteral("trade_error1"));
+    if (!snapshot.error.isEmpty()) {
+        stopResponse();
+        return fail(QStringLiteral("draftmaster_error2"));
+    }
     if (!snapshot.data) return;
     const auto response = decodeTradeResponse(*snapshot.data);
-    if (response.reject) return fail(QStringLiteral("player_reject_invitation"));
+    if (response.reject) {
+        stopResponse();
+        return fail(QStringLiteral("player_reject_invitation"));
+    }
     if (!response.matchId || !response.uid) return; // still waiting
     m_tradeId = *response.matchId;
     m_opponentUid = *response.uid;
     m_opponentLevel = response.tradeLevel.value_or(0);
-    if (m_response) m_cloud->removeListener(*m_response);
-    m_response.reset();
-    m_cloud->deleteDocument(QStringLiteral("TResp3/") + m_responseKey);
+    stopResponse();
+    // The same account on two devices: a trade with oneself moves nothing, so it never starts.
+    if (m_opponentUid == m_uid) return fail(QStringLiteral("trade_same_player"));
     if (m_callbacks.progress) m_callbacks.progress(QStringLiteral("trade_opponent_found"));
     // The inbox first, so nothing the other trader sends after its greeting is missed.
     listenInbox();
@@ -143,6 +157,7 @@ void TradeConnection::inbox(const cloud::DocumentSnapshot& snapshot) {
         m_waiting.emplace(*seq, *change.data);
     }
     // In sending order, whatever order the store listed them in.
+    const auto alive = m_alive;
     for (auto it = m_waiting.find(m_nextSeq); it != m_waiting.end(); it = m_waiting.find(m_nextSeq)) {
         const cloud::Json doc = it->second;
         m_waiting.erase(it);
@@ -171,7 +186,8 @@ void TradeConnection::inbox(const cloud::DocumentSnapshot& snapshot) {
             m_inbox.reset();
             return fail(QStringLiteral("trade_same_player"));
         }
-        if (m_cancelled || !m_inbox) return; // the message ended the trade
+        // The message ended the trade, or its screen and this connection with it.
+        if (!*alive || m_cancelled || !m_inbox) return;
     }
 }
 
@@ -184,6 +200,8 @@ void TradeConnection::cancel() {
         else
             m_cloud->call(QStringLiteral("cancelAddToQueueTrade"),
                           {{"response", m_responseKey.toStdString()}, {"rand", 0}}, [](const auto&) {});
+        // Nobody answers a response document once its owner left.
+        stopResponse();
     }
     if (m_response) m_cloud->removeListener(*m_response);
     m_response.reset();

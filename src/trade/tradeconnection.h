@@ -63,6 +63,8 @@ private:
     void listenInbox();
     void inbox(const cloud::DocumentSnapshot& snapshot);
     void fail(const QString& key);
+    // Stops listening to the response document and deletes it.
+    void stopResponse();
 
     std::shared_ptr<online::OnlineCloud> m_cloud;
     TraderCard m_me;

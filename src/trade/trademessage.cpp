@@ -25,10 +25,35 @@ bool isTag(std::uint32_t code) {
 }
 } // namespace
 
+std::optional<Emoticon> emoticonFrom(std::int64_t value) {
+    switch (value) {
+    case -1:
+        return Emoticon::Empty;
+    case 0:
+        return Emoticon::Ok;
+    case 1:
+        return Emoticon::Sad;
+    default:
+        return std::nullopt;
+    }
+}
+
+const char* emoticonImage(Emoticon emoticon) {
+    switch (emoticon) {
+    case Emoticon::Sad:
+        return "emoji_no";
+    case Emoticon::Ok:
+        return "emoji_ok";
+    case Emoticon::Empty:
+        break;
+    }
+    return "emoji_zzz";
+}
+
 std::vector<std::uint32_t> encode(const TradeMessage& message) {
     std::vector<std::uint32_t> numbers{
         static_cast<std::uint32_t>(message.tag), message.id, message.coins,
-        message.tag == Tag::Emoticon ? static_cast<std::uint32_t>(message.emoticon) : 0u};
+        message.tag == Tag::Emoticon && message.emoticon == Emoticon::Sad ? 1u : 0u};
     numbers.reserve(kFixed + 2 * message.cards.size());
     for (const auto& card : message.cards) {
         numbers.push_back(card.cardId);
@@ -48,7 +73,7 @@ Decoded decode(const std::vector<std::uint32_t>& numbers) {
     m.coins = numbers[2];
     if (m.tag == Tag::Emoticon) {
         if (numbers[3] > 1) return DecodeFault::BadEmoticon;
-        m.emoticon = static_cast<Emoticon>(numbers[3]);
+        m.emoticon = numbers[3] == 1 ? Emoticon::Sad : Emoticon::Ok;
     }
     if (m.tag == Tag::QuickMessage && m.id >= kQuickMessageCount) return DecodeFault::BadQuickMessage;
     for (std::size_t i = kFixed; i + 1 < numbers.size(); i += 2)

@@ -22,7 +22,13 @@ enum class Tag : std::uint32_t {
     Leave = 'L',
 };
 
-enum class Emoticon : std::uint32_t { Ok = 0, Sad = 1 };
+// The reaction on one card of an offer. Its value is what travels in "U"; only OK and SAD are
+// ever sent, EMPTY is a card nobody has judged yet.
+enum class Emoticon : std::int32_t { Empty = -1, Sad = 1, Ok = 0 };
+// -1, 0 and 1; nothing for any other value.
+std::optional<Emoticon> emoticonFrom(std::int64_t value);
+// The picture of a reaction: "emoji_zzz", "emoji_no", "emoji_ok".
+const char* emoticonImage(Emoticon emoticon);
 
 inline constexpr std::uint32_t kQuickMessageCount = 8;
 // More numbers than an offer of five cards can need: longer lists are refused unread.

@@ -122,6 +122,7 @@ void TradeSession::react(std::uint32_t inventoryId, bool up) {
     else
         m_reactionsOnTheirs.emplace_back(inventoryId, wanted);
     send({Tag::Emoticon, inventoryId, 0, wanted, {}});
+    notify();
 }
 
 void TradeSession::sendQuickMessage(std::uint32_t type) {
@@ -306,7 +307,10 @@ void TradeSession::receive(const std::vector<std::uint32_t>& numbers) {
         if (m_second != TradeState::AddingCards) return;
         const auto it = std::find_if(m_secondCards.begin(), m_secondCards.end(),
                                      [&](const TradeCard& c) { return c.inventoryId == m.id; });
-        if (it != m_secondCards.end()) m_secondCards.erase(it);
+        if (it == m_secondCards.end()) return;
+        m_secondCards.erase(it);
+        // Offered again later, the card comes back unjudged.
+        std::erase_if(m_reactionsOnTheirs, [&](const auto& r) { return r.first == m.id; });
         break;
     }
     case Tag::Emoticon: {
@@ -319,6 +323,7 @@ void TradeSession::receive(const std::vector<std::uint32_t>& numbers) {
     }
     case Tag::QuickMessage:
         m_quickMessage = m.id;
+        ++m_quickMessagesReceived;
         break;
     case Tag::Money:
         m_opponentCoins = std::min<std::int64_t>(m.coins, kMaxCoins);
@@ -362,6 +367,22 @@ void TradeSession::receive(const std::vector<std::uint32_t>& numbers) {
         break;
     }
     notify();
+}
+
+namespace {
+Emoticon reactionIn(const std::vector<std::pair<std::uint32_t, Emoticon>>& reactions, std::uint32_t id) {
+    const auto it =
+        std::find_if(reactions.begin(), reactions.end(), [&](const auto& r) { return r.first == id; });
+    return it == reactions.end() ? Emoticon::Empty : it->second;
+}
+} // namespace
+
+Emoticon TradeSession::reactionOnMine(std::uint32_t inventoryId) const {
+    return reactionIn(m_reactionsOnMine, inventoryId);
+}
+
+Emoticon TradeSession::reactionOnTheirs(std::uint32_t inventoryId) const {
+    return reactionIn(m_reactionsOnTheirs, inventoryId);
 }
 
 std::string TradeSession::myStatusText(TradeState mine, TradeState theirs) {

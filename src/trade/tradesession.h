@@ -90,6 +90,13 @@ public:
     const std::vector<std::pair<std::uint32_t, Emoticon>>& reactionsOnMine() const {
         return m_reactionsOnMine;
     }
+    const std::vector<std::pair<std::uint32_t, Emoticon>>& reactionsOnTheirs() const {
+        return m_reactionsOnTheirs;
+    }
+    // The other trader's reaction on one of this player's offered cards, and this player's on one
+    // of the other's; EMPTY until one is given.
+    Emoticon reactionOnMine(std::uint32_t inventoryId) const;
+    Emoticon reactionOnTheirs(std::uint32_t inventoryId) const;
     std::int64_t opponentCoins() const { return m_opponentCoins; }
     std::int64_t messagesSent() const { return m_sent; }
     bool finished() const { return m_finished; }
@@ -97,6 +104,8 @@ public:
     bool left() const { return m_left; }
     bool rejected() const { return m_rejected; }
     std::optional<std::uint32_t> lastQuickMessage() const { return m_quickMessage; }
+    // Grows with every quick message received, the same one twice as well.
+    std::int64_t quickMessagesReceived() const { return m_quickMessagesReceived; }
     // The error to show (a localisation key), empty when none; the toast likewise.
     const std::string& error() const { return m_error; }
     const std::string& toast() const { return m_toast; }
@@ -134,6 +143,7 @@ private:
     bool m_checkPassed = false;
     bool m_askingOutcome = false;
     std::optional<std::uint32_t> m_quickMessage;
+    std::int64_t m_quickMessagesReceived = 0;
     std::string m_error, m_toast;
 };
 

@@ -76,6 +76,20 @@ TEST(TradeMessages, UntrustedListsEndOrDropTheMessage) {
     EXPECT_EQ(std::get<TradeMessage>(decode({'U', 4, 0, 0})).emoticon, Emoticon::Ok);
 }
 
+// Three reactions with the values -1, 1, 0 (not 0, 1, 2), each with its picture.
+TEST(TradeMessages, EmoticonsByValueAndPicture) {
+    const std::vector<std::pair<std::int64_t, std::optional<Emoticon>>> values{
+        {-1, Emoticon::Empty}, {0, Emoticon::Ok}, {1, Emoticon::Sad}, {2, std::nullopt}, {-2, std::nullopt}};
+    for (const auto& [value, emoticon] : values)
+        EXPECT_EQ(emoticonFrom(value), emoticon) << value;
+    EXPECT_STREQ(emoticonImage(Emoticon::Empty), "emoji_zzz");
+    EXPECT_STREQ(emoticonImage(Emoticon::Sad), "emoji_no");
+    EXPECT_STREQ(emoticonImage(Emoticon::Ok), "emoji_ok");
+    // What travels in "U" is the raw value, and only a judged card's.
+    EXPECT_EQ(encode({Tag::Emoticon, 4, 0, Emoticon::Sad, {}})[3], 1u);
+    EXPECT_EQ(encode({Tag::Emoticon, 4, 0, Emoticon::Ok, {}})[3], 0u);
+}
+
 TEST(TradeMessages, StoredNumbersOutsideTheRangeAreRefused) {
     EXPECT_EQ(numbersOf({88, 0, 0, 4294967295LL}), (std::vector<std::uint32_t>{88, 0, 0, 4294967295u}));
     EXPECT_FALSE(numbersOf({88, -1, 0, 0}));

@@ -347,7 +347,33 @@ TEST(TradeReactions, OnlyAChangedReactionIsSentAndTheOwnerSeesIt) {
         EXPECT_EQ(static_cast<Tag>(ann.sent.back()[0]), Tag::Emoticon);
         ASSERT_EQ(bob.session.reactionsOnMine().size(), 1u);
         EXPECT_EQ(bob.session.reactionsOnMine()[0], std::make_pair(std::uint32_t(41), *sent));
+        EXPECT_EQ(bob.session.reactionOnMine(41), *sent);
+        EXPECT_EQ(ann.session.reactionOnTheirs(41), *sent);
     }
+}
+
+// A card comes into an offer unjudged, on both screens, also when it is offered a second time.
+TEST(TradeReactions, ACardTakenBackAndOfferedAgainIsUnjudged) {
+    Device ann, bob;
+    std::size_t fromBob = 0, fromAnn = 0;
+    bob.session.addMyCards({{8805, 41}});
+    deliver(bob, ann, fromBob);
+    EXPECT_EQ(ann.session.reactionOnTheirs(41), trade::Emoticon::Empty);
+    EXPECT_EQ(bob.session.reactionOnMine(41), trade::Emoticon::Empty);
+    ann.session.react(41, true);
+    deliver(ann, bob, fromAnn);
+    ASSERT_EQ(bob.session.reactionOnMine(41), trade::Emoticon::Ok);
+
+    bob.session.removeMyCard(41);
+    bob.session.addMyCards({{8805, 41}});
+    deliver(bob, ann, fromBob);
+    ASSERT_EQ(ann.session.secondCards().size(), 1u);
+    EXPECT_EQ(ann.session.reactionOnTheirs(41), trade::Emoticon::Empty);
+    EXPECT_EQ(bob.session.reactionOnMine(41), trade::Emoticon::Empty);
+    // And judging it again is a change that is sent.
+    const auto before = ann.sent.size();
+    ann.session.react(41, true);
+    EXPECT_EQ(ann.sent.size(), before + 1);
 }
 
 } // namespace

@@ -156,7 +156,7 @@ void TradeObservable::start() {
         // The cap depends on the other trader's level, known only now.
         m_session = std::make_unique<TradeSession>(*context().cardDao, channel, levelOf ? levelOf() : 0,
                                                    info.tradeLevel.value_or(0));
-        m_session->changed = [this] { Q_EMIT changed(); };
+        m_session->changed = [this] { sessionChanged(); };
         m_connecting = false;
         Q_EMIT changed();
     };
@@ -230,7 +230,18 @@ void TradeObservable::reject() {
 }
 
 void TradeObservable::sendQuickMessage(int type) {
-    if (m_session && type >= 0) m_session->sendQuickMessage(std::uint32_t(type));
+    if (!m_session || m_session->left() || type < 0 || type >= int(kQuickMessageCount)) return;
+    m_session->sendQuickMessage(std::uint32_t(type));
+    const QString text = quickMessageText(type);
+    m_leftMessage = text;
+    Q_EMIT changed();
+    // Cleared only when it still shows this text: a newer message stays its full time. The same
+    // message twice clears at the first one's time.
+    QTimer::singleShot(kBubbleMs, this, [this, text] {
+        if (m_leftMessage != text) return;
+        m_leftMessage.clear();
+        Q_EMIT changed();
+    });
 }
 
 QString TradeObservable::quickMessageText(int type) const {
@@ -251,12 +262,10 @@ QVariantList TradeObservable::cardsOf(const std::vector<TradeCard>& cards, bool 
         const auto card = catalogue->cardLookup(c.cardId);
         if (!card) continue;
         auto map = cardMap(*card, c.inventoryId);
-        QString emoji;
-        if (mine)
-            for (const auto& [id, e] : m_session->reactionsOnMine())
-                if (id == c.inventoryId)
-                    emoji = e == Emoticon::Sad ? QStringLiteral("sad") : QStringLiteral("ok");
-        map.insert(QStringLiteral("emoji"), emoji);
+        // On this player's cards the other trader's reaction, on the other's this player's own.
+        const auto emoji =
+            mine ? m_session->reactionOnMine(c.inventoryId) : m_session->reactionOnTheirs(c.inventoryId);
+        map.insert(QStringLiteral("emoji"), QString::fromLatin1(emoticonImage(emoji)));
         out.push_back(map);
     }
     return out;
@@ -312,9 +321,20 @@ QString TradeObservable::tradeError() const {
     return m_session ? text(m_session->error()) : QString();
 }
 
-QString TradeObservable::rightMessage() const {
-    const auto type = m_session ? m_session->lastQuickMessage() : std::nullopt;
-    return type ? quickMessageText(int(*type)) : QString();
+void TradeObservable::sessionChanged() {
+    const auto received = m_session->quickMessagesReceived();
+    if (received != m_quickMessagesSeen && m_session->lastQuickMessage()) {
+        m_quickMessagesSeen = received;
+        m_rightMessage = quickMessageText(int(*m_session->lastQuickMessage()));
+        // A newer message in between keeps its own time.
+        QTimer::singleShot(kBubbleMs, this, [this, received] {
+            if (m_session && m_session->quickMessagesReceived() == received) {
+                m_rightMessage.clear();
+                Q_EMIT changed();
+            }
+        });
+    }
+    Q_EMIT changed();
 }
 
 } // namespace zorv::trade

@@ -37,6 +37,7 @@ class TradeObservable : public squad::FriendlyMatchModel {
     Q_PROPERTY(bool disconnected READ disconnected NOTIFY changed)
     Q_PROPERTY(bool rejected READ rejected NOTIFY changed)
     Q_PROPERTY(QString tradeError READ tradeError NOTIFY changed)
+    Q_PROPERTY(QString leftMessage READ leftMessage NOTIFY changed)
     Q_PROPERTY(QString rightMessage READ rightMessage NOTIFY changed)
     Q_PROPERTY(int cap READ cap NOTIFY changed)
 
@@ -86,7 +87,11 @@ public:
     bool disconnected() const { return m_session && m_session->disconnected() && !m_session->finished(); }
     bool rejected() const { return m_session && m_session->rejected() && !m_rejectedSeen; }
     QString tradeError() const;
-    QString rightMessage() const;
+    // The speech bubbles: this player's last quick message and the other trader's, each for a
+    // while after it was sent or received.
+    QString leftMessage() const { return m_leftMessage; }
+    QString rightMessage() const { return m_rightMessage; }
+    static constexpr int kBubbleMs = 2500;
     int cap() const { return m_session ? int(m_session->cap()) : 90; }
 
     TradeSession* session() const { return m_session.get(); }
@@ -95,6 +100,7 @@ private:
     const TradeContext& context() const;
     QVariantList cardsOf(const std::vector<TradeCard>& cards, bool mine) const;
     void fail(const QString& key);
+    void sessionChanged();
 
     const TradeContext* m_context = nullptr;
     TradeStart m_how;
@@ -106,6 +112,8 @@ private:
     QString m_myCoins = QStringLiteral("0");
     bool m_started = false;
     bool m_rejectedSeen = false;
+    QString m_leftMessage, m_rightMessage;
+    std::int64_t m_quickMessagesSeen = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

@@ -16,6 +16,7 @@
 #include "trade/tradefunctions.h"
 
 #include <QQuickItem>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,28 @@ std::shared_ptr<online::OnlineCloud> cloudOf(cloud::EmbeddedTransport& transport
         });
 }
 
+QPoint centreOf(QQuickItem* item) {
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+// Every visible item named `name` at or below `root`, in the visual tree's order.
+void collect(QQuickItem* root, const QString& name, std::vector<QQuickItem*>& out) {
+    if (!root || !root->isVisible()) return;
+    if (root->objectName() == name) out.push_back(root);
+    for (auto* child : root->childItems())
+        collect(child, name, out);
+}
+std::vector<QQuickItem*> visibleItems(QQuickItem* root, const char* name) {
+    std::vector<QQuickItem*> out;
+    collect(root, QString::fromLatin1(name), out);
+    return out;
+}
+
+QString emojiOf(QObject* model, const char* row) {
+    const auto cards = model->property(row).toList();
+    return cards.size() == 1 ? cards[0].toMap().value(QStringLiteral("emoji")).toString() : QString();
+}
+
 class LiveTradeScreenTest : public test::ScreenTest {
 protected:
     LiveTradeScreenTest() {
@@ -55,6 +78,8 @@ protected:
                 mine = *cardService.addCardById(card->id, true);
             else if (!theirs)
                 theirs = card;
+            else if (more.size() < 3)
+                more.push_back(card);
             else
                 break;
         }
@@ -75,9 +100,46 @@ protected:
     backend::BackendHost host{""};
     cloud::EmbeddedTransport annTransport{host};
     cloud::EmbeddedTransport bobTransport{host};
+    // Bob, on the other device, trading with the screen's player until `met`.
+    struct Bob {
+        Bob(cloud::EmbeddedTransport& transport, std::int64_t wished)
+            : connection(cloudOf(transport, QStringLiteral("G:bob")), card(wished)) {
+            auto channel = connection.channel();
+            channel.apply = [this](const auto&, const trade::TradeOutcome&) { return ++applied > 0; };
+            session = std::make_unique<trade::TradeSession>(*shipped().cardDao, channel, 0, 0);
+            trade::TradeConnection::Callbacks callbacks;
+            callbacks.started = [this](const trade::OpponentInfo&, const std::vector<std::int64_t>&) {
+                met = true;
+            };
+            callbacks.message = [this](const std::vector<std::uint32_t>& m) {
+                if (!m.empty() && m[0] == 'U') ++reactions;
+                session->receive(m);
+            };
+            connection.start({}, callbacks);
+        }
+        static trade::TraderCard card(std::int64_t wished) {
+            trade::TraderCard c;
+            c.name = QStringLiteral("Bob");
+            c.wishlist = {wished};
+            c.balance = [] { return std::int64_t(10000); };
+            return c;
+        }
+        trade::TradeConnection connection;
+        std::unique_ptr<trade::TradeSession> session;
+        bool met = false;
+        int applied = 0;
+        int reactions = 0; // "U" messages received
+    };
+
+    void shoot(const char* name) {
+        const QString dir = qEnvironmentVariable("ZORV_TRADE_SHOTS");
+        if (!dir.isEmpty()) harness.grab().save(dir + "/" + name + ".png");
+    }
+
     trade::TradeContext context;
     std::optional<std::int64_t> mine;
     cards::CardPtr theirs;
+    std::vector<cards::CardPtr> more; // further cards the other trader may offer
     int finished = 0;
 };
 
@@ -136,6 +198,92 @@ TEST_F(LiveTradeScreenTest, BothTradersAcceptAndTheCardsAndCoinsMove) {
     // Leaving here, while this fixture's backend is still up; the screen itself goes later.
     QMetaObject::invokeMethod(model, "leave");
     bob.cancel();
+    harness.settle(100);
+}
+
+TEST_F(LiveTradeScreenTest, ReactionsShowAsPicturesOnBothScreensAndQuickMessagesAsBubbles) {
+    ASSERT_TRUE(mine && theirs);
+    auto* view = harness.load("TradeView", {}, "Zorv.Trade");
+    ASSERT_TRUE(view);
+    auto* model = view->property("trade").value<QObject*>();
+    ASSERT_TRUE(harness.settleUntil([&] { return host.projects().size() == 1; }));
+    Bob bob(bobTransport, theirs->id);
+    ASSERT_TRUE(harness.settleUntil([&] { return bob.met && !view->property("searching").toBool(); }));
+
+    bob.session->addMyCards({{std::uint32_t(theirs->id), 77}});
+    QMetaObject::invokeMethod(model, "addCard", Q_ARG(int, int(*mine)));
+    ASSERT_TRUE(harness.settleUntil([&] {
+        return model->property("secondCards").toList().size() == 1 && bob.session->secondCards().size() == 1;
+    }));
+    // Nobody has judged either card yet.
+    EXPECT_EQ(emojiOf(model, "myCards"), QStringLiteral("emoji_zzz"));
+    EXPECT_EQ(emojiOf(model, "secondCards"), QStringLiteral("emoji_zzz"));
+    harness.settle(50);
+    EXPECT_EQ(visibleItems(view, "emoticon").size(), 2u);
+    // Only the other trader's card has arrows, only one's own a remove button.
+    auto* second = test::findItem(view, "secondOffer");
+    auto* own = test::findItem(view, "myOffer");
+    ASSERT_TRUE(second && own);
+    EXPECT_EQ(visibleItems(second, "arrowDown").size(), 1u);
+    EXPECT_TRUE(visibleItems(second, "removeButton").empty());
+    EXPECT_TRUE(visibleItems(own, "arrowUp").empty());
+    EXPECT_EQ(visibleItems(own, "removeButton").size(), 1u);
+
+    // Down, down again (nothing new to say), then up: Bob sees each change on his own card.
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(visibleItems(second, "arrowDown")[0]));
+    ASSERT_TRUE(harness.settleUntil([&] { return bob.session->reactionOnMine(77) == trade::Emoticon::Sad; }));
+    EXPECT_EQ(emojiOf(model, "secondCards"), QStringLiteral("emoji_no"));
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(visibleItems(second, "arrowDown")[0]));
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(visibleItems(second, "arrowUp")[0]));
+    ASSERT_TRUE(harness.settleUntil([&] { return bob.session->reactionOnMine(77) == trade::Emoticon::Ok; }));
+    EXPECT_EQ(emojiOf(model, "secondCards"), QStringLiteral("emoji_ok"));
+    EXPECT_EQ(bob.reactions, 2) << "the second tap down changed nothing and sent nothing";
+
+    bob.session->react(std::uint32_t(*mine), false);
+    ASSERT_TRUE(harness.settleUntil([&] { return emojiOf(model, "myCards") == QStringLiteral("emoji_no"); }));
+
+    // A quick message: the dialog reports the choice, the screen sends it, shows it and closes it.
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {},
+                      centreOf(test::findItem(view, "messagesButton")));
+    harness.settle(100);
+    auto* thanks = test::findItem(view, "comment3");
+    ASSERT_TRUE(thanks && thanks->isVisible());
+    shoot("live_trade_comments");
+    auto* hello = test::findItem(view, "comment0");
+    auto* hurry = test::findItem(view, "comment4");
+    ASSERT_TRUE(hello && hurry);
+    EXPECT_LT(hello->mapToScene({}).x(), hurry->mapToScene({}).x()) << "hello opens the left column";
+    EXPECT_LT(hello->mapToScene({}).y(), thanks->mapToScene({}).y());
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(thanks));
+    const QString thanksText = model->property("leftMessage").toString();
+    EXPECT_FALSE(thanksText.isEmpty());
+    ASSERT_TRUE(harness.settleUntil([&] { return bob.session->lastQuickMessage() == 3u; }));
+    EXPECT_FALSE(test::findItem(view, "comment3")->isVisible());
+
+    // A fuller offer opens a second line of tiles.
+    std::vector<trade::TradeCard> extra;
+    for (std::size_t i = 0; i < more.size(); ++i)
+        extra.push_back({std::uint32_t(more[i]->id), std::uint32_t(78 + i)});
+    bob.session->addMyCards(extra);
+    ASSERT_TRUE(harness.settleUntil([&] { return model->property("secondCards").toList().size() == 4; }));
+    EXPECT_EQ(visibleItems(second, "arrowUp").size(), 4u);
+
+    bob.session->sendQuickMessage(4);
+    ASSERT_TRUE(harness.settleUntil([&] { return !model->property("rightMessage").toString().isEmpty(); }));
+    harness.settle(100);
+    shoot("live_trade_reactions");
+    EXPECT_TRUE(test::findItem(view, "leftMessage")->isVisible());
+    EXPECT_TRUE(test::findItem(view, "rightMessage")->isVisible());
+    // The bubbles go after a while.
+    EXPECT_TRUE(harness.settleUntil(
+        [&] {
+            return model->property("leftMessage").toString().isEmpty() &&
+                   model->property("rightMessage").toString().isEmpty();
+        },
+        6000));
+
+    QMetaObject::invokeMethod(model, "leave");
+    bob.connection.cancel();
     harness.settle(100);
 }
 
