@@ -499,6 +499,10 @@ TEST_F(EntryPitch, ThePickerOffersOnlyOwnedCardsOffTheMarketThatMeetTheTournamen
     ASSERT_TRUE(picker->pick(0, 0));
     EXPECT_EQ(slotInventoryId(0), *b->inventoryId) << "best first";
     EXPECT_EQ(picker->count(), 1);
+    find("entryPitch")->setProperty("showCards", false);
+    harness.settle(200);
+    shot("tournament_entry_pitch");
+    EXPECT_TRUE(find("playButton")->isVisible());
     // A change of the tournament's filters lists the cards again.
     entry->filters()->setFavorites(cardviews::FavouritesOption::ONLY_FAVOURITES);
     EXPECT_EQ(picker->count(), 0);
