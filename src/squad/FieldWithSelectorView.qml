@@ -20,6 +20,8 @@ Item {
     property string backgroundImage: "boiskozcieniem"
     // When set, the picker offers only these catalogue cards.
     property var choosableCardIds: undefined
+    // When set, the picker offers only the cards it admits.
+    property CardPickerFilter filters: null
 
     signal backRequested
 
@@ -29,6 +31,7 @@ Item {
         squad: root.squad
         restricted: root.choosableCardIds !== undefined
         choosableCardIds: root.choosableCardIds || []
+        filter: root.filters
     }
 
     FieldWithScoreView {

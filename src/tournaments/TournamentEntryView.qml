@@ -41,6 +41,7 @@ Item {
     }
 
     FieldWithSelectorView {
+        id: pitch
         objectName: "entryPitch"
         anchors.fill: parent
         squad: entry.squad
@@ -49,6 +50,8 @@ Item {
         useSwap: !entry.connecting
         emptyCardIcon: "empty_card"
         backgroundImage: "boiskozcieniem"
+        // Owned cards off the market that pass the tournament's filters.
+        filters: entry.cardFilter
         onBackRequested: root.closeRequested()
     }
 
@@ -58,6 +61,8 @@ Item {
         anchors.topMargin: 35
         anchors.right: parent.right
         anchors.rightMargin: 5
+        // The open card list covers the pitch, and PLAY with it.
+        visible: !pitch.showCards
         text: L10n.text("play").toUpperCase()
         onClicked: root.openRequirements()
     }

@@ -3,8 +3,14 @@
 #include "cards/catalogue.h"
 #include "faketransport.h"
 #include "online/onlinecontext.h"
+#include "packs/inventorycard.h"
 #include "packworld.h"
+#include "sbc/sbcmodels.h"
+#include "sbc/sbcservice.h"
 #include "screentest.h"
+#include "squad/qml/squadscreens.h"
+#include "squad/savedsquads.h"
+#include "squad/squadcontext.h"
 #include "tournamentmodels.h"
 #include "tournaments/tournamentcloud.h"
 #include "tournaments/tournamentscontext.h"
@@ -12,6 +18,8 @@
 #include <QDateTime>
 #include <QQuickItem>
 #include <QTest>
+
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -324,11 +332,60 @@ TEST_F(TournamentScreens, TheEntryScreenShowsTheRequirements) {
     dao.setTransport(cloudTournamentTransport());
 }
 
+// A club of owned cards made for the test, lent to the squad screens: what the entry pitch's
+// picker offers and what its kept squad is loaded from.
+struct EntryClub {
+    EntryClub() {
+        auto& shipped = test::OnlineCatalogues::shared();
+        context.formations = shipped.formations.get();
+        context.cardDao = shipped.cards.cardDao.get();
+        context.ownedCards = [this] {
+            return std::vector<std::shared_ptr<const cards::SBCard>>(owned.begin(), owned.end());
+        };
+        context.ownedCard = [this](std::int64_t id) -> std::shared_ptr<const cards::SBCard> {
+            for (const auto& card : owned)
+                if (card->inventoryId == id) return card;
+            return nullptr;
+        };
+        context.isOnSale = [](const cards::SBCard& card) {
+            const auto* copy = dynamic_cast<const packs::InventoryCard*>(&card);
+            return copy && copy->onSale;
+        };
+        squad::SquadContext::install(&context);
+    }
+    ~EntryClub() { squad::SquadContext::install(nullptr); }
+
+    packs::InventoryCardPtr own(cards::CardPtr card, bool onSale = false) {
+        auto copy = std::make_shared<packs::InventoryCard>(std::move(card));
+        copy->inventoryId = static_cast<std::int64_t>(owned.size()) + 1;
+        copy->onSale = onSale;
+        owned.push_back(copy);
+        return copy;
+    }
+    // A new player of that nation and position.
+    packs::InventoryCardPtr own(std::int64_t nationId, const QString& position, bool onSale = false) {
+        auto card =
+            test::clubCard(900000 + static_cast<std::int64_t>(owned.size()), cards::CardType::RARE_GOLD,
+                           70 + static_cast<std::int64_t>(owned.size()), 1000, nationId);
+        card->position = position;
+        return own(card, onSale);
+    }
+
+    squad::SquadContext context;
+    std::vector<packs::InventoryCardPtr> owned;
+};
+
 TEST_F(TournamentScreens, AFullPitchEntersAndLocksItselfWhileConnecting) {
     ReplayCatalogues catalogues;
-    catalogues.context.friendlySquad = [] {
-        return test::OnlineCatalogues::shared().friendlySquad(QStringLiteral("4-4-2"), 0);
-    };
+    // The squad kept for this tournament: eleven owned cards.
+    EntryClub club;
+    const auto eleven = test::OnlineCatalogues::shared().friendlySquad(QStringLiteral("4-4-2"), 0);
+    std::vector<std::int64_t> kept;
+    for (int slot = 0; slot < 11; ++slot)
+        kept.push_back(
+            *club.own(catalogues.context.cardDao->cardLookup(eleven->cardAt(slot)->sbCardId()))->inventoryId);
+    squad::SquadInventoryDao::insertSquad(QStringLiteral("tournament_Men's Tournament"),
+                                          QStringLiteral("4-4-2"), kept, 0, squad::kModeSquads, QString());
     auto fake = std::make_shared<testing::FakeTransport>();
     auto& dao = FirebaseTournamentDao::shared();
     dao.setTransport(fake);
@@ -356,6 +413,134 @@ TEST_F(TournamentScreens, AFullPitchEntersAndLocksItselfWhileConnecting) {
     QMetaObject::invokeMethod(view, "openRequirements");
     EXPECT_TRUE(sheet->property("isPresented").toBool());
     dao.setTransport(cloudTournamentTransport());
+}
+
+// The entry pitch of a tournament from the built-in catalogue, over a club made for the test.
+class EntryPitch : public TournamentScreens {
+protected:
+    EntryPitch()
+        : catalogue(*shipped().leagueDao) {
+        context.catalogue = &catalogue;
+        sbc::SBCScreens::install(&sbcService);
+    }
+    ~EntryPitch() override {
+        for (QQuickItem* item : harness.window().contentItem()->childItems())
+            delete item;
+        sbc::SBCScreens::install(nullptr);
+    }
+    static const cards::ShippedCatalogue& shipped() { return test::OnlineCatalogues::shared().cards; }
+    QQuickItem* enter(int num) {
+        for (QQuickItem* item : harness.window().contentItem()->childItems())
+            delete item;
+        QQuickItem* view =
+            harness.load("TournamentEntryView", {{"tournament", QVariantMap{{"num", num}, {"status", 0}}}},
+                         "Zorv.Tournaments");
+        if (!view) return nullptr;
+        entry = view->findChild<TournamentEntryObservableObject*>();
+        picker = view->findChild<squad::CardPickerModel*>();
+        return entry && picker ? view : nullptr;
+    }
+    // Taps a slot of the pitch, which opens the picker on it.
+    void openPicker(int slot) {
+        QQuickItem* pitch = find("entryPitch");
+        ASSERT_NE(pitch, nullptr);
+        QQuickItem* field = nullptr;
+        for (QQuickItem* child : pitch->childItems())
+            if (QString::fromLatin1(child->metaObject()->className()).startsWith("FieldWithScoreView"))
+                field = child;
+        ASSERT_NE(field, nullptr);
+        QMetaObject::invokeMethod(field, "cardClicked", Q_ARG(int, slot));
+        ASSERT_TRUE(pitch->property("showCards").toBool());
+        harness.settle(200);
+    }
+    std::set<std::int64_t> offered() const {
+        std::set<std::int64_t> ids;
+        for (int row = 0; row < picker->count(); ++row)
+            for (const auto& card : club.owned)
+                if (picker->data(picker->index(row), squad::CardPickerModel::NameRole).toString() ==
+                    card->sbPlayerName())
+                    ids.insert(*card->inventoryId);
+        return ids;
+    }
+    // ZORV_SHOTS=<folder> keeps a picture of the screen.
+    void shot(const char* name) {
+        const auto dir = qEnvironmentVariable("ZORV_SHOTS");
+        if (!dir.isEmpty()) harness.grab().save(dir + "/" + name + ".png");
+    }
+    std::int64_t slotInventoryId(int slot) const {
+        const auto& card = entry->squadModel()->squad()->cardAt(slot);
+        return card ? card->inventoryId().value_or(0) : 0;
+    }
+
+    TournamentDao catalogue;
+    // The challenge service lends the screens its nation, league and club catalogues.
+    sbc::SBCService sbcService{*shipped().nationDao, *shipped().leagueDao, *shipped().clubDao,
+                               *shipped().cardDao, false};
+    EntryClub club;
+    TournamentEntryObservableObject* entry = nullptr;
+    squad::CardPickerModel* picker = nullptr;
+};
+
+TEST_F(EntryPitch, ThePickerOffersOnlyOwnedCardsOffTheMarketThatMeetTheTournament) {
+    // The Spain tournament: eleven players of nation 45.
+    ASSERT_NE(enter(10), nullptr) << harness.warnings().join('\n').toStdString();
+    const QString keeper = entry->squadModel()->slotPosition(0);
+    const auto a = club.own(45, keeper);
+    const auto b = club.own(45, keeper);
+    club.own(45, keeper, true); // on the market
+    club.own(18, keeper);       // another nation
+    club.own(45, QStringLiteral("ZZ"));
+    openPicker(0);
+    shot("tournament_entry_picker");
+    EXPECT_FALSE(find("playButton")->isVisible()) << "the list covers the pitch and its PLAY";
+    EXPECT_EQ(offered(), (std::set<std::int64_t>{*a->inventoryId, *b->inventoryId}));
+
+    // The chosen card goes onto the pitch and leaves the list.
+    ASSERT_TRUE(picker->pick(0, 0));
+    EXPECT_EQ(slotInventoryId(0), *b->inventoryId) << "best first";
+    EXPECT_EQ(picker->count(), 1);
+    find("entryPitch")->setProperty("showCards", false);
+    harness.settle(200);
+    shot("tournament_entry_pitch");
+    EXPECT_TRUE(find("playButton")->isVisible());
+    // A change of the tournament's filters lists the cards again.
+    entry->filters()->setFavorites(cardviews::FavouritesOption::ONLY_FAVOURITES);
+    EXPECT_EQ(picker->count(), 0);
+    entry->filters()->setFavorites(cardviews::FavouritesOption::BOTH_FAVOURITES);
+    EXPECT_EQ(picker->count(), 1);
+}
+
+TEST_F(EntryPitch, TheFiltersAndTheSquadOfEachTournamentComeBackOnTheNextVisit) {
+    // Italy (nation 27) and France (nation 18).
+    const auto italian = club.own(27, QString());
+    ASSERT_NE(enter(12), nullptr);
+    auto* filters = entry->filters();
+    ASSERT_NE(filters, nullptr);
+    ASSERT_TRUE(filters->nation());
+    EXPECT_EQ(filters->nation()->id, 27);
+    EXPECT_TRUE(filters->nation()->name) << "the nation of the catalogue";
+    ASSERT_TRUE(entry->squadModel()->squad()->setCard(3, *italian));
+    // The player's own choice and a cleared requirement filter.
+    filters->setOverall(80);
+    filters->clearFilter(QStringLiteral("nation"));
+
+    ASSERT_NE(enter(37), nullptr);
+    EXPECT_NE(entry->filters(), filters);
+    EXPECT_EQ(entry->filters()->nation()->id, 18);
+    EXPECT_TRUE(entry->squadModel()->squad()->startersEmpty()) << "every tournament keeps its own squad";
+
+    ASSERT_NE(enter(12), nullptr);
+    EXPECT_EQ(entry->filters(), filters);
+    EXPECT_EQ(filters->overall(), 80);
+    ASSERT_TRUE(filters->nation()) << "the requirement narrows the list again";
+    EXPECT_EQ(filters->nation()->id, 27);
+    EXPECT_EQ(slotInventoryId(3), *italian->inventoryId);
+
+    // A kept card since put on the market is left out of the pitch.
+    italian->onSale = true;
+    ASSERT_NE(enter(12), nullptr);
+    EXPECT_EQ(slotInventoryId(3), 0);
+    filters->setOverall(std::nullopt);
 }
 
 } // namespace

@@ -17,6 +17,11 @@ namespace zorv::squad {
 
 // ---- card picker ----
 
+void CardPickerFilter::setPredicate(Predicate predicate) {
+    m_predicate = std::move(predicate);
+    Q_EMIT changed();
+}
+
 void CardPickerModel::setOwnedCards(bool v) {
     if (m_ownedCards == v) return;
     m_ownedCards = v;
@@ -59,6 +64,16 @@ void CardPickerModel::setChoosableCardIds(const QVariantList& ids) {
     reload();
 }
 
+void CardPickerModel::setFilter(CardPickerFilter* filter) {
+    if (m_filter == filter) return;
+    disconnect(m_filterConnection);
+    m_filter = filter;
+    if (m_filter)
+        m_filterConnection = connect(m_filter, &CardPickerFilter::changed, this, &CardPickerModel::reload);
+    Q_EMIT filterChanged();
+    reload();
+}
+
 void CardPickerModel::reload() {
     const auto& context = SquadContext::shared();
     std::set<std::int64_t> inSquad;
@@ -85,6 +100,7 @@ void CardPickerModel::reload() {
         if (!m_position.isEmpty() && card->sbPosition() != m_position) continue;
         if (!m_cardName.isEmpty() && !card->sbPlayerName().contains(m_cardName, Qt::CaseInsensitive))
             continue;
+        if (m_filter && !m_filter->admits(*card)) continue;
         rows.push_back(card);
     }
     std::stable_sort(rows.begin(), rows.end(),

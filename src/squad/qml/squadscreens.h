@@ -4,16 +4,44 @@
 
 #include <QAbstractListModel>
 #include <QObject>
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
+
+#include <functional>
 
 namespace zorv::squad {
 
 class SquadModel;
 
+// A further narrowing of a picker's cards, supplied by the screen that opens the picker (the
+// tournament entry narrows its pitch's picker to the tournament's filters). changed() makes the
+// picker list its cards again.
+class CardPickerFilter : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Supplied by the screen whose picker it narrows")
+
+public:
+    using Predicate = std::function<bool(const cards::SBCard&)>;
+
+    explicit CardPickerFilter(QObject* parent = nullptr)
+        : QObject(parent) {}
+
+    void setPredicate(Predicate predicate);
+    // Without a predicate every card passes.
+    bool admits(const cards::SBCard& card) const { return !m_predicate || m_predicate(card); }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    Predicate m_predicate;
+};
+
 // The cards offered for one slot: the player's club (cards on sale left out) or the whole
 // catalogue, narrowed to a position and a name, without the players already in the squad, best
 // first. A screen that offers only a given set of catalogue cards (the cards drawn in a mini-game)
-// restricts the picker to their ids instead.
+// restricts the picker to their ids instead. A screen may narrow any of these further with a filter.
 class CardPickerModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -24,6 +52,7 @@ class CardPickerModel : public QAbstractListModel {
     Q_PROPERTY(bool restricted READ restricted WRITE setRestricted NOTIFY filterChanged)
     Q_PROPERTY(
         QVariantList choosableCardIds READ choosableCardIds WRITE setChoosableCardIds NOTIFY filterChanged)
+    Q_PROPERTY(zorv::squad::CardPickerFilter* filter READ filter WRITE setFilter NOTIFY filterChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
@@ -45,6 +74,8 @@ public:
     void setRestricted(bool v);
     const QVariantList& choosableCardIds() const { return m_choosableCardIds; }
     void setChoosableCardIds(const QVariantList& ids);
+    CardPickerFilter* filter() const { return m_filter; }
+    void setFilter(CardPickerFilter* filter);
     int count() const { return static_cast<int>(m_rows.size()); }
 
     // Puts the card of `row` into `slot`; false when the squad refuses it (its player is in).
@@ -66,6 +97,8 @@ private:
     SquadModel* m_squad = nullptr;
     bool m_restricted = false;
     QVariantList m_choosableCardIds;
+    QPointer<CardPickerFilter> m_filter;
+    QMetaObject::Connection m_filterConnection;
     std::vector<std::shared_ptr<const cards::SBCard>> m_rows;
 };
 

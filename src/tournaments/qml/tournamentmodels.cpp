@@ -8,11 +8,16 @@
 #include "online/onlinecontext.h"
 #include "online/squadbuffers.h"
 #include "rewards/eventservice.h"
+#include "sbc/sbcmodels.h"
+#include "sbc/sbcservice.h"
+#include "squad/savedsquads.h"
 #include "squad/simulatorsquad.h"
 #include "squad/squadbuilder.h"
+#include "squad/squadcontext.h"
 #include "tournaments/tournamentscontext.h"
 
 #include <QDateTime>
+#include <QDebug>
 #include <QPointer>
 
 namespace zorv::tournaments {
@@ -221,11 +226,53 @@ void TournamentEntryObservableObject::setTournament(const QVariantMap& row) {
     m_tournament = def ? ActiveTournament::fromDef(*def) : t;
     m_tournament->status = t.status;
     m_tournament->room = t.room;
-    // The pitch starts from a copy of the saved friendly squad; the edits here stay with this entry.
-    const auto& online = online::OnlineContext::shared();
-    if (auto saved = online.friendlySquad ? online.friendlySquad() : nullptr)
-        m_squad.setSquad(std::move(saved));
+    loadSquad();
+    useFilters();
     Q_EMIT changed();
+}
+
+QString TournamentEntryObservableObject::savedSquadCode(const QString& tournamentName) {
+    return QStringLiteral("tournament_") + tournamentName;
+}
+
+void TournamentEntryObservableObject::loadSquad() {
+    const auto& context = squad::SquadContext::shared();
+    if (!m_tournament->name || m_tournament->name->isEmpty()) {
+        // Nothing to keep it under: an unsaved squad for this visit.
+        qWarning().noquote() << "A tournament without a name; its squad is not kept";
+        m_squad.setSquad(std::make_shared<squad::SquadBuilder>(
+            context.formations->formation(QStringLiteral("3-4-3")), false));
+        return;
+    }
+    // The squad kept for this tournament, of the player's own cards. A card since put on the
+    // market loads as an empty slot, as a sold one does.
+    auto sources = context.sources();
+    sources.ownedCard = [&context](std::int64_t inventoryId) -> std::shared_ptr<const cards::SBCard> {
+        auto card = context.ownedCard ? context.ownedCard(inventoryId) : nullptr;
+        if (card && context.isOnSale && context.isOnSale(*card)) return nullptr;
+        return card;
+    };
+    m_squad.setSquad(squad::SquadPersistorImpl::loadSavedSquad(savedSquadCode(*m_tournament->name), false,
+                                                               false, true, sources));
+}
+
+void TournamentEntryObservableObject::useFilters() {
+    FilterCatalogues catalogues;
+    if (const sbc::SBCService* service = sbc::SBCScreens::service()) {
+        const sbc::SBCCatalogues c = service->catalogues();
+        catalogues = {&c.nationDao, &c.leagueDao, &c.clubDao};
+    }
+    disconnect(m_filtersConnection);
+    m_filters = tournamentFilters(*m_tournament, catalogues);
+    if (!m_filters) {
+        m_cardFilter.setPredicate({});
+        return;
+    }
+    cardviews::CardFiltersInfo* filters = m_filters;
+    m_cardFilter.setPredicate([filters](const cards::SBCard& card) { return filtersAdmit(*filters, card); });
+    // The cached state outlives this screen; a change to it lists the picker's cards again.
+    m_filtersConnection = connect(m_filters, &cardviews::CardFiltersInfo::changed, &m_cardFilter,
+                                  &squad::CardPickerFilter::changed);
 }
 
 QVariantList TournamentEntryObservableObject::requirements() const {

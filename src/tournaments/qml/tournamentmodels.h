@@ -1,10 +1,12 @@
 #pragma once
 
+#include "tournaments/entryfilters.h"
 #include "tournaments/tournamentcloud.h"
 #include "tournaments/tournamentrun.h"
 
 #include "matchview/matchobservableobject.h"
 #include "squad/qml/squadmodel.h"
+#include "squad/qml/squadscreens.h"
 
 #include <QObject>
 #include <QPointer>
@@ -92,9 +94,10 @@ private:
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
-// Entering a tournament with the squad on its pitch (the saved friendly squad to begin with): the
-// requirements against it, the start and its connecting window. One outcome per start: the room,
-// or a failure text that closes the window.
+// Entering a tournament with the squad on its pitch: the squad kept for this tournament (saved
+// again after every edit), its picker narrowed to the tournament's card filters, the requirements
+// against it, the start and its connecting window. One outcome per start: the room, or a failure
+// text that closes the window.
 class TournamentEntryObservableObject : public QObject, public StartTournamentCallBack {
     Q_OBJECT
     QML_ELEMENT
@@ -103,8 +106,13 @@ class TournamentEntryObservableObject : public QObject, public StartTournamentCa
     Q_PROPERTY(QVariantList requirements READ requirements NOTIFY changed)
     Q_PROPERTY(bool requirementsMet READ requirementsMet NOTIFY changed)
     Q_PROPERTY(zorv::squad::SquadModel* squad READ squadModel CONSTANT)
+    // What the pitch's picker offers: the cards that pass the tournament's filters.
+    Q_PROPERTY(zorv::squad::CardPickerFilter* cardFilter READ cardFilter CONSTANT)
 public:
     explicit TournamentEntryObservableObject(QObject* parent = nullptr);
+
+    // The code under which a tournament's squad is kept: "tournament_" and its name.
+    static QString savedSquadCode(const QString& tournamentName);
     ~TournamentEntryObservableObject() override;
 
     // Chooses the tournament (its row from the list).
@@ -117,6 +125,9 @@ public:
     QVariantList requirements() const;
     bool requirementsMet() const;
     squad::SquadModel* squadModel() { return &m_squad; }
+    squad::CardPickerFilter* cardFilter() { return &m_cardFilter; }
+    // The tournament's cached filters; null before a tournament with a number is set.
+    cardviews::CardFiltersInfo* filters() const { return m_filters; }
 
     void onRoomStatus(const RoomStatus& status) override;
     void onFailed(FailedReason reason) override;
@@ -127,10 +138,16 @@ Q_SIGNALS:
     void placed(const QVariantMap& tournament);
 
 private:
+    void loadSquad();
+    void useFilters();
+
     std::optional<ActiveTournament> m_tournament;
     std::shared_ptr<StartTournamentTask> m_task;
     std::shared_ptr<StartTournamentCallBack> m_self;
     squad::SquadModel m_squad;
+    squad::CardPickerFilter m_cardFilter;
+    cardviews::CardFiltersInfo* m_filters = nullptr;
+    QMetaObject::Connection m_filtersConnection;
     bool m_connecting = false;
     QString m_error;
 };
