@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Zorv.Base
 import Zorv.Ui
+import Zorv.Menus
 import Zorv.Squad
 import Zorv.Online
 
@@ -22,6 +23,12 @@ StdNavigationBar {
 
     function open(component) {
         Navigator.push(root.navigation, component, {})
+    }
+
+    MenuPicture {
+        anchors.fill: parent
+        name: "background_seasons"
+        stretch: true
     }
 
     Item {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Zorv.Base
 import Zorv.Ui
+import Zorv.Menus
 import Zorv.Online
 
 // The player's invite code and the friendly invitations sent to it, followed live while shown.
@@ -32,6 +33,8 @@ StdNavigationBar {
     Component.onCompleted: if (!StackView.view) shown()
 
     function accept(row) {
+        // A stale row opens nothing, not even a search for a random opponent.
+        if (row < 0 || row >= root.model.count) return
         if (!root.forFriendly) {
             const uid = root.model.acceptTrade(row)
             if (uid === "") return
@@ -45,6 +48,12 @@ StdNavigationBar {
         if (!screen) return
         if (!root.model.accept(row, screen.matchObservableData)) return
         root.gameStarted = true
+    }
+
+    MenuPicture {
+        anchors.fill: parent
+        name: "background_seasons"
+        stretch: true
     }
 
     Column {
@@ -93,12 +102,18 @@ StdNavigationBar {
         }
     }
 
-    ShadowText {
-        objectName: "noInvitations"
-        anchors.centerIn: parent
-        visible: root.model.count === 0
-        text: L10n.text("no_invitations").toUpperCase()
-        font: Fonts.dinRegular(15)
+    // Centred in the room under the header.
+    Item {
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        ShadowText {
+            objectName: "noInvitations"
+            anchors.centerIn: parent
+            visible: root.model.count === 0
+            text: L10n.text("no_invitations").toUpperCase()
+            font: Fonts.dinRegular(15)
+        }
     }
 
     Column {
@@ -136,7 +151,11 @@ StdNavigationBar {
                     }
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
+                        // What is left of the row: a long name ends in an ellipsis.
+                        width: block.width - 2 * 12 - 40 - 5
                         ShadowText {
+                            width: parent.width
+                            elide: Text.ElideRight
                             text: block.name
                             font: Fonts.dinRegular(20)
                         }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Zorv.Base
 import Zorv.Ui
+import Zorv.Menus
 import Zorv.Online
 
 // Invite a friend by his invite code, typed or picked among the recently met opponents.
@@ -27,6 +28,12 @@ StdNavigationBar {
         }
         const screen = Navigator.push(root.navigation, quickMatch, {})
         if (screen) screen.matchObservableData.setInviting(root.model.code, root.model.playerName)
+    }
+
+    MenuPicture {
+        anchors.fill: parent
+        name: "background_seasons"
+        stretch: true
     }
 
     Column {
@@ -115,7 +122,11 @@ StdNavigationBar {
                 }
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
+                    // What is left of the row: a long name ends in an ellipsis.
+                    width: row.width - 2 * 16 - 40 - 8
                     Text {
+                        width: parent.width
+                        elide: Text.ElideRight
                         text: row.name
                         textFormat: Text.PlainText
                         color: "#ffffff"

@@ -36,6 +36,7 @@ Item {
     }
 
     FriendlyMatchMakingView {
+        objectName: "matchMaking"
         anchors.fill: parent
         visible: root.showsSearch
         model: root.matchObservableData
@@ -43,6 +44,7 @@ Item {
     }
 
     Loader {
+        objectName: "replay"
         anchors.fill: parent
         active: !root.showsSearch && root.matchObservableData.friendlyMatch !== null
         sourceComponent: ShowMatchView {

@@ -1,22 +1,114 @@
 // The friendly screens load without a warning, show what their models hold, and reach each other.
+// ZORV_ONLINE_SHOTS=<folder> keeps a picture of every screen for review.
+#include "../fakecloud.h"
+#include "../onlinefixture.h"
 #include "screentest.h"
 #include "testsupport.h"
 
 #include "base/localization.h"
+#include "online/onlinecontext.h"
 #include "online/playedplayerdao.h"
+#include "online/qml/onlinescreens.h"
 
+#include <QFile>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace zorv;
+using cloud::Json;
 
 namespace {
 
+QString text(const char* key) {
+    return base::Localization::text(QString::fromLatin1(key));
+}
+
+// The first visible item at or below `root` whose "text" is `wanted`.
+QQuickItem* findText(QQuickItem* root, const QString& wanted) {
+    if (!root || !root->isVisible()) return nullptr;
+    if (root->property("text").toString() == wanted) return root;
+    for (auto* child : root->childItems())
+        if (auto* found = findText(child, wanted)) return found;
+    return nullptr;
+}
+
+bool shown(QQuickItem* root, const char* name) {
+    auto* item = test::findItem(root, name);
+    return item && item->isVisible();
+}
+
+// Whether the text's painted line ends inside the screen.
+bool fitsOnScreen(QQuickItem* text, QQuickItem* screen) {
+    if (!text) return false;
+    const qreal painted = std::min(text->width(), text->property("paintedWidth").toReal());
+    return text->mapToItem(screen, QPointF(painted, 0)).x() <= screen->width();
+}
+
+// Whether the loader named `name` holds its screen.
+bool loaded(QQuickItem* root, const char* name) {
+    auto* loader = test::findItem(root, name);
+    return loader && loader->property("item").value<QObject*>() != nullptr;
+}
+
 class OnlineScreensTest : public test::ScreenTest {
 protected:
+    void shoot(const char* name) {
+        const QString dir = qEnvironmentVariable("ZORV_ONLINE_SHOTS");
+        if (!dir.isEmpty()) harness.grab().save(dir + "/" + name + ".png");
+    }
+    void click(QQuickItem* item) {
+        ASSERT_TRUE(item);
+        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centre);
+    }
+
     test::TempHome home;
+};
+
+// The screens that search, on a context the game would install, over a scripted backend.
+class OnlineSearchScreensTest : public OnlineScreensTest {
+protected:
+    OnlineSearchScreensTest() {
+        auto& cat = test::OnlineCatalogues::shared();
+        context.catalogues = cat.squadCatalogues();
+        context.cardDao = cat.cards.cardDao.get();
+        context.friendlySquad = [squad = cat.friendlySquad("4-4-2", 0)] { return squad; };
+        context.evolutionInfos = [] { return online::EvolutionInfos{}; };
+        context.isPlayerIdentified = [] { return true; };
+        context.displayName = [] { return QStringLiteral("Ann"); };
+        context.badgeId = [] { return 4; };
+        context.nextRand = [] { return 5; };
+        context.inviteCode = [] { return QStringLiteral("SBBBBB"); };
+        context.cloud = [cloud = cloud] { return cloud; };
+        context.matchFinished = [this](const squad::SquadBuilder&, match::MatchType type,
+                                       const match::MatchSimulationResult&) {
+            EXPECT_EQ(type, match::MatchType::FRIENDLY);
+            ++finished;
+        };
+        context.setIdleTimerDisabled = [this](bool disabled) { idleTimerDisabled = disabled; };
+        cloud->answers["claimInviteCode"] = Json{{"code", "SBBBBB"}};
+        online::OnlineContext::install(&context);
+    }
+    ~OnlineSearchScreensTest() override { online::OnlineContext::install(nullptr); }
+
+    online::MatchObservableData* modelOf(QQuickItem* view) {
+        return view->property("matchObservableData").value<online::MatchObservableData*>();
+    }
+    // Waits for the search to listen for the server's pairing answer, and gives its path.
+    QString responsePath() {
+        EXPECT_TRUE(harness.settleUntil([&] { return !cloud->listening("FResp/").isEmpty(); }));
+        return cloud->listening("FResp/");
+    }
+
+    std::shared_ptr<test::FakeOnlineCloud> cloud = std::make_shared<test::FakeOnlineCloud>();
+    online::OnlineContext context;
+    int finished = 0;
+    bool idleTimerDisabled = false;
 };
 
 TEST_F(OnlineScreensTest, TheMenuShowsItsThreeTiles) {
@@ -25,6 +117,7 @@ TEST_F(OnlineScreensTest, TheMenuShowsItsThreeTiles) {
     harness.settle();
     for (const char* tile : {"tile_friendly_match", "tile_invite_friends", "tile_see_invitations"})
         EXPECT_TRUE(test::findItem(view, tile)) << tile;
+    shoot("menu");
 }
 
 TEST_F(OnlineScreensTest, AQuickMatchWithoutOnlinePlayShowsTheError) {
@@ -33,6 +126,73 @@ TEST_F(OnlineScreensTest, AQuickMatchWithoutOnlinePlayShowsTheError) {
     ASSERT_TRUE(view);
     ASSERT_TRUE(harness.settleUntil([&] { return view->property("matchmakingStarted").toBool(); }));
     EXPECT_TRUE(view->property("showsSearch").toBool());
+    harness.settle();
+    EXPECT_TRUE(findText(view, text("not_logged_game_center")));
+    shoot("quick_match_error");
+}
+
+TEST_F(OnlineSearchScreensTest, TheSearchShowsItsProgressAndItsCancelLeavesTheQueue) {
+    auto* view = harness.load("QuickFriendlyMatchView", {}, "Zorv.Online");
+    ASSERT_TRUE(view);
+    QSignalSpy closed(view, SIGNAL(closeRequested()));
+    responsePath();
+    ASSERT_TRUE(harness.settleUntil([&] { return findText(view, text("draftmaster_connected")); }));
+    EXPECT_TRUE(shown(view, "matchMaking"));
+    EXPECT_FALSE(loaded(view, "replay"));
+    EXPECT_TRUE(idleTimerDisabled) << "the screen stays on while searching";
+    ASSERT_TRUE(cloud->lastCall("addToQueueFriendly"));
+    const Json queued = cloud->lastCall("addToQueueFriendly")->payload;
+    shoot("search");
+
+    click(findText(view, text("cancel").toUpper()));
+    ASSERT_TRUE(harness.settleUntil([&] { return closed.count() == 1; }));
+    const auto* cancelled = cloud->lastCall("cancelAddToQueueFriendly");
+    ASSERT_TRUE(cancelled) << "the cancel takes the player out of the queue";
+    EXPECT_EQ(cancelled->payload.value("responseKey", ""), queued.value("responseKey", "?"));
+    EXPECT_TRUE(cloud->listening("FResp/").isEmpty());
+    EXPECT_FALSE(modelOf(view)->connecting());
+    EXPECT_FALSE(idleTimerDisabled);
+}
+
+TEST_F(OnlineSearchScreensTest, TheReplayStartsOnceBothSquadsAreThere) {
+    auto* view = harness.load("QuickFriendlyMatchView", {}, "Zorv.Online");
+    ASSERT_TRUE(view);
+    const QString response = responsePath();
+    harness.settle(20);
+    cloud->push(response, Json{{"matchId", "m1"}, {"num", 1}, {"uid", "other"}});
+    ASSERT_TRUE(harness.settleUntil([&] { return !cloud->listening("FMatch/m1").isEmpty(); }));
+    ASSERT_TRUE(cloud->lastCall("sendMatchPart"));
+
+    // Only the own part so far: still waiting.
+    cloud->push("FMatch/m1", Json{{"seed", 99}, {"nam1", "Ann"}});
+    harness.settle(50);
+    EXPECT_TRUE(shown(view, "matchMaking"));
+    EXPECT_FALSE(loaded(view, "replay"));
+
+    auto& cat = test::OnlineCatalogues::shared();
+    const auto bytes = online::encodeFriendlySquad(*cat.friendlySquad("4-3-3", 300), {});
+    ASSERT_TRUE(bytes);
+    cloud->push("FMatch/m1", Json{{"seed", 99},
+                                  {"nam1", "Ann"},
+                                  {"nam2", "Bob"},
+                                  {"badge2", 8},
+                                  {"kit2", 3},
+                                  {"squad2", backend::bytesValue(bytes->toStdString())}});
+    ASSERT_TRUE(harness.settleUntil([&] { return loaded(view, "replay"); }));
+    auto* model = modelOf(view);
+    EXPECT_TRUE(model->matchStart());
+    EXPECT_FALSE(shown(view, "matchMaking"));
+    EXPECT_FALSE(idleTimerDisabled);
+    EXPECT_EQ(finished, 1);
+    ASSERT_TRUE(model->friendlyMatch());
+    EXPECT_EQ(model->friendlyMatch()->matchTitle, text("friendly_match"));
+    EXPECT_EQ(model->friendlyMatch()->opponent().value("name").toString(), QString("Bob"));
+    harness.settle(500);
+    shoot("replay_start");
+    // The opponent's squad gives way to the match itself.
+    ASSERT_TRUE(harness.settleUntil([&] { return loaded(view, "matchLoader"); }));
+    harness.settle(2500);
+    shoot("replay_match");
 }
 
 TEST_F(OnlineScreensTest, InviteFriendsRefusesABadCodeAndListsTheRecentlyMet) {
@@ -52,8 +212,27 @@ TEST_F(OnlineScreensTest, InviteFriendsRefusesABadCodeAndListsTheRecentlyMet) {
     ASSERT_TRUE(harness.settleUntil([&] { return test::findItem(view, "errorLine")->isVisible(); }));
     EXPECT_EQ(model->property("errorText").toString(),
               base::Localization::text("invite_code_validation_text"));
+    shoot("invite_friends_error");
     model->setProperty("code", "AB-CD12");
     ASSERT_TRUE(harness.settleUntil([&] { return !test::findItem(view, "errorLine")->isVisible(); }));
+}
+
+TEST_F(OnlineScreensTest, TheRecentlyMetOpponentsAreListed) {
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (int i = 1; i <= 4; ++i)
+        online::PlayedPlayerDao().savePlayedPlayer(
+            {0, QStringLiteral("SABCD%1").arg(i), QStringLiteral("u%1").arg(i),
+             i == 2 ? QStringLiteral("Maximilian Alexander Bartholomew-Schwarzenberger")
+                    : QStringLiteral("Player %1").arg(i),
+             i, {}},
+            now.addSecs(-3600 * i));
+    auto* view = harness.load("InviteFriendsView", {}, "Zorv.Online");
+    ASSERT_TRUE(view);
+    harness.settle();
+    EXPECT_TRUE(findText(view, text("recently_played")));
+    EXPECT_TRUE(findText(view, "Player 4"));
+    EXPECT_TRUE(fitsOnScreen(findText(view, "Maximilian Alexander Bartholomew-Schwarzenberger"), view));
+    shoot("recently_met");
 }
 
 TEST_F(OnlineScreensTest, TheInvitationsScreenShowsTheCodeAndNoInvitations) {
@@ -62,6 +241,73 @@ TEST_F(OnlineScreensTest, TheInvitationsScreenShowsTheCodeAndNoInvitations) {
     auto* model = view->property("model").value<QObject*>();
     ASSERT_TRUE(harness.settleUntil([&] { return model->property("code").toString().size() == 6; }));
     EXPECT_TRUE(test::findItem(view, "noInvitations")->isVisible());
+    harness.settle();
+    shoot("invitations_empty");
+}
+
+TEST_F(OnlineSearchScreensTest, TheInvitationsScreenListsTheInvitationsReceived) {
+    auto* view = harness.load("InvitationsView", {}, "Zorv.Online");
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(harness.settleUntil([&] { return !cloud->listening("Invitations/SBBBBB/Friendly").isEmpty(); }));
+    harness.settle(20);
+    cloud::DocumentSnapshot snapshot;
+    snapshot.initial = true;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const std::vector<std::pair<std::string, qint64>> inviters{
+        {"Ann", now - 60'000}, {"Bartholomew Alexander von Schwarzenberg", now - 3'600'000}};
+    for (std::size_t i = 0; i < inviters.size(); ++i)
+        snapshot.changes.push_back({backend::ChangeType::Added,
+                                    QStringLiteral("Invitations/SBBBBB/Friendly/u%1").arg(i),
+                                    Json{{"uid", "u" + std::to_string(i)},
+                                         {"name", inviters[i].first},
+                                         {"badgeId", 3},
+                                         {"responseKey", "r" + std::to_string(i)},
+                                         {"timestamp", inviters[i].second}}});
+    cloud->listeners.begin()->second.second(snapshot);
+    ASSERT_TRUE(harness.settleUntil([&] { return findText(view, "Ann"); }));
+    EXPECT_FALSE(shown(view, "noInvitations"));
+    EXPECT_TRUE(shown(view, "accept_1"));
+    EXPECT_TRUE(fitsOnScreen(findText(view, "Bartholomew Alexander von Schwarzenberg"), view));
+    harness.settle();
+    shoot("invitations");
+
+    click(test::findItem(view, "reject_0"));
+    ASSERT_TRUE(harness.settleUntil([&] { return cloud->lastCall("rejectInvitation"); }));
+    EXPECT_EQ(cloud->lastCall("rejectInvitation")->payload["uid"], "u0");
+}
+
+TEST_F(OnlineSearchScreensTest, AnAcceptedInvitationOpensTheMatchAsTheInvitedSide) {
+    QFile fixture(home.file("Stack.qml"));
+    ASSERT_TRUE(fixture.open(QIODevice::WriteOnly));
+    fixture.write("import QtQuick\nimport QtQuick.Controls\nimport Zorv.Online\n"
+                  "StackView { id: stack; initialItem: InvitationsView { navigation: stack } }\n");
+    fixture.close();
+    cloud->answers["acceptInvitation"] = Json{{"matchId", "m1"}};
+    auto* stack = harness.loadFile(fixture.fileName());
+    ASSERT_TRUE(stack) << harness.warnings().join('\n').toStdString();
+    const QString path = QStringLiteral("Invitations/SBBBBB/Friendly");
+    ASSERT_TRUE(harness.settleUntil([&] { return !cloud->listening(path).isEmpty(); }));
+    harness.settle(20);
+    cloud::DocumentSnapshot snapshot;
+    snapshot.initial = true;
+    snapshot.changes.push_back({backend::ChangeType::Added, path + "/u7",
+                                Json{{"uid", "u7"}, {"name", "Cy"}, {"withPro", true}, {"responseKey", "r7"}}});
+    cloud->listeners.begin()->second.second(snapshot);
+    ASSERT_TRUE(harness.settleUntil([&] { return shown(stack, "accept_0"); }));
+
+    click(test::findItem(stack, "accept_0"));
+    ASSERT_TRUE(harness.settleUntil([&] { return cloud->lastCall("acceptInvitation"); }));
+    const Json accepted = cloud->lastCall("acceptInvitation")->payload;
+    EXPECT_EQ(accepted.value("uid1", ""), "u7");
+    EXPECT_EQ(accepted.value("withProOpponent", false), true);
+    EXPECT_FALSE(cloud->lastCall("addToQueueFriendly")) << "no search for a random opponent";
+    EXPECT_EQ(stack->property("depth").toInt(), 2);
+    EXPECT_TRUE(harness.settleUntil([&] { return cloud->listening(path).isEmpty(); }))
+        << "the list stops following under the match";
+    ASSERT_TRUE(harness.settleUntil([&] { return findText(stack, text("connecting_to_second_player").arg("Cy")); }));
+    EXPECT_TRUE(shown(stack, "quickFriendlyMatchView"));
+    harness.settle();
+    shoot("invitation_accepted");
 }
 
 } // namespace
