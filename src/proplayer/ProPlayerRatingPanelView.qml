@@ -48,7 +48,13 @@ Item {
 
         Repeater {
             model: root.leftStats
-            delegate: Stat { required property var modelData; value: modelData.value; desc: modelData.label }
+            delegate: Stat {
+                required property int index
+                required property var modelData
+                objectName: "leftStat" + index
+                value: modelData.value
+                desc: modelData.label
+            }
         }
         Stat {
             objectName: "overallStat"
@@ -58,7 +64,13 @@ Item {
         }
         Repeater {
             model: root.rightStats
-            delegate: Stat { required property var modelData; value: modelData.value; desc: modelData.label }
+            delegate: Stat {
+                required property int index
+                required property var modelData
+                objectName: "rightStat" + index
+                value: modelData.value
+                desc: modelData.label
+            }
         }
     }
 }

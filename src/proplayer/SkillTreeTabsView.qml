@@ -6,8 +6,8 @@ import Zorv.Base
 import Zorv.Ui
 import Zorv.Proplayer
 
-// The skill trees of the career: the unspent points over six swipeable trees with a strip of
-// branch tabs; a tapped node opens its buy dialog, whose outcome shows as a toast.
+// The skill trees of the career: the pro card's ratings and the unspent points over six swipeable
+// trees with a strip of branch tabs; a tapped node opens its buy dialog, whose outcome shows as a toast.
 StdNavigationBar {
     id: root
 
@@ -36,16 +36,32 @@ StdNavigationBar {
         Column {
             anchors.fill: parent
 
-            Item {
+            // The header: the pro card's ratings centred over the screen, the unspent points at
+            // the right. The space on the left matches the badge's, which keeps the panel centred.
+            Row {
+                objectName: "skillTreeHeader"
                 width: screen.width
                 height: screen.height * 0.1
+                Item { width: screen.width * 0.12; height: 1 }
+                Item {
+                    width: screen.width * 0.76
+                    height: parent.height
+                    // Without a pro card yet the place stays empty rather than showing zeros.
+                    ProPlayerRatingPanelView {
+                        objectName: "skillTreeProCard"
+                        anchors.fill: parent
+                        visible: root.model.hasProCard
+                        overall: root.model.overall
+                        leftStats: root.model.leftStats
+                        rightStats: root.model.rightStats
+                    }
+                }
                 SkillTreePointsView {
-                    anchors.right: parent.right
-                    anchors.rightMargin: screen.width * 0.02
-                    width: screen.width * 0.2
+                    width: screen.width * 0.1
                     height: parent.height
                     skillPoints: root.model.skillPoints
                 }
+                Item { width: screen.width * 0.02; height: 1 }
             }
             SwipeView {
                 id: pages

@@ -2,6 +2,7 @@
 
 #include "backend/callresult.h"
 #include "base/randomgenerator.h"
+#include "cards/card.h"
 #include "proplayer/inventory.h"
 #include "proplayer/skillprogress.h"
 #include "proplayer/tasks.h"
@@ -14,6 +15,8 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+class QObject;
 
 namespace zorv::proplayer {
 
@@ -91,6 +94,11 @@ public:
     virtual void addSkillNode(BoughtNode node) = 0;
     // Rebuilds the pro card with the bonuses of the bought nodes.
     virtual void refreshCard() = 0;
+    // The rated pro card; null before there is a pro player.
+    virtual std::shared_ptr<const cards::Card> proCard() const = 0;
+    // Runs `changed` after every change of the state made anywhere in the game, for as long as
+    // `receiver` lives.
+    virtual void observe(QObject* receiver, std::function<void()> changed) const = 0;
 };
 
 // The bonuses a bought node gives, as the skill trees list them; a node no tree holds gives none.
@@ -188,6 +196,7 @@ public:
     void refresh();
     std::map<std::int64_t, std::int64_t> finishedNodesOfTree(std::int64_t treeId) const;
     bool isGk() const { return m_state.isGoalkeeper(); }
+    std::shared_ptr<const cards::Card> proCard() const { return m_state.proCard(); }
     CareerState& proPlayerCache() const { return m_state; }
 
 private:

@@ -73,4 +73,16 @@ void CacheCareerState::refreshCard() {
     c.refreshCard(c.proPlayer(), c.skillNodes());
 }
 
+std::shared_ptr<const cards::Card> CacheCareerState::proCard() const {
+    return cache().card();
+}
+
+void CacheCareerState::observe(QObject* receiver, std::function<void()> changed) const {
+    auto* c = &cache();
+    for (auto signal : {&ProPlayerCache::proPlayerChanged, &ProPlayerCache::inventoryChanged,
+                        &ProPlayerCache::xpChanged, &ProPlayerCache::pointsChanged,
+                        &ProPlayerCache::skillNodesChanged, &ProPlayerCache::cardVersionChanged})
+        QObject::connect(c, signal, receiver, changed);
+}
+
 } // namespace zorv::proplayer

@@ -27,6 +27,8 @@ public:
     std::vector<BoughtNode> skillNodes() const override;
     void addSkillNode(BoughtNode node) override;
     void refreshCard() override;
+    std::shared_ptr<const cards::Card> proCard() const override;
+    void observe(QObject* receiver, std::function<void()> changed) const override;
 
 private:
     ProPlayerCache& cache() const;

@@ -50,6 +50,7 @@ public:
     int storedWrites = 0;
     int cardRefreshes = 0;
     std::optional<Json> appliedRecord;
+    std::shared_ptr<const cards::Card> card;
 
     bool hasProPlayer() const override { return true; }
     bool isMale() const override { return true; }
@@ -71,6 +72,8 @@ public:
         ++storedWrites;
     }
     void refreshCard() override { ++cardRefreshes; }
+    std::shared_ptr<const cards::Card> proCard() const override { return card; }
+    void observe(QObject*, std::function<void()>) const override {}
 };
 
 } // namespace zorv::test

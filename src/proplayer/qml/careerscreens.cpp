@@ -1,4 +1,5 @@
 #include "careerscreens.h"
+#include "proplayerqml.h"
 
 #include "base/localization.h"
 #include "proplayer/skilltree.h"
@@ -189,6 +190,22 @@ SkillTreeModel::SkillTreeModel(QObject* parent)
     if (!s.state || !s.cloud) return;
     m_object = std::make_unique<ProPlayerSkillTreeObservableObject>(*s.state, *s.cloud);
     m_object->changed = [this] { Q_EMIT changed(); };
+    s.state->observe(this, [this] { Q_EMIT changed(); });
+}
+
+int SkillTreeModel::overall() const {
+    const auto card = proCard();
+    return card ? static_cast<int>(card->overall) : 0;
+}
+
+QVariantList SkillTreeModel::leftStats() const {
+    const auto card = proCard();
+    return card ? proCardStats(card.get(), card->isGoalkeeper(), true) : QVariantList{};
+}
+
+QVariantList SkillTreeModel::rightStats() const {
+    const auto card = proCard();
+    return card ? proCardStats(card.get(), card->isGoalkeeper(), false) : QVariantList{};
 }
 
 QStringList SkillTreeModel::tabLabels() const {

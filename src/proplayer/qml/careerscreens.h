@@ -96,7 +96,8 @@ private:
     std::optional<ClaimTaskFunResult> m_lastAnswer;
 };
 
-// The skill tree screens' state: laid-out trees, the node dialog's facts and the purchase.
+// The skill tree screens' state: the header's rated pro card, laid-out trees, the node dialog's
+// facts and the purchase. Any change of the pro player's state, here or elsewhere, is `changed`.
 class SkillTreeModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -106,6 +107,10 @@ class SkillTreeModel : public QObject {
     Q_PROPERTY(int objectVersion READ objectVersion NOTIFY changed)
     Q_PROPERTY(QVariantList groups READ groups CONSTANT)
     Q_PROPERTY(QStringList tabLabels READ tabLabels NOTIFY changed)
+    Q_PROPERTY(bool hasProCard READ hasProCard NOTIFY changed)
+    Q_PROPERTY(int overall READ overall NOTIFY changed)
+    Q_PROPERTY(QVariantList leftStats READ leftStats NOTIFY changed)
+    Q_PROPERTY(QVariantList rightStats READ rightStats NOTIFY changed)
 
 public:
     explicit SkillTreeModel(QObject* parent = nullptr);
@@ -117,6 +122,11 @@ public:
     // The trees in page order, as tree ids: pace, shooting, passing, dribbling, defending, physical.
     QVariantList groups() const { return {1, 2, 3, 4, 5, 6}; }
     QStringList tabLabels() const;
+    // The pro card's ratings, with the goalkeeper names when the card is a keeper's.
+    bool hasProCard() const { return proCard() != nullptr; }
+    int overall() const;
+    QVariantList leftStats() const;
+    QVariantList rightStats() const;
 
     // {nodes: [{nodeNum, left, top, image, bought, archetype}], arrows: [{resId, x, y, width,
     // height, colored, scaleX, scaleY}], contentHeight, cellWidth, cellHeight}
@@ -131,6 +141,7 @@ Q_SIGNALS:
     void buyFinished(const QString& failureText);
 
 private:
+    std::shared_ptr<const cards::Card> proCard() const { return m_object ? m_object->proCard() : nullptr; }
     std::unique_ptr<ProPlayerSkillTreeObservableObject> m_object;
 };
 

@@ -219,28 +219,26 @@ int ProPlayerMenuObservableObject::overall() const {
     return m_cache.card() ? static_cast<int>(m_cache.card()->overall) : 0;
 }
 
-namespace {
-QVariantMap stat(const std::shared_ptr<cards::Card>& card, cards::Stat s, ProPlayerBonusType type,
-                 bool keeper) {
-    return QVariantMap{{"value", card ? static_cast<qint64>(card->vals.get(s).value_or(0)) : 0},
-                       {"label", base::Localization::text(bonusShortKey(type, keeper)).toUpper()}};
+QVariantList proCardStats(const cards::Card* card, bool isGoalkeeper, bool leftColumn) {
+    const auto stat = [&](cards::Stat s, ProPlayerBonusType type) {
+        return QVariantMap{{"value", card ? static_cast<qint64>(card->vals.get(s).value_or(0)) : 0},
+                           {"label", base::Localization::text(bonusShortKey(type, isGoalkeeper)).toUpper()}};
+    };
+    if (leftColumn)
+        return {stat(cards::Stat::Pace, ProPlayerBonusType::PAC_DIV),
+                stat(cards::Stat::Shooting, ProPlayerBonusType::SHO_HAN),
+                stat(cards::Stat::Passing, ProPlayerBonusType::PAS_KIC)};
+    return {stat(cards::Stat::Dribbling, ProPlayerBonusType::DRI_REF),
+            stat(cards::Stat::Defending, ProPlayerBonusType::DEF_SPE),
+            stat(cards::Stat::Physical, ProPlayerBonusType::PHY_POS)};
 }
-} // namespace
 
 QVariantList ProPlayerMenuObservableObject::leftStats() const {
-    const bool k = isGoalkeeper();
-    const auto& c = m_cache.card();
-    return {stat(c, cards::Stat::Pace, ProPlayerBonusType::PAC_DIV, k),
-            stat(c, cards::Stat::Shooting, ProPlayerBonusType::SHO_HAN, k),
-            stat(c, cards::Stat::Passing, ProPlayerBonusType::PAS_KIC, k)};
+    return proCardStats(m_cache.card().get(), isGoalkeeper(), true);
 }
 
 QVariantList ProPlayerMenuObservableObject::rightStats() const {
-    const bool k = isGoalkeeper();
-    const auto& c = m_cache.card();
-    return {stat(c, cards::Stat::Dribbling, ProPlayerBonusType::DRI_REF, k),
-            stat(c, cards::Stat::Defending, ProPlayerBonusType::DEF_SPE, k),
-            stat(c, cards::Stat::Physical, ProPlayerBonusType::PHY_POS, k)};
+    return proCardStats(m_cache.card().get(), isGoalkeeper(), false);
 }
 
 int ProPlayerMenuObservableObject::currentLevel() const {

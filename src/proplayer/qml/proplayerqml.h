@@ -23,6 +23,11 @@ namespace zorv::proplayer {
 // One part as the part tiles show it: present, image, bonusText (empty maps for no part).
 QVariantMap partTile(const PartPtr& part, bool isMale, bool isGoalkeeper);
 
+// One column of the pro card's rating panel, {value, label} each: pace, shooting, passing on the
+// left, dribbling, defending, physical on the right, with the goalkeeper names for a keeper.
+// Zero values without a card.
+QVariantList proCardStats(const cards::Card* card, bool isGoalkeeper, bool leftColumn);
+
 // Where the screens reach the server and ask whether Game Center is signed in; tests give their own.
 struct ProPlayerScreenServices {
     std::function<std::shared_ptr<ProPlayerTransport>()> transport = [] { return cloudProPlayerTransport(); };

@@ -11,6 +11,7 @@
 #include "proplayer/proplayerfunctions.h"
 #include "proplayer/qml/careerscreens.h"
 #include "proplayer/qml/proplayerqml.h"
+#include "proplayer/skilltree.h"
 #include "testsupport.h"
 
 #include <QQuickItem>
@@ -269,6 +270,136 @@ TEST_F(ProScreens, TheDrawerOpensTheCareerScreensOnTheProPlayer) {
     }
     EXPECT_EQ(cloud.refreshCalls, 1);
     installCareerScreenServices({});
+}
+
+// The skill tree screen over the game's cache; `storePlayer` gives the game a pro player with
+// skill points to spend.
+class SkillTreeHeader : public ProScreens {
+protected:
+    void SetUp() override {
+        ProScreens::SetUp();
+        ProPlayerCache::setNodeBonuses(skillTreeNodeBonuses);
+        CareerScreenServices career;
+        career.cloud = &cloud;
+        career.state = &careerState;
+        career.table = &table;
+        career.random = &random;
+        installCareerScreenServices(std::move(career));
+    }
+    void TearDown() override {
+        installCareerScreenServices({});
+        ProPlayerCache::setNodeBonuses({});
+        ProScreens::TearDown();
+    }
+    void storePlayer(bool keeper) {
+        auto player = ProPlayer::makeDefault(true);
+        if (keeper) player->positionIndex = 0;
+        const auto w = player->serialize();
+        ProPlayerResult record;
+        record.skillTrees.fill(0);
+        record.exp = 100;
+        record.points = 50;
+        record.infos = w.infosLong;
+        record.colors = w.colorsLong;
+        record.parts1 = w.partsLong1;
+        record.parts2 = w.partsLong2;
+        record.inventoryParts1 = 0;
+        record.inventoryParts2 = 0;
+        ASSERT_TRUE(cache->applyProPlayerResult(record));
+    }
+    // A stat of the header's panel shows its value, then its name.
+    QStringList shownTexts(const char* stat) const {
+        QStringList out;
+        if (auto* item = panel ? zorv::test::findItem(panel, stat) : nullptr)
+            for (auto* child : item->childItems())
+                if (child->property("text").isValid()) out << child->property("text").toString();
+        return out;
+    }
+    QString shownValue(const char* stat) const { return shownTexts(stat).value(0); }
+
+    zorv::test::FakeCloud cloud;
+    CacheCareerState careerState{nullptr};
+    MemoryTaskTable table;
+    base::Random random{3};
+    QQuickItem* panel = nullptr;
+};
+
+// The header shows the pro card of the game's cache; a bought node raises the card's stat, and
+// the header follows, as it does when the card is rebuilt elsewhere in the game.
+TEST_F(SkillTreeHeader, ShowsTheProCardAndFollowsItsRise) {
+    storePlayer(false);
+    const auto pointsBefore = cache->getSkillPoints();
+    ASSERT_GT(pointsBefore, 1);
+
+    // Two open shooting nodes, with what each adds to shooting.
+    const auto& branch = MissionTreeDao::shared().getMissionTree(ProPlayerBonusType::SHO_HAN).getBranch();
+    std::vector<std::pair<std::int64_t, std::int64_t>> open; // node number, shooting gain
+    for (const auto& node : branch.nodes) {
+        std::int64_t gain = 0;
+        for (const auto& b : node->bonusses)
+            if (b.type == ProPlayerBonusType::SHO_HAN) gain += b.points;
+        if (gain > 0 && branch.canBuy(node->nodeNum, {})) open.emplace_back(node->nodeNum, gain);
+    }
+    ASSERT_GE(open.size(), 2u);
+
+    cloud.buyAnswers = {json{{"res", 0}, {"skillPoints", 1}}};
+    QQuickItem* view = harness.load("SkillTreeTabsView", {}, "Zorv.Proplayer");
+    ASSERT_NE(view, nullptr);
+    harness.settle();
+    panel = zorv::test::findItem(view, "skillTreeProCard");
+    ASSERT_TRUE(panel && panel->isVisible());
+    const auto shooting = [&] { return cache->card()->vals.get(cards::Stat::Shooting).value_or(0); };
+    const auto shootingBefore = shooting();
+    EXPECT_EQ(shownValue("overallStat"), QString::number(cache->card()->overall));
+    EXPECT_EQ(shownValue("leftStat1"), QString::number(shootingBefore));
+    EXPECT_EQ(shownTexts("leftStat1").value(1), base::Localization::text("sho").toUpper());
+    shoot("skill_tree_header");
+
+    // Bought through the tree's dialog: the card's shooting rises and the header shows it.
+    QMetaObject::invokeMethod(view, "openNode", Q_ARG(QVariant, QVariant::fromValue(open[0].first)),
+                              Q_ARG(QVariant, 1));
+    ASSERT_TRUE(harness.settleUntil([&] { return shown(view, "buySkillBuy"); }));
+    QMetaObject::invokeMethod(zorv::test::findItem(view, "buySkillBuy"), "clicked");
+    ASSERT_EQ(cloud.buyCalls, 1);
+    ASSERT_EQ(shooting(), std::min<std::int64_t>(99, shootingBefore + open[0].second));
+    EXPECT_TRUE(harness.settleUntil([&] {
+        return shownValue("leftStat1") == QString::number(shooting()) &&
+               shownValue("overallStat") == QString::number(cache->card()->overall);
+    })) << shownValue("leftStat1").toStdString();
+    EXPECT_EQ(zorv::test::findItem(view, "skillPointsValue")->property("text").toString(),
+              QString::number(pointsBefore - 1));
+    harness.settleUntil([&] { return shown(view, "skillTreeToast"); });
+    shoot("skill_tree_header_bought");
+
+    // A node stored and the card rebuilt by another part of the game: the header follows too.
+    const auto before = shooting();
+    cache->addSkillNode({treeIdOf(ProPlayerBonusType::SHO_HAN), open[1].first});
+    cache->refreshCard(cache->proPlayer(), cache->skillNodes());
+    ASSERT_GT(shooting(), before);
+    EXPECT_TRUE(harness.settleUntil([&] { return shownValue("leftStat1") == QString::number(shooting()); }));
+}
+
+// Before the game holds a pro player the header's panel stays empty; once the server's keeper
+// arrives, the card shows with the goalkeeper names.
+TEST_F(SkillTreeHeader, StaysEmptyWithoutACardAndNamesAKeepersStats) {
+    ASSERT_FALSE(cache->card());
+    QQuickItem* view = harness.load("SkillTreeTabsView", {}, "Zorv.Proplayer");
+    ASSERT_NE(view, nullptr);
+    harness.settle();
+    panel = zorv::test::findItem(view, "skillTreeProCard");
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->isVisible());
+
+    storePlayer(true);
+    ASSERT_TRUE(cache->card() && cache->card()->isGoalkeeper());
+    EXPECT_TRUE(harness.settleUntil([&] { return panel->isVisible(); }));
+    const std::pair<const char*, const char*> names[] = {{"leftStat0", "div"},  {"leftStat1", "han"},
+                                                         {"leftStat2", "kic"},  {"rightStat0", "ref"},
+                                                         {"rightStat1", "spe"}, {"rightStat2", "pos"}};
+    for (const auto& [stat, key] : names)
+        EXPECT_EQ(shownTexts(stat).value(1), base::Localization::text(key).toUpper()) << stat;
+    EXPECT_EQ(shownValue("overallStat"), QString::number(cache->card()->overall));
+    shoot("skill_tree_header_keeper");
 }
 
 TEST_F(ProScreens, TheCreatorSavesThroughTheServerOnce) {
