@@ -2,7 +2,7 @@
 // server on SQLite, and the server on a throwaway PostgreSQL cluster.
 #include "testsupport.h"
 
-#include "pgcluster.h"
+#include "pgtestcluster.h"
 
 #include "backend/backenddatabase.h"
 #include "backend/evocamp.h"
@@ -31,19 +31,6 @@ using backend::Json;
 namespace {
 
 // One cluster for the test process, started by the first test that needs it.
-class PgEnvironment : public ::testing::Environment {
-public:
-    static test::PgCluster& cluster() {
-        static test::PgCluster instance;
-        return instance;
-    }
-    static bool ensure() {
-        static const bool started = cluster().start();
-        return started;
-    }
-    void TearDown() override { cluster().stop(); }
-};
-[[maybe_unused]] auto* const pgEnvironment = ::testing::AddGlobalTestEnvironment(new PgEnvironment);
 
 enum class Target { Embedded, ServerSqlite, ServerPostgres };
 
@@ -76,15 +63,15 @@ class Contract : public ::testing::TestWithParam<Target> {
 protected:
     void SetUp() override {
         project = randomProject();
-        if (GetParam() == Target::ServerPostgres && !PgEnvironment::ensure())
-            GTEST_SKIP() << "no PostgreSQL: " << PgEnvironment::cluster().error().toStdString();
+        if (GetParam() == Target::ServerPostgres && !test::sharedClusterUp())
+            GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
         makeHost();
         if (GetParam() != Target::Embedded) startServer(0);
     }
 
     void makeHost() {
         if (GetParam() == Target::ServerPostgres) {
-            const std::string connection = PgEnvironment::cluster().connection().toStdString();
+            const std::string connection = test::sharedCluster().connection().toStdString();
             host = std::make_unique<backend::BackendHost>(
                 [connection](const std::string& id) -> std::unique_ptr<backend::Store> {
                     return std::make_unique<backend::PgStore>(connection, id);
@@ -798,10 +785,11 @@ TEST_P(Contract, CareerClaimsAndSkillNodesAreSettledOnceByTheServer) {
     proplayer::server::StoredProPlayer stored;
     stored.exp = 10; // level 2: one skill point, experience 16..24, points 9..13
     stored.points = 50;
-    backend().documents().set("proPlayers/" + ann->uid.toStdString(), proplayer::server::storedProPlayerJson(stored));
+    backend().documents().set("proPlayers/" + ann->uid.toStdString(),
+                              proplayer::server::storedProPlayerJson(stored));
 
-    const Json claim{{"guid", "offer-1"}, {"exp", 20},       {"points", 10},          {"partTypeId", 0},
-                     {"itemIndex", 0},    {"skipped", false}, {"parts1", "0"},         {"inventoryParts1", "0"},
+    const Json claim{{"guid", "offer-1"},     {"exp", 20},        {"points", 10},  {"partTypeId", 0},
+                     {"itemIndex", 0},        {"skipped", false}, {"parts1", "0"}, {"inventoryParts1", "0"},
                      {"inventoryParts2", "0"}};
     const auto first = call(*t, "claimTaskNew", claim, ann->uid);
     ASSERT_TRUE(first.ok());

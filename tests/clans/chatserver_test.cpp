@@ -1,7 +1,7 @@
 // The clan chat's server functions and the rule on the clan log: on both stores a host may keep
 // (SQLite and PostgreSQL), and through every host a game may talk to (the embedded backend and
 // the server, over its WebSocket).
-#include "pgcluster.h"
+#include "pgtestcluster.h"
 
 #include "backend/backend.h"
 #include "backend/backendhost.h"
@@ -23,20 +23,6 @@ using backend::Json;
 
 namespace {
 
-test::PgCluster& cluster() {
-    static test::PgCluster instance;
-    return instance;
-}
-bool clusterUp() {
-    static const bool started = cluster().start();
-    return started;
-}
-class StopCluster : public ::testing::Environment {
-public:
-    void TearDown() override { cluster().stop(); }
-};
-[[maybe_unused]] auto* const stopCluster = ::testing::AddGlobalTestEnvironment(new StopCluster);
-
 // Characters of one grapheme each that span several code points.
 const std::string kFamily = "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466"; // joined by ZWJ
 const std::string kFlag = "\U0001F1EB\U0001F1F7";
@@ -50,10 +36,11 @@ class ClanChat : public ::testing::TestWithParam<Store> {
 protected:
     void SetUp() override {
         if (GetParam() == Store::Postgres) {
-            if (!clusterUp()) GTEST_SKIP() << "no PostgreSQL: " << cluster().error().toStdString();
+            if (!test::sharedClusterUp())
+                GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
             const auto project = "h" + std::to_string(QRandomGenerator::global()->generate64() % 1000000000);
-            backend = std::make_unique<backend::Backend>(
-                std::make_unique<backend::PgStore>(cluster().connection().toStdString(), project));
+            backend = std::make_unique<backend::Backend>(std::make_unique<backend::PgStore>(
+                test::sharedCluster().connection().toStdString(), project));
         } else {
             backend = std::make_unique<backend::Backend>("");
         }
@@ -377,8 +364,9 @@ protected:
         project =
             QStringLiteral("m%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
         if (GetParam() == Host::ServerPostgres) {
-            if (!clusterUp()) GTEST_SKIP() << "no PostgreSQL: " << cluster().error().toStdString();
-            const std::string connection = cluster().connection().toStdString();
+            if (!test::sharedClusterUp())
+                GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
+            const std::string connection = test::sharedCluster().connection().toStdString();
             host = std::make_unique<backend::BackendHost>([connection](const std::string& id) {
                 return std::unique_ptr<backend::Store>(std::make_unique<backend::PgStore>(connection, id));
             });

@@ -1,6 +1,6 @@
 // The clan leaderboards on the server, on both stores a host may keep (SQLite; PostgreSQL on a
 // throwaway cluster): the clans are ranked from the weekend league's day results of their members.
-#include "pgcluster.h"
+#include "pgtestcluster.h"
 
 #include "backend/backend.h"
 #include "backend/pgstore.h"
@@ -18,20 +18,6 @@ using backend::Json;
 
 namespace {
 
-test::PgCluster& cluster() {
-    static test::PgCluster instance;
-    return instance;
-}
-bool clusterUp() {
-    static const bool started = cluster().start();
-    return started;
-}
-class StopCluster : public ::testing::Environment {
-public:
-    void TearDown() override { cluster().stop(); }
-};
-[[maybe_unused]] auto* const stopCluster = ::testing::AddGlobalTestEnvironment(new StopCluster);
-
 // League day `day` begins at 17:00 UTC; milliseconds `hours` into it.
 std::int64_t inDay(std::int64_t day, std::int64_t hours) {
     return ((day * 86400) + 17 * 3600 + hours * 3600) * 1000;
@@ -46,10 +32,11 @@ class ClanLeaderboardServer : public ::testing::TestWithParam<Host> {
 protected:
     void SetUp() override {
         if (GetParam() == Host::Postgres) {
-            if (!clusterUp()) GTEST_SKIP() << "no PostgreSQL: " << cluster().error().toStdString();
+            if (!test::sharedClusterUp())
+                GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
             const auto project = "l" + std::to_string(QRandomGenerator::global()->generate64() % 1000000000);
-            backend = std::make_unique<backend::Backend>(
-                std::make_unique<backend::PgStore>(cluster().connection().toStdString(), project));
+            backend = std::make_unique<backend::Backend>(std::make_unique<backend::PgStore>(
+                test::sharedCluster().connection().toStdString(), project));
         } else {
             backend = std::make_unique<backend::Backend>("");
         }

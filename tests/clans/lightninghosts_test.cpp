@@ -1,6 +1,6 @@
 // The lightning round functions answer the same through every host a game may talk to: the
 // embedded backend, the server on SQLite and the server on a throwaway PostgreSQL cluster.
-#include "pgcluster.h"
+#include "pgtestcluster.h"
 
 #include "backend/backendhost.h"
 #include "backend/pgstore.h"
@@ -25,20 +25,6 @@ using backend::CallResult;
 using backend::Json;
 using cloud::Transport;
 
-test::PgCluster& cluster() {
-    static test::PgCluster instance;
-    return instance;
-}
-bool clusterStarted() {
-    static const bool started = cluster().start();
-    return started;
-}
-class PgEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override { cluster().stop(); }
-};
-[[maybe_unused]] auto* const pgEnvironment = ::testing::AddGlobalTestEnvironment(new PgEnvironment);
-
 enum class Host { Embedded, ServerSqlite, ServerPostgres };
 
 // The members of "clanA", as the clans' records would say.
@@ -57,8 +43,9 @@ protected:
         project =
             QStringLiteral("l%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
         if (GetParam() == Host::ServerPostgres) {
-            if (!clusterStarted()) GTEST_SKIP() << "no PostgreSQL: " << cluster().error().toStdString();
-            const std::string connection = cluster().connection().toStdString();
+            if (!test::sharedClusterUp())
+                GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
+            const std::string connection = test::sharedCluster().connection().toStdString();
             host = std::make_unique<backend::BackendHost>([connection](const std::string& id) {
                 return std::unique_ptr<backend::Store>(std::make_unique<backend::PgStore>(connection, id));
             });

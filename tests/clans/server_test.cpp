@@ -1,6 +1,6 @@
 // The clan functions on both stores a host may keep: SQLite (the game and the server) and
 // PostgreSQL (the server), the latter on a throwaway cluster.
-#include "pgcluster.h"
+#include "pgtestcluster.h"
 
 #include "backend/backend.h"
 #include "backend/pgstore.h"
@@ -18,30 +18,17 @@ using backend::Json;
 
 namespace {
 
-test::PgCluster& cluster() {
-    static test::PgCluster instance;
-    return instance;
-}
-bool clusterUp() {
-    static const bool started = cluster().start();
-    return started;
-}
-class StopCluster : public ::testing::Environment {
-public:
-    void TearDown() override { cluster().stop(); }
-};
-[[maybe_unused]] auto* const stopCluster = ::testing::AddGlobalTestEnvironment(new StopCluster);
-
 enum class Host { Sqlite, Postgres };
 
 class ClanServer : public ::testing::TestWithParam<Host> {
 protected:
     void SetUp() override {
         if (GetParam() == Host::Postgres) {
-            if (!clusterUp()) GTEST_SKIP() << "no PostgreSQL: " << cluster().error().toStdString();
+            if (!test::sharedClusterUp())
+                GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
             const auto project = "c" + std::to_string(QRandomGenerator::global()->generate64() % 1000000000);
-            backend = std::make_unique<backend::Backend>(
-                std::make_unique<backend::PgStore>(cluster().connection().toStdString(), project));
+            backend = std::make_unique<backend::Backend>(std::make_unique<backend::PgStore>(
+                test::sharedCluster().connection().toStdString(), project));
         } else {
             backend = std::make_unique<backend::Backend>("");
         }

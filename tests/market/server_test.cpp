@@ -3,7 +3,7 @@
 // purchase is settled by its first answer.
 #include "testsupport.h"
 
-#include "pgcluster.h"
+#include "pgtestcluster.h"
 
 #include "backend/backend.h"
 #include "backend/backenddatabase.h"
@@ -23,20 +23,6 @@ using backend::Json;
 
 namespace {
 
-test::PgCluster& cluster() {
-    static test::PgCluster instance;
-    return instance;
-}
-bool clusterUp() {
-    static const bool started = cluster().start();
-    return started;
-}
-class PgEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override { cluster().stop(); }
-};
-[[maybe_unused]] auto* const pgEnvironment = ::testing::AddGlobalTestEnvironment(new PgEnvironment);
-
 enum class Host { Sqlite, Postgres };
 
 // Card ids name their facts: 8501 is an 85 at 1000 coins; 9001 a 90. 7700 is an event card, 7800
@@ -55,8 +41,8 @@ std::optional<market::MarketCardFacts> facts(std::int64_t id) {
 class MarketServer : public ::testing::TestWithParam<Host> {
 protected:
     void SetUp() override {
-        if (GetParam() == Host::Postgres && !clusterUp())
-            GTEST_SKIP() << "no PostgreSQL: " << cluster().error().toStdString();
+        if (GetParam() == Host::Postgres && !test::sharedClusterUp())
+            GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
         project = "m" + std::to_string(QRandomGenerator::global()->generate64());
         server = makeBackend();
         ann = server->auth().signInWithGameCenter("G:1", "Ann")->uid;
@@ -68,8 +54,8 @@ protected:
     std::unique_ptr<backend::Backend> makeBackend() {
         std::unique_ptr<backend::Backend> b;
         if (GetParam() == Host::Postgres)
-            b = std::make_unique<backend::Backend>(
-                std::make_unique<backend::PgStore>(cluster().connection().toStdString(), project));
+            b = std::make_unique<backend::Backend>(std::make_unique<backend::PgStore>(
+                test::sharedCluster().connection().toStdString(), project));
         else
             b = std::make_unique<backend::Backend>(dir.filePath("market.db").toStdString());
         market::MarketServerOptions options;
@@ -256,12 +242,14 @@ TEST_P(MarketServer, TheMarketMakerOffersWhatNoPlayerOffers) {
     EXPECT_EQ(bought["res"], market::buy::kBought);
     EXPECT_EQ(bought["price"], maker);
     EXPECT_EQ(best(8501), maker) << "the stock never runs out";
-    EXPECT_EQ(buy(bob, 9001, market::marketMakerPrice(1000))["res"], market::buy::kWrongLevel) << "the level still rules";
+    EXPECT_EQ(buy(bob, 9001, market::marketMakerPrice(1000))["res"], market::buy::kWrongLevel)
+        << "the level still rules";
     ASSERT_EQ(list(ann, 8501, "A", 1600), 0);
     EXPECT_EQ(best(8501), 1600) << "a player's offer comes first";
     EXPECT_EQ(buy(bob, 8501, 1600)["price"], 1600);
     EXPECT_EQ(call("findPlayerItems", Json::object(), ann)["data"][0]["buyerUid"], bob);
-    EXPECT_EQ(market::marketMakerPrice(60'000'000), market::cardPriceBounds(60'000'000).max) << "never past the wheels";
+    EXPECT_EQ(market::marketMakerPrice(60'000'000), market::cardPriceBounds(60'000'000).max)
+        << "never past the wheels";
 }
 
 TEST_P(MarketServer, ASaleIsCollectedOnceAndASoldListingCannotBeTakenOff) {

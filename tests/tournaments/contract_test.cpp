@@ -1,7 +1,7 @@
 // The tournament functions as a game reaches them, on the embedded backend and through the
 // standalone server: the caller is the connection's signed-in player, the server fills and scores
 // the room, and only the room's players read it.
-#include "../backend/pgcluster.h"
+#include "../backend/pgtestcluster.h"
 #include "testsupport.h"
 
 #include "backend/pgstore.h"
@@ -21,20 +21,6 @@ using backend::Json;
 
 namespace {
 
-class PgEnvironment : public ::testing::Environment {
-public:
-    static test::PgCluster& cluster() {
-        static test::PgCluster instance;
-        return instance;
-    }
-    static bool ensure() {
-        static const bool started = cluster().start();
-        return started;
-    }
-    void TearDown() override { cluster().stop(); }
-};
-[[maybe_unused]] auto* const pgEnvironment = ::testing::AddGlobalTestEnvironment(new PgEnvironment);
-
 // The game's embedded backend, and the standalone server on its SQLite and PostgreSQL stores.
 enum class Host { Embedded, Server, ServerPostgres };
 
@@ -44,9 +30,9 @@ protected:
         project =
             QStringLiteral("t%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
         if (GetParam() == Host::ServerPostgres) {
-            if (!PgEnvironment::ensure())
-                GTEST_SKIP() << "no PostgreSQL: " << PgEnvironment::cluster().error().toStdString();
-            const std::string connection = PgEnvironment::cluster().connection().toStdString();
+            if (!test::sharedClusterUp())
+                GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
+            const std::string connection = test::sharedCluster().connection().toStdString();
             host = std::make_unique<backend::BackendHost>(
                 [connection](const std::string& id) -> std::unique_ptr<backend::Store> {
                     return std::make_unique<backend::PgStore>(connection, id);

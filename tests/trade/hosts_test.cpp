@@ -1,6 +1,6 @@
 // The trade's server functions on both stores the hosts use: the embedded SQLite store and the
 // standalone server's PostgreSQL (a throwaway cluster the test starts itself).
-#include "../backend/pgcluster.h"
+#include "../backend/pgtestcluster.h"
 
 #include "backend/backendhost.h"
 #include "backend/pgstore.h"
@@ -16,25 +16,15 @@ using backend::Json;
 
 namespace {
 
-test::PgCluster& cluster() {
-    static test::PgCluster instance;
-    return instance;
-}
-class PgEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override { cluster().stop(); }
-};
-[[maybe_unused]] auto* const pgEnvironment = ::testing::AddGlobalTestEnvironment(new PgEnvironment);
-
 enum class Store { Sqlite, Postgres };
 
 class TradeHostsTest : public ::testing::TestWithParam<Store> {
 protected:
     void SetUp() override {
         if (GetParam() == Store::Postgres) {
-            static const bool started = cluster().start();
-            if (!started) GTEST_SKIP() << "no PostgreSQL: " << cluster().error().toStdString();
-            const std::string connection = cluster().connection().toStdString();
+            if (!test::sharedClusterUp())
+                GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
+            const std::string connection = test::sharedCluster().connection().toStdString();
             host = std::make_unique<backend::BackendHost>(
                 [connection](const std::string& id) -> std::unique_ptr<backend::Store> {
                     return std::make_unique<backend::PgStore>(connection, id);

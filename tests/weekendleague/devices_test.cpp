@@ -1,7 +1,7 @@
 // Two devices play a league match against one backend, embedded and through the server on
 // PostgreSQL: both replay the same server match from their own side; on the embedded backend alone
 // a player meets a generated opponent.
-#include "../backend/pgcluster.h"
+#include "../backend/pgtestcluster.h"
 #include "leaguefixture.h"
 #include "testsupport.h"
 
@@ -22,20 +22,6 @@ using namespace zorv;
 using namespace zorv::weekendleague;
 
 namespace {
-
-class PgEnvironment : public ::testing::Environment {
-public:
-    static test::PgCluster& cluster() {
-        static test::PgCluster instance;
-        return instance;
-    }
-    static bool ensure() {
-        static const bool started = cluster().start();
-        return started;
-    }
-    void TearDown() override { cluster().stop(); }
-};
-[[maybe_unused]] auto* const pgEnvironment = ::testing::AddGlobalTestEnvironment(new PgEnvironment);
 
 struct Device {
     Device(std::shared_ptr<cloud::Transport> t, const QString& project, QString playerId, QString name,
@@ -90,9 +76,9 @@ protected:
         project =
             QStringLiteral("wl%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
         if (GetParam() == Host::ServerPostgres) {
-            if (!PgEnvironment::ensure())
-                GTEST_SKIP() << "no PostgreSQL: " << PgEnvironment::cluster().error().toStdString();
-            const std::string connection = PgEnvironment::cluster().connection().toStdString();
+            if (!test::sharedClusterUp())
+                GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
+            const std::string connection = test::sharedCluster().connection().toStdString();
             host = std::make_unique<backend::BackendHost>(
                 [connection](const std::string& id) -> std::unique_ptr<backend::Store> {
                     return std::make_unique<backend::PgStore>(connection, id);
