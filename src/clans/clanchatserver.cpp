@@ -1,4 +1,5 @@
 #include "clans/clanchatserver.h"
+#include "backend/serverclock.h"
 #include "clans/graphemes.h"
 
 #include "backend/backend.h"
@@ -9,7 +10,6 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -75,10 +75,7 @@ struct Chat {
     FunctionOptions options;
 
     std::int64_t now() const {
-        if (options.clock) return options.clock();
-        return std::chrono::duration_cast<std::chrono::milliseconds>(
-                   std::chrono::system_clock::now().time_since_epoch())
-            .count();
+        return backend::millisecondsNow(options.clock);
     }
 
     // Counts the call beside the other clan functions' counts; true when the player has made too

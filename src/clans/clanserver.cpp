@@ -1,4 +1,5 @@
 #include "clans/clanserver.h"
+#include "backend/serverclock.h"
 
 #include "clans/clanchatserver.h"
 
@@ -14,7 +15,6 @@
 #include "cloud/embeddedtransport.h"
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <random>
 
@@ -102,18 +102,8 @@ std::vector<std::int64_t> timesField(const Json& doc, const char* key, const std
     return out;
 }
 
-Json toJson(const StoredClan& c) {
-    Json members = Json::array();
-    for (const auto& m : c.members)
-        members.push_back(Json{{"uid", m.uid},
-                               {"lgn", m.lgn},
-                               {"role", m.role},
-                               {"joinDate", m.joinDate},
-                               {"donated", m.donated},
-                               {"lastActiveDate", m.lastActiveDate},
-                               {"wins", m.wins},
-                               {"scored", m.scored},
-                               {"diff", m.diff}});
+// What every form of a clan carries: its look, upgrades and results.
+Json clanBase(const StoredClan& c) {
     return Json{{"clanId", c.id},
                 {"badge1", c.badge[0]},
                 {"badge2", c.badge[1]},
@@ -122,21 +112,44 @@ Json toJson(const StoredClan& c) {
                 {"kit2", c.kit[1]},
                 {"name1", c.name1},
                 {"name2", c.name2},
-                {"open", c.open},
                 {"upgrade1Lvl", c.upgrade[0]},
                 {"upgrade2Lvl", c.upgrade[1]},
                 {"upgrade3Lvl", c.upgrade[2]},
                 {"upgrade4Lvl", c.upgrade[3]},
-                {"clanPoints", c.clanPoints},
-                {"elo", c.elo},
                 {"rank", c.rank},
                 {"wins", c.wins},
                 {"scored", c.scored},
-                {"diff", c.diff},
-                {"updates", c.updates},
-                {"members", members},
-                {"membersCount", std::int64_t(c.members.size())},
-                {"isOpen", c.open == 0}};
+                {"diff", c.diff}};
+}
+
+// A member as both the stored record and the members' answer hold him.
+Json memberBase(const StoredMember& m) {
+    return Json{{"lgn", m.lgn},
+                {"role", m.role},
+                {"joinDate", m.joinDate},
+                {"donated", m.donated},
+                {"lastActiveDate", m.lastActiveDate},
+                {"wins", m.wins},
+                {"scored", m.scored},
+                {"diff", m.diff}};
+}
+
+Json toJson(const StoredClan& c) {
+    Json members = Json::array();
+    for (const auto& m : c.members) {
+        Json member = memberBase(m);
+        member["uid"] = m.uid;
+        members.push_back(std::move(member));
+    }
+    Json out = clanBase(c);
+    out.update(Json{{"open", c.open},
+                    {"clanPoints", c.clanPoints},
+                    {"elo", c.elo},
+                    {"updates", c.updates},
+                    {"members", members},
+                    {"membersCount", std::int64_t(c.members.size())},
+                    {"isOpen", c.open == 0}});
+    return out;
 }
 
 StoredClan clanFrom(const Json& doc, const std::string& where) {
@@ -272,10 +285,7 @@ struct Functions {
     std::mt19937_64 rng{std::random_device{}()};
 
     std::int64_t now() const {
-        if (options.clock) return options.clock();
-        return std::chrono::duration_cast<std::chrono::milliseconds>(
-                   std::chrono::system_clock::now().time_since_epoch())
-            .count();
+        return backend::millisecondsNow(options.clock);
     }
 
     // Counts the call; true when the player has made too many of this function in the last minute.
@@ -336,16 +346,10 @@ struct Functions {
         Json members = Json::array();
         Json pros = Json::array();
         for (const auto& m : clan.members) {
-            members.push_back(Json{{"lgn", m.lgn},
-                                   {"memberId", m.uid},
-                                   {"role", m.role},
-                                   {"joinDate", m.joinDate},
-                                   {"me", m.uid == caller},
-                                   {"donated", m.donated},
-                                   {"lastActiveDate", m.lastActiveDate},
-                                   {"wins", m.wins},
-                                   {"scored", m.scored},
-                                   {"diff", m.diff}});
+            Json member = memberBase(m);
+            member["memberId"] = m.uid;
+            member["me"] = m.uid == caller;
+            members.push_back(std::move(member));
             const auto pro = backend.documents().get("proPlayers/" + m.uid);
             if (!pro || !pro->is_object()) continue;
             try {
@@ -366,27 +370,13 @@ struct Functions {
                 // One member's unreadable avatar does not hide the clan from everyone.
             }
         }
-        return Json{{"clanId", clan.id},
-                    {"badge1", clan.badge[0]},
-                    {"badge2", clan.badge[1]},
-                    {"badge3", clan.badge[2]},
-                    {"kit1", clan.kit[0]},
-                    {"kit2", clan.kit[1]},
-                    {"name1", clan.name1},
-                    {"name2", clan.name2},
-                    {"upgrade1Lvl", clan.upgrade[0]},
-                    {"upgrade2Lvl", clan.upgrade[1]},
-                    {"upgrade3Lvl", clan.upgrade[2]},
-                    {"upgrade4Lvl", clan.upgrade[3]},
-                    {"clanPoints", clan.clanPoints},
-                    {"open", clan.open},
-                    {"elo", clan.elo},
-                    {"rank", clan.rank},
-                    {"members", members},
-                    {"proPlayers", pros},
-                    {"wins", clan.wins},
-                    {"scored", clan.scored},
-                    {"diff", clan.diff}};
+        Json out = clanBase(clan);
+        out.update(Json{{"clanPoints", clan.clanPoints},
+                        {"open", clan.open},
+                        {"elo", clan.elo},
+                        {"members", members},
+                        {"proPlayers", pros}});
+        return out;
     }
     Json withClan(const StoredClan& clan, const std::string& caller) {
         return Json{{"res", kOk}, {"clan", clanAnswer(clan, caller)}};
@@ -395,24 +385,9 @@ struct Functions {
         std::string leader;
         for (const auto& m : clan.members)
             if (m.role == kLeader) leader = m.lgn;
-        return Json{{"clanId", clan.id},
-                    {"badge1", clan.badge[0]},
-                    {"badge2", clan.badge[1]},
-                    {"badge3", clan.badge[2]},
-                    {"kit1", clan.kit[0]},
-                    {"kit2", clan.kit[1]},
-                    {"name1", clan.name1},
-                    {"name2", clan.name2},
-                    {"membersCount", std::int64_t(clan.members.size())},
-                    {"leaderId", leader},
-                    {"upgrade1Lvl", clan.upgrade[0]},
-                    {"upgrade2Lvl", clan.upgrade[1]},
-                    {"upgrade3Lvl", clan.upgrade[2]},
-                    {"upgrade4Lvl", clan.upgrade[3]},
-                    {"rank", clan.rank},
-                    {"wins", clan.wins},
-                    {"scored", clan.scored},
-                    {"diff", clan.diff}};
+        Json out = clanBase(clan);
+        out.update(Json{{"membersCount", std::int64_t(clan.members.size())}, {"leaderId", leader}});
+        return out;
     }
 
     // Removes a member; hands the leadership on (co-leaders first, then the longest-serving member)

@@ -1,4 +1,5 @@
 #include "market/marketserver.h"
+#include "backend/serverclock.h"
 
 #include "backend/backend.h"
 #include "backend/store.h"
@@ -13,7 +14,6 @@
 #include <QtGlobal>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <unordered_set>
 
@@ -271,10 +271,7 @@ private:
     }
 
     std::int64_t now() const {
-        if (m_options.clock) return m_options.clock();
-        return std::chrono::duration_cast<std::chrono::seconds>(
-                   std::chrono::system_clock::now().time_since_epoch())
-            .count();
+        return backend::secondsNow(m_options.clock);
     }
     std::string dayKey(const char* what) const {
         return std::string(what) + ":" + std::to_string(now() / 86400);

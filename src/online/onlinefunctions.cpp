@@ -1,4 +1,5 @@
 #include "online/onlinefunctions.h"
+#include "backend/serverclock.h"
 #include "online/payloadfields.h"
 
 #include "backend/backend.h"
@@ -7,7 +8,6 @@
 #include <QByteArray>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -67,10 +67,7 @@ public:
         , m_options(std::move(o)) {}
 
     std::int64_t clock() const {
-        if (m_options.clock) return m_options.clock();
-        return std::chrono::duration_cast<std::chrono::seconds>(
-                   std::chrono::system_clock::now().time_since_epoch())
-            .count();
+        return backend::secondsNow(m_options.clock);
     }
 
     std::int64_t seed() {

@@ -1,10 +1,10 @@
 #include "backend/backend.h"
+#include "backend/serverclock.h"
 #include "backend/storedrecords.h"
 #include "proplayer/proplayerfunctions.h"
 #include "trade/traderlevelfunctions.h"
 
 #include <charconv>
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,10 +52,7 @@ struct Career {
     FunctionOptions options;
 
     std::int64_t now() const {
-        if (options.clock) return options.clock();
-        return std::chrono::duration_cast<std::chrono::seconds>(
-                   std::chrono::system_clock::now().time_since_epoch())
-            .count();
+        return backend::secondsNow(options.clock);
     }
     std::optional<StoredProPlayer> loadPlayer(const std::string& uid) {
         const auto doc = backend.documents().get(playerPath(uid));

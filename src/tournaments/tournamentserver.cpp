@@ -1,4 +1,5 @@
 #include "tournaments/tournamentserver.h"
+#include "backend/serverclock.h"
 
 #include "backend/backend.h"
 #include "backend/inputchecks.h"
@@ -13,7 +14,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <chrono>
 #include <limits>
 
 namespace zorv::tournaments::server {
@@ -117,10 +117,7 @@ public:
     }
 
     std::int64_t now() const {
-        if (m_options.clock) return m_options.clock();
-        return std::chrono::duration_cast<std::chrono::seconds>(
-                   std::chrono::system_clock::now().time_since_epoch())
-            .count();
+        return backend::secondsNow(m_options.clock);
     }
     std::int64_t draw(std::int64_t bound) const {
         if (m_options.random) return std::clamp<std::int64_t>(m_options.random(bound), 1, bound);

@@ -1,4 +1,5 @@
 #include "trade/tradefunctions.h"
+#include "backend/serverclock.h"
 
 #include "backend/backend.h"
 #include "backend/inputchecks.h"
@@ -6,7 +7,6 @@
 #include "trade/traderlevelfunctions.h"
 
 #include <algorithm>
-#include <chrono>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -80,10 +80,7 @@ public:
         , m_options(std::move(o)) {}
 
     std::int64_t clock() const {
-        if (m_options.clock) return m_options.clock();
-        return std::chrono::duration_cast<std::chrono::seconds>(
-                   std::chrono::system_clock::now().time_since_epoch())
-            .count();
+        return backend::secondsNow(m_options.clock);
     }
 
     std::optional<CallResult> gates(const Json& payload) const {

@@ -1,4 +1,5 @@
 #include "weekendleague/championsfunctions.h"
+#include "backend/serverclock.h"
 
 #include "backend/backend.h"
 #include "backend/inputchecks.h"
@@ -18,7 +19,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -108,10 +108,7 @@ public:
         , m_options(std::move(o)) {}
 
     std::int64_t now() const {
-        if (m_options.clock) return m_options.clock();
-        return std::chrono::duration_cast<std::chrono::seconds>(
-                   std::chrono::system_clock::now().time_since_epoch())
-            .count();
+        return backend::secondsNow(m_options.clock);
     }
 
     std::int64_t seed() {

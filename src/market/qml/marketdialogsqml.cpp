@@ -127,25 +127,33 @@ void CheckPriceAndBuyDialogState::applyBestPrice(std::optional<std::int64_t> res
     Q_EMIT changed();
 }
 
+// The steps before a purchase's call, the same in both buy dialogs: enough coins, then the Game
+// Center sign-in. False, with the dialog finished on its text, when no call is to be made.
+template <typename Dialog>
+bool readyToBuy(Dialog& dialog, std::int64_t price) {
+    if (services().coins() < price) {
+        dialog.m_text = localized(QStringLiteral("not_enough_coins"));
+        dialog.m_finished = true;
+        Q_EMIT dialog.changed();
+        return false;
+    }
+    dialog.m_text = localized(QStringLiteral("waiting"));
+    dialog.m_inProgress = true;
+    Q_EMIT dialog.changed();
+    if (!transport().playerIdentified()) {
+        dialog.m_text = localized(QStringLiteral("not_logged_game_center"));
+        transport().presentAuthentication();
+        dialog.m_inProgress = false;
+        dialog.m_finished = true;
+        Q_EMIT dialog.changed();
+        return false;
+    }
+    return true;
+}
+
 void CheckPriceAndBuyDialogState::buy() {
     if (m_inProgress || m_finished || m_price <= 0) return;
-    if (services().coins() < m_price) {
-        m_text = localized(QStringLiteral("not_enough_coins"));
-        m_finished = true;
-        Q_EMIT changed();
-        return;
-    }
-    m_text = localized(QStringLiteral("waiting"));
-    m_inProgress = true;
-    Q_EMIT changed();
-    if (!transport().playerIdentified()) {
-        m_text = localized(QStringLiteral("not_logged_game_center"));
-        transport().presentAuthentication();
-        m_inProgress = false;
-        m_finished = true;
-        Q_EMIT changed();
-        return;
-    }
+    if (!readyToBuy(*this, m_price)) return;
     const QString requestId = transport().newRequestId();
     const bool forCard = m_forCard;
     const qint64 itemId = m_cardId;
@@ -192,23 +200,7 @@ void BuyDialogState::setItem(MyWishListItem* item) {
 void BuyDialogState::buy() {
     if (m_inProgress || m_finished || !m_item || !m_item->hasOffer()) return;
     const std::int64_t price = *m_item->priceValue();
-    if (services().coins() < price) {
-        m_text = localized(QStringLiteral("not_enough_coins"));
-        m_finished = true;
-        Q_EMIT changed();
-        return;
-    }
-    m_text = localized(QStringLiteral("waiting"));
-    m_inProgress = true;
-    Q_EMIT changed();
-    if (!transport().playerIdentified()) {
-        m_text = localized(QStringLiteral("not_logged_game_center"));
-        transport().presentAuthentication();
-        m_inProgress = false;
-        m_finished = true;
-        Q_EMIT changed();
-        return;
-    }
+    if (!readyToBuy(*this, price)) return;
     const QString requestId = transport().newRequestId();
     const qint64 cardId = m_item->cardId();
     QPointer<BuyDialogState> self(this);

@@ -83,6 +83,8 @@ Q_SIGNALS:
     void bought();
 
 private:
+    template <typename Dialog>
+    friend bool readyToBuy(Dialog& dialog, std::int64_t price);
     qint64 m_cardId = 0;
     qint64 m_minPrice = 0;
     bool m_forCard = true;
@@ -116,6 +118,8 @@ Q_SIGNALS:
     void changed();
 
 private:
+    template <typename Dialog>
+    friend bool readyToBuy(Dialog& dialog, std::int64_t price);
     QPointer<MyWishListItem> m_item;
     QString m_text;
     bool m_inProgress = false;
