@@ -56,8 +56,7 @@ Item {
             smooth: true
         }
 
-        // The player's photo; a pro card shows its avatar frame instead (its own view replaces
-        // the stand-in when the avatar screens land).
+        // The player's photo; a pro card shows the pro player's avatar instead (below).
         InActionPhoto {
             id: inAction
             cardId: root.valid ? root.face.cardId : 0

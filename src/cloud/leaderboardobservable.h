@@ -29,7 +29,8 @@ private:
     QString m_localPlayerId;
 };
 
-// The leaderboard screen that stands in for the platform's Game Center screen.
+// The game's own leaderboard screen over the Game Center layer's scores (no platform screen exists
+// here).
 class LeaderboardObservable : public QObject {
     Q_OBJECT
     QML_ELEMENT

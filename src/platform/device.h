@@ -7,8 +7,8 @@
 
 namespace zorv::platform {
 
-// Stand-ins for the device services the launch sequence touches. None of them exists on a desktop:
-// each keeps the caller's flow (and its log lines) and does nothing else.
+// The device services the launch sequence touches, as this build provides them: a desktop has
+// none of them, so each keeps the caller's flow (and its log lines) and does nothing else.
 
 // Push notifications: permission, registration and payload logging.
 class PushNotifications {
