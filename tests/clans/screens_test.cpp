@@ -2,6 +2,7 @@
 // lookup's answer.
 #include "faketransport.h"
 #include "screentest.h"
+#include "testsupport.h"
 
 #include "base/localization.h"
 #include "cardviews/cellrules.h"
@@ -86,6 +87,34 @@ TEST_F(ClanScreensSmoke, TheEntryScreenFollowsTheLookup) {
         }));
         EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join("\n").toStdString();
     }
+}
+
+// Creating a clan from the find-a-clan screen: the create screen leaves the stack once the server
+// has the clan, even though reading the clan again replaces the screen it was opened from.
+TEST_F(ClanScreensSmoke, ACreatedClanClosesTheCreateScreenAndShowsTheClan) {
+    QQuickItem* stack = harness.loadFile(test::fixturesDir() + "/clans/start_stack.qml");
+    ASSERT_NE(stack, nullptr);
+    const auto top = [&] { return stack->property("currentItem").value<QQuickItem*>(); };
+    ASSERT_TRUE(harness.settleUntil([&] { return !transport->sent.empty(); }));
+    transport->answer(Json{{"res", 1}}); // not in a clan
+    ASSERT_TRUE(harness.settleUntil([&] { return test::findItem(stack, "findClanMenuView"); }));
+    auto* find = test::findItem(stack, "findClanMenuView");
+    QMetaObject::invokeMethod(test::findItem(find, "createClanButton"), "clicked");
+    ASSERT_TRUE(harness.settleUntil([&] { return top() && top()->objectName() == "createClanView"; }));
+    auto* create = top();
+    auto* save = test::findItem(create, "saveClanButton");
+    ASSERT_NE(save, nullptr);
+    QMetaObject::invokeMethod(save, "clicked");
+    ASSERT_TRUE(harness.settleUntil([&] { return transport->sent.back().name == "createClan"; }));
+    transport->answer(Json{{"res", 0}, {"clan", sampleClan()}});
+    ASSERT_TRUE(harness.settleUntil([&] { return transport->sent.back().name == "getMyClan"; }));
+    transport->answer(Json{{"res", 0}, {"clan", sampleClan()}});
+    ASSERT_TRUE(harness.settleUntil([&] { return top() && top()->objectName() == "clanStartView"; }))
+        << "the create screen is gone";
+    EXPECT_TRUE(harness.settleUntil([&] {
+        auto* mine = test::findItem(stack, "myClanMenuView");
+        return mine && mine->isVisible();
+    }));
 }
 
 // The member card of a full member record: his pro player's card and the five lines, the joined

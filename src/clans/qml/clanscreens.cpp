@@ -158,6 +158,14 @@ void ClanActions::end(const ClanToast& toast, bool success) {
     });
 }
 
+// Reading the clan again hides the screens opened from the find-a-clan screen (their component
+// goes with it), so the acting screen ends, and closes, first.
+void ClanActions::endThenReload(const ClanToast& toast, bool success, bool reload) {
+    const QPointer<MainClanObservableObject> model = m_model;
+    end(toast, success);
+    if (reload && model) model->loadMyClan();
+}
+
 bool ClanActions::requireSignedIn() {
     auto transport = ClanTransport::current();
     if (transport->playerIdentified()) return true;
@@ -193,8 +201,8 @@ void ClanActions::join(const QString& clanId) {
     ClanCloudFunDao(transport).joinClan(
         clanId, transport->playerName(), [self](const ClanOutcome<NoRecord>& o) {
             if (!self) return;
-            if (!o.failed && o.code == 0 && self->m_model) self->m_model->loadMyClan();
-            self->end(answerToast(ClanAction::Join, o, {}), !o.failed && o.code == 0);
+            const bool ok = !o.failed && o.code == 0;
+            self->endThenReload(answerToast(ClanAction::Join, o, {}), ok, ok);
         });
 }
 
@@ -209,8 +217,7 @@ void ClanActions::leave() {
         if (o.code == 2 || o.code == 3)
             ClanTransport::current()->recordNonFatal(QStringLiteral("leaveClan error ") +
                                                      QString::number(o.code));
-        if (self->m_model) self->m_model->loadMyClan();
-        self->end({}, o.code == 0);
+        self->endThenReload({}, o.code == 0, true);
     });
 }
 
@@ -300,13 +307,8 @@ void ClanActions::saveClan(bool editing, qint64 badge1, qint64 badge2, qint64 ba
     auto done = [self, editing, action](const ClanOutcome<ClanData>& o) {
         if (!self) return;
         const bool ok = !o.failed && o.code == 0;
-        if (ok && self->m_model) {
-            if (editing)
-                self->applyClan(o.record);
-            else
-                self->m_model->loadMyClan();
-        }
-        self->end(answerToast(action, o, {}), ok);
+        if (ok && editing) self->applyClan(o.record);
+        self->endThenReload(answerToast(action, o, {}), ok, ok && !editing);
     };
     if (editing && m_model)
         ClanCloudFunDao(transport).changeClanInfo(m_model->clan()->clanId(), look, done);

@@ -128,6 +128,7 @@ private:
     void applyClan(const std::optional<ClanData>& record);
     bool requireSignedIn();
 
+    void endThenReload(const ClanToast& toast, bool success, bool reload);
     QPointer<MainClanObservableObject> m_model;
     bool m_inProgress = false;
     QString m_toast;
