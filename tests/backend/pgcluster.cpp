@@ -28,6 +28,9 @@ QString PgCluster::binDir() {
 
 void startUnprivileged(QProcess& process, const QString& program, const QStringList& arguments) {
     if (geteuid() == 0) {
+        // The test's own folder may be closed to that user (a checkout in a private temporary
+        // folder): the daemon starts from one every user may enter.
+        process.setWorkingDirectory(QDir::rootPath());
         process.setProgram(QStringLiteral("setpriv"));
         process.setArguments(QStringList{QStringLiteral("--reuid=%1").arg(kUser),
                                          QStringLiteral("--regid=%1").arg(kGroup),
