@@ -156,6 +156,11 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
     options.minVersion = online.minVersion;
     options.maintenance = online.maintenance;
     const cards::CardLookupProvider* cards = options.catalogues.cards;
+    // A squad's pro card plays as this server rates it from the player's records.
+    const online::ProEntryOf proEntry = [&backend](const std::string& uid) {
+        return proplayer::server::onlineProEntry(backend, uid);
+    };
+    options.proEntry = proEntry;
     online::registerOnlineFunctions(backend, std::move(options));
     // Live trades, under the same gates as the online matches.
     trade::TradeServerOptions trades;

@@ -34,6 +34,7 @@
 #include "online/onlinecloud.h"
 #include "online/onlinecontext.h"
 #include "online/onlinedraftmatchmaker.h"
+#include "online/proentry.h"
 #include "packs/additionalpackservice.h"
 #include "packs/cardservice.h"
 #include "packs/inventorydao.h"
@@ -439,6 +440,10 @@ void AppManager::installOnline() {
         if (!cache.proPlayer()) return cloud::Json::object();
         return proplayer::makeProPlayerPayload(*cache.proPlayer(), cache.proPlayerInventory());
     };
+    // An opponent's pro player, and the own one in a match, as the server rated it.
+    online::installProCardOfEntry([](const nlohmann::json& entry) {
+        return proplayer::ProPlayer::opponentCardFromEntry(entry, proplayer::ProPlayerCache::cardReferences());
+    });
     online::OnlineContext::install(m_onlineContext.get());
     m_draftMatchmaker = std::make_unique<online::OnlineDraftMatchmaker>(c);
 }

@@ -171,7 +171,8 @@ void installGameScreens() {
     evolution.rewarded.retryLoad = retryRewardedLoad;
     evolutions::installEvolutionScreenServices(std::move(evolution));
     evolutions::registerEmbeddedCampFunctions(app.evolutionManager());
-    online::registerEmbeddedOnlineFunctions({&app.cardDao(), &app.formationDao(), &app.evolutionManager()});
+    online::registerEmbeddedOnlineFunctions({&app.cardDao(), &app.formationDao(), &app.evolutionManager()},
+                                            proplayer::server::embeddedOnlineProEntry);
     weekendleague::registerEmbeddedChampionsFunctions(app.cardDao(), app.formationDao(), app.evolutionManager());
     trade::registerEmbeddedTradeFunctions(app.cardDao());
     tournaments::server::registerEmbeddedTournamentFunctions(&app.cardDao());

@@ -103,8 +103,8 @@ std::shared_ptr<squad::SquadBuilder> SimulationHelper::makeSquadBuilder(
          i < cardIds.size() && i < static_cast<std::size_t>(squad::SquadBuilder::kTotalSlots); ++i) {
         const auto slot = static_cast<int>(i);
         if (cardIds[i] == -1) {
-            if (!proCard) base::fatalStop("makeSquadBuilder: a pro-card slot without a pro card");
-            squad->setCard(slot, squad::SBCardImplPtr(makeProPlayerCard(*proCard)));
+            // Without a pro card the slot stays empty, and a caller that needs a full squad refuses it.
+            if (proCard) squad->setCard(slot, squad::SBCardImplPtr(makeProPlayerCard(*proCard)));
         } else if (auto card = cardDao.cardLookup(cardIds[i])) {
             squad->setCard(slot, squad::SBCardImplPtr(makeProPlayerCard(*card)));
         }

@@ -47,7 +47,7 @@ public:
     makeDraftSquadBuilder(const QString& formationCode, const std::vector<std::int64_t>& cardIds,
                           std::int64_t managerId, const squad::FormationDao& formations,
                           const cards::CardLookupProvider& cardDao);
-    // Id -1 stands for the pro card (which must then be given); unknown ids leave the slot empty.
+    // Id -1 stands for the pro card; unknown ids, and id -1 without a pro card, leave the slot empty.
     static std::shared_ptr<squad::SquadBuilder> makeSquadBuilder(
         std::shared_ptr<const squad::SBFormation> formation, const std::vector<std::int64_t>& cardIds,
         const std::shared_ptr<const cards::Card>& proCard, const cards::CardLookupProvider& cardDao);

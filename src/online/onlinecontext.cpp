@@ -1,5 +1,7 @@
 #include "online/onlinecontext.h"
 
+#include "online/proentry.h"
+#include "squad/sbcardimpl.h"
 #include "storage/ledger.h"
 
 namespace zorv::online {
@@ -63,6 +65,18 @@ match::TeamSquad makeOpponentTeam(const FriendlyDraftSimulationPlayer& opponent)
     team.kitCdId = opponent.kitCdId;
     team.tieBreakId = opponent.uid;
     return team;
+}
+
+void playServerRatedProCard(squad::SquadBuilder& own, const cards::Card& rated) {
+    for (int slot = 0; slot < squad::SquadBuilder::kStartingSlots; ++slot) {
+        const auto& card = own.cardAt(slot);
+        if (!card || card->cardId() != kProCardId) continue;
+        cards::Card mine = rated;
+        mine.name = card->sbPlayerName();
+        if (const auto avatar = card->sbProPlayer()) mine.proPlayer = avatar;
+        own.placeCardUnsaved(slot, squad::SBCardImpl::initFromCard(mine));
+        return;
+    }
 }
 
 packs::MatchStatsInput matchStatsInput(const squad::SquadBuilder& own,

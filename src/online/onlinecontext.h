@@ -59,6 +59,10 @@ struct OnlineContext {
 match::TeamSquad makeOwnFriendlyTeam(const OnlineContext& context, squad::SquadBuilderPtr squad, QString uid);
 match::TeamSquad makeOpponentTeam(const FriendlyDraftSimulationPlayer& opponent);
 
+// Puts the server's ratings of the player's own pro card in its starting slot, keeping the card's
+// name and avatar, without saving the squad: both devices then play the same match.
+void playServerRatedProCard(squad::SquadBuilder& own, const cards::Card& rated);
+
 // The statistics input of the own team's starters in a played match.
 packs::MatchStatsInput matchStatsInput(const squad::SquadBuilder& own,
                                        const match::MatchSimulationResult& result);

@@ -282,13 +282,18 @@ public:
         if (fault) return refused(errc::invalidArgument, fault->toStdString());
         std::string name = text(payload, "nam").value_or("");
         if (name.empty() || name.size() > kMaxNameLength) return refused(errc::invalidArgument, "nam");
-        docs.set(path,
-                 Json{{"nam" + n, name},
-                      {"badge" + n, integer(payload, "badge")},
-                      {"kit" + n, integer(payload, "kit")},
-                      {"kitCd" + n, integer(payload, "kitCd")},
-                      {"squad" + n, backend::bytesValue(*bytes)}},
-                 true);
+        Json part{{"nam" + n, name},
+                  {"badge" + n, integer(payload, "badge")},
+                  {"kit" + n, integer(payload, "kit")},
+                  {"kitCd" + n, integer(payload, "kitCd")},
+                  {"squad" + n, backend::bytesValue(*bytes)}};
+        // The pro card plays as the server rates it, whatever the sender's device holds.
+        if (&kind == &kFriendly && friendlyProSlots(buffer) > 0) {
+            const auto entry = m_options.proEntry ? m_options.proEntry(caller.uid) : std::nullopt;
+            if (!entry) return refused(errc::failedPrecondition, "no pro player");
+            part["pro" + n] = *entry;
+        }
+        docs.set(path, part, true);
         return CallResult::success(answer(res::kOk));
     }
 
@@ -338,7 +343,7 @@ void registerOnlineFunctions(backend::Backend& backend, OnlineServerOptions opti
 #include "cloud/embeddedtransport.h"
 
 namespace zorv::online {
-bool registerEmbeddedOnlineFunctions(const SquadCatalogues& catalogues) {
+bool registerEmbeddedOnlineFunctions(const SquadCatalogues& catalogues, ProEntryOf proEntry) {
     auto* embedded = cloud::BackendApp::embeddedTransport();
     if (!embedded) return false;
     cloud::FirestoreSecondSimulationAppHelper::shared();
@@ -346,6 +351,7 @@ bool registerEmbeddedOnlineFunctions(const SquadCatalogues& catalogues) {
     if (!app) return false;
     OnlineServerOptions options;
     options.catalogues = catalogues;
+    options.proEntry = std::move(proEntry);
     registerOnlineFunctions(embedded->backendFor(app->options().projectId), std::move(options));
     return true;
 }

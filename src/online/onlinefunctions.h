@@ -1,5 +1,6 @@
 #pragma once
 
+#include "online/proentry.h"
 #include "online/squadbuffers.h"
 
 #include <cstdint>
@@ -31,6 +32,8 @@ struct OnlineServerOptions {
     // Seconds since the epoch; empty: the system clock. A queue entry older than two minutes is
     // dropped, not paired.
     std::function<std::int64_t()> clock;
+    // The pro player a friendly squad's card -1 plays as; empty: no pro card is accepted.
+    ProEntryOf proEntry;
 };
 
 // The server side of online matches, on one backend project, the same on the embedded backend and
@@ -47,7 +50,9 @@ struct OnlineServerOptions {
 //  "rejectInvitation" {"uid", "kind": "Friendly" | "Trades"}: answers {"reject": true} to the
 //      inviter and removes the invitation.
 //  "sendMatchPart" {"kind": "friendly" | "draft", "matchId", "nam", "badge", "kit", "kitCd",
-//      "squad": bytes}: checks the squad and merges the caller's own side into the match.
+//      "squad": bytes}: checks the squad and merges the caller's own side into the match. A friendly
+//      squad may hold the caller's pro card (-1) once: the server's entry of it goes in as "pro1"
+//      or "pro2"; a caller without a pro player is refused.
 // Plus the rule rows: responses and matches are read by the players they name, responses and
 // invitations removed by them; nothing of this mode is written by a client directly.
 void registerOnlineFunctions(backend::Backend& backend, OnlineServerOptions options = {});
@@ -57,5 +62,5 @@ void registerOnlineFunctions(backend::Backend& backend, OnlineServerOptions opti
 namespace zorv::online {
 // Serves the online functions from the embedded backend, on the simulation app's project. False
 // (nothing registered) when the game talks to a remote backend, which serves them itself.
-bool registerEmbeddedOnlineFunctions(const SquadCatalogues& catalogues);
+bool registerEmbeddedOnlineFunctions(const SquadCatalogues& catalogues, ProEntryOf proEntry = {});
 } // namespace zorv::online

@@ -4,6 +4,7 @@
 #include "backend/inputchecks.h"
 #include "base/localization.h"
 #include "online/onlinelog.h"
+#include "online/proentry.h"
 
 #include <QTimer>
 
@@ -288,8 +289,17 @@ struct FirebaseDraftFriendlySimulationDao::Session : std::enable_shared_from_thi
         opponent.uid = opponentUid;
         opponent.ownUid = firestoreUid.value_or(QString());
         opponent.matchId = *matchId;
-        opponent.squadBuilder =
-            config->decodeSquad(QByteArray(bytes->data(), qsizetype(bytes->size())), nullptr);
+        const QByteArray buffer(bytes->data(), qsizetype(bytes->size()));
+        const auto proOf = [&](bool sideOne) -> cards::CardPtr {
+            const auto entry = snapshot.data->find(sideOne ? "pro1" : "pro2");
+            // An entry the server wrote but this device cannot read plays as the default card.
+            return proCardOfEntry(entry != snapshot.data->end() ? *entry : Json::object());
+        };
+        if (config->kind() == SquadKind::Friendly) {
+            if (friendlyProSlots(buffer) > 0) opponent.opponentProCard = proOf(opponentIsOne);
+            if (snapshot.data->contains(opponentIsOne ? "pro2" : "pro1")) opponent.ownProCard = proOf(!opponentIsOne);
+        }
+        opponent.squadBuilder = config->decodeSquad(buffer, opponent.opponentProCard);
         if (!opponent.squadBuilder || !config->isSquadComplete(*opponent.squadBuilder)) {
             stopMatchListener();
             return fail(QStringLiteral("unknown_card"));

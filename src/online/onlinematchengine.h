@@ -22,7 +22,7 @@ struct OwnSide {
     std::int64_t kitCdId = 0;
     // The rating of the saved squad of the match's kind, sent with a queue call.
     std::int64_t savedSquadRating = 0;
-    // Until the pro-player career lands nobody plays with his pro-player card.
+    // Whether the squad holds the player's pro card (id -1).
     bool withPro = false;
 };
 

@@ -47,7 +47,11 @@ struct FriendlyDraftSimulationPlayer {
     std::int64_t kitCdId = 0;
     squad::SquadBuilderPtr squadBuilder;
     std::optional<std::int64_t> seed;
+    // The pro cards of both sides as the server rated them: the opponent's plays in its squad,
+    // this player's replaces the one the own squad was saved with, so both devices play the same
+    // match. Null for a side without one.
     cards::CardPtr opponentProCard;
+    cards::CardPtr ownProCard;
     // Known to both devices: the opponent's and this player's backend ids and the match id (the
     // ids order two teams of one name the same way on both).
     QString uid;

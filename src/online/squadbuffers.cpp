@@ -4,10 +4,12 @@
 #include "cards/carddao.h"
 #include "evolutions/evolutionsmanager.h"
 #include "online/onlinelog.h"
+#include "online/proentry.h"
 #include "packs/inventorycard.h"
 #include "squad/formation.h"
 #include "squad/managers.h"
 
+#include <algorithm>
 #include <limits>
 #include <set>
 
@@ -229,10 +231,12 @@ squad::SquadBuilderPtr decodeFriendlySquad(const SquadCatalogues& catalogues, co
     for (int slot = 0; slot < kStarters; ++slot) {
         const std::int32_t id = parsed->cardIds[static_cast<std::size_t>(slot)];
         if (id == 0) continue;
+        if (id == kProCardId) {
+            if (opponentProCard) squad->setCard(slot, *opponentProCard);
+            continue;
+        }
         if (const auto card = catalogues.cards->cardLookup(id))
             squad->setCard(slot, *card);
-        else if (opponentProCard)
-            squad->setCard(slot, *opponentProCard);
         else
             qCInfo(lc::online).noquote() << "warning: card not found: " << id;
     }
@@ -264,9 +268,14 @@ std::optional<QString> squadBufferFault(SquadKind kind, const QByteArray& bytes,
     if (!parsed) return QStringLiteral("malformed squad");
     if (catalogues.formations && !catalogues.formations->find(parsed->formation))
         return QStringLiteral("unknown formation");
-    if (catalogues.cards)
-        for (const auto id : parsed->cardIds)
-            if (!catalogues.cards->cardLookup(id)) return QStringLiteral("unknown card %1").arg(id);
+    int proCards = 0;
+    for (const auto id : parsed->cardIds) {
+        if (kind == SquadKind::Friendly && id == kProCardId) {
+            if (++proCards > 1) return QStringLiteral("pro card twice");
+            continue;
+        }
+        if (catalogues.cards && !catalogues.cards->cardLookup(id)) return QStringLiteral("unknown card %1").arg(id);
+    }
     if (kind == SquadKind::Draft) return std::nullopt;
     if (!parsed->evolutions) return QStringLiteral("malformed evolutions");
     const auto entries = evolutionEntries(*parsed->evolutions);
@@ -277,6 +286,12 @@ std::optional<QString> squadBufferFault(SquadKind kind, const QByteArray& bytes,
         if (auto fault = entryFault(e, catalogues.evolutions)) return fault;
     }
     return std::nullopt;
+}
+
+int friendlyProSlots(const QByteArray& bytes) {
+    const auto parsed = parseFriendlyBuffer(bytes);
+    if (!parsed) return 0;
+    return static_cast<int>(std::count(parsed->cardIds.begin(), parsed->cardIds.end(), kProCardId));
 }
 
 std::optional<QByteArray> FirestoreFriendlyMatchConfig::encodeSquad(const squad::SquadBuilder& squad) const {

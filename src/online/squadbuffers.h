@@ -72,8 +72,11 @@ squad::SquadBuilderPtr decodeDraftSquad(const SquadCatalogues& catalogues, const
 // catalogues are given, and evolutions that exist, are listed once and stop within their levels.
 // Empty when it may be played; else why not.
 enum class SquadKind { Friendly, Draft };
+// A friendly squad may hold the sender's pro card (id -1) once; a draft squad never.
 std::optional<QString> squadBufferFault(SquadKind kind, const QByteArray& bytes,
                                         const SquadCatalogues& catalogues);
+// How many starters of a friendly buffer are the pro card; 0 for a buffer that does not parse.
+int friendlyProSlots(const QByteArray& bytes);
 
 // One kind of online match: its cloud collections, its queue functions and how its squad travels.
 class FirestoreMatchConfig {

@@ -4,6 +4,10 @@
 
 #include <QLoggingCategory>
 
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+
 namespace zorv::proplayer {
 
 Q_LOGGING_CATEGORY(lcProPlayer, "zorv.proplayer")
@@ -185,6 +189,35 @@ cards::Card ProPlayer::makeOpponentCard(std::int64_t overall, std::int64_t shoot
     for (const auto stat : cards::kAllStats)
         card.vals.set(stat, stat == cards::Stat::Shooting ? shooting : overall);
     return card;
+}
+
+cards::Card ProPlayer::opponentCardFromEntry(const nlohmann::json& entry, const CardReferences& refs) {
+    const auto rating = [&](const char* key) -> std::optional<std::int64_t> {
+        const auto it = entry.is_object() ? entry.find(key) : entry.end();
+        if (it == entry.end() || !it->is_number_integer()) return std::nullopt;
+        const auto v = it->get<std::int64_t>();
+        return v >= 1 && v <= 99 ? std::optional(v) : std::nullopt;
+    };
+    const auto word = [&](const char* key) -> std::optional<std::int64_t> {
+        const auto it = entry.is_object() ? entry.find(key) : entry.end();
+        if (it == entry.end() || !it->is_string()) return std::nullopt;
+        const auto& text = it->get_ref<const std::string&>();
+        std::int64_t value = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+        return value;
+    };
+    const auto overall = rating("ovr");
+    const auto shooting = rating("sho");
+    const auto colors = word("colorsLong");
+    const auto parts1 = word("partsLong1");
+    const auto parts2 = word("partsLong2");
+    const auto infos = word("infosLong");
+    if (!overall || !shooting || !colors || !parts1 || !parts2 || !infos) {
+        qCWarning(lcProPlayer) << "opponent pro player undecodable: the default card plays";
+        return makeOpponentCard(45, 45, makeDefault(true)->serialize(), refs);
+    }
+    return makeOpponentCard(*overall, *shooting, {*colors, *parts1, *parts2, *infos}, refs);
 }
 
 } // namespace zorv::proplayer

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <array>
 #include <cstdint>
 #include <map>
@@ -79,6 +81,10 @@ public:
     static cards::Card makeCard(const std::shared_ptr<const ProPlayer>& player, const CardReferences& refs);
     static cards::Card makeOpponentCard(std::int64_t overall, std::int64_t shooting,
                                         const ProPlayerSerialized& words, const CardReferences& refs);
+    // The card of an opponent's pro player as the server sent it ({"ovr", "sho", "colorsLong",
+    // "partsLong1", "partsLong2", "infosLong"}, words as decimal texts). An entry that does not
+    // decode, or ratings outside 1..99, give the default man at 45: the match still plays.
+    static cards::Card opponentCardFromEntry(const nlohmann::json& entry, const CardReferences& refs);
 };
 
 } // namespace zorv::proplayer

@@ -6,7 +6,10 @@
 #include "cloud/backendapp.h"
 #include "cloud/backendapphelpers.h"
 #include "cloud/embeddedtransport.h"
+#include "proplayer/careerflow.h"
+#include "proplayer/proplayercache.h"
 #include "proplayer/serverrules.h"
+#include "proplayer/skillprogress.h"
 
 #include <charconv>
 #include <memory>
@@ -228,6 +231,37 @@ void registerFunctions(backend::Backend& backend, FunctionOptions options) {
         return backend::readingRecords([&] { return f->saveAvatar(payload, caller); });
     });
     registerCareerFunctions(backend, options);
+}
+
+std::optional<Json> onlineProEntry(backend::Backend& backend, const std::string& uid) {
+    const auto doc = backend.documents().get(path(uid));
+    if (!doc) return std::nullopt;
+    try {
+        const StoredProPlayer stored = fromJson(*doc, path(uid));
+        const auto player = ProPlayer::fromSerialized(stored.avatar, nullptr);
+        std::vector<SkillNode> nodes;
+        const auto words = storedSkillWords(backend, uid);
+        for (std::int64_t tree = 1; tree <= 6; ++tree)
+            for (const auto& node : skillNodesFromTreeWord(tree, words[static_cast<std::size_t>(tree - 1)]))
+                nodes.push_back(node);
+        const auto values = proPlayerAttributes(*player, nodes, skillTreeNodeBonuses);
+        return Json{{"ovr", overallFromAttributes(values)},
+                    {"sho", values.at(cards::Stat::Shooting)},
+                    {"colorsLong", std::to_string(stored.avatar.colorsLong)},
+                    {"partsLong1", std::to_string(stored.avatar.partsLong1)},
+                    {"partsLong2", std::to_string(stored.avatar.partsLong2)},
+                    {"infosLong", std::to_string(stored.avatar.infosLong)}};
+    } catch (const backend::DamagedRecord&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<Json> embeddedOnlineProEntry(const std::string& uid) {
+    auto* embedded = cloud::BackendApp::embeddedTransport();
+    if (!embedded) return std::nullopt;
+    const auto* app = cloud::BackendApp::app(cloud::FirestoreSecondSimulationAppHelper::appName);
+    if (!app) return std::nullopt;
+    return onlineProEntry(embedded->backendFor(app->options().projectId), uid);
 }
 
 bool registerEmbeddedFunctions(FunctionOptions options) {

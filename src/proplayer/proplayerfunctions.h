@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace zorv::backend {
@@ -37,6 +38,14 @@ backend::Json storedCareerJson(const StoredCareer& career);
 StoredCareer storedCareerFrom(const backend::Json& doc, const std::string& where);
 // The stored skill words of a player, for answers that carry the pro player's whole record.
 std::array<std::int64_t, 6> storedSkillWords(backend::Backend& backend, const std::string& uid);
+
+// The pro player a squad holding the player's own card (id -1) plays with in the online modes, rated
+// here from the stored avatar, worn parts and bought skill nodes, never from what a client sends:
+// {"ovr", "sho", "colorsLong", "partsLong1", "partsLong2", "infosLong"}, the words as decimal texts.
+// Nothing when the player has no pro player or the record is damaged.
+std::optional<backend::Json> onlineProEntry(backend::Backend& backend, const std::string& uid);
+// The same on the in-process backend's simulation app; nothing when the game talks to a remote one.
+std::optional<backend::Json> embeddedOnlineProEntry(const std::string& uid);
 
 // "canRefreshTasks", "claimTaskNew" and "buyProPlayerSkillNode".
 void registerCareerFunctions(backend::Backend& backend, FunctionOptions options);

@@ -127,8 +127,10 @@ TEST(SimulationHelper, SquadCardsFromCatalogueCards) {
     EXPECT_FALSE(squad->cardAt(1));
     EXPECT_EQ(squad->cardAt(2)->cardId(), -1);
     EXPECT_EQ(squad->cardAt(3)->cardId(), 6);
-    EXPECT_FATAL_STOP(SimulationHelper::makeSquadBuilder(test::testFormation(), {-1}, nullptr, dao),
-                      "pro card");
+    // A pro slot without a pro card stays empty, so a caller needing a full squad refuses it.
+    const auto noPro = SimulationHelper::makeSquadBuilder(test::testFormation(), {-1, 5}, nullptr, dao);
+    EXPECT_FALSE(noPro->cardAt(0));
+    EXPECT_EQ(noPro->cardAt(1)->cardId(), 5);
 }
 
 } // namespace

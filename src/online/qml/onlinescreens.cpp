@@ -105,8 +105,9 @@ void MatchObservableData::startSearch() {
         self->m_connectingMessage = message;
         Q_EMIT self->changed();
     };
-    m_engine->start(c.friendlyConfig(), mine, c.ownSide(mine->rating()), std::move(callbacks),
-                    m_invitationType);
+    OwnSide side = c.ownSide(mine->rating());
+    side.withPro = mine->hasProPlayer();
+    m_engine->start(c.friendlyConfig(), mine, std::move(side), std::move(callbacks), m_invitationType);
 }
 
 void MatchObservableData::cancelMatchmaking() {
@@ -120,6 +121,7 @@ void MatchObservableData::playFriendlyMatch(const FriendlyDraftSimulationPlayer&
     const OnlineContext& c = context();
     auto mine = c.friendlySquad ? c.friendlySquad() : nullptr;
     if (!mine || !opponent.seed || !c.cardDao) return failed(text("online_no_seed"));
+    if (opponent.ownProCard) playServerRatedProCard(*mine, *opponent.ownProCard);
     auto simulation = std::make_shared<match::MatchSimulation>(makeOwnFriendlyTeam(c, mine, opponent.ownUid),
                                                                makeOpponentTeam(opponent));
     qCInfo(lc::online) << "Seed: " << *opponent.seed;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "cards/card.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+// The player's own pro card (card id -1) in the online modes. The server rates it from its own
+// records and writes that entry beside the squad ({"ovr", "sho", "colorsLong", "partsLong1",
+// "partsLong2", "infosLong"}); every device builds the card from the entry, never from what the
+// owner's device believes. The pro player's module fills both hooks in.
+namespace zorv::online {
+
+inline constexpr std::int64_t kProCardId = -1;
+
+// Server side: the entry of a player, nothing when the player has no pro player.
+using ProEntryOf = std::function<std::optional<nlohmann::json>(const std::string& uid)>;
+
+// Device side: the card an entry stands for. An entry that does not decode still gives a card.
+using ProCardOfEntry = std::function<cards::Card(const nlohmann::json& entry)>;
+
+// The process's maker, set once by the app; null before, and then no pro card is built.
+void installProCardOfEntry(ProCardOfEntry maker);
+cards::CardPtr proCardOfEntry(const nlohmann::json& entry);
+
+} // namespace zorv::online
