@@ -8,16 +8,15 @@
 #include "draftmaster/rankedserver.h"
 #include "evolutions/evolutioncamp.h"
 #include "evolutions/evolutionsmanager.h"
+#include "market/marketserver.h"
 #include "online/onlinefunctions.h"
 #include "packs/packdao.h"
 #include "proplayer/proplayerfunctions.h"
 #include "quizzes/votingserver.h"
 #include "squad/formation.h"
-#include "market/marketserver.h"
-#include "trade/tradefunctions.h"
 #include "tournaments/tournamentserver.h"
+#include "trade/tradefunctions.h"
 #include "weekendleague/championsfunctions.h"
-
 
 #include <QDebug>
 #include <QFile>
@@ -182,7 +181,8 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
     rooms.maintenance = tour.maintenance;
     rooms.fillAfterSeconds = tour.roomWaitSeconds;
     rooms.overallOf = trade::overallsOf(cards);
-    tournaments::server::startSweeping(tournaments::server::registerTournamentFunctions(backend, std::move(rooms)));
+    tournaments::server::startSweeping(
+        tournaments::server::registerTournamentFunctions(backend, std::move(rooms)));
     // The transfer market: {"modes": {"market": {"maintenance": bool, "marketMaker": bool}}}.
     market::MarketServerOptions marketOptions;
     marketOptions.maintenance = config.modeOptions.of("market").maintenance;
@@ -198,7 +198,9 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
     pro.maintenance = online.maintenance;
     // The coach and fans upgrades of the player's clan raise a task's reward.
     pro.clanBonus = [&backend](const std::string& uid) { return clans::server::clanTaskBonus(backend, uid); };
-    pro.clanFields = [&backend](const std::string& uid) { return clans::server::proPlayerClanFields(backend, uid); };
+    pro.clanFields = [&backend](const std::string& uid) {
+        return clans::server::proPlayerClanFields(backend, uid);
+    };
     proplayer::server::registerFunctions(backend, pro);
     // The weekend league, under the online gates; without the catalogue every squad is refused.
     weekendleague::ChampionsServerOptions champions;

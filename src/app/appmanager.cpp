@@ -48,6 +48,7 @@
 #include "proplayer/avatarlayers.h"
 #include "proplayer/careerstate.h"
 #include "proplayer/proplayercache.h"
+#include "proplayer/tasktable.h"
 #include "quizzes/logoprogress.h"
 #include "quizzes/teamcatalogue.h"
 #include "rewards/achievementdao.h"
@@ -55,7 +56,6 @@
 #include "rewards/rewarditem.h"
 #include "sbc/sbcrewardledger.h"
 #include "sbc/sbcservice.h"
-#include "proplayer/tasktable.h"
 #include "seasons/eventmanager.h"
 #include "seasons/seasonclaims.h"
 #include "seasons/seasonobjectivesbuilder.h"
@@ -71,11 +71,10 @@
 #include "trade/tradecontext.h"
 #include "trade/traderlevel.h"
 #include "ui/customkit.h"
-#include "worldcup/cupcatalogue.h"
-#include "worldcup/worldcupcontext.h"
 #include "weekendleague/championscontext.h"
 #include "weekendleague/futchampionsstate.h"
-#include "online/onlinecontext.h"
+#include "worldcup/cupcatalogue.h"
+#include "worldcup/worldcupcontext.h"
 
 #include <QCoreApplication>
 
@@ -442,7 +441,8 @@ void AppManager::installOnline() {
     };
     // An opponent's pro player, and the own one in a match, as the server rated it.
     online::installProCardOfEntry([](const nlohmann::json& entry) {
-        return proplayer::ProPlayer::opponentCardFromEntry(entry, proplayer::ProPlayerCache::cardReferences());
+        return proplayer::ProPlayer::opponentCardFromEntry(entry,
+                                                           proplayer::ProPlayerCache::cardReferences());
     });
     online::OnlineContext::install(m_onlineContext.get());
     m_draftMatchmaker = std::make_unique<online::OnlineDraftMatchmaker>(c);
@@ -548,7 +548,8 @@ void AppManager::installTournaments() {
     m_tournamentDao = std::make_unique<tournaments::TournamentDao>(*m_leagueDao);
     auto& cloud = tournaments::FirebaseTournamentDao::shared();
     cloud.setCatalogue(m_tournamentDao.get());
-    cloud.setAppVersion(packs::AdditionalPackService::appVersionNumber(QCoreApplication::applicationVersion()));
+    cloud.setAppVersion(
+        packs::AdditionalPackService::appVersionNumber(QCoreApplication::applicationVersion()));
     cloud.setClubCheck([this](std::int64_t id) { return m_clubDao && m_clubDao->findById(id) != nullptr; });
     c.catalogue = m_tournamentDao.get();
     c.setTrophyCounter = [](std::int64_t n) {
@@ -557,7 +558,9 @@ void AppManager::installTournaments() {
     c.run.reportRound = [](const tournaments::ActiveTournament& t, int round) {
         tournaments::FirebaseTournamentDao::shared().increaseTournamentRound(t, round);
     };
-    c.run.tournamentFinished = [this](std::int64_t winningMatches) { m_eventManager->tournamentFinished(winningMatches); };
+    c.run.tournamentFinished = [this](std::int64_t winningMatches) {
+        m_eventManager->tournamentFinished(winningMatches);
+    };
     c.run.matchPlayed = [this](const squad::SquadBuilder& squad, const match::MatchSimulationResult& result) {
         m_eventManager->matchFinished(squad, match::MatchType::TOURNAMENT, result);
     };
@@ -583,15 +586,16 @@ void AppManager::installWeekendLeague() {
     c.appVersion = [version = online.appVersion] { return version; };
     c.nextRand = online.nextRand;
     c.evolutionBuffer = [](const squad::SquadBuilder& squad) {
-        return online::buildEvolutionBuffer(
-            squad, evolutions::EvolutionUtils::cardEvolutionInfos(evolutions::EvolutionsProgressDao().loadAll()));
+        return online::buildEvolutionBuffer(squad, evolutions::EvolutionUtils::cardEvolutionInfos(
+                                                       evolutions::EvolutionsProgressDao().loadAll()));
     };
     c.claimOnce = [](const QString& key, const rewards::RewardList& list) {
         return rewards::RewardLedger().claimOnce(key, list);
     };
     c.matchRecorded = [this](const squad::SquadBuilder& squad, const match::MatchSimulationResult& result) {
-        packs::PlayerStatsService([this](std::int64_t cardId) { return m_cardService->findInventoryIdByCardId(cardId); })
-            .recordMatchStats(online::matchStatsInput(squad, result));
+        packs::PlayerStatsService([this](std::int64_t cardId) {
+            return m_cardService->findInventoryIdByCardId(cardId);
+        }).recordMatchStats(online::matchStatsInput(squad, result));
         m_eventManager->matchFinished(squad, match::MatchType::FUT_CHAMPIONS_ONLINE, result);
     };
     c.top100Reached = [] { rewards::EventService::shared().onWeekendLeagueTop100(); };

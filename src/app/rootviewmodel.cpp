@@ -5,19 +5,19 @@
 #include "base/logging.h"
 
 #include "app/appmanager.h"
+#include "base/localization.h"
 #include "base/userdefaults.h"
 #include "cardviews/marketdialogs.h"
+#include "clans/clancache.h"
+#include "clans/clanserver.h"
 #include "clans/lightninground.h"
 #include "clans/lightningserver.h"
 #include "draft/draftcontext.h"
 #include "draftmaster/firestoredraftmasterdao.h"
 #include "draftmasterobservabledata.h"
+#include "evolutions/evolutionsruntime.h"
 #include "market/marketserver.h"
 #include "market/marketservices.h"
-#include "rewards/eventservice.h"
-#include "sbc/sbcservice.h"
-#include "evolutions/evolutionsruntime.h"
-#include "weekendleague/championsfunctions.h"
 #include "online/onlinecontext.h"
 #include "online/onlinefunctions.h"
 #include "packs/cardservice.h"
@@ -29,22 +29,21 @@
 #include "proplayer/proplayercloudfundao.h"
 #include "proplayer/proplayerfunctions.h"
 #include "proplayer/qml/careerscreens.h"
-#include "clans/clancache.h"
-#include "clans/clanserver.h"
 #include "quizzes/votingserver.h"
 #include "rewards/eventservice.h"
 #include "sbc/sbcmodels.h"
+#include "sbc/sbcservice.h"
 #include "seasons/eventmanager.h"
 #include "seasons/views/seasonrewardpayer.h"
 #include "storage/gameenvironmentdata.h"
 #include "storage/stateservice.h"
+#include "tournaments/tournamentserver.h"
 #include "trade/pendingtrades.h"
 #include "trade/tradecontext.h"
 #include "trade/tradefunctions.h"
-#include "tournaments/tournamentserver.h"
 #include "ui/additionalmessagedao.h"
-#include "base/localization.h"
 #include "ui/ontheflyobservable.h"
+#include "weekendleague/championsfunctions.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -139,7 +138,8 @@ void installGameScreens() {
     packs::installPackScreenServices(std::move(services));
     // The player's clan is not known here yet: the clan round asks with no clan until the clans
     // screens give one.
-    clans::installLightningRoundServices(clans::gameLightningRoundServices(app.packDao(), [] { return clans::currentClanId(); }));
+    clans::installLightningRoundServices(
+        clans::gameLightningRoundServices(app.packDao(), [] { return clans::currentClanId(); }));
     clans::lightning::registerEmbeddedFunctions(app.packDao(), clans::server::isEmbeddedClanMember);
     // A finished challenge that restarts after an advert uses the app's rewarded advert.
     sbc::SBCScreens::setAdverts({rewardedReady, showRewarded});
@@ -173,7 +173,8 @@ void installGameScreens() {
     evolutions::registerEmbeddedCampFunctions(app.evolutionManager());
     online::registerEmbeddedOnlineFunctions({&app.cardDao(), &app.formationDao(), &app.evolutionManager()},
                                             proplayer::server::embeddedOnlineProEntry);
-    weekendleague::registerEmbeddedChampionsFunctions(app.cardDao(), app.formationDao(), app.evolutionManager());
+    weekendleague::registerEmbeddedChampionsFunctions(app.cardDao(), app.formationDao(),
+                                                      app.evolutionManager());
     trade::registerEmbeddedTradeFunctions(app.cardDao());
     tournaments::server::registerEmbeddedTournamentFunctions(&app.cardDao());
     // The transfer market: its server on the embedded backend, its services, and its dialogs for
@@ -189,18 +190,22 @@ void installGameScreens() {
     marketServices.clubDao = &app.clubDao();
     marketServices.environment = &storage::GameEnvironmentData::shared();
     marketServices.rewardCardIds = [] { return AppManager::shared().sbcService().rewardCardIds(); };
-    marketServices.buyFinished = [](const QVariant& item) { AppManager::shared().eventManager().buyFinished(item); };
-    marketServices.marketBought = [] { rewards::EventService::shared().raiseCounter(rewards::AchievementType::MARKET_BUY); };
+    marketServices.buyFinished = [](const QVariant& item) {
+        AppManager::shared().eventManager().buyFinished(item);
+    };
+    marketServices.marketBought = [] {
+        rewards::EventService::shared().raiseCounter(rewards::AchievementType::MARKET_BUY);
+    };
     marketServices.marketSold = [] { rewards::EventService::shared().onMarketSell(); };
     marketServices.openedPacks = [] { return storage::StateService().openedPacks(); };
     market::MarketServices::install(marketServices);
     const auto marketView = [](const char* name) {
         return QUrl(QStringLiteral("qrc:/qt/qml/Zorv/Market/%1.qml").arg(QLatin1String(name)));
     };
-    cardviews::MarketDialogs::install({marketView("CheckPriceDialogView"), marketView("CheckPriceAndBuyDialogView"),
-                                       marketView("PutOnSaleDialogView"), marketView("PutOnSaleClubDialogView"),
-                                       marketView("RemoveFromSaleDialogView"),
-                                       marketView("RemoveFromSaleClubDialogView")});
+    cardviews::MarketDialogs::install(
+        {marketView("CheckPriceDialogView"), marketView("CheckPriceAndBuyDialogView"),
+         marketView("PutOnSaleDialogView"), marketView("PutOnSaleClubDialogView"),
+         marketView("RemoveFromSaleDialogView"), marketView("RemoveFromSaleClubDialogView")});
     // A trade cut off between the server's check and its outcome ends here, the same on both clubs.
     trade::settlePendingTrades(trade::TradeContext::shared());
     draftmaster::registerEmbeddedRankedRoutes();
@@ -223,7 +228,10 @@ void installGameScreens() {
     proplayer::installCareerScreenServices(std::move(career));
     app.setProPlayerTaskToast([] {
         ui::OnTheFlyObservable::shared().enqueueSeasonObjectiveToast(
-            {true, base::Localization::text(QStringLiteral("pro_task_finished")), QStringLiteral("mini_pro"), {}});
+            {true,
+             base::Localization::text(QStringLiteral("pro_task_finished")),
+             QStringLiteral("mini_pro"),
+             {}});
     });
     clans::server::registerEmbeddedFunctions();
     draftmaster::DraftMasterHooks::shared().matchFinished = [](std::int64_t points) {

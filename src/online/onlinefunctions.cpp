@@ -66,9 +66,7 @@ public:
         : m_backend(b)
         , m_options(std::move(o)) {}
 
-    std::int64_t clock() const {
-        return backend::secondsNow(m_options.clock);
-    }
+    std::int64_t clock() const { return backend::secondsNow(m_options.clock); }
 
     std::int64_t seed() {
         if (m_options.seeds) return m_options.seeds();
@@ -291,7 +289,7 @@ public:
         if (&kind == &kFriendly && friendlyProSlots(buffer) > 0) {
             const auto entry = m_options.proEntry ? m_options.proEntry(caller.uid) : std::nullopt;
             if (!entry) return refused(errc::failedPrecondition, "no pro player");
-            part["pro" + n] = *entry;
+            part.update(proEntryFields(*entry, friendlyProKeys(side)));
         }
         docs.set(path, part, true);
         return CallResult::success(answer(res::kOk));

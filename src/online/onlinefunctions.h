@@ -51,8 +51,9 @@ struct OnlineServerOptions {
 //      inviter and removes the invitation.
 //  "sendMatchPart" {"kind": "friendly" | "draft", "matchId", "nam", "badge", "kit", "kitCd",
 //      "squad": bytes}: checks the squad and merges the caller's own side into the match. A friendly
-//      squad may hold the caller's pro card (-1) once: the server's entry of it goes in as "pro1"
-//      or "pro2"; a caller without a pro player is refused.
+//      squad may hold the caller's pro card (-1) once: the server's rating of it goes in beside it
+//      ("ovr1", "sho1", "colors1", "parts1", "parts2", "infos1" for side 1, "ovr2", "sho2", "colors2",
+//      "parts21", "parts22", "infos2" for side 2); a caller without a pro player is refused.
 // Plus the rule rows: responses and matches are read by the players they name, responses and
 // invitations removed by them; nothing of this mode is written by a client directly.
 void registerOnlineFunctions(backend::Backend& backend, OnlineServerOptions options = {});

@@ -290,14 +290,15 @@ struct FirebaseDraftFriendlySimulationDao::Session : std::enable_shared_from_thi
         opponent.ownUid = firestoreUid.value_or(QString());
         opponent.matchId = *matchId;
         const QByteArray buffer(bytes->data(), qsizetype(bytes->size()));
-        const auto proOf = [&](bool sideOne) -> cards::CardPtr {
-            const auto entry = snapshot.data->find(sideOne ? "pro1" : "pro2");
-            // An entry the server wrote but this device cannot read plays as the default card.
-            return proCardOfEntry(entry != snapshot.data->end() ? *entry : Json::object());
+        // An entry this device cannot read plays as the default card.
+        const auto proOf = [&](int side) {
+            return proCardOfEntry(proEntryFrom(*snapshot.data, friendlyProKeys(side)));
         };
         if (config->kind() == SquadKind::Friendly) {
-            if (friendlyProSlots(buffer) > 0) opponent.opponentProCard = proOf(opponentIsOne);
-            if (snapshot.data->contains(opponentIsOne ? "pro2" : "pro1")) opponent.ownProCard = proOf(!opponentIsOne);
+            const int opponentSide = opponentIsOne ? 1 : 2;
+            const int ownSide = 3 - opponentSide;
+            if (friendlyProSlots(buffer) > 0) opponent.opponentProCard = proOf(opponentSide);
+            if (snapshot.data->contains(friendlyProKeys(ownSide).ovr)) opponent.ownProCard = proOf(ownSide);
         }
         opponent.squadBuilder = config->decodeSquad(buffer, opponent.opponentProCard);
         if (!opponent.squadBuilder || !config->isSquadComplete(*opponent.squadBuilder)) {

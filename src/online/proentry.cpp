@@ -1,12 +1,43 @@
 #include "online/proentry.h"
 
+#include <array>
+
 namespace zorv::online {
 namespace {
 ProCardOfEntry& maker() {
     static ProCardOfEntry m;
     return m;
 }
+
+constexpr const char* kEntryKeys[] = {"ovr", "sho", "colorsLong", "partsLong1", "partsLong2", "infosLong"};
+
+std::array<const std::string*, 6> keysOf(const ProEntryKeys& k) {
+    return {&k.ovr, &k.sho, &k.colors, &k.parts1, &k.parts2, &k.infos};
+}
 } // namespace
+
+const ProEntryKeys& friendlyProKeys(int side) {
+    static const ProEntryKeys one{"ovr1", "sho1", "colors1", "parts1", "parts2", "infos1"};
+    static const ProEntryKeys two{"ovr2", "sho2", "colors2", "parts21", "parts22", "infos2"};
+    return side == 1 ? one : two;
+}
+
+nlohmann::json proEntryFields(const nlohmann::json& entry, const ProEntryKeys& keys) {
+    nlohmann::json out = nlohmann::json::object();
+    const auto names = keysOf(keys);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (const auto it = entry.find(kEntryKeys[i]); it != entry.end()) out[*names[i]] = *it;
+    return out;
+}
+
+nlohmann::json proEntryFrom(const nlohmann::json& doc, const ProEntryKeys& keys) {
+    nlohmann::json out = nlohmann::json::object();
+    if (!doc.is_object()) return out;
+    const auto names = keysOf(keys);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (const auto it = doc.find(*names[i]); it != doc.end()) out[kEntryKeys[i]] = *it;
+    return out;
+}
 
 void installProCardOfEntry(ProCardOfEntry m) {
     maker() = std::move(m);

@@ -22,6 +22,17 @@ using ProEntryOf = std::function<std::optional<nlohmann::json>(const std::string
 // Device side: the card an entry stands for. An entry that does not decode still gives a card.
 using ProCardOfEntry = std::function<cards::Card(const nlohmann::json& entry)>;
 
+// Where a document keeps the six values of an entry, under names of its own.
+struct ProEntryKeys {
+    std::string ovr, sho, colors, parts1, parts2, infos;
+};
+// A friendly match document's keys for side 1 ("ovr1", "sho1", "colors1", "parts1", "parts2",
+// "infos1") and side 2 ("ovr2", "sho2", "colors2", "parts21", "parts22", "infos2").
+const ProEntryKeys& friendlyProKeys(int side);
+// The entry's values under a document's keys, and back (absent values stay absent).
+nlohmann::json proEntryFields(const nlohmann::json& entry, const ProEntryKeys& keys);
+nlohmann::json proEntryFrom(const nlohmann::json& doc, const ProEntryKeys& keys);
+
 // The process's maker, set once by the app; null before, and then no pro card is built.
 void installProCardOfEntry(ProCardOfEntry maker);
 cards::CardPtr proCardOfEntry(const nlohmann::json& entry);

@@ -274,7 +274,8 @@ std::optional<QString> squadBufferFault(SquadKind kind, const QByteArray& bytes,
             if (++proCards > 1) return QStringLiteral("pro card twice");
             continue;
         }
-        if (catalogues.cards && !catalogues.cards->cardLookup(id)) return QStringLiteral("unknown card %1").arg(id);
+        if (catalogues.cards && !catalogues.cards->cardLookup(id))
+            return QStringLiteral("unknown card %1").arg(id);
     }
     if (kind == SquadKind::Draft) return std::nullopt;
     if (!parsed->evolutions) return QStringLiteral("malformed evolutions");
