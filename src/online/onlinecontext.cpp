@@ -67,6 +67,12 @@ match::TeamSquad makeOpponentTeam(const FriendlyDraftSimulationPlayer& opponent)
     return team;
 }
 
+bool holdsProCard(const squad::SquadBuilder& squad) {
+    for (int slot = 0; slot < squad::SquadBuilder::kStartingSlots; ++slot)
+        if (const auto& card = squad.cardAt(slot); card && card->cardId() == kProCardId) return true;
+    return false;
+}
+
 void playServerRatedProCard(squad::SquadBuilder& own, const cards::Card& rated) {
     for (int slot = 0; slot < squad::SquadBuilder::kStartingSlots; ++slot) {
         const auto& card = own.cardAt(slot);

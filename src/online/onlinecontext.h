@@ -59,6 +59,8 @@ struct OnlineContext {
 match::TeamSquad makeOwnFriendlyTeam(const OnlineContext& context, squad::SquadBuilderPtr squad, QString uid);
 match::TeamSquad makeOpponentTeam(const FriendlyDraftSimulationPlayer& opponent);
 
+// Whether a starter is the player's pro card.
+bool holdsProCard(const squad::SquadBuilder& squad);
 // Puts the server's ratings of the player's own pro card in its starting slot, keeping the card's
 // name and avatar, without saving the squad: both devices then play the same match.
 void playServerRatedProCard(squad::SquadBuilder& own, const cards::Card& rated);

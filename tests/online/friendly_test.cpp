@@ -13,6 +13,7 @@
 #include "online/onlinedraftmatchmaker.h"
 #include "online/onlinefunctions.h"
 #include "online/playedplayerdao.h"
+#include "online/proentry.h"
 #include "online/qml/onlinescreens.h"
 #include "squad/managers.h"
 
@@ -97,9 +98,10 @@ class FriendlyTest : public ::testing::TestWithParam<Host> {
 protected:
     void SetUp() override {
         auto& cat = test::OnlineCatalogues::shared();
-        host.setInstaller([&cat](backend::Backend& b) {
+        host.setInstaller([this, &cat](backend::Backend& b) {
             online::OnlineServerOptions options;
             options.catalogues = cat.squadCatalogues();
+            options.proEntry = [this](const std::string&) { return proEntry; };
             online::registerOnlineFunctions(b, options);
         });
         if (GetParam() == Host::Remote) {
@@ -156,7 +158,24 @@ protected:
     std::unique_ptr<backend::BackendServer> server;
     std::unique_ptr<Device> a, b;
     std::int64_t evolvedOverall = 0;
+    // What the server rates any player's pro card as; none: nobody has a pro player.
+    std::optional<Json> proEntry;
 };
+
+// A pro card standing for an entry, as the app's maker builds one (the overall is what counts here).
+cards::Card proCard(std::int64_t overall, const QString& name) {
+    cards::Card card;
+    card.id = -1;
+    card.playerId = -1;
+    card.cardType = cards::CardType::PRO;
+    card.position = QStringLiteral("CM");
+    card.additionalPositions = QStringList{};
+    card.overall = overall;
+    card.name = name;
+    for (const auto stat : cards::kAllStats)
+        card.vals.set(stat, overall);
+    return card;
+}
 
 TEST_P(FriendlyTest, TwoRandomPlayersArePairedAndPlayOneMatch) {
     a->model.startMatchmaking();
@@ -185,6 +204,43 @@ TEST_P(FriendlyTest, TwoRandomPlayersArePairedAndPlayOneMatch) {
     a->model.playFriendlyMatch(again);
     EXPECT_EQ(a->finished, before + 1);
     EXPECT_EQ(stats.findStats(7).appearances, 2);
+}
+
+// Ann's own device rates her pro card 90; the server rates it 61, and so do both matches.
+TEST_P(FriendlyTest, AProCardPlaysAsTheServerRatesItOnBothDevices) {
+    online::installProCardOfEntry(
+        [](const Json& entry) { return proCard(entry.value("ovr", 45), QStringLiteral("Opponent")); });
+    const auto ann = a->context.friendlySquad();
+    ann->removeCard(5);
+    ASSERT_TRUE(ann->setCard(5, proCard(90, QStringLiteral("Pro card"))));
+
+    // Without a pro player on the server Ann's part is refused.
+    a->model.startMatchmaking();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return a->model.connectingMessage() == base::Localization::text("draftmaster_connected"); },
+        5000));
+    b->model.startMatchmaking();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !a->model.error().isEmpty(); }, 10000));
+    EXPECT_EQ(a->model.error(), base::Localization::text("draftmaster_error4"));
+    b->model.cancelMatchmaking();
+
+    proEntry = Json{{"ovr", 61},         {"sho", 70},         {"colorsLong", "0"},
+                    {"partsLong1", "0"}, {"partsLong2", "0"}, {"infosLong", "0"}};
+    a->model.startMatchmaking();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return a->model.connectingMessage() == base::Localization::text("draftmaster_connected"); },
+        5000));
+    b->model.startMatchmaking();
+    ASSERT_TRUE(played()) << a->model.error().toStdString() << " / " << b->model.error().toStdString();
+    expectTheSameMatchFromBothSides();
+    const auto& bobSees = b->model.simulation()->opponentTeam.squadBuilder->cardAt(5);
+    ASSERT_TRUE(bobSees);
+    EXPECT_EQ(bobSees->cardId(), -1);
+    EXPECT_EQ(bobSees->sbOverall(), 61);
+    const auto& annPlays = a->model.simulation()->myTeam.squadBuilder->cardAt(5);
+    EXPECT_EQ(annPlays->sbOverall(), 61);
+    EXPECT_EQ(ann->cardAt(5)->sbOverall(), 90) << "her saved squad keeps its card";
+    online::installProCardOfEntry({});
 }
 
 TEST_P(FriendlyTest, AnInvitationByCodeIsAcceptedAndTheInviterIsSideOne) {

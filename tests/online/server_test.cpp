@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace zorv;
 using backend::Json;
 
@@ -22,6 +24,10 @@ protected:
         options.clock = [this] { return now; };
         static const evolutions::EvolutionsManager evolutions;
         options.catalogues.evolutions = &evolutions;
+        options.proEntry = [this](const std::string& uid) -> std::optional<Json> {
+            const auto it = proEntries.find(uid);
+            return it != proEntries.end() ? std::optional(it->second) : std::nullopt;
+        };
         online::registerOnlineFunctions(server, options);
         ann = signIn("G:1", "Ann");
         bob = signIn("G:2", "Bob");
@@ -45,8 +51,10 @@ protected:
 
     std::optional<Json> doc(const std::string& path) { return server.documents().get(path); }
 
-    // A friendly buffer of the formation "4-4-2" and eleven ids, with an evolution list.
-    static std::string friendlyBuffer(std::vector<std::int32_t> evolutionValues = {}) {
+    // A friendly buffer of the formation "4-4-2" and eleven ids (the first ones given), with an
+    // evolution list.
+    static std::string friendlyBuffer(std::vector<std::int32_t> evolutionValues = {},
+                                      std::vector<std::int32_t> firstIds = {}) {
         std::string b;
         const std::string name = "4-4-2";
         b += static_cast<char>(name.size());
@@ -59,7 +67,7 @@ protected:
                 b += static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF);
         };
         for (int i = 0; i < 11; ++i)
-            put(1000 + i);
+            put(std::size_t(i) < firstIds.size() ? firstIds[std::size_t(i)] : 1000 + i);
         for (auto v : evolutionValues)
             put(v);
         return b;
@@ -69,6 +77,7 @@ protected:
     std::int64_t nextSeed = 4242;
     std::int64_t now = 1000;
     std::string ann, bob;
+    std::map<std::string, Json> proEntries;
 };
 
 TEST_F(OnlineServerTest, TwoPlayersArePairedWithTheServersSeedAndTheOneWhoWaitedIsSideOne) {
@@ -261,6 +270,34 @@ TEST_F(OnlineServerTest, EachSideSendsItsOwnPartOnceAndABadSquadIsRefused) {
     EXPECT_FALSE(match->contains("nam1"));
     EXPECT_TRUE(match->contains("squad2"));
     EXPECT_FALSE(call("sendMatchPart", part(friendlyBuffer()), bob).ok()) << "a side is written once";
+}
+
+// The pro card (-1) plays as the server rates it: its rating goes into the match beside the squad
+// under the side's keys, whatever the sender claims; without a pro player it is refused.
+TEST_F(OnlineServerTest, AProCardGoesInWithTheServersRatingOfIt) {
+    proEntries[ann] = Json{{"ovr", 61},          {"sho", 70},          {"colorsLong", "11"},
+                           {"partsLong1", "12"}, {"partsLong2", "13"}, {"infosLong", "14"}};
+    queue(ann, "respA");
+    queue(bob, "respB");
+    const auto matchId = (*doc("FResp/respA"))["matchId"].get<std::string>();
+    auto part = [&](const std::string& name, const std::string& squad) {
+        return Json{{"kind", "friendly"}, {"matchId", matchId},
+                    {"nam", name},        {"squad", backend::bytesValue(squad)},
+                    {"ovr1", 99},         {"sho1", 99}};
+    };
+    EXPECT_FALSE(call("sendMatchPart", part("Bob", friendlyBuffer({}, {-1})), bob).ok())
+        << "Bob has no pro player";
+    EXPECT_FALSE(call("sendMatchPart", part("Ann", friendlyBuffer({}, {-1, 1001, -1})), ann).ok()) << "twice";
+
+    ASSERT_TRUE(call("sendMatchPart", part("Ann", friendlyBuffer({}, {1000, -1})), ann).ok());
+    ASSERT_TRUE(call("sendMatchPart", part("Bob", friendlyBuffer()), bob).ok());
+    const auto match = *doc("FMatch/" + matchId);
+    const std::pair<const char*, Json> sideOne[] = {{"ovr1", 61},     {"sho1", 70},     {"colors1", "11"},
+                                                    {"parts1", "12"}, {"parts2", "13"}, {"infos1", "14"}};
+    for (const auto& [key, value] : sideOne)
+        EXPECT_EQ(match.value(key, Json()), value) << key;
+    for (const char* key : {"ovr2", "sho2", "colors2", "parts21", "parts22", "infos2"})
+        EXPECT_FALSE(match.contains(key)) << key;
 }
 
 } // namespace

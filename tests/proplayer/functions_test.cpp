@@ -1,6 +1,10 @@
 #include "backend/backend.h"
+#include "proplayer/careerflow.h"
+#include "proplayer/careerrules.h"
+#include "proplayer/proplayercache.h"
 #include "proplayer/proplayerfunctions.h"
 #include "proplayer/serverrules.h"
+#include "proplayer/skillprogress.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +152,73 @@ TEST_F(ProFetchAndRefresh, OneFreeRefreshADayToTheSecond) {
     // The refresh day stays with the record when the avatar is saved again.
     save();
     EXPECT_EQ(call("canRefreshShop", Json::object())["res"], 1);
+}
+
+// Online entries are rated from what the server stores: worn parts and the career's skill words.
+TEST_F(ProFunctions, TheOnlineEntryIsRatedFromTheStoredRecordOnly) {
+    EXPECT_FALSE(server::onlineProEntry(backend, "ann")) << "no pro player";
+
+    auto player = ProPlayer::makeDefault(true);
+    player->proPlayerPartsOnMyPlayer[ProPlayerPartType::SHOES]->proPlayerPartName = "SHOES31";
+    server::StoredProPlayer stored;
+    stored.avatar = player->serialize();
+    backend.documents().set("proPlayers/ann", server::storedProPlayerJson(stored));
+    server::StoredCareer career;
+    career.skillTrees[1] = 0b11; // two bought nodes of the shooting tree (id 2)
+    backend.documents().set("proPlayerCareer/ann", server::storedCareerJson(career));
+
+    const auto entry = server::onlineProEntry(backend, "ann");
+    ASSERT_TRUE(entry);
+    const auto nodes = skillNodesFromTreeWord(2, 0b11);
+    const auto values = proPlayerAttributes(*player, nodes, skillTreeNodeBonuses);
+    EXPECT_GT(values.at(cards::Stat::Shooting), 60) << "the boots and the shooting nodes both count";
+    EXPECT_EQ((*entry)["sho"], values.at(cards::Stat::Shooting));
+    EXPECT_EQ((*entry)["ovr"], overallFromAttributes(values));
+    EXPECT_EQ((*entry)["partsLong2"], text(stored.avatar.partsLong2));
+    EXPECT_EQ((*entry)["infosLong"], text(stored.avatar.infosLong));
+
+    // Every device builds the same card from it.
+    const auto card = ProPlayer::opponentCardFromEntry(*entry, {});
+    EXPECT_EQ(card.overall, (*entry)["ovr"].get<std::int64_t>());
+    EXPECT_EQ(card.proPlayer->serialize(), stored.avatar);
+
+    backend.documents().set("proPlayers/ann", Json{{"points", 1}, {"colors", "x"}});
+    EXPECT_FALSE(server::onlineProEntry(backend, "ann")) << "a damaged record rates nothing";
+}
+
+TEST(ProOpponentEntry, AnEntryThatDoesNotDecodeGivesTheDefaultCard) {
+    const auto words = ProPlayer::makeDefault(false)->serialize();
+    const Json good{{"ovr", 70},
+                    {"sho", 80},
+                    {"colorsLong", text(words.colorsLong)},
+                    {"partsLong1", text(words.partsLong1)},
+                    {"partsLong2", text(words.partsLong2)},
+                    {"infosLong", text(words.infosLong)}};
+    const auto woman = ProPlayer::opponentCardFromEntry(good, {});
+    EXPECT_EQ(woman.overall, 70);
+    EXPECT_EQ(woman.vals.get(cards::Stat::Shooting), 80);
+    EXPECT_FALSE(woman.male);
+
+    const std::pair<const char*, Json> broken[] = {
+        {"missing", Json::object()},
+        {"not an object", Json::array()},
+        {"word not decimal", Json{{"colorsLong", "12x"}}},
+        {"word as a number", Json{{"partsLong1", 5}}},
+        {"overall above 99", Json{{"ovr", 100}}},
+        {"shooting 0", Json{{"sho", 0}}},
+    };
+    for (const auto& [what, change] : broken) {
+        Json entry = good;
+        if (change.is_object() && !change.empty())
+            entry.update(change);
+        else
+            entry = change;
+        const auto card = ProPlayer::opponentCardFromEntry(entry, {});
+        EXPECT_EQ(card.overall, 45) << what;
+        EXPECT_EQ(card.id, -1) << what;
+        ASSERT_TRUE(card.proPlayer) << what;
+        EXPECT_EQ(card.proPlayer->serialize(), ProPlayer::makeDefault(true)->serialize()) << what;
+    }
 }
 
 } // namespace

@@ -106,7 +106,7 @@ void MatchObservableData::startSearch() {
         Q_EMIT self->changed();
     };
     OwnSide side = c.ownSide(mine->rating());
-    side.withPro = mine->hasProPlayer();
+    side.withPro = holdsProCard(*mine);
     m_engine->start(c.friendlyConfig(), mine, std::move(side), std::move(callbacks), m_invitationType);
 }
 
@@ -121,7 +121,11 @@ void MatchObservableData::playFriendlyMatch(const FriendlyDraftSimulationPlayer&
     const OnlineContext& c = context();
     auto mine = c.friendlySquad ? c.friendlySquad() : nullptr;
     if (!mine || !opponent.seed || !c.cardDao) return failed(text("online_no_seed"));
-    if (opponent.ownProCard) playServerRatedProCard(*mine, *opponent.ownProCard);
+    // The own pro card plays as the server rated it, on a copy: the saved squad stays as it is.
+    if (opponent.ownProCard && holdsProCard(*mine) && mine->startersComplete()) {
+        mine = mine->copyStartingEleven();
+        playServerRatedProCard(*mine, *opponent.ownProCard);
+    }
     auto simulation = std::make_shared<match::MatchSimulation>(makeOwnFriendlyTeam(c, mine, opponent.ownUid),
                                                                makeOpponentTeam(opponent));
     qCInfo(lc::online) << "Seed: " << *opponent.seed;
