@@ -304,6 +304,9 @@ TEST_F(OnlineServerTest, AProCardGoesInWithTheServersRatingOfIt) {
 
 #include "backend/server/serverconfig.h"
 #include "onlinefixture.h"
+#include "proplayer/proplayer.h"
+#include "proplayer/proplayerfunctions.h"
+#include "proplayer/serverrules.h"
 
 namespace {
 
@@ -330,6 +333,19 @@ TEST(OnlineServerConfigTest, TheServerRefusesASquadOfUnknownCards) {
     unknown.replace(11, 4, QByteArray(4, '\xFB'));
     EXPECT_FALSE(server.call("sendMatchPart", part(unknown), ann).ok());
     EXPECT_TRUE(server.call("sendMatchPart", part(bytes), ann).ok());
+
+    // Bob's pro card in his fourth slot goes in as this server rates his stored pro player.
+    proplayer::server::StoredProPlayer pro;
+    pro.avatar = proplayer::ProPlayer::makeDefault(false)->serialize();
+    server.documents().set("proPlayers/" + bob, proplayer::server::storedProPlayerJson(pro));
+    QByteArray withPro = bytes;
+    withPro.replace(11 + 3 * 4, 4, QByteArray(4, '\xFF'));
+    auto bobs = part(withPro);
+    bobs["nam"] = "Bob";
+    ASSERT_TRUE(server.call("sendMatchPart", bobs, bob).ok());
+    const auto match = server.documents().get("FMatch/" + matchId);
+    EXPECT_EQ(match->value("ovr2", 0), 45);
+    EXPECT_EQ(match->value("infos2", ""), std::to_string(pro.avatar.infosLong));
 }
 
 } // namespace
