@@ -240,8 +240,13 @@ AppManager::AppManager(base::UserDefaults& defaults)
     proplayer::ProPlayerCache::setNodeBonuses(proplayer::skillTreeNodeBonuses);
     cardviews::setProPlayerLayersHook(
         [](const proplayer::ProPlayer& p) { return proplayer::avatarLayerList(p); });
+    // Squads hold it as an owned card of inventory id -1, so a saved squad stores it as -1.
     m_squadContext->proPlayerCard = []() -> std::shared_ptr<const cards::SBCard> {
-        return proplayer::ProPlayerCache::shared().card();
+        const auto& card = proplayer::ProPlayerCache::shared().card();
+        if (!card) return nullptr;
+        auto owned = std::make_shared<packs::InventoryCard>(card);
+        owned->inventoryId = -1;
+        return owned;
     };
     squad::SquadContext::install(m_squadContext.get());
     // The game-event hub: every report goes to the active season's objectives, then (matches) to

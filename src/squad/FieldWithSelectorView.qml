@@ -11,6 +11,8 @@ Item {
     property bool useSwap: true
     property string title: ""
     property bool ownedCards: true
+    // Whether the player's pro card is offered beside the owned cards.
+    property bool withProCard: false
     property int chosenIndex: -1
     property bool showCards: false
     property bool hideChemistry: false
@@ -28,6 +30,7 @@ Item {
     CardPickerModel {
         id: cardPicker
         ownedCards: root.ownedCards
+        withProCard: root.withProCard
         squad: root.squad
         restricted: root.choosableCardIds !== undefined
         choosableCardIds: root.choosableCardIds || []

@@ -44,6 +44,7 @@ Item {
         squad: root.squad
         title: L10n.text(root.conceptMode ? "concept_squad" : "my_squad")
         ownedCards: !root.conceptMode
+        withProCard: !root.conceptMode
         emptyCardIcon: "empty_card"
         backgroundImage: root.conceptMode ? "boisko_concept" : "boiskozcieniem"
         onBackRequested: root.backRequested()

@@ -45,6 +45,7 @@ Item {
         objectName: "entryPitch"
         anchors.fill: parent
         squad: entry.squad
+        withProCard: true
         title: root.tournament.name || L10n.text("tournaments")
         useTrash: !entry.connecting
         useSwap: !entry.connecting

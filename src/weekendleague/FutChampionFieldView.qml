@@ -35,6 +35,7 @@ Item {
         anchors.fill: parent
         visible: field.match === null
         squad: field.squad
+        withProCard: true
         title: L10n.text("squad")
         useSwap: true
         useTrash: field.canRemoveCards

@@ -223,6 +223,45 @@ TEST_F(SquadScreensTest, PickerLeavesOutPlayersInTheSquadAndCardsOnSale) {
         EXPECT_EQ(picker.index(i).data(CardPickerModel::PositionRole).toString(), "GK");
 }
 
+// The club, tournament and weekend-league squads offer the player's pro card beside the club;
+// other pickers never do, and a placed pro card is stored as inventory id -1.
+TEST_F(SquadScreensTest, ThePickerOffersTheProCardOnlyWhereAsked) {
+    SBCardImpl::Values v;
+    v.cardId = -1;
+    v.inventoryId = -1;
+    v.playerId = -1;
+    v.overall = 61;
+    v.position = QStringLiteral("ST");
+    v.playerName = QStringLiteral("Pro Card");
+    v.cardType = cards::CardType::PRO;
+    v.sourceCardType = cards::CardType::PRO;
+    const std::shared_ptr<const cards::SBCard> pro = SBCardImpl::init(v);
+    fixture->context.proPlayerCard = [pro] { return pro; };
+    auto* model = new SquadModel(&harness.engine());
+    model->loadSaved("friendly", false, false, true);
+    const auto offersPro = [](const CardPickerModel& picker) {
+        for (int i = 0; i < picker.count(); ++i)
+            if (picker.index(i).data(CardPickerModel::NameRole).toString() == "Pro Card") return i;
+        return -1;
+    };
+    CardPickerModel picker;
+    picker.setSquad(model);
+    picker.setPosition("ST");
+    picker.reload();
+    EXPECT_EQ(offersPro(picker), -1);
+    picker.setWithProCard(true);
+    picker.reload();
+    const int row = offersPro(picker);
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(picker.pick(row, 12));
+    EXPECT_EQ(offersPro(picker), -1) << "placed once";
+    EXPECT_EQ(model->squad()->cardAt(12)->inventoryId(), -1);
+    picker.setPosition("GK");
+    picker.reload();
+    EXPECT_EQ(offersPro(picker), -1) << "filtered by its position";
+    fixture->context.proPlayerCard = nullptr;
+}
+
 TEST_F(SquadScreensTest, NamedSavesListByKindWithTheirScore) {
     SquadModel* model = clubSquad(false);
     SavedSquadsModel mine, concepts;

@@ -74,6 +74,12 @@ void CardPickerModel::setFilter(CardPickerFilter* filter) {
     reload();
 }
 
+void CardPickerModel::setWithProCard(bool v) {
+    if (m_withProCard == v) return;
+    m_withProCard = v;
+    Q_EMIT filterChanged();
+}
+
 void CardPickerModel::reload() {
     const auto& context = SquadContext::shared();
     std::set<std::int64_t> inSquad;
@@ -89,6 +95,8 @@ void CardPickerModel::reload() {
         }
     } else if (m_ownedCards) {
         if (context.ownedCards) all = context.ownedCards();
+        if (m_withProCard && context.proPlayerCard)
+            if (auto pro = context.proPlayerCard()) all.push_back(std::move(pro));
     } else if (context.cardDao) {
         for (const auto& c : context.cardDao->cards())
             all.push_back(c);

@@ -53,6 +53,8 @@ class CardPickerModel : public QAbstractListModel {
     Q_PROPERTY(
         QVariantList choosableCardIds READ choosableCardIds WRITE setChoosableCardIds NOTIFY filterChanged)
     Q_PROPERTY(zorv::squad::CardPickerFilter* filter READ filter WRITE setFilter NOTIFY filterChanged)
+    // The player's pro card joins the owned cards (the club, tournament and weekend-league squads).
+    Q_PROPERTY(bool withProCard READ withProCard WRITE setWithProCard NOTIFY filterChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
@@ -76,6 +78,8 @@ public:
     void setChoosableCardIds(const QVariantList& ids);
     CardPickerFilter* filter() const { return m_filter; }
     void setFilter(CardPickerFilter* filter);
+    bool withProCard() const { return m_withProCard; }
+    void setWithProCard(bool v);
     int count() const { return static_cast<int>(m_rows.size()); }
 
     // Puts the card of `row` into `slot`; false when the squad refuses it (its player is in).
@@ -96,6 +100,7 @@ private:
     QString m_cardName;
     SquadModel* m_squad = nullptr;
     bool m_restricted = false;
+    bool m_withProCard = false;
     QVariantList m_choosableCardIds;
     QPointer<CardPickerFilter> m_filter;
     QMetaObject::Connection m_filterConnection;
