@@ -1,5 +1,6 @@
 #include "weekendleague/championsrecords.h"
 
+#include "online/proentry.h"
 #include "online/squadbuffers.h"
 #include "squad/formation.h"
 
@@ -227,6 +228,22 @@ std::optional<ChampProInfo> ChampProInfo::decode(const Json& data) {
     r.integer("ovr", a.ovr);
     r.integer("attSho", a.attSho);
     return finish(r, a);
+}
+
+Json ChampProInfo::toJson() const {
+    Json j = Json::object();
+    put(j, "infos", infos);
+    put(j, "parts1", parts1);
+    put(j, "parts2", parts2);
+    put(j, "colors", colors);
+    put(j, "ovr", ovr);
+    put(j, "attSho", attSho);
+    return j;
+}
+
+const online::ProEntryKeys& champProKeys() {
+    static const online::ProEntryKeys keys{"ovr", "attSho", "colors", "parts1", "parts2", "infos"};
+    return keys;
 }
 
 std::optional<ClanChampLeaderboard> ClanChampLeaderboard::decode(const Json& data) {
