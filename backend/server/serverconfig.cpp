@@ -11,6 +11,7 @@
 #include "market/marketserver.h"
 #include "online/onlinefunctions.h"
 #include "packs/packdao.h"
+#include "proplayer/proplayer.h"
 #include "proplayer/proplayerfunctions.h"
 #include "quizzes/votingserver.h"
 #include "squad/formation.h"
@@ -211,6 +212,12 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
         champions.formations = shipped.formations.get();
     }
     champions.evolutions = &catalogue;
+    // A league squad's pro card plays as this server rates it; the server builds that card itself.
+    champions.proEntry = [&backend](const std::string& uid) {
+        return proplayer::server::onlineProEntry(backend, uid);
+    };
+    online::installProCardOfEntry(
+        [](const nlohmann::json& entry) { return proplayer::ProPlayer::opponentCardFromEntry(entry, {}); });
     weekendleague::registerChampionsFunctions(backend, std::move(champions));
     // Clans, under the online modes' version and maintenance gates.
     clans::server::FunctionOptions clanOptions;

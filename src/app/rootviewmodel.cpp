@@ -174,7 +174,8 @@ void installGameScreens() {
     online::registerEmbeddedOnlineFunctions({&app.cardDao(), &app.formationDao(), &app.evolutionManager()},
                                             proplayer::server::embeddedOnlineProEntry);
     weekendleague::registerEmbeddedChampionsFunctions(app.cardDao(), app.formationDao(),
-                                                      app.evolutionManager());
+                                                      app.evolutionManager(),
+                                                      proplayer::server::embeddedOnlineProEntry);
     trade::registerEmbeddedTradeFunctions(app.cardDao());
     tournaments::server::registerEmbeddedTournamentFunctions(&app.cardDao());
     // The transfer market: its server on the embedded backend, its services, and its dialogs for

@@ -7,6 +7,7 @@
 #include "match/matchsimulator.h"
 #include "match/simulationhelper.h"
 #include "online/payloadfields.h"
+#include "online/proentry.h"
 #include "online/squadbuffers.h"
 #include "squad/formation.h"
 #include "trade/traderlevelfunctions.h"
@@ -296,8 +297,10 @@ public:
         return once("squad", payload, caller, [&] { return addSquadLocked(payload, caller.uid); });
     }
 
+    // A squad as the server plays it; the pro card stands in for id -1, which may appear once.
     squad::SquadBuilderPtr buildSquad(const std::string& formationName, const std::vector<std::int64_t>& ids,
-                                      const std::vector<std::int64_t>& buffer, std::string& fault) const {
+                                      const std::vector<std::int64_t>& buffer, const cards::CardPtr& proCard,
+                                      std::string& fault) const {
         if (!m_options.cards || !m_options.formations) {
             fault = "no catalogue";
             return nullptr;
@@ -307,12 +310,16 @@ public:
             fault = "formation";
             return nullptr;
         }
+        if (std::count(ids.begin(), ids.end(), online::kProCardId) > (proCard ? 1 : 0)) {
+            fault = "squad";
+            return nullptr;
+        }
         for (const auto cardId : ids)
-            if (!m_options.cards->cardLookup(cardId)) {
+            if (cardId != online::kProCardId && !m_options.cards->cardLookup(cardId)) {
                 fault = "squad";
                 return nullptr;
             }
-        auto squad = match::SimulationHelper::makeSquadBuilder(formation, ids, nullptr, *m_options.cards);
+        auto squad = match::SimulationHelper::makeSquadBuilder(formation, ids, proCard, *m_options.cards);
         if (!squad || !squad->isFull()) {
             fault = "squad";
             return nullptr;
@@ -359,8 +366,15 @@ public:
         if (!buffer) return refused(errc::invalidArgument, "evolutionBuffer");
         const auto formationName = text(payload, "formation");
         if (!formationName) return refused(errc::invalidArgument, "formation");
+        // The pro card plays as this server rates it, whatever the sender's device holds.
+        std::optional<Json> pro;
+        if (std::find(ids->begin(), ids->end(), online::kProCardId) != ids->end()) {
+            pro = m_options.proEntry ? m_options.proEntry(uid) : std::nullopt;
+            if (!pro) return refused(errc::invalidArgument, "squad: no pro player");
+        }
         std::string fault;
-        if (!buildSquad(*formationName, *ids, *buffer, fault)) return refused(errc::invalidArgument, fault);
+        if (!buildSquad(*formationName, *ids, *buffer, pro ? online::proCardOfEntry(*pro) : nullptr, fault))
+            return refused(errc::invalidArgument, fault);
         std::string name = text(payload, "name").value_or("");
         if (name.empty() || name.size() > kMaxNameLength) return refused(errc::invalidArgument, "name");
         const Json record = league(uid);
@@ -368,16 +382,16 @@ public:
             docs().set(path, Json{{"res" + n, queueres::kLeagueOver}}, true);
             return CallResult::success(Json{{"res", queueres::kLeagueOver}});
         }
-        docs().set(path,
-                   Json{{"name" + n, name},
-                        {"badgeId" + n, field(payload, "badgeId")},
-                        {"kitId" + n, field(payload, "kitId")},
-                        {"kitCdId" + n, field(payload, "kitCdId")},
-                        {"formation" + n, *formationName},
-                        {"squad" + n, *ids},
-                        {"evolutionBuffer" + n, *buffer},
-                        {"form" + n, field(record, "form")}},
-                   true);
+        Json part{{"name" + n, name},
+                  {"badgeId" + n, field(payload, "badgeId")},
+                  {"kitId" + n, field(payload, "kitId")},
+                  {"kitCdId" + n, field(payload, "kitCdId")},
+                  {"formation" + n, *formationName},
+                  {"squad" + n, *ids},
+                  {"evolutionBuffer" + n, *buffer},
+                  {"form" + n, field(record, "form")}};
+        if (pro) part["pro" + n] = online::proEntryFields(*pro, champProKeys());
+        docs().set(path, part, true);
         const auto both = docs().get(path);
         if (both && both->contains("squad1") && both->contains("squad2") && !both->value("finished", false))
             playMatch(path, *both);
@@ -397,9 +411,15 @@ public:
             std::string fault;
             sides[s].uid = doc["players"][s].get<std::string>();
             sides[s].name = text(doc, ("name" + n).c_str()).value_or("");
-            sides[s].squad = buildSquad(text(doc, ("formation" + n).c_str()).value_or(""),
-                                        doc["squad" + n].get<std::vector<std::int64_t>>(),
-                                        doc.value("evolutionBuffer" + n, std::vector<std::int64_t>{}), fault);
+            // The side's pro card from the rating stored beside its squad when the squad came in.
+            const auto pro = doc.find("pro" + n);
+            const auto proCard = pro != doc.end()
+                                     ? online::proCardOfEntry(online::proEntryFrom(*pro, champProKeys()))
+                                     : nullptr;
+            sides[s].squad =
+                buildSquad(text(doc, ("formation" + n).c_str()).value_or(""),
+                           doc["squad" + n].get<std::vector<std::int64_t>>(),
+                           doc.value("evolutionBuffer" + n, std::vector<std::int64_t>{}), proCard, fault);
             if (!sides[s].squad) {
                 docs().set(path, Json{{"res" + n, 1}}, true);
                 return;
@@ -568,7 +588,7 @@ void registerChampionsFunctions(backend::Backend& backend, ChampionsServerOption
 namespace zorv::weekendleague {
 bool registerEmbeddedChampionsFunctions(const cards::CardDao& cards, const squad::FormationDao& formations,
                                         const evolutions::EvolutionsManager& evolutions,
-                                        int generatedOpponentAfterMs) {
+                                        online::ProEntryOf proEntry, int generatedOpponentAfterMs) {
     auto* embedded = cloud::BackendApp::embeddedTransport();
     if (!embedded) return false;
     cloud::FirestoreSecondSimulationAppHelper::shared();
@@ -578,6 +598,7 @@ bool registerEmbeddedChampionsFunctions(const cards::CardDao& cards, const squad
     options.cards = &cards;
     options.formations = &formations;
     options.evolutions = &evolutions;
+    options.proEntry = std::move(proEntry);
     options.generatedOpponentAfterMs = generatedOpponentAfterMs;
     registerChampionsFunctions(embedded->backendFor(app->options().projectId), std::move(options));
     return true;

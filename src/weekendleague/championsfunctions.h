@@ -1,5 +1,7 @@
 #pragma once
 
+#include "online/proentry.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -26,6 +28,9 @@ struct ChampionsServerOptions {
     const cards::CardDao* cards = nullptr;
     const squad::FormationDao* formations = nullptr;
     const evolutions::EvolutionsManager* evolutions = nullptr;
+    // The pro player a squad's own card (id -1) plays with, as this server rates it; empty: a
+    // squad holding that card is refused.
+    online::ProEntryOf proEntry;
     // Match seeds, 0..999999; empty: a random source of the server's own.
     std::function<std::int64_t()> seeds;
     // Seconds since the epoch; empty: the system clock.
@@ -46,9 +51,11 @@ struct ChampionsServerOptions {
 //      Pairs two different players and writes "CResp"/<key> {"matchId", "num", "uid"} for each.
 //  "cancelAddToQueueChampions" {"rand", "responseKey"} -> {"res": 1 removed, 0 not queued}.
 //  "addFutChampSquad" {"matchId", "num", "name", "badgeId", "kitId", "kitCdId", "formation",
-//      "squad", "evolutionBuffer", "requestId"} -> {"res": 0}: the strength is computed here from
-//      the ids, formation and evolutions; once both squads are in the match is simulated with the
-//      server's seed and "CMatch"/<id> gets the minutes, both totals and forms, "finished": true.
+//      "squad", "evolutionBuffer", "withPro", "requestId"} -> {"res": 0}: the strength is computed
+//      here from the ids, formation and evolutions; once both squads are in the match is simulated
+//      with the server's seed and "CMatch"/<id> gets the minutes, both totals and forms, "finished":
+//      true. A squad may hold the player's pro card (id -1) once: it plays as `proEntry` rates it,
+//      and the side's "pro<n>" carries that rating for the opponent's device.
 //  "finishChampions" {"requestId"} -> {"wins", "loses", "leagueId"}: ends the league; a repeat
 //      answers the last finished league's totals.
 //  "champGetTop100" {"today"} -> {"day", "rank", "ranks"}: the day's best 100 (days turn at
@@ -66,5 +73,6 @@ namespace zorv::weekendleague {
 // registered) when the game talks to a remote backend, which serves the league itself.
 bool registerEmbeddedChampionsFunctions(const cards::CardDao& cards, const squad::FormationDao& formations,
                                         const evolutions::EvolutionsManager& evolutions,
+                                        online::ProEntryOf proEntry = {},
                                         int generatedOpponentAfterMs = 6000);
 } // namespace zorv::weekendleague

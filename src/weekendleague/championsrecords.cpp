@@ -1,5 +1,6 @@
 #include "weekendleague/championsrecords.h"
 
+#include "online/proentry.h"
 #include "online/squadbuffers.h"
 #include "squad/formation.h"
 
@@ -126,21 +127,13 @@ void readSide(Reader& r, int n, ChampMatchSide& s) {
     r.integer(key("scored"), s.scored);
     r.integer(key("diff"), s.diff);
     r.integer(key("res"), s.res);
+    // A pro player this device cannot read still joins the match, as the default card.
     if (const Json* pro = r.find(key("pro"))) {
         auto decoded = pro->is_object() ? ChampProInfo::decode(*pro) : std::nullopt;
-        if (decoded)
-            s.pro = *decoded;
-        else
-            r.ok = false;
+        s.pro = decoded.value_or(ChampProInfo{});
     }
 }
 
-std::optional<std::uint64_t> word(const std::optional<QString>& text) {
-    if (!text) return std::nullopt;
-    bool ok = false;
-    const auto v = text->toULongLong(&ok);
-    return ok ? std::optional<std::uint64_t>(v) : std::nullopt;
-}
 } // namespace
 
 Json ChampQueuePlayer::toPayload() const {
@@ -229,6 +222,22 @@ std::optional<ChampProInfo> ChampProInfo::decode(const Json& data) {
     return finish(r, a);
 }
 
+Json ChampProInfo::toJson() const {
+    Json j = Json::object();
+    put(j, "infos", infos);
+    put(j, "parts1", parts1);
+    put(j, "parts2", parts2);
+    put(j, "colors", colors);
+    put(j, "ovr", ovr);
+    put(j, "attSho", attSho);
+    return j;
+}
+
+const online::ProEntryKeys& champProKeys() {
+    static const online::ProEntryKeys keys{"ovr", "attSho", "colors", "parts1", "parts2", "infos"};
+    return keys;
+}
+
 std::optional<ClanChampLeaderboard> ClanChampLeaderboard::decode(const Json& data) {
     Reader r{data};
     ClanChampLeaderboard a;
@@ -306,12 +315,6 @@ ResultOrError resultInfoFromMatch(const ChampSimulationMatch& match, std::int64_
     if (!other.squad || !other.formation || !own.wins || !own.loses || !own.scored || !own.diff ||
         !own.newForm || !match.result)
         return {std::nullopt, QStringLiteral("The match lacks a required field")};
-    if (other.pro) {
-        const auto& pro = *other.pro;
-        if (!word(pro.colors) || !word(pro.parts1) || !word(pro.parts2) || !word(pro.infos) || !pro.ovr ||
-            !pro.attSho)
-            return {std::nullopt, QStringLiteral("The opponent's pro player is incomplete")};
-    }
     for (const auto& e : *match.result) {
         if (!e.minute || !e.type || !e.forFirstTeam || !e.cardId)
             return {std::nullopt, QStringLiteral("An event lacks a field")};
@@ -321,9 +324,13 @@ ResultOrError resultInfoFromMatch(const ChampSimulationMatch& match, std::int64_
     if (!catalogues.formations || !catalogues.cards) return {std::nullopt, QStringLiteral("No catalogue")};
     const auto formation = catalogues.formations->find(*other.formation);
     if (!formation) return {std::nullopt, QStringLiteral("Unknown formation: ") + *other.formation};
-    // The pro-player card of an opponent joins once that career is part of the league.
+    // The opponent's pro card as the server rated it; one that does not decode plays as the
+    // default card, and a side without a rating has no pro card.
+    const auto proCard =
+        other.pro ? online::proCardOfEntry(online::proEntryFrom(other.pro->toJson(), champProKeys()))
+                  : nullptr;
     auto opponent =
-        match::SimulationHelper::makeSquadBuilder(formation, *other.squad, nullptr, *catalogues.cards);
+        match::SimulationHelper::makeSquadBuilder(formation, *other.squad, proCard, *catalogues.cards);
     if (!opponent) return {std::nullopt, QStringLiteral("The opponent's squad cannot be built")};
     if (other.evolutionBuffer) {
         std::vector<std::int32_t> values(other.evolutionBuffer->begin(), other.evolutionBuffer->end());

@@ -15,6 +15,7 @@
 
 namespace zorv::online {
 struct SquadCatalogues;
+struct ProEntryKeys;
 }
 
 namespace zorv::weekendleague {
@@ -103,7 +104,12 @@ struct ChampProInfo {
     std::optional<std::int64_t> ovr;
     std::optional<std::int64_t> attSho;
     static std::optional<ChampProInfo> decode(const Json& data);
+    // The present fields under their own keys.
+    Json toJson() const;
 };
+// Where a match side's "pro<n>" keeps the server's rating of the pro player: "ovr", "attSho",
+// "colors", "parts1", "parts2" and "infos".
+const online::ProEntryKeys& champProKeys();
 
 struct ClanChampLeaderboard {
     std::optional<std::int64_t> name1, name2;

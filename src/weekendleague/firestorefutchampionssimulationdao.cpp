@@ -194,7 +194,8 @@ struct FirestoreFutChampionsSimulationDao::Attempt : std::enable_shared_from_thi
         } else {
             info.evolutionBuffer = std::vector<std::int64_t>{};
         }
-        info.withPro = false;
+        // The pro card goes as id -1; the server plays it as it rates the player.
+        info.withPro = squad->hasProPlayer();
         ChampionsCloudFunDao(deps().cloud)
             .addSquad(info, requestId(), guarded([](Attempt& a, std::optional<std::int64_t> res) {
                           if (!res || *res != 0) a.fail(localized("draftmaster_error3"));

@@ -10,6 +10,7 @@
 #include "backend/server/backendserver.h"
 #include "cloud/embeddedtransport.h"
 #include "cloud/remotetransport.h"
+#include "match/simulationhelper.h"
 #include "weekendleague/championsfunctions.h"
 #include "weekendleague/firestorefutchampionssimulationdao.h"
 
@@ -88,6 +89,7 @@ protected:
         }
         // The server watches the changes of the projects it serves.
         host->setAllowedProjects({project.toStdString()});
+        leaguetest::installProCards();
         host->setInstaller([this](backend::Backend& b) {
             auto& cat = leaguetest::Catalogues::shared();
             ChampionsServerOptions options;
@@ -95,6 +97,8 @@ protected:
             options.formations = cat.formations.get();
             options.evolutions = &cat.evolutions;
             options.generatedOpponentAfterMs = generatedAfterMs;
+            // Every player's pro player is rated 61 here, whatever the devices hold.
+            options.proEntry = [](const std::string&) { return leaguetest::proEntry(61, 72); };
             registerChampionsFunctions(b, options);
         });
         if (GetParam() == Host::ServerPostgres) {
@@ -136,6 +140,31 @@ TEST_P(TwoDevices, BothReplayTheSameServerMatch) {
     EXPECT_EQ(ann.result->matchSimulationResult->goals1, ann.result->goals1);
     EXPECT_EQ(ann.result->squadBuilder->cardIds(), bob.squad->cardIds());
     // The next search of either waits for nothing: the match is over.
+    ann.dao->cancel();
+    bob.dao->cancel();
+}
+
+TEST_P(TwoDevices, TheOpponentSeesTheProCardAsTheServerRatesIt) {
+    auto& cat = leaguetest::Catalogues::shared();
+    auto annSquad = cat.ownedSquad(0);
+    const auto ownPro = proplayer::ProPlayer::opponentCardFromEntry(leaguetest::proEntry(99, 99), {});
+    ASSERT_TRUE(
+        annSquad->setCard(3, squad::SBCardImplPtr(match::SimulationHelper::makeProPlayerCard(ownPro))));
+    Device ann(transport(), project, "G:1", "Ann", annSquad);
+    Device bob(transport(), project, "G:2", "Bob", cat.ownedSquad(300, 500));
+    ann.play();
+    QTest::qWait(100);
+    bob.play();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return (ann.result && bob.result) || ann.failure || bob.failure; }, 15000));
+    ASSERT_FALSE(ann.failure) << ann.failure->toStdString();
+    ASSERT_FALSE(bob.failure) << bob.failure->toStdString();
+    EXPECT_EQ(ann.result->goals1, bob.result->goals2);
+    const auto& pro = bob.result->squadBuilder->cardAt(3);
+    ASSERT_TRUE(pro);
+    EXPECT_EQ(pro->cardId(), -1);
+    EXPECT_EQ(pro->overall(), 61);
+    EXPECT_EQ(pro->getSho(), 72);
     ann.dao->cancel();
     bob.dao->cancel();
 }

@@ -2,13 +2,16 @@
 
 #include "cards/catalogue.h"
 #include "evolutions/evolutionsmanager.h"
+#include "online/proentry.h"
 #include "online/squadbuffers.h"
 #include "packs/inventorycard.h"
+#include "proplayer/proplayer.h"
 #include "squad/formation.h"
 #include "squad/sbcardimpl.h"
 #include "squad/squadbuilder.h"
 
 #include <memory>
+#include <string>
 
 namespace zorv::weekendleague::leaguetest {
 
@@ -40,5 +43,22 @@ struct Catalogues {
         return squad;
     }
 };
+
+// A server's rating of a pro player, the default man's looks with the given ratings.
+inline nlohmann::json proEntry(std::int64_t overall, std::int64_t shooting) {
+    const auto words = proplayer::ProPlayer::makeDefault(true)->serialize();
+    return {{"ovr", overall},
+            {"sho", shooting},
+            {"colorsLong", std::to_string(words.colorsLong)},
+            {"partsLong1", std::to_string(words.partsLong1)},
+            {"partsLong2", std::to_string(words.partsLong2)},
+            {"infosLong", std::to_string(words.infosLong)}};
+}
+
+// The game's maker of pro cards from a rating, as the app and the server install it.
+inline void installProCards() {
+    online::installProCardOfEntry(
+        [](const nlohmann::json& entry) { return proplayer::ProPlayer::opponentCardFromEntry(entry, {}); });
+}
 
 } // namespace zorv::weekendleague::leaguetest

@@ -5,6 +5,7 @@
 #include "testsupport.h"
 
 #include "base/localization.h"
+#include "match/simulationhelper.h"
 #include "weekendleague/championsdaos.h"
 #include "weekendleague/firestorefutchampionssimulationdao.h"
 
@@ -246,6 +247,68 @@ TEST_F(Attempt, AFinishedMatchStartsOnceFromEitherSide) {
         const auto injuries = result->matchSimulationResult->injuriesOfFirstTeam();
         EXPECT_EQ(injuries.at(squad->cardAt(3)->inventoryId().value()), 2) << "type 5: two matches out";
         EXPECT_TRUE(result->squadBuilder->isFull());
+        dao->cancel();
+    }
+}
+
+TEST_F(Attempt, TheProCardsGoAsIdMinusOneAndTheOpponentsPlaysAsTheServerRatedIt) {
+    leaguetest::installProCards();
+    // This device rates its own pro player far higher than the server does.
+    const auto ownPro = proplayer::ProPlayer::opponentCardFromEntry(leaguetest::proEntry(99, 99), {});
+    ASSERT_TRUE(squad->setCard(10, squad::SBCardImplPtr(match::SimulationHelper::makeProPlayerCard(ownPro))));
+    opponent[4] = -1;
+    const auto rated = leaguetest::proEntry(61, 72);
+    const Json pro{{"ovr", 61},
+                   {"attSho", 72},
+                   {"colors", rated["colorsLong"]},
+                   {"parts1", rated["partsLong1"]},
+                   {"parts2", rated["partsLong2"]},
+                   {"infos", rated["infosLong"]}};
+    const auto spoilt = [&](const std::function<void(Json&)>& spoil) {
+        Json p = pro;
+        spoil(p);
+        return p;
+    };
+    struct Case {
+        const char* what;
+        std::optional<Json> pro;
+        // 0: the slot stays empty.
+        std::int64_t overall, shooting;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"the server's rating", pro, 61, 72},
+             {"no shooting", spoilt([](Json& p) { p.erase("attSho"); }), 45, 45},
+             {"a rating as text", spoilt([](Json& p) { p["ovr"] = "61"; }), 45, 45},
+             {"a word that is no number", spoilt([](Json& p) { p["colors"] = "blue"; }), 45, 45},
+             {"not a record", Json("61"), 45, 45},
+             {"no rating at all", std::nullopt, 0, 0},
+         }) {
+        starts = 0;
+        result.reset();
+        cloud->calls.clear();
+        pair(1);
+        const test::FakeOnlineCloud::Call* sent = nullptr;
+        ASSERT_TRUE(settle([&] { return (sent = cloud->lastCall("addFutChampSquad")) != nullptr; }));
+        EXPECT_EQ(sent->payload["withPro"], true);
+        EXPECT_EQ(sent->payload["squad"][10], -1);
+        // The opponent's pro player scores.
+        Json doc =
+            matchDoc(Json::array({{{"minute", 30}, {"cardId", -1}, {"type", 0}, {"forFirstTeam", false}}}));
+        if (c.pro) doc["pro2"] = *c.pro;
+        cloud->push("CMatch/m1", doc);
+        ASSERT_TRUE(settle([&] { return starts == 1 || !outcomes.empty(); })) << c.what;
+        ASSERT_EQ(starts, 1) << c.what;
+        EXPECT_EQ(result->goals2, 1) << c.what;
+        const auto& card = result->squadBuilder->cardAt(4);
+        if (c.overall == 0) {
+            EXPECT_FALSE(card) << c.what;
+        } else {
+            ASSERT_TRUE(card) << c.what;
+            EXPECT_EQ(card->cardId(), -1) << c.what;
+            EXPECT_EQ(card->overall(), c.overall) << c.what;
+            EXPECT_EQ(card->getSho(), c.shooting) << c.what;
+            EXPECT_TRUE(result->squadBuilder->isFull()) << c.what;
+        }
         dao->cancel();
     }
 }

@@ -10,6 +10,8 @@
 
 #include <QDateTime>
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 using namespace zorv;
@@ -29,6 +31,11 @@ protected:
         options.seeds = [this] { return nextSeed; };
         options.clock = [this] { return clock; };
         options.minVersion = 250;
+        options.proEntry = [this](const std::string& uid) -> std::optional<Json> {
+            const auto it = proRecords.find(uid);
+            return it != proRecords.end() ? std::optional(it->second) : std::nullopt;
+        };
+        leaguetest::installProCards();
         registerChampionsFunctions(backend, options);
         annSquad = cat.ownedSquad(0)->cardIds();
         bobSquad = cat.ownedSquad(300)->cardIds();
@@ -86,6 +93,8 @@ protected:
     }
 
     backend::Backend backend{""};
+    // The server's own ratings of the players' pro players.
+    std::map<std::string, Json> proRecords;
     std::int64_t nextSeed = 4242;
     std::int64_t clock = QDateTime(QDate(2026, 5, 2), QTime(12, 0), Qt::UTC).toSecsSinceEpoch();
     std::vector<std::int64_t> annSquad, bobSquad;
@@ -252,12 +261,85 @@ TEST_F(ChampionsServer, BadSquadsAreRefusedWithNoChange) {
              {"another side", [](Json& p) { p["num"] = 2; }},
              {"path in the match id", [](Json& p) { p["matchId"] = "../ChampLeague/ann"; }},
              {"not a player of the match", [](Json&) {}, "eve"},
+             {"the pro card without a pro player", [](Json& p) { p["squad"][4] = -1; }},
          }) {
         auto payload = squadPayload(ra, annSquad, "Ann");
         c.spoil(payload);
         EXPECT_FALSE(raw("addFutChampSquad", payload, c.uid).ok()) << c.what;
     }
     EXPECT_EQ(backend.documents().get("CMatch/" + ra["matchId"].get<std::string>()), before);
+}
+
+TEST_F(ChampionsServer, TheProCardPlaysAsTheServerRatesIt) {
+    proRecords["ann"] = leaguetest::proEntry(61, 72);
+    auto& cat = leaguetest::Catalogues::shared();
+    const auto formation = cat.formations->formation(QStringLiteral("4-4-2"));
+    struct Case {
+        const char* what;
+        std::vector<std::size_t> proSlots;
+        bool accepted;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"a starter", {5}, true},
+             {"on the bench", {20}, true},
+             {"twice", {5, 20}, false},
+         }) {
+        for (const char* league : {"ChampLeague/ann", "ChampLeague/bob"})
+            backend.documents().remove(league);
+        auto squad = annSquad;
+        for (const auto slot : c.proSlots)
+            squad[slot] = -1;
+        const auto a = queue("ann", squad);
+        const auto b = queue("bob", bobSquad);
+        const auto ra = response(a), rb = response(b);
+        const std::string path = "CMatch/" + ra["matchId"].get<std::string>();
+        auto payload = squadPayload(ra, squad, "Ann");
+        // What the sender's device believes of its pro player plays no part.
+        payload["withPro"] = true;
+        payload["ovr"] = 99;
+        payload["infos"] = "1";
+        payload["colors"] = "2";
+        if (!c.accepted) {
+            const auto before = backend.documents().get(path);
+            EXPECT_FALSE(raw("addFutChampSquad", payload, "ann").ok()) << c.what;
+            EXPECT_EQ(backend.documents().get(path), before) << c.what;
+            continue;
+        }
+        EXPECT_EQ(call("addFutChampSquad", payload, "ann")["res"], 0) << c.what;
+        EXPECT_EQ(call("addFutChampSquad", squadPayload(rb, bobSquad, "Bob"), "bob")["res"], 0) << c.what;
+        const auto doc = backend.documents().get(path).value_or(Json());
+        ASSERT_EQ(doc.value("finished", false), true) << c.what;
+        // The opponent's device reads the server's rating of the pro player.
+        const auto decoded = ChampSimulationMatch::decode(doc);
+        ASSERT_TRUE(decoded && decoded->side1.pro) << c.what;
+        const auto& pro = *decoded->side1.pro;
+        EXPECT_EQ(pro.ovr, 61) << c.what;
+        EXPECT_EQ(pro.attSho, 72) << c.what;
+        EXPECT_EQ(pro.colors, QString::fromStdString(proRecords["ann"]["colorsLong"].get<std::string>()))
+            << c.what;
+        EXPECT_EQ(pro.infos, QString::fromStdString(proRecords["ann"]["infosLong"].get<std::string>()))
+            << c.what;
+        EXPECT_FALSE(decoded->side2.pro) << c.what;
+        // The minutes are the engine's with the card the server's rating makes, not another one.
+        const auto minutes = [&](const Json& rating) {
+            auto s1 = match::SimulationHelper::makeSquadBuilder(
+                formation, squad, online::proCardOfEntry(rating), *cat.cards.cardDao);
+            auto s2 =
+                match::SimulationHelper::makeSquadBuilder(formation, bobSquad, nullptr, *cat.cards.cardDao);
+            Json out = Json::array();
+            for (const auto& m :
+                 simulateChampionsMatch(s1, s2, doc["seed"].get<std::int64_t>(), "Ann", "Bob",
+                                        QString::fromStdString(doc["players"][0]),
+                                        QString::fromStdString(doc["players"][1]), *cat.cards.cardDao))
+                out.push_back(toJson(m));
+            return out;
+        };
+        EXPECT_EQ(doc["result"], minutes(proRecords["ann"])) << c.what;
+        // A starter's rating shows in the minutes; the bench only plays when it comes on.
+        if (c.proSlots.front() < 11) {
+            EXPECT_NE(doc["result"], minutes(leaguetest::proEntry(99, 99))) << c.what;
+        }
+    }
 }
 
 TEST_F(ChampionsServer, DailyTablesTurnAtFiveAndRankTheCaller) {
