@@ -176,7 +176,8 @@ void installGameScreens() {
     weekendleague::registerEmbeddedChampionsFunctions(app.cardDao(), app.formationDao(),
                                                       app.evolutionManager());
     trade::registerEmbeddedTradeFunctions(app.cardDao());
-    tournaments::server::registerEmbeddedTournamentFunctions(&app.cardDao());
+    tournaments::server::registerEmbeddedTournamentFunctions(&app.cardDao(),
+                                                             proplayer::server::embeddedOnlineProEntry);
     // The transfer market: its server on the embedded backend, its services, and its dialogs for
     // the card, club and pack screens below it.
     market::registerEmbeddedMarketFunctions(app.cardDao(), [](std::int64_t cardId) {
