@@ -341,9 +341,11 @@ void TournamentEntryObservableObject::start() {
     entry.withPro = squad->hasProPlayer();
     if (entry.withPro) {
         if (online.proPlayerPayload) entry.pro = online.proPlayerPayload();
-        for (int slot = 0; slot < squad::SquadBuilder::kTotalSlots; ++slot)
-            if (const auto& card = squad->cardAt(slot); card && card->proPlayer())
-                entry.pro["proPosition"] = card->position().toStdString();
+        // The pro player's own position, not the slot it was put in.
+        const auto& context = squad::SquadContext::shared();
+        if (const auto pro = context.proPlayerCard ? context.proPlayerCard() : nullptr;
+            pro && !pro->sbPosition().isEmpty())
+            entry.pro["proPosition"] = pro->sbPosition().toStdString();
     }
     m_connecting = true;
     Q_EMIT changed();
