@@ -182,6 +182,10 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
     rooms.maintenance = tour.maintenance;
     rooms.fillAfterSeconds = tour.roomWaitSeconds;
     rooms.overallOf = trade::overallsOf(cards);
+    // A squad's pro card plays as this server rates it from the player's records.
+    rooms.proEntry = [&backend](const std::string& uid) {
+        return proplayer::server::onlineProEntry(backend, uid);
+    };
     tournaments::server::startSweeping(
         tournaments::server::registerTournamentFunctions(backend, std::move(rooms)));
     // The transfer market: {"modes": {"market": {"maintenance": bool, "marketMaker": bool}}}.

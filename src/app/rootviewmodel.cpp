@@ -177,7 +177,8 @@ void installGameScreens() {
                                                       app.evolutionManager(),
                                                       proplayer::server::embeddedOnlineProEntry);
     trade::registerEmbeddedTradeFunctions(app.cardDao());
-    tournaments::server::registerEmbeddedTournamentFunctions(&app.cardDao());
+    tournaments::server::registerEmbeddedTournamentFunctions(&app.cardDao(),
+                                                             proplayer::server::embeddedOnlineProEntry);
     // The transfer market: its server on the embedded backend, its services, and its dialogs for
     // the card, club and pack screens below it.
     market::registerEmbeddedMarketFunctions(app.cardDao(), [](std::int64_t cardId) {

@@ -180,6 +180,11 @@ void FirebaseTournamentDao::getTournaments(ListDone done) {
                       });
 }
 
+const online::ProEntryKeys& seatProKeys() {
+    static const online::ProEntryKeys keys{"po", "ps", "pc", "pp1", "pp2", "pi"};
+    return keys;
+}
+
 json FirebaseTournamentDao::queuePayload(const QueuePlayer& e, std::int64_t tournamentVersion) {
     json p{{"withPro", e.withPro}, {"tournamentVersion", tournamentVersion}};
     if (e.f) p["formation"] = e.f->toStdString();
@@ -190,6 +195,9 @@ json FirebaseTournamentDao::queuePayload(const QueuePlayer& e, std::int64_t tour
     if (e.k) p["kitId"] = *e.k;
     if (e.k2) p["kitCdId"] = *e.k2;
     if (e.ev) p["evolutionBuffer"] = *e.ev;
+    if (e.withPro && e.pro.is_object())
+        for (auto it = e.pro.begin(); it != e.pro.end(); ++it)
+            if (!p.contains(it.key())) p[it.key()] = it.value();
     return p;
 }
 

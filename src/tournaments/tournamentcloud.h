@@ -1,5 +1,6 @@
 #pragma once
 
+#include "online/proentry.h"
 #include "tournaments/bracket.h"
 #include "tournaments/tournamentdefs.h"
 
@@ -69,8 +70,15 @@ struct QueuePlayer {
     std::optional<std::int64_t> k2;
     std::optional<bool> i;
     std::optional<std::vector<std::int64_t>> ev;
+    // The squad holds the pro card; then also the pro player's avatar and inventory words and its
+    // position go with the entry (the server rates the pro player from its own records).
     bool withPro = false;
+    nlohmann::json pro = nlohmann::json::object();
 };
+
+// Where a seat document of a room keeps the pro player it plays with: "po" (overall), "ps"
+// (shooting) and "pc", "pp1", "pp2", "pi" (the avatar's four words as decimal texts).
+const online::ProEntryKeys& seatProKeys();
 
 class StartTournamentCallBack {
 public:

@@ -1,6 +1,7 @@
 #include "tournaments/tournamentrun.h"
 
 #include "cards/carddao.h"
+#include "online/proentry.h"
 #include "online/squadbuffers.h"
 #include "squad/formation.h"
 
@@ -134,6 +135,24 @@ bool TournamentRun::finishRound(int goalsMine, int goalsTheirs) {
     return true;
 }
 
+namespace {
+// The seat's pro player as an entry: the ratings as numbers, the avatar's words as decimal texts;
+// what the seat lacked stays out.
+nlohmann::json proEntryOf(const Participant& p) {
+    nlohmann::json entry = nlohmann::json::object();
+    if (p.proOverall) entry["ovr"] = *p.proOverall;
+    if (p.proSho) entry["sho"] = *p.proSho;
+    const auto word = [&](const char* key, const std::optional<std::int64_t>& v) {
+        if (v) entry[key] = std::to_string(*v);
+    };
+    word("colorsLong", p.proColors);
+    word("partsLong1", p.proParts1);
+    word("partsLong2", p.proParts2);
+    word("infosLong", p.proInfos);
+    return entry;
+}
+} // namespace
+
 squad::SquadBuilderPtr makeChampionSquad(const squad::FormationDao& formations,
                                          const cards::CardLookupProvider& cards,
                                          const Participant& participant,
@@ -141,9 +160,22 @@ squad::SquadBuilderPtr makeChampionSquad(const squad::FormationDao& formations,
     const auto formation = formations.find(participant.formation);
     if (!formation || participant.players.size() < 11) return nullptr;
     std::vector<std::int64_t> ids(participant.players.begin(), participant.players.begin() + 11);
-    for (const auto id : ids)
+    std::optional<int> proSlot;
+    for (int slot = 0; slot < static_cast<int>(ids.size()); ++slot) {
+        const auto id = ids[static_cast<std::size_t>(slot)];
+        if (id == online::kProCardId && !proSlot) {
+            proSlot = slot;
+            continue;
+        }
         if (id <= 0 || !cards.cardLookup(id)) return nullptr;
+    }
     auto squad = squad::SquadBuilder::makeFromCardIds(formation, ids, cards);
+    if (proSlot) {
+        // The pro player as the server rated it for this seat; values this device cannot read
+        // still give a card, so the replay has its eleven.
+        const auto card = online::proCardOfEntry(proEntryOf(participant));
+        if (!card || !squad->setCard(*proSlot, *card)) return nullptr;
+    }
     if (!participant.evolutionBuffer.empty()) {
         std::vector<std::int32_t> buffer;
         for (const auto v : participant.evolutionBuffer) {

@@ -93,9 +93,9 @@ private:
 
 QString tournamentStatusText(TournamentStatus status);
 
-// The squad a participant plays with in a replay: its formation, its eleven catalogue cards and
-// its evolutions. Nothing when the formation or a card is unknown here, or a slot holds a pro
-// player (which this build cannot rebuild).
+// The squad a participant plays with in a replay: its formation, its eleven cards and its
+// evolutions. The pro card (id -1, once) plays as the server rated it for that seat. Nothing when
+// the formation or a card is unknown here, or no pro card can be made (no maker installed).
 squad::SquadBuilderPtr makeChampionSquad(const squad::FormationDao& formations,
                                          const cards::CardLookupProvider& cards,
                                          const Participant& participant,

@@ -8,6 +8,7 @@
 #include "online/payloadfields.h"
 #include "squad/simulatorsquad.h"
 #include "tournaments/bracket.h"
+#include "tournaments/tournamentcloud.h"
 #include "tournaments/tournamentdefs.h"
 
 #include <QRandomGenerator>
@@ -205,8 +206,8 @@ public:
         const auto formation = text(payload, "formation");
         auto name = text(payload, "teamName");
         // Eleven cards: a slot left empty makes a squad no device can rebuild.
-        const auto players =
-            integers(payload, "players", kSquadSlots, 1, std::numeric_limits<std::int32_t>::max());
+        const auto players = integers(payload, "players", kSquadSlots, online::kProCardId,
+                                      std::numeric_limits<std::int32_t>::max());
         const auto flag = integer(payload, "flag");
         const auto buffer =
             integers(payload, "evolutionBuffer", kMaxEvolutionBuffer,
@@ -215,8 +216,27 @@ public:
             players->size() != kSquadSlots || !flag)
             return CallResult::success(online::payload::answer(res::kRefused));
         if (name->size() > kMaxNameLength) name->resize(kMaxNameLength);
+        if (std::count(players->begin(), players->end(), 0) > 0)
+            return CallResult::success(online::payload::answer(res::kRefused));
+        // The pro card plays as this server rates the caller's pro player, once per squad; the
+        // pro values the client sends are never read.
+        const auto proCards = std::count(players->begin(), players->end(), online::kProCardId);
+        std::optional<Json> pro;
+        std::int64_t proOverall = 0;
+        if (proCards > 1) return CallResult::success(online::payload::answer(res::kRefused));
+        if (proCards == 1) {
+            pro = m_options.proEntry ? m_options.proEntry(caller.uid) : std::nullopt;
+            const auto overall = pro && pro->is_object() ? integer(*pro, "ovr") : std::nullopt;
+            if (!overall || *overall < 1 || *overall > 99)
+                return CallResult::success(online::payload::answer(res::kRefused));
+            proOverall = *overall;
+        }
         std::int64_t overallSum = 0;
         for (const auto id : *players) {
+            if (id == online::kProCardId) {
+                overallSum += proOverall;
+                continue;
+            }
             if (!m_options.overallOf) {
                 overallSum += kAverageOverall;
                 continue;
@@ -236,6 +256,7 @@ public:
                   {"ev", buffer.value_or(std::vector<std::int64_t>{})},
                   {"seed", draw(kMaxSeed)},
                   {"o", overallSum / static_cast<std::int64_t>(kSquadSlots)}};
+        if (pro) seat.update(online::proEntryFields(*pro, seatProKeys()));
 
         const auto room = takeSeat(num, std::move(seat));
         if (!room) return CallResult::failure(errc::internal, "room");
@@ -371,18 +392,21 @@ public:
         const auto model = docs.get(roomPath(room) + "/0").value_or(Json::object());
         const auto& names = OfflineRun::familyNames();
         const auto name = names[static_cast<std::size_t>(draw(static_cast<std::int64_t>(names.size())) - 1)];
-        return Json{{"u", "gen" + std::to_string(seatNo) + room.substr(0, 20)},
-                    {"n", name.toStdString()},
-                    {"f", model.value("f", std::string("4-4-2"))},
-                    {"p", model.value("p", Json::array())},
-                    {"c", model.value("c", 0)},
-                    {"k", 0},
-                    {"k2", 0},
-                    {"i", false},
-                    {"ev", Json::array()},
-                    {"seed", draw(kMaxSeed)},
-                    {"o", std::clamp<std::int64_t>(
-                              integer(model, "o").value_or(kAverageOverall) - 4 + draw(8), 40, 99)}};
+        Json seat{{"u", "gen" + std::to_string(seatNo) + room.substr(0, 20)},
+                  {"n", name.toStdString()},
+                  {"f", model.value("f", std::string("4-4-2"))},
+                  {"p", model.value("p", Json::array())},
+                  {"c", model.value("c", 0)},
+                  {"k", 0},
+                  {"k2", 0},
+                  {"i", false},
+                  {"ev", Json::array()},
+                  {"seed", draw(kMaxSeed)},
+                  {"o", std::clamp<std::int64_t>(integer(model, "o").value_or(kAverageOverall) - 4 + draw(8),
+                                                 40, 99)}};
+        // A model squad with the pro card lends its pro player too, or no device could rebuild it.
+        seat.update(online::proEntryFields(online::proEntryFrom(model, seatProKeys()), seatProKeys()));
+        return seat;
     }
 
     void sweep() {
@@ -461,7 +485,8 @@ std::shared_ptr<TournamentRooms> registerTournamentFunctions(backend::Backend& b
 #include "cloud/embeddedtransport.h"
 
 namespace zorv::tournaments::server {
-bool registerEmbeddedTournamentFunctions(const cards::CardLookupProvider* catalogue) {
+bool registerEmbeddedTournamentFunctions(const cards::CardLookupProvider* catalogue,
+                                         online::ProEntryOf proEntry) {
     auto* embedded = cloud::BackendApp::embeddedTransport();
     if (!embedded) return false;
     cloud::FirestoreSecondSimulationAppHelper::shared();
@@ -474,6 +499,7 @@ bool registerEmbeddedTournamentFunctions(const cards::CardLookupProvider* catalo
             if (!card) return std::nullopt;
             return card->overall;
         };
+    options.proEntry = std::move(proEntry);
     static std::shared_ptr<TournamentRooms> rooms;
     rooms = registerTournamentFunctions(embedded->backendFor(app->options().projectId), std::move(options));
     startSweeping(rooms);

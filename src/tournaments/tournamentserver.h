@@ -1,5 +1,7 @@
 #pragma once
 
+#include "online/proentry.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -42,6 +44,9 @@ struct TournamentServerOptions {
     // The catalogue overall of a card; nothing for an id the catalogue lacks. Empty: every id in
     // range is accepted and plays as an average card.
     std::function<std::optional<std::int64_t>(std::int64_t cardId)> overallOf;
+    // The caller's pro player as this server rates it, for a squad holding the pro card (id -1).
+    // Empty, or nothing for the caller: such a squad is refused.
+    online::ProEntryOf proEntry;
     // Seconds since the epoch; empty: the system clock.
     std::function<std::int64_t()> clock;
     // A number in [1, bound]; empty: the system's random source.
@@ -59,7 +64,9 @@ std::vector<std::int64_t> allTournamentNumbers();
 //  "addToQueueTournaments" {"tournamentVersion", "tournamentNum", "formation", "teamName",
 //      "players", "flag", "kitId", "kitCdId", "evolutionBuffer", "withPro"} -> {"res", "respKey"}:
 //      seats the caller in the filling room of that tournament and writes TourResp/<respKey>
-//      {"r": room, "s": 1}. A room locks with its 16th seat; then the scores document
+//      {"r": room, "s": 1}. "players" may hold the pro card (-1) once: it plays as the server rates
+//      the caller's pro player, whose values the seat document carries (seatProKeys()); the pro
+//      values a client sends are never read. A room locks with its 16th seat; then the scores document
 //      TourRoom/<room>/players/s {"scores": 30 goal counts} is written, never a draw.
 //  "increaseTournamentRound" {"tournamentVersion", "tournamentNum", "currentRound"}: moves the
 //      caller's status forward (rounds 1 to 3 watched, 4 finished); finishing as the room's winner
@@ -89,6 +96,7 @@ std::vector<std::pair<int, int>> scoreRoom(const std::vector<SeatStrength>& seat
 
 // Serves the tournament functions from the embedded backend, on the simulation app's project.
 // False (nothing registered) when the game talks to a remote backend, which serves them itself.
-bool registerEmbeddedTournamentFunctions(const cards::CardLookupProvider* catalogue);
+bool registerEmbeddedTournamentFunctions(const cards::CardLookupProvider* catalogue,
+                                         online::ProEntryOf proEntry = {});
 
 } // namespace zorv::tournaments::server

@@ -214,6 +214,15 @@ TEST_F(TournamentCloud, QueuePayloadLeavesAbsentFieldsOut) {
                        {"teamName", "Ann"},
                        {"formation", "4-3-3"},
                        {"players", {1, 2}}}));
+    // The pro player's words go along only with the pro card, and never over an entry's own field.
+    q.pro = json{{"infos", "5"}, {"proPosition", "ST"}, {"players", "x"}};
+    EXPECT_FALSE(FirebaseTournamentDao::queuePayload(q, 4).contains("infos"));
+    q.withPro = true;
+    const auto withPro = FirebaseTournamentDao::queuePayload(q, 4);
+    EXPECT_EQ(withPro["withPro"], true);
+    EXPECT_EQ(withPro["infos"], "5");
+    EXPECT_EQ(withPro["proPosition"], "ST");
+    EXPECT_EQ(withPro["players"], json({1, 2}));
 }
 
 TEST_F(TournamentCloud, RoomDocumentsBecomeSeatsAndScores) {

@@ -2,8 +2,11 @@
 // room's documents, the replays, the round reports, and the prizes and events paid once.
 #include "tournaments/tournamentrun.h"
 
+#include "../online/onlinefixture.h"
 #include "faketransport.h"
+#include "online/proentry.h"
 #include "packworld.h"
+#include "proplayer/proplayer.h"
 
 #include <gtest/gtest.h>
 
@@ -218,6 +221,80 @@ TEST_F(TournamentRunTest, LevelScoreSendsPlayerTwoThroughEverywhere) {
     EXPECT_GT(replay->score.goals1, replay->score.goals2) << "the replay shows the side the bracket sends on";
     EXPECT_TRUE(run->finishRound(replay->score.goals1, replay->score.goals2));
     EXPECT_EQ(run->bracket().currentRound(), 1);
+}
+
+// One seat document as the room listener reads it.
+struct SeatReader : RetrievePlayersCallBack {
+    void playerAdded(int, ParticipantPtr p) override { player = std::move(p); }
+    void scoresArrived(const std::vector<Score>&) override {}
+    void roomInvalid(const QString&) override {}
+    ParticipantPtr player;
+};
+
+// The pro card of a seat plays as the server rated it for that seat; values this device cannot
+// read give the default pro player, and the squad still has its eleven.
+TEST(ChampionSquadTest, TheProCardPlaysAsTheSeatSays) {
+    auto& cat = test::OnlineCatalogues::shared();
+    online::installProCardOfEntry([](const json& entry) {
+        return proplayer::ProPlayer::opponentCardFromEntry(entry, proplayer::CardReferences{});
+    });
+    struct Uninstall {
+        ~Uninstall() { online::installProCardOfEntry({}); }
+    } uninstall;
+    auto ids = cat.friendlySquad(QStringLiteral("4-4-2"), 0)->startingCardIds();
+    constexpr int kProSlot = 9;
+    ids[kProSlot] = online::kProCardId;
+    const json seat{{"u", "u3"}, {"n", "Three"}, {"f", "4-4-2"}, {"c", 5},
+                    {"seed", 7}, {"i", true},    {"p", ids}};
+    const auto words = proplayer::ProPlayer::makeDefault(false)->serialize();
+    const json rated{{"po", 83},
+                     {"ps", 77},
+                     {"pc", std::to_string(words.colorsLong)},
+                     {"pp1", std::to_string(words.partsLong1)},
+                     {"pp2", std::to_string(words.partsLong2)},
+                     {"pi", std::to_string(words.infosLong)}};
+    struct Case {
+        const char* name;
+        json pro;
+        std::int64_t overall;
+    };
+    auto notANumber = rated;
+    notANumber["pi"] = "x";
+    auto tooHigh = rated;
+    tooHigh["po"] = 120;
+    const std::vector<Case> cases = {
+        {"the server's rating", rated, 83},
+        {"a word that is not a number", notANumber, 45},
+        {"a rating above 99", tooHigh, 45},
+        {"no pro values", json::object(), 45},
+    };
+    FirebaseTournamentDao dao{std::make_shared<FakeTransport>()};
+    for (const auto& c : cases) {
+        auto doc = seat;
+        doc.update(c.pro);
+        SeatReader reader;
+        dao.handleRoomDocument(QStringLiteral("3"), doc, reader);
+        ASSERT_TRUE(reader.player) << c.name;
+        const auto squad =
+            makeChampionSquad(*cat.formations, *cat.cards.cardDao, *reader.player, &cat.evolutions);
+        ASSERT_TRUE(squad) << c.name;
+        for (int slot = 0; slot < 11; ++slot) {
+            ASSERT_TRUE(squad->cardAt(slot)) << c.name << " slot " << slot;
+            if (slot != kProSlot) {
+                EXPECT_EQ(squad->cardAt(slot)->cardId(), ids[static_cast<std::size_t>(slot)]) << c.name;
+            }
+        }
+        EXPECT_TRUE(squad->cardAt(kProSlot)->proPlayer()) << c.name;
+        EXPECT_EQ(squad->cardAt(kProSlot)->overall(), c.overall) << c.name;
+    }
+    // A squad holds one pro player.
+    SeatReader twice;
+    auto doc = seat;
+    doc.update(rated);
+    doc["p"][2] = online::kProCardId;
+    dao.handleRoomDocument(QStringLiteral("3"), doc, twice);
+    ASSERT_TRUE(twice.player);
+    EXPECT_FALSE(makeChampionSquad(*cat.formations, *cat.cards.cardDao, *twice.player, &cat.evolutions));
 }
 
 } // namespace

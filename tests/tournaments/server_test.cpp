@@ -2,10 +2,16 @@
 // never a draw, the watched rounds, the trophies, and who may read what.
 #include "tournaments/tournamentserver.h"
 
+#include "../online/onlinefixture.h"
 #include "backend/backend.h"
+#include "backend/server/serverconfig.h"
+#include "proplayer/proplayer.h"
+#include "proplayer/proplayerfunctions.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace zorv::tournaments::server {
 namespace {
@@ -24,6 +30,11 @@ protected:
         o.overallOf = [](std::int64_t id) -> std::optional<std::int64_t> {
             if (id < 1000) return std::nullopt;
             return id / 100;
+        };
+        o.proEntry = [this](const std::string& uid) -> std::optional<Json> {
+            const auto it = proRecords.find(uid);
+            if (it == proRecords.end()) return std::nullopt;
+            return it->second;
         };
         options = o;
         rooms = registerTournamentFunctions(server, o);
@@ -69,6 +80,8 @@ protected:
     }
 
     std::int64_t now = 1000;
+    // The pro players the server has records of, as it rates them.
+    std::map<std::string, Json> proRecords;
     backend::Backend server{""};
     TournamentServerOptions options;
     std::shared_ptr<TournamentRooms> rooms;
@@ -186,10 +199,13 @@ TEST_F(TournamentServerTest, GatesAndRefusals) {
     noFormation.erase("formation");
     auto emptySlot = entry();
     emptySlot["players"][4] = 0;
+    auto negativeCard = entry();
+    negativeCard["players"][4] = -2;
     const std::vector<Case> cases = {
-        {"unknown card", badCard, res::kRefused},     {"short squad", shortSquad, res::kRefused},
-        {"stale version", stale, res::kRefused},      {"closed tournament", closed, res::kRefused},
-        {"no formation", noFormation, res::kRefused}, {"empty slot", emptySlot, res::kRefused}};
+        {"unknown card", badCard, res::kRefused},      {"short squad", shortSquad, res::kRefused},
+        {"stale version", stale, res::kRefused},       {"closed tournament", closed, res::kRefused},
+        {"no formation", noFormation, res::kRefused},  {"empty slot", emptySlot, res::kRefused},
+        {"negative card", negativeCard, res::kRefused}};
     for (const auto& c : cases)
         EXPECT_EQ(call("addToQueueTournaments", c.payload, ann)["res"], c.res) << c.name;
     EXPECT_FALSE(server.documents().get("TourEntries/" + ann)) << "nothing seated";
@@ -198,6 +214,64 @@ TEST_F(TournamentServerTest, GatesAndRefusals) {
     EXPECT_EQ(l["secondsLeft"], 4000);
     EXPECT_EQ(l["uid"], ann);
     EXPECT_EQ(l["version"], 3);
+}
+
+TEST_F(TournamentServerTest, TheProCardPlaysAsTheServerRatesIt) {
+    const auto ann = player(1);
+    proRecords[ann] = Json{{"ovr", 58},          {"sho", 61},          {"colorsLong", "11"},
+                           {"partsLong1", "22"}, {"partsLong2", "33"}, {"infosLong", "44"}};
+    auto withPro = entry();
+    withPro["players"][3] = -1;
+    withPro["withPro"] = true;
+    // What the device says of its pro player is never read.
+    withPro.update(Json{{"ovr", 99}, {"po", 99}, {"ps", 99}, {"pi", "1"}, {"infos", "1"}, {"colors", "1"}});
+    const auto a = call("addToQueueTournaments", withPro, ann);
+    ASSERT_EQ(a.value("res", -9), res::kOk);
+    const auto room = server.documents().get("TourResp/" + a["respKey"].get<std::string>())->value("r", "");
+    const auto seatDoc = [&](int i) {
+        return server.documents().get("TourRoom/" + room + "/players/" + std::to_string(i)).value_or(Json());
+    };
+    const auto doc = seatDoc(0);
+    EXPECT_EQ(doc["p"][3], -1);
+    EXPECT_EQ(doc["o"], (10 * 80 + 58) / 11) << "ten cards at 80 and the server's 58";
+    const std::vector<std::pair<std::string, Json>> stored = {{"po", 58},    {"ps", 61},    {"pc", "11"},
+                                                              {"pp1", "22"}, {"pp2", "33"}, {"pi", "44"}};
+    for (const auto& [key, value] : stored)
+        EXPECT_EQ(doc.value(key, Json()), value) << key;
+    // Generated seats play the first squad, its pro player included.
+    now += 30;
+    sweepRooms(*rooms);
+    EXPECT_EQ(seatDoc(1)["p"][3], -1);
+    EXPECT_EQ(seatDoc(1)["po"], 58);
+    EXPECT_EQ(seatDoc(1)["pi"], "44");
+}
+
+TEST_F(TournamentServerTest, AProCardNeedsTheServersRecordAndComesOnce) {
+    struct Case {
+        const char* name;
+        std::vector<int> proSlots;
+        bool record;
+        std::int64_t res;
+    };
+    const std::vector<Case> cases = {
+        {"pro card without a pro player", {3}, false, res::kRefused},
+        {"pro card twice", {3, 7}, true, res::kRefused},
+        {"pro card once", {3}, true, res::kOk},
+        {"no pro card, no pro player", {}, false, res::kOk},
+    };
+    int n = 10;
+    for (const auto& c : cases) {
+        const auto uid = player(++n);
+        if (c.record)
+            proRecords[uid] = Json{{"ovr", 70},         {"sho", 70},         {"colorsLong", "1"},
+                                   {"partsLong1", "2"}, {"partsLong2", "3"}, {"infosLong", "4"}};
+        auto e = entry();
+        for (const auto slot : c.proSlots)
+            e["players"][static_cast<std::size_t>(slot)] = -1;
+        e["withPro"] = !c.proSlots.empty();
+        EXPECT_EQ(call("addToQueueTournaments", e, uid)["res"], c.res) << c.name;
+        EXPECT_EQ(server.documents().get("TourEntries/" + uid).has_value(), c.res == res::kOk) << c.name;
+    }
 }
 
 TEST(TournamentServerGates, MaintenanceWinsOverAnOldVersion) {
@@ -233,6 +307,41 @@ TEST_F(TournamentServerTest, OnlyTheServerWritesAndOnlyTheOwnerReadsTheAnswer) {
                                    Json{{"scores", {1, 0}}, {"players", {ann}}}));
     EXPECT_TRUE(server.clientWrite(ann, "TourTrophies/" + ann, backend::WriteKind::Set, Json{{"2", 9}}));
     EXPECT_FALSE(server.clientGet(ann, "TourEntries/" + ann).ok());
+}
+
+// The standalone server rates the pro card from the pro player it stores for the caller.
+TEST(TournamentServerConfigTest, TheStandaloneServerRatesTheProCardFromItsRecords) {
+    backend::Backend server{""};
+    backend::installServerFunctions(server, backend::ServerConfig{});
+    const auto ann = server.auth().signInWithGameCenter("G:1", "Ann")->uid;
+    const auto bob = server.auth().signInWithGameCenter("G:2", "Bob")->uid;
+    const auto w = proplayer::ProPlayer::makeDefault(false)->serialize();
+    const auto saved = server.call("saveProPlayer",
+                                   Json{{"colors", std::to_string(w.colorsLong)},
+                                        {"infos", std::to_string(w.infosLong)},
+                                        {"parts1", std::to_string(w.partsLong1)},
+                                        {"parts2", std::to_string(w.partsLong2)},
+                                        {"inventoryParts1", "0"},
+                                        {"inventoryParts2", "0"}},
+                                   ann);
+    ASSERT_TRUE(saved.ok() && saved.data().value("res", false));
+    const auto rated = proplayer::server::onlineProEntry(server, ann);
+    ASSERT_TRUE(rated);
+
+    auto ids = test::OnlineCatalogues::shared().friendlySquad("4-4-2", 0)->startingCardIds();
+    ids[5] = online::kProCardId;
+    const Json payload{
+        {"tournamentVersion", 1}, {"tournamentNum", 2}, {"formation", "4-4-2"}, {"teamName", "Team"},
+        {"players", ids},         {"flag", 5},          {"withPro", true},      {"po", 99}};
+    EXPECT_EQ(server.call("addToQueueTournaments", payload, bob).data()["res"], res::kRefused)
+        << "Bob has no pro player";
+    const auto a = server.call("addToQueueTournaments", payload, ann);
+    ASSERT_EQ(a.data()["res"], res::kOk);
+    const auto room =
+        server.documents().get("TourResp/" + a.data()["respKey"].get<std::string>())->value("r", "");
+    const auto seat = server.documents().get("TourRoom/" + room + "/players/0").value_or(Json());
+    EXPECT_EQ(seat["po"], (*rated)["ovr"]);
+    EXPECT_EQ(seat["pi"], (*rated)["infosLong"]);
 }
 
 } // namespace

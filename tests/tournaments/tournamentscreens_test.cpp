@@ -3,8 +3,10 @@
 #include "cards/catalogue.h"
 #include "faketransport.h"
 #include "online/onlinecontext.h"
+#include "online/proentry.h"
 #include "packs/inventorycard.h"
 #include "packworld.h"
+#include "proplayer/proplayer.h"
 #include "sbc/sbcmodels.h"
 #include "sbc/sbcservice.h"
 #include "screentest.h"
@@ -412,6 +414,45 @@ TEST_F(TournamentScreens, AFullPitchEntersAndLocksItselfWhileConnecting) {
     EXPECT_TRUE(pitch->property("useTrash").toBool());
     QMetaObject::invokeMethod(view, "openRequirements");
     EXPECT_TRUE(sheet->property("isPresented").toBool());
+    dao.setTransport(cloudTournamentTransport());
+}
+
+TEST_F(TournamentScreens, ASquadWithTheProCardEntersWithIt) {
+    ReplayCatalogues catalogues;
+    EntryClub club;
+    auto pro = std::make_shared<cards::Card>(proplayer::ProPlayer::makeOpponentCard(
+        80, 80, proplayer::ProPlayer::makeDefault(true)->serialize(), proplayer::CardReferences{}));
+    club.context.proPlayerCard = [pro] { return pro; };
+    // Ten owned cards and the pro player up front.
+    const auto eleven = test::OnlineCatalogues::shared().friendlySquad(QStringLiteral("4-4-2"), 0);
+    std::vector<std::int64_t> kept;
+    for (int slot = 0; slot < 10; ++slot)
+        kept.push_back(
+            *club.own(catalogues.context.cardDao->cardLookup(eleven->cardAt(slot)->sbCardId()))->inventoryId);
+    kept.push_back(online::kProCardId);
+    squad::SquadInventoryDao::insertSquad(QStringLiteral("tournament_Men's Tournament"),
+                                          QStringLiteral("4-4-2"), kept, 0, squad::kModeSquads, QString());
+    auto fake = std::make_shared<testing::FakeTransport>();
+    auto& dao = FirebaseTournamentDao::shared();
+    dao.setTransport(fake);
+    QVariantMap t{{"num", 2}, {"name", "Men's Tournament"}, {"status", 0}};
+    QQuickItem* view = harness.load("TournamentEntryView", {{"tournament", t}}, "Zorv.Tournaments");
+    ASSERT_NE(view, nullptr);
+    auto* entry = view->findChild<TournamentEntryObservableObject*>();
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->squadModel()->squad()->cardAt(10));
+    ASSERT_TRUE(entry->squadModel()->squad()->cardAt(10)->proPlayer());
+    EXPECT_TRUE(entry->requirementsMet()) << "the pro card is a starter like any other";
+    entry->start();
+    ASSERT_EQ(fake->calls.size(), 1u);
+    EXPECT_EQ(fake->answer(nlohmann::json{{"res", 0}}), QStringLiteral("checkTournamentStatus"));
+    ASSERT_EQ(fake->calls.size(), 1u);
+    const auto& queued = fake->calls.front();
+    EXPECT_EQ(queued.name, QStringLiteral("addToQueueTournaments"));
+    EXPECT_EQ(queued.payload["withPro"], true);
+    EXPECT_EQ(queued.payload["players"][10], online::kProCardId);
+    EXPECT_EQ(queued.payload["proPosition"], pro->sbPosition().toStdString());
+    entry->cancel();
     dao.setTransport(cloudTournamentTransport());
 }
 

@@ -6,6 +6,7 @@
 #include "cloud/networkmanager.h"
 #include "match/matchsimulator.h"
 #include "online/onlinecontext.h"
+#include "online/proentry.h"
 #include "online/squadbuffers.h"
 #include "rewards/eventservice.h"
 #include "sbc/sbcmodels.h"
@@ -294,8 +295,18 @@ bool TournamentEntryObservableObject::requirementsMet() const {
     if (!m_tournament) return false;
     const auto& squad = m_squad.squad();
     if (!squad || squad->startingCardIds().size() != 11) return false;
-    for (const auto id : squad->startingCardIds())
+    // Eleven cards; the player's own pro card may be one of them, once.
+    int proCards = 0;
+    const auto ids = squad->startingCardIds();
+    for (int slot = 0; slot < static_cast<int>(ids.size()); ++slot) {
+        const auto id = ids[static_cast<std::size_t>(slot)];
+        const auto& card = squad->cardAt(slot);
+        if (id == online::kProCardId && card && card->proPlayer()) {
+            if (++proCards > 1) return false;
+            continue;
+        }
         if (id <= 0) return false;
+    }
     for (const auto& r : m_tournament->getRequirements())
         if (!r->isFulfilled(*squad)) return false;
     return true;
@@ -326,8 +337,16 @@ void TournamentEntryObservableObject::start() {
         for (const auto v : online::buildEvolutionBuffer(*squad, online.evolutionInfos()))
             buffer.push_back(v);
     entry.ev = buffer;
-    // Entries carry no pro player until the pro player's career reaches the tournaments.
-    entry.withPro = false;
+    // The server rates the pro card itself; the avatar's words and its position go along.
+    entry.withPro = squad->hasProPlayer();
+    if (entry.withPro) {
+        if (online.proPlayerPayload) entry.pro = online.proPlayerPayload();
+        // The pro player's own position, not the slot it was put in.
+        const auto& context = squad::SquadContext::shared();
+        if (const auto pro = context.proPlayerCard ? context.proPlayerCard() : nullptr;
+            pro && !pro->sbPosition().isEmpty())
+            entry.pro["proPosition"] = pro->sbPosition().toStdString();
+    }
     m_connecting = true;
     Q_EMIT changed();
     m_task = FirebaseTournamentDao::shared().startTournament(*m_tournament->num, m_self, entry);
