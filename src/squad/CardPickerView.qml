@@ -13,25 +13,49 @@ StdNavigationBar {
 
     signal picked(int row)
 
-    title: root.picker.position !== "" ? L10n.text("pos_" + root.picker.position.toLowerCase()) : ""
+    // The slot's own position as the list opened, kept while it shows every position.
+    property string slotPositionAtOpen: ""
+    property bool allPositions: false
+
+    title: root.slotPositionAtOpen !== "" ? L10n.text("pos_" + root.slotPositionAtOpen.toLowerCase()) : ""
+
+    Component.onCompleted: slotPositionAtOpen = root.picker.position
 
     Column {
         anchors.fill: parent
         anchors.margins: 10
         spacing: 8
 
-        TextField {
-            id: search
+        Row {
             width: parent.width
-            height: 36
-            placeholderText: L10n.text("search_player")
-            color: "white"
-            font: Fonts.dinRegular(16)
-            background: Rectangle {
-                radius: 8
-                color: "#383846"
+            spacing: 8
+
+            TextField {
+                id: search
+                width: parent.width - (positionsButton.visible ? positionsButton.width + 8 : 0)
+                height: 36
+                placeholderText: L10n.text("search_player")
+                color: "white"
+                font: Fonts.dinRegular(16)
+                background: Rectangle {
+                    radius: 8
+                    color: "#383846"
+                }
+                onTextEdited: root.picker.cardName = text
             }
-            onTextEdited: root.picker.cardName = text
+            // A starter slot lists its own position first; a player may put anyone there.
+            StdButtonTightStyle {
+                id: positionsButton
+                objectName: "allPositionsButton"
+                visible: root.slotPositionAtOpen !== ""
+                anchors.verticalCenter: search.verticalCenter
+                text: L10n.text(root.allPositions ? "pos_" + root.slotPositionAtOpen.toLowerCase() : "all_positions")
+                onClicked: {
+                    root.allPositions = !root.allPositions;
+                    root.picker.position = root.allPositions ? "" : root.slotPositionAtOpen;
+                    root.picker.reload();
+                }
+            }
         }
         Text {
             visible: root.picker.count === 0

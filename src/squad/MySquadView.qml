@@ -40,6 +40,7 @@ Item {
     }
 
     FieldWithSelectorView {
+        id: pitch
         anchors.fill: parent
         squad: root.squad
         title: L10n.text(root.conceptMode ? "concept_squad" : "my_squad")
@@ -50,7 +51,9 @@ Item {
         onBackRequested: root.backRequested()
     }
 
+    // The header's buttons belong to the pitch: the card list opened over it hides them.
     Item {
+        visible: !pitch.showCards
         width: root.width
         height: 50
         y: 10
@@ -91,43 +94,48 @@ Item {
         isPresented: root.showQuickMenu
         topNotchHeight: root.topNotchHeight
         onDismissRequested: root.showQuickMenu = false
-        Row {
+        // The bar is opaque like the card lists' quick menus, so the header never shows through.
+        Rectangle {
             width: root.width
             height: 80
-            Repeater {
-                model: [{"key": "save", "glyph": "plus"}, {"key": "load", "glyph": "swap"}, {"key": "restart", "glyph": "close"}]
-                Item {
-                    id: item
-                    required property var modelData
-                    width: root.width / 3
-                    height: 80
-                    Column {
-                        anchors.centerIn: parent
-                        spacing: 4
-                        GlyphIcon {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            width: 26
-                            height: 26
-                            glyph: item.modelData.glyph
+            color: Colors.fromHex("#464654")
+            Row {
+                anchors.fill: parent
+                Repeater {
+                    model: [{"key": "save", "glyph": "plus"}, {"key": "load", "glyph": "swap"}, {"key": "restart", "glyph": "close"}]
+                    Item {
+                        id: item
+                        required property var modelData
+                        width: root.width / 3
+                        height: 80
+                        Column {
+                            anchors.centerIn: parent
+                            spacing: 4
+                            GlyphIcon {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                width: 26
+                                height: 26
+                                glyph: item.modelData.glyph
+                            }
+                            Text {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                text: L10n.text(item.modelData.key)
+                                color: "white"
+                                font: Fonts.dinRegular(15)
+                            }
                         }
-                        Text {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            text: L10n.text(item.modelData.key)
-                            color: "white"
-                            font: Fonts.dinRegular(15)
-                        }
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: {
-                            root.showQuickMenu = false;
-                            if (item.modelData.key === "save") {
-                                root.defSquadName = SquadActions.nowName();
-                                root.showSaveSquadDialog = true;
-                            } else if (item.modelData.key === "load") {
-                                root.showLoadSquadDialog = true;
-                            } else {
-                                root.squad.clear();
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: {
+                                root.showQuickMenu = false;
+                                if (item.modelData.key === "save") {
+                                    root.defSquadName = SquadActions.nowName();
+                                    root.showSaveSquadDialog = true;
+                                } else if (item.modelData.key === "load") {
+                                    root.showLoadSquadDialog = true;
+                                } else {
+                                    root.squad.clear();
+                                }
                             }
                         }
                     }
