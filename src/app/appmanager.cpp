@@ -229,6 +229,11 @@ AppManager::AppManager(base::UserDefaults& defaults)
         const auto it = club.find(inventoryId);
         return it == club.end() ? nullptr : packs::ownedCopy(it->second);
     };
+    // Playing the squad online and posting its score need the game service's sign-in.
+    m_squadContext->isAuthenticated = [] { return cloud::GameKitHelper::isLocalPlayerIdentified(); };
+    m_squadContext->reportScore = [](const QString& leaderboard, int score) {
+        cloud::GameKitHelper::shared().submitScore(leaderboard, score);
+    };
     m_squadContext->isOnSale = [](const cards::SBCard& card) {
         const auto* owned = dynamic_cast<const packs::InventoryCard*>(&card);
         return owned && owned->onSale;

@@ -41,7 +41,7 @@ QString AuthenticationManager::userLine(const AuthUser& user) {
 }
 
 void AuthenticationManager::getFirebasePlayer(AuthClient& auth, Continuation continuation) {
-    if (const auto user = auth.currentUser()) {
+    if (const auto user = auth.currentUser(); user && auth.signedInThisRun()) {
         qCInfo(lc::cloud).noquote() << "FireAuth: already logged";
         qCInfo(lc::cloud).noquote() << userLine(*user);
         continuation(true, user->uid);

@@ -66,6 +66,7 @@ void AuthClient::signIn(const GameCenterCredential& credential, Transport::SignI
         m_app.options().projectId, withSecret,
         [this](const std::optional<AuthUser>& user, const QString& error) {
             if (user) {
+                m_signedInThisRun = true;
                 base::UserDefaults::standard().setStringList(
                     key(), {user->uid, user->displayName.value_or(QString())});
                 if (!user->secret.isEmpty())
@@ -78,6 +79,7 @@ void AuthClient::signIn(const GameCenterCredential& credential, Transport::SignI
 }
 
 void AuthClient::signOut() {
+    m_signedInThisRun = false;
     base::UserDefaults::standard().remove(key());
 }
 

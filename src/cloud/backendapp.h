@@ -40,6 +40,9 @@ public:
 
     BackendApp& app() const { return m_app; }
     std::optional<AuthUser> currentUser() const;
+    // Whether this process has signed in: a stored user from an earlier run still has to sign in
+    // once, because the standalone server knows a caller only from its connection's sign-in.
+    bool signedInThisRun() const { return m_signedInThisRun; }
     // The install's sign-in secret (empty before the first sign-in), which REST calls to the
     // standalone server present beside the user id.
     QString secret() const;
@@ -54,6 +57,7 @@ private:
     QString secretKey() const;
     BackendApp& m_app;
     std::vector<Transport::SignInDone> m_waiting;
+    bool m_signedInThisRun = false;
 };
 
 // Stops a document listener; removing twice is harmless.

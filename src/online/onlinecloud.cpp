@@ -1,5 +1,7 @@
 #include "online/onlinecloud.h"
 
+#include "online/onlinelog.h"
+
 #include "cloud/authenticationmanager.h"
 #include "cloud/backendapphelpers.h"
 #include "cloud/cloudfunctionexecutor.h"
@@ -23,11 +25,13 @@ void TransportOnlineCloud::signIn(SignedIn done) {
 
 void TransportOnlineCloud::call(const QString& name, const cloud::Json& payload, Answer done) {
     m_transport().callFunction(m_project, cloud::CloudFunctionExecutor::REGION, name, payload, *m_uid,
-                               [done = std::move(done)](const cloud::CallResult& result) {
-                                   if (result.ok() && result.data().is_object())
-                                       done(result.data());
-                                   else
-                                       done(std::nullopt);
+                               [name, done = std::move(done)](const cloud::CallResult& result) {
+                                   if (result.ok() && result.data().is_object()) return done(result.data());
+                                   if (!result.ok())
+                                       qCInfo(lc::online).noquote()
+                                           << name
+                                           << "failed:" << QString::fromStdString(result.error().message);
+                                   done(std::nullopt);
                                });
 }
 

@@ -35,6 +35,7 @@ StdNavigationBar {
                 width: parent.width - (positionsButton.visible ? positionsButton.width + 8 : 0)
                 height: 36
                 placeholderText: L10n.text("search_player")
+                placeholderTextColor: "#9a9aa8"
                 color: "white"
                 font: Fonts.dinRegular(16)
                 background: Rectangle {

@@ -51,6 +51,37 @@ TEST_F(SignInTest, ASignedInUserGetsTheContinuationInsideTheCall) {
               (QStringList{"FireAuth: already logged", "FireAuth: Optional(\"Ann\") " + *first.uid}));
 }
 
+// A user stored by an earlier run signs in once more: the standalone server knows a caller only
+// from its connection's sign-in, and a new run has a new connection. It stays the same user.
+TEST_F(SignInTest, AUserStoredByAnEarlierRunSignsInOnceMore) {
+    signInGameCenter();
+    Outcome first;
+    AuthenticationManager firstRun;
+    firstRun.getFirebaseSimulationPlayer(first.continuation());
+    ASSERT_TRUE(first.wait());
+    ASSERT_TRUE(first.success);
+
+    // The next run: the stored user and the backend's records stay; apps and connection are new.
+    resetCloud();
+    CloudConfiguration configuration;
+    configuration.backendDir = home.file("backend");
+    configuration.gameCenter.playerId = QStringLiteral("G:1001");
+    configuration.gameCenter.displayName = QStringLiteral("Ann");
+    configure(configuration);
+    signInGameCenter();
+    ASSERT_TRUE(simAuth().currentUser());
+    EXPECT_FALSE(simAuth().signedInThisRun());
+    LogCapture log;
+    AuthenticationManager gate;
+    Outcome again;
+    gate.getFirebaseSimulationPlayer(again.continuation());
+    ASSERT_TRUE(again.wait());
+    EXPECT_TRUE(again.success);
+    EXPECT_EQ(again.uid, first.uid);
+    EXPECT_TRUE(log.contains("FireAuth: Player signed in!"));
+    EXPECT_TRUE(simAuth().signedInThisRun());
+}
+
 TEST_F(SignInTest, SigningInUsesTheGameCenterIdentityAndLogsIt) {
     signInGameCenter();
     LogCapture log;
