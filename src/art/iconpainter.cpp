@@ -60,6 +60,12 @@ const QHash<QString, Motif>& motifs() {
                                             {"play", Play},
                                             {"watch_ads", Play},
                                             {"exchanges2", Swap},
+                                            {"random_trade", Swap},
+                                            {"invite_friends", Clan},
+                                            {"invite_friends2", Clan},
+                                            {"see_invitations", Log},
+                                            {"see_invitations2", Log},
+                                            {"wishlist", Clipboard},
                                             {"market2", Market},
                                             {"multisell", Market},
                                             // The transfer market's menu tiles and its help.

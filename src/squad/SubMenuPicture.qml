@@ -1,13 +1,24 @@
 import QtQuick
 import Zorv.Ui
 
-// The picture of a tile, drawn in code from its name: a glyph for the names the squad screens
-// use, else a framed monogram, so a tile never shows a hole.
+// The picture of a tile, drawn by the art provider from its name (a tile icon, a club badge); a
+// framed monogram stands in while it loads or when it cannot be drawn, so a tile never shows a hole.
 Item {
     id: root
 
     property string img: ""
 
+    Image {
+        id: picture
+        anchors.centerIn: parent
+        width: Math.min(parent.width, parent.height)
+        height: width
+        visible: root.img !== "" && status === Image.Ready
+        source: root.img !== "" ? "image://art/" + root.img : ""
+        sourceSize: Qt.size(256, 256)
+        fillMode: Image.PreserveAspectFit
+        asynchronous: true
+    }
     Rectangle {
         anchors.centerIn: parent
         width: Math.min(parent.width, parent.height)
@@ -16,7 +27,7 @@ Item {
         color: "#33ffffff"
         border.color: "#80ffffff"
         border.width: 1
-        visible: root.img !== ""
+        visible: root.img !== "" && !picture.visible
         Text {
             anchors.centerIn: parent
             text: root.img.replace(/^(icon_|ic_)/, "").charAt(0).toUpperCase()
