@@ -11,7 +11,8 @@ Item {
     Image {
         id: picture
         anchors.centerIn: parent
-        width: Math.min(parent.width, parent.height)
+        // A little inside the tile, so a long caption on the left stays clear of it.
+        width: Math.min(parent.width, parent.height) * 0.82
         height: width
         visible: root.img !== "" && status === Image.Ready
         source: root.img !== "" ? "image://art/" + root.img : ""
