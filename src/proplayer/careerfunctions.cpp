@@ -1,10 +1,10 @@
 #include "backend/backend.h"
 #include "backend/serverclock.h"
 #include "backend/storedrecords.h"
+#include "proplayer/proplayer.h"
 #include "proplayer/proplayerfunctions.h"
 #include "trade/traderlevelfunctions.h"
 
-#include <charconv>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,19 +22,12 @@ std::string careerPath(const std::string& uid) {
     return "proPlayerCareer/" + uid;
 }
 
-std::optional<std::int64_t> parseDecimal(const std::string& text) {
-    std::int64_t value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 // A sent number as an integer or its decimal text; clients of either form are served.
 std::optional<std::int64_t> numberFrom(const Json& payload, const char* key) {
     const auto it = payload.find(key);
     if (it == payload.end()) return std::nullopt;
     if (it->is_number_integer()) return it->get<std::int64_t>();
-    if (it->is_string()) return parseDecimal(it->get_ref<const std::string&>());
+    if (it->is_string()) return wordFromText(it->get_ref<const std::string&>());
     return std::nullopt;
 }
 
@@ -51,9 +44,7 @@ struct Career {
     backend::Backend& backend;
     FunctionOptions options;
 
-    std::int64_t now() const {
-        return backend::secondsNow(options.clock);
-    }
+    std::int64_t now() const { return backend::secondsNow(options.clock); }
     std::optional<StoredProPlayer> loadPlayer(const std::string& uid) {
         const auto doc = backend.documents().get(playerPath(uid));
         if (!doc) return std::nullopt;
@@ -169,7 +160,7 @@ StoredCareer storedCareerFrom(const Json& doc, const std::string& where) {
     for (std::size_t t = 0; t < 6; ++t) {
         const auto it = doc.find(kTreeKeys[t]);
         if (it == doc.end()) continue;
-        const auto word = it->is_string() ? parseDecimal(it->get_ref<const std::string&>()) : std::nullopt;
+        const auto word = it->is_string() ? wordFromText(it->get_ref<const std::string&>()) : std::nullopt;
         if (!word) throw backend::DamagedRecord(where);
         career.skillTrees[t] = *word;
     }

@@ -191,6 +191,13 @@ cards::Card ProPlayer::makeOpponentCard(std::int64_t overall, std::int64_t shoot
     return card;
 }
 
+std::optional<std::int64_t> wordFromText(const std::string& text) {
+    std::int64_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
 cards::Card ProPlayer::opponentCardFromEntry(const nlohmann::json& entry, const CardReferences& refs) {
     const auto rating = [&](const char* key) -> std::optional<std::int64_t> {
         const auto it = entry.is_object() ? entry.find(key) : entry.end();
@@ -201,11 +208,7 @@ cards::Card ProPlayer::opponentCardFromEntry(const nlohmann::json& entry, const 
     const auto word = [&](const char* key) -> std::optional<std::int64_t> {
         const auto it = entry.is_object() ? entry.find(key) : entry.end();
         if (it == entry.end() || !it->is_string()) return std::nullopt;
-        const auto& text = it->get_ref<const std::string&>();
-        std::int64_t value = 0;
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-        return value;
+        return wordFromText(it->get_ref<const std::string&>());
     };
     const auto overall = rating("ovr");
     const auto shooting = rating("sho");

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace zorv::proplayer {
@@ -35,6 +36,10 @@ struct ProPlayerPartOnMyPlayer {
 };
 
 using WornPart = std::shared_ptr<ProPlayerPartOnMyPlayer>;
+
+// A word as documents and payloads carry it: the decimal text of a signed 64-bit integer, nothing
+// else (no sign but "-", no spaces, no empty text).
+std::optional<std::int64_t> wordFromText(const std::string& text);
 
 // The twelve position codes the position index points into.
 inline const std::array<QString, 12> kProPositions = {"GK",  "RB", "CB", "LB", "CDM", "CM",

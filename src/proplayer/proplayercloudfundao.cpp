@@ -154,10 +154,11 @@ void ProPlayerCloudFunDao::canRefreshTasks(std::function<void(std::optional<json
 
 void ProPlayerCloudFunDao::claimTask(const json& payload, std::function<void(std::optional<json>)> done) {
     const int delayMs = claimAnswerDelayMs;
-    call("claimTaskNew", payload, "claimTask unsuccessful", [done, delayMs](const std::optional<json>& reply) {
-        if (delayMs <= 0) return done(reply);
-        QTimer::singleShot(delayMs, [done, reply] { done(reply); });
-    });
+    call("claimTaskNew", payload, "claimTask unsuccessful",
+         [done, delayMs](const std::optional<json>& reply) {
+             if (delayMs <= 0) return done(reply);
+             QTimer::singleShot(delayMs, [done, reply] { done(reply); });
+         });
 }
 
 void ProPlayerCloudFunDao::buyProPlayerSkillNode(std::int64_t branchNum, std::int64_t nodeNum,

@@ -7,11 +7,11 @@
 #include "cloud/backendapphelpers.h"
 #include "cloud/embeddedtransport.h"
 #include "proplayer/careerflow.h"
+#include "proplayer/proplayer.h"
 #include "proplayer/proplayercache.h"
 #include "proplayer/serverrules.h"
 #include "proplayer/skillprogress.h"
 
-#include <charconv>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,11 +30,7 @@ std::string path(const std::string& uid) {
 std::optional<std::int64_t> wordFrom(const Json& doc, const char* key) {
     const auto it = doc.find(key);
     if (it == doc.end() || !it->is_string()) return std::nullopt;
-    const auto& text = it->get_ref<const std::string&>();
-    std::int64_t value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+    return wordFromText(it->get_ref<const std::string&>());
 }
 
 std::int64_t storedWord(const Json& doc, const char* key, const std::string& where) {
