@@ -112,6 +112,7 @@ StdNavigationBar {
                     model: list.activeTournaments
                     TournamentTile {
                         required property var modelData
+                        objectName: "onlineTile_" + modelData.num
                         width: (content.width - 10) / 2
                         height: width * 0.6
                         picture: modelData.cardImg
@@ -119,7 +120,7 @@ StdNavigationBar {
                         subtitle: L10n.text(modelData.statusKey)
                         onClicked: modelData.status === 0
                                    ? Navigator.push(root.navigation, entryScreen, {"tournament": modelData})
-                                   : Navigator.push(root.navigation, bracketScreen, {"tournament": modelData})
+                                   : Navigator.push(root.navigation, bracketComponent, {"tournament": modelData})
                     }
                 }
             }
@@ -133,11 +134,12 @@ StdNavigationBar {
     Component {
         id: entryScreen
         TournamentEntryView {
-            bracketScreen: bracketScreen
+            // A name of its own: "bracketScreen" here would be the entry screen's own property.
+            bracketScreen: bracketComponent
         }
     }
     Component {
-        id: bracketScreen
+        id: bracketComponent
         KnockoutBracketView {}
     }
     Component {

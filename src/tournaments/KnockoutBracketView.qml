@@ -10,6 +10,7 @@ import Zorv.Tournaments
 // them, the next match, and at the end the placement's prizes (and the cup for a won final).
 StdNavigationBar {
     id: root
+    objectName: "knockoutBracketView"
 
     property StackView navigation: null
     property var tournament: ({})

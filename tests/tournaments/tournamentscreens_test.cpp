@@ -1,6 +1,7 @@
 #include "../online/onlinefixture.h"
 #include "art/artpainter.h"
 #include "cards/catalogue.h"
+#include "cloud/gamekithelper.h"
 #include "faketransport.h"
 #include "online/onlinecontext.h"
 #include "online/proentry.h"
@@ -18,6 +19,7 @@
 #include "tournaments/tournamentscontext.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QQuickItem>
 #include <QTest>
 
@@ -414,6 +416,42 @@ TEST_F(TournamentScreens, AFullPitchEntersAndLocksItselfWhileConnecting) {
     EXPECT_TRUE(pitch->property("useTrash").toBool());
     QMetaObject::invokeMethod(view, "openRequirements");
     EXPECT_TRUE(sheet->property("isPresented").toBool());
+    dao.setTransport(cloudTournamentTransport());
+}
+
+// Opened from the list, the entry screen gets the bracket screen it pushes once the server names the
+// room. The list keeps that component under a name of its own: the entry's property of the same
+// name would bind to itself, stay empty, and leave the player on the pitch after a good entry.
+TEST_F(TournamentScreens, TheEntryOpenedFromTheListCanOpenTheBracket) {
+    auto fake = std::make_shared<testing::FakeTransport>();
+    auto& dao = FirebaseTournamentDao::shared();
+    dao.setTransport(fake);
+    const auto leagues = cards::shipped::loadLeagues();
+    const TournamentDao tournaments(*leagues);
+    dao.setCatalogue(&tournaments);
+    // The list loads for a player signed in to the game service.
+    cloud::GameKitHelper::shared().authenticateLocalPlayer();
+    ASSERT_TRUE(harness.settleUntil([] { return cloud::GameKitHelper::isLocalPlayerIdentified(); }));
+    test::TempHome home;
+    const QString fixture = home.file("list.qml");
+    {
+        QFile file(fixture);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("import QtQuick\nimport QtQuick.Controls\nimport Zorv.Tournaments\n"
+                   "StackView { id: stack; initialItem: ActiveTournamentsView { navigation: stack } }\n");
+    }
+    auto* stack = harness.loadFile(fixture);
+    ASSERT_TRUE(stack);
+    const auto top = [&] { return stack->property("currentItem").value<QQuickItem*>(); };
+    ASSERT_TRUE(harness.settleUntil([&] { return !fake->calls.empty(); }));
+    EXPECT_EQ(fake->answer(nlohmann::json{
+                  {"version", 1}, {"secondsLeft", 3600}, {"uid", "me"}, {"tournaments", {{{"n", 2}}}}}),
+              QStringLiteral("getTournaments"));
+    ASSERT_TRUE(harness.settleUntil([&] { return find("onlineTile_2") != nullptr; }));
+    tap(find("onlineTile_2"));
+    ASSERT_TRUE(harness.settleUntil([&] { return top() && top()->objectName() == "tournamentEntryView"; }));
+    EXPECT_TRUE(top()->property("bracketScreen").value<QObject*>());
+    dao.setCatalogue(nullptr);
     dao.setTransport(cloudTournamentTransport());
 }
 
