@@ -63,24 +63,23 @@ StdNavigationBar {
                 onClicked: Navigator.push(root.navigation, MenuCatalogue.component("worldCup"), {})
             }
 
-            Row {
+            // The heading with its countdown on a line of its own, the two buttons under it.
+            Text {
+                objectName: "countdown"
                 width: parent.width
+                text: L10n.text("tour_online_title") + (list.inProgress || list.error.length > 0 ? "" : "  " + root.remaining)
+                color: "white"
+                font: Fonts.dinBold(20)
+                wrapMode: Text.WordWrap
+            }
+            Row {
                 spacing: 12
-                Text {
-                    objectName: "countdown"
-                    width: parent.width - cabinetButton.width - 124
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: L10n.text("tour_online_title") + (list.inProgress || list.error.length > 0 ? "" : "  " + root.remaining)
-                    color: "white"
-                    font: Fonts.dinBold(20)
-                    elide: Text.ElideRight
-                }
-                Button {
+                StdButtonTightStyle {
                     objectName: "prizesButton"
                     text: L10n.text("tour_prizes")
                     onClicked: Navigator.push(root.navigation, prizeScreen, {})
                 }
-                Button {
+                StdButtonTightStyle {
                     id: cabinetButton
                     objectName: "cabinetButton"
                     text: L10n.text("your_trophies")

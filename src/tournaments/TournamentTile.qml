@@ -30,10 +30,13 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width * 0.6
         spacing: 6
+        // Long names take a second line rather than losing their end.
         ShadowText {
             width: parent.width
             text: root.title
-            font: Fonts.dinBold(24)
+            font: Fonts.dinBold(20)
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
             elide: Text.ElideRight
         }
         Text {
