@@ -105,6 +105,27 @@ QQuickItem* ScreenHarness::loadFile(const QString& path, const QVariantMap& prop
     return place(object, path);
 }
 
+QQuickItem* ScreenHarness::loadInStack(const QString& type, const QString& uri) {
+    QQmlComponent component(m_engine.get());
+    component.setData(QStringLiteral("import QtQuick\nimport QtQuick.Controls\nimport %1\n"
+                                     "StackView { id: stack; initialItem: %2 { navigation: stack } }\n")
+                          .arg(uri, type)
+                          .toUtf8(),
+                      QUrl(QStringLiteral("qrc:/screentest/%1Stack.qml").arg(type)));
+    if (component.isError()) {
+        for (const auto& e : component.errors())
+            m_warnings.append(e.toString());
+        return nullptr;
+    }
+    QObject* object = component.create();
+    if (!object) {
+        for (const auto& e : component.errors())
+            m_warnings.append(e.toString());
+        return nullptr;
+    }
+    return place(object, type);
+}
+
 QQuickItem* ScreenHarness::place(QObject* object, const QString& what) {
     auto* item = qobject_cast<QQuickItem*>(object);
     if (!item) {

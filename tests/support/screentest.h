@@ -28,6 +28,9 @@ public:
     QQuickItem* load(const QString& type, const QVariantMap& properties = {}, const QString& uri = {});
     // The same for a QML file (a fixture that builds a view around test data).
     QQuickItem* loadFile(const QString& path, const QVariantMap& properties = {});
+    // Makes `type` of `uri` the first screen of a StackView that it gets as its `navigation`, as the
+    // game shows screens, and answers the stack (its "currentItem" is the top screen).
+    QQuickItem* loadInStack(const QString& type, const QString& uri);
 
     // Lets animations, timers and bindings run for `ms` milliseconds.
     void settle(int ms = 300);

@@ -19,7 +19,6 @@
 #include "tournaments/tournamentscontext.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QQuickItem>
 #include <QTest>
 
@@ -432,15 +431,8 @@ TEST_F(TournamentScreens, TheEntryOpenedFromTheListCanOpenTheBracket) {
     // The list loads for a player signed in to the game service.
     cloud::GameKitHelper::shared().authenticateLocalPlayer();
     ASSERT_TRUE(harness.settleUntil([] { return cloud::GameKitHelper::isLocalPlayerIdentified(); }));
-    test::TempHome home;
-    const QString fixture = home.file("list.qml");
-    {
-        QFile file(fixture);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("import QtQuick\nimport QtQuick.Controls\nimport Zorv.Tournaments\n"
-                   "StackView { id: stack; initialItem: ActiveTournamentsView { navigation: stack } }\n");
-    }
-    auto* stack = harness.loadFile(fixture);
+    auto* stack =
+        harness.loadInStack(QStringLiteral("ActiveTournamentsView"), QStringLiteral("Zorv.Tournaments"));
     ASSERT_TRUE(stack);
     const auto top = [&] { return stack->property("currentItem").value<QQuickItem*>(); };
     ASSERT_TRUE(harness.settleUntil([&] { return !fake->calls.empty(); }));

@@ -210,9 +210,7 @@ namespace {
 class CampViews : public CampScreen {
 protected:
     QQuickItem* openCamp() {
-        const auto path = home.file("campstack.qml");
-        writeQml(path, "StackView { id: stack; initialItem: EvolutionCampMainView { navigation: stack } }");
-        stack = harness.loadFile(path);
+        stack = harness.loadInStack(QStringLiteral("EvolutionCampMainView"), QStringLiteral("Zorv.Evolutions"));
         EXPECT_NE(stack, nullptr);
         if (!stack) return nullptr;
         camp = stack->findChild<EvolutionCampModel*>();

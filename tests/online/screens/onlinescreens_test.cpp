@@ -10,7 +10,6 @@
 #include "online/playedplayerdao.h"
 #include "online/qml/onlinescreens.h"
 
-#include <QFile>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -277,13 +276,8 @@ TEST_F(OnlineSearchScreensTest, TheInvitationsScreenListsTheInvitationsReceived)
 }
 
 TEST_F(OnlineSearchScreensTest, AnAcceptedInvitationOpensTheMatchAsTheInvitedSide) {
-    QFile fixture(home.file("Stack.qml"));
-    ASSERT_TRUE(fixture.open(QIODevice::WriteOnly));
-    fixture.write("import QtQuick\nimport QtQuick.Controls\nimport Zorv.Online\n"
-                  "StackView { id: stack; initialItem: InvitationsView { navigation: stack } }\n");
-    fixture.close();
     cloud->answers["acceptInvitation"] = Json{{"matchId", "m1"}};
-    auto* stack = harness.loadFile(fixture.fileName());
+    auto* stack = harness.loadInStack(QStringLiteral("InvitationsView"), QStringLiteral("Zorv.Online"));
     ASSERT_TRUE(stack) << harness.warnings().join('\n').toStdString();
     const QString path = QStringLiteral("Invitations/SBBBBB/Friendly");
     ASSERT_TRUE(harness.settleUntil([&] { return !cloud->listening(path).isEmpty(); }));

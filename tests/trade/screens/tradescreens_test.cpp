@@ -2,7 +2,6 @@
 #include "screentest.h"
 #include "testsupport.h"
 
-#include <QFile>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -18,14 +17,7 @@ protected:
 
 TEST_F(TradeScreensTest, TheMenuInvitesOnlyWithASixCharacterCode) {
     // The menu on a stack of its own, as the game shows it.
-    const QString fixture = home.file("menu.qml");
-    {
-        QFile file(fixture);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("import QtQuick\nimport QtQuick.Controls\nimport Zorv.Trade\n"
-                   "StackView { id: stack; initialItem: TradeMenuView { navigation: stack } }\n");
-    }
-    auto* stack = harness.loadFile(fixture);
+    auto* stack = harness.loadInStack(QStringLiteral("TradeMenuView"), QStringLiteral("Zorv.Trade"));
     ASSERT_TRUE(stack);
     harness.settle();
     const auto top = [&] { return stack->property("currentItem").value<QQuickItem*>(); };
