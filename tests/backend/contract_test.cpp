@@ -71,11 +71,7 @@ protected:
 
     void makeHost() {
         if (GetParam() == Target::ServerPostgres) {
-            const std::string connection = test::sharedCluster().connection().toStdString();
-            host = std::make_unique<backend::BackendHost>(
-                [connection](const std::string& id) -> std::unique_ptr<backend::Store> {
-                    return std::make_unique<backend::PgStore>(connection, id);
-                });
+            host = test::sharedClusterHost();
         } else {
             host = std::make_unique<backend::BackendHost>(std::string());
         }

@@ -5,7 +5,14 @@
 
 #include "pgcluster.h"
 
+#include "backend/backend.h"
+#include "backend/backendhost.h"
+#include "backend/pgstore.h"
+
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
 
 namespace zorv::test {
 
@@ -18,6 +25,21 @@ inline PgCluster& sharedCluster() {
 inline bool sharedClusterUp() {
     static const bool started = sharedCluster().start();
     return started;
+}
+
+// A backend on `project` of the shared cluster (started first with sharedClusterUp).
+inline std::unique_ptr<backend::Backend> sharedClusterBackend(const std::string& project) {
+    return std::make_unique<backend::Backend>(
+        std::make_unique<backend::PgStore>(sharedCluster().connection().toStdString(), project));
+}
+
+// A host whose every project lives in the shared cluster (started first with sharedClusterUp).
+inline std::unique_ptr<backend::BackendHost> sharedClusterHost() {
+    const std::string connection = sharedCluster().connection().toStdString();
+    return std::make_unique<backend::BackendHost>(
+        [connection](const std::string& id) -> std::unique_ptr<backend::Store> {
+            return std::make_unique<backend::PgStore>(connection, id);
+        });
 }
 
 namespace detail {

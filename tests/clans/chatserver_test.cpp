@@ -39,8 +39,7 @@ protected:
             if (!test::sharedClusterUp())
                 GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
             const auto project = "h" + std::to_string(QRandomGenerator::global()->generate64() % 1000000000);
-            backend = std::make_unique<backend::Backend>(std::make_unique<backend::PgStore>(
-                test::sharedCluster().connection().toStdString(), project));
+            backend = test::sharedClusterBackend(project);
         } else {
             backend = std::make_unique<backend::Backend>("");
         }
@@ -366,10 +365,7 @@ protected:
         if (GetParam() == Host::ServerPostgres) {
             if (!test::sharedClusterUp())
                 GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
-            const std::string connection = test::sharedCluster().connection().toStdString();
-            host = std::make_unique<backend::BackendHost>([connection](const std::string& id) {
-                return std::unique_ptr<backend::Store>(std::make_unique<backend::PgStore>(connection, id));
-            });
+            host = test::sharedClusterHost();
         } else {
             host = std::make_unique<backend::BackendHost>(std::string());
         }

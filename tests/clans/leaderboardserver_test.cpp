@@ -35,8 +35,7 @@ protected:
             if (!test::sharedClusterUp())
                 GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
             const auto project = "l" + std::to_string(QRandomGenerator::global()->generate64() % 1000000000);
-            backend = std::make_unique<backend::Backend>(std::make_unique<backend::PgStore>(
-                test::sharedCluster().connection().toStdString(), project));
+            backend = test::sharedClusterBackend(project);
         } else {
             backend = std::make_unique<backend::Backend>("");
         }

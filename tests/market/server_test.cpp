@@ -54,8 +54,7 @@ protected:
     std::unique_ptr<backend::Backend> makeBackend() {
         std::unique_ptr<backend::Backend> b;
         if (GetParam() == Host::Postgres)
-            b = std::make_unique<backend::Backend>(std::make_unique<backend::PgStore>(
-                test::sharedCluster().connection().toStdString(), project));
+            b = test::sharedClusterBackend(project);
         else
             b = std::make_unique<backend::Backend>(dir.filePath("market.db").toStdString());
         market::MarketServerOptions options;

@@ -32,11 +32,7 @@ protected:
         if (GetParam() == Host::ServerPostgres) {
             if (!test::sharedClusterUp())
                 GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
-            const std::string connection = test::sharedCluster().connection().toStdString();
-            host = std::make_unique<backend::BackendHost>(
-                [connection](const std::string& id) -> std::unique_ptr<backend::Store> {
-                    return std::make_unique<backend::PgStore>(connection, id);
-                });
+            host = test::sharedClusterHost();
         } else {
             host = std::make_unique<backend::BackendHost>(std::string());
         }
