@@ -174,24 +174,24 @@ QHash<int, QByteArray> ClanLeaderboardRows::roleNames() const {
 
 // ---------------------------------------------------------------- the season
 
-ClanLeaderboardObservableObject::ClanLeaderboardObservableObject(QObject* parent)
-    : ObservableObject(parent) {
-    connect(&m_rows, &ClanLeaderboardRows::countChanged, this,
-            &ClanLeaderboardObservableObject::pagingChanged);
-}
-
-void ClanLeaderboardObservableObject::setError(std::optional<QString> error) {
+void ClanLeaderboardListState::setError(std::optional<QString> error) {
     if (m_error == error) return;
     m_error = std::move(error);
     Q_EMIT errorChanged();
     Q_EMIT objectWillChange();
 }
 
-void ClanLeaderboardObservableObject::setInProgress(bool value) {
+void ClanLeaderboardListState::setInProgress(bool value) {
     if (m_inProgress == value) return;
     m_inProgress = value;
     Q_EMIT inProgressChanged();
     Q_EMIT objectWillChange();
+}
+
+ClanLeaderboardObservableObject::ClanLeaderboardObservableObject(QObject* parent)
+    : ClanLeaderboardListState(parent) {
+    connect(&m_rows, &ClanLeaderboardRows::countChanged, this,
+            &ClanLeaderboardObservableObject::pagingChanged);
 }
 
 void ClanLeaderboardObservableObject::setPage(std::optional<std::int64_t> page) {
@@ -268,21 +268,7 @@ void ClanLeaderboardObservableObject::nextPage() {
 // ---------------------------------------------------------------- yesterday
 
 ClanLeaderboardYesterdayObservableObject::ClanLeaderboardYesterdayObservableObject(QObject* parent)
-    : ObservableObject(parent) {}
-
-void ClanLeaderboardYesterdayObservableObject::setError(std::optional<QString> error) {
-    if (m_error == error) return;
-    m_error = std::move(error);
-    Q_EMIT errorChanged();
-    Q_EMIT objectWillChange();
-}
-
-void ClanLeaderboardYesterdayObservableObject::setInProgress(bool value) {
-    if (m_inProgress == value) return;
-    m_inProgress = value;
-    Q_EMIT inProgressChanged();
-    Q_EMIT objectWillChange();
-}
+    : ClanLeaderboardListState(parent) {}
 
 void ClanLeaderboardYesterdayObservableObject::load() {
     setError(std::nullopt);

@@ -76,14 +76,43 @@ private:
     std::vector<ClanOnList> m_rows;
 };
 
-// The season leaderboard: one page of clans, the season number and the time left.
-class ClanLeaderboardObservableObject : public zorv::base::ObservableObject {
+// What both leaderboard screens show while and after they load: the busy flag, the error of the
+// last load and the listed clans.
+class ClanLeaderboardListState : public zorv::base::ObservableObject {
     Q_OBJECT
-    QML_ELEMENT
+    QML_ANONYMOUS
     Q_PROPERTY(bool inProgress READ inProgress NOTIFY inProgressChanged)
     Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)
     Q_PROPERTY(bool hasError READ hasError NOTIFY errorChanged)
     Q_PROPERTY(zorv::clans::ClanLeaderboardRows* clanList READ clanRows CONSTANT)
+
+public:
+    bool inProgress() const { return m_inProgress; }
+    const std::optional<QString>& error() const { return m_error; }
+    QString errorText() const { return m_error.value_or(QString()); }
+    bool hasError() const { return m_error.has_value(); }
+    const std::vector<ClanOnList>& clanList() const { return m_rows.rows(); }
+    ClanLeaderboardRows* clanRows() { return &m_rows; }
+
+Q_SIGNALS:
+    void inProgressChanged();
+    void errorChanged();
+
+protected:
+    explicit ClanLeaderboardListState(QObject* parent = nullptr)
+        : ObservableObject(parent) {}
+    void setError(std::optional<QString> error);
+    void setInProgress(bool value);
+
+    bool m_inProgress = true;
+    std::optional<QString> m_error;
+    ClanLeaderboardRows m_rows;
+};
+
+// The season leaderboard: one page of clans, the season number and the time left.
+class ClanLeaderboardObservableObject : public ClanLeaderboardListState {
+    Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(bool hasPage READ hasPage NOTIFY pageChanged)
     Q_PROPERTY(int page READ pageOrZero NOTIFY pageChanged)
     Q_PROPERTY(int seasonNum READ seasonNum NOTIFY seasonNumChanged)
@@ -97,12 +126,6 @@ class ClanLeaderboardObservableObject : public zorv::base::ObservableObject {
 public:
     explicit ClanLeaderboardObservableObject(QObject* parent = nullptr);
 
-    bool inProgress() const { return m_inProgress; }
-    const std::optional<QString>& error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
-    bool hasError() const { return m_error.has_value(); }
-    const std::vector<ClanOnList>& clanList() const { return m_rows.rows(); }
-    ClanLeaderboardRows* clanRows() { return &m_rows; }
     const std::optional<std::int64_t>& page() const { return m_page; }
     void setPage(std::optional<std::int64_t> page);
     bool hasPage() const { return m_page.has_value(); }
@@ -126,59 +149,29 @@ public:
                          const std::optional<ClanListData>& page);
 
 Q_SIGNALS:
-    void inProgressChanged();
-    void errorChanged();
     void pageChanged();
     void seasonNumChanged();
     void remainingChanged();
     void pagingChanged();
 
 private:
-    void setError(std::optional<QString> error);
-    void setInProgress(bool value);
     void goToPage(std::int64_t page);
 
-    bool m_inProgress = true;
-    std::optional<QString> m_error;
-    ClanLeaderboardRows m_rows;
     std::optional<std::int64_t> m_page;
     std::int64_t m_seasonNum = 0;
     std::int64_t m_remaining = 0;
 };
 
 // Yesterday's best clans, in one answer.
-class ClanLeaderboardYesterdayObservableObject : public zorv::base::ObservableObject {
+class ClanLeaderboardYesterdayObservableObject : public ClanLeaderboardListState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool inProgress READ inProgress NOTIFY inProgressChanged)
-    Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY errorChanged)
-    Q_PROPERTY(zorv::clans::ClanLeaderboardRows* clanList READ clanRows CONSTANT)
 
 public:
     explicit ClanLeaderboardYesterdayObservableObject(QObject* parent = nullptr);
 
-    bool inProgress() const { return m_inProgress; }
-    const std::optional<QString>& error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
-    bool hasError() const { return m_error.has_value(); }
-    const std::vector<ClanOnList>& clanList() const { return m_rows.rows(); }
-    ClanLeaderboardRows* clanRows() { return &m_rows; }
-
     Q_INVOKABLE void load();
     void applyTop100Result(std::int64_t code, bool failed, const std::optional<ClansTop100Response>& answer);
-
-Q_SIGNALS:
-    void inProgressChanged();
-    void errorChanged();
-
-private:
-    void setError(std::optional<QString> error);
-    void setInProgress(bool value);
-
-    bool m_inProgress = true;
-    std::optional<QString> m_error;
-    ClanLeaderboardRows m_rows;
 };
 
 } // namespace zorv::clans

@@ -297,7 +297,7 @@ public:
         return once("squad", payload, caller, [&] { return addSquadLocked(payload, caller.uid); });
     }
 
-    // A squad as the server plays it; the pro card stands in for id -1, which may appear once.
+    // A squad as the server plays it; id -1 is the caller's pro card as this server rates it, at most once.
     squad::SquadBuilderPtr buildSquad(const std::string& formationName, const std::vector<std::int64_t>& ids,
                                       const std::vector<std::int64_t>& buffer, const cards::CardPtr& proCard,
                                       std::string& fault) const {
