@@ -126,7 +126,8 @@ CallResult Backend::clientQuery(const std::string& uid, const std::string& colle
 
 std::optional<FunctionError> Backend::clientListen(const std::string& uid, const std::string& path,
                                                    DocumentStore::Listener listener,
-                                                   DocumentStore::ListenerId& id) {
+                                                   DocumentStore::ListenerId& id,
+                                                   const DocumentStore::Query& window) {
     if (DocumentStore::isDocumentPath(path)) {
         const auto doc = m_documents.stored(path);
         if (!m_rules.allows(DocumentOp::Read, path, uid, doc ? doc->data : Json())) return denied(path);
@@ -135,9 +136,12 @@ std::optional<FunctionError> Backend::clientListen(const std::string& uid, const
     } else {
         return badPath(path);
     }
-    id = m_documents.listen(path, std::move(listener), [this, uid](const StoredDocument& doc) {
-        return m_rules.allows(DocumentOp::Read, doc.path, uid, doc.data);
-    });
+    id = m_documents.listen(
+        path, std::move(listener),
+        [this, uid](const StoredDocument& doc) {
+            return m_rules.allows(DocumentOp::Read, doc.path, uid, doc.data);
+        },
+        window);
     return std::nullopt;
 }
 

@@ -62,8 +62,8 @@ public:
                            const DocumentStore::Query& query);
     // The listener's first event arrives before this returns.
     std::optional<FunctionError> clientListen(const std::string& uid, const std::string& path,
-                                              DocumentStore::Listener listener,
-                                              DocumentStore::ListenerId& id);
+                                              DocumentStore::Listener listener, DocumentStore::ListenerId& id,
+                                              const DocumentStore::Query& window = {});
 
 private:
     BackendSettings m_settings;

@@ -196,9 +196,44 @@ void DocumentStore::write(const std::string& path, Json data) {
         m_store.afterCommit([this, doc = std::move(doc)] { committed(doc.path, doc.updateSeq, doc); });
 }
 
+std::vector<StoredDocument> DocumentStore::windowOf(const Registration& registration) {
+    Query all = registration.window;
+    all.limit = 0;
+    std::vector<StoredDocument> out;
+    for (auto& doc : query(registration.path, all)) {
+        if (out.size() >= static_cast<std::size_t>(registration.window.limit)) break;
+        if (!registration.filter || registration.filter(doc)) out.push_back(std::move(doc));
+    }
+    return out;
+}
+
+void DocumentStore::windowChanged(Registration& registration) {
+    ListenerEvent event;
+    std::map<std::string, std::int64_t> shown;
+    for (auto& doc : windowOf(registration)) {
+        shown[doc.path] = doc.updateSeq;
+        const auto known = registration.known.find(doc.path);
+        if (known != registration.known.end() && known->second >= doc.updateSeq) continue;
+        event.changes.push_back({known == registration.known.end() ? ChangeType::Added : ChangeType::Modified,
+                                 doc.path, std::move(doc.data)});
+    }
+    for (const auto& [path, seq] : registration.known)
+        if (!shown.count(path)) event.changes.push_back({ChangeType::Removed, path, std::nullopt});
+    registration.known = std::move(shown);
+    if (event.changes.empty()) return;
+    auto callback = registration.listener;
+    callback(event);
+}
+
 DocumentStore::ListenerId DocumentStore::listen(const std::string& path, Listener listener, Filter filter) {
+    return listen(path, std::move(listener), std::move(filter), Query{});
+}
+
+DocumentStore::ListenerId DocumentStore::listen(const std::string& path, Listener listener, Filter filter,
+                                                Query window) {
     const ListenerId id = m_nextListener++;
-    Registration registration{path, std::move(listener), std::move(filter), {}};
+    if (!isCollectionPath(path)) window = {};
+    Registration registration{path, std::move(listener), std::move(filter), std::move(window), {}};
     ListenerEvent first{true, {}};
     auto visible = [&](const StoredDocument& doc) {
         return !registration.filter || registration.filter(doc);
@@ -209,7 +244,8 @@ DocumentStore::ListenerId DocumentStore::listen(const std::string& path, Listene
             first.changes.push_back({ChangeType::Added, path, std::move(doc->data)});
         }
     } else if (isCollectionPath(path)) {
-        for (auto& doc : m_store.documents(path)) {
+        auto docs = registration.window.limit > 0 ? windowOf(registration) : m_store.documents(path);
+        for (auto& doc : docs) {
             if (!visible(doc)) continue;
             registration.known[doc.path] = doc.updateSeq;
             first.changes.push_back({ChangeType::Added, doc.path, std::move(doc.data)});
@@ -249,6 +285,11 @@ void DocumentStore::committed(const std::string& path, std::int64_t seq,
         const auto it = m_listeners.find(id);
         if (it == m_listeners.end()) continue;
         auto& registration = it->second;
+        if (registration.window.limit > 0) {
+            // A write can move the window: it is read again rather than guessed.
+            windowChanged(registration);
+            continue;
+        }
         const bool visible = doc && (!registration.filter || registration.filter(*doc));
         const auto known = registration.known.find(path);
         DocumentChange change;

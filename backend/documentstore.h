@@ -78,8 +78,12 @@ public:
 
     // Watches one document or every document directly in one collection. The first event is
     // delivered before this returns. `filter` (when given) hides documents from this listener.
+    // With a `window` of a collection (a limit), the listener sees only the first `limit` visible
+    // documents in its order: a document that leaves the window comes as removed, one that enters
+    // it as added.
     using Filter = std::function<bool(const StoredDocument&)>;
     ListenerId listen(const std::string& path, Listener listener, Filter filter = {});
+    ListenerId listen(const std::string& path, Listener listener, Filter filter, Query window);
     void unlisten(ListenerId id);
 
     // Reads what other processes committed (a store shared by several servers) and tells the
@@ -91,11 +95,15 @@ private:
         std::string path;
         Listener listener;
         Filter filter;
+        Query window;
         // What this listener has been shown: path -> the write's sequence number.
         std::map<std::string, std::int64_t> known;
     };
 
     void write(const std::string& path, Json data);
+    // The documents of a windowed listener's collection that it may see now, in its order.
+    std::vector<StoredDocument> windowOf(const Registration& registration);
+    void windowChanged(Registration& registration);
     void committed(const std::string& path, std::int64_t seq, const std::optional<StoredDocument>& doc);
     Json resolved(Json data);
 

@@ -40,6 +40,20 @@ const char* typeName(ChangeType type) {
     return "added";
 }
 
+// The order and limit of a query, or of a listener's window; nothing for a bad limit.
+std::optional<DocumentStore::Query> queryOf(const Json& request) {
+    DocumentStore::Query query;
+    query.orderBy = text(request, "orderBy");
+    const auto descending = request.find("descending");
+    query.descending = descending != request.end() && descending->is_boolean() && descending->get<bool>();
+    const auto limit = request.find("limit");
+    if (limit != request.end()) {
+        if (!limit->is_number_unsigned() || limit->get<std::uint64_t>() > 1000) return std::nullopt;
+        query.limit = static_cast<int>(limit->get<std::uint64_t>());
+    }
+    return query;
+}
+
 std::optional<WriteKind> writeKind(const std::string& kind) {
     if (kind == "set") return WriteKind::Set;
     if (kind == "merge") return WriteKind::Merge;
@@ -149,16 +163,9 @@ Json RequestDispatcher::dispatch(const Json& id, const std::string& op, const st
                            : failure(id, result.error().code, result.error().message);
     }
     if (op == "query") {
-        DocumentStore::Query query;
-        query.orderBy = text(request, "orderBy");
-        query.descending = request.value("descending", false);
-        const auto limit = request.find("limit");
-        if (limit != request.end()) {
-            if (!limit->is_number_unsigned() || limit->get<std::uint64_t>() > 1000)
-                return failure(id, errc::invalidArgument, "A limit is 0 to 1000");
-            query.limit = static_cast<int>(limit->get<std::uint64_t>());
-        }
-        const CallResult result = backend.clientQuery(user, text(request, "collection"), query);
+        const auto query = queryOf(request);
+        if (!query) return failure(id, errc::invalidArgument, "A limit is 0 to 1000");
+        const CallResult result = backend.clientQuery(user, text(request, "collection"), *query);
         return result.ok() ? answer(id, result.data())
                            : failure(id, result.error().code, result.error().message);
     }
@@ -167,6 +174,8 @@ Json RequestDispatcher::dispatch(const Json& id, const std::string& op, const st
         const std::string path = text(request, "path");
         if (!token || session.listeners.count(*token))
             return failure(id, errc::invalidArgument, "Bad listener");
+        const auto window = queryOf(request);
+        if (!window) return failure(id, errc::invalidArgument, "A limit is 0 to 1000");
         auto push = session.push;
         DocumentStore::ListenerId listenerId = 0;
         const auto error = backend.clientListen(
@@ -174,7 +183,7 @@ Json RequestDispatcher::dispatch(const Json& id, const std::string& op, const st
             [push, token = *token, path](const ListenerEvent& event) {
                 if (push) push(snapshotEvent(token, path, event));
             },
-            listenerId);
+            listenerId, *window);
         if (error) return failure(id, error->code, error->message);
         session.listeners.emplace(*token, std::make_pair(projectId, listenerId));
         return answer(id, nullptr);

@@ -37,7 +37,8 @@ Json snapshotEvent(std::uint64_t listener, const std::string& path, const Listen
 //   write    "path", "kind" (set|merge|update|delete), "data"
 //   add      "collection", "data"               -> data: {"id"}
 //   query    "collection", "orderBy"?, "descending"?, "limit"? -> data: {"documents": [{"id", "path",
-//   "data"}]} listen   "path", "listener" (client's token, a positive integer); first the listener's first
+//   "data"}]} listen   "path", "listener" (client's token, a positive integer), "orderBy"?,
+//            "descending"?, "limit"? (a collection's window, as a query's); first the listener's first
 //            snapshot, then the answer, then one event per change:
 //            {"event": "snapshot", "listener", "path", "initial": bool, "data" | "changes"}
 //   unlisten "listener"

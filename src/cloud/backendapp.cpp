@@ -134,6 +134,14 @@ ListenerRegistration DocumentClient::addSnapshotListener(const QString& path,
                                 transport.listen(m_app.options().projectId, path, std::move(listener)));
 }
 
+ListenerRegistration DocumentClient::addQuerySnapshotListener(const QString& collectionPath,
+                                                              const QueryOptions& options,
+                                                              Transport::SnapshotListener listener) const {
+    Transport& transport = BackendApp::transport();
+    return ListenerRegistration(&transport, transport.listenQuery(m_app.options().projectId, collectionPath,
+                                                                  options, std::move(listener)));
+}
+
 BackendApp::BackendApp(QString name, BackendOptions options)
     : m_name(std::move(name))
     , m_options(std::move(options))

@@ -88,6 +88,9 @@ public:
     void deleteDocument(const QString& path, Transport::Done done) const;
     void addDocument(const QString& collectionPath, const Json& data, Transport::AddDone done) const;
     ListenerRegistration addSnapshotListener(const QString& path, Transport::SnapshotListener listener) const;
+    // Follows an ordered, limited window of a collection (Transport::listenQuery).
+    ListenerRegistration addQuerySnapshotListener(const QString& collectionPath, const QueryOptions& options,
+                                                  Transport::SnapshotListener listener) const;
 
 private:
     BackendApp& m_app;

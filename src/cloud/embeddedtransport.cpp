@@ -182,6 +182,12 @@ void EmbeddedTransport::queryCollection(const QString& project, const QString& c
 
 Transport::ListenerToken EmbeddedTransport::listen(const QString& project, const QString& path,
                                                    SnapshotListener listener) {
+    return listenQuery(project, path, {}, std::move(listener));
+}
+
+Transport::ListenerToken EmbeddedTransport::listenQuery(const QString& project, const QString& path,
+                                                        const QueryOptions& options,
+                                                        SnapshotListener listener) {
     const ListenerToken token = m_nextToken++;
     m_listeners.emplace(token, Registration{project, 0});
     backend::DocumentStore::ListenerId id = 0;
@@ -194,7 +200,7 @@ Transport::ListenerToken EmbeddedTransport::listen(const QString& project, const
                 if (m_listeners.count(token)) listener(snapshot);
             });
         },
-        id);
+        id, backend::DocumentStore::Query{options.orderBy.toStdString(), options.descending, options.limit});
     if (error) {
         m_listeners.erase(token);
         DocumentSnapshot refused{path, std::nullopt, true, {}, errorText(*error)};

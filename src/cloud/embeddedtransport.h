@@ -48,6 +48,8 @@ public:
     void queryCollection(const QString& project, const QString& collectionPath, const QueryOptions& options,
                          QueryDone done) override;
     ListenerToken listen(const QString& project, const QString& path, SnapshotListener listener) override;
+    ListenerToken listenQuery(const QString& project, const QString& collectionPath,
+                              const QueryOptions& options, SnapshotListener listener) override;
     void removeListener(ListenerToken token) override;
 
     // The app's REST routes, called in-process as the user signed in to the project.

@@ -8,6 +8,15 @@
 
 namespace zorv::cloud {
 namespace {
+
+// A collection listener's window (order and limit), as a query carries it.
+Json withWindow(Json request, const QueryOptions& window) {
+    if (!window.orderBy.isEmpty()) request["orderBy"] = window.orderBy.toStdString();
+    if (window.descending) request["descending"] = true;
+    if (window.limit > 0) request["limit"] = window.limit;
+    return request;
+}
+
 CallResult fromReply(const Json& reply) {
     if (reply.value("ok", false)) return CallResult::success(reply.contains("data") ? reply["data"] : Json());
     const Json error = reply.value("error", Json::object());
@@ -111,10 +120,11 @@ void RemoteTransport::send(Json request, ReplyHandler handler) {
 }
 
 void RemoteTransport::sendListen(ListenerToken token, const Listener& listener) {
-    send(Json{{"op", "listen"},
-              {"project", listener.project.toStdString()},
-              {"path", listener.path.toStdString()},
-              {"listener", token}},
+    send(withWindow(Json{{"op", "listen"},
+                         {"project", listener.project.toStdString()},
+                         {"path", listener.path.toStdString()},
+                         {"listener", token}},
+                    listener.window),
          [this, token](const CallResult& result) {
              if (result.ok() || result.error().code == backend::errc::unavailable) return;
              // Refused (the rules): the listener hears that once, and nothing after it.
@@ -333,6 +343,12 @@ void RemoteTransport::queryCollection(const QString& project, const QString& col
 
 Transport::ListenerToken RemoteTransport::listen(const QString& project, const QString& path,
                                                  SnapshotListener listener) {
+    return listenQuery(project, path, {}, std::move(listener));
+}
+
+Transport::ListenerToken RemoteTransport::listenQuery(const QString& project, const QString& path,
+                                                      const QueryOptions& options,
+                                                      SnapshotListener listener) {
     const ListenerToken token = m_nextToken++;
     if (badDocument(path) && badCollection(path)) {
         DocumentSnapshot refused{path, std::nullopt, true, {}, kBadPath};
@@ -340,7 +356,7 @@ Transport::ListenerToken RemoteTransport::listen(const QString& project, const Q
         return token;
     }
     const auto& registered =
-        m_listeners.emplace(token, Listener{project, path, std::move(listener)}).first->second;
+        m_listeners.emplace(token, Listener{project, path, std::move(listener), options}).first->second;
     if (isConnected()) {
         sendListen(token, registered);
     } else if (m_socket.state() == QAbstractSocket::UnconnectedState) {

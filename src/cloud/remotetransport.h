@@ -44,6 +44,8 @@ public:
     void queryCollection(const QString& project, const QString& collectionPath, const QueryOptions& options,
                          QueryDone done) override;
     ListenerToken listen(const QString& project, const QString& path, SnapshotListener listener) override;
+    ListenerToken listenQuery(const QString& project, const QString& collectionPath,
+                              const QueryOptions& options, SnapshotListener listener) override;
     void removeListener(ListenerToken token) override;
     void request(const QString& project, const QString& method, const QString& path, const QByteArray& body,
                  RouteDone done) override;
@@ -58,6 +60,7 @@ private:
         QString project;
         QString path;
         SnapshotListener callback;
+        QueryOptions window;
     };
 
     void send(Json request, ReplyHandler handler);

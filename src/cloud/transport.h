@@ -93,6 +93,14 @@ public:
     // The listener first gets the current state of a watched document, then every change of the
     // document (or of any document directly in a watched collection), until removed.
     virtual ListenerToken listen(const QString& project, const QString& path, SnapshotListener listener) = 0;
+    // A collection's first `options.limit` documents in the options' order, followed: a document
+    // that leaves that window comes as removed, one that enters it as added. A transport without
+    // windows watches the whole collection, so a caller keeps its own limit as well.
+    virtual ListenerToken listenQuery(const QString& project, const QString& collectionPath,
+                                      const QueryOptions& options, SnapshotListener listener) {
+        (void)options;
+        return listen(project, collectionPath, std::move(listener));
+    }
     virtual void removeListener(ListenerToken token) = 0;
 
     // The app's REST routes (a method and a path below the app, such as "/ranked/season"), called
