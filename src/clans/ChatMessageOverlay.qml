@@ -20,10 +20,15 @@ Item {
     visible: root.actions !== null && root.actions.hasSelection
     onVisibleChanged: if (!visible) root.showEmojiPicker = false
 
+    // Beside the overlay a tap closes it. Taps on the overlay's own rows are theirs: the reactions
+    // and actions take their press themselves, so this area never closes the overlay first.
     MouseArea {
         objectName: "overlayOutside"
         anchors.fill: parent
-        onClicked: root.actions.closeOverlay()
+        onClicked: mouse => {
+            const inBox = box.contains(mapToItem(box, mouse.x, mouse.y))
+            if (!inBox) root.actions.closeOverlay()
+        }
     }
 
     Column {
@@ -31,10 +36,13 @@ Item {
         objectName: "overlayBox"
         width: root.screenWidth * 0.65
         x: root.own ? root.screenWidth * 0.3 : root.screenWidth * 0.05
-        y: root.actions ? root.actions.validOffset(root.screenHeight, box.height, root.actions.offsetY) : 5
+        // The copy of the message stands where the message stands, with the reactions above it.
+        y: root.actions ? root.actions.validOffset(root.screenHeight, box.height,
+                                                   root.actions.offsetY - reactionBar.height) : 5
         spacing: 0
 
         Row {
+            id: reactionBar
             objectName: "reactionBar"
             height: 40
             spacing: 5
@@ -50,8 +58,9 @@ Item {
                     text: quick.modelData
                     font.pixelSize: 25
                     font.family: "Noto Color Emoji"
-                    TapHandler {
-                        onTapped: root.actions.chooseReaction(quick.modelData)
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: root.actions.chooseReaction(quick.modelData)
                     }
                 }
             }

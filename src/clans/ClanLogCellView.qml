@@ -92,6 +92,7 @@ Column {
                     minimumPixelSize: 6
                 }
                 ShadowText {
+                    objectName: "messageTime"
                     width: parent.width
                     horizontalAlignment: Text.AlignRight
                     text: root.line.timeText || ""

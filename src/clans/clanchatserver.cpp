@@ -74,9 +74,7 @@ struct Chat {
     backend::Backend& backend;
     FunctionOptions options;
 
-    std::int64_t now() const {
-        return backend::millisecondsNow(options.clock);
-    }
+    std::int64_t now() const { return backend::millisecondsNow(options.clock); }
 
     // Counts the call beside the other clan functions' counts; true when the player has made too
     // many of this function in the last minute.
@@ -133,11 +131,9 @@ struct Chat {
         if (!msg) return res(kMsgBadInput);
         const std::string kept = cutToGraphemes(*msg, kMaxChatGraphemes, kMaxChatBytes);
         if (QString::fromStdString(kept).trimmed().isEmpty()) return res(kMsgBadInput);
-        const auto added = backend.documents().add(logPath(me.clanId), Json{{"actionNum", kMessageKind},
-                                                                            {"msg", kept},
-                                                                            {"memberId", me.uid},
-                                                                            {"lgn1", me.lgn},
-                                                                            {"date", now()}});
+        const auto added = addLogLine(
+            backend, me.clanId,
+            Json{{"actionNum", kMessageKind}, {"msg", kept}, {"memberId", me.uid}, {"lgn1", me.lgn}}, now());
         if (!added) throw std::runtime_error("no message line in " + logPath(me.clanId));
         return res(kOk);
     }
@@ -240,6 +236,31 @@ struct Chat {
 using Method = Json (Chat::*)(const Json&, const Caller&);
 
 } // namespace
+
+std::optional<std::string> addLogLine(backend::Backend& backend, const std::string& clanId, Json line,
+                                      std::int64_t nowMs) {
+    auto& docs = backend.documents();
+    line["date"] = nowMs;
+    auto id = docs.add(logPath(clanId), line);
+    if (!id) return std::nullopt;
+    // Newest first, and of equal times the one written last first: what is past the kept count is
+    // the oldest, even when one call writes several lines in the same millisecond.
+    auto lines = docs.list(logPath(clanId));
+    if (lines.size() <= kLogLinesKept) return id;
+    std::reverse(lines.begin(), lines.end());
+    const auto dateOf = [](const backend::StoredDocument& d) {
+        const auto it = d.data.find("date");
+        return it != d.data.end() && it->is_number_integer() ? it->get<std::int64_t>() : INT64_MIN;
+    };
+    std::stable_sort(lines.begin(), lines.end(),
+                     [&](const auto& a, const auto& b) { return dateOf(a) > dateOf(b); });
+    for (std::size_t i = kLogLinesKept; i < lines.size(); ++i) {
+        for (const auto& reaction : docs.list(lines[i].path + "/Reactions"))
+            must(docs.remove(reaction.path));
+        must(docs.remove(lines[i].path));
+    }
+    return id;
+}
 
 std::string cutToGraphemes(const std::string& text, int graphemes, std::size_t maxBytes) {
     const QString s = QString::fromStdString(text);

@@ -3,6 +3,7 @@
 #include "clans/clanserver.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace zorv::backend {
@@ -23,6 +24,16 @@ inline constexpr int kMaxChatGraphemes = 100;
 inline constexpr std::size_t kMaxChatBytes = 4800;
 // The longest reaction: a family joined by zero-width joiners, with skin tones, fits in this.
 inline constexpr std::size_t kMaxReactionBytes = 64;
+
+// A clan's log keeps this many of its newest lines; the chat shows fewer, so a line pushed out
+// of the log is one no member can still scroll to.
+inline constexpr std::size_t kLogLinesKept = 100;
+
+// Writes a line (with the time now) to the clan's log and drops its lines past the newest
+// kLogLinesKept, with their reactions: the log stays the same size however long a clan chats.
+// The line's id, or nothing when the store refused it.
+std::optional<std::string> addLogLine(backend::Backend& backend, const std::string& clanId,
+                                      backend::Json line, std::int64_t nowMs);
 
 // The first `graphemes` user-perceived characters of `text` that fit in `maxBytes` of UTF-8; a
 // character is never split. Invalid UTF-8 arrives as replacement characters.

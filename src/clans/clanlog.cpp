@@ -203,6 +203,10 @@ std::optional<QString> actionResultText(MessageAction action, ActionOutcome outc
             return std::nullopt;
         }
         return std::nullopt;
+    case kNotInClanCode:
+        // The server no longer counts the player among the clan's members (removed, or the clan
+        // is gone): that is what the player is told, not an unknown fault.
+        return text("clan_you_were_removed");
     case 20:
         return text("operation_limit_exceeded");
     case 21:
@@ -211,7 +215,6 @@ std::optional<QString> actionResultText(MessageAction action, ActionOutcome outc
         return formatOnce(text("clan_unknown_error"), {qint64(outcome.code)});
     }
 }
-
 
 std::vector<std::pair<QString, std::int64_t>> topReactions(const std::map<QString, std::int64_t>& reactions) {
     std::vector<std::pair<QString, std::int64_t>> pairs(reactions.begin(), reactions.end());

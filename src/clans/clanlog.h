@@ -121,10 +121,12 @@ struct ActionOutcome {
 
 enum class MessageAction { SendOrReact, RemoveReaction, Delete, Report, LoadReactions };
 
+// The message functions' answer for a caller the server counts in no clan.
+inline constexpr std::int64_t kNotInClanCode = 1;
+
 // The toast text of an outcome; nothing when a success shows no toast (a sent message or a
 // reaction, which arrive through the listener, and a loaded reactions list).
 std::optional<QString> actionResultText(MessageAction action, ActionOutcome outcome);
-
 
 // A message's reactions sorted by count, largest first; equal counts by the emoji's code points,
 // so the order never depends on a container's iteration order.

@@ -10,9 +10,11 @@
 #include "clanscreens.h"
 #include "storage/stateservice.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QQuickItem>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -173,7 +175,8 @@ TEST_F(ChatScreens, TheOverlayAndItsEmojiPickerOpenOverTheChat) {
     harness.settle(200);
     EXPECT_TRUE(shown(view, "deleteAction"));
     EXPECT_NEAR(box->x(), view->width() * 0.3, 0.5);
-    EXPECT_NEAR(box->y(), 100, 0.5);
+    EXPECT_NEAR(test::findItem(box, "overlayCell")->mapToItem(view, {0, 0}).y(), 100, 0.5)
+        << "the lifted copy stands where the message stands, the reactions above it";
 
     test::findItem(view, "messageOverlay")->setProperty("showEmojiPicker", true);
     harness.settle(400);
@@ -186,6 +189,105 @@ TEST_F(ChatScreens, TheOverlayAndItsEmojiPickerOpenOverTheChat) {
     harness.settle(400);
     EXPECT_FALSE(shown(view, "messageOverlay"));
     EXPECT_FALSE(test::findItem(view, "messageOverlay")->property("showEmojiPicker").toBool());
+    expectNoWarnings();
+}
+
+// Played as a player does: a long press lifts the message (its copy over the message, with the
+// same time), a tap on a quick reaction sends it for that message, and the stored reaction shows.
+TEST_F(ChatScreens, ALongPressAndATapOnAQuickReactionReactToTheMessage) {
+    QQuickItem* view = loadChat();
+    ASSERT_NE(view, nullptr);
+    QQuickItem* message = test::findItem(view, "ownMessage");
+    ASSERT_NE(message, nullptr);
+    const auto centre = [&](QQuickItem* item) {
+        return item->mapToScene({item->width() / 2, item->height() / 2}).toPoint();
+    };
+    QTest::mousePress(&harness.window(), Qt::LeftButton, {},
+                      centre(test::findItem(message, "messageBubble")));
+    harness.settle(800);
+    QTest::mouseRelease(&harness.window(), Qt::LeftButton, {},
+                        centre(test::findItem(message, "messageBubble")));
+    ASSERT_TRUE(harness.settleUntil([&] { return shown(view, "messageOverlay"); }, 2000));
+    harness.settle(100);
+
+    QQuickItem* copy = test::findItem(view, "overlayCell");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NEAR(copy->mapToScene({0, 0}).y(), message->mapToScene({0, 0}).y(), 1.0);
+    EXPECT_NEAR(copy->mapToScene({0, 0}).x(), message->mapToScene({0, 0}).x(), 1.0);
+    EXPECT_EQ(test::findItem(copy, "messageTime")->property("text"),
+              test::findItem(message, "messageTime")->property("text"));
+
+    transport->sent.clear();
+    QQuickItem* heart = test::findItem(view, "quickReaction0");
+    ASSERT_NE(heart, nullptr);
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centre(heart));
+    ASSERT_TRUE(harness.settleUntil([&] { return !transport->sent.empty(); }, 2000))
+        << "the tap reached the reaction, not the area that closes the overlay";
+    EXPECT_EQ(transport->sent.back().name, "setRectionToClanMsg");
+    EXPECT_EQ(transport->sent.back().payload.value("msgId", ""), "mine");
+    EXPECT_EQ(transport->sent.back().payload.value("reaction", ""), "\u2764\uFE0F");
+    harness.settle(100);
+    EXPECT_FALSE(shown(view, "messageOverlay"));
+    transport->answer(Json{{"res", 0}});
+
+    // The server stored it; the listener brings the line with its count.
+    cloud::DocumentSnapshot stored;
+    stored.changes.push_back(logDocument("K", "mine",
+                                         Json{{"actionNum", 100},
+                                              {"lgn1", "Me"},
+                                              {"date", 2000},
+                                              {"msg", "hello"},
+                                              {"memberId", "me"},
+                                              {"reactions", Json{{"\u2764\uFE0F", 1}}}},
+                                         backend::ChangeType::Modified));
+    scope.cloud->deliver(clanLogPath("K"), stored);
+    EXPECT_TRUE(harness.settleUntil([&] { return shown(message, "reactionsControl"); }, 2000));
+    EXPECT_FALSE(test::findItem(view, "chatToast")->property("isPresented").toBool())
+        << test::findItem(view, "chatToast")->property("text").toString().toStdString();
+    expectNoWarnings();
+}
+
+// A tap beside the overlay closes it and sends nothing.
+TEST_F(ChatScreens, ATapBesideTheOverlayClosesIt) {
+    QQuickItem* view = loadChat();
+    ASSERT_NE(view, nullptr);
+    auto* actions = view->findChild<ChatActions*>("chatActions");
+    actions->selectMessage("theirs", 300);
+    harness.settle(200);
+    ASSERT_TRUE(shown(view, "messageOverlay"));
+    transport->sent.clear();
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, QPoint(int(view->width()) - 5, 20));
+    EXPECT_TRUE(harness.settleUntil([&] { return !shown(view, "messageOverlay"); }, 2000));
+    EXPECT_TRUE(transport->sent.empty());
+    expectNoWarnings();
+}
+
+// A message's time is said again as time passes, in the list as in the lifted copy.
+TEST_F(ChatScreens, MessageTimesMoveOnWithTheClock) {
+    QQuickItem* view = harness.load("ChatView",
+                                    {{"mainClanModel", QVariant::fromValue<QObject*>(&clanModel)},
+                                     {"viewModel", QVariant::fromValue<QObject*>(&chat)}},
+                                    "Zorv.Clans");
+    ASSERT_NE(view, nullptr);
+    cloud::DocumentSnapshot fresh;
+    fresh.initial = true;
+    fresh.changes.push_back(logDocument("K", "now",
+                                        Json{{"actionNum", 100},
+                                             {"lgn1", "Me"},
+                                             {"date", QDateTime::currentMSecsSinceEpoch()},
+                                             {"msg", "just now"},
+                                             {"memberId", "me"}}));
+    scope.cloud->deliver(clanLogPath("K"), fresh);
+    ASSERT_TRUE(harness.settleUntil([&] { return test::findItem(view, "ownMessage"); }, 2000));
+    QQuickItem* time = test::findItem(test::findItem(view, "ownMessage"), "messageTime");
+    const QString first = time->property("text").toString();
+    auto* actions = view->findChild<ChatActions*>("chatActions");
+    actions->selectMessage("now", 200);
+    EXPECT_TRUE(harness.settleUntil([&] { return time->property("text").toString() != first; }, 3500))
+        << first.toStdString();
+    harness.settle(50);
+    EXPECT_EQ(test::findItem(test::findItem(view, "overlayCell"), "messageTime")->property("text"),
+              time->property("text"));
     expectNoWarnings();
 }
 
@@ -255,6 +357,12 @@ TEST_F(ChatScreens, TheClanMenusChatRowAsksTheAgeFirstAndThenOpensTheChat) {
         EXPECT_EQ(shown(stack, "clanAgeDialog"), age == 0);
         EXPECT_EQ(shown(stack, "clanLogView"), age != 0);
         EXPECT_EQ(scope.cloud->listeners.size(), age != 0 ? 1u : 0u);
+        if (age == 0) {
+            // Answering the question goes on to the chat the player asked for.
+            QMetaObject::invokeMethod(test::findItem(stack, "ageOk"), "clicked");
+            EXPECT_TRUE(harness.settleUntil([&] { return shown(stack, "clanLogView"); }, 2000));
+            EXPECT_EQ(scope.cloud->listeners.size(), 1u);
+        }
         expectNoWarnings();
         delete stack;
         harness.settle(50);

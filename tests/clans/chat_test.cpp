@@ -318,7 +318,9 @@ TEST_F(ChatScreenActions, SendingClearsTheFieldAndAFailureGivesTheTextBack) {
     };
     const Case cases[] = {{std::nullopt, text("network_error")},
                           {Json{{"res", 21}}, text("you_have_been_muted")},
-                          {Json{{"res", 20}}, text("operation_limit_exceeded")}};
+                          {Json{{"res", 20}}, text("operation_limit_exceeded")},
+                          // Removed from the clan meanwhile: said so, not as an unknown fault.
+                          {Json{{"res", 1}}, text("clan_you_were_removed")}};
     for (const Case& c : cases) {
         actions.setShowToast(false);
         actions.setNewMessageText("lost?");

@@ -36,7 +36,15 @@ bool sameContent(const ClanLog& a, const ClanLog& b) {
 // ---------------------------------------------------------------- ChatViewModel
 
 ChatViewModel::ChatViewModel(QObject* parent)
-    : QAbstractListModel(parent) {}
+    : QAbstractListModel(parent) {
+    m_clock.setInterval(1000);
+    connect(&m_clock, &QTimer::timeout, this, &ChatViewModel::retell);
+}
+
+void ChatViewModel::retell() {
+    if (!m_lines.empty()) Q_EMIT dataChanged(index(0), index(int(m_lines.size()) - 1), {Line});
+    Q_EMIT timesChanged();
+}
 
 ChatViewModel::~ChatViewModel() {
     m_registration.remove();
@@ -83,17 +91,24 @@ void ChatViewModel::startListening() {
         return;
     }
     QPointer<ChatViewModel> self(this);
-    m_registration = cloud::FirestoreSecondSimulationAppHelper::shared().firestore().addSnapshotListener(
-        clanLogPath(m_clanId), [self, generation](const cloud::DocumentSnapshot& snapshot) {
+    // Only the newest lines are fetched and followed: the window of the query moves as lines come.
+    cloud::QueryOptions newest;
+    newest.orderBy = QStringLiteral("date");
+    newest.descending = true;
+    newest.limit = kChatLineLimit;
+    m_registration = cloud::FirestoreSecondSimulationAppHelper::shared().firestore().addQuerySnapshotListener(
+        clanLogPath(m_clanId), newest, [self, generation](const cloud::DocumentSnapshot& snapshot) {
             if (!self || self->m_generation != generation) return;
             self->applySnapshot(snapshot);
         });
+    m_clock.start();
     Q_EMIT listeningChanged();
 }
 
 void ChatViewModel::stopListening() {
     ++m_generation;
     m_registration.remove();
+    m_clock.stop();
     Q_EMIT listeningChanged();
 }
 
@@ -195,7 +210,13 @@ void ChatActions::setMainClanModel(MainClanObservableObject* m) {
 
 void ChatActions::setChat(ChatViewModel* c) {
     if (m_chat == c) return;
+    if (m_chat) disconnect(m_chat, nullptr, this, nullptr);
     m_chat = c;
+    // The lifted copy of a selected message says its time as the message in the list does.
+    if (c)
+        connect(c, &ChatViewModel::timesChanged, this, [this] {
+            if (m_selected) Q_EMIT selectionChanged();
+        });
     Q_EMIT changed();
 }
 
@@ -247,6 +268,10 @@ void ChatActions::presentErrorToast(const QString& text) {
     });
 }
 
+void ChatActions::noticeRemoval(bool failed, std::int64_t code) {
+    if (!failed && code == kNotInClanCode && m_model) m_model->removedFromClan();
+}
+
 void ChatActions::showError(const QString& text) {
     presentErrorToast(text);
 }
@@ -258,6 +283,7 @@ void ChatActions::sendMessage() {
     QPointer<ChatActions> self(this);
     ClanCloudFunDao().sendMsgToClan(clanId(), text, [self, text](const ClanOutcome<NoRecord>& o) {
         if (!self) return;
+        self->noticeRemoval(o.failed, o.code);
         const auto shown = actionResultText(MessageAction::SendOrReact, {o.failed, o.code});
         if (!shown) return; // the message arrives through the listener
         // What the player typed is not lost; a text typed since then is not overwritten.
@@ -294,6 +320,7 @@ void ChatActions::chooseReaction(const QString& emoji) {
     QPointer<ChatActions> self(this);
     ClanCloudFunDao().setReactionToClanMsg(clanId(), msgId, emoji, [self](const ClanOutcome<NoRecord>& o) {
         if (!self) return;
+        self->noticeRemoval(o.failed, o.code);
         if (const auto shown = actionResultText(MessageAction::SendOrReact, {o.failed, o.code}))
             self->presentErrorToast(*shown);
     });
@@ -308,6 +335,7 @@ void ChatActions::messageAction(bool remove) {
     QPointer<ChatActions> self(this);
     auto done = [self, action](const ClanOutcome<NoRecord>& o) {
         if (!self) return;
+        self->noticeRemoval(o.failed, o.code);
         if (const auto shown = actionResultText(action, {o.failed, o.code})) self->presentErrorToast(*shown);
     };
     if (remove)

@@ -11,6 +11,7 @@
 
 #include <QAbstractListModel>
 #include <QPointer>
+#include <QTimer>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -66,9 +67,12 @@ Q_SIGNALS:
     void listeningChanged();
     // After every delivery, with the new number of lines.
     void messagesChanged();
+    // The lines' times ("now", "1 minute ago", ...) were said again for the new time.
+    void timesChanged();
 
 private:
     void setLines(std::vector<ClanLog> lines);
+    void retell();
 
     QString m_clanId;
     bool m_showChatMessages = false;
@@ -79,6 +83,8 @@ private:
     cloud::ListenerRegistration m_registration;
     // Deliveries of a removed listener that were already on their way are dropped.
     quint64 m_generation = 0;
+    // While listening, the times of the lines are said again every second.
+    QTimer m_clock;
 };
 
 // The chat screen's state and its actions on messages: sending, the overlay of a selected
@@ -160,6 +166,8 @@ private:
     QString clanId() const;
     void presentErrorToast(const QString& text);
     void messageAction(bool remove);
+    // An answer that the player is in no clan also tells the clan screens.
+    void noticeRemoval(bool failed, std::int64_t code);
 
     QPointer<MainClanObservableObject> m_model;
     QPointer<ChatViewModel> m_chat;
