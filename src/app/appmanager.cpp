@@ -15,6 +15,7 @@
 #include "cards/playerstats.h"
 #include "cardviews/cardsource.h"
 #include "cardviews/cellrules.h"
+#include "clans/clanhelper.h"
 #include "cloud/gamekithelper.h"
 #include "club/collectionprogress.h"
 #include "customization/mykitsdao.h"
@@ -155,6 +156,8 @@ AppManager::AppManager(base::UserDefaults& defaults)
     : m_defaults(defaults) {
     // 1. The app's own seeded source, from a fresh draw of 1..100000.
     m_random = std::make_unique<base::Random>();
+    // A new clan's name and badge are drawn from it too.
+    clans::setClanRandom([this](std::int64_t bound) { return m_random->nextIntWithUpperBound(bound); });
     // 2-3. The advert objects.
     m_rewardAd = std::make_unique<platform::Rewarded>();
     m_interstitial = std::make_unique<platform::Interstitial>();

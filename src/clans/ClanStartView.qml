@@ -53,6 +53,15 @@ Item {
         active: !root.mainClanModel.hasError && !root.mainClanModel.inProgress
         sourceComponent: root.mainClanModel.inClan ? myClan : findClan
     }
+    // A player removed from the clan is told so over whichever screen shows then.
+    TextToast {
+        z: 400
+        objectName: "clanNotice"
+        text: root.mainClanModel.notice
+        isPresented: root.mainClanModel.notice.length > 0
+        onDismissRequested: root.mainClanModel.clearNotice()
+    }
+
     Component {
         id: myClan
         MyClanMenuView {

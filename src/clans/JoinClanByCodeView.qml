@@ -49,6 +49,8 @@ StdClanNavigationBar {
             enabled: !actions.inProgress
             text: L10n.text("search").toUpperCase()
             onClicked: {
+                // The field shows the code as it is looked up.
+                codeField.text = codeField.text.toUpperCase()
                 root.looking = true
                 actions.findById(codeField.text)
             }

@@ -234,7 +234,11 @@ StdClanNavigationBar {
         cancellable: false
         ClanAgeDialog {
             width: root.width
-            onConfirmed: root.showAge = false
+            // The age is stored before this runs: the chat it opens knows it.
+            onConfirmed: {
+                root.showAge = false
+                Navigator.push(root.navigation, chatScreen, {})
+            }
         }
     }
     ModalBottomView {

@@ -8,13 +8,15 @@
 #include "cloud/realcontent.h"
 #include "cloud/versioncheck.h"
 
+#include <QLoggingCategory>
 #include <QTextBoundaryFinder>
 #include <QTimer>
-#include <QtDebug>
 
 namespace zorv::clans {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcClanCloud, "zorv.clans.cloud")
 
 class CloudClanTransport final : public ClanTransport {
 public:
@@ -31,12 +33,31 @@ public:
     }
     bool versionCheckPassed() override { return cloud::realContentEnabled(); }
     QString appShortVersion() override { return cloud::VersionCheck::appShortVersion(); }
-    void log(const QString& line) override { qInfo().noquote() << line; }
-    void recordNonFatal(const QString& text) override { qWarning().noquote() << "non-fatal:" << text; }
+    void log(const QString& line) override { qCInfo(lcClanCloud).noquote() << line; }
+    void recordNonFatal(const QString& text) override {
+        qCWarning(lcClanCloud).noquote() << "non-fatal:" << text;
+    }
     bool playerIdentified() override { return cloud::GameKitHelper::isLocalPlayerIdentified(); }
     QString playerName() override { return cloud::GameKitHelper::localPlayerDisplayName(); }
     void presentAuthentication() override {
         cloud::PopupControllerMessage::postNotification(cloud::PopupControllerMessage::PresentAuthentication);
+    }
+    std::function<void()> watchClan(const QString& clanId, ClanWatch changed) override {
+        auto& helper = cloud::FirestoreSecondSimulationAppHelper::shared();
+        auto* app = cloud::BackendApp::app(cloud::FirestoreSecondSimulationAppHelper::appName);
+        const auto user = app ? app->auth().currentUser() : std::nullopt;
+        const std::string uid = user ? user->uid.toStdString() : std::string();
+        auto registration =
+            std::make_shared<cloud::ListenerRegistration>(helper.firestore().addSnapshotListener(
+                QStringLiteral("Clans/") + clanId,
+                [changed = std::move(changed), uid](const cloud::DocumentSnapshot& s) {
+                    if (!s.error.isEmpty()) {
+                        qCInfo(lcClanCloud).noquote() << "clan watch refused:" << s.error;
+                        return;
+                    }
+                    changed(s.data ? std::optional<Json>(clanAnswerFromRecord(*s.data, uid)) : std::nullopt);
+                }));
+        return [registration] { registration->remove(); };
     }
 };
 
@@ -88,7 +109,6 @@ std::shared_ptr<ClanTransport> ClanTransport::current() {
     if (!slot()) slot() = cloud();
     return slot();
 }
-
 
 int ClanCloudFunDao::readingDelayMs(const QString& function) {
     if (function == QLatin1String("getRandomOpenClans") || function == QLatin1String("getReactionsToMsg"))

@@ -29,6 +29,16 @@ public:
     virtual bool playerIdentified() = 0;
     virtual QString playerName() = 0;
     virtual void presentAuthentication() = 0;
+    // Follows the player's clan as the server stores it: `changed` runs with the clan in the shape
+    // of a clan answer (clanAnswerFromRecord) at the start and after every change, and with
+    // nothing once the player may no longer read it (removed from the clan, or the clan is gone).
+    // A watch the backend refuses says nothing. The returned function ends the watch.
+    using ClanWatch = std::function<void(const std::optional<Json>& clan)>;
+    virtual std::function<void()> watchClan(const QString& clanId, ClanWatch changed) {
+        (void)clanId;
+        (void)changed;
+        return [] {};
+    }
 
     static std::shared_ptr<ClanTransport> cloud();
     // Tests put their own in (nullptr: the cloud again).

@@ -1,6 +1,7 @@
 #include "clans/clanhelper.h"
 
 #include "base/localization.h"
+#include "base/random.h"
 
 namespace zorv::clans {
 
@@ -20,6 +21,28 @@ const QStringList& ClanHelper::typeNames() {
 
 QString ClanHelper::typeName(std::int64_t open) {
     return typeNames().at(open == 0 ? 0 : 1);
+}
+
+namespace {
+ClanDraw& installedDraw() {
+    static ClanDraw draw;
+    return draw;
+}
+} // namespace
+
+void setClanRandom(ClanDraw below) {
+    installedDraw() = std::move(below);
+}
+
+std::int64_t clanRandomBelow(std::int64_t bound) {
+    if (bound <= 0) return 0;
+    if (const auto& draw = installedDraw()) {
+        const auto value = draw(bound);
+        // A draw outside the bound would index past a table.
+        return value >= 0 && value < bound ? value : 0;
+    }
+    static base::Random own;
+    return own.nextIntWithUpperBound(bound);
 }
 
 } // namespace zorv::clans

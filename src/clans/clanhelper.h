@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace zorv::clans {
 
@@ -30,5 +31,11 @@ public:
     // The room in a clan: ten places plus the stadium level.
     static std::int64_t capacity(std::int64_t stadiumLevel) { return 10 + stadiumLevel; }
 };
+
+// The draws of a new clan's name and badge come from the game's shared random source (the app
+// installs it); without one, from a source of this module's own. `below(bound)` gives 0..bound-1.
+using ClanDraw = std::function<std::int64_t(std::int64_t bound)>;
+void setClanRandom(ClanDraw below);
+std::int64_t clanRandomBelow(std::int64_t bound);
 
 } // namespace zorv::clans

@@ -102,6 +102,25 @@ ClanProPlayerData decodeClanProPlayer(const Json& j) {
     return p;
 }
 
+Json clanAnswerFromRecord(const Json& stored, const std::string& myUid) {
+    if (!stored.is_object()) return stored;
+    Json out = stored;
+    // Bookkeeping of the server's, not part of what the screens show.
+    for (const char* key : {"updates", "membersCount", "isOpen"})
+        out.erase(key);
+    if (const auto it = out.find("members"); it != out.end() && it->is_array()) {
+        for (Json& m : *it) {
+            if (!m.is_object()) continue;
+            const auto uid = m.find("uid");
+            if (uid == m.end() || !uid->is_string()) continue;
+            m["memberId"] = *uid;
+            m["me"] = !myUid.empty() && uid->get_ref<const std::string&>() == myUid;
+            m.erase("uid");
+        }
+    }
+    return out;
+}
+
 ClanData decodeClanData(const Json& j) {
     requireObject(j, "clan");
     ClanData c;

@@ -117,6 +117,9 @@ struct ReactionsListData {
 ClanMemberData decodeClanMember(const Json& j);
 ClanProPlayerData decodeClanProPlayer(const Json& j);
 ClanData decodeClanData(const Json& j);
+// The server's stored record of a clan (members by "uid") in the shape of a clan answer: each
+// member's "memberId" is the uid and `me` marks `myUid`; the record holds no pro players.
+Json clanAnswerFromRecord(const Json& stored, const std::string& myUid);
 ClanOnListData decodeClanOnList(const Json& j);
 ClanListData decodeClanList(const Json& j);
 ClansTop100Response decodeClansTop100(const Json& j);

@@ -284,9 +284,7 @@ struct Functions {
     FunctionOptions options;
     std::mt19937_64 rng{std::random_device{}()};
 
-    std::int64_t now() const {
-        return backend::millisecondsNow(options.clock);
-    }
+    std::int64_t now() const { return backend::millisecondsNow(options.clock); }
 
     // Counts the call; true when the player has made too many of this function in the last minute.
     bool overLimit(const std::string& function, const std::string& uid) {
@@ -336,10 +334,7 @@ struct Functions {
     void saveClan(const StoredClan& clan) { backend.documents().set(clanPath(clan.id), toJson(clan)); }
 
     // Who may read the line is the clan's membership at the time of reading (the log's rule).
-    void log(const StoredClan& clan, Json line) {
-        line["date"] = now();
-        backend.documents().add("ClanLog/" + clan.id + "/Log", line);
-    }
+    void log(const StoredClan& clan, Json line) { addLogLine(backend, clan.id, std::move(line), now()); }
 
     // The clan as its members see it; `me` marks the caller's own entry.
     Json clanAnswer(const StoredClan& clan, const std::string& caller) {
@@ -692,6 +687,14 @@ using Method = Json (Functions::*)(const Json&, const std::string&);
 } // namespace
 
 void registerFunctions(backend::Backend& backend, FunctionOptions options) {
+    // A clan's record is the server's to write; its members read and watch it, so their screens
+    // follow what the others do (a member who is removed stops seeing it).
+    backend.rules().add({"Clans/*", backend::Access::Server, backend::Access::Server, backend::Access::Server,
+                         backend::Access::Checked,
+                         [&backend](const std::string& uid, const std::vector<std::string>& segments) {
+                             return segments.size() == 2 && backend::isValidId(segments[1]) &&
+                                    isClanMember(backend, uid, segments[1]);
+                         }});
     auto f = std::make_shared<Functions>(Functions{backend, std::move(options)});
     // The chat, and the rule that the members of a clan read its log.
     registerChatFunctions(backend, f->options);
@@ -789,9 +792,9 @@ backend::Json proPlayerClanFields(backend::Backend& backend, const std::string& 
     if (!doc) return Json::object();
     try {
         const StoredClan clan = clanFrom(*doc, path);
-        return Json{{"clanName1", clan.name1},        {"clanName2", clan.name2},
-                    {"clanBadge1", clan.badge[0]},    {"clanBadge2", clan.badge[1]},
-                    {"clanBadge3", clan.badge[2]},    {"clanUpg2Lvl", clan.upgrade[1]},
+        return Json{{"clanName1", clan.name1},       {"clanName2", clan.name2},
+                    {"clanBadge1", clan.badge[0]},   {"clanBadge2", clan.badge[1]},
+                    {"clanBadge3", clan.badge[2]},   {"clanUpg2Lvl", clan.upgrade[1]},
                     {"clanUpg3Lvl", clan.upgrade[2]}};
     } catch (const backend::DamagedRecord&) {
         return Json::object();

@@ -17,9 +17,11 @@ CustomBadgeObservableObject::CustomBadgeObservableObject(QObject* parent)
     , m_ownBadge(ui::CustomBadgeHelper::makeDefaultBadge())
     , m_editor(std::make_unique<BadgeEditor>(m_ownBadge)) {}
 
-CustomBadgeObservableObject::CustomBadgeObservableObject(ui::CustomBadge& owned, QObject* parent)
+CustomBadgeObservableObject::CustomBadgeObservableObject(ui::CustomBadge& owned, int presetId,
+                                                         QObject* parent)
     : QObject(parent)
-    , m_editor(std::make_unique<BadgeEditor>(owned)) {}
+    , m_editor(std::make_unique<BadgeEditor>(owned))
+    , m_presetId(presetId) {}
 
 void CustomBadgeObservableObject::setPresetId(int id) {
     const auto presets = ui::CustomBadgeHelper::presetBadges();

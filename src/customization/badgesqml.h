@@ -33,7 +33,8 @@ class CustomBadgeObservableObject : public QObject {
 
 public:
     explicit CustomBadgeObservableObject(QObject* parent = nullptr);
-    CustomBadgeObservableObject(ui::CustomBadge& owned, QObject* parent = nullptr);
+    // `presetId`: the preset the owner's badge was made from, -1 for none.
+    CustomBadgeObservableObject(ui::CustomBadge& owned, int presetId = -1, QObject* parent = nullptr);
 
     int presetId() const { return m_presetId; }
     void setPresetId(int id);

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <map>
 
 namespace zorv::clans {
 
@@ -28,6 +29,14 @@ public:
     bool playerIdentified() override { return identified; }
     QString playerName() override { return QStringLiteral("Ann"); }
     void presentAuthentication() override { ++authenticationRequests; }
+    std::function<void()> watchClan(const QString& clanId, ClanWatch changed) override {
+        watches[clanId] = std::move(changed);
+        return [this, clanId] { watches.erase(clanId); };
+    }
+    // Tells the watch of `clanId` that its record is now `clan` (nothing: gone).
+    void record(const QString& clanId, const std::optional<Json>& clan) {
+        if (const auto it = watches.find(clanId); it != watches.end()) it->second(clan);
+    }
 
     // Answers the last call and runs what the answer scheduled; the delay it waited.
     int answer(const std::optional<Json>& a) {
@@ -57,6 +66,7 @@ public:
         return delays;
     }
 
+    std::map<QString, ClanWatch> watches;
     bool signedIn = true;
     bool identified = true;
     int authenticationRequests = 0;

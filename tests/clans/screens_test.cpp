@@ -89,6 +89,40 @@ TEST_F(ClanScreensSmoke, TheEntryScreenFollowsTheLookup) {
     }
 }
 
+// Another member's join shows on the clan screen as soon as the clan's record changes, without
+// the screen going through its loading state; a player removed from the clan is told so and sees
+// the find-a-clan screen.
+TEST_F(ClanScreensSmoke, TheClanScreenFollowsJoinsAndARemoval) {
+    QQuickItem* start = harness.load("ClanStartView", {}, "Zorv.Clans");
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(harness.settleUntil([&] { return !transport->sent.empty(); }));
+    transport->answer(Json{{"res", 0}, {"clan", sampleClan()}});
+    ASSERT_TRUE(harness.settleUntil([&] { return test::findItem(start, "membersBox"); }));
+    QQuickItem* box = test::findItem(start, "membersBox");
+    EXPECT_EQ(box->property("str").toString(), "3/13");
+
+    auto joined = sampleClan();
+    joined["members"].push_back(member("d", 0, false, "Dee"));
+    transport->sent.clear();
+    transport->record("K", joined);
+    ASSERT_EQ(transport->sent.size(), 1u);
+    transport->answer(Json{{"res", 0}, {"clan", joined}});
+    EXPECT_TRUE(harness.settleUntil([&] { return box->property("str").toString() == "4/13"; }, 1000));
+    EXPECT_EQ(test::findItem(start, "membersBox"), box) << "the screen stayed; only its figures changed";
+
+    transport->record("K", std::nullopt);
+    QQuickItem* notice = test::findItem(start, "clanNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->property("isPresented").toBool());
+    EXPECT_EQ(notice->property("text").toString(), base::Localization::text("clan_you_were_removed"));
+    transport->answer(Json{{"res", 1}});
+    EXPECT_TRUE(harness.settleUntil([&] {
+        auto* find = test::findItem(start, "findClanMenuView");
+        return find && find->isVisible();
+    }));
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join("\n").toStdString();
+}
+
 // Creating a clan from the find-a-clan screen: the create screen leaves the stack once the server
 // has the clan, even though reading the clan again replaces the screen it was opened from.
 TEST_F(ClanScreensSmoke, ACreatedClanClosesTheCreateScreenAndShowsTheClan) {
@@ -182,6 +216,23 @@ TEST_F(ClanScreensSmoke, TheMemberCardAndTheRowsShowAFullMemberRecord) {
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join("\n").toStdString();
     if (qEnvironmentVariableIsSet("ZORV_CLAN_SHOTS"))
         harness.grab().save(qEnvironmentVariable("ZORV_CLAN_SHOTS") + "/member_card.png");
+}
+
+// Clan codes are upper case: a code typed in lower case finds its clan and the field shows it as
+// it was looked up.
+TEST_F(ClanScreensSmoke, ACodeTypedInLowerCaseIsLookedUpInUpperCase) {
+    QQuickItem* screen = harness.load(
+        "JoinClanByCodeView", {{"mainClanModel", QVariant::fromValue<QObject*>(&model)}}, "Zorv.Clans");
+    ASSERT_NE(screen, nullptr);
+    QQuickItem* field = test::findItem(screen, "clanCodeField");
+    ASSERT_NE(field, nullptr);
+    field->setProperty("text", " ab12cd34 ");
+    QMetaObject::invokeMethod(test::findItem(screen, "findByCodeButton"), "clicked");
+    ASSERT_TRUE(harness.settleUntil([&] { return !transport->sent.empty(); }));
+    EXPECT_EQ(transport->sent.back().name, "getClanOnListByClanId");
+    EXPECT_EQ(transport->sent.back().payload.value("clanId", ""), "AB12CD34");
+    EXPECT_EQ(field->property("text").toString(), " AB12CD34 ");
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join("\n").toStdString();
 }
 
 TEST_F(ClanScreensSmoke, EveryScreenAndDialogLoads) {

@@ -48,6 +48,69 @@ protected:
     std::shared_ptr<FakeTransport> transport = std::make_shared<FakeTransport>();
 };
 
+// The clan shown follows its stored record: a change of the clan's figures in place, a new
+// member through one quiet reading of the clan (for his pro player), a removal with a notice.
+TEST_F(ClanScreens, TheShownClanFollowsItsRecordAndARemovalIsTold) {
+    const Json pro{{"memberId", "me"}, {"ovr", 70},        {"colorsLong", "0"}, {"partsLong1", "0"},
+                   {"partsLong2", "0"}, {"infosLong", "0"}, {"points", 300}};
+    MainClanObservableObject model;
+    model.loadMyClan();
+    transport->answer(Json{{"res", 0}, {"clan", clanWith(Json::array({member("me", 3, true)}), {pro})}});
+    ASSERT_TRUE(model.inClan());
+    ASSERT_EQ(transport->watches.count("K"), 1u) << "the clan is watched once it is shown";
+    Clan* shown = model.clan();
+    transport->sent.clear();
+
+    auto richer = clanWith(Json::array({member("me", 3, true)}));
+    richer["clanPoints"] = 777;
+    transport->record("K", richer);
+    EXPECT_TRUE(transport->sent.empty()) << "the same members: nothing to ask";
+    EXPECT_EQ(model.clan(), shown);
+    EXPECT_EQ(shown->clanPoints(), 777);
+    EXPECT_EQ(model.myPointsToDonate(), 300) << "the pro players of the last answer stay";
+
+    const Json two = Json::array({member("me", 3, true), member("b", 0)});
+    transport->record("K", clanWith(two));
+    ASSERT_EQ(transport->sent.size(), 1u);
+    EXPECT_EQ(transport->sent.back().name, "getMyClan");
+    EXPECT_FALSE(model.inProgress()) << "the screens stay while the clan is read again";
+    transport->answer(Json{{"res", 0}, {"clan", clanWith(two, {pro})}});
+    EXPECT_EQ(model.clan(), shown);
+    EXPECT_EQ(shown->players().size(), 2u);
+
+    // The leader removed the player: the record is no longer the player's to read.
+    transport->sent.clear();
+    transport->record("K", std::nullopt);
+    EXPECT_EQ(model.notice(), text("clan_you_were_removed"));
+    EXPECT_TRUE(transport->watches.empty());
+    ASSERT_EQ(transport->sent.size(), 1u);
+    transport->answer(Json{{"res", 1}});
+    EXPECT_FALSE(model.inClan());
+    model.clearNotice();
+    EXPECT_TRUE(model.notice().isEmpty());
+
+    // A record that no longer lists the player says the same.
+    model.loadMyClan();
+    transport->answer(Json{{"res", 0}, {"clan", clanWith(two, {pro})}});
+    transport->record("K", clanWith(Json::array({member("b", 3)})));
+    EXPECT_EQ(model.notice(), text("clan_you_were_removed"));
+}
+
+TEST_F(ClanScreens, LeavingOnPurposeIsNoRemoval) {
+    MainClanObservableObject model;
+    model.loadMyClan();
+    transport->answer(Json{{"res", 0}, {"clan", clanWith(Json::array({member("me", 0, true)}))}});
+    ASSERT_EQ(transport->watches.size(), 1u);
+    ClanActions actions;
+    actions.setMainClanModel(&model);
+    actions.leave();
+    EXPECT_TRUE(transport->watches.empty()) << "the old clan's record is no longer followed";
+    transport->answer(Json{{"res", 0}});
+    transport->answer(Json{{"res", 1}}); // the reload
+    EXPECT_FALSE(model.inClan());
+    EXPECT_TRUE(model.notice().isEmpty());
+}
+
 TEST_F(ClanScreens, EachLookupAnswerSetsTheStateItShould) {
     struct Row {
         const char* what;

@@ -10,11 +10,13 @@
 #include "clans/clanhelper.h"
 #include "storage/stateservice.h"
 
-#include <QtDebug>
+#include <QLoggingCategory>
 
 namespace zorv::clans {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcClanScreens, "zorv.clans.screens")
 
 QString localized(const char* key) {
     return base::Localization::text(QString::fromLatin1(key));
@@ -29,6 +31,91 @@ MainClanObservableObject::MainClanObservableObject(QObject* parent)
     m_clan = Clan::initEmpty();
     m_forwarding =
         connect(m_clan.get(), &ObservableObject::objectWillChange, this, &ObservableObject::objectWillChange);
+}
+
+MainClanObservableObject::~MainClanObservableObject() {
+    stopWatching();
+}
+
+void MainClanObservableObject::watch() {
+    const QString id = m_inClan && m_clan ? m_clan->clanId() : QString();
+    if (id == m_watched) return;
+    stopWatching();
+    if (id.isEmpty()) return;
+    m_watched = id;
+    QPointer<MainClanObservableObject> self(this);
+    m_stopWatch = ClanTransport::current()->watchClan(id, [self, id](const std::optional<Json>& clan) {
+        if (self && self->m_watched == id) self->onWatchedClan(clan);
+    });
+}
+
+void MainClanObservableObject::stopWatching() {
+    m_watched.clear();
+    if (auto stop = std::exchange(m_stopWatch, {})) stop();
+}
+
+void MainClanObservableObject::resumeWatching() {
+    watch();
+}
+
+void MainClanObservableObject::clearNotice() {
+    if (m_notice.isEmpty()) return;
+    m_notice.clear();
+    Q_EMIT noticeChanged();
+}
+
+void MainClanObservableObject::removedFromClan() {
+    stopWatching();
+    if (!m_inClan) return;
+    m_notice = localized("clan_you_were_removed");
+    Q_EMIT noticeChanged();
+    // The server says what the player is in now.
+    loadMyClan();
+}
+
+void MainClanObservableObject::onWatchedClan(const std::optional<Json>& clan) {
+    if (!clan) return removedFromClan();
+    ClanData record;
+    try {
+        record = decodeClanData(*clan);
+    } catch (const RecordError& e) {
+        qCInfo(lcClanScreens) << "watched clan unreadable:" << e.what();
+        return;
+    }
+    QStringList now;
+    bool mine = false;
+    for (const ClanMemberData& m : record.members.value_or(std::vector<ClanMemberData>{})) {
+        now << QString::fromStdString(m.memberId.value_or(std::string()));
+        mine = mine || m.me.value_or(false);
+    }
+    if (!mine) return removedFromClan();
+    QStringList before;
+    for (const auto& p : m_clan->players())
+        before << p->memberId;
+    now.sort();
+    before.sort();
+    if (now != before) return refreshQuietly();
+    record.proPlayers = m_proPlayers;
+    applyRecord(record);
+}
+
+void MainClanObservableObject::refreshQuietly() {
+    const std::uint64_t lookup = ++m_lookup;
+    QPointer<MainClanObservableObject> self(this);
+    ClanCloudFunDao().getMyClan([self, lookup](const ClanOutcome<ClanData>& o) {
+        if (!self || lookup != self->m_lookup || o.failed) return;
+        if (o.code == 0 && o.record) return self->applyRecord(*o.record);
+        if (o.code == 1) self->removedFromClan();
+        // Anything else: the clan shown stays until the next change.
+    });
+}
+
+void MainClanObservableObject::applyRecord(const ClanData& record) {
+    auto fresh = Clan::initWithData(record);
+    if (!fresh) return;
+    m_proPlayers = record.proPlayers;
+    updateProPlayerClanCache(fresh.get());
+    updateClan(*fresh);
 }
 
 void MainClanObservableObject::showClan(std::unique_ptr<Clan> clan) {
@@ -53,7 +140,7 @@ void MainClanObservableObject::setState(bool inProgress, std::optional<QString> 
 }
 
 void MainClanObservableObject::loadMyClan() {
-    qInfo() << "Reading clan";
+    qCInfo(lcClanScreens) << "Reading clan";
     const std::uint64_t lookup = ++m_lookup;
     setState(true, std::nullopt);
     auto transport = ClanTransport::current();
@@ -82,6 +169,7 @@ void MainClanObservableObject::onMyClanResult(std::int64_t code, bool failed,
             break;
         }
         showClan(std::move(fresh));
+        m_proPlayers = record->proPlayers;
         updateProPlayerClanCache(m_clan.get());
         m_inClan = true;
         break;
@@ -99,6 +187,7 @@ void MainClanObservableObject::onMyClanResult(std::int64_t code, bool failed,
         // The server's one answer for "not in a clan".
         updateProPlayerClanCache(nullptr);
         m_inClan = false;
+        m_proPlayers.reset();
         break;
     default:
         // Anything else is a fault on the way, not news about membership: the clan shown stays.
@@ -110,6 +199,7 @@ void MainClanObservableObject::onMyClanResult(std::int64_t code, bool failed,
         break;
     }
     setState(false, error);
+    watch();
 }
 
 void MainClanObservableObject::updateClan(const Clan& fresh) {
@@ -175,11 +265,7 @@ bool ClanActions::requireSignedIn() {
 }
 
 void ClanActions::applyClan(const std::optional<ClanData>& record) {
-    if (!record || !m_model) return;
-    if (auto fresh = Clan::initWithData(*record)) {
-        updateProPlayerClanCache(fresh.get());
-        m_model->updateClan(*fresh);
-    }
+    if (record && m_model) m_model->applyRecord(*record);
 }
 
 namespace {
@@ -194,22 +280,27 @@ ClanToast answerToast(ClanAction action, const ClanOutcome<T>& o, const ClanToas
 
 void ClanActions::join(const QString& clanId) {
     if (!begin()) return;
-    qInfo() << "Join clan";
+    qCInfo(lcClanScreens) << "Join clan";
     if (!requireSignedIn()) return;
     QPointer<ClanActions> self(this);
     auto transport = ClanTransport::current();
-    ClanCloudFunDao(transport).joinClan(
-        clanId, transport->playerName(), [self](const ClanOutcome<NoRecord>& o) {
-            if (!self) return;
-            const bool ok = !o.failed && o.code == 0;
-            self->endThenReload(answerToast(ClanAction::Join, o, {}), ok, ok);
-        });
+    // Joining another clan leaves the one the player is in: that is no removal to tell about.
+    if (m_model) m_model->stopWatching();
+    ClanCloudFunDao(transport).joinClan(clanId, transport->playerName(),
+                                        [self](const ClanOutcome<NoRecord>& o) {
+                                            if (!self) return;
+                                            const bool ok = !o.failed && o.code == 0;
+                                            if (!ok && self->m_model) self->m_model->resumeWatching();
+                                            self->endThenReload(answerToast(ClanAction::Join, o, {}), ok, ok);
+                                        });
 }
 
 void ClanActions::leave() {
     if (!begin()) return;
     if (!requireSignedIn()) return;
     if (!m_model) return end({}, false);
+    // Leaving on purpose: the end of the clan's record is no news (the reload follows in any case).
+    m_model->stopWatching();
     QPointer<ClanActions> self(this);
     ClanCloudFunDao().leaveClan(m_model->clan()->clanId(), [self](const ClanOutcome<NoRecord>& o) {
         if (!self) return;
@@ -238,7 +329,7 @@ void ClanActions::kick(const QString& memberId, const QString& lgn) {
 void ClanActions::changeRole(const QString& memberId, const QString& lgn, int role) {
     const auto chosen = ClanRoles::fromRaw(role);
     if (!chosen || !begin()) return;
-    qInfo() << "changeClanRole";
+    qCInfo(lcClanScreens) << "changeClanRole";
     if (!requireSignedIn()) return;
     if (!m_model) return end({}, false);
     m_sentRole = role; // the role the answer's text names is the one sent, captured now
@@ -317,7 +408,8 @@ void ClanActions::saveClan(bool editing, qint64 badge1, qint64 badge2, qint64 ba
 }
 
 void ClanActions::findById(const QString& code) {
-    const QString id = code.trimmed();
+    // Clan ids are upper case and matched exactly: a code typed in lower case names the same clan.
+    const QString id = code.trimmed().toUpper();
     if (!begin()) return;
     // The code becomes part of a path on the server: only a well-formed id is sent.
     if (!backend::isValidId(id.toStdString())) return end({QStringLiteral("clan_not_found"), {}}, false);
@@ -559,9 +651,13 @@ namespace zorv::clans {
 
 ClanEditorModel::ClanEditorModel(QObject* parent)
     : QObject(parent)
-    , m_badge(ui::CustomBadgeHelper::makeDefaultBadge())
     , m_kit(customization::CustomKitHelper::makeDefaultKit()) {
-    m_badgeModel = std::make_unique<customization::CustomBadgeObservableObject>(m_badge);
+    // A new clan starts from a random name and one of the preset badges, drawn in this order; the
+    // player may change all of it before saving.
+    m_name1 = int(clanRandomBelow(std::int64_t(ClanHelper::kWordCount)));
+    m_name2 = int(clanRandomBelow(std::int64_t(ClanHelper::kWordCount)));
+    m_badge = ui::CustomBadgeHelper::randomPresetBadge([](int bound) { return int(clanRandomBelow(bound)); });
+    m_badgeModel = std::make_unique<customization::CustomBadgeObservableObject>(m_badge, int(m_badge.id));
     m_kitModel = std::make_unique<customization::CustomKitObservableObject>(m_kit);
     connect(m_badgeModel.get(), &customization::CustomBadgeObservableObject::badgeChanged, this,
             &ClanEditorModel::edited);

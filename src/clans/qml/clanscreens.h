@@ -34,9 +34,11 @@ class MainClanObservableObject : public zorv::base::ObservableObject {
     Q_PROPERTY(bool inClan READ inClan NOTIFY stateChanged)
     Q_PROPERTY(zorv::clans::Clan* clan READ clan NOTIFY clanChanged)
     Q_PROPERTY(qint64 myPointsToDonate READ myPointsToDonate NOTIFY clanChanged)
+    Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
 
 public:
     explicit MainClanObservableObject(QObject* parent = nullptr);
+    ~MainClanObservableObject() override;
 
     bool firstCheck() const { return m_firstCheck; }
     bool inProgress() const { return m_inProgress; }
@@ -55,13 +57,32 @@ public:
     void updateClan(const Clan& fresh);
     // Tests (and a screen made for a picture) give the state a clan directly.
     void showClan(std::unique_ptr<Clan> clan);
+    // A clan answer of an action: the clan shown becomes it.
+    void applyRecord(const ClanData& record);
+
+    // While the player is in a clan its stored record is followed, so the screens show what other
+    // members do within moments. A change of who is in the clan reads the clan again (for the new
+    // members' pro players); a record the player may no longer read means the player was removed.
+    void onWatchedClan(const std::optional<Json>& clan);
+    // The player leaves or joins on purpose: the end of the old clan's record is no news then.
+    void stopWatching();
+    void resumeWatching();
+    bool watching() const { return !m_watched.isEmpty(); }
+    // A notice for the player (removed from the clan); empty when there is none.
+    QString notice() const { return m_notice; }
+    Q_INVOKABLE void clearNotice();
+    // Something the server says shows the player is no longer in the clan.
+    void removedFromClan();
 
 Q_SIGNALS:
     void stateChanged();
     void clanChanged();
+    void noticeChanged();
 
 private:
     void setState(bool inProgress, std::optional<QString> error);
+    void watch();
+    void refreshQuietly();
 
     bool m_firstCheck = true;
     bool m_inProgress = true;
@@ -72,6 +93,11 @@ private:
     // Each lookup's number: only the latest one's answer is applied, so an answer that was
     // overtaken by a join or a leave cannot bring back the clan of before.
     std::uint64_t m_lookup = 0;
+    // The pro players of the last clan answer: the stored record does not hold them.
+    std::optional<std::vector<ClanProPlayerData>> m_proPlayers;
+    QString m_watched;
+    std::function<void()> m_stopWatch;
+    QString m_notice;
 };
 
 // The clan dialogs' actions: each sends one call, turns its answer into a toast raised 0.6 s
