@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 using namespace zorv;
 using namespace zorv::clans::server;
 using backend::Json;
@@ -316,6 +319,31 @@ TEST_P(ClanChat, AReportKeepsTheMessageForReview) {
     EXPECT_EQ(code("reportClanMsg", Json{{"clanId", id}, {"msgId", msgId}}, ann), kMsgNotFound);
 }
 
+// However long a clan chats, its log holds its newest lines only; a line that goes takes its
+// reactions with it.
+TEST_P(ClanChat, TheLogKeepsItsNewestLinesAndDropsTheReactionsOfTheOthers) {
+    const auto ann = user("ann");
+    const auto id = create(ann, "Ann");
+    const auto first = send(id, ann, "first");
+    ASSERT_EQ(react(id, first, ann, kThumb), kOk);
+    ASSERT_TRUE(backend->documents().get("ClanLog/" + id + "/Log/" + first + "/Reactions/" + ann));
+    std::string last;
+    for (std::size_t i = 0; i < kLogLinesKept + 10; ++i) {
+        now += 2000; // under the rate limit
+        last = send(id, ann, "m" + std::to_string(i));
+    }
+    const auto lines = backend->documents().list("ClanLog/" + id + "/Log");
+    EXPECT_EQ(lines.size(), kLogLinesKept);
+    EXPECT_TRUE(line(id, first).is_null());
+    EXPECT_FALSE(backend->documents().get("ClanLog/" + id + "/Log/" + first + "/Reactions/" + ann));
+    EXPECT_EQ(line(id, last).value("msg", ""), "m" + std::to_string(kLogLinesKept + 9));
+    // What stays is the newest: the oldest kept line is the one written kLogLinesKept lines ago.
+    std::int64_t oldest = INT64_MAX;
+    for (const auto& doc : lines)
+        oldest = std::min(oldest, doc.data.value("date", std::int64_t(0)));
+    EXPECT_EQ(oldest, now - std::int64_t(kLogLinesKept - 1) * 2000);
+}
+
 TEST_P(ClanChat, AMessageIsCutToItsFirstHundredCharactersWithoutSplittingOne) {
     const auto ann = user("ann");
     const auto id = create(ann, "Ann");
@@ -370,7 +398,13 @@ protected:
             host = std::make_unique<backend::BackendHost>(std::string());
         }
         host->setAllowedProjects({project.toStdString()});
-        host->setInstaller([](backend::Backend& b) { registerFunctions(b); });
+        // Each reading of the clock is a second later, so lines written one after another have
+        // their own times (and stay far below the rate limit).
+        host->setInstaller([](backend::Backend& b) {
+            FunctionOptions options;
+            options.clock = [t = std::make_shared<std::int64_t>(1'700'000'000'000)] { return *t += 1000; };
+            registerFunctions(b, options);
+        });
         if (GetParam() != Host::Embedded) {
             server = std::make_unique<backend::BackendServer>(*host);
             ASSERT_TRUE(server->listen(QHostAddress::LocalHost, 0));
@@ -457,6 +491,99 @@ TEST_P(ClanChatHosts, MembersHearTheChatAndAnOutsidersListenerIsRefused) {
     const Json reactions = call(*annDevice, ann, "getReactionsToMsg", Json{{"clanId", id}, {"msgId", msgId}});
     EXPECT_EQ(reactions["reactions"],
               (Json::array({{{"lgn1", "Ann"}, {"memberId", ann.toStdString()}, {"reaction", kThumb}}})));
+}
+
+// The chat's listener hears the newest lines only and follows them as new ones come; an
+// outsider's is refused.
+TEST_P(ClanChatHosts, TheChatsWindowHoldsTheNewestLinesAndMovesWithTheNext) {
+    const auto annDevice = device(), eveDevice = device();
+    const QString ann = signIn(*annDevice, QStringLiteral("G:ann"));
+    const QString eve = signIn(*eveDevice, QStringLiteral("G:eve"));
+    const Json look{{"badge1", "1"}, {"badge2", "2"}, {"badge3", "3"}, {"kit1", "4"}, {"kit2", "5"},
+                    {"name1", 0},    {"name2", 1},    {"lgn", "Ann"},  {"open", 0}};
+    const std::string id = call(*annDevice, ann, "createClan", look)["clan"].value("clanId", "");
+    ASSERT_FALSE(id.empty());
+    const QString log = QString::fromStdString("ClanLog/" + id + "/Log");
+    for (int i = 0; i < 120; ++i)
+        ASSERT_EQ(call(*annDevice, ann, "sendMsgToClan",
+                       Json{{"clanId", id}, {"msg", "m" + std::to_string(i)}})["res"],
+                  kOk);
+    EXPECT_EQ(host->project(project.toStdString()).documents().list(log.toStdString()).size(), kLogLinesKept);
+
+    cloud::QueryOptions newest;
+    newest.orderBy = QStringLiteral("date");
+    newest.descending = true;
+    newest.limit = 50;
+    std::vector<cloud::DocumentSnapshot> annHeard, eveHeard;
+    annDevice->listenQuery(project, log, newest,
+                           [&](const cloud::DocumentSnapshot& s) { annHeard.push_back(s); });
+    eveDevice->listenQuery(project, log, newest,
+                           [&](const cloud::DocumentSnapshot& s) { eveHeard.push_back(s); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !annHeard.empty() && !eveHeard.empty(); }, 5000));
+    EXPECT_FALSE(eveHeard[0].error.isEmpty());
+    ASSERT_TRUE(annHeard[0].error.isEmpty()) << annHeard[0].error.toStdString();
+    std::set<std::string> shown;
+    std::map<QString, std::string> byPath;
+    for (const auto& c : annHeard[0].changes) {
+        ASSERT_TRUE(c.data);
+        shown.insert(c.data->value("msg", ""));
+        byPath[c.path] = c.data->value("msg", "");
+    }
+    EXPECT_EQ(shown.size(), 50u);
+    EXPECT_TRUE(shown.count("m119") && shown.count("m70") && !shown.count("m69"));
+
+    ASSERT_EQ(call(*annDevice, ann, "sendMsgToClan", Json{{"clanId", id}, {"msg", "next"}})["res"], kOk);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return annHeard.size() >= 2; }, 5000));
+    std::set<std::string> added, removed;
+    for (std::size_t i = 1; i < annHeard.size(); ++i)
+        for (const auto& c : annHeard[i].changes) {
+            if (c.type == backend::ChangeType::Added) added.insert(c.data->value("msg", ""));
+            if (c.type == backend::ChangeType::Removed) removed.insert(byPath[c.path]);
+        }
+    EXPECT_EQ(added, (std::set<std::string>{"next"}));
+    EXPECT_EQ(removed, (std::set<std::string>{"m70"})) << "the oldest of the window leaves it";
+    EXPECT_EQ(eveHeard.size(), 1u);
+}
+
+// Members follow the clan's record: the leader hears a join, and a removed member loses the
+// record (his screen is told) and can no longer write.
+TEST_P(ClanChatHosts, MembersFollowTheClanRecordAndARemovedMemberLosesIt) {
+    const auto annDevice = device(), bobDevice = device(), eveDevice = device();
+    const QString ann = signIn(*annDevice, QStringLiteral("G:ann"));
+    const QString bob = signIn(*bobDevice, QStringLiteral("G:bob"));
+    const QString eve = signIn(*eveDevice, QStringLiteral("G:eve"));
+    const Json look{{"badge1", "1"}, {"badge2", "2"}, {"badge3", "3"}, {"kit1", "4"}, {"kit2", "5"},
+                    {"name1", 0},    {"name2", 1},    {"lgn", "Ann"},  {"open", 0}};
+    const std::string id = call(*annDevice, ann, "createClan", look)["clan"].value("clanId", "");
+    ASSERT_FALSE(id.empty());
+    const QString record = QString::fromStdString("Clans/" + id);
+    const auto members = [](const cloud::DocumentSnapshot& s) {
+        return s.data && s.data->contains("members") ? (*s.data)["members"].size() : std::size_t(0);
+    };
+    std::vector<cloud::DocumentSnapshot> annHeard, bobHeard, eveHeard;
+    annDevice->listen(project, record, [&](const cloud::DocumentSnapshot& s) { annHeard.push_back(s); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !annHeard.empty(); }, 5000));
+    ASSERT_TRUE(annHeard[0].error.isEmpty()) << annHeard[0].error.toStdString();
+    EXPECT_EQ(members(annHeard[0]), 1u);
+
+    ASSERT_EQ(call(*bobDevice, bob, "joinClan", Json{{"clanId", id}, {"lgn", "Bob"}})["res"], kOk);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return members(annHeard.back()) == 2u; }, 5000))
+        << "the leader hears the join";
+    bobDevice->listen(project, record, [&](const cloud::DocumentSnapshot& s) { bobHeard.push_back(s); });
+    eveDevice->listen(project, record, [&](const cloud::DocumentSnapshot& s) { eveHeard.push_back(s); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bobHeard.empty() && !eveHeard.empty(); }, 5000));
+    EXPECT_EQ(members(bobHeard[0]), 2u);
+    EXPECT_FALSE(eveHeard[0].error.isEmpty()) << "an outsider does not read the clan's record";
+
+    ASSERT_EQ(
+        call(*annDevice, ann, "kickClanMember", Json{{"clanId", id}, {"memberId", bob.toStdString()}})["res"],
+        kOk);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bobHeard.size() >= 2; }, 5000));
+    EXPECT_FALSE(bobHeard.back().data.has_value()) << "the removed member no longer reads the record";
+    EXPECT_TRUE(bobHeard.back().error.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return members(annHeard.back()) == 1u; }, 5000));
+    EXPECT_EQ(call(*bobDevice, bob, "sendMsgToClan", Json{{"clanId", id}, {"msg", "still here?"}})["res"],
+              kNotInClan);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hosts, ClanChatHosts,
