@@ -93,7 +93,13 @@ StdClanNavigationBar {
                         clip: true
                         visibleItemCount: 3
                         model: editor.words
-                        Component.onCompleted: wheel.currentIndex = wheel.index === 0 ? editor.name1 : editor.name2
+                        // The wheel takes the editor's word first; only then do its turns name the clan
+                        // (its model setting it to the first word is no choice of the player's).
+                        property bool ready: false
+                        Component.onCompleted: {
+                            wheel.currentIndex = wheel.index === 0 ? editor.name1 : editor.name2
+                            wheel.ready = true
+                        }
                         Connections {
                             target: editor
                             function onEdited() {
@@ -102,6 +108,7 @@ StdClanNavigationBar {
                             }
                         }
                         onCurrentIndexChanged: {
+                            if (!wheel.ready) return
                             if (index === 0) editor.name1 = currentIndex
                             else editor.name2 = currentIndex
                         }

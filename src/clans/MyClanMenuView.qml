@@ -120,7 +120,7 @@ StdClanNavigationBar {
             height: 56
             Repeater {
                 model: root.clan ? [
-                    { str: root.clan.rank === 0 ? L10n.text("unranked") : "#" + root.clan.rank, str2: L10n.text("rank").toUpperCase() },
+                    { str: root.clan.rank === 0 ? L10n.text("unranked") : "#" + root.clan.rank, str2: L10n.text("rank").toUpperCase(), name: "rankValue" },
                     { str: String(root.clan.upgrade1Lvl), str2: L10n.text("stadium_lvl").toUpperCase() },
                     { str: String(root.clan.upgrade2Lvl), str2: L10n.text("coach_lvl").toUpperCase() },
                     { str: String(root.clan.upgrade3Lvl), str2: L10n.text("fans_lvl").toUpperCase() },
@@ -132,6 +132,7 @@ StdClanNavigationBar {
                     height: 56
                     str: modelData.str
                     str2: modelData.str2
+                    valueName: modelData.name || ""
                 }
             }
         }

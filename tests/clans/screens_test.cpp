@@ -7,8 +7,10 @@
 #include "base/localization.h"
 #include "cardviews/cellrules.h"
 #include "clans/clandisplay.h"
+#include "clans/clanhelper.h"
 #include "clanscreens.h"
 #include "proplayer/avatarlayers.h"
+#include "ui/custombadge.h"
 
 #include <QQuickItem>
 
@@ -232,6 +234,70 @@ TEST_F(ClanScreensSmoke, ACodeTypedInLowerCaseIsLookedUpInUpperCase) {
     EXPECT_EQ(transport->sent.back().name, "getClanOnListByClanId");
     EXPECT_EQ(transport->sent.back().payload.value("clanId", ""), "AB12CD34");
     EXPECT_EQ(field->property("text").toString(), " AB12CD34 ");
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join("\n").toStdString();
+}
+
+// An unranked clan's rank box says so in full, inside its box.
+TEST_F(ClanScreensSmoke, TheRankBoxOfAnUnrankedClanFitsItsText) {
+    auto unranked = sampleClan();
+    unranked["rank"] = 0;
+    model.onMyClanResult(0, false, decodeClanData(unranked));
+    QQuickItem* screen = harness.load(
+        "MyClanMenuView", {{"mainClanModel", QVariant::fromValue<QObject*>(&model)}}, "Zorv.Clans");
+    ASSERT_NE(screen, nullptr);
+    harness.settle(200);
+    QQuickItem* value = test::findItem(screen, "rankValue");
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->property("text").toString(), base::Localization::text("unranked").toUpper());
+    // Centred in its box, with room for its shadow on both sides.
+    const double text = value->property("contentWidth").toDouble();
+    const double left = value->mapToScene({(value->width() - text) / 2, 0}).x();
+    EXPECT_GE(left, 3) << "the text starts clear of the screen's edge";
+    EXPECT_LE(text, value->width() - 6) << "and fits its box";
+    if (qEnvironmentVariableIsSet("ZORV_CLAN_SHOTS"))
+        harness.grab().save(qEnvironmentVariable("ZORV_CLAN_SHOTS") + "/unranked.png");
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join("\n").toStdString();
+}
+
+// A clan being created starts from a random name and one of the preset badges, drawn from the
+// game's shared source in that order; editing a clan starts from its own.
+TEST_F(ClanScreensSmoke, ANewClanStartsFromARandomNameAndPresetBadge) {
+    std::vector<std::int64_t> draws{5, 700, 12};
+    std::vector<std::int64_t> bounds;
+    setClanRandom([&](std::int64_t bound) {
+        bounds.push_back(bound);
+        const auto next = draws.front();
+        draws.erase(draws.begin());
+        return next;
+    });
+    QQuickItem* screen = harness.load(
+        "CreateClanView", {{"mainClanModel", QVariant::fromValue<QObject*>(&model)}, {"editing", false}},
+        "Zorv.Clans");
+    setClanRandom({});
+    ASSERT_NE(screen, nullptr);
+    harness.settle(100);
+    EXPECT_EQ(bounds, (std::vector<std::int64_t>{std::int64_t(ClanHelper::kWordCount),
+                                                 std::int64_t(ClanHelper::kWordCount), 31}));
+    auto* editor = screen->findChild<ClanEditorModel*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->name1(), 5);
+    EXPECT_EQ(editor->name2(), 700);
+    const ui::CustomBadge preset = ui::CustomBadgeHelper::presetBadges()[12];
+    QQuickItem* badge = test::findItem(screen, "editedBadge");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->property("badge1").toLongLong(), preset.packPartInfos());
+    EXPECT_EQ(badge->property("badge2").toLongLong(), preset.packColors(ui::BadgePartType::PATTERN));
+    EXPECT_EQ(badge->property("badge3").toLongLong(), preset.packColors(ui::BadgePartType::SHAPE));
+    EXPECT_EQ(editor->badge()->property("presetId").toInt(), 12);
+    EXPECT_NE(badge->property("badge1").toLongLong(),
+              ui::CustomBadgeHelper::makeDefaultBadge().packPartInfos());
+
+    // Without the game's source the module draws on its own, still among the presets.
+    ClanEditorModel own;
+    bool found = false;
+    for (const auto& p : ui::CustomBadgeHelper::presetBadges())
+        found = found || p.packPartInfos() == own.badge1();
+    EXPECT_TRUE(found);
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join("\n").toStdString();
 }
 

@@ -51,7 +51,7 @@ protected:
 // The clan shown follows its stored record: a change of the clan's figures in place, a new
 // member through one quiet reading of the clan (for his pro player), a removal with a notice.
 TEST_F(ClanScreens, TheShownClanFollowsItsRecordAndARemovalIsTold) {
-    const Json pro{{"memberId", "me"}, {"ovr", 70},        {"colorsLong", "0"}, {"partsLong1", "0"},
+    const Json pro{{"memberId", "me"},  {"ovr", 70},        {"colorsLong", "0"}, {"partsLong1", "0"},
                    {"partsLong2", "0"}, {"infosLong", "0"}, {"points", 300}};
     MainClanObservableObject model;
     model.loadMyClan();
