@@ -4,11 +4,13 @@
 #include "faketransport.h"
 #include "testsupport.h"
 
+#include "backend/backend.h"
 #include "base/localization.h"
 #include "chatscreens.h"
 #include "clans/clanchat.h"
 #include "clans/clanserver.h"
 #include "clanscreens.h"
+#include "cloud/backendapphelpers.h"
 #include "cloud/cloudconfiguration.h"
 #include "cloud/embeddedtransport.h"
 #include "storage/stateservice.h"
@@ -214,6 +216,56 @@ TEST(ChatOnTheBackend, AMemberFollowsTheLinesWrittenForThem) {
         other.startListening();
         QTest::qWait(200);
         EXPECT_EQ(other.count(), 0) << "another clan's log is not read";
+    }
+    cloud::resetExtraBackendAppHelpers();
+    cloud::BackendApp::resetAll();
+    cloud::CloudConfiguration::resetCurrent();
+}
+
+// The game's clan watch on the embedded backend: the player follows the clan's record as the
+// server writes it, marked as his own, and hears the end of it once removed.
+TEST(ClanWatchOnTheBackend, ThePlayerFollowsTheClanRecordUntilRemoved) {
+    test::TempHome home;
+    cloud::CloudConfiguration configuration;
+    configuration.backendDir = home.file("backend");
+    cloud::resetExtraBackendAppHelpers();
+    cloud::BackendApp::resetAll();
+    cloud::CloudConfiguration::setCurrent(configuration);
+    {
+        cloud::FirestoreSecondSimulationAppHelper::shared();
+        auto* app = cloud::BackendApp::app(cloud::FirestoreSecondSimulationAppHelper::appName);
+        ASSERT_NE(app, nullptr);
+        auto* transport = cloud::BackendApp::embeddedTransport();
+        ASSERT_NE(transport, nullptr);
+        backend::Backend& backend = transport->backendFor(app->options().projectId);
+        server::registerFunctions(backend);
+        bool signedIn = false;
+        app->auth().signIn({"G:ann", "Ann", {}}, [&](const std::optional<cloud::AuthUser>& u,
+                                                     const QString&) { signedIn = u.has_value(); });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return signedIn; }, 2000));
+        const std::string ann = app->auth().currentUser()->uid.toStdString();
+        const std::string bob = backend.auth().signInWithGameCenter("G:bob", "Bob")->uid;
+        const Json look{{"badge1", "1"}, {"badge2", "2"}, {"badge3", "3"}, {"kit1", "4"}, {"kit2", "5"},
+                        {"name1", 0},    {"name2", 1},    {"lgn", "Ann"},  {"open", 0}};
+        const std::string id = backend.call("createClan", look, bob).data()["clan"].value("clanId", "");
+        ASSERT_FALSE(id.empty());
+        ASSERT_EQ(backend.call("joinClan", Json{{"clanId", id}, {"lgn", "Ann"}}, ann).data()["res"], 0);
+
+        std::vector<std::optional<Json>> heard;
+        const auto stop = ClanTransport::cloud()->watchClan(
+            QString::fromStdString(id), [&](const std::optional<Json>& c) { heard.push_back(c); });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !heard.empty(); }, 2000));
+        ASSERT_TRUE(heard[0].has_value());
+        const ClanData first = decodeClanData(*heard[0]);
+        ASSERT_EQ(first.members->size(), 2u);
+        for (const auto& m : *first.members)
+            EXPECT_EQ(m.me.value_or(false), m.memberId == ann) << *m.memberId;
+
+        ASSERT_EQ(backend.call("kickClanMember", Json{{"clanId", id}, {"memberId", ann}}, bob).data()["res"],
+                  0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return heard.size() >= 2; }, 2000));
+        EXPECT_FALSE(heard.back().has_value());
+        stop();
     }
     cloud::resetExtraBackendAppHelpers();
     cloud::BackendApp::resetAll();
