@@ -78,6 +78,15 @@ TEST_F(ClanScreens, TheShownClanFollowsItsRecordAndARemovalIsTold) {
     EXPECT_EQ(model.clan(), shown);
     EXPECT_EQ(shown->players().size(), 2u);
 
+    // While the clan is being read anyway, a change of members asks for nothing more, and the
+    // reading ends.
+    transport->sent.clear();
+    model.loadMyClan();
+    transport->record("K", clanWith(Json::array({member("me", 3, true)})));
+    ASSERT_EQ(transport->sent.size(), 1u);
+    transport->answer(Json{{"res", 0}, {"clan", clanWith(two, {pro})}});
+    EXPECT_FALSE(model.inProgress());
+
     // The leader removed the player: the record is no longer the player's to read.
     transport->sent.clear();
     transport->record("K", std::nullopt);

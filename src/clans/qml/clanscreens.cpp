@@ -100,6 +100,9 @@ void MainClanObservableObject::onWatchedClan(const std::optional<Json>& clan) {
 }
 
 void MainClanObservableObject::refreshQuietly() {
+    // A lookup on its way brings the fresh clan itself (and must not be overtaken, or its screen
+    // would wait for it for ever).
+    if (m_inProgress) return;
     const std::uint64_t lookup = ++m_lookup;
     QPointer<MainClanObservableObject> self(this);
     ClanCloudFunDao().getMyClan([self, lookup](const ClanOutcome<ClanData>& o) {
