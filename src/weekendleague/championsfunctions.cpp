@@ -10,8 +10,8 @@
 #include "online/proentry.h"
 #include "online/squadbuffers.h"
 #include "squad/formation.h"
-#include "trade/traderlevelfunctions.h"
 #include "squad/simulatorsquad.h"
+#include "trade/traderlevelfunctions.h"
 #include "weekendleague/championsmatch.h"
 #include "weekendleague/championsrecords.h"
 
@@ -102,15 +102,33 @@ std::vector<std::int64_t> sorted(std::vector<std::int64_t> v) {
     return v;
 }
 
+// Whether the league lets `squad` (23 card ids in slot order) play, from the server's record of
+// the league: the answer that refuses it (squad changed, or a starter out), or none.
+std::optional<Json> squadGate(const Json& record, const std::vector<std::int64_t>& squad) {
+    const bool started = field(record, "wins") + field(record, "loses") > 0;
+    // The squad the league began with, as the server stored it.
+    const auto locked = integers(record, "squad", 23);
+    if (started && locked && sorted(squad) != *locked) return Json{{"res", queueres::kSquadChanged}};
+    const auto states = cardStates(record);
+    Json squadMap = Json::object();
+    bool blocked = false;
+    for (std::size_t slot = 0; slot < squad.size(); ++slot) {
+        const auto it = states.find(squad[slot]);
+        if (it == states.end()) continue;
+        if (const int code = statusCode(it->second)) squadMap[std::to_string(squad[slot])] = code;
+        if (slot < 11 && !mayPlay(it->second)) blocked = true;
+    }
+    if (blocked) return Json{{"res", queueres::kCheckSquad}, {"squadMap", squadMap}};
+    return std::nullopt;
+}
+
 class Champions : public std::enable_shared_from_this<Champions> {
 public:
     Champions(backend::Backend& b, ChampionsServerOptions o)
         : m_backend(b)
         , m_options(std::move(o)) {}
 
-    std::int64_t now() const {
-        return backend::secondsNow(m_options.clock);
-    }
+    std::int64_t now() const { return backend::secondsNow(m_options.clock); }
 
     std::int64_t seed() {
         if (m_options.seeds) return m_options.seeds();
@@ -168,23 +186,10 @@ public:
             if (running) return CallResult::success(Json{{"res", queueres::kPreviousMatch}});
             // A match that never got both squads counts for nobody.
             record.erase("pending");
+            record.erase("pendingSquad");
             docs().set(leaguePath(uid), record);
         }
-        const bool started = field(record, "wins") + field(record, "loses") > 0;
-        // The squad the league began with, as the server stored it.
-        const auto locked = integers(record, "squad", 23);
-        if (started && locked && sorted(*squad) != *locked)
-            return CallResult::success(Json{{"res", queueres::kSquadChanged}});
-        const auto states = cardStates(record);
-        Json squadMap = Json::object();
-        bool blocked = false;
-        for (std::size_t slot = 0; slot < squad->size(); ++slot) {
-            const auto it = states.find((*squad)[slot]);
-            if (it == states.end()) continue;
-            if (const int code = statusCode(it->second)) squadMap[std::to_string((*squad)[slot])] = code;
-            if (slot < 11 && !mayPlay(it->second)) blocked = true;
-        }
-        if (blocked) return CallResult::success(Json{{"res", queueres::kCheckSquad}, {"squadMap", squadMap}});
+        if (auto gate = squadGate(record, *squad)) return CallResult::success(*gate);
 
         const std::string key = docs().add("CRespKeys", Json::object()).value_or("");
         if (key.empty()) return refused(errc::internal, "response");
@@ -195,33 +200,43 @@ public:
         for (const auto& entry : docs().list("ChampQueue")) {
             if (entry.id == uid) continue;
             const auto otherKey = text(entry.data, "responseKey");
+            const auto otherSquad = integers(entry.data, "squad", 23);
             if (t - field(entry.data, "since", t) > kQueueLifetimeSeconds || !otherKey ||
-                !backend::isValidId(*otherKey)) {
+                !backend::isValidId(*otherKey) || !otherSquad || otherSquad->size() != 23) {
                 docs().remove(entry.path);
                 continue;
             }
             docs().remove(entry.path);
             docs().remove("ChampQueue/" + uid);
-            pair(entry.id, *otherKey, uid, key);
+            pair({entry.id, *otherKey, *otherSquad}, {uid, key, *squad});
             return CallResult::success(answer);
         }
-        docs().set("ChampQueue/" + uid, Json{{"responseKey", key}, {"rand", rand}, {"since", t}});
+        // The entry keeps the squad that passed the gates: the match plays that squad and no other.
+        docs().set("ChampQueue/" + uid,
+                   Json{{"responseKey", key}, {"rand", rand}, {"since", t}, {"squad", *squad}});
         if (m_options.generatedOpponentAfterMs >= 0) scheduleGeneratedOpponent(uid, key);
         return CallResult::success(answer);
     }
 
-    // Side 1 is the player who waited longer.
-    std::string pair(const std::string& uid1, const std::string& key1, const std::string& uid2,
-                     const std::string& key2) {
+    struct Queued {
+        std::string uid, key;
+        std::vector<std::int64_t> squad;
+    };
+
+    // Side 1 is the player who waited longer. Each player's league record holds the match and the
+    // squad queued for it, the only squad the match accepts from that player.
+    std::string pair(const Queued& first, const Queued& second) {
+        const std::string &uid1 = first.uid, &key1 = first.key, &uid2 = second.uid, &key2 = second.key;
         const auto matchId = docs().add(
             "CMatch",
             Json{{"seed", seed()}, {"startTime", now()}, {"finished", false}, {"players", {uid1, uid2}}});
         if (!matchId) return {};
-        for (const auto& uid : {uid1, uid2}) {
-            if (uid.rfind(kBotPrefix, 0) == 0) continue;
-            Json record = league(uid);
+        for (const auto* queued : {&first, &second}) {
+            if (queued->uid.rfind(kBotPrefix, 0) == 0) continue;
+            Json record = league(queued->uid);
             record["pending"] = *matchId;
-            docs().set(leaguePath(uid), record);
+            record["pendingSquad"] = queued->squad;
+            docs().set(leaguePath(queued->uid), record);
         }
         if (uid1.rfind(kBotPrefix, 0) != 0)
             docs().set("CResp/" + key1,
@@ -252,10 +267,12 @@ public:
         const auto entry = docs().get("ChampQueue/" + uid);
         if (!entry || text(*entry, "responseKey") != key) return;
         if (!m_options.cards || !m_options.formations) return;
+        const auto queued = integers(*entry, "squad", 23);
         docs().remove("ChampQueue/" + uid);
+        if (!queued || queued->size() != 23) return;
         const std::string bot = kBotPrefix + std::to_string(seed());
         // The bot waited longer: the player is side 2.
-        const std::string matchId = pair(bot, "none", uid, key);
+        const std::string matchId = pair({bot, "none", {}}, {uid, key, *queued});
         if (matchId.empty()) return;
         std::mt19937_64 random(std::hash<std::string>{}(matchId));
         const auto& formations = m_options.formations->formationMap();
@@ -360,6 +377,17 @@ public:
         if (match->contains("squad" + n)) return refused(errc::failedPrecondition, "side already sent");
         const auto ids = integers(payload, "squad", 23);
         if (!ids || ids->size() != 23) return refused(errc::invalidArgument, "squad");
+        const Json record = league(uid);
+        if (field(record, "wins") + field(record, "loses") >= kMaxMatches) {
+            docs().set(path, Json{{"res" + n, queueres::kLeagueOver}}, true);
+            return CallResult::success(Json{{"res", queueres::kLeagueOver}});
+        }
+        // Only the squad queued for this match plays, and only while the league still lets it: a
+        // device cannot swap in other cards, a suspended starter or another league's squad here.
+        if (text(record, "pending") != *matchId)
+            return refused(errc::failedPrecondition, "not the pending match");
+        if (integers(record, "pendingSquad", 23) != ids || squadGate(record, *ids))
+            return refused(errc::failedPrecondition, "squad: not the squad queued for this match");
         const auto buffer = payload.contains("evolutionBuffer")
                                 ? integers(payload, "evolutionBuffer", kMaxBufferLength)
                                 : std::optional<std::vector<std::int64_t>>(std::vector<std::int64_t>{});
@@ -377,11 +405,6 @@ public:
             return refused(errc::invalidArgument, fault);
         std::string name = text(payload, "name").value_or("");
         if (name.empty() || name.size() > kMaxNameLength) return refused(errc::invalidArgument, "name");
-        const Json record = league(uid);
-        if (field(record, "wins") + field(record, "loses") >= kMaxMatches) {
-            docs().set(path, Json{{"res" + n, queueres::kLeagueOver}}, true);
-            return CallResult::success(Json{{"res", queueres::kLeagueOver}});
-        }
         Json part{{"name" + n, name},
                   {"badgeId" + n, field(payload, "badgeId")},
                   {"kitId" + n, field(payload, "kitId")},
@@ -449,6 +472,7 @@ public:
             if (!record.contains("squad")) record["squad"] = sorted(sides[s].squad->cardIds());
             record["cards"] = cardStatesJson(ageCards(cardStates(record), *sides[s].squad, result, s == 0));
             record.erase("pending");
+            record.erase("pendingSquad");
             for (const char* key : {"wins", "loses", "scored", "diff"})
                 update[std::string(key) + n] = record[key];
             update["newForm" + n] = record["form"];

@@ -42,6 +42,7 @@ struct Device {
                         done(user ? std::optional<QString>(user->uid) : std::nullopt);
                     });
             });
+        this->cloud = cloud;
         ChampionsMatchDependencies deps;
         deps.cloud = cloud;
         deps.appVersion = 250;
@@ -61,7 +62,20 @@ struct Device {
                            {}});
     }
 
+    // One function call, answered before it returns; nothing when the server refused it.
+    std::optional<nlohmann::json> callNow(const QString& name, const nlohmann::json& payload) {
+        bool done = false;
+        std::optional<nlohmann::json> answer;
+        cloud->call(name, payload, [&](const std::optional<nlohmann::json>& a) {
+            answer = a;
+            done = true;
+        });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000)) << name.toStdString();
+        return answer;
+    }
+
     std::shared_ptr<cloud::Transport> transport;
+    std::shared_ptr<online::OnlineCloud> cloud;
     squad::SquadBuilderPtr squad;
     std::unique_ptr<FirestoreFutChampionsSimulationDao> dao;
     std::optional<match::SimulationPlayer> opponent;
@@ -162,6 +176,45 @@ TEST_P(TwoDevices, TheOpponentSeesTheProCardAsTheServerRatesIt) {
     EXPECT_EQ(pro->overall(), 61);
     EXPECT_EQ(pro->getSho(), 72);
     ann.dao->cancel();
+    bob.dao->cancel();
+}
+
+TEST_P(TwoDevices, TheServerPlaysOnlyTheSquadQueuedForTheMatch) {
+    auto& cat = leaguetest::Catalogues::shared();
+    // Ann's client is modified: it queues one squad and sends another for the match.
+    Device ann(transport(), project, "G:1", "Ann", cat.ownedSquad(0));
+    Device bob(transport(), project, "G:2", "Bob", cat.ownedSquad(300, 500));
+    bool signedIn = false;
+    ann.cloud->signIn([&](const std::optional<QString>& uid) { signedIn = bool(uid); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return signedIn; }, 10000));
+    const auto queued = ann.squad->cardIds();
+    const auto q = ann.callNow("addToQueueChampions", {{"version", 250}, {"squad", queued}});
+    ASSERT_TRUE(q && (*q)["res"] == 0);
+    std::optional<nlohmann::json> response;
+    const auto token =
+        ann.cloud->listen("CResp/" + QString::fromStdString((*q)["responseKey"].get<std::string>()),
+                          [&](const cloud::DocumentSnapshot& s) {
+                              if (s.data && s.data->contains("matchId")) response = s.data;
+                          });
+    bob.play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return response.has_value(); }, 10000));
+    ann.cloud->removeListener(token);
+    auto payload = nlohmann::json{{"matchId", (*response)["matchId"]},
+                                  {"num", (*response)["num"]},
+                                  {"name", "Ann"},
+                                  {"formation", "4-4-2"},
+                                  {"evolutionBuffer", nlohmann::json::array()}};
+    auto stronger = queued;
+    stronger[2] = bob.squad->cardIds()[2];
+    payload["squad"] = stronger;
+    EXPECT_FALSE(ann.callNow("addFutChampSquad", payload)) << "another card than the queued squad's";
+    payload["squad"] = queued;
+    const auto sent = ann.callNow("addFutChampSquad", payload);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ((*sent)["res"], 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bob.result || bob.failure; }, 15000));
+    ASSERT_FALSE(bob.failure) << bob.failure->toStdString();
+    EXPECT_EQ(bob.result->squadBuilder->cardIds(), queued) << "Bob met the squad Ann queued";
     bob.dao->cancel();
 }
 

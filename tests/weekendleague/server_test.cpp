@@ -270,6 +270,43 @@ TEST_F(ChampionsServer, BadSquadsAreRefusedWithNoChange) {
     EXPECT_EQ(backend.documents().get("CMatch/" + ra["matchId"].get<std::string>()), before);
 }
 
+TEST_F(ChampionsServer, OnlyTheSquadQueuedForTheMatchPlays) {
+    const auto a = queue("ann", annSquad);
+    const auto b = queue("bob", bobSquad);
+    const auto ra = response(a), rb = response(b);
+    const std::string path = "CMatch/" + ra["matchId"].get<std::string>();
+    const auto before = backend.documents().get(path);
+    auto swapped = annSquad;
+    std::swap(swapped[0], swapped[11]);
+    auto stronger = annSquad;
+    stronger[5] = bobSquad[5];
+    for (const auto& [what, squad] : std::vector<std::pair<const char*, std::vector<std::int64_t>>>{
+             {"another card in a starter's slot", stronger},
+             {"a bench card brought into the eleven", swapped},
+             {"the opponent's squad", bobSquad},
+         }) {
+        EXPECT_FALSE(raw("addFutChampSquad", squadPayload(ra, squad, "Ann"), "ann").ok()) << what;
+        EXPECT_EQ(backend.documents().get(path), before) << what;
+    }
+    // The squad that passed the queue's gates plays; the league locks exactly that squad.
+    EXPECT_EQ(call("addFutChampSquad", squadPayload(ra, annSquad, "Ann"), "ann")["res"], 0);
+    EXPECT_EQ(call("addFutChampSquad", squadPayload(rb, bobSquad, "Bob"), "bob")["res"], 0);
+    EXPECT_EQ(backend.documents().get(path).value()["squad1"], annSquad);
+    auto locked = annSquad;
+    std::sort(locked.begin(), locked.end());
+    EXPECT_EQ(backend.documents().get("ChampLeague/ann").value()["squad"], locked);
+}
+
+TEST_F(ChampionsServer, AnAbandonedMatchTakesNoSquadOnceTheNextSearchBegan) {
+    const auto a = queue("ann", annSquad);
+    queue("bob", bobSquad);
+    const auto ra = response(a);
+    clock += 600;
+    ASSERT_EQ(queue("ann", annSquad)["res"], 0);
+    EXPECT_FALSE(raw("addFutChampSquad", squadPayload(ra, annSquad, "Ann"), "ann").ok());
+    EXPECT_FALSE(backend.documents().get("CMatch/" + ra["matchId"].get<std::string>())->contains("squad1"));
+}
+
 TEST_F(ChampionsServer, TheProCardPlaysAsTheServerRatesIt) {
     proRecords["ann"] = leaguetest::proEntry(61, 72);
     auto& cat = leaguetest::Catalogues::shared();
