@@ -83,6 +83,16 @@ public:
         return code;
     }
 
+    // A response key belongs to the first caller who names it. The server writes that caller's
+    // pairing answers under it, so another player naming the same key would overwrite them.
+    bool holdsKey(const QueueKind& kind, const std::string& key, const std::string& uid) {
+        auto& docs = m_backend.documents();
+        const std::string path = std::string(kind.responses) + "Keys/" + key;
+        if (const auto held = docs.get(path)) return text(*held, "uid") == uid;
+        docs.set(path, Json{{"uid", uid}, {"since", clock()}});
+        return true;
+    }
+
     CallResult queue(const QueueKind& kind, const Json& payload, const CallerContext& caller) {
         if (caller.uid.empty()) return refused(errc::unauthenticated, "sign in first");
         if (m_options.maintenance) return CallResult::success(answer(res::kMaintenance));
@@ -90,6 +100,7 @@ public:
             return CallResult::success(answer(res::kUpgrade));
         const auto key = id(payload, "responseKey");
         if (!key) return refused(errc::invalidArgument, "responseKey");
+        if (!holdsKey(kind, *key, caller.uid)) return refused(errc::permissionDenied, "responseKey");
         auto& docs = m_backend.documents();
         const std::string waiting = std::string("OnlineQueue/") + kind.queue + "/entries";
         const std::int64_t now = clock();
@@ -183,6 +194,7 @@ public:
         if (!isCodeForm(code)) return refused(errc::invalidArgument, "code");
         const auto key = id(payload, "responseKey");
         if (!key) return refused(errc::invalidArgument, "responseKey");
+        if (!holdsKey(kFriendly, *key, caller.uid)) return refused(errc::permissionDenied, "responseKey");
         auto& docs = m_backend.documents();
         Json players = Json::array({caller.uid});
         if (const auto invitee = docs.get("InviteCodes/" + code)) {
@@ -209,6 +221,7 @@ public:
         const auto inviter = id(payload, "uid1");
         const auto key = id(payload, "responseKey");
         if (!inviter || !key || *inviter == caller.uid) return refused(errc::invalidArgument, "uid1");
+        if (!holdsKey(kFriendly, *key, caller.uid)) return refused(errc::permissionDenied, "responseKey");
         const auto code = codeOf(caller.uid);
         if (!code) return refused(errc::failedPrecondition, "no invite code");
         auto& docs = m_backend.documents();

@@ -277,6 +277,34 @@ TEST_P(FriendlyTest, AnInvitationByCodeIsAcceptedAndTheInviterIsSideOne) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return invitations.rowCount() == 0; }, 5000));
 }
 
+TEST_P(FriendlyTest, AWaitingPlayersResponseKeyIsHisAlone) {
+    a->model.startMatchmaking();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return a->model.connectingMessage() == base::Localization::text("draftmaster_connected"); },
+        5000));
+    auto& store = host.project(kProject.toStdString()).documents();
+    const auto waiting = store.list("OnlineQueue/friendly/entries");
+    ASSERT_EQ(waiting.size(), 1u);
+    const auto annKey = waiting[0].data["responseKey"].get<std::string>();
+    // Bob's modified client names Ann's key, so that his pairing answer would replace hers.
+    bool signedIn = false, answered = false;
+    std::optional<Json> answer;
+    b->cloudImpl->signIn([&](const std::optional<QString>& uid) { signedIn = bool(uid); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return signedIn; }, 5000));
+    b->cloudImpl->call("addToQueueFriendly", Json{{"responseKey", annKey}, {"version", 999}},
+                       [&](const std::optional<Json>& a) {
+                           answer = a;
+                           answered = true;
+                       });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 5000));
+    EXPECT_FALSE(answer) << "refused";
+    EXPECT_FALSE(store.get("FResp/" + annKey));
+    // Ann still waits on her key, and the next real search pairs her.
+    b->model.startMatchmaking();
+    ASSERT_TRUE(played()) << a->model.error().toStdString() << " / " << b->model.error().toStdString();
+    expectTheSameMatchFromBothSides();
+}
+
 TEST_P(FriendlyTest, ARejectedInvitationEndsTheInvitersWait) {
     online::InvitationsModel invitations;
     invitations.setContext(&b->context);

@@ -152,6 +152,33 @@ TEST_F(OnlineServerTest, GatesAndRefusals) {
               online::res::kMaintenance);
 }
 
+TEST_F(OnlineServerTest, AResponseKeyBelongsToItsFirstCaller) {
+    call("claimInviteCode", Json{{"code", "SBBBBB"}}, bob);
+    call("startPreInvitation", Json{{"code", "SBBBBB"}, {"responseKey", "inviterKey"}}, ann);
+    EXPECT_EQ(queue(ann, "respA")["res"], 0);
+    // Bob read Ann's keys (her invitation names one) and tries to have his answers written there.
+    const std::pair<const char*, Json> attempts[] = {
+        {"addToQueueFriendly", Json{{"responseKey", "respA"}, {"version", 251}}},
+        {"addToQueueFriendly", Json{{"responseKey", "inviterKey"}, {"version", 251}}},
+        {"startPreInvitation", Json{{"code", "SCCCCC"}, {"responseKey", "respA"}}},
+        {"acceptInvitation", Json{{"uid1", ann}, {"responseKey", "inviterKey"}}},
+    };
+    for (const auto& [fn, payload] : attempts) {
+        const auto r = call(fn, payload, bob);
+        ASSERT_FALSE(r.ok()) << fn << " " << payload.dump();
+        EXPECT_EQ(r.error().code, backend::errc::permissionDenied) << fn;
+    }
+    EXPECT_FALSE(doc("FResp/respA"));
+    EXPECT_FALSE(doc("FResp/inviterKey"));
+    EXPECT_TRUE(doc("Invitations/SBBBBB/Friendly/" + ann)) << "the invitation is still Ann's to be answered";
+    // Ann's own key stays hers to use again, and her pairing answer names her real opponent.
+    EXPECT_EQ(queue(ann, "respA")["res"], 0);
+    const std::string carol = signIn("G:3", "Carol");
+    EXPECT_EQ(queue(carol, "respC")["res"], 0);
+    ASSERT_TRUE(doc("FResp/respA"));
+    EXPECT_EQ((*doc("FResp/respA"))["uid"], carol);
+}
+
 TEST_F(OnlineServerTest, ATakenCodeGivesASecondInstallAFreshOne) {
     EXPECT_EQ(call("claimInviteCode", Json{{"code", "sbcdfg"}}, ann).data()["code"], "SBCDFG");
     const auto again =
