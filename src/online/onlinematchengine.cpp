@@ -86,6 +86,14 @@ struct FirebaseDraftFriendlySimulationDao::Session : std::enable_shared_from_thi
         return payload;
     }
 
+    // An invitation's answer with "res" -1 carries the server's pro-player record: it replaces
+    // the device's before the invitation goes on.
+    void takeServersProPlayer(const Json& answer) const {
+        if (answer.value("res", Json()) != -1) return;
+        qCInfo(lc::online) << "update pro";
+        if (deps.applyProPlayerResult) deps.applyProPlayerResult(answer);
+    }
+
     void begin() {
         cloud().signIn(guarded([](Session& s, const std::optional<QString>& uid) {
             if (!uid) {
@@ -146,6 +154,7 @@ struct FirebaseDraftFriendlySimulationDao::Session : std::enable_shared_from_thi
                          }
                          if (answer->value("res", std::int64_t(0)) == 3)
                              return s.fail(QStringLiteral("cant_invite_yourself"));
+                         s.takeServersProPlayer(*answer);
                          const auto& inv = std::get<Inviting>(s.invitationType);
                          s.documentInvitationReference =
                              s.config->invitationsCollection() + QLatin1Char('/') +
@@ -169,6 +178,7 @@ struct FirebaseDraftFriendlySimulationDao::Session : std::enable_shared_from_thi
                                                 {"withProOpponent", inv.withPro}});
         cloud().call(QStringLiteral("acceptInvitation"), payload,
                      guarded([name = inv.name](Session& s, const std::optional<Json>& answer) {
+                         if (answer) s.takeServersProPlayer(*answer);
                          const auto match = answer ? answer->find("matchId") : Json::const_iterator{};
                          if (!answer || match == answer->end() || !match->is_string()) {
                              s.responseKey.clear();

@@ -102,6 +102,8 @@ protected:
             online::OnlineServerOptions options;
             options.catalogues = cat.squadCatalogues();
             options.proEntry = [this](const std::string&) { return proEntry; };
+            // Offline play pairs a lone search with a generated opponent; the server never does.
+            if (GetParam() == Host::Embedded) options.generatedOpponentAfterMs = generatedAfterMs;
             online::registerOnlineFunctions(b, options);
         });
         if (GetParam() == Host::Remote) {
@@ -160,6 +162,8 @@ protected:
     std::int64_t evolvedOverall = 0;
     // What the server rates any player's pro card as; none: nobody has a pro player.
     std::optional<Json> proEntry;
+    // How long a lone search waits for a generated opponent on the embedded backend; -1: forever.
+    int generatedAfterMs = -1;
 };
 
 // A pro card standing for an entry, as the app's maker builds one (the overall is what counts here).
@@ -303,6 +307,23 @@ TEST_P(FriendlyTest, AWaitingPlayersResponseKeyIsHisAlone) {
     b->model.startMatchmaking();
     ASSERT_TRUE(played()) << a->model.error().toStdString() << " / " << b->model.error().toStdString();
     expectTheSameMatchFromBothSides();
+}
+
+TEST_P(FriendlyTest, ALoneSearchMeetsAGeneratedOpponentOnlyOffline) {
+    if (GetParam() != Host::Embedded) GTEST_SKIP() << "the server's config is tested in server_test";
+    generatedAfterMs = 50;
+    a->model.startMatchmaking();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a->model.matchStart() || !a->model.error().isEmpty(); }, 10000));
+    ASSERT_TRUE(a->model.error().isEmpty()) << a->model.error().toStdString();
+    const auto& opponent = a->model.simulation()->opponentTeam;
+    EXPECT_TRUE(opponent.teamName && opponent.teamName->startsWith("Rival "));
+    ASSERT_TRUE(opponent.squadBuilder);
+    for (int slot = 0; slot < squad::SquadBuilder::kStartingSlots; ++slot)
+        EXPECT_TRUE(opponent.squadBuilder->hasCardAt(slot)) << slot;
+    // The generated eleven plays near the searcher's own strength.
+    EXPECT_NEAR(double(opponent.squadBuilder->rating()), double(a->context.friendlySquad()->rating()), 6.0);
+    const auto& result = *a->model.friendlyMatch()->result;
+    EXPECT_NE(result.goals1, result.goals2);
 }
 
 TEST_P(FriendlyTest, ARejectedInvitationEndsTheInvitersWait) {
