@@ -239,6 +239,9 @@ void DraftMasterObservableData::processMatchResult(const FinishMatchInfo& info) 
     if (context.isPlayerIdentified && context.isPlayerIdentified() && context.reportScore)
         context.reportScore(kDraftMasterLeaderboard, m_dao->getEloRating());
     copyFromDao();
+    // The result is the server's: its record of both draft times breaks a tie, not this device's
+    // clock, so the points shown agree with the rating change the server made.
+    if (info.myTime) m_time1 = static_cast<int>(*info.myTime);
     m_pointsDif = pointsForResult(info.myOverall.value_or(0), info.opponentOverall.value_or(0), m_time1,
                                   info.opponentTime.value_or(kDraftSeconds));
     m_team2.teamName = opponentName();
