@@ -151,8 +151,17 @@ protected:
         EXPECT_EQ(b->model.simulation()->opponentTeam.teamName, QString("Ann"));
         // Bob rebuilt Ann's evolved starter.
         EXPECT_EQ(b->model.simulation()->opponentTeam.squadBuilder->overallOfCard(3), evolvedOverall);
+        // Nothing is counted (no season event, no win's achievement toast) before the replay.
+        EXPECT_EQ(a->finished + b->finished, 0);
+        EXPECT_EQ(a->won + b->won, 0);
+        // Ann watches her replay to its end; Bob leaves his in the middle.
+        a->model.friendlyMatch()->onFinish(ra);
+        b->model.leaveMatch();
         EXPECT_EQ(a->finished + b->finished, 2);
         EXPECT_EQ(a->won + b->won, 1);
+        a->model.leaveMatch();
+        b->model.friendlyMatch()->onFinish(rb);
+        EXPECT_EQ(a->finished + b->finished, 2) << "counted once";
     }
 
     test::TempHome home;
@@ -256,6 +265,9 @@ TEST_P(FriendlyTest, AnInvitationByCodeIsAcceptedAndTheInviterIsSideOne) {
         [&] { return invitations.code() == "SBBBBB" && invitations.errorText().isEmpty(); }, 5000));
     QTest::qWait(50);
 
+    // Ann's "Recently played" list, open while she plays.
+    online::InviteFriendsModel recent;
+    ASSERT_EQ(recent.rowCount(), 0);
     a->model.setInviting("sbbbbb", {});
     a->model.startMatchmaking();
     ASSERT_TRUE(QTest::qWaitFor([&] { return invitations.rowCount() == 1; }, 5000))
@@ -275,6 +287,8 @@ TEST_P(FriendlyTest, AnInvitationByCodeIsAcceptedAndTheInviterIsSideOne) {
     ASSERT_EQ(met.size(), 1u);
     EXPECT_EQ(met[0].name, QString("Bob"));
     EXPECT_EQ(met[0].code, QString("SBBBBB"));
+    ASSERT_EQ(recent.rowCount(), 1) << "the open list shows the opponent without reopening";
+    EXPECT_EQ(recent.data(recent.index(0), online::InviteFriendsModel::NameRole), QString("Bob"));
     // The list stopped following at the accept; coming back shows the invitation gone.
     EXPECT_EQ(invitations.rowCount(), 1);
     invitations.setPublishChanges(true);
