@@ -1,4 +1,5 @@
 #include "draftmasterobservabledata.h"
+#include "draftmaster/draftmasterlog.h"
 
 #include "base/localization.h"
 #include "base/logging.h"
@@ -208,7 +209,7 @@ void DraftMasterObservableData::finishDraft(std::shared_ptr<squad::SquadBuilder>
     m_team1.squadBuilder = squad;
     m_time1 = seconds;
     m_squad1.setSquad(squad);
-    qCInfo(lc::draft).noquote() << "Finished: " << seconds;
+    qCInfo(lc::draftmaster).noquote() << "Finished: " << seconds;
     m_dao->sendSquad(*squad, seconds);
     Q_EMIT changed();
 }
