@@ -4,6 +4,7 @@
 #include "onlinefixture.h"
 #include "testsupport.h"
 
+#include "../backend/pgtestcluster.h"
 #include "backend/backendhost.h"
 #include "backend/server/backendserver.h"
 #include "base/localization.h"
@@ -17,6 +18,7 @@
 #include "online/qml/onlinescreens.h"
 #include "squad/managers.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -26,7 +28,8 @@ using cloud::Json;
 
 namespace {
 
-const QString kProject = QStringLiteral("online-test");
+// A project of its own per test: the PostgreSQL cluster is shared by the whole test program.
+QString kProject = QStringLiteral("online-test");
 
 // One device: its transport, its sign-in and its context.
 struct Device {
@@ -92,12 +95,25 @@ std::vector<std::string> events(const online::MatchObservableData& model) {
     return out;
 }
 
-enum class Host { Embedded, Remote };
+// The embedded backend, the standalone server on SQLite and the standalone server on PostgreSQL.
+enum class Host { Embedded, Remote, ServerPostgres };
 
 class FriendlyTest : public ::testing::TestWithParam<Host> {
 protected:
     void SetUp() override {
         auto& cat = test::OnlineCatalogues::shared();
+        kProject =
+            QStringLiteral("on%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+        if (GetParam() == Host::ServerPostgres) {
+            if (!test::sharedClusterUp())
+                GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
+            hostPtr = test::sharedClusterHost();
+            // The server watches the changes of the projects it serves.
+            hostPtr->setAllowedProjects({kProject.toStdString()});
+        } else {
+            hostPtr = std::make_unique<backend::BackendHost>(std::string());
+        }
+        auto& host = *hostPtr;
         host.setInstaller([this, &cat](backend::Backend& b) {
             online::OnlineServerOptions options;
             options.catalogues = cat.squadCatalogues();
@@ -106,7 +122,7 @@ protected:
             if (GetParam() == Host::Embedded) options.generatedOpponentAfterMs = generatedAfterMs;
             online::registerOnlineFunctions(b, options);
         });
-        if (GetParam() == Host::Remote) {
+        if (GetParam() != Host::Embedded) {
             server = std::make_unique<backend::BackendServer>(host);
             ASSERT_TRUE(server->listen());
         }
@@ -130,7 +146,7 @@ protected:
     }
 
     std::shared_ptr<cloud::Transport> transport() {
-        if (GetParam() == Host::Embedded) return std::make_shared<cloud::EmbeddedTransport>(host);
+        if (GetParam() == Host::Embedded) return std::make_shared<cloud::EmbeddedTransport>(*hostPtr);
         return std::make_shared<cloud::RemoteTransport>(
             QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server->port())));
     }
@@ -165,7 +181,7 @@ protected:
     }
 
     test::TempHome home;
-    backend::BackendHost host{""};
+    std::unique_ptr<backend::BackendHost> hostPtr;
     std::unique_ptr<backend::BackendServer> server;
     std::unique_ptr<Device> a, b;
     std::int64_t evolvedOverall = 0;
@@ -278,7 +294,7 @@ TEST_P(FriendlyTest, AnInvitationByCodeIsAcceptedAndTheInviterIsSideOne) {
     ASSERT_TRUE(played()) << a->model.error().toStdString() << " / " << b->model.error().toStdString();
     expectTheSameMatchFromBothSides();
     // The inviter is side 1: his part is "nam1" of the match.
-    auto& store = host.project(kProject.toStdString()).documents();
+    auto& store = hostPtr->project(kProject.toStdString()).documents();
     bool annIsSideOne = false;
     for (const auto& match : store.list("FMatch"))
         annIsSideOne = match.data.value("nam1", "") == "Ann" && match.data.value("nam2", "") == "Bob";
@@ -300,7 +316,7 @@ TEST_P(FriendlyTest, AWaitingPlayersResponseKeyIsHisAlone) {
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return a->model.connectingMessage() == base::Localization::text("draftmaster_connected"); },
         5000));
-    auto& store = host.project(kProject.toStdString()).documents();
+    auto& store = hostPtr->project(kProject.toStdString()).documents();
     const auto waiting = store.list("OnlineQueue/friendly/entries");
     ASSERT_EQ(waiting.size(), 1u);
     const auto annKey = waiting[0].data["responseKey"].get<std::string>();
@@ -390,9 +406,12 @@ TEST_P(FriendlyTest, TwoDraftSquadsMeetInTheOnlineDraftWithTheirBenchesAndManage
     EXPECT_TRUE(failures.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Hosts, FriendlyTest, ::testing::Values(Host::Embedded, Host::Remote),
+INSTANTIATE_TEST_SUITE_P(Hosts, FriendlyTest,
+                         ::testing::Values(Host::Embedded, Host::Remote, Host::ServerPostgres),
                          [](const ::testing::TestParamInfo<Host>& info) {
-                             return info.param == Host::Embedded ? "Embedded" : "Remote";
+                             return info.param == Host::Embedded ? "Embedded"
+                                    : info.param == Host::Remote ? "Remote"
+                                                                 : "ServerPostgres";
                          });
 
 TEST(FriendlyModelTest, WithoutTheGameServiceAnErrorAndNoSearch) {
