@@ -192,9 +192,8 @@ void installGameScreens() {
     evolutions::registerEmbeddedCampFunctions(app.evolutionManager());
     online::registerEmbeddedOnlineFunctions({&app.cardDao(), &app.formationDao(), &app.evolutionManager()},
                                             proplayer::server::embeddedOnlineProEntry, proPlayerRecord);
-    weekendleague::registerEmbeddedChampionsFunctions(app.cardDao(), app.formationDao(),
-                                                      app.evolutionManager(),
-                                                      proplayer::server::embeddedOnlineProEntry);
+    weekendleague::registerEmbeddedChampionsFunctions(
+        app.cardDao(), app.formationDao(), app.evolutionManager(), proplayer::server::embeddedOnlineProEntry);
     trade::registerEmbeddedTradeFunctions(app.cardDao());
     tournaments::server::registerEmbeddedTournamentFunctions(&app.cardDao(),
                                                              proplayer::server::embeddedOnlineProEntry);
