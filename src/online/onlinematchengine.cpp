@@ -86,8 +86,8 @@ struct FirebaseDraftFriendlySimulationDao::Session : std::enable_shared_from_thi
         return payload;
     }
 
-    // An invitation's answer with "res" -1 carries the server's pro-player record: it replaces
-    // the device's before the invitation goes on.
+    // A queue or invitation answer with "res" -1 carries the server's pro-player record: it
+    // replaces the device's before the search goes on.
     void takeServersProPlayer(const Json& answer) const {
         if (answer.value("res", Json()) != -1) return;
         qCInfo(lc::online) << "update pro";
@@ -131,6 +131,7 @@ struct FirebaseDraftFriendlySimulationDao::Session : std::enable_shared_from_thi
                 if (res == 1)
                     return s.fail(QStringLiteral("draftmaster_maintenance"), QStringLiteral("dialog_info"));
                 if (res == 2) return s.upgrade();
+                s.takeServersProPlayer(*answer);
                 qCInfo(lc::online) << "added:";
                 s.listenForResponse();
                 s.progress(QStringLiteral("draftmaster_connected"));

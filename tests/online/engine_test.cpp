@@ -279,7 +279,7 @@ TEST_F(EngineTest, AFailedAcceptLeavesTheInvitationForTheServerAndShowsTheError)
     EXPECT_TRUE(cloud->deleted.empty());
 }
 
-TEST_F(EngineTest, TheServersProPlayerFromAnInvitationAnswerIsAppliedAndTheInvitationGoesOn) {
+TEST_F(EngineTest, TheServersProPlayerFromAnAnswerIsAppliedAndTheSearchGoesOn) {
     const Json record{{"res", -1}, {"points", 40}, {"infos", "7"}, {"skillTree1", 3}};
     Json acceptRecord = record;
     acceptRecord["matchId"] = "m1";
@@ -299,6 +299,7 @@ TEST_F(EngineTest, TheServersProPlayerFromAnInvitationAnswerIsAppliedAndTheInvit
          0},
         {"accept, -1", "acceptInvitation", online::Invited{inv}, acceptRecord, 1},
         {"accept, 0", "acceptInvitation", online::Invited{inv}, Json{{"res", 0}, {"matchId", "m1"}}, 0},
+        {"random search, -1", "addToQueueFriendly", online::RandomPlayer{}, record, 1},
     };
     for (const auto& c : cases) {
         applied.clear();
