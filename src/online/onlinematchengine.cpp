@@ -47,8 +47,9 @@ struct FirebaseDraftFriendlySimulationDao::Session : std::enable_shared_from_thi
     }
 
     void progress(const QString& key, const QString& arg = {}) {
-        const QString text = base::Localization::text(key);
-        if (callbacks.onProgress) callbacks.onProgress(arg.isNull() ? text : text.arg(arg));
+        if (!callbacks.onProgress) return;
+        callbacks.onProgress(arg.isNull() ? base::Localization::text(key)
+                                          : base::Localization::format(key, {arg}));
     }
 
     void fail(const QString& messageKey, const QString& titleKey = QStringLiteral("error")) {
