@@ -452,6 +452,9 @@ void AppManager::installOnline() {
         if (!cache.proPlayer()) return cloud::Json::object();
         return proplayer::makeProPlayerPayload(*cache.proPlayer(), cache.proPlayerInventory());
     };
+    c.applyProPlayerResult = [](const cloud::Json& answer) {
+        proplayer::ProPlayerCache::shared().applyProPlayerResult(proplayer::parseProPlayerResult(answer));
+    };
     // An opponent's pro player, and the own one in a match, as the server rated it.
     online::installProCardOfEntry([](const nlohmann::json& entry) {
         return proplayer::ProPlayer::opponentCardFromEntry(entry,

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QtDebug>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <mutex>
@@ -92,28 +93,134 @@ bool Localization::has(const QString& key, const QString& table) {
     return t != all.constEnd() && t->contains(key);
 }
 
-QString Localization::formatPattern(QString pattern, const QVariantList& args) {
-    // Replace from the highest index down so %1 does not eat the start of %10.
-    for (qsizetype i = args.size(); i >= 1; --i) {
-        const QVariant& a = args[i - 1];
-        QString value;
-        switch (a.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-        case QMetaType::UInt:
-        case QMetaType::ULongLong:
-            value = QString::number(a.toLongLong());
-            break;
-        case QMetaType::Double:
-        case QMetaType::Float:
-            value = QString::number(a.toDouble());
-            break;
-        default:
-            value = a.toString();
-        }
-        pattern.replace(QLatin1Char('%') + QString::number(i), value);
+namespace {
+QString integerText(const QVariant& a) {
+    switch (a.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(qRound64(a.toDouble()));
+    case QMetaType::QString: {
+        bool ok = false;
+        const auto n = a.toString().toLongLong(&ok);
+        return ok ? QString::number(n) : a.toString();
     }
-    return pattern;
+    default:
+        return QString::number(a.toLongLong());
+    }
+}
+
+QString plainText(const QVariant& a) {
+    switch (a.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return QString::number(a.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(a.toDouble());
+    default:
+        return a.toString();
+    }
+}
+
+bool isDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// One printf-style conversion at `at` (just past the '%'): flags, width, precision, length and a
+// conversion of the kinds the tables use. Its length (0: none there) and the value's text.
+qsizetype printfConversion(const QString& p, qsizetype at, const QVariant* arg, QString* value) {
+    qsizetype i = at;
+    while (i < p.size() && QStringLiteral("-+0#").contains(p[i]))
+        ++i;
+    while (i < p.size() && isDigit(p[i]))
+        ++i;
+    int precision = -1;
+    if (i + 1 < p.size() && p[i] == QLatin1Char('.') && isDigit(p[i + 1])) {
+        precision = 0;
+        for (++i; i < p.size() && isDigit(p[i]); ++i)
+            precision = precision * 10 + p[i].digitValue();
+    }
+    for (const char* length : {"ll", "hh", "l", "h", "q", "z", "t", "j"}) {
+        const QLatin1StringView l(length);
+        if (QStringView(p).sliced(i).startsWith(l)) {
+            i += l.size();
+            break;
+        }
+    }
+    if (i >= p.size()) return 0;
+    const QChar kind = p[i];
+    if (!QStringLiteral("diufs@").contains(kind)) return 0;
+    if (arg && value) {
+        if (kind == QLatin1Char('f'))
+            *value = QString::number(arg->toDouble(), 'f', precision < 0 ? 6 : precision);
+        else if (kind == QLatin1Char('s') || kind == QLatin1Char('@'))
+            *value = plainText(*arg);
+        else
+            *value = integerText(*arg);
+    }
+    return i + 1 - at;
+}
+} // namespace
+
+// One rule for every table: "%N" (and "%N$d", "%N$@" …) take argument N; a printf-style
+// conversion ("%lld", "%d", "%@", "%s", "%.1f") takes the next argument in order; "%%" is a
+// percent sign. The pattern is read once from left to right, so an inserted value is never read
+// as a placeholder itself. A placeholder without its argument stays as it is.
+QString Localization::formatPattern(QString pattern, const QVariantList& args) {
+    QString out;
+    out.reserve(pattern.size());
+    qsizetype next = 0;
+    qsizetype i = 0;
+    while (i < pattern.size()) {
+        const QChar c = pattern[i];
+        if (c != QLatin1Char('%') || i + 1 >= pattern.size()) {
+            out += c;
+            ++i;
+            continue;
+        }
+        if (pattern[i + 1] == QLatin1Char('%')) {
+            out += QLatin1Char('%');
+            i += 2;
+            continue;
+        }
+        if (isDigit(pattern[i + 1]) && pattern[i + 1] != QLatin1Char('0')) {
+            qsizetype end = i + 1;
+            qsizetype index = 0;
+            while (end < pattern.size() && isDigit(pattern[end]))
+                index = index * 10 + pattern[end++].digitValue();
+            // "%10" with fewer than ten arguments is not "%1" followed by "0": it stays.
+            if (index > args.size()) {
+                out += QStringView(pattern).sliced(i, end - i);
+                i = end;
+                continue;
+            }
+            const QVariant& arg = args[index - 1];
+            if (end < pattern.size() && pattern[end] == QLatin1Char('$')) {
+                QString value;
+                if (const qsizetype n = printfConversion(pattern, end + 1, &arg, &value)) {
+                    out += value;
+                    i = end + 1 + n;
+                    continue;
+                }
+            }
+            out += plainText(arg);
+            i = end;
+            continue;
+        }
+        QString value;
+        const QVariant* arg = next < args.size() ? &args[next] : nullptr;
+        if (const qsizetype n = printfConversion(pattern, i + 1, arg, &value); n > 0 && arg) {
+            out += value;
+            ++next;
+            i += 1 + n;
+            continue;
+        }
+        out += c;
+        ++i;
+    }
+    return out;
 }
 
 QString Localization::format(const QString& key, const QVariantList& args, const QString& table) {

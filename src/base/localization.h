@@ -12,7 +12,8 @@ namespace zorv::base {
 // every JSON object file in data/localization/<table>/ merged together (so each module ships its
 // own file). A key no table knows shows as the key itself.
 //
-// Patterns insert their arguments at %1, %2, ... in order.
+// Patterns insert their arguments at %1, %2, ... and, printf-style, at %lld, %d, %@, %s ... in
+// order (see formatPattern).
 class Localization {
 public:
     static inline const QString kDefaultTable = QStringLiteral("Localizable");

@@ -102,8 +102,8 @@ std::optional<FinishView> finishInfoOf(const DraftMasterMatch& match, std::int64
     if (!own) return std::nullopt;
     const auto& other = seat == 1 ? match.seat2 : match.seat1;
     FinishView view;
-    view.info = FinishMatchInfo{other.squad,   other.time,        other.managerId,
-                                other.overall, own->newEloRating, own->overall};
+    view.info = FinishMatchInfo{other.squad,       other.time,   other.managerId, other.overall,
+                                own->newEloRating, own->overall, own->time};
     view.newEloRating = own->newEloRating;
     if (own->newEloRating && own->eloRating) view.eloDiff = *own->newEloRating - *own->eloRating;
     view.newForm = own->newForm;

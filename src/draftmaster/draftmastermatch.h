@@ -29,6 +29,9 @@ struct FinishMatchInfo {
     std::optional<std::int64_t> opponentOverall;
     std::optional<std::int64_t> myNewEloRating;
     std::optional<std::int64_t> myOverall;
+    // The player's own draft time as the server recorded and judged it (it caps a sent time by
+    // the time that really passed); a tie of scores goes to the faster of the two recorded times.
+    std::optional<std::int64_t> myTime;
 };
 
 // The player's end of a finished match: the record, with the new rating, its change and the form.

@@ -1,4 +1,5 @@
 #include "draftmaster/draftmatchservice.h"
+#include "draftmaster/draftmasterlog.h"
 
 #include "base/logging.h"
 
@@ -32,7 +33,7 @@ void DraftMatchService::setOpponentSquadCallBack(OpponentSquadCallBack callBack)
     m_opponentSquadCallBack = std::move(callBack);
     if (!m_finishMatchInfo) return;
     if (m_lastMessageSent) {
-        qCInfo(lc::draft).noquote() << "Callback opponent squad - message already sent";
+        qCInfo(lc::draftmaster).noquote() << "Callback opponent squad - message already sent";
         return;
     }
     m_lastMessageSent = true;
@@ -42,7 +43,7 @@ void DraftMatchService::setOpponentSquadCallBack(OpponentSquadCallBack callBack)
 void DraftMatchService::setFinishMatchInfo(const FinishMatchInfo& info) {
     m_finishMatchInfo = info;
     if (m_lastMessageSent) {
-        qCInfo(lc::draft).noquote() << "Callback opponent squad - message already sent";
+        qCInfo(lc::draftmaster).noquote() << "Callback opponent squad - message already sent";
         return;
     }
     if (!m_opponentSquadCallBack) return;

@@ -1,4 +1,5 @@
 #include "draftmaster/firestoredraftmasterdao.h"
+#include "draftmaster/draftmasterlog.h"
 
 #include "backend/inputchecks.h"
 #include "base/localization.h"
@@ -88,20 +89,20 @@ void FirestoreDraftMasterDao::signIn(const QString& loginName, std::function<voi
         if (m_eloRating != 0) return completion(true);
         const QString path =
             QStringLiteral("formresponse/") + QString::fromLatin1(QUrl::toPercentEncoding(*uid));
-        m_link->request(QStringLiteral("GET"), path, {},
-                        [this, alive, completion](int status, const QByteArray& body) {
-                            if (!alive.lock() || !*alive.lock()) return;
-                            const auto answer = answerObject(status, body);
-                            std::optional<std::int64_t> rating, form;
-                            if (!answer || !readInt(*answer, "eloRating", rating) ||
-                                !readInt(*answer, "form", form) || !rating || !form) {
-                                qCInfo(lc::draft).noquote() << "Error: no player form, status" << status;
-                                return completion(false);
-                            }
-                            m_eloRating = *rating;
-                            m_form = *form;
-                            completion(true);
-                        });
+        m_link->request(
+            QStringLiteral("GET"), path, {}, [this, alive, completion](int status, const QByteArray& body) {
+                if (!alive.lock() || !*alive.lock()) return;
+                const auto answer = answerObject(status, body);
+                std::optional<std::int64_t> rating, form;
+                if (!answer || !readInt(*answer, "eloRating", rating) || !readInt(*answer, "form", form) ||
+                    !rating || !form) {
+                    qCInfo(lc::draftmaster).noquote() << "Error: no player form, status" << status;
+                    return completion(false);
+                }
+                m_eloRating = *rating;
+                m_form = *form;
+                completion(true);
+            });
     });
 }
 
@@ -116,7 +117,7 @@ void FirestoreDraftMasterDao::addToQueue(std::shared_ptr<StartGameCallBack> call
     session->setResponse(ResponseRef{id, [link, path] { link->deleteDocument(path); }}, std::move(callback));
     if (!m_firestoreUid) return fail(*session, QStringLiteral("draftmaster_error1"));
     const auto version = m_link->appVersionNumber();
-    qCInfo(lc::draft).noquote() << "queuePlayer.version: " << version;
+    qCInfo(lc::draftmaster).noquote() << "queuePlayer.version: " << version;
     const json queuePlayer{
         {"responseKey", id.toStdString()}, {"version", version}, {"uid", m_firestoreUid->toStdString()}};
     std::weak_ptr<DraftMatchService> weak = session;
@@ -135,10 +136,10 @@ void FirestoreDraftMasterDao::onQueueAnswer(const std::weak_ptr<DraftMatchServic
     std::optional<std::int64_t> maintenance, okVersion;
     if (!answer || !readInt(*answer, "maintenance", maintenance) ||
         !readInt(*answer, "okVersion", okVersion)) {
-        qCInfo(lc::draft).noquote() << "Error: no queue answer, status" << status;
+        qCInfo(lc::draftmaster).noquote() << "Error: no queue answer, status" << status;
         return fail(*session, QStringLiteral("draftmaster_error1"));
     }
-    qCInfo(lc::draft).noquote() << "Response okVersion: " << okVersion.value_or(-1);
+    qCInfo(lc::draftmaster).noquote() << "Response okVersion: " << okVersion.value_or(-1);
     if (maintenance == 1) return fail(*session, QStringLiteral("draftmaster_maintenance"));
     if (okVersion != 1) {
         if (session->markErrorShown())
@@ -159,12 +160,12 @@ void FirestoreDraftMasterDao::onResponse(const std::weak_ptr<DraftMatchService>&
     const auto session = current(weak);
     if (!session) return;
     if (!error.isEmpty()) {
-        qCInfo(lc::draft).noquote() << "Error fetching document: " << error;
+        qCInfo(lc::draftmaster).noquote() << "Error fetching document: " << error;
         fail(*session, QStringLiteral("draftmaster_error2"));
         return session->stopResponseListener();
     }
     if (!data) {
-        qCDebug(lc::draft).noquote() << "Document data was empty.";
+        qCDebug(lc::draftmaster).noquote() << "Document data was empty.";
         return;
     }
     // A later snapshot of the same answer (a reconnect) changes nothing.
@@ -175,7 +176,7 @@ void FirestoreDraftMasterDao::onResponse(const std::weak_ptr<DraftMatchService>&
     const bool good = data->is_object() && readInt(*data, "num", num) && num && matchId != data->end() &&
                       matchId->is_string() && (uid == data->end() || uid->is_string() || uid->is_null());
     if (!good || !isDocumentId(*matchId)) {
-        qCInfo(lc::draft).noquote() << "the response did not decode";
+        qCInfo(lc::draftmaster).noquote() << "the response did not decode";
         fail(*session, QStringLiteral("draftmaster_error2"));
         return session->stopResponseListener();
     }
@@ -202,23 +203,23 @@ void FirestoreDraftMasterDao::startMatch(DraftMatchService& service, const QStri
                            {"num", service.getMatchNum().value_or(0)}};
     std::weak_ptr<DraftMatchService> weak = m_draftMatchService;
     std::weak_ptr<bool> alive = m_alive;
-    m_link->request(QStringLiteral("POST"), QStringLiteral("startMatch"), bodyOf(matchPlayer),
-                    [this, alive, weak](int status, const QByteArray& body) {
-                        if (!alive.lock() || !*alive.lock()) return;
-                        const auto session = current(weak);
-                        if (!session) return;
-                        const auto answer = answerObject(status, body);
-                        std::optional<std::int64_t> rating, form;
-                        if (!answer || !readInt(*answer, "eloRating", rating) ||
-                            !readInt(*answer, "form", form) || !rating || !form) {
-                            qCInfo(lc::draft).noquote() << "Error: no announcement answer, status" << status;
-                            return fail(*session, QStringLiteral("draftmaster_error4"));
-                        }
-                        m_eloRating = *rating;
-                        m_form = *form;
-                        session->reportProgress(
-                            base::Localization::text(QStringLiteral("draftmaster_hello_send")));
-                    });
+    m_link->request(
+        QStringLiteral("POST"), QStringLiteral("startMatch"), bodyOf(matchPlayer),
+        [this, alive, weak](int status, const QByteArray& body) {
+            if (!alive.lock() || !*alive.lock()) return;
+            const auto session = current(weak);
+            if (!session) return;
+            const auto answer = answerObject(status, body);
+            std::optional<std::int64_t> rating, form;
+            if (!answer || !readInt(*answer, "eloRating", rating) || !readInt(*answer, "form", form) ||
+                !rating || !form) {
+                qCInfo(lc::draftmaster).noquote() << "Error: no announcement answer, status" << status;
+                return fail(*session, QStringLiteral("draftmaster_error4"));
+            }
+            m_eloRating = *rating;
+            m_form = *form;
+            session->reportProgress(base::Localization::text(QStringLiteral("draftmaster_hello_send")));
+        });
     service.setMatchListenerRegistration(
         m_link->listen(QStringLiteral("Match/") + matchId,
                        [this, alive, weak](const std::optional<json>& data, const QString& error) {
@@ -231,19 +232,19 @@ void FirestoreDraftMasterDao::onMatch(const std::weak_ptr<DraftMatchService>& we
     const auto session = current(weak);
     if (!session) return;
     if (!error.isEmpty()) {
-        qCInfo(lc::draft).noquote() << "Error fetching document: " << error;
+        qCInfo(lc::draftmaster).noquote() << "Error fetching document: " << error;
         fail(*session, QStringLiteral("draftmaster_error3"));
         return session->removeMatchListener();
     }
     if (!data) {
-        qCDebug(lc::draft).noquote() << "Document data was empty.";
+        qCDebug(lc::draftmaster).noquote() << "Document data was empty.";
         return;
     }
     QString problem;
     const auto match = DraftMasterMatch::decode(*data, &problem);
     // A match this device cannot play ends with an error text; it never stops the application.
     const auto refuse = [&](const QString& why) {
-        qCWarning(lc::draft).noquote() << "ranked match refused:" << why;
+        qCWarning(lc::draftmaster).noquote() << "ranked match refused:" << why;
         fail(*session, QStringLiteral("draftmaster_error3"));
         session->removeMatchListener();
     };
@@ -252,7 +253,7 @@ void FirestoreDraftMasterDao::onMatch(const std::weak_ptr<DraftMatchService>& we
     if (num && !session->opponentPlayer()) {
         if (const auto opponent = opponentOf(*match, *num)) {
             if (opponent->uid == m_firestoreUid) {
-                qCInfo(lc::draft).noquote() << "same uid!";
+                qCInfo(lc::draftmaster).noquote() << "same uid!";
                 fail(*session, QStringLiteral("draftmaster_same_player"));
                 return session->dropListeners();
             }
@@ -289,7 +290,7 @@ void FirestoreDraftMasterDao::onMatch(const std::weak_ptr<DraftMatchService>& we
 void FirestoreDraftMasterDao::sendSquad(const squad::SquadBuilder& squad, int time) {
     const auto& session = m_draftMatchService;
     if (!session || !session->getMatchNum() || !session->getMatchId()) {
-        qCInfo(lc::draft).noquote() << "sendSquad without a match";
+        qCInfo(lc::draftmaster).noquote() << "sendSquad without a match";
         return;
     }
     const json info{{"squad", squad.cardIds()},
@@ -310,13 +311,13 @@ void FirestoreDraftMasterDao::postSquad(const QByteArray& body, int attemptsLeft
                         // No answer or a server fault: the server takes a squad once, so sending
                         // again is safe.
                         if ((status == 0 || status >= 500) && attemptsLeft > 1) {
-                            qCInfo(lc::draft).noquote() << "Error: sendSquad unanswered, sending again";
+                            qCInfo(lc::draftmaster).noquote() << "Error: sendSquad unanswered, sending again";
                             QTimer::singleShot(1000, [this, alive, body, attemptsLeft] {
                                 if (alive.lock() && *alive.lock()) postSquad(body, attemptsLeft - 1);
                             });
                             return;
                         }
-                        qCInfo(lc::draft).noquote() << "sendSquad:" << status << answer.left(200);
+                        qCInfo(lc::draftmaster).noquote() << "sendSquad:" << status << answer.left(200);
                     });
 }
 
@@ -333,11 +334,11 @@ void FirestoreDraftMasterDao::cancelAddToQueue() {
                                {"uid", m_firestoreUid.value_or(QString()).toStdString()}};
         m_link->request(QStringLiteral("POST"), QStringLiteral("cancelAddToQueue"), bodyOf(queuePlayer),
                         [](int status, const QByteArray&) {
-                            qCInfo(lc::draft).noquote()
+                            qCInfo(lc::draftmaster).noquote()
                                 << (status == 200 ? "removed from queue" : "cant cancel queue");
                         });
     }
-    qCInfo(lc::draft).noquote() << "cancel work";
+    qCInfo(lc::draftmaster).noquote() << "cancel work";
     session->stopListeners();
 }
 

@@ -1,4 +1,5 @@
 #include "draftmaster/rankedserver.h"
+#include "draftmaster/draftmasterlog.h"
 
 #include "backend/backend.h"
 #include "backend/inputchecks.h"
@@ -370,7 +371,7 @@ void RankedServer::sweep() {
             m_backend.documents().remove(kOpen + open.id);
             continue;
         }
-        qCInfo(lc::draft).noquote() << "ranked match" << QString::fromStdString(open.id) << "abandoned";
+        qCInfo(lc::draftmaster).noquote() << "ranked match" << QString::fromStdString(open.id) << "abandoned";
         finish(open.id, *match);
     }
 }

@@ -28,6 +28,8 @@ Item {
 
     // Later, so the opener configures the model (an invitation) first.
     Component.onCompleted: Qt.callLater(begin)
+    // Leaving before the replay's end counts the match then, not earlier.
+    Component.onDestruction: if (root.matchObservableData) root.matchObservableData.leaveMatch()
 
     Rectangle {
         anchors.fill: parent
@@ -50,7 +52,10 @@ Item {
         sourceComponent: ShowMatchView {
             setup: root.matchObservableData.friendlyMatch
             showAdOnDisappear: false
-            onCloseRequested: root.closeRequested()
+            onCloseRequested: {
+                root.matchObservableData.leaveMatch()
+                root.closeRequested()
+            }
         }
     }
 }

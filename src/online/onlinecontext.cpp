@@ -25,6 +25,7 @@ EngineDependencies OnlineContext::engineDependencies() const {
     d.nextRand = nextRand;
     d.recordPlayedPlayer = [](const PlayedPlayer& met) { PlayedPlayerDao().savePlayedPlayer(met); };
     d.proPlayerPayload = proPlayerPayload;
+    d.applyProPlayerResult = applyProPlayerResult;
     return d;
 }
 

@@ -44,6 +44,8 @@ struct OnlineContext {
     std::function<void(bool)> setIdleTimerDisabled;
     // The pro player's avatar and inventory words a search or invitation carries with the pro card.
     ProPlayerPayload proPlayerPayload;
+    // Applies the server's pro-player record from an answer that carries it (res -1).
+    std::function<void(const cloud::Json& answer)> applyProPlayerResult;
 
     static OnlineContext& shared();
     // The caller keeps ownership; null returns to the empty context.

@@ -5,9 +5,17 @@
 #include "backend/backend.h"
 #include "backend/inputchecks.h"
 
+#include "cards/carddao.h"
+#include "online/onlinelog.h"
+#include "squad/formation.h"
+#include "squad/squadbuilder.h"
+
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -60,7 +68,7 @@ CallResult refused(const std::string& code, const std::string& message) {
     return CallResult::failure(code, message);
 }
 
-class Online {
+class Online : public std::enable_shared_from_this<Online> {
 public:
     Online(backend::Backend& b, OnlineServerOptions o)
         : m_backend(b)
@@ -91,6 +99,25 @@ public:
         if (const auto held = docs.get(path)) return text(*held, "uid") == uid;
         docs.set(path, Json{{"uid", uid}, {"since", clock()}});
         return true;
+    }
+
+    // The answer `base` with "res" -1 and the server's pro-player record when the call carries
+    // avatar words that differ from it: the device then takes the server's record as its own.
+    Json withServersProPlayer(Json base, const Json& payload, const std::string& uid) {
+        static constexpr const char* kWords[] = {"infos",  "colors",          "parts1",
+                                                 "parts2", "inventoryParts1", "inventoryParts2"};
+        const bool carriesWords = std::any_of(std::begin(kWords), std::end(kWords),
+                                              [&](const char* k) { return payload.contains(k); });
+        const auto record =
+            carriesWords && m_options.proRecord ? m_options.proRecord(m_backend, uid) : std::nullopt;
+        if (!record || !record->is_object()) return base;
+        const bool differs = std::any_of(std::begin(kWords), std::end(kWords), [&](const char* k) {
+            return payload.value(k, Json()) != record->value(k, Json());
+        });
+        if (!differs) return base;
+        base.update(*record);
+        base["res"] = -1;
+        return base;
     }
 
     CallResult queue(const QueueKind& kind, const Json& payload, const CallerContext& caller) {
@@ -132,7 +159,84 @@ public:
                                                   {"rand", integer(payload, "rand")},
                                                   {"ovr", integer(payload, "ovr")},
                                                   {"since", now}});
+        if (&kind == &kFriendly && m_options.generatedOpponentAfterMs >= 0)
+            scheduleGeneratedOpponent(caller.uid, *key);
         return CallResult::success(answer(res::kOk));
+    }
+
+    void scheduleGeneratedOpponent(const std::string& uid, const std::string& key) {
+        auto* app = QCoreApplication::instance();
+        if (!app) return;
+        const int wait = m_options.generatedOpponentAfterMs;
+        std::weak_ptr<Online> weak = shared_from_this();
+        // The timer belongs to the application's thread, whichever thread answered the call.
+        QMetaObject::invokeMethod(
+            app,
+            [weak, uid, key, wait, app] {
+                QTimer::singleShot(wait, app, [weak, uid, key] {
+                    if (auto self = weak.lock()) self->meetGeneratedOpponent(uid, key);
+                });
+            },
+            Qt::QueuedConnection);
+    }
+
+    // Eleven catalogue cards for the formation's positions, each near `rating` where the catalogue
+    // has one; nothing when the catalogue cannot fill the eleven.
+    std::optional<QByteArray> generatedSquad(std::int64_t rating, std::mt19937_64& random) const {
+        const auto* cards = dynamic_cast<const cards::CardDao*>(m_options.catalogues.cards);
+        const auto* formations = m_options.catalogues.formations;
+        if (!cards || !formations || cards->cards().empty()) return std::nullopt;
+        const auto formation = formations->find(QStringLiteral("4-4-2"));
+        if (!formation) return std::nullopt;
+        squad::SquadBuilder squad(formation, false);
+        const auto& all = cards->cards();
+        for (int slot = 0; slot < squad::SquadBuilder::kStartingSlots; ++slot) {
+            const QString& position = formation->positionName(slot);
+            for (const std::int64_t spread : {3, 8, 99}) {
+                std::vector<cards::CardPtr> fits;
+                for (const auto& card : all)
+                    if (card && card->id > 0 && card->position == position &&
+                        std::abs(card->overall - rating) <= spread)
+                        fits.push_back(card);
+                std::shuffle(fits.begin(), fits.end(), random);
+                for (const auto& card : fits)
+                    if (squad.setCard(slot, *card)) break;
+                if (squad.hasCardAt(slot)) break;
+            }
+            if (!squad.hasCardAt(slot)) return std::nullopt;
+        }
+        return encodeFriendlySquad(squad, {});
+    }
+
+    // The waiting player is paired with an opponent made here, who "waited longer" (side 1) and
+    // whose part is in the match already; the player's device plays it like any other friendly.
+    void meetGeneratedOpponent(const std::string& uid, const std::string& key) {
+        auto& docs = m_backend.documents();
+        const std::string path = std::string("OnlineQueue/") + kFriendly.queue + "/entries/" + uid;
+        const auto entry = docs.get(path);
+        if (!entry || text(*entry, "responseKey") != key) return;
+        const std::int64_t matchSeed = seed();
+        std::mt19937_64 random(static_cast<std::uint64_t>(matchSeed) * 7919u + std::hash<std::string>{}(uid));
+        const std::int64_t rating = std::clamp<std::int64_t>(integer(*entry, "ovr", 60), 40, 99);
+        const auto squad = generatedSquad(rating, random);
+        if (!squad) {
+            qCInfo(lc::online) << "no generated opponent: the catalogue fills no squad";
+            return;
+        }
+        docs.remove(path);
+        const std::string bot = "bot-" + std::to_string(random() % 1000000);
+        const auto matchId = docs.add(kFriendly.matches,
+                                      Json{{"seed", matchSeed},
+                                           {"players", {bot, uid}},
+                                           {"nam1", "Rival " + std::to_string(100 + random() % 900)},
+                                           {"badge1", std::int64_t(random() % 40)},
+                                           {"kit1", 0},
+                                           {"kitCd1", 0},
+                                           {"squad1", backend::bytesValue(std::string(
+                                                          squad->constData(), std::size_t(squad->size())))}});
+        if (!matchId) return;
+        docs.set(std::string(kFriendly.responses) + "/" + key,
+                 Json{{"matchId", *matchId}, {"num", 2}, {"uid", bot}, {"players", {uid}}});
     }
 
     CallResult cancel(const QueueKind& kind, const Json& payload, const CallerContext& caller) {
@@ -213,7 +317,7 @@ public:
                       {"withPro", withPro != payload.end() && withPro->is_boolean() && withPro->get<bool>()},
                       {"timestamp", backend::serverTimestamp()},
                       {"players", players}});
-        return CallResult::success(answer(res::kOk));
+        return CallResult::success(withServersProPlayer(answer(res::kOk), payload, caller.uid));
     }
 
     CallResult accept(const Json& payload, const CallerContext& caller) {
@@ -239,7 +343,8 @@ public:
         docs.set(std::string(kFriendly.responses) + "/" + *key,
                  Json{{"matchId", *matchId}, {"num", 2}, {"uid", *inviter}, {"players", {caller.uid}}});
         docs.remove(path);
-        return CallResult::success(Json{{"matchId", *matchId}});
+        return CallResult::success(
+            withServersProPlayer(Json{{"res", res::kOk}, {"matchId", *matchId}}, payload, caller.uid));
     }
 
     CallResult reject(const Json& payload, const CallerContext& caller) {
@@ -354,7 +459,8 @@ void registerOnlineFunctions(backend::Backend& backend, OnlineServerOptions opti
 #include "cloud/embeddedtransport.h"
 
 namespace zorv::online {
-bool registerEmbeddedOnlineFunctions(const SquadCatalogues& catalogues, ProEntryOf proEntry) {
+bool registerEmbeddedOnlineFunctions(const SquadCatalogues& catalogues, ProEntryOf proEntry,
+                                     ProRecordOf proRecord, int generatedOpponentAfterMs) {
     auto* embedded = cloud::BackendApp::embeddedTransport();
     if (!embedded) return false;
     cloud::FirestoreSecondSimulationAppHelper::shared();
@@ -363,6 +469,8 @@ bool registerEmbeddedOnlineFunctions(const SquadCatalogues& catalogues, ProEntry
     OnlineServerOptions options;
     options.catalogues = catalogues;
     options.proEntry = std::move(proEntry);
+    options.proRecord = std::move(proRecord);
+    options.generatedOpponentAfterMs = generatedOpponentAfterMs;
     registerOnlineFunctions(embedded->backendFor(app->options().projectId), std::move(options));
     return true;
 }

@@ -21,6 +21,9 @@ inline constexpr std::int64_t kUpgrade = 2;
 inline constexpr std::int64_t kOwnCode = 3;
 } // namespace res
 
+using ProRecordOf =
+    std::function<std::optional<nlohmann::json>(backend::Backend& backend, const std::string& uid)>;
+
 struct OnlineServerOptions {
     // Callers below this app version are asked to upgrade; 0: nobody.
     std::int64_t minVersion = 0;
@@ -34,6 +37,15 @@ struct OnlineServerOptions {
     std::function<std::int64_t()> clock;
     // The pro player a friendly squad's card -1 plays as; empty: no pro card is accepted.
     ProEntryOf proEntry;
+    // The player's whole pro-player record as clients read it ("points", "exp", the avatar and
+    // inventory words "colors", "parts1", "parts2", "infos", "inventoryParts1", "inventoryParts2"
+    // as decimal texts, "skillTree1".."skillTree6"), read from the backend the functions run on;
+    // empty or nothing: no record to compare with.
+    ProRecordOf proRecord;
+    // Offline play: a friendly search nobody answers within this many milliseconds meets a
+    // generated opponent (its squad near the searcher's rating, from the catalogues' cards, which
+    // must then be a cards::CardDao). Negative: the search waits for a real player, as on the server.
+    int generatedOpponentAfterMs = -1;
 };
 
 // The server side of online matches, on one backend project, the same on the embedded backend and
@@ -47,6 +59,10 @@ struct OnlineServerOptions {
 //      invitation "Invitations"/code/"Friendly"/caller.
 //  "acceptInvitation" {"uid1", "responseKey"} -> {"matchId"}: creates the match of the caller's
 //      invitation from uid1, answers both sides (the inviter side 1), then removes the invitation.
+//  Both answer "res" -1 with the keys of the server's pro-player record beside it when the call
+//  carries avatar words ("infos", "colors", "parts1", "parts2", "inventoryParts1",
+//  "inventoryParts2") that differ from that record, so the device takes the server's; else res 0.
+//  A response key belongs to the first caller who names it; another caller naming it is refused.
 //  "rejectInvitation" {"uid", "kind": "Friendly" | "Trades"}: answers {"reject": true} to the
 //      inviter and removes the invitation.
 //  "sendMatchPart" {"kind": "friendly" | "draft", "matchId", "nam", "badge", "kit", "kitCd",
@@ -63,5 +79,7 @@ void registerOnlineFunctions(backend::Backend& backend, OnlineServerOptions opti
 namespace zorv::online {
 // Serves the online functions from the embedded backend, on the simulation app's project. False
 // (nothing registered) when the game talks to a remote backend, which serves them itself.
-bool registerEmbeddedOnlineFunctions(const SquadCatalogues& catalogues, ProEntryOf proEntry = {});
+// A lone friendly search there meets a generated opponent after `generatedOpponentAfterMs`.
+bool registerEmbeddedOnlineFunctions(const SquadCatalogues& catalogues, ProEntryOf proEntry = {},
+                                     ProRecordOf proRecord = {}, int generatedOpponentAfterMs = 6000);
 } // namespace zorv::online

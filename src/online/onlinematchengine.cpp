@@ -47,8 +47,9 @@ struct FirebaseDraftFriendlySimulationDao::Session : std::enable_shared_from_thi
     }
 
     void progress(const QString& key, const QString& arg = {}) {
-        const QString text = base::Localization::text(key);
-        if (callbacks.onProgress) callbacks.onProgress(arg.isNull() ? text : text.arg(arg));
+        if (!callbacks.onProgress) return;
+        callbacks.onProgress(arg.isNull() ? base::Localization::text(key)
+                                          : base::Localization::format(key, {arg}));
     }
 
     void fail(const QString& messageKey, const QString& titleKey = QStringLiteral("error")) {
@@ -84,6 +85,14 @@ struct FirebaseDraftFriendlySimulationDao::Session : std::enable_shared_from_thi
     Json withProFields(Json payload) const {
         if (side.withPro && deps.proPlayerPayload) payload.update(deps.proPlayerPayload());
         return payload;
+    }
+
+    // A queue or invitation answer with "res" -1 carries the server's pro-player record: it
+    // replaces the device's before the search goes on.
+    void takeServersProPlayer(const Json& answer) const {
+        if (answer.value("res", Json()) != -1) return;
+        qCInfo(lc::online) << "update pro";
+        if (deps.applyProPlayerResult) deps.applyProPlayerResult(answer);
     }
 
     void begin() {
@@ -123,6 +132,7 @@ struct FirebaseDraftFriendlySimulationDao::Session : std::enable_shared_from_thi
                 if (res == 1)
                     return s.fail(QStringLiteral("draftmaster_maintenance"), QStringLiteral("dialog_info"));
                 if (res == 2) return s.upgrade();
+                s.takeServersProPlayer(*answer);
                 qCInfo(lc::online) << "added:";
                 s.listenForResponse();
                 s.progress(QStringLiteral("draftmaster_connected"));
@@ -146,6 +156,7 @@ struct FirebaseDraftFriendlySimulationDao::Session : std::enable_shared_from_thi
                          }
                          if (answer->value("res", std::int64_t(0)) == 3)
                              return s.fail(QStringLiteral("cant_invite_yourself"));
+                         s.takeServersProPlayer(*answer);
                          const auto& inv = std::get<Inviting>(s.invitationType);
                          s.documentInvitationReference =
                              s.config->invitationsCollection() + QLatin1Char('/') +
@@ -169,6 +180,7 @@ struct FirebaseDraftFriendlySimulationDao::Session : std::enable_shared_from_thi
                                                 {"withProOpponent", inv.withPro}});
         cloud().call(QStringLiteral("acceptInvitation"), payload,
                      guarded([name = inv.name](Session& s, const std::optional<Json>& answer) {
+                         if (answer) s.takeServersProPlayer(*answer);
                          const auto match = answer ? answer->find("matchId") : Json::const_iterator{};
                          if (!answer || match == answer->end() || !match->is_string()) {
                              s.responseKey.clear();

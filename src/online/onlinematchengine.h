@@ -48,6 +48,9 @@ struct EngineDependencies {
     // An opponent met after an invitation of ours (the recently met list).
     std::function<void(const PlayedPlayer&)> recordPlayedPlayer;
     ProPlayerPayload proPlayerPayload;
+    // Takes the server's pro-player record from an answer with "res" -1 (the device's differed);
+    // the career applies it to the pro player it holds. Empty: the record is not applied.
+    std::function<void(const cloud::Json& answer)> applyProPlayerResult;
     // Once paired, how long the opponent's part may take: an opponent whose game was closed
     // mid-search ends the wait with an error instead of leaving it open for good.
     int opponentTimeoutMs = 30000;

@@ -4,6 +4,7 @@
 #include "storage/table.h"
 
 #include <algorithm>
+#include <map>
 
 namespace zorv::online {
 namespace {
@@ -23,6 +24,18 @@ Table table() {
     return Table("PlayedPlayers");
 }
 
+std::map<int, std::function<void()>>& listeners() {
+    static std::map<int, std::function<void()>> all;
+    return all;
+}
+
+void tellListeners() {
+    // A copy: a listener may remove itself while it is told.
+    const auto all = listeners();
+    for (const auto& [id, listener] : all)
+        if (listener) listener();
+}
+
 Connection open() {
     return storage::DatabaseUtils::openConnection(
         table(), {kId.primaryKey(), kUid.def(), kCode.def(), kName.def(), kBadgeId.def(), kLastPlayed.def()});
@@ -40,11 +53,26 @@ QDateTime PlayedPlayerDao::dateFromText(const QString& text) {
 }
 
 std::int64_t PlayedPlayerDao::savePlayedPlayer(const PlayedPlayer& record, const QDateTime& now) {
-    auto db = open();
-    // The old row goes in the same unit as the new one, so a stop between them loses nobody.
-    return table().replace(db, kUid == record.uid,
-                           {kUid.set(record.uid), kCode.set(record.code), kName.set(record.name),
-                            kBadgeId.set(record.badgeId), kLastPlayed.set(dateText(now))});
+    std::int64_t id = 0;
+    {
+        auto db = open();
+        // The old row goes in the same unit as the new one, so a stop between them loses nobody.
+        id = table().replace(db, kUid == record.uid,
+                             {kUid.set(record.uid), kCode.set(record.code), kName.set(record.name),
+                              kBadgeId.set(record.badgeId), kLastPlayed.set(dateText(now))});
+    }
+    tellListeners();
+    return id;
+}
+
+int PlayedPlayerDao::addChangeListener(std::function<void()> listener) {
+    static int next = 0;
+    listeners()[++next] = std::move(listener);
+    return next;
+}
+
+void PlayedPlayerDao::removeChangeListener(int id) {
+    listeners().erase(id);
 }
 
 std::vector<PlayedPlayer> PlayedPlayerDao::getPlayedPlayers() {
@@ -66,8 +94,11 @@ std::vector<PlayedPlayer> PlayedPlayerDao::getPlayedPlayers() {
 }
 
 void PlayedPlayerDao::deletePlayedPlayer(const QString& uid) {
-    auto db = open();
-    table().remove(db, kUid == uid);
+    {
+        auto db = open();
+        table().remove(db, kUid == uid);
+    }
+    tellListeners();
 }
 
 } // namespace zorv::online

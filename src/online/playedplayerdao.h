@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace zorv::online {
@@ -27,6 +28,11 @@ public:
     // Latest meeting first.
     std::vector<PlayedPlayer> getPlayedPlayers();
     void deletePlayedPlayer(const QString& uid);
+
+    // Told after every change of the table (on the thread that made it), so a list on screen
+    // follows a meeting made while it is shown. The id removes the listener again.
+    static int addChangeListener(std::function<void()> listener);
+    static void removeChangeListener(int id);
 
     // "yyyy-MM-dd'T'HH:mm:ss.SSS" in UTC.
     static QString dateText(const QDateTime& date);

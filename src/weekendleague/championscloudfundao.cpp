@@ -1,4 +1,5 @@
 #include "weekendleague/championscloudfundao.h"
+#include "weekendleague/championslog.h"
 
 #include <QDebug>
 
@@ -12,11 +13,11 @@ void ChampionsCloudFunDao::addToQueue(
     m_cloud->call(QStringLiteral("addToQueueChampions"), payload,
                   [done = std::move(done)](const std::optional<Json>& answer) {
                       if (!answer) {
-                          qInfo() << "callAddToQueue unsuccessful:";
+                          qCInfo(lc::weekendleague) << "callAddToQueue unsuccessful:";
                           return done(std::nullopt);
                       }
                       auto decoded = ChampAddToQueueResponse::decode(*answer);
-                      if (!decoded) qInfo() << "callAddToQueue: the answer does not decode";
+                      if (!decoded) qCInfo(lc::weekendleague) << "callAddToQueue: the answer does not decode";
                       done(decoded);
                   });
 }
@@ -26,7 +27,7 @@ void ChampionsCloudFunDao::cancelAddToQueue(std::int64_t rand, const QString& re
     auto cloud = m_cloud;
     cloud->signIn([cloud, rand, responseKey, done = std::move(done)](const std::optional<QString>& uid) {
         if (!uid) {
-            qInfo() << "Cancel add to query failed: not signed in";
+            qCInfo(lc::weekendleague) << "Cancel add to query failed: not signed in";
             if (done) done(false);
             return;
         }
@@ -34,15 +35,16 @@ void ChampionsCloudFunDao::cancelAddToQueue(std::int64_t rand, const QString& re
                     Json{{"rand", rand}, {"responseKey", responseKey.toStdString()}},
                     [done](const std::optional<Json>& answer) {
                         if (!answer) {
-                            qInfo() << "cancelAddToQueueChampions unsuccessful:"
-                                    << "Cancel add to query failed";
+                            qCInfo(lc::weekendleague) << "cancelAddToQueueChampions unsuccessful:"
+                                                      << "Cancel add to query failed";
                             if (done) done(false);
                             return;
                         }
                         const auto res = answer->find("res");
                         const bool cancelled =
                             res != answer->end() && res->is_number_integer() && res->get<std::int64_t>() != 0;
-                        qInfo() << (cancelled ? "Cancel add to query ok" : "Cancel add to query false");
+                        qCInfo(lc::weekendleague)
+                            << (cancelled ? "Cancel add to query ok" : "Cancel add to query false");
                         if (done) done(cancelled);
                     });
     });
@@ -57,7 +59,7 @@ void ChampionsCloudFunDao::addSquad(const ChampSquadInfo& info, const QString& r
         if (!uid) return done(std::nullopt);
         cloud->call(QStringLiteral("addFutChampSquad"), payload, [done](const std::optional<Json>& answer) {
             if (!answer) {
-                qInfo() << "addFutChampSquad unsuccessful:";
+                qCInfo(lc::weekendleague) << "addFutChampSquad unsuccessful:";
                 return done(std::nullopt);
             }
             const auto res = answer->find("res");
@@ -71,7 +73,7 @@ void ChampionsCloudFunDao::finishChampions(const QString& requestId,
     m_cloud->call(QStringLiteral("finishChampions"), Json{{"requestId", requestId.toStdString()}},
                   [done = std::move(done)](const std::optional<Json>& answer) {
                       if (!answer) {
-                          qInfo() << "finishChampions unsuccessful: ";
+                          qCInfo(lc::weekendleague) << "finishChampions unsuccessful: ";
                           return done(std::nullopt);
                       }
                       done(ChampResponse::decode(*answer));
@@ -86,7 +88,7 @@ void ChampionsCloudFunDao::getTop100(bool today,
         cloud->call(QStringLiteral("champGetTop100"), Json{{"today", today}},
                     [done](const std::optional<Json>& answer) {
                         if (!answer) {
-                            qInfo() << "champGetTop100 unsuccessful:";
+                            qCInfo(lc::weekendleague) << "champGetTop100 unsuccessful:";
                             return done(std::nullopt);
                         }
                         done(Top100Response::decode(*answer));

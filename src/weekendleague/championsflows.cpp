@@ -1,4 +1,5 @@
 #include "weekendleague/championsflows.h"
+#include "weekendleague/championslog.h"
 
 #include "base/userdefault.h"
 #include "match/matchrecords.h"
@@ -24,7 +25,7 @@ void storeMatchResult(FutChampionsObservableData& state, const squad::SquadBuild
             record.sentOff.push_back(id);
         record.booked = result->singleBookedPlayersOfFirstTeam();
         record.injuries = result->injuriesOfFirstTeam();
-        qDebug() << "yellows: " << record.booked.size();
+        qCDebug(lc::weekendleague) << "yellows: " << record.booked.size();
     }
     record.scored = info.goals1;
     record.lost = info.goals2;
@@ -51,7 +52,7 @@ FinishOutcome finishLeague(const std::optional<ChampResponse>& answer, FutChampi
     }
     const int wins = int(*answer->wins), loses = int(*answer->loses);
     if (wins + loses >= 5) {
-        qInfo() << "isShowRewardViewActive";
+        qCInfo(lc::weekendleague) << "isShowRewardViewActive";
         const auto rank = FutChampModel::rankReward(wins, loses);
         const rewards::RewardList prizes = {draft::toRewardItem(*rank.prize1),
                                             draft::toRewardItem(*rank.prize2),

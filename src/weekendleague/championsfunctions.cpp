@@ -1,5 +1,6 @@
 #include "weekendleague/championsfunctions.h"
 #include "backend/serverclock.h"
+#include "weekendleague/championslog.h"
 
 #include "backend/backend.h"
 #include "backend/inputchecks.h"
@@ -159,7 +160,8 @@ public:
         }
         CallResult result = body();
         if (!result.ok())
-            qInfo() << "league call" << function << "refused:" << result.error().message.c_str();
+            qCInfo(lc::weekendleague)
+                << "league call" << function << "refused:" << result.error().message.c_str();
         if (requestId && result.ok()) docs().set(path, Json{{"answer", result.data()}});
         return result;
     }

@@ -1,4 +1,5 @@
 #include "weekendleague/championsrequirements.h"
+#include "weekendleague/championslog.h"
 
 #include "base/localization.h"
 #include "match/changeablematchminutemaker.h"
@@ -72,7 +73,7 @@ std::map<std::int64_t, int> championsMasks() {
 
 void applyChampionsMasks(squad::SquadBuilder& squad) {
     const auto masks = championsMasks();
-    qDebug() << "Masks: " << masks.size();
+    qCDebug(lc::weekendleague) << "Masks: " << masks.size();
     squad.replaceMasks(masks);
 }
 

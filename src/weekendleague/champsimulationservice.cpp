@@ -1,4 +1,5 @@
 #include "weekendleague/champsimulationservice.h"
+#include "weekendleague/championslog.h"
 
 #include <QDebug>
 
@@ -41,7 +42,7 @@ void ChampSimulationService::signalFinishOnce() {
 void ChampSimulationService::startMatchOnce(const match::SimulationPlayer& opponent,
                                             const ChampSimulationResultInfo& info) {
     if (matchStarted) {
-        qInfo() << "Callback opponent squad - message already sent";
+        qCInfo(lc::weekendleague) << "Callback opponent squad - message already sent";
         return;
     }
     matchStarted = true;

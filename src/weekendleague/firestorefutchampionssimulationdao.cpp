@@ -1,4 +1,5 @@
 #include "weekendleague/firestorefutchampionssimulationdao.h"
+#include "weekendleague/championslog.h"
 
 #include "base/localization.h"
 #include "base/userdefaults.h"
@@ -55,17 +56,17 @@ struct FirestoreFutChampionsSimulationDao::Attempt : std::enable_shared_from_thi
     void begin() {
         cloud().signIn(guarded([](Attempt& a, const std::optional<QString>& uid) {
             if (!uid) {
-                qInfo() << "login failed...";
+                qCInfo(lc::weekendleague) << "login failed...";
                 return a.fail(localized("draftmaster_error1"));
             }
-            qInfo() << "success...";
+            qCInfo(lc::weekendleague) << "success...";
             a.owner->m_firestoreUid = uid;
             a.searchForOpponent();
         }));
     }
 
     void searchForOpponent() {
-        qInfo() << "searchForOpponent...";
+        qCInfo(lc::weekendleague) << "searchForOpponent...";
         ChampQueuePlayer player;
         player.version = deps().appVersion;
         player.squad = squad->cardIds();
@@ -77,18 +78,18 @@ struct FirestoreFutChampionsSimulationDao::Attempt : std::enable_shared_from_thi
     }
 
     void onQueueAnswer(const std::optional<ChampAddToQueueResponse>& answer) {
-        qInfo() << "received addToQuery result...";
+        qCInfo(lc::weekendleague) << "received addToQuery result...";
         if (!answer || !answer->res) {
-            qInfo() << "result is nil";
+            qCInfo(lc::weekendleague) << "result is nil";
             return fail(localized("draftmaster_error1"));
         }
-        qInfo() << "result is not nil";
+        qCInfo(lc::weekendleague) << "result is not nil";
         switch (*answer->res) {
         case queueres::kQueued: {
             if (!answer->responseKey || !answer->rand) return fail(localized("draftmaster_error1"));
             const QString ref = QStringLiteral("CResp/") + *answer->responseKey;
             service->setQueueEntry(squad, ref, *answer->rand);
-            qInfo() << "added:" << ref;
+            qCInfo(lc::weekendleague) << "added:" << ref;
             service->responseRegistration = cloud().listen(
                 ref, guarded([](Attempt& a, const cloud::DocumentSnapshot& s) { a.onResponseDocument(s); }));
             service->reportProgress(localized("draftmaster_connected"));
@@ -122,22 +123,23 @@ struct FirestoreFutChampionsSimulationDao::Attempt : std::enable_shared_from_thi
     void onResponseDocument(const cloud::DocumentSnapshot& snapshot) {
         if (!service->responseRegistration) return;
         if (!snapshot.error.isEmpty()) {
-            qInfo().noquote() << "Error fetching document: " << snapshot.error;
+            qCInfo(lc::weekendleague).noquote() << "Error fetching document: " << snapshot.error;
             service->stopQueueListener();
             return fail(localized("draftmaster_error2"));
         }
         if (!snapshot.data) {
-            qInfo() << "Document data was empty.";
+            qCInfo(lc::weekendleague) << "Document data was empty.";
             return;
         }
-        qInfo().noquote() << "Current data: " << QString::fromStdString(snapshot.data->dump());
+        qCInfo(lc::weekendleague).noquote()
+            << "Current data: " << QString::fromStdString(snapshot.data->dump());
         const auto response = online::decodeMatchResponse(*snapshot.data);
         service->stopQueueListener();
         if (!response || !response->num || !response->matchId) {
-            qInfo() << "the response does not decode";
+            qCInfo(lc::weekendleague) << "the response does not decode";
             return fail(localized("draftmaster_error2"));
         }
-        qInfo() << "Matchnum: " << *response->num << "MatchId: " << *response->matchId;
+        qCInfo(lc::weekendleague) << "Matchnum: " << *response->num << "MatchId: " << *response->matchId;
         service->setMatch(*response->num, *response->matchId);
         // A response naming nobody is broken, not a match against oneself.
         if (!response->uid) return fail(localized("draftmaster_error2"));
@@ -152,7 +154,7 @@ struct FirestoreFutChampionsSimulationDao::Attempt : std::enable_shared_from_thi
         timeout = std::make_unique<QTimer>();
         timeout->setSingleShot(true);
         auto expired = guarded([textKey](Attempt& a) {
-            qInfo() << "no answer in time:" << textKey;
+            qCInfo(lc::weekendleague) << "no answer in time:" << textKey;
             if (a.service->matchStarted) return;
             if (a.service->isQueued())
                 ChampionsCloudFunDao(a.deps().cloud)
@@ -175,7 +177,7 @@ struct FirestoreFutChampionsSimulationDao::Attempt : std::enable_shared_from_thi
     }
 
     void sendSquad() {
-        qInfo() << "sending squad...";
+        qCInfo(lc::weekendleague) << "sending squad...";
         ChampSquadInfo info;
         info.matchId = service->matchId;
         info.num = service->matchNum;
@@ -204,18 +206,19 @@ struct FirestoreFutChampionsSimulationDao::Attempt : std::enable_shared_from_thi
 
     void onMatchDocument(const cloud::DocumentSnapshot& snapshot) {
         if (!snapshot.error.isEmpty()) {
-            qInfo().noquote() << "Error fetching document: " << snapshot.error;
+            qCInfo(lc::weekendleague).noquote() << "Error fetching document: " << snapshot.error;
             service->stopMatchListener();
             return fail(localized("draftmaster_error3"));
         }
         if (!snapshot.data) {
-            qInfo() << "Document data was empty.";
+            qCInfo(lc::weekendleague) << "Document data was empty.";
             return;
         }
-        qInfo().noquote() << "Current data (match): " << QString::fromStdString(snapshot.data->dump());
+        qCInfo(lc::weekendleague).noquote()
+            << "Current data (match): " << QString::fromStdString(snapshot.data->dump());
         const auto match = ChampSimulationMatch::decode(*snapshot.data);
         if (!match) {
-            qInfo() << "decode error";
+            qCInfo(lc::weekendleague) << "decode error";
             service->stopMatchListener();
             return fail(localized("draftmaster_error3"));
         }
@@ -227,15 +230,15 @@ struct FirestoreFutChampionsSimulationDao::Attempt : std::enable_shared_from_thi
         const std::int64_t side = service->matchNum.value_or(0);
         const auto opponent = opponentFromMatch(*match, side);
         if (!opponent) {
-            qInfo() << "Opponent not found!";
+            qCInfo(lc::weekendleague) << "Opponent not found!";
             return;
         }
-        qInfo() << "Opponent found!";
+        qCInfo(lc::weekendleague) << "Opponent found!";
         service->reportProgress(localized("draftmaster_start_match"));
         const std::int64_t seed = deps().nextRand ? deps().nextRand() % 1000000 : 0;
         auto built = resultInfoFromMatch(*match, side, *squad, deps().catalogues, seed);
         if (!built.info) {
-            qInfo().noquote() << "decode error" << built.error;
+            qCInfo(lc::weekendleague).noquote() << "decode error" << built.error;
             service->stopMatchListener();
             return fail(localized("draftmaster_error3"));
         }
@@ -308,8 +311,9 @@ void FirestoreFutChampionsSimulationDao::applySquadMap(const squad::SquadBuilder
         if (code > cardstatus::kInjuryBase && code != cardstatus::kBookedTwice)
             injuries[inventoryId] = int(code - cardstatus::kInjuryBase);
     }
-    qDebug() << "trelk injury map: %@" << injuries.size() << "trelk yellows: %@" << booked.size()
-             << "trelk yellows2: %@" << bookedTwice.size() << "trelk red: %@" << sentOff.size();
+    qCDebug(lc::weekendleague) << "trelk injury map: %@" << injuries.size() << "trelk yellows: %@"
+                               << booked.size() << "trelk yellows2: %@" << bookedTwice.size()
+                               << "trelk red: %@" << sentOff.size();
     CareerDao dao;
     dao.resetDivision(CareerDao::kLeagueDivision);
     if (!bookedTwice.empty()) dao.updateAfterMatch(CareerDao::kLeagueDivision, ids, {}, bookedTwice, {});

@@ -205,5 +205,41 @@ TEST_F(RankedScreensTest, AResultCountsOnceForPointsAndReports) {
     EXPECT_EQ(model->eloDiff(), 0);
 }
 
+TEST_F(RankedScreensTest, ATieGoesAsTheServersRecordOfBothTimesDecides) {
+    struct Case {
+        const char* what;
+        std::optional<std::int64_t> serverTime;
+        int points;
+        int shownTime;
+    };
+    // The device drafted in 50 s by its own clock; the opponent in 70 s.
+    const Case cases[] = {
+        {"the server recorded 80 s: the opponent was faster", 80, 1, 80},
+        {"the server recorded 50 s too", 50, 3, 50},
+        {"the same recorded time: a draw", 70, 2, 70},
+    };
+    for (const auto& c : cases) {
+        model = std::make_unique<DraftMasterObservableData>(
+            std::make_unique<FirestoreDraftMasterDao>(link, world.catalogue, &defaults));
+        model->startMatchmaking(std::make_shared<StartGameCallBackImpl>());
+        startMatch();
+        DraftMasterPitch pitch;
+        pitch.setModel(model.get());
+        fill(pitch);
+        pitch.finish(50);
+        model->listenForOpponentSquad();
+        FinishMatchInfo info;
+        info.myOverall = 90;
+        info.opponentOverall = 90;
+        info.opponentTime = 70;
+        info.myTime = c.serverTime;
+        info.opponentPlayers = world.firstOptions();
+        info.opponentManagerId = world.offer.managers[1];
+        model->dao().draftMatchService()->setFinishMatchInfo(info);
+        EXPECT_EQ(model->pointsDif(), c.points) << c.what;
+        EXPECT_EQ(model->time1(), c.shownTime) << c.what;
+    }
+}
+
 } // namespace
 } // namespace zorv::draftmaster

@@ -74,6 +74,7 @@ TEST_F(RankedRemoteTest, TheGamesOwnLinkPlaysAMatchThroughTheServer) {
     bo.sendSquad(*squadOf(3), 25);
     ASSERT_TRUE(test::waitFor([&] { return annResult.has_value(); }));
     EXPECT_LT(*annResult->myOverall, *annResult->opponentOverall);
+    EXPECT_EQ(annResult->myTime, 20) << "the time the server recorded and judged";
     EXPECT_EQ(ann.getEloDiff(), -16);
 }
 

@@ -28,6 +28,7 @@ protected:
         deps.appVersion = 251;
         deps.nextRand = [] { return 123456; };
         deps.recordPlayedPlayer = [this](const online::PlayedPlayer& p) { met.push_back(p); };
+        deps.applyProPlayerResult = [this](const Json& answer) { applied.push_back(answer); };
         engine = std::make_unique<online::FirebaseDraftFriendlySimulationDao>(deps);
         config = std::make_shared<online::FirestoreFriendlyMatchConfig>(
             cat.squadCatalogues(), [] { return online::EvolutionInfos{}; });
@@ -86,6 +87,7 @@ protected:
     std::vector<FriendlyDraftSimulationPlayer> opponents;
     std::vector<QString> reports, titles, progress;
     std::vector<online::PlayedPlayer> met;
+    std::vector<Json> applied;
 };
 
 TEST_F(EngineTest, ARandomSearchHandsOutTheOpponentOnceWithTheSavedSquadsRating) {
@@ -275,6 +277,44 @@ TEST_F(EngineTest, AFailedAcceptLeavesTheInvitationForTheServerAndShowsTheError)
     EXPECT_EQ(reports, std::vector<QString>{text("draftmaster_error1")});
     EXPECT_EQ(cloud->lastCall("acceptInvitation")->payload["uid1"], "bobUid");
     EXPECT_TRUE(cloud->deleted.empty());
+}
+
+TEST_F(EngineTest, TheServersProPlayerFromAnAnswerIsAppliedAndTheSearchGoesOn) {
+    const Json record{{"res", -1}, {"points", 40}, {"infos", "7"}, {"skillTree1", 3}};
+    Json acceptRecord = record;
+    acceptRecord["matchId"] = "m1";
+    online::FriendlyInvitation inv;
+    inv.uid = "bobUid";
+    inv.name = "Bob";
+    struct Case {
+        const char* what;
+        const char* function;
+        online::InvitationType road;
+        Json answer;
+        std::size_t applied;
+    };
+    const Case cases[] = {
+        {"invitation, -1", "startPreInvitation", online::Inviting{"SABCDE", std::nullopt}, record, 1},
+        {"invitation, 0", "startPreInvitation", online::Inviting{"SABCDE", std::nullopt}, Json{{"res", 0}},
+         0},
+        {"accept, -1", "acceptInvitation", online::Invited{inv}, acceptRecord, 1},
+        {"accept, 0", "acceptInvitation", online::Invited{inv}, Json{{"res", 0}, {"matchId", "m1"}}, 0},
+        {"random search, -1", "addToQueueFriendly", online::RandomPlayer{}, record, 1},
+    };
+    for (const auto& c : cases) {
+        applied.clear();
+        progress.clear();
+        cloud->answers[c.function] = c.answer;
+        start(c.road);
+        ASSERT_TRUE(waitFor([&] { return !progress.empty(); })) << c.what;
+        ASSERT_EQ(applied.size(), c.applied) << c.what;
+        if (c.applied) {
+            EXPECT_EQ(applied[0], c.answer) << c.what;
+        }
+        EXPECT_TRUE(reports.empty()) << c.what;
+        EXPECT_FALSE(cloud->listening("FResp/").isEmpty()) << c.what << ": the invitation waits on";
+        engine->cancelSearch();
+    }
 }
 
 TEST_F(EngineTest, CancelVariants) {

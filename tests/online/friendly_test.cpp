@@ -4,6 +4,7 @@
 #include "onlinefixture.h"
 #include "testsupport.h"
 
+#include "../backend/pgtestcluster.h"
 #include "backend/backendhost.h"
 #include "backend/server/backendserver.h"
 #include "base/localization.h"
@@ -17,6 +18,7 @@
 #include "online/qml/onlinescreens.h"
 #include "squad/managers.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -26,7 +28,8 @@ using cloud::Json;
 
 namespace {
 
-const QString kProject = QStringLiteral("online-test");
+// A project of its own per test: the PostgreSQL cluster is shared by the whole test program.
+QString kProject = QStringLiteral("online-test");
 
 // One device: its transport, its sign-in and its context.
 struct Device {
@@ -92,19 +95,34 @@ std::vector<std::string> events(const online::MatchObservableData& model) {
     return out;
 }
 
-enum class Host { Embedded, Remote };
+// The embedded backend, the standalone server on SQLite and the standalone server on PostgreSQL.
+enum class Host { Embedded, Remote, ServerPostgres };
 
 class FriendlyTest : public ::testing::TestWithParam<Host> {
 protected:
     void SetUp() override {
         auto& cat = test::OnlineCatalogues::shared();
+        kProject =
+            QStringLiteral("on%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+        if (GetParam() == Host::ServerPostgres) {
+            if (!test::sharedClusterUp())
+                GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
+            hostPtr = test::sharedClusterHost();
+            // The server watches the changes of the projects it serves.
+            hostPtr->setAllowedProjects({kProject.toStdString()});
+        } else {
+            hostPtr = std::make_unique<backend::BackendHost>(std::string());
+        }
+        auto& host = *hostPtr;
         host.setInstaller([this, &cat](backend::Backend& b) {
             online::OnlineServerOptions options;
             options.catalogues = cat.squadCatalogues();
             options.proEntry = [this](const std::string&) { return proEntry; };
+            // Offline play pairs a lone search with a generated opponent; the server never does.
+            if (GetParam() == Host::Embedded) options.generatedOpponentAfterMs = generatedAfterMs;
             online::registerOnlineFunctions(b, options);
         });
-        if (GetParam() == Host::Remote) {
+        if (GetParam() != Host::Embedded) {
             server = std::make_unique<backend::BackendServer>(host);
             ASSERT_TRUE(server->listen());
         }
@@ -128,7 +146,7 @@ protected:
     }
 
     std::shared_ptr<cloud::Transport> transport() {
-        if (GetParam() == Host::Embedded) return std::make_shared<cloud::EmbeddedTransport>(host);
+        if (GetParam() == Host::Embedded) return std::make_shared<cloud::EmbeddedTransport>(*hostPtr);
         return std::make_shared<cloud::RemoteTransport>(
             QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server->port())));
     }
@@ -149,17 +167,28 @@ protected:
         EXPECT_EQ(b->model.simulation()->opponentTeam.teamName, QString("Ann"));
         // Bob rebuilt Ann's evolved starter.
         EXPECT_EQ(b->model.simulation()->opponentTeam.squadBuilder->overallOfCard(3), evolvedOverall);
+        // Nothing is counted (no season event, no win's achievement toast) before the replay.
+        EXPECT_EQ(a->finished + b->finished, 0);
+        EXPECT_EQ(a->won + b->won, 0);
+        // Ann watches her replay to its end; Bob leaves his in the middle.
+        a->model.friendlyMatch()->onFinish(ra);
+        b->model.leaveMatch();
         EXPECT_EQ(a->finished + b->finished, 2);
         EXPECT_EQ(a->won + b->won, 1);
+        a->model.leaveMatch();
+        b->model.friendlyMatch()->onFinish(rb);
+        EXPECT_EQ(a->finished + b->finished, 2) << "counted once";
     }
 
     test::TempHome home;
-    backend::BackendHost host{""};
+    std::unique_ptr<backend::BackendHost> hostPtr;
     std::unique_ptr<backend::BackendServer> server;
     std::unique_ptr<Device> a, b;
     std::int64_t evolvedOverall = 0;
     // What the server rates any player's pro card as; none: nobody has a pro player.
     std::optional<Json> proEntry;
+    // How long a lone search waits for a generated opponent on the embedded backend; -1: forever.
+    int generatedAfterMs = -1;
 };
 
 // A pro card standing for an entry, as the app's maker builds one (the overall is what counts here).
@@ -252,6 +281,9 @@ TEST_P(FriendlyTest, AnInvitationByCodeIsAcceptedAndTheInviterIsSideOne) {
         [&] { return invitations.code() == "SBBBBB" && invitations.errorText().isEmpty(); }, 5000));
     QTest::qWait(50);
 
+    // Ann's "Recently played" list, open while she plays.
+    online::InviteFriendsModel recent;
+    ASSERT_EQ(recent.rowCount(), 0);
     a->model.setInviting("sbbbbb", {});
     a->model.startMatchmaking();
     ASSERT_TRUE(QTest::qWaitFor([&] { return invitations.rowCount() == 1; }, 5000))
@@ -262,7 +294,7 @@ TEST_P(FriendlyTest, AnInvitationByCodeIsAcceptedAndTheInviterIsSideOne) {
     ASSERT_TRUE(played()) << a->model.error().toStdString() << " / " << b->model.error().toStdString();
     expectTheSameMatchFromBothSides();
     // The inviter is side 1: his part is "nam1" of the match.
-    auto& store = host.project(kProject.toStdString()).documents();
+    auto& store = hostPtr->project(kProject.toStdString()).documents();
     bool annIsSideOne = false;
     for (const auto& match : store.list("FMatch"))
         annIsSideOne = match.data.value("nam1", "") == "Ann" && match.data.value("nam2", "") == "Bob";
@@ -271,6 +303,8 @@ TEST_P(FriendlyTest, AnInvitationByCodeIsAcceptedAndTheInviterIsSideOne) {
     ASSERT_EQ(met.size(), 1u);
     EXPECT_EQ(met[0].name, QString("Bob"));
     EXPECT_EQ(met[0].code, QString("SBBBBB"));
+    ASSERT_EQ(recent.rowCount(), 1) << "the open list shows the opponent without reopening";
+    EXPECT_EQ(recent.data(recent.index(0), online::InviteFriendsModel::NameRole), QString("Bob"));
     // The list stopped following at the accept; coming back shows the invitation gone.
     EXPECT_EQ(invitations.rowCount(), 1);
     invitations.setPublishChanges(true);
@@ -282,7 +316,7 @@ TEST_P(FriendlyTest, AWaitingPlayersResponseKeyIsHisAlone) {
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return a->model.connectingMessage() == base::Localization::text("draftmaster_connected"); },
         5000));
-    auto& store = host.project(kProject.toStdString()).documents();
+    auto& store = hostPtr->project(kProject.toStdString()).documents();
     const auto waiting = store.list("OnlineQueue/friendly/entries");
     ASSERT_EQ(waiting.size(), 1u);
     const auto annKey = waiting[0].data["responseKey"].get<std::string>();
@@ -303,6 +337,23 @@ TEST_P(FriendlyTest, AWaitingPlayersResponseKeyIsHisAlone) {
     b->model.startMatchmaking();
     ASSERT_TRUE(played()) << a->model.error().toStdString() << " / " << b->model.error().toStdString();
     expectTheSameMatchFromBothSides();
+}
+
+TEST_P(FriendlyTest, ALoneSearchMeetsAGeneratedOpponentOnlyOffline) {
+    if (GetParam() != Host::Embedded) GTEST_SKIP() << "the server's config is tested in server_test";
+    generatedAfterMs = 50;
+    a->model.startMatchmaking();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a->model.matchStart() || !a->model.error().isEmpty(); }, 10000));
+    ASSERT_TRUE(a->model.error().isEmpty()) << a->model.error().toStdString();
+    const auto& opponent = a->model.simulation()->opponentTeam;
+    EXPECT_TRUE(opponent.teamName && opponent.teamName->startsWith("Rival "));
+    ASSERT_TRUE(opponent.squadBuilder);
+    for (int slot = 0; slot < squad::SquadBuilder::kStartingSlots; ++slot)
+        EXPECT_TRUE(opponent.squadBuilder->hasCardAt(slot)) << slot;
+    // The generated eleven plays near the searcher's own strength.
+    EXPECT_NEAR(double(opponent.squadBuilder->rating()), double(a->context.friendlySquad()->rating()), 6.0);
+    const auto& result = *a->model.friendlyMatch()->result;
+    EXPECT_NE(result.goals1, result.goals2);
 }
 
 TEST_P(FriendlyTest, ARejectedInvitationEndsTheInvitersWait) {
@@ -355,9 +406,12 @@ TEST_P(FriendlyTest, TwoDraftSquadsMeetInTheOnlineDraftWithTheirBenchesAndManage
     EXPECT_TRUE(failures.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Hosts, FriendlyTest, ::testing::Values(Host::Embedded, Host::Remote),
+INSTANTIATE_TEST_SUITE_P(Hosts, FriendlyTest,
+                         ::testing::Values(Host::Embedded, Host::Remote, Host::ServerPostgres),
                          [](const ::testing::TestParamInfo<Host>& info) {
-                             return info.param == Host::Embedded ? "Embedded" : "Remote";
+                             return info.param == Host::Embedded ? "Embedded"
+                                    : info.param == Host::Remote ? "Remote"
+                                                                 : "ServerPostgres";
                          });
 
 TEST(FriendlyModelTest, WithoutTheGameServiceAnErrorAndNoSearch) {

@@ -6,6 +6,8 @@
 #include "evolutions/evolutionsmanager.h"
 #include "online/onlinefunctions.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -27,6 +29,10 @@ protected:
         options.proEntry = [this](const std::string& uid) -> std::optional<Json> {
             const auto it = proEntries.find(uid);
             return it != proEntries.end() ? std::optional(it->second) : std::nullopt;
+        };
+        options.proRecord = [this](backend::Backend&, const std::string& uid) -> std::optional<Json> {
+            const auto it = proRecords.find(uid);
+            return it != proRecords.end() ? std::optional(it->second) : std::nullopt;
         };
         online::registerOnlineFunctions(server, options);
         ann = signIn("G:1", "Ann");
@@ -78,6 +84,7 @@ protected:
     std::int64_t now = 1000;
     std::string ann, bob;
     std::map<std::string, Json> proEntries;
+    std::map<std::string, Json> proRecords;
 };
 
 TEST_F(OnlineServerTest, TwoPlayersArePairedWithTheServersSeedAndTheOneWhoWaitedIsSideOne) {
@@ -177,6 +184,63 @@ TEST_F(OnlineServerTest, AResponseKeyBelongsToItsFirstCaller) {
     EXPECT_EQ(queue(carol, "respC")["res"], 0);
     ASSERT_TRUE(doc("FResp/respA"));
     EXPECT_EQ((*doc("FResp/respA"))["uid"], carol);
+}
+
+TEST_F(OnlineServerTest, InvitationsAnswerTheServersProPlayerWhenTheDevicesDiffers) {
+    const Json words{{"infos", "11"},  {"colors", "12"},          {"parts1", "13"},
+                     {"parts2", "14"}, {"inventoryParts1", "15"}, {"inventoryParts2", "16"}};
+    Json record = words;
+    record.update({{"points", 90},
+                   {"exp", 400},
+                   {"skillTree1", 5},
+                   {"skillTree2", 0},
+                   {"skillTree3", 0},
+                   {"skillTree4", 0},
+                   {"skillTree5", 0},
+                   {"skillTree6", 0}});
+    proRecords[ann] = record;
+    proRecords[bob] = record;
+    Json stale = words;
+    stale["colors"] = "99";
+    call("claimInviteCode", Json{{"code", "SBBBBB"}}, bob);
+    call("claimInviteCode", Json{{"code", "SAAAAA"}}, ann);
+    struct Case {
+        const char* what;
+        Json sent;
+        bool answersRecord;
+    };
+    const Case cases[] = {
+        {"the same words", words, false},
+        {"one word differs", stale, true},
+        {"no pro player sent", Json::object(), false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string k = std::to_string(n++);
+        Json invite{{"code", "SBBBBB"}, {"responseKey", "inv" + k}, {"name", "Ann"}};
+        invite.update(c.sent);
+        const auto invited = call("startPreInvitation", invite, ann);
+        ASSERT_TRUE(invited.ok()) << c.what;
+        EXPECT_EQ(invited.data()["res"], c.answersRecord ? -1 : 0) << c.what;
+        EXPECT_EQ(invited.data().contains("skillTree1"), c.answersRecord) << c.what;
+        if (c.answersRecord) {
+            EXPECT_EQ(invited.data()["colors"], "12") << c.what;
+            EXPECT_EQ(invited.data()["points"], 90) << c.what;
+        }
+        // Bob accepts it with his own words.
+        Json accept{{"uid1", ann}, {"responseKey", "acc" + k}};
+        accept.update(c.sent);
+        const auto accepted = call("acceptInvitation", accept, bob);
+        ASSERT_TRUE(accepted.ok()) << c.what;
+        EXPECT_TRUE(accepted.data()["matchId"].is_string()) << c.what;
+        EXPECT_EQ(accepted.data()["res"], c.answersRecord ? -1 : 0) << c.what;
+        EXPECT_EQ(accepted.data().value("exp", 0), c.answersRecord ? 400 : 0) << c.what;
+    }
+    // A caller the server holds no pro player for keeps what he sent.
+    const std::string carol = signIn("G:3", "Carol");
+    Json invite{{"code", "SAAAAA"}, {"responseKey", "carolKey"}};
+    invite.update(stale);
+    EXPECT_EQ(call("startPreInvitation", invite, carol).data()["res"], 0);
 }
 
 TEST_F(OnlineServerTest, ATakenCodeGivesASecondInstallAFreshOne) {
@@ -373,6 +437,38 @@ TEST(OnlineServerConfigTest, TheServerRefusesASquadOfUnknownCards) {
     const auto match = server.documents().get("FMatch/" + matchId);
     EXPECT_EQ(match->value("ovr2", 0), 45);
     EXPECT_EQ(match->value("infos2", ""), std::to_string(pro.avatar.infosLong));
+}
+
+// The standalone server: a lone friendly search waits for a real player (no generated opponent),
+// and an invitation hands back the stored pro player when the device's differs.
+TEST(OnlineServerConfigTest, TheServerKeepsALoneSearchWaitingAndAnswersItsOwnProPlayer) {
+    backend::Backend server{""};
+    backend::ServerConfig config;
+    backend::installServerFunctions(server, config);
+    const auto ann = server.auth().signInWithGameCenter("G:1", "Ann")->uid;
+    ASSERT_TRUE(
+        server.call("addToQueueFriendly", Json{{"responseKey", "a"}, {"version", 999}, {"ovr", 80}}, ann)
+            .ok());
+    QTest::qWait(300);
+    EXPECT_FALSE(server.documents().get("FResp/a"));
+    EXPECT_TRUE(server.documents().get("OnlineQueue/friendly/entries/" + ann));
+
+    proplayer::server::StoredProPlayer pro;
+    pro.points = 77;
+    pro.avatar = proplayer::ProPlayer::makeDefault(false)->serialize();
+    server.documents().set("proPlayers/" + ann, proplayer::server::storedProPlayerJson(pro));
+    Json invite{{"code", "SBBBBB"}, {"responseKey", "inv"}, {"name", "Ann"}};
+    invite.update(proplayer::server::storedProPlayerJson(pro));
+    invite.erase("points");
+    invite.erase("exp");
+    EXPECT_EQ(server.call("startPreInvitation", invite, ann).data()["res"], 0) << "the same pro player";
+    invite["responseKey"] = "inv2";
+    invite["colors"] = "5";
+    const auto answer = server.call("startPreInvitation", invite, ann).data();
+    EXPECT_EQ(answer["res"], -1);
+    EXPECT_EQ(answer["points"], 77);
+    EXPECT_EQ(answer["colors"], std::to_string(pro.avatar.colorsLong));
+    EXPECT_EQ(answer["skillTree6"], 0);
 }
 
 } // namespace

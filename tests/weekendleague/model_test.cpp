@@ -1,6 +1,7 @@
 // The league's tables and derived figures: ranks, top-100 tiers, the ladder, the summary texts and
 // the daily boundary.
 #include "base/dateutils.h"
+#include "sbc/challenge.h"
 #include "weekendleague/championsfunctions.h"
 #include "weekendleague/futchampmodel.h"
 
@@ -132,3 +133,14 @@ TEST(ChampionsDays, DaysTurnAtFiveInTheAfternoonUtc) {
 }
 
 } // namespace
+
+TEST(FutChampModel, TheEntryRulesShowTheirNumbers) {
+    QStringList shown;
+    const auto challenge = FutChampModel::makeChallenge();
+    for (const auto& requirement : challenge->requirements)
+        shown << requirement->description(nullptr);
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[0], QStringLiteral("Squad of 23 players (starters and bench)"));
+    for (const auto& text : shown)
+        EXPECT_FALSE(text.contains(QLatin1Char('%'))) << text.toStdString();
+}

@@ -1,4 +1,5 @@
 #include "draftmasterobservabledata.h"
+#include "draftmaster/draftmasterlog.h"
 
 #include "base/localization.h"
 #include "base/logging.h"
@@ -208,7 +209,7 @@ void DraftMasterObservableData::finishDraft(std::shared_ptr<squad::SquadBuilder>
     m_team1.squadBuilder = squad;
     m_time1 = seconds;
     m_squad1.setSquad(squad);
-    qCInfo(lc::draft).noquote() << "Finished: " << seconds;
+    qCInfo(lc::draftmaster).noquote() << "Finished: " << seconds;
     m_dao->sendSquad(*squad, seconds);
     Q_EMIT changed();
 }
@@ -239,6 +240,9 @@ void DraftMasterObservableData::processMatchResult(const FinishMatchInfo& info) 
     if (context.isPlayerIdentified && context.isPlayerIdentified() && context.reportScore)
         context.reportScore(kDraftMasterLeaderboard, m_dao->getEloRating());
     copyFromDao();
+    // The result is the server's: its record of both draft times breaks a tie, not this device's
+    // clock, so the points shown agree with the rating change the server made.
+    if (info.myTime) m_time1 = static_cast<int>(*info.myTime);
     m_pointsDif = pointsForResult(info.myOverall.value_or(0), info.opponentOverall.value_or(0), m_time1,
                                   info.opponentTime.value_or(kDraftSeconds));
     m_team2.teamName = opponentName();

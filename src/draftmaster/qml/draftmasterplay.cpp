@@ -1,4 +1,5 @@
 #include "draftmasterplay.h"
+#include "draftmaster/draftmasterlog.h"
 
 #include "base/logging.h"
 #include "cards/carddao.h"
@@ -45,7 +46,7 @@ void DraftMasterPlay::appear() {
 
 void DraftMasterPlay::startMatchmaking() {
     if (!m_model || m_gone) return;
-    qCInfo(lc::draft).noquote() << "startMatchmaking";
+    qCInfo(lc::draftmaster).noquote() << "startMatchmaking";
     setIdleTimerDisabled(true);
     m_inProgress = true;
     auto callback = std::make_shared<StartGameCallBackImpl>();
@@ -67,8 +68,8 @@ void DraftMasterPlay::startMatchmaking() {
     callback->onStartMatchFunc = [self](const DraftMasterPlayer& opponent, const QString& formation,
                                         const draft::OneDraftDrawer& drawer) {
         if (!self || !self->m_model) return;
-        qCInfo(lc::draft).noquote() << "onStartMatchFunc"
-                                    << "opponent: " << opponent.uid.value_or(QString());
+        qCInfo(lc::draftmaster).noquote() << "onStartMatchFunc"
+                                          << "opponent: " << opponent.uid.value_or(QString());
         self->m_model->setMatchInfo(opponent, formation, drawer);
         self->m_inProgress = false;
         Q_EMIT self->changed();
@@ -84,7 +85,7 @@ void DraftMasterPlay::opponentShown() {
 
 void DraftMasterPlay::draftFinished(int seconds) {
     m_maxSecondsWaiting = draftmaster::maxSecondsWaiting(seconds);
-    qCInfo(lc::draft).noquote() << "maxSecondsWaiting: " << m_maxSecondsWaiting;
+    qCInfo(lc::draftmaster).noquote() << "maxSecondsWaiting: " << m_maxSecondsWaiting;
     m_screenNum = 2;
     Q_EMIT changed();
 }
@@ -201,14 +202,14 @@ bool DraftMasterPitch::handOver(int seconds) {
 }
 
 bool DraftMasterPitch::finish(int seconds) {
-    qCInfo(lc::draft).noquote() << "seconds: " << seconds;
+    qCInfo(lc::draftmaster).noquote() << "seconds: " << seconds;
     if (!handOver(std::clamp(seconds, 0, kDraftSeconds))) return false;
     Q_EMIT finished(std::clamp(seconds, 0, kDraftSeconds));
     return true;
 }
 
 bool DraftMasterPitch::timeUp() {
-    qCInfo(lc::draft).noquote() << "Time is up";
+    qCInfo(lc::draftmaster).noquote() << "Time is up";
     if (!handOver(kDraftSeconds)) return false;
     Q_EMIT finished(kDraftSeconds);
     return true;
@@ -216,7 +217,7 @@ bool DraftMasterPitch::timeUp() {
 
 bool DraftMasterPitch::disappear(int seconds) {
     if (m_draftFinished) return false;
-    qCInfo(lc::draft).noquote() << "ondisappear seconds: " << seconds;
+    qCInfo(lc::draftmaster).noquote() << "ondisappear seconds: " << seconds;
     return handOver(std::clamp(seconds, 0, kDraftSeconds));
 }
 

@@ -131,6 +131,8 @@ void MatchObservableData::playFriendlyMatch(const FriendlyDraftSimulationPlayer&
     qCInfo(lc::online) << "Seed: " << *opponent.seed;
     // A friendly always has a winner.
     auto result = simulation->makeSimulator(*opponent.seed, *c.cardDao)->simulateMatch(false);
+    // A match replaced by a new one was left: it counts now.
+    leaveMatch();
     m_simulation = simulation;
     if (m_friendlyMatch) m_friendlyMatch->deleteLater();
     m_friendlyMatch = new matchview::MatchSetup(text("friendly_match"), simulation, result, this);
@@ -144,12 +146,26 @@ void MatchObservableData::playFriendlyMatch(const FriendlyDraftSimulationPlayer&
     const auto record = [mine, result, lookup] {
         if (lookup) packs::PlayerStatsService(lookup).recordMatchStats(matchStatsInput(*mine, *result));
     };
-    countOnlineMatchOnce(opponent.matchId + QLatin1Char('_') + opponent.ownUid, record, [=] {
-        if (matchFinished) matchFinished(*mine, match::MatchType::FRIENDLY, *result);
-        if (won && friendlyWon) friendlyWon();
-    });
+    const QString matchKey = opponent.matchId + QLatin1Char('_') + opponent.ownUid;
+    m_pendingCount = [=] {
+        countOnlineMatchOnce(matchKey, record, [=] {
+            if (matchFinished) matchFinished(*mine, match::MatchType::FRIENDLY, *result);
+            if (won && friendlyWon) friendlyWon();
+        });
+    };
+    QPointer<MatchObservableData> self(this);
+    m_friendlyMatch->onFinish = [self](const match::MatchSimulationResult&) {
+        if (self) self->leaveMatch();
+    };
     m_matchStart = true;
     Q_EMIT changed();
+}
+
+void MatchObservableData::leaveMatch() {
+    if (!m_pendingCount) return;
+    const auto count = std::move(m_pendingCount);
+    m_pendingCount = nullptr;
+    count();
 }
 
 // --- InvitationsModel ---
@@ -314,7 +330,21 @@ void InvitationsModel::reject(int row) {
 
 InviteFriendsModel::InviteFriendsModel(QObject* parent)
     : QAbstractListModel(parent)
-    , m_playedPlayers(PlayedPlayerDao().getPlayedPlayers()) {}
+    , m_playedPlayers(PlayedPlayerDao().getPlayedPlayers()) {
+    // An invitation played while the list is shown (or just behind it) appears at once.
+    m_playedListener = PlayedPlayerDao::addChangeListener([this] { reloadPlayedPlayers(); });
+}
+
+InviteFriendsModel::~InviteFriendsModel() {
+    PlayedPlayerDao::removeChangeListener(m_playedListener);
+}
+
+void InviteFriendsModel::reloadPlayedPlayers() {
+    beginResetModel();
+    m_playedPlayers = PlayedPlayerDao().getPlayedPlayers();
+    endResetModel();
+    Q_EMIT countChanged();
+}
 
 int InviteFriendsModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_playedPlayers.size());

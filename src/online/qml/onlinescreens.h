@@ -45,6 +45,10 @@ public:
     Q_INVOKABLE void startMatchmaking();
     Q_INVOKABLE void cancelMatchmaking();
     void playFriendlyMatch(const FriendlyDraftSimulationPlayer& opponent);
+    // The played match counts (season event, statistics, a win's achievements) once its replay
+    // ends or the player leaves it, never before: a toast on the line-up would give the result
+    // away. The replay's end calls it itself; the screen calls it when the player leaves.
+    Q_INVOKABLE void leaveMatch();
 
 private:
     void startSearch();
@@ -58,6 +62,8 @@ private:
     std::shared_ptr<match::MatchSimulation> m_simulation;
     QPointer<matchview::MatchSetup> m_friendlyMatch;
     bool m_matchStart = false;
+    // The count of the match on screen, until it has run.
+    std::function<void()> m_pendingCount;
 };
 
 // The invitations sent to the player's code, newest first, at most three, followed live while
@@ -136,12 +142,13 @@ class InviteFriendsModel : public QAbstractListModel {
     Q_PROPERTY(QString playerName READ playerName NOTIFY codeChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorChanged)
     Q_PROPERTY(bool showErrorToast READ showErrorToast NOTIFY errorChanged)
-    Q_PROPERTY(int count READ rowCount CONSTANT)
+    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
     Q_PROPERTY(bool realImages READ realImages CONSTANT)
 
 public:
     enum Role { NameRole = Qt::UserRole + 1, BadgeIdRole, AgeRole, CodeRole };
     explicit InviteFriendsModel(QObject* parent = nullptr);
+    ~InviteFriendsModel() override;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -162,8 +169,12 @@ public:
 Q_SIGNALS:
     void codeChanged();
     void errorChanged();
+    void countChanged();
 
 private:
+    void reloadPlayedPlayers();
+
+    int m_playedListener = 0;
     QString m_code;
     QString m_playerName;
     QString m_errorText;

@@ -182,7 +182,7 @@ TEST_F(OnlineSearchScreensTest, TheReplayStartsOnceBothSquadsAreThere) {
     EXPECT_TRUE(model->matchStart());
     EXPECT_FALSE(shown(view, "matchMaking"));
     EXPECT_FALSE(idleTimerDisabled);
-    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(finished, 0) << "the line-up gives nothing away: the match counts after its replay";
     ASSERT_TRUE(model->friendlyMatch());
     EXPECT_EQ(model->friendlyMatch()->matchTitle, text("friendly_match"));
     EXPECT_EQ(model->friendlyMatch()->opponent().value("name").toString(), QString("Bob"));
@@ -192,6 +192,11 @@ TEST_F(OnlineSearchScreensTest, TheReplayStartsOnceBothSquadsAreThere) {
     ASSERT_TRUE(harness.settleUntil([&] { return loaded(view, "matchLoader"); }));
     harness.settle(2500);
     shoot("replay_match");
+    EXPECT_EQ(finished, 0);
+    // The player leaves the replay before its end: the match counts then, once.
+    delete view;
+    harness.settle(20);
+    EXPECT_EQ(finished, 1);
 }
 
 TEST_F(OnlineScreensTest, InviteFriendsRefusesABadCodeAndListsTheRecentlyMet) {

@@ -1,0 +1,5 @@
+#include "weekendleague/championslog.h"
+
+namespace zorv::lc {
+Q_LOGGING_CATEGORY(weekendleague, "zorv.weekendleague", QtWarningMsg)
+}
