@@ -50,7 +50,6 @@ Q_SIGNALS:
 
 private:
     const std::vector<LogoLevel>& levels() const;
-    QString rewardKey(int level) const;
 
     enum class Quiz { Logo, Team, Transfers };
     Quiz m_quiz = Quiz::Logo;
@@ -88,12 +87,14 @@ public:
     Q_INVOKABLE bool isSolved(int row) const;
     Q_INVOKABLE QString imageOf(int row) const { return data(index(row), ImageRole).toString(); }
     Q_INVOKABLE QString maskOf(int row) const { return data(index(row), MaskRole).toString(); }
-    // "solved", "wrong" (a full answer that is not right), "placed", or "" when refused.
+    // "solved", "wrong" (a full answer that is not right, also when the tap placed nothing), "placed",
+    // or "" when nothing happened (a solved logo, a used letter with room left, a refused save).
     Q_INVOKABLE QString tapLetter(int row, int position);
     Q_INVOKABLE bool tapAnswer(int row, int slot);
     static int hintPrice(int kind);
     Q_INVOKABLE int priceOf(int kind) const { return hintPrice(kind); }
     // "" when the hint ran (and was paid), "not_enough_hints" or "already_solved" when refused.
+    // The price is checked again in the unit that pays it; a refusal there undoes the hint.
     Q_INVOKABLE QString useHint(int row, int kind);
     // Pays the level's pack on its first opening; the pack code, or "" when nothing was paid.
     Q_INVOKABLE QString claimLevelReward();
@@ -107,6 +108,12 @@ Q_SIGNALS:
     void hintsChanged();
     void changed(int row);
     void levelCompleted();
+    // A change solved the logo; `levelCompleted` when it was the level's last one (ten hints added).
+    void logoSolved(int row, bool levelCompleted);
+    // After a tap or a hint every letter position is filled and the answer is wrong.
+    void wrongAnswer(int row);
+    // A change could not be stored and was undone; `textKey` says why.
+    void changeRefused(int row, const QString& textKey);
 
 private:
     struct Item {
@@ -115,8 +122,11 @@ private:
         bool completed = false;
         QString mask;
     };
-    // Saves the logo after a change; a solve also counts towards the level and achievements.
-    void afterChange(int row, qint64 hintCost);
+    // Saves the logo after a change; a solve also counts towards the level and achievements. A
+    // refused save puts the engine back to `before` and answers the refusal's text key.
+    QString afterChange(int row, qint64 hintCost, const LogoState& before);
+    // A full wrong answer is reported after every tap on a letter and every hint.
+    void checkWrongAnswer(int row);
 
     int m_level = -1;
     std::vector<Item> m_items;

@@ -1,0 +1,256 @@
+import QtQuick
+import Zorv.Base
+import Zorv.Ui
+import Zorv.Quizzes
+
+// One logo to spell: the badge under a scratch cover cut to its outline, the answer in rows of
+// nine, the 14 offered letters in two rows of seven, and the three hints. A full wrong answer
+// shakes, after a tap or a hint; a solve says so ("hints_added" when it finished the level).
+Item {
+    id: root
+
+    property LogoListObservableObject logos: null
+    property int row: 0
+    property int revision: 0           // bumped on every change, so the cells re-read the engine
+    property int pendingHint: -1       // the hint whose confirmation is open
+    property string toastText: ""
+    property real shake: 0             // raised by 1 for each wrong answer; drives the shake
+
+    readonly property var cells: { revision; return logos ? logos.answerCells(row) : [] }
+    readonly property var offered: { revision; return logos ? logos.letters(row) : [] }
+    readonly property bool solved: { revision; return logos ? logos.isSolved(row) : false }
+    readonly property real cellSize: Math.min(root.width / 10.5, 44)
+
+    objectName: "logoPage" + row
+
+    Connections {
+        target: root.logos
+        function onChanged(changedRow) { if (changedRow === root.row || changedRow < 0) root.revision++ }
+        function onLogoSolved(solvedRow, levelCompleted) {
+            if (solvedRow === root.row) root.showToast(levelCompleted ? "hints_added" : "Congratulations")
+        }
+        function onWrongAnswer(wrongRow) { if (wrongRow === root.row) shakeAnimation.restart() }
+        function onChangeRefused(refusedRow, textKey) { if (refusedRow === root.row) root.showToast(textKey) }
+    }
+
+    function showToast(key) {
+        root.toastText = L10n.text(key)
+        toast.isPresented = true
+    }
+
+    // A hint the balance cannot pay opens no dialog.
+    function askHint(kind) {
+        if (!root.logos) return
+        if (root.logos.hints < root.logos.priceOf(kind)) root.showToast("not_enough_hints")
+        else root.pendingHint = kind
+    }
+
+    Column {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 10
+        width: root.width
+        spacing: 14
+
+        Item {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(root.width * 0.5, 220)
+            height: width
+            Image {
+                id: badge
+                objectName: "badge"
+                anchors.fill: parent
+                fillMode: Image.PreserveAspectFit
+                sourceSize: Qt.size(256, 256)
+                source: root.logos && root.logos.count > 0 ? "image://art/" + root.logos.imageOf(root.row) : ""
+            }
+            ScratchMaskView {
+                objectName: "scratch"
+                visible: !root.solved
+                anchors.fill: parent
+                logo: root.logos && root.logos.count > 0 ? root.logos.imageOf(root.row) : ""
+                mask: root.logos && root.logos.count > 0 ? root.logos.maskOf(root.row) : "scratch0"
+            }
+        }
+
+        Item {
+            width: parent.width
+            height: answerColumn.height
+            Column {
+                id: answerColumn
+                objectName: "answer"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.horizontalCenterOffset: AnimationHelper.interpolate(AnimationHelper.shakeTranslations, root.shake)
+                spacing: 4
+                Repeater {
+                    model: root.cells.length > 9 ? 2 : 1
+                    delegate: Row {
+                        id: answerRow
+                        required property int index
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 3
+                        Repeater {
+                            model: Math.max(0, Math.min(9, root.cells.length - answerRow.index * 9))
+                            delegate: Item {
+                                id: slot
+                                required property int index
+                                readonly property int slotIndex: answerRow.index * 9 + index
+                                readonly property var cell: root.cells[slotIndex]
+                                // Trailing padding of the first row takes no room.
+                                visible: !(cell.hidden && answerRow.index === 0 && slotIndex > lastShown())
+                                width: cell.separator ? root.cellSize * 0.5 : root.cellSize
+                                height: root.cellSize
+                                function lastShown() {
+                                    let last = 0
+                                    for (let i = 0; i < Math.min(9, root.cells.length); ++i)
+                                        if (!root.cells[i].hidden) last = i
+                                    return last
+                                }
+                                Rectangle {
+                                    anchors.fill: parent
+                                    visible: !slot.cell.separator
+                                    radius: 5
+                                    color: slot.cell.locked ? "#3fbf5f" : "#f2f2f2"
+                                    border.color: "#101416"
+                                    ShadowText {
+                                        anchors.centerIn: parent
+                                        text: slot.cell.text
+                                        font: Fonts.dinBold(Math.max(1, root.cellSize * 0.6))
+                                        color: slot.cell.locked ? "#ffffff" : "#101416"
+                                    }
+                                }
+                                ShadowText {
+                                    visible: slot.cell.hash
+                                    anchors.centerIn: parent
+                                    text: "\u21b5"
+                                    font: Fonts.dinBold(Math.max(1, root.cellSize * 0.5))
+                                    color: "#ffffff"
+                                }
+                                MouseArea {
+                                    anchors.fill: parent
+                                    enabled: !slot.cell.separator
+                                    onClicked: root.logos.tapAnswer(root.row, slot.slotIndex)
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+            NumberAnimation {
+                id: shakeAnimation
+                target: root
+                property: "shake"
+                to: Math.floor(root.shake) + 1
+                duration: 1000
+            }
+        }
+
+        Column {
+            objectName: "offered"
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 6
+            visible: !root.solved
+            Repeater {
+                model: 2
+                delegate: Row {
+                    id: letterRow
+                    required property int index
+                    spacing: 6
+                    Repeater {
+                        model: 7
+                        delegate: Rectangle {
+                            id: letter
+                            required property int index
+                            readonly property int position: letterRow.index * 7 + index
+                            readonly property var info: root.offered[position] || ({ text: "", available: false })
+                            objectName: "letter" + position
+                            width: root.cellSize * 1.1
+                            height: width
+                            radius: 6
+                            color: "#108ffa"
+                            // A used letter keeps its place, so the rows never move.
+                            opacity: info.available ? 1 : 0
+                            ShadowText {
+                                anchors.centerIn: parent
+                                text: letter.info.text
+                                font: Fonts.dinBold(Math.max(1, root.cellSize * 0.65))
+                                color: "#ffffff"
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                enabled: letter.info.available
+                                onClicked: root.logos.tapLetter(root.row, letter.position)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        ShadowText {
+            visible: root.solved
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: L10n.text("logo_solved")
+            font: Fonts.dinBold(28)
+            color: "#3fbf5f"
+        }
+
+        Row {
+            objectName: "hintButtons"
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 10
+            visible: !root.solved
+            Repeater {
+                model: [
+                    { kind: 1, key: "hint_remove_letters" },
+                    { kind: 0, key: "hint_one_letter" },
+                    { kind: 2, key: "hint_solve" }
+                ]
+                delegate: Rectangle {
+                    required property var modelData
+                    objectName: "hint" + modelData.kind
+                    width: Math.min(120, root.width * 0.3)
+                    height: 52
+                    radius: 10
+                    color: "#f5c518"
+                    Column {
+                        anchors.centerIn: parent
+                        ShadowText {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: L10n.text(modelData.key)
+                            font: Fonts.dinBold(16)
+                            color: "#ffffff"
+                        }
+                        ShadowText {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: root.logos ? root.logos.priceOf(modelData.kind) : ""
+                            font: Fonts.dinRegular(15)
+                            color: "#ffffff"
+                        }
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: root.askHint(modelData.kind) }
+                }
+            }
+        }
+    }
+
+    LogoHintDialog {
+        objectName: "hintDialog"
+        anchors.fill: parent
+        isPresented: root.pendingHint >= 0
+        kind: Math.max(0, root.pendingHint)
+        onCancelled: root.pendingHint = -1
+        onConfirmed: {
+            const kind = root.pendingHint
+            root.pendingHint = -1
+            if (kind >= 0) root.logos.useHint(root.row, kind)
+        }
+    }
+
+    TextToast {
+        id: toast
+        objectName: "toast"
+        width: root.width
+        text: root.toastText
+        onDismissRequested: isPresented = false
+    }
+}
