@@ -1,6 +1,7 @@
 #include "quizzes/votingmodels.h"
 
 #include "base/localization.h"
+#include "base/userdefaults.h"
 #include "cards/carddao.h"
 #include "cards/contentswitch.h"
 #include "cards/leaguenames.h"
@@ -18,6 +19,7 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QUuid>
 
 #include <algorithm>
 
@@ -167,12 +169,35 @@ void VotingObservableBase::applyLeaderboard(const std::optional<PredictorLeaderb
     Q_EMIT changed();
 }
 
+namespace {
+
+QString pendingClaimKey(const QString& key) {
+    return QStringLiteral("voting_claim_request_") + key;
+}
+
+} // namespace
+
+QString VotingObservableBase::claimRequestId(const QString& key) {
+    auto& defaults = base::UserDefaults::standard();
+    QString id = defaults.string(pendingClaimKey(key));
+    if (id.isEmpty()) {
+        id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        defaults.setString(pendingClaimKey(key), id);
+    }
+    return id;
+}
+
 void VotingObservableBase::applyReward(const std::optional<std::int64_t>& code, const QString& key,
                                        const std::optional<QString>& pack) {
-    // A claim the server took before (its answer lost on the way) still pays here, once.
-    if (pack && code && (*code == voting::kAccepted || *code == voting::kAlreadyTaken)) {
-        m_rewardTaken = true;
-        const bool paid = rewards::RewardLedger().claimOnce(key, {rewards::PackRewardItem::make(*pack)});
+    // No answer: the claim may have been taken, so its request id stays for the retry, which the
+    // server answers "taken now" again.
+    if (code) {
+        if (*code == voting::kAccepted || *code == voting::kAlreadyTaken) m_rewardTaken = true;
+        // The local record first: a replayed "taken now" after a kill between the two finds it.
+        const bool paid = pack && *code == voting::kAccepted &&
+                          rewards::RewardLedger().claimOnce(key, {rewards::PackRewardItem::make(*pack)});
+        base::UserDefaults::standard().remove(pendingClaimKey(key));
+        qCDebug(lcQuizzes) << "Voting reward" << key << "answered" << *code << (paid ? "and paid" : "");
         if (paid) {
             Q_EMIT changed();
             Q_EMIT rewardPaid(*pack);
@@ -342,11 +367,12 @@ void PredictorObservableObject::claimReward() {
     const QString pack = shown.value(QStringLiteral("rewardPack")).toString();
     const std::int64_t id = *s->id;
     QPointer<PredictorObservableObject> self(this);
-    VotingCloudFunDao(transport()).predictorGetReward(id, [self, id, pack](auto code) {
-        if (self)
-            self->applyReward(code, predictorRewardKey(id),
-                              pack.isEmpty() ? std::nullopt : std::optional<QString>(pack));
-    });
+    VotingCloudFunDao(transport())
+        .predictorGetReward(id, claimRequestId(predictorRewardKey(id)), [self, id, pack](auto code) {
+            if (self)
+                self->applyReward(code, predictorRewardKey(id),
+                                  pack.isEmpty() ? std::nullopt : std::optional<QString>(pack));
+        });
 }
 
 // ---- who wins ----
@@ -485,11 +511,12 @@ void WhoWinObservableObject::claimReward() {
     const QString pack = groupMap(*g, m_currentTime, false).value(QStringLiteral("rewardPack")).toString();
     const std::int64_t id = *g->id;
     QPointer<WhoWinObservableObject> self(this);
-    VotingCloudFunDao(transport()).whoWinGetReward(id, [self, id, pack](auto code) {
-        if (self)
-            self->applyReward(code, whoWinRewardKey(id),
-                              pack.isEmpty() ? std::nullopt : std::optional<QString>(pack));
-    });
+    VotingCloudFunDao(transport())
+        .whoWinGetReward(id, claimRequestId(whoWinRewardKey(id)), [self, id, pack](auto code) {
+            if (self)
+                self->applyReward(code, whoWinRewardKey(id),
+                                  pack.isEmpty() ? std::nullopt : std::optional<QString>(pack));
+        });
 }
 
 } // namespace zorv::quizzes
