@@ -8,6 +8,8 @@
 
 #include <QLoggingCategory>
 
+#include <algorithm>
+
 namespace zorv::quizzes {
 
 Q_DECLARE_LOGGING_CATEGORY(lcQuizzes)
@@ -123,8 +125,30 @@ void LogoLevelObservableObject::reload() {
     Q_EMIT countChanged();
 }
 
+namespace {
+
+// The live lists, main thread only: a balance change on one page reaches every hint badge.
+std::vector<LogoListObservableObject*>& liveLists() {
+    static std::vector<LogoListObservableObject*> lists;
+    return lists;
+}
+
+} // namespace
+
 LogoListObservableObject::LogoListObservableObject(QObject* parent)
-    : QAbstractListModel(parent) {}
+    : QAbstractListModel(parent) {
+    liveLists().push_back(this);
+}
+
+LogoListObservableObject::~LogoListObservableObject() {
+    auto& lists = liveLists();
+    lists.erase(std::remove(lists.begin(), lists.end(), this), lists.end());
+}
+
+void LogoListObservableObject::announceHints() {
+    for (LogoListObservableObject* list : std::vector<LogoListObservableObject*>(liveLists()))
+        Q_EMIT list->hintsChanged();
+}
 
 void LogoListObservableObject::setLevelNumber(int level) {
     if (level == m_level || level < 0 || level >= LogoLevelManager::levelCount()) return;
@@ -332,12 +356,12 @@ QString LogoListObservableObject::afterChange(int row, qint64 hintCost, const Lo
         const QString key = refused->kind() == storage::LedgerError::Kind::NotEnough
                                 ? QStringLiteral("not_enough_hints")
                                 : QStringLiteral("logo_not_saved");
-        Q_EMIT hintsChanged();
+        announceHints();
         Q_EMIT changed(row);
         Q_EMIT changeRefused(row, key);
         return key;
     }
-    if (change != 0) Q_EMIT hintsChanged();
+    if (change != 0) announceHints();
     if (solvedNow && !item.completed) {
         item.completed = true;
         const QModelIndex idx = index(row);

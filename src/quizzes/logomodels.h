@@ -71,6 +71,7 @@ public:
     Q_ENUM(HintKind)
 
     explicit LogoListObservableObject(QObject* parent = nullptr);
+    ~LogoListObservableObject() override;
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
@@ -122,6 +123,8 @@ private:
         bool completed = false;
         QString mask;
     };
+    // Every badge of the balance follows at once: the level list's as well as the pages'.
+    static void announceHints();
     // Saves the logo after a change; a solve also counts towards the level and achievements. A
     // refused save puts the engine back to `before` and answers the refusal's text key.
     QString afterChange(int row, qint64 hintCost, const LogoState& before);

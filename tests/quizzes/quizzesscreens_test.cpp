@@ -1,7 +1,9 @@
 #include "logomodels.h"
 #include "quizzes/transfers.h"
+#include "scratchmask.h"
 #include "teammodels.h"
 
+#include "art/artpainter.h"
 #include "base/userdefaults.h"
 #include "screentest.h"
 #include "testsupport.h"
@@ -176,6 +178,34 @@ TEST_F(LogoModelTest, AStoredStateThatDoesNotDecodeStartsTheLogoAfresh) {
     EXPECT_EQ(logos.engine(4)->firstFreeSlot(), 0);
 }
 
+// The scratch cover keeps its strokes only where the badge is painted: around the badge's outline
+// the background shows, and inside it the strokes are those of the mask.
+TEST(LogoScratchMaskTest, TheCoverIsCutToTheLogosOutline) {
+    for (const char* logo : {"club_1", "club_243"}) {
+        SCOPED_TRACE(logo);
+        const int side = 96;
+        const QImage badge = art::ArtPainter::shared().image(logo, {side, side});
+        const QImage mask = art::ArtPainter::shared().image("scratch3", {side, side});
+        const QImage cover = LogoScratchMask::cover(logo, "scratch3", side);
+        ASSERT_EQ(cover.size(), QSize(side, side));
+        int outside = 0;
+        int kept = 0;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const int a = qAlpha(cover.pixel(x, y));
+                if (qAlpha(badge.pixel(x, y)) == 0) {
+                    EXPECT_EQ(a, 0) << x << "," << y;
+                    outside += qAlpha(mask.pixel(x, y)) > 0 ? 1 : 0;
+                } else if (qAlpha(badge.pixel(x, y)) == 255 && a > 0) {
+                    ++kept;
+                    EXPECT_EQ(a, qAlpha(mask.pixel(x, y)));
+                }
+            }
+        EXPECT_GT(outside, 0) << "the mask alone would cover beside the badge";
+        EXPECT_GT(kept, 0) << "the strokes over the badge stay";
+    }
+}
+
 class QuizzesScreensTest : public test::ScreenTest {
 protected:
     test::TempHome home;
@@ -294,7 +324,8 @@ protected:
         if (!item) return nullptr;
         harness.settle(100);
         tap(item);
-        const bool pushed = harness.settleUntil([&] { return stack->property("depth").toInt() == depth + 1; });
+        const bool pushed =
+            harness.settleUntil([&] { return stack->property("depth").toInt() == depth + 1; });
         EXPECT_TRUE(pushed) << "nothing pushed by " << name;
         if (!pushed) return nullptr;
         harness.settleUntil(still);
@@ -394,6 +425,13 @@ TEST_F(QuizStackTest, TheHintsAskFirstAndOnlyWhenAffordableAndASolveCongratulate
     EXPECT_TRUE(logos->isSolved(row));
     EXPECT_EQ(LogoStateService().hints(), 0);
     EXPECT_EQ(page->property("toastText").toString(), QStringLiteral("Congratulations!"));
+    // Back on the level list its badge shows the balance the page left.
+    for (int depth = 3; depth > 1; --depth) {
+        QMetaObject::invokeMethod(top(), "backRequested");
+        ASSERT_TRUE(harness.settleUntil([&] { return stack->property("depth").toInt() == depth - 1; }));
+    }
+    harness.settleUntil([&] { return !stack->property("busy").toBool(); });
+    EXPECT_EQ(find("hintCount")->property("text").toString(), QStringLiteral("0"));
 }
 
 // The gift button of each quiz's level list pushes the reward list over the quiz's background:
