@@ -467,9 +467,12 @@ const char* const kTotsNames[] = {"TOTS LaLiga", "TOTS Serie A", "TOTS Ligue 1",
 RoundCatalogue roundCatalogue(const cards::CardDao& cards, const squad::FormationDao& formations,
                               std::vector<std::int64_t> clubIds, std::vector<std::int64_t> nationIds) {
     RoundCatalogue c;
+    // By id, so a round's offer is its allowed list as it is, without sorting at every call.
     const auto offered = [&](const char* name) {
         const PredictorSquad probe{.name = QString::fromUtf8(name)};
-        return cardsToChoose(cards, probe.squadType(), probe.leagueId());
+        auto list = cardsToChoose(cards, probe.squadType(), probe.leagueId());
+        std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->id < b->id; });
+        return list;
     };
     c.toty = offered("TOTY");
     c.totw = offered("TOTW");
@@ -509,18 +512,17 @@ Content roundContent(const RoundCatalogue& catalogue, std::int64_t round, const 
     const std::int64_t length = std::max<std::int64_t>(1, openSeconds);
     const std::int64_t end = schedule.start + (round - 1) * length;
     const std::int64_t base = round * kRoundIds;
-    // The second open round is the first week after the built-in closed one ("TOTW 17").
+    // Round 1, closed from the start, is week 17; round 2, the first to take votes, week 18.
     const std::string week = std::to_string(16 + round);
     Content c;
     const auto squad = [&](std::int64_t slot, std::string name, const std::string& formation,
                            const std::vector<cards::CardPtr>& offered) {
         PredictorItem s{base + slot, std::move(name), formation, end, {}, {}};
         s.answer = drawnEleven(offered, schedule.seed, s.id);
-        s.allowed = ids(offered);
-        std::sort(s.allowed.begin(), s.allowed.end());
+        s.allowed = ids(offered); // sorted: the catalogue keeps the offers by id
         c.squads.push_back(std::move(s));
     };
-    const size_t league = static_cast<size_t>((round % 4 + 4 + 2) % 4); // round 2: LaLiga
+    const size_t league = static_cast<size_t>((round + 2) % 4); // round 2: LaLiga
     squad(101, "TOTY 2026", catalogue.formations.at(0), catalogue.toty);
     squad(102, "TOTW " + week, catalogue.formations.at(1), catalogue.totw);
     squad(103, kTotsNames[league], catalogue.formations.at(0), catalogue.tots.at(league));

@@ -94,7 +94,8 @@ struct Schedule {
     std::uint64_t seed = 0;
 };
 
-// What the rounds are made of: the cards each kind of squad offers and the teams of the fixtures.
+// What the rounds are made of: the cards each kind of squad offers (by id) and the teams of the
+// fixtures.
 struct RoundCatalogue {
     std::vector<cards::CardPtr> toty;
     std::vector<cards::CardPtr> totw;
