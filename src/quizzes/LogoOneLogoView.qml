@@ -105,11 +105,12 @@ Item {
                                         if (!root.cells[i].hidden) last = i
                                     return last
                                 }
+                                // A revealed or solved letter is blue and takes no taps.
                                 Rectangle {
                                     anchors.fill: parent
                                     visible: !slot.cell.separator
                                     radius: 5
-                                    color: slot.cell.locked ? "#3fbf5f" : "#f2f2f2"
+                                    color: slot.cell.locked ? "#1f5fd6" : "#f2f2f2"
                                     border.color: "#101416"
                                     ShadowText {
                                         anchors.centerIn: parent
