@@ -434,6 +434,23 @@ TEST_F(QuizStackTest, TheHintsAskFirstAndOnlyWhenAffordableAndASolveCongratulate
     EXPECT_EQ(find("hintCount")->property("text").toString(), QStringLiteral("0"));
 }
 
+// The solve that completes the level says the ten hints were added, and the badge shows them.
+TEST_F(QuizStackTest, TheLevelsLastSolveSaysTheHintsWereAdded) {
+    LogoStateService().setHints(3);
+    for (int p = 1; p < 30; ++p)
+        LogoQuizDao().save(0, p, "{}", true);
+    open("LogoLevelListView");
+    ASSERT_NE(push("level0"), nullptr);
+    QQuickItem* pager = push("logo0");
+    ASSERT_NE(pager, nullptr);
+    QQuickItem* page = find("logoPage0");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(spell(*pager->property("logos").value<LogoListObservableObject*>(), 0),
+              QStringLiteral("solved"));
+    EXPECT_EQ(page->property("toastText").toString(), QStringLiteral("Level complete: 10 hints added!"));
+    EXPECT_EQ(test::findItem(pager, "hintCount")->property("text").toString(), QStringLiteral("13"));
+}
+
 // The gift button of each quiz's level list pushes the reward list over the quiz's background:
 // one row per level from the second, in alternating colours, whether paid or not.
 TEST_F(QuizStackTest, EachLevelListPushesItsRewardList) {
