@@ -187,6 +187,10 @@ QString VotingObservableBase::claimRequestId(const QString& key) {
     return id;
 }
 
+bool VotingObservableBase::hasPendingClaim(const QString& key) {
+    return base::UserDefaults::standard().contains(pendingClaimKey(key));
+}
+
 void VotingObservableBase::applyReward(const std::optional<std::int64_t>& code, const QString& key,
                                        const std::optional<QString>& pack) {
     // No answer: the claim may have been taken, so its request id stays for the retry, which the
@@ -355,8 +359,15 @@ void PredictorObservableObject::loadLeaderboard() {
     const PredictorSquad* s = chosen();
     if (!s || !s->id) return;
     QPointer<PredictorObservableObject> self(this);
-    VotingCloudFunDao(transport()).predictorGetLeaderboard(*s->id, [self](auto board) {
-        if (self) self->applyLeaderboard(board);
+    const std::int64_t id = *s->id;
+    VotingCloudFunDao(transport()).predictorGetLeaderboard(id, [self, id](auto board) {
+        if (!self) return;
+        self->applyLeaderboard(board);
+        // A claim whose answer never came (the game closed meanwhile) finds the reward taken: it is
+        // asked again under its own request id, and that "taken now" pays.
+        if (board && board->rewardTaken && self->m_selectedId == id &&
+            hasPendingClaim(predictorRewardKey(id)))
+            self->claimReward();
     });
 }
 
@@ -500,8 +511,12 @@ void WhoWinObservableObject::loadLeaderboard() {
     const WhoWinGroup* g = chosen();
     if (!g || !g->id) return;
     QPointer<WhoWinObservableObject> self(this);
-    VotingCloudFunDao(transport()).whoWinGetLeaderboard(*g->id, [self](auto board) {
-        if (self) self->applyLeaderboard(board);
+    const std::int64_t id = *g->id;
+    VotingCloudFunDao(transport()).whoWinGetLeaderboard(id, [self, id](auto board) {
+        if (!self) return;
+        self->applyLeaderboard(board);
+        if (board && board->rewardTaken && self->m_selectedId == id && hasPendingClaim(whoWinRewardKey(id)))
+            self->claimReward();
     });
 }
 

@@ -252,12 +252,18 @@ TEST_F(VotingScreensTest, OnlyTheServersTakenNowPaysAndALostAnswerPaysOnTheRetry
     EXPECT_EQ(m.message(), base::Localization::text(QStringLiteral("network_error")));
     EXPECT_TRUE(paid.isEmpty());
     fake->loseAnswers = false;
-    m.clearMessage();
-    m.claimReward();
+    // The game was closed meanwhile: the leaderboard says taken, and the open claim is asked again.
+    WhoWinObservableObject again;
+    QObject::connect(&again, &WhoWinObservableObject::rewardPaid, [&](const QString& pack) { paid << pack; });
+    again.loadGroups();
+    waitLoaded(again);
+    ASSERT_TRUE(again.selectGroup(2202));
+    again.loadLeaderboard();
     ASSERT_TRUE(harness.settleUntil([&] { return !paid.isEmpty(); }));
     EXPECT_EQ(paid, QStringList{"85+"});
-    m.claimReward();
-    ASSERT_TRUE(harness.settleUntil([&] { return !m.message().isEmpty(); }));
+    again.claimReward();
+    ASSERT_TRUE(harness.settleUntil([&] { return !again.message().isEmpty(); }));
+    EXPECT_EQ(again.message(), base::Localization::text(QStringLiteral("voting_refused_9")));
     EXPECT_EQ(paid, QStringList{"85+"}) << "a later claim is a new one, and the reward is taken";
 }
 
