@@ -9,6 +9,7 @@ import Zorv.Clans
 // (or the age notice), the overlay of a long-pressed message and the reactions sheet.
 Item {
     id: root
+    readonly property alias chatActions: actions
 
     property MainClanObservableObject mainClanModel: null
     property ChatViewModel viewModel: null
@@ -227,7 +228,7 @@ Item {
     ChatMessageOverlay {
         anchors.fill: parent
         z: 50
-        actions: actions
+        actions: root.chatActions
     }
 
     ModalBottomView {

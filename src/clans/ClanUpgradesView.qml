@@ -8,6 +8,7 @@ import Zorv.Clans
 // The four clan upgrades with their levels, bonuses and the price of the next step.
 StdClanNavigationBar {
     id: root
+    readonly property alias upgradeActions: actions
 
     property StackView navigation: null
     property bool showUpgrade: false
@@ -85,7 +86,7 @@ StdClanNavigationBar {
         onDismissRequested: root.showUpgrade = false
         UpgradeClanDialog {
             width: root.width
-            actions: actions
+            actions: root.upgradeActions
             upgrade: root.chosen
             mayUpgrade: root.mainClanModel && root.mainClanModel.clan ? root.mainClanModel.clan.myRoleValue > 0 : false
             onDismissRequested: root.showUpgrade = false

@@ -7,6 +7,7 @@ import Zorv.Clans
 // Find a clan: open clans at random, joining one by its code, or founding a clan.
 StdClanNavigationBar {
     id: root
+    readonly property alias clanActions: actions
 
     property StackView navigation: null
     property bool showJoin: false
@@ -110,7 +111,7 @@ StdClanNavigationBar {
         onDismissRequested: root.showJoin = false
         JoinClanDialog {
             width: root.width
-            actions: actions
+            actions: root.clanActions
             clan: root.chosen
             inClan: root.mainClanModel ? root.mainClanModel.inClan : false
             onDismissRequested: root.showJoin = false

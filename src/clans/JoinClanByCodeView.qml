@@ -7,6 +7,7 @@ import Zorv.Clans
 // Join a clan by the code its members share: the code is looked up, then the clan can be joined.
 StdClanNavigationBar {
     id: root
+    readonly property alias clanActions: actions
 
     property StackView navigation: null
     property bool showJoin: false
@@ -68,7 +69,7 @@ StdClanNavigationBar {
         onDismissRequested: root.showJoin = false
         JoinClanDialog {
             width: root.width
-            actions: actions
+            actions: root.clanActions
             clan: actions.foundClan
             inClan: root.mainClanModel ? root.mainClanModel.inClan : false
             onDismissRequested: root.showJoin = false

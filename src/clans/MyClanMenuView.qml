@@ -8,6 +8,8 @@ import Zorv.Clans
 // member list; the side menu opens the clan's other screens and dialogs.
 StdClanNavigationBar {
     id: root
+    readonly property alias clanActions: actions
+    readonly property alias memberList: members
 
     property StackView navigation: null
     property bool sideMenuOpen: false
@@ -213,7 +215,7 @@ StdClanNavigationBar {
         onDismissRequested: root.showLeave = false
         LeaveClanDialog {
             width: root.width
-            actions: actions
+            actions: root.clanActions
             clan: root.clan
             onDismissRequested: root.showLeave = false
         }
@@ -224,7 +226,7 @@ StdClanNavigationBar {
         onDismissRequested: root.showDonate = false
         DonateClanPointsDialog {
             width: root.width
-            actions: actions
+            actions: root.clanActions
             maxPoints: root.mainClanModel ? root.mainClanModel.myPointsToDonate : 0
             onDismissRequested: root.showDonate = false
         }
@@ -249,7 +251,7 @@ StdClanNavigationBar {
         ShowClanMemberDialog {
             width: root.width
             member: root.chosenMember
-            members: members
+            members: root.memberList
             onKickRequested: { root.showMember = false; root.showKick = true }
             onRoleRequested: { root.showMember = false; root.showRole = true }
         }
@@ -260,7 +262,7 @@ StdClanNavigationBar {
         onDismissRequested: root.showKick = false
         KickClanMemberDialog {
             width: root.width
-            actions: actions
+            actions: root.clanActions
             member: root.chosenMember
             onDismissRequested: root.showKick = false
         }
@@ -271,7 +273,7 @@ StdClanNavigationBar {
         onDismissRequested: root.showRole = false
         ChangeClanRoleDialog {
             width: root.width
-            actions: actions
+            actions: root.clanActions
             member: root.chosenMember
             onDismissRequested: root.showRole = false
         }

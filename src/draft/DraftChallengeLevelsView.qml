@@ -16,7 +16,7 @@ StdNavigationBar {
 
     signal closeRequested
 
-    ChallengeLevelObservableObject { id: levels }
+    ChallengeLevelObservableObject { id: levelList }
 
     ListView {
         objectName: "levelRows"
@@ -25,7 +25,7 @@ StdNavigationBar {
         width: root.width * 0.92
         height: parent.height - 12
         spacing: 12
-        model: levels
+        model: levelList
         delegate: Item {
             id: cell
             required property var model
@@ -51,7 +51,7 @@ StdNavigationBar {
     Component {
         id: levelScreen
         DraftChallengesView {
-            levels: levels
+            levels: levelList
             navigation: root.navigation
             onBackRequested: root.navigation.pop()
         }

@@ -6,6 +6,7 @@ import Zorv.Market
 // Offers an owned card (inventoryId) on the market at a price dialled on the wheels.
 Column {
     id: root
+    readonly property alias saleDialog: dialog
 
     property bool isDisplayed: true
     property int inventoryId: 0
@@ -35,7 +36,7 @@ Column {
     PriceWheelsView {
         objectName: "wheels"
         anchors.horizontalCenter: parent.horizontalCenter
-        dialog: dialog
+        dialog: root.saleDialog
         visible: !dialog.finished
         interactive: !dialog.finished
     }

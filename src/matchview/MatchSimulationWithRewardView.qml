@@ -21,7 +21,7 @@ Item {
     }
     MatchRewardGate {
         id: gate
-        match: match
+        match: root.matchObservableObject
         win: root.win
         packCode: root.packCode
     }

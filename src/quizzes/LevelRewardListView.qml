@@ -3,8 +3,8 @@ import Zorv.Base
 import Zorv.Ui
 import Zorv.Rewards
 
-// A quiz's reward list: what each level pays on its first opening, from level 1 on, paid ones
-// ticked; or, for the voting quizzes, the pack each number of hits or points earns. A row with a
+// A quiz's reward list over its screen: what each level pays on its first opening, from level 1
+// on; or, for the voting quizzes, the pack each number of hits or points earns. A row with a
 // "threshold" is a voting row, one with "matches" sits under the header of its group size.
 Rectangle {
     id: root
@@ -75,15 +75,6 @@ Rectangle {
                     height: 52
                     width: 44
                     reward: modelData.view || ({})
-                }
-                ShadowText {
-                    anchors.right: parent.right
-                    anchors.rightMargin: 16
-                    anchors.verticalCenter: parent.verticalCenter
-                    anchors.verticalCenterOffset: parent.opensGroup ? 17 : 0
-                    text: modelData.claimed ? "\u2713" : ""
-                    font: Fonts.dinBold(22)
-                    color: "#3fbf5f"
                 }
             }
         }

@@ -28,6 +28,7 @@ Rectangle {
         objectName: "mask"
         visible: !root.solved
         anchors.fill: badge
+        logo: root.image
         mask: root.mask
     }
     ShadowText {

@@ -2,66 +2,30 @@ import QtQuick
 import Zorv.Base
 import Zorv.Ui
 
-// Asks before a hint is paid: what it does, its price and the balance.
-Rectangle {
+// Asks before a hint is paid: what it does, cancel or use. Shown only for a hint the balance can
+// pay; the page says "not_enough_hints" instead of opening it.
+ModalBottomView {
     id: root
 
+    // LogoListObservableObject.HintKind: 0 one letter, 1 remove letters, 2 solve.
     property int kind: 0
-    property int price: 0
-    property int hints: 0
     signal confirmed
     signal cancelled
 
-    readonly property var keys: ["one_letter_explanation", "remove_unecessary_letters_explanation", "solve_explanation"]
+    readonly property var keys: ["show_one_letter_explanation", "remove_unecessary_letters_explanation", "pass_logo"]
+    readonly property string explanationKey: root.keys[Math.max(0, Math.min(2, root.kind))]
 
-    color: "#c0000000"
-    MouseArea { anchors.fill: parent; onClicked: root.cancelled() }
+    onDismissRequested: root.cancelled()
 
-    Rectangle {
-        anchors.centerIn: parent
-        width: Math.min(380, root.width * 0.9)
-        height: column.implicitHeight + 30
-        radius: 14
-        color: AppColors.darkGreyPanel
-        MouseArea { anchors.fill: parent }
-        Column {
-            id: column
-            anchors.centerIn: parent
-            width: parent.width - 30
-            spacing: 14
-            DialogHeaderView { width: parent.width; title: L10n.text("use_hint") }
-            Text {
-                objectName: "explanation"
-                width: parent.width
-                wrapMode: Text.WordWrap
-                horizontalAlignment: Text.AlignHCenter
-                text: L10n.text(root.keys[Math.max(0, Math.min(2, root.kind))])
-                font: Fonts.dinRegular(18)
-                color: "#ffffff"
-            }
-            HintsView { anchors.horizontalCenter: parent.horizontalCenter; hints: root.hints }
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 14
-                Repeater {
-                    model: [false, true]
-                    delegate: Rectangle {
-                        required property bool modelData
-                        objectName: modelData ? "confirmHint" : "cancelHint"
-                        width: 140
-                        height: 44
-                        radius: 10
-                        color: modelData ? "#108ffa" : "#3a4045"
-                        ShadowText {
-                            anchors.centerIn: parent
-                            text: modelData ? L10n.format("use_for_hints", [root.price]) : L10n.text("cancel_hint")
-                            font: Fonts.dinBold(17)
-                            color: "#ffffff"
-                        }
-                        MouseArea { anchors.fill: parent; onClicked: modelData ? root.confirmed() : root.cancelled() }
-                    }
-                }
-            }
-        }
+    DecisionDialogView {
+        objectName: "hintDecision"
+        width: root.width
+        isDisplayed: root.isPresented
+        title: L10n.text("warning")
+        desciption: L10n.text(root.explanationKey)
+        decisionText1: L10n.text("cancel")
+        decisionText2: L10n.text("use_hint")
+        onAction1: root.cancelled()
+        onAction2: root.confirmed()
     }
 }

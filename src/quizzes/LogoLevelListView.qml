@@ -10,7 +10,6 @@ StdNavigationBar {
     id: root
 
     property StackView navigation: null
-    property bool showingRewards: false
 
     backgroundImage: "image://art/background_logoquiz"
 
@@ -39,7 +38,11 @@ StdNavigationBar {
                 font: Fonts.dinBold(16)
                 color: "#ffffff"
             }
-            MouseArea { anchors.fill: parent; onClicked: root.showingRewards = true }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: Navigator.push(root.navigation, rewardList,
+                                          { rewards: levels.rewards, backgroundImage: "background_maziaje2" })
+            }
         }
     }
 
@@ -85,10 +88,8 @@ StdNavigationBar {
         }
     }
 
-    LevelRewardListView {
-        anchors.fill: parent
-        visible: root.showingRewards
-        rewards: root.showingRewards ? levels.rewards : []
-        onDismissRequested: root.showingRewards = false
+    Component {
+        id: rewardList
+        LogoRewardList {}
     }
 }

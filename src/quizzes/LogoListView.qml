@@ -12,7 +12,7 @@ StdNavigationBar {
     id: root
 
     property StackView navigation: null
-    property alias levelNumber: logos.levelNumber
+    property alias levelNumber: logoList.levelNumber
     property string paidPack: ""
     property bool claimOnShow: true
 
@@ -20,12 +20,12 @@ StdNavigationBar {
 
     title: L10n.text("level_title") + (levelNumber + 1)
 
-    LogoListObservableObject { id: logos }
+    LogoListObservableObject { id: logoList }
     SoundEffectPlayer { id: sfx }
 
     Component.onCompleted: {
         if (!root.claimOnShow) return
-        root.paidPack = logos.claimLevelReward()
+        root.paidPack = logoList.claimLevelReward()
         if (root.paidPack.length > 0) sfx.play("applause_small")
     }
 
@@ -34,11 +34,11 @@ StdNavigationBar {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 10
         spacing: 12
-        HintsView { hints: logos.hints }
+        HintsView { hints: logoList.hints }
         ShadowText {
             objectName: "solvedCount"
             anchors.verticalCenter: parent.verticalCenter
-            text: logos.solvedCount + "/30"
+            text: logoList.solvedCount + "/30"
             font: Fonts.dinBold(22)
             color: "#ffffff"
         }
@@ -54,7 +54,7 @@ StdNavigationBar {
         cellWidth: width / 4
         cellHeight: cellWidth
         clip: true
-        model: logos
+        model: logoList
         delegate: Item {
             id: cell
             required property var model
@@ -70,15 +70,15 @@ StdNavigationBar {
             }
             MouseArea {
                 anchors.fill: parent
-                onClicked: if (root.navigation) root.navigation.push(page, { row: cell.model.logoNumber })
+                onClicked: if (root.navigation) root.navigation.push(pager, { currentIndex: cell.model.logoNumber })
             }
         }
     }
 
     Component {
-        id: page
-        LogoPageView {
-            logos: logos
+        id: pager
+        LogosTabView {
+            logos: logoList
             onBackRequested: root.navigation.pop()
         }
     }
@@ -86,7 +86,7 @@ StdNavigationBar {
     LevelRewardOverlay {
         anchors.fill: parent
         pack: root.paidPack
-        rewardView: root.paidPack.length > 0 ? logos.packRewardView(root.paidPack) : null
+        rewardView: root.paidPack.length > 0 ? logoList.packRewardView(root.paidPack) : null
         onDismissRequested: root.paidPack = ""
     }
 }

@@ -1,13 +1,8 @@
 import QtQuick
+import Zorv.Quizzes
 
-// The scratch cover over an unsolved logo: one of the painted masks "scratch0" to "scratch9",
-// grey strokes that hide part of the badge and let the rest show through.
-Image {
-    id: root
-
-    property string mask: "scratch0"
-
-    fillMode: Image.Stretch
-    sourceSize: Qt.size(256, 256)
-    source: "image://art/" + (/^scratch[0-9]$/.test(root.mask) ? root.mask : "scratch0")
+// The scratch cover over an unsolved logo (`logo`): one of the painted masks "scratch0" to
+// "scratch9" (`mask`), grey strokes cut to the badge's outline that hide part of it and let the
+// rest show through.
+LogoScratchMask {
 }

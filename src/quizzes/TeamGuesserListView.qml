@@ -11,18 +11,18 @@ StdNavigationBar {
     id: root
 
     property StackView navigation: null
-    property alias levelNumber: teams.levelNumber
+    property alias levelNumber: teamList.levelNumber
     property string paidPack: ""
     property bool claimOnShow: true
 
     title: L10n.text("level_title") + (levelNumber + 1)
 
-    TeamGuesserObservableObject { id: teams }
+    TeamGuesserObservableObject { id: teamList }
     SoundEffectPlayer { id: sfx }
 
     Component.onCompleted: {
         if (!root.claimOnShow) return
-        root.paidPack = teams.claimLevelReward()
+        root.paidPack = teamList.claimLevelReward()
         if (root.paidPack.length > 0) sfx.play("applause_small")
     }
 
@@ -36,7 +36,7 @@ StdNavigationBar {
         cellWidth: width / 4
         cellHeight: cellWidth
         clip: true
-        model: teams
+        model: teamList
         delegate: Item {
             id: cell
             required property var model
@@ -68,7 +68,7 @@ StdNavigationBar {
     Component {
         id: pager
         TeamGuesserTabView {
-            teams: teams
+            teams: teamList
             onBackRequested: root.navigation.pop()
         }
     }
@@ -76,7 +76,7 @@ StdNavigationBar {
     LevelRewardOverlay {
         anchors.fill: parent
         pack: root.paidPack
-        rewardView: root.paidPack.length > 0 ? teams.packRewardView(root.paidPack) : null
+        rewardView: root.paidPack.length > 0 ? teamList.packRewardView(root.paidPack) : null
         onDismissRequested: root.paidPack = ""
     }
 }

@@ -10,7 +10,6 @@ StdNavigationBar {
     id: root
 
     property StackView navigation: null
-    property bool showRewards: false
 
     backgroundImage: "image://art/background_maziaje2"
 
@@ -41,7 +40,11 @@ StdNavigationBar {
                 font.pixelSize: 26
                 color: "#ffffff"
             }
-            MouseArea { anchors.fill: parent; onClicked: root.showRewards = true }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: Navigator.push(root.navigation, rewardList,
+                                          { rewards: levels.rewards, backgroundImage: "background_logoquiz" })
+            }
         }
     }
 
@@ -84,10 +87,8 @@ StdNavigationBar {
         TransferListView {}
     }
 
-    LevelRewardListView {
-        anchors.fill: parent
-        visible: root.showRewards
-        rewards: root.showRewards ? levels.rewards : []
-        onDismissRequested: root.showRewards = false
+    Component {
+        id: rewardList
+        LogoRewardList {}
     }
 }

@@ -8,6 +8,8 @@
 
 #include <QLoggingCategory>
 
+#include <algorithm>
+
 namespace zorv::quizzes {
 
 Q_DECLARE_LOGGING_CATEGORY(lcQuizzes)
@@ -49,18 +51,6 @@ const std::vector<LogoLevel>& LogoLevelObservableObject::levels() const {
         break;
     }
     return LogoLevelManager::levels();
-}
-
-QString LogoLevelObservableObject::rewardKey(int level) const {
-    switch (m_quiz) {
-    case Quiz::Team:
-        return TeamLevelManager::rewardKey(level);
-    case Quiz::Transfers:
-        return TransfersLevelManager::rewardKey(level);
-    case Quiz::Logo:
-        break;
-    }
-    return LogoLevelManager::rewardKey(level);
 }
 
 int LogoLevelObservableObject::rowCount(const QModelIndex& parent) const {
@@ -111,12 +101,11 @@ QVariantList LogoLevelObservableObject::rewards() const {
     QVariantList out;
     for (const LogoLevel& l : levels())
         if (l.levelNumber > 0)
-            out.append(QVariantMap{
-                {QStringLiteral("levelNumber"), l.levelNumber},
-                {QStringLiteral("pack"), l.rewardPack},
-                {QStringLiteral("view"),
-                 rewards::viewsOf({rewards::PackRewardItem::make(l.rewardPack)}).value(0)},
-                {QStringLiteral("claimed"), rewards::RewardLedger().isClaimed(rewardKey(l.levelNumber))}});
+            out.append(
+                QVariantMap{{QStringLiteral("levelNumber"), l.levelNumber},
+                            {QStringLiteral("pack"), l.rewardPack},
+                            {QStringLiteral("view"),
+                             rewards::viewsOf({rewards::PackRewardItem::make(l.rewardPack)}).value(0)}});
     return out;
 }
 
@@ -136,8 +125,30 @@ void LogoLevelObservableObject::reload() {
     Q_EMIT countChanged();
 }
 
+namespace {
+
+// The live lists, main thread only: a balance change on one page reaches every hint badge.
+std::vector<LogoListObservableObject*>& liveLists() {
+    static std::vector<LogoListObservableObject*> lists;
+    return lists;
+}
+
+} // namespace
+
 LogoListObservableObject::LogoListObservableObject(QObject* parent)
-    : QAbstractListModel(parent) {}
+    : QAbstractListModel(parent) {
+    liveLists().push_back(this);
+}
+
+LogoListObservableObject::~LogoListObservableObject() {
+    auto& lists = liveLists();
+    lists.erase(std::remove(lists.begin(), lists.end(), this), lists.end());
+}
+
+void LogoListObservableObject::announceHints() {
+    for (LogoListObservableObject* list : std::vector<LogoListObservableObject*>(liveLists()))
+        Q_EMIT list->hintsChanged();
+}
 
 void LogoListObservableObject::setLevelNumber(int level) {
     if (level == m_level || level < 0 || level >= LogoLevelManager::levelCount()) return;
@@ -258,17 +269,30 @@ QVariantList LogoListObservableObject::letters(int row) const {
 
 QString LogoListObservableObject::tapLetter(int row, int position) {
     LogoEngine* e = engine(row);
-    if (!e || isSolved(row) || e->chooseLetter(position) < 0) return {};
-    afterChange(row, 0);
+    if (!e || isSolved(row)) return {};
+    const LogoState before = e->makeState();
+    const int slot = e->chooseLetter(position);
+    if (slot >= 0 && !afterChange(row, 0, before).isEmpty()) return {};
     if (isSolved(row)) return QStringLiteral("solved");
-    return e->isFull() ? QStringLiteral("wrong") : QStringLiteral("placed");
+    if (e->isFull()) {
+        // Also a tap that placed nothing on a full wrong answer shakes again.
+        checkWrongAnswer(row);
+        return QStringLiteral("wrong");
+    }
+    return slot >= 0 ? QStringLiteral("placed") : QString();
 }
 
 bool LogoListObservableObject::tapAnswer(int row, int slot) {
     LogoEngine* e = engine(row);
-    if (!e || isSolved(row) || e->removeLetter(slot) < 0) return false;
-    afterChange(row, 0);
-    return true;
+    if (!e || isSolved(row)) return false;
+    const LogoState before = e->makeState();
+    if (e->removeLetter(slot) < 0) return false;
+    return afterChange(row, 0, before).isEmpty();
+}
+
+void LogoListObservableObject::checkWrongAnswer(int row) {
+    LogoEngine* e = engine(row);
+    if (e && !e->isSolved() && e->isFull()) Q_EMIT wrongAnswer(row);
 }
 
 int LogoListObservableObject::hintPrice(int kind) {
@@ -290,7 +314,11 @@ QString LogoListObservableObject::useHint(int row, int kind) {
     if (!e || price <= 0) return QStringLiteral("already_solved");
     if (isSolved(row)) return QStringLiteral("already_solved");
     // The price is what the balance must hold: solving needs all five hints.
-    if (hints() < price) return QStringLiteral("not_enough_hints");
+    if (hints() < price) {
+        Q_EMIT changeRefused(row, QStringLiteral("not_enough_hints"));
+        return QStringLiteral("not_enough_hints");
+    }
+    const LogoState before = e->makeState();
     switch (kind) {
     case OneLetter:
         e->revealOneLetter();
@@ -302,33 +330,48 @@ QString LogoListObservableObject::useHint(int row, int kind) {
         e->solve();
         break;
     }
-    afterChange(row, price);
-    return {};
+    const QString refusal = afterChange(row, price, before);
+    if (refusal.isEmpty()) checkWrongAnswer(row);
+    return refusal;
 }
 
-void LogoListObservableObject::afterChange(int row, qint64 hintCost) {
+QString LogoListObservableObject::afterChange(int row, qint64 hintCost, const LogoState& before) {
     Item& item = m_items[static_cast<size_t>(row)];
     const bool solvedNow = item.engine->isSolved();
     const bool levelDone = solvedNow && solvedCount() + 1 == LogoManager::LOGOS_IN_LEVEL;
     const qint64 change = -hintCost + (levelDone ? LogoStateService::kLevelCompletionHints : 0);
-    // The saved state and the hints it cost or earned commit in one unit of work.
+    // The saved state and the hints it cost or earned commit in one unit of work; the balance is
+    // read again inside it, so a hint is never paid from hints another screen has spent.
     const auto refused = storage::Ledger::run([&](storage::Connection& db) {
+        if (hintCost > 0 && m_hints.hints(db) < hintCost)
+            throw storage::LedgerError(storage::LedgerError::Kind::NotEnough,
+                                       "Not enough hints for the hint");
         m_dao.save(m_level, row, item.engine->makeState().toJson(), solvedNow);
         if (change != 0) m_hints.change(db, change);
     });
     if (refused) {
         qCWarning(lcQuizzes) << "Logo save refused:" << refused->what();
-        return;
+        // The play state goes back to what is stored, so the page never shows an unsaved change.
+        item.engine->applyState(before);
+        const QString key = refused->kind() == storage::LedgerError::Kind::NotEnough
+                                ? QStringLiteral("not_enough_hints")
+                                : QStringLiteral("logo_not_saved");
+        announceHints();
+        Q_EMIT changed(row);
+        Q_EMIT changeRefused(row, key);
+        return key;
     }
-    if (change != 0) Q_EMIT hintsChanged();
+    if (change != 0) announceHints();
     if (solvedNow && !item.completed) {
         item.completed = true;
         const QModelIndex idx = index(row);
         Q_EMIT dataChanged(idx, idx, {SolvedRole});
         rewards::EventService::shared().checkAchievements(rewards::AchievementType::LOGO_QUIZ);
         if (levelDone) Q_EMIT levelCompleted();
+        Q_EMIT logoSolved(row, levelDone);
     }
     Q_EMIT changed(row);
+    return {};
 }
 
 QString LogoListObservableObject::claimLevelReward() {

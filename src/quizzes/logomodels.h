@@ -50,7 +50,6 @@ Q_SIGNALS:
 
 private:
     const std::vector<LogoLevel>& levels() const;
-    QString rewardKey(int level) const;
 
     enum class Quiz { Logo, Team, Transfers };
     Quiz m_quiz = Quiz::Logo;
@@ -72,6 +71,7 @@ public:
     Q_ENUM(HintKind)
 
     explicit LogoListObservableObject(QObject* parent = nullptr);
+    ~LogoListObservableObject() override;
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
@@ -88,12 +88,14 @@ public:
     Q_INVOKABLE bool isSolved(int row) const;
     Q_INVOKABLE QString imageOf(int row) const { return data(index(row), ImageRole).toString(); }
     Q_INVOKABLE QString maskOf(int row) const { return data(index(row), MaskRole).toString(); }
-    // "solved", "wrong" (a full answer that is not right), "placed", or "" when refused.
+    // "solved", "wrong" (a full answer that is not right, also when the tap placed nothing), "placed",
+    // or "" when nothing happened (a solved logo, a used letter with room left, a refused save).
     Q_INVOKABLE QString tapLetter(int row, int position);
     Q_INVOKABLE bool tapAnswer(int row, int slot);
     static int hintPrice(int kind);
     Q_INVOKABLE int priceOf(int kind) const { return hintPrice(kind); }
     // "" when the hint ran (and was paid), "not_enough_hints" or "already_solved" when refused.
+    // The price is checked again in the unit that pays it; a refusal there undoes the hint.
     Q_INVOKABLE QString useHint(int row, int kind);
     // Pays the level's pack on its first opening; the pack code, or "" when nothing was paid.
     Q_INVOKABLE QString claimLevelReward();
@@ -107,6 +109,12 @@ Q_SIGNALS:
     void hintsChanged();
     void changed(int row);
     void levelCompleted();
+    // A change solved the logo; `levelCompleted` when it was the level's last one (ten hints added).
+    void logoSolved(int row, bool levelCompleted);
+    // After a tap or a hint every letter position is filled and the answer is wrong.
+    void wrongAnswer(int row);
+    // A change could not be stored and was undone; `textKey` says why.
+    void changeRefused(int row, const QString& textKey);
 
 private:
     struct Item {
@@ -115,8 +123,13 @@ private:
         bool completed = false;
         QString mask;
     };
-    // Saves the logo after a change; a solve also counts towards the level and achievements.
-    void afterChange(int row, qint64 hintCost);
+    // Every badge of the balance follows at once: the level list's as well as the pages'.
+    static void announceHints();
+    // Saves the logo after a change; a solve also counts towards the level and achievements. A
+    // refused save puts the engine back to `before` and answers the refusal's text key.
+    QString afterChange(int row, qint64 hintCost, const LogoState& before);
+    // A full wrong answer is reported after every tap on a letter and every hint.
+    void checkWrongAnswer(int row);
 
     int m_level = -1;
     std::vector<Item> m_items;

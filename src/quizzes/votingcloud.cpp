@@ -86,9 +86,10 @@ void VotingCloudFunDao::predictorGetLeaderboard(
         [](const auto& a) { return votingdecode::leaderboard(a, false); }, std::move(done));
 }
 
-void VotingCloudFunDao::predictorGetReward(std::int64_t squadId,
+void VotingCloudFunDao::predictorGetReward(std::int64_t squadId, const QString& requestId,
                                            std::function<void(std::optional<std::int64_t>)> done) {
-    call<std::int64_t>(QStringLiteral("predictorGetReward"), {{"squadId", squadId}}, votingdecode::res,
+    call<std::int64_t>(QStringLiteral("predictorGetReward"),
+                       {{"squadId", squadId}, {"requestId", requestId.toStdString()}}, votingdecode::res,
                        std::move(done));
 }
 
@@ -117,9 +118,10 @@ void VotingCloudFunDao::whoWinGetLeaderboard(std::int64_t groupId,
         [](const auto& a) { return votingdecode::leaderboard(a, true); }, std::move(done));
 }
 
-void VotingCloudFunDao::whoWinGetReward(std::int64_t groupId,
+void VotingCloudFunDao::whoWinGetReward(std::int64_t groupId, const QString& requestId,
                                         std::function<void(std::optional<std::int64_t>)> done) {
-    call<std::int64_t>(QStringLiteral("whoWinGetReward"), {{"groupId", groupId}}, votingdecode::res,
+    call<std::int64_t>(QStringLiteral("whoWinGetReward"),
+                       {{"groupId", groupId}, {"requestId", requestId.toStdString()}}, votingdecode::res,
                        std::move(done));
 }
 

@@ -47,7 +47,9 @@ public:
                           std::function<void(std::optional<std::int64_t>)> done);
     void predictorGetLeaderboard(std::int64_t squadId,
                                  std::function<void(std::optional<PredictorLeaderboard>)> done);
-    void predictorGetReward(std::int64_t squadId, std::function<void(std::optional<std::int64_t>)> done);
+    // `requestId` names the claim: a retry after a lost answer sends the same one (see voting::).
+    void predictorGetReward(std::int64_t squadId, const QString& requestId,
+                            std::function<void(std::optional<std::int64_t>)> done);
 
     void whoWinGetAllVoting(std::int64_t version,
                             std::function<void(std::optional<WhoWinGroupsResult>)> done);
@@ -55,7 +57,8 @@ public:
                        std::function<void(std::optional<std::int64_t>)> done);
     void whoWinGetLeaderboard(std::int64_t groupId,
                               std::function<void(std::optional<PredictorLeaderboard>)> done);
-    void whoWinGetReward(std::int64_t groupId, std::function<void(std::optional<std::int64_t>)> done);
+    void whoWinGetReward(std::int64_t groupId, const QString& requestId,
+                         std::function<void(std::optional<std::int64_t>)> done);
 
 private:
     template <typename T>

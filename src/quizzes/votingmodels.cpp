@@ -1,6 +1,7 @@
 #include "quizzes/votingmodels.h"
 
 #include "base/localization.h"
+#include "base/userdefaults.h"
 #include "cards/carddao.h"
 #include "cards/contentswitch.h"
 #include "cards/leaguenames.h"
@@ -18,6 +19,7 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QUuid>
 
 #include <algorithm>
 
@@ -167,12 +169,39 @@ void VotingObservableBase::applyLeaderboard(const std::optional<PredictorLeaderb
     Q_EMIT changed();
 }
 
+namespace {
+
+QString pendingClaimKey(const QString& key) {
+    return QStringLiteral("voting_claim_request_") + key;
+}
+
+} // namespace
+
+QString VotingObservableBase::claimRequestId(const QString& key) {
+    auto& defaults = base::UserDefaults::standard();
+    QString id = defaults.string(pendingClaimKey(key));
+    if (id.isEmpty()) {
+        id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        defaults.setString(pendingClaimKey(key), id);
+    }
+    return id;
+}
+
+bool VotingObservableBase::hasPendingClaim(const QString& key) {
+    return base::UserDefaults::standard().contains(pendingClaimKey(key));
+}
+
 void VotingObservableBase::applyReward(const std::optional<std::int64_t>& code, const QString& key,
                                        const std::optional<QString>& pack) {
-    // A claim the server took before (its answer lost on the way) still pays here, once.
-    if (pack && code && (*code == voting::kAccepted || *code == voting::kAlreadyTaken)) {
-        m_rewardTaken = true;
-        const bool paid = rewards::RewardLedger().claimOnce(key, {rewards::PackRewardItem::make(*pack)});
+    // No answer: the claim may have been taken, so its request id stays for the retry, which the
+    // server answers "taken now" again.
+    if (code) {
+        if (*code == voting::kAccepted || *code == voting::kAlreadyTaken) m_rewardTaken = true;
+        // The local record first: a replayed "taken now" after a kill between the two finds it.
+        const bool paid = pack && *code == voting::kAccepted &&
+                          rewards::RewardLedger().claimOnce(key, {rewards::PackRewardItem::make(*pack)});
+        base::UserDefaults::standard().remove(pendingClaimKey(key));
+        qCDebug(lcQuizzes) << "Voting reward" << key << "answered" << *code << (paid ? "and paid" : "");
         if (paid) {
             Q_EMIT changed();
             Q_EMIT rewardPaid(*pack);
@@ -330,8 +359,15 @@ void PredictorObservableObject::loadLeaderboard() {
     const PredictorSquad* s = chosen();
     if (!s || !s->id) return;
     QPointer<PredictorObservableObject> self(this);
-    VotingCloudFunDao(transport()).predictorGetLeaderboard(*s->id, [self](auto board) {
-        if (self) self->applyLeaderboard(board);
+    const std::int64_t id = *s->id;
+    VotingCloudFunDao(transport()).predictorGetLeaderboard(id, [self, id](auto board) {
+        if (!self) return;
+        self->applyLeaderboard(board);
+        // A claim whose answer never came (the game closed meanwhile) finds the reward taken: it is
+        // asked again under its own request id, and that "taken now" pays.
+        if (board && board->rewardTaken && self->m_selectedId == id &&
+            hasPendingClaim(predictorRewardKey(id)))
+            self->claimReward();
     });
 }
 
@@ -342,11 +378,12 @@ void PredictorObservableObject::claimReward() {
     const QString pack = shown.value(QStringLiteral("rewardPack")).toString();
     const std::int64_t id = *s->id;
     QPointer<PredictorObservableObject> self(this);
-    VotingCloudFunDao(transport()).predictorGetReward(id, [self, id, pack](auto code) {
-        if (self)
-            self->applyReward(code, predictorRewardKey(id),
-                              pack.isEmpty() ? std::nullopt : std::optional<QString>(pack));
-    });
+    VotingCloudFunDao(transport())
+        .predictorGetReward(id, claimRequestId(predictorRewardKey(id)), [self, id, pack](auto code) {
+            if (self)
+                self->applyReward(code, predictorRewardKey(id),
+                                  pack.isEmpty() ? std::nullopt : std::optional<QString>(pack));
+        });
 }
 
 // ---- who wins ----
@@ -474,8 +511,12 @@ void WhoWinObservableObject::loadLeaderboard() {
     const WhoWinGroup* g = chosen();
     if (!g || !g->id) return;
     QPointer<WhoWinObservableObject> self(this);
-    VotingCloudFunDao(transport()).whoWinGetLeaderboard(*g->id, [self](auto board) {
-        if (self) self->applyLeaderboard(board);
+    const std::int64_t id = *g->id;
+    VotingCloudFunDao(transport()).whoWinGetLeaderboard(id, [self, id](auto board) {
+        if (!self) return;
+        self->applyLeaderboard(board);
+        if (board && board->rewardTaken && self->m_selectedId == id && hasPendingClaim(whoWinRewardKey(id)))
+            self->claimReward();
     });
 }
 
@@ -485,11 +526,12 @@ void WhoWinObservableObject::claimReward() {
     const QString pack = groupMap(*g, m_currentTime, false).value(QStringLiteral("rewardPack")).toString();
     const std::int64_t id = *g->id;
     QPointer<WhoWinObservableObject> self(this);
-    VotingCloudFunDao(transport()).whoWinGetReward(id, [self, id, pack](auto code) {
-        if (self)
-            self->applyReward(code, whoWinRewardKey(id),
-                              pack.isEmpty() ? std::nullopt : std::optional<QString>(pack));
-    });
+    VotingCloudFunDao(transport())
+        .whoWinGetReward(id, claimRequestId(whoWinRewardKey(id)), [self, id, pack](auto code) {
+            if (self)
+                self->applyReward(code, whoWinRewardKey(id),
+                                  pack.isEmpty() ? std::nullopt : std::optional<QString>(pack));
+        });
 }
 
 } // namespace zorv::quizzes

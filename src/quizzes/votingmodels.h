@@ -55,7 +55,13 @@ protected:
     void failLoad(const QString& key);
     template <typename Result> bool applyEnvelope(const std::optional<Result>& result);
     void applyLeaderboard(const std::optional<PredictorLeaderboard>& board);
-    // The server's answer to a reward claim; on 0 the pack is paid once under `key`.
+    // The request id of the claim under `key`: the one of a claim whose answer never came, else a
+    // new one, kept until an answer comes.
+    static QString claimRequestId(const QString& key);
+    // Whether a claim under `key` went out and no answer came back.
+    static bool hasPendingClaim(const QString& key);
+    // The server's answer to a reward claim: only its "taken now" (0) pays, once under `key`. A
+    // reward taken before (on another device, or before a reinstall) pays nothing here.
     void applyReward(const std::optional<std::int64_t>& code, const QString& key,
                      const std::optional<QString>& pack);
     void showCode(const std::optional<std::int64_t>& code, const char* acceptedKey);

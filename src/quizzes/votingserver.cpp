@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <random>
 #include <set>
 
 namespace zorv::quizzes::voting {
@@ -36,18 +37,38 @@ std::vector<std::int64_t> ids(const std::vector<cards::CardPtr>& list) {
     return out;
 }
 
-// The team of a week, season or year: the eleven best-rated cards on offer, ties by catalogue order.
-std::vector<std::int64_t> bestEleven(std::vector<cards::CardPtr> list) {
-    std::stable_sort(list.begin(), list.end(),
-                     [](const auto& a, const auto& b) { return a->overall > b->overall; });
-    list.resize(std::min<size_t>(11, list.size()));
-    return ids(list);
+// One draw of the answers' secret: the same seed, item and index give the same number on every
+// server (SplitMix64 over their mix), and nothing of what a round offers goes into it.
+std::uint64_t draw(std::uint64_t seed, std::int64_t item, std::uint64_t index) {
+    std::uint64_t x =
+        seed ^ (static_cast<std::uint64_t>(item) * 0x9E3779B97F4A7C15ull) ^ (index * 0xD1B54A32D192ED03ull);
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
 }
 
-// Goals of a fictional fixture, the same on every run.
-std::int64_t goals(std::int64_t group, size_t index) {
-    const std::uint64_t x = static_cast<std::uint64_t>(group) * 2654435761u + index * 40503u + 17;
-    return static_cast<std::int64_t>((x >> 7) % 4);
+// A squad's answer: eleven of the cards it offers, of eleven different players, drawn from the
+// seed (a partial shuffle); fewer when the offer holds fewer players.
+std::vector<std::int64_t> drawnEleven(const std::vector<cards::CardPtr>& offered, std::uint64_t seed,
+                                      std::int64_t item) {
+    std::vector<size_t> order(offered.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::vector<std::int64_t> out;
+    std::set<std::int64_t> players;
+    for (size_t i = 0; i < order.size() && out.size() < 11; ++i) {
+        const size_t j = i + static_cast<size_t>(draw(seed, item, i) % (order.size() - i));
+        std::swap(order[i], order[j]);
+        const auto& card = offered[order[i]];
+        if (players.insert(card->playerId).second) out.push_back(card->id);
+    }
+    return out;
+}
+
+// Goals of a fictional fixture: 0 to 3, drawn from the seed.
+std::int64_t goals(std::uint64_t seed, std::int64_t group, size_t index) {
+    return static_cast<std::int64_t>(draw(seed, group, 1000 + index) % 4);
 }
 
 std::vector<std::int64_t> fixtures(const std::vector<std::int64_t>& teams, size_t offset, size_t matches) {
@@ -84,23 +105,131 @@ Json res(Result r) {
     return Json{{"res", static_cast<std::int64_t>(r)}};
 }
 
+// Where the items come from: a fixed set (tests), or the rounds of the catalogue.
+class ItemSource {
+public:
+    virtual ~ItemSource() = default;
+    // The items a list shows at `now`.
+    virtual Content listed(std::int64_t now) = 0;
+    // Any item served up to `now`, also one no list shows any more (its reward stays claimable).
+    virtual std::optional<PredictorItem> squad(std::int64_t id, std::int64_t now) = 0;
+    virtual std::optional<WhoWinItem> group(std::int64_t id, std::int64_t now) = 0;
+};
+
+class FixedItems : public ItemSource {
+public:
+    explicit FixedItems(Content content)
+        : m_content(std::move(content)) {}
+    Content listed(std::int64_t) override { return m_content; }
+    std::optional<PredictorItem> squad(std::int64_t id, std::int64_t) override {
+        for (const auto& s : m_content.squads)
+            if (s.id == id) return s;
+        return std::nullopt;
+    }
+    std::optional<WhoWinItem> group(std::int64_t id, std::int64_t) override {
+        for (const auto& g : m_content.groups)
+            if (g.id == id) return g;
+        return std::nullopt;
+    }
+
+private:
+    Content m_content;
+};
+
+constexpr std::int64_t kRoundIds = 1000;
+
+class RoundItems : public ItemSource {
+public:
+    RoundItems(backend::Backend& backend, std::shared_ptr<const RoundCatalogue> catalogue,
+               std::int64_t openSeconds, Clock clock)
+        : m_backend(backend)
+        , m_catalogue(std::move(catalogue))
+        , m_openSeconds(std::max<std::int64_t>(1, openSeconds))
+        , m_clock(std::move(clock)) {}
+
+    Content listed(std::int64_t now) override {
+        const Schedule sc = schedule();
+        const std::int64_t current = roundAt(now, sc, m_openSeconds);
+        Content out = roundContent(*m_catalogue, current, sc, m_openSeconds);
+        if (current > 1) {
+            Content before = roundContent(*m_catalogue, current - 1, sc, m_openSeconds);
+            for (auto& s : before.squads)
+                out.squads.push_back(std::move(s));
+            for (auto& g : before.groups)
+                out.groups.push_back(std::move(g));
+        }
+        return out;
+    }
+    std::optional<PredictorItem> squad(std::int64_t id, std::int64_t now) override {
+        const auto round = served(id, now);
+        if (!round) return std::nullopt;
+        for (auto& s : roundContent(*m_catalogue, *round, schedule(), m_openSeconds).squads)
+            if (s.id == id) return std::move(s);
+        return std::nullopt;
+    }
+    std::optional<WhoWinItem> group(std::int64_t id, std::int64_t now) override {
+        const auto round = served(id, now);
+        if (!round) return std::nullopt;
+        for (auto& g : roundContent(*m_catalogue, *round, schedule(), m_openSeconds).groups)
+            if (g.id == id) return std::move(g);
+        return std::nullopt;
+    }
+
+private:
+    // The round of an id, when that round has been served by `now` (a later one is unknown).
+    std::optional<std::int64_t> served(std::int64_t id, std::int64_t now) {
+        if (id < kRoundIds) return std::nullopt;
+        const std::int64_t round = id / kRoundIds;
+        if (round > roundAt(now, schedule(), m_openSeconds)) return std::nullopt;
+        return round;
+    }
+
+    // Read inside the calling function's unit of work: the first serve writes the record, and two
+    // servers serving first at once collide, so the one that runs again reads the other's.
+    Schedule schedule() {
+        const std::string path = "votingContent/schedule";
+        const auto stored = m_backend.documents().get(path);
+        const auto field = [&](const char* key) -> std::optional<Json> {
+            if (!stored || !stored->is_object() || !stored->contains(key) ||
+                !(*stored)[key].is_number_integer())
+                return std::nullopt;
+            return (*stored)[key];
+        };
+        Schedule sc;
+        const auto start = field("start");
+        const auto seed = field("seed");
+        if (start && seed) {
+            sc.start = start->get<std::int64_t>();
+            sc.seed = seed->get<std::uint64_t>();
+            return sc;
+        }
+        // A record from before the answers were drawn keeps its start.
+        sc.start = start ? start->get<std::int64_t>() : m_clock();
+        std::random_device device;
+        sc.seed = (static_cast<std::uint64_t>(device()) << 32) ^ device();
+        m_backend.documents().set(path, Json{{"start", sc.start}, {"seed", sc.seed}});
+        return sc;
+    }
+
+    backend::Backend& m_backend;
+    std::shared_ptr<const RoundCatalogue> m_catalogue;
+    std::int64_t m_openSeconds;
+    Clock m_clock;
+};
+
 struct Voting {
     backend::Backend& backend;
-    Content content;
+    std::shared_ptr<ItemSource> items;
     Options options;
     Clock clock;
 
-    const PredictorItem* squad(const Json& payload) const {
+    std::optional<PredictorItem> squad(const Json& payload) const {
         const auto id = integerField(payload, "squadId");
-        for (const auto& s : content.squads)
-            if (id && s.id == *id) return &s;
-        return nullptr;
+        return id ? items->squad(*id, clock()) : std::nullopt;
     }
-    const WhoWinItem* group(const Json& payload) const {
+    std::optional<WhoWinItem> group(const Json& payload) const {
         const auto id = integerField(payload, "groupId");
-        for (const auto& g : content.groups)
-            if (id && g.id == *id) return &g;
-        return nullptr;
+        return id ? items->group(*id, clock()) : std::nullopt;
     }
 
     std::optional<Json> refusal(const Json& payload) const {
@@ -128,7 +257,7 @@ struct Voting {
         if (auto r = refusal(payload)) return *r;
         const auto now = clock();
         Json list = Json::array();
-        for (const auto& s : content.squads) {
+        for (const auto& s : items->listed(now).squads) {
             const bool closed = now >= s.endTime;
             const auto mine = caller.uid.empty() ? std::nullopt : vote("predictorVotes", s.id, caller.uid);
             Json entry{{"id", std::to_string(s.id)}, {"name", s.name},           {"formation", s.formation},
@@ -143,7 +272,7 @@ struct Voting {
 
     Json predictorVote(const Json& payload, const CallerContext& caller) {
         if (caller.uid.empty()) return res(kNotSignedIn);
-        const PredictorItem* s = squad(payload);
+        const auto s = squad(payload);
         if (!s) return res(kUnknownItem);
         const auto now = clock();
         if (now >= s->endTime) return res(kClosed);
@@ -207,7 +336,7 @@ struct Voting {
     }
 
     Json predictorBoard(const Json& payload, const CallerContext& caller) {
-        const PredictorItem* s = squad(payload);
+        const auto s = squad(payload);
         if (!s) return res(kUnknownItem);
         return board("predictorVotes", s->id, clock() >= s->endTime, "p" + std::to_string(s->id), false,
                      caller, [&](const Json& v) { return hits(*s, v); });
@@ -215,8 +344,16 @@ struct Voting {
 
     template <typename Reward>
     Json reward(const char* kind, std::int64_t item, bool closed, const std::string& rewardItem,
-                const CallerContext& caller, Reward packFor) {
+                const Json& payload, const CallerContext& caller, Reward packFor) {
         if (caller.uid.empty()) return res(kNotSignedIn);
+        // The device's name for this claim, kept with the reward: asking again under it is the
+        // same claim, answered as the first time.
+        std::optional<std::string> requestId;
+        if (const auto it = payload.find("requestId"); payload.is_object() && it != payload.end()) {
+            if (!it->is_string() || it->get<std::string>().empty() || it->get<std::string>().size() > 64)
+                return res(kBadVote);
+            requestId = it->get<std::string>();
+        }
         if (!closed) return res(kStillOpen);
         backend::StoreTransaction unit(backend.store());
         const auto mine = vote(kind, item, caller.uid);
@@ -224,16 +361,21 @@ struct Voting {
         const auto pack = packFor(*mine);
         if (!pack) return res(kNoReward);
         const std::string path = rewardPath(caller.uid, rewardItem);
-        if (backend.documents().get(path)) return res(kAlreadyTaken);
-        backend.documents().set(path, Json{{"pack", *pack}, {"at", clock()}});
+        if (const auto taken = backend.documents().get(path)) {
+            const bool sameClaim = requestId && taken->value("requestId", std::string()) == *requestId;
+            return res(sameClaim ? kAccepted : kAlreadyTaken);
+        }
+        Json record{{"pack", *pack}, {"at", clock()}};
+        if (requestId) record["requestId"] = *requestId;
+        backend.documents().set(path, record);
         return res(kAccepted);
     }
 
     Json predictorReward(const Json& payload, const CallerContext& caller) {
-        const PredictorItem* s = squad(payload);
+        const auto s = squad(payload);
         if (!s) return res(kUnknownItem);
-        return reward("predictorVotes", s->id, clock() >= s->endTime, "p" + std::to_string(s->id), caller,
-                      [&](const Json& v) -> std::optional<std::string> {
+        return reward("predictorVotes", s->id, clock() >= s->endTime, "p" + std::to_string(s->id), payload,
+                      caller, [&](const Json& v) -> std::optional<std::string> {
                           const auto h = hits(*s, v);
                           const auto pack = h ? PredictorManager::rewardFor(*h) : std::nullopt;
                           return pack ? std::optional<std::string>(pack->toStdString()) : std::nullopt;
@@ -251,7 +393,7 @@ struct Voting {
         if (auto r = refusal(payload)) return *r;
         const auto now = clock();
         Json list = Json::array();
-        for (const auto& g : content.groups) {
+        for (const auto& g : items->listed(now).groups) {
             const bool closed = now >= g.endTime;
             const auto mine = caller.uid.empty() ? std::nullopt : vote("whoWinVotes", g.id, caller.uid);
             Json entry{{"id", std::to_string(g.id)},
@@ -272,7 +414,7 @@ struct Voting {
 
     Json whoWinVote(const Json& payload, const CallerContext& caller) {
         if (caller.uid.empty()) return res(kNotSignedIn);
-        const WhoWinItem* g = group(payload);
+        const auto g = group(payload);
         if (!g) return res(kUnknownItem);
         const auto now = clock();
         if (now >= g->endTime) return res(kClosed);
@@ -294,18 +436,18 @@ struct Voting {
     }
 
     Json whoWinBoard(const Json& payload, const CallerContext& caller) {
-        const WhoWinItem* g = group(payload);
+        const auto g = group(payload);
         if (!g) return res(kUnknownItem);
         return board("whoWinVotes", g->id, clock() >= g->endTime, "w" + std::to_string(g->id), true, caller,
                      [&](const Json& v) { return points(*g, v); });
     }
 
     Json whoWinReward(const Json& payload, const CallerContext& caller) {
-        const WhoWinItem* g = group(payload);
+        const auto g = group(payload);
         if (!g) return res(kUnknownItem);
         const auto matchCount = static_cast<std::int64_t>(g->matches.size() / 2);
-        return reward("whoWinVotes", g->id, clock() >= g->endTime, "w" + std::to_string(g->id), caller,
-                      [&](const Json& v) -> std::optional<std::string> {
+        return reward("whoWinVotes", g->id, clock() >= g->endTime, "w" + std::to_string(g->id), payload,
+                      caller, [&](const Json& v) -> std::optional<std::string> {
                           const auto p = points(*g, v);
                           const auto pack = p ? WhoWinRewardManager::rewardFor(*p, matchCount) : std::nullopt;
                           return pack ? std::optional<std::string>(pack->toStdString()) : std::nullopt;
@@ -315,46 +457,96 @@ struct Voting {
 
 } // namespace
 
-Content buildContent(const cards::CardDao& cards, const squad::FormationDao& formations,
-                     const std::vector<std::int64_t>& clubIds, const std::vector<std::int64_t>& nationIds,
-                     std::int64_t start, std::int64_t openSeconds) {
-    const auto formation = [&](const char* wanted) {
-        const QString name = QString::fromLatin1(wanted);
-        return (formations.find(name) ? name : formations.formationCodes().value(0)).toStdString();
-    };
-    const std::int64_t open = start + openSeconds;
-    const std::int64_t closedAt = start - 1;
-    Content c;
-    const auto squad = [&](std::int64_t id, const char* name, const char* shape, std::int64_t end) {
-        PredictorItem s{id, name, formation(shape), end, {}, {}};
+namespace {
+
+// The league squads of a season's team, one round after the other.
+const char* const kTotsNames[] = {"TOTS LaLiga", "TOTS Serie A", "TOTS Ligue 1", "TOTS Premier League"};
+
+} // namespace
+
+RoundCatalogue roundCatalogue(const cards::CardDao& cards, const squad::FormationDao& formations,
+                              std::vector<std::int64_t> clubIds, std::vector<std::int64_t> nationIds) {
+    RoundCatalogue c;
+    // By id, so a round's offer is its allowed list as it is, without sorting at every call.
+    const auto offered = [&](const char* name) {
         const PredictorSquad probe{.name = QString::fromUtf8(name)};
-        const auto offered = cardsToChoose(cards, probe.squadType(), probe.leagueId());
-        s.answer = bestEleven(offered);
-        s.allowed = ids(offered);
-        std::sort(s.allowed.begin(), s.allowed.end());
-        c.squads.push_back(std::move(s));
+        auto list = cardsToChoose(cards, probe.squadType(), probe.leagueId());
+        std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->id < b->id; });
+        return list;
     };
-    squad(101, "TOTY 2026", "4-3-3", open);
-    squad(102, "TOTW 18", "4-4-2", open);
-    squad(103, "TOTS LaLiga", "4-3-3", open);
-    squad(104, "TOTW 17", "4-4-2", closedAt);
-    const auto group = [&](std::int64_t id, const char* name, bool national, size_t offset, size_t matches,
-                           std::int64_t end, bool test = false) {
-        WhoWinItem g{id,  name, fixtures(national ? nationIds : clubIds, offset, matches), national, test,
-                     end, {}};
-        for (size_t i = 0; i < g.matches.size(); ++i)
-            g.realScores.push_back(goals(id, i));
-        c.groups.push_back(std::move(g));
-    };
-    group(201, "Matchday 18", false, 0, 8, open);
-    group(202, "Nations week", true, 0, 3, open);
-    group(203, "Matchday 17", false, 16, 5, closedAt);
-    group(299, "Test group", false, 26, 2, open, true);
+    c.toty = offered("TOTY");
+    c.totw = offered("TOTW");
+    for (const char* name : kTotsNames)
+        c.tots.push_back(offered(name));
+    for (const char* wanted : {"4-3-3", "4-4-2"}) {
+        const QString name = QString::fromLatin1(wanted);
+        c.formations.push_back(
+            (formations.find(name) ? name : formations.formationCodes().value(0)).toStdString());
+    }
+    c.clubIds = std::move(clubIds);
+    c.nationIds = std::move(nationIds);
     return c;
 }
 
-void registerFunctions(backend::Backend& backend, Content content, const Options& options, Clock clock) {
-    auto v = std::make_shared<Voting>(Voting{backend, std::move(content), options, std::move(clock)});
+RoundCatalogue roundCatalogue(const Catalogue& catalogue) {
+    // Fixtures between the first division's clubs and between the nations of its best players.
+    std::vector<std::int64_t> clubs;
+    std::vector<std::int64_t> nations;
+    for (const auto& card : catalogue.cards.latestRegularCards()) {
+        if (card->leagueId == 1 && std::find(clubs.begin(), clubs.end(), card->clubId) == clubs.end())
+            clubs.push_back(card->clubId);
+        if (nations.size() < 12 && catalogue.nations.findById(card->nationId) &&
+            std::find(nations.begin(), nations.end(), card->nationId) == nations.end())
+            nations.push_back(card->nationId);
+    }
+    return roundCatalogue(catalogue.cards, catalogue.formations, std::move(clubs), std::move(nations));
+}
+
+std::int64_t roundAt(std::int64_t now, const Schedule& schedule, std::int64_t openSeconds) {
+    const std::int64_t length = std::max<std::int64_t>(1, openSeconds);
+    return now < schedule.start ? 1 : (now - schedule.start) / length + 2;
+}
+
+Content roundContent(const RoundCatalogue& catalogue, std::int64_t round, const Schedule& schedule,
+                     std::int64_t openSeconds) {
+    const std::int64_t length = std::max<std::int64_t>(1, openSeconds);
+    const std::int64_t end = schedule.start + (round - 1) * length;
+    const std::int64_t base = round * kRoundIds;
+    // Round 1, closed from the start, is week 17; round 2, the first to take votes, week 18.
+    const std::string week = std::to_string(16 + round);
+    Content c;
+    const auto squad = [&](std::int64_t slot, std::string name, const std::string& formation,
+                           const std::vector<cards::CardPtr>& offered) {
+        PredictorItem s{base + slot, std::move(name), formation, end, {}, {}};
+        s.answer = drawnEleven(offered, schedule.seed, s.id);
+        s.allowed = ids(offered); // sorted: the catalogue keeps the offers by id
+        c.squads.push_back(std::move(s));
+    };
+    const size_t league = static_cast<size_t>((round + 2) % 4); // round 2: LaLiga
+    squad(101, "TOTY 2026", catalogue.formations.at(0), catalogue.toty);
+    squad(102, "TOTW " + week, catalogue.formations.at(1), catalogue.totw);
+    squad(103, kTotsNames[league], catalogue.formations.at(0), catalogue.tots.at(league));
+    const auto group = [&](std::int64_t slot, std::string name, bool national, size_t matches, size_t offset,
+                           bool test = false) {
+        const auto& teams = national ? catalogue.nationIds : catalogue.clubIds;
+        WhoWinItem g{base + slot, std::move(name), fixtures(teams, offset, matches), national, test, end, {}};
+        for (size_t i = 0; i < g.matches.size(); ++i)
+            g.realScores.push_back(goals(schedule.seed, g.id, i));
+        c.groups.push_back(std::move(g));
+    };
+    // Each round pairs the teams anew.
+    const auto turn = static_cast<size_t>(std::max<std::int64_t>(0, round));
+    group(201, "Matchday " + week, false, 8, turn * 16);
+    group(202, "Nations week", true, 3, turn * 6);
+    group(299, "Test group", false, 2, 26, true);
+    return c;
+}
+
+namespace {
+
+void registerOver(backend::Backend& backend, std::shared_ptr<ItemSource> items, const Options& options,
+                  Clock clock) {
+    auto v = std::make_shared<Voting>(Voting{backend, std::move(items), options, std::move(clock)});
     auto& f = backend.functions();
     const auto add = [&](const char* name, Json (Voting::*handler)(const Json&, const CallerContext&)) {
         f.add(name, [v, handler](const Json& payload, const CallerContext& caller) {
@@ -371,30 +563,17 @@ void registerFunctions(backend::Backend& backend, Content content, const Options
     add("whoWinGetReward", &Voting::whoWinReward);
 }
 
+} // namespace
+
+void registerFunctions(backend::Backend& backend, Content content, const Options& options, Clock clock) {
+    registerOver(backend, std::make_shared<FixedItems>(std::move(content)), options, std::move(clock));
+}
+
 void registerFunctions(backend::Backend& backend, const Options& options, const Catalogue& catalogue,
                        Clock clock) {
-    // The start of the schedule is the backend's, so every host and every restart agree on it.
-    const std::string schedule = "votingContent/schedule";
-    auto stored = backend.documents().get(schedule);
-    if (!stored) {
-        backend.documents().set(schedule, Json{{"start", clock()}});
-        stored = backend.documents().get(schedule);
-    }
-    const auto start = stored ? stored->value("start", clock()) : clock();
-    const auto openSeconds = options.openSeconds;
-    // Fixtures between the first division's clubs and between the nations of its best players.
-    std::vector<std::int64_t> clubs;
-    std::vector<std::int64_t> nations;
-    for (const auto& card : catalogue.cards.latestRegularCards()) {
-        if (card->leagueId == 1 && std::find(clubs.begin(), clubs.end(), card->clubId) == clubs.end())
-            clubs.push_back(card->clubId);
-        if (nations.size() < 12 && catalogue.nations.findById(card->nationId) &&
-            std::find(nations.begin(), nations.end(), card->nationId) == nations.end())
-            nations.push_back(card->nationId);
-    }
-    registerFunctions(backend,
-                      buildContent(catalogue.cards, catalogue.formations, clubs, nations, start, openSeconds),
-                      options, std::move(clock));
+    auto rounds = std::make_shared<const RoundCatalogue>(roundCatalogue(catalogue));
+    auto items = std::make_shared<RoundItems>(backend, std::move(rounds), options.openSeconds, clock);
+    registerOver(backend, std::move(items), options, std::move(clock));
 }
 
 void registerFunctions(backend::Backend& backend, const Options& options, Clock clock) {

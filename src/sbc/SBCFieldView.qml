@@ -10,6 +10,7 @@ import Zorv.Sbc
 // reward: the walkout of a reward card, the reward screen otherwise.
 Item {
     id: root
+    readonly property alias sbcField: field
 
     property string code: ""
     property string title: "SBC"
@@ -50,7 +51,7 @@ Item {
 
     SBCCardPickerModel {
         id: cardPicker
-        field: field
+        field: root.sbcField
     }
 
     FieldWithScoreView {

@@ -89,17 +89,21 @@ TEST(PredictorContent, TheYearCandidatesAreEightyTotyCards) {
 TEST(PredictorContent, TheServedLeagueSquadTakesItsLeaguesCards) {
     const auto shipped = cards::ShippedCatalogue::load();
     const auto formations = squad::FormationDao::loadShipped();
-    const auto content = quizzes::voting::buildContent(*shipped.cardDao, *formations, {}, {}, 0, 60);
-    const auto squad = std::find_if(content.squads.begin(), content.squads.end(),
-                                    [](const auto& s) { return s.name.rfind("TOTS ", 0) == 0; });
-    ASSERT_NE(squad, content.squads.end());
-    quizzes::PredictorSquad probe;
-    probe.name = QString::fromStdString(squad->name);
-    ASSERT_TRUE(probe.leagueId().has_value());
-    ASSERT_FALSE(squad->allowed.empty());
-    for (const std::int64_t id : squad->allowed)
-        ASSERT_EQ(shipped.cardDao->cardLookup(id)->leagueId, *probe.leagueId()) << id;
-    EXPECT_EQ(squad->answer.size(), 11u);
+    const auto catalogue = quizzes::voting::roundCatalogue(*shipped.cardDao, *formations, {}, {});
+    // Four rounds name the four leagues in turn.
+    for (std::int64_t round = 1; round <= 4; ++round) {
+        const auto content = quizzes::voting::roundContent(catalogue, round, {0, 7}, 60);
+        const auto squad = std::find_if(content.squads.begin(), content.squads.end(),
+                                        [](const auto& s) { return s.name.rfind("TOTS ", 0) == 0; });
+        ASSERT_NE(squad, content.squads.end());
+        quizzes::PredictorSquad probe;
+        probe.name = QString::fromStdString(squad->name);
+        ASSERT_TRUE(probe.leagueId().has_value()) << squad->name;
+        ASSERT_FALSE(squad->allowed.empty());
+        for (const std::int64_t id : squad->allowed)
+            ASSERT_EQ(shipped.cardDao->cardLookup(id)->leagueId, *probe.leagueId()) << id;
+        EXPECT_EQ(squad->answer.size(), 11u);
+    }
 }
 
 } // namespace

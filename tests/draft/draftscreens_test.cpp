@@ -537,6 +537,24 @@ TEST_F(DraftScreensTest, TheDraftSessionScreensComeUpAndANewDraftAsksForAFormati
     delete view;
 }
 
+// A level opened from the challenge levels gets their state: a binding of the passed name to
+// itself would leave the level screen without it.
+TEST_F(DraftScreensTest, ALevelOpenedFromTheLevelsGetsTheirState) {
+    QQuickItem* stack =
+        harness.loadInStack(QStringLiteral("DraftChallengeLevelsView"), QStringLiteral("Zorv.Draft"));
+    ASSERT_NE(stack, nullptr) << harness.warnings().join("\n").toStdString();
+    harness.settle(300);
+    QQuickItem* level = zorv::test::findItem(stack, "level1");
+    ASSERT_NE(level, nullptr);
+    const QPoint at = level->mapToScene(QPointF(level->width() / 2, level->height() / 2)).toPoint();
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, at);
+    ASSERT_TRUE(harness.settleUntil([&] { return stack->property("depth").toInt() == 2; }, 3000));
+    harness.settle(400);
+    auto* top = stack->property("currentItem").value<QQuickItem*>();
+    EXPECT_EQ(top->property("levelNumber").toInt(), 1);
+    EXPECT_NE(top->property("levels").value<QObject*>(), nullptr);
+}
+
 // The menu starts a draft on its stack; leaving and entering again asks, and "continue" goes back to
 // the formation choice of the draft that was left before it.
 TEST_F(DraftScreensTest, TheMenuStartsADraftAndResumesItWhereItWasLeft) {

@@ -1,12 +1,16 @@
 #include "logomodels.h"
+#include "quizzes/transfers.h"
+#include "scratchmask.h"
 #include "teammodels.h"
 
+#include "art/artpainter.h"
 #include "base/userdefaults.h"
 #include "screentest.h"
 #include "testsupport.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -58,25 +62,81 @@ TEST_F(LogoModelTest, TappingTheAnswerSolvesItAndTheStateSurvivesReopening) {
     EXPECT_EQ(again.solvedCount(), 1);
 }
 
-TEST_F(LogoModelTest, AFullWrongAnswerIsReported) {
+// The taps that fill a logo's answer wrongly: its first two letters are two of the pool's letters
+// the answer does not need, every other letter is right. Empty when the pool has fewer than two
+// such letters. A revealed letter then still leaves a full wrong answer.
+std::vector<int> wrongFill(LogoEngine& e) {
+    QStringList needed = e.answerSlots();
+    std::vector<int> surplus;
+    for (int p = 0; p < 14; ++p)
+        if (!needed.removeOne(e.toChooseLetters()[p])) surplus.push_back(p);
+    if (surplus.size() < 2) return {};
+    std::vector<int> taps;
+    std::set<int> taken(surplus.begin(), surplus.begin() + 2);
+    int letters = 0;
+    for (const QString& slot : e.answerSlots()) {
+        if (LogoManager::isSeparator(slot)) continue;
+        if (letters < 2) {
+            taps.push_back(surplus[static_cast<size_t>(letters++)]);
+            continue;
+        }
+        for (int p = 0; p < 14; ++p)
+            if (e.toChooseLetters()[p] == slot && taken.insert(p).second) {
+                taps.push_back(p);
+                break;
+            }
+    }
+    return taps;
+}
+
+// Fills the first logo of the level that can be filled wrongly; answers its row, or -1.
+int fillWrongly(LogoListObservableObject& logos, int from = 0) {
+    for (int row = from; row < logos.rowCount(); ++row) {
+        LogoEngine* e = logos.engine(row);
+        const std::vector<int> taps = wrongFill(*e);
+        if (taps.empty()) continue;
+        for (const int p : taps)
+            if (!e->isFull()) logos.tapLetter(row, p);
+        return row;
+    }
+    return -1;
+}
+
+// Every tap on a full wrong answer shakes, also one that places nothing, and so does a hint that
+// leaves the answer full and wrong; a removal does not.
+TEST_F(LogoModelTest, AFullWrongAnswerShakesAfterEveryTapAndHint) {
     LogoListObservableObject logos;
     logos.setLevelNumber(0);
-    LogoEngine* e = logos.engine(2);
-    QString last;
-    // Fill every slot with the pool's letters in order, skipping any arrangement that happens to be right.
-    for (int p = 13; p >= 0 && !e->isFull(); --p)
-        last = logos.tapLetter(2, p);
-    if (!e->isSolved()) {
-        EXPECT_EQ(last, QStringLiteral("wrong"));
-    }
+    QSignalSpy wrong(&logos, &LogoListObservableObject::wrongAnswer);
+    const int row = fillWrongly(logos);
+    ASSERT_GE(row, 0);
+    LogoEngine* e = logos.engine(row);
+    ASSERT_TRUE(e->isFull());
+    ASSERT_FALSE(e->isSolved());
+    EXPECT_EQ(wrong.count(), 1) << "the tap that filled the answer";
+    int spare = -1;
+    for (int p = 0; p < 14 && spare < 0; ++p)
+        if (!e->isUsed(p) && !e->isHidden(p)) spare = p;
+    ASSERT_GE(spare, 0);
+    EXPECT_EQ(logos.tapLetter(row, spare), QStringLiteral("wrong"));
+    EXPECT_EQ(wrong.count(), 2) << "a tap on a full answer places nothing and shakes again";
+    EXPECT_EQ(logos.useHint(row, LogoListObservableObject::OneLetter), QString());
+    ASSERT_FALSE(e->isSolved()) << "two wrong letters, one revealed";
+    EXPECT_EQ(wrong.count(), 3) << "the hint left a full wrong answer";
+    EXPECT_EQ(wrong.takeLast().value(0).toInt(), row);
 }
 
 TEST_F(LogoModelTest, HintsCostTheirPriceAndSolvingNeedsAllFive) {
     base::UserDefaults::standard().setInteger(QStringLiteral("qhnt"), 4);
     LogoListObservableObject logos;
     logos.setLevelNumber(0);
+    QSignalSpy refused(&logos, &LogoListObservableObject::changeRefused);
+    const QByteArray before = logos.engine(0)->makeState().toJson();
     EXPECT_EQ(logos.useHint(0, LogoListObservableObject::Solve), QStringLiteral("not_enough_hints"));
     EXPECT_FALSE(logos.isSolved(0));
+    EXPECT_EQ(logos.engine(0)->makeState().toJson(), before) << "a refused hint changes nothing";
+    ASSERT_EQ(refused.count(), 1) << "and the page is told why";
+    EXPECT_EQ(refused.front().value(1).toString(), QStringLiteral("not_enough_hints"));
     EXPECT_EQ(logos.hints(), 4);
     EXPECT_EQ(logos.useHint(0, LogoListObservableObject::RemoveUnnecessaryLetters), QString());
     EXPECT_EQ(logos.hints(), 2);
@@ -94,12 +154,18 @@ TEST_F(LogoModelTest, TheThirtiethSolveAddsTenHintsOnce) {
     LogoListObservableObject logos;
     logos.setLevelNumber(0);
     QSignalSpy completed(&logos, &LogoListObservableObject::levelCompleted);
+    QSignalSpy solved(&logos, &LogoListObservableObject::logoSolved);
     for (int row = 0; row < 29; ++row)
         spell(logos, row);
     EXPECT_EQ(logos.hints(), 0);
+    ASSERT_EQ(solved.count(), 29);
+    for (const QList<QVariant>& s : solved)
+        EXPECT_FALSE(s.value(1).toBool()) << "a solve before the last one congratulates";
     spell(logos, 29);
     EXPECT_EQ(logos.hints(), 10);
     EXPECT_EQ(completed.count(), 1);
+    ASSERT_EQ(solved.count(), 30);
+    EXPECT_EQ(solved.back(), (QList<QVariant>{29, true})) << "the last one adds the hints";
 }
 
 TEST_F(LogoModelTest, AStoredStateThatDoesNotDecodeStartsTheLogoAfresh) {
@@ -110,6 +176,34 @@ TEST_F(LogoModelTest, AStoredStateThatDoesNotDecodeStartsTheLogoAfresh) {
     logos.setLevelNumber(0);
     EXPECT_EQ(logos.engine(3)->firstFreeSlot(), 0);
     EXPECT_EQ(logos.engine(4)->firstFreeSlot(), 0);
+}
+
+// The scratch cover keeps its strokes only where the badge is painted: around the badge's outline
+// the background shows, and inside it the strokes are those of the mask.
+TEST(LogoScratchMaskTest, TheCoverIsCutToTheLogosOutline) {
+    for (const char* logo : {"club_1", "club_243"}) {
+        SCOPED_TRACE(logo);
+        const int side = 96;
+        const QImage badge = art::ArtPainter::shared().image(logo, {side, side});
+        const QImage mask = art::ArtPainter::shared().image("scratch3", {side, side});
+        const QImage cover = LogoScratchMask::cover(logo, "scratch3", side);
+        ASSERT_EQ(cover.size(), QSize(side, side));
+        int outside = 0;
+        int kept = 0;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const int a = qAlpha(cover.pixel(x, y));
+                if (qAlpha(badge.pixel(x, y)) == 0) {
+                    EXPECT_EQ(a, 0) << x << "," << y;
+                    outside += qAlpha(mask.pixel(x, y)) > 0 ? 1 : 0;
+                } else if (qAlpha(badge.pixel(x, y)) == 255 && a > 0) {
+                    ++kept;
+                    EXPECT_EQ(a, qAlpha(mask.pixel(x, y)));
+                }
+            }
+        EXPECT_GT(outside, 0) << "the mask alone would cover beside the badge";
+        EXPECT_GT(kept, 0) << "the strokes over the badge stay";
+    }
 }
 
 class QuizzesScreensTest : public test::ScreenTest {
@@ -128,14 +222,16 @@ TEST_F(QuizzesScreensTest, EveryScreenLoads) {
     logos->setLevelNumber(0);
     auto* teams = new TeamGuesserObservableObject(&harness.engine());
     teams->setLevelNumber(0);
-    const QVariantList rewards{QVariantMap{{"levelNumber", 1}, {"pack", "84+"}, {"claimed", true}},
-                               QVariantMap{{"levelNumber", 2}, {"pack", "85+"}, {"claimed", false}}};
+    const QVariantList rewards{QVariantMap{{"levelNumber", 1}, {"pack", "84+"}},
+                               QVariantMap{{"levelNumber", 2}, {"pack", "85+"}}};
     const std::vector<std::pair<QString, QVariantMap>> screens = {
         {"LogoLevelListView", {}},
         {"LogoListView", {{"levelNumber", 0}}},
-        {"LogoPageView", {{"logos", QVariant::fromValue<QObject*>(logos)}, {"row", 1}}},
-        {"LogoHintDialog", {{"kind", 1}, {"price", 2}, {"hints", 20}}},
+        {"LogosTabView", {{"logos", QVariant::fromValue<QObject*>(logos)}, {"currentIndex", 4}}},
+        {"LogoOneLogoView", {{"logos", QVariant::fromValue<QObject*>(logos)}, {"row", 1}}},
+        {"LogoHintDialog", {{"kind", 1}, {"isPresented", true}}},
         {"LevelRewardListView", {{"rewards", rewards}}},
+        {"LogoRewardList", {{"rewards", rewards}, {"backgroundImage", "background_logoquiz"}}},
         {"LogoLevelCellView", {{"levelNumber", 3}, {"challengesToUnlock", 4}}},
         {"LogoCellView", {{"image", "club_1"}, {"mask", "scratch3"}}},
         {"ScratchMaskView", {{"mask", "scratch9"}}},
@@ -188,6 +284,223 @@ TEST_F(QuizzesScreensTest, TheTeamFixtureScreensRenderMidGame) {
     }
 }
 
+// The rows of the team pages built under `item`, found through the visual tree (a pager's pages
+// are not its QObject children).
+std::set<int> pageRows(QQuickItem* item) {
+    std::set<int> rows;
+    for (auto* game : item->findChildren<OneTeamGuesserObservableObject*>(Qt::FindDirectChildrenOnly))
+        rows.insert(game->row());
+    for (QQuickItem* child : item->childItems())
+        rows.merge(pageRows(child));
+    return rows;
+}
+
+// Screens opened as the game opens them: each pushed by the screen that makes it, on one stack.
+class QuizStackTest : public test::ScreenTest {
+protected:
+    test::TempHome home;
+    QQuickItem* stack = nullptr;
+
+    void open(const char* type) {
+        stack = harness.loadInStack(QString::fromLatin1(type), QStringLiteral("Zorv.Quizzes"));
+        ASSERT_NE(stack, nullptr) << harness.warnings().join("\n").toStdString();
+    }
+    QQuickItem* top() const { return stack->property("currentItem").value<QQuickItem*>(); }
+    QQuickItem* find(const char* name) const { return test::findItem(top(), name); }
+    void tap(QQuickItem* item) {
+        ASSERT_NE(item, nullptr);
+        const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, at);
+        harness.settle(100);
+    }
+    // Pushes the screen behind `name` of the top screen and waits until it is on top.
+    QQuickItem* push(const char* name) {
+        const int depth = stack->property("depth").toInt();
+        // A tap during a transition lands where the item is not yet.
+        const auto still = [&] { return !stack->property("busy").toBool(); };
+        QQuickItem* item =
+            harness.settleUntil([&] { return still() && find(name) != nullptr; }) ? find(name) : nullptr;
+        EXPECT_NE(item, nullptr) << name;
+        if (!item) return nullptr;
+        harness.settle(100);
+        tap(item);
+        const bool pushed =
+            harness.settleUntil([&] { return stack->property("depth").toInt() == depth + 1; });
+        EXPECT_TRUE(pushed) << "nothing pushed by " << name;
+        if (!pushed) return nullptr;
+        harness.settleUntil(still);
+        harness.settle(100);
+        return top();
+    }
+    void swipe(qreal dx) {
+        const QPoint from(static_cast<int>(harness.window().width() / 2 - dx / 2), 500);
+        QTest::mousePress(&harness.window(), Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 10; ++step) {
+            QTest::mouseMove(&harness.window(), from + QPoint(static_cast<int>(dx * step / 10), 0), 16);
+        }
+        QTest::mouseRelease(&harness.window(), Qt::LeftButton, {}, from + QPoint(static_cast<int>(dx), 0),
+                            16);
+        harness.settleUntil([&] { return !stack->property("busy").toBool(); });
+        harness.settle(800);
+    }
+};
+
+// The logo quiz from its level list to a logo page: the page gets the level's logos (a binding of
+// the passed name to itself would leave it with none), shows the 14 letters and the balance, and
+// swipes to the neighbouring logos.
+TEST_F(QuizStackTest, TheLogoPagesOpenedFromTheLevelArePlayableAndSwipe) {
+    open("LogoLevelListView");
+    ASSERT_NE(push("level0"), nullptr);
+    QQuickItem* pager = push("logo11");
+    ASSERT_NE(pager, nullptr);
+    EXPECT_NE(pager->property("logos").value<QObject*>(), nullptr);
+    EXPECT_EQ(pager->property("currentIndex").toInt(), 11);
+    QQuickItem* page = find("logoPage11");
+    ASSERT_NE(page, nullptr);
+    int shown = 0;
+    for (int p = 0; p < 14; ++p) {
+        QQuickItem* letter = test::findItem(page, ("letter" + std::to_string(p)).c_str());
+        ASSERT_NE(letter, nullptr) << p;
+        shown += letter->opacity() > 0 ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 14);
+    EXPECT_EQ(test::findItem(pager, "hintCount")->property("text").toString(), QStringLiteral("20"));
+    const auto shows = [&](int index) {
+        return harness.settleUntil([&] { return pager->property("currentIndex").toInt() == index; }, 3000);
+    };
+    swipe(-250);
+    EXPECT_TRUE(shows(12)) << pager->property("currentIndex").toInt();
+    swipe(250);
+    ASSERT_TRUE(shows(11));
+    swipe(250);
+    EXPECT_TRUE(shows(10)) << pager->property("currentIndex").toInt();
+}
+
+// A hint the balance cannot pay says so and opens nothing; one it can pay asks first, with the
+// hint's own text, and cancel spends nothing. Solves and wrong answers show on the page.
+TEST_F(QuizStackTest, TheHintsAskFirstAndOnlyWhenAffordableAndASolveCongratulates) {
+    LogoStateService().setHints(1);
+    int row = -1;
+    {
+        LogoListObservableObject probe;
+        probe.setLevelNumber(0);
+        for (int r = 0; r < probe.rowCount() && row < 0; ++r)
+            if (!wrongFill(*probe.engine(r)).empty()) row = r;
+    }
+    ASSERT_GE(row, 0);
+    const std::string pageName = "logoPage" + std::to_string(row);
+    open("LogoLevelListView");
+    ASSERT_NE(push("level0"), nullptr);
+    ASSERT_NE(push(("logo" + std::to_string(row)).c_str()), nullptr);
+    QQuickItem* page = find(pageName.c_str());
+    ASSERT_NE(page, nullptr);
+    QQuickItem* dialog = test::findItem(page, "hintDialog");
+    ASSERT_NE(dialog, nullptr);
+    tap(test::findItem(page, "hint1")); // remove letters: 2 hints
+    EXPECT_FALSE(dialog->property("isPresented").toBool());
+    EXPECT_EQ(page->property("toastText").toString(), QStringLiteral("Not enough hints"));
+    tap(test::findItem(page, "hint2")); // solve: 5 hints
+    EXPECT_FALSE(dialog->property("isPresented").toBool());
+    tap(test::findItem(page, "hint0")); // one letter: 1 hint
+    EXPECT_TRUE(dialog->property("isPresented").toBool());
+    EXPECT_EQ(dialog->property("explanationKey").toString(), QStringLiteral("show_one_letter_explanation"));
+    harness.settle(500);
+    tap(test::findItem(dialog, "decision1"));
+    EXPECT_FALSE(dialog->property("isPresented").toBool());
+    EXPECT_EQ(LogoStateService().hints(), 1) << "cancel spends nothing";
+
+    auto* logos = top()->property("logos").value<LogoListObservableObject*>();
+    ASSERT_NE(logos, nullptr);
+    const qreal shake = page->property("shake").toReal();
+    ASSERT_EQ(fillWrongly(*logos, row), row);
+    EXPECT_TRUE(harness.settleUntil([&] { return page->property("shake").toReal() >= shake + 1; }, 3000))
+        << "a full wrong answer shakes";
+
+    LogoStateService().setHints(5);
+    tap(test::findItem(page, "hint2"));
+    ASSERT_TRUE(dialog->property("isPresented").toBool());
+    EXPECT_EQ(dialog->property("explanationKey").toString(), QStringLiteral("pass_logo"));
+    harness.settle(500);
+    tap(test::findItem(dialog, "decision2"));
+    EXPECT_TRUE(logos->isSolved(row));
+    EXPECT_EQ(LogoStateService().hints(), 0);
+    EXPECT_EQ(page->property("toastText").toString(), QStringLiteral("Congratulations!"));
+    // Back on the level list its badge shows the balance the page left.
+    for (int depth = 3; depth > 1; --depth) {
+        QMetaObject::invokeMethod(top(), "backRequested");
+        ASSERT_TRUE(harness.settleUntil([&] { return stack->property("depth").toInt() == depth - 1; }));
+    }
+    harness.settleUntil([&] { return !stack->property("busy").toBool(); });
+    EXPECT_EQ(find("hintCount")->property("text").toString(), QStringLiteral("0"));
+}
+
+// The solve that completes the level says the ten hints were added, and the badge shows them.
+TEST_F(QuizStackTest, TheLevelsLastSolveSaysTheHintsWereAdded) {
+    LogoStateService().setHints(3);
+    for (int p = 1; p < 30; ++p)
+        LogoQuizDao().save(0, p, "{}", true);
+    open("LogoLevelListView");
+    ASSERT_NE(push("level0"), nullptr);
+    QQuickItem* pager = push("logo0");
+    ASSERT_NE(pager, nullptr);
+    QQuickItem* page = find("logoPage0");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(spell(*pager->property("logos").value<LogoListObservableObject*>(), 0),
+              QStringLiteral("solved"));
+    EXPECT_EQ(page->property("toastText").toString(), QStringLiteral("Level complete: 10 hints added!"));
+    EXPECT_EQ(test::findItem(pager, "hintCount")->property("text").toString(), QStringLiteral("13"));
+}
+
+// The gift button of each quiz's level list pushes the reward list over the quiz's background:
+// one row per level from the second, in alternating colours, whether paid or not.
+TEST_F(QuizStackTest, EachLevelListPushesItsRewardList) {
+    for (int p = 0; p < 5; ++p)
+        LogoQuizDao().save(0, p, "{}", true);
+    LogoLevelManager::claimLevelReward(1);
+    const struct {
+        const char* list;
+        const char* background;
+        int rows;
+    } cases[] = {{"LogoLevelListView", "background_maziaje2", 14},
+                 {"TeamGuesserLevelListView", "background_maziaje2",
+                  static_cast<int>(TeamLevelManager::levels().size()) - 1},
+                 {"TransfersLevelListView", "background_logoquiz",
+                  static_cast<int>(TransfersLevelManager::levels().size()) - 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        open(c.list);
+        QQuickItem* screen = push("rewardsButton");
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->property("backgroundImage").toString(), QString::fromLatin1(c.background));
+        EXPECT_EQ(test::findItem(screen, "rewardScreen")->property("title").toString(),
+                  QStringLiteral("LEVEL UNLOCK REWARDS"));
+        QQuickItem* rows = test::findItem(screen, "rewardRows");
+        ASSERT_NE(rows, nullptr);
+        EXPECT_EQ(rows->property("count").toInt(), c.rows);
+        QQuickItem* first = test::findItem(screen, "rewardRow0");
+        QQuickItem* second = test::findItem(screen, "rewardRow1");
+        ASSERT_TRUE(first && second);
+        EXPECT_EQ(first->property("color").value<QColor>(), QColor::fromString("#90aaaaaa"));
+        EXPECT_EQ(second->property("color").value<QColor>(), QColor::fromString("#90b1b8c0"));
+        EXPECT_EQ(test::findItem(first, "rowLabel")->property("text").toString(), QStringLiteral("LEVEL 2"));
+        QMetaObject::invokeMethod(screen, "backRequested");
+        harness.settle(400);
+        EXPECT_EQ(stack->property("depth").toInt(), 1);
+        delete stack;
+    }
+}
+
+// The team guesser's pager, opened from its level's list, gets the level's teams.
+TEST_F(QuizStackTest, TheTeamPagerOpenedFromTheLevelGetsItsTeams) {
+    open("TeamGuesserLevelListView");
+    ASSERT_NE(push("level0"), nullptr);
+    QQuickItem* pager = push("team3");
+    ASSERT_NE(pager, nullptr);
+    EXPECT_NE(pager->property("teams").value<QObject*>(), nullptr);
+    EXPECT_EQ(pager->property("currentIndex").toInt(), 3);
+    EXPECT_TRUE(harness.settleUntil([&] { return pageRows(pager) == std::set<int>{2, 3, 4}; }));
+}
+
 TEST_F(QuizzesScreensTest, OpeningLevelOneForTheFirstTimeShowsItsRewardOnce) {
     for (int p = 0; p < 5; ++p)
         LogoQuizDao().save(0, p, "{}", true);
@@ -199,17 +512,6 @@ TEST_F(QuizzesScreensTest, OpeningLevelOneForTheFirstTimeShowsItsRewardOnce) {
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(second->property("paidPack").toString().isEmpty());
     delete second;
-}
-
-// The rows of the team pages built under `item`, found through the visual tree (a pager's pages
-// are not its QObject children).
-std::set<int> pageRows(QQuickItem* item) {
-    std::set<int> rows;
-    for (auto* game : item->findChildren<OneTeamGuesserObservableObject*>(Qt::FindDirectChildrenOnly))
-        rows.insert(game->row());
-    for (QQuickItem* child : item->childItems())
-        rows.merge(pageRows(child));
-    return rows;
 }
 
 class TeamGuesserTest : public test::ScreenTest {

@@ -1,11 +1,15 @@
 // The voting functions as a game reaches them, on the embedded backend and through the standalone
 // server: the caller is the connection's signed-in player, whatever the payload says.
+#include "../backend/pgtestcluster.h"
 #include "testsupport.h"
 
+#include "backend/pgstore.h"
 #include "backend/server/backendserver.h"
+#include "cards/catalogue.h"
 #include "cloud/embeddedtransport.h"
 #include "cloud/remotetransport.h"
 #include "quizzes/votingserver.h"
+#include "squad/formation.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -18,22 +22,44 @@ using backend::Json;
 
 namespace {
 
-enum class Host { Embedded, Server };
+// The game's embedded backend, and the standalone server on its SQLite and PostgreSQL stores.
+enum class Host { Embedded, Server, ServerPostgres };
+
+// The shipped catalogue the rounds are drawn from, loaded once.
+const quizzes::voting::Catalogue& shippedCatalogue() {
+    static const cards::ShippedCatalogue shipped = cards::ShippedCatalogue::load();
+    static const std::unique_ptr<squad::FormationDao> formations = squad::FormationDao::loadShipped();
+    static const quizzes::voting::Catalogue catalogue{*shipped.cardDao, *shipped.nationDao, *formations};
+    return catalogue;
+}
 
 class VotingContract : public ::testing::TestWithParam<Host> {
 protected:
     void SetUp() override {
         project =
             QStringLiteral("v%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-        host = std::make_unique<backend::BackendHost>(std::string());
+        if (GetParam() == Host::ServerPostgres) {
+            if (!test::sharedClusterUp())
+                GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
+            host = test::sharedClusterHost();
+        } else {
+            host = std::make_unique<backend::BackendHost>(std::string());
+        }
         host->setAllowedProjects({project.toStdString()});
         host->setInstaller([this](backend::Backend& b) {
+            if (rounds) {
+                // As a configured server runs them: two-minute rounds of the shipped catalogue.
+                quizzes::voting::registerFunctions(
+                    b, quizzes::voting::optionsFrom(Json{{"voting", {{"openSeconds", 120}}}}),
+                    shippedCatalogue(), [this] { return now; });
+                return;
+            }
             quizzes::voting::Content c;
             quizzes::voting::WhoWinItem g{5, "Cup night", {1, 2}, false, false, 100, {1, 0}};
             c.groups.push_back(g);
             quizzes::voting::registerFunctions(b, c, {}, [this] { return now; });
         });
-        if (GetParam() == Host::Server) {
+        if (GetParam() != Host::Embedded) {
             server = std::make_unique<backend::BackendServer>(*host);
             ASSERT_TRUE(server->listen(QHostAddress::LocalHost, 0));
         }
@@ -67,6 +93,7 @@ protected:
     }
 
     QString project;
+    bool rounds = false;
     std::int64_t now = 10;
     std::unique_ptr<backend::BackendHost> host;
     std::unique_ptr<backend::BackendServer> server;
@@ -94,15 +121,66 @@ TEST_P(VotingContract, EachPlayerVotesOnceAsHimselfAndIsPaidOnce) {
     EXPECT_EQ(board["res"]["leaderboard"][0]["name"], "Ann");
     EXPECT_EQ(board["res"]["leaderboard"][0]["score"], 2);
     EXPECT_EQ(board["score"], 0);
-    EXPECT_EQ(call(*a, ann, "whoWinGetReward", {{"groupId", 5}})["res"], 0);
+    // The claim's request id names it: asked again (its answer lost), it is taken now again; any
+    // other claim, as from a second device, finds it taken.
+    const Json claim{{"groupId", 5}, {"requestId", "ann-phone-1"}};
+    EXPECT_EQ(call(*a, ann, "whoWinGetReward", claim)["res"], 0);
+    EXPECT_EQ(call(*a, ann, "whoWinGetReward", claim)["res"], 0);
+    EXPECT_EQ(call(*a, ann, "whoWinGetReward", {{"groupId", 5}, {"requestId", "ann-tablet-1"}})["res"],
+              quizzes::voting::kAlreadyTaken);
     EXPECT_EQ(call(*a, ann, "whoWinGetReward", {{"groupId", 5}})["res"], quizzes::voting::kAlreadyTaken);
-    EXPECT_EQ(call(*b, bob, "whoWinGetReward", {{"groupId", 5}})["res"], quizzes::voting::kNoReward);
+    EXPECT_EQ(call(*b, bob, "whoWinGetReward", {{"groupId", 5}, {"requestId", "ann-phone-1"}})["res"],
+              quizzes::voting::kNoReward);
     EXPECT_TRUE(call(*a, ann, "whoWinGetLeaderboard", {{"groupId", 5}})["taken"].get<bool>());
 }
 
-INSTANTIATE_TEST_SUITE_P(Hosts, VotingContract, ::testing::Values(Host::Embedded, Host::Server),
-                         [](const auto& info) {
-                             return info.param == Host::Embedded ? "Embedded" : "Server";
-                         });
+// Two players on two-minute rounds, as the README's two-instance recipe plays them: the first
+// serve starts the clock, a player who arrives after any number of rounds finds one open, both
+// read the same answers, and a vote of a round long gone is still scored and paid.
+// The same hosts running the rounds of a configured server instead of fixed items.
+class VotingRoundContract : public VotingContract {
+protected:
+    VotingRoundContract() { rounds = true; }
+};
+
+TEST_P(VotingRoundContract, APlayerArrivingAtAnyTimeFindsARoundOpen) {
+    auto a = client();
+    const QString ann = signIn(*a, "G:ann");
+    ASSERT_FALSE(ann.isEmpty());
+    const auto open = [&](Transport& t, const QString& uid, const char* function) {
+        std::vector<std::string> ids;
+        const Json answer = call(t, uid, function, {{"version", 1}});
+        for (const Json& item : answer["res"])
+            if (item["opened"] == 1) ids.push_back(item["id"]);
+        return ids;
+    };
+    EXPECT_EQ(open(*a, ann, "predictorGetAllVoting"), (std::vector<std::string>{"2101", "2102", "2103"}));
+    EXPECT_EQ(
+        call(*a, ann, "whoWinAddVote",
+             {{"groupId", 2202}, {"scores", {1, 0, 1, 0, 1, 0}}, {"name", "Ann"}, {"badgeId", 1}})["res"],
+        0);
+
+    now = 10 + 120 * 3 + 50; // three rounds later a new player arrives
+    auto b = client();
+    const QString bob = signIn(*b, "G:bob");
+    ASSERT_FALSE(bob.isEmpty());
+    EXPECT_EQ(open(*b, bob, "whoWinGetAllVoting"), (std::vector<std::string>{"5201", "5202", "5299"}));
+    const auto predictorOpen = open(*b, bob, "predictorGetAllVoting");
+    ASSERT_EQ(predictorOpen.size(), 3u);
+    EXPECT_EQ(call(*b, bob, "predictorGetAllVoting", {{"version", 1}})["res"],
+              call(*a, ann, "predictorGetAllVoting", {{"version", 1}})["res"])
+        << "one round and one answer for everybody";
+    const Json reward = call(*a, ann, "whoWinGetReward", {{"groupId", 2202}, {"requestId", "ann-1"}});
+    EXPECT_TRUE(reward["res"] == 0 || reward["res"] == quizzes::voting::kNoReward) << reward.dump();
+}
+
+const auto kHosts = ::testing::Values(Host::Embedded, Host::Server, Host::ServerPostgres);
+std::string hostName(const ::testing::TestParamInfo<Host>& info) {
+    return info.param == Host::Embedded ? "Embedded"
+           : info.param == Host::Server ? "Server"
+                                        : "ServerPostgres";
+}
+INSTANTIATE_TEST_SUITE_P(Hosts, VotingContract, kHosts, hostName);
+INSTANTIATE_TEST_SUITE_P(Hosts, VotingRoundContract, kHosts, hostName);
 
 } // namespace

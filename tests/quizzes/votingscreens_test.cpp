@@ -35,16 +35,27 @@ std::vector<std::int64_t> firstDivisionClubs() {
     return out;
 }
 
+// Two rounds of the game's catalogue, with a known secret: round 1 closed from the start, round 2
+// open until t = 1000.
+voting::Content twoRounds() {
+    const auto& ctx = squad::SquadContext::shared();
+    const auto catalogue =
+        voting::roundCatalogue(*ctx.cardDao, *ctx.formations, firstDivisionClubs(), {1, 2, 3, 4, 5, 6});
+    const voting::Schedule schedule{0, 42};
+    voting::Content c = voting::roundContent(catalogue, 2, schedule, 1000);
+    voting::Content before = voting::roundContent(catalogue, 1, schedule, 1000);
+    c.squads.insert(c.squads.end(), before.squads.begin(), before.squads.end());
+    c.groups.insert(c.groups.end(), before.groups.begin(), before.groups.end());
+    return c;
+}
+
 // The cloud as the voting screens see it: a Game Center switch, and answers from an in-process
-// backend running the voting functions (or nothing, when `down`), delivered on a later turn.
+// backend running the voting functions (or nothing, when `down`), delivered on a later turn. With
+// `loseAnswers` the call runs on the server and its answer is lost on the way back.
 class FakeVotingTransport : public VotingTransport {
 public:
     FakeVotingTransport() {
-        const auto& ctx = squad::SquadContext::shared();
-        voting::registerFunctions(backend,
-                                  voting::buildContent(*ctx.cardDao, *ctx.formations, firstDivisionClubs(),
-                                                       {1, 2, 3, 4, 5, 6}, 0, 1000),
-                                  voting::Options{}, [this] { return now; });
+        voting::registerFunctions(backend, twoRounds(), voting::Options{}, [this] { return now; });
         uid = backend.auth().signInWithGameCenter("G:1", "Ann").user->uid;
     }
     bool playerIdentified() override { return identified; }
@@ -54,7 +65,7 @@ public:
         std::optional<VotingJson> answer;
         if (!down) {
             const auto r = backend.call(name.toStdString(), payload, uid);
-            if (r.ok()) answer = r.data();
+            if (r.ok() && !loseAnswers) answer = r.data();
         }
         QTimer::singleShot(0, [answer, done] { done(answer); });
     }
@@ -67,6 +78,7 @@ public:
     std::int64_t now = 10;
     bool identified = true;
     bool down = false;
+    bool loseAnswers = false;
     int calls = 0;
     int authenticationScreens = 0;
 };
@@ -105,13 +117,13 @@ TEST_F(VotingScreensTest, ALoadIsBusyWhileItRunsAndAFailedOneKeepsTheList) {
     m.loadGroups();
     EXPECT_TRUE(m.inProgress());
     waitLoaded(m);
-    ASSERT_EQ(m.records().size(), 3u) << "the test group is not listed";
+    ASSERT_EQ(m.records().size(), 4u) << "the test groups are not listed";
     EXPECT_TRUE(m.error().isEmpty());
     fake->down = true;
     m.loadGroups();
     waitLoaded(m);
     EXPECT_EQ(m.error(), base::Localization::text(QStringLiteral("network_error")));
-    EXPECT_EQ(m.records().size(), 3u) << "the old list stays";
+    EXPECT_EQ(m.records().size(), 4u) << "the old list stays";
     fake->down = false;
     m.loadGroups();
     waitLoaded(m);
@@ -122,16 +134,16 @@ TEST_F(VotingScreensTest, APredictorVoteGoesFromPitchToHitsLeaderboardAndOneRewa
     PredictorObservableObject m;
     m.loadSquads();
     waitLoaded(m);
-    const std::int64_t squadId = 102; // a team of the week: any basic card
+    const std::int64_t squadId = 2102; // a team of the week: any basic card
     ASSERT_TRUE(m.selectSquad(squadId));
     const QVariantList offered = m.cardsToChooseIds();
     ASSERT_GE(offered.size(), 11);
     EXPECT_FALSE(m.placeCard(0, 500044)) << "a TOTY card is not offered for a week's team";
     EXPECT_EQ(squad::SquadInventoryDao::findSquad(predictorSquadCode(squadId)), nullptr)
         << "nothing saved yet";
-    // The answer is the eleven best cards; the player gets the first three of them right.
+    // The player gets three cards of the server's answer right.
     const auto& ctx = squad::SquadContext::shared();
-    const auto& content = voting::buildContent(*ctx.cardDao, *ctx.formations, {1, 2}, {1, 2}, 0, 1000);
+    const auto content = twoRounds();
     const auto& answer = content.squads[1].answer;
     std::vector<std::int64_t> picks(answer.begin(), answer.begin() + 3);
     for (const QVariant& id : offered) {
@@ -169,11 +181,9 @@ TEST_F(VotingScreensTest, AWhoWinsPredictionIsEnteredSentScoredAndPaidOnce) {
     WhoWinObservableObject m;
     m.loadGroups();
     waitLoaded(m);
-    ASSERT_TRUE(m.selectGroup(202)); // three national matches
+    ASSERT_TRUE(m.selectGroup(2202)); // three national matches
     EXPECT_FALSE(m.setPrediction(0, -1, 0));
-    const auto& ctx = squad::SquadContext::shared();
-    const auto content =
-        voting::buildContent(*ctx.cardDao, *ctx.formations, {1, 2}, {1, 2, 3, 4, 5, 6}, 0, 1000);
+    const auto content = twoRounds();
     const auto& real = content.groups[1].realScores;
     for (int match = 0; match < 3; ++match)
         ASSERT_TRUE(
@@ -192,7 +202,69 @@ TEST_F(VotingScreensTest, AWhoWinsPredictionIsEnteredSentScoredAndPaidOnce) {
     m.claimReward();
     ASSERT_TRUE(harness.settleUntil([&] { return !m.message().isEmpty(); }));
     EXPECT_EQ(paid, QStringList{"85+"});
-    EXPECT_TRUE(rewards::RewardLedger().isClaimed(whoWinRewardKey(202)));
+    EXPECT_TRUE(rewards::RewardLedger().isClaimed(whoWinRewardKey(2202)));
+}
+
+// Only the server's "taken now" pays. A reward taken before (on another device, or before a
+// reinstall) pays nothing here; a claim whose answer was lost pays on its retry, once.
+TEST_F(VotingScreensTest, OnlyTheServersTakenNowPaysAndALostAnswerPaysOnTheRetry) {
+    WhoWinObservableObject m;
+    m.loadGroups();
+    waitLoaded(m);
+    const auto content = twoRounds();
+    for (const std::int64_t group : {2201, 2202}) {
+        ASSERT_TRUE(m.selectGroup(group));
+        const auto& real = std::find_if(content.groups.begin(), content.groups.end(), [&](const auto& g) {
+                               return g.id == group;
+                           })->realScores;
+        for (size_t match = 0; match < real.size() / 2; ++match)
+            ASSERT_TRUE(m.setPrediction(static_cast<int>(match), static_cast<int>(real[2 * match]),
+                                        static_cast<int>(real[2 * match + 1])));
+        m.sendVote();
+        ASSERT_TRUE(harness.settleUntil([&] { return m.selected().value("voted").toBool(); }));
+    }
+    fake->now = 1000;
+    m.loadGroups();
+    waitLoaded(m);
+    QStringList paid;
+    QObject::connect(&m, &WhoWinObservableObject::rewardPaid, [&](const QString& pack) { paid << pack; });
+
+    // 2201 was taken on another device, under a claim of its own.
+    ASSERT_EQ(
+        fake->backend.call("whoWinGetReward", {{"groupId", 2201}, {"requestId", "other-device"}}, fake->uid)
+            .data()["res"],
+        voting::kAccepted);
+    ASSERT_TRUE(m.selectGroup(2201));
+    m.clearMessage();
+    m.claimReward();
+    ASSERT_TRUE(harness.settleUntil([&] { return !m.message().isEmpty(); }));
+    EXPECT_EQ(m.message(), base::Localization::text(QStringLiteral("voting_refused_9")));
+    EXPECT_TRUE(m.rewardTaken());
+    EXPECT_TRUE(paid.isEmpty());
+    EXPECT_FALSE(rewards::RewardLedger().isClaimed(whoWinRewardKey(2201)));
+
+    // 2202: the server takes the claim, its answer is lost; the retry is the same claim.
+    ASSERT_TRUE(m.selectGroup(2202));
+    m.clearMessage();
+    fake->loseAnswers = true;
+    m.claimReward();
+    ASSERT_TRUE(harness.settleUntil([&] { return !m.message().isEmpty(); }));
+    EXPECT_EQ(m.message(), base::Localization::text(QStringLiteral("network_error")));
+    EXPECT_TRUE(paid.isEmpty());
+    fake->loseAnswers = false;
+    // The game was closed meanwhile: the leaderboard says taken, and the open claim is asked again.
+    WhoWinObservableObject again;
+    QObject::connect(&again, &WhoWinObservableObject::rewardPaid, [&](const QString& pack) { paid << pack; });
+    again.loadGroups();
+    waitLoaded(again);
+    ASSERT_TRUE(again.selectGroup(2202));
+    again.loadLeaderboard();
+    ASSERT_TRUE(harness.settleUntil([&] { return !paid.isEmpty(); }));
+    EXPECT_EQ(paid, QStringList{"85+"});
+    again.claimReward();
+    ASSERT_TRUE(harness.settleUntil([&] { return !again.message().isEmpty(); }));
+    EXPECT_EQ(again.message(), base::Localization::text(QStringLiteral("voting_refused_9")));
+    EXPECT_EQ(paid, QStringList{"85+"}) << "a later claim is a new one, and the reward is taken";
 }
 
 TEST_F(VotingScreensTest, AVotedSquadShowsItsLookAndItsHitsAndBuildingSavesNothing) {
@@ -281,11 +353,11 @@ TEST_F(VotingScreensTest, EveryVotingScreenLoads) {
     auto* predictor = new PredictorObservableObject(&harness.engine());
     predictor->loadSquads();
     waitLoaded(*predictor);
-    predictor->selectSquad(104); // closed from the start
+    predictor->selectSquad(1101); // closed from the start
     auto* whoWins = new WhoWinObservableObject(&harness.engine());
     whoWins->loadGroups();
     waitLoaded(*whoWins);
-    whoWins->selectGroup(201);
+    whoWins->selectGroup(2201);
     const std::vector<std::pair<QString, QVariantMap>> screens = {
         {"PredictorListView", {{"model", QVariant::fromValue<QObject*>(predictor)}}},
         {"PredictorSquadView", {{"model", QVariant::fromValue<QObject*>(predictor)}}},

@@ -6,6 +6,9 @@
 #include "squad/formation.h"
 #include "testsupport.h"
 
+#include <map>
+#include <set>
+
 #include <gtest/gtest.h>
 
 using namespace zorv;
@@ -94,8 +97,21 @@ TEST_F(VotingServerTest, APredictorVoteIsKeptScoredRankedAndPaidOnce) {
     EXPECT_EQ(board->score, 7);
     EXPECT_FALSE(board->rewardTaken);
 
-    EXPECT_EQ(res("predictorGetReward", {{"squadId", 7}}, ann), voting::kAccepted);
-    EXPECT_EQ(res("predictorGetReward", {{"squadId", 7}}, ann), voting::kAlreadyTaken);
+    // A claim is named by its request id: the same id is the same claim, answered "taken now"
+    // again (its first answer may have been lost); any other claim finds the reward taken.
+    const struct {
+        Json requestId;
+        std::int64_t code;
+    } claims[] = {{"ann-1", voting::kAccepted},     {"ann-1", voting::kAccepted},
+                  {"ann-2", voting::kAlreadyTaken}, {nullptr, voting::kAlreadyTaken},
+                  {"", voting::kBadVote},           {7, voting::kBadVote}};
+    for (const auto& c : claims) {
+        Json payload{{"squadId", 7}};
+        if (!c.requestId.is_null()) payload["requestId"] = c.requestId;
+        EXPECT_EQ(res("predictorGetReward", payload, ann), c.code) << payload.dump();
+    }
+    EXPECT_EQ(res("predictorGetReward", {{"squadId", 7}, {"requestId", "ann-1"}}, bob), voting::kAccepted)
+        << "a request id names a claim of its caller's only: Bob's 7 hits are paid to Bob";
     EXPECT_TRUE(call("predictorGetLeaderboard", {{"squadId", 7}}, ann)["taken"].get<bool>());
 }
 
@@ -154,43 +170,156 @@ TEST_F(VotingServerTest, AWhoWinsPredictionScoresByOutcomeAndExactScore) {
 
 namespace {
 
-// The content a server serves from the shipped catalogue: every squad and group decodes against
-// that catalogue (known formations, cards and teams), the test group is flagged, and a short
-// configured length closes the open items that many seconds after the first serve.
-TEST(VotingServerContent, TheShippedContentDecodesWholeAndTheConfiguredLengthHolds) {
+// A server over the shipped catalogue whose rounds last `openSeconds`, first served at t = 1000.
+class VotingRounds : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        shipped = new cards::ShippedCatalogue(cards::ShippedCatalogue::load());
+        formations = squad::FormationDao::loadShipped().release();
+    }
+    static void TearDownTestSuite() {
+        delete shipped;
+        delete formations;
+    }
+    std::unique_ptr<backend::Backend> server(std::int64_t openSeconds) {
+        auto b = std::make_unique<backend::Backend>(std::string());
+        voting::registerFunctions(*b, voting::optionsFrom(Json{{"voting", {{"openSeconds", openSeconds}}}}),
+                                  {*shipped->cardDao, *shipped->nationDao, *formations},
+                                  [this] { return now; });
+        return b;
+    }
+    VotingCatalogue catalogue() const {
+        VotingCatalogue c;
+        c.formationKnown = [](const QString& f) { return formations->find(f) != nullptr; };
+        c.cardKnown = [](std::int64_t id) { return shipped->cardDao->cardLookup(id) != nullptr; };
+        c.teamName = [](std::int64_t id, bool national) -> std::optional<QString> {
+            if (national)
+                return shipped->nationDao->findById(id) ? std::optional<QString>("n") : std::nullopt;
+            return shipped->clubDao->findById(id) ? std::optional<QString>("c") : std::nullopt;
+        };
+        return c;
+    }
+    static Json list(backend::Backend& b, const char* function, const std::string& uid = {}) {
+        return b.call(function, {{"version", 1}}, uid).data();
+    }
+    // The ids of a list's open and closed items.
+    static std::pair<std::set<std::int64_t>, std::set<std::int64_t>> openAndClosed(const Json& answer) {
+        std::set<std::int64_t> open;
+        std::set<std::int64_t> closed;
+        for (const Json& item : answer["res"])
+            (item["opened"] == 1 ? open : closed).insert(std::stoll(item["id"].get<std::string>()));
+        return {open, closed};
+    }
+
+    static inline cards::ShippedCatalogue* shipped = nullptr;
+    static inline squad::FormationDao* formations = nullptr;
     test::TempHome home;
-    const auto shipped = cards::ShippedCatalogue::load();
-    const auto formations = squad::FormationDao::loadShipped();
-    backend::Backend b{std::string()};
     std::int64_t now = 1000;
-    voting::registerFunctions(b, voting::optionsFrom(Json{{"voting", {{"openSeconds", 5}}}}),
-                              {*shipped.cardDao, *shipped.nationDao, *formations}, [&] { return now; });
-    VotingCatalogue catalogue;
-    catalogue.formationKnown = [&](const QString& f) { return formations->find(f) != nullptr; };
-    catalogue.cardKnown = [&](std::int64_t id) { return shipped.cardDao->cardLookup(id) != nullptr; };
-    catalogue.teamName = [&](std::int64_t id, bool national) -> std::optional<QString> {
-        if (national) return shipped.nationDao->findById(id) ? std::optional<QString>("n") : std::nullopt;
-        return shipped.clubDao->findById(id) ? std::optional<QString>("c") : std::nullopt;
-    };
-    const Json squadsAnswer = b.call("predictorGetAllVoting", {{"version", 1}}).data();
-    const Json groupsAnswer = b.call("whoWinGetAllVoting", {{"version", 1}}).data();
-    const auto squads = votingdecode::squadsResult(squadsAnswer, catalogue);
-    const auto groups = votingdecode::groupsResult(groupsAnswer, catalogue);
+};
+
+// Every squad and group decodes against the catalogue (known formations, cards and teams), the
+// test group is flagged, and the first round closes `openSeconds` after the first serve.
+TEST_F(VotingRounds, TheServedRoundsDecodeWholeAgainstTheCatalogue) {
+    auto b = server(5);
+    const Json squadsAnswer = list(*b, "predictorGetAllVoting");
+    const Json groupsAnswer = list(*b, "whoWinGetAllVoting");
+    const auto squads = votingdecode::squadsResult(squadsAnswer, catalogue());
+    const auto groups = votingdecode::groupsResult(groupsAnswer, catalogue());
     ASSERT_TRUE(squads && squads->squads && groups && groups->groups);
     EXPECT_EQ(squads->squads->size(), squadsAnswer["res"].size());
-    EXPECT_EQ(groups->groups->size() + 1, groupsAnswer["res"].size()) << "all but the test group";
-    EXPECT_EQ(std::count_if(groupsAnswer["res"].begin(), groupsAnswer["res"].end(),
-                            [](const Json& g) { return g["test"] == 1; }),
-              1);
+    EXPECT_EQ(groups->groups->size() + 2, groupsAnswer["res"].size()) << "all but the rounds' test groups";
     for (const PredictorSquad& s : *squads->squads) {
         EXPECT_EQ(s.isOpened(), s.endTime == 1005) << s.name.toStdString();
+        EXPECT_EQ(s.hasCardIds(), !s.isOpened()) << "the answer shows once the squad closed";
         if (s.hasCardIds()) {
             EXPECT_EQ(s.cardIds->size(), 11u);
         }
     }
-    now = 1005;
-    for (const Json& s : b.call("predictorGetAllVoting", {{"version", 1}}).data()["res"])
-        EXPECT_EQ(s["opened"], 0);
+}
+
+// When a round closes the next one opens at once, so a player arriving at any time finds items
+// to vote on; the round before stays listed with its results, and its reward stays claimable
+// after it leaves the list. An item of a round not yet served is unknown.
+TEST_F(VotingRounds, ANewRoundOpensWhenOneClosesAndAPlayerAlwaysFindsOneOpen) {
+    auto b = server(120);
+    const std::string ann = b->auth().signInWithGameCenter("G:1", "Ann").user->uid;
+    auto [open, closed] = openAndClosed(list(*b, "whoWinGetAllVoting", ann));
+    EXPECT_EQ(open, (std::set<std::int64_t>{2201, 2202, 2299}));
+    EXPECT_EQ(closed, (std::set<std::int64_t>{1201, 1202, 1299})) << "the round before the first, closed";
+    const Json nations = list(*b, "whoWinGetAllVoting", ann)["res"][1];
+    ASSERT_EQ(nations["id"], "2202");
+    EXPECT_TRUE(nations["realScores"].is_null());
+    ASSERT_EQ(b->call("whoWinAddVote",
+                      {{"groupId", 2202}, {"scores", {0, 0, 0, 0, 0, 0}}, {"name", "Ann"}, {"badgeId", 1}},
+                      ann)
+                  .data()["res"],
+              voting::kAccepted);
+
+    for (const std::int64_t t : {1119, 1120, 1121, 1000 + 120 * 40 + 7, 1000 + 120 * 41 - 1}) {
+        now = t;
+        SCOPED_TRACE(t);
+        const std::int64_t round = (t - 1000) / 120 + 2;
+        const auto [squadsOpen, squadsClosed] = openAndClosed(list(*b, "predictorGetAllVoting"));
+        EXPECT_EQ(squadsOpen,
+                  (std::set<std::int64_t>{round * 1000 + 101, round * 1000 + 102, round * 1000 + 103}));
+        EXPECT_EQ(squadsClosed.size(), 3u);
+        EXPECT_EQ(*squadsClosed.begin(), (round - 1) * 1000 + 101);
+        const Json squads = list(*b, "predictorGetAllVoting");
+        for (const Json& s : squads["res"])
+            if (s["opened"] == 1) {
+                EXPECT_GT(s["endTime"].get<std::int64_t>(), t);
+            }
+    }
+    // Round 2 left the list long ago; its result and reward are still Ann's.
+    const Json reward = b->call("whoWinGetReward", {{"groupId", 2202}, {"requestId", "r"}}, ann).data();
+    EXPECT_NE(reward["res"], voting::kUnknownItem);
+    EXPECT_NE(reward["res"], voting::kStillOpen);
+    EXPECT_EQ(b->call("whoWinGetReward", {{"groupId", 99202}}, ann).data()["res"], voting::kUnknownItem);
+    EXPECT_EQ(b->call("predictorAddVote", {{"squadId", 99101}}, ann).data()["res"], voting::kUnknownItem);
+}
+
+// A predictor squad's answer is the server's own: drawn from a secret it keeps where no client
+// may read it, different on another server offering the very same cards, and not the offer's best
+// eleven, which the old answer was (the best-rated picks scored 11 every time).
+TEST_F(VotingRounds, ThePredictorsAnswerComesFromTheServersSecretNotFromTheOffer) {
+    auto first = server(100);
+    auto second = server(100);
+    const auto answers = [&](backend::Backend& b) {
+        list(b, "predictorGetAllVoting"); // the first serve
+        std::map<std::int64_t, std::vector<std::int64_t>> out;
+        const Json answer = list(b, "predictorGetAllVoting");
+        for (const Json& s : answer["res"])
+            if (s["opened"] == 0)
+                out[std::stoll(s["id"].get<std::string>())] = s["cardIds"].get<std::vector<std::int64_t>>();
+        return out;
+    };
+    const auto one = answers(*first);
+    const auto two = answers(*second);
+    ASSERT_EQ(one.size(), 3u);
+    ASSERT_EQ(two.size(), 3u);
+    for (const auto& [id, answer] : one) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(answer.size(), 11u);
+        EXPECT_NE(answer, two.at(id)) << "the same offer, another server's secret";
+        // The offer's best eleven, as a player who reads the ratings would pick it.
+        const PredictorSquad probe{.name = id % 1000 == 101   ? QStringLiteral("TOTY")
+                                           : id % 1000 == 102 ? QStringLiteral("TOTW")
+                                                              : QStringLiteral("TOTS Premier League")};
+        auto offered = cardsToChoose(*shipped->cardDao, probe.squadType(), probe.leagueId());
+        std::stable_sort(offered.begin(), offered.end(),
+                         [](const auto& a, const auto& b) { return a->overall > b->overall; });
+        std::vector<std::int64_t> best;
+        for (size_t i = 0; i < 11 && i < offered.size(); ++i)
+            best.push_back(offered[i]->id);
+        EXPECT_LT(predictorHits(best, answer), 11);
+        std::set<std::int64_t> players;
+        for (const std::int64_t card : answer)
+            players.insert(shipped->cardDao->cardLookup(card)->playerId);
+        EXPECT_EQ(players.size(), 11u) << "eleven different players";
+    }
+    // The secret is the server's alone: no signed-in client reads the record it is kept in.
+    const std::string ann = first->auth().signInWithGameCenter("G:1", "Ann").user->uid;
+    EXPECT_FALSE(first->clientGet(ann, "votingContent/schedule").ok());
 }
 
 } // namespace

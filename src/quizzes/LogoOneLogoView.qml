@@ -1,18 +1,18 @@
 import QtQuick
 import Zorv.Base
 import Zorv.Ui
-import Zorv.Storage
 import Zorv.Quizzes
 
-// One logo to spell: the masked badge, the answer in two rows of nine cells, the 14 offered
-// letters in two rows of seven, and the three hints. A full wrong answer shakes.
-StdNavigationBar {
+// One logo to spell: the badge under a scratch cover cut to its outline, the answer in rows of
+// nine, the 14 offered letters in two rows of seven, and the three hints. A full wrong answer
+// shakes, after a tap or a hint; a solve says so ("hints_added" when it finished the level).
+Item {
     id: root
 
     property LogoListObservableObject logos: null
     property int row: 0
     property int revision: 0           // bumped on every change, so the cells re-read the engine
-    property int pendingHint: -1
+    property int pendingHint: -1       // the hint whose confirmation is open
     property string toastText: ""
     property real shake: 0             // raised by 1 for each wrong answer; drives the shake
 
@@ -21,11 +21,16 @@ StdNavigationBar {
     readonly property bool solved: { revision; return logos ? logos.isSolved(row) : false }
     readonly property real cellSize: Math.min(root.width / 10.5, 44)
 
-    title: L10n.text("level_title") + (logos ? logos.levelNumber + 1 : 1) + " \u00b7 " + (row + 1) + "/30"
+    objectName: "logoPage" + row
 
     Connections {
         target: root.logos
-        function onChanged(changedRow) { root.revision++ }
+        function onChanged(changedRow) { if (changedRow === root.row || changedRow < 0) root.revision++ }
+        function onLogoSolved(solvedRow, levelCompleted) {
+            if (solvedRow === root.row) root.showToast(levelCompleted ? "hints_added" : "Congratulations")
+        }
+        function onWrongAnswer(wrongRow) { if (wrongRow === root.row) shakeAnimation.restart() }
+        function onChangeRefused(refusedRow, textKey) { if (refusedRow === root.row) root.showToast(textKey) }
     }
 
     function showToast(key) {
@@ -33,9 +38,11 @@ StdNavigationBar {
         toast.isPresented = true
     }
 
-    function step(delta) {
-        root.row = (root.row + delta + 30) % 30
-        root.revision++
+    // A hint the balance cannot pay opens no dialog.
+    function askHint(kind) {
+        if (!root.logos) return
+        if (root.logos.hints < root.logos.priceOf(kind)) root.showToast("not_enough_hints")
+        else root.pendingHint = kind
     }
 
     Column {
@@ -43,30 +50,6 @@ StdNavigationBar {
         y: 10
         width: root.width
         spacing: 14
-
-        Item {
-            width: parent.width
-            height: 40
-            HintsView { anchors.centerIn: parent; hints: root.logos ? root.logos.hints : 0 }
-            Repeater {
-                model: [-1, 1]
-                delegate: Rectangle {
-                    required property int modelData
-                    x: modelData < 0 ? 16 : parent.width - width - 16
-                    width: 44
-                    height: 36
-                    radius: 8
-                    color: "#2a2f33"
-                    ShadowText {
-                        anchors.centerIn: parent
-                        text: modelData < 0 ? "\u2039" : "\u203a"
-                        font: Fonts.dinBold(28)
-                        color: "#ffffff"
-                    }
-                    MouseArea { anchors.fill: parent; onClicked: root.step(modelData) }
-                }
-            }
-        }
 
         Item {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -81,8 +64,10 @@ StdNavigationBar {
                 source: root.logos && root.logos.count > 0 ? "image://art/" + root.logos.imageOf(root.row) : ""
             }
             ScratchMaskView {
+                objectName: "scratch"
                 visible: !root.solved
                 anchors.fill: parent
+                logo: root.logos && root.logos.count > 0 ? root.logos.imageOf(root.row) : ""
                 mask: root.logos && root.logos.count > 0 ? root.logos.maskOf(root.row) : "scratch0"
             }
         }
@@ -120,11 +105,12 @@ StdNavigationBar {
                                         if (!root.cells[i].hidden) last = i
                                     return last
                                 }
+                                // A revealed or solved letter is blue and takes no taps.
                                 Rectangle {
                                     anchors.fill: parent
                                     visible: !slot.cell.separator
                                     radius: 5
-                                    color: slot.cell.locked ? "#3fbf5f" : "#f2f2f2"
+                                    color: slot.cell.locked ? "#1f5fd6" : "#f2f2f2"
                                     border.color: "#101416"
                                     ShadowText {
                                         anchors.centerIn: parent
@@ -181,21 +167,19 @@ StdNavigationBar {
                             width: root.cellSize * 1.1
                             height: width
                             radius: 6
-                            color: info.available ? "#108ffa" : "#2a2f33"
-                            opacity: info.available ? 1 : 0.4
+                            color: "#108ffa"
+                            // A used letter keeps its place, so the rows never move.
+                            opacity: info.available ? 1 : 0
                             ShadowText {
                                 anchors.centerIn: parent
-                                text: letter.info.available ? letter.info.text : ""
+                                text: letter.info.text
                                 font: Fonts.dinBold(Math.max(1, root.cellSize * 0.65))
                                 color: "#ffffff"
                             }
                             MouseArea {
                                 anchors.fill: parent
                                 enabled: letter.info.available
-                                onClicked: {
-                                    const result = root.logos.tapLetter(root.row, letter.position)
-                                    if (result === "wrong") shakeAnimation.restart()
-                                }
+                                onClicked: root.logos.tapLetter(root.row, letter.position)
                             }
                         }
                     }
@@ -218,8 +202,8 @@ StdNavigationBar {
             visible: !root.solved
             Repeater {
                 model: [
-                    { kind: 0, key: "hint_one_letter" },
                     { kind: 1, key: "hint_remove_letters" },
+                    { kind: 0, key: "hint_one_letter" },
                     { kind: 2, key: "hint_solve" }
                 ]
                 delegate: Rectangle {
@@ -244,29 +228,28 @@ StdNavigationBar {
                             color: "#ffffff"
                         }
                     }
-                    MouseArea { anchors.fill: parent; onClicked: root.pendingHint = modelData.kind }
+                    MouseArea { anchors.fill: parent; onClicked: root.askHint(modelData.kind) }
                 }
             }
         }
     }
 
     LogoHintDialog {
+        objectName: "hintDialog"
         anchors.fill: parent
-        visible: root.pendingHint >= 0
-        kind: root.pendingHint
-        price: root.logos && root.pendingHint >= 0 ? root.logos.priceOf(root.pendingHint) : 0
-        hints: root.logos ? root.logos.hints : 0
+        isPresented: root.pendingHint >= 0
+        kind: Math.max(0, root.pendingHint)
         onCancelled: root.pendingHint = -1
         onConfirmed: {
             const kind = root.pendingHint
             root.pendingHint = -1
-            const refusal = root.logos.useHint(root.row, kind)
-            if (refusal.length > 0) root.showToast(refusal)
+            if (kind >= 0) root.logos.useHint(root.row, kind)
         }
     }
 
     TextToast {
         id: toast
+        objectName: "toast"
         width: root.width
         text: root.toastText
         onDismissRequested: isPresented = false
