@@ -334,12 +334,34 @@ ProPlayerPartDao::ProPlayerPartDao() {
                             [static_cast<std::size_t>(part->index)];
         if (slot) base::fatalStop("Duplicate pro part key: " + part->name.toStdString());
         slot = part;
+        auto i = nameHash(part->name) & (kNameSlots - 1);
+        while (m_nameSlots[i])
+            i = (i + 1) & (kNameSlots - 1);
+        m_nameSlots[i] = part.get();
     }
 }
 
 PartPtr ProPlayerPartDao::findPartByName(const QString& name) const {
     const auto it = m_byName.find(name);
     return it == m_byName.end() ? nullptr : it->second;
+}
+
+// The names differ in length, first letter and last two characters ("SOCKS_12", "SOCKS_21",
+// "BALL1"): those four, mixed, place them; a rare clash only costs a step of the probe.
+std::uint64_t ProPlayerPartDao::nameHash(const QString& name) {
+    const auto n = static_cast<std::uint64_t>(name.size());
+    const auto at = [&](qsizetype i) { return i >= 0 && i < name.size() ? name[i].unicode() : 0u; };
+    const std::uint64_t key =
+        (((n * 131 + at(0)) * 131 + at(name.size() - 2)) * 131 + at(name.size() - 1)) * 0x9E3779B97F4A7C15ULL;
+    return key >> 40;
+}
+
+const ProPlayerPart* ProPlayerPartDao::partNamed(const QString& name) const {
+    for (std::size_t i = nameHash(name) & (kNameSlots - 1);; i = (i + 1) & (kNameSlots - 1)) {
+        const ProPlayerPart* part = m_nameSlots[i];
+        // A worn part's name is usually the catalogue's own text, shared: the same characters.
+        if (!part || part->name.constData() == name.constData() || part->name == name) return part;
+    }
 }
 
 PartPtr ProPlayerPartDao::findPart(std::int64_t index, ProPlayerPartType type) const {
