@@ -68,63 +68,63 @@ Item {
         stretch: true
     }
 
-    // One row of the attribute column: its label, and a text, a colour square or a picture.
+    // One row of the attribute column: a square value box (a picture, a colour or a text on
+    // white), then its caption.
     component AttRow: Item {
         id: att
         property string desc: ""
         property string valueText: ""
         property color swatch: "transparent"
         property bool isSwatch: false
-        property string flagImage: ""
+        property string photo: ""
         signal tapped
         width: root.w * 0.5
         height: root.rowHeight
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: 2
-            radius: 8
-            color: Qt.rgba(0, 0, 0, 0.35)
-            border.color: Qt.rgba(1, 1, 1, 0.25)
-        }
-        ShadowText {
-            x: 12
-            width: parent.width * 0.58
-            height: parent.height
-            verticalAlignment: Text.AlignVCenter
-            fontSizeMode: Text.Fit
-            minimumPixelSize: 6
-            font.family: "DINPro-CondensedBold"
-            font.pixelSize: Math.max(1, parent.height * 0.4)
-            text: att.desc.toUpperCase()
-        }
-        Item {
-            x: parent.width * 0.66
-            width: parent.width * 0.3
-            height: parent.height
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            leftPadding: 5
+            spacing: 5
+            Item {
+                objectName: "attValue"
+                width: att.height
+                height: att.height
+                Image {
+                    anchors.fill: parent
+                    visible: att.photo.length > 0
+                    source: att.photo.length > 0 ? "image://art/" + att.photo : ""
+                    sourceSize: Qt.size(Math.ceil(width) * 2, Math.ceil(height) * 2)
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    visible: att.isSwatch
+                    color: att.swatch
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    visible: !att.isSwatch && att.photo.length === 0
+                    color: "white"
+                    Text {
+                        anchors.fill: parent
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        fontSizeMode: Text.Fit
+                        minimumPixelSize: 2
+                        font.family: "DINPro-CondensedBold"
+                        font.pixelSize: Math.max(1, att.height * 0.6)
+                        color: "black"
+                        text: att.valueText.toUpperCase()
+                    }
+                }
+            }
             ShadowText {
-                anchors.centerIn: parent
-                visible: !att.isSwatch && att.flagImage.length === 0
+                width: att.width - att.height - 15
+                height: att.height
+                verticalAlignment: Text.AlignVCenter
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 2
                 font.family: "DINPro-CondensedBold"
-                font.pixelSize: Math.max(1, att.height * 0.45)
-                text: att.valueText
-            }
-            Rectangle {
-                anchors.centerIn: parent
-                visible: att.isSwatch
-                width: att.height * 0.6
-                height: width
-                radius: 4
-                color: att.swatch
-                border.color: "white"
-                border.width: 1
-            }
-            Image {
-                anchors.centerIn: parent
-                visible: att.flagImage.length > 0
-                height: att.height * 0.55
-                width: height * 1.5
-                source: att.flagImage.length > 0 ? "image://art/" + att.flagImage : ""
-                sourceSize: Qt.size(Math.ceil(width) * 2, Math.ceil(height) * 2)
+                font.pixelSize: Math.max(1, att.height * 0.5)
+                text: att.desc.toUpperCase()
             }
         }
         MouseArea {
@@ -172,13 +172,13 @@ Item {
                 AttRow {
                     objectName: "rowNation"
                     desc: L10n.text("nation")
-                    flagImage: "f_" + root.model.nationId
+                    photo: "f_" + root.model.nationId
                     onTapped: root.showFlagDialog = true
                 }
                 AttRow {
                     objectName: "rowGender"
                     desc: "Gender"
-                    valueText: root.model.isMale ? "\u2642" : "\u2640"
+                    photo: root.model.isMale ? "icon_male" : "icon_female"
                     onTapped: root.model.isMale = !root.model.isMale
                 }
                 AttRow {
@@ -256,10 +256,10 @@ Item {
                 height: 35
                 visible: root.model.saveInProgress
             }
-            StdButtonStyle {
+            StdButtonTightStyle {
                 objectName: "saveButton"
                 anchors.centerIn: parent
-                width: Math.min(200, root.w * 0.5)
+                width: 100
                 visible: !root.model.saveInProgress
                 text: L10n.text("save").toUpperCase()
                 onClicked: root.model.save()
@@ -313,15 +313,11 @@ Item {
                     color: option.modelData.chosen ? "#90f3e9d9" : "#7ea4a4a4"
                     border.color: "black"
                     clip: true
-                    // The part's own pictures: its colour layer in the worn colour under its outline.
+                    // The part in its catalogue pictures only: the colour chosen is not applied here.
                     AvatarLayersView {
-                        readonly property color tint: root.model.partColor(root.chosenPartType)
                         anchors.fill: parent
                         anchors.margins: parent.width * 0.12
-                        layers: [
-                            {image: option.modelData.colourImage, tint: root.argbOf(tint), fullCanvas: true},
-                            {image: option.modelData.image, fullCanvas: true}
-                        ]
+                        layers: option.modelData.layers
                     }
                     ShadowText {
                         anchors.bottom: parent.bottom

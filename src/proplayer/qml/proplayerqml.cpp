@@ -536,29 +536,35 @@ QVariantList ProPlayerCreatorObservableObject::nations() const {
     std::vector<std::pair<QString, qint64>> rows;
     for (const auto& [id, nation] : dao->nationMapByName())
         if (id > 0 && id < 256 && nation && nation->name)
-            rows.emplace_back(base::Localization::text(*nation->name), id);
+            rows.emplace_back(base::Localization::text(*nation->name).toUpper(), id);
     std::sort(rows.begin(), rows.end());
-    for (const auto& [name, id] : rows)
-        out.append(QVariantMap{{"id", id}, {"name", name}});
+    for (const auto& [key, id] : rows)
+        out.append(QVariantMap{{"id", id},
+                               {"name", base::Localization::text(*dao->nationMapByName().at(id)->name)}});
     return out;
 }
 
 QVariantList ProPlayerCreatorObservableObject::options(int partType) const {
     QVariantList out;
     const auto type = kindOf(partType);
-    if (!type) return out;
+    // The dialog offers the face's shapes; the kit comes from the shop, the skin and hands only
+    // take a colour.
+    using T = ProPlayerPartType;
+    if (!type || (*type != T::HAIR && *type != T::NOSE && *type != T::EYES && *type != T::EYEBROWS &&
+                  *type != T::BEARD))
+        return out;
     const auto it = m_proPlayer->proPlayerPartsOnMyPlayer.find(*type);
     const QString worn =
         it == m_proPlayer->proPlayerPartsOnMyPlayer.end() ? QString() : it->second->proPlayerPartName;
     for (const auto& part : ProPlayerPartDao::shared().getPartsOfType(*type)) {
-        const auto& images = part->imagesFor(m_proPlayer->isMale);
-        if (images.isEmpty()) continue;
-        QVariantMap m{{"index", static_cast<qint64>(part->index)},
-                      {"name", part->name},
-                      {"image", images.size() > 1 ? images[1] : images[0]},
-                      {"colourImage", images[0]},
-                      {"chosen", part->name == worn}};
-        out.append(m);
+        QVariantList layers;
+        for (const auto& image : part->imagesFor(m_proPlayer->isMale))
+            layers.append(QVariantMap{{"image", image}, {"fullCanvas", true}});
+        if (layers.isEmpty()) continue;
+        out.append(QVariantMap{{"index", static_cast<qint64>(part->index)},
+                               {"name", part->name},
+                               {"layers", layers},
+                               {"chosen", part->name == worn}});
     }
     return out;
 }

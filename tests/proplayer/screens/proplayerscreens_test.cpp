@@ -481,6 +481,43 @@ TEST_F(SkillTreeHeader, StaysEmptyWithoutACardAndNamesAKeepersStats) {
     shoot("skill_tree_header_keeper");
 }
 
+// The creator edits the face and the player's position, nation and gender; the kit is the
+// shop's. Its rows show a picture, a colour or a text ahead of their captions.
+TEST_F(ProScreens, TheCreatorOffersTheFaceAndShowsEachRowsValue) {
+    QQuickItem* view = harness.load("ProPlayerCreatorView", {{"firstCustomization", true}}, "Zorv.Proplayer");
+    ASSERT_NE(view, nullptr);
+    auto* model = view->property("model").value<ProPlayerCreatorObservableObject*>();
+    ASSERT_NE(model, nullptr);
+    harness.settle();
+    const auto photoOf = [&](const char* row) {
+        auto* value = zorv::test::findItem(zorv::test::findItem(view, row), "attValue");
+        for (auto* child : value ? value->childItems() : QList<QQuickItem*>{})
+            if (child->isVisible() && child->property("source").isValid())
+                return child->property("source").toString();
+        return QString();
+    };
+    EXPECT_EQ(photoOf("rowGender"), "image://art/icon_male");
+    EXPECT_EQ(photoOf("rowNation"), "image://art/f_" + QString::number(model->nationId()));
+    model->setMale(false);
+    harness.settle();
+    EXPECT_EQ(photoOf("rowGender"), "image://art/icon_female");
+
+    // Shapes for the five face kinds, drawn in the woman's pictures; nothing for the kit.
+    using T = ProPlayerPartType;
+    for (const auto type : {T::HAIR, T::NOSE, T::EYES, T::EYEBROWS, T::BEARD}) {
+        const auto options = model->options(position(type));
+        const auto parts = ProPlayerPartDao::shared().getPartsOfType(type);
+        ASSERT_EQ(options.size(), static_cast<qsizetype>(parts.size())) << position(type);
+        const auto layers = options.front().toMap().value("layers").toList();
+        ASSERT_FALSE(layers.isEmpty());
+        EXPECT_EQ(layers.front().toMap().value("image").toString(), parts.front()->imagesForWoman.front());
+    }
+    for (const auto type : {T::JERSEY, T::SHOES, T::BALL, T::SKIN, T::HAND})
+        EXPECT_TRUE(model->options(position(type)).isEmpty()) << position(type);
+
+    shoot("creator_woman");
+}
+
 TEST_F(ProScreens, TheCreatorSavesThroughTheServerOnce) {
     QQuickItem* view = harness.load("ProPlayerCreatorView", {{"firstCustomization", true}}, "Zorv.Proplayer");
     ASSERT_NE(view, nullptr);
