@@ -10,7 +10,7 @@
 
 namespace zorv::proplayer {
 
-Q_LOGGING_CATEGORY(lcProPlayer, "zorv.proplayer")
+Q_LOGGING_CATEGORY(lcProPlayer, "zorv.proplayer", QtWarningMsg)
 
 namespace {
 

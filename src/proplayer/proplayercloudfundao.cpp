@@ -12,7 +12,7 @@
 
 namespace zorv::proplayer {
 
-Q_LOGGING_CATEGORY(lcProPlayerCloud, "zorv.proplayer.cloud")
+Q_LOGGING_CATEGORY(lcProPlayerCloud, "zorv.proplayer.cloud", QtWarningMsg)
 
 using nlohmann::json;
 

@@ -19,7 +19,7 @@
 
 namespace zorv::proplayer {
 
-Q_LOGGING_CATEGORY(lcProPlayerScreens, "zorv.proplayer.screens")
+Q_LOGGING_CATEGORY(lcProPlayerScreens, "zorv.proplayer.screens", QtWarningMsg)
 
 namespace {
 std::optional<ProPlayerPartType> kindOf(int partType) {
