@@ -59,6 +59,19 @@ Item {
         return Math.round(c.a * 255) * 16777216 + Math.round(c.r * 255) * 65536 + Math.round(c.g * 255) * 256
                + Math.round(c.b * 255);
     }
+    // The bare head a shape cell draws its part on (a beard always on the man's), and where the
+    // part sits in the cell: width, centre and the picture's aspect; the hair fills the cell.
+    function underImage(kind) {
+        const names = {6: "nose", 7: "hair", 9: "eyes", 10: "eyebrows", 11: "beard"};
+        const man = root.model.isMale || kind === root.kBeard;
+        return "proplayer_" + (man ? "man" : "woman") + "_under_" + (names[kind] || "hair");
+    }
+    function cellPlace(kind) {
+        if (kind === root.kNose) return {w: 0.2, cx: 0.6, cy: 0.505, aspect: 1.0};
+        if (kind === root.kEyes || kind === root.kBrows) return {w: 0.4, cx: 0.56, cy: 0.415, aspect: 2.0};
+        if (kind === root.kBeard) return {w: 0.6, cx: 0.5, cy: 0.5, aspect: 1.2};
+        return null;
+    }
     function openColors(kind) { root.chosenPartType = kind; root.showColorDialog = true; }
     function openTypes(kind) { root.chosenPartType = kind; root.showPartTypeDialog = true; }
 
@@ -313,11 +326,26 @@ Item {
                     color: option.modelData.chosen ? "#90f3e9d9" : "#7ea4a4a4"
                     border.color: "black"
                     clip: true
-                    // The part in its catalogue pictures only: the colour chosen is not applied here.
-                    AvatarLayersView {
+                    // The part on a bare head, in its catalogue pictures only: the colour chosen is
+                    // not applied here.
+                    Image {
                         anchors.fill: parent
-                        anchors.margins: parent.width * 0.12
-                        layers: option.modelData.layers
+                        source: "image://art/" + root.underImage(root.chosenPartType)
+                        sourceSize: Qt.size(Math.ceil(width) * 2, Math.ceil(height) * 2)
+                    }
+                    Repeater {
+                        model: option.modelData.layers
+                        Image {
+                            required property var modelData
+                            readonly property var place: root.cellPlace(root.chosenPartType)
+                            x: place ? parent.width * place.cx - width / 2 : 0
+                            y: place ? parent.height * place.cy - height / 2 : 0
+                            width: place ? parent.width * place.w : parent.width
+                            height: place ? width / place.aspect : parent.height
+                            fillMode: Image.PreserveAspectFit
+                            source: "image://art/" + modelData.image
+                            sourceSize: Qt.size(Math.ceil(width) * 2, Math.ceil(height) * 2)
+                        }
                     }
                     ShadowText {
                         anchors.bottom: parent.bottom

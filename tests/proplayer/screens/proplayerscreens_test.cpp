@@ -514,6 +514,26 @@ TEST_F(ProScreens, TheCreatorOffersTheFaceAndShowsEachRowsValue) {
     }
     for (const auto type : {T::JERSEY, T::SHOES, T::BALL, T::SKIN, T::HAND})
         EXPECT_TRUE(model->options(position(type)).isEmpty()) << position(type);
+    // The beard's cells stand on the man's head, the eyes' on the woman's.
+    for (const auto& [type, under] : {std::pair{T::BEARD, "proplayer_man_under_beard"},
+                                      std::pair{T::EYES, "proplayer_woman_under_eyes"}}) {
+        view->setProperty("chosenPartType", position(type));
+        view->setProperty("showPartTypeDialog", true);
+        harness.settle();
+        auto* grid = zorv::test::findItem(view, "partTypeGrid");
+        ASSERT_TRUE(grid);
+        QStringList sources;
+        std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+            if (item->property("source").isValid()) sources << item->property("source").toString();
+            for (auto* child : item->childItems())
+                collect(child);
+        };
+        collect(grid);
+        EXPECT_TRUE(sources.contains("image://art/" + QString::fromLatin1(under))) << under;
+        shoot(under);
+        view->setProperty("showPartTypeDialog", false);
+        harness.settle();
+    }
 
     shoot("creator_woman");
 }
