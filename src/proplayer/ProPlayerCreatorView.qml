@@ -419,26 +419,23 @@ Item {
         ChoiceGrid {
             objectName: "positionGrid"
             width: root.w
-            height: root.h * 0.3
+            height: root.h * 0.5
             model: root.model.positions
             delegate: Item {
                 id: pos
                 required property var modelData
                 required property int index
                 width: GridView.view.cellWidth
-                height: GridView.view.cellHeight * 0.6
-                Rectangle {
-                    anchors.fill: parent
-                    anchors.margins: 6
-                    radius: 8
-                    color: pos.index === root.model.positionIndex ? "#108ffa" : "#2b3240"
-                    border.color: "white"
-                    ShadowText {
-                        anchors.centerIn: parent
-                        font.family: "DINPro-CondensedBold"
-                        font.pixelSize: 18
-                        text: pos.modelData
-                    }
+                height: GridView.view.cellHeight
+                ShadowText {
+                    anchors.centerIn: parent
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Math.max(1, pos.height * 0.2)
+                    font.family: "DINPro-CondensedMedium"
+                    font.pixelSize: Math.max(1, pos.height * 0.4)
+                    text: pos.modelData.toUpperCase()
                 }
                 MouseArea {
                     anchors.fill: parent

@@ -535,6 +535,15 @@ TEST_F(ProScreens, TheCreatorOffersTheFaceAndShowsEachRowsValue) {
         harness.settle();
     }
 
+    // The twelve positions, four to a row in square cells.
+    view->setProperty("positionChooserEnabled", true);
+    harness.settle();
+    auto* positions = zorv::test::findItem(view, "positionGrid");
+    ASSERT_TRUE(positions);
+    EXPECT_EQ(positions->property("count").toInt(), 12);
+    EXPECT_EQ(positions->property("cellWidth").toReal(), positions->property("cellHeight").toReal());
+    shoot("creator_positions");
+    view->setProperty("positionChooserEnabled", false);
     shoot("creator_woman");
 }
 
