@@ -152,7 +152,7 @@ struct EyebrowRow {
 };
 
 struct Builder {
-    std::vector<PartPtr> parts;
+    std::vector<std::shared_ptr<ProPlayerPart>> parts;
 
     ProPlayerPart& add(ProPlayerPartType type, std::int64_t index, const QString& name, QStringList men,
                        QStringList women) {
@@ -326,7 +326,15 @@ ProPlayerPartDao::ProPlayerPartDao() {
            ProPlayerBonusType::PHY_POS);
     addShoes(b);
     addNoses(b);
-    m_parts = std::move(b.parts);
+    // The names are held as texts of the catalogue's own, which it keeps for the process: a worn
+    // part's copy of one takes no share of it, and a decode copies one name per worn part.
+    for (const auto& part : b.parts) {
+        const auto size = static_cast<std::size_t>(part->name.size());
+        auto& text = m_nameStore.emplace_back(std::make_unique<QChar[]>(size + 1));
+        std::copy_n(part->name.constData(), size, text.get());
+        part->name = QString::fromRawData(text.get(), static_cast<qsizetype>(size));
+        m_parts.push_back(part);
+    }
     for (const auto& part : m_parts) {
         if (!m_byName.emplace(part->name, part).second)
             base::fatalStop("Duplicate pro part name: " + part->name.toStdString());

@@ -70,6 +70,7 @@ public:
 
 private:
     ProPlayerPartDao();
+    std::vector<std::unique_ptr<QChar[]>> m_nameStore; // every part name's characters
     std::vector<PartPtr> m_parts;
     std::unordered_map<QString, PartPtr> m_byName;
     // The names again in an open-addressed table of a plain FNV-1a over the code units: a lookup

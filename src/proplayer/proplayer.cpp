@@ -19,7 +19,9 @@ constexpr int kFirstColoured = 7; // HAIR: the colour bytes 0..5 belong to HAIR.
 
 WornPart worn(const char* name, std::optional<std::uint64_t> color = std::nullopt) {
     auto part = std::make_shared<ProPlayerPartOnMyPlayer>();
-    part->proPlayerPartName = QString::fromLatin1(name);
+    // The catalogue's own text of the name, when it has the part: packing then finds it at once.
+    const auto* known = ProPlayerPartDao::shared().partNamed(QString::fromLatin1(name));
+    part->proPlayerPartName = known ? known->name : QString::fromLatin1(name);
     if (color) part->colors.push_back(*color);
     return part;
 }
