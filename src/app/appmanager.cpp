@@ -48,6 +48,7 @@
 #include "platform/rewarded.h"
 #include "proplayer/avatarlayers.h"
 #include "proplayer/careerstate.h"
+#include "proplayer/catalogue.h"
 #include "proplayer/proplayercache.h"
 #include "proplayer/tasktable.h"
 #include "quizzes/logoprogress.h"
@@ -248,6 +249,12 @@ AppManager::AppManager(base::UserDefaults& defaults)
     proplayer::ProPlayerCache::setNodeBonuses(proplayer::skillTreeNodeBonuses);
     cardviews::setProPlayerLayersHook(
         [](const proplayer::ProPlayer& p) { return proplayer::avatarLayerList(p); });
+    // The stadium's balls are the pro player's BALL parts, in the catalogue's order.
+    std::vector<customization::BallPart> balls;
+    for (const auto& part :
+         proplayer::ProPlayerPartDao::shared().getPartsOfType(proplayer::ProPlayerPartType::BALL))
+        balls.push_back({static_cast<int>(part->index), part->name, part->images});
+    customization::BallSource::install(std::move(balls));
     // Squads hold it as an owned card of inventory id -1, so a saved squad stores it as -1.
     m_squadContext->proPlayerCard = []() -> std::shared_ptr<const cards::SBCard> {
         const auto& card = proplayer::ProPlayerCache::shared().card();

@@ -40,6 +40,7 @@ enum class Kind {
     ShoeFront,
     ShoeBack,
     Ball,
+    Under, // the bare head the creator's shape cells draw a part on
 };
 
 struct Info {
@@ -75,6 +76,13 @@ Info infoOf(const QString& name) {
         i.key = name.mid(6);
         if (i.key.startsWith(QLatin1String("model"))) return i;
         i.key = QStringLiteral("classic");
+        return i;
+    }
+    if (name.startsWith(QLatin1String("proplayer_man_under_")) ||
+        name.startsWith(QLatin1String("proplayer_woman_under_"))) {
+        i.kind = Kind::Under;
+        i.woman = name.startsWith(QLatin1String("proplayer_woman"));
+        i.variant = name.endsWith(QLatin1String("_hair")) ? 1 : 0; // the hair's cell is the hair's box
         return i;
     }
     QString rest;
@@ -164,6 +172,11 @@ Box boxOf(const Info& i) {
         return {10, 57, 0.176 * 210, 1.0};
     case Kind::Ball:
         return {29.4, 82, 0.91 * 210, 1.0};
+    case Kind::Under:
+        // The hair's cell shows the hair's own box; the others the square round the face in which
+        // the cells place the eyes (0.4 wide at 0.56, 0.415), the nose (0.2 at 0.6, 0.505) and the
+        // beard (0.6 at the middle), as on the figure.
+        return i.variant == 1 ? Box{70, 50, 0.168 * 210, 1.0} : Box{50, 52, 36.8, 1.0};
     case Kind::None:
         break;
     }
@@ -231,6 +244,13 @@ void drawBody(QPainter& p, bool woman, bool outline) {
         p.drawPath(body);
         p.drawEllipse(QRectF(41, 28, 5, 9));
     }
+}
+
+void drawUnder(QPainter& p, bool woman) {
+    p.setPen(QPen(kLine, 1.2));
+    p.setBrush(QColor(0xE9, 0xCB, 0xA7));
+    p.drawPath(bodyPath(woman));
+    p.drawEllipse(QRectF(41, 28, 5, 9));
 }
 
 void drawHands(QPainter& p, bool woman, bool outline) {
@@ -636,6 +656,9 @@ void paintAvatarPart(QPainter& p, const QRectF& r, const QString& name) {
         break;
     case Kind::Ball:
         drawBall(p, i);
+        break;
+    case Kind::Under:
+        drawUnder(p, i.woman);
         break;
     case Kind::None:
         break;

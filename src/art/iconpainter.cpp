@@ -39,7 +39,9 @@ enum Motif {
     Close,
     Stadium,
     Crown,
-    Finish
+    Finish,
+    Male,
+    Female
 };
 
 const QHash<QString, Motif>& motifs() {
@@ -104,7 +106,10 @@ const QHash<QString, Motif>& motifs() {
                                             {"stadion", Stadium},
                                             // The mini-games' best score and finish-early buttons.
                                             {"icon_crown", Crown},
-                                            {"icon_white_finish", Finish}};
+                                            {"icon_white_finish", Finish},
+                                            // The pro-player creator's gender row.
+                                            {"icon_male", Male},
+                                            {"icon_female", Female}};
     return m;
 }
 
@@ -158,6 +163,16 @@ void drawMotif(QPainter& p, const QRectF& r, Motif m, const QColor& ink, const Q
         p.drawRect(box(0.2, 0.74, 0.6, 0.06));
         break;
     }
+    case Male: // a ring with an arrow out to the upper right
+        p.drawEllipse(at(0.42, 0.58), s * 0.2, s * 0.2);
+        p.drawLine(at(0.56, 0.44), at(0.8, 0.2));
+        p.drawPolyline(QPolygonF({at(0.58, 0.2), at(0.8, 0.2), at(0.8, 0.42)}));
+        break;
+    case Female: // a ring over a cross
+        p.drawEllipse(at(0.5, 0.36), s * 0.2, s * 0.2);
+        p.drawLine(at(0.5, 0.56), at(0.5, 0.88));
+        p.drawLine(at(0.36, 0.74), at(0.64, 0.74));
+        break;
     case Finish: { // a chequered flag on its pole
         p.drawLine(at(0.26, 0.16), at(0.26, 0.86));
         p.setPen(Qt::NoPen);

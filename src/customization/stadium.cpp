@@ -3,6 +3,7 @@
 #include "base/userdefaults.h"
 #include "cardviews/cardphoto.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zorv::customization {
@@ -73,13 +74,25 @@ TifoDao::TifoDao() {
         tifos.push_back({QStringLiteral("tifo%1").arg(i), true});
 }
 
-const BallSource& BallSource::shared() {
-    static const BallSource source;
+BallSource& BallSource::instance() {
+    static BallSource source;
     return source;
+}
+
+const BallSource& BallSource::shared() {
+    return instance();
 }
 
 BallSource::BallSource() {
     m_balls.push_back({0, QStringLiteral("BALL1"), {QStringLiteral("ball")}});
+}
+
+void BallSource::install(std::vector<BallPart> balls) {
+    std::erase_if(balls, [](const BallPart& b) { return b.images.isEmpty(); });
+    if (std::none_of(balls.begin(), balls.end(),
+                     [](const BallPart& b) { return b.name == QLatin1String("BALL1"); }))
+        balls.insert(balls.begin(), BallPart{0, QStringLiteral("BALL1"), {QStringLiteral("ball")}});
+    instance().m_balls = std::move(balls);
 }
 
 const BallPart* BallSource::findPart(int index) const {
@@ -110,9 +123,8 @@ void StadiumSettings::reload() {
     m_tifo = storedPosition(kTifo, TifoDao::shared().tifos.size()).value_or(1);
     m_grass = storedPosition(kGrass, GrassPatternDao::shared().patterns.size()).value_or(0);
     m_ball = BallSource::shared().defaultBall().index;
-    // A stored ball that names no ball keeps the default one instead of leaving the match without.
-    if (auto i = base::UserDefaults::standard().get<qint64>(kBall);
-        i && BallSource::shared().findPart(int(*i)))
+    // A stored ball that names no ball shows the default one instead of leaving the match without.
+    if (auto i = base::UserDefaults::standard().get<qint64>(kBall); i && *i >= 0 && *i <= 255)
         m_ball = int(*i);
 }
 

@@ -48,8 +48,9 @@ private:
     TifoDao();
 };
 
-// The balls a stadium may use. The pro-player part catalogue will bring the full set; until then
-// the source holds the one default ball, so a stored ball always resolves.
+// The balls a stadium may use: the BALL parts of the pro-player catalogue, which the composition
+// root installs (the pro player's module comes after this one). Until then, and whatever is
+// installed, the source holds the default ball, so a stored ball always resolves.
 struct BallPart {
     int index = 0;
     QString name;
@@ -59,12 +60,16 @@ struct BallPart {
 class BallSource {
 public:
     static const BallSource& shared();
+    // Puts `balls` in the order the picker shows them; the default "BALL1" is added in front when
+    // missing, and a ball without a picture is left out (it could not be shown).
+    static void install(std::vector<BallPart> balls);
     const std::vector<BallPart>& balls() const { return m_balls; }
     const BallPart* findPart(int index) const;
     const BallPart& defaultBall() const; // "BALL1"
 
 private:
     BallSource();
+    static BallSource& instance();
     std::vector<BallPart> m_balls;
 };
 
@@ -106,6 +111,7 @@ private:
     std::uint64_t m_goals = 0xFFFFFFFF;
     std::uint64_t m_flag = 0xFFFF0000;
     int m_tifo = 1;
+    // The stored ball's index, resolved when read: the balls may be installed after this is made.
     int m_ball = 0;
     int m_grass = 0;
 };

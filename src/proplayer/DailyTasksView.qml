@@ -22,6 +22,13 @@ StdNavigationBar {
     property bool adsNotReadyToast: false
 
     objectName: "dailyTasksView"
+
+    // The tasks' animation steps, off unless a logging rule switches them on.
+    LoggingCategory {
+        id: tasksLog
+        name: "zorv.proplayer.tasks"
+        defaultLogLevel: LoggingCategory.Warning
+    }
     title: root.model.titleText
     backgroundImage: "image://art/background_maziaje2"
     showCoins: false
@@ -30,13 +37,13 @@ StdNavigationBar {
         if (root.model.tasks.length === 0) {
             root.taskAnimState = "SHOW_TEXT"
         } else if (!root.model.hasChosenTask) {
-            console.debug("onAppear taskAnimState OUTSIDE_FOUR -> INSIDE_FOUR")
+            console.debug(tasksLog, "onAppear taskAnimState OUTSIDE_FOUR -> INSIDE_FOUR")
             root.animateMoves = false
             root.taskAnimState = "OUTSIDE_FOUR"
             root.animateMoves = true
             root.taskAnimState = "INSIDE_FOUR"
         } else {
-            console.debug("onAppear taskAnimState = .CHOSEN")
+            console.debug(tasksLog, "onAppear taskAnimState = .CHOSEN")
             root.taskAnimState = "CHOSEN"
         }
     }
@@ -62,7 +69,7 @@ StdNavigationBar {
     }
     function playClaimDoneAnimation() {
         if (root.taskAnimState !== "CHOSEN") return
-        console.debug("onTapChosenTask")
+        console.debug(tasksLog, "onTapChosenTask")
         root.animateMoves = true
         root.taskAnimState = "TASK_DONE"
         nextTasksTimer.restart()

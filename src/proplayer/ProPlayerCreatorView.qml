@@ -59,6 +59,19 @@ Item {
         return Math.round(c.a * 255) * 16777216 + Math.round(c.r * 255) * 65536 + Math.round(c.g * 255) * 256
                + Math.round(c.b * 255);
     }
+    // The bare head a shape cell draws its part on (a beard always on the man's), and where the
+    // part sits in the cell: width, centre and the picture's aspect; the hair fills the cell.
+    function underImage(kind) {
+        const names = {6: "nose", 7: "hair", 9: "eyes", 10: "eyebrows", 11: "beard"};
+        const man = root.model.isMale || kind === root.kBeard;
+        return "proplayer_" + (man ? "man" : "woman") + "_under_" + (names[kind] || "hair");
+    }
+    function cellPlace(kind) {
+        if (kind === root.kNose) return {w: 0.2, cx: 0.6, cy: 0.505, aspect: 1.0};
+        if (kind === root.kEyes || kind === root.kBrows) return {w: 0.4, cx: 0.56, cy: 0.415, aspect: 2.0};
+        if (kind === root.kBeard) return {w: 0.6, cx: 0.5, cy: 0.5, aspect: 1.2};
+        return null;
+    }
     function openColors(kind) { root.chosenPartType = kind; root.showColorDialog = true; }
     function openTypes(kind) { root.chosenPartType = kind; root.showPartTypeDialog = true; }
 
@@ -68,63 +81,63 @@ Item {
         stretch: true
     }
 
-    // One row of the attribute column: its label, and a text, a colour square or a picture.
+    // One row of the attribute column: a square value box (a picture, a colour or a text on
+    // white), then its caption.
     component AttRow: Item {
         id: att
         property string desc: ""
         property string valueText: ""
         property color swatch: "transparent"
         property bool isSwatch: false
-        property string flagImage: ""
+        property string photo: ""
         signal tapped
         width: root.w * 0.5
         height: root.rowHeight
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: 2
-            radius: 8
-            color: Qt.rgba(0, 0, 0, 0.35)
-            border.color: Qt.rgba(1, 1, 1, 0.25)
-        }
-        ShadowText {
-            x: 12
-            width: parent.width * 0.58
-            height: parent.height
-            verticalAlignment: Text.AlignVCenter
-            fontSizeMode: Text.Fit
-            minimumPixelSize: 6
-            font.family: "DINPro-CondensedBold"
-            font.pixelSize: Math.max(1, parent.height * 0.4)
-            text: att.desc.toUpperCase()
-        }
-        Item {
-            x: parent.width * 0.66
-            width: parent.width * 0.3
-            height: parent.height
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            leftPadding: 5
+            spacing: 5
+            Item {
+                objectName: "attValue"
+                width: att.height
+                height: att.height
+                Image {
+                    anchors.fill: parent
+                    visible: att.photo.length > 0
+                    source: att.photo.length > 0 ? "image://art/" + att.photo : ""
+                    sourceSize: Qt.size(Math.ceil(width) * 2, Math.ceil(height) * 2)
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    visible: att.isSwatch
+                    color: att.swatch
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    visible: !att.isSwatch && att.photo.length === 0
+                    color: "white"
+                    Text {
+                        anchors.fill: parent
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        fontSizeMode: Text.Fit
+                        minimumPixelSize: 2
+                        font.family: "DINPro-CondensedBold"
+                        font.pixelSize: Math.max(1, att.height * 0.6)
+                        color: "black"
+                        text: att.valueText.toUpperCase()
+                    }
+                }
+            }
             ShadowText {
-                anchors.centerIn: parent
-                visible: !att.isSwatch && att.flagImage.length === 0
+                width: att.width - att.height - 15
+                height: att.height
+                verticalAlignment: Text.AlignVCenter
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 2
                 font.family: "DINPro-CondensedBold"
-                font.pixelSize: Math.max(1, att.height * 0.45)
-                text: att.valueText
-            }
-            Rectangle {
-                anchors.centerIn: parent
-                visible: att.isSwatch
-                width: att.height * 0.6
-                height: width
-                radius: 4
-                color: att.swatch
-                border.color: "white"
-                border.width: 1
-            }
-            Image {
-                anchors.centerIn: parent
-                visible: att.flagImage.length > 0
-                height: att.height * 0.55
-                width: height * 1.5
-                source: att.flagImage.length > 0 ? "image://art/" + att.flagImage : ""
-                sourceSize: Qt.size(Math.ceil(width) * 2, Math.ceil(height) * 2)
+                font.pixelSize: Math.max(1, att.height * 0.5)
+                text: att.desc.toUpperCase()
             }
         }
         MouseArea {
@@ -172,13 +185,13 @@ Item {
                 AttRow {
                     objectName: "rowNation"
                     desc: L10n.text("nation")
-                    flagImage: "f_" + root.model.nationId
+                    photo: "f_" + root.model.nationId
                     onTapped: root.showFlagDialog = true
                 }
                 AttRow {
                     objectName: "rowGender"
                     desc: "Gender"
-                    valueText: root.model.isMale ? "\u2642" : "\u2640"
+                    photo: root.model.isMale ? "icon_male" : "icon_female"
                     onTapped: root.model.isMale = !root.model.isMale
                 }
                 AttRow {
@@ -256,10 +269,10 @@ Item {
                 height: 35
                 visible: root.model.saveInProgress
             }
-            StdButtonStyle {
+            StdButtonTightStyle {
                 objectName: "saveButton"
                 anchors.centerIn: parent
-                width: Math.min(200, root.w * 0.5)
+                width: 100
                 visible: !root.model.saveInProgress
                 text: L10n.text("save").toUpperCase()
                 onClicked: root.model.save()
@@ -313,15 +326,26 @@ Item {
                     color: option.modelData.chosen ? "#90f3e9d9" : "#7ea4a4a4"
                     border.color: "black"
                     clip: true
-                    // The part's own pictures: its colour layer in the worn colour under its outline.
-                    AvatarLayersView {
-                        readonly property color tint: root.model.partColor(root.chosenPartType)
+                    // The part on a bare head, in its catalogue pictures only: the colour chosen is
+                    // not applied here.
+                    Image {
                         anchors.fill: parent
-                        anchors.margins: parent.width * 0.12
-                        layers: [
-                            {image: option.modelData.colourImage, tint: root.argbOf(tint), fullCanvas: true},
-                            {image: option.modelData.image, fullCanvas: true}
-                        ]
+                        source: "image://art/" + root.underImage(root.chosenPartType)
+                        sourceSize: Qt.size(Math.ceil(width) * 2, Math.ceil(height) * 2)
+                    }
+                    Repeater {
+                        model: option.modelData.layers
+                        Image {
+                            required property var modelData
+                            readonly property var place: root.cellPlace(root.chosenPartType)
+                            x: place ? parent.width * place.cx - width / 2 : 0
+                            y: place ? parent.height * place.cy - height / 2 : 0
+                            width: place ? parent.width * place.w : parent.width
+                            height: place ? width / place.aspect : parent.height
+                            fillMode: Image.PreserveAspectFit
+                            source: "image://art/" + modelData.image
+                            sourceSize: Qt.size(Math.ceil(width) * 2, Math.ceil(height) * 2)
+                        }
                     }
                     ShadowText {
                         anchors.bottom: parent.bottom
@@ -395,26 +419,23 @@ Item {
         ChoiceGrid {
             objectName: "positionGrid"
             width: root.w
-            height: root.h * 0.3
+            height: root.h * 0.5
             model: root.model.positions
             delegate: Item {
                 id: pos
                 required property var modelData
                 required property int index
                 width: GridView.view.cellWidth
-                height: GridView.view.cellHeight * 0.6
-                Rectangle {
-                    anchors.fill: parent
-                    anchors.margins: 6
-                    radius: 8
-                    color: pos.index === root.model.positionIndex ? "#108ffa" : "#2b3240"
-                    border.color: "white"
-                    ShadowText {
-                        anchors.centerIn: parent
-                        font.family: "DINPro-CondensedBold"
-                        font.pixelSize: 18
-                        text: pos.modelData
-                    }
+                height: GridView.view.cellHeight
+                ShadowText {
+                    anchors.centerIn: parent
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Math.max(1, pos.height * 0.2)
+                    font.family: "DINPro-CondensedMedium"
+                    font.pixelSize: Math.max(1, pos.height * 0.4)
+                    text: pos.modelData.toUpperCase()
                 }
                 MouseArea {
                     anchors.fill: parent

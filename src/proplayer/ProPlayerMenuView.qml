@@ -123,6 +123,7 @@ Item {
                 spacing: 20
                 StdButtonStyle {
                     objectName: "sellButton"
+                    visible: root.model.chosenPartSellable
                     width: 100
                     text: L10n.text("sell").toUpperCase()
                     onClicked: {

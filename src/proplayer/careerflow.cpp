@@ -5,13 +5,16 @@
 #include "proplayer/skilltree.h"
 
 #include <QDateTime>
-#include <QDebug>
+#include <QLoggingCategory>
 #include <QUuid>
 
 #include <algorithm>
 #include <set>
 
 namespace zorv::proplayer {
+
+// Off unless a logging rule switches it on, as every area's debug lines.
+Q_LOGGING_CATEGORY(lcCareerFlow, "zorv.proplayer.career", QtWarningMsg)
 
 namespace {
 
@@ -115,13 +118,13 @@ void ProPlayerTasksObservableObject::requestTasksList(
         const auto& r = *lastRequestResult;
         const auto upTime = r.requestUpTime.value_or(0);
         if (upTime <= now && now <= upTime + r.remaining.value_or(0)) {
-            qDebug() << "requestTasksList old request valid - no refresh";
+            qCDebug(lcCareerFlow) << "requestTasksList old request valid - no refresh";
             // A refusal stays a refusal while the answer is valid, whatever count came with it.
             if (r.refused) return completion(TasksStatus::NO_REFRESH, 4);
             const auto finished = r.taskFinishedToday.value_or(0);
             return completion(finished > 3 ? TasksStatus::NO_REFRESH : TasksStatus::CAN_REFRESH, finished);
         }
-        qDebug() << "requestTasksList expired - send request";
+        qCDebug(lcCareerFlow) << "requestTasksList expired - send request";
     }
     m_s.cloud.canRefreshTasks([this, completion](const std::optional<Json>& answer) {
         const auto parsed = answer ? parseRefreshAnswer(*answer) : std::nullopt;
@@ -134,9 +137,9 @@ void ProPlayerTasksObservableObject::requestTasksList(
 }
 
 void ProPlayerTasksObservableObject::refreshTaskList(TasksStatus status, std::int64_t count) {
-    qDebug() << "refreshTaskList finished";
+    qCDebug(lcCareerFlow) << "refreshTaskList finished";
     if (status == TasksStatus::NO_NETWORK) {
-        qDebug() << "refreshTaskList network error";
+        qCDebug(lcCareerFlow) << "refreshTaskList network error";
         error = tr("network_error");
     } else {
         tasksStatus = status;
@@ -195,7 +198,7 @@ void ProPlayerTasksObservableObject::claimOrSkip(bool skipped, ClaimCompletion c
         return;
     }
     if (task.claimed) return;
-    qDebug() << "claimTask started!";
+    qCDebug(lcCareerFlow) << "claimTask started!";
     const auto inventory = m_s.state.inventory().serialize();
     // Words travel as decimal texts and an absent part as 0; the server reads both forms.
     const Json payload{{"partTypeId", task.partTypeNum.value_or(0)},
@@ -340,7 +343,7 @@ void ProPlayerSkillTreeObservableObject::onBuyAnswer(const std::optional<Json>& 
     const auto res = ok ? optionalInteger(*answer, "res", ok) : std::nullopt;
     const auto points = ok ? optionalInteger(*answer, "skillPoints", ok) : std::nullopt;
     if (!ok || !res || !points) {
-        qDebug() << "buyProPlayerSkillNode unsuccessful";
+        qCDebug(lcCareerFlow) << "buyProPlayerSkillNode unsuccessful";
         completion(tr("network_error"));
         return;
     }

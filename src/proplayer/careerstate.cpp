@@ -9,7 +9,7 @@
 
 namespace zorv::proplayer {
 
-Q_LOGGING_CATEGORY(lcCareerState, "zorv.proplayer.careerstate")
+Q_LOGGING_CATEGORY(lcCareerState, "zorv.proplayer.careerstate", QtWarningMsg)
 
 ProPlayerCache& CacheCareerState::cache() const {
     return m_cache ? *m_cache : ProPlayerCache::shared();

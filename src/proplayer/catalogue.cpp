@@ -88,6 +88,8 @@ constexpr std::array<KitRow, 32> kKitRows = {{
     {"🇧🇪", "Belgium", "belgium"},
 }};
 
+// The balls of the great finals, named as the game names its competitions (the image keys keep
+// their codes).
 struct BallRow {
     const char* name;
     const char* image;
@@ -95,41 +97,41 @@ struct BallRow {
 };
 
 constexpr std::array<BallRow, 35> kBallRows = {{
-    {"BALL_WC_2022_F", "ball_wc2022_final", "2022 WC Final"},
-    {"BALLUCL23", "ball_ucl_2023_final", "2022 UCL Final"},
-    {"BALL25", "ball_ucl_2022_final", "2022 UCL FInal"},
-    {"BALL24", "ball_ucl_final_2021", "2021 UCL Final"},
-    {"BALL20", "ball_euro_2020_final", "2020 Euro Final"},
-    {"BALL23", "ball_ucl_2020_final", "2020 UCL Final"},
-    {"BALL22", "ball_ucl_fianl_2019", "2019 UCL Final"},
-    {"BALL2", "ball_wc2018_final", "2018 WC Final"},
-    {"BALL21", "ball_ucl_2018_final", "2018 UCL Final"},
-    {"BALL6", "ball_ucl_2017_final", "2017 UCL Final"},
-    {"BALL18", "ball_euro_2016_final", "2016 Euro Final"},
-    {"BALL28", "ball_ucl_2016_final", "2016 UCL Final"},
-    {"BALL27", "ball_ucl_2015_final", "2015 UCL Final"},
-    {"BALL12", "ball_wc_2014_final", "2014 WC Final"},
-    {"BALL26", "ball_ucl_2014_final", "2014 UCL Final"},
-    {"BALL16", "ball_euro_2012_final", "2012 Euro Final"},
-    {"BALL10", "ball_wc_2010_final", "2010 WC Final"},
-    {"BALL14", "ball_euro_2008_final", "2006 Euro Final"},
-    {"BALL8", "ball_wc_2006_final", "2006 WC Final"},
-    {"BALL_WC_2022", "ball_wc2022", "2022 WC"},
-    {"BALL19", "ball_euro_2020", "2020 Euro"},
-    {"BALL30", "ball_wc2018", "2018 WC"},
-    {"BALL5", "ball_ucl_2017", "2017 UCL"},
-    {"BALL17", "ball_euro_2016", "2016 Euro"},
-    {"BALL11", "ball_wc_2014", "2014 WC"},
-    {"BALL29", "ball_ucl_final_2013", "2013 UCL Final"},
-    {"BALL15", "ball_euro_2012", "2012 Euro"},
-    {"BALL9", "ball_wc_2010", "2010 WC"},
-    {"BALL13", "ball_euro_2008", "2008 Euro"},
-    {"BALL7", "ball_wc_2006", "2006 WC"},
-    {"BALL31", "ball_euro_2024", "2024 Euro"},
-    {"BALL32", "ball_euro_2024_final", "2024 Euro Final"},
-    {"BALL33", "ball_ucl_2024", "2024 UCL"},
-    {"BALL34", "ball_ca_2024", "2024 CA"},
-    {"BALL35", "ball_copa_2024_final", "2024 CA"},
+    {"BALL_WC_2022_F", "ball_wc2022_final", "2022 Globe Cup Final"},
+    {"BALLUCL23", "ball_ucl_2023_final", "2022 Star Cup Final"},
+    {"BALL25", "ball_ucl_2022_final", "2022 Star Cup FInal"},
+    {"BALL24", "ball_ucl_final_2021", "2021 Star Cup Final"},
+    {"BALL20", "ball_euro_2020_final", "2020 Nations Cup Final"},
+    {"BALL23", "ball_ucl_2020_final", "2020 Star Cup Final"},
+    {"BALL22", "ball_ucl_fianl_2019", "2019 Star Cup Final"},
+    {"BALL2", "ball_wc2018_final", "2018 Globe Cup Final"},
+    {"BALL21", "ball_ucl_2018_final", "2018 Star Cup Final"},
+    {"BALL6", "ball_ucl_2017_final", "2017 Star Cup Final"},
+    {"BALL18", "ball_euro_2016_final", "2016 Nations Cup Final"},
+    {"BALL28", "ball_ucl_2016_final", "2016 Star Cup Final"},
+    {"BALL27", "ball_ucl_2015_final", "2015 Star Cup Final"},
+    {"BALL12", "ball_wc_2014_final", "2014 Globe Cup Final"},
+    {"BALL26", "ball_ucl_2014_final", "2014 Star Cup Final"},
+    {"BALL16", "ball_euro_2012_final", "2012 Nations Cup Final"},
+    {"BALL10", "ball_wc_2010_final", "2010 Globe Cup Final"},
+    {"BALL14", "ball_euro_2008_final", "2006 Nations Cup Final"},
+    {"BALL8", "ball_wc_2006_final", "2006 Globe Cup Final"},
+    {"BALL_WC_2022", "ball_wc2022", "2022 Globe Cup"},
+    {"BALL19", "ball_euro_2020", "2020 Nations Cup"},
+    {"BALL30", "ball_wc2018", "2018 Globe Cup"},
+    {"BALL5", "ball_ucl_2017", "2017 Star Cup"},
+    {"BALL17", "ball_euro_2016", "2016 Nations Cup"},
+    {"BALL11", "ball_wc_2014", "2014 Globe Cup"},
+    {"BALL29", "ball_ucl_final_2013", "2013 Star Cup Final"},
+    {"BALL15", "ball_euro_2012", "2012 Nations Cup"},
+    {"BALL9", "ball_wc_2010", "2010 Globe Cup"},
+    {"BALL13", "ball_euro_2008", "2008 Nations Cup"},
+    {"BALL7", "ball_wc_2006", "2006 Globe Cup"},
+    {"BALL31", "ball_euro_2024", "2024 Nations Cup"},
+    {"BALL32", "ball_euro_2024_final", "2024 Nations Cup Final"},
+    {"BALL33", "ball_ucl_2024", "2024 Star Cup"},
+    {"BALL34", "ball_ca_2024", "2024 Southern Nations"},
+    {"BALL35", "ball_copa_2024_final", "2024 Southern Nations"},
 }};
 constexpr std::array<int, 5> kLateBallPoints = {2, 4, 1, 3, 5};
 
@@ -150,7 +152,7 @@ struct EyebrowRow {
 };
 
 struct Builder {
-    std::vector<PartPtr> parts;
+    std::vector<std::shared_ptr<ProPlayerPart>> parts;
 
     ProPlayerPart& add(ProPlayerPartType type, std::int64_t index, const QString& name, QStringList men,
                        QStringList women) {
@@ -324,7 +326,15 @@ ProPlayerPartDao::ProPlayerPartDao() {
            ProPlayerBonusType::PHY_POS);
     addShoes(b);
     addNoses(b);
-    m_parts = std::move(b.parts);
+    // The names are held as texts of the catalogue's own, which it keeps for the process: a worn
+    // part's copy of one takes no share of it, and a decode copies one name per worn part.
+    for (const auto& part : b.parts) {
+        const auto size = static_cast<std::size_t>(part->name.size());
+        auto& text = m_nameStore.emplace_back(std::make_unique<QChar[]>(size + 1));
+        std::copy_n(part->name.constData(), size, text.get());
+        part->name = QString::fromRawData(text.get(), static_cast<qsizetype>(size));
+        m_parts.push_back(part);
+    }
     for (const auto& part : m_parts) {
         if (!m_byName.emplace(part->name, part).second)
             base::fatalStop("Duplicate pro part name: " + part->name.toStdString());
@@ -332,12 +342,34 @@ ProPlayerPartDao::ProPlayerPartDao() {
                             [static_cast<std::size_t>(part->index)];
         if (slot) base::fatalStop("Duplicate pro part key: " + part->name.toStdString());
         slot = part;
+        auto i = nameHash(part->name) & (kNameSlots - 1);
+        while (m_nameSlots[i])
+            i = (i + 1) & (kNameSlots - 1);
+        m_nameSlots[i] = part.get();
     }
 }
 
 PartPtr ProPlayerPartDao::findPartByName(const QString& name) const {
     const auto it = m_byName.find(name);
     return it == m_byName.end() ? nullptr : it->second;
+}
+
+// The names differ in length, first letter and last two characters ("SOCKS_12", "SOCKS_21",
+// "BALL1"): those four, mixed, place them; a rare clash only costs a step of the probe.
+std::uint64_t ProPlayerPartDao::nameHash(const QString& name) {
+    const auto n = static_cast<std::uint64_t>(name.size());
+    const auto at = [&](qsizetype i) { return i >= 0 && i < name.size() ? name[i].unicode() : 0u; };
+    const std::uint64_t key =
+        (((n * 131 + at(0)) * 131 + at(name.size() - 2)) * 131 + at(name.size() - 1)) * 0x9E3779B97F4A7C15ULL;
+    return key >> 40;
+}
+
+const ProPlayerPart* ProPlayerPartDao::partNamed(const QString& name) const {
+    for (std::size_t i = nameHash(name) & (kNameSlots - 1);; i = (i + 1) & (kNameSlots - 1)) {
+        const ProPlayerPart* part = m_nameSlots[i];
+        // A worn part's name is usually the catalogue's own text, shared: the same characters.
+        if (!part || part->name.constData() == name.constData() || part->name == name) return part;
+    }
 }
 
 PartPtr ProPlayerPartDao::findPart(std::int64_t index, ProPlayerPartType type) const {

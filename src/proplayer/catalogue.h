@@ -53,6 +53,14 @@ public:
 
     PartPtr findPartByName(const QString& name) const;
     PartPtr findPart(std::int64_t index, ProPlayerPartType type) const;
+    // The same lookups without taking a share of the part: the packing of the words runs at every
+    // save, send and decode, and the catalogue outlives every caller.
+    const ProPlayerPart* partNamed(const QString& name) const;
+    const ProPlayerPart* partAt(std::int64_t index, ProPlayerPartType type) const {
+        return index < 0 || index > 255
+                   ? nullptr
+                   : m_byKey[static_cast<std::size_t>(position(type))][static_cast<std::size_t>(index)].get();
+    }
     // `partTypeIdx` is a kind's stored number (1..13); any other number finds nothing.
     PartPtr getProPlayerPartFromIndex(std::int64_t index, long long partTypeIdx) const;
     const std::vector<PartPtr>& getAllParts() const { return m_parts; } // in build order
@@ -62,8 +70,15 @@ public:
 
 private:
     ProPlayerPartDao();
+    std::vector<std::unique_ptr<QChar[]>> m_nameStore; // every part name's characters
     std::vector<PartPtr> m_parts;
     std::unordered_map<QString, PartPtr> m_byName;
+    // The names again in an open-addressed table of a plain FNV-1a over the code units: a lookup
+    // is one short hash and, almost always, one comparison, where the map above hashes with Qt's
+    // seeded hash and walks its bucket.
+    static constexpr std::size_t kNameSlots = 1024; // a power of two, over four times the parts
+    static std::uint64_t nameHash(const QString& name);
+    std::array<const ProPlayerPart*, kNameSlots> m_nameSlots{};
     // Received words name parts by (kind, index) at every decode: a direct table, no search.
     std::array<std::array<PartPtr, 256>, kAllPartTypes.size()> m_byKey{};
 };

@@ -10,7 +10,7 @@
 
 namespace zorv::proplayer {
 
-Q_LOGGING_CATEGORY(lcProPlayer, "zorv.proplayer")
+Q_LOGGING_CATEGORY(lcProPlayer, "zorv.proplayer", QtWarningMsg)
 
 namespace {
 
@@ -19,7 +19,9 @@ constexpr int kFirstColoured = 7; // HAIR: the colour bytes 0..5 belong to HAIR.
 
 WornPart worn(const char* name, std::optional<std::uint64_t> color = std::nullopt) {
     auto part = std::make_shared<ProPlayerPartOnMyPlayer>();
-    part->proPlayerPartName = QString::fromLatin1(name);
+    // The catalogue's own text of the name, when it has the part: packing then finds it at once.
+    const auto* known = ProPlayerPartDao::shared().partNamed(QString::fromLatin1(name));
+    part->proPlayerPartName = known ? known->name : QString::fromLatin1(name);
     if (color) part->colors.push_back(*color);
     return part;
 }
@@ -80,34 +82,31 @@ std::int64_t ProPlayer::packInfos() const {
 }
 
 // Each coloured kind owns its byte, worn or not, so a missing part can never hand its colour to
-// the next kind.
+// the next kind. The worn map is walked once, in kind order, instead of searched kind by kind.
 std::array<std::uint8_t, 8> ProPlayer::packColors() const {
     std::array<std::uint8_t, 8> b{};
-    for (int pos = kFirstColoured; pos < static_cast<int>(kAllPartTypes.size()); ++pos) {
-        const auto type = kAllPartTypes[static_cast<std::size_t>(pos)];
-        const auto it = proPlayerPartsOnMyPlayer.find(type);
-        auto& byte = b[static_cast<std::size_t>(pos - kFirstColoured)];
-        if (it == proPlayerPartsOnMyPlayer.end())
-            byte = kNone;
-        else
-            byte = it->second->colors.empty()
-                       ? 0
-                       : ui::ColorsAdapter::indexOf(it->second->colors.front(), colorList(type));
+    b.fill(kNone);
+    b[6] = b[7] = 0;
+    for (const auto& [type, part] : proPlayerPartsOnMyPlayer) {
+        const int pos = position(type);
+        if (pos < kFirstColoured) continue;
+        b[static_cast<std::size_t>(pos - kFirstColoured)] =
+            part->colors.empty() ? 0 : ui::ColorsAdapter::indexOf(part->colors.front(), colorList(type));
     }
     return b;
 }
 
 std::int64_t ProPlayer::packParts(int firstPosition, int endPosition) const {
     std::array<std::uint8_t, 8> b{};
+    const int width = endPosition - firstPosition + 1;
+    std::fill_n(b.begin(), width, kNone);
     const auto& dao = ProPlayerPartDao::shared();
-    for (int pos = firstPosition; pos <= endPosition; ++pos) {
-        const auto type = kAllPartTypes[static_cast<std::size_t>(pos)];
-        const auto it = proPlayerPartsOnMyPlayer.find(type);
-        const auto part = it == proPlayerPartsOnMyPlayer.end()
-                              ? nullptr
-                              : dao.findPartByName(it->second->proPlayerPartName);
-        b[static_cast<std::size_t>(pos - firstPosition)] =
-            part && part->index >= 0 && part->index < kNone ? static_cast<std::uint8_t>(part->index) : kNone;
+    for (const auto& [type, worn] : proPlayerPartsOnMyPlayer) {
+        const int pos = position(type);
+        if (pos < firstPosition || pos > endPosition) continue;
+        const auto* part = dao.partNamed(worn->proPlayerPartName);
+        if (part && part->index >= 0 && part->index < kNone)
+            b[static_cast<std::size_t>(pos - firstPosition)] = static_cast<std::uint8_t>(part->index);
     }
     return bytesWord(b);
 }
@@ -125,22 +124,27 @@ std::shared_ptr<ProPlayer> ProPlayer::fromSerialized(const ProPlayerSerialized& 
     const auto& dao = ProPlayerPartDao::shared();
 
     auto p = std::make_shared<ProPlayer>();
+    // Every worn record of the decoded player lives in one block (each record is still its own
+    // object, shared on its own): a decode is one allocation for the records instead of thirteen.
+    const auto block = std::make_shared<std::array<ProPlayerPartOnMyPlayer, kAllPartTypes.size()>>();
+    auto& worn = p->proPlayerPartsOnMyPlayer;
     for (int pos = 0; pos < static_cast<int>(kAllPartTypes.size()); ++pos) {
         const auto type = kAllPartTypes[static_cast<std::size_t>(pos)];
         const auto byte =
             pos < 6 ? parts1[static_cast<std::size_t>(pos)] : parts2[static_cast<std::size_t>(pos - 6)];
         if (byte == kNone) continue;
-        const auto part = dao.findPart(byte, type);
+        const auto* part = dao.partAt(byte, type);
         if (!part) continue;
-        auto w = std::make_shared<ProPlayerPartOnMyPlayer>();
-        w->proPlayerPartName = part->name;
+        auto& w = (*block)[static_cast<std::size_t>(pos)];
+        w.proPlayerPartName = part->name;
         if (colorsCount(type) > 0) {
             // A worn coloured part always gets a colour, so the layer can be tinted.
             const auto colorByte = colors[static_cast<std::size_t>(pos - kFirstColoured)];
-            w->colors.push_back(
-                ui::ColorsAdapter::colorAt(colorByte == kNone ? 0 : colorByte, colorList(type)));
+            w.colors.assign(1,
+                            ui::ColorsAdapter::colorAt(colorByte == kNone ? 0 : colorByte, colorList(type)));
         }
-        p->proPlayerPartsOnMyPlayer[type] = std::move(w);
+        // The kinds come in order: each record goes at the end of the map.
+        worn.emplace_hint(worn.end(), type, WornPart(block, &w));
     }
     p->isMale = infos[0] == 0;
     const std::int64_t nation = infos[1];

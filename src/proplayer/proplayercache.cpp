@@ -9,7 +9,7 @@
 
 namespace zorv::proplayer {
 
-Q_LOGGING_CATEGORY(lcProPlayerCache, "zorv.proplayer.cache")
+Q_LOGGING_CATEGORY(lcProPlayerCache, "zorv.proplayer.cache", QtWarningMsg)
 
 namespace {
 CardReferences& references() {

@@ -2,6 +2,8 @@
 
 #include "cloud/authenticationmanager.h"
 #include "cloud/backendapphelpers.h"
+#include "proplayer/inventory.h"
+#include "proplayer/proplayer.h"
 
 #include <QLoggingCategory>
 #include <QTimer>
@@ -10,7 +12,7 @@
 
 namespace zorv::proplayer {
 
-Q_LOGGING_CATEGORY(lcProPlayerCloud, "zorv.proplayer.cloud")
+Q_LOGGING_CATEGORY(lcProPlayerCloud, "zorv.proplayer.cloud", QtWarningMsg)
 
 using nlohmann::json;
 
@@ -31,6 +33,28 @@ std::optional<std::int64_t> integerAt(const json& reply, const char* key) {
     const auto it = reply.find(key);
     if (it == reply.end() || !it->is_number_integer()) return std::nullopt;
     return it->get<std::int64_t>();
+}
+
+// The offer words of an answer, decoded as the six slots of an inventory.
+std::optional<ShopList> offerOf(const json& reply) {
+    const auto word = [&](const char* key) -> std::optional<std::int64_t> {
+        const auto it = reply.find(key);
+        if (it == reply.end() || !it->is_string()) return std::nullopt;
+        return wordFromText(it->get_ref<const std::string&>());
+    };
+    const auto low = word("shopParts1");
+    const auto high = word("shopParts2");
+    if (!low || !high) return std::nullopt;
+    return ProPlayerInventory::fromSerialized({*low, *high}).getParts();
+}
+
+std::function<void(const std::optional<json>&)>
+shopAnswer(std::function<void(std::optional<ProPlayerCloudFunDao::ShopAnswer>)> done) {
+    return [done = std::move(done)](const std::optional<json>& reply) {
+        const auto res = reply ? integerAt(*reply, "res") : std::nullopt;
+        if (!res) return done(std::nullopt);
+        done(ProPlayerCloudFunDao::ShopAnswer{*res, offerOf(*reply)});
+    };
 }
 
 // A refusal's record: our server nests it, other hosts may send its keys beside "res".
@@ -89,9 +113,16 @@ void ProPlayerCloudFunDao::canRefreshShop(std::function<void(std::optional<Refre
     });
 }
 
-void ProPlayerCloudFunDao::claimRefreshShop(std::function<void(std::optional<std::int64_t>)> done) {
-    call("claimRefreshShop", json::object(), "claimRefreshShop unsuccessful",
-         [done](const std::optional<json>& reply) { done(reply ? integerAt(*reply, "res") : std::nullopt); });
+void ProPlayerCloudFunDao::claimRefreshShop(std::function<void(std::optional<ShopAnswer>)> done) {
+    call("claimRefreshShop", json::object(), "claimRefreshShop unsuccessful", shopAnswer(std::move(done)));
+}
+
+void ProPlayerCloudFunDao::getProPlayerShop(std::function<void(std::optional<ShopAnswer>)> done) {
+    call("getProPlayerShop", json::object(), "getProPlayerShop unsuccessful", shopAnswer(std::move(done)));
+}
+
+void ProPlayerCloudFunDao::rollProPlayerShop(std::function<void(std::optional<ShopAnswer>)> done) {
+    call("rollProPlayerShop", json::object(), "rollProPlayerShop unsuccessful", shopAnswer(std::move(done)));
 }
 
 void ProPlayerCloudFunDao::buyProPlayerItem(std::int64_t partTypeId, std::int64_t itemIndex,
@@ -108,7 +139,7 @@ void ProPlayerCloudFunDao::buyProPlayerItem(std::int64_t partTypeId, std::int64_
              const auto res = reply ? integerAt(*reply, "res") : std::nullopt;
              const auto points = reply ? integerAt(*reply, "points") : std::nullopt;
              if (!res || !points) return done(std::nullopt);
-             DealResult out{*res, *points, std::nullopt};
+             DealResult out{*res, *points, std::nullopt, offerOf(*reply)};
              if (*res == 1) out.record = recordOf(*reply);
              done(out);
          });
@@ -123,7 +154,7 @@ void ProPlayerCloudFunDao::sellProPlayerItem(std::int64_t partTypeId, std::int64
              const auto res = reply ? integerAt(*reply, "res") : std::nullopt;
              const auto points = reply ? integerAt(*reply, "points") : std::nullopt;
              if (!res || !points) return done(std::nullopt);
-             DealResult out{*res, *points, std::nullopt};
+             DealResult out{*res, *points, std::nullopt, std::nullopt};
              if (*res == 1) out.record = recordOf(*reply);
              done(out);
          });

@@ -2,6 +2,7 @@
 
 #include "proplayer/careerflow.h"
 #include "proplayer/proplayerresult.h"
+#include "proplayer/shoprules.h"
 
 #include <nlohmann/json.hpp>
 
@@ -42,6 +43,12 @@ public:
         std::int64_t res = 0;
         std::int64_t points = 0;
         std::optional<ProPlayerResult> record; // a refusal carries the server's own state
+        std::optional<ShopList> offer;         // a purchase's answer carries the offer left
+    };
+    // The server's answer on the shop: its code and, when it holds one, the player's offer.
+    struct ShopAnswer {
+        std::int64_t res = 0;
+        std::optional<ShopList> offer;
     };
     struct SaveResult {
         bool saved = false;
@@ -52,7 +59,10 @@ public:
     void getProPlayer(std::int64_t version, const std::optional<nlohmann::json>& stored,
                       std::function<void(std::optional<GetResult>)> done);
     void canRefreshShop(std::function<void(std::optional<RefreshShopFunResult>)> done);
-    void claimRefreshShop(std::function<void(std::optional<std::int64_t> res)> done);
+    void claimRefreshShop(std::function<void(std::optional<ShopAnswer>)> done);
+    // The offer the server holds for the player, and a new roll of it (the advert's refresh).
+    void getProPlayerShop(std::function<void(std::optional<ShopAnswer>)> done);
+    void rollProPlayerShop(std::function<void(std::optional<ShopAnswer>)> done);
     void buyProPlayerItem(std::int64_t partTypeId, std::int64_t itemIndex, std::int64_t parts1,
                           const ProPlayerInventorySerialized& inventory,
                           std::function<void(std::optional<DealResult>)> done);
@@ -65,7 +75,8 @@ public:
     void canRefreshTasks(std::function<void(std::optional<nlohmann::json>)> done) override;
     // A claim's answer is handed on `claimAnswerDelayMs` after it arrives, so the card's finish is
     // seen before the toast.
-    void claimTask(const nlohmann::json& payload, std::function<void(std::optional<nlohmann::json>)> done) override;
+    void claimTask(const nlohmann::json& payload,
+                   std::function<void(std::optional<nlohmann::json>)> done) override;
     void buyProPlayerSkillNode(std::int64_t branchNum, std::int64_t nodeNum,
                                std::function<void(std::optional<nlohmann::json>)> done) override;
     int claimAnswerDelayMs = 1000;

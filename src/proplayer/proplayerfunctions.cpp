@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 
 namespace zorv::proplayer::server {
@@ -103,12 +104,15 @@ struct Functions {
         if (stored) out["record"] = record(uid, *stored);
         return out;
     }
-    // Writes the record, keeping what else the document holds (the shop's refresh day).
-    void store(const std::string& uid, const StoredProPlayer& s) {
+    // Writes the record, keeping what else the document holds (the shop's refresh day, seed and
+    // offer, the offer replaced when one is given).
+    void store(const std::string& uid, const StoredProPlayer& s,
+               const ProPlayerInventorySerialized* offer = nullptr) {
         Json doc = backend.documents().get(path(uid)).value_or(Json::object());
         const Json fields = toJson(s);
         for (const auto& [key, value] : fields.items())
             doc[key] = value;
+        if (offer) setOffer(doc, *offer);
         backend.documents().set(path(uid), doc);
     }
     std::int64_t now() const { return options.clock ? options.clock() : backend::evocamp::systemClock(); }
@@ -146,12 +150,66 @@ struct Functions {
         return Json{{"res", 1}, {"remainingSeconds", remaining}};
     }
     Json claimRefresh(const backend::CallerContext& caller) {
-        if (caller.uid.empty() || !load(caller.uid)) return Json{{"res", 1}};
+        const auto stored = caller.uid.empty() ? std::nullopt : load(caller.uid);
+        if (!stored) return Json{{"res", 1}};
         if (nextRefreshAt(caller.uid) - now() > 0) return Json{{"res", 1}};
         Json doc = backend.documents().get(path(caller.uid)).value_or(Json::object());
         doc["lastShopRefresh"] = now();
+        const auto offer = roll(caller.uid, doc, *stored);
         backend.documents().set(path(caller.uid), doc);
-        return Json{{"res", 0}};
+        return withOffer(Json{{"res", 0}}, offer);
+    }
+
+    // The player's offer: six slots packed as an inventory, rolled from the seed the record keeps
+    // ("shopSeed", drawn at the first roll) and the number of rolls so far ("shopRolls").
+    static std::optional<ProPlayerInventorySerialized> storedOffer(const Json& doc,
+                                                                   const std::string& where) {
+        if (!doc.contains("shopParts1") && !doc.contains("shopParts2")) return std::nullopt;
+        return ProPlayerInventorySerialized{storedWord(doc, "shopParts1", where),
+                                            storedWord(doc, "shopParts2", where)};
+    }
+    ProPlayerInventorySerialized roll(const std::string& uid, Json& doc, const StoredProPlayer& stored) {
+        const auto where = path(uid);
+        std::int64_t seed = backend::integerField(doc, "shopSeed", -1, where);
+        if (seed < 0 || seed > 0xFFFFFFFFLL) {
+            seed = options.shopSeed ? options.shopSeed() : std::random_device{}();
+            doc["shopSeed"] = seed;
+        }
+        const auto rolls = backend::integerField(doc, "shopRolls", 0, where) + 1;
+        const auto offer = rollOffer(static_cast<std::uint32_t>(seed), rolls, stored.exp);
+        doc["shopRolls"] = rolls;
+        setOffer(doc, offer);
+        return offer;
+    }
+    static void setOffer(Json& doc, const ProPlayerInventorySerialized& offer) {
+        doc["shopParts1"] = std::to_string(offer.partsLong1);
+        doc["shopParts2"] = std::to_string(offer.partsLong2);
+    }
+    static Json withOffer(Json out, const ProPlayerInventorySerialized& offer) {
+        setOffer(out, offer);
+        return out;
+    }
+    // The offer on the record, rolled first when the player has none yet.
+    ProPlayerInventorySerialized currentOffer(const std::string& uid, const StoredProPlayer& stored) {
+        Json doc = backend.documents().get(path(uid)).value_or(Json::object());
+        if (const auto offer = storedOffer(doc, path(uid))) return *offer;
+        const auto offer = roll(uid, doc, stored);
+        backend.documents().set(path(uid), doc);
+        return offer;
+    }
+    Json getShop(const backend::CallerContext& caller) {
+        const auto stored = caller.uid.empty() ? std::nullopt : load(caller.uid);
+        if (!stored) return Json{{"res", 1}};
+        return withOffer(Json{{"res", 0}}, currentOffer(caller.uid, *stored));
+    }
+    // The refresh a watched advert pays: a new roll, the daily refresh's clock untouched.
+    Json rollShop(const backend::CallerContext& caller) {
+        const auto stored = caller.uid.empty() ? std::nullopt : load(caller.uid);
+        if (!stored) return Json{{"res", 1}};
+        Json doc = backend.documents().get(path(caller.uid)).value_or(Json::object());
+        const auto offer = roll(caller.uid, doc, *stored);
+        backend.documents().set(path(caller.uid), doc);
+        return withOffer(Json{{"res", 0}}, offer);
     }
 
     Json buyItem(const Json& payload, const backend::CallerContext& caller) {
@@ -164,10 +222,12 @@ struct Functions {
         if (!stored || !kind || !index || !parts1 || !inv1 || !inv2)
             return refusal(kBuyRefused, stored, caller.uid);
         auto after = *stored;
-        const auto res = buy(after, *kind, *index, *parts1, {*inv1, *inv2});
+        auto offer = currentOffer(caller.uid, *stored);
+        const auto res = buy(after, offer, *kind, *index, *parts1, {*inv1, *inv2});
+        if (res == kNotOffered) return withOffer(refusal(res, stored, caller.uid), offer);
         if (res != kBought) return refusal(res, stored, caller.uid);
-        store(caller.uid, after);
-        return Json{{"res", res}, {"points", after.points}};
+        store(caller.uid, after, &offer);
+        return withOffer(Json{{"res", res}, {"points", after.points}}, offer);
     }
 
     Json sellItem(const Json& payload, const backend::CallerContext& caller) {
@@ -222,6 +282,12 @@ void registerFunctions(backend::Backend& backend, FunctionOptions options) {
     });
     backend.functions().add("claimRefreshShop", [f](const Json&, const backend::CallerContext& caller) {
         return backend::readingRecords([&] { return f->claimRefresh(caller); });
+    });
+    backend.functions().add("getProPlayerShop", [f](const Json&, const backend::CallerContext& caller) {
+        return backend::readingRecords([&] { return f->getShop(caller); });
+    });
+    backend.functions().add("rollProPlayerShop", [f](const Json&, const backend::CallerContext& caller) {
+        return backend::readingRecords([&] { return f->rollShop(caller); });
     });
     backend.functions().add("saveProPlayer", [f](const Json& payload, const backend::CallerContext& caller) {
         return backend::readingRecords([&] { return f->saveAvatar(payload, caller); });

@@ -27,6 +27,8 @@ struct FunctionOptions {
     // The player's clan summary the fetch carries beside the record ("clanName1", "clanName2",
     // "clanBadge1".."clanBadge3", "clanUpg2Lvl", "clanUpg3Lvl"); empty or an empty object: no clan.
     std::function<backend::Json(const std::string& uid)> clanFields;
+    // The seed a player's shop offers are rolled from, drawn once per player; empty: random.
+    std::function<std::uint32_t()> shopSeed;
 };
 
 // The stored record "proPlayers/<uid>" and back; a damaged record throws backend::DamagedRecord.
@@ -56,7 +58,11 @@ void registerCareerFunctions(backend::Backend& backend, FunctionOptions options)
 // stored record so the client can replace its out-of-date state. The fetch answers res 0 with the
 // record's keys beside "res", 1 when the caller has none, -1 in maintenance, -2 to an old client.
 // One free shop refresh a day: "canRefreshShop" answers res 0 when it is due, else 1 with the
-// seconds left; "claimRefreshShop" takes it (res 0) or refuses (res 1).
+// seconds left; "claimRefreshShop" takes it (res 0, with the new offer) or refuses (res 1).
+// The server holds each player's six offered parts ("shopParts1", "shopParts2", packed as an
+// inventory): "getProPlayerShop" answers them (rolling the first), "rollProPlayerShop" rolls new
+// ones (the advert's refresh), and "buyProPlayerItem" sells only an offered part, emptying its
+// entry; both answers carry the offer as it stands after the call.
 void registerFunctions(backend::Backend& backend, FunctionOptions options = {});
 // The same functions on the in-process backend's simulation app, when the game runs on it.
 bool registerEmbeddedFunctions(FunctionOptions options = {});

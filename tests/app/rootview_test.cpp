@@ -29,6 +29,13 @@ TEST_F(RootViewTest, MatchesArePlayedInTheStoredStadium) {
     const auto look = zorv::matchview::MatchViewContext::shared().stadium();
     EXPECT_EQ(look.flagColor, 0xFF0000FFu);
     EXPECT_EQ(look.grassPattern, "grass_squares");
+    // Its balls are the pro player's: every BALL part of the catalogue is offered.
+    const auto& balls = zorv::customization::BallSource::shared().balls();
+    ASSERT_EQ(balls.size(), 36u);
+    EXPECT_EQ(balls.front().name, "BALL1");
+    settings.setBall(35);
+    EXPECT_EQ(zorv::matchview::MatchViewContext::shared().stadium().ballResId, "ball_copa_2024_final");
     settings.setFlagColor(0xFFFF0000);
     settings.setGrassPattern(0);
+    settings.setBall(0);
 }

@@ -76,4 +76,34 @@ TEST(StadiumSettings, ChoicesAreStoredAndReachTheMatchLook) {
     EXPECT_EQ(look.linesColor, 0xFFFFFFFFu);
 }
 
+// The balls come from outside (the pro player's catalogue, installed at start-up): the picker shows
+// them in the order given, the default ball always among them, and a stored ball made before the
+// install still resolves once they are there.
+TEST(StadiumSettings, InstalledBallsAreOfferedAndAStoredOneResolves) {
+    test::TempHome home;
+    base::UserDefaults::standard().setInteger("stadium_ball_index", 35);
+    auto& settings = StadiumSettings::shared();
+    settings.reload();
+    EXPECT_EQ(settings.ball().name, "BALL1"); // not installed yet: the default plays
+
+    BallSource::install({{1, "BALL_WC_2022_F", {"ball_wc2022_final"}},
+                         {7, "NO_PICTURE", {}},
+                         {35, "BALL35", {"ball_copa_2024_final"}}});
+    const auto& balls = BallSource::shared().balls();
+    ASSERT_EQ(balls.size(), 3u);
+    EXPECT_EQ(balls[0].name, "BALL1");
+    EXPECT_EQ(balls[1].name, "BALL_WC_2022_F");
+    EXPECT_EQ(balls[2].name, "BALL35");
+    EXPECT_EQ(settings.ball().name, "BALL35");
+    EXPECT_EQ(settings.look().ballResId, "ball_copa_2024_final");
+    settings.setBall(7); // left out: no picture to show
+    EXPECT_EQ(settings.ball().name, "BALL35");
+    settings.setBall(1);
+    settings.reload();
+    EXPECT_EQ(settings.look().ballResId, "ball_wc2022_final");
+    BallSource::install({});
+    EXPECT_EQ(BallSource::shared().balls().size(), 1u);
+    EXPECT_EQ(settings.ball().name, "BALL1");
+}
+
 } // namespace

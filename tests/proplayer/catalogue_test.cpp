@@ -1,5 +1,7 @@
 #include "proplayer/catalogue.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -90,6 +92,19 @@ TEST(ProPlayerPartDao, BonusesFollowTheRowRules) {
     EXPECT_EQ(dao().findPartByName("HAIR9")->images, (QStringList{"pro_man_hair_outline8", "pro_man_hair8"}));
     EXPECT_EQ(dao().findPartByName("BEARD16")->images,
               (QStringList{"pro_man_beard15", "pro_man_beard_outline15"}));
+}
+
+// The balls' descriptions name the game's own competitions, never the real ones they stand for.
+TEST(ProPlayerPartDao, BallDescriptionsNameNoRealCompetition) {
+    const QRegularExpression real(QStringLiteral(
+        R"(\b(UCL|WC|Euro|EURO|CA|Copa|UEFA|FIFA|Champions League|World Cup|Copa America)\b)"));
+    const auto balls = dao().getPartsOfType(T::BALL);
+    ASSERT_EQ(balls.size(), 36u);
+    for (const auto& ball : balls)
+        EXPECT_FALSE(real.match(ball->desc).hasMatch())
+            << ball->name.toStdString() << ": " << ball->desc.toStdString();
+    EXPECT_EQ(dao().findPartByName("BALL_WC_2022_F")->desc, "2022 Globe Cup Final");
+    EXPECT_EQ(dao().findPartByName("BALL33")->desc, "2024 Star Cup");
 }
 
 TEST(ProPlayerPartDao, LookupsAnswerNothingForWhatItLacks) {

@@ -4,12 +4,14 @@
 #include "base/localization.h"
 #include "proplayer/skilltree.h"
 
-#include <QDebug>
+#include <QLoggingCategory>
 #include <QPointer>
 
 #include <algorithm>
 
 namespace zorv::proplayer {
+
+Q_LOGGING_CATEGORY(lcCareerScreens, "zorv.proplayer.careerscreens", QtWarningMsg)
 
 namespace {
 
@@ -121,7 +123,7 @@ QString DailyTasksModel::clanBonusText() const {
 }
 
 void DailyTasksModel::loadTasks() {
-    qDebug() << "Tasks StartView onAppear";
+    qCDebug(lcCareerScreens) << "Tasks StartView onAppear";
     if (m_state) m_state->loadTasks();
 }
 
@@ -168,7 +170,7 @@ bool showRewardedAdvert(std::function<void()> onReward) {
     auto& s = services();
     const auto ready = [&s] { return s.rewardedReady && s.rewardedReady() && s.showRewarded; };
     if (!ready()) {
-        qDebug() << "Ad not ready";
+        qCDebug(lcCareerScreens) << "Ad not ready";
         if (s.retryRewardedLoad) s.retryRewardedLoad();
         if (!ready()) return false;
     }

@@ -8,8 +8,6 @@
 #include "proplayer/avatarlayers.h"
 #include "proplayer/catalogue.h"
 
-#include "base/mersennetwister.h"
-
 #include <QDateTime>
 #include <QDebug>
 #include <QJSEngine>
@@ -21,7 +19,7 @@
 
 namespace zorv::proplayer {
 
-Q_LOGGING_CATEGORY(lcProPlayerScreens, "zorv.proplayer.screens")
+Q_LOGGING_CATEGORY(lcProPlayerScreens, "zorv.proplayer.screens", QtWarningMsg)
 
 namespace {
 std::optional<ProPlayerPartType> kindOf(int partType) {
@@ -50,13 +48,72 @@ ProPlayerScreenServices& ProPlayerScreenServices::current() {
                 cloud::PopupControllerMessage::PresentAuthentication);
         },
         [] { return cloud::VersionCheck::appVersionNumber(cloud::VersionCheck::appShortVersion()); },
-        [](int bound) {
-            static base::MersenneTwister twister(
-                static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch()));
-            return static_cast<int>(twister.nextIntWithUpperBound(static_cast<std::uint64_t>(bound)));
-        },
         [] { return static_cast<std::int64_t>(QDateTime::currentSecsSinceEpoch()); }};
     return services;
+}
+
+// ---- the arrangement on the server ----
+
+namespace {
+
+class ArrangementSender : public QObject {
+public:
+    explicit ArrangementSender(ProPlayerCache& cache)
+        : QObject(&cache)
+        , m_cache(cache) {}
+
+    void send() {
+        if (m_inFlight) {
+            m_pending = true;
+            return;
+        }
+        if (!m_cache.proPlayer()) return;
+        m_inFlight = true;
+        m_pending = false;
+        QPointer<ArrangementSender> self(this);
+        ProPlayerCloudFunDao(ProPlayerScreenServices::current().transport())
+            .saveProPlayer(m_cache.proPlayer()->serialize(), m_cache.proPlayerInventory().serialize(),
+                           [self](std::optional<ProPlayerCloudFunDao::SaveResult> result) {
+                               if (self) self->answered(result);
+                           });
+    }
+
+private:
+    void answered(const std::optional<ProPlayerCloudFunDao::SaveResult>& result) {
+        m_inFlight = false;
+        // The later arrangement is the one that counts, whatever became of this one.
+        if (m_pending) return send();
+        if (!result) {
+            qCInfo(lcProPlayerScreens) << "arrangement not sent: it goes with the next change";
+            return;
+        }
+        if (!result->saved) fetchServerRecord();
+    }
+    void fetchServerRecord() {
+        qCInfo(lcProPlayerScreens) << "arrangement refused: taking the server's record";
+        auto& services = ProPlayerScreenServices::current();
+        QPointer<ArrangementSender> self(this);
+        ProPlayerCloudFunDao(services.transport())
+            .getProPlayer(services.appVersion ? services.appVersion() : 0,
+                          makeProPlayerPayload(*m_cache.proPlayer(), m_cache.proPlayerInventory()),
+                          [self](std::optional<ProPlayerCloudFunDao::GetResult> got) {
+                              // A move made meanwhile is sent afresh instead of being overwritten.
+                              if (!self || self->m_inFlight || !got || got->res != 0 || !got->record) return;
+                              self->m_cache.applyProPlayerResult(*got->record);
+                          });
+    }
+
+    ProPlayerCache& m_cache;
+    bool m_inFlight = false;
+    bool m_pending = false;
+};
+
+} // namespace
+
+void sendArrangement(ProPlayerCache& cache) {
+    auto* sender = cache.findChild<ArrangementSender*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!sender) sender = new ArrangementSender(cache);
+    sender->send();
 }
 
 // ---- start ----
@@ -297,6 +354,7 @@ void ProPlayerMenuObservableObject::handle(MenuSelection::Outcome outcome) {
     switch (outcome) {
     case MenuSelection::Outcome::Moved:
         m_cache.saveAll(); // publishes the change
+        sendArrangement(m_cache);
         return;
     case MenuSelection::Outcome::WrongKind:
         m_showErrorToast = true;
@@ -328,6 +386,11 @@ void ProPlayerMenuObservableObject::clearSelection() {
     if (!m_selection) return;
     m_selection->clearSelection();
     Q_EMIT changed();
+}
+
+bool ProPlayerMenuObservableObject::chosenPartSellable() const {
+    const PartPtr part = m_selection ? m_selection->getChosenPart() : nullptr;
+    return part && part->index != 0;
 }
 
 QVariantMap ProPlayerMenuObservableObject::getChosenPart() const {
@@ -380,13 +443,17 @@ void SellDialogModel::sell(int partTypeId, qint64 itemIndex, int slot) {
                 } else if (result->res == 0) {
                     // Only an accepted sale takes the part away.
                     auto& inventory = cache.proPlayerInventory();
-                    if (slot >= 0 && inventory.getParts()[static_cast<std::size_t>(slot)] &&
+                    if (slot >= 0 && slot < ProPlayerInventory::kSlotCount &&
+                        inventory.getParts()[static_cast<std::size_t>(slot)] &&
                         *inventory.getParts()[static_cast<std::size_t>(slot)] == *part)
                         inventory.clearSlot(slot);
                     else if (slot < 0)
                         cache.proPlayer()->proPlayerPartsOnMyPlayer.erase(part->proPlayerPartType);
                     cache.setPoints(result->points);
                     cache.saveAll();
+                    // The server took the part from its own record; ours is sent so both agree
+                    // on where the rest sits.
+                    sendArrangement(cache);
                     sold = true;
                     self->m_text = loc("item_sold");
                 } else if (result->res == 1) {
@@ -469,29 +536,35 @@ QVariantList ProPlayerCreatorObservableObject::nations() const {
     std::vector<std::pair<QString, qint64>> rows;
     for (const auto& [id, nation] : dao->nationMapByName())
         if (id > 0 && id < 256 && nation && nation->name)
-            rows.emplace_back(base::Localization::text(*nation->name), id);
+            rows.emplace_back(base::Localization::text(*nation->name).toUpper(), id);
     std::sort(rows.begin(), rows.end());
-    for (const auto& [name, id] : rows)
-        out.append(QVariantMap{{"id", id}, {"name", name}});
+    for (const auto& [key, id] : rows)
+        out.append(QVariantMap{{"id", id},
+                               {"name", base::Localization::text(*dao->nationMapByName().at(id)->name)}});
     return out;
 }
 
 QVariantList ProPlayerCreatorObservableObject::options(int partType) const {
     QVariantList out;
     const auto type = kindOf(partType);
-    if (!type) return out;
+    // The dialog offers the face's shapes; the kit comes from the shop, the skin and hands only
+    // take a colour.
+    using T = ProPlayerPartType;
+    if (!type || (*type != T::HAIR && *type != T::NOSE && *type != T::EYES && *type != T::EYEBROWS &&
+                  *type != T::BEARD))
+        return out;
     const auto it = m_proPlayer->proPlayerPartsOnMyPlayer.find(*type);
     const QString worn =
         it == m_proPlayer->proPlayerPartsOnMyPlayer.end() ? QString() : it->second->proPlayerPartName;
     for (const auto& part : ProPlayerPartDao::shared().getPartsOfType(*type)) {
-        const auto& images = part->imagesFor(m_proPlayer->isMale);
-        if (images.isEmpty()) continue;
-        QVariantMap m{{"index", static_cast<qint64>(part->index)},
-                      {"name", part->name},
-                      {"image", images.size() > 1 ? images[1] : images[0]},
-                      {"colourImage", images[0]},
-                      {"chosen", part->name == worn}};
-        out.append(m);
+        QVariantList layers;
+        for (const auto& image : part->imagesFor(m_proPlayer->isMale))
+            layers.append(QVariantMap{{"image", image}, {"fullCanvas", true}});
+        if (layers.isEmpty()) continue;
+        out.append(QVariantMap{{"index", static_cast<qint64>(part->index)},
+                               {"name", part->name},
+                               {"layers", layers},
+                               {"chosen", part->name == worn}});
     }
     return out;
 }
@@ -618,17 +691,28 @@ QVariantList ProPlayerShopObservableObject::shopParts() const {
     return out;
 }
 
-void ProPlayerShopObservableObject::rollShopParts() {
-    m_parts = proplayer::rollShopParts(m_cache.xp(), ProPlayerScreenServices::current().nextBelow);
+void ProPlayerShopObservableObject::applyOffer(const ShopList& offer) {
+    m_parts = offer;
     m_cache.storeShop(m_parts);
     Q_EMIT changed();
+}
+
+void ProPlayerShopObservableObject::rollShopParts() {
+    // The server holds the offer: a new roll is its, and only its answer shows.
+    QPointer<ProPlayerShopObservableObject> self(this);
+    ProPlayerCloudFunDao(ProPlayerScreenServices::current().transport())
+        .rollProPlayerShop([self](std::optional<ProPlayerCloudFunDao::ShopAnswer> answer) {
+            if (!self) return;
+            if (answer && answer->res == 0 && answer->offer) return self->applyOffer(*answer->offer);
+            qCWarning(lcProPlayerScreens) << "rollProPlayerShop: no new offer";
+        });
 }
 
 void ProPlayerShopObservableObject::watchAdForRefresh() {
     QPointer<ProPlayerShopObservableObject> self(this);
     if (!showRewardedAdvert([self] {
             if (!self) return;
-            qDebug() << "Refresh items (ADS)";
+            qCDebug(lcProPlayerScreens) << "Refresh items (ADS)";
             self->rollShopParts();
         }))
         Q_EMIT adsNotReady();
@@ -654,11 +738,21 @@ void ProPlayerShopObservableObject::applyStatus(ShopStatus status) {
 void ProPlayerShopObservableObject::loadShop() {
     m_inProgress = true;
     m_error.clear();
+    // The list stored at the last visit shows until the server's offer arrives.
+    if (!m_cache.stateService().isFirstRefresh()) m_parts = m_cache.stateService().readShop();
     Q_EMIT changed();
-    if (m_cache.stateService().isFirstRefresh())
-        rollShopParts();
-    else
-        m_parts = m_cache.stateService().readShop();
+    QPointer<ProPlayerShopObservableObject> self(this);
+    ProPlayerCloudFunDao(ProPlayerScreenServices::current().transport())
+        .getProPlayerShop([self](std::optional<ProPlayerCloudFunDao::ShopAnswer> answer) {
+            if (!self) return;
+            if (!answer || answer->res != 0 || !answer->offer)
+                return self->applyStatus(ShopStatus::NO_NETWORK);
+            self->applyOffer(*answer->offer);
+            self->checkShopStatus();
+        });
+}
+
+void ProPlayerShopObservableObject::checkShopStatus() {
     auto& services = ProPlayerScreenServices::current();
     const auto now = services.now();
     if (const auto& kept = lastRequestResult(); kept && kept->validAt(now))
@@ -679,16 +773,13 @@ void ProPlayerShopObservableObject::claimDailyRefresh() {
     Q_EMIT changed();
     QPointer<ProPlayerShopObservableObject> self(this);
     ProPlayerCloudFunDao(ProPlayerScreenServices::current().transport())
-        .claimRefreshShop([self](std::optional<std::int64_t> res) {
+        .claimRefreshShop([self](std::optional<ProPlayerCloudFunDao::ShopAnswer> answer) {
             if (!self) return;
-            // Only a granted claim rolls: a refusal or a lost answer keeps the parts on offer.
-            if (res && *res == 0) {
+            // Only a granted claim brings a new offer: a refusal or a lost answer keeps the parts.
+            if (answer) {
                 if (auto& kept = lastRequestResult()) kept->canRefresh = false;
                 self->m_status = ShopStatus::NO_REFRESH;
-                self->rollShopParts();
-            } else if (res) {
-                if (auto& kept = lastRequestResult()) kept->canRefresh = false;
-                self->m_status = ShopStatus::NO_REFRESH;
+                if (answer->res == 0 && answer->offer) self->applyOffer(*answer->offer);
             }
             self->m_inProgress = false;
             Q_EMIT self->changed();
@@ -734,7 +825,10 @@ void BuyDialogModel::buy(ProPlayerShopObservableObject* shop, int slot) {
                     cache.proPlayerInventory().addToFirstFreeSlot(part);
                     ++cache.proPlayerInventory().refreshVersion;
                     cache.saveInventory();
-                    if (shopPtr) shopPtr->clearShopSlot(slot);
+                    if (shopPtr && r->offer)
+                        shopPtr->applyOffer(*r->offer);
+                    else if (shopPtr)
+                        shopPtr->clearShopSlot(slot);
                     cache.setPoints(r->points);
                     cache.saveAll();
                     return self->done(true, QString());
@@ -752,6 +846,8 @@ void BuyDialogModel::buy(ProPlayerShopObservableObject* shop, int slot) {
                     return self->done(
                         false, base::Localization::text(QStringLiteral("Level too low for this item")));
                 default:
+                    // A part the server no longer offers: its offer replaces the shown one.
+                    if (shopPtr && r->offer) shopPtr->applyOffer(*r->offer);
                     cache.setPoints(r->points);
                     return self->done(false, loc("request_error"));
                 }

@@ -34,11 +34,16 @@ struct ProPlayerScreenServices {
     std::function<bool()> playerIdentified;
     std::function<void()> presentSignIn;
     std::function<qint64()> appVersion;
-    // The shop's draws (0..bound-1) and its clock (seconds since 1970).
-    std::function<int(int bound)> nextBelow;
+    // The shop's clock (seconds since 1970).
     std::function<std::int64_t()> now;
     static ProPlayerScreenServices& current();
 };
+
+// Sends the device's arrangement (avatar, worn parts and inventory) to the server, so that online
+// matches play the kit the player sees. Called after every move and sale the device makes on its
+// own. One save at a time: a change made while one is under way is sent when it ends. A refusal
+// means the device's parts are not the server's: the server's record then replaces them.
+void sendArrangement(ProPlayerCache& cache);
 
 // The career's entry: checks Game Center, the server and whether it holds a pro player, then
 // shows the menu, the creator or an error. One for the process: later visits show the answer of
@@ -111,6 +116,7 @@ class ProPlayerMenuObservableObject : public QObject {
     Q_PROPERTY(int chosenProPlayerPartType READ chosenProPlayerPartType NOTIFY changed)
     Q_PROPERTY(int chosenProPlayerPartTypeSuggested READ chosenProPlayerPartTypeSuggested NOTIFY changed)
     Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY changed)
+    Q_PROPERTY(bool chosenPartSellable READ chosenPartSellable NOTIFY changed)
     Q_PROPERTY(bool showErrorToast READ showErrorToast WRITE setShowErrorToast NOTIFY changed)
     Q_PROPERTY(bool showInventoryFullToast READ showInventoryFullToast WRITE setShowInventoryFullToast NOTIFY
                    changed)
@@ -141,6 +147,8 @@ public:
     int chosenProPlayerPartType() const;
     int chosenProPlayerPartTypeSuggested() const;
     bool hasSelection() const { return chosenInventoryPartSlot() >= 0 || chosenProPlayerPartType() >= 0; }
+    // A kind's default part is everyone's, so the server buys none back: no SELL for it.
+    bool chosenPartSellable() const;
     bool showErrorToast() const { return m_showErrorToast; }
     void setShowErrorToast(bool v);
     bool showInventoryFullToast() const { return m_showInventoryFullToast; }
@@ -278,8 +286,8 @@ private:
     bool m_firstCustomization = false;
 };
 
-// The parts shop: six parts for the player's level, kept until the daily refresh (asked of the
-// server, its answer kept for its window) rolls new ones.
+// The parts shop: the six parts the server offers the player, kept until the daily refresh (asked
+// of the server, its answer kept for its window) or a watched advert has the server roll new ones.
 class ProPlayerShopObservableObject : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -306,19 +314,24 @@ public:
     // The answer kept for the process; tests start without one.
     static std::optional<RequestResultShop>& lastRequestResult();
 
+    // Shows the stored list, then the offer the server holds, then asks about the daily refresh.
     Q_INVOKABLE void loadShop();
+    // A new offer rolled by the server.
     Q_INVOKABLE void rollShopParts();
     Q_INVOKABLE void claimDailyRefresh();
     // The refresh a watched rewarded advert pays: a new list, with no server call, the daily
     // refresh's status untouched.
     Q_INVOKABLE void watchAdForRefresh();
     Q_INVOKABLE void clearShopSlot(int slot);
+    // The server's offer, shown and stored.
+    void applyOffer(const ShopList& offer);
 
 Q_SIGNALS:
     void changed();
     void adsNotReady();
 
 private:
+    void checkShopStatus();
     void applyStatus(ShopStatus status);
     ProPlayerCache& m_cache;
     bool m_inProgress = true;

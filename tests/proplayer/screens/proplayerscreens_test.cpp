@@ -3,9 +3,9 @@
 
 #include "backend/backend.h"
 #include "base/localization.h"
+#include "base/random.h"
 #include "cardviews/cellrules.h"
 #include "proplayer/avatarlayers.h"
-#include "base/random.h"
 #include "proplayer/careerstate.h"
 #include "proplayer/catalogue.h"
 #include "proplayer/proplayerfunctions.h"
@@ -216,18 +216,97 @@ TEST_F(ProScreens, TheMenuMovesPartsAndOnlyAnAcceptedSaleSells) {
     EXPECT_EQ(sell.text(), base::Localization::text("network_error"));
     EXPECT_EQ(cache->points(), 500);
 
-    // The server refuses a part it never sold us, and its record replaces the local moves.
+    // Each move reaches the server at once: an online match plays the socks the menu shows.
+    const auto onServer = [&] {
+        return server::storedProPlayerFrom(*server.documents().get("proPlayers/ann"), "proPlayers/ann");
+    };
+    EXPECT_EQ(onServer().avatar, cache->proPlayer()->serialize());
+    EXPECT_EQ(onServer().inventory, cache->proPlayerInventory().serialize());
+
+    // The server refuses a part it never sold us, and its record replaces ours.
     transport->online = true;
     transport->scripted.clear();
     sell.sell(5, 31, -1);
-    EXPECT_EQ(cache->proPlayerInventory().getParts()[0]->name, "SOCKS_32");
+    EXPECT_EQ(sell.text(), "You don't have this item!");
+    EXPECT_EQ(cache->proPlayerInventory().getParts()[0]->name, "MALE_SOCKS");
+    EXPECT_EQ(cache->proPlayer()->proPlayerPartsOnMyPlayer.at(ProPlayerPartType::SOCKS)->proPlayerPartName,
+              "SOCKS_32");
+
+    // The worn socks sell: half the price credited, their place left empty on the device and on
+    // the server alike, and the socks they replaced still in slot 0.
+    sell.sell(5, 32, -1);
+    EXPECT_EQ(cache->points(), 508);
+    EXPECT_FALSE(cache->proPlayer()->proPlayerPartsOnMyPlayer.count(ProPlayerPartType::SOCKS));
+    EXPECT_EQ(cache->proPlayerInventory().getParts()[0]->name, "MALE_SOCKS");
+    EXPECT_EQ(onServer().points, 508);
+    EXPECT_EQ(onServer().avatar, cache->proPlayer()->serialize());
+    EXPECT_EQ(onServer().inventory, cache->proPlayerInventory().serialize());
+    // Those go back on from the slot; a default part is no one's to sell, so SELL is not offered.
+    model->tapInventorySlot(0);
+    EXPECT_FALSE(model->chosenPartSellable());
+    model->putOnPart(4);
     EXPECT_EQ(cache->proPlayer()->proPlayerPartsOnMyPlayer.at(ProPlayerPartType::SOCKS)->proPlayerPartName,
               "MALE_SOCKS");
-    // Sold from the inventory: half the price credited, the slot emptied.
-    sell.sell(5, 32, 0);
-    EXPECT_EQ(cache->points(), 508);
     EXPECT_FALSE(cache->proPlayerInventory().getParts()[0]);
-    EXPECT_FALSE(state.readInventory().getParts()[0]);
+    EXPECT_EQ(onServer().avatar, cache->proPlayer()->serialize());
+    EXPECT_EQ(server.functions()
+                  .call("sellProPlayerItem", json{{"partTypeId", 5}, {"itemIndex", 0}}, {"ann"})
+                  .data()["res"],
+              server::kSellRefused);
+}
+
+// Moves made while the server has not answered are sent after it, the last one winning; a move
+// the server refuses (the device owns other parts than it) takes the server's record instead.
+TEST_F(ProScreens, TheArrangementIsSentOneSaveAtATime) {
+    serverHasPlayer();
+    start->checkForProPlayer();
+    ASSERT_TRUE(start->found());
+    ProPlayerMenuObservableObject model(*cache);
+    std::vector<std::function<void()>> held;
+    auto deferred = std::make_shared<ServerTransport>(server);
+    struct Holding : ProPlayerTransport {
+        std::shared_ptr<ServerTransport> inner;
+        std::vector<std::function<void()>>* held;
+        void signIn(SignedIn done) override { done(true); }
+        void call(const QString& name, const json& payload, Answer done) override {
+            held->push_back([this, name, payload, done] { inner->call(name, payload, done); });
+        }
+    };
+    auto holding = std::make_shared<Holding>();
+    holding->inner = deferred;
+    holding->held = &held;
+    ProPlayerScreenServices::current().transport = [holding] { return holding; };
+
+    model.tapInventorySlot(0); // SOCKS_32 on, MALE_SOCKS off into slot 0
+    model.putOnPart(4);
+    model.tapInventorySlot(0); // and back again
+    model.putOnPart(4);
+    model.tapInventorySlot(0); // and on once more
+    model.putOnPart(4);
+    ASSERT_EQ(held.size(), 1u) << "one save at a time";
+    const auto first = held.front();
+    held.clear();
+    first();
+    ASSERT_EQ(held.size(), 1u) << "the moves made meanwhile go as one";
+    const auto second = held.front();
+    held.clear();
+    second();
+    const auto stored = server::storedProPlayerFrom(*server.documents().get("proPlayers/ann"), "");
+    EXPECT_EQ(stored.avatar, cache->proPlayer()->serialize());
+    EXPECT_EQ(deferred->count("saveProPlayer"), 2);
+
+    // The server sold the socks meanwhile (another device): the next move is refused, and the
+    // server's record replaces the device's.
+    ProPlayerScreenServices::current().transport = [this] { return transport; };
+    auto gone = stored;
+    gone.avatar.partsLong1 = ProPlayer::makeDefault(true)->serialize().partsLong1;
+    gone.inventory = {};
+    server.documents().set("proPlayers/ann", server::storedProPlayerJson(gone));
+    model.tapInventorySlot(0); // MALE_SOCKS in slot 0 onto the socks: SOCKS_32 into slot 0
+    model.putOnPart(4);
+    EXPECT_EQ(transport->count("getProPlayerWithClan"), 2);
+    EXPECT_EQ(cache->proPlayer()->serialize().partsLong1, gone.avatar.partsLong1);
+    EXPECT_EQ(cache->proPlayerInventory().occupiedCount(), 0);
 }
 
 // The drawer's tasks and skill-tree entries open the career's screens, working on the game's
@@ -402,6 +481,72 @@ TEST_F(SkillTreeHeader, StaysEmptyWithoutACardAndNamesAKeepersStats) {
     shoot("skill_tree_header_keeper");
 }
 
+// The creator edits the face and the player's position, nation and gender; the kit is the
+// shop's. Its rows show a picture, a colour or a text ahead of their captions.
+TEST_F(ProScreens, TheCreatorOffersTheFaceAndShowsEachRowsValue) {
+    QQuickItem* view = harness.load("ProPlayerCreatorView", {{"firstCustomization", true}}, "Zorv.Proplayer");
+    ASSERT_NE(view, nullptr);
+    auto* model = view->property("model").value<ProPlayerCreatorObservableObject*>();
+    ASSERT_NE(model, nullptr);
+    harness.settle();
+    const auto photoOf = [&](const char* row) {
+        auto* value = zorv::test::findItem(zorv::test::findItem(view, row), "attValue");
+        for (auto* child : value ? value->childItems() : QList<QQuickItem*>{})
+            if (child->isVisible() && child->property("source").isValid())
+                return child->property("source").toString();
+        return QString();
+    };
+    EXPECT_EQ(photoOf("rowGender"), "image://art/icon_male");
+    EXPECT_EQ(photoOf("rowNation"), "image://art/f_" + QString::number(model->nationId()));
+    model->setMale(false);
+    harness.settle();
+    EXPECT_EQ(photoOf("rowGender"), "image://art/icon_female");
+
+    // Shapes for the five face kinds, drawn in the woman's pictures; nothing for the kit.
+    using T = ProPlayerPartType;
+    for (const auto type : {T::HAIR, T::NOSE, T::EYES, T::EYEBROWS, T::BEARD}) {
+        const auto options = model->options(position(type));
+        const auto parts = ProPlayerPartDao::shared().getPartsOfType(type);
+        ASSERT_EQ(options.size(), static_cast<qsizetype>(parts.size())) << position(type);
+        const auto layers = options.front().toMap().value("layers").toList();
+        ASSERT_FALSE(layers.isEmpty());
+        EXPECT_EQ(layers.front().toMap().value("image").toString(), parts.front()->imagesForWoman.front());
+    }
+    for (const auto type : {T::JERSEY, T::SHOES, T::BALL, T::SKIN, T::HAND})
+        EXPECT_TRUE(model->options(position(type)).isEmpty()) << position(type);
+    // The beard's cells stand on the man's head, the eyes' on the woman's.
+    for (const auto& [type, under] : {std::pair{T::BEARD, "proplayer_man_under_beard"},
+                                      std::pair{T::EYES, "proplayer_woman_under_eyes"}}) {
+        view->setProperty("chosenPartType", position(type));
+        view->setProperty("showPartTypeDialog", true);
+        harness.settle();
+        auto* grid = zorv::test::findItem(view, "partTypeGrid");
+        ASSERT_TRUE(grid);
+        QStringList sources;
+        std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+            if (item->property("source").isValid()) sources << item->property("source").toString();
+            for (auto* child : item->childItems())
+                collect(child);
+        };
+        collect(grid);
+        EXPECT_TRUE(sources.contains("image://art/" + QString::fromLatin1(under))) << under;
+        shoot(under);
+        view->setProperty("showPartTypeDialog", false);
+        harness.settle();
+    }
+
+    // The twelve positions, four to a row in square cells.
+    view->setProperty("positionChooserEnabled", true);
+    harness.settle();
+    auto* positions = zorv::test::findItem(view, "positionGrid");
+    ASSERT_TRUE(positions);
+    EXPECT_EQ(positions->property("count").toInt(), 12);
+    EXPECT_EQ(positions->property("cellWidth").toReal(), positions->property("cellHeight").toReal());
+    shoot("creator_positions");
+    view->setProperty("positionChooserEnabled", false);
+    shoot("creator_woman");
+}
+
 TEST_F(ProScreens, TheCreatorSavesThroughTheServerOnce) {
     QQuickItem* view = harness.load("ProPlayerCreatorView", {{"firstCustomization", true}}, "Zorv.Proplayer");
     ASSERT_NE(view, nullptr);
@@ -472,8 +617,6 @@ TEST_F(ProShopScreen, BuyingFromTheShopAndTheDailyRefresh) {
     ProPlayerShopObservableObject::lastRequestResult().reset();
     auto& services = ProPlayerScreenServices::current();
     services.now = [&] { return now; };
-    int draw = 0;
-    services.nextBelow = [&](int bound) { return draw++ % bound; };
 
     QQuickItem* view = harness.load("ProPlayerShopStartView", {}, "Zorv.Proplayer");
     ASSERT_NE(view, nullptr);
@@ -482,7 +625,15 @@ TEST_F(ProShopScreen, BuyingFromTheShopAndTheDailyRefresh) {
     harness.settle();
     EXPECT_FALSE(shop->inProgress());
     EXPECT_TRUE(shop->canRefresh());
-    EXPECT_EQ(state.readShop(), shop->parts()); // the first roll is stored
+    // The offer is the server's, kept on the device for the next visit.
+    const auto held = [&] {
+        const auto doc = *server.documents().get("proPlayers/ann");
+        return ProPlayerInventory::fromSerialized(
+                   {*wordFromText(doc["shopParts1"]), *wordFromText(doc["shopParts2"])})
+            .getParts();
+    };
+    EXPECT_EQ(shop->parts(), held());
+    EXPECT_EQ(state.readShop(), shop->parts());
     shoot("shop");
 
     // Level 2 (15 xp): every offered part suits it; buy entry 0 at its catalogue price.
@@ -497,6 +648,16 @@ TEST_F(ProShopScreen, BuyingFromTheShopAndTheDailyRefresh) {
     EXPECT_EQ(*cache->proPlayerInventory().getParts()[1], *first);
     EXPECT_FALSE(shop->parts()[0]);
     EXPECT_FALSE(state.readShop()[0]);
+    EXPECT_EQ(shop->parts(), held());
+    // A part the server does not offer (a list shown from an old visit) is refused, and the
+    // server's offer replaces the shown one.
+    auto stale = shop->parts();
+    stale[0] = first;
+    shop->applyOffer(stale);
+    buy.buy(shop, 0);
+    EXPECT_EQ(toast, base::Localization::text("request_error"));
+    EXPECT_EQ(cache->points(), 500 - first->price());
+    EXPECT_EQ(shop->parts(), held());
 
     // A refused claim rolls nothing; a granted one rolls and the next waits a day.
     const auto offered = shop->parts();
@@ -511,6 +672,7 @@ TEST_F(ProShopScreen, BuyingFromTheShopAndTheDailyRefresh) {
     transport->online = true;
     shop->claimDailyRefresh();
     EXPECT_NE(shop->parts(), offered);
+    EXPECT_EQ(shop->parts(), held());
 
     // The next visit asks the server, which counts a day from the claim; within that answer's
     // window the screen does not ask again.
@@ -524,7 +686,7 @@ TEST_F(ProShopScreen, BuyingFromTheShopAndTheDailyRefresh) {
     shop->loadShop();
     EXPECT_EQ(transport->count("canRefreshShop"), asked + 1);
 
-    // With the daily refresh used, a watched advert rolls a new list with no server call; with no
+    // With the daily refresh used, a watched advert has the server roll a new list; with no
     // advert to show, the screen says so and the list stays.
     bool adReady = true;
     CareerScreenServices ads;
@@ -536,11 +698,11 @@ TEST_F(ProShopScreen, BuyingFromTheShopAndTheDailyRefresh) {
     ASSERT_NE(adButton, nullptr);
     EXPECT_TRUE(adButton->isVisible());
     shop->clearShopSlot(1); // as a purchase does
-    const int calls = transport->calls.size();
     QMetaObject::invokeMethod(adButton, "clicked");
     EXPECT_TRUE(shop->parts()[1]) << "a new list fills every slot";
     EXPECT_EQ(state.readShop(), shop->parts());
-    EXPECT_EQ(static_cast<int>(transport->calls.size()), calls);
+    EXPECT_EQ(shop->parts(), held());
+    EXPECT_EQ(transport->count("rollProPlayerShop"), 1);
     EXPECT_FALSE(shop->canRefresh());
     adReady = false;
     shop->clearShopSlot(1);
