@@ -15,6 +15,7 @@
 #include "proplayer/proplayerfunctions.h"
 #include "quizzes/votingserver.h"
 #include "squad/formation.h"
+#include "tournaments/tournamentdefs.h"
 #include "tournaments/tournamentserver.h"
 #include "trade/tradefunctions.h"
 #include "weekendleague/championsfunctions.h"
@@ -186,6 +187,11 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
     rooms.proEntry = [&backend](const std::string& uid) {
         return proplayer::server::onlineProEntry(backend, uid);
     };
+    // Entry rules and generated squads from the shipped catalogue, when the server finds it.
+    if (const Shipped& shipped = shippedCatalogues(); shipped.cards && shipped.formations) {
+        static const tournaments::TournamentDao kinds(*shipped.cards->leagueDao);
+        rooms.catalogue = {shipped.cards->cardDao.get(), shipped.formations.get(), &kinds};
+    }
     tournaments::server::startSweeping(
         tournaments::server::registerTournamentFunctions(backend, std::move(rooms)));
     // The transfer market: {"modes": {"market": {"maintenance": bool, "marketMaker": bool}}}.

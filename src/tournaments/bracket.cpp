@@ -229,6 +229,40 @@ ConnectorPath connectorLines(const std::array<BracketMatch, 14>& m, double W, do
     return path;
 }
 
+QString shortName(const QString& name) {
+    QString s = name;
+    s.remove(QLatin1Char('.')).remove(QLatin1Char(' '));
+    return s.left(3).toUpper();
+}
+
+QVariantMap bracketMatchRow(const BracketMatch& m,
+                            const std::function<QString(const Participant&)>& picture) {
+    const auto shown = [&](const ParticipantPtr& p, bool visible) { return visible && p; };
+    const bool one = shown(m.player1, m.visible1), two = shown(m.player2, m.visible2);
+    const bool scored = m.scoreVisible && m.score;
+    const bool win1 =
+        scored && (m.score->goals1 != m.score->goals2 ? m.score->goals1 > m.score->goals2
+                                                      : m.score->penalties1 > m.score->penalties2);
+    return {{QStringLiteral("x"), m.x},
+            {QStringLiteral("y"), m.y},
+            {QStringLiteral("visible1"), one},
+            {QStringLiteral("visible2"), two},
+            // Names from other players' devices are shown as plain text by the views.
+            {QStringLiteral("name1"), one ? m.player1->name : QString()},
+            {QStringLiteral("name2"), two ? m.player2->name : QString()},
+            {QStringLiteral("code1"), one ? shortName(m.player1->name) : QString()},
+            {QStringLiteral("code2"), two ? shortName(m.player2->name) : QString()},
+            {QStringLiteral("flag1"), one ? picture(*m.player1) : QString()},
+            {QStringLiteral("flag2"), two ? picture(*m.player2) : QString()},
+            {QStringLiteral("scoreVisible"), scored},
+            {QStringLiteral("goals1"), scored ? m.score->goals1 : 0},
+            {QStringLiteral("goals2"), scored ? m.score->goals2 : 0},
+            {QStringLiteral("win1"), win1},
+            {QStringLiteral("score"),
+             scored ? QStringLiteral("%1 - %2").arg(m.score->goals1).arg(m.score->goals2) : QString()},
+            {QStringLiteral("mine"), (one && m.player1->myTeam) || (two && m.player2->myTeam)}};
+}
+
 QString placementKey(int placement) {
     switch (placement) {
     case 1:

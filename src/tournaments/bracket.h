@@ -3,6 +3,7 @@
 #include "tournaments/tournamentdefs.h"
 
 #include <QString>
+#include <QVariantMap>
 
 #include <array>
 #include <functional>
@@ -42,6 +43,17 @@ struct Participant {
     std::optional<std::int64_t> proInfos, proParts1, proParts2, proColors, proNationId, proOverall, proSho;
 };
 using ChampionPlayer = Participant;
+
+// A participant's code in the bracket: the name without "." and " ", its first three
+// characters, upper-cased.
+QString shortName(const QString& name);
+
+struct BracketMatch;
+// One bracket match as the screens draw it: per side its full name ("name1"), its code ("code1"),
+// its picture ("flag1": `picture` of the side's participant) while the side is shown, and the
+// score once it is shown ("goals1", "goals2", "win1": side 1 won, "score": "g1 - g2"); "mine" when
+// the local player's side is shown.
+QVariantMap bracketMatchRow(const BracketMatch& m, const std::function<QString(const Participant&)>& picture);
 using ParticipantPtr = std::shared_ptr<Participant>;
 
 struct BracketMatch {

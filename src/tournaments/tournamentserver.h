@@ -2,6 +2,8 @@
 
 #include "online/proentry.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,6 +16,13 @@ class Backend;
 }
 namespace zorv::cards {
 class CardLookupProvider;
+class CardDao;
+} // namespace zorv::cards
+namespace zorv::squad {
+class FormationDao;
+}
+namespace zorv::tournaments {
+class TournamentDao;
 }
 
 namespace zorv::tournaments::server {
@@ -27,6 +36,15 @@ inline constexpr std::int64_t kNotFinished = 1;
 // does not decode.
 inline constexpr std::int64_t kRefused = 2;
 } // namespace res
+
+// What the server knows of the game's content: the card catalogue, the formations and the
+// tournament kinds. The entry rules and the generated seats' squads come from it.
+struct TournamentCatalogue {
+    const cards::CardDao* cards = nullptr;
+    const squad::FormationDao* formations = nullptr;
+    const TournamentDao* tournaments = nullptr;
+    bool complete() const { return cards && formations && tournaments; }
+};
 
 struct TournamentServerOptions {
     std::int64_t minVersion = 0;
@@ -47,6 +65,10 @@ struct TournamentServerOptions {
     // The caller's pro player as this server rates it, for a squad holding the pro card (id -1).
     // Empty, or nothing for the caller: such a squad is refused.
     online::ProEntryOf proEntry;
+    // The content an entry is checked against and generated seats are drawn from. Without it
+    // (tests of the room mechanics) no entry rule is checked and generated seats copy the first
+    // entrant's squad.
+    TournamentCatalogue catalogue;
     // Seconds since the epoch; empty: the system clock.
     std::function<std::int64_t()> clock;
     // A number in [1, bound]; empty: the system's random source.
@@ -93,6 +115,24 @@ struct SeatStrength {
     std::int64_t seed = 0;
 };
 std::vector<std::pair<int, int>> scoreRoom(const std::vector<SeatStrength>& seats);
+
+// Whether an eleven (card ids in slot order, the pro card -1 playing as `pro`, the server's entry
+// of the caller's pro player) meets every rule the entry screen checks for that tournament: eleven
+// known cards in a known formation, the pro card once at most, the entry requirement and the
+// gender rule.
+bool meetsEntryRule(const TournamentCatalogue& catalogue, std::int64_t tournamentNum,
+                    const std::string& formation, const std::vector<std::int64_t>& players,
+                    const std::optional<nlohmann::json>& pro);
+
+// A generated seat's eleven, modelled on an entrant's: each card swapped for another catalogue card
+// of the same kind and gender (and, as far as `meetsRule` needs it, position, club and nation), so
+// it is a team of its own that meets the tournament's rule as its model does. The pro card (-1)
+// stays; with no eleven of stand-ins that meets the rule, the model's own. `draw` gives a number
+// in [1, bound].
+std::vector<std::int64_t>
+generatedEleven(const cards::CardDao& cards, const std::vector<std::int64_t>& model,
+                const std::function<std::int64_t(std::int64_t bound)>& draw,
+                const std::function<bool(const std::vector<std::int64_t>&)>& meetsRule);
 
 // Serves the tournament functions from the embedded backend, on the simulation app's project.
 // False (nothing registered) when the game talks to a remote backend, which serves them itself.
