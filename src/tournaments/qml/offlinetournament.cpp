@@ -13,20 +13,7 @@ namespace zorv::tournaments {
 namespace {
 
 QVariantMap row(const BracketMatch& m) {
-    const auto side = [](const ParticipantPtr& p, bool visible) {
-        return visible && p ? p->name : QString();
-    };
-    return {{QStringLiteral("x"), m.x},
-            {QStringLiteral("y"), m.y},
-            {QStringLiteral("name1"), side(m.player1, m.visible1)},
-            {QStringLiteral("name2"), side(m.player2, m.visible2)},
-            {QStringLiteral("flag1"), m.visible1 && m.player1 ? m.player1->flag : QString()},
-            {QStringLiteral("flag2"), m.visible2 && m.player2 ? m.player2->flag : QString()},
-            {QStringLiteral("score"),
-             m.scoreVisible && m.score ? QStringLiteral("%1 - %2").arg(m.score->goals1).arg(m.score->goals2)
-                                       : QString()},
-            {QStringLiteral("mine"), (m.player1 && m.player1->myTeam && m.visible1) ||
-                                         (m.player2 && m.player2->myTeam && m.visible2)}};
+    return bracketMatchRow(m, [](const Participant& p) { return p.flag; });
 }
 
 } // namespace

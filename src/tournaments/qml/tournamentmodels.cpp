@@ -1,4 +1,5 @@
 #include "tournamentmodels.h"
+#include "tournaments/tournamentslog.h"
 
 #include "backend/inputchecks.h"
 #include "base/localization.h"
@@ -8,6 +9,7 @@
 #include "online/onlinecontext.h"
 #include "online/proentry.h"
 #include "online/squadbuffers.h"
+#include "packs/playerstats.h"
 #include "rewards/eventservice.h"
 #include "sbc/sbcmodels.h"
 #include "sbc/sbcservice.h"
@@ -31,22 +33,11 @@ QString statusKeyOf(TournamentStatus s) {
     return tournamentStatusText(s);
 }
 
+// A side's club badge; "club_0" while the real content is not allowed.
 QVariantMap matchRow(const BracketMatch& m) {
-    // Names from other players' devices are shown as plain text by the views.
-    const auto side = [](const ParticipantPtr& p, bool visible) {
-        return visible && p ? p->name : QString();
-    };
-    return {{QStringLiteral("x"), m.x},
-            {QStringLiteral("y"), m.y},
-            {QStringLiteral("name1"), side(m.player1, m.visible1)},
-            {QStringLiteral("name2"), side(m.player2, m.visible2)},
-            {QStringLiteral("flag1"), QString()},
-            {QStringLiteral("flag2"), QString()},
-            {QStringLiteral("score"),
-             m.scoreVisible && m.score ? QStringLiteral("%1 - %2").arg(m.score->goals1).arg(m.score->goals2)
-                                       : QString()},
-            {QStringLiteral("mine"), (m.player1 && m.player1->myTeam && m.visible1) ||
-                                         (m.player2 && m.player2->myTeam && m.visible2)}};
+    const bool real = TournamentsContext::shared().fullContentAllowed();
+    return bracketMatchRow(
+        m, [real](const Participant& p) { return QStringLiteral("club_%1").arg(real ? p.clubId : 0); });
 }
 
 ActiveTournament fromRow(const QVariantMap& row) {
@@ -117,7 +108,7 @@ void ActiveTournamentsObservableObject::authenticateAndLoad() {
             Q_EMIT changed();
             return;
         }
-        qInfo() << "Retrieve tournament list";
+        qCInfo(lcTournaments) << "Retrieve tournament list";
         dao.getTournaments(
             [this, alive](RetrieveTournamentResult r, auto list, std::int64_t seconds, QString uid) {
                 if (*alive) applyList(r, std::move(list), seconds, uid);
@@ -240,7 +231,7 @@ void TournamentEntryObservableObject::loadSquad() {
     const auto& context = squad::SquadContext::shared();
     if (!m_tournament->name || m_tournament->name->isEmpty()) {
         // Nothing to keep it under: an unsaved squad for this visit.
-        qWarning().noquote() << "A tournament without a name; its squad is not kept";
+        qCWarning(lcTournaments).noquote() << "A tournament without a name; its squad is not kept";
         m_squad.setSquad(std::make_shared<squad::SquadBuilder>(
             context.formations->formation(QStringLiteral("3-4-3")), false));
         return;
@@ -467,6 +458,12 @@ bool deviceOnline() {
 
 void TournamentObservableObject::playNext() {
     if (!m_run || m_matchStart) return;
+    // A card this installation lacks: this match is not played; the room stays as it is.
+    if (m_run->state() == TournamentRun::State::READY && m_run->hasUnknownOpponentCard()) {
+        m_shouldUpgradeApp = true;
+        Q_EMIT changed();
+        return;
+    }
     if (!deviceOnline()) {
         m_networkToast = true;
         Q_EMIT changed();
@@ -547,8 +544,13 @@ void TournamentObservableObject::recordRound(int goalsMine, int goalsTheirs) {
     // Once per round: a second end of the same replay pays and reports nothing.
     if (!m_run->finishRound(goalsMine, goalsTheirs)) return;
     const auto& hooks = TournamentsContext::shared().run;
-    if (m_mySquad && m_setup && m_setup->result && hooks.matchPlayed)
-        hooks.matchPlayed(*m_mySquad, *m_setup->result);
+    if (m_mySquad && m_setup && m_setup->result) {
+        // The owned starters' appearances, goals and cards, as after every other played match.
+        if (const auto& lookup = online::OnlineContext::shared().inventoryIdOfCard)
+            packs::PlayerStatsService(lookup).recordMatchStats(
+                online::matchStatsInput(*m_mySquad, *m_setup->result));
+        if (hooks.matchPlayed) hooks.matchPlayed(*m_mySquad, *m_setup->result);
+    }
     m_mySquad.reset();
     // The cup after the final is won, tested once the round has moved the bracket on.
     if (m_run->hasWonTournament()) m_showCup = true;
@@ -564,6 +566,18 @@ void TournamentObservableObject::setShowCup(bool show) {
     if (m_showCup == show) return;
     m_showCup = show;
     Q_EMIT changed();
+}
+
+void TournamentObservableObject::setShouldUpgradeApp(bool show) {
+    if (m_shouldUpgradeApp == show) return;
+    m_shouldUpgradeApp = show;
+    Q_EMIT changed();
+}
+
+QVariantMap TournamentObservableObject::nextMatch() const {
+    if (!m_run || m_run->state() != TournamentRun::State::READY || playerCount() < Bracket::kSeats) return {};
+    const auto* m = m_run->bracket().currentMatch();
+    return m && m_run->bracket().getNextOpponent() ? matchRow(*m) : QVariantMap{};
 }
 
 void TournamentObservableObject::setShowNetworkErrorToast(bool show) {
