@@ -110,6 +110,8 @@ StdNavigationBar {
             model: run.matches
             delegate: MatchBox {
                 required property var modelData
+                required property int index
+                objectName: "match_" + index
                 match: modelData
                 width: drawing.width * 0.18
                 x: modelData.x * drawing.width - width / 2

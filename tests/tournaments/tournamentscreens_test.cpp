@@ -1,11 +1,13 @@
 #include "../online/onlinefixture.h"
 #include "art/artpainter.h"
+#include "base/localization.h"
 #include "cards/catalogue.h"
 #include "cloud/gamekithelper.h"
 #include "faketransport.h"
 #include "online/onlinecontext.h"
 #include "online/proentry.h"
 #include "packs/inventorycard.h"
+#include "packs/playerstats.h"
 #include "packworld.h"
 #include "proplayer/proplayer.h"
 #include "sbc/sbcmodels.h"
@@ -85,9 +87,9 @@ TEST_F(TournamentScreens, TheOfflineRunIsPlayedToItsEndAndPaysNothing) {
 // A room of 16 where the local player (seat 15) wins every match 1-0 (the room writes 0-1: the
 // local player is player 2). Without card ids every seat plays with cards unknown here.
 void fillRoom(testing::FakeTransport& fake, const QString& room,
-              const std::vector<std::int64_t>& cardIds = {}) {
+              const std::vector<std::int64_t>& cardIds = {}, int seats = 16) {
     std::vector<std::pair<QString, nlohmann::json>> docs;
-    for (int i = 0; i < 16; ++i)
+    for (int i = 16 - seats; i < 16; ++i)
         docs.emplace_back(QString::number(i),
                           nlohmann::json{{"u", i == 15 ? "me" : "u" + std::to_string(i)},
                                          {"n", "Team " + std::to_string(i)},
@@ -99,7 +101,7 @@ void fillRoom(testing::FakeTransport& fake, const QString& room,
     std::vector<int> flat;
     for (int m = 0; m < 15; ++m)
         flat.insert(flat.end(), {m == 7 || m == 11 || m == 13 || m == 14 ? 0 : 2, 1});
-    docs.emplace_back(QStringLiteral("s"), nlohmann::json{{"scores", flat}});
+    if (seats == 16) docs.emplace_back(QStringLiteral("s"), nlohmann::json{{"scores", flat}});
     fake.push(QStringLiteral("TourRoom/%1/players").arg(room), {{}, std::nullopt, docs});
 }
 
@@ -265,6 +267,12 @@ TEST_F(TournamentScreens, TheEndOfAReplayIsRecordedOnceAndOnlyOnline) {
     context.run.matchPlayed = [&](const squad::SquadBuilder&, const match::MatchSimulationResult&) {
         ++played;
     };
+    // The owned copies of the starters: their statistics count every watched match.
+    catalogues.context.inventoryIdOfCard = [](std::int64_t cardId) -> std::optional<std::int64_t> {
+        return cardId + 900000;
+    };
+    const packs::PlayerStatsService stats(catalogues.context.inventoryIdOfCard);
+    const auto appearances = [&] { return stats.findStats(catalogues.cardIds[0] + 900000).appearances; };
     TournamentObservableObject run;
     run.open({{"num", 2}, {"name", "Men's Tournament"}, {"status", 1}, {"room", "roomF"}});
     fillRoom(*fake, QStringLiteral("roomF"), catalogues.cardIds);
@@ -284,12 +292,14 @@ TEST_F(TournamentScreens, TheEndOfAReplayIsRecordedOnceAndOnlyOnline) {
     EXPECT_TRUE(run.showNetworkErrorToast());
     EXPECT_EQ(run.currentRound(), 0);
     EXPECT_EQ(played, 0);
+    EXPECT_EQ(appearances(), 0);
     // Online again: recorded once, however often the end is reported.
     online = true;
     run.finishMatch();
     run.finishMatch();
     EXPECT_EQ(run.currentRound(), 1);
     EXPECT_EQ(played, 1);
+    EXPECT_EQ(appearances(), 1);
 
     // Only a won quarter-final asks for the advert; the cup waits for the won final.
     for (int round = 1; round < 4; ++round) {
@@ -309,6 +319,108 @@ TEST_F(TournamentScreens, TheEndOfAReplayIsRecordedOnceAndOnlyOnline) {
     EXPECT_FALSE(run.showCup());
     EXPECT_EQ(packs.storedPacks(), 3);
     EXPECT_EQ(played, 4);
+    EXPECT_EQ(appearances(), 4);
+    dao.setTransport(cloudTournamentTransport());
+}
+
+// The footer follows the run: waiting (also with 15 of 16 seats) with its indicator, then the
+// coming match with both badges, and at the end the placement with the claim button, which opens
+// the prize screen once. Boxes show codes and badges, the winner's number white.
+TEST_F(TournamentScreens, TheBracketScreenFollowsTheRunToThePrizes) {
+    auto fake = std::make_shared<testing::FakeTransport>();
+    auto& dao = FirebaseTournamentDao::shared();
+    dao.setTransport(fake);
+    dao.setServerUid(QStringLiteral("me"));
+    QVariantMap t{{"num", 2}, {"name", "Men's Tournament"}, {"status", 1}, {"room", "roomP"}};
+    QQuickItem* view = harness.load("KnockoutBracketView", {{"tournament", t}}, "Zorv.Tournaments");
+    ASSERT_NE(view, nullptr);
+    const auto shown = [&](const char* name) {
+        auto* item = find(QString::fromLatin1(name));
+        return item && item->isVisible();
+    };
+    EXPECT_TRUE(shown("waitingIndicator"));
+    // Fifteen seats: the first-round opponent is known, the match is not ready.
+    fillRoom(*fake, QStringLiteral("roomP"), {}, 15);
+    harness.settle(50);
+    EXPECT_TRUE(shown("waitingIndicator"));
+    EXPECT_FALSE(shown("playButton"));
+    // Seat 0 completes the room and the scores follow.
+    fake->push(QStringLiteral("TourRoom/roomP/players"),
+               {{},
+                std::nullopt,
+                {{QStringLiteral("0"), nlohmann::json{{"u", "u0"},
+                                                      {"n", "Ab. Cd"},
+                                                      {"f", "4-4-2"},
+                                                      {"c", 7},
+                                                      {"p", std::vector<std::int64_t>(11, 1)},
+                                                      {"seed", 1},
+                                                      {"i", true}}}}});
+    std::vector<int> flat;
+    for (int m = 0; m < 15; ++m)
+        flat.insert(flat.end(), {m == 7 || m == 11 || m == 13 || m == 14 ? 0 : 2, 1});
+    fake->push(QStringLiteral("TourRoom/roomP/players"),
+               {{}, std::nullopt, {{QStringLiteral("s"), nlohmann::json{{"scores", flat}}}}});
+    ASSERT_TRUE(harness.settleUntil([&] { return shown("playButton"); }));
+    EXPECT_FALSE(shown("waitingIndicator"));
+    EXPECT_EQ(find("nextName2")->property("text").toString(), QStringLiteral("Team 15"));
+    EXPECT_EQ(find("nextName1")->property("text").toString(), QStringLiteral("Team 14"));
+    // The boxes are made again with every change of the run.
+    const auto firstBox = [&] { return find(QStringLiteral("match_0")); };
+    EXPECT_EQ(findIn(firstBox(), "code1")->property("text").toString(), QStringLiteral("ABC"));
+    EXPECT_EQ(findIn(firstBox(), "badge1")->property("source").toString(),
+              QStringLiteral("image://art/club_7"));
+    auto* play = find("playButton");
+    for (int round = 0; round < 4 && !shown("claimRewardButton"); ++round) {
+        tap(play);
+        harness.settle(50);
+    }
+    ASSERT_TRUE(shown("claimRewardButton"));
+    // Match 0 ended 2-1 and is shown now: the winner's number is white, the loser's black.
+    EXPECT_EQ(findIn(firstBox(), "goals1")->property("color").value<QColor>(), QColor("#ffffff"));
+    EXPECT_EQ(findIn(firstBox(), "goals2")->property("color").value<QColor>(), QColor("black"));
+    EXPECT_EQ(find("placementText")->property("text").toString(), base::Localization::text("winner"));
+    EXPECT_TRUE(find("confetti")->property("active").toBool()) << "the winner's confetti";
+    auto* run = view->findChild<TournamentObservableObject*>();
+    ASSERT_TRUE(run->showCup());
+    // The cup dialog goes first; its dimming fades out.
+    run->setShowCup(false);
+    harness.settle(500);
+    tap(find("claimRewardButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return find("prizeScreen")->property("active").toBool(); }));
+    EXPECT_FALSE(shown("claimRewardButton"));
+    view->setProperty("isRewardActive", false);
+    harness.settle(50);
+    EXPECT_FALSE(shown("claimRewardButton")) << "claimed once for the screen's life";
+    EXPECT_EQ(packs.storedPacks(), 3) << "the prizes were stored by the run, not by the button";
+    dao.setTransport(cloudTournamentTransport());
+}
+
+// Badges are club_0 while the real content is not allowed; an opponent card unknown here refuses
+// the match with the error dialog and leaves the round as it is.
+TEST_F(TournamentScreens, AnUnknownOpponentCardShowsTheDialogAndPlaysNothing) {
+    auto fake = std::make_shared<testing::FakeTransport>();
+    auto& dao = FirebaseTournamentDao::shared();
+    dao.setTransport(fake);
+    dao.setServerUid(QStringLiteral("me"));
+    context.fullContent = [] { return false; };
+    context.run.knownCard = [](std::int64_t id) { return id != 1; };
+    QVariantMap t{{"num", 2}, {"status", 1}, {"room", "roomU"}};
+    QQuickItem* view = harness.load("KnockoutBracketView", {{"tournament", t}}, "Zorv.Tournaments");
+    ASSERT_NE(view, nullptr);
+    fillRoom(*fake, QStringLiteral("roomU"));
+    auto* play = find("playButton");
+    ASSERT_TRUE(harness.settleUntil([&] { return play->isVisible(); }));
+    EXPECT_EQ(findIn(find(QStringLiteral("match_0")), "badge1")->property("source").toString(),
+              QStringLiteral("image://art/club_0"));
+    auto* dialog = find("unknownCardDialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->property("isPresented").toBool());
+    tap(play);
+    ASSERT_TRUE(harness.settleUntil([&] { return dialog->property("isPresented").toBool(); }));
+    auto* run = view->findChild<TournamentObservableObject*>();
+    EXPECT_EQ(run->currentRound(), 0);
+    EXPECT_FALSE(run->matchStart());
+    EXPECT_TRUE(run->error().isEmpty()) << "the room itself stays sound";
     dao.setTransport(cloudTournamentTransport());
 }
 
