@@ -559,6 +559,62 @@ TEST_F(TournamentScreens, TheEntryOpenedFromTheListCanOpenTheBracket) {
     dao.setTransport(cloudTournamentTransport());
 }
 
+// A finished run's cell opens the entry again (the status reads "ready to add" at once), a running
+// one its bracket; the cell shows its first requirement and the mini cards of its card kinds, and
+// without the full content the prize and cabinet buttons are gone.
+TEST_F(TournamentScreens, AFinishedTournamentIsEnteredAgainFromItsCell) {
+    auto fake = std::make_shared<testing::FakeTransport>();
+    auto& dao = FirebaseTournamentDao::shared();
+    dao.setTransport(fake);
+    const auto leagues = cards::shipped::loadLeagues();
+    const TournamentDao tournaments(*leagues);
+    dao.setCatalogue(&tournaments);
+    cloud::GameKitHelper::shared().authenticateLocalPlayer();
+    ASSERT_TRUE(harness.settleUntil([] { return cloud::GameKitHelper::isLocalPlayerIdentified(); }));
+    bool full = true;
+    context.fullContent = [&] { return full; };
+    auto* stack =
+        harness.loadInStack(QStringLiteral("ActiveTournamentsView"), QStringLiteral("Zorv.Tournaments"));
+    ASSERT_TRUE(stack);
+    const auto top = [&] { return stack->property("currentItem").value<QQuickItem*>(); };
+    ASSERT_TRUE(harness.settleUntil([&] { return !fake->calls.empty(); }));
+    fake->answer(nlohmann::json{
+        {"version", 1},
+        {"secondsLeft", 3600},
+        {"uid", "me"},
+        {"tournaments", {{{"n", 23}, {"s", 5}, {"r", "roomZ"}}, {{"n", 2}, {"s", 1}, {"r", "roomY"}}}}});
+    ASSERT_TRUE(harness.settleUntil([&] { return find("onlineTile_23") != nullptr; }));
+    EXPECT_TRUE(find("prizesButton")->isVisible());
+    auto* cell = find("onlineTile_23");
+    EXPECT_EQ(findIn(cell, "cellRequirement")->property("text").toString(),
+              tournaments.findTournament(23)->requirement->description(nullptr));
+    EXPECT_FALSE(findIn(cell, "cellRequirement")->property("text").toString().isEmpty());
+    EXPECT_EQ(findIn(cell, "cellMiniCards")->childItems().size(), 3) << "two mini cards and their repeater";
+    EXPECT_EQ(findIn(find("onlineTile_2"), "cellMiniCards")->childItems().size(), 1) << "no kinds, no cards";
+    // The grid lays its cells out after the answer.
+    harness.settle(300);
+    tap(cell);
+    ASSERT_TRUE(harness.settleUntil([&] { return top() && top()->objectName() == "tournamentEntryView"; }));
+    EXPECT_EQ(top()->property("tournament").toMap().value("status").toInt(), 0);
+    QMetaObject::invokeMethod(top(), "closeRequested");
+    ASSERT_TRUE(harness.settleUntil([&] { return top() && top()->objectName() != "tournamentEntryView"; }));
+    harness.settle(400);
+    EXPECT_EQ(findIn(find("onlineTile_23"), "cellStatus")->property("text").toString(),
+              base::Localization::text("add_your_team").toUpper());
+    tap(find("onlineTile_2"));
+    ASSERT_TRUE(harness.settleUntil([&] { return top() && top()->objectName() == "knockoutBracketView"; }));
+    QMetaObject::invokeMethod(top(), "closeRequested");
+    ASSERT_TRUE(harness.settleUntil([&] { return top() && top()->objectName() != "knockoutBracketView"; }));
+    // Without the full content: only the time left in the header.
+    full = false;
+    QMetaObject::invokeMethod(top()->findChild<ActiveTournamentsObservableObject*>(), "changed");
+    harness.settle(50);
+    EXPECT_FALSE(find("prizesButton")->isVisible());
+    EXPECT_FALSE(find("cabinetButton")->isVisible());
+    dao.setCatalogue(nullptr);
+    dao.setTransport(cloudTournamentTransport());
+}
+
 TEST_F(TournamentScreens, ASquadWithTheProCardEntersWithIt) {
     ReplayCatalogues catalogues;
     EntryClub club;

@@ -3,6 +3,7 @@
 
 #include "backend/inputchecks.h"
 #include "base/localization.h"
+#include "cards/cardpresentation.h"
 #include "cloud/gamekithelper.h"
 #include "cloud/networkmanager.h"
 #include "match/matchsimulator.h"
@@ -63,7 +64,15 @@ std::vector<ActiveTournament> filterForContent(std::vector<ActiveTournament> lis
 }
 
 QVariantMap tournamentRow(const ActiveTournament& t) {
-    return {{QStringLiteral("num"), static_cast<qint64>(t.num.value_or(0))},
+    // The cell's line: the first requirement as it reads without a squad.
+    const auto requirements = t.getRequirements();
+    QVariantList miniCards;
+    for (const auto type : t.allowedCards)
+        miniCards.push_back(cards::loadMiniCardImage(type).name);
+    return {{QStringLiteral("requirementText"),
+             requirements.empty() ? QString() : requirements.front()->description(nullptr)},
+            {QStringLiteral("miniCards"), miniCards},
+            {QStringLiteral("num"), static_cast<qint64>(t.num.value_or(0))},
             {QStringLiteral("name"), t.name.value_or(QString())},
             {QStringLiteral("cardImg"), t.cardImg.value_or(QStringLiteral("t0"))},
             {QStringLiteral("status"), static_cast<int>(t.status)},
@@ -86,6 +95,21 @@ QVariantList ActiveTournamentsObservableObject::activeTournaments() const {
     for (const auto& t : m_list)
         out.push_back(tournamentRow(t));
     return out;
+}
+
+QVariantMap ActiveTournamentsObservableObject::choose(int index) {
+    if (index < 0 || index >= static_cast<int>(m_list.size())) return {};
+    auto& t = m_list[static_cast<std::size_t>(index)];
+    if (t.status == TournamentStatus::FINISHED) {
+        t.status = TournamentStatus::READY_TO_ADD;
+        // Told later: the tapped cell is rebuilt from the list, not under its own tap.
+        QMetaObject::invokeMethod(this, &ActiveTournamentsObservableObject::changed, Qt::QueuedConnection);
+    }
+    return tournamentRow(t);
+}
+
+bool ActiveTournamentsObservableObject::fullContentAllowed() const {
+    return TournamentsContext::shared().fullContentAllowed();
 }
 
 void ActiveTournamentsObservableObject::authenticateAndLoad() {

@@ -31,10 +31,16 @@ class ActiveTournamentsObservableObject : public QObject {
     Q_PROPERTY(qint64 secondsLeft READ secondsLeft NOTIFY changed)
     Q_PROPERTY(QVariantList activeTournaments READ activeTournaments NOTIFY changed)
     Q_PROPERTY(bool hasTournaments READ hasTournaments NOTIFY changed)
+    // The prize overview and the trophy cabinet are offered only with the full content.
+    Q_PROPERTY(bool fullContentAllowed READ fullContentAllowed NOTIFY changed)
 public:
     explicit ActiveTournamentsObservableObject(QObject* parent = nullptr);
 
     Q_INVOKABLE void authenticateAndLoad();
+    // The entry tapped, as the screen opens it: a finished run is open for a new entry at once
+    // (its status becomes "ready to add"). Empty for an index outside the list.
+    Q_INVOKABLE QVariantMap choose(int index);
+    bool fullContentAllowed() const;
     Q_INVOKABLE bool isRefreshNeeded() const;
     Q_INVOKABLE QString remainingTimeText() const;
 
