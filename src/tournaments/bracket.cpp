@@ -2,6 +2,9 @@
 
 #include "base/random.h"
 #include "base/stablehash.h"
+#include "squad/formation.h"
+#include "squad/sbcardimpl.h"
+#include "squad/squadbuilder.h"
 
 #include <algorithm>
 
@@ -335,14 +338,41 @@ std::int64_t OfflineRun::makeMatchSeed(const QString& a, const QString& b) {
     return base::stableHash(a > b ? a + b : b + a);
 }
 
+std::shared_ptr<squad::SquadBuilder>
+OfflineRun::makeOfflineSquad(const squad::FormationDao& formations, const Participant& participant,
+                             const std::function<std::int64_t(std::int64_t)>& random) {
+    const auto formation = formations.find(participant.formation);
+    if (!formation) return nullptr;
+    auto squad = std::make_shared<squad::SquadBuilder>(formation, false);
+    const auto& names = familyNames();
+    for (int k = 0; k < 11; ++k) {
+        const auto r = random ? random(static_cast<std::int64_t>(names.size())) : 0;
+        squad::SBCardImpl::Values v;
+        v.cardId = v.playerId = 200500 + k;
+        v.inventoryId = 0;
+        v.nationId = v.leagueId = v.clubId = 1;
+        v.overall = 80;
+        v.position = QStringLiteral("ST");
+        v.playerName = names[static_cast<std::size_t>(std::clamp<std::int64_t>(r, 0, 54))];
+        v.cardType = v.sourceCardType = cards::CardType::OFFLINE;
+        v.pac = v.sho = v.pas = v.dri = v.def = v.phy = 60;
+        squad->setCard(k, squad::SBCardImpl::init(v));
+    }
+    return squad;
+}
+
 OfflineRun::OfflineRun(QString runId, TournamentStatus status, Deps deps)
     : m_runId(std::move(runId))
     , m_deps(std::move(deps))
     , m_bracket(status, QString::fromLatin1(kMyUid)) {
+    // One draw per seat among the nations not drawn yet, so no nation plays twice in a bracket.
+    std::vector<std::int64_t> left = nationIds();
     for (int seat = 0; seat < Bracket::kSeats; ++seat) {
         auto p = std::make_shared<Participant>();
-        const auto r = m_deps.random ? m_deps.random(static_cast<std::int64_t>(nationIds().size())) : 0;
-        const auto nation = nationIds()[static_cast<size_t>(std::clamp<std::int64_t>(r, 0, 46))];
+        const auto bound = static_cast<std::int64_t>(left.size());
+        const auto r = std::clamp<std::int64_t>(m_deps.random ? m_deps.random(bound) : 0, 0, bound - 1);
+        const auto nation = left[static_cast<size_t>(r)];
+        left.erase(left.begin() + r);
         p->flag = QStringLiteral("ff_%1").arg(nation);
         p->formation = QStringLiteral("3-4-3");
         if (seat == 15) {

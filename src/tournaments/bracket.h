@@ -11,6 +11,11 @@
 #include <optional>
 #include <vector>
 
+namespace zorv::squad {
+class FormationDao;
+class SquadBuilder;
+} // namespace zorv::squad
+
 namespace zorv::tournaments {
 
 // A match result; penalties only decide a level score.
@@ -166,6 +171,12 @@ public:
 
     static std::vector<Score> drawScores(std::int64_t seed);
     static std::int64_t makeMatchSeed(const QString& a, const QString& b);
+    // A generated participant's eleven: strikers rated 80 with every face value 60 and a family
+    // name each from `random`, in the participant's formation. Null for a formation the catalogue
+    // lacks.
+    static std::shared_ptr<squad::SquadBuilder>
+    makeOfflineSquad(const squad::FormationDao& formations, const Participant& participant,
+                     const std::function<std::int64_t(std::int64_t)>& random);
 
 private:
     QString m_runId;

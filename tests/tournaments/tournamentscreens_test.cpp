@@ -4,6 +4,7 @@
 #include "cards/catalogue.h"
 #include "cloud/gamekithelper.h"
 #include "faketransport.h"
+#include "offlinetournament.h"
 #include "online/onlinecontext.h"
 #include "online/proentry.h"
 #include "packs/inventorycard.h"
@@ -68,18 +69,38 @@ TEST_F(TournamentScreens, TheTournamentsScreenOffersTheOfflineRunAndTheCup) {
     EXPECT_NE(find("cupTile"), nullptr);
 }
 
+// Every match is replayed on the match screen with the bracket's score; at the end the header says
+// how far the player got, and nothing is paid.
 TEST_F(TournamentScreens, TheOfflineRunIsPlayedToItsEndAndPaysNothing) {
     QQuickItem* view = harness.load("OfflineTournamentView", {}, "Zorv.Tournaments");
     ASSERT_NE(view, nullptr);
+    auto* run = view->findChild<OfflineTournament*>();
+    ASSERT_NE(run, nullptr);
     auto* note = find("practiceNote");
     ASSERT_NE(note, nullptr);
+    int matches = 0;
     for (int round = 0; round < 4 && !note->isVisible(); ++round) {
-        const QString before = find("statusText")->property("text").toString();
         tap(find("playButton"));
-        ASSERT_TRUE(harness.settleUntil(
-            [&] { return note->isVisible() || find("statusText")->property("text").toString() != before; }));
+        ASSERT_TRUE(harness.settleUntil([&] { return find("offlineMatchView") != nullptr; })) << round;
+        const auto* setup = run->matchSetup();
+        ASSERT_NE(setup, nullptr);
+        ASSERT_TRUE(setup->result && setup->simulation);
+        // The local side first, eleven generated strikers on both sides.
+        EXPECT_EQ(setup->simulation->myTeam.teamName, QStringLiteral("Your team"));
+        for (const auto* team : {&setup->simulation->myTeam, &setup->simulation->opponentTeam})
+            EXPECT_EQ(team->squadBuilder->cardAt(0)->sbOverall(), 80);
+        EXPECT_NE(setup->result->goals1, setup->result->goals2);
+        ++matches;
+        run->finishMatch();
+        run->finishMatch(); // the end of one replay counts once
+        run->setMatchStart(false);
+        ASSERT_TRUE(harness.settleUntil([&] { return find("offlineMatchView") == nullptr; }));
     }
     ASSERT_TRUE(note->isVisible());
+    EXPECT_EQ(run->currentRound(), 4);
+    EXPECT_EQ(
+        find("statusText")->property("text").toString(),
+        base::Localization::text(QStringLiteral("tour_placement_%1").arg(matches - (run->won() ? 0 : 1))));
     EXPECT_EQ(finishes, 0);
     EXPECT_EQ(packs.storedPacks(), 0);
 }
