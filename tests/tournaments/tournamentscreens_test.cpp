@@ -803,5 +803,35 @@ TEST_F(EntryPitch, TheFiltersAndTheSquadOfEachTournamentComeBackOnTheNextVisit) 
     filters->setOverall(std::nullopt);
 }
 
+// A tournament with nothing kept yet starts from the player's saved squad (its cards on the market
+// left out); the first edit keeps it under the tournament's code and leaves the saved squad alone.
+TEST_F(EntryPitch, TheFirstVisitStartsFromTheSavedSquad) {
+    const auto a = club.own(27, QStringLiteral("ST"));
+    const auto b = club.own(18, QStringLiteral("GK"));
+    const auto listed = club.own(14, QStringLiteral("CB"), true);
+    std::vector<std::int64_t> saved(11, 0);
+    saved[0] = *a->inventoryId;
+    saved[1] = *b->inventoryId;
+    saved[2] = *listed->inventoryId;
+    squad::SquadInventoryDao::insertSquad(QStringLiteral("friendly"), QStringLiteral("4-4-2"), saved, 0,
+                                          squad::kModeSquads, QString());
+    ASSERT_NE(enter(26), nullptr);
+    EXPECT_EQ(slotInventoryId(0), *a->inventoryId);
+    EXPECT_EQ(slotInventoryId(1), *b->inventoryId);
+    EXPECT_EQ(slotInventoryId(2), 0) << "a card on the market is not offered";
+    const QString code = TournamentEntryObservableObject::savedSquadCode(QStringLiteral("Mixed Tournament"));
+    EXPECT_FALSE(squad::SquadInventoryDao::findSquad(code)) << "loading writes nothing";
+    entry->squadModel()->squad()->removeCard(1);
+    const auto kept = squad::SquadInventoryDao::findSquad(code);
+    ASSERT_TRUE(kept);
+    const auto friendly = squad::SquadInventoryDao::findSquad(QStringLiteral("friendly"));
+    ASSERT_TRUE(friendly);
+    EXPECT_EQ(friendly->cards.at(1), *b->inventoryId) << "the saved squad stays as it was";
+    // The next visit opens the tournament's own squad.
+    ASSERT_NE(enter(26), nullptr);
+    EXPECT_EQ(slotInventoryId(0), *a->inventoryId);
+    EXPECT_EQ(slotInventoryId(1), 0);
+}
+
 } // namespace
 } // namespace zorv::tournaments

@@ -247,6 +247,11 @@ void TournamentEntryObservableObject::setTournament(const QVariantMap& row) {
     Q_EMIT changed();
 }
 
+namespace {
+// The player's own squad, the one the club screen edits.
+const QString kSavedSquadCode = QStringLiteral("friendly");
+} // namespace
+
 QString TournamentEntryObservableObject::savedSquadCode(const QString& tournamentName) {
     return QStringLiteral("tournament_") + tournamentName;
 }
@@ -268,8 +273,16 @@ void TournamentEntryObservableObject::loadSquad() {
         if (card && context.isOnSale && context.isOnSale(*card)) return nullptr;
         return card;
     };
-    m_squad.setSquad(squad::SquadPersistorImpl::loadSavedSquad(savedSquadCode(*m_tournament->name), false,
-                                                               false, true, sources));
+    const auto code = savedSquadCode(*m_tournament->name);
+    if (squad::SquadInventoryDao::findSquad(code)) {
+        m_squad.setSquad(squad::SquadPersistorImpl::loadSavedSquad(code, false, false, true, sources));
+        return;
+    }
+    // Nothing kept for this tournament yet: the pitch starts from the player's saved squad, and
+    // the first edit keeps it under the tournament's code (the saved squad itself stays as it is).
+    auto start = squad::SquadPersistorImpl::loadSavedSquad(kSavedSquadCode, false, false, true, sources);
+    start->setSquadPersistor(std::make_shared<squad::SquadPersistorImpl>(code, true));
+    m_squad.setSquad(std::move(start));
 }
 
 void TournamentEntryObservableObject::useFilters() {
