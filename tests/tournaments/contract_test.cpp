@@ -177,6 +177,17 @@ TEST_P(TournamentContract, TheServerSeatsFillsAndScoresTheRoomForItsPlayersOnly)
               0);
     const Json trophies = call(*a, ann, "getTournamentTrophies", Json::object())["trophies"];
     EXPECT_TRUE(trophies.is_object());
+    // The finished run is listed as finished; a new entry seats Ann in a new room.
+    const auto listed = [&] {
+        const Json answer = call(*a, ann, "getTournaments", {{"ios", 1}, {"version", 1}});
+        for (const auto& t : answer["tournaments"])
+            if (t["n"] == 2) return t;
+        return Json();
+    };
+    EXPECT_EQ(listed()["s"], 5);
+    ASSERT_EQ(call(*a, ann, "addToQueueTournaments", entry())["res"], 0);
+    EXPECT_EQ(listed()["s"], 1);
+    EXPECT_NE(listed()["r"], room.toStdString());
 }
 
 // Eleven catalogue cards of different players that pass `keep`.
