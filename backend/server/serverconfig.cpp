@@ -1,6 +1,7 @@
 #include "backend/server/serverconfig.h"
 
 #include "backend/inputchecks.h"
+#include "backend/storedrecords.h"
 #include "base/paths.h"
 #include "cards/catalogue.h"
 #include "clans/clanserver.h"
@@ -186,6 +187,21 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
     // A squad's pro card plays as this server rates it from the player's records.
     rooms.proEntry = [&backend](const std::string& uid) {
         return proplayer::server::onlineProEntry(backend, uid);
+    };
+    // A device whose pro player differs from the stored one is sent the stored record.
+    rooms.proRecord = [&backend](const std::string& uid) -> std::optional<nlohmann::json> {
+        const auto doc = backend.documents().get("proPlayers/" + uid);
+        if (!doc) return std::nullopt;
+        try {
+            auto record =
+                proplayer::server::storedProPlayerJson(proplayer::server::storedProPlayerFrom(*doc, uid));
+            const auto words = proplayer::server::storedSkillWords(backend, uid);
+            for (std::size_t t = 0; t < words.size(); ++t)
+                record["skillTree" + std::to_string(t + 1)] = words[t];
+            return record;
+        } catch (const backend::DamagedRecord&) {
+            return std::nullopt;
+        }
     };
     // Entry rules and generated squads from the shipped catalogue, when the server finds it.
     if (const Shipped& shipped = shippedCatalogues(); shipped.cards && shipped.formations) {

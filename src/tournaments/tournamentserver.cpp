@@ -116,6 +116,16 @@ std::vector<std::pair<int, int>> scoreRoom(const std::vector<SeatStrength>& seat
     return scores;
 }
 
+bool proPlayerDiffers(const Json& payload, const Json& record) {
+    for (const char* key : {"colors", "parts1", "parts2", "infos", "inventoryParts1", "inventoryParts2"}) {
+        const auto sent = payload.find(key);
+        const auto held = record.find(key);
+        if (held == record.end()) continue;
+        if (sent == payload.end() || *sent != *held) return true;
+    }
+    return false;
+}
+
 bool meetsEntryRule(const TournamentCatalogue& catalogue, std::int64_t tournamentNum,
                     const std::string& formation, const std::vector<std::int64_t>& players,
                     const std::optional<Json>& pro) {
@@ -357,6 +367,15 @@ public:
         const auto key = m_backend.documents().add(
             kResponses, Json{{"r", *room}, {"s", Waiting}, {"players", {caller.uid}}});
         if (!key) return CallResult::failure(errc::internal, "response");
+        // A device that plays its pro card with another pro player than the one held here takes
+        // the server's; the seat is taken either way (it plays the server's rating).
+        if (pro && m_options.proRecord)
+            if (auto record = m_options.proRecord(caller.uid);
+                record && record->is_object() && proPlayerDiffers(payload, *record)) {
+                (*record)["res"] = res::kProPlayerRecord;
+                (*record)["respKey"] = *key;
+                return CallResult::success(*record);
+            }
         return CallResult::success(Json{{"res", res::kOk}, {"respKey", *key}});
     }
 

@@ -35,7 +35,19 @@ inline constexpr std::int64_t kNotFinished = 1;
 // The entry is refused: a tournament that is not open, a stale tournament version, a squad that
 // does not decode.
 inline constexpr std::int64_t kRefused = 2;
+// Seated, but the device's pro player is not the one this server holds: the answer carries the
+// server's record beside "res" and "respKey", for the device to take.
+inline constexpr std::int64_t kProPlayerRecord = -1;
 } // namespace res
+
+// The caller's whole pro player as a server stores it, under the keys of the pro player's record
+// ("colors", "parts1", "parts2", "infos", "inventoryParts1", "inventoryParts2" as decimal texts,
+// "points", "exp", "skillTree1".."skillTree6"); nothing when the caller has none.
+using ProRecordOf = std::function<std::optional<nlohmann::json>(const std::string& uid)>;
+
+// Whether the words a device sent of its pro player (the avatar and the inventory) differ from the
+// server's record.
+bool proPlayerDiffers(const nlohmann::json& payload, const nlohmann::json& record);
 
 // What the server knows of the game's content: the card catalogue, the formations and the
 // tournament kinds. The entry rules and the generated seats' squads come from it.
@@ -65,6 +77,9 @@ struct TournamentServerOptions {
     // The caller's pro player as this server rates it, for a squad holding the pro card (id -1).
     // Empty, or nothing for the caller: such a squad is refused.
     online::ProEntryOf proEntry;
+    // The caller's stored pro player, compared with what a squad with the pro card sends. Empty:
+    // not compared.
+    ProRecordOf proRecord;
     // The content an entry is checked against and generated seats are drawn from. Without it
     // (tests of the room mechanics) no entry rule is checked and generated seats copy the first
     // entrant's squad.
@@ -89,7 +104,8 @@ std::vector<std::int64_t> allTournamentNumbers();
 //      {"r": room, "s": 1}. "players" may hold the pro card (-1) once: it plays as the server rates
 //      the caller's pro player, whose values the seat document carries (seatProKeys()); the pro
 //      values a client sends are never read. A room locks with its 16th seat; then the scores document
-//      TourRoom/<room>/players/s {"scores": 30 goal counts} is written, never a draw.
+//      TourRoom/<room>/players/s {"scores": 30 goal counts} is written, never a draw. With the pro
+//      card, words that differ from the server's pro player answer res -1 with its record.
 //  "increaseTournamentRound" {"tournamentVersion", "tournamentNum", "currentRound"}: moves the
 //      caller's status forward (rounds 1 to 3 watched, 4 finished); finishing as the room's winner
 //      adds a trophy of that number.

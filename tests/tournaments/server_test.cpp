@@ -39,6 +39,7 @@ protected:
             if (it == proRecords.end()) return std::nullopt;
             return it->second;
         };
+        o.proRecord = [this](const std::string&) { return heldRecord; };
         options = o;
         rooms = registerTournamentFunctions(server, o);
     }
@@ -88,6 +89,8 @@ protected:
     backend::Backend server{""};
     TournamentServerOptions options;
     std::shared_ptr<TournamentRooms> rooms;
+    // The whole pro player the server stores for every caller, when set.
+    std::optional<Json> heldRecord;
 };
 
 TEST_F(TournamentServerTest, SixteenEntriesFillOneRoomAndLockIt) {
@@ -249,6 +252,67 @@ TEST_F(TournamentServerTest, TheProCardPlaysAsTheServerRatesIt) {
     EXPECT_EQ(seatDoc(1)["pi"], "44");
 }
 
+// A device whose pro player is not the one held here is told so with the held record, and seated.
+TEST_F(TournamentServerTest, DifferentProPlayerWordsAreAnsweredWithTheServersRecord) {
+    const Json record{{"colors", "11"},         {"parts1", "22"},         {"parts2", "33"}, {"infos", "44"},
+                      {"inventoryParts1", "5"}, {"inventoryParts2", "6"}, {"points", 70},   {"exp", 9},
+                      {"skillTree1", 1}};
+    heldRecord = record;
+    struct Case {
+        const char* name;
+        Json words;
+        std::int64_t res;
+    };
+    const std::vector<Case> cases = {
+        {"the same pro player",
+         {{"colors", "11"},
+          {"parts1", "22"},
+          {"parts2", "33"},
+          {"infos", "44"},
+          {"inventoryParts1", "5"},
+          {"inventoryParts2", "6"}},
+         res::kOk},
+        {"another avatar",
+         {{"colors", "11"},
+          {"parts1", "22"},
+          {"parts2", "33"},
+          {"infos", "45"},
+          {"inventoryParts1", "5"},
+          {"inventoryParts2", "6"}},
+         res::kProPlayerRecord},
+        {"another inventory",
+         {{"colors", "11"},
+          {"parts1", "22"},
+          {"parts2", "33"},
+          {"infos", "44"},
+          {"inventoryParts1", "5"},
+          {"inventoryParts2", "7"}},
+         res::kProPlayerRecord},
+        {"no words", Json::object(), res::kProPlayerRecord},
+    };
+    int n = 40;
+    for (const auto& c : cases) {
+        const auto uid = player(++n);
+        proRecords[uid] = Json{{"ovr", 70},          {"sho", 70},          {"colorsLong", "11"},
+                               {"partsLong1", "22"}, {"partsLong2", "33"}, {"infosLong", "44"}};
+        auto e = entry();
+        e["players"][3] = -1;
+        e["withPro"] = true;
+        e.update(c.words);
+        const auto a = call("addToQueueTournaments", e, uid);
+        EXPECT_EQ(a.value("res", -9), c.res) << c.name;
+        EXPECT_TRUE(a.contains("respKey")) << c.name;
+        EXPECT_TRUE(server.documents().get("TourEntries/" + uid)) << c.name << ": seated either way";
+        if (c.res == res::kProPlayerRecord) {
+            for (const auto& [key, value] : record.items())
+                EXPECT_EQ(a.value(key, Json()), value) << c.name << " " << key;
+        }
+    }
+    // Without the pro card nothing is compared.
+    const auto plain = player(++n);
+    EXPECT_EQ(call("addToQueueTournaments", entry(), plain).value("res", -9), res::kOk);
+}
+
 TEST_F(TournamentServerTest, AProCardNeedsTheServersRecordAndComesOnce) {
     struct Case {
         const char* name;
@@ -334,9 +398,21 @@ TEST(TournamentServerConfigTest, TheStandaloneServerRatesTheProCardFromItsRecord
 
     auto ids = test::OnlineCatalogues::shared().friendlySquad("4-4-2", 0)->startingCardIds();
     ids[5] = online::kProCardId;
-    const Json payload{
-        {"tournamentVersion", 1}, {"tournamentNum", 2}, {"formation", "4-4-2"}, {"teamName", "Team"},
-        {"players", ids},         {"flag", 5},          {"withPro", true},      {"po", 99}};
+    const Json payload{{"tournamentVersion", 1},
+                       {"tournamentNum", 2},
+                       {"formation", "4-4-2"},
+                       {"teamName", "Team"},
+                       {"players", ids},
+                       {"flag", 5},
+                       {"withPro", true},
+                       {"po", 99},
+                       // The device's words of the same pro player.
+                       {"colors", std::to_string(w.colorsLong)},
+                       {"infos", std::to_string(w.infosLong)},
+                       {"parts1", std::to_string(w.partsLong1)},
+                       {"parts2", std::to_string(w.partsLong2)},
+                       {"inventoryParts1", "0"},
+                       {"inventoryParts2", "0"}};
     EXPECT_EQ(server.call("addToQueueTournaments", payload, bob).data()["res"], res::kRefused)
         << "Bob has no pro player";
     const auto a = server.call("addToQueueTournaments", payload, ann);

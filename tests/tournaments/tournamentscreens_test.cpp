@@ -403,11 +403,12 @@ TEST_F(TournamentScreens, TheBracketScreenFollowsTheRunToThePrizes) {
     EXPECT_TRUE(find("confetti")->property("active").toBool()) << "the winner's confetti";
     auto* run = view->findChild<TournamentObservableObject*>();
     ASSERT_TRUE(run->showCup());
-    // The cup dialog goes first; its dimming fades out.
+    // The cup dialog goes first; a tap reaches the button once its dimming has faded out.
     run->setShowCup(false);
-    harness.settle(500);
-    tap(find("claimRewardButton"));
-    ASSERT_TRUE(harness.settleUntil([&] { return find("prizeScreen")->property("active").toBool(); }));
+    ASSERT_TRUE(harness.settleUntil([&] {
+        if (!view->property("rewardClaimed").toBool()) tap(find("claimRewardButton"));
+        return find("prizeScreen")->property("active").toBool();
+    }));
     EXPECT_FALSE(shown("claimRewardButton"));
     view->setProperty("isRewardActive", false);
     harness.settle(50);
@@ -671,6 +672,15 @@ TEST_F(TournamentScreens, ASquadWithTheProCardEntersWithIt) {
     EXPECT_EQ(queued.payload["withPro"], true);
     EXPECT_EQ(queued.payload["players"][10], online::kProCardId);
     EXPECT_EQ(queued.payload["proPosition"], pro->sbPosition().toStdString());
+    // The server holds another pro player: its record goes to the device's pro player, and the
+    // start still waits for its room.
+    std::optional<nlohmann::json> applied;
+    context.applyProPlayerResult = [&](const nlohmann::json& answer) { applied = answer; };
+    fake->answer(nlohmann::json{{"res", -1}, {"respKey", "k1"}, {"infos", "7"}, {"points", 3}});
+    ASSERT_TRUE(applied);
+    EXPECT_EQ((*applied)["infos"], "7");
+    EXPECT_TRUE(entry->connecting());
+    EXPECT_EQ(fake->liveListeners(), 1);
     entry->cancel();
     dao.setTransport(cloudTournamentTransport());
 }

@@ -402,6 +402,11 @@ void TournamentEntryObservableObject::onRoomStatus(const RoomStatus& status) {
     Q_EMIT placed(tournamentRow(t));
 }
 
+void TournamentEntryObservableObject::onProPlayerResult(const nlohmann::json& answer) {
+    // The server holds another pro player than this device: its record replaces the local one.
+    if (const auto& apply = TournamentsContext::shared().applyProPlayerResult) apply(answer);
+}
+
 void TournamentEntryObservableObject::onFailed(FailedReason reason) {
     m_connecting = false;
     m_task.reset();

@@ -137,6 +137,7 @@ public:
 
     void onRoomStatus(const RoomStatus& status) override;
     void onFailed(FailedReason reason) override;
+    void onProPlayerResult(const nlohmann::json& answer) override;
 
 Q_SIGNALS:
     void changed();
