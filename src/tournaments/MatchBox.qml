@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zorv.Ui
 
@@ -25,6 +27,7 @@ Rectangle {
         spacing: root.height * 0.02
 
         Row {
+            id: sides
             width: parent.width
             height: root.height * 0.6
             spacing: root.width * 0.02
@@ -35,7 +38,7 @@ Rectangle {
                     required property int modelData
                     readonly property bool shown: !!root.match["visible" + modelData]
                     width: root.width * 0.44
-                    height: parent.height
+                    height: sides.height
                     opacity: side.shown ? 1 : 0
                     Behavior on opacity { NumberAnimation { duration: 250 } }
                     Image {

@@ -52,6 +52,7 @@ Item {
                 }
                 Item { width: 1; height: root.height * 0.02 }
                 Row {
+                    id: miniCards
                     objectName: "cellMiniCards"
                     anchors.horizontalCenter: parent.horizontalCenter
                     height: root.height * 0.12
@@ -60,7 +61,7 @@ Item {
                         model: root.item.miniCards || []
                         Image {
                             required property string modelData
-                            height: parent.height
+                            height: miniCards.height
                             width: height * 0.75
                             fillMode: Image.PreserveAspectFit
                             source: "image://art/" + modelData
