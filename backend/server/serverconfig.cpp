@@ -206,7 +206,7 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
     // Entry rules and generated squads from the shipped catalogue, when the server finds it.
     if (const Shipped& shipped = shippedCatalogues(); shipped.cards && shipped.formations) {
         static const tournaments::TournamentDao kinds(*shipped.cards->leagueDao);
-        rooms.catalogue = {shipped.cards->cardDao.get(), shipped.formations.get(), &kinds};
+        rooms.catalogue = {shipped.cards->cardDao.get(), shipped.formations.get(), &kinds, &catalogue};
     }
     tournaments::server::startSweeping(
         tournaments::server::registerTournamentFunctions(backend, std::move(rooms)));

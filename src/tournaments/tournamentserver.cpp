@@ -6,6 +6,7 @@
 #include "base/javarandom.h"
 #include "cards/carddao.h"
 #include "match/matchsimulator.h"
+#include "online/onlinecontext.h"
 #include "online/payloadfields.h"
 #include "squad/formation.h"
 #include "squad/simulatorsquad.h"
@@ -128,7 +129,7 @@ bool proPlayerDiffers(const Json& payload, const Json& record) {
 
 bool meetsEntryRule(const TournamentCatalogue& catalogue, std::int64_t tournamentNum,
                     const std::string& formation, const std::vector<std::int64_t>& players,
-                    const std::optional<Json>& pro) {
+                    const std::optional<Json>& pro, const std::vector<std::int64_t>& evolutionBuffer) {
     if (!catalogue.complete() || players.size() != kSquadSlots) return false;
     const auto* def = catalogue.tournaments->findTournament(tournamentNum);
     if (!def) return false;
@@ -155,7 +156,8 @@ bool meetsEntryRule(const TournamentCatalogue& catalogue, std::int64_t tournamen
         p.proParts2 = word("partsLong2");
         p.proInfos = word("infosLong");
     }
-    const auto squad = makeChampionSquad(*catalogue.formations, *catalogue.cards, p);
+    p.evolutionBuffer = evolutionBuffer;
+    const auto squad = makeChampionSquad(*catalogue.formations, *catalogue.cards, p, catalogue.evolutions);
     if (!squad || squad->startingCardIds().size() != kSquadSlots) return false;
     for (const auto& requirement : ActiveTournament::fromDef(*def).getRequirements())
         if (!requirement->isFulfilled(*squad)) return false;
@@ -333,7 +335,8 @@ public:
         }
         // Every rule the entry screen checks, from this server's own catalogue.
         if (m_options.catalogue.complete() &&
-            !meetsEntryRule(m_options.catalogue, num, *formation, *players, pro))
+            !meetsEntryRule(m_options.catalogue, num, *formation, *players, pro,
+                            buffer.value_or(std::vector<std::int64_t>{})))
             return CallResult::success(online::payload::answer(res::kRefused));
         std::int64_t overallSum = 0;
         for (const auto id : *players) {

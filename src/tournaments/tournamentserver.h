@@ -24,6 +24,9 @@ class FormationDao;
 namespace zorv::tournaments {
 class TournamentDao;
 }
+namespace zorv::evolutions {
+class EvolutionsManager;
+}
 
 namespace zorv::tournaments::server {
 
@@ -55,6 +58,8 @@ struct TournamentCatalogue {
     const cards::CardDao* cards = nullptr;
     const squad::FormationDao* formations = nullptr;
     const TournamentDao* tournaments = nullptr;
+    // The evolutions an entry's buffer names; without them its cards are checked as issued.
+    const evolutions::EvolutionsManager* evolutions = nullptr;
     bool complete() const { return cards && formations && tournaments; }
 };
 
@@ -133,12 +138,13 @@ struct SeatStrength {
 std::vector<std::pair<int, int>> scoreRoom(const std::vector<SeatStrength>& seats);
 
 // Whether an eleven (card ids in slot order, the pro card -1 playing as `pro`, the server's entry
-// of the caller's pro player) meets every rule the entry screen checks for that tournament: eleven
-// known cards in a known formation, the pro card once at most, the entry requirement and the
-// gender rule.
+// of the caller's pro player; evolved as the entry's buffer says) meets every rule the entry screen
+// checks for that tournament: eleven known cards in a known formation, the pro card once at most,
+// the entry requirement and the gender rule.
 bool meetsEntryRule(const TournamentCatalogue& catalogue, std::int64_t tournamentNum,
                     const std::string& formation, const std::vector<std::int64_t>& players,
-                    const std::optional<nlohmann::json>& pro);
+                    const std::optional<nlohmann::json>& pro,
+                    const std::vector<std::int64_t>& evolutionBuffer = {});
 
 // A generated seat's eleven, modelled on an entrant's: each card swapped for another catalogue card
 // of the same kind and gender (and, as far as `meetsRule` needs it, position, club and nation), so
