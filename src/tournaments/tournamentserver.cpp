@@ -646,7 +646,7 @@ std::shared_ptr<TournamentRooms> registerTournamentFunctions(backend::Backend& b
 
 namespace zorv::tournaments::server {
 bool registerEmbeddedTournamentFunctions(const cards::CardLookupProvider* catalogue,
-                                         online::ProEntryOf proEntry) {
+                                         online::ProEntryOf proEntry, ProRecordOf proRecord) {
     auto* embedded = cloud::BackendApp::embeddedTransport();
     if (!embedded) return false;
     cloud::FirestoreSecondSimulationAppHelper::shared();
@@ -660,6 +660,7 @@ bool registerEmbeddedTournamentFunctions(const cards::CardLookupProvider* catalo
             return card->overall;
         };
     options.proEntry = std::move(proEntry);
+    options.proRecord = std::move(proRecord);
     // The entry rules and the generated squads from the game's own catalogue.
     options.catalogue = {dynamic_cast<const cards::CardDao*>(catalogue),
                          squad::SquadContext::shared().formations, TournamentsContext::shared().catalogue};

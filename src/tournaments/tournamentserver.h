@@ -158,7 +158,8 @@ generatedEleven(const cards::CardDao& cards, const std::vector<std::int64_t>& mo
 
 // Serves the tournament functions from the embedded backend, on the simulation app's project.
 // False (nothing registered) when the game talks to a remote backend, which serves them itself.
+// `proRecord`: the embedded backend's stored pro player, for the res -1 answer; empty, not compared.
 bool registerEmbeddedTournamentFunctions(const cards::CardLookupProvider* catalogue,
-                                         online::ProEntryOf proEntry = {});
+                                         online::ProEntryOf proEntry = {}, ProRecordOf proRecord = {});
 
 } // namespace zorv::tournaments::server
