@@ -1,9 +1,9 @@
 #include "tournaments/tournamentcloud.h"
-#include "tournaments/tournamentslog.h"
 
 #include "backend/inputchecks.h"
 #include "cloud/authenticationmanager.h"
 #include "cloud/backendapphelpers.h"
+#include "tournaments/tournamentslog.h"
 
 #include <QDebug>
 #include <QTimer>

@@ -1,10 +1,10 @@
 #include "tournaments/tournamentrun.h"
-#include "tournaments/tournamentslog.h"
 
 #include "cards/carddao.h"
 #include "online/proentry.h"
 #include "online/squadbuffers.h"
 #include "squad/formation.h"
+#include "tournaments/tournamentslog.h"
 
 #include <QDebug>
 

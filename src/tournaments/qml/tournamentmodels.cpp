@@ -1,5 +1,4 @@
 #include "tournamentmodels.h"
-#include "tournaments/tournamentslog.h"
 
 #include "backend/inputchecks.h"
 #include "base/localization.h"
@@ -20,6 +19,7 @@
 #include "squad/squadcontext.h"
 #include "tournaments/tournamentscontext.h"
 
+#include "tournaments/tournamentslog.h"
 #include <QDateTime>
 #include <QDebug>
 #include <QPointer>
