@@ -118,12 +118,9 @@ StdNavigationBar {
                 y: modelData.y * drawing.height - height / 2
             }
         }
-        MatchBox {
-            objectName: "finalMatch"
+        FinalMatchView {
+            anchors.fill: parent
             match: run.finalMatch
-            width: drawing.width * 0.3
-            x: (drawing.width - width) / 2
-            y: (drawing.height - height) / 2
         }
     }
 

@@ -400,6 +400,11 @@ TEST_F(TournamentScreens, TheBracketScreenFollowsTheRunToThePrizes) {
     EXPECT_EQ(findIn(firstBox(), "goals1")->property("color").value<QColor>(), QColor("#ffffff"));
     EXPECT_EQ(findIn(firstBox(), "goals2")->property("color").value<QColor>(), QColor("black"));
     EXPECT_EQ(find("placementText")->property("text").toString(), base::Localization::text("winner"));
+    // The final across the middle: the local player won it 1-0 as player 2.
+    EXPECT_EQ(find("finalName2")->property("text").toString(), QStringLiteral("Team 15"));
+    EXPECT_EQ(find("finalGoals2")->property("text").toString(), QStringLiteral("1"));
+    EXPECT_EQ(find("finalGoals2")->property("color").value<QColor>(), QColor("#ffffff"));
+    EXPECT_EQ(find("finalGoals1")->property("color").value<QColor>(), QColor("black"));
     EXPECT_TRUE(find("confetti")->property("active").toBool()) << "the winner's confetti";
     auto* run = view->findChild<TournamentObservableObject*>();
     ASSERT_TRUE(run->showCup());
