@@ -642,6 +642,22 @@ TEST_F(TournamentScreens, AFinishedTournamentIsEnteredAgainFromItsCell) {
     dao.setTransport(cloudTournamentTransport());
 }
 
+// Every tournament kind's cell line reads its first requirement without a squad, fully filled in.
+TEST(TournamentCells, EveryKindHasARequirementLineWithoutPlaceholders) {
+    const auto leagues = cards::shipped::loadLeagues();
+    const TournamentDao tournaments(*leagues);
+    for (const auto& def : tournaments.tournaments()) {
+        const auto row = tournamentRow(ActiveTournament::fromDef(def));
+        const auto line = row.value(QStringLiteral("requirementText")).toString();
+        const bool ruled = def.requirement || def.genderOption != GenderOption::BOTH_GENDERS;
+        EXPECT_EQ(line.isEmpty(), !ruled) << def.num;
+        EXPECT_FALSE(line.contains(QLatin1Char('%'))) << def.num << ": " << line.toStdString();
+        EXPECT_EQ(row.value(QStringLiteral("miniCards")).toList().size(),
+                  static_cast<int>(def.allowedCards.size()))
+            << def.num;
+    }
+}
+
 TEST_F(TournamentScreens, ASquadWithTheProCardEntersWithIt) {
     ReplayCatalogues catalogues;
     EntryClub club;
