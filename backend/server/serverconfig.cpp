@@ -16,6 +16,7 @@
 #include "proplayer/proplayerfunctions.h"
 #include "quizzes/votingserver.h"
 #include "squad/formation.h"
+#include "tournaments/tournamentdefs.h"
 #include "tournaments/tournamentserver.h"
 #include "trade/tradefunctions.h"
 #include "weekendleague/championsfunctions.h"
@@ -206,6 +207,26 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
     rooms.proEntry = [&backend](const std::string& uid) {
         return proplayer::server::onlineProEntry(backend, uid);
     };
+    // A device whose pro player differs from the stored one is sent the stored record.
+    rooms.proRecord = [&backend](const std::string& uid) -> std::optional<nlohmann::json> {
+        const auto doc = backend.documents().get("proPlayers/" + uid);
+        if (!doc) return std::nullopt;
+        try {
+            auto record =
+                proplayer::server::storedProPlayerJson(proplayer::server::storedProPlayerFrom(*doc, uid));
+            const auto words = proplayer::server::storedSkillWords(backend, uid);
+            for (std::size_t t = 0; t < words.size(); ++t)
+                record["skillTree" + std::to_string(t + 1)] = words[t];
+            return record;
+        } catch (const backend::DamagedRecord&) {
+            return std::nullopt;
+        }
+    };
+    // Entry rules and generated squads from the shipped catalogue, when the server finds it.
+    if (const Shipped& shipped = shippedCatalogues(); shipped.cards && shipped.formations) {
+        static const tournaments::TournamentDao kinds(*shipped.cards->leagueDao);
+        rooms.catalogue = {shipped.cards->cardDao.get(), shipped.formations.get(), &kinds, &catalogue};
+    }
     tournaments::server::startSweeping(
         tournaments::server::registerTournamentFunctions(backend, std::move(rooms)));
     // The transfer market: {"modes": {"market": {"maintenance": bool, "marketMaker": bool}}}.

@@ -591,6 +591,9 @@ void AppManager::installTournaments() {
     c.run.unlockWeekendLeague = [this] { weekendleague::FutChampionsObservableData::shared().unlock(); };
     c.run.knownCard = [this](std::int64_t id) { return m_cardDao->cardIds().count(id) > 0; };
     c.run.knownFormation = [this](const QString& name) { return m_formationDao->find(name) != nullptr; };
+    c.applyProPlayerResult = [](const nlohmann::json& answer) {
+        proplayer::ProPlayerCache::shared().applyProPlayerResult(proplayer::parseProPlayerResult(answer));
+    };
     tournaments::TournamentsContext::install(m_tournamentsContext.get());
 }
 

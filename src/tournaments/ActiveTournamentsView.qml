@@ -72,8 +72,10 @@ StdNavigationBar {
                 font: Fonts.dinBold(20)
                 wrapMode: Text.WordWrap
             }
+            // The prize overview and the trophy cabinet only with the full content.
             Row {
                 spacing: 12
+                visible: list.fullContentAllowed
                 StdButtonTightStyle {
                     objectName: "prizesButton"
                     text: L10n.text("tour_prizes")
@@ -109,17 +111,21 @@ StdNavigationBar {
                 visible: list.error.length === 0 && !list.inProgress
                 Repeater {
                     model: list.activeTournaments
-                    TournamentTile {
+                    TournamentCellView {
                         required property var modelData
+                        required property int index
                         objectName: "onlineTile_" + modelData.num
                         width: (content.width - 10) / 2
-                        height: width * 0.6
-                        picture: modelData.cardImg
-                        title: modelData.name
-                        subtitle: L10n.text(modelData.statusKey)
-                        onClicked: modelData.status === 0
-                                   ? Navigator.push(root.navigation, entryScreen, {"tournament": modelData})
-                                   : Navigator.push(root.navigation, bracketComponent, {"tournament": modelData})
+                        height: width
+                        item: modelData
+                        // A finished run is entered again; a running one opens its bracket.
+                        onClicked: {
+                            const chosen = list.choose(index)
+                            if (chosen.status === 0)
+                                Navigator.push(root.navigation, entryScreen, {"tournament": chosen})
+                            else
+                                Navigator.push(root.navigation, bracketComponent, {"tournament": chosen})
+                        }
                     }
                 }
             }

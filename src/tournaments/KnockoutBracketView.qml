@@ -4,6 +4,8 @@ import Zorv.Base
 import Zorv.Ui
 import Zorv.Rewards
 import Zorv.Matchview
+import Zorv.Audio
+import Zorv.Packs
 import Zorv.Tournaments
 
 // One online tournament's bracket: the room filling, the rounds revealed as the player watches
@@ -16,14 +18,40 @@ StdNavigationBar {
     property var tournament: ({})
     signal closeRequested
 
-    title: root.tournament.name || L10n.text("tournaments")
+    // The round while the run lasts, the placement once it is over.
+    title: L10n.text(run.statusKey)
+
+    // The prize screen opens once: the claim button goes for the rest of the screen's life.
+    property bool isRewardActive: false
+    property bool rewardClaimed: false
+    // A won run's confetti, decided each time the screen shows.
+    property bool showConfetti: false
+
+    function claimReward() {
+        if (root.rewardClaimed) return
+        root.rewardClaimed = true
+        root.isRewardActive = true
+    }
+    function startWatching() {
+        root.showConfetti = run.won && run.finished
+        if (root.showConfetti) applause.play("applause_win_season")
+        run.attach()
+    }
 
     TournamentObservableObject {
         id: run
+        // The run can end while the screen shows: the winner's confetti and applause then.
+        onChanged: if (run.finished && run.won && !root.showConfetti) root.startWatching()
     }
-    Component.onCompleted: run.open(root.tournament)
+    SoundEffectPlayer {
+        id: applause
+    }
+    Component.onCompleted: {
+        run.open(root.tournament)
+        root.startWatching()
+    }
     // The room listener lives while the screen is shown.
-    StackView.onActivated: run.attach()
+    StackView.onActivated: root.startWatching()
     StackView.onDeactivated: run.detach()
 
     Text {
@@ -82,59 +110,106 @@ StdNavigationBar {
             model: run.matches
             delegate: MatchBox {
                 required property var modelData
+                required property int index
+                objectName: "match_" + index
                 match: modelData
                 width: drawing.width * 0.18
                 x: modelData.x * drawing.width - width / 2
                 y: modelData.y * drawing.height - height / 2
             }
         }
-        MatchBox {
-            objectName: "finalMatch"
+        FinalMatchView {
+            anchors.fill: parent
             match: run.finalMatch
-            width: drawing.width * 0.3
-            x: (drawing.width - width) / 2
-            y: (drawing.height - height) / 2
         }
     }
 
     Column {
         id: footer
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 16
+        anchors.bottomMargin: 10
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width * 0.9
-        spacing: 8
+        spacing: 10
 
         Text {
             objectName: "lastResult"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            visible: run.lastResult.length > 0
+            visible: run.lastResult.length > 0 && !run.finished
             text: run.lastResult
             color: "white"
-            font: Fonts.dinRegular(17)
+            font: Fonts.dinRegular(15)
         }
-        Row {
-            objectName: "prizeRow"
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 8
+        // Over: the placement and, once, the way to the prizes.
+        Column {
+            objectName: "finishedFooter"
+            width: parent.width
+            spacing: 10
             visible: run.finished
-            Repeater {
-                model: run.prizes
-                RewardItemView {
-                    required property var modelData
-                    width: 80
-                    height: 100
-                    reward: modelData
+            Text {
+                objectName: "placementText"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: L10n.text(run.statusKey)
+                color: "white"
+                font: Fonts.dinRegular(15)
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 2
+            }
+            Item {
+                width: parent.width
+                height: 30
+                StdButtonTightStyle {
+                    objectName: "claimRewardButton"
+                    anchors.centerIn: parent
+                    visible: !root.rewardClaimed
+                    text: L10n.text("get_your_reward").toUpperCase()
+                    onClicked: root.claimReward()
                 }
             }
         }
-        Button {
-            objectName: "playButton"
-            anchors.horizontalCenter: parent.horizontalCenter
-            visible: run.opponentName.length > 0
-            text: L10n.text("tour_play_vs") + " " + run.opponentName
-            onClicked: run.playNext()
+        // The room is full and the local player has a match to play.
+        Column {
+            objectName: "readyFooter"
+            width: parent.width
+            spacing: 10
+            visible: !run.finished && run.playerCount === 16 && run.opponentName.length > 0
+            NextMatchButton {
+                width: parent.width
+                height: root.height * 0.045
+                match: run.nextMatch
+            }
+            Item {
+                width: parent.width
+                height: 30
+                StdButtonTightStyle {
+                    objectName: "playButton"
+                    anchors.centerIn: parent
+                    text: L10n.text("play").toUpperCase()
+                    onClicked: run.playNext()
+                }
+            }
+        }
+        // Anything else: the room is filling, or the scores are still to come.
+        Column {
+            objectName: "waitingFooter"
+            width: parent.width
+            spacing: 10
+            visible: !run.finished && !(run.playerCount === 16 && run.opponentName.length > 0)
+                     && run.error.length === 0
+            ShadowText {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: L10n.text("waiting_for_opponents")
+                font: Fonts.dinRegular(15)
+            }
+            ZorvActivityIndicatorView {
+                objectName: "waitingIndicator"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 50
+                height: 50
+            }
         }
     }
 
@@ -143,6 +218,45 @@ StdNavigationBar {
         isPresented: run.showNetworkErrorToast && !run.matchStart
         text: L10n.text("network_error")
         onDismissRequested: run.showNetworkErrorToast = false
+    }
+
+    // The opponent plays a card this installation lacks: the match is not played.
+    ModalCenterView {
+        objectName: "unknownCardDialog"
+        isPresented: run.shouldUpgradeApp
+        cancellable: false
+        onDismissRequested: run.shouldUpgradeApp = false
+        InfoDialogView {
+            anchors.horizontalCenter: parent.horizontalCenter
+            isDisplayed: run.shouldUpgradeApp
+            title: L10n.text("error")
+            desciption: L10n.text("unknown_card")
+            onDismissRequested: run.shouldUpgradeApp = false
+        }
+    }
+
+    Loader {
+        objectName: "confetti"
+        anchors.fill: parent
+        z: 40
+        active: root.showConfetti
+        sourceComponent: ConfettiWalkoutView {
+            colors: ["#eede88"]
+        }
+    }
+
+    // The prizes the finished run stored, until the prize screen is closed.
+    Loader {
+        objectName: "prizeScreen"
+        anchors.fill: parent
+        z: 60
+        active: root.isRewardActive
+        sourceComponent: ShowRewardView {
+            rewards: run.prizes
+            onCloseRequested: root.isRewardActive = false
+            onBackRequested: root.isRewardActive = false
+            MouseArea { anchors.fill: parent; z: -1 } // nothing below is tapped through
+        }
     }
 
     // The cup of a won final; it also shows here once the match screen has gone.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Zorv.Base
 import Zorv.Ui
+import Zorv.Matchview
 import Zorv.Tournaments
 
 // The offline tournament: the bracket of 16 drawn round by round, the player's next match and,
@@ -84,12 +85,27 @@ StdNavigationBar {
             font: Fonts.dinRegular(17)
             wrapMode: Text.WordWrap
         }
-        Button {
+        StdButtonTightStyle {
             objectName: "playButton"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: run.finished ? L10n.text("tour_play_again")
-                               : L10n.text("tour_play_vs") + " " + run.opponentName
+            text: (run.finished ? L10n.text("tour_play_again")
+                                : L10n.text("tour_play_vs") + " " + run.opponentName).toUpperCase()
             onClicked: run.finished ? run.start() : run.playNext()
+        }
+    }
+
+    // The replay of the player's match, a screen of its own over the bracket.
+    Loader {
+        objectName: "matchScreen"
+        anchors.fill: parent
+        active: run.matchStart && !!run.matchSetup
+        sourceComponent: ScreenCover {
+            ShowMatchView {
+                objectName: "offlineMatchView"
+                anchors.fill: parent
+                setup: run.matchSetup
+                onCloseRequested: run.matchStart = false
+            }
         }
     }
 }

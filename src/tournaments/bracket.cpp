@@ -2,6 +2,9 @@
 
 #include "base/random.h"
 #include "base/stablehash.h"
+#include "squad/formation.h"
+#include "squad/sbcardimpl.h"
+#include "squad/squadbuilder.h"
 
 #include <algorithm>
 
@@ -229,6 +232,40 @@ ConnectorPath connectorLines(const std::array<BracketMatch, 14>& m, double W, do
     return path;
 }
 
+QString shortName(const QString& name) {
+    QString s = name;
+    s.remove(QLatin1Char('.')).remove(QLatin1Char(' '));
+    return s.left(3).toUpper();
+}
+
+QVariantMap bracketMatchRow(const BracketMatch& m,
+                            const std::function<QString(const Participant&)>& picture) {
+    const auto shown = [&](const ParticipantPtr& p, bool visible) { return visible && p; };
+    const bool one = shown(m.player1, m.visible1), two = shown(m.player2, m.visible2);
+    const bool scored = m.scoreVisible && m.score;
+    const bool win1 =
+        scored && (m.score->goals1 != m.score->goals2 ? m.score->goals1 > m.score->goals2
+                                                      : m.score->penalties1 > m.score->penalties2);
+    return {{QStringLiteral("x"), m.x},
+            {QStringLiteral("y"), m.y},
+            {QStringLiteral("visible1"), one},
+            {QStringLiteral("visible2"), two},
+            // Names from other players' devices are shown as plain text by the views.
+            {QStringLiteral("name1"), one ? m.player1->name : QString()},
+            {QStringLiteral("name2"), two ? m.player2->name : QString()},
+            {QStringLiteral("code1"), one ? shortName(m.player1->name) : QString()},
+            {QStringLiteral("code2"), two ? shortName(m.player2->name) : QString()},
+            {QStringLiteral("flag1"), one ? picture(*m.player1) : QString()},
+            {QStringLiteral("flag2"), two ? picture(*m.player2) : QString()},
+            {QStringLiteral("scoreVisible"), scored},
+            {QStringLiteral("goals1"), scored ? m.score->goals1 : 0},
+            {QStringLiteral("goals2"), scored ? m.score->goals2 : 0},
+            {QStringLiteral("win1"), win1},
+            {QStringLiteral("score"),
+             scored ? QStringLiteral("%1 - %2").arg(m.score->goals1).arg(m.score->goals2) : QString()},
+            {QStringLiteral("mine"), (one && m.player1->myTeam) || (two && m.player2->myTeam)}};
+}
+
 QString placementKey(int placement) {
     switch (placement) {
     case 1:
@@ -301,14 +338,41 @@ std::int64_t OfflineRun::makeMatchSeed(const QString& a, const QString& b) {
     return base::stableHash(a > b ? a + b : b + a);
 }
 
+std::shared_ptr<squad::SquadBuilder>
+OfflineRun::makeOfflineSquad(const squad::FormationDao& formations, const Participant& participant,
+                             const std::function<std::int64_t(std::int64_t)>& random) {
+    const auto formation = formations.find(participant.formation);
+    if (!formation) return nullptr;
+    auto squad = std::make_shared<squad::SquadBuilder>(formation, false);
+    const auto& names = familyNames();
+    for (int k = 0; k < 11; ++k) {
+        const auto r = random ? random(static_cast<std::int64_t>(names.size())) : 0;
+        squad::SBCardImpl::Values v;
+        v.cardId = v.playerId = 200500 + k;
+        v.inventoryId = 0;
+        v.nationId = v.leagueId = v.clubId = 1;
+        v.overall = 80;
+        v.position = QStringLiteral("ST");
+        v.playerName = names[static_cast<std::size_t>(std::clamp<std::int64_t>(r, 0, 54))];
+        v.cardType = v.sourceCardType = cards::CardType::OFFLINE;
+        v.pac = v.sho = v.pas = v.dri = v.def = v.phy = 60;
+        squad->setCard(k, squad::SBCardImpl::init(v));
+    }
+    return squad;
+}
+
 OfflineRun::OfflineRun(QString runId, TournamentStatus status, Deps deps)
     : m_runId(std::move(runId))
     , m_deps(std::move(deps))
     , m_bracket(status, QString::fromLatin1(kMyUid)) {
+    // One draw per seat among the nations not drawn yet, so no nation plays twice in a bracket.
+    std::vector<std::int64_t> left = nationIds();
     for (int seat = 0; seat < Bracket::kSeats; ++seat) {
         auto p = std::make_shared<Participant>();
-        const auto r = m_deps.random ? m_deps.random(static_cast<std::int64_t>(nationIds().size())) : 0;
-        const auto nation = nationIds()[static_cast<size_t>(std::clamp<std::int64_t>(r, 0, 46))];
+        const auto bound = static_cast<std::int64_t>(left.size());
+        const auto r = std::clamp<std::int64_t>(m_deps.random ? m_deps.random(bound) : 0, 0, bound - 1);
+        const auto nation = left[static_cast<size_t>(r)];
+        left.erase(left.begin() + r);
         p->flag = QStringLiteral("ff_%1").arg(nation);
         p->formation = QStringLiteral("3-4-3");
         if (seat == 15) {

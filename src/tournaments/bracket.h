@@ -3,12 +3,18 @@
 #include "tournaments/tournamentdefs.h"
 
 #include <QString>
+#include <QVariantMap>
 
 #include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
+
+namespace zorv::squad {
+class FormationDao;
+class SquadBuilder;
+} // namespace zorv::squad
 
 namespace zorv::tournaments {
 
@@ -42,6 +48,17 @@ struct Participant {
     std::optional<std::int64_t> proInfos, proParts1, proParts2, proColors, proNationId, proOverall, proSho;
 };
 using ChampionPlayer = Participant;
+
+// A participant's code in the bracket: the name without "." and " ", its first three
+// characters, upper-cased.
+QString shortName(const QString& name);
+
+struct BracketMatch;
+// One bracket match as the screens draw it: per side its full name ("name1"), its code ("code1"),
+// its picture ("flag1": `picture` of the side's participant) while the side is shown, and the
+// score once it is shown ("goals1", "goals2", "win1": side 1 won, "score": "g1 - g2"); "mine" when
+// the local player's side is shown.
+QVariantMap bracketMatchRow(const BracketMatch& m, const std::function<QString(const Participant&)>& picture);
 using ParticipantPtr = std::shared_ptr<Participant>;
 
 struct BracketMatch {
@@ -154,6 +171,12 @@ public:
 
     static std::vector<Score> drawScores(std::int64_t seed);
     static std::int64_t makeMatchSeed(const QString& a, const QString& b);
+    // A generated participant's eleven: strikers rated 80 with every face value 60 and a family
+    // name each from `random`, in the participant's formation. Null for a formation the catalogue
+    // lacks.
+    static std::shared_ptr<squad::SquadBuilder>
+    makeOfflineSquad(const squad::FormationDao& formations, const Participant& participant,
+                     const std::function<std::int64_t(std::int64_t)>& random);
 
 private:
     QString m_runId;

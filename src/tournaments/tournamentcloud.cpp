@@ -3,6 +3,7 @@
 #include "backend/inputchecks.h"
 #include "cloud/authenticationmanager.h"
 #include "cloud/backendapphelpers.h"
+#include "tournaments/tournamentslog.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -144,40 +145,40 @@ std::map<std::int64_t, QString> FirebaseTournamentDao::loadTournamentDefinitions
 
 void FirebaseTournamentDao::getTournaments(ListDone done) {
     const json payload{{"ios", 1}, {"version", m_appVersion}};
-    m_transport->call(QStringLiteral("getTournaments"), payload,
-                      [this, done](const std::optional<json>& answer) {
-                          if (!answer || !answer->is_object())
-                              return done(RetrieveTournamentResult::ERROR, std::nullopt, 0, {});
-                          if (answer->contains("maintenance"))
-                              return done(RetrieveTournamentResult::MAINTENANCE, std::nullopt, 0, {});
-                          if (answer->contains("wrongVersion"))
-                              return done(RetrieveTournamentResult::OLD_VERSION, std::nullopt, 0, {});
-                          m_tournamentVersion = integerField(*answer, "version").value_or(0);
-                          const auto secondsLeft = integerField(*answer, "secondsLeft").value_or(0);
-                          const auto uid = textField(*answer, "uid").value_or(QString());
-                          std::vector<ActiveTournament> list;
-                          const auto it = answer->find("tournaments");
-                          if (it != answer->end() && it->is_array()) {
-                              for (const auto& entry : *it) {
-                                  if (!entry.is_object()) continue;
-                                  const auto num = integerField(entry, "n");
-                                  const TournamentDef* def =
-                                      num && m_catalogue ? m_catalogue->findTournament(*num) : nullptr;
-                                  if (!def) {
-                                      qInfo().noquote() << "Cant find tournament: "
-                                                        << (num ? QString::number(*num) : QString());
-                                      continue;
-                                  }
-                                  auto t = ActiveTournament::fromDef(*def);
-                                  if (const auto s = integerField(entry, "s"); s && *s >= 0 && *s <= 5) {
-                                      t.status = static_cast<TournamentStatus>(*s);
-                                      t.room = textField(entry, "r");
-                                  }
-                                  list.push_back(std::move(t));
-                              }
-                          }
-                          done(RetrieveTournamentResult::OK, std::move(list), secondsLeft, uid);
-                      });
+    m_transport->call(
+        QStringLiteral("getTournaments"), payload, [this, done](const std::optional<json>& answer) {
+            if (!answer || !answer->is_object())
+                return done(RetrieveTournamentResult::ERROR, std::nullopt, 0, {});
+            if (answer->contains("maintenance"))
+                return done(RetrieveTournamentResult::MAINTENANCE, std::nullopt, 0, {});
+            if (answer->contains("wrongVersion"))
+                return done(RetrieveTournamentResult::OLD_VERSION, std::nullopt, 0, {});
+            m_tournamentVersion = integerField(*answer, "version").value_or(0);
+            const auto secondsLeft = integerField(*answer, "secondsLeft").value_or(0);
+            const auto uid = textField(*answer, "uid").value_or(QString());
+            std::vector<ActiveTournament> list;
+            const auto it = answer->find("tournaments");
+            if (it != answer->end() && it->is_array()) {
+                for (const auto& entry : *it) {
+                    if (!entry.is_object()) continue;
+                    const auto num = integerField(entry, "n");
+                    const TournamentDef* def =
+                        num && m_catalogue ? m_catalogue->findTournament(*num) : nullptr;
+                    if (!def) {
+                        qCInfo(lcTournaments).noquote()
+                            << "Cant find tournament: " << (num ? QString::number(*num) : QString());
+                        continue;
+                    }
+                    auto t = ActiveTournament::fromDef(*def);
+                    if (const auto s = integerField(entry, "s"); s && *s >= 0 && *s <= 5) {
+                        t.status = static_cast<TournamentStatus>(*s);
+                        t.room = textField(entry, "r");
+                    }
+                    list.push_back(std::move(t));
+                }
+            }
+            done(RetrieveTournamentResult::OK, std::move(list), secondsLeft, uid);
+        });
 }
 
 const online::ProEntryKeys& seatProKeys() {
@@ -212,7 +213,7 @@ void FirebaseTournamentDao::fail(StartTournamentTask& task,
 std::shared_ptr<StartTournamentTask>
 FirebaseTournamentDao::startTournament(std::int64_t tournamentNum,
                                        std::weak_ptr<StartTournamentCallBack> callback, QueuePlayer entry) {
-    qInfo() << "start tournament";
+    qCInfo(lcTournaments) << "start tournament";
     entry.t = tournamentNum;
     entry.i = true;
     auto task = std::make_shared<StartTournamentTask>();
@@ -234,7 +235,7 @@ FirebaseTournamentDao::startTournament(std::int64_t tournamentNum,
 void FirebaseTournamentDao::addToQueue(std::int64_t, const QueuePlayer& entry,
                                        const std::shared_ptr<StartTournamentTask>& task,
                                        const std::weak_ptr<StartTournamentCallBack>& callback) {
-    qInfo() << "add to query";
+    qCInfo(lcTournaments) << "add to query";
     // The start runs to its outcome even when the caller lets go of the task; the outcome (or a
     // cancel) removes the listener and the timer that hold it.
     std::shared_ptr<StartTournamentTask> heldTask = task;
@@ -268,11 +269,11 @@ void FirebaseTournamentDao::listenForRoomStatus(const QString& respKey,
             const auto& t = heldTask;
             if (!t || t->m_done) return;
             if (!snap.error.isEmpty()) {
-                qInfo().noquote() << "Listen failed: " << snap.error;
+                qCInfo(lcTournaments).noquote() << "Listen failed: " << snap.error;
                 return;
             }
             if (!snap.document) {
-                qInfo() << "Document does not exist";
+                qCInfo(lcTournaments) << "Document does not exist";
                 return;
             }
             RoomStatus status;
@@ -298,7 +299,7 @@ FirebaseTournamentDao::listenRoomPlayers(const QString& room,
     task->m_listener =
         m_transport->listenCollection(path, [this, callback](const TournamentTransport::Snapshot& snap) {
             if (!snap.error.isEmpty()) {
-                qInfo().noquote() << "Listen failed: " << snap.error;
+                qCInfo(lcTournaments).noquote() << "Listen failed: " << snap.error;
                 return;
             }
             for (const auto& [id, data] : snap.added) {
@@ -307,7 +308,7 @@ FirebaseTournamentDao::listenRoomPlayers(const QString& room,
                 handleRoomDocument(id, data, *cb);
             }
         });
-    qInfo().noquote() << "Listen on: " << path;
+    qCInfo(lcTournaments).noquote() << "Listen on: " << path;
     return task;
 }
 
@@ -316,7 +317,7 @@ void FirebaseTournamentDao::handleRoomDocument(const QString& id, const json& da
     if (id == QLatin1String("s")) {
         const auto flat = integerList(data, "scores");
         if (!flat) {
-            qInfo() << "problem with scores";
+            qCInfo(lcTournaments) << "problem with scores";
             return callback.roomInvalid(QStringLiteral("scores"));
         }
         std::vector<Score> scores;
@@ -352,7 +353,7 @@ void FirebaseTournamentDao::handleRoomDocument(const QString& id, const json& da
     const auto club = integerField(data, "c");
     p->clubId = club && (!m_clubKnown || m_clubKnown(*club)) ? *club : kFallbackClub;
     p->players = integerList(data, "p").value_or(std::vector<std::int64_t>{});
-    qInfo().noquote() << "name " << p->name;
+    qCInfo(lcTournaments).noquote() << "name " << p->name;
     callback.playerAdded(seat, std::move(p));
 }
 
@@ -362,9 +363,9 @@ void FirebaseTournamentDao::increaseTournamentRound(const ActiveTournament& tour
     m_transport->call(QStringLiteral("increaseTournamentRound"), payload,
                       [](const std::optional<json>& answer) {
                           if (answer)
-                              qInfo() << "increaseCurrentRound ok";
+                              qCInfo(lcTournaments) << "increaseCurrentRound ok";
                           else
-                              qInfo() << "increaseCurrentRound error:";
+                              qCInfo(lcTournaments) << "increaseCurrentRound error:";
                       });
 }
 
@@ -376,7 +377,7 @@ void FirebaseTournamentDao::getTournamentTrophies(
                           const auto it = answer->find("trophies");
                           std::vector<Trophy> out;
                           if (it == answer->end() || !it->is_object()) {
-                              qInfo() << "Error: No result or trophies map";
+                              qCInfo(lcTournaments) << "Error: No result or trophies map";
                               return done(out);
                           }
                           const auto names = loadTournamentDefinitions();

@@ -4,6 +4,7 @@
 #include "online/proentry.h"
 #include "online/squadbuffers.h"
 #include "squad/formation.h"
+#include "tournaments/tournamentslog.h"
 
 #include <QDebug>
 
@@ -39,7 +40,7 @@ TournamentRun::TournamentRun(ActiveTournament tournament, QString uid, Tournamen
 
 void TournamentRun::fail(const QString& reason) {
     if (m_state == State::ERROR) return;
-    qWarning().noquote() << "tournament room refused:" << reason;
+    qCWarning(lcTournaments).noquote() << "tournament room refused:" << reason;
     m_state = State::ERROR;
     m_error = reason;
 }
@@ -75,7 +76,7 @@ bool TournamentRun::hasUnknownOpponentCard() const {
     for (const auto id : opponent->players) {
         if (id == -1 || id == 0) continue;
         if (!m_hooks.knownCard(id)) {
-            qInfo() << "unknown card " << id;
+            qCInfo(lcTournaments) << "unknown card " << id;
             return true;
         }
     }
@@ -95,7 +96,9 @@ std::optional<TournamentRun::Replay> TournamentRun::prepareReplay() {
     for (const auto& side : {me, opponent})
         if (m_hooks.knownFormation && !m_hooks.knownFormation(side->formation))
             return fail(QStringLiteral("unknown formation")), std::nullopt;
-    if (hasUnknownOpponentCard()) return fail(QStringLiteral("unknown card")), std::nullopt;
+    // A card this installation lacks refuses this match only: the screen asks for an update and
+    // the run waits, the room itself is sound.
+    if (hasUnknownOpponentCard()) return std::nullopt;
     m_preparedRound = m_bracket.currentRound();
     return Replay{*score, seed, me->uid, opponent->uid, opponent};
 }

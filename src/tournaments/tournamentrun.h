@@ -56,8 +56,9 @@ public:
         QString opponentUid;
         ParticipantPtr opponent;
     };
-    // Nothing when there is no match to play (out, over, waiting) or the room's data cannot make
-    // one (then the run is in its error state).
+    // Nothing when there is no match to play (out, over, waiting), when the opponent plays a card
+    // unknown here (the run stays ready), or when the room's data cannot make one (then the run is
+    // in its error state).
     std::optional<Replay> prepareReplay();
     // The watched replay's result (local goals first). Once per prepared replay: a second call for
     // the same round does nothing and returns false. At the end of the run the prizes, the

@@ -1,6 +1,9 @@
 #include "tournaments/tournamentscontext.h"
+#include "tournaments/tournamentslog.h"
 
 namespace zorv::tournaments {
+
+Q_LOGGING_CATEGORY(lcTournaments, "zorv.tournaments", QtWarningMsg)
 
 namespace {
 TournamentsContext* g_installed = nullptr;

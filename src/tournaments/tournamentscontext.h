@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 
+#include <nlohmann/json.hpp>
+
 namespace zorv::tournaments {
 
 // What the tournament screens borrow from the composition root. AppManager installs one at
@@ -29,6 +31,8 @@ struct TournamentsContext {
     bool fullContentAllowed() const { return !fullContent || fullContent(); }
     // Whether the device is online when a watched match ends; empty: the network monitor says.
     std::function<bool()> networkAvailable;
+    // The server's pro player came with a queue answer ("res" -1): the device takes it.
+    std::function<void(const nlohmann::json& answer)> applyProPlayerResult;
 
     static TournamentsContext& shared();
     // The caller keeps ownership; null returns to the stand-alone context.

@@ -4,18 +4,26 @@
 #include "backend/backend.h"
 #include "backend/inputchecks.h"
 #include "base/javarandom.h"
+#include "cards/carddao.h"
 #include "match/matchsimulator.h"
+#include "online/onlinecontext.h"
 #include "online/payloadfields.h"
+#include "squad/formation.h"
 #include "squad/simulatorsquad.h"
+#include "squad/squadcontext.h"
 #include "tournaments/bracket.h"
 #include "tournaments/tournamentcloud.h"
 #include "tournaments/tournamentdefs.h"
+#include "tournaments/tournamentrun.h"
+#include "tournaments/tournamentscontext.h"
 
 #include <QRandomGenerator>
 #include <QTimer>
 
 #include <algorithm>
 #include <limits>
+#include <map>
+#include <set>
 
 namespace zorv::tournaments::server {
 namespace {
@@ -109,6 +117,102 @@ std::vector<std::pair<int, int>> scoreRoom(const std::vector<SeatStrength>& seat
     return scores;
 }
 
+bool proPlayerDiffers(const Json& payload, const Json& record) {
+    for (const char* key : {"colors", "parts1", "parts2", "infos", "inventoryParts1", "inventoryParts2"}) {
+        const auto sent = payload.find(key);
+        const auto held = record.find(key);
+        if (held == record.end()) continue;
+        if (sent == payload.end() || *sent != *held) return true;
+    }
+    return false;
+}
+
+bool meetsEntryRule(const TournamentCatalogue& catalogue, std::int64_t tournamentNum,
+                    const std::string& formation, const std::vector<std::int64_t>& players,
+                    const std::optional<Json>& pro, const std::vector<std::int64_t>& evolutionBuffer) {
+    if (!catalogue.complete() || players.size() != kSquadSlots) return false;
+    const auto* def = catalogue.tournaments->findTournament(tournamentNum);
+    if (!def) return false;
+    // The squad as every device of the room rebuilds it; the pro card as this server rated it.
+    Participant p;
+    p.formation = QString::fromStdString(formation);
+    p.players = players;
+    if (pro && pro->is_object()) {
+        const auto word = [&](const char* key) -> std::optional<std::int64_t> {
+            const auto t = text(*pro, key);
+            if (!t) return std::nullopt;
+            try {
+                std::size_t used = 0;
+                const auto v = std::stoll(*t, &used);
+                return used == t->size() ? std::optional<std::int64_t>(v) : std::nullopt;
+            } catch (const std::exception&) {
+                return std::nullopt;
+            }
+        };
+        p.proOverall = integer(*pro, "ovr");
+        p.proSho = integer(*pro, "sho");
+        p.proColors = word("colorsLong");
+        p.proParts1 = word("partsLong1");
+        p.proParts2 = word("partsLong2");
+        p.proInfos = word("infosLong");
+    }
+    p.evolutionBuffer = evolutionBuffer;
+    const auto squad = makeChampionSquad(*catalogue.formations, *catalogue.cards, p, catalogue.evolutions);
+    if (!squad || squad->startingCardIds().size() != kSquadSlots) return false;
+    for (const auto& requirement : ActiveTournament::fromDef(*def).getRequirements())
+        if (!requirement->isFulfilled(*squad)) return false;
+    return true;
+}
+
+std::vector<std::int64_t>
+generatedEleven(const cards::CardDao& cards, const std::vector<std::int64_t>& model,
+                const std::function<std::int64_t(std::int64_t bound)>& draw,
+                const std::function<bool(const std::vector<std::int64_t>&)>& meetsRule) {
+    // How alike a stand-in must be, loosest first: the same kind and gender always (what most
+    // rules look at), then also the position, the club (and so the league) or the nation. The
+    // loosest eleven that still meets the rule is taken, else the entrant's own.
+    struct Tier {
+        bool position, club, nation;
+    };
+    static constexpr Tier kTiers[] = {{true, false, false},
+                                      {false, true, false},
+                                      {true, false, true},
+                                      {false, true, true},
+                                      {true, true, true}};
+    for (const auto& tier : kTiers) {
+        std::vector<std::int64_t> out;
+        std::set<std::int64_t> usedPlayers;
+        for (const auto id : model)
+            if (const auto card = id > 0 ? cards.cardLookup(id) : nullptr) usedPlayers.insert(card->playerId);
+        for (const auto id : model) {
+            const auto card = id > 0 ? cards.cardLookup(id) : nullptr;
+            if (!card) {
+                out.push_back(id);
+                continue;
+            }
+            std::vector<const cards::CardPtr*> pool;
+            for (const auto& c : cards.cards()) {
+                if (c->cardType != card->cardType || c->male != card->male ||
+                    usedPlayers.count(c->playerId) || (tier.position && c->position != card->position) ||
+                    (tier.club && c->clubId != card->clubId) ||
+                    (tier.nation && c->nationId != card->nationId))
+                    continue;
+                pool.push_back(&c);
+            }
+            if (pool.empty()) {
+                out.push_back(id);
+                continue;
+            }
+            const auto& chosen =
+                *pool[static_cast<std::size_t>(draw(static_cast<std::int64_t>(pool.size())) - 1)];
+            out.push_back(chosen->id);
+            usedPlayers.insert(chosen->playerId);
+        }
+        if (out != model && (!meetsRule || meetsRule(out))) return out;
+    }
+    return model;
+}
+
 class TournamentRooms {
 public:
     TournamentRooms(backend::Backend& b, TournamentServerOptions o)
@@ -117,9 +221,7 @@ public:
         if (m_options.openTournaments.empty()) m_options.openTournaments = allTournamentNumbers();
     }
 
-    std::int64_t now() const {
-        return backend::secondsNow(m_options.clock);
-    }
+    std::int64_t now() const { return backend::secondsNow(m_options.clock); }
     std::int64_t draw(std::int64_t bound) const {
         if (m_options.random) return std::clamp<std::int64_t>(m_options.random(bound), 1, bound);
         return 1 +
@@ -231,6 +333,11 @@ public:
                 return CallResult::success(online::payload::answer(res::kRefused));
             proOverall = *overall;
         }
+        // Every rule the entry screen checks, from this server's own catalogue.
+        if (m_options.catalogue.complete() &&
+            !meetsEntryRule(m_options.catalogue, num, *formation, *players, pro,
+                            buffer.value_or(std::vector<std::int64_t>{})))
+            return CallResult::success(online::payload::answer(res::kRefused));
         std::int64_t overallSum = 0;
         for (const auto id : *players) {
             if (id == online::kProCardId) {
@@ -263,6 +370,15 @@ public:
         const auto key = m_backend.documents().add(
             kResponses, Json{{"r", *room}, {"s", Waiting}, {"players", {caller.uid}}});
         if (!key) return CallResult::failure(errc::internal, "response");
+        // A device that plays its pro card with another pro player than the one held here takes
+        // the server's; the seat is taken either way (it plays the server's rating).
+        if (pro && m_options.proRecord)
+            if (auto record = m_options.proRecord(caller.uid);
+                record && record->is_object() && proPlayerDiffers(payload, *record)) {
+                (*record)["res"] = res::kProPlayerRecord;
+                (*record)["respKey"] = *key;
+                return CallResult::success(*record);
+            }
         return CallResult::success(Json{{"res", res::kOk}, {"respKey", *key}});
     }
 
@@ -385,25 +501,69 @@ public:
         docs.set(roomPath(room) + "/s", Json{{"scores", flat}, {"players", members}});
     }
 
-    // A generated participant takes a real entrant's squad, so every device knows its cards and
-    // formation, under a name of its own.
+    // A generated participant: a name whose bracket code no other seat of the room has, and
+    // with the catalogue a squad of its own modelled on the first entrant's (so every device
+    // knows its cards and it meets the tournament's rules), the badge of its own cards' club
+    // and the rating of those cards. Without the catalogue it plays the first entrant's squad.
     Json generatedSeat(const std::string& room, std::size_t seatNo) {
         auto& docs = m_backend.documents();
         const auto model = docs.get(roomPath(room) + "/0").value_or(Json::object());
-        const auto& names = OfflineRun::familyNames();
+        std::set<QString> codes;
+        for (std::size_t i = 0; i < seatNo; ++i)
+            if (const auto doc = docs.get(roomPath(room) + "/" + std::to_string(i)))
+                codes.insert(shortName(QString::fromStdString(doc->value("n", std::string()))));
+        std::vector<QString> names;
+        for (const auto& n : OfflineRun::familyNames())
+            if (!codes.count(shortName(n))) names.push_back(n);
+        if (names.empty()) names = OfflineRun::familyNames();
         const auto name = names[static_cast<std::size_t>(draw(static_cast<std::int64_t>(names.size())) - 1)];
+        const auto modelPlayers = model.value("p", Json::array());
+        Json players = modelPlayers;
+        std::int64_t club = integer(model, "c").value_or(0);
+        std::int64_t overall =
+            std::clamp<std::int64_t>(integer(model, "o").value_or(kAverageOverall) - 4 + draw(8), 40, 99);
+        if (const auto* cards = m_options.catalogue.cards; cards && modelPlayers.is_array()) {
+            std::vector<std::int64_t> ids;
+            for (const auto& v : modelPlayers)
+                ids.push_back(v.is_number_integer() ? v.get<std::int64_t>() : 0);
+            const auto num =
+                integer(docs.get(kRoomInfo + "/" + room).value_or(Json::object()), "num").value_or(0);
+            const auto formation = model.value("f", std::string());
+            const auto pro = online::proEntryFrom(model, seatProKeys());
+            const auto& catalogue = m_options.catalogue;
+            const auto own = generatedEleven(
+                *cards, ids, [this](std::int64_t bound) { return draw(bound); },
+                [&](const std::vector<std::int64_t>& eleven) {
+                    return !catalogue.complete() || meetsEntryRule(catalogue, num, formation, eleven, pro);
+                });
+            players = own;
+            std::map<std::int64_t, int> clubs;
+            std::int64_t sum = 0;
+            for (const auto id : own) {
+                const auto card = id > 0 ? cards->cardLookup(id) : nullptr;
+                if (!card) {
+                    sum += integer(model, seatProKeys().ovr.c_str()).value_or(kAverageOverall);
+                    continue;
+                }
+                sum += card->overall;
+                ++clubs[card->clubId];
+            }
+            const auto most = std::max_element(
+                clubs.begin(), clubs.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+            if (most != clubs.end()) club = most->first;
+            overall = sum / static_cast<std::int64_t>(std::max<std::size_t>(1, own.size()));
+        }
         Json seat{{"u", "gen" + std::to_string(seatNo) + room.substr(0, 20)},
                   {"n", name.toStdString()},
                   {"f", model.value("f", std::string("4-4-2"))},
-                  {"p", model.value("p", Json::array())},
-                  {"c", model.value("c", 0)},
+                  {"p", players},
+                  {"c", club},
                   {"k", 0},
                   {"k2", 0},
                   {"i", false},
                   {"ev", Json::array()},
                   {"seed", draw(kMaxSeed)},
-                  {"o", std::clamp<std::int64_t>(integer(model, "o").value_or(kAverageOverall) - 4 + draw(8),
-                                                 40, 99)}};
+                  {"o", overall}};
         // A model squad with the pro card lends its pro player too, or no device could rebuild it.
         seat.update(online::proEntryFields(online::proEntryFrom(model, seatProKeys()), seatProKeys()));
         return seat;
@@ -486,7 +646,7 @@ std::shared_ptr<TournamentRooms> registerTournamentFunctions(backend::Backend& b
 
 namespace zorv::tournaments::server {
 bool registerEmbeddedTournamentFunctions(const cards::CardLookupProvider* catalogue,
-                                         online::ProEntryOf proEntry) {
+                                         online::ProEntryOf proEntry, ProRecordOf proRecord) {
     auto* embedded = cloud::BackendApp::embeddedTransport();
     if (!embedded) return false;
     cloud::FirestoreSecondSimulationAppHelper::shared();
@@ -500,6 +660,10 @@ bool registerEmbeddedTournamentFunctions(const cards::CardLookupProvider* catalo
             return card->overall;
         };
     options.proEntry = std::move(proEntry);
+    options.proRecord = std::move(proRecord);
+    // The entry rules and the generated squads from the game's own catalogue.
+    options.catalogue = {dynamic_cast<const cards::CardDao*>(catalogue),
+                         squad::SquadContext::shared().formations, TournamentsContext::shared().catalogue};
     static std::shared_ptr<TournamentRooms> rooms;
     rooms = registerTournamentFunctions(embedded->backendFor(app->options().projectId), std::move(options));
     startSweeping(rooms);

@@ -2,6 +2,8 @@
 
 #include "online/proentry.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,6 +16,16 @@ class Backend;
 }
 namespace zorv::cards {
 class CardLookupProvider;
+class CardDao;
+} // namespace zorv::cards
+namespace zorv::squad {
+class FormationDao;
+}
+namespace zorv::tournaments {
+class TournamentDao;
+}
+namespace zorv::evolutions {
+class EvolutionsManager;
 }
 
 namespace zorv::tournaments::server {
@@ -26,7 +38,30 @@ inline constexpr std::int64_t kNotFinished = 1;
 // The entry is refused: a tournament that is not open, a stale tournament version, a squad that
 // does not decode.
 inline constexpr std::int64_t kRefused = 2;
+// Seated, but the device's pro player is not the one this server holds: the answer carries the
+// server's record beside "res" and "respKey", for the device to take.
+inline constexpr std::int64_t kProPlayerRecord = -1;
 } // namespace res
+
+// The caller's whole pro player as a server stores it, under the keys of the pro player's record
+// ("colors", "parts1", "parts2", "infos", "inventoryParts1", "inventoryParts2" as decimal texts,
+// "points", "exp", "skillTree1".."skillTree6"); nothing when the caller has none.
+using ProRecordOf = std::function<std::optional<nlohmann::json>(const std::string& uid)>;
+
+// Whether the words a device sent of its pro player (the avatar and the inventory) differ from the
+// server's record.
+bool proPlayerDiffers(const nlohmann::json& payload, const nlohmann::json& record);
+
+// What the server knows of the game's content: the card catalogue, the formations and the
+// tournament kinds. The entry rules and the generated seats' squads come from it.
+struct TournamentCatalogue {
+    const cards::CardDao* cards = nullptr;
+    const squad::FormationDao* formations = nullptr;
+    const TournamentDao* tournaments = nullptr;
+    // The evolutions an entry's buffer names; without them its cards are checked as issued.
+    const evolutions::EvolutionsManager* evolutions = nullptr;
+    bool complete() const { return cards && formations && tournaments; }
+};
 
 struct TournamentServerOptions {
     std::int64_t minVersion = 0;
@@ -47,6 +82,13 @@ struct TournamentServerOptions {
     // The caller's pro player as this server rates it, for a squad holding the pro card (id -1).
     // Empty, or nothing for the caller: such a squad is refused.
     online::ProEntryOf proEntry;
+    // The caller's stored pro player, compared with what a squad with the pro card sends. Empty:
+    // not compared.
+    ProRecordOf proRecord;
+    // The content an entry is checked against and generated seats are drawn from. Without it
+    // (tests of the room mechanics) no entry rule is checked and generated seats copy the first
+    // entrant's squad.
+    TournamentCatalogue catalogue;
     // Seconds since the epoch; empty: the system clock.
     std::function<std::int64_t()> clock;
     // A number in [1, bound]; empty: the system's random source.
@@ -67,7 +109,8 @@ std::vector<std::int64_t> allTournamentNumbers();
 //      {"r": room, "s": 1}. "players" may hold the pro card (-1) once: it plays as the server rates
 //      the caller's pro player, whose values the seat document carries (seatProKeys()); the pro
 //      values a client sends are never read. A room locks with its 16th seat; then the scores document
-//      TourRoom/<room>/players/s {"scores": 30 goal counts} is written, never a draw.
+//      TourRoom/<room>/players/s {"scores": 30 goal counts} is written, never a draw. With the pro
+//      card, words that differ from the server's pro player answer res -1 with its record.
 //  "increaseTournamentRound" {"tournamentVersion", "tournamentNum", "currentRound"}: moves the
 //      caller's status forward (rounds 1 to 3 watched, 4 finished); finishing as the room's winner
 //      adds a trophy of that number.
@@ -94,9 +137,29 @@ struct SeatStrength {
 };
 std::vector<std::pair<int, int>> scoreRoom(const std::vector<SeatStrength>& seats);
 
+// Whether an eleven (card ids in slot order, the pro card -1 playing as `pro`, the server's entry
+// of the caller's pro player; evolved as the entry's buffer says) meets every rule the entry screen
+// checks for that tournament: eleven known cards in a known formation, the pro card once at most,
+// the entry requirement and the gender rule.
+bool meetsEntryRule(const TournamentCatalogue& catalogue, std::int64_t tournamentNum,
+                    const std::string& formation, const std::vector<std::int64_t>& players,
+                    const std::optional<nlohmann::json>& pro,
+                    const std::vector<std::int64_t>& evolutionBuffer = {});
+
+// A generated seat's eleven, modelled on an entrant's: each card swapped for another catalogue card
+// of the same kind and gender (and, as far as `meetsRule` needs it, position, club and nation), so
+// it is a team of its own that meets the tournament's rule as its model does. The pro card (-1)
+// stays; with no eleven of stand-ins that meets the rule, the model's own. `draw` gives a number
+// in [1, bound].
+std::vector<std::int64_t>
+generatedEleven(const cards::CardDao& cards, const std::vector<std::int64_t>& model,
+                const std::function<std::int64_t(std::int64_t bound)>& draw,
+                const std::function<bool(const std::vector<std::int64_t>&)>& meetsRule);
+
 // Serves the tournament functions from the embedded backend, on the simulation app's project.
 // False (nothing registered) when the game talks to a remote backend, which serves them itself.
+// `proRecord`: the embedded backend's stored pro player, for the res -1 answer; empty, not compared.
 bool registerEmbeddedTournamentFunctions(const cards::CardLookupProvider* catalogue,
-                                         online::ProEntryOf proEntry = {});
+                                         online::ProEntryOf proEntry = {}, ProRecordOf proRecord = {});
 
 } // namespace zorv::tournaments::server

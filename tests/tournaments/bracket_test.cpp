@@ -1,8 +1,12 @@
 #include "tournaments/bracket.h"
 
+#include "../online/onlinefixture.h"
 #include "base/stablehash.h"
 #include "packworld.h"
+#include "squad/squadbuilder.h"
+
 #include "rewards/eventservice.h"
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -132,7 +136,8 @@ TEST(OfflineTournament, GeneratedBracketHasNoDrawsAndTheLocalTeamOnSeat15) {
     EXPECT_EQ(b.playerCount(), 16);
     EXPECT_EQ(draws, 16) << "every seat draws a nation, the local one too";
     EXPECT_EQ(b.matches()[0].player1->name, QStringLiteral("ABC")) << "nation 1 has no name here";
-    EXPECT_EQ(b.matches()[0].player2->name, QStringLiteral("Nation 3"));
+    EXPECT_EQ(b.matches()[0].player2->name, QStringLiteral("Nation 4"))
+        << "the second draw among the nations left";
     EXPECT_EQ(b.matches()[7].player2->name, QStringLiteral("Your team"));
     EXPECT_EQ(b.matches()[7].player2, b.myTeam());
     ASSERT_TRUE(b.winner() && b.runnerUp());
@@ -147,6 +152,48 @@ TEST(OfflineTournament, GeneratedBracketHasNoDrawsAndTheLocalTeamOnSeat15) {
               OfflineRun::makeMatchSeed(QStringLiteral("B"), QStringLiteral("A")));
     EXPECT_EQ(OfflineRun::familyNames().size(), 55u);
     EXPECT_EQ(OfflineRun::nationIds().size(), 47u);
+}
+
+// A source that always draws the first entry once gave every seat the same nation.
+TEST(OfflineTournament, NoNationPlaysTwiceInABracket) {
+    OfflineRun::Deps deps;
+    deps.random = [](std::int64_t) { return 0; };
+    deps.nationName = [](std::int64_t id) { return QStringLiteral("Nation %1").arg(id); };
+    OfflineRun run(QStringLiteral("n"), TournamentStatus::READY_TO_ADD, deps);
+    std::set<QString> flags, names;
+    for (const auto& m : run.bracket().matches())
+        for (const auto& p : {m.player1, m.player2})
+            if (p) flags.insert(p->flag), names.insert(p->name);
+    EXPECT_EQ(flags.size(), 16u);
+    EXPECT_EQ(names.size(), 16u);
+}
+
+// Both elevens of a replay are alike: eleven different strikers rated 80 with every face value 60.
+TEST(OfflineTournament, GeneratedSquadsAreElevenEqualStrikers) {
+    const auto& formations = *test::OnlineCatalogues::shared().formations;
+    Participant p;
+    p.formation = QStringLiteral("3-4-3");
+    std::int64_t draws = 0;
+    const auto squad = OfflineRun::makeOfflineSquad(formations, p, [&](std::int64_t bound) {
+        EXPECT_EQ(bound, 55);
+        return draws++;
+    });
+    ASSERT_TRUE(squad);
+    EXPECT_EQ(draws, 11);
+    std::set<std::int64_t> players;
+    for (int slot = 0; slot < 11; ++slot) {
+        const auto& card = squad->cardAt(slot);
+        ASSERT_TRUE(card) << slot;
+        players.insert(card->sbPlayerId());
+        EXPECT_EQ(card->sbOverall(), 80);
+        EXPECT_EQ(card->sbCardType(), cards::CardType::OFFLINE);
+        for (const auto stat : cards::kAllStats)
+            EXPECT_EQ(card->sbStat(stat), 60);
+        EXPECT_EQ(card->sbPlayerName(), OfflineRun::familyNames()[static_cast<std::size_t>(slot)]);
+    }
+    EXPECT_EQ(players.size(), 11u);
+    p.formation = QStringLiteral("9-9-9");
+    EXPECT_FALSE(OfflineRun::makeOfflineSquad(formations, p, {}));
 }
 
 class OfflinePayout : public ::testing::Test {

@@ -2,7 +2,9 @@
 // standalone server: the caller is the connection's signed-in player, the server fills and scores
 // the room, and only the room's players read it.
 #include "../backend/pgtestcluster.h"
+#include "../online/onlinefixture.h"
 #include "testsupport.h"
+#include "tournaments/tournamentdefs.h"
 
 #include "backend/pgstore.h"
 #include "backend/server/backendserver.h"
@@ -12,6 +14,8 @@
 
 #include <QRandomGenerator>
 #include <QTest>
+
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +46,11 @@ protected:
             o.tournamentVersion = 4;
             o.fillAfterSeconds = 5;
             o.clock = [this] { return now; };
+            if (withCatalogue) {
+                auto& shipped = test::OnlineCatalogues::shared();
+                static const tournaments::TournamentDao kinds(*shipped.cards.leagueDao);
+                o.catalogue = {shipped.cards.cardDao.get(), shipped.formations.get(), &kinds};
+            }
             tournaments::server::registerTournamentFunctions(b, o);
         });
         if (GetParam() != Host::Embedded) {
@@ -95,6 +104,8 @@ protected:
     }
 
     QString project;
+    // The server's own catalogue decides the entry rules.
+    bool withCatalogue = false;
     std::int64_t now = 100;
     std::unique_ptr<backend::BackendHost> host;
     std::unique_ptr<backend::BackendServer> server;
@@ -166,9 +177,63 @@ TEST_P(TournamentContract, TheServerSeatsFillsAndScoresTheRoomForItsPlayersOnly)
               0);
     const Json trophies = call(*a, ann, "getTournamentTrophies", Json::object())["trophies"];
     EXPECT_TRUE(trophies.is_object());
+    // The finished run is listed as finished; a new entry seats Ann in a new room.
+    const auto listed = [&] {
+        const Json answer = call(*a, ann, "getTournaments", {{"ios", 1}, {"version", 1}});
+        for (const auto& t : answer["tournaments"])
+            if (t["n"] == 2) return t;
+        return Json();
+    };
+    EXPECT_EQ(listed()["s"], 5);
+    ASSERT_EQ(call(*a, ann, "addToQueueTournaments", entry())["res"], 0);
+    EXPECT_EQ(listed()["s"], 1);
+    EXPECT_NE(listed()["r"], room.toStdString());
+}
+
+// Eleven catalogue cards of different players that pass `keep`.
+std::vector<std::int64_t> elevenOf(const std::function<bool(const cards::Card&)>& keep) {
+    std::vector<std::int64_t> ids;
+    std::set<std::int64_t> players;
+    for (const auto& c : test::OnlineCatalogues::shared().cards.cardDao->cards())
+        if (ids.size() < 11 && keep(*c) && players.insert(c->playerId).second) ids.push_back(c->id);
+    return ids;
+}
+
+// The same hosts, the server holding the game's catalogue.
+class TournamentRulesContract : public TournamentContract {
+protected:
+    void SetUp() override {
+        withCatalogue = true;
+        TournamentContract::SetUp();
+    }
+};
+
+TEST_P(TournamentRulesContract, TheServerChecksTheTournamentsRuleItself) {
+    auto a = client();
+    const QString ann = signIn(*a, "G:ann");
+    ASSERT_FALSE(ann.isEmpty());
+    auto bronze = entry();
+    bronze["tournamentNum"] = 23;
+    bronze["players"] = elevenOf([](const cards::Card& c) { return c.isBronzeKind() && c.overall <= 64; });
+    auto gold = bronze;
+    gold["players"] = elevenOf([](const cards::Card& c) { return c.overall >= 75; });
+    ASSERT_EQ(gold["players"].size(), 11u);
+    EXPECT_EQ(call(*a, ann, "addToQueueTournaments", gold)["res"], 2)
+        << "a gold eleven in the bronze tournament";
+    EXPECT_EQ(
+        call(*a, ann, "checkTournamentStatus", {{"tournamentVersion", 4}, {"tournamentNum", 23}})["res"], 0)
+        << "nothing seated";
+    EXPECT_EQ(call(*a, ann, "addToQueueTournaments", bronze)["res"], 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hosts, TournamentContract,
+                         ::testing::Values(Host::Embedded, Host::Server, Host::ServerPostgres),
+                         [](const auto& info) {
+                             return info.param == Host::Embedded ? "Embedded"
+                                    : info.param == Host::Server ? "Server"
+                                                                 : "ServerPostgres";
+                         });
+INSTANTIATE_TEST_SUITE_P(Hosts, TournamentRulesContract,
                          ::testing::Values(Host::Embedded, Host::Server, Host::ServerPostgres),
                          [](const auto& info) {
                              return info.param == Host::Embedded ? "Embedded"

@@ -185,7 +185,6 @@ TEST_F(TournamentRunTest, UntrustedRoomsEndInTheErrorState) {
              d[15].second["seed"] = 5;
          }},
         {"unknown formation", [](auto& d) { d[14].second["f"] = "9-9-9"; }},
-        {"unknown card", [](auto& d) { d[14].second["p"] = std::vector<int>(11, 7); }},
         {"not seated", [](auto& d) { d[15].second["u"] = "someone"; }},
         {"scores not a list", [](auto& d) { d.back().second["scores"] = "x"; }},
     };
@@ -204,6 +203,25 @@ TEST_F(TournamentRunTest, UntrustedRoomsEndInTheErrorState) {
         EXPECT_FALSE(run->finishRound(1, 0)) << c.name;
         EXPECT_EQ(world.storedPacks(), 0) << c.name;
     }
+}
+
+// A card this installation lacks refuses that match only: the room stays sound, nothing is paid or
+// recorded, and once the card is known the match is played.
+TEST_F(TournamentRunTest, AnUnknownOpponentCardRefusesThatMatchOnly) {
+    auto run = makeRun();
+    std::vector<std::pair<QString, json>> docs;
+    for (int i = 0; i < 16; ++i)
+        docs.emplace_back(QString::number(i), seatDoc(i));
+    docs.emplace_back(QStringLiteral("s"), scoresFor(-1));
+    docs[14].second["p"] = std::vector<int>(11, 7);
+    fill(docs);
+    ASSERT_EQ(run->state(), TournamentRun::State::READY);
+    EXPECT_TRUE(run->hasUnknownOpponentCard());
+    EXPECT_FALSE(run->prepareReplay());
+    EXPECT_EQ(run->state(), TournamentRun::State::READY);
+    EXPECT_FALSE(run->finishRound(1, 0));
+    EXPECT_EQ(run->bracket().currentRound(), 0);
+    EXPECT_EQ(world.storedPacks(), 0);
 }
 
 TEST_F(TournamentRunTest, LevelScoreSendsPlayerTwoThroughEverywhere) {

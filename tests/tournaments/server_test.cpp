@@ -8,10 +8,13 @@
 #include "proplayer/proplayer.h"
 #include "proplayer/proplayerfunctions.h"
 #include "testsupport.h"
+#include "tournaments/bracket.h"
+#include "tournaments/tournamentdefs.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 namespace zorv::tournaments::server {
 namespace {
@@ -36,6 +39,7 @@ protected:
             if (it == proRecords.end()) return std::nullopt;
             return it->second;
         };
+        o.proRecord = [this](const std::string&) { return heldRecord; };
         options = o;
         rooms = registerTournamentFunctions(server, o);
     }
@@ -85,6 +89,8 @@ protected:
     backend::Backend server{""};
     TournamentServerOptions options;
     std::shared_ptr<TournamentRooms> rooms;
+    // The whole pro player the server stores for every caller, when set.
+    std::optional<Json> heldRecord;
 };
 
 TEST_F(TournamentServerTest, SixteenEntriesFillOneRoomAndLockIt) {
@@ -246,6 +252,67 @@ TEST_F(TournamentServerTest, TheProCardPlaysAsTheServerRatesIt) {
     EXPECT_EQ(seatDoc(1)["pi"], "44");
 }
 
+// A device whose pro player is not the one held here is told so with the held record, and seated.
+TEST_F(TournamentServerTest, DifferentProPlayerWordsAreAnsweredWithTheServersRecord) {
+    const Json record{{"colors", "11"},         {"parts1", "22"},         {"parts2", "33"}, {"infos", "44"},
+                      {"inventoryParts1", "5"}, {"inventoryParts2", "6"}, {"points", 70},   {"exp", 9},
+                      {"skillTree1", 1}};
+    heldRecord = record;
+    struct Case {
+        const char* name;
+        Json words;
+        std::int64_t res;
+    };
+    const std::vector<Case> cases = {
+        {"the same pro player",
+         {{"colors", "11"},
+          {"parts1", "22"},
+          {"parts2", "33"},
+          {"infos", "44"},
+          {"inventoryParts1", "5"},
+          {"inventoryParts2", "6"}},
+         res::kOk},
+        {"another avatar",
+         {{"colors", "11"},
+          {"parts1", "22"},
+          {"parts2", "33"},
+          {"infos", "45"},
+          {"inventoryParts1", "5"},
+          {"inventoryParts2", "6"}},
+         res::kProPlayerRecord},
+        {"another inventory",
+         {{"colors", "11"},
+          {"parts1", "22"},
+          {"parts2", "33"},
+          {"infos", "44"},
+          {"inventoryParts1", "5"},
+          {"inventoryParts2", "7"}},
+         res::kProPlayerRecord},
+        {"no words", Json::object(), res::kProPlayerRecord},
+    };
+    int n = 40;
+    for (const auto& c : cases) {
+        const auto uid = player(++n);
+        proRecords[uid] = Json{{"ovr", 70},          {"sho", 70},          {"colorsLong", "11"},
+                               {"partsLong1", "22"}, {"partsLong2", "33"}, {"infosLong", "44"}};
+        auto e = entry();
+        e["players"][3] = -1;
+        e["withPro"] = true;
+        e.update(c.words);
+        const auto a = call("addToQueueTournaments", e, uid);
+        EXPECT_EQ(a.value("res", -9), c.res) << c.name;
+        EXPECT_TRUE(a.contains("respKey")) << c.name;
+        EXPECT_TRUE(server.documents().get("TourEntries/" + uid)) << c.name << ": seated either way";
+        if (c.res == res::kProPlayerRecord) {
+            for (const auto& [key, value] : record.items())
+                EXPECT_EQ(a.value(key, Json()), value) << c.name << " " << key;
+        }
+    }
+    // Without the pro card nothing is compared.
+    const auto plain = player(++n);
+    EXPECT_EQ(call("addToQueueTournaments", entry(), plain).value("res", -9), res::kOk);
+}
+
 TEST_F(TournamentServerTest, AProCardNeedsTheServersRecordAndComesOnce) {
     struct Case {
         const char* name;
@@ -315,7 +382,8 @@ TEST(TournamentServerConfigTest, TheStandaloneServerRatesTheProCardFromItsRecord
     backend::installServerFunctions(server, backend::ServerConfig{});
     const auto ann = server.auth().signInWithGameCenter("G:1", "Ann")->uid;
     const auto bob = server.auth().signInWithGameCenter("G:2", "Bob")->uid;
-    const auto w = proplayer::ProPlayer::makeDefault(false)->serialize();
+    // A man: the men's tournament checks every starter's gender, the pro card's too.
+    const auto w = proplayer::ProPlayer::makeDefault(true)->serialize();
     const auto saved = server.call("saveProPlayer",
                                    Json{{"colors", std::to_string(w.colorsLong)},
                                         {"infos", std::to_string(w.infosLong)},
@@ -330,9 +398,21 @@ TEST(TournamentServerConfigTest, TheStandaloneServerRatesTheProCardFromItsRecord
 
     auto ids = test::OnlineCatalogues::shared().friendlySquad("4-4-2", 0)->startingCardIds();
     ids[5] = online::kProCardId;
-    const Json payload{
-        {"tournamentVersion", 1}, {"tournamentNum", 2}, {"formation", "4-4-2"}, {"teamName", "Team"},
-        {"players", ids},         {"flag", 5},          {"withPro", true},      {"po", 99}};
+    const Json payload{{"tournamentVersion", 1},
+                       {"tournamentNum", 2},
+                       {"formation", "4-4-2"},
+                       {"teamName", "Team"},
+                       {"players", ids},
+                       {"flag", 5},
+                       {"withPro", true},
+                       {"po", 99},
+                       // The device's words of the same pro player.
+                       {"colors", std::to_string(w.colorsLong)},
+                       {"infos", std::to_string(w.infosLong)},
+                       {"parts1", std::to_string(w.partsLong1)},
+                       {"parts2", std::to_string(w.partsLong2)},
+                       {"inventoryParts1", "0"},
+                       {"inventoryParts2", "0"}};
     EXPECT_EQ(server.call("addToQueueTournaments", payload, bob).data()["res"], res::kRefused)
         << "Bob has no pro player";
     const auto a = server.call("addToQueueTournaments", payload, ann);
@@ -342,6 +422,145 @@ TEST(TournamentServerConfigTest, TheStandaloneServerRatesTheProCardFromItsRecord
     const auto seat = server.documents().get("TourRoom/" + room + "/players/0").value_or(Json());
     EXPECT_EQ(seat["po"], (*rated)["ovr"]);
     EXPECT_EQ(seat["pi"], (*rated)["infosLong"]);
+}
+
+// Eleven catalogue cards of different players that pass `keep`, in catalogue order.
+std::vector<std::int64_t> elevenOf(const std::function<bool(const cards::Card&)>& keep,
+                                   std::size_t skip = 0) {
+    std::vector<std::int64_t> ids;
+    std::set<std::int64_t> players;
+    for (const auto& c : test::OnlineCatalogues::shared().cards.cardDao->cards()) {
+        if (ids.size() == 11) break;
+        if (!keep(*c) || players.count(c->playerId)) continue;
+        if (skip > 0) {
+            --skip;
+            continue;
+        }
+        players.insert(c->playerId);
+        ids.push_back(c->id);
+    }
+    return ids;
+}
+
+// The server's own catalogue: its cards, formations and tournament kinds.
+class TournamentRulesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& shipped = test::OnlineCatalogues::shared();
+        TournamentServerOptions o;
+        o.tournamentVersion = 3;
+        o.fillAfterSeconds = 30;
+        o.clock = [this] { return now; };
+        o.overallOf = [&shipped](std::int64_t id) -> std::optional<std::int64_t> {
+            const auto c = shipped.cards.cardDao->cardLookup(id);
+            return c ? std::optional<std::int64_t>(c->overall) : std::nullopt;
+        };
+        o.catalogue = {shipped.cards.cardDao.get(), shipped.formations.get(), &kinds};
+        rooms = registerTournamentFunctions(server, o);
+    }
+    Json entry(std::int64_t num, const std::vector<std::int64_t>& players) {
+        return Json{{"tournamentVersion", 3},  {"tournamentNum", num}, {"formation", "4-4-2"},
+                    {"teamName", "Ann Smith"}, {"players", players},   {"flag", 5},
+                    {"withPro", false}};
+    }
+    std::int64_t enter(const std::string& uid, std::int64_t num, const std::vector<std::int64_t>& players) {
+        const auto r = server.call("addToQueueTournaments", entry(num, players), uid);
+        return r.ok() ? r.data().value("res", -9) : -9;
+    }
+    std::string player(int i) {
+        return server.auth().signInWithGameCenter("G:" + std::to_string(i), "P" + std::to_string(i))->uid;
+    }
+
+    TournamentDao kinds{*test::OnlineCatalogues::shared().cards.leagueDao};
+    std::int64_t now = 1000;
+    backend::Backend server{""};
+    std::shared_ptr<TournamentRooms> rooms;
+};
+
+TEST_F(TournamentRulesTest, AnEntryMustMeetItsTournamentsRuleOnTheServersCatalogue) {
+    const auto bronze = elevenOf([](const cards::Card& c) { return c.isBronzeKind() && c.overall <= 64; });
+    const auto gold = elevenOf([](const cards::Card& c) { return c.overall >= 75 && c.male; });
+    const auto women = elevenOf([](const cards::Card& c) { return !c.male; });
+    const auto firstNation = test::OnlineCatalogues::shared().cards.cardDao->cards().front()->nationId;
+    const auto oneNation = elevenOf([&](const cards::Card& c) { return c.nationId == firstNation; });
+    const auto icons = elevenOf([](const cards::Card& c) { return c.isIcon(); });
+    for (const auto* ids : {&bronze, &gold, &women, &oneNation, &icons})
+        ASSERT_EQ(ids->size(), 11u);
+    struct Case {
+        const char* name;
+        std::int64_t num;
+        const std::vector<std::int64_t>& players;
+        std::int64_t res;
+    };
+    const std::vector<Case> cases = {
+        {"bronze squad, bronze tournament", 23, bronze, res::kOk},
+        {"gold squad, bronze tournament", 23, gold, res::kRefused},
+        {"men, women's tournament", 20, gold, res::kRefused},
+        {"women, women's tournament", 20, women, res::kOk},
+        {"women, men's tournament", 2, women, res::kRefused},
+        {"one nation", 7, oneNation, res::kOk},
+        {"many nations, one-nation tournament", 7, gold, res::kRefused},
+        {"icons", 6, icons, res::kOk},
+        {"no icons, icons tournament", 6, bronze, res::kRefused},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const auto uid = player(++n);
+        EXPECT_EQ(enter(uid, c.num, c.players), c.res) << c.name;
+        EXPECT_EQ(server.documents().get("TourEntries/" + uid).has_value(), c.res == res::kOk) << c.name;
+    }
+}
+
+TEST_F(TournamentRulesTest, GeneratedSeatsPlayTheirOwnSquadsUnderTheRoomsRuleWithDistinctCodes) {
+    const auto bronze = elevenOf([](const cards::Card& c) { return c.isBronzeKind() && c.overall <= 64; });
+    const auto ann = player(1);
+    ASSERT_EQ(enter(ann, 23, bronze), res::kOk);
+    const auto room = server.documents().get("TourEntries/" + ann)->at("23").value("r", std::string());
+    now += 30;
+    sweepRooms(*rooms);
+    const auto& cards = *test::OnlineCatalogues::shared().cards.cardDao;
+    std::set<QString> codes{shortName(QStringLiteral("Ann Smith"))};
+    int ownSquads = 0;
+    for (int i = 1; i < 16; ++i) {
+        const auto doc = server.documents().get("TourRoom/" + room + "/players/" + std::to_string(i));
+        ASSERT_TRUE(doc) << i;
+        const auto ids = (*doc)["p"].get<std::vector<std::int64_t>>();
+        if (ids != bronze) ++ownSquads;
+        EXPECT_TRUE(meetsEntryRule({&cards, test::OnlineCatalogues::shared().formations.get(), &kinds}, 23,
+                                   (*doc)["f"].get<std::string>(), ids, std::nullopt))
+            << "seat " << i << " keeps the bronze rule";
+        std::map<std::int64_t, int> clubs;
+        std::int64_t sum = 0;
+        for (const auto id : ids) {
+            ++clubs[cards.cardLookup(id)->clubId];
+            sum += cards.cardLookup(id)->overall;
+        }
+        EXPECT_TRUE(clubs.count((*doc)["c"].get<std::int64_t>())) << "a badge of its own cards' clubs";
+        EXPECT_EQ((*doc)["o"], sum / 11);
+        EXPECT_TRUE(codes.insert(shortName(QString::fromStdString((*doc)["n"].get<std::string>()))).second)
+            << "seat " << i << " shares its bracket code";
+    }
+    EXPECT_GE(ownSquads, 14) << "generated seats do not copy the entrant's eleven";
+}
+
+TEST_F(TournamentRulesTest, AFinishedRunCanBeEnteredAgain) {
+    const auto bronze = elevenOf([](const cards::Card& c) { return c.isBronzeKind() && c.overall <= 64; });
+    const auto ann = player(1);
+    ASSERT_EQ(enter(ann, 23, bronze), res::kOk);
+    now += 30;
+    sweepRooms(*rooms);
+    for (int r = 1; r <= 4; ++r)
+        server.call("increaseTournamentRound",
+                    {{"tournamentVersion", 3}, {"tournamentNum", 23}, {"currentRound", r}}, ann);
+    const auto first = server.documents().get("TourEntries/" + ann)->at("23");
+    ASSERT_EQ(first["s"], 5);
+    EXPECT_EQ(server.call("checkTournamentStatus", {{"tournamentVersion", 3}, {"tournamentNum", 23}}, ann)
+                  .data()["res"],
+              res::kOk);
+    ASSERT_EQ(enter(ann, 23, bronze), res::kOk);
+    const auto second = server.documents().get("TourEntries/" + ann)->at("23");
+    EXPECT_EQ(second["s"], 1);
+    EXPECT_NE(second["r"], first["r"]);
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "../online/onlinefixture.h"
 #include "art/artpainter.h"
+#include "base/localization.h"
 #include "cards/catalogue.h"
 #include "cloud/gamekithelper.h"
 #include "faketransport.h"
+#include "offlinetournament.h"
 #include "online/onlinecontext.h"
 #include "online/proentry.h"
 #include "packs/inventorycard.h"
+#include "packs/playerstats.h"
 #include "packworld.h"
 #include "proplayer/proplayer.h"
 #include "sbc/sbcmodels.h"
@@ -66,18 +69,38 @@ TEST_F(TournamentScreens, TheTournamentsScreenOffersTheOfflineRunAndTheCup) {
     EXPECT_NE(find("cupTile"), nullptr);
 }
 
+// Every match is replayed on the match screen with the bracket's score; at the end the header says
+// how far the player got, and nothing is paid.
 TEST_F(TournamentScreens, TheOfflineRunIsPlayedToItsEndAndPaysNothing) {
     QQuickItem* view = harness.load("OfflineTournamentView", {}, "Zorv.Tournaments");
     ASSERT_NE(view, nullptr);
+    auto* run = view->findChild<OfflineTournament*>();
+    ASSERT_NE(run, nullptr);
     auto* note = find("practiceNote");
     ASSERT_NE(note, nullptr);
+    int matches = 0;
     for (int round = 0; round < 4 && !note->isVisible(); ++round) {
-        const QString before = find("statusText")->property("text").toString();
         tap(find("playButton"));
-        ASSERT_TRUE(harness.settleUntil(
-            [&] { return note->isVisible() || find("statusText")->property("text").toString() != before; }));
+        ASSERT_TRUE(harness.settleUntil([&] { return find("offlineMatchView") != nullptr; })) << round;
+        const auto* setup = run->matchSetup();
+        ASSERT_NE(setup, nullptr);
+        ASSERT_TRUE(setup->result && setup->simulation);
+        // The local side first, eleven generated strikers on both sides.
+        EXPECT_EQ(setup->simulation->myTeam.teamName, QStringLiteral("Your team"));
+        for (const auto* team : {&setup->simulation->myTeam, &setup->simulation->opponentTeam})
+            EXPECT_EQ(team->squadBuilder->cardAt(0)->sbOverall(), 80);
+        EXPECT_NE(setup->result->goals1, setup->result->goals2);
+        ++matches;
+        run->finishMatch();
+        run->finishMatch(); // the end of one replay counts once
+        run->setMatchStart(false);
+        ASSERT_TRUE(harness.settleUntil([&] { return find("offlineMatchView") == nullptr; }));
     }
     ASSERT_TRUE(note->isVisible());
+    EXPECT_EQ(run->currentRound(), 4);
+    EXPECT_EQ(
+        find("statusText")->property("text").toString(),
+        base::Localization::text(QStringLiteral("tour_placement_%1").arg(matches - (run->won() ? 0 : 1))));
     EXPECT_EQ(finishes, 0);
     EXPECT_EQ(packs.storedPacks(), 0);
 }
@@ -85,9 +108,9 @@ TEST_F(TournamentScreens, TheOfflineRunIsPlayedToItsEndAndPaysNothing) {
 // A room of 16 where the local player (seat 15) wins every match 1-0 (the room writes 0-1: the
 // local player is player 2). Without card ids every seat plays with cards unknown here.
 void fillRoom(testing::FakeTransport& fake, const QString& room,
-              const std::vector<std::int64_t>& cardIds = {}) {
+              const std::vector<std::int64_t>& cardIds = {}, int seats = 16) {
     std::vector<std::pair<QString, nlohmann::json>> docs;
-    for (int i = 0; i < 16; ++i)
+    for (int i = 16 - seats; i < 16; ++i)
         docs.emplace_back(QString::number(i),
                           nlohmann::json{{"u", i == 15 ? "me" : "u" + std::to_string(i)},
                                          {"n", "Team " + std::to_string(i)},
@@ -99,7 +122,7 @@ void fillRoom(testing::FakeTransport& fake, const QString& room,
     std::vector<int> flat;
     for (int m = 0; m < 15; ++m)
         flat.insert(flat.end(), {m == 7 || m == 11 || m == 13 || m == 14 ? 0 : 2, 1});
-    docs.emplace_back(QStringLiteral("s"), nlohmann::json{{"scores", flat}});
+    if (seats == 16) docs.emplace_back(QStringLiteral("s"), nlohmann::json{{"scores", flat}});
     fake.push(QStringLiteral("TourRoom/%1/players").arg(room), {{}, std::nullopt, docs});
 }
 
@@ -265,6 +288,12 @@ TEST_F(TournamentScreens, TheEndOfAReplayIsRecordedOnceAndOnlyOnline) {
     context.run.matchPlayed = [&](const squad::SquadBuilder&, const match::MatchSimulationResult&) {
         ++played;
     };
+    // The owned copies of the starters: their statistics count every watched match.
+    catalogues.context.inventoryIdOfCard = [](std::int64_t cardId) -> std::optional<std::int64_t> {
+        return cardId + 900000;
+    };
+    const packs::PlayerStatsService stats(catalogues.context.inventoryIdOfCard);
+    const auto appearances = [&] { return stats.findStats(catalogues.cardIds[0] + 900000).appearances; };
     TournamentObservableObject run;
     run.open({{"num", 2}, {"name", "Men's Tournament"}, {"status", 1}, {"room", "roomF"}});
     fillRoom(*fake, QStringLiteral("roomF"), catalogues.cardIds);
@@ -284,12 +313,14 @@ TEST_F(TournamentScreens, TheEndOfAReplayIsRecordedOnceAndOnlyOnline) {
     EXPECT_TRUE(run.showNetworkErrorToast());
     EXPECT_EQ(run.currentRound(), 0);
     EXPECT_EQ(played, 0);
+    EXPECT_EQ(appearances(), 0);
     // Online again: recorded once, however often the end is reported.
     online = true;
     run.finishMatch();
     run.finishMatch();
     EXPECT_EQ(run.currentRound(), 1);
     EXPECT_EQ(played, 1);
+    EXPECT_EQ(appearances(), 1);
 
     // Only a won quarter-final asks for the advert; the cup waits for the won final.
     for (int round = 1; round < 4; ++round) {
@@ -309,6 +340,114 @@ TEST_F(TournamentScreens, TheEndOfAReplayIsRecordedOnceAndOnlyOnline) {
     EXPECT_FALSE(run.showCup());
     EXPECT_EQ(packs.storedPacks(), 3);
     EXPECT_EQ(played, 4);
+    EXPECT_EQ(appearances(), 4);
+    dao.setTransport(cloudTournamentTransport());
+}
+
+// The footer follows the run: waiting (also with 15 of 16 seats) with its indicator, then the
+// coming match with both badges, and at the end the placement with the claim button, which opens
+// the prize screen once. Boxes show codes and badges, the winner's number white.
+TEST_F(TournamentScreens, TheBracketScreenFollowsTheRunToThePrizes) {
+    auto fake = std::make_shared<testing::FakeTransport>();
+    auto& dao = FirebaseTournamentDao::shared();
+    dao.setTransport(fake);
+    dao.setServerUid(QStringLiteral("me"));
+    QVariantMap t{{"num", 2}, {"name", "Men's Tournament"}, {"status", 1}, {"room", "roomP"}};
+    QQuickItem* view = harness.load("KnockoutBracketView", {{"tournament", t}}, "Zorv.Tournaments");
+    ASSERT_NE(view, nullptr);
+    const auto shown = [&](const char* name) {
+        auto* item = find(QString::fromLatin1(name));
+        return item && item->isVisible();
+    };
+    EXPECT_TRUE(shown("waitingIndicator"));
+    // Fifteen seats: the first-round opponent is known, the match is not ready.
+    fillRoom(*fake, QStringLiteral("roomP"), {}, 15);
+    harness.settle(50);
+    EXPECT_TRUE(shown("waitingIndicator"));
+    EXPECT_FALSE(shown("playButton"));
+    // Seat 0 completes the room and the scores follow.
+    fake->push(QStringLiteral("TourRoom/roomP/players"),
+               {{},
+                std::nullopt,
+                {{QStringLiteral("0"), nlohmann::json{{"u", "u0"},
+                                                      {"n", "Ab. Cd"},
+                                                      {"f", "4-4-2"},
+                                                      {"c", 7},
+                                                      {"p", std::vector<std::int64_t>(11, 1)},
+                                                      {"seed", 1},
+                                                      {"i", true}}}}});
+    std::vector<int> flat;
+    for (int m = 0; m < 15; ++m)
+        flat.insert(flat.end(), {m == 7 || m == 11 || m == 13 || m == 14 ? 0 : 2, 1});
+    fake->push(QStringLiteral("TourRoom/roomP/players"),
+               {{}, std::nullopt, {{QStringLiteral("s"), nlohmann::json{{"scores", flat}}}}});
+    ASSERT_TRUE(harness.settleUntil([&] { return shown("playButton"); }));
+    EXPECT_FALSE(shown("waitingIndicator"));
+    EXPECT_EQ(find("nextName2")->property("text").toString(), QStringLiteral("Team 15"));
+    EXPECT_EQ(find("nextName1")->property("text").toString(), QStringLiteral("Team 14"));
+    // The boxes are made again with every change of the run.
+    const auto firstBox = [&] { return find(QStringLiteral("match_0")); };
+    EXPECT_EQ(findIn(firstBox(), "code1")->property("text").toString(), QStringLiteral("ABC"));
+    EXPECT_EQ(findIn(firstBox(), "badge1")->property("source").toString(),
+              QStringLiteral("image://art/club_7"));
+    auto* play = find("playButton");
+    for (int round = 0; round < 4 && !shown("claimRewardButton"); ++round) {
+        tap(play);
+        harness.settle(50);
+    }
+    ASSERT_TRUE(shown("claimRewardButton"));
+    // Match 0 ended 2-1 and is shown now: the winner's number is white, the loser's black.
+    EXPECT_EQ(findIn(firstBox(), "goals1")->property("color").value<QColor>(), QColor("#ffffff"));
+    EXPECT_EQ(findIn(firstBox(), "goals2")->property("color").value<QColor>(), QColor("black"));
+    EXPECT_EQ(find("placementText")->property("text").toString(), base::Localization::text("winner"));
+    // The final across the middle: the local player won it 1-0 as player 2.
+    EXPECT_EQ(find("finalName2")->property("text").toString(), QStringLiteral("Team 15"));
+    EXPECT_EQ(find("finalGoals2")->property("text").toString(), QStringLiteral("1"));
+    EXPECT_EQ(find("finalGoals2")->property("color").value<QColor>(), QColor("#ffffff"));
+    EXPECT_EQ(find("finalGoals1")->property("color").value<QColor>(), QColor("black"));
+    EXPECT_TRUE(find("confetti")->property("active").toBool()) << "the winner's confetti";
+    auto* run = view->findChild<TournamentObservableObject*>();
+    ASSERT_TRUE(run->showCup());
+    // The cup dialog goes first; a tap reaches the button once its dimming has faded out.
+    run->setShowCup(false);
+    ASSERT_TRUE(harness.settleUntil([&] {
+        if (!view->property("rewardClaimed").toBool()) tap(find("claimRewardButton"));
+        return find("prizeScreen")->property("active").toBool();
+    }));
+    EXPECT_FALSE(shown("claimRewardButton"));
+    view->setProperty("isRewardActive", false);
+    harness.settle(50);
+    EXPECT_FALSE(shown("claimRewardButton")) << "claimed once for the screen's life";
+    EXPECT_EQ(packs.storedPacks(), 3) << "the prizes were stored by the run, not by the button";
+    dao.setTransport(cloudTournamentTransport());
+}
+
+// Badges are club_0 while the real content is not allowed; an opponent card unknown here refuses
+// the match with the error dialog and leaves the round as it is.
+TEST_F(TournamentScreens, AnUnknownOpponentCardShowsTheDialogAndPlaysNothing) {
+    auto fake = std::make_shared<testing::FakeTransport>();
+    auto& dao = FirebaseTournamentDao::shared();
+    dao.setTransport(fake);
+    dao.setServerUid(QStringLiteral("me"));
+    context.fullContent = [] { return false; };
+    context.run.knownCard = [](std::int64_t id) { return id != 1; };
+    QVariantMap t{{"num", 2}, {"status", 1}, {"room", "roomU"}};
+    QQuickItem* view = harness.load("KnockoutBracketView", {{"tournament", t}}, "Zorv.Tournaments");
+    ASSERT_NE(view, nullptr);
+    fillRoom(*fake, QStringLiteral("roomU"));
+    auto* play = find("playButton");
+    ASSERT_TRUE(harness.settleUntil([&] { return play->isVisible(); }));
+    EXPECT_EQ(findIn(find(QStringLiteral("match_0")), "badge1")->property("source").toString(),
+              QStringLiteral("image://art/club_0"));
+    auto* dialog = find("unknownCardDialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->property("isPresented").toBool());
+    tap(play);
+    ASSERT_TRUE(harness.settleUntil([&] { return dialog->property("isPresented").toBool(); }));
+    auto* run = view->findChild<TournamentObservableObject*>();
+    EXPECT_EQ(run->currentRound(), 0);
+    EXPECT_FALSE(run->matchStart());
+    EXPECT_TRUE(run->error().isEmpty()) << "the room itself stays sound";
     dao.setTransport(cloudTournamentTransport());
 }
 
@@ -447,6 +586,78 @@ TEST_F(TournamentScreens, TheEntryOpenedFromTheListCanOpenTheBracket) {
     dao.setTransport(cloudTournamentTransport());
 }
 
+// A finished run's cell opens the entry again (the status reads "ready to add" at once), a running
+// one its bracket; the cell shows its first requirement and the mini cards of its card kinds, and
+// without the full content the prize and cabinet buttons are gone.
+TEST_F(TournamentScreens, AFinishedTournamentIsEnteredAgainFromItsCell) {
+    auto fake = std::make_shared<testing::FakeTransport>();
+    auto& dao = FirebaseTournamentDao::shared();
+    dao.setTransport(fake);
+    const auto leagues = cards::shipped::loadLeagues();
+    const TournamentDao tournaments(*leagues);
+    dao.setCatalogue(&tournaments);
+    cloud::GameKitHelper::shared().authenticateLocalPlayer();
+    ASSERT_TRUE(harness.settleUntil([] { return cloud::GameKitHelper::isLocalPlayerIdentified(); }));
+    bool full = true;
+    context.fullContent = [&] { return full; };
+    auto* stack =
+        harness.loadInStack(QStringLiteral("ActiveTournamentsView"), QStringLiteral("Zorv.Tournaments"));
+    ASSERT_TRUE(stack);
+    const auto top = [&] { return stack->property("currentItem").value<QQuickItem*>(); };
+    ASSERT_TRUE(harness.settleUntil([&] { return !fake->calls.empty(); }));
+    fake->answer(nlohmann::json{
+        {"version", 1},
+        {"secondsLeft", 3600},
+        {"uid", "me"},
+        {"tournaments", {{{"n", 23}, {"s", 5}, {"r", "roomZ"}}, {{"n", 2}, {"s", 1}, {"r", "roomY"}}}}});
+    ASSERT_TRUE(harness.settleUntil([&] { return find("onlineTile_23") != nullptr; }));
+    EXPECT_TRUE(find("prizesButton")->isVisible());
+    auto* cell = find("onlineTile_23");
+    EXPECT_EQ(findIn(cell, "cellRequirement")->property("text").toString(),
+              tournaments.findTournament(23)->requirement->description(nullptr));
+    EXPECT_FALSE(findIn(cell, "cellRequirement")->property("text").toString().isEmpty());
+    EXPECT_EQ(findIn(cell, "cellMiniCards")->childItems().size(), 3) << "two mini cards and their repeater";
+    EXPECT_EQ(findIn(find("onlineTile_2"), "cellMiniCards")->childItems().size(), 1) << "no kinds, no cards";
+    // The grid lays its cells out after the answer.
+    harness.settle(300);
+    tap(cell);
+    ASSERT_TRUE(harness.settleUntil([&] { return top() && top()->objectName() == "tournamentEntryView"; }));
+    EXPECT_EQ(top()->property("tournament").toMap().value("status").toInt(), 0);
+    QMetaObject::invokeMethod(top(), "closeRequested");
+    ASSERT_TRUE(harness.settleUntil([&] { return top() && top()->objectName() != "tournamentEntryView"; }));
+    harness.settle(400);
+    EXPECT_EQ(findIn(find("onlineTile_23"), "cellStatus")->property("text").toString(),
+              base::Localization::text("add_your_team").toUpper());
+    tap(find("onlineTile_2"));
+    ASSERT_TRUE(harness.settleUntil([&] { return top() && top()->objectName() == "knockoutBracketView"; }));
+    QMetaObject::invokeMethod(top(), "closeRequested");
+    ASSERT_TRUE(harness.settleUntil([&] { return top() && top()->objectName() != "knockoutBracketView"; }));
+    // Without the full content: only the time left in the header.
+    full = false;
+    QMetaObject::invokeMethod(top()->findChild<ActiveTournamentsObservableObject*>(), "changed");
+    harness.settle(50);
+    EXPECT_FALSE(find("prizesButton")->isVisible());
+    EXPECT_FALSE(find("cabinetButton")->isVisible());
+    dao.setCatalogue(nullptr);
+    dao.setTransport(cloudTournamentTransport());
+}
+
+// Every tournament kind's cell line reads its first requirement without a squad, fully filled in.
+TEST(TournamentCells, EveryKindHasARequirementLineWithoutPlaceholders) {
+    const auto leagues = cards::shipped::loadLeagues();
+    const TournamentDao tournaments(*leagues);
+    for (const auto& def : tournaments.tournaments()) {
+        const auto row = tournamentRow(ActiveTournament::fromDef(def));
+        const auto line = row.value(QStringLiteral("requirementText")).toString();
+        const bool ruled = def.requirement || def.genderOption != GenderOption::BOTH_GENDERS;
+        EXPECT_EQ(line.isEmpty(), !ruled) << def.num;
+        EXPECT_FALSE(line.contains(QLatin1Char('%'))) << def.num << ": " << line.toStdString();
+        EXPECT_EQ(row.value(QStringLiteral("miniCards")).toList().size(),
+                  static_cast<int>(def.allowedCards.size()))
+            << def.num;
+    }
+}
+
 TEST_F(TournamentScreens, ASquadWithTheProCardEntersWithIt) {
     ReplayCatalogues catalogues;
     EntryClub club;
@@ -482,6 +693,15 @@ TEST_F(TournamentScreens, ASquadWithTheProCardEntersWithIt) {
     EXPECT_EQ(queued.payload["withPro"], true);
     EXPECT_EQ(queued.payload["players"][10], online::kProCardId);
     EXPECT_EQ(queued.payload["proPosition"], pro->sbPosition().toStdString());
+    // The server holds another pro player: its record goes to the device's pro player, and the
+    // start still waits for its room.
+    std::optional<nlohmann::json> applied;
+    context.applyProPlayerResult = [&](const nlohmann::json& answer) { applied = answer; };
+    fake->answer(nlohmann::json{{"res", -1}, {"respKey", "k1"}, {"infos", "7"}, {"points", 3}});
+    ASSERT_TRUE(applied);
+    EXPECT_EQ((*applied)["infos"], "7");
+    EXPECT_TRUE(entry->connecting());
+    EXPECT_EQ(fake->liveListeners(), 1);
     entry->cancel();
     dao.setTransport(cloudTournamentTransport());
 }
@@ -612,6 +832,36 @@ TEST_F(EntryPitch, TheFiltersAndTheSquadOfEachTournamentComeBackOnTheNextVisit) 
     ASSERT_NE(enter(12), nullptr);
     EXPECT_EQ(slotInventoryId(3), 0);
     filters->setOverall(std::nullopt);
+}
+
+// A tournament with nothing kept yet starts from the player's saved squad (its cards on the market
+// left out); the first edit keeps it under the tournament's code and leaves the saved squad alone.
+TEST_F(EntryPitch, TheFirstVisitStartsFromTheSavedSquad) {
+    const auto a = club.own(27, QStringLiteral("ST"));
+    const auto b = club.own(18, QStringLiteral("GK"));
+    const auto listed = club.own(14, QStringLiteral("CB"), true);
+    std::vector<std::int64_t> saved(11, 0);
+    saved[0] = *a->inventoryId;
+    saved[1] = *b->inventoryId;
+    saved[2] = *listed->inventoryId;
+    squad::SquadInventoryDao::insertSquad(QStringLiteral("friendly"), QStringLiteral("4-4-2"), saved, 0,
+                                          squad::kModeSquads, QString());
+    ASSERT_NE(enter(26), nullptr);
+    EXPECT_EQ(slotInventoryId(0), *a->inventoryId);
+    EXPECT_EQ(slotInventoryId(1), *b->inventoryId);
+    EXPECT_EQ(slotInventoryId(2), 0) << "a card on the market is not offered";
+    const QString code = TournamentEntryObservableObject::savedSquadCode(QStringLiteral("Mixed Tournament"));
+    EXPECT_FALSE(squad::SquadInventoryDao::findSquad(code)) << "loading writes nothing";
+    entry->squadModel()->squad()->removeCard(1);
+    const auto kept = squad::SquadInventoryDao::findSquad(code);
+    ASSERT_TRUE(kept);
+    const auto friendly = squad::SquadInventoryDao::findSquad(QStringLiteral("friendly"));
+    ASSERT_TRUE(friendly);
+    EXPECT_EQ(friendly->cards.at(1), *b->inventoryId) << "the saved squad stays as it was";
+    // The next visit opens the tournament's own squad.
+    ASSERT_NE(enter(26), nullptr);
+    EXPECT_EQ(slotInventoryId(0), *a->inventoryId);
+    EXPECT_EQ(slotInventoryId(1), 0);
 }
 
 } // namespace

@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 namespace zorv::worldcup {
 namespace {
 
@@ -248,6 +251,36 @@ TEST_F(WorldCupScreens, TheMatchScreenShowsTheOpponentThenKicksOffTheLiveMatch) 
     EXPECT_TRUE(manager.run()->store().aborted()) << "a kill now counts the match as lost";
     view->setProperty("showSubs", true);
     EXPECT_TRUE(harness.settleUntil([&] { return find("resumeButton") != nullptr; }));
+}
+
+// The lineup's picker offers every catalogue card of my club, its women's cards too, which the
+// cup's own squad leaves out.
+TEST_F(WorldCupScreens, TheLineupPickerOffersEveryCardOfMyClub) {
+    const auto* cards = context.catalogue.cards;
+    // A club of the cup with a women's card.
+    std::int64_t mine = 0;
+    for (int position = 0; position < 6 && !mine; ++position)
+        for (const auto& card : cards->cards())
+            if (!card->male && card->clubId == club(position)) {
+                mine = club(position);
+                break;
+            }
+    if (!mine) GTEST_SKIP() << "no club of the cup has a women's card";
+    auto& manager = *new WorldCupManager(&harness.window());
+    ASSERT_TRUE(manager.startCup(mine));
+    ASSERT_TRUE(manager.playNextMatch());
+    QQuickItem* view =
+        harness.load("WCSquadView", {{"manager", QVariant::fromValue<QObject*>(&manager)}}, "Zorv.Worldcup");
+    ASSERT_NE(view, nullptr);
+    std::set<std::int64_t> offered;
+    for (const auto& id : find("lineupField")->property("choosableCardIds").toList())
+        offered.insert(id.toLongLong());
+    std::set<std::int64_t> expected;
+    for (const auto& card : NationCardsPresenter(*cards, mine, false).choosableCards())
+        expected.insert(card->id);
+    EXPECT_EQ(offered, expected);
+    EXPECT_TRUE(std::any_of(offered.begin(), offered.end(),
+                            [&](std::int64_t id) { return !cards->cardLookup(id)->male; }));
 }
 
 TEST_F(WorldCupScreens, TheLineupStartsAsTheAutomaticPickAndAnInjuredStarterHoldsTheKickOff) {

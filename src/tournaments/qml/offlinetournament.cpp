@@ -5,6 +5,11 @@
 #include "base/localization.h"
 #include "base/random.h"
 #include "cards/catalogue.h"
+#include "match/matchsimulator.h"
+#include "squad/simulatorsquad.h"
+#include "squad/squadbuilder.h"
+#include "squad/squadcontext.h"
+#include "tournaments/tournamentslog.h"
 
 #include <QUuid>
 
@@ -13,20 +18,7 @@ namespace zorv::tournaments {
 namespace {
 
 QVariantMap row(const BracketMatch& m) {
-    const auto side = [](const ParticipantPtr& p, bool visible) {
-        return visible && p ? p->name : QString();
-    };
-    return {{QStringLiteral("x"), m.x},
-            {QStringLiteral("y"), m.y},
-            {QStringLiteral("name1"), side(m.player1, m.visible1)},
-            {QStringLiteral("name2"), side(m.player2, m.visible2)},
-            {QStringLiteral("flag1"), m.visible1 && m.player1 ? m.player1->flag : QString()},
-            {QStringLiteral("flag2"), m.visible2 && m.player2 ? m.player2->flag : QString()},
-            {QStringLiteral("score"),
-             m.scoreVisible && m.score ? QStringLiteral("%1 - %2").arg(m.score->goals1).arg(m.score->goals2)
-                                       : QString()},
-            {QStringLiteral("mine"), (m.player1 && m.player1->myTeam && m.visible1) ||
-                                         (m.player2 && m.player2->myTeam && m.visible2)}};
+    return bracketMatchRow(m, [](const Participant& p) { return p.flag; });
 }
 
 } // namespace
@@ -57,20 +49,77 @@ void OfflineTournament::start() {
     m_run = std::make_unique<OfflineRun>(QUuid::createUuid().toString(QUuid::WithoutBraces),
                                          TournamentStatus::READY_TO_ADD, std::move(deps));
     m_lastResult.clear();
+    m_matchStart = false;
+    m_replayDone = true;
     Q_EMIT changed();
 }
 
 void OfflineTournament::playNext() {
-    if (!m_run) return;
+    if (!m_run || m_matchStart) return;
+    const auto me = m_run->bracket().myTeam();
     const auto opponent = m_run->bracket().getNextOpponent();
     const auto score = m_run->bracket().replayScore();
-    if (!opponent || !score) return;
+    if (!me || !opponent || !score) return;
+    const auto& squads = squad::SquadContext::shared();
+    auto random = TournamentsContext::shared().random;
+    if (!random) {
+        auto source = std::make_shared<base::Random>();
+        random = [source](std::int64_t bound) { return source->nextInt(bound); };
+    }
+    auto mine = squads.formations ? OfflineRun::makeOfflineSquad(*squads.formations, *me, random) : nullptr;
+    auto theirs =
+        squads.formations ? OfflineRun::makeOfflineSquad(*squads.formations, *opponent, random) : nullptr;
+    if (!mine || !theirs || !squads.cardDao) {
+        qCWarning(lcTournaments) << "offline tournament: no squads to replay with";
+        return;
+    }
+    // Both elevens are alike; only the bracket's score decides the match.
+    match::MatchSimulator sim(std::make_shared<squad::SimulatorSquadFromBuilder>(mine, *squads.cardDao),
+                              std::make_shared<squad::SimulatorSquadFromBuilder>(theirs, *squads.cardDao),
+                              OfflineRun::makeMatchSeed(me->name, opponent->name), me->name, opponent->name);
+    qCInfo(lcTournaments) << "Goals";
+    auto result = sim.simulateWithFixedScore({score->goals1, score->goals2});
+    if (!result) return;
+    const auto team = [](const Participant& p, squad::SquadBuilderPtr squad) {
+        match::TeamSquad t;
+        t.teamName = p.name;
+        t.badgeId = 0;
+        t.squadBuilder = std::move(squad);
+        t.tieBreakId = p.uid;
+        return t;
+    };
+    result->interactive = false;
+    auto simulation = std::make_shared<match::MatchSimulation>(team(*me, mine), team(*opponent, theirs));
+    if (m_setup) m_setup->deleteLater();
+    m_setup =
+        new matchview::MatchSetup(base::Localization::text(statusKey()), std::move(simulation), result, this);
+    m_setup->friendly = false;
+    QPointer<OfflineTournament> self(this);
+    m_setup->onFinish = [self](const match::MatchSimulationResult&) {
+        if (self) self->finishMatch();
+    };
+    m_replayDone = false;
+    m_matchStart = true;
+    Q_EMIT changed();
+}
+
+void OfflineTournament::finishMatch() {
+    if (!m_run || !m_setup || !m_setup->result || m_replayDone) return;
+    m_replayDone = true;
+    const auto& r = *m_setup->result;
+    const auto opponent = m_run->bracket().getNextOpponent();
     m_lastResult = QStringLiteral("%1 %2 - %3 %4")
                        .arg(m_run->bracket().myTeam()->name)
-                       .arg(score->goals1)
-                       .arg(score->goals2)
-                       .arg(opponent->name);
-    m_run->finishRound(score->goals1, score->goals2);
+                       .arg(r.goals1)
+                       .arg(r.goals2)
+                       .arg(opponent ? opponent->name : QString());
+    m_run->finishRound(r.goals1, r.goals2);
+    Q_EMIT changed();
+}
+
+void OfflineTournament::setMatchStart(bool start) {
+    if (m_matchStart == start) return;
+    m_matchStart = start;
     Q_EMIT changed();
 }
 
@@ -89,8 +138,10 @@ QVariantMap OfflineTournament::finalMatch() const {
 QString OfflineTournament::statusKey() const {
     if (!m_run) return {};
     const auto& b = m_run->bracket();
-    return b.status() == TournamentStatus::FINISHED ? placementKey(b.finalPlacement())
-                                                    : offlineStatusKey(b.status());
+    // Over: how far the player got, not the name of the round it ended in.
+    return b.status() == TournamentStatus::FINISHED
+               ? QStringLiteral("tour_placement_%1").arg(b.finalPlacement())
+               : offlineStatusKey(b.status());
 }
 
 QString OfflineTournament::opponentName() const {

@@ -2,7 +2,10 @@
 
 #include "tournaments/bracket.h"
 
+#include "matchview/matchobservableobject.h"
+
 #include <QObject>
+#include <QPointer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -23,17 +26,28 @@ class OfflineTournament : public QObject {
     Q_PROPERTY(bool finished READ finished NOTIFY changed)
     Q_PROPERTY(bool won READ won NOTIFY changed)
     Q_PROPERTY(QString lastResult READ lastResult NOTIFY changed)
+    // The replay of the player's next match on the shared match screen, shown while matchStart.
+    Q_PROPERTY(zorv::matchview::MatchSetup* matchSetup READ matchSetup NOTIFY changed)
+    Q_PROPERTY(bool matchStart READ matchStart WRITE setMatchStart NOTIFY changed)
 public:
     explicit OfflineTournament(QObject* parent = nullptr);
 
     // A new run: new teams, new scores.
     Q_INVOKABLE void start();
-    // Plays the player's next match with the bracket's score and moves the run on.
+    // Builds the player's next match, two generated elevens replaying the bracket's score, and
+    // opens the match screen on it.
     Q_INVOKABLE void playNext();
+    // The end of the watched replay: the run moves on, once per match.
+    Q_INVOKABLE void finishMatch();
+
+    matchview::MatchSetup* matchSetup() const { return m_setup; }
+    bool matchStart() const { return m_matchStart; }
+    void setMatchStart(bool start);
 
     QVariantList matches() const;
     QVariantMap finalMatch() const;
     int currentRound() const { return m_run ? m_run->bracket().currentRound() : 0; }
+    // The round while the run lasts; once it is over, how far the player got.
     QString statusKey() const;
     QString opponentName() const;
     bool finished() const { return m_run && m_run->bracket().currentRound() == 4; }
@@ -46,6 +60,9 @@ Q_SIGNALS:
 private:
     std::unique_ptr<OfflineRun> m_run;
     QString m_lastResult;
+    QPointer<matchview::MatchSetup> m_setup;
+    bool m_matchStart = false;
+    bool m_replayDone = true;
 };
 
 } // namespace zorv::tournaments

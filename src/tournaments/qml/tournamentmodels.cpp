@@ -2,12 +2,14 @@
 
 #include "backend/inputchecks.h"
 #include "base/localization.h"
+#include "cards/cardpresentation.h"
 #include "cloud/gamekithelper.h"
 #include "cloud/networkmanager.h"
 #include "match/matchsimulator.h"
 #include "online/onlinecontext.h"
 #include "online/proentry.h"
 #include "online/squadbuffers.h"
+#include "packs/playerstats.h"
 #include "rewards/eventservice.h"
 #include "sbc/sbcmodels.h"
 #include "sbc/sbcservice.h"
@@ -17,6 +19,7 @@
 #include "squad/squadcontext.h"
 #include "tournaments/tournamentscontext.h"
 
+#include "tournaments/tournamentslog.h"
 #include <QDateTime>
 #include <QDebug>
 #include <QPointer>
@@ -31,22 +34,11 @@ QString statusKeyOf(TournamentStatus s) {
     return tournamentStatusText(s);
 }
 
+// A side's club badge; "club_0" while the real content is not allowed.
 QVariantMap matchRow(const BracketMatch& m) {
-    // Names from other players' devices are shown as plain text by the views.
-    const auto side = [](const ParticipantPtr& p, bool visible) {
-        return visible && p ? p->name : QString();
-    };
-    return {{QStringLiteral("x"), m.x},
-            {QStringLiteral("y"), m.y},
-            {QStringLiteral("name1"), side(m.player1, m.visible1)},
-            {QStringLiteral("name2"), side(m.player2, m.visible2)},
-            {QStringLiteral("flag1"), QString()},
-            {QStringLiteral("flag2"), QString()},
-            {QStringLiteral("score"),
-             m.scoreVisible && m.score ? QStringLiteral("%1 - %2").arg(m.score->goals1).arg(m.score->goals2)
-                                       : QString()},
-            {QStringLiteral("mine"), (m.player1 && m.player1->myTeam && m.visible1) ||
-                                         (m.player2 && m.player2->myTeam && m.visible2)}};
+    const bool real = TournamentsContext::shared().fullContentAllowed();
+    return bracketMatchRow(
+        m, [real](const Participant& p) { return QStringLiteral("club_%1").arg(real ? p.clubId : 0); });
 }
 
 ActiveTournament fromRow(const QVariantMap& row) {
@@ -72,7 +64,15 @@ std::vector<ActiveTournament> filterForContent(std::vector<ActiveTournament> lis
 }
 
 QVariantMap tournamentRow(const ActiveTournament& t) {
-    return {{QStringLiteral("num"), static_cast<qint64>(t.num.value_or(0))},
+    // The cell's line: the first requirement as it reads without a squad.
+    const auto requirements = t.getRequirements();
+    QVariantList miniCards;
+    for (const auto type : t.allowedCards)
+        miniCards.push_back(cards::loadMiniCardImage(type).name);
+    return {{QStringLiteral("requirementText"),
+             requirements.empty() ? QString() : requirements.front()->description(nullptr)},
+            {QStringLiteral("miniCards"), miniCards},
+            {QStringLiteral("num"), static_cast<qint64>(t.num.value_or(0))},
             {QStringLiteral("name"), t.name.value_or(QString())},
             {QStringLiteral("cardImg"), t.cardImg.value_or(QStringLiteral("t0"))},
             {QStringLiteral("status"), static_cast<int>(t.status)},
@@ -97,6 +97,21 @@ QVariantList ActiveTournamentsObservableObject::activeTournaments() const {
     return out;
 }
 
+QVariantMap ActiveTournamentsObservableObject::choose(int index) {
+    if (index < 0 || index >= static_cast<int>(m_list.size())) return {};
+    auto& t = m_list[static_cast<std::size_t>(index)];
+    if (t.status == TournamentStatus::FINISHED) {
+        t.status = TournamentStatus::READY_TO_ADD;
+        // Told later: the tapped cell is rebuilt from the list, not under its own tap.
+        QMetaObject::invokeMethod(this, &ActiveTournamentsObservableObject::changed, Qt::QueuedConnection);
+    }
+    return tournamentRow(t);
+}
+
+bool ActiveTournamentsObservableObject::fullContentAllowed() const {
+    return TournamentsContext::shared().fullContentAllowed();
+}
+
 void ActiveTournamentsObservableObject::authenticateAndLoad() {
     m_inProgress = true;
     Q_EMIT changed();
@@ -117,7 +132,7 @@ void ActiveTournamentsObservableObject::authenticateAndLoad() {
             Q_EMIT changed();
             return;
         }
-        qInfo() << "Retrieve tournament list";
+        qCInfo(lcTournaments) << "Retrieve tournament list";
         dao.getTournaments(
             [this, alive](RetrieveTournamentResult r, auto list, std::int64_t seconds, QString uid) {
                 if (*alive) applyList(r, std::move(list), seconds, uid);
@@ -232,6 +247,11 @@ void TournamentEntryObservableObject::setTournament(const QVariantMap& row) {
     Q_EMIT changed();
 }
 
+namespace {
+// The player's own squad, the one the club screen edits.
+const QString kSavedSquadCode = QStringLiteral("friendly");
+} // namespace
+
 QString TournamentEntryObservableObject::savedSquadCode(const QString& tournamentName) {
     return QStringLiteral("tournament_") + tournamentName;
 }
@@ -240,7 +260,7 @@ void TournamentEntryObservableObject::loadSquad() {
     const auto& context = squad::SquadContext::shared();
     if (!m_tournament->name || m_tournament->name->isEmpty()) {
         // Nothing to keep it under: an unsaved squad for this visit.
-        qWarning().noquote() << "A tournament without a name; its squad is not kept";
+        qCWarning(lcTournaments).noquote() << "A tournament without a name; its squad is not kept";
         m_squad.setSquad(std::make_shared<squad::SquadBuilder>(
             context.formations->formation(QStringLiteral("3-4-3")), false));
         return;
@@ -253,8 +273,16 @@ void TournamentEntryObservableObject::loadSquad() {
         if (card && context.isOnSale && context.isOnSale(*card)) return nullptr;
         return card;
     };
-    m_squad.setSquad(squad::SquadPersistorImpl::loadSavedSquad(savedSquadCode(*m_tournament->name), false,
-                                                               false, true, sources));
+    const auto code = savedSquadCode(*m_tournament->name);
+    if (squad::SquadInventoryDao::findSquad(code)) {
+        m_squad.setSquad(squad::SquadPersistorImpl::loadSavedSquad(code, false, false, true, sources));
+        return;
+    }
+    // Nothing kept for this tournament yet: the pitch starts from the player's saved squad, and
+    // the first edit keeps it under the tournament's code (the saved squad itself stays as it is).
+    auto start = squad::SquadPersistorImpl::loadSavedSquad(kSavedSquadCode, false, false, true, sources);
+    start->setSquadPersistor(std::make_shared<squad::SquadPersistorImpl>(code, true));
+    m_squad.setSquad(std::move(start));
 }
 
 void TournamentEntryObservableObject::useFilters() {
@@ -374,6 +402,11 @@ void TournamentEntryObservableObject::onRoomStatus(const RoomStatus& status) {
     Q_EMIT placed(tournamentRow(t));
 }
 
+void TournamentEntryObservableObject::onProPlayerResult(const nlohmann::json& answer) {
+    // The server holds another pro player than this device: its record replaces the local one.
+    if (const auto& apply = TournamentsContext::shared().applyProPlayerResult) apply(answer);
+}
+
 void TournamentEntryObservableObject::onFailed(FailedReason reason) {
     m_connecting = false;
     m_task.reset();
@@ -467,6 +500,12 @@ bool deviceOnline() {
 
 void TournamentObservableObject::playNext() {
     if (!m_run || m_matchStart) return;
+    // A card this installation lacks: this match is not played; the room stays as it is.
+    if (m_run->state() == TournamentRun::State::READY && m_run->hasUnknownOpponentCard()) {
+        m_shouldUpgradeApp = true;
+        Q_EMIT changed();
+        return;
+    }
     if (!deviceOnline()) {
         m_networkToast = true;
         Q_EMIT changed();
@@ -547,8 +586,13 @@ void TournamentObservableObject::recordRound(int goalsMine, int goalsTheirs) {
     // Once per round: a second end of the same replay pays and reports nothing.
     if (!m_run->finishRound(goalsMine, goalsTheirs)) return;
     const auto& hooks = TournamentsContext::shared().run;
-    if (m_mySquad && m_setup && m_setup->result && hooks.matchPlayed)
-        hooks.matchPlayed(*m_mySquad, *m_setup->result);
+    if (m_mySquad && m_setup && m_setup->result) {
+        // The owned starters' appearances, goals and cards, as after every other played match.
+        if (const auto& lookup = online::OnlineContext::shared().inventoryIdOfCard)
+            packs::PlayerStatsService(lookup).recordMatchStats(
+                online::matchStatsInput(*m_mySquad, *m_setup->result));
+        if (hooks.matchPlayed) hooks.matchPlayed(*m_mySquad, *m_setup->result);
+    }
     m_mySquad.reset();
     // The cup after the final is won, tested once the round has moved the bracket on.
     if (m_run->hasWonTournament()) m_showCup = true;
@@ -564,6 +608,18 @@ void TournamentObservableObject::setShowCup(bool show) {
     if (m_showCup == show) return;
     m_showCup = show;
     Q_EMIT changed();
+}
+
+void TournamentObservableObject::setShouldUpgradeApp(bool show) {
+    if (m_shouldUpgradeApp == show) return;
+    m_shouldUpgradeApp = show;
+    Q_EMIT changed();
+}
+
+QVariantMap TournamentObservableObject::nextMatch() const {
+    if (!m_run || m_run->state() != TournamentRun::State::READY || playerCount() < Bracket::kSeats) return {};
+    const auto* m = m_run->bracket().currentMatch();
+    return m && m_run->bracket().getNextOpponent() ? matchRow(*m) : QVariantMap{};
 }
 
 void TournamentObservableObject::setShowNetworkErrorToast(bool show) {

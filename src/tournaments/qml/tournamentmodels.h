@@ -31,10 +31,16 @@ class ActiveTournamentsObservableObject : public QObject {
     Q_PROPERTY(qint64 secondsLeft READ secondsLeft NOTIFY changed)
     Q_PROPERTY(QVariantList activeTournaments READ activeTournaments NOTIFY changed)
     Q_PROPERTY(bool hasTournaments READ hasTournaments NOTIFY changed)
+    // The prize overview and the trophy cabinet are offered only with the full content.
+    Q_PROPERTY(bool fullContentAllowed READ fullContentAllowed NOTIFY changed)
 public:
     explicit ActiveTournamentsObservableObject(QObject* parent = nullptr);
 
     Q_INVOKABLE void authenticateAndLoad();
+    // The entry tapped, as the screen opens it: a finished run is open for a new entry at once
+    // (its status becomes "ready to add"). Empty for an index outside the list.
+    Q_INVOKABLE QVariantMap choose(int index);
+    bool fullContentAllowed() const;
     Q_INVOKABLE bool isRefreshNeeded() const;
     Q_INVOKABLE QString remainingTimeText() const;
 
@@ -131,6 +137,7 @@ public:
 
     void onRoomStatus(const RoomStatus& status) override;
     void onFailed(FailedReason reason) override;
+    void onProPlayerResult(const nlohmann::json& answer) override;
 
 Q_SIGNALS:
     void changed();
@@ -177,6 +184,11 @@ class TournamentObservableObject : public QObject {
         bool showNetworkErrorToast READ showNetworkErrorToast WRITE setShowNetworkErrorToast NOTIFY changed)
     Q_PROPERTY(QString cupImage READ cupImage NOTIFY changed)
     Q_PROPERTY(QString tournamentName READ tournamentName NOTIFY changed)
+    // The opponent plays a card this installation does not know: the match is not played and the
+    // screen asks for an update.
+    Q_PROPERTY(bool shouldUpgradeApp READ shouldUpgradeApp WRITE setShouldUpgradeApp NOTIFY changed)
+    // The local player's coming match as a bracket row, while the room is full and there is one.
+    Q_PROPERTY(QVariantMap nextMatch READ nextMatch NOTIFY changed)
     // The connector lines in fractions of the drawing (boxes 0.18 wide, 0.14 high): strokes of
     // points {x, y}, and the circle at the centre.
     Q_PROPERTY(QVariantList lines READ lines CONSTANT)
@@ -223,6 +235,9 @@ public:
     void setShowNetworkErrorToast(bool show);
     QString cupImage() const;
     QString tournamentName() const;
+    bool shouldUpgradeApp() const { return m_shouldUpgradeApp; }
+    void setShouldUpgradeApp(bool show);
+    QVariantMap nextMatch() const;
 
 Q_SIGNALS:
     void changed();
@@ -241,6 +256,7 @@ private:
     bool m_showAd = false;
     bool m_showCup = false;
     bool m_networkToast = false;
+    bool m_shouldUpgradeApp = false;
 };
 
 // The prize overview: one tier per placement, the winner's first.

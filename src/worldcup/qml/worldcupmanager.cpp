@@ -346,9 +346,12 @@ std::vector<std::unique_ptr<sbc::SBCRequirement>> WorldCupManager::requirements(
 
 QVariantList WorldCupManager::lineupPlayerIds() const {
     QVariantList out;
-    if (!m_run) return out;
-    for (const auto id : m_run->cup().playersOfTeam(m_run->cup().myTeamId()))
-        out << QVariant::fromValue<qint64>(id);
+    if (!m_run || !m_run->catalogue().cards) return out;
+    // The picker offers every catalogue card of my cup team, its women's cards included.
+    const NationCardsPresenter presenter(*m_run->catalogue().cards, m_run->cup().myTeamId(),
+                                         m_run->config().forNations);
+    for (const auto& card : presenter.choosableCards())
+        out << QVariant::fromValue<qint64>(card->id);
     return out;
 }
 
