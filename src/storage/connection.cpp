@@ -1,6 +1,8 @@
 #include "storage/connection.h"
 
 #include "base/fatal.h"
+#include "storage/ledger.h"
+#include "storage/storagefault.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -35,23 +37,39 @@ struct Connection::Session {
     std::unordered_set<std::string> created;
     dev_t device = 0;
     ino_t inode = 0;
+    int versionAtOpen = 0;
+    bool refusesWhenFull = false;
 
     static constexpr size_t kMaxStatements = 256;
 };
 
 namespace {
 
+int systemErrno(SQLite::Database* db) {
+    return db ? sqlite3_system_errno(db->getHandle()) : 0;
+}
+
 // Database errors have no recovery path in the game: a table that cannot be read or written would
 // leave the player's progress half-applied, so the unit of work under way is rolled back first and
-// then the application stops and says where.
-[[noreturn]] void stopOnError(SQLite::Database* db, const QString& sql, const std::exception& e) {
+// then the application stops and says which file and why. The one exception is a full device
+// inside a ledger unit: that action is refused (the unit rolls back on its way out) and play goes
+// on, since freeing space is all it takes to try again.
+[[noreturn]] void stopOnError(Connection::Session& session, const QString& sql, const SQLite::Exception& e) {
+    SQLite::Database* db = session.db.get();
+    const int code = e.getExtendedErrorCode();
+    const int sysErrno = systemErrno(db);
+    if (session.refusesWhenFull && isDiskFull(code, sysErrno))
+        throw LedgerError(LedgerError::Kind::Storage, std::string("Not saved: ") + e.what());
     if (db && sqlite3_get_autocommit(db->getHandle()) == 0) {
         try {
             db->exec("ROLLBACK");
         } catch (const std::exception&) {
         }
     }
-    base::fatalStop("Database error: " + std::string(e.what()) + " [" + sql.toStdString() + "]");
+    stopOnStorageFault({classifyStorageError(code, sysErrno, session.path),
+                        session.path,
+                        QString::fromUtf8(e.what()) + " [" + sql + "]",
+                        {}});
 }
 
 bool fileIdentity(const QString& path, dev_t& device, ino_t& inode) {
@@ -168,19 +186,45 @@ int Row::columnCount() const {
     return m_statement.getColumnCount();
 }
 
-Connection::Connection(const QString& path)
+Connection::Connection(const QString& path, int newestVersion)
     : m_session(std::make_shared<Session>()) {
     m_session->path = path;
     try {
         QDir().mkpath(QFileInfo(path).absolutePath());
         m_session->db = std::make_unique<SQLite::Database>(
             path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
+        // The header is read before anything is written: a file of a newer game, or one that is no
+        // database at all, is left exactly as it is.
+        m_session->versionAtOpen = m_session->db->execAndGet("PRAGMA user_version").getInt();
+    } catch (const SQLite::Exception& e) {
+        const int sysErrno = systemErrno(m_session->db.get());
+        m_session->db.reset();
+        stopOnStorageFault({classifyStorageError(e.getExtendedErrorCode(), sysErrno, path),
+                            path,
+                            QString::fromUtf8(e.what()),
+                            {}});
+    }
+    if (m_session->versionAtOpen > newestVersion) {
+        m_session->db.reset();
+        stopOnStorageFault({StorageFault::Kind::NewerVersion,
+                            path,
+                            QStringLiteral("saved with version %1; this game reads up to version %2")
+                                .arg(m_session->versionAtOpen)
+                                .arg(newestVersion),
+                            {}});
+    }
+    try {
         m_session->db->exec("PRAGMA journal_mode = WAL");
         // Under WAL this keeps every commit atomic and survives a killed app; only a power cut
         // can roll back the last commits. It spares the disk flush on every game event.
         m_session->db->exec("PRAGMA synchronous = NORMAL");
-    } catch (const std::exception& e) {
-        base::fatalStop("Cannot open the database at " + path.toStdString() + ": " + e.what());
+    } catch (const SQLite::Exception& e) {
+        const int sysErrno = systemErrno(m_session->db.get());
+        m_session->db.reset();
+        stopOnStorageFault({classifyStorageError(e.getExtendedErrorCode(), sysErrno, path),
+                            path,
+                            QString::fromUtf8(e.what()),
+                            {}});
     }
     fileIdentity(path, m_session->device, m_session->inode);
 }
@@ -192,7 +236,7 @@ Connection::~Connection() = default;
 Connection::Connection(Connection&&) noexcept = default;
 Connection& Connection::operator=(Connection&&) noexcept = default;
 
-Connection Connection::cached(const QString& path) {
+Connection Connection::cached(const QString& path, int newestVersion) {
     // A few files per thread at most (the game's database; tests switch homes).
     thread_local std::map<QString, std::shared_ptr<Session>> kept;
     auto it = kept.find(path);
@@ -209,13 +253,21 @@ Connection Connection::cached(const QString& path) {
         for (auto i = kept.begin(); i != kept.end();)
             i = i->second->depth == 0 && i->second.use_count() == 1 ? kept.erase(i) : std::next(i);
     }
-    Connection fresh(path);
+    Connection fresh(path, newestVersion);
     kept.emplace(path, fresh.m_session);
     return fresh;
 }
 
 const QString& Connection::path() const {
     return m_session->path;
+}
+
+int Connection::versionAtOpen() const {
+    return m_session->versionAtOpen;
+}
+
+void Connection::setRefusesWhenFull(bool refuses) {
+    m_session->refusesWhenFull = refuses;
 }
 
 bool Connection::inTransaction() const {
@@ -255,20 +307,19 @@ int Connection::execute(const QString& sql, const std::vector<SqlValue>& args) {
         }
         return db->getChanges();
     } catch (const SQLite::Exception& e) {
-        stopOnError(db, sql, e);
+        stopOnError(*m_session, sql, e);
     }
 }
 
 void Connection::query(const QString& sql, const std::vector<SqlValue>& args,
                        const std::function<void(const Row&)>& visit) {
     // Errors of the visitor itself (a fatal stop of a caller's check, say) pass through unchanged.
-    SQLite::Database* db = m_session->db.get();
     std::optional<Lease> statement;
     try {
         statement.emplace(*m_session, sql);
         bindAll(**statement, args);
     } catch (const SQLite::Exception& e) {
-        stopOnError(db, sql, e);
+        stopOnError(*m_session, sql, e);
     }
     const Row row(**statement);
     for (;;) {
@@ -276,14 +327,14 @@ void Connection::query(const QString& sql, const std::vector<SqlValue>& args,
         try {
             more = (*statement)->executeStep();
         } catch (const SQLite::Exception& e) {
-            stopOnError(db, sql, e);
+            stopOnError(*m_session, sql, e);
         }
         if (!more) break;
         try {
             visit(row);
         } catch (const SQLite::Exception& e) {
             // An unknown column name in a typed read.
-            stopOnError(db, sql, e);
+            stopOnError(*m_session, sql, e);
         }
     }
 }

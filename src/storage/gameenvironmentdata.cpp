@@ -3,6 +3,7 @@
 #include "base/userdefaults.h"
 #include "storage/databaseutils.h"
 #include "storage/ledger.h"
+#include "storage/storagefault.h"
 
 #include <QDebug>
 
@@ -44,11 +45,11 @@ void GameEnvironmentData::openWallet(Connection& db) const {
                    d && std::isfinite(*d) && std::abs(*d) < 9e18) {
             initial = static_cast<qint64>(*d);
         } else {
-            qWarning("The stored coin balance is not a number; the wallet starts at 0");
+            qCWarning(lcStorage, "The stored coin balance is not a number; the wallet starts at 0");
             initial = 0;
         }
         if (initial < 0) {
-            qWarning("The stored coin balance is negative; the wallet starts at 0");
+            qCWarning(lcStorage, "The stored coin balance is negative; the wallet starts at 0");
             initial = 0;
         }
     }
