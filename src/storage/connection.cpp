@@ -32,7 +32,9 @@ struct Connection::Session {
         std::unique_ptr<SQLite::Statement> statement;
         bool busy = false;
     };
-    std::unordered_map<std::string, Prepared> statements;
+    // Keyed by the text as the layer builds it, so a statement kept prepared is found without
+    // converting its text first.
+    std::unordered_map<QString, Prepared> statements;
     // What was made sure of on this connection (the schema check, each table): see firstTime.
     std::unordered_set<std::string> created;
     dev_t device = 0;
@@ -41,6 +43,16 @@ struct Connection::Session {
     bool refusesWhenFull = false;
 
     static constexpr size_t kMaxStatements = 256;
+
+    ~Session() {
+        statements.clear();
+        if (!db) return;
+        try {
+            // Set only now: while the game runs, the log keeps its size between checkpoints.
+            db->exec("PRAGMA journal_size_limit = 0");
+        } catch (const std::exception&) {
+        }
+    }
 };
 
 namespace {
@@ -143,27 +155,25 @@ SqlValue readColumn(const SQLite::Column& c) {
 }
 
 Lease::Lease(Connection::Session& session, const QString& sql) {
-    std::string text = sql.toStdString();
     // Schema statements are prepared afresh: a kept CREATE would take the write lock each time it
     // runs, even for a table that exists.
     if (sql.startsWith(u"CREATE") || sql.startsWith(u"DROP") || sql.startsWith(u"ALTER")) {
-        m_own = std::make_unique<SQLite::Statement>(*session.db, text);
+        m_own = std::make_unique<SQLite::Statement>(*session.db, sql.toStdString());
         m_statement = m_own.get();
         return;
     }
-    auto it = session.statements.find(text);
+    auto it = session.statements.find(sql);
     if (it == session.statements.end()) {
         if (session.statements.size() >= Connection::Session::kMaxStatements) {
             // Statements with generated lists of marks would otherwise pile up.
             for (auto i = session.statements.begin(); i != session.statements.end();)
                 i = i->second.busy ? std::next(i) : session.statements.erase(i);
         }
-        auto statement = std::make_unique<SQLite::Statement>(*session.db, text);
-        it = session.statements.emplace(std::move(text), Connection::Session::Prepared{std::move(statement)})
-                 .first;
+        auto statement = std::make_unique<SQLite::Statement>(*session.db, sql.toStdString());
+        it = session.statements.emplace(sql, Connection::Session::Prepared{std::move(statement)}).first;
     }
     if (it->second.busy) {
-        m_own = std::make_unique<SQLite::Statement>(*session.db, it->first);
+        m_own = std::make_unique<SQLite::Statement>(*session.db, sql.toStdString());
         m_statement = m_own.get();
         return;
     }
@@ -214,6 +224,13 @@ Connection::Connection(const QString& path, int newestVersion)
                             {}});
     }
     try {
+        // The log and its index stay on disk when the last connection closes: opening then reuses
+        // them instead of making and deleting both files each time, which was most of its cost.
+        // The close still checkpoints into the file and then empties the log (see ~Session), so
+        // the file alone is always the whole save and a save copied back over it meets no stale
+        // log.
+        int persist = 1;
+        sqlite3_file_control(m_session->db->getHandle(), "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
         m_session->db->exec("PRAGMA journal_mode = WAL");
         // Under WAL this keeps every commit atomic and survives a killed app; only a power cut
         // can roll back the last commits. It spares the disk flush on every game event.

@@ -35,6 +35,9 @@ base::UserDefaults& GameEnvironmentData::store() const {
 }
 
 void GameEnvironmentData::openWallet(Connection& db) const {
+    // Asked on every change of the balance; once a connection has seen the row it need not look
+    // again, as nothing removes a wallet (a rolled-back unit makes the connection ask afresh).
+    if (!db.firstTime("wallet:coins")) return;
     if (Wallet::find(db, Currency::Coins)) return;
     base::UserDefaults& defaults = store();
     qint64 initial = kStartingCoins;
