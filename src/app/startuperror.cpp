@@ -181,6 +181,8 @@ void installStopScreen(std::function<void()> finish) {
     base::setFatalStopHandler([finish = std::move(finish)](const std::string& message) {
         auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
         if (!app || QThread::currentThread() != app->thread()) return;
+        // The screen ends the game itself, so the reason goes to the log here as well.
+        qCWarning(lc::app).noquote() << "Fatal error:" << QString::fromStdString(message);
         if (g_showing) {
             // A stop from something the event loop ran while the screen shows.
             waitForClose();
