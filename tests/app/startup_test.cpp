@@ -47,9 +47,10 @@ struct Launch {
     std::string log() const { return (lines.join('\n') + "\n--- stderr:\n" + errors).toStdString(); }
 };
 
-Launch drive(const QStringList& args) {
+Launch drive(const QStringList& args, const QString& dataDir = {}) {
     QProcess p;
     auto env = QProcessEnvironment::systemEnvironment();
+    if (!dataDir.isEmpty()) env.insert(QStringLiteral("ZORV_DATA_DIR"), dataDir);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
     p.setProcessEnvironment(env);
@@ -110,10 +111,10 @@ protected:
 
     QString db() const { return home.filePath("db.sqlite3"); }
     // `device`: "full" or "read-only" for a device in that state.
-    Launch start(const QString& device = {}) {
+    Launch start(const QString& device = {}, const QString& dataDir = {}) {
         QStringList args{QStringLiteral("start"), home.path()};
         if (!device.isEmpty()) args << device;
-        return drive(args);
+        return drive(args, dataDir);
     }
     // The player saw the stop screen in the game's own style, with nothing wrong in its views, and
     // closing it ended the game (no crash).
@@ -215,6 +216,18 @@ TEST_F(StartupTest, AnEmptySaveOfAPlayedGameIsKeptAsideAndNotStartedOver) {
 
     // The player was told: the next start, with no save put back, begins a new game.
     EXPECT_TRUE(start().lines.contains(QStringLiteral("running")));
+}
+
+// A stop that is not about the save (here the game's own shipped data is missing) still shows the
+// screen, with the reason in its small print, and leaves the save alone.
+TEST_F(StartupTest, AnyOtherStopShowsTheScreenToo) {
+    const QByteArray before = bytesOf(db());
+    QTemporaryDir noData;
+    const Launch run = start({}, noData.path());
+    expectStopScreen(run, "THE GAME HAS TO STOP");
+    EXPECT_TRUE(run.notice("noticeFile").isEmpty()) << run.log();
+    EXPECT_FALSE(run.notice("noticeDetail").isEmpty()) << run.log();
+    EXPECT_TRUE(bytesOf(db()) == before);
 }
 
 // A full device during an action refuses that action alone, as the ledger refuses any other, with
