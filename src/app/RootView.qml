@@ -126,6 +126,18 @@ Item {
         }
     }
 
+    // An action refused because the device is full says so over whichever screen it came from.
+    TopToast {
+        isPresented: StorageToast.shown
+        onDismissRequested: StorageToast.shown = false
+
+        ToastView {
+            objectName: "storageToast"
+            width: root.width
+            text: StorageToast.text
+        }
+    }
+
     // A requested leaderboard shows over everything.
     GameCenterOverlay {
         anchors.fill: parent

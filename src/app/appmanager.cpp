@@ -65,6 +65,7 @@
 #include "squad/savedsquads.h"
 #include "squad/squadbuilder.h"
 #include "squad/squadcontext.h"
+#include "storage/databaseutils.h"
 #include "storage/gameenvironmentdata.h"
 #include "storage/stateservice.h"
 #include "storage/table.h"
@@ -155,6 +156,8 @@ AppManager& AppManager::shared() {
 
 AppManager::AppManager(base::UserDefaults& defaults)
     : m_defaults(defaults) {
+    // An empty save file where a game was played is not taken for a new game.
+    storage::DatabaseUtils::checkSaveAtStart(m_defaults);
     // 1. The app's own seeded source, from a fresh draw of 1..100000.
     m_random = std::make_unique<base::Random>();
     // A new clan's name and badge are drawn from it too.

@@ -38,6 +38,7 @@
 #include "seasons/eventmanager.h"
 #include "seasons/views/seasonrewardpayer.h"
 #include "storage/gameenvironmentdata.h"
+#include "storage/ledger.h"
 #include "storage/stateservice.h"
 #include "tournaments/tournamentserver.h"
 #include "trade/pendingtrades.h"
@@ -48,6 +49,7 @@
 #include "weekendleague/championsfunctions.h"
 
 #include <QPointer>
+#include <QQmlEngine>
 #include <QTimer>
 #include <QtDebug>
 
@@ -362,6 +364,44 @@ void MainMenuViewModel::mainMenuOnAppear() {
 
 void MainMenuViewModel::contentCheckFinished(const QString& status) {
     if (status == u"upgrade") setModalNewVersionVisible(true);
+}
+
+} // namespace zorv::app
+
+namespace zorv::app {
+
+StorageToast& StorageToast::shared() {
+    static StorageToast* instance = new StorageToast();
+    return *instance;
+}
+
+StorageToast* StorageToast::create(QQmlEngine*, QJSEngine*) {
+    QQmlEngine::setObjectOwnership(&shared(), QQmlEngine::CppOwnership);
+    return &shared();
+}
+
+void StorageToast::setShown(bool shown) {
+    if (m_shown == shown) return;
+    m_shown = shown;
+    Q_EMIT changed();
+}
+
+void StorageToast::show(const QString& text) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, text] {
+            m_text = text;
+            m_shown = true;
+            Q_EMIT changed();
+        },
+        Qt::QueuedConnection);
+}
+
+void StorageToast::install() {
+    storage::Ledger::setStorageRefusalListener([](const storage::LedgerError& refusal) {
+        qCWarning(lc::app).noquote() << "An action was refused:" << refusal.what();
+        shared().show(base::Localization::text(refusal.textKey()));
+    });
 }
 
 } // namespace zorv::app

@@ -8,6 +8,9 @@
 
 #include <functional>
 
+class QQmlEngine;
+class QJSEngine;
+
 namespace zorv::app {
 
 // What the root view decides on: the version check until it has passed once, then the game.
@@ -107,6 +110,41 @@ private:
     bool m_messageShown = false;
     QByteArray m_messageImage;
     QString m_messageLink;
+};
+
+} // namespace zorv::app
+
+namespace zorv::app {
+
+// The toast of an action refused because the device is full: shown over every screen, since the
+// screen the action came from may have no message of its own for it.
+class StorageToast : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString text READ text NOTIFY changed)
+    Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY changed)
+
+public:
+    static StorageToast& shared();
+    static StorageToast* create(QQmlEngine*, QJSEngine*);
+
+    QString text() const { return m_text; }
+    bool shown() const { return m_shown; }
+    void setShown(bool shown);
+    // Safe from any thread: the toast is raised on the UI thread.
+    void show(const QString& text);
+
+    // Makes the ledger's full-device refusals raise this toast.
+    static void install();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    using QObject::QObject;
+    QString m_text;
+    bool m_shown = false;
 };
 
 } // namespace zorv::app

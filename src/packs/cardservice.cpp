@@ -137,7 +137,9 @@ InventoryCardPtr CardService::findInventoryCardByCardId(std::int64_t cardId) con
 
 std::unordered_set<std::int64_t> CardService::collectOwnedCardIds() const {
     std::unordered_set<std::int64_t> ids;
-    ids.reserve(30000);
+    // Sized for the club, not for the catalogue: a fixed 30,000 made every pack draw clear and
+    // free a quarter-megabyte bucket array, most of a paid opening's time.
+    ids.reserve(m_myCards.size());
     for (const auto& [id, info] : m_myCards)
         if (info.card) ids.insert(info.card->id);
     return ids;
@@ -411,30 +413,36 @@ PackOpening CardService::openPackPaying(const Pack& pack, CoinWallet& wallet, st
 
 PackOpening CardService::open(const Pack& pack, bool addToClub, CoinWallet* wallet, std::int64_t price) {
     PackOpening outcome;
-    if (wallet && (price < 0 || wallet->coins() < price)) {
-        outcome.error = QStringLiteral("not_enough_coins");
-        return outcome;
-    }
-    std::vector<CardInfo> entries;
-    try {
-        entries = draw(pack);
-    } catch (const DrawPackError& e) {
-        qWarning().noquote() << "Pack not drawn:" << e.what();
-        outcome.error = QString::fromStdString(e.what());
-        return outcome;
-    }
+    // Draws and prices the pack; false (with the outcome's error) when it cannot be opened.
+    const auto drawInto = [&](PackInfo& result) {
+        if (wallet && (price < 0 || wallet->coins() < price)) {
+            outcome.error = QStringLiteral("not_enough_coins");
+            return false;
+        }
+        try {
+            result.cards = draw(pack);
+        } catch (const DrawPackError& e) {
+            qWarning().noquote() << "Pack not drawn:" << e.what();
+            outcome.error = QString::fromStdString(e.what());
+            return false;
+        }
+        result.price = computePackValue(*result.cards);
+        return true;
+    };
     PackInfo result;
-    result.price = computePackValue(entries);
-    result.cards = std::move(entries);
     if (!addToClub) {
-        outcome.result = std::move(result);
+        if (drawInto(result)) outcome.result = std::move(result);
         return outcome;
     }
 
-    // One unit of work: the price, the card and badge rows and the opened-pack count commit
-    // together or not at all; the club in memory and the reports follow the commit. The balance
-    // is checked again inside, so two screens spending the same coins let one through.
+    // One unit of work: the balance check, the draw over the club it reads, the price, the card
+    // and badge rows and the opened-pack count commit together or not at all; the club in memory
+    // and the reports follow the commit. Reading inside the unit also spares the opening a read
+    // transaction of its own for each of its reads.
+    bool drawn = false;
     const auto refused = storage::Ledger::run([&](storage::Connection&) {
+        drawn = drawInto(result);
+        if (!drawn) return;
         addCardInfos(*result.cards, true);
         m_state.countOpenedPack();
         if (wallet) wallet->spendCoins(price);
@@ -443,6 +451,7 @@ PackOpening CardService::open(const Pack& pack, bool addToClub, CoinWallet* wall
         outcome.error = refused->textKey();
         return outcome;
     }
+    if (!drawn) return outcome;
 
     const std::int64_t best = m_bestPack && m_bestPack->price ? *m_bestPack->price : 0;
     result.isBest = *result.price > best && result.cards->size() == static_cast<size_t>(kBestPackSize);

@@ -1,6 +1,8 @@
 #include "storage/connection.h"
 
 #include "base/fatal.h"
+#include "storage/ledger.h"
+#include "storage/storagefault.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -30,28 +32,56 @@ struct Connection::Session {
         std::unique_ptr<SQLite::Statement> statement;
         bool busy = false;
     };
-    std::unordered_map<std::string, Prepared> statements;
+    // Keyed by the text as the layer builds it, so a statement kept prepared is found without
+    // converting its text first.
+    std::unordered_map<QString, Prepared> statements;
     // What was made sure of on this connection (the schema check, each table): see firstTime.
     std::unordered_set<std::string> created;
     dev_t device = 0;
     ino_t inode = 0;
+    int versionAtOpen = 0;
+    bool refusesWhenFull = false;
 
     static constexpr size_t kMaxStatements = 256;
+
+    ~Session() {
+        statements.clear();
+        if (!db) return;
+        try {
+            // Set only now: while the game runs, the log keeps its size between checkpoints.
+            db->exec("PRAGMA journal_size_limit = 0");
+        } catch (const std::exception&) {
+        }
+    }
 };
 
 namespace {
 
+int systemErrno(SQLite::Database* db) {
+    return db ? sqlite3_system_errno(db->getHandle()) : 0;
+}
+
 // Database errors have no recovery path in the game: a table that cannot be read or written would
 // leave the player's progress half-applied, so the unit of work under way is rolled back first and
-// then the application stops and says where.
-[[noreturn]] void stopOnError(SQLite::Database* db, const QString& sql, const std::exception& e) {
+// then the application stops and says which file and why. The one exception is a full device
+// inside a ledger unit: that action is refused (the unit rolls back on its way out) and play goes
+// on, since freeing space is all it takes to try again.
+[[noreturn]] void stopOnError(Connection::Session& session, const QString& sql, const SQLite::Exception& e) {
+    SQLite::Database* db = session.db.get();
+    const int code = e.getExtendedErrorCode();
+    const int sysErrno = systemErrno(db);
+    if (session.refusesWhenFull && isDiskFull(code, sysErrno))
+        throw LedgerError(LedgerError::Kind::Storage, std::string("Not saved: ") + e.what());
     if (db && sqlite3_get_autocommit(db->getHandle()) == 0) {
         try {
             db->exec("ROLLBACK");
         } catch (const std::exception&) {
         }
     }
-    base::fatalStop("Database error: " + std::string(e.what()) + " [" + sql.toStdString() + "]");
+    stopOnStorageFault({classifyStorageError(code, sysErrno, session.path),
+                        session.path,
+                        QString::fromUtf8(e.what()) + " [" + sql + "]",
+                        {}});
 }
 
 bool fileIdentity(const QString& path, dev_t& device, ino_t& inode) {
@@ -125,27 +155,25 @@ SqlValue readColumn(const SQLite::Column& c) {
 }
 
 Lease::Lease(Connection::Session& session, const QString& sql) {
-    std::string text = sql.toStdString();
     // Schema statements are prepared afresh: a kept CREATE would take the write lock each time it
     // runs, even for a table that exists.
     if (sql.startsWith(u"CREATE") || sql.startsWith(u"DROP") || sql.startsWith(u"ALTER")) {
-        m_own = std::make_unique<SQLite::Statement>(*session.db, text);
+        m_own = std::make_unique<SQLite::Statement>(*session.db, sql.toStdString());
         m_statement = m_own.get();
         return;
     }
-    auto it = session.statements.find(text);
+    auto it = session.statements.find(sql);
     if (it == session.statements.end()) {
         if (session.statements.size() >= Connection::Session::kMaxStatements) {
             // Statements with generated lists of marks would otherwise pile up.
             for (auto i = session.statements.begin(); i != session.statements.end();)
                 i = i->second.busy ? std::next(i) : session.statements.erase(i);
         }
-        auto statement = std::make_unique<SQLite::Statement>(*session.db, text);
-        it = session.statements.emplace(std::move(text), Connection::Session::Prepared{std::move(statement)})
-                 .first;
+        auto statement = std::make_unique<SQLite::Statement>(*session.db, sql.toStdString());
+        it = session.statements.emplace(sql, Connection::Session::Prepared{std::move(statement)}).first;
     }
     if (it->second.busy) {
-        m_own = std::make_unique<SQLite::Statement>(*session.db, it->first);
+        m_own = std::make_unique<SQLite::Statement>(*session.db, sql.toStdString());
         m_statement = m_own.get();
         return;
     }
@@ -168,19 +196,52 @@ int Row::columnCount() const {
     return m_statement.getColumnCount();
 }
 
-Connection::Connection(const QString& path)
+Connection::Connection(const QString& path, int newestVersion)
     : m_session(std::make_shared<Session>()) {
     m_session->path = path;
     try {
         QDir().mkpath(QFileInfo(path).absolutePath());
         m_session->db = std::make_unique<SQLite::Database>(
             path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
+        // The header is read before anything is written: a file of a newer game, or one that is no
+        // database at all, is left exactly as it is.
+        m_session->versionAtOpen = m_session->db->execAndGet("PRAGMA user_version").getInt();
+    } catch (const SQLite::Exception& e) {
+        const int sysErrno = systemErrno(m_session->db.get());
+        m_session->db.reset();
+        stopOnStorageFault({classifyStorageError(e.getExtendedErrorCode(), sysErrno, path),
+                            path,
+                            QString::fromUtf8(e.what()),
+                            {}});
+    }
+    if (m_session->versionAtOpen > newestVersion) {
+        m_session->db.reset();
+        stopOnStorageFault({StorageFault::Kind::NewerVersion,
+                            path,
+                            QStringLiteral("saved with version %1; this game reads up to version %2")
+                                .arg(m_session->versionAtOpen)
+                                .arg(newestVersion),
+                            {}});
+    }
+    try {
+        // The log and its index stay on disk when the last connection closes: opening then reuses
+        // them instead of making and deleting both files each time, which was most of its cost.
+        // The close still checkpoints into the file and then empties the log (see ~Session), so
+        // the file alone is always the whole save and a save copied back over it meets no stale
+        // log.
+        int persist = 1;
+        sqlite3_file_control(m_session->db->getHandle(), "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
         m_session->db->exec("PRAGMA journal_mode = WAL");
         // Under WAL this keeps every commit atomic and survives a killed app; only a power cut
         // can roll back the last commits. It spares the disk flush on every game event.
         m_session->db->exec("PRAGMA synchronous = NORMAL");
-    } catch (const std::exception& e) {
-        base::fatalStop("Cannot open the database at " + path.toStdString() + ": " + e.what());
+    } catch (const SQLite::Exception& e) {
+        const int sysErrno = systemErrno(m_session->db.get());
+        m_session->db.reset();
+        stopOnStorageFault({classifyStorageError(e.getExtendedErrorCode(), sysErrno, path),
+                            path,
+                            QString::fromUtf8(e.what()),
+                            {}});
     }
     fileIdentity(path, m_session->device, m_session->inode);
 }
@@ -192,7 +253,7 @@ Connection::~Connection() = default;
 Connection::Connection(Connection&&) noexcept = default;
 Connection& Connection::operator=(Connection&&) noexcept = default;
 
-Connection Connection::cached(const QString& path) {
+Connection Connection::cached(const QString& path, int newestVersion) {
     // A few files per thread at most (the game's database; tests switch homes).
     thread_local std::map<QString, std::shared_ptr<Session>> kept;
     auto it = kept.find(path);
@@ -209,13 +270,21 @@ Connection Connection::cached(const QString& path) {
         for (auto i = kept.begin(); i != kept.end();)
             i = i->second->depth == 0 && i->second.use_count() == 1 ? kept.erase(i) : std::next(i);
     }
-    Connection fresh(path);
+    Connection fresh(path, newestVersion);
     kept.emplace(path, fresh.m_session);
     return fresh;
 }
 
 const QString& Connection::path() const {
     return m_session->path;
+}
+
+int Connection::versionAtOpen() const {
+    return m_session->versionAtOpen;
+}
+
+void Connection::setRefusesWhenFull(bool refuses) {
+    m_session->refusesWhenFull = refuses;
 }
 
 bool Connection::inTransaction() const {
@@ -255,20 +324,19 @@ int Connection::execute(const QString& sql, const std::vector<SqlValue>& args) {
         }
         return db->getChanges();
     } catch (const SQLite::Exception& e) {
-        stopOnError(db, sql, e);
+        stopOnError(*m_session, sql, e);
     }
 }
 
 void Connection::query(const QString& sql, const std::vector<SqlValue>& args,
                        const std::function<void(const Row&)>& visit) {
     // Errors of the visitor itself (a fatal stop of a caller's check, say) pass through unchanged.
-    SQLite::Database* db = m_session->db.get();
     std::optional<Lease> statement;
     try {
         statement.emplace(*m_session, sql);
         bindAll(**statement, args);
     } catch (const SQLite::Exception& e) {
-        stopOnError(db, sql, e);
+        stopOnError(*m_session, sql, e);
     }
     const Row row(**statement);
     for (;;) {
@@ -276,14 +344,14 @@ void Connection::query(const QString& sql, const std::vector<SqlValue>& args,
         try {
             more = (*statement)->executeStep();
         } catch (const SQLite::Exception& e) {
-            stopOnError(db, sql, e);
+            stopOnError(*m_session, sql, e);
         }
         if (!more) break;
         try {
             visit(row);
         } catch (const SQLite::Exception& e) {
             // An unknown column name in a typed read.
-            stopOnError(db, sql, e);
+            stopOnError(*m_session, sql, e);
         }
     }
 }

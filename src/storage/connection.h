@@ -50,8 +50,10 @@ class Connection {
 public:
     // Opens (and creates) the file read-write. Each connection waits for a busy file instead of
     // failing at once, and the file is in write-ahead-log mode, so readers and one writer on
-    // different threads never fail each other with "database is locked".
-    explicit Connection(const QString& path);
+    // different threads never fail each other with "database is locked". A file whose header
+    // version is above `newestVersion` was written by a newer game: the game stops before
+    // anything (the log mode included) is written to it.
+    explicit Connection(const QString& path, int newestVersion = kAnyVersion);
     ~Connection();
     Connection(Connection&&) noexcept;
     Connection& operator=(Connection&&) noexcept;
@@ -60,9 +62,13 @@ public:
 
     // The calling thread's kept connection to `path`, opened on first use. A file that was
     // removed or replaced since (a test's home folder, say) is opened afresh.
-    static Connection cached(const QString& path);
+    static Connection cached(const QString& path, int newestVersion = kAnyVersion);
 
     static constexpr int kBusyTimeoutMs = 10000;
+    static constexpr int kAnyVersion = 0x7fffffff;
+
+    // The file's header version ("PRAGMA user_version") as it was when the connection opened.
+    int versionAtOpen() const;
 
     const QString& path() const;
 
@@ -157,6 +163,11 @@ private:
     void begin();
     void commit();
     void rollback();
+
+    // Set by the ledger around its unit of work: a full device then refuses the action with a
+    // LedgerError instead of stopping the game.
+    friend class Ledger;
+    void setRefusesWhenFull(bool refuses);
 
 public:
     struct Session; // what handles of one connection share

@@ -2,6 +2,7 @@
 
 #include "base/fatal.h"
 #include "storage/connection.h"
+#include "storage/ledger.h"
 
 #include <QString>
 
@@ -30,6 +31,12 @@ public:
 
     // The version stored in the file header.
     static int schemaVersion(Connection& db);
+
+    // Run once at start-up, before the first connection: a zero-length database file (a copy or
+    // restore that did not finish) where the defaults show a game played before is not taken for
+    // a new game. The empty file is moved aside and the game stops, saying so; the next start
+    // begins a new game unless the player puts the save back.
+    static void checkSaveAtStart(const base::UserDefaults& defaults);
 };
 
 // Runs one operation of a table owner. An error other than a fatal stop (an engine exception the
@@ -39,6 +46,9 @@ template <typename F> decltype(auto) guardedOperation(const std::string& where, 
     try {
         return body();
     } catch (const base::FatalStopError&) {
+        throw;
+    } catch (const LedgerError&) {
+        // A refusal (a full device, a missing card) travels on to the ledger unit it refuses.
         throw;
     } catch (const std::exception& e) {
         base::fatalStop("Zorv_Games_25/" + where + ": " + e.what());

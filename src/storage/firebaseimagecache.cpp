@@ -1,12 +1,14 @@
 #include "storage/firebaseimagecache.h"
 
+#include "storage/storagefault.h"
+
 #include <QtDebug>
 
 namespace zorv::storage {
 namespace {
 
 void logDownloadError(const QString& description) {
-    qWarning().noquote() << "Error downloading image " + description;
+    qCWarning(lcStorage).noquote() << "Error downloading image " + description;
 }
 
 } // namespace
@@ -23,7 +25,7 @@ FirebaseImageCache& FirebaseImageCache::shared() {
     static FirebaseImageCache* instance = [] {
         QString error;
         auto storage = KeyValueCache::create(defaultConfig(), &error);
-        if (!storage) qWarning().noquote() << error;
+        if (!storage) qCWarning(lcStorage).noquote() << error;
         return new FirebaseImageCache(std::move(storage), nullptr);
     }();
     return *instance;

@@ -3,6 +3,7 @@
 #include "base/userdefaults.h"
 #include "storage/databaseutils.h"
 #include "storage/ledger.h"
+#include "storage/storagefault.h"
 
 #include <QDebug>
 
@@ -34,6 +35,9 @@ base::UserDefaults& GameEnvironmentData::store() const {
 }
 
 void GameEnvironmentData::openWallet(Connection& db) const {
+    // Asked on every change of the balance; once a connection has seen the row it need not look
+    // again, as nothing removes a wallet (a rolled-back unit makes the connection ask afresh).
+    if (!db.firstTime("wallet:coins")) return;
     if (Wallet::find(db, Currency::Coins)) return;
     base::UserDefaults& defaults = store();
     qint64 initial = kStartingCoins;
@@ -44,11 +48,11 @@ void GameEnvironmentData::openWallet(Connection& db) const {
                    d && std::isfinite(*d) && std::abs(*d) < 9e18) {
             initial = static_cast<qint64>(*d);
         } else {
-            qWarning("The stored coin balance is not a number; the wallet starts at 0");
+            qCWarning(lcStorage, "The stored coin balance is not a number; the wallet starts at 0");
             initial = 0;
         }
         if (initial < 0) {
-            qWarning("The stored coin balance is negative; the wallet starts at 0");
+            qCWarning(lcStorage, "The stored coin balance is negative; the wallet starts at 0");
             initial = 0;
         }
     }

@@ -10,6 +10,8 @@ namespace {
 
 constexpr qint64 kMax = std::numeric_limits<qint64>::max();
 
+std::function<void(const LedgerError&)> g_storageRefused;
+
 void createWallet(Connection& db) {
     if (!db.firstTime("table:Wallet")) return;
     db.execute(
@@ -35,6 +37,8 @@ QString LedgerError::textKey() const {
     switch (m_kind) {
     case Kind::NotEnough:
         return QStringLiteral("not_enough_coins");
+    case Kind::Storage:
+        return QStringLiteral("storage_full");
     case Kind::Overflow:
     case Kind::Gone:
     case Kind::AlreadyClaimed:
@@ -129,12 +133,26 @@ std::optional<LedgerError> Ledger::run(const std::function<void(Connection& db)>
         db.transaction([&] { body(db); });
         return std::nullopt;
     }
+    // Cleared however the unit ends, so a plain write after it still stops on a full device.
+    struct RefusalScope {
+        Connection& db;
+        explicit RefusalScope(Connection& c)
+            : db(c) {
+            db.setRefusesWhenFull(true);
+        }
+        ~RefusalScope() { db.setRefusesWhenFull(false); }
+    } scope(db);
     try {
         db.transaction([&] { body(db); });
     } catch (const LedgerError& e) {
+        if (e.kind() == LedgerError::Kind::Storage && g_storageRefused) g_storageRefused(e);
         return e;
     }
     return std::nullopt;
+}
+
+void Ledger::setStorageRefusalListener(std::function<void(const LedgerError&)> listener) {
+    g_storageRefused = std::move(listener);
 }
 
 void Ledger::afterCommit(std::function<void()> hook) {

@@ -22,6 +22,7 @@ public:
         Overflow,       // a credit past the largest balance
         Gone,           // a card, badge or pack that is no longer there (sold on another screen)
         AlreadyClaimed, // a claim key recorded before
+        Storage,        // the device is full: nothing of the action was saved
     };
     LedgerError(Kind kind, const std::string& message)
         : base::RuntimeError(message)
@@ -84,6 +85,9 @@ public:
     static void afterCommit(std::function<void()> hook);
     // True while a unit of work is open on this thread.
     static bool inUnit();
+    // Told of every action refused because the device is full (the app shows a toast), on the
+    // thread of the action. Screens that report refusals of their own still get theirs.
+    static void setStorageRefusalListener(std::function<void(const LedgerError&)> listener);
 };
 
 } // namespace zorv::storage

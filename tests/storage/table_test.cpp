@@ -304,13 +304,13 @@ TEST_F(TableTest, DatabaseErrorsAndBadNamesStopTheApplication) {
     dao.add({0, "t", 1, false, std::nullopt, {}, 0});
     auto db2 = dao.open();
     EXPECT_FATAL_STOP(db2.each(dao.table().select(), [](const Row& r) { r[Column<qint64>("missing")]; }),
-                      "Database error");
+                      "cannot be used");
 }
 
 TEST_F(TableTest, AnUnopenableFileStops) {
     zorv::base::Paths::setDocumentsDir(home.file("db.sqlite3/inside-a-folder"));
     QDir().mkpath(home.file("db.sqlite3/inside-a-folder/db.sqlite3"));
-    EXPECT_FATAL_STOP(DatabaseUtils::openConnection(), "Cannot open the database");
+    EXPECT_FATAL_STOP(DatabaseUtils::openConnection(), "cannot be used");
 }
 
 TEST_F(TableTest, AWriterOnAnotherThreadMakesOthersWaitInsteadOfFail) {

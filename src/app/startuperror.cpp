@@ -1,0 +1,199 @@
+#include "app/startuperror.h"
+
+#include "base/fatal.h"
+#include "base/logging.h"
+
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QRasterWindow>
+#include <QThread>
+#include <QUrl>
+#include <QWindow>
+
+namespace zorv::app {
+namespace {
+
+using Kind = storage::StorageFault::Kind;
+
+const char* kUnchanged = "Nothing was changed or deleted.";
+
+// The screen of last resort: text painted on a window of the game's colours, closed by a tap or a
+// key. It needs nothing but the GUI module.
+class PlainStopWindow : public QRasterWindow {
+public:
+    explicit PlainStopWindow(StopNotice notice)
+        : m_notice(std::move(notice)) {
+        setTitle(QStringLiteral("Zorv Games 25"));
+        resize(390, 844);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QRect all(QPoint(), size());
+        p.fillRect(all, QColor("#0b171c"));
+        p.setPen(Qt::white);
+        QRect area = all.adjusted(24, 80, -24, -24);
+        QFont font = p.font();
+        font.setBold(true);
+        font.setPixelSize(24);
+        p.setFont(font);
+        QRect used;
+        p.drawText(area, Qt::TextWordWrap | Qt::AlignHCenter, m_notice.title, &used);
+        area.setTop(used.bottom() + 24);
+        font.setBold(false);
+        font.setPixelSize(17);
+        p.setFont(font);
+        QString body = m_notice.cause + "\n\n" + m_notice.advice;
+        if (!m_notice.file.isEmpty()) body += "\n\n" + m_notice.file;
+        body += "\n\n(tap to close)";
+        p.drawText(area, Qt::TextWordWrap | Qt::AlignHCenter, body);
+    }
+    void mouseReleaseEvent(QMouseEvent*) override { close(); }
+    void keyReleaseEvent(QKeyEvent*) override { close(); }
+
+private:
+    StopNotice m_notice;
+};
+
+QPointer<QWindow> g_window;
+bool g_showing = false;
+
+// Blocks until the window shown for the stop is closed (a second stop while it shows waits too).
+void waitForClose() {
+    if (!g_window || !g_window->isVisible()) return;
+    QEventLoop loop;
+    QObject::connect(g_window.data(), &QWindow::visibleChanged, &loop, [&loop](bool visible) {
+        if (!visible) loop.quit();
+    });
+    QObject::connect(g_window.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+QWindow* showQuick(const StopNotice& notice) {
+    // Kept for the rest of the process: the game leaves once the window closes.
+    auto* engine = new QQmlApplicationEngine();
+    engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine->setInitialProperties({{QStringLiteral("heading"), notice.title},
+                                  {QStringLiteral("file"), notice.file},
+                                  {QStringLiteral("cause"), notice.cause},
+                                  {QStringLiteral("advice"), notice.advice},
+                                  {QStringLiteral("detail"), notice.detail}});
+    engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Zorv/App/StopNoticeWindow.qml")));
+    const auto roots = engine->rootObjects();
+    auto* window = roots.isEmpty() ? nullptr : qobject_cast<QWindow*>(roots.first());
+    if (!window) {
+        engine->deleteLater();
+        return nullptr;
+    }
+    return window;
+}
+
+void show(const StopNotice& notice) {
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    // The game's own windows go away, so nothing can be played on a half-stopped game.
+    app->setQuitOnLastWindowClosed(false);
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+        if (w->isVisible()) w->hide();
+    QWindow* window = showQuick(notice);
+    if (window) {
+        qCWarning(lc::app).noquote() << "Showing the stop screen:" << notice.title;
+    } else {
+        qCWarning(lc::app).noquote() << "Showing the stop message in a plain window:" << notice.title;
+        window = new PlainStopWindow(notice);
+    }
+    g_window = window;
+    window->show();
+    window->requestActivate();
+    waitForClose();
+}
+
+} // namespace
+
+StopNotice describeStop(const std::string& message, const std::optional<storage::StorageFault>& fault) {
+    StopNotice n;
+    if (!fault) {
+        n.title = QStringLiteral("THE GAME HAS TO STOP");
+        n.cause = QStringLiteral("Something the game needs could not be used.");
+        n.advice = QStringLiteral("Start the game again. If this keeps happening, install the game again; "
+                                  "your save stays where it is.");
+        n.detail = QString::fromStdString(message);
+        return n;
+    }
+    n.file = QFileInfo(fault->path).absoluteFilePath();
+    n.detail = fault->detail;
+    const QString name = QFileInfo(fault->path).fileName();
+    switch (fault->kind) {
+    case Kind::Damaged:
+        n.title = QStringLiteral("YOUR SAVE IS DAMAGED");
+        n.cause = QStringLiteral("The game's save could not be read: the file is damaged.");
+        n.advice = QStringLiteral("%1 Put back a copy of your save from a backup under the same name (%2), "
+                                  "or move the damaged file away to begin a new game.")
+                       .arg(QLatin1String(kUnchanged), name);
+        break;
+    case Kind::ReadOnly:
+        n.title = QStringLiteral("YOUR SAVE CANNOT BE WRITTEN");
+        n.cause = QStringLiteral("The folder of the save, or the file itself, is read-only.");
+        n.advice = QStringLiteral("Let the game write to this folder, then start it again. %1")
+                       .arg(QLatin1String(kUnchanged));
+        break;
+    case Kind::DiskFull:
+        n.title = QStringLiteral("THE DEVICE IS FULL");
+        n.cause = QStringLiteral("There is no space left on the device to save the game.");
+        n.advice = QStringLiteral("Free some space, then start the game again. Your save was not changed.");
+        break;
+    case Kind::NewerVersion:
+        n.title = QStringLiteral("SAVED BY A NEWER VERSION");
+        n.cause = QStringLiteral("This save was written by a newer version of the game, which this version "
+                                 "cannot read.");
+        n.advice = QStringLiteral("Update the game to its latest version, then start it again. %1")
+                       .arg(QLatin1String(kUnchanged));
+        break;
+    case Kind::EmptySave:
+        n.title = QStringLiteral("YOUR SAVE IS EMPTY");
+        n.cause = QStringLiteral("The save is empty (0 bytes), though a game was played here: a copy or a "
+                                 "restore did not finish.");
+        n.advice =
+            fault->keptAs.isEmpty()
+                ? QStringLiteral("Put back a copy of your save under the name %1.").arg(name)
+                : QStringLiteral("The empty file was kept as %1. Put back a copy of your save under the "
+                                 "name %2 before the next start; without one, the next start begins a "
+                                 "new game.")
+                      .arg(QFileInfo(fault->keptAs).fileName(), name);
+        break;
+    case Kind::Unreadable:
+        n.title = QStringLiteral("YOUR SAVE CANNOT BE READ");
+        n.cause =
+            QStringLiteral("The device's storage reported an error while the game read or wrote its save.");
+        n.advice = QStringLiteral("Start the game again; if it happens again, check the device's storage. %1")
+                       .arg(QLatin1String(kUnchanged));
+        break;
+    }
+    return n;
+}
+
+void installStopScreen(std::function<void()> finish) {
+    base::setFatalStopHandler([finish = std::move(finish)](const std::string& message) {
+        auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+        if (!app || QThread::currentThread() != app->thread()) return;
+        // The screen ends the game itself, so the reason goes to the log here as well.
+        qCWarning(lc::app).noquote() << "Fatal error:" << QString::fromStdString(message);
+        if (g_showing) {
+            // A stop from something the event loop ran while the screen shows.
+            waitForClose();
+        } else {
+            g_showing = true;
+            auto fault = storage::lastStorageFault();
+            if (fault && storage::stopMessageOf(*fault) != message) fault.reset();
+            show(describeStop(message, fault));
+        }
+        if (finish) finish();
+    });
+}
+
+} // namespace zorv::app

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "storage/storagefault.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace zorv::app {
+
+// What the error screen tells the player: the file, the cause and what to do about it.
+struct StopNotice {
+    QString title;
+    QString file; // empty when the stop is not about the save
+    QString cause;
+    QString advice;
+    QString detail; // the engine's or the check's own words, in small print
+};
+
+StopNotice describeStop(const std::string& message, const std::optional<storage::StorageFault>& fault);
+
+// The game's answer to a fatal stop: instead of vanishing, the game hides its windows and shows a
+// screen in its own style (a plain window where QML cannot start) that says what happened, then
+// leaves through `finish` once the player closes it. Nothing on disk is touched by the screen.
+// Stops on another thread than the UI's, or before the application object exists, keep the
+// message on standard error only.
+void installStopScreen(std::function<void()> finish);
+
+} // namespace zorv::app

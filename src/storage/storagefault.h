@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QLoggingCategory>
+#include <QString>
+
+#include <optional>
+#include <string>
+
+namespace zorv::storage {
+
+// The storage module's log lines ("zorv.storage"): warnings show, debug and info only when asked.
+Q_DECLARE_LOGGING_CATEGORY(lcStorage)
+
+// Why the game's save could not be used, in the words the start-up error screen explains to the
+// player. The storage layer records the fault just before it stops the game, so the screen can say
+// which file and what the player can do instead of showing the engine's text.
+struct StorageFault {
+    enum class Kind {
+        Damaged,      // the file is not a database any more, or its pages are broken
+        ReadOnly,     // the folder or the file cannot be written
+        DiskFull,     // no space left on the device
+        NewerVersion, // written by a newer version of the game
+        EmptySave,    // a zero-length file where a played game's save should be
+        Unreadable,   // any other error of the device's storage
+    };
+    Kind kind = Kind::Unreadable;
+    QString path;   // the database file
+    QString detail; // the engine's own words, for the log and the screen's small print
+    QString keptAs; // EmptySave: where the empty file was moved
+};
+
+// The kind of an engine error (its extended result code and, where known, the system's errno) on
+// the file at `path`.
+StorageFault::Kind classifyStorageError(int extendedCode, int systemErrno, const QString& path);
+
+// True for the errors that mean the device has no space left: the one storage error an action can
+// be refused for while the game goes on.
+bool isDiskFull(int extendedCode, int systemErrno);
+
+// The message a stop for `fault` carries (how a stop handler tells it from any other stop).
+std::string stopMessageOf(const StorageFault& fault);
+
+// Records `fault` and stops the game with a message naming the file and the cause.
+[[noreturn]] void stopOnStorageFault(StorageFault fault);
+
+// The fault recorded by the last stop in this process, if it was one of the save's.
+std::optional<StorageFault> lastStorageFault();
+void clearLastStorageFault();
+
+} // namespace zorv::storage

@@ -1,0 +1,124 @@
+// Starts the game as its executable does, on the folder it is given, for the start-up tests.
+//
+//   startup_driver play <home>          the game's launch once, then a little play through its
+//                                       services (the starter gift, a paid pack, coins); exits 0
+//   startup_driver start <home> [full|read-only]
+//                                       the game's own start-up (on a device with no space left, or
+//                                       one that refuses every write). When the stop screen shows, prints
+//                                       each of its texts as "notice <name>: <text>" and closes it as a
+//                                       player would; when the game's window shows instead, prints "running"
+//                                       and quits.
+#include "../fixtures/storage/devicefaults.h"
+#include "game.h"
+
+#include "app/appdelegate.h"
+#include "app/appmanager.h"
+#include "app/rootviewmodel.h"
+#include "packs/cardservice.h"
+#include "packs/packdao.h"
+#include "packs/qml/packopening.h"
+#include "storage/gameenvironmentdata.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+
+using namespace zorv;
+
+namespace {
+
+bool g_watch = false;
+
+void print(const QString& line) {
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+void collectTexts(QQuickItem* item) {
+    const QString name = item->objectName();
+    if (name.startsWith(QLatin1String("notice")) && item->isVisible())
+        print("notice " + name + ": " + item->property("text").toString());
+    for (QQuickItem* child : item->childItems())
+        collectTexts(child);
+}
+
+// Looks at the windows as a player would: the stop screen, or the game.
+void watchWindows() {
+    if (!g_watch) return;
+    auto* timer = new QTimer(QCoreApplication::instance());
+    auto* since = new QElapsedTimer();
+    since->start();
+    QObject::connect(timer, &QTimer::timeout, [timer, since] {
+        for (QWindow* w : QGuiApplication::topLevelWindows()) {
+            if (!w->isVisible() || !w->isExposed()) continue;
+            auto* quick = qobject_cast<QQuickWindow*>(w);
+            if (w->objectName() == QLatin1String("stopNotice") && quick) {
+                timer->stop();
+                collectTexts(quick->contentItem());
+                w->close();
+                return;
+            }
+            if (quick && w->objectName().isEmpty() && since->elapsed() > 1500) {
+                timer->stop();
+                print(QStringLiteral("running"));
+                QCoreApplication::exit(0);
+                return;
+            }
+        }
+    });
+    timer->start(50);
+}
+Q_COREAPP_STARTUP_FUNCTION(watchWindows)
+
+int play() {
+    QGuiApplication app(
+        *new int(1), new char* [1] { const_cast<char*>("startup_driver") });
+    app::AppDelegate().configureAtLaunch();
+    app::installGameScreens();
+    app::RootViewModel().giveFirstRunPacks();
+    auto& am = app::AppManager::shared();
+    // The cheapest-named paid pack, so every run plays the same.
+    packs::PackPtr paid;
+    QString paidCode;
+    for (const auto& [code, pack] : am.packDao().map) {
+        if (!pack || !pack->price || *pack->price <= 0 || *pack->price > 10000) continue;
+        if (paid && code >= paidCode) continue;
+        paid = pack;
+        paidCode = code;
+    }
+    if (!paid) {
+        std::fprintf(stderr, "no paid pack\n");
+        return 2;
+    }
+    packs::GameEnvironmentCoins wallet;
+    for (int i = 0; i < 3; ++i)
+        if (!am.cardService().openPackPaying(*paid, wallet, *paid->price).ok()) return 3;
+    storage::GameEnvironmentData::shared().addCoins(1234);
+    print(QStringLiteral("played %1 coins").arg(storage::GameEnvironmentData::shared().coins()));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: startup_driver play|start <home> [full|read-only]\n");
+        return 2;
+    }
+    qputenv("ZORV_HOME", argv[2]);
+    if (std::strcmp(argv[1], "play") == 0) return play();
+    if (argc > 3) {
+        test::DeviceFaults::install();
+        if (std::strcmp(argv[3], "full") == 0) test::DeviceFaults::setFull(true);
+        if (std::strcmp(argv[3], "read-only") == 0) test::DeviceFaults::setReadOnly(true);
+    }
+    g_watch = true;
+    char* gameArgs[] = {argv[0], nullptr};
+    return runGame(1, gameArgs);
+}

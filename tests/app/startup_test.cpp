@@ -1,0 +1,272 @@
+// Starts the game for real (the executable's own start-up, in a driver process) on a spoiled copy
+// of a played save, and checks what the player sees and what is left on disk: a stop screen that
+// names the file and the cause, and every file as it was.
+#include "../fixtures/club/clubworld.h"
+#include "../fixtures/packs/drawfixture.h"
+#include "../fixtures/storage/devicefaults.h"
+#include "testsupport.h"
+
+#include "app/rootviewmodel.h"
+#include "packs/qml/packopening.h"
+#include "storage/databaseutils.h"
+#include "storage/ledger.h"
+
+#include <SQLiteCpp/Database.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <unistd.h>
+
+#ifndef ZORV_STARTUP_DRIVER
+#define ZORV_STARTUP_DRIVER "startup_driver"
+#endif
+
+namespace zorv {
+namespace {
+
+struct Launch {
+    bool finished = false;
+    bool crashed = false;
+    int exitCode = -1;
+    QStringList lines; // standard output
+    QString errors;
+    QString notice(const char* name) const {
+        const QString prefix = QStringLiteral("notice %1: ").arg(QLatin1String(name));
+        for (const QString& line : lines)
+            if (line.startsWith(prefix)) return line.mid(prefix.size());
+        return {};
+    }
+    std::string log() const { return (lines.join('\n') + "\n--- stderr:\n" + errors).toStdString(); }
+};
+
+Launch drive(const QStringList& args, const QString& dataDir = {}) {
+    QProcess p;
+    auto env = QProcessEnvironment::systemEnvironment();
+    if (!dataDir.isEmpty()) env.insert(QStringLiteral("ZORV_DATA_DIR"), dataDir);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(ZORV_STARTUP_DRIVER), args);
+    Launch run;
+    run.finished = p.waitForFinished(180000);
+    if (!run.finished) p.kill(), p.waitForFinished();
+    run.crashed = p.exitStatus() == QProcess::CrashExit;
+    run.exitCode = p.exitCode();
+    run.lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    run.errors = QString::fromUtf8(p.readAllStandardError());
+    return run;
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// A played save, made once (the launch and the play take seconds) and copied for each case.
+class StartupTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_played = new QTemporaryDir();
+        const Launch run = drive({QStringLiteral("play"), s_played->path()});
+        ASSERT_TRUE(run.finished && !run.crashed && run.exitCode == 0) << run.log();
+        // As a clean exit leaves it: everything in the file, no log beside it.
+        SQLite::Database db(QDir(s_played->path()).filePath("db.sqlite3").toStdString(),
+                            SQLite::OPEN_READWRITE);
+        db.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+    static void TearDownTestSuite() {
+        delete s_played;
+        s_played = nullptr;
+    }
+
+    void SetUp() override { fresh(); }
+    // The played save, copied afresh over whatever the last case left.
+    void fresh() {
+        QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        for (const QString& name : QDir(home.path()).entryList(QDir::Files))
+            QFile::remove(home.filePath(name));
+        ASSERT_TRUE(s_played && QFile::exists(QDir(s_played->path()).filePath("db.sqlite3")));
+        for (const QString& name : QDir(s_played->path()).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(QDir(s_played->path()).filePath(name), home.filePath(name)));
+        QFile::remove(home.filePath("db.sqlite3-wal"));
+        QFile::remove(home.filePath("db.sqlite3-shm"));
+    }
+    void TearDown() override {
+        QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    QString db() const { return home.filePath("db.sqlite3"); }
+    // `device`: "full" or "read-only" for a device in that state.
+    Launch start(const QString& device = {}, const QString& dataDir = {}) {
+        QStringList args{QStringLiteral("start"), home.path()};
+        if (!device.isEmpty()) args << device;
+        return drive(args, dataDir);
+    }
+    // The player saw the stop screen in the game's own style, with nothing wrong in its views, and
+    // closing it ended the game (no crash).
+    void expectStopScreen(const Launch& run, const char* heading) {
+        ASSERT_TRUE(run.finished) << run.log();
+        EXPECT_EQ(run.notice("noticeTitle"), QLatin1String(heading)) << run.log();
+        EXPECT_FALSE(run.notice("noticeCause").isEmpty()) << run.log();
+        EXPECT_FALSE(run.notice("noticeAdvice").isEmpty()) << run.log();
+        EXPECT_FALSE(run.errors.contains(QLatin1String("StopNoticeWindow.qml"))) << run.log();
+        EXPECT_FALSE(run.crashed) << run.log();
+        EXPECT_EQ(run.exitCode, EXIT_FAILURE) << run.log();
+    }
+
+    static QTemporaryDir* s_played;
+    QTemporaryDir home;
+};
+QTemporaryDir* StartupTest::s_played = nullptr;
+
+TEST_F(StartupTest, TheUnspoiledSaveStartsTheGame) {
+    const Launch run = start();
+    EXPECT_TRUE(run.lines.contains(QStringLiteral("running"))) << run.log();
+    EXPECT_FALSE(run.crashed) << run.log();
+}
+
+// Each spoiled file stops the start with the screen that says why; the file stays as it was.
+TEST_F(StartupTest, ASpoiledSaveShowsWhyAndIsLeftAsItIs) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString& file)> spoil;
+        const char* heading;
+    };
+    const Case cases[] = {
+        {"cut in half",
+         [](const QString& f) {
+             const QByteArray b = bytesOf(f);
+             writeBytes(f, b.left(b.size() / 2));
+         },
+         "YOUR SAVE IS DAMAGED"},
+        {"cut to 8 KiB", [](const QString& f) { writeBytes(f, bytesOf(f).left(8192)); },
+         "YOUR SAVE IS DAMAGED"},
+        {"random bytes",
+         [](const QString& f) {
+             QByteArray b(bytesOf(f).size(), '\0');
+             QRandomGenerator rng(45);
+             for (char& c : b)
+                 c = static_cast<char>(rng.bounded(256));
+             writeBytes(f, b);
+         },
+         "YOUR SAVE IS DAMAGED"},
+        {"saved by a newer version",
+         [](const QString& f) {
+             SQLite::Database d(f.toStdString(), SQLite::OPEN_READWRITE);
+             d.exec("PRAGMA user_version = 99");
+         },
+         "SAVED BY A NEWER VERSION"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        c.spoil(db());
+        QFile::remove(home.filePath("db.sqlite3-wal"));
+        QFile::remove(home.filePath("db.sqlite3-shm"));
+        const QByteArray spoiled = bytesOf(db());
+        const Launch run = start();
+        expectStopScreen(run, c.heading);
+        EXPECT_EQ(run.notice("noticeFile"), QFileInfo(db()).absoluteFilePath()) << run.log();
+        EXPECT_TRUE(bytesOf(db()) == spoiled) << "the spoiled file was changed";
+        // Nothing waits in a log beside it to be written into the file later.
+        EXPECT_LE(QFileInfo(home.filePath("db.sqlite3-wal")).size(), 0);
+    }
+}
+
+TEST_F(StartupTest, AReadOnlyHomeShowsWhy) {
+    const QByteArray before = bytesOf(db());
+    ASSERT_TRUE(QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::ExeOwner));
+    // Root writes through permissions: there the device itself refuses every write.
+    const Launch run = start(::geteuid() == 0 ? QStringLiteral("read-only") : QString());
+    expectStopScreen(run, "YOUR SAVE CANNOT BE WRITTEN");
+    EXPECT_TRUE(bytesOf(db()) == before);
+}
+
+TEST_F(StartupTest, AFullDeviceAtStartShowsWhy) {
+    const QByteArray before = bytesOf(db());
+    const Launch run = start(QStringLiteral("full"));
+    expectStopScreen(run, "THE DEVICE IS FULL");
+    EXPECT_TRUE(bytesOf(db()) == before);
+}
+
+// A failed copy or restore leaves a zero-length file: the game does not start over on it (100,000
+// coins and an empty club, written over the file), it keeps the empty file aside and says so.
+TEST_F(StartupTest, AnEmptySaveOfAPlayedGameIsKeptAsideAndNotStartedOver) {
+    writeBytes(db(), {});
+    const Launch run = start();
+    expectStopScreen(run, "YOUR SAVE IS EMPTY");
+    EXPECT_FALSE(QFile::exists(db())) << "a new database was written";
+    ASSERT_TRUE(QFile::exists(db() + ".empty"));
+    EXPECT_EQ(QFileInfo(db() + ".empty").size(), 0);
+    EXPECT_TRUE(run.notice("noticeAdvice").contains(QLatin1String("db.sqlite3.empty"))) << run.log();
+
+    // The player was told: the next start, with no save put back, begins a new game.
+    EXPECT_TRUE(start().lines.contains(QStringLiteral("running")));
+}
+
+// A stop that is not about the save (here the game's own shipped data is missing) still shows the
+// screen, with the reason in its small print, and leaves the save alone.
+TEST_F(StartupTest, AnyOtherStopShowsTheScreenToo) {
+    const QByteArray before = bytesOf(db());
+    QTemporaryDir noData;
+    const Launch run = start({}, noData.path());
+    expectStopScreen(run, "THE GAME HAS TO STOP");
+    EXPECT_TRUE(run.notice("noticeFile").isEmpty()) << run.log();
+    EXPECT_FALSE(run.notice("noticeDetail").isEmpty()) << run.log();
+    EXPECT_TRUE(bytesOf(db()) == before);
+}
+
+// A full device during an action refuses that action alone, as the ledger refuses any other, with
+// the toast over every screen; the balance and the club stay as they were, and the same action goes
+// through once space is freed.
+TEST(StorageFullTest, APaidPackOnAFullDeviceIsRefusedWithAToastAndOpensOnceSpaceIsFreed) {
+    test::DeviceFaults::install();
+    test::TempHome home;
+    std::vector<cards::CardPtr> catalogue;
+    for (int i = 1; i <= 40; ++i)
+        catalogue.push_back(test::clubCard(i, cards::CardType::NONRARE_GOLD, 75 + i % 10, 500 + i));
+    test::ClubWorld world(catalogue);
+    app::StorageToast::install();
+    auto& env = storage::GameEnvironmentData::shared();
+    env.setCoins(50000);
+    packs::GameEnvironmentCoins wallet;
+    const packs::PackPtr pack = packs::test::packBuilder(QStringLiteral("GOLD")).gold(8).badges(1).build();
+    // A game played before: its tables are there.
+    ASSERT_TRUE(world.service->openPackPaying(*pack, wallet, 7500).ok());
+    const auto clubSize = world.service->myCards().size();
+
+    test::DeviceFaults::setFull(true);
+    const auto refused = world.service->openPackPaying(*pack, wallet, 7500);
+    test::DeviceFaults::setFull(false);
+    EXPECT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error, QStringLiteral("storage_full"));
+    EXPECT_EQ(env.coins(), 42500);
+    EXPECT_EQ(world.service->myCards().size(), clubSize);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(app::StorageToast::shared().shown());
+    EXPECT_TRUE(app::StorageToast::shared().text().contains(QLatin1String("storage is full")))
+        << app::StorageToast::shared().text().toStdString();
+
+    const auto opened = world.service->openPackPaying(*pack, wallet, 7500);
+    EXPECT_TRUE(opened.ok());
+    EXPECT_EQ(env.coins(), 35000);
+    EXPECT_EQ(world.service->myCards().size(), clubSize + 8);
+    storage::Ledger::setStorageRefusalListener({});
+}
+
+} // namespace
+} // namespace zorv
