@@ -109,24 +109,6 @@ std::optional<ServerConfig> ServerConfig::load(const QString& path, std::string&
 }
 
 namespace {
-// The player's whole pro-player record as clients read it, for the invitation answers that hand
-// it back to a device whose pro player differs; nothing without one or when it is damaged.
-std::optional<nlohmann::json> proPlayerRecord(backend::Backend& backend, const std::string& uid) {
-    const std::string path = "proPlayers/" + uid;
-    const auto doc = backend.documents().get(path);
-    if (!doc) return std::nullopt;
-    try {
-        auto record =
-            proplayer::server::storedProPlayerJson(proplayer::server::storedProPlayerFrom(*doc, path));
-        const auto words = proplayer::server::storedSkillWords(backend, uid);
-        for (std::size_t t = 0; t < words.size(); ++t)
-            record["skillTree" + std::to_string(t + 1)] = words[t];
-        return record;
-    } catch (const backend::DamagedRecord&) {
-        return std::nullopt;
-    }
-}
-
 // The shipped catalogue when the server finds it (the bundle folder, ZORV_DATA_DIR).
 struct Shipped {
     std::unique_ptr<cards::ShippedCatalogue> cards;
@@ -181,7 +163,7 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
         return proplayer::server::onlineProEntry(backend, uid);
     };
     options.proEntry = proEntry;
-    options.proRecord = proPlayerRecord;
+    options.proRecord = proplayer::server::proPlayerRecord;
     online::registerOnlineFunctions(backend, std::move(options));
     // Live trades, under the same gates as the online matches.
     trade::TradeServerOptions trades;
@@ -208,19 +190,8 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
         return proplayer::server::onlineProEntry(backend, uid);
     };
     // A device whose pro player differs from the stored one is sent the stored record.
-    rooms.proRecord = [&backend](const std::string& uid) -> std::optional<nlohmann::json> {
-        const auto doc = backend.documents().get("proPlayers/" + uid);
-        if (!doc) return std::nullopt;
-        try {
-            auto record =
-                proplayer::server::storedProPlayerJson(proplayer::server::storedProPlayerFrom(*doc, uid));
-            const auto words = proplayer::server::storedSkillWords(backend, uid);
-            for (std::size_t t = 0; t < words.size(); ++t)
-                record["skillTree" + std::to_string(t + 1)] = words[t];
-            return record;
-        } catch (const backend::DamagedRecord&) {
-            return std::nullopt;
-        }
+    rooms.proRecord = [&backend](const std::string& uid) {
+        return proplayer::server::proPlayerRecord(backend, uid);
     };
     // Entry rules and generated squads from the shipped catalogue, when the server finds it.
     if (const Shipped& shipped = shippedCatalogues(); shipped.cards && shipped.formations) {

@@ -108,23 +108,6 @@ void showRewarded(std::function<void()> onReward) {
 void retryRewardedLoad() {
     AppManager::shared().rewardAd().retryAfterError();
 }
-// The player's whole pro-player record as clients read it, for the invitation answers that hand
-// it back to a device whose pro player differs; nothing without one or when it is damaged.
-std::optional<nlohmann::json> proPlayerRecord(backend::Backend& backend, const std::string& uid) {
-    const std::string path = "proPlayers/" + uid;
-    const auto doc = backend.documents().get(path);
-    if (!doc) return std::nullopt;
-    try {
-        auto record =
-            proplayer::server::storedProPlayerJson(proplayer::server::storedProPlayerFrom(*doc, path));
-        const auto words = proplayer::server::storedSkillWords(backend, uid);
-        for (std::size_t t = 0; t < words.size(); ++t)
-            record["skillTree" + std::to_string(t + 1)] = words[t];
-        return record;
-    } catch (const backend::DamagedRecord&) {
-        return std::nullopt;
-    }
-}
 } // namespace
 
 void installGameScreens() {
@@ -193,12 +176,13 @@ void installGameScreens() {
     evolutions::installEvolutionScreenServices(std::move(evolution));
     evolutions::registerEmbeddedCampFunctions(app.evolutionManager());
     online::registerEmbeddedOnlineFunctions({&app.cardDao(), &app.formationDao(), &app.evolutionManager()},
-                                            proplayer::server::embeddedOnlineProEntry, proPlayerRecord);
+                                            proplayer::server::embeddedOnlineProEntry,
+                                            proplayer::server::proPlayerRecord);
     weekendleague::registerEmbeddedChampionsFunctions(
         app.cardDao(), app.formationDao(), app.evolutionManager(), proplayer::server::embeddedOnlineProEntry);
     trade::registerEmbeddedTradeFunctions(app.cardDao());
-    tournaments::server::registerEmbeddedTournamentFunctions(&app.cardDao(),
-                                                             proplayer::server::embeddedOnlineProEntry);
+    tournaments::server::registerEmbeddedTournamentFunctions(&app.cardDao(), proplayer::server::embeddedOnlineProEntry,
+                                                             proplayer::server::embeddedProPlayerRecord);
     // The transfer market: its server on the embedded backend, its services, and its dialogs for
     // the card, club and pack screens below it.
     market::registerEmbeddedMarketFunctions(app.cardDao(), [](std::int64_t cardId) {

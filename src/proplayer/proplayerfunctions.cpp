@@ -326,6 +326,29 @@ std::optional<Json> embeddedOnlineProEntry(const std::string& uid) {
     return onlineProEntry(embedded->backendFor(app->options().projectId), uid);
 }
 
+std::optional<Json> proPlayerRecord(backend::Backend& backend, const std::string& uid) {
+    const std::string path = "proPlayers/" + uid;
+    const auto doc = backend.documents().get(path);
+    if (!doc) return std::nullopt;
+    try {
+        auto record = storedProPlayerJson(storedProPlayerFrom(*doc, path));
+        const auto words = storedSkillWords(backend, uid);
+        for (std::size_t t = 0; t < words.size(); ++t)
+            record["skillTree" + std::to_string(t + 1)] = words[t];
+        return record;
+    } catch (const backend::DamagedRecord&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<Json> embeddedProPlayerRecord(const std::string& uid) {
+    auto* embedded = cloud::BackendApp::embeddedTransport();
+    if (!embedded) return std::nullopt;
+    const auto* app = cloud::BackendApp::app(cloud::FirestoreSecondSimulationAppHelper::appName);
+    if (!app) return std::nullopt;
+    return proPlayerRecord(embedded->backendFor(app->options().projectId), uid);
+}
+
 bool registerEmbeddedFunctions(FunctionOptions options) {
     auto* embedded = cloud::BackendApp::embeddedTransport();
     if (!embedded) return false;

@@ -48,6 +48,12 @@ std::array<std::int64_t, 6> storedSkillWords(backend::Backend& backend, const st
 std::optional<backend::Json> onlineProEntry(backend::Backend& backend, const std::string& uid);
 // The same on the in-process backend's simulation app; nothing when the game talks to a remote one.
 std::optional<backend::Json> embeddedOnlineProEntry(const std::string& uid);
+// The player's whole pro-player record as clients read it (the stored record and its six skill
+// words), for the answers that hand it back to a device whose pro player differs. Nothing without
+// a record or when it is damaged.
+std::optional<backend::Json> proPlayerRecord(backend::Backend& backend, const std::string& uid);
+// The same on the in-process backend's simulation app.
+std::optional<backend::Json> embeddedProPlayerRecord(const std::string& uid);
 
 // "canRefreshTasks", "claimTaskNew" and "buyProPlayerSkillNode".
 void registerCareerFunctions(backend::Backend& backend, FunctionOptions options);
