@@ -42,6 +42,13 @@ SignInResult AuthService::signInWithGameCenter(const std::string& playerId, cons
         result.error = {errc::invalidArgument, "The supplied auth credential is malformed."};
         return result;
     }
+    // Two servers making their first users at once collide (serializable): the loser runs again.
+    return runRetrying(m_store, [&] { return signInOnce(playerId, displayName, secret); });
+}
+
+SignInResult AuthService::signInOnce(const std::string& playerId, const std::string& displayName,
+                                     const std::string& secret) {
+    SignInResult result;
     StoreTransaction work(m_store);
     if (auto found = m_store.userByExternalId(kGameCenter, playerId)) {
         bool changed = false;

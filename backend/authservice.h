@@ -52,6 +52,9 @@ public:
 private:
     static constexpr std::size_t kMaxKnownUids = 100000;
 
+    SignInResult signInOnce(const std::string& playerId, const std::string& displayName,
+                            const std::string& secret);
+
     Store& m_store;
     std::unordered_set<std::string> m_knownUids;
 };

@@ -83,7 +83,8 @@ Json serverTimestamp() {
 
 DocumentStore::DocumentStore(Store& store)
     : m_store(store)
-    , m_clock(systemMillis) {}
+    , m_clock(systemMillis)
+    , m_generation(store.sessionGeneration()) {}
 
 bool DocumentStore::isDocumentPath(const std::string& path) {
     const auto parts = segments(path);
@@ -196,25 +197,33 @@ void DocumentStore::write(const std::string& path, Json data) {
         m_store.afterCommit([this, doc = std::move(doc)] { committed(doc.path, doc.updateSeq, doc); });
 }
 
-DocumentStore::ListenerId DocumentStore::listen(const std::string& path, Listener listener, Filter filter) {
-    const ListenerId id = m_nextListener++;
-    Registration registration{path, std::move(listener), std::move(filter), {}};
+ListenerEvent DocumentStore::firstEvent(Registration& registration) {
+    const std::string& path = registration.path;
     ListenerEvent first{true, {}};
+    std::map<std::string, std::int64_t> known;
     auto visible = [&](const StoredDocument& doc) {
         return !registration.filter || registration.filter(doc);
     };
     if (isDocumentPath(path)) {
         if (auto doc = m_store.document(path); doc && visible(*doc)) {
-            registration.known[path] = doc->updateSeq;
+            known[path] = doc->updateSeq;
             first.changes.push_back({ChangeType::Added, path, std::move(doc->data)});
         }
     } else if (isCollectionPath(path)) {
         for (auto& doc : m_store.documents(path)) {
             if (!visible(doc)) continue;
-            registration.known[doc.path] = doc.updateSeq;
+            known[doc.path] = doc.updateSeq;
             first.changes.push_back({ChangeType::Added, doc.path, std::move(doc.data)});
         }
     }
+    registration.known = std::move(known);
+    return first;
+}
+
+DocumentStore::ListenerId DocumentStore::listen(const std::string& path, Listener listener, Filter filter) {
+    const ListenerId id = m_nextListener++;
+    Registration registration{path, std::move(listener), std::move(filter), {}};
+    ListenerEvent first = firstEvent(registration);
     auto callback = registration.listener;
     m_watched[path].insert(id);
     m_listeners.emplace(id, std::move(registration));
@@ -260,7 +269,8 @@ void DocumentStore::committed(const std::string& path, std::int64_t seq,
             change.data = doc->data;
             registration.known[path] = doc->updateSeq;
         } else {
-            if (known == registration.known.end() || (doc && known->second >= seq)) continue;
+            // A deletion older than what the listener was shown (the document made again since).
+            if (known == registration.known.end() || known->second >= seq) continue;
             change.type = ChangeType::Removed;
             registration.known.erase(known);
         }
@@ -269,13 +279,45 @@ void DocumentStore::committed(const std::string& path, std::int64_t seq,
     }
 }
 
+void DocumentStore::startOver() {
+    // Every snapshot is read before any is sent: a store lost again meanwhile leaves the
+    // listeners as they were, to start over at the next poll.
+    std::vector<std::pair<ListenerId, ListenerEvent>> events;
+    std::map<ListenerId, std::map<std::string, std::int64_t>> known;
+    for (auto& [id, registration] : m_listeners) {
+        Registration fresh{registration.path, {}, registration.filter, {}};
+        events.emplace_back(id, firstEvent(fresh));
+        known[id] = std::move(fresh.known);
+    }
+    m_generation = m_store.sessionGeneration();
+    for (auto& [id, event] : events) {
+        const auto it = m_listeners.find(id);
+        if (it == m_listeners.end()) continue;
+        it->second.known = std::move(known[id]);
+        auto callback = it->second.listener;
+        callback(event);
+    }
+}
+
 void DocumentStore::pollChanges() {
-    for (const auto& notice : m_store.takeChanges()) {
-        // Every server hears every write: only the watched ones are read back.
+    auto notices = m_store.takeChanges();
+    if (m_store.sessionGeneration() != m_generation) {
+        // What was heard so far committed before the fresh snapshots are read: they hold it.
+        startOver();
+        return;
+    }
+    for (const auto& notice : notices) {
+        // Every server hears every write: only the watched ones are looked at.
         if (listenersOf(notice.path).empty()) continue;
-        const auto doc = m_store.document(notice.path);
-        // A later write of the same document has its own notice.
-        if (doc && doc->updateSeq != notice.seq) continue;
+        std::optional<StoredDocument> doc;
+        if (notice.data) {
+            doc = StoredDocument{idOf(notice.path), notice.path, Json::parse(*notice.data, nullptr, false), 0,
+                                 notice.seq};
+        } else if (!notice.removed) {
+            doc = m_store.document(notice.path);
+            // A later write of the same document has its own notice.
+            if (doc && doc->updateSeq != notice.seq) continue;
+        }
         committed(notice.path, notice.seq, doc);
     }
 }

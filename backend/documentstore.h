@@ -83,7 +83,9 @@ public:
     void unlisten(ListenerId id);
 
     // Reads what other processes committed (a store shared by several servers) and tells the
-    // listeners.
+    // listeners. After the store reconnected (changes may have gone unheard meanwhile) every
+    // listener starts over with a fresh first event, as after a restart of the server. Throws
+    // StoreUnavailable while the store cannot be reached; the next poll tries again.
     void pollChanges();
 
 private:
@@ -96,6 +98,9 @@ private:
     };
 
     void write(const std::string& path, Json data);
+    // The first event of a registration, from the store as it is now.
+    ListenerEvent firstEvent(Registration& registration);
+    void startOver();
     void committed(const std::string& path, std::int64_t seq, const std::optional<StoredDocument>& doc);
     Json resolved(Json data);
 
@@ -109,6 +114,7 @@ private:
     // listener of the project.
     std::map<std::string, std::set<ListenerId>> m_watched;
     ListenerId m_nextListener = 1;
+    std::uint64_t m_generation = 0;
 };
 
 } // namespace zorv::backend

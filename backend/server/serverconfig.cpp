@@ -35,6 +35,38 @@ template <typename T> bool read(const Json& object, const char* key, T& out, std
         return false;
     }
 }
+
+// Each a count of 0 or more (0: no cap); the time-outs at least 1 ms.
+bool readLimits(const Json& root, ServerLimits& limits, std::string& error) {
+    if (!read(root, "workers", limits.workers, error)) return false;
+    if (limits.workers < 0 || limits.workers > 1024) {
+        error = "\"workers\" is 0 (one per core) to 1024";
+        return false;
+    }
+    const auto section = root.find("limits");
+    if (section == root.end() || section->is_null()) return true;
+    if (!section->is_object()) {
+        error = "\"limits\" is not an object";
+        return false;
+    }
+    const std::pair<const char*, int*> counts[] = {
+        {"connectionsPerAddress", &limits.maxConnectionsPerAddress},
+        {"connections", &limits.maxConnections},
+        {"listenersPerConnection", &limits.maxListenersPerConnection},
+        {"messagesPerSecond", &limits.maxMessagesPerSecond},
+        {"headerTimeoutMs", &limits.headerTimeoutMs},
+        {"bodyTimeoutMs", &limits.bodyTimeoutMs},
+    };
+    for (const auto& [key, value] : counts) {
+        if (!read(*section, key, *value, error)) return false;
+        const bool timeout = std::string(key).find("Timeout") != std::string::npos;
+        if (*value < (timeout ? 1 : 0)) {
+            error = std::string("\"limits.") + key + "\" is " + (timeout ? "at least 1" : "0 or more");
+            return false;
+        }
+    }
+    return true;
+}
 } // namespace
 
 std::set<std::string> ServerConfig::gameProjects() {
@@ -84,6 +116,7 @@ std::optional<ServerConfig> ServerConfig::fromJson(const Json& root, std::string
             !read(*b, "contentUpgradeBelow", s.contentUpgradeBelow, error))
             return std::nullopt;
     }
+    if (!readLimits(root, config.limits, error)) return std::nullopt;
     auto modes = ModeTable::fromJson(root.value("modes", Json()), error);
     if (!modes) return std::nullopt;
     config.modeOptions = std::move(*modes);

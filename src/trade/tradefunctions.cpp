@@ -79,9 +79,7 @@ public:
         : m_backend(b)
         , m_options(std::move(o)) {}
 
-    std::int64_t clock() const {
-        return backend::secondsNow(m_options.clock);
-    }
+    std::int64_t clock() const { return backend::secondsNow(m_options.clock); }
 
     std::optional<CallResult> gates(const Json& payload) const {
         if (m_options.maintenance) return CallResult::success(answer(kMaintenance));
@@ -122,6 +120,9 @@ public:
         if (caller.uid.empty()) return refused(errc::unauthenticated, "sign in first");
         if (auto gate = gates(payload)) return *gate;
         std::lock_guard lock(m_lock);
+        // One pairing at a time on every server and request thread: two callers never take the
+        // same waiting player.
+        m_backend.store().lockKey("trade:queue");
         auto& docs = m_backend.documents();
         const auto key = newResponse(caller.uid);
         if (!key) return refused(errc::internal, "response");
@@ -149,6 +150,7 @@ public:
         const auto key = id(payload, "response");
         if (!key) return refused(errc::invalidArgument, "response");
         std::lock_guard lock(m_lock);
+        m_backend.store().lockKey("trade:queue");
         auto& docs = m_backend.documents();
         const std::string path = std::string(kQueue) + "/trade/entries/" + caller.uid;
         const auto entry = docs.get(path);

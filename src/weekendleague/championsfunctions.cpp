@@ -10,8 +10,8 @@
 #include "online/proentry.h"
 #include "online/squadbuffers.h"
 #include "squad/formation.h"
-#include "trade/traderlevelfunctions.h"
 #include "squad/simulatorsquad.h"
+#include "trade/traderlevelfunctions.h"
 #include "weekendleague/championsmatch.h"
 #include "weekendleague/championsrecords.h"
 
@@ -39,6 +39,8 @@ constexpr std::int64_t kQueueLifetimeSeconds = 120;
 constexpr std::size_t kMaxNameLength = 64;
 constexpr std::size_t kMaxBufferLength = 23 * 40;
 const std::string kBotPrefix = "bot-";
+// The store lock that pairs league players one at a time (see backend::Store::lockKey).
+const std::string kQueueLock = "wl:queue";
 
 CallResult refused(const std::string& code, const std::string& message) {
     return CallResult::failure(code, message);
@@ -108,9 +110,7 @@ public:
         : m_backend(b)
         , m_options(std::move(o)) {}
 
-    std::int64_t now() const {
-        return backend::secondsNow(m_options.clock);
-    }
+    std::int64_t now() const { return backend::secondsNow(m_options.clock); }
 
     std::int64_t seed() {
         if (m_options.seeds) return m_options.seeds();
@@ -149,6 +149,9 @@ public:
     // --- the queue --------------------------------------------------------------------------
 
     CallResult queue(const Json& payload, const CallerContext& caller) {
+        // One pairing at a time on every server and request thread (taken before anything is
+        // read): two callers never take the same waiting player.
+        if (!caller.uid.empty()) m_backend.store().lockKey(kQueueLock);
         return once("queue", payload, caller, [&] { return queueLocked(payload, caller.uid); });
     }
 
@@ -237,17 +240,26 @@ public:
         if (!app) return;
         const int wait = m_options.generatedOpponentAfterMs;
         std::weak_ptr<Champions> weak = shared_from_this();
-        QMetaObject::invokeMethod(
-            app,
-            [weak, uid, key, wait, app] {
-                QTimer::singleShot(wait, app, [weak, uid, key] {
-                    if (auto self = weak.lock()) self->meetGeneratedOpponent(uid, key);
-                });
-            },
-            Qt::QueuedConnection);
+        // On this thread's loop: a server's request thread owns its backend and its connection.
+        QTimer::singleShot(wait, [weak, uid, key] {
+            if (auto self = weak.lock()) self->meetGeneratedOpponent(uid, key);
+        });
     }
 
+    // One unit of work, in turn with the queue's calls; a store that cannot be reached leaves the
+    // player waiting.
     void meetGeneratedOpponent(const std::string& uid, const std::string& key) {
+        try {
+            backend::runRetrying(m_backend.store(), [&] {
+                m_backend.store().lockKey(kQueueLock);
+                meetGeneratedOpponentNow(uid, key);
+            });
+        } catch (const std::exception& e) {
+            qWarning() << "league: no generated opponent for a waiting player:" << e.what();
+        }
+    }
+
+    void meetGeneratedOpponentNow(const std::string& uid, const std::string& key) {
         std::lock_guard lock(m_lock);
         const auto entry = docs().get("ChampQueue/" + uid);
         if (!entry || text(*entry, "responseKey") != key) return;
@@ -283,6 +295,7 @@ public:
         if (caller.uid.empty()) return refused(errc::unauthenticated, "sign in first");
         const auto key = id(payload, "responseKey");
         if (!key) return refused(errc::invalidArgument, "responseKey");
+        m_backend.store().lockKey(kQueueLock);
         std::lock_guard lock(m_lock);
         const std::string path = "ChampQueue/" + caller.uid;
         const auto entry = docs().get(path);
