@@ -17,6 +17,7 @@ public:
     bool start(const QString& connection, const QString& project, quint16 port = 0, quint16 httpPort = 0);
     void stop();
     quint16 port() const { return m_port; }
+    bool running() const { return m_process.state() == QProcess::Running; }
 
 private:
     QProcess m_process;
