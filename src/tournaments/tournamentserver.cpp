@@ -200,6 +200,8 @@ public:
 
     CallResult queue(const Json& payload, const CallerContext& caller) {
         if (auto refused = gates(payload, caller)) return *refused;
+        // Rooms fill one entrant at a time on every server and request thread.
+        m_backend.store().lockKey("tour:queue");
         sweep();
         const auto num = *integer(payload, "tournamentNum");
         if (seated(caller.uid, num)) return CallResult::success(online::payload::answer(res::kNotFinished));

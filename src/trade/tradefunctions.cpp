@@ -79,7 +79,9 @@ public:
         : m_backend(b)
         , m_options(std::move(o)) {}
 
-    std::int64_t clock() const { return backend::secondsNow(m_options.clock); }
+    std::int64_t clock() const {
+        return backend::secondsNow(m_options.clock);
+    }
 
     std::optional<CallResult> gates(const Json& payload) const {
         if (m_options.maintenance) return CallResult::success(answer(kMaintenance));

@@ -10,8 +10,8 @@
 #include "online/proentry.h"
 #include "online/squadbuffers.h"
 #include "squad/formation.h"
-#include "squad/simulatorsquad.h"
 #include "trade/traderlevelfunctions.h"
+#include "squad/simulatorsquad.h"
 #include "weekendleague/championsmatch.h"
 #include "weekendleague/championsrecords.h"
 
@@ -110,7 +110,9 @@ public:
         : m_backend(b)
         , m_options(std::move(o)) {}
 
-    std::int64_t now() const { return backend::secondsNow(m_options.clock); }
+    std::int64_t now() const {
+        return backend::secondsNow(m_options.clock);
+    }
 
     std::int64_t seed() {
         if (m_options.seeds) return m_options.seeds();
