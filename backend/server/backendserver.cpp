@@ -452,8 +452,9 @@ BackendServer::BackendServer(HostFactory hosts, const ServerLimits& limits, Heal
         QMetaObject::invokeMethod(
             worker, [&] { opened = worker->open(hosts, error); }, Qt::BlockingQueuedConnection);
         if (!opened) {
-            stopSocketThreads();
+            closeSockets();
             stopRequestWorkers();
+            stopSocketThreads();
             throw std::runtime_error(error);
         }
     }
@@ -461,8 +462,9 @@ BackendServer::BackendServer(HostFactory hosts, const ServerLimits& limits, Heal
 }
 
 BackendServer::~BackendServer() {
-    stopSocketThreads();
+    closeSockets();
     stopRequestWorkers();
+    stopSocketThreads();
     {
         std::lock_guard lock(m_healthLock);
         m_stopHealth = true;
@@ -497,12 +499,18 @@ void BackendServer::resumeAfterAcceptError(QTcpServer* server) {
     QTimer::singleShot(200, server, [server] { server->resumeAccepting(); });
 }
 
-void BackendServer::stopSocketThreads() {
+void BackendServer::closeSockets() {
     m_tcp->close();
     m_http->close();
+    // From now on the socket threads post nothing to the request threads; they stay, so a push
+    // that a request thread sends meanwhile still finds its (empty) socket thread.
     for (SocketWorker* worker : m_workers)
         QMetaObject::invokeMethod(
             worker, [worker] { worker->closeAll(); }, Qt::BlockingQueuedConnection);
+}
+
+void BackendServer::stopSocketThreads() {
+    closeSockets();
     for (auto& thread : m_threads) {
         thread->quit();
         thread->wait();

@@ -100,6 +100,7 @@ private:
     class Acceptor;
 
     void startSocketThreads();
+    void closeSockets();
     void stopSocketThreads();
     void stopRequestWorkers();
     void startHealthChecks(HealthCheck health);

@@ -13,6 +13,7 @@
 
 #include <QRandomGenerator>
 #include <QTimer>
+#include <QtDebug>
 
 #include <algorithm>
 #include <limits>
@@ -411,6 +412,19 @@ public:
         return seat;
     }
 
+    // The timer's sweep: one unit of work, in turn with the rooms' entrants on every server and
+    // request thread; a collision or a store out of reach leaves the rooms to the next round.
+    void sweepInTurn() {
+        try {
+            backend::runRetrying(m_backend.store(), [&] {
+                m_backend.store().lockKey("tour:queue");
+                sweep();
+            });
+        } catch (const std::exception& e) {
+            qWarning() << "tournaments: rooms not swept this round:" << e.what();
+        }
+    }
+
     void sweep() {
         auto& docs = m_backend.documents();
         const auto t = now();
@@ -454,7 +468,7 @@ void startSweeping(const std::shared_ptr<TournamentRooms>& rooms) {
             timer->deleteLater();
             return;
         }
-        r->sweep();
+        r->sweepInTurn();
     });
     timer->start();
 }
