@@ -136,9 +136,10 @@ TEST(DatabaseRestart, BothServersStayUpAnswerUnavailableMeanwhileAndTheirListene
     ASSERT_TRUE(ann);
     ASSERT_TRUE(signIn(toB, project, "G:ann", ann->secret));
     // Every queued trade writes a response document that names its player, heard on the other server.
-    View view;
+    View view, onA;
     toB.listen(project, "TResp3", [&](const DocumentSnapshot& s) { view.seen.append(s); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view.seen.size() == 1; }, 5000));
+    toA.listen(project, "TResp3", [&](const DocumentSnapshot& s) { onA.seen.append(s); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.seen.size() == 1 && onA.seen.size() == 1; }, 5000));
     std::set<std::string> acknowledged;
     const auto queueTrade = [&] {
         const CallResult r = call(toA, project, "addToQueueTrade", Json::object(), ann->uid);
@@ -166,14 +167,13 @@ TEST(DatabaseRestart, BothServersStayUpAnswerUnavailableMeanwhileAndTheirListene
         if (!served) QTest::qWait(50);
     }
     EXPECT_TRUE(served) << "calls work again within 2 s of the database";
-    const int initialsBefore = view.initials();
     for (int i = 0; i < 2; ++i)
         ASSERT_TRUE(queueTrade().ok());
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return view.initials() > initialsBefore || view.initials() >= 2; }, 5000))
-        << "the listener starts over with a fresh first snapshot";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.initials() >= 2 && onA.initials() >= 2; }, 5000))
+        << "each listener starts over with a fresh first snapshot";
     EXPECT_TRUE(QTest::qWaitFor([&] { return view.paths() == acknowledged; }, 5000))
         << "every acknowledged write reaches the listener on the other server";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return onA.paths() == acknowledged; }, 5000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return health(httpA) == 200; }, 3000));
 
     EXPECT_TRUE(a.running() && b.running()) << "both servers stay up";
