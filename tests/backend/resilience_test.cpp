@@ -4,6 +4,7 @@
 #include "testsupport.h"
 
 #include "pgcluster.h"
+#include "pgtestcluster.h"
 #include "serverprocess.h"
 
 #include "backend/documentstore.h"
@@ -21,8 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
 #include <set>
+#include <thread>
 
 using namespace zorv;
 using namespace zorv::cloud;
@@ -271,6 +274,73 @@ TEST(TwoServers, PlayersQueueingAtOnceOnBothServersArePairedEachOnce) {
         for (const auto& uid : uids)
             EXPECT_EQ(matchesOf[uid.toStdString()], 1) << queue.function << ": each player in one match";
     }
+}
+
+// ---- the store's session -------------------------------------------------------------------------
+
+// Two request threads (two sessions) run a unit on one key: the second waits for the first and
+// reads what it committed, instead of colliding with it and running again.
+TEST(PgStoreLock, AUnitThatTakesAKeyReadsThePreviousHoldersCommit) {
+    if (!test::sharedClusterUp())
+        GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
+    const std::string connection = test::sharedCluster().connection().toStdString();
+    const std::string project = randomProject().toStdString();
+    backend::PgStore first(connection, project), second(connection, project);
+    backend::DocumentStore firstDocs(first), secondDocs(second);
+    firstDocs.set("counters/c", Json{{"n", 0}});
+    std::atomic<bool> holding{false};
+    std::atomic<int> attempts{0};
+    const auto bump = [&](backend::PgStore& store, backend::DocumentStore& docs, bool slow) {
+        backend::runRetrying(store, [&] {
+            ++attempts;
+            store.lockKey("counter");
+            const int n = docs.get("counters/c")->value("n", 0);
+            if (slow) {
+                holding = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            }
+            docs.set("counters/c", Json{{"n", n + 1}});
+        });
+    };
+    std::thread slow([&] { bump(first, firstDocs, true); });
+    while (!holding)
+        std::this_thread::yield();
+    bump(second, secondDocs, false);
+    slow.join();
+    EXPECT_EQ(firstDocs.get("counters/c")->value("n", 0), 2);
+    EXPECT_EQ(attempts, 2) << "neither unit ran again";
+}
+
+// A session the database ended (as a restart does): the unit on it is refused as unavailable, the
+// next one runs on a new session in the project's schema, and listeners are told to start over.
+TEST(PgStoreSession, AnEndedSessionIsMadeAgainAndListenersStartOver) {
+    if (!test::sharedClusterUp())
+        GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
+    const std::string connection = test::sharedCluster().connection().toStdString();
+    const std::string project = randomProject().toStdString();
+    backend::PgStore store(connection, project);
+    backend::DocumentStore docs(store);
+    docs.set("notes/a", Json{{"n", 1}});
+    std::vector<bool> initials;
+    docs.listen("notes", [&](const backend::ListenerEvent& e) { initials.push_back(e.initial); });
+    ASSERT_EQ(initials, std::vector<bool>{true});
+    {
+        pqxx::connection admin(connection);
+        pqxx::work w(admin);
+        // The store's own session: its last statement read this project's schema.
+        const auto ended = w.exec_params(
+            "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE pid <> pg_backend_pid()"
+            " AND position($1 in query) > 0",
+            "p_" + project);
+        ASSERT_EQ(ended.size(), 1u);
+        w.commit();
+    }
+    EXPECT_THROW(docs.set("notes/b", Json{{"n", 2}}), backend::StoreUnavailable);
+    QTest::qWait(150);
+    ASSERT_NO_THROW(docs.set("notes/b", Json{{"n", 2}}));
+    EXPECT_EQ(docs.list("notes").size(), 2u) << "the new session writes and reads the project's own tables";
+    docs.pollChanges();
+    EXPECT_EQ(initials, (std::vector<bool>{true, true})) << "one fresh first event after the reconnect";
 }
 
 // ---- limits --------------------------------------------------------------------------------------
