@@ -36,7 +36,7 @@ struct ServerLimits {
     int bodyTimeoutMs = 30000;
     // Open connections (WebSocket and HTTP) from one address, and in all; the total is kept below
     // the process's descriptor limit whatever it says. 0: no cap.
-    int maxConnectionsPerAddress = 1000;
+    int maxConnectionsPerAddress = 2000;
     int maxConnections = 20000;
     // Listeners one WebSocket connection may hold; a further "listen" is refused.
     int maxListenersPerConnection = 500;
