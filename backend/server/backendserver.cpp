@@ -474,7 +474,8 @@ BackendServer::~BackendServer() {
 }
 
 void BackendServer::startSocketThreads() {
-    m_connectionCap = descriptorLimit() - kReservedDescriptors;
+    // Each request thread holds a store connection (and its health check one more).
+    m_connectionCap = descriptorLimit() - kReservedDescriptors - m_limits.workerCount();
     if (m_limits.maxConnections > 0) m_connectionCap = std::min(m_connectionCap, m_limits.maxConnections);
     m_connectionCap = std::max(1, m_connectionCap);
     for (int i = 0; i < std::max(1, m_limits.socketThreads); ++i) {

@@ -13,8 +13,11 @@
 #include "cloud/remotetransport.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWebSocket>
 
@@ -276,6 +279,44 @@ TEST(TwoServers, PlayersQueueingAtOnceOnBothServersArePairedEachOnce) {
     }
 }
 
+// A flood of connections from one address, far more than the process has descriptors: those over
+// the address's cap are closed at once, so the server never runs out of descriptors (nor spins on
+// a connection it cannot accept), and a client from elsewhere is served meanwhile.
+TEST(DescriptorLimit, AFloodFromOneAddressLeavesOtherClientsServedAndTheServerIdle) {
+    const QString prlimit = QStandardPaths::findExecutable(QStringLiteral("prlimit"));
+    if (prlimit.isEmpty()) GTEST_SKIP() << "no prlimit";
+    QTemporaryDir data;
+    const QString config = data.filePath(QStringLiteral("server.json"));
+    {
+        QFile file(config);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"limits": {"connectionsPerAddress": 50}})");
+    }
+    test::ServerProcess server;
+    ASSERT_TRUE(
+        server.startWith({prlimit, QStringLiteral("--nofile=256:256")},
+                         {"--config", config, "--data", data.path(), "--port", "0", "--projects", "flood"}));
+    std::vector<std::unique_ptr<QTcpSocket>> flood;
+    for (int i = 0; i < 400; ++i) {
+        flood.push_back(std::make_unique<QTcpSocket>());
+        flood.back()->bind(QHostAddress(QStringLiteral("127.0.0.2")), 0);
+        flood.back()->connectToHost(QHostAddress::LocalHost, server.port());
+    }
+    QTest::qWait(500);
+    int open = 0;
+    for (const auto& socket : flood)
+        open += socket->state() == QAbstractSocket::ConnectedState;
+    EXPECT_LE(open, 50) << "the address's cap holds";
+    RemoteTransport client(urlOf(server.port()));
+    EXPECT_TRUE(signIn(client, "flood", "G:other"))
+        << "a client from another address is served during the flood";
+    // A loop on a socket it cannot accept would take a whole core: well under half of one here.
+    const qint64 before = server.cpuMilliseconds();
+    QTest::qWait(2000);
+    EXPECT_LT(server.cpuMilliseconds() - before, 1000) << "the server idles while the flood waits";
+    EXPECT_TRUE(server.running());
+}
+
 // ---- the store's session -------------------------------------------------------------------------
 
 // Two request threads (two sessions) run a unit on one key: the second waits for the first and
@@ -364,12 +405,15 @@ protected:
         ASSERT_TRUE(server->listenHttp());
     }
 
-    // An HTTP request that never finishes its headers, from another loopback address.
-    std::unique_ptr<QTcpSocket> slowRequest() {
+    // An HTTP request that never finishes its headers (or, `inBody`, its body), from another
+    // loopback address.
+    std::unique_ptr<QTcpSocket> slowRequest(bool inBody = false) {
         auto socket = std::make_unique<QTcpSocket>();
         socket->bind(QHostAddress(QStringLiteral("127.0.0.2")), 0);
         socket->connectToHost(QHostAddress::LocalHost, server->httpPort());
-        if (socket->waitForConnected(2000)) socket->write("GET /healthz HTTP/1.1\r\nHost: slow\r\n");
+        if (socket->waitForConnected(2000))
+            socket->write(inBody ? "POST /limits/x HTTP/1.1\r\nContent-Length: 100\r\n\r\n0123456789"
+                                 : "GET /healthz HTTP/1.1\r\nHost: slow\r\n");
         return socket;
     }
 
@@ -389,7 +433,7 @@ protected:
 TEST_F(Limits, SlowRequestsUpToTheCapLeaveEveryWebSocketClientServedAndAreClosedByTheTimeOut) {
     std::vector<std::unique_ptr<QTcpSocket>> slow;
     for (int i = 0; i < 8; ++i)
-        slow.push_back(slowRequest());
+        slow.push_back(slowRequest(i % 2 == 1));
     QTest::qWait(100);
     for (const auto& socket : slow)
         ASSERT_EQ(socket->state(), QAbstractSocket::ConnectedState) << "up to the cap they stay";
@@ -405,7 +449,7 @@ TEST_F(Limits, SlowRequestsUpToTheCapLeaveEveryWebSocketClientServedAndAreClosed
         EXPECT_TRUE(call(*clients.back(), "limits", "sayHi", Json{{"version", 250}}, user->uid).ok());
     }
     for (const auto& socket : slow)
-        EXPECT_TRUE(closed(*socket)) << "a request without its headers is closed by the time-out";
+        EXPECT_TRUE(closed(*socket)) << "a request without its headers or its body is closed by the time-out";
     auto later = slowRequest();
     EXPECT_EQ(later->state(), QAbstractSocket::ConnectedState) << "closed ones make room again";
 }
