@@ -414,8 +414,13 @@ BackendServer::BackendServer(BackendHost& host, QObject* parent, int socketThrea
     : BackendServer(
           host,
           [socketThreads] {
+              // Caps per client are the standalone server's (its configuration); a host served
+              // this way (tests, benchmarks) takes what its clients send.
               ServerLimits limits;
               limits.socketThreads = socketThreads;
+              limits.maxConnectionsPerAddress = 0;
+              limits.maxListenersPerConnection = 0;
+              limits.maxMessagesPerSecond = 0;
               return limits;
           }(),
           parent) {}

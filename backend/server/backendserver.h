@@ -72,7 +72,8 @@ public:
     // Whether the store answers now; run now and then on a thread of its own.
     using HealthCheck = std::function<bool()>;
 
-    // One request thread, the server's own, on `host` (the host stays usable on this thread).
+    // One request thread, the server's own, on `host` (the host stays usable on this thread), with
+    // no caps per address or connection.
     BackendServer(BackendHost& host, QObject* parent = nullptr, int socketThreads = defaultSocketThreads);
     BackendServer(BackendHost& host, const ServerLimits& limits, QObject* parent = nullptr);
     // `limits.workerCount()` request threads, each on a host of its own. Throws when a host
