@@ -65,12 +65,12 @@ CallResult call(Transport& t, const QString& project, const QString& name, const
     return out.value_or(CallResult::failure("timeout", "no answer"));
 }
 
-// The status of GET /healthz, 0 when nothing answered.
-int health(quint16 httpPort) {
+// The status of an HTTP request's answer, 0 when nothing answered.
+int httpStatus(quint16 httpPort, const QByteArray& request) {
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, httpPort);
     if (!socket.waitForConnected(2000)) return 0;
-    socket.write("GET /healthz HTTP/1.1\r\nHost: test\r\n\r\n");
+    socket.write(request);
     QByteArray answer;
     (void)QTest::qWaitFor(
         [&] {
@@ -79,6 +79,10 @@ int health(quint16 httpPort) {
         },
         2000);
     return answer.split(' ').value(1).toInt();
+}
+
+int health(quint16 httpPort) {
+    return httpStatus(httpPort, "GET /healthz HTTP/1.1\r\nHost: test\r\n\r\n");
 }
 
 // What a listener shows after its snapshots: a first one replaces everything, later ones change it.
@@ -156,6 +160,12 @@ TEST(DatabaseRestart, BothServersStayUpAnswerUnavailableMeanwhileAndTheirListene
         ASSERT_TRUE(queueTrade().ok());
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.paths() == acknowledged; }, 5000));
     ASSERT_EQ(health(httpA), 200);
+    // The app's routes answer from a request thread: none here, and a caller whose secret is wrong.
+    const QByteArray route = "GET /" + project.toUtf8() + "/nothing HTTP/1.1\r\nHost: test\r\n";
+    EXPECT_EQ(httpStatus(httpA, route + "\r\n"), 404);
+    EXPECT_EQ(httpStatus(httpA,
+                         route + "X-Zorv-Uid: " + ann->uid.toUtf8() + "\r\nAuthorization: Bearer no\r\n\r\n"),
+              401);
 
     ASSERT_TRUE(cluster.stopFast()) << cluster.error().toStdString();
     // While the database is away: refused as unavailable, on both servers, and the health check says so.
