@@ -22,6 +22,8 @@
 #include <QDebug>
 #include <QFile>
 
+#include <mutex>
+
 namespace zorv::backend {
 namespace {
 template <typename T> bool read(const Json& object, const char* key, T& out, std::string& error) {
@@ -253,8 +255,12 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
     champions.proEntry = [&backend](const std::string& uid) {
         return proplayer::server::onlineProEntry(backend, uid);
     };
-    online::installProCardOfEntry(
-        [](const nlohmann::json& entry) { return proplayer::ProPlayer::opponentCardFromEntry(entry, {}); });
+    // Process-wide, read by every request thread's functions: set once, not again by each host.
+    static std::once_flag proCards;
+    std::call_once(proCards, [] {
+        online::installProCardOfEntry(
+            [](const nlohmann::json& entry) { return proplayer::ProPlayer::opponentCardFromEntry(entry, {}); });
+    });
     weekendleague::registerChampionsFunctions(backend, std::move(champions));
     // Clans, under the online modes' version and maintenance gates.
     clans::server::FunctionOptions clanOptions;
