@@ -327,6 +327,48 @@ TEST(DescriptorLimit, AFloodFromOneAddressLeavesOtherClientsServedAndTheServerId
     EXPECT_TRUE(server.running());
 }
 
+// Requests of different connections run on different request threads: a slow call holds up its
+// own connection only.
+TEST(RequestThreads, ASlowCallHoldsUpOnlyItsOwnConnection) {
+    if (!test::sharedClusterUp())
+        GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
+    const std::string connection = test::sharedCluster().connection().toStdString();
+    const QString project = randomProject();
+    backend::ServerLimits limits;
+    limits.workers = 2;
+    backend::BackendServer server(
+        [&] {
+            auto session = backend::PgStore::openSession(connection);
+            auto host = std::make_unique<backend::BackendHost>(
+                [session](const std::string& id) -> std::unique_ptr<backend::Store> {
+                    return std::make_unique<backend::PgStore>(session, id);
+                });
+            host->setAllowedProjects({project.toStdString()});
+            host->setInstaller([](backend::Backend& b) {
+                b.functions().add("slow", [](const Json&, const backend::CallerContext&) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+                    return CallResult::success(nullptr);
+                });
+            });
+            return host;
+        },
+        limits);
+    ASSERT_EQ(server.workerCount(), 2);
+    ASSERT_TRUE(server.listen());
+    RemoteTransport first(urlOf(server.port())), second(urlOf(server.port()));
+    const auto ann = signIn(first, project, "G:ann");
+    const auto bob = signIn(second, project, "G:bob");
+    ASSERT_TRUE(ann && bob);
+    std::vector<std::string> answered;
+    first.callFunction(project, {}, "slow", Json::object(), ann->uid,
+                       [&](const CallResult&) { answered.push_back("slow"); });
+    QTest::qWait(50);
+    second.callFunction(project, {}, "sayHi", Json{{"version", 250}}, bob->uid,
+                        [&](const CallResult&) { answered.push_back("quick"); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered.size() == 2; }, 5000));
+    EXPECT_EQ(answered, (std::vector<std::string>{"quick", "slow"}));
+}
+
 // ---- the store's session -------------------------------------------------------------------------
 
 // Two request threads (two sessions) run a unit on one key: the second waits for the first and
