@@ -258,8 +258,9 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
     // Process-wide, read by every request thread's functions: set once, not again by each host.
     static std::once_flag proCards;
     std::call_once(proCards, [] {
-        online::installProCardOfEntry(
-            [](const nlohmann::json& entry) { return proplayer::ProPlayer::opponentCardFromEntry(entry, {}); });
+        online::installProCardOfEntry([](const nlohmann::json& entry) {
+            return proplayer::ProPlayer::opponentCardFromEntry(entry, {});
+        });
     });
     weekendleague::registerChampionsFunctions(backend, std::move(champions));
     // Clans, under the online modes' version and maintenance gates.
