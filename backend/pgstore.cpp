@@ -164,6 +164,18 @@ public:
         });
     }
 
+    // A yes-or-no statement outside the unit's transaction (a session lock tried before its snapshot).
+    template <typename... Args> bool queryAlone(const std::string& sql, Args&&... args) {
+        return guarded([&] {
+            if (m_lostUnit) throw StoreUnavailable("the connection was lost during the unit of work");
+            pqxx::nontransaction alone(live());
+            const auto result = alone.exec_params(sql, std::forward<Args>(args)...);
+            alone.commit();
+            const pqxx::field answer = result[0][0];
+            return answer.as<bool>();
+        });
+    }
+
     // The unit of work of one store; another store of the session beginning meanwhile joins it.
     void begin(const PgStore* store) {
         if (m_owner) return;
@@ -378,6 +390,17 @@ void PgStore::lockKey(const std::string& key) {
         return;
     }
     m_session->exec("SELECT pg_advisory_xact_lock($1)", id);
+}
+
+bool PgStore::tryLockKey(const std::string& key) {
+    if (!inTransaction() || !m_session->inUnit()) return true;
+    const std::int64_t id = keyOf(m_projectId + "\n" + key);
+    if (!m_session->unitStarted()) {
+        const bool taken = m_session->queryAlone("SELECT pg_try_advisory_lock($1)", id);
+        if (taken) m_session->heldSessionLocks();
+        return taken;
+    }
+    return m_session->exec("SELECT pg_try_advisory_xact_lock($1)", id)[0][0].as<bool>();
 }
 
 void PgStore::announce(const std::string& path, std::int64_t seq, const std::string* data) {

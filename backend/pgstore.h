@@ -64,6 +64,7 @@ public:
     // follows the previous holder's commit; a key asked for later waits all the same, and
     // serializable isolation sends the unit round again if it read too early.
     void lockKey(const std::string& key) override;
+    bool tryLockKey(const std::string& key) override;
 
     // The notification channel of a project (a channel name is at most 63 bytes).
     static std::string channelFor(const std::string& projectId);

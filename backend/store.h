@@ -144,6 +144,13 @@ public:
     // until the unit ends. Outside a unit it does nothing. A store whose writers already take turns
     // (SQLite) has nothing to do.
     virtual void lockKey(const std::string& key) { (void)key; }
+    // The same without waiting: false (and nothing held) when another unit holds the key. For
+    // housekeeping that any one server may do (a sweeper), so request threads never queue up
+    // behind one another's sweeps.
+    virtual bool tryLockKey(const std::string& key) {
+        (void)key;
+        return true;
+    }
 
     void begin();
     void commit();

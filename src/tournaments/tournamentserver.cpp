@@ -413,12 +413,12 @@ public:
     }
 
     // The timer's sweep: one unit of work, in turn with the rooms' entrants on every server and
-    // request thread; a collision or a store out of reach leaves the rooms to the next round.
+    // request thread; while another holds the rooms (an entrant, another thread's sweep), a
+    // collision or a store out of reach, the rooms wait for the next round.
     void sweepInTurn() {
         try {
             backend::runRetrying(m_backend.store(), [&] {
-                m_backend.store().lockKey("tour:queue");
-                sweep();
+                if (m_backend.store().tryLockKey("tour:queue")) sweep();
             });
         } catch (const std::exception& e) {
             qWarning() << "tournaments: rooms not swept this round:" << e.what();

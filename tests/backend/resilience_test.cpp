@@ -398,10 +398,17 @@ TEST(PgStoreLock, AUnitThatTakesAKeyReadsThePreviousHoldersCommit) {
     std::thread slow([&] { bump(first, firstDocs, true); });
     while (!holding)
         std::this_thread::yield();
+    const auto tryKey = [&] {
+        bool taken = false;
+        backend::runRetrying(second, [&] { taken = second.tryLockKey("counter"); });
+        return taken;
+    };
+    EXPECT_FALSE(tryKey()) << "held by the other unit: a sweeper would skip its round";
     bump(second, secondDocs, false);
     slow.join();
     EXPECT_EQ(firstDocs.get("counters/c")->value("n", 0), 2);
     EXPECT_EQ(attempts, 2) << "neither unit ran again";
+    EXPECT_TRUE(tryKey()) << "released with its unit";
 }
 
 // A session the database ended (as a restart does): the unit on it is refused as unavailable, the
