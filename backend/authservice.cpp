@@ -8,6 +8,7 @@
 namespace zorv::backend {
 namespace {
 const char* const kGameCenter = "gamecenter";
+const char* const kNewUserLock = "auth:new-user";
 
 std::string randomText(std::size_t length) {
     static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -42,6 +43,27 @@ SignInResult AuthService::signInWithGameCenter(const std::string& playerId, cons
         result.error = {errc::invalidArgument, "The supplied auth credential is malformed."};
         return result;
     }
+    // Sign-ins racing on several servers collide (serializable): the loser runs again. New
+    // players' users are made in turn (on every server): made at once, they all collide on the
+    // same pages of the users' index and would run again and again.
+    // Inside an outer unit there is one pass: the outer unit is the one that runs again.
+    bool inTurn = m_store.inTransaction();
+    for (;;) {
+        auto signedIn = runRetrying(
+            m_store,
+            [&] {
+                if (inTurn) m_store.lockKey(kNewUserLock);
+                return signInOnce(playerId, displayName, secret, inTurn);
+            },
+            10);
+        if (signedIn.user || !signedIn.error.code.empty() || inTurn) return signedIn;
+        inTurn = true;
+    }
+}
+
+SignInResult AuthService::signInOnce(const std::string& playerId, const std::string& displayName,
+                                     const std::string& secret, bool inTurn) {
+    SignInResult result;
     StoreTransaction work(m_store);
     if (auto found = m_store.userByExternalId(kGameCenter, playerId)) {
         bool changed = false;
@@ -65,6 +87,8 @@ SignInResult AuthService::signInWithGameCenter(const std::string& playerId, cons
         work.commit();
         return result;
     }
+    // A new player: made again in turn with the other new ones (an empty answer runs again).
+    if (!inTurn) return result;
     result.secret = randomText(43);
     UserRecord user{randomText(28), kGameCenter, playerId, displayName, hashOf(result.secret)};
     m_store.insertUser(user);

@@ -52,6 +52,11 @@ public:
 private:
     static constexpr std::size_t kMaxKnownUids = 100000;
 
+    // `inTurn`: the unit holds the new users' lock; without it a new player's sign-in answers
+    // nothing and is run again with it.
+    SignInResult signInOnce(const std::string& playerId, const std::string& displayName,
+                            const std::string& secret, bool inTurn);
+
     Store& m_store;
     std::unordered_set<std::string> m_knownUids;
 };

@@ -37,27 +37,24 @@ Backend::Backend(std::unique_ptr<Store> store, BackendSettings settings)
 }
 
 CallResult Backend::call(const std::string& name, const Json& payload, const std::string& uid) {
-    if (!uid.empty() && !m_auth.exists(uid))
-        return CallResult::failure(errc::unauthenticated, "UNAUTHENTICATED");
-    const auto* handler = m_functions.find(name);
-    if (!handler) return CallResult::failure(errc::notFound, "NOT_FOUND");
-    // A unit that collided with another server's commit is run again from the start (the
-    // function's effects are its store writes, rolled back with it).
-    for (int attempt = 0; attempt < kConflictAttempts; ++attempt) {
-        try {
-            StoreTransaction work(*m_store);
-            CallResult result = (*handler)(payload, CallerContext{uid});
-            work.commit();
-            return result;
-        } catch (const StoreConflict&) {
-            continue;
-        } catch (const std::exception& e) {
-            qWarning().noquote() << "backend: function" << QString::fromStdString(name)
-                                 << "failed:" << e.what();
-            return CallResult::failure(errc::internal, "INTERNAL");
-        }
+    try {
+        if (!uid.empty() && !m_auth.exists(uid))
+            return CallResult::failure(errc::unauthenticated, "UNAUTHENTICATED");
+        const auto* handler = m_functions.find(name);
+        if (!handler) return CallResult::failure(errc::notFound, "NOT_FOUND");
+        // A unit that collided with another server's commit is run again from the start (the
+        // function's effects are its store writes, rolled back with it).
+        return runRetrying(
+            *m_store, [&] { return (*handler)(payload, CallerContext{uid}); }, kConflictAttempts);
+    } catch (const StoreConflict&) {
+        return CallResult::failure(errc::unavailable, "UNAVAILABLE");
+    } catch (const StoreUnavailable&) {
+        // The database went away (a restart): nothing was committed, and the store reconnects.
+        return CallResult::failure(errc::unavailable, "UNAVAILABLE");
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "backend: function" << QString::fromStdString(name) << "failed:" << e.what();
+        return CallResult::failure(errc::internal, "INTERNAL");
     }
-    return CallResult::failure(errc::unavailable, "UNAVAILABLE");
 }
 
 CallResult Backend::clientGet(const std::string& uid, const std::string& path) {

@@ -25,6 +25,7 @@ inline const std::string unavailable = "unavailable";
 inline const std::string failedPrecondition = "failed-precondition";
 inline const std::string permissionDenied = "permission-denied";
 inline const std::string dataLoss = "data-loss";
+inline const std::string resourceExhausted = "resource-exhausted";
 } // namespace errc
 
 // The outcome of one call: the answer's data (any JSON value), or an error.

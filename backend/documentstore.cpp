@@ -83,7 +83,8 @@ Json serverTimestamp() {
 
 DocumentStore::DocumentStore(Store& store)
     : m_store(store)
-    , m_clock(systemMillis) {}
+    , m_clock(systemMillis)
+    , m_generation(store.sessionGeneration()) {}
 
 bool DocumentStore::isDocumentPath(const std::string& path) {
     const auto parts = segments(path);
@@ -225,6 +226,30 @@ void DocumentStore::windowChanged(Registration& registration) {
     callback(event);
 }
 
+ListenerEvent DocumentStore::firstEvent(Registration& registration) {
+    const std::string& path = registration.path;
+    ListenerEvent first{true, {}};
+    std::map<std::string, std::int64_t> known;
+    auto visible = [&](const StoredDocument& doc) {
+        return !registration.filter || registration.filter(doc);
+    };
+    if (isDocumentPath(path)) {
+        if (auto doc = m_store.document(path); doc && visible(*doc)) {
+            known[path] = doc->updateSeq;
+            first.changes.push_back({ChangeType::Added, path, std::move(doc->data)});
+        }
+    } else if (isCollectionPath(path)) {
+        auto docs = registration.window.limit > 0 ? windowOf(registration) : m_store.documents(path);
+        for (auto& doc : docs) {
+            if (!visible(doc)) continue;
+            known[doc.path] = doc.updateSeq;
+            first.changes.push_back({ChangeType::Added, doc.path, std::move(doc.data)});
+        }
+    }
+    registration.known = std::move(known);
+    return first;
+}
+
 DocumentStore::ListenerId DocumentStore::listen(const std::string& path, Listener listener, Filter filter) {
     return listen(path, std::move(listener), std::move(filter), Query{});
 }
@@ -234,23 +259,7 @@ DocumentStore::ListenerId DocumentStore::listen(const std::string& path, Listene
     const ListenerId id = m_nextListener++;
     if (!isCollectionPath(path)) window = {};
     Registration registration{path, std::move(listener), std::move(filter), std::move(window), {}};
-    ListenerEvent first{true, {}};
-    auto visible = [&](const StoredDocument& doc) {
-        return !registration.filter || registration.filter(doc);
-    };
-    if (isDocumentPath(path)) {
-        if (auto doc = m_store.document(path); doc && visible(*doc)) {
-            registration.known[path] = doc->updateSeq;
-            first.changes.push_back({ChangeType::Added, path, std::move(doc->data)});
-        }
-    } else if (isCollectionPath(path)) {
-        auto docs = registration.window.limit > 0 ? windowOf(registration) : m_store.documents(path);
-        for (auto& doc : docs) {
-            if (!visible(doc)) continue;
-            registration.known[doc.path] = doc.updateSeq;
-            first.changes.push_back({ChangeType::Added, doc.path, std::move(doc.data)});
-        }
-    }
+    ListenerEvent first = firstEvent(registration);
     auto callback = registration.listener;
     m_watched[path].insert(id);
     m_listeners.emplace(id, std::move(registration));
@@ -301,7 +310,8 @@ void DocumentStore::committed(const std::string& path, std::int64_t seq,
             change.data = doc->data;
             registration.known[path] = doc->updateSeq;
         } else {
-            if (known == registration.known.end() || (doc && known->second >= seq)) continue;
+            // A deletion older than what the listener was shown (the document made again since).
+            if (known == registration.known.end() || known->second >= seq) continue;
             change.type = ChangeType::Removed;
             registration.known.erase(known);
         }
@@ -310,13 +320,45 @@ void DocumentStore::committed(const std::string& path, std::int64_t seq,
     }
 }
 
+void DocumentStore::startOver() {
+    // Every snapshot is read before any is sent: a store lost again meanwhile leaves the
+    // listeners as they were, to start over at the next poll.
+    std::vector<std::pair<ListenerId, ListenerEvent>> events;
+    std::map<ListenerId, std::map<std::string, std::int64_t>> known;
+    for (auto& [id, registration] : m_listeners) {
+        Registration fresh{registration.path, {}, registration.filter, registration.window, {}};
+        events.emplace_back(id, firstEvent(fresh));
+        known[id] = std::move(fresh.known);
+    }
+    m_generation = m_store.sessionGeneration();
+    for (auto& [id, event] : events) {
+        const auto it = m_listeners.find(id);
+        if (it == m_listeners.end()) continue;
+        it->second.known = std::move(known[id]);
+        auto callback = it->second.listener;
+        callback(event);
+    }
+}
+
 void DocumentStore::pollChanges() {
-    for (const auto& notice : m_store.takeChanges()) {
-        // Every server hears every write: only the watched ones are read back.
+    auto notices = m_store.takeChanges();
+    if (m_store.sessionGeneration() != m_generation) {
+        // What was heard so far committed before the fresh snapshots are read: they hold it.
+        startOver();
+        return;
+    }
+    for (const auto& notice : notices) {
+        // Every server hears every write: only the watched ones are looked at.
         if (listenersOf(notice.path).empty()) continue;
-        const auto doc = m_store.document(notice.path);
-        // A later write of the same document has its own notice.
-        if (doc && doc->updateSeq != notice.seq) continue;
+        std::optional<StoredDocument> doc;
+        if (notice.data) {
+            doc = StoredDocument{idOf(notice.path), notice.path, Json::parse(*notice.data, nullptr, false), 0,
+                                 notice.seq};
+        } else if (!notice.removed) {
+            doc = m_store.document(notice.path);
+            // A later write of the same document has its own notice.
+            if (doc && doc->updateSeq != notice.seq) continue;
+        }
         committed(notice.path, notice.seq, doc);
     }
 }

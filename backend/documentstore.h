@@ -87,7 +87,9 @@ public:
     void unlisten(ListenerId id);
 
     // Reads what other processes committed (a store shared by several servers) and tells the
-    // listeners.
+    // listeners. After the store reconnected (changes may have gone unheard meanwhile) every
+    // listener starts over with a fresh first event, as after a restart of the server. Throws
+    // StoreUnavailable while the store cannot be reached; the next poll tries again.
     void pollChanges();
 
 private:
@@ -104,6 +106,9 @@ private:
     // The documents of a windowed listener's collection that it may see now, in its order.
     std::vector<StoredDocument> windowOf(const Registration& registration);
     void windowChanged(Registration& registration);
+    // The first event of a registration, from the store as it is now.
+    ListenerEvent firstEvent(Registration& registration);
+    void startOver();
     void committed(const std::string& path, std::int64_t seq, const std::optional<StoredDocument>& doc);
     Json resolved(Json data);
 
@@ -117,6 +122,7 @@ private:
     // listener of the project.
     std::map<std::string, std::set<ListenerId>> m_watched;
     ListenerId m_nextListener = 1;
+    std::uint64_t m_generation = 0;
 };
 
 } // namespace zorv::backend

@@ -48,6 +48,8 @@ public:
                 return (*handler)(request);
             } catch (const StoreConflict&) {
                 if (attempt == kConflictAttempts) return HttpResponse{503, R"({"error":"UNAVAILABLE"})"};
+            } catch (const StoreUnavailable&) {
+                return HttpResponse{503, R"({"error":"UNAVAILABLE"})"};
             }
         }
     }

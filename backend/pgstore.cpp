@@ -2,23 +2,39 @@
 
 #include <pqxx/pqxx>
 
+#include <chrono>
 #include <cstdio>
+#include <map>
+#include <set>
 
 namespace zorv::backend {
 namespace {
+// A notification's payload: "<seq>:<path>", then " -" for a deletion or " =<data>" for a write
+// whose data fits (a payload holds less than 8000 bytes); a bare one is read back from the table.
+constexpr std::size_t kMaxNotifiedData = 7000;
+
 class Receiver : public pqxx::notification_receiver {
 public:
     Receiver(pqxx::connection& connection, const std::string& channel, std::vector<ChangeNotice>& out)
         : pqxx::notification_receiver(connection, channel)
         , m_out(out) {}
-    // Payload: "<seq>:<path>".
     void operator()(const std::string& payload, int) override {
         const auto colon = payload.find(':');
         if (colon == std::string::npos) return;
+        ChangeNotice notice;
         try {
-            m_out.push_back({payload.substr(colon + 1), std::stoll(payload.substr(0, colon))});
+            notice.seq = std::stoll(payload.substr(0, colon));
         } catch (const std::exception&) {
+            return;
         }
+        const auto space = payload.find(' ', colon + 1);
+        notice.path =
+            payload.substr(colon + 1, space == std::string::npos ? std::string::npos : space - colon - 1);
+        if (space != std::string::npos && space + 1 < payload.size()) {
+            if (payload[space + 1] == '-') notice.removed = true;
+            if (payload[space + 1] == '=') notice.data = payload.substr(space + 2);
+        }
+        m_out.push_back(std::move(notice));
     }
 
 private:
@@ -36,7 +52,6 @@ UserRecord userFrom(const pqxx::row& row) {
             row[3].as<std::string>(), row[4].as<std::string>()};
 }
 
-const std::string kDocumentColumns = "SELECT doc_id, path, data, create_seq, update_seq FROM documents";
 MarketListing listingFrom(const pqxx::row& row) {
     MarketListing l{row[0].as<std::string>(),  row[1].as<std::string>(),  row[2].as<std::string>(),
                     row[3].as<std::int64_t>(), row[4].as<std::int64_t>(), std::nullopt,
@@ -45,9 +60,236 @@ MarketListing listingFrom(const pqxx::row& row) {
     return l;
 }
 
-const std::string kListingColumns = "SELECT seller, kind, guid, item_id, price, buyer, seq FROM market_listings";
-const std::string kUserColumns = "SELECT uid, provider, external_id, display_name, secret_hash FROM users";
+const char* const kDocumentColumns = "SELECT doc_id, path, data, create_seq, update_seq FROM @.documents";
+const char* const kListingColumns =
+    "SELECT seller, kind, guid, item_id, price, buyer, seq FROM @.market_listings";
+const char* const kUserColumns = "SELECT uid, provider, external_id, display_name, secret_hash FROM @.users";
+
+// The error of a connection that went away (the server restarts or stops, the network broke)
+// rather than of the statement.
+bool connectionGone(const pqxx::sql_error& e) {
+    const std::string& state = e.sqlstate();
+    return state.rfind("08", 0) == 0 || state.rfind("57P", 0) == 0;
+}
+
+std::int64_t keyOf(const std::string& text) {
+    std::uint64_t hash = 1469598103934665603ull;
+    for (unsigned char c : text)
+        hash = (hash ^ c) * 1099511628211ull;
+    return static_cast<std::int64_t>(hash);
+}
 } // namespace
+
+class PgSession {
+public:
+    // Serializable: a function reads records and writes from what it read, and two servers
+    // running it for the same player at once must not both succeed on the same old state (a
+    // daily reward claimed twice). The loser gets StoreConflict and runs again.
+    using Work = pqxx::transaction<pqxx::isolation_level::serializable>;
+
+    explicit PgSession(std::string connection)
+        : m_connection(std::move(connection)) {
+        connect();
+    }
+    ~PgSession() { drop(); }
+    PgSession(const PgSession&) = delete;
+    PgSession& operator=(const PgSession&) = delete;
+
+    std::uint64_t generation() const { return m_generation; }
+    int socket() const { return m_conn ? m_conn->sock() : -1; }
+
+    // Hears the channel from now on, and again after every reconnect.
+    void listen(const std::string& channel) {
+        if (!m_channels.insert(channel).second) return;
+        if (m_conn) m_receivers.push_back(std::make_unique<Receiver>(*m_conn, channel, m_changes[channel]));
+    }
+
+    std::vector<ChangeNotice> take(const std::string& channel) {
+        // Inside a unit the connection is busy with it; notices wait for the next poll.
+        if (!m_owner) guarded([&] { live().get_notifs(); });
+        auto it = m_changes.find(channel);
+        if (it == m_changes.end()) return {};
+        return std::exchange(it->second, {});
+    }
+
+    // Translates the database's errors: a collision becomes StoreConflict; a lost connection is
+    // dropped (made again on the next unit) and becomes StoreUnavailable.
+    template <typename F> auto guarded(F&& work) -> decltype(work()) {
+        try {
+            return work();
+        } catch (const pqxx::statement_completion_unknown& e) {
+            drop();
+            throw StoreUnavailable(e.what());
+        } catch (const pqxx::transaction_rollback& e) {
+            throw StoreConflict(e.what());
+        } catch (const pqxx::in_doubt_error& e) {
+            drop();
+            throw StoreUnavailable(e.what());
+        } catch (const pqxx::broken_connection& e) {
+            drop();
+            throw StoreUnavailable(e.what());
+        } catch (const pqxx::sql_error& e) {
+            if (!connectionGone(e) && m_conn && m_conn->is_open()) throw;
+            drop();
+            throw StoreUnavailable(e.what());
+        } catch (const pqxx::failure& e) {
+            if (m_conn && m_conn->is_open()) throw;
+            drop();
+            throw StoreUnavailable(e.what());
+        }
+    }
+
+    // A statement in the open unit of work (its transaction begins with its first statement), or
+    // alone, committing by itself: one round trip, not three.
+    template <typename... Args> pqxx::result exec(const std::string& sql, Args&&... args) {
+        return guarded([&] {
+            if (m_lostUnit) throw StoreUnavailable("the connection was lost during the unit of work");
+            pqxx::connection& c = live();
+            if (m_owner && !m_work) m_work = std::make_unique<Work>(c);
+            if (m_work) return m_work->exec_params(sql, std::forward<Args>(args)...);
+            pqxx::nontransaction alone(c);
+            auto result = alone.exec_params(sql, std::forward<Args>(args)...);
+            alone.commit();
+            return result;
+        });
+    }
+
+    // Outside the unit's transaction, on the same connection (a session lock before its snapshot).
+    template <typename... Args> void execAlone(const std::string& sql, Args&&... args) {
+        guarded([&] {
+            if (m_lostUnit) throw StoreUnavailable("the connection was lost during the unit of work");
+            pqxx::nontransaction alone(live());
+            alone.exec_params(sql, std::forward<Args>(args)...);
+            alone.commit();
+        });
+    }
+
+    // A yes-or-no statement outside the unit's transaction (a session lock tried before its snapshot).
+    template <typename... Args> bool queryAlone(const std::string& sql, Args&&... args) {
+        return guarded([&] {
+            if (m_lostUnit) throw StoreUnavailable("the connection was lost during the unit of work");
+            pqxx::nontransaction alone(live());
+            const auto result = alone.exec_params(sql, std::forward<Args>(args)...);
+            alone.commit();
+            const pqxx::field answer = result[0][0];
+            return answer.as<bool>();
+        });
+    }
+
+    // The unit of work of one store; another store of the session beginning meanwhile joins it.
+    void begin(const PgStore* store) {
+        if (m_owner) return;
+        m_owner = store;
+        m_doomed = false;
+        m_lostUnit = false;
+    }
+
+    void commit(const PgStore* store) {
+        if (m_owner != store) return;
+        try {
+            if (m_lostUnit) throw StoreUnavailable("the connection was lost during the unit of work");
+            if (m_doomed) throw StoreConflict("a joined unit of work was rolled back");
+            if (m_work) guarded([&] { m_work->commit(); });
+        } catch (...) {
+            endUnit();
+            throw;
+        }
+        endUnit();
+    }
+
+    void rollback(const PgStore* store) {
+        if (m_owner != store) {
+            // A joined store's writes cannot go alone: the whole unit goes.
+            if (m_owner) m_doomed = true;
+            return;
+        }
+        if (m_work) {
+            try {
+                m_work->abort();
+            } catch (const std::exception&) {
+                drop();
+            }
+        }
+        endUnit();
+    }
+
+    bool inUnit() const { return m_owner != nullptr; }
+    bool unitStarted() const { return m_work != nullptr; }
+    void heldSessionLocks() { m_sessionLocks = true; }
+
+    // The live connection; one that was lost (or that libpqxx opened again behind our back, which
+    // forgets what the session listened to) is made again, at most every 100 ms while the
+    // database cannot be reached.
+    pqxx::connection& live() {
+        if (m_conn && m_conn->is_open() && (m_work || m_conn->backendpid() == m_pid)) return *m_conn;
+        drop();
+        const auto now = std::chrono::steady_clock::now();
+        if (now < m_nextAttempt) throw StoreUnavailable("the database cannot be reached");
+        m_nextAttempt = now + std::chrono::milliseconds(100);
+        try {
+            connect();
+        } catch (const std::exception& e) {
+            drop();
+            throw StoreUnavailable(e.what());
+        }
+        return *m_conn;
+    }
+
+    // Forgets the connection (and the unit's transaction on it).
+    void drop() noexcept {
+        if (m_work) m_lostUnit = true;
+        try {
+            m_work.reset();
+            m_receivers.clear();
+            m_conn.reset();
+        } catch (...) {
+            m_conn.release();
+        }
+        m_sessionLocks = false;
+    }
+
+private:
+    void connect() {
+        m_conn = std::make_unique<pqxx::connection>(m_connection);
+        m_pid = m_conn->backendpid();
+        for (const auto& channel : m_channels)
+            m_receivers.push_back(std::make_unique<Receiver>(*m_conn, channel, m_changes[channel]));
+        ++m_generation;
+    }
+
+    void endUnit() {
+        m_work.reset();
+        m_owner = nullptr;
+        m_doomed = false;
+        m_lostUnit = false;
+        if (!m_sessionLocks) return;
+        m_sessionLocks = false;
+        try {
+            if (m_conn && m_conn->is_open()) {
+                pqxx::nontransaction alone(*m_conn);
+                alone.exec("SELECT pg_advisory_unlock_all()");
+                alone.commit();
+            }
+        } catch (const std::exception&) {
+            // The locks go with the connection.
+            drop();
+        }
+    }
+
+    std::string m_connection;
+    std::unique_ptr<pqxx::connection> m_conn;
+    int m_pid = 0;
+    std::uint64_t m_generation = 0;
+    std::chrono::steady_clock::time_point m_nextAttempt;
+    std::set<std::string> m_channels;
+    std::vector<std::unique_ptr<Receiver>> m_receivers;
+    std::map<std::string, std::vector<ChangeNotice>> m_changes;
+    const PgStore* m_owner = nullptr;
+    std::unique_ptr<Work> m_work;
+    bool m_doomed = false;
+    bool m_lostUnit = false;
+    bool m_sessionLocks = false;
+};
 
 std::string PgStore::channelFor(const std::string& projectId) {
     std::uint64_t hash = 1469598103934665603ull;
@@ -58,114 +300,128 @@ std::string PgStore::channelFor(const std::string& projectId) {
     return name;
 }
 
-struct PgStore::Impl {
-    pqxx::connection connection;
-    // Serializable: a function reads records and writes from what it read, and two servers
-    // running it for the same player at once must not both succeed on the same old state (a
-    // daily reward claimed twice). The loser gets StoreConflict and runs again.
-    using Work = pqxx::transaction<pqxx::isolation_level::serializable>;
-    std::unique_ptr<Work> work;
-    // A unit of work has begun, but BEGIN waits for its first statement: a function that only
-    // reads, or reads nothing (most calls), costs no round trips for BEGIN and COMMIT.
-    bool workWanted = false;
-    std::unique_ptr<Receiver> receiver;
-    std::string channel;
-    std::vector<ChangeNotice> changes;
-
-    template <typename... Args> pqxx::result exec(const std::string& sql, Args&&... args) {
-        if (workWanted && !work) work = std::make_unique<Work>(connection);
-        if (work) {
-            try {
-                return work->exec_params(sql, std::forward<Args>(args)...);
-            } catch (const pqxx::serialization_failure& e) {
-                throw StoreConflict(e.what());
-            }
-        }
-        // One statement alone commits by itself: one round trip, not three.
-        pqxx::nontransaction alone(connection);
-        auto result = alone.exec_params(sql, std::forward<Args>(args)...);
-        alone.commit();
-        return result;
-    }
-};
-
-PgStore::PgStore(const std::string& connection, const std::string& projectId)
-    : m_impl(new Impl{pqxx::connection(connection), nullptr, false, nullptr, channelFor(projectId), {}}) {
-    auto& c = m_impl->connection;
-    const std::string schema = c.quote_name("p_" + projectId);
-    {
-        pqxx::work setup(c);
-        // Servers starting together would race on CREATE ... IF NOT EXISTS; one at a time.
-        setup.exec("SELECT pg_advisory_xact_lock(7010501)");
-        setup.exec("CREATE SCHEMA IF NOT EXISTS " + schema);
-        setup.exec("SET LOCAL search_path TO " + schema);
-        setup.exec("CREATE TABLE IF NOT EXISTS users (uid TEXT PRIMARY KEY, provider TEXT NOT NULL,"
-                   " external_id TEXT NOT NULL, display_name TEXT NOT NULL, secret_hash TEXT NOT NULL"
-                   " DEFAULT '', UNIQUE (provider, external_id))");
-        setup.exec("CREATE SEQUENCE IF NOT EXISTS doc_seq");
-        setup.exec("CREATE TABLE IF NOT EXISTS documents (path TEXT PRIMARY KEY, parent TEXT NOT NULL,"
-                   " doc_id TEXT NOT NULL, data TEXT NOT NULL, create_seq BIGINT NOT NULL,"
-                   " update_seq BIGINT NOT NULL)");
-        setup.exec("CREATE INDEX IF NOT EXISTS documents_by_parent ON documents (parent, create_seq)");
-        setup.exec(
-            "CREATE TABLE IF NOT EXISTS scores (leaderboard TEXT NOT NULL, player_id TEXT NOT NULL,"
-            " display_name TEXT NOT NULL, score BIGINT NOT NULL, PRIMARY KEY (leaderboard, player_id))");
-        // The market's own tables (see the SQLite store for their meaning).
-        setup.exec("CREATE TABLE IF NOT EXISTS market_listings (seq BIGSERIAL PRIMARY KEY, seller TEXT NOT NULL,"
-                   " kind TEXT NOT NULL, guid TEXT NOT NULL, item_id BIGINT NOT NULL, price BIGINT NOT NULL,"
-                   " buyer TEXT, UNIQUE (seller, kind, guid))");
-        setup.exec("CREATE INDEX IF NOT EXISTS market_listings_by_item ON market_listings"
-                   " (kind, item_id, price, seq) WHERE buyer IS NULL");
-        setup.exec("CREATE TABLE IF NOT EXISTS market_counts (uid TEXT NOT NULL, name TEXT NOT NULL,"
-                   " value BIGINT NOT NULL, PRIMARY KEY (uid, name))");
-        setup.exec("CREATE TABLE IF NOT EXISTS market_receipts (uid TEXT NOT NULL, request_id TEXT NOT NULL,"
-                   " answer TEXT NOT NULL, PRIMARY KEY (uid, request_id))");
-        setup.commit();
-    }
-    pqxx::nontransaction session(c);
-    session.exec("SET search_path TO " + schema);
-    session.commit();
-    m_impl->receiver = std::make_unique<Receiver>(c, m_impl->channel, m_impl->changes);
+std::shared_ptr<PgSession> PgStore::openSession(const std::string& connection) {
+    return std::make_shared<PgSession>(connection);
 }
 
-PgStore::~PgStore() {
-    m_impl->work.reset();
-    m_impl->receiver.reset();
+PgStore::PgStore(const std::string& connection, const std::string& projectId)
+    : PgStore(openSession(connection), projectId) {}
+
+PgStore::PgStore(std::shared_ptr<PgSession> session, const std::string& projectId)
+    : m_session(std::move(session))
+    , m_projectId(projectId)
+    , m_channel(channelFor(projectId)) {
+    setUp();
+    m_session->listen(m_channel);
+}
+
+PgStore::~PgStore() = default;
+
+std::string PgStore::sql(const char* text) const {
+    std::string out;
+    for (const char* c = text; *c; ++c) {
+        if (c[0] == '@' && c[1] == '.')
+            out += m_schema;
+        else
+            out += *c;
+    }
+    return out;
+}
+
+void PgStore::setUp() {
+    m_session->guarded([&] { createTables(); });
+}
+
+void PgStore::createTables() {
+    pqxx::connection& c = m_session->live();
+    m_schema = c.quote_name("p_" + m_projectId);
+    pqxx::work setup(c);
+    // Servers starting together would race on CREATE ... IF NOT EXISTS; one at a time.
+    setup.exec("SELECT pg_advisory_xact_lock(7010501)");
+    setup.exec("CREATE SCHEMA IF NOT EXISTS " + m_schema);
+    setup.exec(sql("CREATE TABLE IF NOT EXISTS @.users (uid TEXT PRIMARY KEY, provider TEXT NOT NULL,"
+                   " external_id TEXT NOT NULL, display_name TEXT NOT NULL, secret_hash TEXT NOT NULL"
+                   " DEFAULT '', UNIQUE (provider, external_id))"));
+    setup.exec(sql("CREATE SEQUENCE IF NOT EXISTS @.doc_seq"));
+    setup.exec(sql("CREATE TABLE IF NOT EXISTS @.documents (path TEXT PRIMARY KEY, parent TEXT NOT NULL,"
+                   " doc_id TEXT NOT NULL, data TEXT NOT NULL, create_seq BIGINT NOT NULL,"
+                   " update_seq BIGINT NOT NULL)"));
+    setup.exec(sql("CREATE INDEX IF NOT EXISTS documents_by_parent ON @.documents (parent, create_seq)"));
+    setup.exec(
+        sql("CREATE TABLE IF NOT EXISTS @.scores (leaderboard TEXT NOT NULL, player_id TEXT NOT NULL,"
+            " display_name TEXT NOT NULL, score BIGINT NOT NULL, PRIMARY KEY (leaderboard, player_id))"));
+    // The market's own tables (see the SQLite store for their meaning).
+    setup.exec(
+        sql("CREATE TABLE IF NOT EXISTS @.market_listings (seq BIGSERIAL PRIMARY KEY, seller TEXT NOT NULL,"
+            " kind TEXT NOT NULL, guid TEXT NOT NULL, item_id BIGINT NOT NULL, price BIGINT NOT NULL,"
+            " buyer TEXT, UNIQUE (seller, kind, guid))"));
+    setup.exec(sql("CREATE INDEX IF NOT EXISTS market_listings_by_item ON @.market_listings"
+                   " (kind, item_id, price, seq) WHERE buyer IS NULL"));
+    setup.exec(sql("CREATE TABLE IF NOT EXISTS @.market_counts (uid TEXT NOT NULL, name TEXT NOT NULL,"
+                   " value BIGINT NOT NULL, PRIMARY KEY (uid, name))"));
+    setup.exec(
+        sql("CREATE TABLE IF NOT EXISTS @.market_receipts (uid TEXT NOT NULL, request_id TEXT NOT NULL,"
+            " answer TEXT NOT NULL, PRIMARY KEY (uid, request_id))"));
+    setup.commit();
 }
 
 void PgStore::beginWork() {
-    m_impl->workWanted = true;
+    m_session->begin(this);
 }
 
 void PgStore::commitWork() {
-    m_impl->workWanted = false;
-    if (auto work = std::move(m_impl->work)) {
-        try {
-            work->commit();
-        } catch (const pqxx::serialization_failure& e) {
-            throw StoreConflict(e.what());
-        }
-    }
+    m_session->commit(this);
 }
 
 void PgStore::rollbackWork() {
-    m_impl->workWanted = false;
-    if (auto work = std::move(m_impl->work)) work->abort();
+    m_session->rollback(this);
 }
 
-void PgStore::announce(const std::string& path, std::int64_t seq) {
+std::uint64_t PgStore::sessionGeneration() const {
+    return m_session->generation();
+}
+
+void PgStore::lockKey(const std::string& key) {
+    if (!inTransaction() || !m_session->inUnit()) return;
+    const std::int64_t id = keyOf(m_projectId + "\n" + key);
+    if (!m_session->unitStarted()) {
+        m_session->execAlone("SELECT pg_advisory_lock($1)", id);
+        m_session->heldSessionLocks();
+        return;
+    }
+    m_session->exec("SELECT pg_advisory_xact_lock($1)", id);
+}
+
+bool PgStore::tryLockKey(const std::string& key) {
+    if (!inTransaction() || !m_session->inUnit()) return true;
+    const std::int64_t id = keyOf(m_projectId + "\n" + key);
+    if (!m_session->unitStarted()) {
+        const bool taken = m_session->queryAlone("SELECT pg_try_advisory_lock($1)", id);
+        if (taken) m_session->heldSessionLocks();
+        return taken;
+    }
+    return m_session->exec("SELECT pg_try_advisory_xact_lock($1)", id)[0][0].as<bool>();
+}
+
+void PgStore::announce(const std::string& path, std::int64_t seq, const std::string* data) {
     // Sent at commit, in commit order, to every server listening (this one too).
-    m_impl->exec("SELECT pg_notify($1, $2)", m_impl->channel, std::to_string(seq) + ":" + path);
+    std::string payload = std::to_string(seq) + ":" + path;
+    if (!data)
+        payload += " -";
+    else if (data->size() <= kMaxNotifiedData)
+        payload += " =" + *data;
+    m_session->exec("SELECT pg_notify($1, $2)", m_channel, payload);
 }
 
 std::optional<StoredDocument> PgStore::document(const std::string& path) {
-    const auto rows = m_impl->exec(kDocumentColumns + " WHERE path = $1", path);
+    const auto rows = m_session->exec(sql(kDocumentColumns) + " WHERE path = $1", path);
     if (rows.empty()) return std::nullopt;
     return documentFrom(rows[0]);
 }
 
 std::vector<StoredDocument> PgStore::documents(const std::string& parent) {
-    const auto rows = m_impl->exec(kDocumentColumns + " WHERE parent = $1 ORDER BY create_seq, path", parent);
+    const auto rows =
+        m_session->exec(sql(kDocumentColumns) + " WHERE parent = $1 ORDER BY create_seq, path", parent);
     std::vector<StoredDocument> out;
     for (const auto& row : rows)
         out.push_back(documentFrom(row));
@@ -175,15 +431,15 @@ std::vector<StoredDocument> PgStore::documents(const std::string& parent) {
 StoredDocument PgStore::putDocument(const std::string& path, const std::string& parent, const std::string& id,
                                     const std::string& data) {
     StoreTransaction work(*this);
-    const auto rows =
-        m_impl->exec("INSERT INTO documents (path, parent, doc_id, data, create_seq, update_seq)"
-                     " VALUES ($1, $2, $3, $4, nextval('doc_seq'), currval('doc_seq'))"
-                     " ON CONFLICT (path) DO UPDATE SET data = excluded.data,"
-                     " update_seq = excluded.update_seq RETURNING create_seq, update_seq",
-                     path, parent, id, data);
+    const auto rows = m_session->exec(
+        sql("INSERT INTO @.documents AS d (path, parent, doc_id, data, create_seq, update_seq)"
+            " VALUES ($1, $2, $3, $4, nextval('@.doc_seq'), currval('@.doc_seq'))"
+            " ON CONFLICT (path) DO UPDATE SET data = excluded.data,"
+            " update_seq = excluded.update_seq RETURNING d.create_seq, d.update_seq"),
+        path, parent, id, data);
     StoredDocument stored{id, path, Json::parse(data, nullptr, false), rows[0][0].as<std::int64_t>(),
                           rows[0][1].as<std::int64_t>()};
-    announce(path, stored.updateSeq);
+    announce(path, stored.updateSeq, &data);
     work.commit();
     return stored;
 }
@@ -191,11 +447,11 @@ StoredDocument PgStore::putDocument(const std::string& path, const std::string& 
 std::optional<std::int64_t> PgStore::removeDocument(const std::string& path) {
     StoreTransaction work(*this);
     const auto rows =
-        m_impl->exec("DELETE FROM documents WHERE path = $1 RETURNING nextval('doc_seq')", path);
+        m_session->exec(sql("DELETE FROM @.documents WHERE path = $1 RETURNING nextval('@.doc_seq')"), path);
     std::optional<std::int64_t> seq;
     if (!rows.empty()) {
         seq = rows[0][0].as<std::int64_t>();
-        announce(path, *seq);
+        announce(path, *seq, nullptr);
     }
     work.commit();
     return seq;
@@ -203,41 +459,47 @@ std::optional<std::int64_t> PgStore::removeDocument(const std::string& path) {
 
 std::optional<UserRecord> PgStore::userByExternalId(const std::string& provider,
                                                     const std::string& externalId) {
-    const auto rows =
-        m_impl->exec(kUserColumns + " WHERE provider = $1 AND external_id = $2", provider, externalId);
+    const auto rows = m_session->exec(sql(kUserColumns) + " WHERE provider = $1 AND external_id = $2",
+                                      provider, externalId);
     if (rows.empty()) return std::nullopt;
     return userFrom(rows[0]);
 }
 
 std::optional<UserRecord> PgStore::userByUid(const std::string& uid) {
-    const auto rows = m_impl->exec(kUserColumns + " WHERE uid = $1", uid);
+    const auto rows = m_session->exec(sql(kUserColumns) + " WHERE uid = $1", uid);
     if (rows.empty()) return std::nullopt;
     return userFrom(rows[0]);
 }
 
 void PgStore::insertUser(const UserRecord& user) {
-    m_impl->exec("INSERT INTO users (uid, provider, external_id, display_name, secret_hash) VALUES ($1, $2, "
-                 "$3, $4, $5)",
-                 user.uid, user.provider, user.externalId, user.displayName, user.secretHash);
+    try {
+        m_session->exec(sql("INSERT INTO @.users (uid, provider, external_id, display_name, secret_hash)"
+                            " VALUES ($1, $2, $3, $4, $5)"),
+                        user.uid, user.provider, user.externalId, user.displayName, user.secretHash);
+    } catch (const pqxx::unique_violation& e) {
+        // Another server made the same player's user first: run again and find it.
+        throw StoreConflict(e.what());
+    }
 }
 
 void PgStore::updateUser(const UserRecord& user) {
-    m_impl->exec("UPDATE users SET display_name = $1, secret_hash = $2 WHERE uid = $3", user.displayName,
-                 user.secretHash, user.uid);
+    m_session->exec(sql("UPDATE @.users SET display_name = $1, secret_hash = $2 WHERE uid = $3"),
+                    user.displayName, user.secretHash, user.uid);
 }
 
 void PgStore::reportScore(const std::string& board, const std::string& playerId,
                           const std::string& displayName, std::int64_t score) {
-    m_impl->exec("INSERT INTO scores (leaderboard, player_id, display_name, score) VALUES ($1, $2, $3, $4)"
-                 " ON CONFLICT (leaderboard, player_id) DO UPDATE SET display_name = excluded.display_name,"
-                 " score = GREATEST(scores.score, excluded.score)",
-                 board, playerId, displayName, score);
+    m_session->exec(sql("INSERT INTO @.scores AS s (leaderboard, player_id, display_name, score)"
+                        " VALUES ($1, $2, $3, $4) ON CONFLICT (leaderboard, player_id) DO UPDATE SET"
+                        " display_name = excluded.display_name, score = GREATEST(s.score, excluded.score)"),
+                    board, playerId, displayName, score);
 }
 
 std::vector<ScoreRecord> PgStore::topScores(const std::string& board, int limit) {
-    const auto rows = m_impl->exec("SELECT player_id, display_name, score FROM scores WHERE leaderboard = $1"
-                                   " ORDER BY score DESC, player_id ASC LIMIT $2",
-                                   board, limit);
+    const auto rows =
+        m_session->exec(sql("SELECT player_id, display_name, score FROM @.scores WHERE leaderboard = $1"
+                            " ORDER BY score DESC, player_id ASC LIMIT $2"),
+                        board, limit);
     std::vector<ScoreRecord> out;
     for (const auto& row : rows)
         out.push_back({row[0].as<std::string>(), row[1].as<std::string>(), row[2].as<std::int64_t>()});
@@ -245,31 +507,32 @@ std::vector<ScoreRecord> PgStore::topScores(const std::string& board, int limit)
 }
 
 int PgStore::changeSocket() {
-    return m_impl->connection.sock();
+    return m_session->socket();
 }
 
 std::vector<ChangeNotice> PgStore::takeChanges() {
-    if (!m_impl->work && !m_impl->workWanted) m_impl->connection.get_notifs();
-    return std::exchange(m_impl->changes, {});
+    if (inTransaction()) return {};
+    return m_session->take(m_channel);
 }
 
 bool PgStore::addListing(const MarketListing& listing) {
-    const auto rows = m_impl->exec("INSERT INTO market_listings (seller, kind, guid, item_id, price)"
-                                   " VALUES ($1, $2, $3, $4, $5) ON CONFLICT DO NOTHING RETURNING seq",
-                                   listing.seller, listing.kind, listing.guid, listing.itemId, listing.price);
+    const auto rows =
+        m_session->exec(sql("INSERT INTO @.market_listings (seller, kind, guid, item_id, price)"
+                            " VALUES ($1, $2, $3, $4, $5) ON CONFLICT DO NOTHING RETURNING seq"),
+                        listing.seller, listing.kind, listing.guid, listing.itemId, listing.price);
     return !rows.empty();
 }
 
 std::optional<MarketListing> PgStore::listing(const std::string& seller, const std::string& kind,
                                               const std::string& guid) {
-    const auto rows =
-        m_impl->exec(kListingColumns + " WHERE seller = $1 AND kind = $2 AND guid = $3", seller, kind, guid);
+    const auto rows = m_session->exec(sql(kListingColumns) + " WHERE seller = $1 AND kind = $2 AND guid = $3",
+                                      seller, kind, guid);
     if (rows.empty()) return std::nullopt;
     return listingFrom(rows[0]);
 }
 
 std::vector<MarketListing> PgStore::listingsOf(const std::string& seller) {
-    const auto rows = m_impl->exec(kListingColumns + " WHERE seller = $1 ORDER BY seq", seller);
+    const auto rows = m_session->exec(sql(kListingColumns) + " WHERE seller = $1 ORDER BY seq", seller);
     std::vector<MarketListing> out;
     for (const auto& row : rows)
         out.push_back(listingFrom(row));
@@ -277,52 +540,75 @@ std::vector<MarketListing> PgStore::listingsOf(const std::string& seller) {
 }
 
 std::optional<MarketListing> PgStore::bestListing(const std::string& kind, std::int64_t itemId) {
-    const auto rows = m_impl->exec(
-        kListingColumns + " WHERE kind = $1 AND item_id = $2 AND buyer IS NULL ORDER BY price, seq LIMIT 1", kind,
-        itemId);
+    const auto rows =
+        m_session->exec(sql(kListingColumns) +
+                            " WHERE kind = $1 AND item_id = $2 AND buyer IS NULL ORDER BY price, seq LIMIT 1",
+                        kind, itemId);
     if (rows.empty()) return std::nullopt;
     return listingFrom(rows[0]);
 }
 
 bool PgStore::sellListing(const std::string& seller, const std::string& kind, const std::string& guid,
                           const std::string& buyer) {
-    const auto rows = m_impl->exec("UPDATE market_listings SET buyer = $1 WHERE seller = $2 AND kind = $3"
-                                   " AND guid = $4 AND buyer IS NULL RETURNING seq",
-                                   buyer, seller, kind, guid);
+    const auto rows =
+        m_session->exec(sql("UPDATE @.market_listings SET buyer = $1 WHERE seller = $2 AND kind = $3"
+                            " AND guid = $4 AND buyer IS NULL RETURNING seq"),
+                        buyer, seller, kind, guid);
     return !rows.empty();
 }
 
 bool PgStore::removeListing(const std::string& seller, const std::string& kind, const std::string& guid,
                             bool evenSold) {
-    const auto rows = m_impl->exec(std::string("DELETE FROM market_listings WHERE seller = $1 AND kind = $2"
-                                               " AND guid = $3") +
-                                       (evenSold ? "" : " AND buyer IS NULL") + " RETURNING seq",
-                                   seller, kind, guid);
+    const auto rows =
+        m_session->exec(sql(evenSold ? "DELETE FROM @.market_listings WHERE seller = $1 AND kind = $2"
+                                       " AND guid = $3 RETURNING seq"
+                                     : "DELETE FROM @.market_listings WHERE seller = $1 AND kind = $2"
+                                       " AND guid = $3 AND buyer IS NULL RETURNING seq"),
+                        seller, kind, guid);
     return !rows.empty();
 }
 
 std::int64_t PgStore::addMarketCount(const std::string& uid, const std::string& name, std::int64_t delta) {
     if (delta != 0) {
-        const auto rows = m_impl->exec("INSERT INTO market_counts (uid, name, value) VALUES ($1, $2, $3)"
-                                       " ON CONFLICT (uid, name) DO UPDATE SET value = market_counts.value"
-                                       " + excluded.value RETURNING value",
-                                       uid, name, delta);
+        const auto rows =
+            m_session->exec(sql("INSERT INTO @.market_counts AS m (uid, name, value) VALUES ($1, $2, $3)"
+                                " ON CONFLICT (uid, name) DO UPDATE SET value = m.value"
+                                " + excluded.value RETURNING m.value"),
+                            uid, name, delta);
         return rows[0][0].as<std::int64_t>();
     }
-    const auto rows = m_impl->exec("SELECT value FROM market_counts WHERE uid = $1 AND name = $2", uid, name);
+    const auto rows =
+        m_session->exec(sql("SELECT value FROM @.market_counts WHERE uid = $1 AND name = $2"), uid, name);
     return rows.empty() ? 0 : rows[0][0].as<std::int64_t>();
 }
 
 std::optional<std::string> PgStore::marketReceipt(const std::string& uid, const std::string& requestId) {
-    const auto rows =
-        m_impl->exec("SELECT answer FROM market_receipts WHERE uid = $1 AND request_id = $2", uid, requestId);
+    const auto rows = m_session->exec(
+        sql("SELECT answer FROM @.market_receipts WHERE uid = $1 AND request_id = $2"), uid, requestId);
     if (rows.empty()) return std::nullopt;
     return rows[0][0].as<std::string>();
 }
 
-void PgStore::keepMarketReceipt(const std::string& uid, const std::string& requestId, const std::string& answer) {
-    m_impl->exec("INSERT INTO market_receipts (uid, request_id, answer) VALUES ($1, $2, $3) ON CONFLICT DO NOTHING",
-                 uid, requestId, answer);
+void PgStore::keepMarketReceipt(const std::string& uid, const std::string& requestId,
+                                const std::string& answer) {
+    m_session->exec(sql("INSERT INTO @.market_receipts (uid, request_id, answer) VALUES ($1, $2, $3)"
+                        " ON CONFLICT DO NOTHING"),
+                    uid, requestId, answer);
+}
+
+PgProbe::PgProbe(std::string connection)
+    : m_connection(std::move(connection)) {}
+
+PgProbe::~PgProbe() = default;
+
+bool PgProbe::check() {
+    try {
+        if (!m_session) m_session = std::make_unique<PgSession>(m_connection);
+        m_session->exec("SELECT 1");
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 } // namespace zorv::backend

@@ -7,13 +7,26 @@
 
 namespace zorv::backend {
 
+// One connection to PostgreSQL, for the stores of one thread: every statement names its
+// project's schema, so the projects of one thread share it, and nothing a statement relies on is
+// lost when the connection is made again.
+class PgSession;
+
 // One backend project in a PostgreSQL database, in a schema of its own, for servers that share
-// the database. Every committed write of any server sends a notification (the changed path and
-// the write's sequence number) that every server's listeners hear.
+// the database. Every committed write of any server sends a notification (the changed path, the
+// write's sequence number and, when it fits, the written data) that every server's listeners hear.
+//
+// A lost connection (the database restarted) is made again on the next unit of work; until then
+// every statement throws StoreUnavailable. After a reconnect sessionGeneration() moves on and the
+// project's channel is heard again.
 class PgStore : public Store {
 public:
     // `connection`: a libpq connection string. Throws when the database cannot be reached.
     PgStore(const std::string& connection, const std::string& projectId);
+    // On a session the thread's other stores share (see openSession).
+    PgStore(std::shared_ptr<PgSession> session, const std::string& projectId);
+    // A session for the stores of one thread. Throws when the database cannot be reached.
+    static std::shared_ptr<PgSession> openSession(const std::string& connection);
     ~PgStore() override;
 
     std::optional<StoredDocument> document(const std::string& path) override;
@@ -46,6 +59,12 @@ public:
     int changeSocket() override;
     std::vector<ChangeNotice> takeChanges() override;
     bool sharedAcrossProcesses() const override { return true; }
+    std::uint64_t sessionGeneration() const override;
+    // Session advisory locks taken before the unit's first statement, so the unit's snapshot
+    // follows the previous holder's commit; a key asked for later waits all the same, and
+    // serializable isolation sends the unit round again if it read too early.
+    void lockKey(const std::string& key) override;
+    bool tryLockKey(const std::string& key) override;
 
     // The notification channel of a project (a channel name is at most 63 bytes).
     static std::string channelFor(const std::string& projectId);
@@ -56,10 +75,30 @@ protected:
     void rollbackWork() override;
 
 private:
-    struct Impl;
-    void announce(const std::string& path, std::int64_t seq);
+    void setUp();
+    void createTables();
+    // The statement with "@." turned into this project's schema.
+    std::string sql(const char* text) const;
+    void announce(const std::string& path, std::int64_t seq, const std::string* data);
 
-    std::unique_ptr<Impl> m_impl;
+    std::shared_ptr<PgSession> m_session;
+    std::string m_projectId;
+    std::string m_schema;
+    std::string m_channel;
+};
+
+// Whether the database answers, on a connection of its own (a health check that no request
+// waits behind).
+class PgProbe {
+public:
+    explicit PgProbe(std::string connection);
+    ~PgProbe();
+    // Runs a trivial statement, connecting first when needed.
+    bool check();
+
+private:
+    std::string m_connection;
+    std::unique_ptr<PgSession> m_session;
 };
 
 } // namespace zorv::backend

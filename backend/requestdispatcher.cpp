@@ -103,6 +103,11 @@ Json RequestDispatcher::handle(const Json& request, ClientSession& session) {
         return dispatch(id, text(request, "op"), projectId, request, session);
     } catch (const Json::exception&) {
         return failure(id, errc::invalidArgument, "Malformed request");
+    } catch (const StoreUnavailable&) {
+        // The database went away (a restart): the client tries again; the store reconnects.
+        return failure(id, errc::unavailable, "UNAVAILABLE");
+    } catch (const StoreConflict&) {
+        return failure(id, errc::unavailable, "UNAVAILABLE");
     } catch (const std::exception& e) {
         qWarning().noquote() << "backend: request failed:" << e.what();
         return failure(id, errc::internal, "INTERNAL");
@@ -153,12 +158,17 @@ Json RequestDispatcher::dispatch(const Json& id, const std::string& op, const st
     if (op == "write") {
         const auto kind = writeKind(text(request, "kind"));
         if (!kind) return failure(id, errc::invalidArgument, "Unknown write kind");
-        return statusAnswer(id, backend.clientWrite(user, text(request, "path"), *kind, objectField("data")));
+        // A write that collided with another server's commit runs again, as functions do.
+        return statusAnswer(id, runRetrying(backend.store(), [&] {
+                                return backend.clientWrite(user, text(request, "path"), *kind,
+                                                           objectField("data"));
+                            }));
     }
     if (op == "add") {
         const auto it = request.find("data");
-        const CallResult result =
-            backend.clientAdd(user, text(request, "collection"), it == request.end() ? Json() : *it);
+        const CallResult result = runRetrying(backend.store(), [&] {
+            return backend.clientAdd(user, text(request, "collection"), it == request.end() ? Json() : *it);
+        });
         return result.ok() ? answer(id, result.data())
                            : failure(id, result.error().code, result.error().message);
     }
@@ -174,6 +184,9 @@ Json RequestDispatcher::dispatch(const Json& id, const std::string& op, const st
         const std::string path = text(request, "path");
         if (!token || session.listeners.count(*token))
             return failure(id, errc::invalidArgument, "Bad listener");
+        if (m_maxListeners > 0 && session.listeners.size() >= m_maxListeners)
+            return failure(id, errc::resourceExhausted,
+                           "At most " + std::to_string(m_maxListeners) + " listeners per connection");
         const auto window = queryOf(request);
         if (!window) return failure(id, errc::invalidArgument, "A limit is 0 to 1000");
         auto push = session.push;

@@ -48,8 +48,10 @@ Json snapshotEvent(std::uint64_t listener, const std::string& path, const Listen
 // Documents are read and written as the connection's user, under the project's rules.
 class RequestDispatcher {
 public:
-    explicit RequestDispatcher(BackendHost& host)
-        : m_host(host) {}
+    // `maxListeners`: how many listeners one connection may hold (0: no cap).
+    explicit RequestDispatcher(BackendHost& host, std::size_t maxListeners = 0)
+        : m_host(host)
+        , m_maxListeners(maxListeners) {}
 
     Json handle(const Json& request, ClientSession& session);
     // The answer to a message: its text parsed (bounded in depth), then handled.
@@ -64,6 +66,7 @@ private:
                   ClientSession& session);
 
     BackendHost& m_host;
+    std::size_t m_maxListeners;
 };
 
 } // namespace zorv::backend

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace zorv::backend {
@@ -42,6 +43,9 @@ struct ScoreRecord {
 struct ChangeNotice {
     std::string path;
     std::int64_t seq = 0;
+    // The write's data (JSON text) when the notice carries it, so listeners need not read it back.
+    std::optional<std::string> data;
+    bool removed = false;
 };
 
 // One offer of the transfer market: an owned card or club badge its seller asks a price for. The
@@ -61,6 +65,13 @@ struct MarketListing {
 // A unit of work collided with another process's commit on the same records and was rolled back:
 // running it again from the start sees that commit.
 struct StoreConflict : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The store cannot be reached now (its database restarts, its network is down): the unit was not
+// committed, and the caller is answered "unavailable". The store reconnects by itself on a later
+// unit of work.
+struct StoreUnavailable : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
@@ -108,9 +119,11 @@ public:
                                bool evenSold) = 0;
     // A player's market counters (listings made per day, identities already sold, ...): adds
     // `delta` and gives the new value; a delta of 0 reads.
-    virtual std::int64_t addMarketCount(const std::string& uid, const std::string& name, std::int64_t delta) = 0;
+    virtual std::int64_t addMarketCount(const std::string& uid, const std::string& name,
+                                        std::int64_t delta) = 0;
     // The answer first given to a player's request id, so a retried purchase is settled once.
-    virtual std::optional<std::string> marketReceipt(const std::string& uid, const std::string& requestId) = 0;
+    virtual std::optional<std::string> marketReceipt(const std::string& uid,
+                                                     const std::string& requestId) = 0;
     virtual void keepMarketReceipt(const std::string& uid, const std::string& requestId,
                                    const std::string& answer) = 0;
 
@@ -121,6 +134,23 @@ public:
     // Whether committed writes reach listeners through takeChanges() (from every process,
     // this one included) rather than straight after the commit.
     virtual bool sharedAcrossProcesses() const { return false; }
+    // Counts the store's sessions with its database: it moves on when the store reconnected, and
+    // changes committed meanwhile may never have been heard, so listeners start over.
+    virtual std::uint64_t sessionGeneration() const { return 0; }
+
+    // Orders the units of work that name the same key, across threads and servers sharing the
+    // store (two players pairing from one queue): the second waits until the first has committed
+    // and then reads what it wrote. Call it first in the unit, before anything is read; it is held
+    // until the unit ends. Outside a unit it does nothing. A store whose writers already take turns
+    // (SQLite) has nothing to do.
+    virtual void lockKey(const std::string& key) { (void)key; }
+    // The same without waiting: false (and nothing held) when another unit holds the key. For
+    // housekeeping that any one server may do (a sweeper), so request threads never queue up
+    // behind one another's sweeps.
+    virtual bool tryLockKey(const std::string& key) {
+        (void)key;
+        return true;
+    }
 
     void begin();
     void commit();
@@ -168,5 +198,28 @@ private:
     int m_exceptions;
     bool m_done = false;
 };
+
+// Runs `work` as one unit of work; a unit that collided with another commit runs again from the
+// start, at most `attempts` times, and the last collision is thrown. Inside an outer unit it runs
+// once: the outer unit is the one that runs again.
+template <typename F> auto runRetrying(Store& store, F&& work, int attempts = 5) -> decltype(work()) {
+    for (int attempt = 1;; ++attempt) {
+        const bool outermost = !store.inTransaction();
+        try {
+            StoreTransaction unit(store);
+            if constexpr (std::is_void_v<decltype(work())>) {
+                work();
+                unit.commit();
+                return;
+            } else {
+                auto result = work();
+                unit.commit();
+                return result;
+            }
+        } catch (const StoreConflict&) {
+            if (!outermost || attempt >= attempts) throw;
+        }
+    }
+}
 
 } // namespace zorv::backend

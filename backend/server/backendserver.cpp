@@ -1,5 +1,8 @@
 #include "backend/server/backendserver.h"
 
+#include "backend/inputchecks.h"
+
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -9,19 +12,29 @@
 #include <QWebSocketServer>
 #include <QtDebug>
 
+#include <algorithm>
 #include <chrono>
+#include <set>
+#include <stdexcept>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace zorv::backend {
 namespace {
 constexpr qint64 kMaxHttpBytes = 1 << 20;
+// Descriptors kept for what is not a client: the store's connections, files, the listening sockets.
+constexpr int kReservedDescriptors = 128;
+constexpr int kHealthIntervalMs = 500;
 
 QByteArray httpAnswer(int status, const std::string& body, const std::string& type = "text/plain") {
     const char* reason = status == 200   ? "OK"
                          : status == 404 ? "Not Found"
                          : status == 401 ? "Unauthorized"
+                         : status == 408 ? "Request Timeout"
+                         : status == 429 ? "Too Many Requests"
                          : status == 500 ? "Internal Server Error"
+                         : status == 503 ? "Service Unavailable"
                                          : "Bad Request";
     QByteArray out = "HTTP/1.1 " + QByteArray::number(status) + " " + reason + "\r\n";
     out += "Content-Type: " + QByteArray::fromStdString(type) + "\r\n";
@@ -30,16 +43,182 @@ QByteArray httpAnswer(int status, const std::string& body, const std::string& ty
     out += QByteArray::fromStdString(body);
     return out;
 }
+
+std::string dump(const Json& value) {
+    // Text a function put together from bytes that are no UTF-8 must not stop the server.
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+int descriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return 1 << 20;
+    return static_cast<int>(std::min<rlim_t>(limit.rlim_cur, 1 << 20));
+}
+
+// The request's id, echoed in an answer given without handling the request.
+Json requestId(const std::string& text) {
+    const auto parsed = parseBounded(text);
+    if (!parsed || !parsed->is_object()) return nullptr;
+    const auto it = parsed->find("id");
+    return it != parsed->end() && it->is_number_integer() ? *it : Json();
+}
 } // namespace
 
+int ServerLimits::workerCount() const {
+    if (workers > 0) return workers;
+    return std::max(1, QThread::idealThreadCount());
+}
+
+// One request thread: its host (or the server's), the sessions of its connections, and the
+// shared stores' notifications it hears. Everything here runs on its thread.
+class RequestWorker : public QObject {
+public:
+    RequestWorker(BackendServer* server, BackendHost* host)
+        : m_server(server)
+        , m_host(host) {
+        if (m_host) start();
+    }
+
+    // On the worker's thread: makes its host. False (and the reason) when it cannot.
+    bool open(const BackendServer::HostFactory& hosts, std::string& error) {
+        try {
+            m_ownedHost = hosts();
+            m_host = m_ownedHost.get();
+            start();
+            return true;
+        } catch (const std::exception& e) {
+            error = e.what();
+            return false;
+        }
+    }
+
+    // On the worker's thread, before it stops: every session closed, the host gone with its timers.
+    void shutDown() {
+        for (auto& [id, connection] : m_sessions)
+            m_dispatcher->close(*connection.session);
+        m_sessions.clear();
+        m_notifiers.clear();
+        m_shared.clear();
+        delete m_timer;
+        m_timer = nullptr;
+        m_dispatcher.reset();
+        m_ownedHost.reset();
+        m_host = nullptr;
+    }
+
+    void opened(quint64 connection, SocketWorker* socket);
+    void message(quint64 connection, const std::string& text);
+    void closed(quint64 connection);
+
+    bool allows(const std::string& project) const { return m_host && m_host->allows(project); }
+
+    // An app's REST route; the caller named by its uid and proven by its secret.
+    QByteArray route(const std::string& project, HttpRequest request, const std::string& secret) {
+        try {
+            Backend& backend = m_host->project(project);
+            if (!request.uid.empty() && !backend.auth().verify(request.uid, secret))
+                return httpAnswer(401, "unauthenticated\n");
+            const auto response = backend.routes().handle(request);
+            pollSharedStores();
+            return response ? httpAnswer(response->status, response->body, response->contentType)
+                            : httpAnswer(404, "not found\n");
+        } catch (const StoreUnavailable&) {
+            return httpAnswer(503, "unavailable\n");
+        } catch (const std::exception& e) {
+            qWarning().noquote() << "backend: route failed:" << e.what();
+            return httpAnswer(500, "error\n");
+        }
+    }
+
+private:
+    struct Connection {
+        std::unique_ptr<ClientSession> session;
+        SocketWorker* socket = nullptr;
+    };
+
+    void start() {
+        m_dispatcher = std::make_unique<RequestDispatcher>(
+            *m_host, static_cast<std::size_t>(std::max(0, m_server->m_limits.maxListenersPerConnection)));
+        watchSharedStores();
+    }
+
+    void watchSharedStores() {
+        // Served projects open now, so their notifications are heard before the first client comes.
+        for (const auto& projectId : m_host->allowedProjects()) {
+            Backend& backend = m_host->project(projectId);
+            if (backend.store().sharedAcrossProcesses()) m_shared.push_back(&backend);
+        }
+        if (m_shared.empty()) return;
+        watchSockets();
+        // Notifications that arrived while a statement ran were read with its answer and leave the
+        // socket quiet: look for them after every request and now and then. The same timer
+        // reconnects a store that lost its database.
+        m_timer = new QTimer(this);
+        m_timer->setInterval(100);
+        connect(m_timer, &QTimer::timeout, this, [this] { pollSharedStores(); });
+        m_timer->start();
+    }
+
+    // A store that reconnected reads its notifications from another socket.
+    void watchSockets() {
+        std::set<int> sockets;
+        for (Backend* backend : m_shared)
+            if (const int socket = backend->store().changeSocket(); socket >= 0) sockets.insert(socket);
+        for (auto it = m_notifiers.begin(); it != m_notifiers.end();) {
+            if (sockets.count(it->first)) {
+                ++it;
+                continue;
+            }
+            it->second->setEnabled(false);
+            it = m_notifiers.erase(it);
+        }
+        for (const int socket : sockets) {
+            if (m_notifiers.count(socket)) continue;
+            auto notifier = std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Read);
+            connect(notifier.get(), &QSocketNotifier::activated, this, [this] { pollSharedStores(); });
+            m_notifiers.emplace(socket, std::move(notifier));
+        }
+    }
+
+    void pollSharedStores() {
+        if (m_shared.empty()) return;
+        bool reachable = true;
+        for (Backend* backend : m_shared) {
+            try {
+                backend->documents().pollChanges();
+            } catch (const StoreUnavailable& e) {
+                reachable = false;
+                if (!m_storeLost) qWarning().noquote() << "backend: the store cannot be reached:" << e.what();
+            } catch (const std::exception& e) {
+                qWarning().noquote() << "backend: reading shared changes failed:" << e.what();
+            }
+        }
+        if (reachable && m_storeLost) qInfo().noquote() << "backend: the store is reachable again";
+        m_storeLost = !reachable;
+        watchSockets();
+    }
+
+    BackendServer* m_server;
+    BackendHost* m_host;
+    std::unique_ptr<BackendHost> m_ownedHost;
+    std::unique_ptr<RequestDispatcher> m_dispatcher;
+    std::map<quint64, Connection> m_sessions;
+    std::vector<Backend*> m_shared;
+    std::map<int, std::unique_ptr<QSocketNotifier>> m_notifiers;
+    QTimer* m_timer = nullptr;
+    bool m_storeLost = false;
+};
+
 // One socket thread: its WebSocket connections, their handshakes and frames. Everything here runs
-// on that thread; the server's side of a connection is reached only through posted calls.
+// on that thread; requests go to the connection's request thread through posted calls.
 class SocketWorker : public QObject {
 public:
     explicit SocketWorker(BackendServer* server)
         : m_server(server)
         , m_handshakes(
               new QWebSocketServer(QStringLiteral("zorv-backend"), QWebSocketServer::NonSecureMode, this)) {
+        m_handshakes->setHandshakeTimeout(std::max(1, server->m_limits.headerTimeoutMs));
+        m_rate = server->m_limits.maxMessagesPerSecond;
         connect(m_handshakes, &QWebSocketServer::newConnection, this, &SocketWorker::onNewConnection);
     }
 
@@ -50,11 +229,19 @@ public:
             ::close(static_cast<int>(descriptor));
             return;
         }
+        const QHostAddress peer = tcp->peerAddress();
+        if (!m_server || !m_server->admit(peer)) {
+            // Over a cap: this client goes; every other one stays served.
+            tcp->abort();
+            delete tcp;
+            return;
+        }
         // A request and its answer are one small frame each: send them at once (no Nagle).
         tcp->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         // The WebSocket made from it does not own it: it goes with its WebSocket (see
         // onNewConnection), or here when the handshake never finished.
-        connect(tcp, &QAbstractSocket::disconnected, this, [this, tcp] {
+        connect(tcp, &QAbstractSocket::disconnected, this, [this, tcp, peer] {
+            if (m_server) m_server->release(peer);
             if (tcp->parent() == this) tcp->deleteLater();
         });
         m_handshakes->handleConnection(tcp);
@@ -62,20 +249,38 @@ public:
 
     void send(quint64 connection, const std::string& text) {
         const auto it = m_sockets.find(connection);
-        if (it != m_sockets.end()) it->second->sendTextMessage(QString::fromStdString(text));
+        if (it != m_sockets.end()) it->second.socket->sendTextMessage(QString::fromStdString(text));
     }
 
     // The server is going away: no more posts to it, every connection dropped.
     void closeAll() {
-        m_server = nullptr;
-        for (auto& [id, socket] : std::exchange(m_sockets, {})) {
-            socket->disconnect(this);
-            socket->abort();
-            delete socket;
+        for (auto& [id, open] : std::exchange(m_sockets, {})) {
+            open.socket->disconnect(this);
+            open.socket->abort();
+            delete open.socket;
+            if (m_server) {
+                RequestWorker* worker = open.worker;
+                QMetaObject::invokeMethod(
+                    worker, [worker, id = id] { worker->closed(id); }, Qt::QueuedConnection);
+            }
         }
+        for (QTcpSocket* tcp : findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly)) {
+            tcp->disconnect(this);
+            tcp->abort();
+            delete tcp;
+        }
+        m_server = nullptr;
     }
 
 private:
+    struct Open {
+        QWebSocket* socket = nullptr;
+        RequestWorker* worker = nullptr;
+        // The message budget: refilled at the configured rate, up to two seconds' worth.
+        double tokens = 0;
+        std::chrono::steady_clock::time_point refilled;
+    };
+
     void onNewConnection() {
         while (QWebSocket* socket = m_handshakes->nextPendingConnection()) {
             if (!m_server) {
@@ -92,39 +297,99 @@ private:
                     break;
                 }
             socket->setMaxAllowedIncomingMessageSize(BackendServer::maxMessageBytes);
+            socket->setMaxAllowedIncomingFrameSize(BackendServer::maxMessageBytes);
             const quint64 id = m_server->m_nextConnection++;
-            m_sockets.emplace(id, socket);
-            post([id, worker = this](BackendServer& server) { server.onOpened(id, worker); });
-            connect(socket, &QWebSocket::textMessageReceived, this, [this, id](const QString& message) {
-                post([id, text = message.toStdString()](BackendServer& server) {
-                    server.onMessage(id, text);
-                });
-            });
+            RequestWorker* worker = m_server->nextRequestWorker();
+            m_sockets.emplace(id, Open{socket, worker, 2.0 * m_rate, std::chrono::steady_clock::now()});
+            QMetaObject::invokeMethod(
+                worker, [worker, id, self = this] { worker->opened(id, self); }, Qt::QueuedConnection);
+            connect(socket, &QWebSocket::textMessageReceived, this,
+                    [this, id](const QString& message) { onText(id, message); });
             connect(socket, &QWebSocket::binaryMessageReceived, this, [socket](const QByteArray&) {
-                socket->sendTextMessage(
-                    QString::fromStdString(RequestDispatcher::failure(nullptr, errc::invalidArgument,
-                                                                      "Binary messages are not requests")
-                                               .dump()));
+                socket->sendTextMessage(QString::fromStdString(dump(RequestDispatcher::failure(
+                    nullptr, errc::invalidArgument, "Binary messages are not requests"))));
             });
             connect(socket, &QWebSocket::disconnected, this, [this, id, socket] {
-                m_sockets.erase(id);
+                const auto it = m_sockets.find(id);
+                if (it != m_sockets.end()) {
+                    RequestWorker* worker = it->second.worker;
+                    m_sockets.erase(it);
+                    if (m_server)
+                        QMetaObject::invokeMethod(
+                            worker, [worker, id] { worker->closed(id); }, Qt::QueuedConnection);
+                }
                 socket->deleteLater();
-                post([id](BackendServer& server) { server.onClosed(id); });
             });
         }
     }
 
-    template <typename F> void post(F work) {
-        if (!m_server) return;
-        BackendServer* server = m_server;
+    void onText(quint64 id, const QString& message) {
+        const auto it = m_sockets.find(id);
+        if (it == m_sockets.end() || !m_server) return;
+        Open& open = it->second;
+        std::string text = message.toStdString();
+        if (m_rate > 0) {
+            const auto now = std::chrono::steady_clock::now();
+            const double seconds = std::chrono::duration<double>(now - open.refilled).count();
+            open.tokens = std::min(2.0 * m_rate, open.tokens + seconds * m_rate);
+            open.refilled = now;
+            if (open.tokens < 1) {
+                // Answered here, without a request thread's time: the client slows down or waits.
+                open.socket->sendTextMessage(QString::fromStdString(dump(RequestDispatcher::failure(
+                    requestId(text), errc::resourceExhausted, "Too many requests on this connection"))));
+                return;
+            }
+            open.tokens -= 1;
+        }
+        RequestWorker* worker = open.worker;
         QMetaObject::invokeMethod(
-            server, [server, work = std::move(work)] { work(*server); }, Qt::QueuedConnection);
+            worker, [worker, id, text = std::move(text)] { worker->message(id, text); },
+            Qt::QueuedConnection);
     }
 
     BackendServer* m_server;
     QWebSocketServer* m_handshakes;
-    std::map<quint64, QWebSocket*> m_sockets;
+    int m_rate = 0;
+    std::map<quint64, Open> m_sockets;
 };
+
+void RequestWorker::opened(quint64 connection, SocketWorker* socket) {
+    auto session = std::make_unique<ClientSession>();
+    session->push = [socket, connection](const Json& event) {
+        QMetaObject::invokeMethod(
+            socket, [socket, connection, text = dump(event)] { socket->send(connection, text); },
+            Qt::QueuedConnection);
+    };
+    m_sessions[connection] = Connection{std::move(session), socket};
+    ++m_server->m_openSessions;
+}
+
+void RequestWorker::message(quint64 connection, const std::string& text) {
+    const auto it = m_sessions.find(connection);
+    if (it == m_sessions.end() || !m_dispatcher) return;
+    const auto arrived = std::chrono::steady_clock::now();
+    const Json reply = m_dispatcher->handleText(text, *it->second.session);
+    SocketWorker* socket = it->second.socket;
+    QMetaObject::invokeMethod(
+        socket, [socket, connection, text = dump(reply)] { socket->send(connection, text); },
+        Qt::QueuedConnection);
+    pollSharedStores();
+    if (m_server->m_keepTimes)
+        m_server->keepRequestTime(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - arrived).count());
+}
+
+void RequestWorker::closed(quint64 connection) {
+    const auto it = m_sessions.find(connection);
+    if (it == m_sessions.end()) return;
+    try {
+        if (m_dispatcher) m_dispatcher->close(*it->second.session);
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "backend: closing a session failed:" << e.what();
+    }
+    m_sessions.erase(it);
+    --m_server->m_openSessions;
+}
 
 class BackendServer::Acceptor : public QTcpServer {
 public:
@@ -146,12 +411,79 @@ private:
 };
 
 BackendServer::BackendServer(BackendHost& host, QObject* parent, int socketThreads)
+    : BackendServer(
+          host,
+          [socketThreads] {
+              // Caps per client are the standalone server's (its configuration); a host served
+              // this way (tests, benchmarks) takes what its clients send.
+              ServerLimits limits;
+              limits.socketThreads = socketThreads;
+              limits.maxConnectionsPerAddress = 0;
+              limits.maxListenersPerConnection = 0;
+              limits.maxMessagesPerSecond = 0;
+              return limits;
+          }(),
+          parent) {}
+
+BackendServer::BackendServer(BackendHost& host, const ServerLimits& limits, QObject* parent)
     : QObject(parent)
-    , m_host(host)
-    , m_dispatcher(host)
+    , m_limits(limits)
     , m_tcp(new Acceptor(this))
     , m_http(new QTcpServer(this)) {
-    for (int i = 0; i < std::max(1, socketThreads); ++i) {
+    startSocketThreads();
+    m_requestWorkers.push_back(new RequestWorker(this, &host));
+    m_requestWorkers.back()->setParent(this);
+}
+
+BackendServer::BackendServer(HostFactory hosts, const ServerLimits& limits, HealthCheck health,
+                             QObject* parent)
+    : QObject(parent)
+    , m_limits(limits)
+    , m_tcp(new Acceptor(this))
+    , m_http(new QTcpServer(this)) {
+    startSocketThreads();
+    // One at a time: the modes' start-up (catalogues, process-wide settings) is not made for
+    // several threads at once.
+    for (int i = 0; i < m_limits.workerCount(); ++i) {
+        auto thread = std::make_unique<QThread>();
+        thread->setObjectName(QStringLiteral("zorv-requests-%1").arg(i));
+        auto* worker = new RequestWorker(this, nullptr);
+        worker->moveToThread(thread.get());
+        thread->start();
+        m_requestWorkers.push_back(worker);
+        m_requestThreads.push_back(std::move(thread));
+        bool opened = false;
+        std::string error;
+        QMetaObject::invokeMethod(
+            worker, [&] { opened = worker->open(hosts, error); }, Qt::BlockingQueuedConnection);
+        if (!opened) {
+            closeSockets();
+            stopRequestWorkers();
+            stopSocketThreads();
+            throw std::runtime_error(error);
+        }
+    }
+    startHealthChecks(std::move(health));
+}
+
+BackendServer::~BackendServer() {
+    closeSockets();
+    stopRequestWorkers();
+    stopSocketThreads();
+    {
+        std::lock_guard lock(m_healthLock);
+        m_stopHealth = true;
+    }
+    m_healthWake.notify_all();
+    if (m_healthThread.joinable()) m_healthThread.join();
+}
+
+void BackendServer::startSocketThreads() {
+    // Each request thread holds a store connection (and its health check one more).
+    m_connectionCap = descriptorLimit() - kReservedDescriptors - m_limits.workerCount();
+    if (m_limits.maxConnections > 0) m_connectionCap = std::min(m_connectionCap, m_limits.maxConnections);
+    m_connectionCap = std::max(1, m_connectionCap);
+    for (int i = 0; i < std::max(1, m_limits.socketThreads); ++i) {
         auto thread = std::make_unique<QThread>();
         thread->setObjectName(QStringLiteral("zorv-sockets-%1").arg(i));
         auto* worker = new SocketWorker(this);
@@ -162,20 +494,29 @@ BackendServer::BackendServer(BackendHost& host, QObject* parent, int socketThrea
         m_threads.push_back(std::move(thread));
     }
     connect(m_http, &QTcpServer::newConnection, this, &BackendServer::onHttpConnection);
-    watchSharedStores();
+    // Out of descriptors, a listening socket stops accepting: it starts again a little later
+    // rather than never (or at once, in a loop that takes a whole core).
+    connect(m_tcp, &QTcpServer::acceptError, this, [this] { resumeAfterAcceptError(m_tcp); });
+    connect(m_http, &QTcpServer::acceptError, this, [this] { resumeAfterAcceptError(m_http); });
 }
 
-BackendServer::~BackendServer() {
-    stopSocketThreads();
-    for (auto& [id, connection] : m_sessions)
-        m_dispatcher.close(*connection.session);
+void BackendServer::resumeAfterAcceptError(QTcpServer* server) {
+    server->pauseAccepting();
+    QTimer::singleShot(200, server, [server] { server->resumeAccepting(); });
 }
 
-void BackendServer::stopSocketThreads() {
+void BackendServer::closeSockets() {
     m_tcp->close();
+    m_http->close();
+    // From now on the socket threads post nothing to the request threads; they stay, so a push
+    // that a request thread sends meanwhile still finds its (empty) socket thread.
     for (SocketWorker* worker : m_workers)
         QMetaObject::invokeMethod(
             worker, [worker] { worker->closeAll(); }, Qt::BlockingQueuedConnection);
+}
+
+void BackendServer::stopSocketThreads() {
+    closeSockets();
     for (auto& thread : m_threads) {
         thread->quit();
         thread->wait();
@@ -184,32 +525,72 @@ void BackendServer::stopSocketThreads() {
     m_threads.clear();
 }
 
-void BackendServer::watchSharedStores() {
-    // Served projects open now, so their notifications are heard before the first client comes.
-    for (const auto& projectId : m_host.allowedProjects()) {
-        Backend& backend = m_host.project(projectId);
-        if (!backend.store().sharedAcrossProcesses() || backend.store().changeSocket() < 0) continue;
-        m_shared.push_back(&backend);
-        auto* notifier = new QSocketNotifier(backend.store().changeSocket(), QSocketNotifier::Read, this);
-        connect(notifier, &QSocketNotifier::activated, this, [this] { pollSharedStores(); });
+void BackendServer::stopRequestWorkers() {
+    for (RequestWorker* worker : m_requestWorkers) {
+        if (worker->thread() == thread()) {
+            worker->shutDown();
+            continue;
+        }
+        QMetaObject::invokeMethod(
+            worker, [worker] { worker->shutDown(); }, Qt::BlockingQueuedConnection);
     }
-    if (m_shared.empty()) return;
-    // Notifications that arrived while a statement ran were read with its answer and leave the
-    // socket quiet: look for them after every request and now and then.
-    auto* timer = new QTimer(this);
-    timer->setInterval(100);
-    connect(timer, &QTimer::timeout, this, &BackendServer::pollSharedStores);
-    timer->start();
+    for (auto& thread : m_requestThreads) {
+        thread->quit();
+        thread->wait();
+    }
+    for (std::size_t i = 0; i < m_requestThreads.size() && i < m_requestWorkers.size(); ++i)
+        delete m_requestWorkers[i];
+    m_requestThreads.clear();
+    m_requestWorkers.clear();
 }
 
-void BackendServer::pollSharedStores() {
-    for (Backend* backend : m_shared) {
-        try {
-            backend->documents().pollChanges();
-        } catch (const std::exception& e) {
-            qWarning().noquote() << "backend: reading shared changes failed:" << e.what();
+void BackendServer::startHealthChecks(HealthCheck health) {
+    if (!health) return;
+    m_healthy = health();
+    m_healthThread = std::thread([this, health = std::move(health)] {
+        std::unique_lock lock(m_healthLock);
+        while (!m_stopHealth) {
+            m_healthWake.wait_for(lock, std::chrono::milliseconds(kHealthIntervalMs));
+            if (m_stopHealth) break;
+            lock.unlock();
+            m_healthy = health();
+            lock.lock();
         }
-    }
+    });
+}
+
+RequestWorker* BackendServer::nextRequestWorker() {
+    return m_requestWorkers[m_nextRequestWorker++ % m_requestWorkers.size()];
+}
+
+bool BackendServer::admit(const QHostAddress& address) {
+    std::lock_guard lock(m_capsLock);
+    if (m_open >= m_connectionCap) return false;
+    const QString key = address.toString();
+    int& fromAddress = m_perAddress[key];
+    if (m_limits.maxConnectionsPerAddress > 0 && fromAddress >= m_limits.maxConnectionsPerAddress)
+        return false;
+    ++fromAddress;
+    ++m_open;
+    return true;
+}
+
+void BackendServer::release(const QHostAddress& address) {
+    std::lock_guard lock(m_capsLock);
+    const auto it = m_perAddress.find(address.toString());
+    if (it == m_perAddress.end()) return;
+    --m_open;
+    if (--it->second <= 0) m_perAddress.erase(it);
+}
+
+void BackendServer::keepRequestTime(double milliseconds) {
+    std::lock_guard lock(m_timesLock);
+    m_requestTimes.push_back(milliseconds);
+}
+
+std::vector<double> BackendServer::requestTimes() const {
+    std::lock_guard lock(m_timesLock);
+    return m_requestTimes;
 }
 
 bool BackendServer::listen(const QHostAddress& address, quint16 port) {
@@ -228,56 +609,42 @@ quint16 BackendServer::httpPort() const {
     return m_http->serverPort();
 }
 
-void BackendServer::onOpened(quint64 connection, SocketWorker* worker) {
-    auto session = std::make_unique<ClientSession>();
-    session->push = [worker, connection](const Json& event) {
-        QMetaObject::invokeMethod(
-            worker,
-            [worker, connection, text = event.dump(-1, ' ', false, Json::error_handler_t::replace)] {
-                worker->send(connection, text);
-            },
-            Qt::QueuedConnection);
-    };
-    m_sessions[connection] = Connection{std::move(session), worker};
-}
-
-void BackendServer::onMessage(quint64 connection, const std::string& message) {
-    const auto it = m_sessions.find(connection);
-    if (it == m_sessions.end()) return;
-    const auto arrived = std::chrono::steady_clock::now();
-    const Json reply = m_dispatcher.handleText(message, *it->second.session);
-    SocketWorker* worker = it->second.worker;
-    // Text a function put together from bytes that are no UTF-8 must not stop the server.
-    QMetaObject::invokeMethod(
-        worker,
-        [worker, connection, text = reply.dump(-1, ' ', false, Json::error_handler_t::replace)] {
-            worker->send(connection, text);
-        },
-        Qt::QueuedConnection);
-    if (!m_shared.empty()) pollSharedStores();
-    if (m_keepTimes)
-        m_requestTimes.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - arrived).count());
-}
-
-void BackendServer::onClosed(quint64 connection) {
-    const auto it = m_sessions.find(connection);
-    if (it == m_sessions.end()) return;
-    m_dispatcher.close(*it->second.session);
-    m_sessions.erase(it);
-}
-
 void BackendServer::onHttpConnection() {
     while (QTcpSocket* socket = m_http->nextPendingConnection()) {
+        const QHostAddress peer = socket->peerAddress();
+        if (!admit(peer)) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onHttpData(socket); });
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket, peer] {
+            release(peer);
+            socket->deleteLater();
+        });
+        // A request that never finishes does not keep its descriptor: the headers get a while
+        // from the connection, the body another from the headers.
+        auto* deadline = new QTimer(socket);
+        deadline->setObjectName(QStringLiteral("zorvDeadline"));
+        deadline->setSingleShot(true);
+        connect(deadline, &QTimer::timeout, socket, [socket] {
+            socket->write(httpAnswer(408, "too slow\n"));
+            socket->flush();
+            socket->abort();
+        });
+        deadline->start(std::max(1, m_limits.headerTimeoutMs));
     }
 }
 
 // One request per connection: "/healthz", or "/<project>/<route>" with the caller named by
 // "X-Zorv-Uid" and proven by "Authorization: Bearer <secret>".
 void BackendServer::onHttpData(QTcpSocket* socket) {
+    if (socket->property("zorvAnswering").toBool()) {
+        socket->readAll();
+        return;
+    }
     QByteArray buffer = socket->property("zorvBuffer").toByteArray() + socket->readAll();
+    auto* deadline = socket->findChild<QTimer*>(QStringLiteral("zorvDeadline"));
     if (buffer.size() > kMaxHttpBytes) {
         socket->write(httpAnswer(400, "too large\n"));
         socket->disconnectFromHost();
@@ -287,6 +654,10 @@ void BackendServer::onHttpData(QTcpSocket* socket) {
     if (headerEnd < 0) {
         socket->setProperty("zorvBuffer", buffer);
         return;
+    }
+    if (deadline && !socket->property("zorvHeaders").toBool()) {
+        socket->setProperty("zorvHeaders", true);
+        deadline->start(std::max(1, m_limits.bodyTimeoutMs));
     }
     const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
     const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
@@ -313,39 +684,42 @@ void BackendServer::onHttpData(QTcpSocket* socket) {
         return;
     }
     socket->setProperty("zorvBuffer", QByteArray());
+    socket->setProperty("zorvAnswering", true);
+    if (deadline) deadline->stop();
     const QByteArray method = requestLine.value(0);
     const QByteArray target = requestLine.value(1).split('?').value(0);
-    QByteArray reply;
     if (target == "/healthz") {
-        reply = httpAnswer(200, "ok\n");
-    } else {
-        const qsizetype slash = target.indexOf('/', 1);
-        const std::string project = target.mid(1, slash < 0 ? -1 : slash - 1).toStdString();
-        if (slash < 0 || !m_host.allows(project)) {
-            reply = httpAnswer(404, "not found\n");
-        } else {
-            try {
-                Backend& backend = m_host.project(project);
-                HttpRequest request{method.toStdString(),
-                                    target.mid(slash).toStdString(),
-                                    body.left(length).toStdString(),
-                                    {}};
-                if (!uid.isEmpty() && !backend.auth().verify(uid.toStdString(), secret.toStdString())) {
-                    reply = httpAnswer(401, "unauthenticated\n");
-                } else {
-                    request.uid = uid.toStdString();
-                    const auto response = backend.routes().handle(request);
-                    reply = response ? httpAnswer(response->status, response->body, response->contentType)
-                                     : httpAnswer(404, "not found\n");
-                }
-            } catch (const std::exception& e) {
-                qWarning().noquote() << "backend: route failed:" << e.what();
-                reply = httpAnswer(500, "error\n");
-            }
-        }
+        // From the store's last check, never behind the requests: a busy server stays in rotation.
+        socket->write(healthy() ? httpAnswer(200, "ok\n") : httpAnswer(503, "store unavailable\n"));
+        socket->disconnectFromHost();
+        return;
     }
-    socket->write(reply);
-    socket->disconnectFromHost();
+    const qsizetype slash = target.indexOf('/', 1);
+    const std::string project = target.mid(1, slash < 0 ? -1 : slash - 1).toStdString();
+    if (slash < 0 || !isValidId(project) || m_requestWorkers.empty()) {
+        socket->write(httpAnswer(404, "not found\n"));
+        socket->disconnectFromHost();
+        return;
+    }
+    HttpRequest request{method.toStdString(), target.mid(slash).toStdString(),
+                        body.left(length).toStdString(), uid.toStdString()};
+    RequestWorker* worker = nextRequestWorker();
+    QPointer<QTcpSocket> answerTo(socket);
+    QMetaObject::invokeMethod(
+        worker,
+        [this, worker, answerTo, project, request = std::move(request), secret = secret.toStdString()] {
+            QByteArray reply = httpAnswer(404, "not found\n");
+            if (worker->allows(project)) reply = worker->route(project, request, secret);
+            QMetaObject::invokeMethod(
+                this,
+                [answerTo, reply] {
+                    if (!answerTo) return;
+                    answerTo->write(reply);
+                    answerTo->disconnectFromHost();
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace zorv::backend

@@ -6,9 +6,13 @@
 #include <QObject>
 
 #include <atomic>
+#include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 class QThread;
@@ -18,23 +22,64 @@ class QTcpSocket;
 namespace zorv::backend {
 
 class SocketWorker;
+class RequestWorker;
+
+// How much one server takes on, and from whom. Each cap refuses only the client over it.
+struct ServerLimits {
+    // Threads handling requests, each with its own host and store connection; 0: one per core.
+    int workers = 0;
+    // Threads polling the WebSocket connections.
+    int socketThreads = 4;
+    // An HTTP request's headers (and a WebSocket handshake) must arrive within this time of the
+    // connection, its body within the second after the headers; a slower client is closed.
+    int headerTimeoutMs = 10000;
+    int bodyTimeoutMs = 30000;
+    // Open connections (WebSocket and HTTP) from one address, and in all; the total is kept below
+    // the process's descriptor limit whatever it says. 0: no cap.
+    int maxConnectionsPerAddress = 2000;
+    int maxConnections = 20000;
+    // Listeners one WebSocket connection may hold; a further "listen" is refused.
+    int maxListenersPerConnection = 500;
+    // Requests one WebSocket connection may send per second (bursts of twice that); a request
+    // over it is answered "resource-exhausted" without running. 0: no cap.
+    int maxMessagesPerSecond = 100;
+
+    // The number of request threads `workers` stands for.
+    int workerCount() const;
+};
 
 // Serves the backend projects of one host over WebSocket text messages (one JSON request or
 // answer per message; see RequestDispatcher for the protocol), and their REST routes over HTTP
-// beside it ("/healthz" answers "ok" for a load balancer's health check). Projects on a store
-// that other servers share have their listeners told of those servers' writes as well.
+// beside it. "/healthz" answers 200 "ok" while the store answers and 503 while it cannot; it is
+// answered on the server's own thread, never behind the requests. Projects on a store that other
+// servers share have their listeners told of those servers' writes as well.
 //
 // The sockets live on a few threads of their own, each polling its share of the connections:
 // one event loop polling every descriptor at each message spent most of the server's time in
-// poll() with a thousand clients. Requests are handled one at a time on the server's own thread,
-// in the order each connection sent them, and the answers and pushes go back in that order.
+// poll() with a thousand clients. Requests run on a pool of request threads, each with a host of
+// its own (its own store connection, its own copy of every mode's functions): a connection stays
+// on one of them, so its requests run in the order it sent them, and its answers and pushes go
+// back in that order. What orders requests of different connections is the database (every call
+// is one serializable unit of work; see Store::lockKey), as between several servers.
 class BackendServer : public QObject {
     Q_OBJECT
 public:
     static constexpr qint64 maxMessageBytes = 1 << 20;
     static constexpr int defaultSocketThreads = 4;
 
+    // Makes the host of one request thread, on that thread.
+    using HostFactory = std::function<std::unique_ptr<BackendHost>()>;
+    // Whether the store answers now; run now and then on a thread of its own.
+    using HealthCheck = std::function<bool()>;
+
+    // One request thread, the server's own, on `host` (the host stays usable on this thread), with
+    // no caps per address or connection.
     BackendServer(BackendHost& host, QObject* parent = nullptr, int socketThreads = defaultSocketThreads);
+    BackendServer(BackendHost& host, const ServerLimits& limits, QObject* parent = nullptr);
+    // `limits.workerCount()` request threads, each on a host of its own. Throws when a host
+    // cannot be made (the store cannot be reached).
+    BackendServer(HostFactory hosts, const ServerLimits& limits, HealthCheck health = {},
+                  QObject* parent = nullptr);
     ~BackendServer() override;
 
     // Port 0 picks a free one. Binding to the loopback address keeps the server on this machine.
@@ -42,42 +87,56 @@ public:
     quint16 port() const;
     bool listenHttp(const QHostAddress& address = QHostAddress::LocalHost, quint16 port = 0);
     quint16 httpPort() const;
-    int connectionCount() const { return static_cast<int>(m_sessions.size()); }
+    int connectionCount() const { return m_openSessions.load(); }
+    int workerCount() const { return static_cast<int>(m_requestWorkers.size()); }
+    bool healthy() const { return m_healthy.load(); }
     // Keeps how long each WebSocket request took from its arrival to its answer being queued
     // (milliseconds), for the load run's breakdown of a round trip.
     void keepRequestTimes(bool keep) { m_keepTimes = keep; }
-    const std::vector<double>& requestTimes() const { return m_requestTimes; }
+    std::vector<double> requestTimes() const;
 
 private:
     friend class SocketWorker;
+    friend class RequestWorker;
     class Acceptor;
 
-    // On the server's thread, posted by a socket thread in the connection's own order.
-    void onOpened(quint64 connection, SocketWorker* worker);
-    void onMessage(quint64 connection, const std::string& message);
-    void onClosed(quint64 connection);
+    void startSocketThreads();
+    void closeSockets();
     void stopSocketThreads();
-    void watchSharedStores();
-    void pollSharedStores();
+    void stopRequestWorkers();
+    void startHealthChecks(HealthCheck health);
+    RequestWorker* nextRequestWorker();
     void onHttpConnection();
     void onHttpData(QTcpSocket* socket);
+    void resumeAfterAcceptError(QTcpServer* server);
+    // Connection caps, from any thread: whether one more from `address` may stay open.
+    bool admit(const QHostAddress& address);
+    void release(const QHostAddress& address);
+    void keepRequestTime(double milliseconds);
 
-    BackendHost& m_host;
-    RequestDispatcher m_dispatcher;
+    ServerLimits m_limits;
+    int m_connectionCap = 0;
     // Accepts the WebSocket connections and hands each to a socket thread.
     Acceptor* m_tcp;
     QTcpServer* m_http;
     std::vector<std::unique_ptr<QThread>> m_threads;
     std::vector<SocketWorker*> m_workers;
-    std::size_t m_nextWorker = 0;
+    std::atomic<std::size_t> m_nextWorker{0};
     std::atomic<quint64> m_nextConnection{1};
-    struct Connection {
-        std::unique_ptr<ClientSession> session;
-        SocketWorker* worker = nullptr;
-    };
-    std::map<quint64, Connection> m_sessions;
-    std::vector<Backend*> m_shared;
-    bool m_keepTimes = false;
+    std::vector<std::unique_ptr<QThread>> m_requestThreads;
+    std::vector<RequestWorker*> m_requestWorkers;
+    std::atomic<std::size_t> m_nextRequestWorker{0};
+    std::atomic<int> m_openSessions{0};
+    std::mutex m_capsLock;
+    std::map<QString, int> m_perAddress;
+    int m_open = 0;
+    std::atomic<bool> m_healthy{true};
+    std::thread m_healthThread;
+    std::mutex m_healthLock;
+    bool m_stopHealth = false;
+    std::condition_variable m_healthWake;
+    std::atomic<bool> m_keepTimes{false};
+    mutable std::mutex m_timesLock;
     std::vector<double> m_requestTimes;
 };
 

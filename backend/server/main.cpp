@@ -11,11 +11,42 @@
 #include <filesystem>
 #include <set>
 
+#include <sys/resource.h>
+
+namespace {
+// Nothing a client, a peer or the database can cause stops the server: work that a timer or a
+// socket started and that failed is logged and the loop goes on (its unit of work was rolled back).
+class ServerApplication : public QCoreApplication {
+public:
+    using QCoreApplication::QCoreApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QCoreApplication::notify(receiver, event);
+        } catch (const std::exception& e) {
+            qWarning().noquote() << "backend: work of the event loop failed:" << e.what();
+        } catch (...) {
+            qWarning().noquote() << "backend: work of the event loop failed";
+        }
+        return false;
+    }
+};
+
+// Every client is a descriptor: take all the system allows, and keep the caps below it.
+void raiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+} // namespace
+
 // The backend server for several devices on one network, or several servers on one PostgreSQL:
 //   zorv_backend_server [--config server.json] [--data folder | --postgres "host=... dbname=..."]
 //                       [--port 8765] [--http-port 8766] [--listen 0.0.0.0] [--projects a,b] [--neutral]
+//                       [--workers n]
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    ServerApplication app(argc, argv);
+    raiseDescriptorLimit();
     QCoreApplication::setApplicationName(QStringLiteral("zorv_backend_server"));
 
     QCommandLineParser parser;
@@ -40,8 +71,12 @@ int main(int argc, char* argv[]) {
         QStringLiteral("Comma-separated project ids to serve (default: the game's apps)."),
         QStringLiteral("ids"));
     const QCommandLineOption neutralOption(QStringLiteral("neutral"), QStringLiteral("Answer sayHi with 0."));
+    const QCommandLineOption workersOption(
+        QStringLiteral("workers"),
+        QStringLiteral("Request threads, each with its own store connection (0: one per core)."),
+        QStringLiteral("n"));
     parser.addOptions({configOption, dataOption, postgresOption, portOption, httpPortOption, listenOption,
-                       projectsOption, neutralOption});
+                       projectsOption, neutralOption, workersOption});
     parser.process(app);
 
     using zorv::backend::ServerConfig;
@@ -64,6 +99,8 @@ int main(int argc, char* argv[]) {
     if (parser.isSet(httpPortOption)) config->httpPort = parser.value(httpPortOption).toInt();
     if (parser.isSet(listenOption)) config->listen = parser.value(listenOption).toStdString();
     if (parser.isSet(neutralOption)) config->settings.sayHiNeutral = true;
+    if (parser.isSet(workersOption))
+        config->limits.workers = std::max(0, parser.value(workersOption).toInt());
     if (parser.isSet(projectsOption)) {
         config->projects.clear();
         for (const QString& id : parser.value(projectsOption).split(QLatin1Char(','), Qt::SkipEmptyParts))
@@ -75,28 +112,42 @@ int main(int argc, char* argv[]) {
     if (config->settings.testContentDir.empty())
         config->settings.testContentDir = QDir(folder).filePath(QStringLiteral("content-test")).toStdString();
 
-    zorv::backend::BackendHost::StoreFactory stores;
-    if (config->storeKind == "postgres") {
-        const std::string connection = config->postgres;
-        stores = [connection](const std::string& projectId) -> std::unique_ptr<zorv::backend::Store> {
-            return std::make_unique<zorv::backend::PgStore>(connection, projectId);
+    // Each request thread gets a host of its own: on PostgreSQL one connection for all its
+    // projects. A SQLite store tells only its own process's listeners of a write, so it gets one.
+    const bool postgres = config->storeKind == "postgres";
+    zorv::backend::ServerLimits limits = config->limits;
+    if (!postgres) limits.workers = 1;
+    const auto makeHost = [&config, postgres]() {
+        zorv::backend::BackendHost::StoreFactory stores;
+        if (postgres) {
+            auto session = zorv::backend::PgStore::openSession(config->postgres);
+            stores = [session](const std::string& projectId) -> std::unique_ptr<zorv::backend::Store> {
+                return std::make_unique<zorv::backend::PgStore>(session, projectId);
+            };
+        } else {
+            const std::string base = config->sqliteFolder;
+            stores = [base](const std::string& projectId) -> std::unique_ptr<zorv::backend::Store> {
+                return std::make_unique<zorv::backend::BackendDatabase>(
+                    (std::filesystem::path(base) / zorv::backend::BackendHost::fileNameFor(projectId))
+                        .string());
+            };
+        }
+        auto host = std::make_unique<zorv::backend::BackendHost>(stores, config->settings);
+        host->setAllowedProjects(config->projects);
+        host->setInstaller([&config](zorv::backend::Backend& backend) {
+            zorv::backend::installServerFunctions(backend, *config);
+        });
+        return host;
+    };
+    zorv::backend::BackendServer::HealthCheck health;
+    if (postgres)
+        health = [probe = std::make_shared<zorv::backend::PgProbe>(config->postgres)] {
+            return probe->check();
         };
-    } else {
-        const std::string base = config->sqliteFolder;
-        stores = [base](const std::string& projectId) -> std::unique_ptr<zorv::backend::Store> {
-            return std::make_unique<zorv::backend::BackendDatabase>(
-                (std::filesystem::path(base) / zorv::backend::BackendHost::fileNameFor(projectId)).string());
-        };
-    }
-    zorv::backend::BackendHost host(stores, config->settings);
-    host.setAllowedProjects(config->projects);
-    host.setInstaller([&config](zorv::backend::Backend& backend) {
-        zorv::backend::installServerFunctions(backend, *config);
-    });
 
     std::unique_ptr<zorv::backend::BackendServer> server;
     try {
-        server = std::make_unique<zorv::backend::BackendServer>(host);
+        server = std::make_unique<zorv::backend::BackendServer>(makeHost, limits, health);
     } catch (const std::exception& e) {
         qCritical().noquote() << "Cannot open the store:" << e.what();
         return 1;
@@ -117,6 +168,7 @@ int main(int argc, char* argv[]) {
                       << (config->httpPort > 0 ? "and HTTP " + QString::number(server->httpPort())
                                                : QString())
                       << "with its store in"
-                      << (config->storeKind == "postgres" ? QStringLiteral("PostgreSQL") : folder);
+                      << (config->storeKind == "postgres" ? QStringLiteral("PostgreSQL") : folder) << "on"
+                      << server->workerCount() << "request threads";
     return QCoreApplication::exec();
 }

@@ -24,6 +24,8 @@
 #include <QDebug>
 #include <QFile>
 
+#include <mutex>
+
 namespace zorv::backend {
 namespace {
 template <typename T> bool read(const Json& object, const char* key, T& out, std::string& error) {
@@ -36,6 +38,38 @@ template <typename T> bool read(const Json& object, const char* key, T& out, std
         error = std::string("\"") + key + "\" has the wrong type";
         return false;
     }
+}
+
+// Each a count of 0 or more (0: no cap); the time-outs at least 1 ms.
+bool readLimits(const Json& root, ServerLimits& limits, std::string& error) {
+    if (!read(root, "workers", limits.workers, error)) return false;
+    if (limits.workers < 0 || limits.workers > 1024) {
+        error = "\"workers\" is 0 (one per core) to 1024";
+        return false;
+    }
+    const auto section = root.find("limits");
+    if (section == root.end() || section->is_null()) return true;
+    if (!section->is_object()) {
+        error = "\"limits\" is not an object";
+        return false;
+    }
+    const std::pair<const char*, int*> counts[] = {
+        {"connectionsPerAddress", &limits.maxConnectionsPerAddress},
+        {"connections", &limits.maxConnections},
+        {"listenersPerConnection", &limits.maxListenersPerConnection},
+        {"messagesPerSecond", &limits.maxMessagesPerSecond},
+        {"headerTimeoutMs", &limits.headerTimeoutMs},
+        {"bodyTimeoutMs", &limits.bodyTimeoutMs},
+    };
+    for (const auto& [key, value] : counts) {
+        if (!read(*section, key, *value, error)) return false;
+        const bool timeout = std::string(key).find("Timeout") != std::string::npos;
+        if (*value < (timeout ? 1 : 0)) {
+            error = std::string("\"limits.") + key + "\" is " + (timeout ? "at least 1" : "0 or more");
+            return false;
+        }
+    }
+    return true;
 }
 } // namespace
 
@@ -86,6 +120,7 @@ std::optional<ServerConfig> ServerConfig::fromJson(const Json& root, std::string
             !read(*b, "contentUpgradeBelow", s.contentUpgradeBelow, error))
             return std::nullopt;
     }
+    if (!readLimits(root, config.limits, error)) return std::nullopt;
     auto modes = ModeTable::fromJson(root.value("modes", Json()), error);
     if (!modes) return std::nullopt;
     config.modeOptions = std::move(*modes);
@@ -232,8 +267,13 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
     champions.proEntry = [&backend](const std::string& uid) {
         return proplayer::server::onlineProEntry(backend, uid);
     };
-    online::installProCardOfEntry(
-        [](const nlohmann::json& entry) { return proplayer::ProPlayer::opponentCardFromEntry(entry, {}); });
+    // Process-wide, read by every request thread's functions: set once, not again by each host.
+    static std::once_flag proCards;
+    std::call_once(proCards, [] {
+        online::installProCardOfEntry([](const nlohmann::json& entry) {
+            return proplayer::ProPlayer::opponentCardFromEntry(entry, {});
+        });
+    });
     weekendleague::registerChampionsFunctions(backend, std::move(champions));
     // Clans, under the online modes' version and maintenance gates.
     clans::server::FunctionOptions clanOptions;

@@ -2,6 +2,7 @@
 
 #include "backend/backendhost.h"
 #include "backend/modeoptions.h"
+#include "backend/server/backendserver.h"
 
 #include <QString>
 
@@ -19,7 +20,11 @@ namespace zorv::backend {
 //   "projects": ["local-default", ...] (default: the game's apps),
 //   "dataDir": "<the shipped catalogue; default $ZORV_DATA_DIR>",
 //   "backend": {"sayHiNeutral", "sayHiNeutralFromVersion", "contentDir", "testContentDir",
-//   "contentUpgradeBelow"}, "modes": {"<mode>": {"queueWaitSeconds": n, "roomWaitSeconds": n}}
+//   "contentUpgradeBelow"},
+//   "workers": n (request threads, each with its own store connection; default 0: one per core),
+//   "limits": {"connectionsPerAddress", "connections", "listenersPerConnection", "messagesPerSecond",
+//              "headerTimeoutMs", "bodyTimeoutMs"} (see ServerLimits),
+//   "modes": {"<mode>": {"queueWaitSeconds": n, "roomWaitSeconds": n}}
 //   (the lightning rounds: "modes": {"lightning": {"minVersion", "solo", "clan", "dailyRounds",
 //   "dailyPacks"}}, see clans/lightningserver.h)
 // }
@@ -35,6 +40,7 @@ struct ServerConfig {
     std::set<std::string> projects;
     std::string dataDir;
     BackendSettings settings;
+    ServerLimits limits;
     // The "modes" section as written, and each mode's waits read from it (see ModeOptions), which
     // its functions are handed.
     Json modes = Json::object();

@@ -170,6 +170,8 @@ HttpResponse RankedServer::addToQueue(const HttpRequest& request) {
     if (version < m_settings.lowestVersion) return answer({{"maintenance", 0}, {"okVersion", 0}});
 
     backend::StoreTransaction unit(m_backend.store());
+    // One pairing at a time on every server and request thread.
+    m_backend.store().lockKey("ranked:queue");
     auto& docs = m_backend.documents();
     const auto now = m_clock();
     std::optional<backend::StoredDocument> partner;

@@ -127,6 +127,9 @@ public:
             return CallResult::success(answer(res::kUpgrade));
         const auto key = id(payload, "responseKey");
         if (!key) return refused(errc::invalidArgument, "responseKey");
+        // One pairing at a time on every server and request thread: two callers never take the
+        // same waiting player.
+        m_backend.store().lockKey(std::string("online:") + kind.queue);
         if (!holdsKey(kind, *key, caller.uid)) return refused(errc::permissionDenied, "responseKey");
         auto& docs = m_backend.documents();
         const std::string waiting = std::string("OnlineQueue/") + kind.queue + "/entries";
@@ -243,6 +246,7 @@ public:
         if (caller.uid.empty()) return refused(errc::unauthenticated, "sign in first");
         const auto key = id(payload, "responseKey");
         if (!key) return refused(errc::invalidArgument, "responseKey");
+        m_backend.store().lockKey(std::string("online:") + kind.queue);
         auto& docs = m_backend.documents();
         const std::string path = std::string("OnlineQueue/") + kind.queue + "/entries/" + caller.uid;
         const auto entry = docs.get(path);

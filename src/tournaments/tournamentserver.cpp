@@ -19,6 +19,7 @@
 
 #include <QRandomGenerator>
 #include <QTimer>
+#include <QtDebug>
 
 #include <algorithm>
 #include <limits>
@@ -302,6 +303,8 @@ public:
 
     CallResult queue(const Json& payload, const CallerContext& caller) {
         if (auto refused = gates(payload, caller)) return *refused;
+        // Rooms fill one entrant at a time on every server and request thread.
+        m_backend.store().lockKey("tour:queue");
         sweep();
         const auto num = *integer(payload, "tournamentNum");
         if (seated(caller.uid, num)) return CallResult::success(online::payload::answer(res::kNotFinished));
@@ -569,6 +572,19 @@ public:
         return seat;
     }
 
+    // The timer's sweep: one unit of work, in turn with the rooms' entrants on every server and
+    // request thread; while another holds the rooms (an entrant, another thread's sweep), a
+    // collision or a store out of reach, the rooms wait for the next round.
+    void sweepInTurn() {
+        try {
+            backend::runRetrying(m_backend.store(), [&] {
+                if (m_backend.store().tryLockKey("tour:queue")) sweep();
+            });
+        } catch (const std::exception& e) {
+            qWarning() << "tournaments: rooms not swept this round:" << e.what();
+        }
+    }
+
     void sweep() {
         auto& docs = m_backend.documents();
         const auto t = now();
@@ -612,7 +628,7 @@ void startSweeping(const std::shared_ptr<TournamentRooms>& rooms) {
             timer->deleteLater();
             return;
         }
-        r->sweep();
+        r->sweepInTurn();
     });
     timer->start();
 }

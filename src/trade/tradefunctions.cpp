@@ -122,6 +122,9 @@ public:
         if (caller.uid.empty()) return refused(errc::unauthenticated, "sign in first");
         if (auto gate = gates(payload)) return *gate;
         std::lock_guard lock(m_lock);
+        // One pairing at a time on every server and request thread: two callers never take the
+        // same waiting player.
+        m_backend.store().lockKey("trade:queue");
         auto& docs = m_backend.documents();
         const auto key = newResponse(caller.uid);
         if (!key) return refused(errc::internal, "response");
@@ -149,6 +152,7 @@ public:
         const auto key = id(payload, "response");
         if (!key) return refused(errc::invalidArgument, "response");
         std::lock_guard lock(m_lock);
+        m_backend.store().lockKey("trade:queue");
         auto& docs = m_backend.documents();
         const std::string path = std::string(kQueue) + "/trade/entries/" + caller.uid;
         const auto entry = docs.get(path);

@@ -40,6 +40,8 @@ constexpr std::int64_t kQueueLifetimeSeconds = 120;
 constexpr std::size_t kMaxNameLength = 64;
 constexpr std::size_t kMaxBufferLength = 23 * 40;
 const std::string kBotPrefix = "bot-";
+// The store lock that pairs league players one at a time (see backend::Store::lockKey).
+const std::string kQueueLock = "wl:queue";
 
 CallResult refused(const std::string& code, const std::string& message) {
     return CallResult::failure(code, message);
@@ -169,6 +171,9 @@ public:
     // --- the queue --------------------------------------------------------------------------
 
     CallResult queue(const Json& payload, const CallerContext& caller) {
+        // One pairing at a time on every server and request thread (taken before anything is
+        // read): two callers never take the same waiting player.
+        if (!caller.uid.empty()) m_backend.store().lockKey(kQueueLock);
         return once("queue", payload, caller, [&] { return queueLocked(payload, caller.uid); });
     }
 
@@ -254,17 +259,26 @@ public:
         if (!app) return;
         const int wait = m_options.generatedOpponentAfterMs;
         std::weak_ptr<Champions> weak = shared_from_this();
-        QMetaObject::invokeMethod(
-            app,
-            [weak, uid, key, wait, app] {
-                QTimer::singleShot(wait, app, [weak, uid, key] {
-                    if (auto self = weak.lock()) self->meetGeneratedOpponent(uid, key);
-                });
-            },
-            Qt::QueuedConnection);
+        // On this thread's loop: a server's request thread owns its backend and its connection.
+        QTimer::singleShot(wait, [weak, uid, key] {
+            if (auto self = weak.lock()) self->meetGeneratedOpponent(uid, key);
+        });
     }
 
+    // One unit of work, in turn with the queue's calls; a store that cannot be reached leaves the
+    // player waiting.
     void meetGeneratedOpponent(const std::string& uid, const std::string& key) {
+        try {
+            backend::runRetrying(m_backend.store(), [&] {
+                m_backend.store().lockKey(kQueueLock);
+                meetGeneratedOpponentNow(uid, key);
+            });
+        } catch (const std::exception& e) {
+            qWarning() << "league: no generated opponent for a waiting player:" << e.what();
+        }
+    }
+
+    void meetGeneratedOpponentNow(const std::string& uid, const std::string& key) {
         std::lock_guard lock(m_lock);
         const auto entry = docs().get("ChampQueue/" + uid);
         if (!entry || text(*entry, "responseKey") != key) return;
@@ -302,6 +316,7 @@ public:
         if (caller.uid.empty()) return refused(errc::unauthenticated, "sign in first");
         const auto key = id(payload, "responseKey");
         if (!key) return refused(errc::invalidArgument, "responseKey");
+        m_backend.store().lockKey(kQueueLock);
         std::lock_guard lock(m_lock);
         const std::string path = "ChampQueue/" + caller.uid;
         const auto entry = docs().get(path);

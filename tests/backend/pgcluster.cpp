@@ -88,11 +88,24 @@ bool PgCluster::start() {
              {"-D", data, "-A", "trust", "-U", "zorv", "-E", "UTF8", "--no-sync", "--no-instructions"}))
         return false;
     // Unix socket only; no fsync: the cluster is thrown away.
-    const QString options =
+    m_options =
         QStringLiteral("-k %1 -c listen_addresses= -p %2 -F -c max_connections=200").arg(m_dir).arg(m_port);
-    if (!run(bin + "/pg_ctl", {"-D", data, "-l", m_dir + "/log", "-o", options, "-w", "-t", "60", "start"}))
+    return startAgain();
+}
+
+bool PgCluster::startAgain() {
+    if (!run(binDir() + "/pg_ctl",
+             {"-D", m_dir + "/data", "-l", m_dir + "/log", "-o", m_options, "-w", "-t", "60", "start"}))
         return false;
     m_running = true;
+    return true;
+}
+
+bool PgCluster::stopFast() {
+    if (!m_running) return false;
+    if (!run(binDir() + "/pg_ctl", {"-D", m_dir + "/data", "-m", "fast", "-w", "-t", "60", "stop"}))
+        return false;
+    m_running = false;
     return true;
 }
 

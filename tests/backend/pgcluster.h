@@ -28,6 +28,10 @@ public:
     // False (with the reason in error()) when PostgreSQL is not installed or does not start.
     bool start();
     void stop();
+    // The two halves of `pg_ctl -m fast restart`, so a test can act while the database is away:
+    // every session is ended, then the same cluster starts again on the same socket and port.
+    bool stopFast();
+    bool startAgain();
     bool running() const { return m_running; }
     const QString& error() const { return m_error; }
     // A libpq connection string for the cluster's superuser.
@@ -43,6 +47,7 @@ private:
     bool run(const QString& program, const QStringList& arguments);
 
     QString m_dir;
+    QString m_options;
     int m_port = 0;
     bool m_running = false;
     QString m_error;

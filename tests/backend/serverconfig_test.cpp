@@ -46,6 +46,36 @@ TEST(ServerConfig, ModeWaitsAreReadPerModeAndBadOnesRefuseTheFile) {
     }
 }
 
+TEST(ServerConfig, WorkersAndLimitsAreReadAndBadOnesRefuseTheFile) {
+    struct Case {
+        const char* json;
+        bool accepted;
+        int workers;
+        int perAddress;
+        int headerTimeoutMs;
+    };
+    const zorv::backend::ServerLimits defaults;
+    const Case cases[] = {
+        {"{}", true, 0, defaults.maxConnectionsPerAddress, defaults.headerTimeoutMs},
+        {R"({"workers": 8, "limits": {"connectionsPerAddress": 0, "headerTimeoutMs": 500}})", true, 8, 0,
+         500},
+        {R"({"workers": -1})", false, 0, 0, 0},
+        {R"({"workers": "8"})", false, 0, 0, 0},
+        {R"({"limits": {"headerTimeoutMs": 0}})", false, 0, 0, 0},
+        {R"({"limits": {"messagesPerSecond": -5}})", false, 0, 0, 0},
+        {R"({"limits": 3})", false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const auto config = ServerConfig::fromJson(Json::parse(c.json), error);
+        ASSERT_EQ(config.has_value(), c.accepted) << c.json << ": " << error;
+        if (!config) continue;
+        EXPECT_EQ(config->limits.workers, c.workers) << c.json;
+        EXPECT_EQ(config->limits.maxConnectionsPerAddress, c.perAddress) << c.json;
+        EXPECT_EQ(config->limits.headerTimeoutMs, c.headerTimeoutMs) << c.json;
+    }
+}
+
 // `make run-server` starts the server on the shipped example.
 TEST(ServerConfig, TheShippedExampleLoads) {
     std::string error;

@@ -1,14 +1,27 @@
 #include "serverprocess.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <unistd.h>
 
 namespace zorv::test {
 
 bool ServerProcess::start(const QString& connection, const QString& project, quint16 port, quint16 httpPort) {
-    m_process.setProgram(QStringLiteral(ZORV_BACKEND_SERVER_BIN));
-    m_process.setArguments({"--postgres", connection, "--port", QString::number(port), "--http-port",
-                            QString::number(httpPort), "--projects", project});
+    return startWith({}, {"--postgres", connection, "--port", QString::number(port), "--http-port",
+                          QString::number(httpPort), "--projects", project});
+}
+
+bool ServerProcess::startWith(const QStringList& wrapper, const QStringList& arguments) {
+    if (wrapper.isEmpty()) {
+        m_process.setProgram(QStringLiteral(ZORV_BACKEND_SERVER_BIN));
+        m_process.setArguments(arguments);
+    } else {
+        m_process.setProgram(wrapper.front());
+        m_process.setArguments(wrapper.mid(1) + QStringList{QStringLiteral(ZORV_BACKEND_SERVER_BIN)} +
+                               arguments);
+    }
     m_process.start();
     if (!m_process.waitForStarted(5000)) return false;
     const QRegularExpression listening(QStringLiteral("listening on [0-9.]+:(\\d+)"));
@@ -23,6 +36,16 @@ bool ServerProcess::start(const QString& connection, const QString& project, qui
                },
                10000) &&
            m_port != 0;
+}
+
+qint64 ServerProcess::cpuMilliseconds() const {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(m_process.processId()));
+    if (!stat.open(QIODevice::ReadOnly)) return 0;
+    // After the name in parentheses: utime and stime are fields 14 and 15, in clock ticks.
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    const qint64 ticks = fields.value(11).toLongLong() + fields.value(12).toLongLong();
+    return ticks * 1000 / sysconf(_SC_CLK_TCK);
 }
 
 void ServerProcess::stop() {

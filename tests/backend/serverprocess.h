@@ -15,8 +15,13 @@ public:
 
     // Port 0 lets the server pick; httpPort 0 opens no HTTP listener.
     bool start(const QString& connection, const QString& project, quint16 port = 0, quint16 httpPort = 0);
+    // The same, started through a wrapper (`prlimit --nofile=256`), with more arguments after.
+    bool startWith(const QStringList& wrapper, const QStringList& arguments);
     void stop();
     quint16 port() const { return m_port; }
+    bool running() const { return m_process.state() == QProcess::Running; }
+    // The CPU time the server (or its wrapper's program) has used so far.
+    qint64 cpuMilliseconds() const;
 
 private:
     QProcess m_process;

@@ -1,0 +1,557 @@
+// The server holds up: two server processes on one PostgreSQL survive its restart, sign-ins and
+// queue pairings racing between them all come out right, and slow or greedy clients are refused
+// alone while every other client is served.
+#include "testsupport.h"
+
+#include "pgcluster.h"
+#include "pgtestcluster.h"
+#include "serverprocess.h"
+
+#include "backend/documentstore.h"
+#include "backend/pgstore.h"
+#include "backend/server/backendserver.h"
+#include "cloud/remotetransport.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebSocket>
+
+#include <pqxx/pqxx>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <map>
+#include <set>
+#include <thread>
+
+using namespace zorv;
+using namespace zorv::cloud;
+using backend::Json;
+
+namespace {
+
+QString randomProject() {
+    return QStringLiteral("r%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+}
+
+QUrl urlOf(quint16 port) {
+    return QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port));
+}
+
+std::optional<AuthUser> signIn(Transport& t, const QString& project, const QString& player,
+                               const QString& secret = {}) {
+    bool done = false;
+    std::optional<AuthUser> out;
+    t.signInWithGameCenter(project, GameCenterCredential{player, player, secret},
+                           [&](const std::optional<AuthUser>& user, const QString&) {
+                               out = user;
+                               done = true;
+                           });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    return out;
+}
+
+CallResult call(Transport& t, const QString& project, const QString& name, const Json& payload,
+                const QString& uid) {
+    std::optional<CallResult> out;
+    t.callFunction(project, {}, name, payload, uid, [&](const CallResult& r) { out = r; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return out.has_value(); }, 10000));
+    return out.value_or(CallResult::failure("timeout", "no answer"));
+}
+
+// The status of an HTTP request's answer, 0 when nothing answered.
+int httpStatus(quint16 httpPort, const QByteArray& request) {
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, httpPort);
+    if (!socket.waitForConnected(2000)) return 0;
+    socket.write(request);
+    QByteArray answer;
+    (void)QTest::qWaitFor(
+        [&] {
+            answer += socket.readAll();
+            return answer.contains("\r\n") || socket.state() == QAbstractSocket::UnconnectedState;
+        },
+        2000);
+    return answer.split(' ').value(1).toInt();
+}
+
+int health(quint16 httpPort) {
+    return httpStatus(httpPort, "GET /healthz HTTP/1.1\r\nHost: test\r\n\r\n");
+}
+
+// What a listener shows after its snapshots: a first one replaces everything, later ones change it.
+struct View {
+    QList<DocumentSnapshot> seen;
+    std::set<std::string> paths() const {
+        std::set<std::string> out;
+        for (const auto& s : seen) {
+            if (s.initial) out.clear();
+            for (const auto& c : s.changes) {
+                if (c.type == backend::ChangeType::Removed)
+                    out.erase(c.path.toStdString());
+                else
+                    out.insert(c.path.toStdString());
+            }
+        }
+        return out;
+    }
+    int initials() const {
+        int n = 0;
+        for (const auto& s : seen)
+            n += s.initial ? 1 : 0;
+        return n;
+    }
+};
+
+// Tables in `public` named as a project's: a statement that lost its schema would land here.
+void layTrap(const std::string& connection) {
+    pqxx::connection c(connection);
+    pqxx::work w(c);
+    w.exec("CREATE TABLE public.documents (path TEXT PRIMARY KEY, parent TEXT NOT NULL, doc_id TEXT NOT NULL,"
+           " data TEXT NOT NULL, create_seq BIGINT NOT NULL, update_seq BIGINT NOT NULL)");
+    w.exec("CREATE SEQUENCE public.doc_seq");
+    w.exec(
+        "CREATE TABLE public.users (uid TEXT PRIMARY KEY, provider TEXT NOT NULL, external_id TEXT NOT NULL,"
+        " display_name TEXT NOT NULL, secret_hash TEXT NOT NULL DEFAULT '', UNIQUE (provider, external_id))");
+    w.commit();
+}
+
+std::int64_t trapRows(const std::string& connection) {
+    pqxx::connection c(connection);
+    pqxx::work w(c);
+    return w.exec1("SELECT (SELECT count(*) FROM public.documents) + (SELECT count(*) FROM public.users)")[0]
+        .as<std::int64_t>();
+}
+
+TEST(DatabaseRestart, BothServersStayUpAnswerUnavailableMeanwhileAndTheirListenersStartOver) {
+    test::PgCluster cluster;
+    if (!cluster.start()) GTEST_SKIP() << "no PostgreSQL: " << cluster.error().toStdString();
+    const std::string connection = cluster.connection().toStdString();
+    layTrap(connection);
+    const QString project = randomProject();
+    test::ServerProcess a, b;
+    const quint16 httpA = test::freePort();
+    ASSERT_TRUE(a.start(cluster.connection(), project, 0, httpA));
+    ASSERT_TRUE(b.start(cluster.connection(), project));
+
+    RemoteTransport toA(urlOf(a.port()));
+    RemoteTransport toB(urlOf(b.port()));
+    const auto ann = signIn(toA, project, "G:ann");
+    ASSERT_TRUE(ann);
+    ASSERT_TRUE(signIn(toB, project, "G:ann", ann->secret));
+    // Every queued trade writes a response document that names its player, heard on the other server.
+    View view, onA;
+    toB.listen(project, "TResp3", [&](const DocumentSnapshot& s) { view.seen.append(s); });
+    toA.listen(project, "TResp3", [&](const DocumentSnapshot& s) { onA.seen.append(s); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.seen.size() == 1 && onA.seen.size() == 1; }, 5000));
+    std::set<std::string> acknowledged;
+    const auto queueTrade = [&] {
+        const CallResult r = call(toA, project, "addToQueueTrade", Json::object(), ann->uid);
+        if (r.ok()) acknowledged.insert("TResp3/" + r.data().value("responseKey", std::string()));
+        return r;
+    };
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(queueTrade().ok());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.paths() == acknowledged; }, 5000));
+    ASSERT_EQ(health(httpA), 200);
+    // The app's routes answer from a request thread: none here, and a caller whose secret is wrong.
+    const QByteArray route = "GET /" + project.toUtf8() + "/nothing HTTP/1.1\r\nHost: test\r\n";
+    EXPECT_EQ(httpStatus(httpA, route + "\r\n"), 404);
+    EXPECT_EQ(httpStatus(httpA,
+                         route + "X-Zorv-Uid: " + ann->uid.toUtf8() + "\r\nAuthorization: Bearer no\r\n\r\n"),
+              401);
+
+    ASSERT_TRUE(cluster.stopFast()) << cluster.error().toStdString();
+    // While the database is away: refused as unavailable, on both servers, and the health check says so.
+    EXPECT_EQ(queueTrade().error().code, backend::errc::unavailable);
+    EXPECT_EQ(call(toB, project, "addToQueueTrade", Json::object(), ann->uid).error().code,
+              backend::errc::unavailable);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return health(httpA) == 503; }, 3000));
+    ASSERT_TRUE(cluster.startAgain()) << cluster.error().toStdString();
+
+    QElapsedTimer back;
+    back.start();
+    bool served = false;
+    while (!served && back.elapsed() < 2000) {
+        served = queueTrade().ok();
+        if (!served) QTest::qWait(50);
+    }
+    EXPECT_TRUE(served) << "calls work again within 2 s of the database";
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(queueTrade().ok());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.initials() >= 2 && onA.initials() >= 2; }, 5000))
+        << "each listener starts over with a fresh first snapshot";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.paths() == acknowledged; }, 5000))
+        << "every acknowledged write reaches the listener on the other server";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return onA.paths() == acknowledged; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return health(httpA) == 200; }, 3000));
+
+    EXPECT_TRUE(a.running() && b.running()) << "both servers stay up";
+    EXPECT_EQ(trapRows(connection), 0) << "no statement ran in the public schema";
+}
+
+TEST(TwoServers, TwoHundredFirstSignInsAtOnceAllSucceed) {
+    test::PgCluster cluster;
+    if (!cluster.start()) GTEST_SKIP() << "no PostgreSQL: " << cluster.error().toStdString();
+    const QString project = randomProject();
+    test::ServerProcess a, b;
+    ASSERT_TRUE(a.start(cluster.connection(), project));
+    ASSERT_TRUE(b.start(cluster.connection(), project));
+    constexpr int kPlayers = 200;
+    std::vector<std::unique_ptr<RemoteTransport>> clients;
+    for (int i = 0; i < kPlayers; ++i)
+        clients.push_back(std::make_unique<RemoteTransport>(urlOf(i % 2 ? b.port() : a.port())));
+    std::map<int, QString> failures;
+    std::set<QString> uids;
+    int done = 0;
+    for (int i = 0; i < kPlayers; ++i)
+        clients[i]->signInWithGameCenter(
+            project, GameCenterCredential{QStringLiteral("G:p%1").arg(i), QStringLiteral("P%1").arg(i), {}},
+            [&, i](const std::optional<AuthUser>& user, const QString& error) {
+                if (user)
+                    uids.insert(user->uid);
+                else
+                    failures[i] = error;
+                ++done;
+            });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done == kPlayers; }, 30000)) << done << " answered";
+    EXPECT_TRUE(failures.empty()) << failures.size()
+                                  << " failed, first: " << failures.begin()->second.toStdString();
+    EXPECT_EQ(uids.size(), static_cast<std::size_t>(kPlayers)) << "one user per player";
+}
+
+// Calls that used to take turns inside one process: players queueing at once on two servers (each
+// with its pool of request threads) are paired two by two, each once.
+TEST(TwoServers, PlayersQueueingAtOnceOnBothServersArePairedEachOnce) {
+    test::PgCluster cluster;
+    if (!cluster.start()) GTEST_SKIP() << "no PostgreSQL: " << cluster.error().toStdString();
+    const QString project = randomProject();
+    test::ServerProcess a, b;
+    ASSERT_TRUE(a.start(cluster.connection(), project));
+    ASSERT_TRUE(b.start(cluster.connection(), project));
+    constexpr int kPlayers = 24;
+    std::vector<std::unique_ptr<RemoteTransport>> clients;
+    std::vector<QString> uids;
+    for (int i = 0; i < kPlayers; ++i) {
+        clients.push_back(std::make_unique<RemoteTransport>(urlOf(i % 2 ? b.port() : a.port())));
+        const auto user = signIn(*clients.back(), project, QStringLiteral("G:q%1").arg(i));
+        ASSERT_TRUE(user);
+        uids.push_back(user->uid);
+    }
+    struct Queue {
+        const char* function;
+        Json payload;
+        const char* waiting;   // the queue's collection
+        const char* responses; // where each pairing's answers go, with the match id
+    };
+    Json squad = Json::array();
+    for (int i = 0; i < 23; ++i)
+        squad.push_back(1000 + i);
+    const Queue queues[] = {
+        {"addToQueueChampions", Json{{"squad", squad}}, "ChampQueue", "CResp"},
+        {"addToQueueTrade", Json::object(), "TradeQueue/trade/entries", "TResp3"},
+    };
+    backend::PgStore store(cluster.connection().toStdString(), project.toStdString());
+    backend::DocumentStore docs(store);
+    for (const auto& queue : queues) {
+        int answered = 0;
+        std::vector<std::string> failures;
+        for (int i = 0; i < kPlayers; ++i)
+            clients[i]->callFunction(project, {}, queue.function, queue.payload, uids[i],
+                                     [&](const CallResult& r) {
+                                         if (!r.ok())
+                                             failures.push_back(r.error().code + " " + r.error().message);
+                                         ++answered;
+                                     });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answered == kPlayers; }, 30000)) << queue.function;
+        EXPECT_TRUE(failures.empty()) << queue.function << ": " << failures.front();
+        EXPECT_TRUE(docs.list(queue.waiting).empty())
+            << queue.function << ": an even number of players leaves nobody waiting";
+        std::map<std::string, int> matchesOf;
+        std::map<std::string, int> playersOf;
+        for (const auto& response : docs.list(queue.responses)) {
+            if (!response.data.contains("matchId")) continue;
+            ++playersOf[response.data["matchId"].get<std::string>()];
+            for (const auto& player : response.data.value("players", Json::array()))
+                ++matchesOf[player.get<std::string>()];
+        }
+        EXPECT_EQ(playersOf.size(), static_cast<std::size_t>(kPlayers / 2)) << queue.function;
+        for (const auto& [match, players] : playersOf)
+            EXPECT_EQ(players, 2) << queue.function << " match " << match;
+        for (const auto& uid : uids)
+            EXPECT_EQ(matchesOf[uid.toStdString()], 1) << queue.function << ": each player in one match";
+    }
+}
+
+// A flood of connections from one address, far more than the process has descriptors: those over
+// the address's cap are closed at once, so the server never runs out of descriptors (nor spins on
+// a connection it cannot accept), and a client from elsewhere is served meanwhile.
+TEST(DescriptorLimit, AFloodFromOneAddressLeavesOtherClientsServedAndTheServerIdle) {
+    const QString prlimit = QStandardPaths::findExecutable(QStringLiteral("prlimit"));
+    if (prlimit.isEmpty()) GTEST_SKIP() << "no prlimit";
+    QTemporaryDir data;
+    const QString config = data.filePath(QStringLiteral("server.json"));
+    {
+        QFile file(config);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"limits": {"connectionsPerAddress": 50}})");
+    }
+    test::ServerProcess server;
+    ASSERT_TRUE(
+        server.startWith({prlimit, QStringLiteral("--nofile=256:256")},
+                         {"--config", config, "--data", data.path(), "--port", "0", "--projects", "flood"}));
+    std::vector<std::unique_ptr<QTcpSocket>> flood;
+    for (int i = 0; i < 400; ++i) {
+        flood.push_back(std::make_unique<QTcpSocket>());
+        flood.back()->bind(QHostAddress(QStringLiteral("127.0.0.2")), 0);
+        flood.back()->connectToHost(QHostAddress::LocalHost, server.port());
+    }
+    QTest::qWait(500);
+    int open = 0;
+    for (const auto& socket : flood)
+        open += socket->state() == QAbstractSocket::ConnectedState;
+    EXPECT_LE(open, 50) << "the address's cap holds";
+    RemoteTransport client(urlOf(server.port()));
+    EXPECT_TRUE(signIn(client, "flood", "G:other"))
+        << "a client from another address is served during the flood";
+    // A loop on a socket it cannot accept would take a whole core: well under half of one here.
+    const qint64 before = server.cpuMilliseconds();
+    QTest::qWait(2000);
+    EXPECT_LT(server.cpuMilliseconds() - before, 1000) << "the server idles while the flood waits";
+    EXPECT_TRUE(server.running());
+}
+
+// Requests of different connections run on different request threads: a slow call holds up its
+// own connection only.
+TEST(RequestThreads, ASlowCallHoldsUpOnlyItsOwnConnection) {
+    if (!test::sharedClusterUp())
+        GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
+    const std::string connection = test::sharedCluster().connection().toStdString();
+    const QString project = randomProject();
+    backend::ServerLimits limits;
+    limits.workers = 2;
+    backend::BackendServer server(
+        [&] {
+            auto session = backend::PgStore::openSession(connection);
+            auto host = std::make_unique<backend::BackendHost>(
+                [session](const std::string& id) -> std::unique_ptr<backend::Store> {
+                    return std::make_unique<backend::PgStore>(session, id);
+                });
+            host->setAllowedProjects({project.toStdString()});
+            host->setInstaller([](backend::Backend& b) {
+                b.functions().add("slow", [](const Json&, const backend::CallerContext&) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+                    return CallResult::success(nullptr);
+                });
+            });
+            return host;
+        },
+        limits);
+    ASSERT_EQ(server.workerCount(), 2);
+    ASSERT_TRUE(server.listen());
+    RemoteTransport first(urlOf(server.port())), second(urlOf(server.port()));
+    const auto ann = signIn(first, project, "G:ann");
+    const auto bob = signIn(second, project, "G:bob");
+    ASSERT_TRUE(ann && bob);
+    std::vector<std::string> answered;
+    first.callFunction(project, {}, "slow", Json::object(), ann->uid,
+                       [&](const CallResult&) { answered.push_back("slow"); });
+    QTest::qWait(50);
+    second.callFunction(project, {}, "sayHi", Json{{"version", 250}}, bob->uid,
+                        [&](const CallResult&) { answered.push_back("quick"); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered.size() == 2; }, 5000));
+    EXPECT_EQ(answered, (std::vector<std::string>{"quick", "slow"}));
+}
+
+// ---- the store's session -------------------------------------------------------------------------
+
+// Two request threads (two sessions) run a unit on one key: the second waits for the first and
+// reads what it committed, instead of colliding with it and running again.
+TEST(PgStoreLock, AUnitThatTakesAKeyReadsThePreviousHoldersCommit) {
+    if (!test::sharedClusterUp())
+        GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
+    const std::string connection = test::sharedCluster().connection().toStdString();
+    const std::string project = randomProject().toStdString();
+    backend::PgStore first(connection, project), second(connection, project);
+    backend::DocumentStore firstDocs(first), secondDocs(second);
+    firstDocs.set("counters/c", Json{{"n", 0}});
+    std::atomic<bool> holding{false};
+    std::atomic<int> attempts{0};
+    const auto bump = [&](backend::PgStore& store, backend::DocumentStore& docs, bool slow) {
+        backend::runRetrying(store, [&] {
+            ++attempts;
+            store.lockKey("counter");
+            const int n = docs.get("counters/c")->value("n", 0);
+            if (slow) {
+                holding = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            }
+            docs.set("counters/c", Json{{"n", n + 1}});
+        });
+    };
+    std::thread slow([&] { bump(first, firstDocs, true); });
+    while (!holding)
+        std::this_thread::yield();
+    const auto tryKey = [&] {
+        bool taken = false;
+        backend::runRetrying(second, [&] { taken = second.tryLockKey("counter"); });
+        return taken;
+    };
+    EXPECT_FALSE(tryKey()) << "held by the other unit: a sweeper would skip its round";
+    bump(second, secondDocs, false);
+    slow.join();
+    EXPECT_EQ(firstDocs.get("counters/c")->value("n", 0), 2);
+    EXPECT_EQ(attempts, 2) << "neither unit ran again";
+    EXPECT_TRUE(tryKey()) << "released with its unit";
+}
+
+// A session the database ended (as a restart does): the unit on it is refused as unavailable, the
+// next one runs on a new session in the project's schema, and listeners are told to start over.
+TEST(PgStoreSession, AnEndedSessionIsMadeAgainAndListenersStartOver) {
+    if (!test::sharedClusterUp())
+        GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
+    const std::string connection = test::sharedCluster().connection().toStdString();
+    const std::string project = randomProject().toStdString();
+    backend::PgStore store(connection, project);
+    backend::DocumentStore docs(store);
+    docs.set("notes/a", Json{{"n", 1}});
+    std::vector<bool> initials;
+    docs.listen("notes", [&](const backend::ListenerEvent& e) { initials.push_back(e.initial); });
+    ASSERT_EQ(initials, std::vector<bool>{true});
+    {
+        pqxx::connection admin(connection);
+        pqxx::work w(admin);
+        // The store's own session: its last statement read this project's schema.
+        const auto ended = w.exec_params(
+            "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE pid <> pg_backend_pid()"
+            " AND position($1 in query) > 0",
+            "p_" + project);
+        ASSERT_EQ(ended.size(), 1u);
+        w.commit();
+    }
+    EXPECT_THROW(docs.set("notes/b", Json{{"n", 2}}), backend::StoreUnavailable);
+    QTest::qWait(150);
+    ASSERT_NO_THROW(docs.set("notes/b", Json{{"n", 2}}));
+    EXPECT_EQ(docs.list("notes").size(), 2u) << "the new session writes and reads the project's own tables";
+    docs.pollChanges();
+    EXPECT_EQ(initials, (std::vector<bool>{true, true})) << "one fresh first event after the reconnect";
+}
+
+// ---- limits --------------------------------------------------------------------------------------
+
+class Limits : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host.setAllowedProjects({"limits"});
+        host.setInstaller([](backend::Backend& b) {
+            using backend::Access;
+            b.rules().add({"players/{owner}", Access::Owner, Access::Owner, Access::Owner, Access::Owner});
+        });
+        backend::ServerLimits limits;
+        limits.maxConnectionsPerAddress = 8;
+        limits.headerTimeoutMs = 600;
+        limits.bodyTimeoutMs = 600;
+        limits.maxListenersPerConnection = 3;
+        limits.maxMessagesPerSecond = 20;
+        server = std::make_unique<backend::BackendServer>(host, limits);
+        ASSERT_TRUE(server->listen());
+        ASSERT_TRUE(server->listenHttp());
+    }
+
+    // An HTTP request that never finishes its headers (or, `inBody`, its body), from another
+    // loopback address.
+    std::unique_ptr<QTcpSocket> slowRequest(bool inBody = false) {
+        auto socket = std::make_unique<QTcpSocket>();
+        socket->bind(QHostAddress(QStringLiteral("127.0.0.2")), 0);
+        socket->connectToHost(QHostAddress::LocalHost, server->httpPort());
+        if (socket->waitForConnected(2000))
+            socket->write(inBody ? "POST /limits/x HTTP/1.1\r\nContent-Length: 100\r\n\r\n0123456789"
+                                 : "GET /healthz HTTP/1.1\r\nHost: slow\r\n");
+        return socket;
+    }
+
+    static bool closed(QTcpSocket& socket) {
+        return QTest::qWaitFor(
+            [&] {
+                socket.readAll();
+                return socket.state() == QAbstractSocket::UnconnectedState;
+            },
+            3000);
+    }
+
+    backend::BackendHost host{std::string()};
+    std::unique_ptr<backend::BackendServer> server;
+};
+
+TEST_F(Limits, SlowRequestsUpToTheCapLeaveEveryWebSocketClientServedAndAreClosedByTheTimeOut) {
+    std::vector<std::unique_ptr<QTcpSocket>> slow;
+    for (int i = 0; i < 8; ++i)
+        slow.push_back(slowRequest(i % 2 == 1));
+    QTest::qWait(100);
+    for (const auto& socket : slow)
+        ASSERT_EQ(socket->state(), QAbstractSocket::ConnectedState) << "up to the cap they stay";
+    auto over = slowRequest();
+    EXPECT_TRUE(closed(*over)) << "one more from the same address is closed at once";
+
+    std::vector<std::unique_ptr<RemoteTransport>> clients;
+    // From this machine's own address: its cap is its own.
+    for (int i = 0; i < 6; ++i) {
+        clients.push_back(std::make_unique<RemoteTransport>(urlOf(server->port())));
+        const auto user = signIn(*clients.back(), "limits", QStringLiteral("G:w%1").arg(i));
+        ASSERT_TRUE(user) << "WebSocket client " << i << " is served";
+        EXPECT_TRUE(call(*clients.back(), "limits", "sayHi", Json{{"version", 250}}, user->uid).ok());
+    }
+    for (const auto& socket : slow)
+        EXPECT_TRUE(closed(*socket)) << "a request without its headers or its body is closed by the time-out";
+    auto later = slowRequest();
+    EXPECT_EQ(later->state(), QAbstractSocket::ConnectedState) << "closed ones make room again";
+}
+
+TEST_F(Limits, AConnectionOverItsListenerOrMessageCapIsRefusedAndTheOthersAreServed) {
+    QWebSocket greedy;
+    std::vector<Json> answers;
+    QObject::connect(&greedy, &QWebSocket::textMessageReceived, [&](const QString& text) {
+        const Json message = Json::parse(text.toStdString(), nullptr, false);
+        if (message.contains("id")) answers.push_back(message);
+    });
+    greedy.open(urlOf(server->port()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return greedy.state() == QAbstractSocket::ConnectedState; }, 5000));
+    const auto send = [&](const Json& request) {
+        greedy.sendTextMessage(QString::fromStdString(request.dump()));
+    };
+    send(Json{
+        {"id", 1}, {"op", "signIn"}, {"project", "limits"}, {"playerId", "G:greedy"}, {"displayName", "G"}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() == 1; }, 5000));
+    const std::string own = "players/" + answers[0]["data"].value("uid", std::string());
+    for (int i = 0; i < 4; ++i)
+        send(Json{
+            {"id", 10 + i}, {"op", "listen"}, {"project", "limits"}, {"path", own}, {"listener", i + 1}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() == 5; }, 5000));
+    for (int i = 1; i < 4; ++i)
+        EXPECT_TRUE(answers[i].value("ok", false)) << answers[i];
+    EXPECT_EQ(answers[4]["error"]["code"], "resource-exhausted") << "the fourth listener is over the cap";
+
+    // Far more than 20 a second (bursts of 40): the rest are refused without running.
+    answers.clear();
+    for (int i = 0; i < 100; ++i)
+        send(Json{{"id", 100 + i}, {"op", "get"}, {"project", "limits"}, {"path", own}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() == 100; }, 5000));
+    int refused = 0;
+    for (const auto& answer : answers)
+        refused += answer.value("ok", true) ? 0 : answer["error"]["code"] == "resource-exhausted";
+    EXPECT_GE(refused, 50);
+    EXPECT_LE(refused, 100 - 30);
+
+    RemoteTransport other(urlOf(server->port()));
+    const auto user = signIn(other, "limits", "G:other");
+    ASSERT_TRUE(user) << "another connection is served meanwhile";
+    EXPECT_TRUE(call(other, "limits", "sayHi", Json{{"version", 250}}, user->uid).ok());
+}
+
+} // namespace
