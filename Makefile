@@ -23,7 +23,7 @@ run-server: build
 	@bash tools/run-server.sh
 
 test: build
-	@$(XVFB) ctest --preset default -j $(JOBS) --repeat until-pass:2
+	@$(XVFB) ctest --preset default -j $(JOBS)
 
 bench: build
 	@for b in build/bin/bench_*; do [ -x "$$b" ] && "$$b"; done

@@ -4,7 +4,7 @@
 #   tools/run-server.sh stop                 stops the cluster
 # The cluster runs as an unprivileged user (PostgreSQL refuses root), listens on a Unix socket in
 # its folder and on the loopback address only, and keeps its data in build/server-pg (or
-# $ZORV_SERVER_HOME). The server takes the rest of its settings from backend/server/server.example.json.
+# $ZORV_SERVER_HOME). The server takes the rest of its settings from src/server/server.example.json.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 home=${ZORV_SERVER_HOME:-$root/build/server-pg}
@@ -35,5 +35,8 @@ if ! as_owner "$bin/psql" -h "$home" -p "$port" -U zorv -d postgres -Atc \
         "SELECT 1 FROM pg_database WHERE datname = 'zorv'" | grep -q 1; then
     as_owner "$bin/createdb" -h "$home" -p "$port" -U zorv zorv
 fi
-exec "$root/build/bin/zorv_backend_server" --config "$root/backend/server/server.example.json" \
+for arg in "$@"; do
+    case $arg in --config | --config=*) exec "$root/build/bin/zorv_backend_server" "$@" ;; esac
+done
+exec "$root/build/bin/zorv_backend_server" --config "$root/src/server/server.example.json" \
     --postgres "host=$home port=$port user=zorv dbname=zorv" "$@"

@@ -71,7 +71,7 @@ struct Server {
 // The sample configuration with this test's ports, quick health checks and a connection cap that
 // fits any descriptor limit.
 QByteArray haproxyConfig(quint16 front, const Server& a, const Server& b) {
-    QFile sample(QStringLiteral(ZORV_SOURCE_DIR "/backend/server/haproxy.cfg"));
+    QFile sample(QStringLiteral(ZORV_SOURCE_DIR "/src/server/haproxy.cfg"));
     if (!sample.open(QIODevice::ReadOnly)) return {};
     QString text = QString::fromUtf8(sample.readAll());
     text.replace(QRegularExpression(QStringLiteral("maxconn \\d+")), QStringLiteral("maxconn 100"));

@@ -1,6 +1,6 @@
 // The server's configuration file: each mode's waits reach its functions, and a wait that is
 // misspelt, of the wrong type or out of range refuses the file instead of keeping a default.
-#include "backend/server/serverconfig.h"
+#include "server/serverconfig.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +80,7 @@ TEST(ServerConfig, WorkersAndLimitsAreReadAndBadOnesRefuseTheFile) {
 TEST(ServerConfig, TheShippedExampleLoads) {
     std::string error;
     const auto config =
-        ServerConfig::load(QStringLiteral(ZORV_SOURCE_DIR "/backend/server/server.example.json"), error);
+        ServerConfig::load(QStringLiteral(ZORV_SOURCE_DIR "/src/server/server.example.json"), error);
     ASSERT_TRUE(config) << error;
     EXPECT_EQ(config->storeKind, "postgres");
     EXPECT_EQ(config->modeOptions.of("tournament").roomWaitSeconds, 8);

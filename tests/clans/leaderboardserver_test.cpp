@@ -4,7 +4,7 @@
 
 #include "backend/backend.h"
 #include "backend/pgstore.h"
-#include "backend/server/serverconfig.h"
+#include "server/serverconfig.h"
 #include "clans/clanserver.h"
 #include "clans/leaderboardserver.h"
 

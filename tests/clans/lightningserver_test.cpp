@@ -3,7 +3,7 @@
 #include "clans/lightningserver.h"
 
 #include "backend/backend.h"
-#include "backend/server/serverconfig.h"
+#include "server/serverconfig.h"
 #include "packs/packdao.h"
 
 #include <gtest/gtest.h>

@@ -381,14 +381,10 @@ TEST_F(ClubScreens, TheQuickMenuTogglesDuplicatesAndCloses) {
     auto* model = root->property("model").value<MyCardsModel*>();
     ASSERT_FALSE(model->filters()->duplicates());
     root->setProperty("showQuickMenu", true);
-    harness.settle(400);
-    QQuickItem* entry = child(root, "quickItem1");
-    ASSERT_NE(entry, nullptr);
-    QTest::mouseClick(&harness.window(), Qt::LeftButton, {},
-                      entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2)).toPoint());
-    harness.settle(400);
-    EXPECT_TRUE(model->filters()->duplicates());
-    EXPECT_FALSE(root->property("showQuickMenu").toBool());
+    // The menu slides up: tap its entry once it is still, then wait for what the tap does.
+    ASSERT_TRUE(harness.tapWhenResting([&] { return child(root, "quickItem1"); }));
+    EXPECT_TRUE(harness.settleUntil([&] { return model->filters()->duplicates(); }));
+    EXPECT_TRUE(harness.settleUntil([&] { return !root->property("showQuickMenu").toBool(); }));
 }
 
 TEST_F(ClubScreens, CardDetailRefusesToQuickSellAFavourite) {

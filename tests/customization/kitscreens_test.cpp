@@ -34,16 +34,8 @@ class KitScreens : public ScreenTest {
 protected:
     // Taps an item once it has come to rest inside the window (sheets slide in).
     void tap(const QString& name) {
-        QPoint at(-1, -1);
-        ASSERT_TRUE(harness.settleUntil([&] {
-            QQuickItem* item = find(harness.window().contentItem(), name);
-            if (!item) return false;
-            const QPoint now = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-            const bool still = now == at;
-            at = now;
-            return still && QRect(QPoint(0, 0), harness.window().size()).contains(now);
-        })) << name.toStdString();
-        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, at);
+        ASSERT_TRUE(harness.tapWhenResting([&] { return find(harness.window().contentItem(), name); }))
+            << name.toStdString();
     }
     bool shown(const QString& name) { return find(harness.window().contentItem(), name) != nullptr; }
 

@@ -561,34 +561,31 @@ TEST_F(DraftScreensTest, TheMenuStartsADraftAndResumesItWhereItWasLeft) {
     QQuickItem* root = harness.loadFile(QStringLiteral(DRAFT_FIXTURES "/MenuStack.qml"));
     ASSERT_NE(root, nullptr) << harness.warnings().join("\n").toStdString();
     QObject* stack = root->property("stack").value<QObject*>();
-    auto tapItem = [&](QQuickItem* item) {
-        const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, at);
-        harness.settle(600);
-    };
-    tapItem(child(root, "tile_draft"));
-    EXPECT_EQ(stack->property("depth").toInt(), 2);
-    EXPECT_NE(find(root, "formationRow0"), nullptr) << "a new draft opens on its formation choice";
+    auto depth = [&] { return stack->property("depth").toInt(); };
+    // Screens slide in and out: tap the tile once it is still, and wait for what each step does.
+    auto tapTile = [&] { ASSERT_TRUE(harness.tapWhenResting([&] { return child(root, "tile_draft"); })); };
+    tapTile();
+    ASSERT_TRUE(harness.settleUntil([&] { return depth() == 2 && find(root, "formationRow0"); }))
+        << "a new draft opens on its formation choice";
 
     QMetaObject::invokeMethod(root, "back");
-    harness.settle(600);
-    tapItem(child(root, "tile_draft"));
-    EXPECT_EQ(stack->property("depth").toInt(), 1) << "a draft exists: the menu asks first";
+    ASSERT_TRUE(harness.settleUntil([&] { return depth() == 1; }));
     QObject* menu = nullptr;
     for (QObject* o : root->findChildren<QObject*>())
         if (QString::fromLatin1(o->metaObject()->className()).startsWith("zorv::draft::DraftMenuModel"))
             menu = o;
     ASSERT_NE(menu, nullptr);
-    EXPECT_TRUE(menu->property("isDialogActive").toBool());
+    tapTile();
+    EXPECT_TRUE(harness.settleUntil([&] { return menu->property("isDialogActive").toBool(); }))
+        << "a draft exists: the menu asks first";
+    EXPECT_EQ(depth(), 1);
     QString answer;
     QMetaObject::invokeMethod(menu, "continueDraft", Q_RETURN_ARG(QString, answer));
     EXPECT_EQ(answer, "formation") << "left before its formation was chosen";
     QMetaObject::invokeMethod(root, "route", Q_ARG(QVariant, answer));
-    harness.settle(600);
-    EXPECT_EQ(stack->property("depth").toInt(), 2);
-    EXPECT_NE(find(root, "formationRow0"), nullptr);
+    EXPECT_TRUE(harness.settleUntil([&] { return depth() == 2 && find(root, "formationRow0"); }));
     QMetaObject::invokeMethod(root, "back");
-    harness.settle(600);
+    EXPECT_TRUE(harness.settleUntil([&] { return depth() == 1; }));
 }
 
 // Every draft screen comes up without a warning.

@@ -340,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(Hosts, MarketServer, ::testing::Values(Host::Sqlite, Ho
 
 } // namespace
 
-#include "backend/server/serverconfig.h"
+#include "server/serverconfig.h"
 #include "cards/catalogue.h"
 
 namespace {

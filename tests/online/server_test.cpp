@@ -393,7 +393,7 @@ TEST_F(OnlineServerTest, AProCardGoesInWithTheServersRatingOfIt) {
 
 } // namespace
 
-#include "backend/server/serverconfig.h"
+#include "server/serverconfig.h"
 #include "onlinefixture.h"
 #include "proplayer/proplayer.h"
 #include "proplayer/proplayerfunctions.h"

@@ -8,8 +8,10 @@
 #include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QTest>
 #include <QtDebug>
 
+#include <memory>
 #include <mutex>
 
 namespace zorv::test {
@@ -158,6 +160,34 @@ bool ScreenHarness::settleUntil(const std::function<bool()>& done, int timeoutMs
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    return true;
+}
+
+QPoint ScreenHarness::restingCentre(const std::function<QQuickItem*()>& find, int quietMs, int timeoutMs) {
+    QPoint last(-1, -1);
+    QElapsedTimer still;
+    const bool rested = settleUntil(
+        [&] {
+            QQuickItem* item = find();
+            const QPoint now =
+                item && item->isVisible() && item->opacity() > 0.0
+                    ? item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint()
+                    : QPoint(-1, -1);
+            if (now != last || !QRect(QPoint(0, 0), m_window->size()).contains(now)) {
+                last = now;
+                still.start();
+                return false;
+            }
+            return still.elapsed() >= quietMs;
+        },
+        timeoutMs);
+    return rested ? last : QPoint(-1, -1);
+}
+
+bool ScreenHarness::tapWhenResting(const std::function<QQuickItem*()>& find) {
+    const QPoint at = restingCentre(find);
+    if (at.x() < 0) return false;
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, at);
     return true;
 }
 

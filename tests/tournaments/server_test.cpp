@@ -4,7 +4,7 @@
 
 #include "../online/onlinefixture.h"
 #include "backend/backend.h"
-#include "backend/server/serverconfig.h"
+#include "server/serverconfig.h"
 #include "proplayer/proplayer.h"
 #include "proplayer/proplayerfunctions.h"
 #include "testsupport.h"

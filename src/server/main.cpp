@@ -1,7 +1,7 @@
 #include "backend/backenddatabase.h"
 #include "backend/pgstore.h"
 #include "backend/server/backendserver.h"
-#include "backend/server/serverconfig.h"
+#include "server/serverconfig.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

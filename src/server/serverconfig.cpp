@@ -1,4 +1,4 @@
-#include "backend/server/serverconfig.h"
+#include "server/serverconfig.h"
 
 #include "backend/inputchecks.h"
 #include "backend/storedrecords.h"
