@@ -569,7 +569,8 @@ TEST_F(DraftScreensTest, TheMenuStartsADraftAndResumesItWhereItWasLeft) {
         << "a new draft opens on its formation choice";
 
     QMetaObject::invokeMethod(root, "back");
-    ASSERT_TRUE(harness.settleUntil([&] { return depth() == 1; }));
+    // The draft screen slides out over the menu: the tile takes a tap once the stack is still.
+    ASSERT_TRUE(harness.settleUntil([&] { return depth() == 1 && !stack->property("busy").toBool(); }));
     QObject* menu = nullptr;
     for (QObject* o : root->findChildren<QObject*>())
         if (QString::fromLatin1(o->metaObject()->className()).startsWith("zorv::draft::DraftMenuModel"))

@@ -624,11 +624,13 @@ TEST_F(TournamentScreens, AFinishedTournamentIsEnteredAgainFromItsCell) {
     ASSERT_TRUE(harness.settleUntil([&] { return top() && top()->objectName() == "tournamentEntryView"; }));
     EXPECT_EQ(top()->property("tournament").toMap().value("status").toInt(), 0);
     QMetaObject::invokeMethod(top(), "closeRequested");
-    ASSERT_TRUE(harness.settleUntil([&] { return top() && top()->objectName() != "tournamentEntryView"; }));
-    harness.settle(400);
+    // The entry screen slides out over the list: tap the list only once the stack is still.
+    ASSERT_TRUE(harness.settleUntil([&] {
+        return top() && top()->objectName() != "tournamentEntryView" && !stack->property("busy").toBool();
+    }));
     EXPECT_EQ(findIn(find("onlineTile_23"), "cellStatus")->property("text").toString(),
               base::Localization::text("add_your_team").toUpper());
-    tap(find("onlineTile_2"));
+    ASSERT_TRUE(harness.tapWhenResting([&] { return find("onlineTile_2"); }));
     ASSERT_TRUE(harness.settleUntil([&] { return top() && top()->objectName() == "knockoutBracketView"; }));
     QMetaObject::invokeMethod(top(), "closeRequested");
     ASSERT_TRUE(harness.settleUntil([&] { return top() && top()->objectName() != "knockoutBracketView"; }));
