@@ -48,8 +48,12 @@ TradeObservable::~TradeObservable() {
     *m_alive = false;
     if (m_session && !m_session->left()) m_session->leave();
     // The session's channel reaches into the connection: the session goes first.
+    const bool unsettled =
+        m_session && m_session->state() == TradeState::ConfirmSent && !m_session->finished();
     m_session.reset();
     m_connection.reset();
+    // A trade left between the check and its settlement goes on settling without this screen.
+    if (unsettled) settlePendingTrades(context());
 }
 
 const TradeContext& TradeObservable::context() const {
@@ -119,25 +123,12 @@ void TradeObservable::start() {
         return true;
     };
     // Remembered before the check and forgotten once settled, so a trade cut off in between is
-    // asked for at the next start.
-    channel.check = [this, check = channel.check](const std::vector<std::int64_t>& give,
-                                                  const std::vector<std::int64_t>& get,
-                                                  std::int64_t giveCoins, std::int64_t getCoins,
-                                                  std::function<void(std::optional<std::int64_t>)> done) {
-        std::vector<std::int64_t> given;
-        for (const auto& card : m_session->myCards())
-            given.push_back(card.inventoryId);
+    // settled from the server's record later (when this screen closes, the connection comes back,
+    // or at the next start).
+    channel.remember = [this](const std::vector<std::int64_t>& given) {
         PendingTrades::remember(m_connection->tradeId(), given);
-        check(give, get, giveCoins, getCoins, std::move(done));
     };
-    channel.outcome = [this,
-                       outcome = channel.outcome](std::function<void(std::optional<TradeOutcome>)> done) {
-        outcome([this, done](std::optional<TradeOutcome> recorded) {
-            if (recorded && recorded->kind == TradeOutcome::Kind::Failed)
-                PendingTrades::forget(m_connection->tradeId());
-            done(std::move(recorded));
-        });
-    };
+    channel.forget = [this] { PendingTrades::forget(m_connection->tradeId()); };
     channel.later = [alive = m_alive](int ms, std::function<void()> task) {
         QTimer::singleShot(ms, [alive, task] {
             if (*alive) task();
