@@ -39,6 +39,8 @@ struct TradeContext {
     std::int64_t appVersion = 0;
     // The season event of one completed trade; runs once per trade id.
     std::function<void()> tradeFinished;
+    // The interstitial, when one is due (after some completed trades).
+    std::function<void()> showInterstitial;
 
     static TradeContext& shared();
     // The caller keeps ownership; null returns to the empty context.

@@ -79,9 +79,7 @@ public:
         : m_backend(b)
         , m_options(std::move(o)) {}
 
-    std::int64_t clock() const {
-        return backend::secondsNow(m_options.clock);
-    }
+    std::int64_t clock() const { return backend::secondsNow(m_options.clock); }
 
     std::optional<CallResult> gates(const Json& payload) const {
         if (m_options.maintenance) return CallResult::success(answer(kMaintenance));
@@ -214,7 +212,9 @@ public:
         const auto key = newResponse(caller.uid);
         if (!key || !pair(*inviter, *inviterKey, caller.uid, *key)) return refused(errc::internal, "match");
         docs.remove(path);
-        return CallResult::success(Json{{"res", kOk}, {"responseKey", *key}});
+        // The inviter's name as the invitation holds it, for the accepting side's waiting box.
+        return CallResult::success(
+            Json{{"res", kOk}, {"responseKey", *key}, {"name", text(*invitation, "name").value_or("")}});
     }
 
     std::optional<Match> matchOf(const Json& payload, const char* key, const std::string& uid) {

@@ -58,7 +58,7 @@ struct TradeServerOptions {
 //  "cancelAddToQueueTrade" {"response", "rand"}: leaves the queue and removes the response.
 //  "addTradeInvitation" {"code", "name", "badgeId", "version"} -> {"res", "responseKey"}: writes
 //      Invitations/<code>/Trades/<caller>.
-//  "acceptTradeInvitation" {"uid1"} -> {"res", "responseKey"}: pairs the caller with the inviter
+//  "acceptTradeInvitation" {"uid1"} -> {"res", "responseKey", "name"}: pairs the caller with the inviter
 //      of the caller's own code; "res" 3 when the invitation is gone.
 //  "sendHelloMessage" {"name", "badgeId", "wishlist", "opponentUid", "tradeKey"}: the caller's
 //      greeting, once, first in the other trader's inbox Trade3/<trade>/<uid>.

@@ -333,6 +333,12 @@ void TradeSession::settle(const TradeOutcome& recorded) {
     m_state = TradeState::TradeComplete;
     m_error.clear();
     m_unreachable = false;
+    if (m_channel.showInterstitial && m_channel.random && m_channel.random(3) == 0) {
+        if (m_channel.later)
+            m_channel.later(kInterstitialDelayMs, m_channel.showInterstitial);
+        else
+            m_channel.showInterstitial();
+    }
     // Settled from the record without the other side's "C" (it was lost): this side's still goes,
     // unless the passed check already has one on its way.
     if (m_second == TradeState::ConfirmSent && !m_checkPassed) sendConfirmation();

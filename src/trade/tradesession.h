@@ -41,6 +41,8 @@ struct TradeChannel {
     // it failed. Applying (above) forgets it too.
     std::function<void(const std::vector<std::int64_t>& givenInventoryIds)> remember;
     std::function<void()> forget;
+    // The advertisement shown now and then after a completed trade (when one is due).
+    std::function<void()> showInterstitial;
 };
 
 // One live trade between this player and one other, as both screens and both devices see it:
@@ -55,6 +57,8 @@ public:
     // often: it settles the trade when the other side's "C" never comes, and tells this player
     // when the server cannot be reached.
     static constexpr int kRecordPollMs = 3000;
+    // One completed trade in three is followed, this long after, by the interstitial.
+    static constexpr int kInterstitialDelayMs = 1500;
 
     TradeSession(const cards::CardLookupProvider& catalogue, TradeChannel channel, std::int64_t myLevel,
                  std::int64_t opponentLevel);

@@ -76,6 +76,8 @@ struct Device {
         c.balance = [this] { return coins; };
         c.remember = [this](const std::vector<std::int64_t>& given) { remembered = given; };
         c.forget = [this] { ++forgotten; };
+        c.random = [this](std::int64_t bound) { return std::min(draw, bound - 1); };
+        c.showInterstitial = [this] { ++interstitials; };
         if (deferred) c.later = [this](int, std::function<void()> task) { later.push_back(std::move(task)); };
         return c;
     }
@@ -102,6 +104,8 @@ struct Device {
     std::int64_t coins = 300000;
     std::optional<std::vector<std::int64_t>> remembered;
     int forgotten = 0;
+    std::int64_t draw = 1;
+    int interstitials = 0;
     bool deferred = false;
     std::deque<std::function<void()>> later;
     TradeSession session;
@@ -458,7 +462,7 @@ TEST(TradeSessionRecord, AWaitingSideSettlesFromTheRecordAndShowsANetworkErrorWh
     EXPECT_TRUE(bob.session.finished());
     EXPECT_EQ(bob.applied.size(), 1u);
     EXPECT_EQ(bob.session.error(), "");
-    // Nothing more is asked once settled.
+    // Nothing more is asked once settled, and no interstitial comes without one to show.
     const int asks = bob.outcomeAsks;
     bob.runLater();
     bob.runLater();
@@ -483,6 +487,29 @@ TEST(TradeSessionRecord, AWaitingSideSettlesFromTheRecordAndShowsANetworkErrorWh
     const int carlAsks = carl.outcomeAsks;
     carl.runLater();
     EXPECT_EQ(carl.outcomeAsks, carlAsks);
+}
+
+// One completed trade in three is followed, a moment later, by the interstitial when one is due.
+TEST(TradeSessionRecord, ACompletedTradeIsFollowedByTheInterstitialWhenTheDrawSaysSo) {
+    for (const std::int64_t draw : {0, 1, 2}) {
+        Device ann(0, 0, true), bob(0, 0, true);
+        std::size_t ab = 0, ba = 0;
+        ann.draw = draw;
+        ann.checkAnswer = 1;
+        ann.recorded = completed({}, {}, 0, 0);
+        ann.session.sendProposal();
+        bob.session.sendProposal();
+        deliver(ann, bob, ab);
+        deliver(bob, ann, ba);
+        ann.session.acceptTrade();
+        bob.session.acceptTrade();
+        deliver(ann, bob, ab);
+        deliver(bob, ann, ba);
+        ASSERT_TRUE(ann.session.finished()) << draw;
+        EXPECT_EQ(ann.interstitials, 0) << "not at once";
+        ann.runLater();
+        EXPECT_EQ(ann.interstitials, draw == 0 ? 1 : 0) << draw;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "base/localization.h"
 #include "cards/carddao.h"
+#include "online/playedplayerdao.h"
 #include "packs/cardservice.h"
 #include "storage/gameenvironmentdata.h"
 #include "trade/pendingtrades.h"
@@ -63,11 +64,18 @@ const TradeContext& TradeObservable::context() const {
 void TradeObservable::setRandomPlayer() {
     m_how = {};
 }
-void TradeObservable::setInviting(const QString& code) {
-    m_how = {TradeStart::Kind::Inviting, code.trimmed().toUpper(), {}};
+void TradeObservable::setInviting(const QString& code, const QString& name) {
+    m_how = {TradeStart::Kind::Inviting, code.trimmed().toUpper(), {}, name};
+    // A friend met before is named by the code he was met with.
+    if (m_how.name.isEmpty())
+        for (const auto& met : online::PlayedPlayerDao().getPlayedPlayers())
+            if (met.code.compare(m_how.code, Qt::CaseInsensitive) == 0) {
+                m_how.name = met.name;
+                break;
+            }
 }
-void TradeObservable::setInvited(const QString& inviterUid) {
-    m_how = {TradeStart::Kind::Invited, {}, inviterUid};
+void TradeObservable::setInvited(const QString& inviterUid, const QString& name) {
+    m_how = {TradeStart::Kind::Invited, {}, inviterUid, name};
 }
 
 void TradeObservable::fail(const QString& key) {
@@ -105,6 +113,9 @@ void TradeObservable::start() {
         return std::pair<std::int64_t, std::int64_t>{best, count};
     };
     me.openedPacks = c.openedPacks ? c.openedPacks() : 0;
+    me.recordPlayedPlayer = [](const online::PlayedPlayer& met) {
+        online::PlayedPlayerDao().savePlayedPlayer(met);
+    };
     m_connection = std::make_unique<TradeConnection>(c.cloud(), me);
 
     auto channel = m_connection->channel();
@@ -134,6 +145,7 @@ void TradeObservable::start() {
             if (*alive) task();
         });
     };
+    channel.showInterstitial = c.showInterstitial;
     channel.random = [](std::int64_t bound) {
         return std::int64_t(QRandomGenerator::system()->bounded(qint64(bound)));
     };

@@ -46,8 +46,9 @@ public:
     ~TradeObservable() override;
 
     Q_INVOKABLE void setRandomPlayer();
-    Q_INVOKABLE void setInviting(const QString& code);
-    Q_INVOKABLE void setInvited(const QString& inviterUid);
+    // The friend's (or the inviter's) name, when known, names who the waiting box waits for.
+    Q_INVOKABLE void setInviting(const QString& code, const QString& name = {});
+    Q_INVOKABLE void setInvited(const QString& inviterUid, const QString& name = {});
     // Tests trade two devices in one process, each on a context of its own.
     void setContext(const TradeContext* context) { m_context = context; }
 

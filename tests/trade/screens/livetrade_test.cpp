@@ -5,17 +5,21 @@
 #include "testsupport.h"
 
 #include "backend/backendhost.h"
+#include "base/localization.h"
 #include "base/random.h"
 #include "base/userdefaults.h"
 #include "cards/catalogue.h"
 #include "cloud/embeddedtransport.h"
+#include "online/playedplayerdao.h"
 #include "packs/cardservice.h"
 #include "storage/gameenvironmentdata.h"
+#include "trade/qml/tradescreens.h"
 #include "trade/tradeconnection.h"
 #include "trade/tradecontext.h"
 #include "trade/tradefunctions.h"
 
 #include <QQuickItem>
+#include <QStringList>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -32,13 +36,17 @@ const cards::ShippedCatalogue& shipped() {
 
 std::shared_ptr<online::OnlineCloud> cloudOf(cloud::EmbeddedTransport& transport, const QString& player) {
     auto* raw = &transport;
+    // Each player's install keeps the secret its first sign-in got, for the next sign-ins.
+    auto secret = std::make_shared<QString>();
     return std::make_shared<online::TransportOnlineCloud>(
         [raw]() -> cloud::Transport& { return *raw; }, kProject,
-        [raw, player](online::OnlineCloud::SignedIn done) {
-            raw->signInWithGameCenter(kProject, {player, player, {}},
-                                      [done](const std::optional<cloud::AuthUser>& user, const QString&) {
-                                          done(user ? std::optional<QString>(user->uid) : std::nullopt);
-                                      });
+        [raw, player, secret](online::OnlineCloud::SignedIn done) {
+            raw->signInWithGameCenter(
+                kProject, {player, player, *secret},
+                [done, secret](const std::optional<cloud::AuthUser>& user, const QString&) {
+                    if (user && !user->secret.isEmpty()) *secret = user->secret;
+                    done(user ? std::optional<QString>(user->uid) : std::nullopt);
+                });
         });
 }
 
@@ -172,7 +180,17 @@ TEST_F(LiveTradeScreenTest, BothTradersAcceptAndTheCardsAndCoinsMove) {
 
     bobSession.addMyCards({{std::uint32_t(theirs->id), 77}});
     bobSession.setCoins("2000");
-    QMetaObject::invokeMethod(model, "addCard", Q_ARG(int, int(*mine)));
+    // The card comes from the chooser's tile, which the add takes out of the chooser while its tap
+    // is handled (a warning there fails the test).
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(test::findItem(view, "addCards")));
+    harness.settle(100);
+    auto* chooser = test::findItem(view, "chooser");
+    ASSERT_TRUE(chooser && chooser->isVisible());
+    const auto tiles = visibleItems(chooser, "tradeCardTile");
+    ASSERT_EQ(tiles.size(), 1u);
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(tiles[0]));
+    harness.settle(100);
+    ASSERT_EQ(model->property("myCards").toList().size(), 1);
     QMetaObject::invokeMethod(model, "editCoins", Q_ARG(QString, QStringLiteral("500")));
     ASSERT_TRUE(harness.settleUntil([&] {
         return model->property("secondCards").toList().size() == 1 && bobSession.secondCards().size() == 1;
@@ -284,6 +302,67 @@ TEST_F(LiveTradeScreenTest, ReactionsShowAsPicturesOnBothScreensAndQuickMessages
 
     QMetaObject::invokeMethod(model, "leave");
     bob.connection.cancel();
+    harness.settle(100);
+}
+
+// Inviting a friend by his code: the waiting box names the friend (here by his code), the friend
+// joins from his invitation, his box names the inviter, and the friend is then a recently met
+// player.
+TEST_F(LiveTradeScreenTest, AFriendInvitedByCodeIsAwaitedByNameAndKeptAsARecentlyMetPlayer) {
+    ASSERT_TRUE(mine && theirs);
+    // Bob's code, as the invite-code functions would have bound it.
+    const auto bobCloud = cloudOf(bobTransport, QStringLiteral("G:bob"));
+    std::optional<QString> bobUid;
+    bobCloud->signIn([&](const std::optional<QString>& uid) { bobUid = uid; });
+    ASSERT_TRUE(harness.settleUntil([&] { return bobUid.has_value(); }));
+    auto& backend = host.project(kProject.toStdString());
+    backend.documents().set("InviteCodes/BOB123", backend::Json{{"uid", bobUid->toStdString()}});
+    backend.documents().set("InviteOwners/" + bobUid->toStdString(), backend::Json{{"code", "BOB123"}});
+
+    // As the invite screen opens it: the trade screen with the invitation set before it starts.
+    auto* inviting = new trade::TradeObservable;
+    inviting->setInviting(QStringLiteral("bob123"));
+    auto* view =
+        harness.load("TradeView", {{"trade", QVariant::fromValue<QObject*>(inviting)}}, "Zorv.Trade");
+    ASSERT_TRUE(view);
+    inviting->setParent(view);
+    auto* model = view->property("trade").value<QObject*>();
+    ASSERT_EQ(model, inviting);
+    const QString waiting =
+        base::Localization::format(QStringLiteral("connecting_to_second_player"), {QStringLiteral("BOB123")});
+    ASSERT_TRUE(harness.settleUntil([&] {
+        return model->property("connectingMessage").toString() == waiting;
+    })) << model->property("connectingMessage").toString().toStdString();
+    ASSERT_TRUE(
+        harness.settleUntil([&] { return !backend.documents().list("Invitations/BOB123/Trades").empty(); }));
+
+    // Bob accepts from his invitations list; his box names Ann as the invitation does.
+    trade::TraderCard bobCard;
+    bobCard.name = QStringLiteral("Bob");
+    trade::TradeConnection bob(bobCloud, bobCard);
+    auto channel = bob.channel();
+    channel.apply = [](const auto&, const trade::TradeOutcome&) { return true; };
+    trade::TradeSession bobSession(*shipped().cardDao, channel, 0, 0);
+    QStringList bobProgress;
+    bool met = false;
+    trade::TradeConnection::Callbacks callbacks;
+    callbacks.started = [&](const trade::OpponentInfo&, const std::vector<std::int64_t>&) { met = true; };
+    callbacks.progress = [&](const QString& text) { bobProgress << text; };
+    callbacks.message = [&](const std::vector<std::uint32_t>& m) { bobSession.receive(m); };
+    const auto annUid = backend.documents().list("Invitations/BOB123/Trades").front().id;
+    bob.start({trade::TradeStart::Kind::Invited, {}, QString::fromStdString(annUid), {}}, callbacks);
+    ASSERT_TRUE(harness.settleUntil([&] { return met && !view->property("searching").toBool(); }));
+    EXPECT_TRUE(bobProgress.contains(
+        base::Localization::format(QStringLiteral("connecting_to_second_player"), {QStringLiteral("Ann")})))
+        << bobProgress.join(" | ").toStdString();
+
+    const auto metPlayers = online::PlayedPlayerDao().getPlayedPlayers();
+    ASSERT_EQ(metPlayers.size(), 1u);
+    EXPECT_EQ(metPlayers[0].code, QStringLiteral("BOB123"));
+    EXPECT_EQ(metPlayers[0].uid, *bobUid);
+    EXPECT_EQ(metPlayers[0].name, QStringLiteral("Bob"));
+    QMetaObject::invokeMethod(model, "leave");
+    bob.cancel();
     harness.settle(100);
 }
 
