@@ -244,9 +244,13 @@ TradeChannel TradeConnection::channel() {
                             std::int64_t giveCoins, std::int64_t getCoins,
                             std::function<void(std::optional<std::int64_t>)> done) {
         const auto best = m_me.bestOverall ? m_me.bestOverall() : std::pair<std::int64_t, std::int64_t>{0, 0};
+        cloud::Json guids = cloud::Json::array();
+        if (m_me.givenGuids)
+            for (const auto& guid : m_me.givenGuids())
+                guids.push_back(guid);
         m_cloud->call(QStringLiteral("confirmAndCheckTrade"),
                       {{"tradeId", m_tradeId.toStdString()},
-                       {"cardGuids", cloud::Json::array()},
+                       {"cardGuids", guids},
                        {"cardIds", give},
                        {"oppCardsIds", get},
                        {"coins", m_me.balance ? m_me.balance() : 0},

@@ -34,6 +34,8 @@ struct TraderCard {
     std::function<std::int64_t()> balance;
     std::function<std::pair<std::int64_t, std::int64_t>()> bestOverall; // overall, copies at it
     std::int64_t openedPacks = 0;
+    // The market identities of the copies this player gives, for the check's market rule.
+    std::function<std::vector<std::string>()> givenGuids;
     // A friend invited by code becomes a recently met player when the trade starts.
     std::function<void(const online::PlayedPlayer&)> recordPlayedPlayer;
 };

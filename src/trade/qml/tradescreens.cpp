@@ -116,6 +116,16 @@ void TradeObservable::start() {
     me.recordPlayedPlayer = [](const online::PlayedPlayer& met) {
         online::PlayedPlayerDao().savePlayedPlayer(met);
     };
+    me.givenGuids = [this, cards] {
+        std::vector<std::string> guids;
+        if (!m_session) return guids;
+        for (const auto& offered : m_session->myCards()) {
+            const auto it = cards->myCards().find(offered.inventoryId);
+            const auto copy = it == cards->myCards().end() ? nullptr : packs::ownedCopy(it->second);
+            if (copy && copy->guid) guids.push_back(copy->guid->toStdString());
+        }
+        return guids;
+    };
     m_connection = std::make_unique<TradeConnection>(c.cloud(), me);
 
     auto channel = m_connection->channel();
