@@ -67,8 +67,8 @@ int ListingListModel::rowCount(const QModelIndex& parent) const {
 }
 
 QHash<int, QByteArray> ListingListModel::roleNames() const {
-    return {{Guid, "guid"},      {Price, "price"},   {Sold, "sold"},     {Found, "found"},
-            {Face, "face"},      {CardId, "cardId"}, {ClubId, "clubId"}, {InventoryId, "inventoryId"},
+    return {{Guid, "guid"},       {Price, "price"},        {Sold, "sold"},     {Found, "found"},
+            {Face, "face"},       {CardId, "cardId"},      {ClubId, "clubId"}, {InventoryId, "inventoryId"},
             {BadgeId, "badgeId"}, {OwnedFace, "ownedFace"}};
 }
 

@@ -15,10 +15,14 @@
 #include "packs/inventoryitemdao.h"
 #include "storage/stateservice.h"
 
+#include "market/qml/marketdialogsqml.h"
+
 #include <QAbstractItemModelTester>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace zorv;
 using nlohmann::json;
@@ -288,6 +292,84 @@ TEST_F(MarketScreensTest, TheListModelsKeepTheirContract) {
     wish.removeItem(wish.itemAt(0)->id());
     EXPECT_EQ(wish.count(), 0);
     EXPECT_TRUE(storage::StateService().wishList().isEmpty());
+}
+
+// A sold listing's sheet asks to collect; a listing's remove sheet asks to take it off.
+TEST_F(MarketScreensTest, TheCollectSheetOfASoldListingSaysCollectYourCoins) {
+    auto* collect = harness.load("FinalizeSaleDialogView", {{"coins", 5000}}, "Zorv.Market");
+    ASSERT_TRUE(collect);
+    harness.settle();
+    EXPECT_EQ(text(collect, "message"), base::Localization::text("get_your_coins"));
+    auto* remove = harness.load("RemoveFromSaleDialogView", {}, "Zorv.Market");
+    ASSERT_TRUE(remove);
+    harness.settle();
+    EXPECT_EQ(text(remove, "message"), base::Localization::text("market_remove_card"));
+}
+
+// The wish list's buy after a lost answer: the second press asks again under the first request
+// id, so the server's receipt answers and one card is bought, once.
+TEST_F(MarketScreensTest, AWishListPurchaseTriedAgainAfterANetworkErrorKeepsItsRequestId) {
+    const auto card = tradeableCard();
+    storage::StateService().setWishList({card->id});
+    market::MarketWishObservableObject wish;
+    wish.loadItems();
+    wish.applyPrices(std::map<std::int64_t, std::int64_t>{{card->id, 3000}}, {card->id}, {card->price});
+    auto* item = wish.itemAt(0);
+    ASSERT_TRUE(item && item->hasOffer());
+    bool online = false;
+    fake->answerFor = [&](const QString& name, const json&) -> std::optional<json> {
+        if (name == "buyItem" && online) return json{{"res", 0}, {"price", 3000}};
+        return std::nullopt;
+    };
+    market::BuyDialogState dialog;
+    dialog.setItem(item);
+    dialog.buy();
+    EXPECT_EQ(dialog.text(), base::Localization::text("network_error"));
+    EXPECT_FALSE(dialog.finished());
+    online = true;
+    dialog.buy();
+    EXPECT_TRUE(dialog.finished());
+    std::set<std::string> ids;
+    for (const auto& [name, payload] : fake->calls)
+        if (name == "buyItem") ids.insert(payload["requestId"].get<std::string>());
+    EXPECT_EQ(ids.size(), 1u) << "every attempt under one request id";
+    EXPECT_EQ(club.cardService.myCards().size(), 1u);
+    EXPECT_EQ(club.wallet.coins(), 10000 - 3000);
+}
+
+// The server sold, but this club cannot take the purchase (the coins went meanwhile): the server
+// is told and takes the sale back, and the player is told why; nothing moved.
+TEST_F(MarketScreensTest, APurchaseTheClubCannotTakeIsTakenBackOnTheServer) {
+    const auto card = tradeableCard();
+    std::string bought, reversed;
+    fake->answerFor = [&](const QString& name, const json& payload) -> std::optional<json> {
+        if (name == "findBestPrice") return json{{"res", 3000}};
+        if (name == "buyItem") {
+            bought = payload["requestId"];
+            club.wallet.setCoins(100); // spent elsewhere while the purchase was on its way
+            return json{{"res", 0}, {"price", 3000}};
+        }
+        if (name == "cancelPurchase") {
+            reversed = payload["requestId"];
+            return json{{"res", 0}};
+        }
+        return std::nullopt;
+    };
+    auto* view =
+        harness.load("CheckPriceAndBuyDialogView",
+                     {{"cardId", QVariant::fromValue<qint64>(card->id)}, {"minPrice", 0}, {"forCard", true}},
+                     "Zorv.Market");
+    ASSERT_TRUE(view);
+    auto* buy = test::findItem(view, "buyButton");
+    ASSERT_TRUE(buy);
+    ASSERT_TRUE(harness.settleUntil([&] { return buy->isVisible(); }));
+    click(view, "buyButton");
+    ASSERT_TRUE(harness.settleUntil([&] { return !reversed.empty(); }));
+    EXPECT_EQ(reversed, bought);
+    EXPECT_TRUE(club.cardService.myCards().empty());
+    EXPECT_EQ(club.wallet.coins(), 100);
+    harness.settle();
+    EXPECT_EQ(text(view, "message"), base::Localization::text("not_enough_coins"));
 }
 
 } // namespace
