@@ -19,6 +19,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QQuickItem>
+#include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -370,6 +372,52 @@ TEST_F(MarketScreensTest, APurchaseTheClubCannotTakeIsTakenBackOnTheServer) {
     EXPECT_EQ(club.wallet.coins(), 100);
     harness.settle();
     EXPECT_EQ(text(view, "message"), base::Localization::text("not_enough_coins"));
+}
+
+// The price wheels turn by a tap on the digit above or below and by the mouse wheel, besides a
+// drag.
+TEST_F(MarketScreensTest, APriceWheelTurnsByATapOnANeighbourDigitAndByTheMouseWheel) {
+    const auto card = tradeableCard();
+    const auto id = own(card);
+    auto* view = harness.load("PutOnSaleDialogView", {{"inventoryId", QVariant::fromValue<qint64>(id)}},
+                              "Zorv.Market");
+    ASSERT_TRUE(view);
+    harness.settle();
+    auto* state = view->findChild<QObject*>();
+    auto* wheel = test::findItem(view, "wheel7");
+    ASSERT_TRUE(state && wheel);
+    const auto row = [&] { return state->property("numbers").toList().at(7).toInt(); };
+    ASSERT_EQ(row(), 50);
+    const auto centre = [&](QQuickItem* item) {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    };
+    // The digit below the middle one, then the one above.
+    // Once the wheel has come to rest on its row.
+    ASSERT_TRUE(harness.settleUntil([&] { return test::findItem(wheel, "digit51") != nullptr; }));
+    harness.settle(600);
+    auto* below = test::findItem(wheel, "digit51");
+    ASSERT_TRUE(below);
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centre(below));
+    ASSERT_TRUE(harness.settleUntil([&] { return row() == 51; }));
+    harness.settle(600);
+    auto* above = test::findItem(wheel, "digit50");
+    ASSERT_TRUE(above);
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centre(above));
+    ASSERT_TRUE(harness.settleUntil([&] { return row() == 50; }));
+    harness.settle();
+    // The mouse wheel: a notch towards the player turns back, one away turns on.
+    const auto notch = [&](int delta) {
+        const QPointF at = centre(wheel);
+        QWheelEvent event(at, harness.window().mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&harness.window(), &event);
+    };
+    notch(-120);
+    ASSERT_TRUE(harness.settleUntil([&] { return row() == 51; }));
+    notch(120);
+    notch(120);
+    ASSERT_TRUE(harness.settleUntil([&] { return row() == 49; }));
+    EXPECT_EQ(state->property("price").toLongLong() % 10, 9);
 }
 
 } // namespace
