@@ -15,6 +15,10 @@
 #include "packs/inventoryitemdao.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
+
+// Off unless switched on (QT_LOGGING_RULES="zorv.market.dialogs.info=true").
+Q_LOGGING_CATEGORY(lcMarketDialogs, "zorv.market.dialogs", QtWarningMsg)
 
 namespace zorv::market {
 
@@ -70,7 +74,8 @@ void CheckPriceDialogState::lookUp() {
         } else if (!res) {
             self->m_text = localized(QStringLiteral("network_error"));
         } else if (*res > 0) {
-            if (*res < self->m_minPrice) qInfo().noquote() << "price below qs (findBestPrice)" << *res;
+            if (*res < self->m_minPrice)
+                qCInfo(lcMarketDialogs).noquote() << "price below qs (findBestPrice)" << *res;
             self->m_text = localized(QStringLiteral("price_value"), flooredPrice(*res, self->m_minPrice));
         } else {
             self->m_text = localized(QStringLiteral("no_offer"));
