@@ -13,6 +13,7 @@
 #include "online/playedplayerdao.h"
 #include "packs/cardservice.h"
 #include "storage/gameenvironmentdata.h"
+#include "trade/pendingtrades.h"
 #include "trade/qml/tradescreens.h"
 #include "trade/tradeconnection.h"
 #include "trade/tradecontext.h"
@@ -21,6 +22,7 @@
 #include <QQuickItem>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -110,10 +112,17 @@ protected:
     cloud::EmbeddedTransport bobTransport{host};
     // Bob, on the other device, trading with the screen's player until `met`.
     struct Bob {
-        Bob(cloud::EmbeddedTransport& transport, std::int64_t wished)
+        // `timed`: his delayed steps run, as on a device (the record asked while both wait).
+        Bob(cloud::EmbeddedTransport& transport, std::int64_t wished, bool timed = false)
             : connection(cloudOf(transport, QStringLiteral("G:bob")), card(wished)) {
             auto channel = connection.channel();
             channel.apply = [this](const auto&, const trade::TradeOutcome&) { return ++applied > 0; };
+            if (timed)
+                channel.later = [alive = alive](int ms, std::function<void()> task) {
+                    QTimer::singleShot(ms, [alive, task] {
+                        if (*alive) task();
+                    });
+                };
             session = std::make_unique<trade::TradeSession>(*shipped().cardDao, channel, 0, 0);
             trade::TradeConnection::Callbacks callbacks;
             callbacks.started = [this](const trade::OpponentInfo&, const std::vector<std::int64_t>&) {
@@ -132,6 +141,8 @@ protected:
             c.balance = [] { return std::int64_t(10000); };
             return c;
         }
+        ~Bob() { *alive = false; }
+        std::shared_ptr<bool> alive = std::make_shared<bool>(true);
         trade::TradeConnection connection;
         std::unique_ptr<trade::TradeSession> session;
         bool met = false;
@@ -363,6 +374,55 @@ TEST_F(LiveTradeScreenTest, AFriendInvitedByCodeIsAwaitedByNameAndKeptAsARecentl
     EXPECT_EQ(metPlayers[0].name, QStringLiteral("Bob"));
     QMetaObject::invokeMethod(model, "leave");
     bob.cancel();
+    harness.settle(100);
+}
+
+// Both accepted and the server goes away: the screen says so instead of waiting in silence, and
+// once the server is back the trade completes from its record, on this club once.
+TEST_F(LiveTradeScreenTest, ACheckCutByTheServerShowsTheNetworkErrorAndCompletesWhenItIsBack) {
+    ASSERT_TRUE(mine && theirs);
+    auto* view = harness.load("TradeView", {}, "Zorv.Trade");
+    ASSERT_TRUE(view);
+    auto* model = view->property("trade").value<QObject*>();
+    ASSERT_TRUE(harness.settleUntil([&] { return host.projects().size() == 1; }));
+    Bob bob(bobTransport, theirs->id, true);
+    ASSERT_TRUE(harness.settleUntil([&] { return bob.met && !view->property("searching").toBool(); }));
+    bob.session->setCoins("1000");
+    QMetaObject::invokeMethod(model, "addCard", Q_ARG(int, int(*mine)));
+    ASSERT_TRUE(harness.settleUntil([&] {
+        return model->property("opponentCoins").toInt() == 1000 && bob.session->secondCards().size() == 1;
+    }));
+    QMetaObject::invokeMethod(model, "propose");
+    bob.session->sendProposal();
+    ASSERT_TRUE(harness.settleUntil(
+        [&] { return model->property("canAnswer").toBool() && bob.session->canAnswerProposal(); }));
+    bob.session->acceptTrade();
+    ASSERT_TRUE(harness.settleUntil([&] { return bob.session->state() == trade::TradeState::AcceptSent; }));
+    harness.settle(200);
+    // This side's check is made as it accepts; the server goes at once, before the other side's.
+    QMetaObject::invokeMethod(model, "accept");
+    annTransport.setOffline(true);
+    bobTransport.setOffline(true);
+    const QString networkError = base::Localization::text(QStringLiteral("network_error"));
+    ASSERT_TRUE(
+        harness.settleUntil([&] { return model->property("tradeError").toString() == networkError; }, 15000));
+    auto* error = test::findItem(view, "tradeError");
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->isVisible());
+    EXPECT_FALSE(model->property("finished").toBool());
+
+    annTransport.setOffline(false);
+    bobTransport.setOffline(false);
+    ASSERT_TRUE(harness.settleUntil([&] { return model->property("finished").toBool(); }, 20000))
+        << model->property("tradeError").toString().toStdString();
+    ASSERT_TRUE(harness.settleUntil([&] { return bob.session->finished(); }, 20000));
+    EXPECT_FALSE(cardService.myCards().count(*mine));
+    EXPECT_EQ(wallet.coins(), 6000);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(bob.applied, 1);
+    EXPECT_TRUE(trade::PendingTrades::all().empty());
+    QMetaObject::invokeMethod(model, "leave");
+    bob.connection.cancel();
     harness.settle(100);
 }
 
