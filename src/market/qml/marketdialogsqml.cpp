@@ -91,6 +91,23 @@ CheckPriceAndBuyDialogState::CheckPriceAndBuyDialogState(QObject* parent)
     : QObject(parent)
     , m_text(localized(QStringLiteral("waiting"))) {}
 
+namespace {
+// The player closed a purchase whose answer never came and did not try again: whatever the
+// server settled under that id is taken back (and a purchase still on its way buys nothing), so
+// no seller is paid for what this club never got.
+void abandon(const QString& requestId, bool unanswered, bool inProgress) {
+    if (requestId.isEmpty() || !unanswered || inProgress) return;
+    FirebaseMarketDao::cancelPurchase(requestId, [requestId](std::optional<std::int64_t> res) {
+        if (res != reversal::kReversed)
+            qWarning().noquote() << "Market purchase" << requestId << "left unsettled on the server";
+    });
+}
+} // namespace
+
+CheckPriceAndBuyDialogState::~CheckPriceAndBuyDialogState() {
+    abandon(m_requestId, m_unanswered, m_inProgress);
+}
+
 QString CheckPriceAndBuyDialogState::refusal() const {
     if (!m_forCard || !services().cardDao) return {};
     const auto card = services().cardDao->cardLookup(m_cardId);
@@ -179,6 +196,7 @@ void CheckPriceAndBuyDialogState::buy() {
     // A purchase asked again after a lost answer keeps its request id, so the server answers what
     // it settled the first time instead of selling a second copy.
     if (m_requestId.isEmpty()) m_requestId = transport().newRequestId();
+    m_unanswered = false;
     const QString requestId = m_requestId;
     const bool forCard = m_forCard;
     const qint64 itemId = m_cardId;
@@ -195,7 +213,10 @@ void CheckPriceAndBuyDialogState::buy() {
         itemId, forCard, m_price, services().buyerAccount(), requestId,
         [self, show, requestId, forCard, itemId](std::optional<BuyItemResult> answer) {
             // The purchase lands even when the dialog was closed meanwhile.
-            if (!answer) return show(localized(QStringLiteral("network_error")), false, false);
+            if (!answer) {
+                if (self) self->m_unanswered = true;
+                return show(localized(QStringLiteral("network_error")), false, false);
+            }
             if (answer->res == buy::kBought) {
                 const auto price = answer->price;
                 return settlePurchase(services(), requestId, forCard, itemId, price,
@@ -216,6 +237,10 @@ BuyDialogState::BuyDialogState(QObject* parent)
     : QObject(parent)
     , m_text(localized(QStringLiteral("market_buy_card"))) {}
 
+BuyDialogState::~BuyDialogState() {
+    abandon(m_requestId, m_unanswered, m_inProgress);
+}
+
 void BuyDialogState::setItem(MyWishListItem* item) {
     if (m_item == item) return;
     m_item = item;
@@ -229,6 +254,7 @@ void BuyDialogState::buy() {
     // Tried again after a lost answer, the purchase keeps its request id: the server answers what
     // it settled the first time instead of selling a second copy.
     if (m_requestId.isEmpty()) m_requestId = transport().newRequestId();
+    m_unanswered = false;
     const QString requestId = m_requestId;
     const qint64 cardId = m_item->cardId();
     QPointer<BuyDialogState> self(this);
@@ -242,8 +268,11 @@ void BuyDialogState::buy() {
     };
     FirebaseMarketDao::buyItem(
         cardId, true, price, services().buyerAccount(), requestId,
-        [show, item, requestId, cardId](std::optional<BuyItemResult> answer) {
-            if (!answer) return show(localized(QStringLiteral("network_error")), false);
+        [self, show, item, requestId, cardId](std::optional<BuyItemResult> answer) {
+            if (!answer) {
+                if (self) self->m_unanswered = true;
+                return show(localized(QStringLiteral("network_error")), false);
+            }
             if (answer->res == buy::kBought) {
                 const auto settled = answer->price;
                 return settlePurchase(

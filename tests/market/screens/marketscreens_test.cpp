@@ -356,6 +356,50 @@ TEST_F(MarketScreensTest, AWishListPurchaseTriedAgainAfterANetworkErrorKeepsItsR
     EXPECT_EQ(club.wallet.coins(), 10000 - 3000);
 }
 
+// A purchase whose answer never came, closed without trying again: the server is asked to take
+// back whatever it settled under that id; one that was answered is left alone.
+TEST_F(MarketScreensTest, APurchaseClosedAfterALostAnswerIsTakenBackOnTheServer) {
+    const auto card = tradeableCard();
+    storage::StateService().setWishList({card->id});
+    market::MarketWishObservableObject wish;
+    wish.loadItems();
+    wish.applyPrices(std::map<std::int64_t, std::int64_t>{{card->id, 3000}}, {card->id}, {card->price});
+    auto* item = wish.itemAt(0);
+    ASSERT_TRUE(item);
+    std::string bought, cancelled;
+    fake->answerFor = [&](const QString& name, const json& payload) -> std::optional<json> {
+        if (name == "buyItem") bought = payload["requestId"];
+        if (name == "cancelPurchase") {
+            cancelled = payload["requestId"];
+            return json{{"res", 0}};
+        }
+        return std::nullopt;
+    };
+    {
+        market::BuyDialogState dialog;
+        dialog.setItem(item);
+        dialog.buy();
+        ASSERT_FALSE(bought.empty());
+    }
+    EXPECT_EQ(cancelled, bought);
+    EXPECT_TRUE(club.cardService.myCards().empty());
+
+    cancelled.clear();
+    fake->answerFor = [&](const QString& name, const json&) -> std::optional<json> {
+        if (name == "buyItem") return json{{"res", 0}, {"price", 3000}};
+        if (name == "cancelPurchase") cancelled = "asked";
+        return std::nullopt;
+    };
+    {
+        market::BuyDialogState dialog;
+        dialog.setItem(item);
+        dialog.buy();
+        EXPECT_TRUE(dialog.finished());
+    }
+    EXPECT_TRUE(cancelled.empty());
+    EXPECT_EQ(club.cardService.myCards().size(), 1u);
+}
+
 // The server sold, but this club cannot take the purchase (the coins went meanwhile): the server
 // is told and takes the sale back, and the player is told why; nothing moved.
 TEST_F(MarketScreensTest, APurchaseTheClubCannotTakeIsTakenBackOnTheServer) {
