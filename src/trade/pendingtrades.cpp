@@ -70,7 +70,7 @@ void PendingTradeSettler::settle() {
         for (const auto& id : ids())
             if (const auto it = m_watches.find(id);
                 it != m_watches.end() && !it->second.asking && !it->second.retrying)
-                ask(id);
+                watch(id);
         return;
     }
     m_signingIn = true;
@@ -84,29 +84,30 @@ void PendingTradeSettler::signedIn(bool ok) {
     m_signedIn = ok;
     for (const auto& id : ids()) {
         if (!m_watches.count(id)) continue;
-        if (!ok) {
+        if (ok)
+            watch(id);
+        else
             retry(id);
-            continue;
-        }
-        // The record's listener: a change of the record, or the fresh snapshot a listener hears
-        // after a reconnect, asks again at once.
-        if (!m_watches[id].listener) {
-            const auto token = m_cloud->listen(QStringLiteral("TMatch/") + id,
-                                               [this, alive = m_alive, id](const cloud::DocumentSnapshot& s) {
-                                                   if (!*alive || !s.error.isEmpty()) return;
-                                                   const auto w = m_watches.find(id);
-                                                   if (w == m_watches.end() || w->second.asking) return;
-                                                   w->second.delayMs = kFirstRetryMs;
-                                                   ask(id);
-                                               });
-            if (!m_watches.count(id)) {
-                m_cloud->removeListener(token);
-                continue;
-            }
-            m_watches[id].listener = token;
-        }
-        if (!m_watches[id].asking) ask(id);
     }
+}
+
+void PendingTradeSettler::watch(const QString& tradeId) {
+    // The record's listener: a change of the record, or the fresh snapshot a listener hears after
+    // a reconnect, asks again at once.
+    if (!m_watches[tradeId].listener) {
+        const auto token =
+            m_cloud->listen(QStringLiteral("TMatch/") + tradeId,
+                            [this, alive = m_alive, tradeId](const cloud::DocumentSnapshot& s) {
+                                if (!*alive || !s.error.isEmpty()) return;
+                                const auto w = m_watches.find(tradeId);
+                                if (w == m_watches.end() || w->second.asking) return;
+                                w->second.delayMs = kFirstRetryMs;
+                                ask(tradeId);
+                            });
+        if (!m_watches.count(tradeId)) return m_cloud->removeListener(token);
+        m_watches[tradeId].listener = token;
+    }
+    if (!m_watches[tradeId].asking) ask(tradeId);
 }
 
 void PendingTradeSettler::ask(const QString& tradeId) {

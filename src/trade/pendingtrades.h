@@ -68,6 +68,8 @@ private:
         int delayMs = kFirstRetryMs;
     };
     void signedIn(bool ok);
+    // Listens to the trade's record and asks about it.
+    void watch(const QString& tradeId);
     void ask(const QString& tradeId);
     void answered(const QString& tradeId, const std::optional<cloud::Json>& answer);
     void retry(const QString& tradeId);
