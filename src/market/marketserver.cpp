@@ -249,7 +249,8 @@ private:
             store.removeListing(*seller, *kind, *guid, true);
             store.addListing({*seller, *kind, *guid, *itemId, *price, std::nullopt, 0});
         }
-        store.addMarketCount(uid, dayKey("bought"), -1);
+        // The purchase leaves the count of the day it was made.
+        store.addMarketCount(uid, text(*sale, "day").value_or(dayKey("bought")), -1);
         trade::uncountTraderTask(m_backend.documents(), uid, trade::TradeLevelTaskType::BUY, now());
         return res(reversal::kReversed);
     }
@@ -285,11 +286,9 @@ private:
         store.addMarketCount(uid, dayKey("bought"), 1);
         trade::countTraderTask(m_backend.documents(), uid, trade::TradeLevelTaskType::BUY, now());
         auto bought = res(buy::kBought, best->price);
-        bought[kSaleField] = Json{{"seller", best->seller},
-                                  {"kind", best->kind},
-                                  {"guid", best->guid},
-                                  {"itemId", best->itemId},
-                                  {"price", best->price}};
+        bought[kSaleField] =
+            Json{{"day", dayKey("bought")}, {"seller", best->seller}, {"kind", best->kind},
+                 {"guid", best->guid},      {"itemId", best->itemId}, {"price", best->price}};
         return bought;
     }
 
@@ -316,7 +315,7 @@ private:
         store.addMarketCount(uid, dayKey("bought"), 1);
         trade::countTraderTask(m_backend.documents(), uid, trade::TradeLevelTaskType::BUY, now());
         auto bought = res(buy::kBought, *price);
-        bought[kSaleField] = Json{{"maker", true}};
+        bought[kSaleField] = Json{{"maker", true}, {"day", dayKey("bought")}};
         return bought;
     }
 
