@@ -13,6 +13,7 @@
 #include "packs/cardservice.h"
 #include "packs/inventorycard.h"
 #include "packs/inventoryitemdao.h"
+#include "trade/pendingtrades.h"
 
 #include <QDebug>
 #include <QLoggingCategory>
@@ -54,6 +55,14 @@ std::shared_ptr<cards::InventoryItem> ownedBadge(qint64 badgeId) {
 
 MarketTransport& transport() {
     return FirebaseMarketDao::transport();
+}
+
+bool inPendingTrade(const packs::InventoryCard& card) {
+    if (!card.inventoryId) return false;
+    for (const auto& entry : trade::PendingTrades::all())
+        for (const auto id : entry.givenInventoryIds)
+            if (id == *card.inventoryId) return true;
+    return false;
 }
 
 } // namespace
@@ -351,8 +360,9 @@ void PutOnSaleDialogState::setMessage(const QString& text, bool error) {
 
 void PutOnSaleDialogState::putOnMarket() {
     if (m_inProgress || m_finished) return;
-    // An item the club no longer has (or a card without its catalogue card) is never sent.
-    if (!valid() || (m_card && !m_card->card)) {
+    // An item the club no longer has (or a card without its catalogue card) is never sent, nor a
+    // copy a trade may still hand over (it awaits the server's record).
+    if (!valid() || (m_card && !m_card->card) || (m_card && inPendingTrade(*m_card))) {
         m_finished = true;
         setMessage(localized(QStringLiteral("request_error")), true);
         return;

@@ -91,6 +91,10 @@ void TradeObservable::start() {
     m_started = true;
     const auto& c = context();
     if (!c.canTrade()) return fail(QStringLiteral("trade_error1"));
+    // Copies another trade may still hand over (it awaits the server's record) are not offered
+    // again meanwhile.
+    for (const auto& entry : PendingTrades::all())
+        m_pendingCopies.insert(entry.givenInventoryIds.begin(), entry.givenInventoryIds.end());
     TraderCard me;
     me.name = c.displayName ? c.displayName() : QString();
     if (me.name.isEmpty()) me.name = QStringLiteral("Player");
@@ -200,7 +204,8 @@ void TradeObservable::addCard(int inventoryId) {
     const auto& club = context().cardService->myCards();
     const auto it = club.find(inventoryId);
     const auto copy = it == club.end() ? nullptr : packs::ownedCopy(it->second);
-    if (!copy || !copy->card || copy->onSale || copy->isEvolved()) return;
+    if (!copy || !copy->card || copy->onSale || copy->isEvolved() || m_pendingCopies.count(inventoryId))
+        return;
     m_session->addMyCards({{std::uint32_t(copy->card->id), std::uint32_t(inventoryId)}});
 }
 
@@ -302,7 +307,8 @@ QVariantList TradeObservable::chooser() const {
     std::vector<packs::InventoryCardPtr> eligible;
     for (const auto& copy : cards->listInventoryCards())
         if (copy->card && copy->inventoryId && !copy->onSale && !copy->isEvolved() &&
-            copy->card->overall <= m_session->cap() && !offered.count(std::uint32_t(*copy->inventoryId)))
+            copy->card->overall <= m_session->cap() && !offered.count(std::uint32_t(*copy->inventoryId)) &&
+            !m_pendingCopies.count(*copy->inventoryId))
             eligible.push_back(copy);
     std::sort(eligible.begin(), eligible.end(),
               [](const auto& a, const auto& b) { return a->card->overall > b->card->overall; });

@@ -10,6 +10,7 @@
 #include <QVariantList>
 
 #include <memory>
+#include <set>
 
 namespace zorv::trade {
 
@@ -116,6 +117,7 @@ private:
     QString m_leftMessage, m_rightMessage;
     std::int64_t m_quickMessagesSeen = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    std::set<std::int64_t> m_pendingCopies;
 };
 
 } // namespace zorv::trade

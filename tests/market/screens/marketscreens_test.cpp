@@ -14,6 +14,7 @@
 #include "market/qml/marketlistsqml.h"
 #include "packs/inventoryitemdao.h"
 #include "storage/stateservice.h"
+#include "trade/pendingtrades.h"
 
 #include "market/qml/marketdialogsqml.h"
 
@@ -161,6 +162,18 @@ TEST_F(MarketScreensTest, ACardIsListedWithTheWheelsAndMarkedOnSale) {
     click(view, "putButton");
     ASSERT_TRUE(harness.settleUntil([&] { return state->property("finished").toBool(); }));
     ASSERT_EQ(fake->calls.size(), 1u);
+    // A copy a trade may still hand over is not listed meanwhile.
+    const auto traded = own(card);
+    trade::PendingTrades::remember(QStringLiteral("T1"), {traded});
+    auto* second = harness.load("PutOnSaleDialogView", {{"inventoryId", QVariant::fromValue<qint64>(traded)}},
+                                "Zorv.Market");
+    ASSERT_TRUE(second);
+    harness.settle();
+    click(second, "putButton");
+    ASSERT_TRUE(harness.settleUntil(
+        [&] { return text(second, "message") == base::Localization::text("request_error"); }));
+    EXPECT_EQ(fake->calls.size(), 1u);
+    trade::PendingTrades::forget(QStringLiteral("T1"));
     EXPECT_EQ(fake->calls[0].second["price"], floor);
     EXPECT_TRUE(packs::ownedCopy(club.cardService.myCards().at(id))->onSale);
     EXPECT_TRUE(club.inventoryDao.loadAll().front()->onSale) << "the mark is stored";

@@ -426,4 +426,27 @@ TEST_F(LiveTradeScreenTest, ACheckCutByTheServerShowsTheNetworkErrorAndCompletes
     harness.settle(100);
 }
 
+// A copy another trade may still hand over, while that trade awaits the server's record, is not
+// offered in a new one.
+TEST_F(LiveTradeScreenTest, ACopyAnotherTradeMayStillHandOverIsNotOffered) {
+    ASSERT_TRUE(mine && theirs);
+    trade::PendingTrades::remember(QStringLiteral("earlier"), {*mine});
+    const auto spare = *cardService.addCardById(theirs->id, true);
+    auto* view = harness.load("TradeView", {}, "Zorv.Trade");
+    ASSERT_TRUE(view);
+    auto* model = view->property("trade").value<QObject*>();
+    ASSERT_TRUE(harness.settleUntil([&] { return host.projects().size() == 1; }));
+    Bob bob(bobTransport, theirs->id);
+    ASSERT_TRUE(harness.settleUntil([&] { return bob.met && !view->property("searching").toBool(); }));
+    const auto chooser = model->property("chooser").toList();
+    ASSERT_EQ(chooser.size(), 1);
+    EXPECT_EQ(chooser[0].toMap().value("inventoryId").toLongLong(), spare);
+    QMetaObject::invokeMethod(model, "addCard", Q_ARG(int, int(*mine)));
+    EXPECT_TRUE(model->property("myCards").toList().isEmpty());
+    QMetaObject::invokeMethod(model, "leave");
+    bob.connection.cancel();
+    harness.settle(100);
+    trade::PendingTrades::forget(QStringLiteral("earlier"));
+}
+
 } // namespace
