@@ -497,6 +497,7 @@ void AppManager::installTrade() {
     c.openedPacks = [this] { return std::int64_t(m_stateService->openedPacks()); };
     c.appVersion = packs::AdditionalPackService::appVersionNumber(QCoreApplication::applicationVersion());
     c.tradeFinished = [this] { m_eventManager->tradeFinished(true); };
+    c.showInterstitial = [this] { m_interstitial->showIfDue(); };
     trade::TradeContext::install(m_tradeContext.get());
 }
 

@@ -6,7 +6,8 @@ import Zorv.Ui
 import Zorv.Market
 
 // The digit wheels of a price: wheels firstWheel to 7 (index 0 is the ten-millions digit), with
-// thousands separators after wheels 1 and 4. Every digit stands ten times on a wheel.
+// thousands separators after wheels 1 and 4. Every digit stands ten times on a wheel. A wheel turns
+// by a drag or a flick, by a tap on the digit above or below, and by the mouse wheel.
 Row {
     id: root
 
@@ -24,6 +25,7 @@ Row {
             visible: index >= root.dialog.firstWheel
             height: root.height
             Tumbler {
+                id: wheel
                 objectName: "wheel" + wheelSlot.index
                 width: 30
                 height: root.height
@@ -33,13 +35,30 @@ Row {
                 enabled: root.interactive
                 currentIndex: root.dialog.numbers[wheelSlot.index]
                 onCurrentIndexChanged: root.dialog.setRow(wheelSlot.index, currentIndex)
+                // One row a notch, down (away from the player) to the next digit.
+                WheelHandler {
+                    enabled: root.interactive
+                    onWheel: event => {
+                        if (event.angleDelta.y === 0) return
+                        const step = event.angleDelta.y < 0 ? 1 : -1
+                        root.dialog.setRow(wheelSlot.index, (wheel.currentIndex + step + 100) % 100)
+                    }
+                }
                 delegate: Text {
+                    id: digit
                     required property int index
+                    objectName: "digit" + index
                     text: (index % 10).toString()
                     color: "#ffffff"
                     font: Fonts.dinRegular(20)
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
+                    // A tap brings the digit to the middle; a drag past the threshold stays the
+                    // wheel's.
+                    TapHandler {
+                        enabled: root.interactive
+                        onTapped: root.dialog.setRow(wheelSlot.index, digit.index)
+                    }
                 }
             }
             Text {

@@ -36,15 +36,17 @@ StdNavigationBar {
             width: parent.width
             spacing: area.height * 0.03
 
-            OneSubMenuNewStyle {
+            // The level on its badge, as on the trade menu.
+            OneSubMenuTradeLevelNewStyle {
                 objectName: "tile_trade_level"
                 anchors.horizontalCenter: parent.horizontalCenter
                 size: area.measured
                 tileWidth: root.tileWidth
                 tileHeight: root.tileHeight
-                text: L10n.text("trade_lvl").toUpperCase() + "  " + root.tradeLevel
-                img: "market2"
-                onActivated: root.open(traderLevel)
+                text: L10n.text("trade_lvl").toUpperCase()
+                tradeLevel: root.tradeLevel
+                destinationView: traderLevel
+                onActivated: destination => root.open(destination)
                 onVisibleChanged: if (visible) root.tradeLevel = MarketMenuState.shownTradeLevel()
                 Component.onCompleted: root.tradeLevel = MarketMenuState.shownTradeLevel()
             }

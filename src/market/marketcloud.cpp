@@ -181,6 +181,22 @@ void FirebaseMarketDao::finalizeSell(const QString& itemGuid, bool forCard, BuyD
                });
 }
 
+void FirebaseMarketDao::cancelPurchase(const QString& requestId, CodeDone done) {
+    const json payload{{"requestId", requestId.toStdString()}};
+    auto attempt = std::make_shared<std::function<void(int)>>();
+    *attempt = [payload, done = std::move(done), attempt](int left) {
+        signedCall(QStringLiteral("cancelPurchase"), payload,
+                   [done, attempt, left](const std::optional<json>& answer) {
+                       if (!answer && left > 1) return (*attempt)(left - 1);
+                       auto code = answer ? decodeCode(*answer) : std::nullopt;
+                       auto finish = done;
+                       *attempt = nullptr; // breaks the cycle
+                       finish(code);
+                   });
+    };
+    (*attempt)(kBuyAttempts);
+}
+
 void FirebaseMarketDao::checkPrices(const std::vector<std::int64_t>& cardIds, PricesDone done) {
     signedCall(QStringLiteral("checkPrices"), json{{"cardIds", cardIds}},
                [cardIds, done = std::move(done)](const std::optional<json>& answer) {

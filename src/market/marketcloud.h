@@ -94,6 +94,9 @@ public:
     static void putOnSaleClub(const cards::InventoryItem& badge, std::int64_t price, CodeDone done);
     static void takeFromSale(const QString& itemGuid, bool forCard, bool forceRemove, CodeDone done);
     static void finalizeSell(const QString& itemGuid, bool forCard, BuyDone done);
+    // Asks the server to take back the purchase made under `requestId` (reversal:: codes); a lost
+    // answer is asked again like a purchase's.
+    static void cancelPurchase(const QString& requestId, CodeDone done);
     static void checkPrices(const std::vector<std::int64_t>& cardIds, PricesDone done);
     static void callFunction(const QString& name, const nlohmann::json& payload,
                              MarketTransport::Answer done);

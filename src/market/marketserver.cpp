@@ -116,13 +116,30 @@ public:
         if (uid.empty() || (requestId && (requestId->empty() || requestId->size() > kLongestGuid)))
             return res(buy::kRefused, 0);
         auto& store = m_backend.store();
-        if (requestId)
+        if (requestId) {
+            // A purchase taken back stays taken back, whatever the first answer was.
+            if (store.marketReceipt(uid, cancelKey(*requestId))) return res(buy::kNoOffer, 0);
             if (const auto first = store.marketReceipt(uid, *requestId)) {
                 auto answer = Json::parse(*first, nullptr, false);
-                if (answer.is_object()) return answer;
+                if (answer.is_object()) return withoutSale(std::move(answer));
             }
+        }
         const Json answer = settle(payload, uid);
         if (requestId) store.keepMarketReceipt(uid, *requestId, answer.dump());
+        return withoutSale(answer);
+    }
+
+    Json cancelPurchase(const Json& payload, const std::string& uid) {
+        const auto requestId = text(payload, "requestId");
+        if (uid.empty() || !requestId || requestId->empty() || requestId->size() > kLongestGuid)
+            return res(reversal::kRefused);
+        auto& store = m_backend.store();
+        if (const auto done = store.marketReceipt(uid, cancelKey(*requestId))) {
+            auto answer = Json::parse(*done, nullptr, false);
+            if (answer.is_object()) return answer;
+        }
+        const Json answer = reverse(*requestId, uid);
+        store.keepMarketReceipt(uid, cancelKey(*requestId), answer.dump());
         return answer;
     }
 
@@ -144,9 +161,9 @@ public:
             const auto best = id.is_number_integer()
                                   ? m_backend.store().bestListing(*kind, id.get<std::int64_t>())
                                   : std::nullopt;
-            data.push_back(best ? best->price
-                                : id.is_number_integer() ? makerPrice(*kind, id.get<std::int64_t>()).value_or(0)
-                                                         : 0);
+            data.push_back(best                     ? best->price
+                           : id.is_number_integer() ? makerPrice(*kind, id.get<std::int64_t>()).value_or(0)
+                                                    : 0);
         }
         return Json{{"data", data}};
     }
@@ -199,6 +216,45 @@ public:
     }
 
 private:
+    // What a receipt records of the sale, for a reversal; never sent to the buyer.
+    static constexpr const char* kSaleField = "sale";
+    static Json withoutSale(Json answer) {
+        answer.erase(kSaleField);
+        return answer;
+    }
+    static std::string cancelKey(const std::string& requestId) { return "cancel:" + requestId; }
+
+    Json reverse(const std::string& requestId, const std::string& uid) {
+        auto& store = m_backend.store();
+        const auto receipt = store.marketReceipt(uid, requestId);
+        if (!receipt) {
+            // Nothing bought yet: a late purchase under this id buys nothing.
+            store.keepMarketReceipt(uid, requestId, res(buy::kNoOffer, 0).dump());
+            return res(reversal::kReversed);
+        }
+        const auto first = Json::parse(*receipt, nullptr, false);
+        if (!first.is_object() || integer(first, "res") != buy::kBought) return res(reversal::kReversed);
+        const auto sale = first.find(kSaleField);
+        if (sale == first.end() || !sale->is_object()) return res(reversal::kRefused);
+        if (!sale->value("maker", false)) {
+            const auto seller = text(*sale, "seller");
+            const auto kind = text(*sale, "kind");
+            const auto guid = text(*sale, "guid");
+            const auto itemId = integer(*sale, "itemId");
+            const auto price = integer(*sale, "price");
+            if (!seller || !kind || !guid || !itemId || !price) return res(reversal::kRefused);
+            const auto listed = store.listing(*seller, *kind, *guid);
+            if (!listed || listed->buyer != uid) return res(reversal::kCollected);
+            // On sale again, as the seller listed it.
+            store.removeListing(*seller, *kind, *guid, true);
+            store.addListing({*seller, *kind, *guid, *itemId, *price, std::nullopt, 0});
+        }
+        // The purchase leaves the count of the day it was made.
+        store.addMarketCount(uid, text(*sale, "day").value_or(dayKey("bought")), -1);
+        trade::uncountTraderTask(m_backend.documents(), uid, trade::TradeLevelTaskType::BUY, now());
+        return res(reversal::kReversed);
+    }
+
     Json settle(const Json& payload, const std::string& uid) {
         const auto kind = kindOf(payload);
         const auto itemId = integer(payload, "itemId");
@@ -229,7 +285,11 @@ private:
         if (!store.sellListing(best->seller, best->kind, best->guid, uid)) return res(buy::kNoOffer, 0);
         store.addMarketCount(uid, dayKey("bought"), 1);
         trade::countTraderTask(m_backend.documents(), uid, trade::TradeLevelTaskType::BUY, now());
-        return res(buy::kBought, best->price);
+        auto bought = res(buy::kBought, best->price);
+        bought[kSaleField] =
+            Json{{"day", dayKey("bought")}, {"seller", best->seller}, {"kind", best->kind},
+                 {"guid", best->guid},      {"itemId", best->itemId}, {"price", best->price}};
+        return bought;
     }
 
     // What the market maker asks for an item no player offers; nothing when it is off or does
@@ -254,7 +314,9 @@ private:
             return res(buy::kLimit, 0);
         store.addMarketCount(uid, dayKey("bought"), 1);
         trade::countTraderTask(m_backend.documents(), uid, trade::TradeLevelTaskType::BUY, now());
-        return res(buy::kBought, *price);
+        auto bought = res(buy::kBought, *price);
+        bought[kSaleField] = Json{{"maker", true}, {"day", dayKey("bought")}};
+        return bought;
     }
 
     std::optional<MarketCardFacts> factsOf(std::int64_t id) const {
@@ -270,9 +332,7 @@ private:
         return trade::marketMaximum(doc ? integer(*doc, "level").value_or(0) : 0);
     }
 
-    std::int64_t now() const {
-        return backend::secondsNow(m_options.clock);
-    }
+    std::int64_t now() const { return backend::secondsNow(m_options.clock); }
     std::string dayKey(const char* what) const {
         return std::string(what) + ":" + std::to_string(now() / 86400);
     }
@@ -328,6 +388,9 @@ void registerMarketFunctions(backend::Backend& backend, MarketServerOptions opti
     });
     functions.add("takeFromSale", [market](const Json& payload, const backend::CallerContext& caller) {
         return backend::CallResult::success(market->takeFromSale(payload, caller.uid));
+    });
+    functions.add("cancelPurchase", [market](const Json& payload, const backend::CallerContext& caller) {
+        return backend::CallResult::success(market->cancelPurchase(payload, caller.uid));
     });
     functions.add("finalizeSell", [market](const Json& payload, const backend::CallerContext& caller) {
         return backend::CallResult::success(market->finalizeSell(payload, caller.uid));

@@ -96,6 +96,16 @@ inline constexpr std::int64_t kCollected = 3;
 inline constexpr std::int64_t kRefused = -1;
 } // namespace closing
 
+// Answers of "cancelPurchase" ("res").
+namespace reversal {
+// Taken back (the listing is on sale again), or nothing was bought under the request id (and
+// nothing will be: a late "buyItem" with it buys nothing).
+inline constexpr std::int64_t kReversed = 0;
+// The seller collected the sale already: the purchase stands.
+inline constexpr std::int64_t kCollected = 1;
+inline constexpr std::int64_t kRefused = -1;
+} // namespace reversal
+
 // The kinds a listing can be of ("kind" in every payload; a card when absent).
 inline constexpr const char* kCardKind = "card";
 inline constexpr const char* kBadgeKind = "badge";
@@ -122,6 +132,8 @@ std::int64_t marketMakerPrice(std::int64_t catalogPrice);
 //  "takeFromSale" {"itemGuid", "forceRemove", "kind"} -> {"res"} (closing::); never a sold listing.
 //  "finalizeSell" {"itemGuid", "kind"} -> {"res", "price", "saleId"} (closing::): pays a sold listing
 //      once; a repeat answers kCollected with the same price and sale id.
+//  "cancelPurchase" {"requestId"} -> {"res"} (reversal::): the buyer's device could not take what
+//      it bought under that request id; the sale is taken back while the seller has not collected.
 // The seller and the buyer are always the connection's signed-in user.
 void registerMarketFunctions(backend::Backend& backend, MarketServerOptions options = {});
 

@@ -1,5 +1,7 @@
 #include "market/marketservices.h"
 
+#include "market/marketserver.h"
+
 #include "cards/carddao.h"
 #include "cards/inventory.h"
 #include "cards/reference.h"
@@ -76,6 +78,20 @@ PurchaseApplied applyPurchase(const MarketServices& services, const QString& req
     if (services.buyFinished) services.buyFinished(eventItem);
     if (services.marketBought) services.marketBought();
     return PurchaseApplied::Applied;
+}
+
+void settlePurchase(const MarketServices& services, const QString& requestId, bool forCard,
+                    std::int64_t itemId, std::int64_t settledPrice, const QVariant& eventItem,
+                    std::function<void(PurchaseEnd)> done) {
+    const auto applied = applyPurchase(services, requestId, forCard, itemId, settledPrice, eventItem);
+    if (applied == PurchaseApplied::Applied) return done(PurchaseEnd::Applied);
+    if (applied == PurchaseApplied::AlreadyApplied) return done(PurchaseEnd::AlreadyApplied);
+    FirebaseMarketDao::cancelPurchase(requestId, [requestId, done](std::optional<std::int64_t> res) {
+        if (res == reversal::kReversed) return done(PurchaseEnd::Reversed);
+        qWarning().noquote() << "Market purchase" << requestId << "could not be taken back:"
+                             << (res ? QString::number(*res) : QStringLiteral("no answer"));
+        done(PurchaseEnd::Refused);
+    });
 }
 
 bool collectSale(const MarketServices& services, const QString& itemGuid, const BuyItemResult& answer,

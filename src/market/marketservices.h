@@ -74,6 +74,24 @@ enum class PurchaseApplied {
 PurchaseApplied applyPurchase(const MarketServices& services, const QString& requestId, bool forCard,
                               std::int64_t itemId, std::int64_t settledPrice, const QVariant& eventItem);
 
+// How a purchase the server settled ended on this device.
+enum class PurchaseEnd {
+    Applied,
+    AlreadyApplied,
+    // This club could not take it (see PurchaseApplied::Refused) and the server took the sale back:
+    // nothing moved anywhere.
+    Reversed,
+    // This club could not take it and the server could not be told (no answer) or the seller had
+    // collected already.
+    Refused,
+};
+
+// Applies a purchase the server settled; when this club cannot take it, has the server take the
+// sale back, so the seller is not paid for what the buyer never got. `done` runs once.
+void settlePurchase(const MarketServices& services, const QString& requestId, bool forCard,
+                    std::int64_t itemId, std::int64_t settledPrice, const QVariant& eventItem,
+                    std::function<void(PurchaseEnd)> done);
+
 // Credits a collected sale once per sale and removes the sold item from the club (when it is still
 // there) in one ledger unit; the "MARKET_SELL" counter goes up after the commit. False when the
 // sale was credited before (nothing changed) or refused.

@@ -206,11 +206,7 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
     trades.maintenance = online.maintenance;
     trades.overallOf = trade::overallsOf(cards);
     // A card listed on the market is not traded away.
-    trades.listedOnMarket = [&backend](const std::string& uid, std::int64_t cardId) {
-        for (const auto& l : backend.store().listingsOf(uid))
-            if (l.kind == market::kCardKind && l.itemId == cardId && !l.buyer) return true;
-        return false;
-    };
+    trades.listedOnMarket = trade::listedOnMarketOf(backend);
     trade::registerTradeFunctions(backend, std::move(trades));
     // Tournament rooms: {"modes": {"tournament": {"roomWaitSeconds": n, ...}}} sets how long a room
     // waits before generated participants fill it.

@@ -10,6 +10,7 @@ Item {
 
     Image {
         id: picture
+        objectName: "tilePicture"
         anchors.centerIn: parent
         // A little inside the tile, so a long caption on the left stays clear of it.
         width: Math.min(parent.width, parent.height) * 0.82

@@ -10,6 +10,8 @@ Item {
     property real tileHeight: 1
     readonly property real tileW: size.width * tileWidth
     readonly property real tileH: size.height * tileHeight
+    // How wide the caption may run before it shrinks: the whole tile, or up to a picture beside it.
+    property real captionWidth: tileW - 20
 
     width: tileW
     height: tileH
@@ -17,7 +19,8 @@ Item {
     SubMenuCaption {
         anchors.verticalCenter: parent.verticalCenter
         x: 10
-        width: root.tileW - 20
+        objectName: "subMenuCaption"
+        width: Math.max(1, root.captionWidth)
         text: root.text
         pixelSize: root.tileH * 0.22
     }

@@ -1,6 +1,7 @@
 import QtQuick
 
-// A caption on the left over a picture that fills the right half.
+// A caption on the left beside a picture in the right half; the caption shrinks rather than run
+// under the picture.
 Item {
     id: root
 
@@ -24,6 +25,9 @@ Item {
         img: root.img
     }
     SubMenuTextView {
+        // The picture is a square centred in the right half (drawn a little smaller).
+        captionWidth: root.img === "" ? root.tileW - 20
+                      : root.tileW * 0.75 - Math.min(root.tileW * 0.5, root.tileH * root.imageHeightPercent) / 2 - 16
         text: root.text
         size: root.size
         tileWidth: root.tileWidth

@@ -20,6 +20,8 @@ Item {
     height: tileH
 
     SubMenuTextView {
+        // Up to the badge, a circle centred in the right half: the caption never runs under it.
+        captionWidth: root.tileW * 0.75 - Math.min(root.tileW * 0.5, root.tileH * root.imageHeightPercent) / 2 - 16
         text: root.text
         size: root.size
         tileWidth: root.tileWidth

@@ -12,6 +12,7 @@ Rectangle {
 
     signal tapped
 
+    objectName: "tradeCardTile"
     width: 64
     height: 88
     radius: 6

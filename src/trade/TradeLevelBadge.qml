@@ -10,6 +10,7 @@ Item {
     property real fontSize: 20
 
     Rectangle {
+        objectName: "tilePicture"
         anchors.centerIn: parent
         width: Math.min(root.width, root.height)
         height: width

@@ -25,8 +25,10 @@ Item {
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 3
         }
+        // Two columns of half the width each, so the figures and their words stand apart.
         Row {
-            anchors.horizontalCenter: parent.horizontalCenter
+            id: columns
+            width: parent.width
             Repeater {
                 model: [
                     { figure: root.marketOverall, key: "market_overall", name: "marketFigure" },
@@ -34,6 +36,8 @@ Item {
                 ]
                 Column {
                     required property var modelData
+                    objectName: "levelColumn"
+                    width: columns.width / 2
                     padding: root.cellH * 0.03
                     ShadowText {
                         objectName: parent.modelData.name

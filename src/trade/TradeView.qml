@@ -29,6 +29,12 @@ Item {
         root.started = true
         root.trade.start()
     }
+    // From the chooser's tile, which adding the card removes from the chooser: everything after
+    // the add runs here, in a scope that outlives the tile.
+    function choose(inventoryId) {
+        root.trade.addCard(inventoryId)
+        if (root.trade.myCards.length >= 5) root.showChooser = false
+    }
     function acceptPressed() {
         if (root.trade.shouldWarnUnfairDeal()) root.showUnfair = true
         else root.trade.accept()
@@ -292,10 +298,7 @@ Item {
                 delegate: TradeCardTile {
                     required property var modelData
                     card: modelData
-                    onTapped: {
-                        root.trade.addCard(modelData.inventoryId)
-                        if (root.trade.myCards.length >= 5) root.showChooser = false
-                    }
+                    onTapped: root.choose(modelData.inventoryId)
                 }
             }
         }

@@ -1,5 +1,8 @@
 #include "trade/tradeconnection.h"
 
+#include "base/localization.h"
+
+#include <QDateTime>
 #include <QDebug>
 
 namespace zorv::trade {
@@ -92,7 +95,21 @@ void TradeConnection::registered(const std::optional<cloud::Json>& answer) {
     if (res == 3) return fail(QStringLiteral("Invitation has been removed"));
     if (!hasKey) return fail(QStringLiteral("trade_error1"));
     m_responseKey = QString::fromStdString(key->get<std::string>());
-    if (m_callbacks.progress) m_callbacks.progress(QStringLiteral("draftmaster_connected"));
+    if (m_callbacks.progress) {
+        if (m_how.kind == TradeStart::Kind::RandomPlayer) {
+            m_callbacks.progress(QStringLiteral("draftmaster_connected"));
+        } else {
+            // Who the box waits for: the friend's name, or his code when the name is not known;
+            // the inviter as the server names him.
+            QString who = m_how.name;
+            if (who.isEmpty() && m_how.kind == TradeStart::Kind::Invited)
+                if (const auto it = answer->find("name"); it != answer->end() && it->is_string())
+                    who = QString::fromStdString(it->get<std::string>());
+            if (who.isEmpty()) who = m_how.code;
+            m_callbacks.progress(
+                base::Localization::format(QStringLiteral("connecting_to_second_player"), {who}));
+        }
+    }
     m_response = m_cloud->listen(QStringLiteral("TResp3/") + m_responseKey,
                                  [this, alive = m_alive](const cloud::DocumentSnapshot& s) {
                                      if (*alive) responded(s);
@@ -165,6 +182,9 @@ void TradeConnection::inbox(const cloud::DocumentSnapshot& snapshot) {
         const auto hello = decodeHello(doc);
         if (hello && !m_greeted) {
             m_greeted = true;
+            if (m_how.kind == TradeStart::Kind::Inviting && m_me.recordPlayedPlayer)
+                m_me.recordPlayedPlayer({0, m_how.code, m_opponentUid, hello->name.value_or(QString()),
+                                         hello->badgeId.value_or(0), QDateTime::currentDateTimeUtc()});
             OpponentInfo info{m_opponentUid, hello->badgeId, hello->name, m_opponentLevel};
             if (m_callbacks.started)
                 m_callbacks.started(info, hello->wishlist.value_or(std::vector<std::int64_t>{}));
@@ -224,9 +244,13 @@ TradeChannel TradeConnection::channel() {
                             std::int64_t giveCoins, std::int64_t getCoins,
                             std::function<void(std::optional<std::int64_t>)> done) {
         const auto best = m_me.bestOverall ? m_me.bestOverall() : std::pair<std::int64_t, std::int64_t>{0, 0};
+        cloud::Json guids = cloud::Json::array();
+        if (m_me.givenGuids)
+            for (const auto& guid : m_me.givenGuids())
+                guids.push_back(guid);
         m_cloud->call(QStringLiteral("confirmAndCheckTrade"),
                       {{"tradeId", m_tradeId.toStdString()},
-                       {"cardGuids", cloud::Json::array()},
+                       {"cardGuids", guids},
                        {"cardIds", give},
                        {"oppCardsIds", get},
                        {"coins", m_me.balance ? m_me.balance() : 0},

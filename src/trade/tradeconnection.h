@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/onlinecloud.h"
+#include "online/playedplayerdao.h"
 #include "trade/traderecords.h"
 #include "trade/tradesession.h"
 
@@ -19,6 +20,9 @@ struct TradeStart {
     enum class Kind { RandomPlayer, Inviting, Invited } kind = Kind::RandomPlayer;
     QString code;       // Inviting: the friend's trade code
     QString inviterUid; // Invited: who sent the invitation
+    // The friend's display name when known (Inviting), or the inviter's (Invited): the waiting
+    // box names who it waits for.
+    QString name;
 };
 
 // What this player shows the other trader, and what the server's check is told about the club.
@@ -30,6 +34,10 @@ struct TraderCard {
     std::function<std::int64_t()> balance;
     std::function<std::pair<std::int64_t, std::int64_t>()> bestOverall; // overall, copies at it
     std::int64_t openedPacks = 0;
+    // The market identities of the copies this player gives, for the check's market rule.
+    std::function<std::vector<std::string>()> givenGuids;
+    // A friend invited by code becomes a recently met player when the trade starts.
+    std::function<void(const online::PlayedPlayer&)> recordPlayedPlayer;
 };
 
 // The transport of one live trade over the simulation backend: matchmaking by queue or code, the

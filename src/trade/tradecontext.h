@@ -21,6 +21,8 @@ class GameEnvironmentData;
 
 namespace zorv::trade {
 
+class PendingTradeSettler;
+
 // What live trades borrow from the composition root. AppManager installs it; a process without
 // one (a screen test, the screenshot tool) gets an empty one, on which a trade reports that it
 // cannot start.
@@ -37,10 +39,15 @@ struct TradeContext {
     std::int64_t appVersion = 0;
     // The season event of one completed trade; runs once per trade id.
     std::function<void()> tradeFinished;
+    // The interstitial, when one is due (after some completed trades).
+    std::function<void()> showInterstitial;
 
     static TradeContext& shared();
     // The caller keeps ownership; null returns to the empty context.
     static void install(TradeContext* context);
+
+    // The one settler of this context's pending trades, made by settlePendingTrades.
+    mutable std::shared_ptr<PendingTradeSettler> settler;
 
     bool canTrade() const { return cloud && cardDao && cardService && wallet; }
 };

@@ -3,6 +3,7 @@
 
 #include "backend/backend.h"
 #include "backend/inputchecks.h"
+#include "backend/store.h"
 #include "online/payloadfields.h"
 #include "trade/traderlevelfunctions.h"
 
@@ -25,6 +26,7 @@ constexpr std::int64_t kMaintenance = 1;
 constexpr std::int64_t kUpgrade = 2;
 constexpr std::int64_t kInvitationGone = 3;
 constexpr std::size_t kMaxNameLength = 64;
+constexpr std::size_t kMaxGuidLength = 64;
 constexpr std::size_t kMaxWishList = 20;
 constexpr std::size_t kMaxMessageNumbers = 4 + 2 * kMaxOfferCards;
 const char* const kQueue = "TradeQueue";
@@ -79,9 +81,7 @@ public:
         : m_backend(b)
         , m_options(std::move(o)) {}
 
-    std::int64_t clock() const {
-        return backend::secondsNow(m_options.clock);
-    }
+    std::int64_t clock() const { return backend::secondsNow(m_options.clock); }
 
     std::optional<CallResult> gates(const Json& payload) const {
         if (m_options.maintenance) return CallResult::success(answer(kMaintenance));
@@ -218,7 +218,9 @@ public:
         const auto key = newResponse(caller.uid);
         if (!key || !pair(*inviter, *inviterKey, caller.uid, *key)) return refused(errc::internal, "match");
         docs.remove(path);
-        return CallResult::success(Json{{"res", kOk}, {"responseKey", *key}});
+        // The inviter's name as the invitation holds it, for the accepting side's waiting box.
+        return CallResult::success(
+            Json{{"res", kOk}, {"responseKey", *key}, {"name", text(*invitation, "name").value_or("")}});
     }
 
     std::optional<Match> matchOf(const Json& payload, const char* key, const std::string& uid) {
@@ -329,9 +331,18 @@ public:
                     if (*overall == bestReceived) ++atBestReceived;
                 }
             }
-        if (m_options.listedOnMarket)
-            for (const auto cardId : *give)
-                if (m_options.listedOnMarket(uid, cardId)) return check::kOnMarket;
+        // The copies themselves, by their market identity: a second copy of a listed card is free.
+        const auto guids = payload.find("cardGuids");
+        if (guids != payload.end()) {
+            if (!guids->is_array() || guids->size() > kMaxOfferCards) return check::kRefused;
+            for (const auto& guid : *guids) {
+                if (!guid.is_string() || guid.get<std::string>().size() > kMaxGuidLength)
+                    return check::kRefused;
+                if (m_options.listedOnMarket && !guid.get<std::string>().empty() &&
+                    m_options.listedOnMarket(uid, guid.get<std::string>()))
+                    return check::kOnMarket;
+            }
+        }
         // Copies at the caller's best overall may not pile up through trades.
         const auto best = integer(payload, "bestOverall").value_or(0);
         const auto atBest = integer(payload, "howManyWithBestOverall").value_or(0);
@@ -450,6 +461,13 @@ void addRules(backend::Backend& backend) {
 }
 } // namespace
 
+std::function<bool(const std::string&, const std::string&)> listedOnMarketOf(backend::Backend& backend) {
+    return [&backend](const std::string& uid, const std::string& guid) {
+        // The market's kind of a card listing.
+        return backend.store().listing(uid, "card", guid).has_value();
+    };
+}
+
 std::int64_t tradeMaximum(std::int64_t level) {
     return TradeLevelRules::maxTradeOverall(level);
 }
@@ -498,9 +516,11 @@ bool registerEmbeddedTradeFunctions(const cards::CardDao& catalogue) {
     cloud::FirestoreSecondSimulationAppHelper::shared();
     const auto* app = cloud::BackendApp::app(cloud::FirestoreSecondSimulationAppHelper::appName);
     if (!app) return false;
+    auto& backend = embedded->backendFor(app->options().projectId);
     TradeServerOptions options;
     options.overallOf = overallsOf(&catalogue);
-    registerTradeFunctions(embedded->backendFor(app->options().projectId), std::move(options));
+    options.listedOnMarket = listedOnMarketOf(backend);
+    registerTradeFunctions(backend, std::move(options));
     return true;
 }
 } // namespace zorv::trade

@@ -41,8 +41,9 @@ struct TradeServerOptions {
     // The catalogue overall of a card; nothing for an id the catalogue lacks. Empty: no card is
     // tradeable.
     std::function<std::optional<std::int64_t>(std::int64_t cardId)> overallOf;
-    // Whether the player has that card listed on the market; empty: nothing is listed.
-    std::function<bool(const std::string& uid, std::int64_t cardId)> listedOnMarket;
+    // Whether the player's copy with that market identity ("cardGuids" of the check) is listed on
+    // the market, sold or not yet; empty: nothing is listed. Both hosts use listedOnMarketOf.
+    std::function<bool(const std::string& uid, const std::string& guid)> listedOnMarket;
     // How many copies at the best overall a player may hold after a trade.
     std::int64_t maxCopiesAtBest = 3;
     // Seconds between the two sides' checks after which the first one lapses: the trade fails for
@@ -58,14 +59,15 @@ struct TradeServerOptions {
 //  "cancelAddToQueueTrade" {"response", "rand"}: leaves the queue and removes the response.
 //  "addTradeInvitation" {"code", "name", "badgeId", "version"} -> {"res", "responseKey"}: writes
 //      Invitations/<code>/Trades/<caller>.
-//  "acceptTradeInvitation" {"uid1"} -> {"res", "responseKey"}: pairs the caller with the inviter
+//  "acceptTradeInvitation" {"uid1"} -> {"res", "responseKey", "name"}: pairs the caller with the inviter
 //      of the caller's own code; "res" 3 when the invitation is gone.
 //  "sendHelloMessage" {"name", "badgeId", "wishlist", "opponentUid", "tradeKey"}: the caller's
 //      greeting, once, first in the other trader's inbox Trade3/<trade>/<uid>.
 //  "sendTradeMessage" {"tradeKey", "m"}: one tagged message into the other trader's inbox, after
 //      the greeting, numbered "seq" in sending order.
-//  "confirmAndCheckTrade" {"tradeId", "cardIds", "oppCardsIds", "coins", "offerCoins",
-//      "oppCoins", "bestOverall", "howManyWithBestOverall", ...} -> {"res"}: the arbiter (check::).
+//  "confirmAndCheckTrade" {"tradeId", "cardGuids", "cardIds", "oppCardsIds", "coins", "offerCoins",
+//      "oppCoins", "bestOverall", "howManyWithBestOverall", ...} -> {"res"}: the arbiter (check::);
+//      "cardGuids" names the market identities of the given copies that have one.
 //  "getTradeOutcome" {"tradeId"} -> {"outcome": "completed" | "failed" | "pending", "cardIds",
 //      "oppCardsIds", "offerCoins", "oppCoins"}: the recorded result, from the caller's side.
 //  "getTradeLevel" {} and "claimTradeLevel" {}: the caller's trader level, task and claims (see
@@ -73,6 +75,12 @@ struct TradeServerOptions {
 // The caller is always the connection's signed-in user; inboxes are read by their owner only and
 // written by the server only.
 void registerTradeFunctions(backend::Backend& backend, TradeServerOptions options = {});
+
+// The market check of the trade on this backend's own listings: a copy is on the market while a
+// listing of its identity stands, sold but not yet collected too (the seller's club still holds
+// it until the sale is collected). Another copy of the same card is not.
+std::function<bool(const std::string& uid, const std::string& guid)>
+listedOnMarketOf(backend::Backend& backend);
 
 } // namespace zorv::trade
 

@@ -4,8 +4,12 @@
 #include "storage/traderlevellimits.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 
 #include <array>
+
+// Off unless switched on (QT_LOGGING_RULES="zorv.trade.level.info=true").
+Q_LOGGING_CATEGORY(lcTraderLevel, "zorv.trade.level", QtWarningMsg)
 
 namespace zorv::trade {
 namespace {
@@ -152,7 +156,7 @@ void TradeLevelCloudFunDao::getTradeLevel(Completion<TradeLevelResult> completio
         cloud->call(QStringLiteral("getTradeLevel"), Json::object(),
                     [completion](const std::optional<Json>& answer) {
                         if (!answer) {
-                            qInfo() << "getTradeLvl unsuccessful";
+                            qCInfo(lcTraderLevel) << "getTradeLvl unsuccessful";
                             return completion(std::nullopt, std::nullopt);
                         }
                         std::string reason;
@@ -174,7 +178,7 @@ void TradeLevelCloudFunDao::claimTradeLevel(Completion<TradeLevelClaimResult> co
         cloud->call(QStringLiteral("claimTradeLevel"), Json::object(),
                     [completion](const std::optional<Json>& answer) {
                         if (!answer) {
-                            qInfo() << "claimTradeLvl unsuccessful";
+                            qCInfo(lcTraderLevel) << "claimTradeLvl unsuccessful";
                             return completion(std::nullopt, std::nullopt);
                         }
                         std::string reason;

@@ -86,6 +86,17 @@ void countTraderTask(backend::DocumentStore& documents, const std::string& uid, 
     state.write(documents, uid);
 }
 
+void uncountTraderTask(backend::DocumentStore& documents, const std::string& uid, TradeLevelTaskType kind,
+                       std::int64_t nowSeconds) {
+    if (uid.empty()) return;
+    auto state = TraderState::read(documents, uid);
+    if (state.highest() || state.waiting(nowSeconds / kSecondsPerDay)) return;
+    const auto task = traderTaskOf(state.level);
+    if (task.kind != kind || state.progress <= 0 || state.progress >= task.total) return;
+    --state.progress;
+    state.write(documents, uid);
+}
+
 void registerTraderLevelFunctions(backend::Backend& backend, std::function<std::int64_t()> clockSeconds) {
     if (!clockSeconds) clockSeconds = systemSeconds;
     auto& f = backend.functions();

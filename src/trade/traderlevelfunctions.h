@@ -25,6 +25,10 @@ TraderTask traderTaskOf(std::int64_t level);
 // current task of that kind that is already open; `nowSeconds` is the server's clock.
 void countTraderTask(backend::DocumentStore& documents, const std::string& uid, TradeLevelTaskType kind,
                      std::int64_t nowSeconds);
+// Takes one such step back (a purchase the server reversed): never below zero, never once the
+// task is done.
+void uncountTraderTask(backend::DocumentStore& documents, const std::string& uid, TradeLevelTaskType kind,
+                       std::int64_t nowSeconds);
 
 // "getTradeLevel" {} -> the caller's level, task and progress; "claimTradeLevel" {} -> {"result",
 // "level", "maxLevel"}: 0 granted, 1 the task is not done, 2 already at the highest level, 3 the

@@ -62,8 +62,23 @@ void TradeSession::send(TradeMessage message) {
     ++m_sent;
     if (!m_channel.send) return;
     m_channel.send(encode(message), [this](bool sent) {
-        if (!sent) leave();
+        if (sent) return;
+        // A write the server never took: the trade cannot go on, and the player is told why.
+        if (!m_finished) setUnreachable(true);
+        leave();
     });
+}
+
+const std::string& TradeSession::error() const {
+    static const std::string network = "network_error";
+    return m_unreachable ? network : m_error;
+}
+
+void TradeSession::setUnreachable(bool unreachable) {
+    if (m_unreachable == unreachable) return;
+    m_unreachable = unreachable;
+    if (unreachable) m_toast = "network_error";
+    notify();
 }
 
 void TradeSession::fail(const std::string& key) {
@@ -195,6 +210,7 @@ void TradeSession::leave() {
             m_askingOutcome = true;
             m_channel.outcome([this](std::optional<TradeOutcome> o) {
                 m_askingOutcome = false;
+                setUnreachable(!o);
                 if (o) settle(*o);
             });
         }
@@ -204,13 +220,55 @@ void TradeSession::leave() {
 }
 
 void TradeSession::confirmAndCheck() {
+    const bool again = m_state == TradeState::ConfirmSent;
     m_state = m_second = TradeState::ConfirmSent;
     if (!m_channel.check) return checked(std::nullopt);
+    if (!again && m_channel.remember) {
+        std::vector<std::int64_t> given;
+        for (const auto& c : m_myProposal)
+            given.push_back(c.inventoryId);
+        m_channel.remember(given);
+    }
+    m_checkUnanswered = false;
     m_channel.check(cardIdsOf(m_myProposal), cardIdsOf(m_opponentProposal), m_moneyProposal,
                     m_opponentMoneyProposal, [this](std::optional<std::int64_t> res) { checked(res); });
+    watchRecord();
+}
+
+void TradeSession::watchRecord() {
+    if (m_watching || m_recordClosed || m_finished || !m_channel.later || !m_channel.outcome) return;
+    m_watching = true;
+    m_channel.later(kRecordPollMs, [this] {
+        m_watching = false;
+        askRecord();
+    });
+}
+
+void TradeSession::askRecord() {
+    if (m_recordClosed || m_finished || m_state != TradeState::ConfirmSent) return;
+    if (m_askingOutcome) return watchRecord();
+    m_askingOutcome = true;
+    m_channel.outcome([this](std::optional<TradeOutcome> o) {
+        m_askingOutcome = false;
+        setUnreachable(!o);
+        if (o) {
+            // A check lost on its way (the server was down) is declared again: the server answers a
+            // repeated declaration from its record and never settles twice.
+            if (o->kind == TradeOutcome::Kind::Pending && m_checkUnanswered) confirmAndCheck();
+            settle(*o);
+        }
+        watchRecord();
+    });
 }
 
 void TradeSession::checked(std::optional<std::int64_t> res) {
+    if (!res) {
+        // Unanswered: whether the server took it is read from its record once it answers again.
+        m_checkUnanswered = true;
+        m_unreachable = true;
+        return fail("request_error");
+    }
+    setUnreachable(false);
     switch (routeCheckResult(res)) {
     case CheckOutcome::Passed: {
         if (m_state != TradeState::ConfirmSent) return;
@@ -218,6 +276,7 @@ void TradeSession::checked(std::optional<std::int64_t> res) {
         // The server recorded the trade: apply from its record, then tell the other side.
         if (m_channel.outcome)
             m_channel.outcome([this](std::optional<TradeOutcome> o) {
+                setUnreachable(!o);
                 if (o) settle(*o);
             });
         const int delay = 1000 + int(m_channel.random ? m_channel.random(3000) : 0);
@@ -251,23 +310,38 @@ void TradeSession::confirmationReceived() {
     m_askingOutcome = true;
     m_channel.outcome([this](std::optional<TradeOutcome> o) {
         m_askingOutcome = false;
-        if (!o) return fail("request_error");
-        settle(*o);
-        if (m_finished && m_second == TradeState::ConfirmSent) sendConfirmation();
+        setUnreachable(!o);
+        if (o) settle(*o);
+        watchRecord();
     });
 }
 
 void TradeSession::settle(const TradeOutcome& recorded) {
     if (m_finished) return;
     if (recorded.kind == TradeOutcome::Kind::Pending) return;
+    m_recordClosed = true;
     // The check's own refusal, when there was one, says more than the record's "failed".
-    if (recorded.kind == TradeOutcome::Kind::Failed) return fail(m_error.empty() ? "request_error" : m_error);
+    if (recorded.kind == TradeOutcome::Kind::Failed) {
+        if (m_channel.forget) m_channel.forget();
+        return fail(m_error.empty() ? "request_error" : m_error);
+    }
     // The record must name the copies this device proposed; anything else is not this trade.
     if (sorted(recorded.cardIds) != sorted(cardIdsOf(m_myProposal)) || recorded.offerCoins != m_moneyProposal)
         return fail("request_error");
     if (!m_channel.apply || !m_channel.apply(m_myProposal, recorded)) return fail("request_error");
     m_finished = true;
     m_state = TradeState::TradeComplete;
+    m_error.clear();
+    m_unreachable = false;
+    if (m_channel.showInterstitial && m_channel.random && m_channel.random(3) == 0) {
+        if (m_channel.later)
+            m_channel.later(kInterstitialDelayMs, m_channel.showInterstitial);
+        else
+            m_channel.showInterstitial();
+    }
+    // Settled from the record without the other side's "C" (it was lost): this side's still goes,
+    // unless the passed check already has one on its way.
+    if (m_second == TradeState::ConfirmSent && !m_checkPassed) sendConfirmation();
     notify();
 }
 
@@ -326,6 +400,8 @@ void TradeSession::receive(const std::vector<std::uint32_t>& numbers) {
         ++m_quickMessagesReceived;
         break;
     case Tag::Money:
+        // Once proposed, the coins shown are the proposal's.
+        if (m_second != TradeState::AddingCards) return;
         m_opponentCoins = std::min<std::int64_t>(m.coins, kMaxCoins);
         break;
     case Tag::Proposal:
@@ -337,6 +413,16 @@ void TradeSession::receive(const std::vector<std::uint32_t>& numbers) {
         m_reviewed = false;
         m_opponentMoneyProposal = m_opponentCoins = m.coins;
         m_opponentProposal = m.cards;
+        // What is checked and recorded is the proposal, so the proposal is what the screen shows:
+        // one that differs from the offer on screen replaces it, in the same change that makes it
+        // answerable. Reactions stay only on cards still offered.
+        if (m_secondCards != m.cards) {
+            m_secondCards = m.cards;
+            std::erase_if(m_reactionsOnTheirs, [&](const auto& r) {
+                return std::none_of(m_secondCards.begin(), m_secondCards.end(),
+                                    [&](const TradeCard& c) { return c.inventoryId == r.first; });
+            });
+        }
         m_second = TradeState::ProposalSent;
         break;
     case Tag::Accept:

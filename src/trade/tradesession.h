@@ -36,6 +36,13 @@ struct TradeChannel {
     // A uniform draw in [0, bound).
     std::function<std::int64_t(std::int64_t bound)> random;
     std::function<std::int64_t()> balance;
+    // Keeps the trade before its check (this club's copies that would leave), so a trade cut off
+    // after the check is settled later from the server's record; forgotten once the record says
+    // it failed. Applying (above) forgets it too.
+    std::function<void(const std::vector<std::int64_t>& givenInventoryIds)> remember;
+    std::function<void()> forget;
+    // The advertisement shown now and then after a completed trade (when one is due).
+    std::function<void()> showInterstitial;
 };
 
 // One live trade between this player and one other, as both screens and both devices see it:
@@ -46,6 +53,12 @@ class TradeSession {
 public:
     static constexpr std::int64_t kMaxCoins = 100000;
     static constexpr std::int64_t kMessageBudget = 200;
+    // While both have accepted and the trade is not settled, the server's record is asked this
+    // often: it settles the trade when the other side's "C" never comes, and tells this player
+    // when the server cannot be reached.
+    static constexpr int kRecordPollMs = 3000;
+    // One completed trade in three is followed, this long after, by the interstitial.
+    static constexpr int kInterstitialDelayMs = 1500;
 
     TradeSession(const cards::CardLookupProvider& catalogue, TradeChannel channel, std::int64_t myLevel,
                  std::int64_t opponentLevel);
@@ -107,7 +120,9 @@ public:
     // Grows with every quick message received, the same one twice as well.
     std::int64_t quickMessagesReceived() const { return m_quickMessagesReceived; }
     // The error to show (a localisation key), empty when none; the toast likewise.
-    const std::string& error() const { return m_error; }
+    const std::string& error() const;
+    // The last call to the server got no answer; cleared by the next one that does.
+    bool unreachable() const { return m_unreachable; }
     const std::string& toast() const { return m_toast; }
 
     // Called whenever a published value changed.
@@ -123,6 +138,9 @@ private:
     void confirmationReceived();
     void settle(const TradeOutcome& recorded);
     void sendConfirmation();
+    void watchRecord();
+    void askRecord();
+    void setUnreachable(bool unreachable);
     void notify();
 
     const cards::CardLookupProvider& m_catalogue;
@@ -142,6 +160,12 @@ private:
     bool m_rejected = false;
     bool m_checkPassed = false;
     bool m_askingOutcome = false;
+    bool m_watching = false;
+    // The check got no answer: it is sent again once the server answers and the record is open.
+    bool m_checkUnanswered = false;
+    // The record is settled here one way or the other (or this club refused it): no more asking.
+    bool m_recordClosed = false;
+    bool m_unreachable = false;
     std::optional<std::uint32_t> m_quickMessage;
     std::int64_t m_quickMessagesReceived = 0;
     std::string m_error, m_toast;

@@ -282,6 +282,37 @@ TEST_P(MarketServer, AReplayedRequestIdSettlesOnce) {
     EXPECT_EQ(buy(eve, 8501, 2200, 5000, market::kCardKind, "req-1")["res"], 0);
 }
 
+// The buyer's device could not take a purchase: the sale is taken back while the seller has not
+// collected it, once, and the request id buys nothing afterwards.
+TEST_P(MarketServer, APurchaseTheBuyerCouldNotTakeIsTakenBackUntilTheSellerCollects) {
+    const auto cancel = [&](const std::string& uid, const std::string& requestId) {
+        return call("cancelPurchase", {{"requestId", requestId}}, uid)["res"].get<std::int64_t>();
+    };
+    ASSERT_EQ(list(ann, 8501, "A", 2000), 0);
+    const auto first = buy(bob, 8501, 2000, 5000, market::kCardKind, "req-1");
+    ASSERT_EQ(first["res"], market::buy::kBought);
+    EXPECT_FALSE(first.contains("sale")) << "the buyer learns nothing of the seller";
+    EXPECT_EQ(cancel(bob, "req-1"), market::reversal::kReversed);
+    EXPECT_EQ(cancel(bob, "req-1"), market::reversal::kReversed) << "a repeat answers the same";
+    // On offer again as listed; the seller has nothing to collect; the request buys nothing more.
+    EXPECT_EQ(best(8501), 2000);
+    EXPECT_EQ(call("finalizeSell", {{"itemGuid", "A"}}, ann)["res"], market::closing::kNotSold);
+    EXPECT_EQ(buy(bob, 8501, 2000, 5000, market::kCardKind, "req-1")["res"], market::buy::kNoOffer);
+    // Another player's cancel of the same text takes nothing of Bob's.
+    EXPECT_EQ(buy(eve, 8501, 2000, 5000, market::kCardKind, "req-2")["res"], market::buy::kBought);
+    EXPECT_EQ(cancel(bob, "req-2"), market::reversal::kReversed);
+    EXPECT_EQ(best(8501), 0) << "Eve's purchase stands";
+    // Once the seller collected, the purchase stands.
+    EXPECT_EQ(call("finalizeSell", {{"itemGuid", "A"}}, ann)["res"], market::closing::kDone);
+    EXPECT_EQ(cancel(eve, "req-2"), market::reversal::kCollected);
+    // Taken back before the purchase arrived: the late purchase buys nothing.
+    ASSERT_EQ(list(ann, 8502, "B", 2000), 0);
+    EXPECT_EQ(cancel(bob, "req-3"), market::reversal::kReversed);
+    EXPECT_EQ(buy(bob, 8502, 2000, 5000, market::kCardKind, "req-3")["res"], market::buy::kNoOffer);
+    EXPECT_EQ(best(8502), 2000);
+    EXPECT_EQ(call("cancelPurchase", Json::object(), bob)["res"], market::reversal::kRefused);
+}
+
 TEST_P(MarketServer, ConcurrentBuyersOfOneListingAndABuyAgainstATakeOff) {
     ASSERT_EQ(list(ann, 8501, "A", 2000), 0);
     auto second = makeBackend();

@@ -2,6 +2,7 @@
 // the one failure a trade shows, a partner that is this same account, and an inbox whose
 // documents arrive in any order and in bursts.
 #include "../online/fakecloud.h"
+#include "base/localization.h"
 #include "trade/tradeconnection.h"
 
 #include <QTest>
@@ -264,6 +265,57 @@ TEST_F(TradeConnectionTest, AMessageThatEndsTheTradeStopsTheRestOfItsSnapshot) {
     deliver({message(2, {'L', 0, 0, 0}), message(3, {'M', 0, 1, 0})});
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_TRUE(cloud->listeners.empty());
+}
+
+// Only a friend invited by code becomes a recently met player, when his greeting arrives; the
+// waiting box names who it waits for.
+TEST_F(TradeConnectionTest, AFriendInvitedByCodeIsMetWhenHisGreetingArrivesAndTheBoxNamesHim) {
+    using Kind = trade::TradeStart::Kind;
+    struct Case {
+        const char* name;
+        trade::TradeStart how;
+        std::optional<Json> answerName; // "name" in the registration answer
+        QString waitingFor;             // empty: the queue's own text
+        bool met;
+    };
+    const std::vector<Case> cases{
+        {"random partner", {}, std::nullopt, {}, false},
+        {"invited by code, name unknown", {Kind::Inviting, "BOB123", {}, {}}, std::nullopt, "BOB123", true},
+        {"invited by code, name known", {Kind::Inviting, "BOB123", {}, "Bob"}, std::nullopt, "Bob", true},
+        {"accepting the inviter's invitation", {Kind::Invited, {}, "bob", {}}, Json("Bob"), "Bob", false},
+    };
+    for (const auto& c : cases) {
+        cloud = std::make_shared<HoldingCloud>();
+        auto answer = registered();
+        if (c.answerName) answer["name"] = *c.answerName;
+        for (const auto* f : {"addToQueueTrade", "addTradeInvitation", "acceptTradeInvitation"})
+            cloud->answers[QString::fromLatin1(f)] = answer;
+        std::vector<online::PlayedPlayer> metPlayers;
+        trade::TraderCard me;
+        me.name = QStringLiteral("Ann");
+        me.recordPlayedPlayer = [&](const online::PlayedPlayer& p) { metPlayers.push_back(p); };
+        connection = std::make_unique<trade::TradeConnection>(cloud, me);
+        std::vector<QString> progress;
+        trade::TradeConnection::Callbacks callbacks;
+        callbacks.progress = [&](const QString& text) { progress.push_back(text); };
+        connection->start(c.how, callbacks);
+        ASSERT_TRUE(waitingForPartner()) << c.name;
+        const QString expected =
+            c.waitingFor.isEmpty()
+                ? QStringLiteral("draftmaster_connected")
+                : base::Localization::format(QStringLiteral("connecting_to_second_player"), {c.waitingFor});
+        EXPECT_NE(std::find(progress.begin(), progress.end(), expected), progress.end()) << c.name;
+        match();
+        deliver({hello(1)});
+        ASSERT_EQ(metPlayers.size(), c.met ? 1u : 0u) << c.name;
+        if (c.met) {
+            EXPECT_EQ(metPlayers[0].code, QStringLiteral("BOB123"));
+            EXPECT_EQ(metPlayers[0].uid, QStringLiteral("bob"));
+            EXPECT_EQ(metPlayers[0].name, QStringLiteral("Bob"));
+            EXPECT_EQ(metPlayers[0].badgeId, 4);
+        }
+        connection.reset();
+    }
 }
 
 } // namespace

@@ -177,4 +177,88 @@ TEST_F(TradeExchangeTest, ATradeCutOffAfterTheCheckIsSettledAtTheNextStart) {
     EXPECT_EQ(left, (std::set<QString>{"open", "unanswered"}));
 }
 
+// The settler without the game's table: a server that does not answer is asked again later, and
+// the record's fresh snapshot after a reconnect asks at once; the trade is applied once.
+TEST(PendingTradeSettler, AsksAgainUntilTheServerAnswersAndAtOnceWhenTheConnectionComesBack) {
+    class Cloud : public online::OnlineCloud {
+    public:
+        bool up = false;
+        bool answers = true; // the calls, once signed in
+        int asks = 0;
+        std::map<Token, Listener> listeners;
+        void signIn(SignedIn done) override { done(up ? std::optional<QString>("me") : std::nullopt); }
+        void call(const QString&, const cloud::Json&, Answer done) override {
+            ++asks;
+            if (!up || !answers) return done(std::nullopt);
+            done(cloud::Json{{"outcome", "completed"},
+                             {"cardIds", cloud::Json::array()},
+                             {"oppCardsIds", {5}},
+                             {"offerCoins", 1000},
+                             {"oppCoins", 0}});
+        }
+        void deleteDocument(const QString&) override {}
+        Token listen(const QString&, Listener l) override {
+            listeners[++next] = std::move(l);
+            return next;
+        }
+        void removeListener(Token t) override { listeners.erase(t); }
+        Token next = 0;
+    };
+    auto cloud = std::make_shared<Cloud>();
+    std::map<QString, std::vector<std::int64_t>> pending{{"T1", {}}};
+    std::vector<trade::SettledTrade> applied;
+    std::vector<std::pair<int, std::function<void()>>> later;
+    trade::PendingTradeBook book;
+    book.all = [&] {
+        std::vector<trade::PendingTrades::Entry> out;
+        for (const auto& [id, given] : pending)
+            out.push_back({id, given});
+        return out;
+    };
+    book.forget = [&](const QString& id) { pending.erase(id); };
+    book.apply = [&](const trade::SettledTrade& t) {
+        applied.push_back(t);
+        return applied.size() == 1 ? trade::ApplyResult::Applied : trade::ApplyResult::AlreadyApplied;
+    };
+    const auto runLater = [&] {
+        auto due = std::exchange(later, {});
+        for (auto& [ms, task] : due)
+            task();
+    };
+    trade::PendingTradeSettler settler(
+        cloud, book, [&](int ms, std::function<void()> task) { later.emplace_back(ms, std::move(task)); });
+
+    // Down: the sign-in fails and is tried again, each time a little later.
+    settler.settle();
+    ASSERT_EQ(later.size(), 1u);
+    const int first = later[0].first;
+    runLater();
+    ASSERT_EQ(later.size(), 1u);
+    EXPECT_GT(later[0].first, first);
+    // Signed in, but the record cannot be read: asked again later.
+    cloud->up = true;
+    runLater();
+    EXPECT_EQ(applied.size(), 1u) << "answered as soon as it was up";
+    EXPECT_TRUE(pending.empty());
+    EXPECT_EQ(settler.watching(), 0u);
+    EXPECT_TRUE(cloud->listeners.empty()) << "nothing is listened to once settled";
+
+    // A second trade whose record cannot be read: the retry waits, but the fresh snapshot the
+    // record's listener hears after a reconnect asks at once.
+    pending["T2"] = {};
+    cloud->answers = false;
+    settler.settle();
+    ASSERT_EQ(cloud->listeners.size(), 1u);
+    EXPECT_EQ(applied.size(), 1u);
+    EXPECT_EQ(later.size(), 1u) << "a retry is due";
+    cloud->answers = true;
+    const auto heard = cloud->listeners.begin()->second;
+    heard(cloud::DocumentSnapshot{QStringLiteral("TMatch/T2"), cloud::Json::object(), true, {}, {}});
+    EXPECT_EQ(applied.size(), 2u);
+    EXPECT_TRUE(pending.empty());
+    EXPECT_TRUE(cloud->listeners.empty());
+    runLater(); // the retry that was due finds nothing left to ask
+    EXPECT_EQ(applied.size(), 2u);
+}
+
 } // namespace

@@ -32,6 +32,7 @@ protected:
             trade::TradeServerOptions options;
             options.clock = [this] { return now; };
             options.overallOf = [](std::int64_t id) -> std::optional<std::int64_t> { return id / 100; };
+            options.listedOnMarket = trade::listedOnMarketOf(b);
             trade::registerTradeFunctions(b, options);
         });
         project = QStringLiteral("t%1")
@@ -54,10 +55,10 @@ protected:
         return response ? (*response)["matchId"].get<std::string>() : std::string();
     }
     std::int64_t confirm(const std::string& trade, const std::string& uid, std::vector<std::int64_t> give,
-                         std::vector<std::int64_t> get) {
+                         std::vector<std::int64_t> get, std::vector<std::string> guids = {}) {
         return ok("confirmAndCheckTrade",
                   {{"tradeId", trade},
-                   {"cardGuids", Json::array()},
+                   {"cardGuids", guids},
                    {"cardIds", give},
                    {"oppCardsIds", get},
                    {"coins", 100000},
@@ -97,6 +98,40 @@ TEST_P(TradeHostsTest, ARecordedTradeRaisesBothTradersTasksOnceAndEachLevelIsGra
     EXPECT_EQ(ok("getTradeLevel", Json::object(), ann)["level"], 2);
     // The new level raises nothing else: Bob's is his own.
     EXPECT_EQ(ok("getTradeLevel", Json::object(), bob)["level"], 1);
+}
+
+// The market rule judges the copy, by its market identity: the listed copy (sold and not yet
+// collected too) stays, another copy of the same card trades.
+TEST_P(TradeHostsTest, OnlyTheListedCopyOfACardIsKeptFromATrade) {
+    auto& store = server().store();
+    ASSERT_TRUE(store.addListing({ann, "card", "COPY-1", 8501, 2000, std::nullopt, 0}));
+    ASSERT_TRUE(store.addListing({ann, "card", "COPY-3", 8502, 2000, std::nullopt, 0}));
+    ASSERT_TRUE(store.sellListing(ann, "card", "COPY-3", bob));
+    struct Case {
+        const char* what;
+        std::vector<std::int64_t> give;
+        std::vector<std::string> guids;
+        std::int64_t first;
+    };
+    const std::vector<Case> cases{
+        {"the listed copy", {8501}, {"COPY-1"}, trade::check::kOnMarket},
+        {"a sold copy not yet collected", {8502}, {"COPY-3"}, trade::check::kOnMarket},
+        {"a second copy of the listed card", {8501}, {"COPY-2"}, trade::check::kFirst},
+        {"a copy never listed (no identity)", {8501}, {}, trade::check::kFirst},
+    };
+    for (const auto& c : cases) {
+        const auto id = pairedTrade();
+        ASSERT_FALSE(id.empty()) << c.what;
+        EXPECT_EQ(confirm(id, ann, c.give, {8602}, c.guids), c.first) << c.what;
+        // The trade goes through when the copy is free.
+        if (c.first == trade::check::kFirst) {
+            EXPECT_EQ(confirm(id, bob, {8602}, c.give), trade::check::kPassed) << c.what;
+        }
+    }
+    // Taken off the market, the copy trades again.
+    ASSERT_TRUE(store.removeListing(ann, "card", "COPY-1", false));
+    const auto id = pairedTrade();
+    EXPECT_EQ(confirm(id, ann, {8501}, {8602}, {"COPY-1"}), trade::check::kFirst);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, TradeHostsTest, ::testing::Values(Store::Sqlite, Store::Postgres),

@@ -26,8 +26,8 @@ public:
             if (id < 1000) return std::nullopt;
             return id / 100;
         };
-        options.listedOnMarket = [this](const std::string& uid, std::int64_t id) {
-            return listed.count({uid, id}) > 0;
+        options.listedOnMarket = [this](const std::string& uid, const std::string& guid) {
+            return listed.count({uid, guid}) > 0;
         };
         trade::registerTradeFunctions(server, options);
         ann = server.auth().signInWithGameCenter("G:1", "Ann")->uid;
@@ -56,11 +56,12 @@ public:
     struct Side {
         std::vector<std::int64_t> give, get;
         std::int64_t giveCoins = 0, getCoins = 0, balance = 200000;
+        std::vector<std::string> guids;
     };
     std::int64_t confirm(const std::string& trade, const std::string& uid, const Side& s) {
         return ok("confirmAndCheckTrade",
                   {{"tradeId", trade},
-                   {"cardGuids", Json::array()},
+                   {"cardGuids", s.guids},
                    {"cardIds", s.give},
                    {"oppCardsIds", s.get},
                    {"coins", s.balance},
@@ -82,7 +83,7 @@ public:
 
     backend::Backend server{""};
     std::int64_t now = 1000;
-    std::set<std::pair<std::string, std::int64_t>> listed;
+    std::set<std::pair<std::string, std::string>> listed; // seller, market identity
     std::string ann, bob, eve;
 };
 
@@ -229,8 +230,10 @@ TEST_F(TradeServerTest, EveryInterleavingEndsWithBothHalvesOrNone) {
          "failed"},
         {"the first side's card is on the market",
          [&](TradeServerTest& t, const std::string& id) {
-             t.listed.insert({t.ann, 8602});
-             EXPECT_EQ(t.confirm(id, t.ann, annSide), trade::check::kOnMarket);
+             t.listed.insert({t.ann, "COPY-8602"});
+             auto listedSide = annSide;
+             listedSide.guids = {"COPY-8602"};
+             EXPECT_EQ(t.confirm(id, t.ann, listedSide), trade::check::kOnMarket);
              EXPECT_EQ(t.confirm(id, t.bob, bobSide), trade::check::kMismatch);
          },
          "failed"},

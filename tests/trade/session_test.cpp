@@ -43,8 +43,16 @@ const Catalogue& catalogue() {
 
 // One device: what it sent, what the server answers to its check and record, what it applied.
 struct Device {
-    explicit Device(std::int64_t level = 0, std::int64_t opponentLevel = 0)
-        : session(catalogue(), channel(), level, opponentLevel) {}
+    explicit Device(std::int64_t level = 0, std::int64_t opponentLevel = 0, bool deferred = false)
+        : deferred(deferred)
+        , session(catalogue(), channel(), level, opponentLevel) {}
+
+    // Runs the delayed steps due so far (each round of them once).
+    void runLater() {
+        auto due = std::exchange(later, {});
+        for (auto& task : due)
+            task();
+    }
 
     trade::TradeChannel channel() {
         trade::TradeChannel c;
@@ -66,6 +74,11 @@ struct Device {
             return true;
         };
         c.balance = [this] { return coins; };
+        c.remember = [this](const std::vector<std::int64_t>& given) { remembered = given; };
+        c.forget = [this] { ++forgotten; };
+        c.random = [this](std::int64_t bound) { return std::min(draw, bound - 1); };
+        c.showInterstitial = [this] { ++interstitials; };
+        if (deferred) c.later = [this](int, std::function<void()> task) { later.push_back(std::move(task)); };
         return c;
     }
 
@@ -89,6 +102,12 @@ struct Device {
     int stops = 0;
     bool failWrites = false;
     std::int64_t coins = 300000;
+    std::optional<std::vector<std::int64_t>> remembered;
+    int forgotten = 0;
+    std::int64_t draw = 1;
+    int interstitials = 0;
+    bool deferred = false;
+    std::deque<std::function<void()>> later;
     TradeSession session;
 };
 
@@ -166,7 +185,7 @@ TEST_F(TradeSessionTest, TheOtherSidesConfirmationNeverAppliesWithoutTheServersR
         {"card on the market", -2, TradeOutcome{TradeOutcome::Kind::Failed}, "error_card_was_used_on_market"},
         {"too many at the maximum", 30, TradeOutcome{TradeOutcome::Kind::Failed}, "to_many_with_max_overall"},
         {"record failed", 0, TradeOutcome{TradeOutcome::Kind::Failed}, "request_error"},
-        {"no answer from the record", 0, std::nullopt, "request_error"},
+        {"no answer from the record", 0, std::nullopt, "network_error"},
         {"record of another exchange", 0, completed({8712}, {8805}, 500, 2000), "request_error"},
     };
     for (const auto& c : cases) {
@@ -374,6 +393,123 @@ TEST(TradeReactions, ACardTakenBackAndOfferedAgainIsUnjudged) {
     const auto before = ann.sent.size();
     ann.session.react(41, true);
     EXPECT_EQ(ann.sent.size(), before + 1);
+}
+
+// A peer that shows one offer and proposes another: the screen shows the proposal, and the check
+// and the record are of what was shown.
+TEST_F(TradeSessionTest, AProposalThatDiffersFromTheOfferOnScreenReplacesItBeforeItCanBeAccepted) {
+    ann.session.addMyCards({{8712, 1}});
+    ann.session.setCoins("500");
+    exchange();
+    ASSERT_EQ(bob.session.secondCards(), (std::vector<TradeCard>{{8712, 1}}));
+    bob.session.react(1, true);
+    // A modified device proposes a weak card and no coins, then claims coins again.
+    bob.session.receive(trade::encode({Tag::Proposal, 0, 0, trade::Emoticon::Ok, {{8101, 7}}}));
+    bob.session.receive(trade::encode({Tag::Money, 0, 90000, trade::Emoticon::Ok, {}}));
+    EXPECT_EQ(bob.session.secondCards(), (std::vector<TradeCard>{{8101, 7}}));
+    EXPECT_EQ(bob.session.opponentCoins(), 0);
+    EXPECT_EQ(bob.session.reactionOnTheirs(1), trade::Emoticon::Empty);
+    EXPECT_EQ(bob.session.dealValues().first, 1000);
+
+    // An honest proposal equal to the offer leaves the screen as it was.
+    Device carl;
+    std::size_t cursor = 0;
+    ann.session.sendProposal();
+    deliver(ann, carl, cursor);
+    EXPECT_EQ(carl.session.secondCards(), (std::vector<TradeCard>{{8712, 1}}));
+    EXPECT_EQ(carl.session.opponentCoins(), 500);
+}
+
+// Both accepted, the other side's "C" is lost and the server goes away for a while: the device
+// keeps asking the record, says the server is unreachable meanwhile, declares a lost check again,
+// and settles from the record alone.
+TEST(TradeSessionRecord, AWaitingSideSettlesFromTheRecordAndShowsANetworkErrorWhileItIsUnreachable) {
+    Device ann(0, 0, true), bob(0, 0, true);
+    std::size_t ab = 0, ba = 0;
+    ann.session.addMyCards({{8712, 1}});
+    bob.session.setCoins("1000");
+    deliver(ann, bob, ab);
+    deliver(bob, ann, ba);
+    ann.session.sendProposal();
+    bob.session.sendProposal();
+    deliver(ann, bob, ab);
+    deliver(bob, ann, ba);
+    ann.session.acceptTrade();
+    bob.session.acceptTrade();
+    bob.checkAnswer = std::nullopt; // the server died with Bob's check
+    bob.recorded = std::nullopt;
+    deliver(ann, bob, ab);
+    deliver(bob, ann, ba);
+    ASSERT_EQ(bob.session.state(), TradeState::ConfirmSent);
+    EXPECT_EQ(bob.remembered, (std::vector<std::int64_t>{}));
+    EXPECT_EQ(ann.remembered, (std::vector<std::int64_t>{1}));
+    EXPECT_EQ(bob.session.error(), "network_error");
+
+    bob.runLater(); // the record cannot be read either
+    EXPECT_TRUE(bob.session.unreachable());
+    EXPECT_EQ(bob.session.error(), "network_error");
+
+    // Back, with nothing recorded of Bob's check: it is declared again.
+    bob.recorded = TradeOutcome{};
+    bob.checkAnswer = 1;
+    bob.runLater();
+    EXPECT_FALSE(bob.session.unreachable());
+    EXPECT_EQ(bob.checks.size(), 2u);
+    EXPECT_TRUE(bob.applied.empty());
+
+    bob.recorded = completed({}, {8712}, 1000, 0);
+    bob.runLater();
+    EXPECT_TRUE(bob.session.finished());
+    EXPECT_EQ(bob.applied.size(), 1u);
+    EXPECT_EQ(bob.session.error(), "");
+    // Nothing more is asked once settled, and no interstitial comes without one to show.
+    const int asks = bob.outcomeAsks;
+    bob.runLater();
+    bob.runLater();
+    EXPECT_EQ(bob.outcomeAsks, asks);
+    EXPECT_EQ(bob.applied.size(), 1u);
+
+    // A record that failed is forgotten and ends the asking.
+    Device carl(0, 0, true), dora(0, 0, true);
+    std::size_t cd = 0, dc = 0;
+    carl.session.sendProposal();
+    dora.session.sendProposal();
+    deliver(carl, dora, cd);
+    deliver(dora, carl, dc);
+    carl.session.acceptTrade();
+    dora.session.acceptTrade();
+    deliver(carl, dora, cd);
+    deliver(dora, carl, dc);
+    carl.recorded = TradeOutcome{TradeOutcome::Kind::Failed};
+    carl.runLater();
+    EXPECT_EQ(carl.forgotten, 1);
+    EXPECT_FALSE(carl.session.finished());
+    const int carlAsks = carl.outcomeAsks;
+    carl.runLater();
+    EXPECT_EQ(carl.outcomeAsks, carlAsks);
+}
+
+// One completed trade in three is followed, a moment later, by the interstitial when one is due.
+TEST(TradeSessionRecord, ACompletedTradeIsFollowedByTheInterstitialWhenTheDrawSaysSo) {
+    for (const std::int64_t draw : {0, 1, 2}) {
+        Device ann(0, 0, true), bob(0, 0, true);
+        std::size_t ab = 0, ba = 0;
+        ann.draw = draw;
+        ann.checkAnswer = 1;
+        ann.recorded = completed({}, {}, 0, 0);
+        ann.session.sendProposal();
+        bob.session.sendProposal();
+        deliver(ann, bob, ab);
+        deliver(bob, ann, ba);
+        ann.session.acceptTrade();
+        bob.session.acceptTrade();
+        deliver(ann, bob, ab);
+        deliver(bob, ann, ba);
+        ASSERT_TRUE(ann.session.finished()) << draw;
+        EXPECT_EQ(ann.interstitials, 0) << "not at once";
+        ann.runLater();
+        EXPECT_EQ(ann.interstitials, draw == 0 ? 1 : 0) << draw;
+    }
 }
 
 } // namespace

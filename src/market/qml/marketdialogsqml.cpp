@@ -13,8 +13,13 @@
 #include "packs/cardservice.h"
 #include "packs/inventorycard.h"
 #include "packs/inventoryitemdao.h"
+#include "trade/pendingtrades.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
+
+// Off unless switched on (QT_LOGGING_RULES="zorv.market.dialogs.info=true").
+Q_LOGGING_CATEGORY(lcMarketDialogs, "zorv.market.dialogs", QtWarningMsg)
 
 namespace zorv::market {
 
@@ -52,6 +57,14 @@ MarketTransport& transport() {
     return FirebaseMarketDao::transport();
 }
 
+bool inPendingTrade(const packs::InventoryCard& card) {
+    if (!card.inventoryId) return false;
+    for (const auto& entry : trade::PendingTrades::all())
+        for (const auto id : entry.givenInventoryIds)
+            if (id == *card.inventoryId) return true;
+    return false;
+}
+
 } // namespace
 
 // ---- price check
@@ -70,7 +83,8 @@ void CheckPriceDialogState::lookUp() {
         } else if (!res) {
             self->m_text = localized(QStringLiteral("network_error"));
         } else if (*res > 0) {
-            if (*res < self->m_minPrice) qInfo().noquote() << "price below qs (findBestPrice)" << *res;
+            if (*res < self->m_minPrice)
+                qCInfo(lcMarketDialogs).noquote() << "price below qs (findBestPrice)" << *res;
             self->m_text = localized(QStringLiteral("price_value"), flooredPrice(*res, self->m_minPrice));
         } else {
             self->m_text = localized(QStringLiteral("no_offer"));
@@ -85,6 +99,23 @@ void CheckPriceDialogState::lookUp() {
 CheckPriceAndBuyDialogState::CheckPriceAndBuyDialogState(QObject* parent)
     : QObject(parent)
     , m_text(localized(QStringLiteral("waiting"))) {}
+
+namespace {
+// The player closed a purchase whose answer never came and did not try again: whatever the
+// server settled under that id is taken back (and a purchase still on its way buys nothing), so
+// no seller is paid for what this club never got.
+void abandon(const QString& requestId, bool unanswered, bool inProgress) {
+    if (requestId.isEmpty() || !unanswered || inProgress) return;
+    FirebaseMarketDao::cancelPurchase(requestId, [requestId](std::optional<std::int64_t> res) {
+        if (res != reversal::kReversed)
+            qWarning().noquote() << "Market purchase" << requestId << "left unsettled on the server";
+    });
+}
+} // namespace
+
+CheckPriceAndBuyDialogState::~CheckPriceAndBuyDialogState() {
+    abandon(m_requestId, m_unanswered, m_inProgress);
+}
 
 QString CheckPriceAndBuyDialogState::refusal() const {
     if (!m_forCard || !services().cardDao) return {};
@@ -129,8 +160,7 @@ void CheckPriceAndBuyDialogState::applyBestPrice(std::optional<std::int64_t> res
 
 // The steps before a purchase's call, the same in both buy dialogs: enough coins, then the Game
 // Center sign-in. False, with the dialog finished on its text, when no call is to be made.
-template <typename Dialog>
-bool readyToBuy(Dialog& dialog, std::int64_t price) {
+template <typename Dialog> bool readyToBuy(Dialog& dialog, std::int64_t price) {
     if (services().coins() < price) {
         dialog.m_text = localized(QStringLiteral("not_enough_coins"));
         dialog.m_finished = true;
@@ -151,37 +181,62 @@ bool readyToBuy(Dialog& dialog, std::int64_t price) {
     return true;
 }
 
+namespace {
+// The dialog text of a purchase's end on this device.
+QString purchaseText(PurchaseEnd end, std::int64_t price) {
+    switch (end) {
+    case PurchaseEnd::Applied:
+    case PurchaseEnd::AlreadyApplied:
+        return localized(QStringLiteral("you_have_bought_card"), price);
+    case PurchaseEnd::Reversed:
+        // Taken back on the server: say why this club could not take it.
+        return localized(services().coins() < price ? QStringLiteral("not_enough_coins")
+                                                    : QStringLiteral("request_error"));
+    case PurchaseEnd::Refused:
+        return localized(QStringLiteral("request_error"));
+    }
+    return {};
+}
+} // namespace
+
 void CheckPriceAndBuyDialogState::buy() {
     if (m_inProgress || m_finished || m_price <= 0) return;
     if (!readyToBuy(*this, m_price)) return;
-    const QString requestId = transport().newRequestId();
+    // A purchase asked again after a lost answer keeps its request id, so the server answers what
+    // it settled the first time instead of selling a second copy.
+    if (m_requestId.isEmpty()) m_requestId = transport().newRequestId();
+    m_unanswered = false;
+    const QString requestId = m_requestId;
     const bool forCard = m_forCard;
     const qint64 itemId = m_cardId;
     QPointer<CheckPriceAndBuyDialogState> self(this);
+    const auto show = [self](const QString& text, bool finished, bool bought) {
+        if (!self) return;
+        self->m_text = text;
+        self->m_finished = finished;
+        self->m_inProgress = false;
+        Q_EMIT self->changed();
+        if (bought) Q_EMIT self->bought();
+    };
     FirebaseMarketDao::buyItem(
         itemId, forCard, m_price, services().buyerAccount(), requestId,
-        [self, requestId, forCard, itemId](std::optional<BuyItemResult> answer) {
+        [self, show, requestId, forCard, itemId](std::optional<BuyItemResult> answer) {
             // The purchase lands even when the dialog was closed meanwhile.
-            std::optional<QString> text;
-            bool bought = false;
             if (!answer) {
-                text = localized(QStringLiteral("network_error"));
-            } else if (answer->res == buy::kBought) {
-                const auto applied = applyPurchase(services(), requestId, forCard, itemId, answer->price,
-                                                   QVariant::fromValue<qlonglong>(itemId));
-                bought = applied != PurchaseApplied::Refused;
-                text = bought ? localized(QStringLiteral("you_have_bought_card"), answer->price)
-                              : localized(QStringLiteral("not_enough_coins"));
-            } else {
-                if (self && answer->res == buy::kNewBestPrice) self->m_price = answer->price;
-                text = localized(checkAndBuyText(answer->res, answer->price));
+                if (self) self->m_unanswered = true;
+                return show(localized(QStringLiteral("network_error")), false, false);
             }
-            if (!self) return;
-            self->m_text = *text;
-            self->m_finished = true;
-            self->m_inProgress = false;
-            Q_EMIT self->changed();
-            if (bought) Q_EMIT self->bought();
+            if (answer->res == buy::kBought) {
+                const auto price = answer->price;
+                return settlePurchase(services(), requestId, forCard, itemId, price,
+                                      QVariant::fromValue<qlonglong>(itemId), [show, price](PurchaseEnd end) {
+                                          const bool bought = end == PurchaseEnd::Applied ||
+                                                              end == PurchaseEnd::AlreadyApplied;
+                                          show(purchaseText(end, price), true, bought);
+                                      });
+            }
+            if (self && answer->res == buy::kNewBestPrice) self->m_price = answer->price;
+            show(localized(checkAndBuyText(answer->res, answer->price)), true, false);
         });
 }
 
@@ -190,6 +245,10 @@ void CheckPriceAndBuyDialogState::buy() {
 BuyDialogState::BuyDialogState(QObject* parent)
     : QObject(parent)
     , m_text(localized(QStringLiteral("market_buy_card"))) {}
+
+BuyDialogState::~BuyDialogState() {
+    abandon(m_requestId, m_unanswered, m_inProgress);
+}
 
 void BuyDialogState::setItem(MyWishListItem* item) {
     if (m_item == item) return;
@@ -201,37 +260,41 @@ void BuyDialogState::buy() {
     if (m_inProgress || m_finished || !m_item || !m_item->hasOffer()) return;
     const std::int64_t price = *m_item->priceValue();
     if (!readyToBuy(*this, price)) return;
-    const QString requestId = transport().newRequestId();
+    // Tried again after a lost answer, the purchase keeps its request id: the server answers what
+    // it settled the first time instead of selling a second copy.
+    if (m_requestId.isEmpty()) m_requestId = transport().newRequestId();
+    m_unanswered = false;
+    const QString requestId = m_requestId;
     const qint64 cardId = m_item->cardId();
     QPointer<BuyDialogState> self(this);
     QPointer<MyWishListItem> item(m_item);
+    const auto show = [self](const QString& text, bool finished) {
+        if (!self) return;
+        self->m_text = text;
+        if (finished) self->m_finished = true;
+        self->m_inProgress = false;
+        Q_EMIT self->changed();
+    };
     FirebaseMarketDao::buyItem(
         cardId, true, price, services().buyerAccount(), requestId,
-        [self, item, requestId, cardId](std::optional<BuyItemResult> answer) {
-            QString text;
-            bool finished = true;
+        [self, show, item, requestId, cardId](std::optional<BuyItemResult> answer) {
             if (!answer) {
-                text = localized(QStringLiteral("network_error"));
-                finished = false;
-            } else if (answer->res == buy::kBought) {
-                const auto applied = applyPurchase(services(), requestId, true, cardId, answer->price,
-                                                   QVariant::fromValue<qlonglong>(cardId));
-                if (applied == PurchaseApplied::Refused) {
-                    text = localized(QStringLiteral("not_enough_coins"));
-                } else {
-                    if (item) item->setPrice(std::nullopt);
-                    text = localized(QStringLiteral("you_have_bought_card"), answer->price);
-                }
-            } else {
-                if (item && answer->res == buy::kNewBestPrice) item->setPrice(answer->price);
-                if (item && answer->res == buy::kNoOffer) item->setPrice(std::nullopt);
-                text = localized(buyDialogText(answer->res, answer->price));
+                if (self) self->m_unanswered = true;
+                return show(localized(QStringLiteral("network_error")), false);
             }
-            if (!self) return;
-            self->m_text = text;
-            if (finished) self->m_finished = true;
-            self->m_inProgress = false;
-            Q_EMIT self->changed();
+            if (answer->res == buy::kBought) {
+                const auto settled = answer->price;
+                return settlePurchase(
+                    services(), requestId, true, cardId, settled, QVariant::fromValue<qlonglong>(cardId),
+                    [show, item, settled](PurchaseEnd end) {
+                        if (item && (end == PurchaseEnd::Applied || end == PurchaseEnd::AlreadyApplied))
+                            item->setPrice(std::nullopt);
+                        show(purchaseText(end, settled), true);
+                    });
+            }
+            if (item && answer->res == buy::kNewBestPrice) item->setPrice(answer->price);
+            if (item && answer->res == buy::kNoOffer) item->setPrice(std::nullopt);
+            show(localized(buyDialogText(answer->res, answer->price)), true);
         });
 }
 
@@ -297,8 +360,9 @@ void PutOnSaleDialogState::setMessage(const QString& text, bool error) {
 
 void PutOnSaleDialogState::putOnMarket() {
     if (m_inProgress || m_finished) return;
-    // An item the club no longer has (or a card without its catalogue card) is never sent.
-    if (!valid() || (m_card && !m_card->card)) {
+    // An item the club no longer has (or a card without its catalogue card) is never sent, nor a
+    // copy a trade may still hand over (it awaits the server's record).
+    if (!valid() || (m_card && !m_card->card) || (m_card && inPendingTrade(*m_card))) {
         m_finished = true;
         setMessage(localized(QStringLiteral("request_error")), true);
         return;
@@ -374,6 +438,13 @@ void SaleEndDialogState::setGuid(const QString& guid) {
     if (m_guid == guid) return;
     m_guid = guid;
     Q_EMIT inputsChanged();
+}
+
+void SaleEndDialogState::setCollecting(bool collecting) {
+    if (m_collecting == collecting) return;
+    m_collecting = collecting;
+    Q_EMIT inputsChanged();
+    Q_EMIT changed();
 }
 
 QString SaleEndDialogState::text() const {

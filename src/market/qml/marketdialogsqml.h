@@ -66,6 +66,8 @@ class CheckPriceAndBuyDialogState : public QObject {
 
 public:
     explicit CheckPriceAndBuyDialogState(QObject* parent = nullptr);
+    // A purchase left after a lost answer is taken back on the server (see settlePurchase).
+    ~CheckPriceAndBuyDialogState() override;
     QString refusal() const;
     QString text() const { return m_text; }
     qint64 price() const { return m_price; }
@@ -83,8 +85,7 @@ Q_SIGNALS:
     void bought();
 
 private:
-    template <typename Dialog>
-    friend bool readyToBuy(Dialog& dialog, std::int64_t price);
+    template <typename Dialog> friend bool readyToBuy(Dialog& dialog, std::int64_t price);
     qint64 m_cardId = 0;
     qint64 m_minPrice = 0;
     bool m_forCard = true;
@@ -93,6 +94,9 @@ private:
     bool m_inProgress = true;
     bool m_finished = false;
     bool m_firstOnAppear = true;
+    QString m_requestId;
+    // The last try of m_requestId got no answer: the server may have sold under it.
+    bool m_unanswered = false;
 };
 
 // The wish list's buy dialog: buys its item at the price the list shows.
@@ -106,6 +110,8 @@ class BuyDialogState : public QObject {
 
 public:
     explicit BuyDialogState(QObject* parent = nullptr);
+    // A purchase left after a lost answer is taken back on the server.
+    ~BuyDialogState() override;
     MyWishListItem* item() const { return m_item; }
     void setItem(MyWishListItem* item);
     QString text() const { return m_text; }
@@ -118,12 +124,13 @@ Q_SIGNALS:
     void changed();
 
 private:
-    template <typename Dialog>
-    friend bool readyToBuy(Dialog& dialog, std::int64_t price);
+    template <typename Dialog> friend bool readyToBuy(Dialog& dialog, std::int64_t price);
     QPointer<MyWishListItem> m_item;
     QString m_text;
     bool m_inProgress = false;
     bool m_finished = false;
+    QString m_requestId;
+    bool m_unanswered = false;
 };
 
 // The put-on-sale dialog of an owned card (inventoryId) or club badge (badgeId): the price wheels,
@@ -194,7 +201,7 @@ class SaleEndDialogState : public QObject {
     Q_PROPERTY(qint64 inventoryId READ inventoryId WRITE setInventoryId NOTIFY inputsChanged)
     Q_PROPERTY(qint64 badgeId READ badgeId WRITE setBadgeId NOTIFY inputsChanged)
     Q_PROPERTY(QString guid READ guid WRITE setGuid NOTIFY inputsChanged)
-    Q_PROPERTY(bool collecting MEMBER m_collecting NOTIFY inputsChanged)
+    Q_PROPERTY(bool collecting READ collecting WRITE setCollecting NOTIFY inputsChanged)
     Q_PROPERTY(qint64 coins MEMBER m_coins NOTIFY inputsChanged)
     Q_PROPERTY(QString text READ text NOTIFY changed)
     Q_PROPERTY(bool inProgress READ inProgress NOTIFY changed)
@@ -209,6 +216,9 @@ public:
     void setBadgeId(qint64 id);
     QString guid() const;
     void setGuid(const QString& guid);
+    bool collecting() const { return m_collecting; }
+    // The message follows: a sold listing's sheet asks to collect, another's to take it off.
+    void setCollecting(bool collecting);
     QString text() const;
     bool inProgress() const { return m_inProgress; }
     bool finished() const { return m_finished; }

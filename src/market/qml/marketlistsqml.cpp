@@ -16,9 +16,13 @@
 #include "storage/stateservice.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QUuid>
 
 #include <algorithm>
+
+// Off unless switched on (QT_LOGGING_RULES="zorv.market.lists.info=true").
+Q_LOGGING_CATEGORY(lcMarketLists, "zorv.market.lists", QtWarningMsg)
 
 namespace zorv::market {
 
@@ -67,8 +71,8 @@ int ListingListModel::rowCount(const QModelIndex& parent) const {
 }
 
 QHash<int, QByteArray> ListingListModel::roleNames() const {
-    return {{Guid, "guid"},      {Price, "price"},   {Sold, "sold"},     {Found, "found"},
-            {Face, "face"},      {CardId, "cardId"}, {ClubId, "clubId"}, {InventoryId, "inventoryId"},
+    return {{Guid, "guid"},       {Price, "price"},        {Sold, "sold"},     {Found, "found"},
+            {Face, "face"},       {CardId, "cardId"},      {ClubId, "clubId"}, {InventoryId, "inventoryId"},
             {BadgeId, "badgeId"}, {OwnedFace, "ownedFace"}};
 }
 
@@ -343,7 +347,7 @@ void MarketWishObservableObject::applyPrices(
             if (!item || it == answer->end()) continue;
             const std::int64_t floor = i < floors.size() ? floors[i] : 0;
             if (it->second != 0 && it->second < floor)
-                qInfo().noquote() << "price below qs (checkPrices):" << it->second;
+                qCInfo(lcMarketLists).noquote() << "price below qs (checkPrices):" << it->second;
             item->setPrice(flooredPrice(it->second, floor));
         }
         WishListPrices::answered(*answer);

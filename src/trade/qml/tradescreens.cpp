@@ -2,6 +2,7 @@
 
 #include "base/localization.h"
 #include "cards/carddao.h"
+#include "online/playedplayerdao.h"
 #include "packs/cardservice.h"
 #include "storage/gameenvironmentdata.h"
 #include "trade/pendingtrades.h"
@@ -48,8 +49,12 @@ TradeObservable::~TradeObservable() {
     *m_alive = false;
     if (m_session && !m_session->left()) m_session->leave();
     // The session's channel reaches into the connection: the session goes first.
+    const bool unsettled =
+        m_session && m_session->state() == TradeState::ConfirmSent && !m_session->finished();
     m_session.reset();
     m_connection.reset();
+    // A trade left between the check and its settlement goes on settling without this screen.
+    if (unsettled) settlePendingTrades(context());
 }
 
 const TradeContext& TradeObservable::context() const {
@@ -59,11 +64,18 @@ const TradeContext& TradeObservable::context() const {
 void TradeObservable::setRandomPlayer() {
     m_how = {};
 }
-void TradeObservable::setInviting(const QString& code) {
-    m_how = {TradeStart::Kind::Inviting, code.trimmed().toUpper(), {}};
+void TradeObservable::setInviting(const QString& code, const QString& name) {
+    m_how = {TradeStart::Kind::Inviting, code.trimmed().toUpper(), {}, name};
+    // A friend met before is named by the code he was met with.
+    if (m_how.name.isEmpty())
+        for (const auto& met : online::PlayedPlayerDao().getPlayedPlayers())
+            if (met.code.compare(m_how.code, Qt::CaseInsensitive) == 0) {
+                m_how.name = met.name;
+                break;
+            }
 }
-void TradeObservable::setInvited(const QString& inviterUid) {
-    m_how = {TradeStart::Kind::Invited, {}, inviterUid};
+void TradeObservable::setInvited(const QString& inviterUid, const QString& name) {
+    m_how = {TradeStart::Kind::Invited, {}, inviterUid, name};
 }
 
 void TradeObservable::fail(const QString& key) {
@@ -79,6 +91,10 @@ void TradeObservable::start() {
     m_started = true;
     const auto& c = context();
     if (!c.canTrade()) return fail(QStringLiteral("trade_error1"));
+    // Copies another trade may still hand over (it awaits the server's record) are not offered
+    // again meanwhile.
+    for (const auto& entry : PendingTrades::all())
+        m_pendingCopies.insert(entry.givenInventoryIds.begin(), entry.givenInventoryIds.end());
     TraderCard me;
     me.name = c.displayName ? c.displayName() : QString();
     if (me.name.isEmpty()) me.name = QStringLiteral("Player");
@@ -101,6 +117,19 @@ void TradeObservable::start() {
         return std::pair<std::int64_t, std::int64_t>{best, count};
     };
     me.openedPacks = c.openedPacks ? c.openedPacks() : 0;
+    me.recordPlayedPlayer = [](const online::PlayedPlayer& met) {
+        online::PlayedPlayerDao().savePlayedPlayer(met);
+    };
+    me.givenGuids = [this, cards] {
+        std::vector<std::string> guids;
+        if (!m_session) return guids;
+        for (const auto& offered : m_session->myCards()) {
+            const auto it = cards->myCards().find(offered.inventoryId);
+            const auto copy = it == cards->myCards().end() ? nullptr : packs::ownedCopy(it->second);
+            if (copy && copy->guid) guids.push_back(copy->guid->toStdString());
+        }
+        return guids;
+    };
     m_connection = std::make_unique<TradeConnection>(c.cloud(), me);
 
     auto channel = m_connection->channel();
@@ -119,30 +148,18 @@ void TradeObservable::start() {
         return true;
     };
     // Remembered before the check and forgotten once settled, so a trade cut off in between is
-    // asked for at the next start.
-    channel.check = [this, check = channel.check](const std::vector<std::int64_t>& give,
-                                                  const std::vector<std::int64_t>& get,
-                                                  std::int64_t giveCoins, std::int64_t getCoins,
-                                                  std::function<void(std::optional<std::int64_t>)> done) {
-        std::vector<std::int64_t> given;
-        for (const auto& card : m_session->myCards())
-            given.push_back(card.inventoryId);
+    // settled from the server's record later (when this screen closes, the connection comes back,
+    // or at the next start).
+    channel.remember = [this](const std::vector<std::int64_t>& given) {
         PendingTrades::remember(m_connection->tradeId(), given);
-        check(give, get, giveCoins, getCoins, std::move(done));
     };
-    channel.outcome = [this,
-                       outcome = channel.outcome](std::function<void(std::optional<TradeOutcome>)> done) {
-        outcome([this, done](std::optional<TradeOutcome> recorded) {
-            if (recorded && recorded->kind == TradeOutcome::Kind::Failed)
-                PendingTrades::forget(m_connection->tradeId());
-            done(std::move(recorded));
-        });
-    };
+    channel.forget = [this] { PendingTrades::forget(m_connection->tradeId()); };
     channel.later = [alive = m_alive](int ms, std::function<void()> task) {
         QTimer::singleShot(ms, [alive, task] {
             if (*alive) task();
         });
     };
+    channel.showInterstitial = c.showInterstitial;
     channel.random = [](std::int64_t bound) {
         return std::int64_t(QRandomGenerator::system()->bounded(qint64(bound)));
     };
@@ -187,7 +204,8 @@ void TradeObservable::addCard(int inventoryId) {
     const auto& club = context().cardService->myCards();
     const auto it = club.find(inventoryId);
     const auto copy = it == club.end() ? nullptr : packs::ownedCopy(it->second);
-    if (!copy || !copy->card || copy->onSale || copy->isEvolved()) return;
+    if (!copy || !copy->card || copy->onSale || copy->isEvolved() || m_pendingCopies.count(inventoryId))
+        return;
     m_session->addMyCards({{std::uint32_t(copy->card->id), std::uint32_t(inventoryId)}});
 }
 
@@ -289,7 +307,8 @@ QVariantList TradeObservable::chooser() const {
     std::vector<packs::InventoryCardPtr> eligible;
     for (const auto& copy : cards->listInventoryCards())
         if (copy->card && copy->inventoryId && !copy->onSale && !copy->isEvolved() &&
-            copy->card->overall <= m_session->cap() && !offered.count(std::uint32_t(*copy->inventoryId)))
+            copy->card->overall <= m_session->cap() && !offered.count(std::uint32_t(*copy->inventoryId)) &&
+            !m_pendingCopies.count(*copy->inventoryId))
             eligible.push_back(copy);
     std::sort(eligible.begin(), eligible.end(),
               [](const auto& a, const auto& b) { return a->card->overall > b->card->overall; });

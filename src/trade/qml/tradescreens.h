@@ -10,6 +10,7 @@
 #include <QVariantList>
 
 #include <memory>
+#include <set>
 
 namespace zorv::trade {
 
@@ -46,8 +47,9 @@ public:
     ~TradeObservable() override;
 
     Q_INVOKABLE void setRandomPlayer();
-    Q_INVOKABLE void setInviting(const QString& code);
-    Q_INVOKABLE void setInvited(const QString& inviterUid);
+    // The friend's (or the inviter's) name, when known, names who the waiting box waits for.
+    Q_INVOKABLE void setInviting(const QString& code, const QString& name = {});
+    Q_INVOKABLE void setInvited(const QString& inviterUid, const QString& name = {});
     // Tests trade two devices in one process, each on a context of its own.
     void setContext(const TradeContext* context) { m_context = context; }
 
@@ -115,6 +117,7 @@ private:
     QString m_leftMessage, m_rightMessage;
     std::int64_t m_quickMessagesSeen = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    std::set<std::int64_t> m_pendingCopies;
 };
 
 } // namespace zorv::trade

@@ -14,16 +14,34 @@
 #include "market/qml/marketlistsqml.h"
 #include "packs/inventoryitemdao.h"
 #include "storage/stateservice.h"
+#include "trade/pendingtrades.h"
+
+#include "market/qml/marketdialogsqml.h"
 
 #include <QAbstractItemModelTester>
 #include <QQuickItem>
+#include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace zorv;
 using nlohmann::json;
 
 namespace {
+
+// Where a tile's caption ends and its picture begins, in the scene.
+void expectCaptionClearOfPicture(QQuickItem* tile, const char* name) {
+    ASSERT_TRUE(tile) << name;
+    auto* caption = test::findItem(tile, "subMenuCaption");
+    auto* picture = test::findItem(tile, "tilePicture");
+    ASSERT_TRUE(caption && picture) << name;
+    const qreal captionRight = caption->mapToScene(QPointF(caption->width(), 0)).x();
+    const qreal pictureLeft = picture->mapToScene(QPointF(0, 0)).x();
+    EXPECT_LE(captionRight, pictureLeft) << name << ": the caption runs under the picture";
+}
 
 class MarketScreensTest : public test::ScreenTest {
 protected:
@@ -109,8 +127,14 @@ TEST_F(MarketScreensTest, TheMenuShowsLevelOneWithoutAStoredLevelAndItsTiles) {
     ASSERT_TRUE(view);
     harness.settle();
     EXPECT_EQ(view->property("tradeLevel").toInt(), 1);
+    // The level stands on the badge of the trade menu's level tile, not in the caption.
+    auto* number = test::findItem(test::findItem(view, "tile_trade_level"), "levelNumber");
+    ASSERT_TRUE(number);
+    EXPECT_EQ(number->property("text").toString(), QStringLiteral("1"));
+    EXPECT_EQ(text(test::findItem(view, "tile_trade_level"), "subMenuCaption"),
+              base::Localization::text("trade_lvl").toUpper());
     for (const char* tile : {"tile_trade_level", "tile_my_listings", "tile_wish_list", "tile_cards"})
-        EXPECT_TRUE(test::findItem(view, tile)) << tile;
+        expectCaptionClearOfPicture(test::findItem(view, tile), tile);
 }
 
 TEST_F(MarketScreensTest, ACardIsListedWithTheWheelsAndMarkedOnSale) {
@@ -138,6 +162,18 @@ TEST_F(MarketScreensTest, ACardIsListedWithTheWheelsAndMarkedOnSale) {
     click(view, "putButton");
     ASSERT_TRUE(harness.settleUntil([&] { return state->property("finished").toBool(); }));
     ASSERT_EQ(fake->calls.size(), 1u);
+    // A copy a trade may still hand over is not listed meanwhile.
+    const auto traded = own(card);
+    trade::PendingTrades::remember(QStringLiteral("T1"), {traded});
+    auto* second = harness.load("PutOnSaleDialogView", {{"inventoryId", QVariant::fromValue<qint64>(traded)}},
+                                "Zorv.Market");
+    ASSERT_TRUE(second);
+    harness.settle();
+    click(second, "putButton");
+    ASSERT_TRUE(harness.settleUntil(
+        [&] { return text(second, "message") == base::Localization::text("request_error"); }));
+    EXPECT_EQ(fake->calls.size(), 1u);
+    trade::PendingTrades::forget(QStringLiteral("T1"));
     EXPECT_EQ(fake->calls[0].second["price"], floor);
     EXPECT_TRUE(packs::ownedCopy(club.cardService.myCards().at(id))->onSale);
     EXPECT_TRUE(club.inventoryDao.loadAll().front()->onSale) << "the mark is stored";
@@ -288,6 +324,174 @@ TEST_F(MarketScreensTest, TheListModelsKeepTheirContract) {
     wish.removeItem(wish.itemAt(0)->id());
     EXPECT_EQ(wish.count(), 0);
     EXPECT_TRUE(storage::StateService().wishList().isEmpty());
+}
+
+// A sold listing's sheet asks to collect; a listing's remove sheet asks to take it off.
+TEST_F(MarketScreensTest, TheCollectSheetOfASoldListingSaysCollectYourCoins) {
+    auto* collect = harness.load("FinalizeSaleDialogView", {{"coins", 5000}}, "Zorv.Market");
+    ASSERT_TRUE(collect);
+    harness.settle();
+    EXPECT_EQ(text(collect, "message"), base::Localization::text("get_your_coins"));
+    auto* remove = harness.load("RemoveFromSaleDialogView", {}, "Zorv.Market");
+    ASSERT_TRUE(remove);
+    harness.settle();
+    EXPECT_EQ(text(remove, "message"), base::Localization::text("market_remove_card"));
+}
+
+// The wish list's buy after a lost answer: the second press asks again under the first request
+// id, so the server's receipt answers and one card is bought, once.
+TEST_F(MarketScreensTest, AWishListPurchaseTriedAgainAfterANetworkErrorKeepsItsRequestId) {
+    const auto card = tradeableCard();
+    storage::StateService().setWishList({card->id});
+    market::MarketWishObservableObject wish;
+    wish.loadItems();
+    wish.applyPrices(std::map<std::int64_t, std::int64_t>{{card->id, 3000}}, {card->id}, {card->price});
+    auto* item = wish.itemAt(0);
+    ASSERT_TRUE(item && item->hasOffer());
+    bool online = false;
+    fake->answerFor = [&](const QString& name, const json&) -> std::optional<json> {
+        if (name == "buyItem" && online) return json{{"res", 0}, {"price", 3000}};
+        return std::nullopt;
+    };
+    market::BuyDialogState dialog;
+    dialog.setItem(item);
+    dialog.buy();
+    EXPECT_EQ(dialog.text(), base::Localization::text("network_error"));
+    EXPECT_FALSE(dialog.finished());
+    online = true;
+    dialog.buy();
+    EXPECT_TRUE(dialog.finished());
+    std::set<std::string> ids;
+    for (const auto& [name, payload] : fake->calls)
+        if (name == "buyItem") ids.insert(payload["requestId"].get<std::string>());
+    EXPECT_EQ(ids.size(), 1u) << "every attempt under one request id";
+    EXPECT_EQ(club.cardService.myCards().size(), 1u);
+    EXPECT_EQ(club.wallet.coins(), 10000 - 3000);
+}
+
+// A purchase whose answer never came, closed without trying again: the server is asked to take
+// back whatever it settled under that id; one that was answered is left alone.
+TEST_F(MarketScreensTest, APurchaseClosedAfterALostAnswerIsTakenBackOnTheServer) {
+    const auto card = tradeableCard();
+    storage::StateService().setWishList({card->id});
+    market::MarketWishObservableObject wish;
+    wish.loadItems();
+    wish.applyPrices(std::map<std::int64_t, std::int64_t>{{card->id, 3000}}, {card->id}, {card->price});
+    auto* item = wish.itemAt(0);
+    ASSERT_TRUE(item);
+    std::string bought, cancelled;
+    fake->answerFor = [&](const QString& name, const json& payload) -> std::optional<json> {
+        if (name == "buyItem") bought = payload["requestId"];
+        if (name == "cancelPurchase") {
+            cancelled = payload["requestId"];
+            return json{{"res", 0}};
+        }
+        return std::nullopt;
+    };
+    {
+        market::BuyDialogState dialog;
+        dialog.setItem(item);
+        dialog.buy();
+        ASSERT_FALSE(bought.empty());
+    }
+    EXPECT_EQ(cancelled, bought);
+    EXPECT_TRUE(club.cardService.myCards().empty());
+
+    cancelled.clear();
+    fake->answerFor = [&](const QString& name, const json&) -> std::optional<json> {
+        if (name == "buyItem") return json{{"res", 0}, {"price", 3000}};
+        if (name == "cancelPurchase") cancelled = "asked";
+        return std::nullopt;
+    };
+    {
+        market::BuyDialogState dialog;
+        dialog.setItem(item);
+        dialog.buy();
+        EXPECT_TRUE(dialog.finished());
+    }
+    EXPECT_TRUE(cancelled.empty());
+    EXPECT_EQ(club.cardService.myCards().size(), 1u);
+}
+
+// The server sold, but this club cannot take the purchase (the coins went meanwhile): the server
+// is told and takes the sale back, and the player is told why; nothing moved.
+TEST_F(MarketScreensTest, APurchaseTheClubCannotTakeIsTakenBackOnTheServer) {
+    const auto card = tradeableCard();
+    std::string bought, reversed;
+    fake->answerFor = [&](const QString& name, const json& payload) -> std::optional<json> {
+        if (name == "findBestPrice") return json{{"res", 3000}};
+        if (name == "buyItem") {
+            bought = payload["requestId"];
+            club.wallet.setCoins(100); // spent elsewhere while the purchase was on its way
+            return json{{"res", 0}, {"price", 3000}};
+        }
+        if (name == "cancelPurchase") {
+            reversed = payload["requestId"];
+            return json{{"res", 0}};
+        }
+        return std::nullopt;
+    };
+    auto* view =
+        harness.load("CheckPriceAndBuyDialogView",
+                     {{"cardId", QVariant::fromValue<qint64>(card->id)}, {"minPrice", 0}, {"forCard", true}},
+                     "Zorv.Market");
+    ASSERT_TRUE(view);
+    auto* buy = test::findItem(view, "buyButton");
+    ASSERT_TRUE(buy);
+    ASSERT_TRUE(harness.settleUntil([&] { return buy->isVisible(); }));
+    click(view, "buyButton");
+    ASSERT_TRUE(harness.settleUntil([&] { return !reversed.empty(); }));
+    EXPECT_EQ(reversed, bought);
+    EXPECT_TRUE(club.cardService.myCards().empty());
+    EXPECT_EQ(club.wallet.coins(), 100);
+    harness.settle();
+    EXPECT_EQ(text(view, "message"), base::Localization::text("not_enough_coins"));
+}
+
+// The price wheels turn by a tap on the digit above or below and by the mouse wheel, besides a
+// drag.
+TEST_F(MarketScreensTest, APriceWheelTurnsByATapOnANeighbourDigitAndByTheMouseWheel) {
+    const auto card = tradeableCard();
+    const auto id = own(card);
+    auto* view = harness.load("PutOnSaleDialogView", {{"inventoryId", QVariant::fromValue<qint64>(id)}},
+                              "Zorv.Market");
+    ASSERT_TRUE(view);
+    harness.settle();
+    auto* state = view->findChild<QObject*>();
+    auto* wheel = test::findItem(view, "wheel7");
+    ASSERT_TRUE(state && wheel);
+    const auto row = [&] { return state->property("numbers").toList().at(7).toInt(); };
+    ASSERT_EQ(row(), 50);
+    const auto centre = [&](QQuickItem* item) {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    };
+    // The digit below the middle one, then the one above.
+    // Once the wheel has come to rest on its row.
+    ASSERT_TRUE(harness.settleUntil([&] { return test::findItem(wheel, "digit51") != nullptr; }));
+    harness.settle(600);
+    auto* below = test::findItem(wheel, "digit51");
+    ASSERT_TRUE(below);
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centre(below));
+    ASSERT_TRUE(harness.settleUntil([&] { return row() == 51; }));
+    harness.settle(600);
+    auto* above = test::findItem(wheel, "digit50");
+    ASSERT_TRUE(above);
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centre(above));
+    ASSERT_TRUE(harness.settleUntil([&] { return row() == 50; }));
+    harness.settle();
+    // The mouse wheel: a notch towards the player turns back, one away turns on.
+    const auto notch = [&](int delta) {
+        const QPointF at = centre(wheel);
+        QWheelEvent event(at, harness.window().mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&harness.window(), &event);
+    };
+    notch(-120);
+    ASSERT_TRUE(harness.settleUntil([&] { return row() == 51; }));
+    notch(120);
+    notch(120);
+    ASSERT_TRUE(harness.settleUntil([&] { return row() == 49; }));
+    EXPECT_EQ(state->property("price").toLongLong() % 10, 9);
 }
 
 } // namespace

@@ -5,18 +5,24 @@
 #include "testsupport.h"
 
 #include "backend/backendhost.h"
+#include "base/localization.h"
 #include "base/random.h"
 #include "base/userdefaults.h"
 #include "cards/catalogue.h"
 #include "cloud/embeddedtransport.h"
+#include "online/playedplayerdao.h"
 #include "packs/cardservice.h"
 #include "storage/gameenvironmentdata.h"
+#include "trade/pendingtrades.h"
+#include "trade/qml/tradescreens.h"
 #include "trade/tradeconnection.h"
 #include "trade/tradecontext.h"
 #include "trade/tradefunctions.h"
 
 #include <QQuickItem>
+#include <QStringList>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -32,13 +38,17 @@ const cards::ShippedCatalogue& shipped() {
 
 std::shared_ptr<online::OnlineCloud> cloudOf(cloud::EmbeddedTransport& transport, const QString& player) {
     auto* raw = &transport;
+    // Each player's install keeps the secret its first sign-in got, for the next sign-ins.
+    auto secret = std::make_shared<QString>();
     return std::make_shared<online::TransportOnlineCloud>(
         [raw]() -> cloud::Transport& { return *raw; }, kProject,
-        [raw, player](online::OnlineCloud::SignedIn done) {
-            raw->signInWithGameCenter(kProject, {player, player, {}},
-                                      [done](const std::optional<cloud::AuthUser>& user, const QString&) {
-                                          done(user ? std::optional<QString>(user->uid) : std::nullopt);
-                                      });
+        [raw, player, secret](online::OnlineCloud::SignedIn done) {
+            raw->signInWithGameCenter(
+                kProject, {player, player, *secret},
+                [done, secret](const std::optional<cloud::AuthUser>& user, const QString&) {
+                    if (user && !user->secret.isEmpty()) *secret = user->secret;
+                    done(user ? std::optional<QString>(user->uid) : std::nullopt);
+                });
         });
 }
 
@@ -102,10 +112,17 @@ protected:
     cloud::EmbeddedTransport bobTransport{host};
     // Bob, on the other device, trading with the screen's player until `met`.
     struct Bob {
-        Bob(cloud::EmbeddedTransport& transport, std::int64_t wished)
+        // `timed`: his delayed steps run, as on a device (the record asked while both wait).
+        Bob(cloud::EmbeddedTransport& transport, std::int64_t wished, bool timed = false)
             : connection(cloudOf(transport, QStringLiteral("G:bob")), card(wished)) {
             auto channel = connection.channel();
             channel.apply = [this](const auto&, const trade::TradeOutcome&) { return ++applied > 0; };
+            if (timed)
+                channel.later = [alive = alive](int ms, std::function<void()> task) {
+                    QTimer::singleShot(ms, [alive, task] {
+                        if (*alive) task();
+                    });
+                };
             session = std::make_unique<trade::TradeSession>(*shipped().cardDao, channel, 0, 0);
             trade::TradeConnection::Callbacks callbacks;
             callbacks.started = [this](const trade::OpponentInfo&, const std::vector<std::int64_t>&) {
@@ -124,6 +141,8 @@ protected:
             c.balance = [] { return std::int64_t(10000); };
             return c;
         }
+        ~Bob() { *alive = false; }
+        std::shared_ptr<bool> alive = std::make_shared<bool>(true);
         trade::TradeConnection connection;
         std::unique_ptr<trade::TradeSession> session;
         bool met = false;
@@ -172,7 +191,17 @@ TEST_F(LiveTradeScreenTest, BothTradersAcceptAndTheCardsAndCoinsMove) {
 
     bobSession.addMyCards({{std::uint32_t(theirs->id), 77}});
     bobSession.setCoins("2000");
-    QMetaObject::invokeMethod(model, "addCard", Q_ARG(int, int(*mine)));
+    // The card comes from the chooser's tile, which the add takes out of the chooser while its tap
+    // is handled (a warning there fails the test).
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(test::findItem(view, "addCards")));
+    harness.settle(100);
+    auto* chooser = test::findItem(view, "chooser");
+    ASSERT_TRUE(chooser && chooser->isVisible());
+    const auto tiles = visibleItems(chooser, "tradeCardTile");
+    ASSERT_EQ(tiles.size(), 1u);
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(tiles[0]));
+    harness.settle(100);
+    ASSERT_EQ(model->property("myCards").toList().size(), 1);
     QMetaObject::invokeMethod(model, "editCoins", Q_ARG(QString, QStringLiteral("500")));
     ASSERT_TRUE(harness.settleUntil([&] {
         return model->property("secondCards").toList().size() == 1 && bobSession.secondCards().size() == 1;
@@ -285,6 +314,139 @@ TEST_F(LiveTradeScreenTest, ReactionsShowAsPicturesOnBothScreensAndQuickMessages
     QMetaObject::invokeMethod(model, "leave");
     bob.connection.cancel();
     harness.settle(100);
+}
+
+// Inviting a friend by his code: the waiting box names the friend (here by his code), the friend
+// joins from his invitation, his box names the inviter, and the friend is then a recently met
+// player.
+TEST_F(LiveTradeScreenTest, AFriendInvitedByCodeIsAwaitedByNameAndKeptAsARecentlyMetPlayer) {
+    ASSERT_TRUE(mine && theirs);
+    // Bob's code, as the invite-code functions would have bound it.
+    const auto bobCloud = cloudOf(bobTransport, QStringLiteral("G:bob"));
+    std::optional<QString> bobUid;
+    bobCloud->signIn([&](const std::optional<QString>& uid) { bobUid = uid; });
+    ASSERT_TRUE(harness.settleUntil([&] { return bobUid.has_value(); }));
+    auto& backend = host.project(kProject.toStdString());
+    backend.documents().set("InviteCodes/BOB123", backend::Json{{"uid", bobUid->toStdString()}});
+    backend.documents().set("InviteOwners/" + bobUid->toStdString(), backend::Json{{"code", "BOB123"}});
+
+    // As the invite screen opens it: the trade screen with the invitation set before it starts.
+    auto* inviting = new trade::TradeObservable;
+    inviting->setInviting(QStringLiteral("bob123"));
+    auto* view =
+        harness.load("TradeView", {{"trade", QVariant::fromValue<QObject*>(inviting)}}, "Zorv.Trade");
+    ASSERT_TRUE(view);
+    inviting->setParent(view);
+    auto* model = view->property("trade").value<QObject*>();
+    ASSERT_EQ(model, inviting);
+    const QString waiting =
+        base::Localization::format(QStringLiteral("connecting_to_second_player"), {QStringLiteral("BOB123")});
+    ASSERT_TRUE(harness.settleUntil([&] {
+        return model->property("connectingMessage").toString() == waiting;
+    })) << model->property("connectingMessage").toString().toStdString();
+    ASSERT_TRUE(
+        harness.settleUntil([&] { return !backend.documents().list("Invitations/BOB123/Trades").empty(); }));
+
+    // Bob accepts from his invitations list; his box names Ann as the invitation does.
+    trade::TraderCard bobCard;
+    bobCard.name = QStringLiteral("Bob");
+    trade::TradeConnection bob(bobCloud, bobCard);
+    auto channel = bob.channel();
+    channel.apply = [](const auto&, const trade::TradeOutcome&) { return true; };
+    trade::TradeSession bobSession(*shipped().cardDao, channel, 0, 0);
+    QStringList bobProgress;
+    bool met = false;
+    trade::TradeConnection::Callbacks callbacks;
+    callbacks.started = [&](const trade::OpponentInfo&, const std::vector<std::int64_t>&) { met = true; };
+    callbacks.progress = [&](const QString& text) { bobProgress << text; };
+    callbacks.message = [&](const std::vector<std::uint32_t>& m) { bobSession.receive(m); };
+    const auto annUid = backend.documents().list("Invitations/BOB123/Trades").front().id;
+    bob.start({trade::TradeStart::Kind::Invited, {}, QString::fromStdString(annUid), {}}, callbacks);
+    ASSERT_TRUE(harness.settleUntil([&] { return met && !view->property("searching").toBool(); }));
+    EXPECT_TRUE(bobProgress.contains(
+        base::Localization::format(QStringLiteral("connecting_to_second_player"), {QStringLiteral("Ann")})))
+        << bobProgress.join(" | ").toStdString();
+
+    const auto metPlayers = online::PlayedPlayerDao().getPlayedPlayers();
+    ASSERT_EQ(metPlayers.size(), 1u);
+    EXPECT_EQ(metPlayers[0].code, QStringLiteral("BOB123"));
+    EXPECT_EQ(metPlayers[0].uid, *bobUid);
+    EXPECT_EQ(metPlayers[0].name, QStringLiteral("Bob"));
+    QMetaObject::invokeMethod(model, "leave");
+    bob.cancel();
+    harness.settle(100);
+}
+
+// Both accepted and the server goes away: the screen says so instead of waiting in silence, and
+// once the server is back the trade completes from its record, on this club once.
+TEST_F(LiveTradeScreenTest, ACheckCutByTheServerShowsTheNetworkErrorAndCompletesWhenItIsBack) {
+    ASSERT_TRUE(mine && theirs);
+    auto* view = harness.load("TradeView", {}, "Zorv.Trade");
+    ASSERT_TRUE(view);
+    auto* model = view->property("trade").value<QObject*>();
+    ASSERT_TRUE(harness.settleUntil([&] { return host.projects().size() == 1; }));
+    Bob bob(bobTransport, theirs->id, true);
+    ASSERT_TRUE(harness.settleUntil([&] { return bob.met && !view->property("searching").toBool(); }));
+    bob.session->setCoins("1000");
+    QMetaObject::invokeMethod(model, "addCard", Q_ARG(int, int(*mine)));
+    ASSERT_TRUE(harness.settleUntil([&] {
+        return model->property("opponentCoins").toInt() == 1000 && bob.session->secondCards().size() == 1;
+    }));
+    QMetaObject::invokeMethod(model, "propose");
+    bob.session->sendProposal();
+    ASSERT_TRUE(harness.settleUntil(
+        [&] { return model->property("canAnswer").toBool() && bob.session->canAnswerProposal(); }));
+    bob.session->acceptTrade();
+    ASSERT_TRUE(harness.settleUntil([&] { return bob.session->state() == trade::TradeState::AcceptSent; }));
+    harness.settle(200);
+    // This side's check is made as it accepts; the server goes at once, before the other side's.
+    QMetaObject::invokeMethod(model, "accept");
+    annTransport.setOffline(true);
+    bobTransport.setOffline(true);
+    const QString networkError = base::Localization::text(QStringLiteral("network_error"));
+    ASSERT_TRUE(
+        harness.settleUntil([&] { return model->property("tradeError").toString() == networkError; }, 15000));
+    auto* error = test::findItem(view, "tradeError");
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->isVisible());
+    EXPECT_FALSE(model->property("finished").toBool());
+
+    annTransport.setOffline(false);
+    bobTransport.setOffline(false);
+    ASSERT_TRUE(harness.settleUntil([&] { return model->property("finished").toBool(); }, 20000))
+        << model->property("tradeError").toString().toStdString();
+    ASSERT_TRUE(harness.settleUntil([&] { return bob.session->finished(); }, 20000));
+    EXPECT_FALSE(cardService.myCards().count(*mine));
+    EXPECT_EQ(wallet.coins(), 6000);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(bob.applied, 1);
+    EXPECT_TRUE(trade::PendingTrades::all().empty());
+    QMetaObject::invokeMethod(model, "leave");
+    bob.connection.cancel();
+    harness.settle(100);
+}
+
+// A copy another trade may still hand over, while that trade awaits the server's record, is not
+// offered in a new one.
+TEST_F(LiveTradeScreenTest, ACopyAnotherTradeMayStillHandOverIsNotOffered) {
+    ASSERT_TRUE(mine && theirs);
+    trade::PendingTrades::remember(QStringLiteral("earlier"), {*mine});
+    const auto spare = *cardService.addCardById(theirs->id, true);
+    auto* view = harness.load("TradeView", {}, "Zorv.Trade");
+    ASSERT_TRUE(view);
+    auto* model = view->property("trade").value<QObject*>();
+    ASSERT_TRUE(harness.settleUntil([&] { return host.projects().size() == 1; }));
+    Bob bob(bobTransport, theirs->id);
+    ASSERT_TRUE(harness.settleUntil([&] { return bob.met && !view->property("searching").toBool(); }));
+    const auto chooser = model->property("chooser").toList();
+    ASSERT_EQ(chooser.size(), 1);
+    EXPECT_EQ(chooser[0].toMap().value("inventoryId").toLongLong(), spare);
+    QMetaObject::invokeMethod(model, "addCard", Q_ARG(int, int(*mine)));
+    EXPECT_TRUE(model->property("myCards").toList().isEmpty());
+    QMetaObject::invokeMethod(model, "leave");
+    bob.connection.cancel();
+    harness.settle(100);
+    trade::PendingTrades::forget(QStringLiteral("earlier"));
 }
 
 } // namespace

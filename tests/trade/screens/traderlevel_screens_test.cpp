@@ -26,6 +26,17 @@ using backend::Json;
 
 namespace {
 
+// Where a tile's caption ends and its picture begins, in the scene.
+void expectCaptionClearOfPicture(QQuickItem* tile, const char* name) {
+    ASSERT_TRUE(tile) << name;
+    auto* caption = test::findItem(tile, "subMenuCaption");
+    auto* picture = test::findItem(tile, "tilePicture");
+    ASSERT_TRUE(caption && picture) << name;
+    const qreal captionRight = caption->mapToScene(QPointF(caption->width(), 0)).x();
+    const qreal pictureLeft = picture->mapToScene(QPointF(0, 0)).x();
+    EXPECT_LE(captionRight, pictureLeft) << name << ": the caption runs under the picture";
+}
+
 const QString kProject = QStringLiteral("trader-level-test");
 constexpr std::int64_t kDay = 86400;
 
@@ -196,6 +207,13 @@ TEST_F(TraderLevelTest, TheLevelsTableListsElevenLevelsWithBothMaxima) {
         ASSERT_TRUE(cell) << level;
         EXPECT_EQ(cell->property("marketOverall").toInt(), market) << level;
         EXPECT_EQ(cell->property("tradeOverall").toInt(), tradeMax) << level;
+        // Two columns apart, each figure over its word, with a clear gap between them.
+        auto* marketFigure = test::findItem(cell, "marketFigure");
+        auto* tradeFigure = test::findItem(cell, "tradeFigure");
+        ASSERT_TRUE(marketFigure && tradeFigure);
+        const qreal gap = tradeFigure->mapToScene(QPointF(0, 0)).x() -
+                          marketFigure->mapToScene(QPointF(marketFigure->width(), 0)).x();
+        EXPECT_GT(gap, cell->width() * 0.2) << level;
     }
 }
 
@@ -318,6 +336,9 @@ TEST_F(TraderLevelTest, TheMenuShowsTheStoredLevelOnItsBadgeAndStartsNothingUnti
         for (const char* tile : {"tile_trade_level", "tile_trade_wishlist", "tile_trade_random",
                                  "tile_trade_invite", "tile_trade_invitations"})
             EXPECT_TRUE(test::findItem(view, tile)) << tile;
+        // A caption beside its picture shrinks rather than run under it.
+        for (const char* tile : {"tile_trade_level", "tile_trade_wishlist", "tile_trade_random"})
+            expectCaptionClearOfPicture(test::findItem(view, tile), tile);
         delete view;
     }
     EXPECT_TRUE(host.projects().empty());
