@@ -64,11 +64,11 @@ protected:
 
     // One more device of a player, talking to the host as a game would.
     std::unique_ptr<cloud::Transport> client() {
-        if (server)
-            return std::make_unique<cloud::RemoteTransport>(
-                QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server->port())));
+        if (server) return std::make_unique<cloud::RemoteTransport>(serverUrl());
         return std::make_unique<cloud::EmbeddedTransport>(*host);
     }
+    // Where the server hosts' server listens.
+    QUrl serverUrl() const { return QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server->port())); }
 
     // The uid `player` signs in as through GameCenter; empty when the sign-in failed.
     QString signIn(cloud::Transport& transport, const QString& player) {
