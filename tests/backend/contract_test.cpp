@@ -2,20 +2,17 @@
 // server on SQLite, and the server on a throwaway PostgreSQL cluster.
 #include "testsupport.h"
 
-#include "pgtestcluster.h"
+#include "contracthosts.h"
 
 #include "backend/backenddatabase.h"
 #include "backend/evocamp.h"
 #include "backend/inputchecks.h"
-#include "backend/pgstore.h"
 #include "backend/server/backendserver.h"
 #include "cloud/embeddedtransport.h"
-#include "cloud/remotetransport.h"
 #include "draftmaster/rankedserver.h"
 #include "proplayer/proplayer.h"
 #include "proplayer/proplayerfunctions.h"
 
-#include <QRandomGenerator>
 #include <QTcpSocket>
 #include <QTest>
 #include <QWebSocket>
@@ -30,22 +27,6 @@ using backend::Json;
 
 namespace {
 
-// One cluster for the test process, started by the first test that needs it.
-
-enum class Target { Embedded, ServerSqlite, ServerPostgres };
-
-std::string targetName(const ::testing::TestParamInfo<Target>& info) {
-    switch (info.param) {
-    case Target::Embedded:
-        return "Embedded";
-    case Target::ServerSqlite:
-        return "ServerSqlite";
-    case Target::ServerPostgres:
-        return "ServerPostgres";
-    }
-    return "Unknown";
-}
-
 // The rows the suite's documents live under.
 void installRules(backend::Backend& backend) {
     using backend::Access;
@@ -55,43 +36,23 @@ void installRules(backend::Backend& backend) {
         {"rooms/{owner}/invitations/*", Access::Server, Access::Server, Access::Server, Access::Owner});
 }
 
-QString randomProject() {
-    return QStringLiteral("c%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-}
+using test::Host;
 
-class Contract : public ::testing::TestWithParam<Target> {
+class Contract : public test::HostUnderTest {
 protected:
-    void SetUp() override {
-        project = randomProject();
-        if (GetParam() == Target::ServerPostgres && !test::sharedClusterUp())
-            GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
-        makeHost();
-        if (GetParam() != Target::Embedded) startServer(0);
-    }
+    Contract()
+        : HostUnderTest("c") {}
 
-    void makeHost() {
-        if (GetParam() == Target::ServerPostgres) {
-            host = test::sharedClusterHost();
-        } else {
-            host = std::make_unique<backend::BackendHost>(std::string());
-        }
-        host->setAllowedProjects({project.toStdString()});
-        host->setInstaller(installRules);
-    }
+    void SetUp() override { (void)install(installRules); }
 
+    // The server again on `port`, its host and projects kept.
     void startServer(quint16 port) {
         server = std::make_unique<backend::BackendServer>(*host);
         ASSERT_TRUE(server->listen(QHostAddress::LocalHost, port));
-        url = QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server->port()));
     }
 
-    bool remote() const { return GetParam() != Target::Embedded; }
+    bool remote() const { return GetParam() != Host::Embedded; }
     backend::Backend& backend() { return host->project(project.toStdString()); }
-
-    std::unique_ptr<Transport> client() {
-        if (remote()) return std::make_unique<RemoteTransport>(url);
-        return std::make_unique<EmbeddedTransport>(*host);
-    }
 
     // ---- waiting for a transport's answers ----
     std::optional<AuthUser> signIn(Transport& t, const QString& player, const QString& secret = {},
@@ -156,11 +117,6 @@ protected:
     Transport::ListenerToken listen(Transport& t, const QString& path, Recorder& recorder) {
         return t.listen(project, path, [&recorder](const DocumentSnapshot& s) { recorder.seen.append(s); });
     }
-
-    QString project;
-    std::unique_ptr<backend::BackendHost> host;
-    std::unique_ptr<backend::BackendServer> server;
-    QUrl url;
 };
 
 std::vector<std::string> pathsOf(const std::vector<DocumentChange>& changes) {
@@ -626,7 +582,7 @@ TEST_P(Contract, HostileMessagesAreAnsweredWithAnErrorAndTheServerStaysUp) {
     QWebSocket socket;
     QStringList replies;
     QObject::connect(&socket, &QWebSocket::textMessageReceived, [&](const QString& m) { replies.append(m); });
-    socket.open(url);
+    socket.open(serverUrl());
     ASSERT_TRUE(QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }, 5000));
     for (const Case& c : cases) {
         replies.clear();
@@ -807,8 +763,6 @@ TEST_P(Contract, CareerClaimsAndSkillNodesAreSettledOnceByTheServer) {
     EXPECT_EQ(buy(1, 7), 2) << "no point left";
 }
 
-INSTANTIATE_TEST_SUITE_P(Hosts, Contract,
-                         ::testing::Values(Target::Embedded, Target::ServerSqlite, Target::ServerPostgres),
-                         targetName);
+INSTANTIATE_TEST_SUITE_P(Hosts, Contract, test::kEveryHost, test::HostName{});
 
 } // namespace

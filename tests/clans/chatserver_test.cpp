@@ -1,16 +1,11 @@
 // The clan chat's server functions and the rule on the clan log: on both stores a host may keep
 // (SQLite and PostgreSQL), and through every host a game may talk to (the embedded backend and
 // the server, over its WebSocket).
-#include "pgtestcluster.h"
+#include "contracthosts.h"
 
 #include "backend/backend.h"
-#include "backend/backendhost.h"
-#include "backend/pgstore.h"
-#include "backend/server/backendserver.h"
 #include "clans/clanchatserver.h"
 #include "clans/clanserver.h"
-#include "cloud/embeddedtransport.h"
-#include "cloud/remotetransport.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -383,66 +378,26 @@ INSTANTIATE_TEST_SUITE_P(Stores, ClanChat, ::testing::Values(Store::Sqlite, Stor
 
 // ---- through the hosts
 
-enum class Host { Embedded, ServerSqlite, ServerPostgres };
-
-class ClanChatHosts : public ::testing::TestWithParam<Host> {
+class ClanChatHosts : public test::HostUnderTest {
 protected:
+    ClanChatHosts()
+        : HostUnderTest("m") {
+        everyCallSucceeds = true;
+    }
+
     void SetUp() override {
-        project =
-            QStringLiteral("m%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-        if (GetParam() == Host::ServerPostgres) {
-            if (!test::sharedClusterUp())
-                GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
-            host = test::sharedClusterHost();
-        } else {
-            host = std::make_unique<backend::BackendHost>(std::string());
-        }
-        host->setAllowedProjects({project.toStdString()});
         // Each reading of the clock is a second later, so lines written one after another have
         // their own times (and stay far below the rate limit).
-        host->setInstaller([](backend::Backend& b) {
+        (void)install([](backend::Backend& b) {
             FunctionOptions options;
             options.clock = [t = std::make_shared<std::int64_t>(1'700'000'000'000)] { return *t += 1000; };
             registerFunctions(b, options);
         });
-        if (GetParam() != Host::Embedded) {
-            server = std::make_unique<backend::BackendServer>(*host);
-            ASSERT_TRUE(server->listen(QHostAddress::LocalHost, 0));
-        }
     }
-    // One device per player.
-    std::unique_ptr<cloud::Transport> device() {
-        if (server)
-            return std::make_unique<cloud::RemoteTransport>(
-                QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server->port())));
-        return std::make_unique<cloud::EmbeddedTransport>(*host);
-    }
-    QString signIn(cloud::Transport& t, const QString& player) {
-        std::optional<cloud::AuthUser> user;
-        bool done = false;
-        t.signInWithGameCenter(project, cloud::GameCenterCredential{player, player, {}},
-                               [&](const std::optional<cloud::AuthUser>& u, const QString&) {
-                                   user = u;
-                                   done = true;
-                               });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
-        return user ? user->uid : QString();
-    }
-    Json call(cloud::Transport& t, const QString& uid, const char* name, const Json& payload) {
-        std::optional<backend::CallResult> out;
-        t.callFunction(project, {}, name, payload, uid, [&](const backend::CallResult& r) { out = r; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return out.has_value(); }, 5000));
-        EXPECT_TRUE(out && out->ok()) << name;
-        return out && out->ok() ? out->data() : Json();
-    }
-
-    QString project;
-    std::unique_ptr<backend::BackendHost> host;
-    std::unique_ptr<backend::BackendServer> server;
 };
 
 TEST_P(ClanChatHosts, MembersHearTheChatAndAnOutsidersListenerIsRefused) {
-    const auto annDevice = device(), eveDevice = device();
+    const auto annDevice = client(), eveDevice = client();
     const QString ann = signIn(*annDevice, QStringLiteral("G:ann"));
     const QString eve = signIn(*eveDevice, QStringLiteral("G:eve"));
     ASSERT_FALSE(ann.isEmpty());
@@ -496,7 +451,7 @@ TEST_P(ClanChatHosts, MembersHearTheChatAndAnOutsidersListenerIsRefused) {
 // The chat's listener hears the newest lines only and follows them as new ones come; an
 // outsider's is refused.
 TEST_P(ClanChatHosts, TheChatsWindowHoldsTheNewestLinesAndMovesWithTheNext) {
-    const auto annDevice = device(), eveDevice = device();
+    const auto annDevice = client(), eveDevice = client();
     const QString ann = signIn(*annDevice, QStringLiteral("G:ann"));
     const QString eve = signIn(*eveDevice, QStringLiteral("G:eve"));
     const Json look{{"badge1", "1"}, {"badge2", "2"}, {"badge3", "3"}, {"kit1", "4"}, {"kit2", "5"},
@@ -548,7 +503,7 @@ TEST_P(ClanChatHosts, TheChatsWindowHoldsTheNewestLinesAndMovesWithTheNext) {
 // Members follow the clan's record: the leader hears a join, and a removed member loses the
 // record (his screen is told) and can no longer write.
 TEST_P(ClanChatHosts, MembersFollowTheClanRecordAndARemovedMemberLosesIt) {
-    const auto annDevice = device(), bobDevice = device(), eveDevice = device();
+    const auto annDevice = client(), bobDevice = client(), eveDevice = client();
     const QString ann = signIn(*annDevice, QStringLiteral("G:ann"));
     const QString bob = signIn(*bobDevice, QStringLiteral("G:bob"));
     const QString eve = signIn(*eveDevice, QStringLiteral("G:eve"));
@@ -586,18 +541,6 @@ TEST_P(ClanChatHosts, MembersFollowTheClanRecordAndARemovedMemberLosesIt) {
               kNotInClan);
 }
 
-INSTANTIATE_TEST_SUITE_P(Hosts, ClanChatHosts,
-                         ::testing::Values(Host::Embedded, Host::ServerSqlite, Host::ServerPostgres),
-                         [](const ::testing::TestParamInfo<Host>& info) {
-                             switch (info.param) {
-                             case Host::Embedded:
-                                 return std::string("Embedded");
-                             case Host::ServerSqlite:
-                                 return std::string("ServerSqlite");
-                             case Host::ServerPostgres:
-                                 return std::string("ServerPostgres");
-                             }
-                             return std::string("Unknown");
-                         });
+INSTANTIATE_TEST_SUITE_P(Hosts, ClanChatHosts, test::kEveryHost, test::HostName{});
 
 } // namespace

@@ -4,12 +4,8 @@
 #include "onlinefixture.h"
 #include "testsupport.h"
 
-#include "../backend/pgtestcluster.h"
-#include "backend/backendhost.h"
-#include "backend/server/backendserver.h"
+#include "../backend/contracthosts.h"
 #include "base/localization.h"
-#include "cloud/embeddedtransport.h"
-#include "cloud/remotetransport.h"
 #include "online/onlinecontext.h"
 #include "online/onlinedraftmatchmaker.h"
 #include "online/onlinefunctions.h"
@@ -18,7 +14,6 @@
 #include "online/qml/onlinescreens.h"
 #include "squad/managers.h"
 
-#include <QRandomGenerator>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -95,37 +90,25 @@ std::vector<std::string> events(const online::MatchObservableData& model) {
     return out;
 }
 
-// The embedded backend, the standalone server on SQLite and the standalone server on PostgreSQL.
-enum class Host { Embedded, Remote, ServerPostgres };
+using test::Host;
 
-class FriendlyTest : public ::testing::TestWithParam<Host> {
+class FriendlyTest : public test::HostUnderTest {
 protected:
+    FriendlyTest()
+        : HostUnderTest("on") {}
+
     void SetUp() override {
         auto& cat = test::OnlineCatalogues::shared();
-        kProject =
-            QStringLiteral("on%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-        if (GetParam() == Host::ServerPostgres) {
-            if (!test::sharedClusterUp())
-                GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
-            hostPtr = test::sharedClusterHost();
-            // The server watches the changes of the projects it serves.
-            hostPtr->setAllowedProjects({kProject.toStdString()});
-        } else {
-            hostPtr = std::make_unique<backend::BackendHost>(std::string());
-        }
-        auto& host = *hostPtr;
-        host.setInstaller([this, &cat](backend::Backend& b) {
-            online::OnlineServerOptions options;
-            options.catalogues = cat.squadCatalogues();
-            options.proEntry = [this](const std::string&) { return proEntry; };
-            // Offline play pairs a lone search with a generated opponent; the server never does.
-            if (GetParam() == Host::Embedded) options.generatedOpponentAfterMs = generatedAfterMs;
-            online::registerOnlineFunctions(b, options);
-        });
-        if (GetParam() != Host::Embedded) {
-            server = std::make_unique<backend::BackendServer>(host);
-            ASSERT_TRUE(server->listen());
-        }
+        kProject = project;
+        if (!install([this, &cat](backend::Backend& b) {
+                online::OnlineServerOptions options;
+                options.catalogues = cat.squadCatalogues();
+                options.proEntry = [this](const std::string&) { return proEntry; };
+                // Offline play pairs a lone search with a generated opponent; the server never does.
+                if (GetParam() == Host::Embedded) options.generatedOpponentAfterMs = generatedAfterMs;
+                online::registerOnlineFunctions(b, options);
+            }))
+            return;
         // Ann plays an evolved starter in slot 3.
         const auto evolvable = cat.evolvable();
         ASSERT_TRUE(evolvable.card);
@@ -139,16 +122,10 @@ protected:
         ASSERT_TRUE(ann->setCard(3, squad::SBCardImpl::initFromInventoryCard(*evolved)));
         online::EvolutionInfos infos;
         infos.emplace(7, evolutions::CardEvolutionInfo(evolvable.groupId, 1));
-        a = std::make_unique<Device>(transport(), "G:1", "Ann", ann, infos);
-        b = std::make_unique<Device>(transport(), "G:2", "Bob", cat.friendlySquad("4-3-3", 300),
+        a = std::make_unique<Device>(client(), "G:1", "Ann", ann, infos);
+        b = std::make_unique<Device>(client(), "G:2", "Bob", cat.friendlySquad("4-3-3", 300),
                                      online::EvolutionInfos{});
         evolvedOverall = evolved->sbOverall();
-    }
-
-    std::shared_ptr<cloud::Transport> transport() {
-        if (GetParam() == Host::Embedded) return std::make_shared<cloud::EmbeddedTransport>(*hostPtr);
-        return std::make_shared<cloud::RemoteTransport>(
-            QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server->port())));
     }
 
     bool played() {
@@ -181,8 +158,6 @@ protected:
     }
 
     test::TempHome home;
-    std::unique_ptr<backend::BackendHost> hostPtr;
-    std::unique_ptr<backend::BackendServer> server;
     std::unique_ptr<Device> a, b;
     std::int64_t evolvedOverall = 0;
     // What the server rates any player's pro card as; none: nobody has a pro player.
@@ -294,7 +269,7 @@ TEST_P(FriendlyTest, AnInvitationByCodeIsAcceptedAndTheInviterIsSideOne) {
     ASSERT_TRUE(played()) << a->model.error().toStdString() << " / " << b->model.error().toStdString();
     expectTheSameMatchFromBothSides();
     // The inviter is side 1: his part is "nam1" of the match.
-    auto& store = hostPtr->project(kProject.toStdString()).documents();
+    auto& store = host->project(kProject.toStdString()).documents();
     bool annIsSideOne = false;
     for (const auto& match : store.list("FMatch"))
         annIsSideOne = match.data.value("nam1", "") == "Ann" && match.data.value("nam2", "") == "Bob";
@@ -316,7 +291,7 @@ TEST_P(FriendlyTest, AWaitingPlayersResponseKeyIsHisAlone) {
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return a->model.connectingMessage() == base::Localization::text("draftmaster_connected"); },
         5000));
-    auto& store = hostPtr->project(kProject.toStdString()).documents();
+    auto& store = host->project(kProject.toStdString()).documents();
     const auto waiting = store.list("OnlineQueue/friendly/entries");
     ASSERT_EQ(waiting.size(), 1u);
     const auto annKey = waiting[0].data["responseKey"].get<std::string>();
@@ -406,13 +381,7 @@ TEST_P(FriendlyTest, TwoDraftSquadsMeetInTheOnlineDraftWithTheirBenchesAndManage
     EXPECT_TRUE(failures.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Hosts, FriendlyTest,
-                         ::testing::Values(Host::Embedded, Host::Remote, Host::ServerPostgres),
-                         [](const ::testing::TestParamInfo<Host>& info) {
-                             return info.param == Host::Embedded ? "Embedded"
-                                    : info.param == Host::Remote ? "Remote"
-                                                                 : "ServerPostgres";
-                         });
+INSTANTIATE_TEST_SUITE_P(Hosts, FriendlyTest, test::kEveryHost, test::HostName{"Remote"});
 
 TEST(FriendlyModelTest, WithoutTheGameServiceAnErrorAndNoSearch) {
     auto cloud = std::make_shared<test::FakeOnlineCloud>();

@@ -1,18 +1,12 @@
 // The pro player's shop and parts as a game reaches them, on the embedded backend and through the
 // standalone server (SQLite and PostgreSQL): the server holds the player's offer and sells only
 // from it, buys back owned parts wherever they sit, and answers each refusal with its own code.
-#include "../backend/pgtestcluster.h"
+#include "../backend/contracthosts.h"
 #include "testsupport.h"
 
-#include "backend/server/backendserver.h"
-#include "cloud/embeddedtransport.h"
-#include "cloud/remotetransport.h"
 #include "proplayer/proplayerfunctions.h"
 #include "proplayer/serverrules.h"
 #include "proplayer/shoprules.h"
-
-#include <QRandomGenerator>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -23,8 +17,6 @@ using backend::Json;
 
 namespace {
 
-enum class Host { Embedded, Server, ServerPostgres };
-
 constexpr std::uint32_t kSeed = 4242;
 constexpr std::int64_t kLevel33 = 12000; // experience of level 33: far more than six parts suit it
 
@@ -32,58 +24,28 @@ std::string text(std::int64_t word) {
     return std::to_string(word);
 }
 
-class ProPlayerContract : public ::testing::TestWithParam<Host> {
+class ProPlayerContract : public test::HostUnderTest {
 protected:
+    ProPlayerContract()
+        : HostUnderTest("p") {}
+
     void SetUp() override {
-        project =
-            QStringLiteral("p%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-        if (GetParam() == Host::ServerPostgres) {
-            if (!test::sharedClusterUp())
-                GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
-            host = test::sharedClusterHost();
-        } else {
-            host = std::make_unique<backend::BackendHost>(std::string());
-        }
-        host->setAllowedProjects({project.toStdString()});
-        host->setInstaller([this](backend::Backend& b) {
-            server::FunctionOptions o;
-            o.startingPoints = 5000;
-            o.clock = [] { return std::int64_t{2'000'000}; };
-            o.shopSeed = [] { return kSeed; };
-            server::registerFunctions(b, o);
-            installed = &b;
-        });
-        if (GetParam() != Host::Embedded) {
-            server = std::make_unique<backend::BackendServer>(*host);
-            ASSERT_TRUE(server->listen(QHostAddress::LocalHost, 0));
-        }
+        if (!install([this](backend::Backend& b) {
+                server::FunctionOptions o;
+                o.startingPoints = 5000;
+                o.clock = [] { return std::int64_t{2'000'000}; };
+                o.shopSeed = [] { return kSeed; };
+                server::registerFunctions(b, o);
+                installed = &b;
+            }))
+            return;
         t = client();
         uid = signIn(*t, "G:ann");
         ASSERT_FALSE(uid.isEmpty());
     }
 
-    std::unique_ptr<Transport> client() {
-        if (server)
-            return std::make_unique<RemoteTransport>(
-                QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server->port())));
-        return std::make_unique<EmbeddedTransport>(*host);
-    }
-    QString signIn(Transport& transport, const QString& player) {
-        std::optional<AuthUser> out;
-        bool done = false;
-        transport.signInWithGameCenter(project, GameCenterCredential{player, player, {}},
-                                       [&](const std::optional<AuthUser>& user, const QString&) {
-                                           out = user;
-                                           done = true;
-                                       });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
-        return out ? out->uid : QString();
-    }
     Json call(const QString& name, const Json& payload) {
-        std::optional<backend::CallResult> out;
-        t->callFunction(project, {}, name, payload, uid, [&](const backend::CallResult& r) { out = r; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return out.has_value(); }, 5000));
-        return out && out->ok() ? out->data() : Json();
+        return HostUnderTest::call(*t, uid, name, payload);
     }
     // The stored record, read and changed as the server's own code would (tests set a level).
     std::string path() const { return "proPlayers/" + uid.toStdString(); }
@@ -125,9 +87,6 @@ protected:
                                               {"price", 99999}});
     }
 
-    QString project;
-    std::unique_ptr<backend::BackendHost> host;
-    std::unique_ptr<backend::BackendServer> server;
     backend::Backend* installed = nullptr;
     std::unique_ptr<Transport> t;
     QString uid;
@@ -239,12 +198,6 @@ TEST_P(ProPlayerContract, AnOwnedPartSellsWornOrStoredUnderOneRule) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Hosts, ProPlayerContract,
-                         ::testing::Values(Host::Embedded, Host::Server, Host::ServerPostgres),
-                         [](const auto& info) {
-                             return info.param == Host::Embedded ? "Embedded"
-                                    : info.param == Host::Server ? "Server"
-                                                                 : "ServerPostgres";
-                         });
+INSTANTIATE_TEST_SUITE_P(Hosts, ProPlayerContract, test::kEveryHost, test::HostName{"Server"});
 
 } // namespace

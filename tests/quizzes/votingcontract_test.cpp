@@ -1,18 +1,11 @@
 // The voting functions as a game reaches them, on the embedded backend and through the standalone
 // server: the caller is the connection's signed-in player, whatever the payload says.
-#include "../backend/pgtestcluster.h"
+#include "../backend/contracthosts.h"
 #include "testsupport.h"
 
-#include "backend/pgstore.h"
-#include "backend/server/backendserver.h"
 #include "cards/catalogue.h"
-#include "cloud/embeddedtransport.h"
-#include "cloud/remotetransport.h"
 #include "quizzes/votingserver.h"
 #include "squad/formation.h"
-
-#include <QRandomGenerator>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -22,9 +15,6 @@ using backend::Json;
 
 namespace {
 
-// The game's embedded backend, and the standalone server on its SQLite and PostgreSQL stores.
-enum class Host { Embedded, Server, ServerPostgres };
-
 // The shipped catalogue the rounds are drawn from, loaded once.
 const quizzes::voting::Catalogue& shippedCatalogue() {
     static const cards::ShippedCatalogue shipped = cards::ShippedCatalogue::load();
@@ -33,20 +23,13 @@ const quizzes::voting::Catalogue& shippedCatalogue() {
     return catalogue;
 }
 
-class VotingContract : public ::testing::TestWithParam<Host> {
+class VotingContract : public test::HostUnderTest {
 protected:
+    VotingContract()
+        : HostUnderTest("v") {}
+
     void SetUp() override {
-        project =
-            QStringLiteral("v%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-        if (GetParam() == Host::ServerPostgres) {
-            if (!test::sharedClusterUp())
-                GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
-            host = test::sharedClusterHost();
-        } else {
-            host = std::make_unique<backend::BackendHost>(std::string());
-        }
-        host->setAllowedProjects({project.toStdString()});
-        host->setInstaller([this](backend::Backend& b) {
+        (void)install([this](backend::Backend& b) {
             if (rounds) {
                 // As a configured server runs them: two-minute rounds of the shipped catalogue.
                 quizzes::voting::registerFunctions(
@@ -59,44 +42,14 @@ protected:
             c.groups.push_back(g);
             quizzes::voting::registerFunctions(b, c, {}, [this] { return now; });
         });
-        if (GetParam() != Host::Embedded) {
-            server = std::make_unique<backend::BackendServer>(*host);
-            ASSERT_TRUE(server->listen(QHostAddress::LocalHost, 0));
-        }
     }
 
-    std::unique_ptr<Transport> client() {
-        if (server)
-            return std::make_unique<RemoteTransport>(
-                QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server->port())));
-        return std::make_unique<EmbeddedTransport>(*host);
-    }
-    QString signIn(Transport& t, const QString& player) {
-        std::optional<AuthUser> out;
-        bool done = false;
-        t.signInWithGameCenter(project, GameCenterCredential{player, player, {}},
-                               [&](const std::optional<AuthUser>& user, const QString&) {
-                                   out = user;
-                                   done = true;
-                               });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
-        return out ? out->uid : QString();
-    }
-    Json call(Transport& t, const QString& uid, const QString& name, const Json& payload) {
-        std::optional<backend::CallResult> out;
-        t.callFunction(project, {}, name, payload, uid, [&](const backend::CallResult& r) { out = r; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return out.has_value(); }, 5000));
-        return out && out->ok() ? out->data() : Json();
-    }
     static Json vote(std::vector<int> scores, const std::string& name) {
         return {{"groupId", 5}, {"scores", scores}, {"name", name}, {"badgeId", 1}};
     }
 
-    QString project;
     bool rounds = false;
     std::int64_t now = 10;
-    std::unique_ptr<backend::BackendHost> host;
-    std::unique_ptr<backend::BackendServer> server;
 };
 
 TEST_P(VotingContract, EachPlayerVotesOnceAsHimselfAndIsPaidOnce) {
@@ -174,13 +127,7 @@ TEST_P(VotingRoundContract, APlayerArrivingAtAnyTimeFindsARoundOpen) {
     EXPECT_TRUE(reward["res"] == 0 || reward["res"] == quizzes::voting::kNoReward) << reward.dump();
 }
 
-const auto kHosts = ::testing::Values(Host::Embedded, Host::Server, Host::ServerPostgres);
-std::string hostName(const ::testing::TestParamInfo<Host>& info) {
-    return info.param == Host::Embedded ? "Embedded"
-           : info.param == Host::Server ? "Server"
-                                        : "ServerPostgres";
-}
-INSTANTIATE_TEST_SUITE_P(Hosts, VotingContract, kHosts, hostName);
-INSTANTIATE_TEST_SUITE_P(Hosts, VotingRoundContract, kHosts, hostName);
+INSTANTIATE_TEST_SUITE_P(Hosts, VotingContract, test::kEveryHost, test::HostName{"Server"});
+INSTANTIATE_TEST_SUITE_P(Hosts, VotingRoundContract, test::kEveryHost, test::HostName{"Server"});
 
 } // namespace

@@ -1,18 +1,13 @@
 // The tournament functions as a game reaches them, on the embedded backend and through the
 // standalone server: the caller is the connection's signed-in player, the server fills and scores
 // the room, and only the room's players read it.
-#include "../backend/pgtestcluster.h"
+#include "../backend/contracthosts.h"
 #include "../online/onlinefixture.h"
 #include "testsupport.h"
 #include "tournaments/tournamentdefs.h"
 
-#include "backend/pgstore.h"
-#include "backend/server/backendserver.h"
-#include "cloud/embeddedtransport.h"
-#include "cloud/remotetransport.h"
 #include "tournaments/tournamentserver.h"
 
-#include <QRandomGenerator>
 #include <QTest>
 
 #include <set>
@@ -25,23 +20,13 @@ using backend::Json;
 
 namespace {
 
-// The game's embedded backend, and the standalone server on its SQLite and PostgreSQL stores.
-enum class Host { Embedded, Server, ServerPostgres };
-
-class TournamentContract : public ::testing::TestWithParam<Host> {
+class TournamentContract : public test::HostUnderTest {
 protected:
+    TournamentContract()
+        : HostUnderTest("t") {}
+
     void SetUp() override {
-        project =
-            QStringLiteral("t%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-        if (GetParam() == Host::ServerPostgres) {
-            if (!test::sharedClusterUp())
-                GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
-            host = test::sharedClusterHost();
-        } else {
-            host = std::make_unique<backend::BackendHost>(std::string());
-        }
-        host->setAllowedProjects({project.toStdString()});
-        host->setInstaller([this](backend::Backend& b) {
+        (void)install([this](backend::Backend& b) {
             tournaments::server::TournamentServerOptions o;
             o.tournamentVersion = 4;
             o.fillAfterSeconds = 5;
@@ -53,35 +38,8 @@ protected:
             }
             tournaments::server::registerTournamentFunctions(b, o);
         });
-        if (GetParam() != Host::Embedded) {
-            server = std::make_unique<backend::BackendServer>(*host);
-            ASSERT_TRUE(server->listen(QHostAddress::LocalHost, 0));
-        }
     }
 
-    std::unique_ptr<Transport> client() {
-        if (server)
-            return std::make_unique<RemoteTransport>(
-                QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server->port())));
-        return std::make_unique<EmbeddedTransport>(*host);
-    }
-    QString signIn(Transport& t, const QString& player) {
-        std::optional<AuthUser> out;
-        bool done = false;
-        t.signInWithGameCenter(project, GameCenterCredential{player, player, {}},
-                               [&](const std::optional<AuthUser>& user, const QString&) {
-                                   out = user;
-                                   done = true;
-                               });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
-        return out ? out->uid : QString();
-    }
-    Json call(Transport& t, const QString& uid, const QString& name, const Json& payload) {
-        std::optional<backend::CallResult> out;
-        t.callFunction(project, {}, name, payload, uid, [&](const backend::CallResult& r) { out = r; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return out.has_value(); }, 5000));
-        return out && out->ok() ? out->data() : Json();
-    }
     std::optional<Json> read(Transport& t, const QString& path) {
         std::optional<std::optional<Json>> out;
         t.getDocument(project, path, [&](const std::optional<Json>& data, const QString& error) {
@@ -103,12 +61,9 @@ protected:
                     {"withPro", false}};
     }
 
-    QString project;
     // The server's own catalogue decides the entry rules.
     bool withCatalogue = false;
     std::int64_t now = 100;
-    std::unique_ptr<backend::BackendHost> host;
-    std::unique_ptr<backend::BackendServer> server;
 };
 
 TEST_P(TournamentContract, TheServerSeatsFillsAndScoresTheRoomForItsPlayersOnly) {
@@ -226,19 +181,7 @@ TEST_P(TournamentRulesContract, TheServerChecksTheTournamentsRuleItself) {
     EXPECT_EQ(call(*a, ann, "addToQueueTournaments", bronze)["res"], 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Hosts, TournamentContract,
-                         ::testing::Values(Host::Embedded, Host::Server, Host::ServerPostgres),
-                         [](const auto& info) {
-                             return info.param == Host::Embedded ? "Embedded"
-                                    : info.param == Host::Server ? "Server"
-                                                                 : "ServerPostgres";
-                         });
-INSTANTIATE_TEST_SUITE_P(Hosts, TournamentRulesContract,
-                         ::testing::Values(Host::Embedded, Host::Server, Host::ServerPostgres),
-                         [](const auto& info) {
-                             return info.param == Host::Embedded ? "Embedded"
-                                    : info.param == Host::Server ? "Server"
-                                                                 : "ServerPostgres";
-                         });
+INSTANTIATE_TEST_SUITE_P(Hosts, TournamentContract, test::kEveryHost, test::HostName{"Server"});
+INSTANTIATE_TEST_SUITE_P(Hosts, TournamentRulesContract, test::kEveryHost, test::HostName{"Server"});
 
 } // namespace

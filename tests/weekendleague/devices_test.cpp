@@ -1,20 +1,14 @@
 // Two devices play a league match against one backend, embedded and through the server on
 // PostgreSQL: both replay the same server match from their own side; on the embedded backend alone
 // a player meets a generated opponent.
-#include "../backend/pgtestcluster.h"
+#include "../backend/contracthosts.h"
 #include "leaguefixture.h"
 #include "testsupport.h"
 
-#include "backend/backendhost.h"
-#include "backend/pgstore.h"
-#include "backend/server/backendserver.h"
-#include "cloud/embeddedtransport.h"
-#include "cloud/remotetransport.h"
 #include "match/simulationhelper.h"
 #include "weekendleague/championsfunctions.h"
 #include "weekendleague/firestorefutchampionssimulationdao.h"
 
-#include <QRandomGenerator>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -83,24 +77,16 @@ struct Device {
     std::optional<QString> failure;
 };
 
-enum class Host { Embedded, ServerPostgres };
+using test::Host;
 
-class TwoDevices : public ::testing::TestWithParam<Host> {
+class TwoDevices : public test::HostUnderTest {
 protected:
+    TwoDevices()
+        : HostUnderTest("wl") {}
+
     void SetUp() override {
-        project =
-            QStringLiteral("wl%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-        if (GetParam() == Host::ServerPostgres) {
-            if (!test::sharedClusterUp())
-                GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
-            host = test::sharedClusterHost();
-        } else {
-            host = std::make_unique<backend::BackendHost>(std::string());
-        }
-        // The server watches the changes of the projects it serves.
-        host->setAllowedProjects({project.toStdString()});
         leaguetest::installProCards();
-        host->setInstaller([this](backend::Backend& b) {
+        (void)install([this](backend::Backend& b) {
             auto& cat = leaguetest::Catalogues::shared();
             ChampionsServerOptions options;
             options.cards = cat.cards.cardDao.get();
@@ -111,29 +97,16 @@ protected:
             options.proEntry = [](const std::string&) { return leaguetest::proEntry(61, 72); };
             registerChampionsFunctions(b, options);
         });
-        if (GetParam() == Host::ServerPostgres) {
-            server = std::make_unique<backend::BackendServer>(*host);
-            ASSERT_TRUE(server->listen());
-        }
-    }
-
-    std::shared_ptr<cloud::Transport> transport() {
-        if (GetParam() == Host::Embedded) return std::make_shared<cloud::EmbeddedTransport>(*host);
-        return std::make_shared<cloud::RemoteTransport>(
-            QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server->port())));
     }
 
     test::TempHome home;
-    QString project;
     int generatedAfterMs = -1;
-    std::unique_ptr<backend::BackendHost> host;
-    std::unique_ptr<backend::BackendServer> server;
 };
 
 TEST_P(TwoDevices, BothReplayTheSameServerMatch) {
     auto& cat = leaguetest::Catalogues::shared();
-    Device ann(transport(), project, "G:1", "Ann", cat.ownedSquad(0));
-    Device bob(transport(), project, "G:2", "Bob", cat.ownedSquad(300, 500));
+    Device ann(client(), project, "G:1", "Ann", cat.ownedSquad(0));
+    Device bob(client(), project, "G:2", "Bob", cat.ownedSquad(300, 500));
     ann.play();
     QTest::qWait(100);
     bob.play();
@@ -160,8 +133,8 @@ TEST_P(TwoDevices, TheOpponentSeesTheProCardAsTheServerRatesIt) {
     const auto ownPro = proplayer::ProPlayer::opponentCardFromEntry(leaguetest::proEntry(99, 99), {});
     ASSERT_TRUE(
         annSquad->setCard(3, squad::SBCardImplPtr(match::SimulationHelper::makeProPlayerCard(ownPro))));
-    Device ann(transport(), project, "G:1", "Ann", annSquad);
-    Device bob(transport(), project, "G:2", "Bob", cat.ownedSquad(300, 500));
+    Device ann(client(), project, "G:1", "Ann", annSquad);
+    Device bob(client(), project, "G:2", "Bob", cat.ownedSquad(300, 500));
     ann.play();
     QTest::qWait(100);
     bob.play();
@@ -182,8 +155,8 @@ TEST_P(TwoDevices, TheOpponentSeesTheProCardAsTheServerRatesIt) {
 TEST_P(TwoDevices, TheServerPlaysOnlyTheSquadQueuedForTheMatch) {
     auto& cat = leaguetest::Catalogues::shared();
     // Ann's client is modified: it queues one squad and sends another for the match.
-    Device ann(transport(), project, "G:1", "Ann", cat.ownedSquad(0));
-    Device bob(transport(), project, "G:2", "Bob", cat.ownedSquad(300, 500));
+    Device ann(client(), project, "G:1", "Ann", cat.ownedSquad(0));
+    Device bob(client(), project, "G:2", "Bob", cat.ownedSquad(300, 500));
     bool signedIn = false;
     ann.cloud->signIn([&](const std::optional<QString>& uid) { signedIn = bool(uid); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return signedIn; }, 10000));
@@ -221,7 +194,7 @@ TEST_P(TwoDevices, TheServerPlaysOnlyTheSquadQueuedForTheMatch) {
 TEST_P(TwoDevices, ALonePlayerMeetsAGeneratedOpponentOnlyOnTheEmbeddedBackend) {
     if (GetParam() != Host::Embedded) GTEST_SKIP() << "the server waits for real players";
     generatedAfterMs = 50;
-    Device ann(transport(), project, "G:1", "Ann", leaguetest::Catalogues::shared().ownedSquad(0));
+    Device ann(client(), project, "G:1", "Ann", leaguetest::Catalogues::shared().ownedSquad(0));
     ann.play();
     ASSERT_TRUE(QTest::qWaitFor([&] { return ann.result || ann.failure; }, 10000));
     ASSERT_FALSE(ann.failure) << ann.failure->toStdString();
@@ -230,8 +203,6 @@ TEST_P(TwoDevices, ALonePlayerMeetsAGeneratedOpponentOnlyOnTheEmbeddedBackend) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hosts, TwoDevices, ::testing::Values(Host::Embedded, Host::ServerPostgres),
-                         [](const auto& info) {
-                             return std::string(info.param == Host::Embedded ? "Embedded" : "ServerPostgres");
-                         });
+                         test::HostName{});
 
 } // namespace
