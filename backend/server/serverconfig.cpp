@@ -9,6 +9,7 @@
 #include "evolutions/evolutioncamp.h"
 #include "evolutions/evolutionsmanager.h"
 #include "market/marketserver.h"
+#include "market/marketstore.h"
 #include "online/onlinefunctions.h"
 #include "packs/packdao.h"
 #include "proplayer/proplayer.h"
@@ -204,7 +205,7 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
     trades.overallOf = trade::overallsOf(cards);
     // A card listed on the market is not traded away.
     trades.listedOnMarket = [&backend](const std::string& uid, std::int64_t cardId) {
-        for (const auto& l : backend.store().listingsOf(uid))
+        for (const auto& l : market::MarketStore(backend.store()).listingsOf(uid))
             if (l.kind == market::kCardKind && l.itemId == cardId && !l.buyer) return true;
         return false;
     };
