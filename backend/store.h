@@ -86,7 +86,8 @@ struct StoreRow {
 
 struct StoreRows {
     std::vector<StoreRow> rows;
-    // The rows an INSERT, UPDATE or DELETE wrote (one that did nothing on a conflict wrote none).
+    // The rows an INSERT, UPDATE or DELETE wrote (one that did nothing on a conflict wrote none);
+    // for a query, read `rows` instead.
     std::int64_t changed = 0;
 };
 
