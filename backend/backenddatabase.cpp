@@ -4,6 +4,8 @@
 #include <SQLiteCpp/Transaction.h>
 
 #include <filesystem>
+#include <type_traits>
+#include <variant>
 
 namespace zorv::backend {
 namespace {
@@ -33,15 +35,6 @@ UserRecord userFrom(SQLite::Statement& row) {
 }
 
 const char* const kDocumentColumns = "SELECT docId, path, data, createSeq, updateSeq FROM Documents";
-MarketListing listingFrom(SQLite::Statement& row) {
-    MarketListing l{row.getColumn(0).getString(), row.getColumn(1).getString(), row.getColumn(2).getString(),
-                    row.getColumn(3).getInt64(),  row.getColumn(4).getInt64(),  std::nullopt,
-                    row.getColumn(6).getInt64()};
-    if (!row.getColumn(5).isNull()) l.buyer = row.getColumn(5).getString();
-    return l;
-}
-
-const char* const kListingColumns = "SELECT seller, kind, guid, itemId, price, buyer, seq FROM MarketListings";
 const char* const kUserColumns = "SELECT uid, provider, externalId, displayName, secretHash FROM Users";
 } // namespace
 
@@ -68,17 +61,6 @@ BackendDatabase::BackendDatabase(const std::string& path)
     m_db.exec("DROP INDEX IF EXISTS DocumentsByParent");
     m_db.exec("CREATE INDEX IF NOT EXISTS DocumentsByParentSeq ON Documents(parent, createSeq)");
     m_db.exec("INSERT OR IGNORE INTO Counters (name, value) VALUES ('seq', 0)");
-    // The market's own tables: listings keyed by seller, kind and identity; the cheapest offer of
-    // an item is found through the index, never by a scan.
-    m_db.exec("CREATE TABLE IF NOT EXISTS MarketListings (seq INTEGER PRIMARY KEY AUTOINCREMENT,"
-              " seller TEXT NOT NULL, kind TEXT NOT NULL, guid TEXT NOT NULL, itemId INTEGER NOT NULL,"
-              " price INTEGER NOT NULL, buyer TEXT, UNIQUE(seller, kind, guid))");
-    m_db.exec("CREATE INDEX IF NOT EXISTS MarketListingsByItem ON MarketListings(kind, itemId, price, seq)"
-              " WHERE buyer IS NULL");
-    m_db.exec("CREATE TABLE IF NOT EXISTS MarketCounts (uid TEXT NOT NULL, name TEXT NOT NULL,"
-              " value INTEGER NOT NULL, PRIMARY KEY(uid, name))");
-    m_db.exec("CREATE TABLE IF NOT EXISTS MarketReceipts (uid TEXT NOT NULL, requestId TEXT NOT NULL,"
-              " answer TEXT NOT NULL, PRIMARY KEY(uid, requestId))");
     m_db.exec("PRAGMA user_version=" + std::to_string(schemaVersion));
     setup.commit();
 }
@@ -207,96 +189,46 @@ std::vector<ScoreRecord> BackendDatabase::topScores(const std::string& board, in
     return out;
 }
 
-bool BackendDatabase::addListing(const MarketListing& listing) {
-    SQLite::Statement insert(m_db, "INSERT OR IGNORE INTO MarketListings (seller, kind, guid, itemId, price)"
-                                   " VALUES (?, ?, ?, ?, ?)");
-    insert.bind(1, listing.seller);
-    insert.bind(2, listing.kind);
-    insert.bind(3, listing.guid);
-    insert.bind(4, static_cast<int64_t>(listing.itemId));
-    insert.bind(5, static_cast<int64_t>(listing.price));
-    return insert.exec() > 0;
+void BackendDatabase::createTables(const std::vector<TableStatement>& statements) {
+    StoreTransaction work(*this);
+    for (const auto& statement : statements)
+        m_db.exec(statement.sqlite.text());
+    work.commit();
 }
 
-std::optional<MarketListing> BackendDatabase::listing(const std::string& seller, const std::string& kind,
-                                                      const std::string& guid) {
-    SQLite::Statement find(m_db, std::string(kListingColumns) + " WHERE seller = ? AND kind = ? AND guid = ?");
-    find.bind(1, seller);
-    find.bind(2, kind);
-    find.bind(3, guid);
-    if (!find.executeStep()) return std::nullopt;
-    return listingFrom(find);
-}
-
-std::vector<MarketListing> BackendDatabase::listingsOf(const std::string& seller) {
-    SQLite::Statement find(m_db, std::string(kListingColumns) + " WHERE seller = ? ORDER BY seq");
-    find.bind(1, seller);
-    std::vector<MarketListing> out;
-    while (find.executeStep())
-        out.push_back(listingFrom(find));
-    return out;
-}
-
-std::optional<MarketListing> BackendDatabase::bestListing(const std::string& kind, std::int64_t itemId) {
-    SQLite::Statement find(m_db, std::string(kListingColumns) +
-                                     " WHERE kind = ? AND itemId = ? AND buyer IS NULL ORDER BY price, seq LIMIT 1");
-    find.bind(1, kind);
-    find.bind(2, static_cast<int64_t>(itemId));
-    if (!find.executeStep()) return std::nullopt;
-    return listingFrom(find);
-}
-
-bool BackendDatabase::sellListing(const std::string& seller, const std::string& kind, const std::string& guid,
-                                  const std::string& buyer) {
-    SQLite::Statement update(m_db, "UPDATE MarketListings SET buyer = ? WHERE seller = ? AND kind = ? AND guid = ?"
-                                   " AND buyer IS NULL");
-    update.bind(1, buyer);
-    update.bind(2, seller);
-    update.bind(3, kind);
-    update.bind(4, guid);
-    return update.exec() > 0;
-}
-
-bool BackendDatabase::removeListing(const std::string& seller, const std::string& kind, const std::string& guid,
-                                    bool evenSold) {
-    SQLite::Statement erase(m_db, std::string("DELETE FROM MarketListings WHERE seller = ? AND kind = ? AND guid = ?") +
-                                      (evenSold ? "" : " AND buyer IS NULL"));
-    erase.bind(1, seller);
-    erase.bind(2, kind);
-    erase.bind(3, guid);
-    return erase.exec() > 0;
-}
-
-std::int64_t BackendDatabase::addMarketCount(const std::string& uid, const std::string& name, std::int64_t delta) {
-    if (delta != 0) {
-        SQLite::Statement upsert(m_db, "INSERT INTO MarketCounts (uid, name, value) VALUES (?, ?, ?)"
-                                       " ON CONFLICT(uid, name) DO UPDATE SET value = value + excluded.value");
-        upsert.bind(1, uid);
-        upsert.bind(2, name);
-        upsert.bind(3, static_cast<int64_t>(delta));
-        upsert.exec();
+StoreRows BackendDatabase::run(const TableStatement& statement, const std::vector<StoreValue>& values) {
+    SQLite::Statement query(m_db, statement.sqlite.text());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const int index = static_cast<int>(i) + 1;
+        std::visit(
+            [&](const auto& value) {
+                using T = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, std::nullptr_t>)
+                    query.bind(index);
+                else if constexpr (std::is_same_v<T, std::int64_t>)
+                    query.bind(index, static_cast<int64_t>(value));
+                else
+                    query.bind(index, value);
+            },
+            values[i]);
     }
-    SQLite::Statement find(m_db, "SELECT value FROM MarketCounts WHERE uid = ? AND name = ?");
-    find.bind(1, uid);
-    find.bind(2, name);
-    return find.executeStep() ? find.getColumn(0).getInt64() : 0;
-}
-
-std::optional<std::string> BackendDatabase::marketReceipt(const std::string& uid, const std::string& requestId) {
-    SQLite::Statement find(m_db, "SELECT answer FROM MarketReceipts WHERE uid = ? AND requestId = ?");
-    find.bind(1, uid);
-    find.bind(2, requestId);
-    if (!find.executeStep()) return std::nullopt;
-    return find.getColumn(0).getString();
-}
-
-void BackendDatabase::keepMarketReceipt(const std::string& uid, const std::string& requestId,
-                                        const std::string& answer) {
-    SQLite::Statement insert(m_db, "INSERT OR IGNORE INTO MarketReceipts (uid, requestId, answer) VALUES (?, ?, ?)");
-    insert.bind(1, uid);
-    insert.bind(2, requestId);
-    insert.bind(3, answer);
-    insert.exec();
+    StoreRows out;
+    const int changesBefore = m_db.getTotalChanges();
+    while (query.executeStep()) {
+        StoreRow row;
+        for (int c = 0; c < query.getColumnCount(); ++c) {
+            const SQLite::Column column = query.getColumn(c);
+            if (column.isNull())
+                row.columns.emplace_back(nullptr);
+            else if (column.isInteger())
+                row.columns.emplace_back(std::int64_t{column.getInt64()});
+            else
+                row.columns.emplace_back(column.getString());
+        }
+        out.rows.push_back(std::move(row));
+    }
+    out.changed = m_db.getTotalChanges() - changesBefore;
+    return out;
 }
 
 } // namespace zorv::backend

@@ -4,8 +4,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <set>
+#include <stdexcept>
 
 namespace zorv::backend {
 namespace {
@@ -52,18 +54,14 @@ UserRecord userFrom(const pqxx::row& row) {
             row[3].as<std::string>(), row[4].as<std::string>()};
 }
 
-MarketListing listingFrom(const pqxx::row& row) {
-    MarketListing l{row[0].as<std::string>(),  row[1].as<std::string>(),  row[2].as<std::string>(),
-                    row[3].as<std::int64_t>(), row[4].as<std::int64_t>(), std::nullopt,
-                    row[6].as<std::int64_t>()};
-    if (!row[5].is_null()) l.buyer = row[5].as<std::string>();
-    return l;
-}
-
 const char* const kDocumentColumns = "SELECT doc_id, path, data, create_seq, update_seq FROM @.documents";
-const char* const kListingColumns =
-    "SELECT seller, kind, guid, item_id, price, buyer, seq FROM @.market_listings";
 const char* const kUserColumns = "SELECT uid, provider, external_id, display_name, secret_hash FROM @.users";
+
+// The integer types of a result's columns (pg_type oids), read as integers; every other column
+// is read as text.
+constexpr pqxx::oid kInt8 = 20;
+constexpr pqxx::oid kInt2 = 21;
+constexpr pqxx::oid kInt4 = 23;
 
 // The error of a connection that went away (the server restarts or stops, the network broke)
 // rather than of the statement.
@@ -329,10 +327,10 @@ std::string PgStore::sql(const char* text) const {
 }
 
 void PgStore::setUp() {
-    m_session->guarded([&] { createTables(); });
+    m_session->guarded([&] { createProjectTables(); });
 }
 
-void PgStore::createTables() {
+void PgStore::createProjectTables() {
     pqxx::connection& c = m_session->live();
     m_schema = c.quote_name("p_" + m_projectId);
     pqxx::work setup(c);
@@ -350,18 +348,6 @@ void PgStore::createTables() {
     setup.exec(
         sql("CREATE TABLE IF NOT EXISTS @.scores (leaderboard TEXT NOT NULL, player_id TEXT NOT NULL,"
             " display_name TEXT NOT NULL, score BIGINT NOT NULL, PRIMARY KEY (leaderboard, player_id))"));
-    // The market's own tables (see the SQLite store for their meaning).
-    setup.exec(
-        sql("CREATE TABLE IF NOT EXISTS @.market_listings (seq BIGSERIAL PRIMARY KEY, seller TEXT NOT NULL,"
-            " kind TEXT NOT NULL, guid TEXT NOT NULL, item_id BIGINT NOT NULL, price BIGINT NOT NULL,"
-            " buyer TEXT, UNIQUE (seller, kind, guid))"));
-    setup.exec(sql("CREATE INDEX IF NOT EXISTS market_listings_by_item ON @.market_listings"
-                   " (kind, item_id, price, seq) WHERE buyer IS NULL"));
-    setup.exec(sql("CREATE TABLE IF NOT EXISTS @.market_counts (uid TEXT NOT NULL, name TEXT NOT NULL,"
-                   " value BIGINT NOT NULL, PRIMARY KEY (uid, name))"));
-    setup.exec(
-        sql("CREATE TABLE IF NOT EXISTS @.market_receipts (uid TEXT NOT NULL, request_id TEXT NOT NULL,"
-            " answer TEXT NOT NULL, PRIMARY KEY (uid, request_id))"));
     setup.commit();
 }
 
@@ -515,85 +501,55 @@ std::vector<ChangeNotice> PgStore::takeChanges() {
     return m_session->take(m_channel);
 }
 
-bool PgStore::addListing(const MarketListing& listing) {
-    const auto rows =
-        m_session->exec(sql("INSERT INTO @.market_listings (seller, kind, guid, item_id, price)"
-                            " VALUES ($1, $2, $3, $4, $5) ON CONFLICT DO NOTHING RETURNING seq"),
-                        listing.seller, listing.kind, listing.guid, listing.itemId, listing.price);
-    return !rows.empty();
+std::string PgStore::qualified(const TableStatement& statement) const {
+    const char* text = statement.postgres.text();
+    // A table named without the schema would be looked up in the session's search path: another
+    // project's tables, or none.
+    if (!std::strstr(text, "@."))
+        throw std::logic_error(std::string("a statement names no table of the project's schema: ") + text);
+    return sql(text);
 }
 
-std::optional<MarketListing> PgStore::listing(const std::string& seller, const std::string& kind,
-                                              const std::string& guid) {
-    const auto rows = m_session->exec(sql(kListingColumns) + " WHERE seller = $1 AND kind = $2 AND guid = $3",
-                                      seller, kind, guid);
-    if (rows.empty()) return std::nullopt;
-    return listingFrom(rows[0]);
+void PgStore::createTables(const std::vector<TableStatement>& statements) {
+    if (m_session->inUnit()) throw std::logic_error("a mode's tables are created outside a unit of work");
+    m_session->guarded([&] {
+        pqxx::work setup(m_session->live());
+        // Servers starting together take turns, as with the project's own tables.
+        setup.exec("SELECT pg_advisory_xact_lock(7010501)");
+        for (const auto& statement : statements)
+            setup.exec(qualified(statement));
+        setup.commit();
+    });
 }
 
-std::vector<MarketListing> PgStore::listingsOf(const std::string& seller) {
-    const auto rows = m_session->exec(sql(kListingColumns) + " WHERE seller = $1 ORDER BY seq", seller);
-    std::vector<MarketListing> out;
-    for (const auto& row : rows)
-        out.push_back(listingFrom(row));
-    return out;
-}
-
-std::optional<MarketListing> PgStore::bestListing(const std::string& kind, std::int64_t itemId) {
-    const auto rows =
-        m_session->exec(sql(kListingColumns) +
-                            " WHERE kind = $1 AND item_id = $2 AND buyer IS NULL ORDER BY price, seq LIMIT 1",
-                        kind, itemId);
-    if (rows.empty()) return std::nullopt;
-    return listingFrom(rows[0]);
-}
-
-bool PgStore::sellListing(const std::string& seller, const std::string& kind, const std::string& guid,
-                          const std::string& buyer) {
-    const auto rows =
-        m_session->exec(sql("UPDATE @.market_listings SET buyer = $1 WHERE seller = $2 AND kind = $3"
-                            " AND guid = $4 AND buyer IS NULL RETURNING seq"),
-                        buyer, seller, kind, guid);
-    return !rows.empty();
-}
-
-bool PgStore::removeListing(const std::string& seller, const std::string& kind, const std::string& guid,
-                            bool evenSold) {
-    const auto rows =
-        m_session->exec(sql(evenSold ? "DELETE FROM @.market_listings WHERE seller = $1 AND kind = $2"
-                                       " AND guid = $3 RETURNING seq"
-                                     : "DELETE FROM @.market_listings WHERE seller = $1 AND kind = $2"
-                                       " AND guid = $3 AND buyer IS NULL RETURNING seq"),
-                        seller, kind, guid);
-    return !rows.empty();
-}
-
-std::int64_t PgStore::addMarketCount(const std::string& uid, const std::string& name, std::int64_t delta) {
-    if (delta != 0) {
-        const auto rows =
-            m_session->exec(sql("INSERT INTO @.market_counts AS m (uid, name, value) VALUES ($1, $2, $3)"
-                                " ON CONFLICT (uid, name) DO UPDATE SET value = m.value"
-                                " + excluded.value RETURNING m.value"),
-                            uid, name, delta);
-        return rows[0][0].as<std::int64_t>();
+StoreRows PgStore::run(const TableStatement& statement, const std::vector<StoreValue>& values) {
+    // libpq takes every parameter as text, a null as none.
+    std::vector<std::string> numbers(values.size());
+    std::vector<const char*> params(values.size(), nullptr);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (const auto* n = std::get_if<std::int64_t>(&values[i])) {
+            numbers[i] = std::to_string(*n);
+            params[i] = numbers[i].c_str();
+        } else if (const auto* t = std::get_if<std::string>(&values[i])) {
+            params[i] = t->c_str();
+        }
     }
-    const auto rows =
-        m_session->exec(sql("SELECT value FROM @.market_counts WHERE uid = $1 AND name = $2"), uid, name);
-    return rows.empty() ? 0 : rows[0][0].as<std::int64_t>();
-}
-
-std::optional<std::string> PgStore::marketReceipt(const std::string& uid, const std::string& requestId) {
-    const auto rows = m_session->exec(
-        sql("SELECT answer FROM @.market_receipts WHERE uid = $1 AND request_id = $2"), uid, requestId);
-    if (rows.empty()) return std::nullopt;
-    return rows[0][0].as<std::string>();
-}
-
-void PgStore::keepMarketReceipt(const std::string& uid, const std::string& requestId,
-                                const std::string& answer) {
-    m_session->exec(sql("INSERT INTO @.market_receipts (uid, request_id, answer) VALUES ($1, $2, $3)"
-                        " ON CONFLICT DO NOTHING"),
-                    uid, requestId, answer);
+    const auto result = m_session->exec(qualified(statement), pqxx::prepare::make_dynamic_params(params));
+    StoreRows out;
+    out.changed = static_cast<std::int64_t>(result.affected_rows());
+    for (const auto& row : result) {
+        StoreRow stored;
+        for (const auto& field : row) {
+            if (field.is_null())
+                stored.columns.emplace_back(nullptr);
+            else if (const auto type = field.type(); type == kInt8 || type == kInt4 || type == kInt2)
+                stored.columns.emplace_back(field.as<std::int64_t>());
+            else
+                stored.columns.emplace_back(field.as<std::string>());
+        }
+        out.rows.push_back(std::move(stored));
+    }
+    return out;
 }
 
 PgProbe::PgProbe(std::string connection)

@@ -42,19 +42,8 @@ public:
     void reportScore(const std::string& board, const std::string& playerId, const std::string& displayName,
                      std::int64_t score) override;
     std::vector<ScoreRecord> topScores(const std::string& board, int limit) override;
-    bool addListing(const MarketListing& listing) override;
-    std::optional<MarketListing> listing(const std::string& seller, const std::string& kind,
-                                         const std::string& guid) override;
-    std::vector<MarketListing> listingsOf(const std::string& seller) override;
-    std::optional<MarketListing> bestListing(const std::string& kind, std::int64_t itemId) override;
-    bool sellListing(const std::string& seller, const std::string& kind, const std::string& guid,
-                     const std::string& buyer) override;
-    bool removeListing(const std::string& seller, const std::string& kind, const std::string& guid,
-                       bool evenSold) override;
-    std::int64_t addMarketCount(const std::string& uid, const std::string& name, std::int64_t delta) override;
-    std::optional<std::string> marketReceipt(const std::string& uid, const std::string& requestId) override;
-    void keepMarketReceipt(const std::string& uid, const std::string& requestId,
-                           const std::string& answer) override;
+    void createTables(const std::vector<TableStatement>& statements) override;
+    StoreRows run(const TableStatement& statement, const std::vector<StoreValue>& values) override;
 
     int changeSocket() override;
     std::vector<ChangeNotice> takeChanges() override;
@@ -76,9 +65,11 @@ protected:
 
 private:
     void setUp();
-    void createTables();
+    void createProjectTables();
     // The statement with "@." turned into this project's schema.
     std::string sql(const char* text) const;
+    // A mode's statement in this project's schema; refused when it names no table there.
+    std::string qualified(const TableStatement& statement) const;
     void announce(const std::string& path, std::int64_t seq, const std::string* data);
 
     std::shared_ptr<PgSession> m_session;

@@ -3,10 +3,13 @@
 namespace zorv::backend {
 
 void Store::begin() {
-    if (m_depth++ == 0) {
+    if (m_depth == 0) {
         m_failed = false;
+        // Counted only once it has begun: a BEGIN that gives up (a busy file, a lost connection)
+        // must not leave every later unit taken for a nested one that never commits.
         beginWork();
     }
+    ++m_depth;
 }
 
 void Store::commit() {

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace zorv::backend {
@@ -48,18 +49,46 @@ struct ChangeNotice {
     bool removed = false;
 };
 
-// One offer of the transfer market: an owned card or club badge its seller asks a price for. The
-// seller, the kind ("card" or "badge") and the item's market identity name it; `seq` orders equal
-// prices by listing time. Only the market's functions read and write listings, inside their unit.
-struct MarketListing {
-    std::string seller;
-    std::string kind;
-    std::string guid;
-    std::int64_t itemId = 0;
-    std::int64_t price = 0;
-    // The buyer's uid once sold (the seller has not collected yet).
-    std::optional<std::string> buyer;
-    std::int64_t seq = 0;
+// The text of a statement on a mode's own tables (see Store::run). Only a literal of the mode's
+// code makes one (the compiler refuses anything else), so no statement is ever built from data:
+// every value goes in bound.
+class StoreSql {
+public:
+    consteval StoreSql(const char* text)
+        : m_text(text) {}
+    const char* text() const { return m_text; }
+
+private:
+    const char* m_text;
+};
+
+// One statement on a mode's own tables, in the SQL of each store kind: SQLite's with `?`
+// parameters; PostgreSQL's with `$1`, `$2`, ... and every table named `@.table`, which the store
+// turns into the project's schema.
+struct TableStatement {
+    StoreSql sqlite;
+    StoreSql postgres;
+};
+
+// A value bound to a statement's parameter, or read from a row's column.
+using StoreValue = std::variant<std::nullptr_t, std::int64_t, std::string>;
+
+// One row a statement gave, its columns in the statement's order.
+struct StoreRow {
+    std::vector<StoreValue> columns;
+
+    bool isNull(std::size_t column) const {
+        return std::holds_alternative<std::nullptr_t>(columns.at(column));
+    }
+    std::int64_t integer(std::size_t column) const { return std::get<std::int64_t>(columns.at(column)); }
+    const std::string& text(std::size_t column) const { return std::get<std::string>(columns.at(column)); }
+};
+
+struct StoreRows {
+    std::vector<StoreRow> rows;
+    // The rows an INSERT, UPDATE or DELETE wrote (one that did nothing on a conflict wrote none);
+    // for a query, read `rows` instead.
+    std::int64_t changed = 0;
 };
 
 // A unit of work collided with another process's commit on the same records and was rolled back:
@@ -104,28 +133,14 @@ public:
     // Best first, equal scores by player id.
     virtual std::vector<ScoreRecord> topScores(const std::string& board, int limit) = 0;
 
-    // The market's listings. addListing is false (nothing written) when the seller already lists
-    // that item; bestListing is the cheapest unsold offer of an item, the oldest among equal prices;
-    // sellListing and removeListing change a listing only when it is still unsold (removeListing:
-    // unless `evenSold`) and say whether they did.
-    virtual bool addListing(const MarketListing& listing) = 0;
-    virtual std::optional<MarketListing> listing(const std::string& seller, const std::string& kind,
-                                                 const std::string& guid) = 0;
-    virtual std::vector<MarketListing> listingsOf(const std::string& seller) = 0;
-    virtual std::optional<MarketListing> bestListing(const std::string& kind, std::int64_t itemId) = 0;
-    virtual bool sellListing(const std::string& seller, const std::string& kind, const std::string& guid,
-                             const std::string& buyer) = 0;
-    virtual bool removeListing(const std::string& seller, const std::string& kind, const std::string& guid,
-                               bool evenSold) = 0;
-    // A player's market counters (listings made per day, identities already sold, ...): adds
-    // `delta` and gives the new value; a delta of 0 reads.
-    virtual std::int64_t addMarketCount(const std::string& uid, const std::string& name,
-                                        std::int64_t delta) = 0;
-    // The answer first given to a player's request id, so a retried purchase is settled once.
-    virtual std::optional<std::string> marketReceipt(const std::string& uid,
-                                                     const std::string& requestId) = 0;
-    virtual void keepMarketReceipt(const std::string& uid, const std::string& requestId,
-                                   const std::string& answer) = 0;
+    // A mode's own tables, beside the project's documents, on the same connection and in the same
+    // units of work. createTables runs the mode's CREATE TABLE / CREATE INDEX ... IF NOT EXISTS
+    // statements together, outside any unit (when the mode is installed on the project): on
+    // PostgreSQL in the project's schema, on SQLite in the project's file. run runs one statement
+    // with `values` bound to its parameters in order: inside the current unit of work (its writes
+    // commit or roll back with the unit's), or alone, committing by itself, outside one.
+    virtual void createTables(const std::vector<TableStatement>& statements) = 0;
+    virtual StoreRows run(const TableStatement& statement, const std::vector<StoreValue>& values) = 0;
 
     // Other processes writing to the same store: a socket that becomes readable when they commit
     // (-1: none), and the changes that arrived since the last call.

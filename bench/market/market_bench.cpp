@@ -5,6 +5,7 @@
 #include "cards/inventory.h"
 #include "market/marketcloud.h"
 #include "market/marketserver.h"
+#include "market/marketstore.h"
 #include "market/mylistings.h"
 #include "packs/inventorycard.h"
 
@@ -25,11 +26,13 @@ void BM_FindBestPriceAmongAHundredThousandListings(benchmark::State& state) {
     options.cardFacts = [](std::int64_t) { return market::MarketCardFacts{80, 1000}; };
     market::registerMarketFunctions(server, options);
     auto& store = server.store();
+    market::MarketStore listings(store);
     {
         backend::StoreTransaction work(store);
         for (int i = 0; i < 100000; ++i)
-            store.addListing({"seller" + std::to_string(i % 5000), market::kCardKind, "G" + std::to_string(i),
-                              150000 + i % 2000, 1500 + (i * 7919) % 50000, std::nullopt, 0});
+            listings.addListing({"seller" + std::to_string(i % 5000), market::kCardKind,
+                                 "G" + std::to_string(i), 150000 + i % 2000, 1500 + (i * 7919) % 50000,
+                                 std::nullopt, 0});
     }
     const auto buyer = server.auth().signInWithGameCenter("G:bench", "Bench")->uid;
     std::int64_t item = 0;

@@ -180,7 +180,7 @@ void installGameScreens() {
                                             proplayer::server::proPlayerRecord);
     weekendleague::registerEmbeddedChampionsFunctions(
         app.cardDao(), app.formationDao(), app.evolutionManager(), proplayer::server::embeddedOnlineProEntry);
-    trade::registerEmbeddedTradeFunctions(app.cardDao());
+    trade::registerEmbeddedTradeFunctions(app.cardDao(), market::listedOnMarketOf);
     tournaments::server::registerEmbeddedTournamentFunctions(&app.cardDao(), proplayer::server::embeddedOnlineProEntry,
                                                              proplayer::server::embeddedProPlayerRecord);
     // The transfer market: its server on the embedded backend, its services, and its dialogs for

@@ -1,5 +1,6 @@
 #include "market/marketserver.h"
 #include "backend/serverclock.h"
+#include "market/marketstore.h"
 
 #include "backend/backend.h"
 #include "backend/store.h"
@@ -63,6 +64,7 @@ class Market {
 public:
     Market(backend::Backend& backend, MarketServerOptions options)
         : m_backend(backend)
+        , m_store(backend.store())
         , m_options(std::move(options)) {}
 
     Json putOnSale(const Json& payload, const std::string& uid) {
@@ -89,7 +91,7 @@ public:
         if (*price < bounds.min) return res(sell::kPriceTooLow);
         if (*price > bounds.max) return res(sell::kPriceTooHigh);
 
-        auto& store = m_backend.store();
+        auto& store = m_store;
         if (const auto existing = store.listing(uid, *kind, *guid))
             return res(existing->buyer ? sell::kUsed : sell::kAlreadyListed);
         if (store.addMarketCount(uid, usedKey(*kind, *guid), 0) > 0) return res(sell::kUsed);
@@ -115,7 +117,7 @@ public:
         const auto requestId = text(payload, "requestId");
         if (uid.empty() || (requestId && (requestId->empty() || requestId->size() > kLongestGuid)))
             return res(buy::kRefused, 0);
-        auto& store = m_backend.store();
+        auto& store = m_store;
         if (requestId) {
             // A purchase taken back stays taken back, whatever the first answer was.
             if (store.marketReceipt(uid, cancelKey(*requestId))) return res(buy::kNoOffer, 0);
@@ -133,7 +135,7 @@ public:
         const auto requestId = text(payload, "requestId");
         if (uid.empty() || !requestId || requestId->empty() || requestId->size() > kLongestGuid)
             return res(reversal::kRefused);
-        auto& store = m_backend.store();
+        auto& store = m_store;
         if (const auto done = store.marketReceipt(uid, cancelKey(*requestId))) {
             auto answer = Json::parse(*done, nullptr, false);
             if (answer.is_object()) return answer;
@@ -147,7 +149,7 @@ public:
         const auto kind = kindOf(payload);
         const auto itemId = integer(payload, "itemId");
         if (!kind || !itemId) return res(0);
-        const auto best = m_backend.store().bestListing(*kind, *itemId);
+        const auto best = m_store.bestListing(*kind, *itemId);
         return res(best ? best->price : makerPrice(*kind, *itemId).value_or(0));
     }
 
@@ -158,9 +160,8 @@ public:
         if (!kind || it == payload.end() || !it->is_array() || it->size() > kMostPricesAsked)
             return Json{{"data", data}};
         for (const auto& id : *it) {
-            const auto best = id.is_number_integer()
-                                  ? m_backend.store().bestListing(*kind, id.get<std::int64_t>())
-                                  : std::nullopt;
+            const auto best =
+                id.is_number_integer() ? m_store.bestListing(*kind, id.get<std::int64_t>()) : std::nullopt;
             data.push_back(best                     ? best->price
                            : id.is_number_integer() ? makerPrice(*kind, id.get<std::int64_t>()).value_or(0)
                                                     : 0);
@@ -171,7 +172,7 @@ public:
     Json findPlayerItems(const std::string& uid) {
         Json data = Json::array();
         if (!uid.empty())
-            for (const auto& l : m_backend.store().listingsOf(uid)) {
+            for (const auto& l : m_store.listingsOf(uid)) {
                 Json item{{"itemGuid", l.guid}, {"itemId", l.itemId}, {"price", l.price}, {"kind", l.kind}};
                 if (l.buyer) item["buyerUid"] = *l.buyer;
                 data.push_back(std::move(item));
@@ -183,7 +184,7 @@ public:
         const auto kind = kindOf(payload);
         const auto guid = text(payload, "itemGuid");
         if (uid.empty() || !kind || !guid) return res(closing::kRefused);
-        auto& store = m_backend.store();
+        auto& store = m_store;
         const auto listed = store.listing(uid, *kind, *guid);
         // Nothing listed under this identity: the item is off the market, as asked.
         if (!listed) return res(closing::kDone);
@@ -196,7 +197,7 @@ public:
         const auto kind = kindOf(payload);
         const auto guid = text(payload, "itemGuid");
         if (uid.empty() || !kind || !guid) return res(closing::kRefused, 0);
-        auto& store = m_backend.store();
+        auto& store = m_store;
         const auto listed = store.listing(uid, *kind, *guid);
         if (!listed) {
             const auto paid = store.addMarketCount(uid, paidKey(*kind, *guid), 0);
@@ -225,7 +226,7 @@ private:
     static std::string cancelKey(const std::string& requestId) { return "cancel:" + requestId; }
 
     Json reverse(const std::string& requestId, const std::string& uid) {
-        auto& store = m_backend.store();
+        auto& store = m_store;
         const auto receipt = store.marketReceipt(uid, requestId);
         if (!receipt) {
             // Nothing bought yet: a late purchase under this id buys nothing.
@@ -271,7 +272,7 @@ private:
         } else if (!clubExists(*itemId)) {
             return res(buy::kNotFound, 0);
         }
-        auto& store = m_backend.store();
+        auto& store = m_store;
         const auto best = store.bestListing(*kind, *itemId);
         if (!best) return fromMarketMaker(*kind, *itemId, *accepted, *coins, uid);
         if (best->seller == uid) return res(buy::kOwnListing, best->price);
@@ -309,7 +310,7 @@ private:
         if (!price) return res(buy::kNoOffer, 0);
         if (*price > accepted) return res(buy::kNewBestPrice, *price);
         if (coins < *price) return res(buy::kNotEnoughCoins, *price);
-        auto& store = m_backend.store();
+        auto& store = m_store;
         if (store.addMarketCount(uid, dayKey("bought"), 0) >= m_options.maxBoughtPerDay)
             return res(buy::kLimit, 0);
         store.addMarketCount(uid, dayKey("bought"), 1);
@@ -347,6 +348,7 @@ private:
     }
 
     backend::Backend& m_backend;
+    MarketStore m_store;
     MarketServerOptions m_options;
 };
 
@@ -368,7 +370,14 @@ std::int64_t marketMakerPrice(std::int64_t catalogPrice) {
                                     bounds.max);
 }
 
+std::function<bool(const std::string&, const std::string&)> listedOnMarketOf(backend::Backend& backend) {
+    return [&backend](const std::string& uid, const std::string& guid) {
+        return MarketStore(backend.store()).listing(uid, kCardKind, guid).has_value();
+    };
+}
+
 void registerMarketFunctions(backend::Backend& backend, MarketServerOptions options) {
+    MarketStore::createTables(backend.store());
     auto market = std::make_shared<Market>(backend, std::move(options));
     auto& functions = backend.functions();
     functions.add("putOnSale", [market](const Json& payload, const backend::CallerContext& caller) {

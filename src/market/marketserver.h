@@ -137,6 +137,13 @@ std::int64_t marketMakerPrice(std::int64_t catalogPrice);
 // The seller and the buyer are always the connection's signed-in user.
 void registerMarketFunctions(backend::Backend& backend, MarketServerOptions options = {});
 
+// The market check of the trade on this backend's own listings: a copy is on the market while a
+// listing of its identity stands, sold but not yet collected too (the seller's club still holds
+// it until the sale is collected). Another copy of the same card is not. Both hosts hand it to
+// the trade functions.
+std::function<bool(const std::string& uid, const std::string& guid)>
+listedOnMarketOf(backend::Backend& backend);
+
 // The facts of each card of a catalogue (with its events and, when given, the challenge rewards).
 std::function<std::optional<MarketCardFacts>(std::int64_t)>
 cardFactsOf(const cards::CardDao* catalogue, std::function<bool(std::int64_t)> isChallengeReward = {});

@@ -10,6 +10,7 @@
 #include "evolutions/evolutioncamp.h"
 #include "evolutions/evolutionsmanager.h"
 #include "market/marketserver.h"
+#include "market/marketstore.h"
 #include "online/onlinefunctions.h"
 #include "packs/packdao.h"
 #include "proplayer/proplayer.h"
@@ -206,7 +207,7 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
     trades.maintenance = online.maintenance;
     trades.overallOf = trade::overallsOf(cards);
     // A card listed on the market is not traded away.
-    trades.listedOnMarket = trade::listedOnMarketOf(backend);
+    trades.listedOnMarket = market::listedOnMarketOf(backend);
     trade::registerTradeFunctions(backend, std::move(trades));
     // Tournament rooms: {"modes": {"tournament": {"roomWaitSeconds": n, ...}}} sets how long a room
     // waits before generated participants fill it.

@@ -461,13 +461,6 @@ void addRules(backend::Backend& backend) {
 }
 } // namespace
 
-std::function<bool(const std::string&, const std::string&)> listedOnMarketOf(backend::Backend& backend) {
-    return [&backend](const std::string& uid, const std::string& guid) {
-        // The market's kind of a card listing.
-        return backend.store().listing(uid, "card", guid).has_value();
-    };
-}
-
 std::int64_t tradeMaximum(std::int64_t level) {
     return TradeLevelRules::maxTradeOverall(level);
 }
@@ -510,7 +503,7 @@ overallsOf(const cards::CardLookupProvider* catalogue) {
     };
 }
 
-bool registerEmbeddedTradeFunctions(const cards::CardDao& catalogue) {
+bool registerEmbeddedTradeFunctions(const cards::CardDao& catalogue, const ListedOnMarketOf& listedOnMarket) {
     auto* embedded = cloud::BackendApp::embeddedTransport();
     if (!embedded) return false;
     cloud::FirestoreSecondSimulationAppHelper::shared();
@@ -519,7 +512,7 @@ bool registerEmbeddedTradeFunctions(const cards::CardDao& catalogue) {
     auto& backend = embedded->backendFor(app->options().projectId);
     TradeServerOptions options;
     options.overallOf = overallsOf(&catalogue);
-    options.listedOnMarket = listedOnMarketOf(backend);
+    if (listedOnMarket) options.listedOnMarket = listedOnMarket(backend);
     registerTradeFunctions(backend, std::move(options));
     return true;
 }

@@ -42,7 +42,7 @@ struct TradeServerOptions {
     // tradeable.
     std::function<std::optional<std::int64_t>(std::int64_t cardId)> overallOf;
     // Whether the player's copy with that market identity ("cardGuids" of the check) is listed on
-    // the market, sold or not yet; empty: nothing is listed. Both hosts use listedOnMarketOf.
+    // the market, sold or not yet; empty: nothing is listed. Both hosts use market::listedOnMarketOf.
     std::function<bool(const std::string& uid, const std::string& guid)> listedOnMarket;
     // How many copies at the best overall a player may hold after a trade.
     std::int64_t maxCopiesAtBest = 3;
@@ -76,11 +76,10 @@ struct TradeServerOptions {
 // written by the server only.
 void registerTradeFunctions(backend::Backend& backend, TradeServerOptions options = {});
 
-// The market check of the trade on this backend's own listings: a copy is on the market while a
-// listing of its identity stands, sold but not yet collected too (the seller's club still holds
-// it until the sale is collected). Another copy of the same card is not.
-std::function<bool(const std::string& uid, const std::string& guid)>
-listedOnMarketOf(backend::Backend& backend);
+// The market check of a backend's trades, made for that backend (the market, above this module,
+// owns the listings it reads; the composition roots hand its check in).
+using ListedOnMarketOf =
+    std::function<std::function<bool(const std::string& uid, const std::string& guid)>(backend::Backend&)>;
 
 } // namespace zorv::trade
 
@@ -90,5 +89,6 @@ std::function<std::optional<std::int64_t>(std::int64_t)>
 overallsOf(const cards::CardLookupProvider* catalogue);
 // Serves the trade functions from the embedded backend, on the simulation app's project. False
 // (nothing registered) when the game talks to a remote backend, which serves them itself.
-bool registerEmbeddedTradeFunctions(const cards::CardDao& catalogue);
+bool registerEmbeddedTradeFunctions(const cards::CardDao& catalogue,
+                                    const ListedOnMarketOf& listedOnMarket = {});
 } // namespace zorv::trade

@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <utility>
+
 using namespace zorv::backend;
 
 namespace {
@@ -450,4 +453,60 @@ TEST(HttpRoutesTest, ARouteThatCollidedWithAnotherServersCommitRunsAgainAndGives
     EXPECT_EQ(busy->status, 503);
     EXPECT_GT(busyRuns, 1);
     EXPECT_FALSE(routes.handle({"GET", "/pair", "", "u1"}));
+}
+
+namespace {
+
+// A store that keeps nothing and counts its real transactions; its next BEGIN can be made to fail,
+// as SQLite's does when the file stays busy past its wait or PostgreSQL's when the link is gone.
+class CountingStore : public Store {
+public:
+    int begun = 0, committed = 0;
+    bool failNextBegin = false;
+
+    std::optional<StoredDocument> document(const std::string&) override { return std::nullopt; }
+    std::vector<StoredDocument> documents(const std::string&) override { return {}; }
+    StoredDocument putDocument(const std::string&, const std::string&, const std::string&,
+                               const std::string&) override {
+        return {};
+    }
+    std::optional<std::int64_t> removeDocument(const std::string&) override { return std::nullopt; }
+    std::optional<UserRecord> userByExternalId(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<UserRecord> userByUid(const std::string&) override { return std::nullopt; }
+    void insertUser(const UserRecord&) override {}
+    void updateUser(const UserRecord&) override {}
+    void reportScore(const std::string&, const std::string&, const std::string&, std::int64_t) override {}
+    std::vector<ScoreRecord> topScores(const std::string&, int) override { return {}; }
+    void createTables(const std::vector<TableStatement>&) override {}
+    StoreRows run(const TableStatement&, const std::vector<StoreValue>&) override { return {}; }
+
+protected:
+    void beginWork() override {
+        if (std::exchange(failNextBegin, false)) throw std::runtime_error("database is locked");
+        ++begun;
+    }
+    void commitWork() override { ++committed; }
+    void rollbackWork() override {}
+};
+
+} // namespace
+
+// A unit whose BEGIN fails is no unit at all: the next one begins and commits for real, and its
+// after-commit work runs, instead of being taken for a scope nested in the failed one.
+TEST(StoreUnits, AFailedBeginLeavesTheNextUnitWhole) {
+    CountingStore store;
+    store.failNextBegin = true;
+    EXPECT_THROW(StoreTransaction failed(store), std::runtime_error);
+    EXPECT_FALSE(store.inTransaction());
+    bool ran = false;
+    {
+        StoreTransaction unit(store);
+        store.afterCommit([&] { ran = true; });
+        unit.commit();
+    }
+    EXPECT_EQ(store.begun, 1);
+    EXPECT_EQ(store.committed, 1);
+    EXPECT_TRUE(ran);
 }

@@ -349,6 +349,34 @@ TEST_P(MarketServer, ConcurrentBuyersOfOneListingAndABuyAgainstATakeOff) {
     }
 }
 
+// The market's rows belong to the unit of the call that wrote them: when a later step of that call
+// fails, its listing and its purchase (the sale and the kept answer of its request id) go too.
+TEST_P(MarketServer, AFailedCallLeavesNoMarketRowBehind) {
+    auto& functions = server->functions();
+    for (const char* name : {"putOnSale", "buyItem"})
+        functions.add(std::string(name) + "ThenFail",
+                      [handler = *functions.find(name), name](
+                          const Json& payload, const backend::CallerContext& caller) -> backend::CallResult {
+                          const auto first = handler(payload, caller);
+                          EXPECT_TRUE(first.ok() && first.data()["res"] == 0) << name;
+                          throw std::runtime_error("a later step failed");
+                      });
+
+    const Json listing{{"itemId", 8501}, {"itemGuid", "A"}, {"price", 2000}};
+    EXPECT_FALSE(server->call("putOnSaleThenFail", listing, ann).ok());
+    EXPECT_EQ(best(8501), 0);
+    EXPECT_TRUE(call("findPlayerItems", Json::object(), ann)["data"].empty());
+
+    ASSERT_EQ(list(ann, 8501, "A", 2000), 0);
+    const Json purchase{{"itemId", 8501}, {"price", 2000}, {"coins", 5000}, {"requestId", "r1"}};
+    EXPECT_FALSE(server->call("buyItemThenFail", purchase, bob).ok());
+    EXPECT_EQ(best(8501), 2000) << "still on offer";
+    // The retry of that request buys it now, rather than replaying an answer nothing kept.
+    EXPECT_EQ(buy(bob, 8501, 2000, 5000, market::kCardKind, "r1")["res"], 0);
+    EXPECT_EQ(best(8501), 0);
+    EXPECT_EQ(call("finalizeSell", {{"itemGuid", "A"}}, ann)["price"], 2000);
+}
+
 // The wheels end at eight digits: a dear card's bounds stop there.
 TEST(MarketPriceBounds, CardsAndBadges) {
     struct Case {

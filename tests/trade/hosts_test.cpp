@@ -4,6 +4,8 @@
 
 #include "backend/backendhost.h"
 #include "backend/pgstore.h"
+#include "market/marketserver.h"
+#include "market/marketstore.h"
 #include "trade/tradefunctions.h"
 #include "trade/traderlevel.h"
 
@@ -32,7 +34,8 @@ protected:
             trade::TradeServerOptions options;
             options.clock = [this] { return now; };
             options.overallOf = [](std::int64_t id) -> std::optional<std::int64_t> { return id / 100; };
-            options.listedOnMarket = trade::listedOnMarketOf(b);
+            market::MarketStore::createTables(b.store());
+            options.listedOnMarket = market::listedOnMarketOf(b);
             trade::registerTradeFunctions(b, options);
         });
         project = QStringLiteral("t%1")
@@ -103,7 +106,7 @@ TEST_P(TradeHostsTest, ARecordedTradeRaisesBothTradersTasksOnceAndEachLevelIsGra
 // The market rule judges the copy, by its market identity: the listed copy (sold and not yet
 // collected too) stays, another copy of the same card trades.
 TEST_P(TradeHostsTest, OnlyTheListedCopyOfACardIsKeptFromATrade) {
-    auto& store = server().store();
+    market::MarketStore store(server().store());
     ASSERT_TRUE(store.addListing({ann, "card", "COPY-1", 8501, 2000, std::nullopt, 0}));
     ASSERT_TRUE(store.addListing({ann, "card", "COPY-3", 8502, 2000, std::nullopt, 0}));
     ASSERT_TRUE(store.sellListing(ann, "card", "COPY-3", bob));
