@@ -206,6 +206,42 @@ TEST_F(SBCPitchFlowTest, FillingThePitchFromTheClubAndFinishingPaysOnce) {
     EXPECT_NE(view->findChild<QQuickItem*>("walkoutStage"), nullptr);
 }
 
+// A starter with an evolution under way: the exchange's confirmation says so before the finish.
+TEST_F(SBCPitchFlowTest, TheConfirmationNamesWhatALeavingStarterTakesWithIt) {
+    std::int64_t evolving = 0;
+    cardService.setCardTies({[&evolving](const zorv::packs::InventoryCard& copy) {
+                                 return copy.inventoryId == evolving ? QStringLiteral("Evolution lost")
+                                                                     : QString();
+                             },
+                             {}});
+    QQuickItem* view = harness.load("SBCFieldView", {{"code", "flow_card"}}, "Zorv.Sbc");
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    auto* picker = view->findChild<SBCCardPickerModel*>();
+    auto* field = view->findChild<SBCFieldModel*>();
+    picker->setSlot(0);
+    picker->toggleChip("position");
+    for (int slot = 0; slot < 11; ++slot) {
+        picker->setSlot(slot);
+        ASSERT_TRUE(picker->pick(0));
+    }
+    ASSERT_TRUE(field->allRequirementsFulfilled());
+    QQuickItem* exchange = zorv::test::findItem(view, "exchangeDialog");
+    QQuickItem* note = zorv::test::findItem(view, "warningNote");
+    ASSERT_TRUE(exchange && note);
+
+    QMetaObject::invokeMethod(exchange, "ok");
+    harness.settle(50);
+    EXPECT_TRUE(zorv::test::findItem(view, "warningDialog")->isVisible());
+    EXPECT_FALSE(note->isVisible()) << "no starter takes anything with it";
+
+    view->setProperty("showWarning", false);
+    evolving = field->squad()->startingInventoryIds().front();
+    QMetaObject::invokeMethod(exchange, "ok");
+    harness.settle(50);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->property("text").toString(), "Evolution lost");
+}
+
 TEST_F(SBCPitchFlowTest, ThePresetNarrowsThePickerUntilThePlayerSwitchesItOff) {
     QQuickItem* view = harness.load("SBCFieldView", {{"code", "flow_nation"}}, "Zorv.Sbc");
     ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
