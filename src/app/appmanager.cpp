@@ -237,6 +237,10 @@ AppManager::AppManager(base::UserDefaults& defaults)
     m_squadContext->reportScore = [](const QString& leaderboard, int score) {
         cloud::GameKitHelper::shared().submitScore(leaderboard, score);
     };
+    m_squadContext->showLeaderboard = [](const QString& leaderboard) {
+        cloud::PopupControllerMessage::leaderboardNotification(
+            cloud::PopupControllerMessage::LeaderBoardGameCenter, leaderboard);
+    };
     m_squadContext->isOnSale = [](const cards::SBCard& card) {
         const auto* owned = dynamic_cast<const packs::InventoryCard*>(&card);
         return owned && owned->onSale;

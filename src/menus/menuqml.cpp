@@ -8,12 +8,14 @@
 #include "menus/bestfirst.h"
 #include "menus/menusources.h"
 #include "menus/menutable.h"
+#include "platform/device.h"
 #include "platform/rewarded.h"
 #include "storage/gameenvironmentdata.h"
 #include "storage/stateservice.h"
 #include "ui/ontheflyobservable.h"
 
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <optional>
@@ -61,6 +63,18 @@ void mainMenuToast(const QString& key) {
 }
 
 constexpr qint64 kRewardVideoCoins = 30000;
+
+std::function<bool(const QString&)>& linkOpener() {
+    static std::function<bool(const QString&)> opener;
+    return opener;
+}
+
+void mainMenuToastText(const QString& text) {
+    ui::OnTheFlyObservable& toast = ui::OnTheFlyObservable::shared();
+    toast.setMainMenuToastText(text);
+    QTimer::singleShot(ui::OnTheFlyObservable::kMainMenuToastAfterMs, &toast,
+                       [&toast] { toast.setShowMainMenuToast(true); });
+}
 
 } // namespace
 
@@ -214,6 +228,21 @@ QString MenuCatalogue::formatPerMille(int perMille) const {
 
 qint64 MenuCatalogue::packAndPlayForm() const {
     return storage::StateService().packAndPlayForm();
+}
+
+void MenuCatalogue::setLinkOpener(std::function<bool(const QString& url)> opener) {
+    linkOpener() = std::move(opener);
+}
+
+bool MenuCatalogue::openLink(const QString& url) {
+    static const QRegularExpression web(QStringLiteral("^https?://\\S+$"));
+    if (!web.match(url).hasMatch()) return false;
+    const auto& opener = linkOpener();
+    const bool opened = opener ? opener(url) : platform::SystemLinks::openUrl(url);
+    // A device without a browser takes the tap and shows nothing: the player is told either way.
+    mainMenuToastText(base::Localization::format(
+        opened ? QStringLiteral("link_opening") : QStringLiteral("link_not_opened"), {url}));
+    return opened;
 }
 
 void MenuCatalogue::watchRewardVideo() {

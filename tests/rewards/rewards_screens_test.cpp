@@ -182,7 +182,8 @@ QQuickItem* child(QQuickItem* root, const QString& name) {
 }
 
 TEST_F(RewardScreens, TheDialogsClaimRunsTheCallersAction) {
-    QQuickItem* screen = harness.load(QStringLiteral("DailyRewardScreen"), {}, QStringLiteral("Zorv.Rewards"));
+    QQuickItem* screen =
+        harness.load(QStringLiteral("DailyRewardScreen"), {}, QStringLiteral("Zorv.Rewards"));
     ASSERT_NE(screen, nullptr);
     harness.settle(100);
     QQuickItem* claim = child(screen, QStringLiteral("dailyClaim"));
@@ -232,6 +233,21 @@ TEST_F(RewardScreens, BirthdayCardIsClaimedOnceADay) {
     CalendarObservableObject reopened;
     reopened.load();
     EXPECT_FALSE(reopened.canClaim());
+}
+
+// A claim that cannot be made says why and leaves the day open, instead of a tap that does nothing.
+TEST_F(RewardScreens, ABirthdayClaimThatCannotBeMadeSaysWhy) {
+    CalendarObservableObject calendar;
+    calendar.load();
+    ASSERT_TRUE(calendar.canClaim());
+    RewardScreenServices without = RewardScreenServices::installed();
+    without.stateService = nullptr;
+    installRewardScreens(without);
+    calendar.claim();
+    EXPECT_FALSE(calendar.error().isEmpty());
+    EXPECT_TRUE(calendar.canClaim()) << "nothing was paid: the claim stays open";
+    EXPECT_TRUE(world.service->myCards().empty());
+    EXPECT_NE(state.lastCalendarDay(), kServerDay);
 }
 
 // The claimed birthday card walks out as a pack's best card does, and a tap after the reveal
