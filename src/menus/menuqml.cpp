@@ -14,6 +14,7 @@
 #include "storage/stateservice.h"
 #include "ui/ontheflyobservable.h"
 
+#include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QTimer>
@@ -23,6 +24,9 @@
 namespace zorv::menus {
 
 namespace {
+
+// The menus' log lines; off unless "zorv.menus.info=true" is among the logging rules.
+Q_LOGGING_CATEGORY(lcMenus, "zorv.menus", QtWarningMsg)
 
 // The start-up version check's answer (the cards' content switch), unless a test has set one.
 std::optional<bool>& checkOverride() {
@@ -255,7 +259,7 @@ void MenuCatalogue::watchRewardVideo() {
         ad->showAd(payout);
         return;
     }
-    qInfo("Ad not ready");
+    qCInfo(lcMenus) << "Ad not ready";
     if (ad) ad->retryAfterError();
     if (ad && ad->hasAd()) {
         ad->showAd(payout);
