@@ -326,6 +326,8 @@ TEST_F(PackScreens, TheStarterFlowOpensThePackThenGrantsOneBadge) {
     QQuickItem* item = harness.load("StarterView", {}, "Zorv.Packs");
     ASSERT_NE(item, nullptr);
     harness.settle(200);
+    // The first run has no screen to go back to: no chevron that does nothing.
+    EXPECT_FALSE(zorv::test::findItem(named(item, "starterPackChoice"), "backButton")->isVisible());
     click(harness, named(item, "openStarterButton"));
     harness.settle(300);
     EXPECT_EQ(world.openedPacks(), 1);
@@ -334,6 +336,7 @@ TEST_F(PackScreens, TheStarterFlowOpensThePackThenGrantsOneBadge) {
     item->setProperty("showPack", false);
     harness.settle(200);
     const size_t badges = world.service->inventoryItemDao().loadAll().size();
+    EXPECT_FALSE(zorv::test::findItem(named(item, "starterBadgeChoice"), "backButton")->isVisible());
     click(harness, named(item, "chooseBadgeButton"));
     click(harness, named(item, "chooseBadgeButton"));
     harness.settle(100);
