@@ -130,8 +130,12 @@ void DailyRewardObservableObject::load() {
                 *rewardDay > kDailyRewardDays || claimed == answer->end() || !claimed->is_boolean())
                 return self->fail(kNetworkError);
             self->m_serverDay = *day;
-            self->setRewardDay(static_cast<int>(*rewardDay));
-            self->setCanClaim(!claimed->get<bool>());
+            // The backend names the next day to claim; once today's is claimed, the day on show
+            // (and ticked) is the one just paid, not tomorrow's.
+            const bool claimedToday = claimed->get<bool>();
+            const int next = static_cast<int>(*rewardDay);
+            self->setRewardDay(!claimedToday ? next : next == 1 ? kDailyRewardDays : next - 1);
+            self->setCanClaim(!claimedToday);
             self->setInProgress(false);
             self->rebuildDays();
         });

@@ -150,6 +150,11 @@ TEST_F(RewardScreens, DailyRewardIsPaidOnceADayAndTheCycleMovesOn) {
     DailyRewardObservableObject again;
     again.load();
     EXPECT_FALSE(again.canClaim());
+    // Only the day paid carries the tick; tomorrow's is still to come.
+    const auto done = [&](int n) { return again.days()[n - 1].toMap().value("done").toBool(); };
+    EXPECT_EQ(again.rewardDay(), 1);
+    EXPECT_TRUE(done(1));
+    EXPECT_FALSE(done(2));
     const auto coins = storage::GameEnvironmentData::shared().coins();
     now += 86400;
     again.load();
