@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -128,6 +130,34 @@ TEST_F(ClubScreens, EveryScreenDraws) {
                            QStringLiteral("Zorv.Cardviews")),
               nullptr);
     harness.settle(100);
+}
+
+// A category with nothing in it reads as empty, not as "0 items" sold for free.
+TEST_F(ClubScreens, EmptyMultiSellRowsSayTheyHoldNothing) {
+    QQuickItem* view = harness.load(QStringLiteral("MultiSellView"), {}, QStringLiteral("Zorv.Club"));
+    ASSERT_NE(view, nullptr);
+    harness.settle(200);
+    int empty = 0, full = 0;
+    std::function<void(QQuickItem*)> scan = [&](QQuickItem* item) {
+        for (QQuickItem* c : item->childItems()) {
+            if (c->objectName() == "multiSellCount") {
+                const QString text = c->property("text").toString();
+                QQuickItem* coins = child(c->parentItem()->parentItem(), "multiSellCoins");
+                if (text == zorv::base::Localization::text("multi_sell_none")) {
+                    ++empty;
+                    EXPECT_FALSE(coins->isVisible());
+                } else {
+                    ++full;
+                    EXPECT_FALSE(text.startsWith("0 ")) << text.toStdString();
+                    EXPECT_TRUE(coins->isVisible());
+                }
+            }
+            scan(c);
+        }
+    };
+    scan(view);
+    EXPECT_GT(empty, 0);
+    EXPECT_GT(full, 0);
 }
 
 TEST_F(ClubScreens, LatestCardsShowsItsGroups) {
