@@ -9,6 +9,7 @@ Item {
     property string title: ""
     property string backgroundImage: ""   // an image URL; empty: the app background colour
     property bool showCoins: true
+    property color titleColor: AppColors.whiteTextColor
     // A screen with nowhere to go back to (the first run) hides the chevron rather than showing
     // one that does nothing.
     property bool showBack: true
@@ -39,6 +40,7 @@ Item {
         visible: root.framed
         width: root.width
         title: root.title
+        titleColor: root.titleColor
         showBack: root.showBack
         showCoins: root.showCoins
         showPoints: root.showPoints
