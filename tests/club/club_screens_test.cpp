@@ -412,6 +412,29 @@ TEST_F(ClubScreens, TheQuickMenuTogglesDuplicatesAndCloses) {
     ASSERT_FALSE(model->filters()->duplicates());
     root->setProperty("showQuickMenu", true);
     harness.settle(400);
+    // Every entry shows an icon (its drawn mark or a painted picture) and its whole caption.
+    QQuickItem* menu = child(root, "quickMenu");
+    ASSERT_NE(menu, nullptr);
+    for (int i = 0; i < 5; ++i) {
+        QQuickItem* item = child(menu, ("quickItem" + std::to_string(i)).c_str());
+        if (!item) continue;
+        const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        EXPECT_LE(r.right(), harness.window().width() + 0.5) << i;
+        std::function<void(QQuickItem*)> check = [&](QQuickItem* c) {
+            for (QQuickItem* k : c->childItems()) {
+                if (k->metaObject()->indexOfProperty("fromArt") >= 0) {
+                    const bool drawn = k->property("look").isValid() && !k->property("look").isNull();
+                    EXPECT_TRUE(drawn || k->property("fromArt").toBool())
+                        << i << " " << k->property("name").toString().toStdString();
+                }
+                if (k->metaObject()->indexOfProperty("truncated") >= 0) {
+                    EXPECT_FALSE(k->property("truncated").toBool()) << i;
+                }
+                check(k);
+            }
+        };
+        check(item);
+    }
     QQuickItem* entry = child(root, "quickItem1");
     ASSERT_NE(entry, nullptr);
     QTest::mouseClick(&harness.window(), Qt::LeftButton, {},
