@@ -103,25 +103,32 @@ Item {
     }
 
     TopToast {
+        // Below the top bar: a toast that comes while the player plays must not hide back and PLAY.
+        type: "floater"
+        verticalPadding: root.topNotchHeight + 50
         isPresented: OnTheFlyObservable.showAchievmentToast
         onDismissRequested: OnTheFlyObservable.showAchievmentToast = false
 
         AchivementToastView {
+            objectName: "achievementToast"
             width: root.width
             achievement: OnTheFlyObservable.currentAchievement
-            topNotchHeight: root.topNotchHeight
+            topNotchHeight: 0
             toastHeight: 120
         }
     }
 
     TopToast {
+        // Below the top bar: a toast that comes while the player plays must not hide back and PLAY.
+        type: "floater"
+        verticalPadding: root.topNotchHeight + 50
         isPresented: OnTheFlyObservable.showSeasonObjToast
         onDismissRequested: OnTheFlyObservable.showSeasonObjToast = false
 
         SeasonObjectiveToastView {
             width: root.width
             seasonObjective: OnTheFlyObservable.currentObjective
-            topNotchHeight: root.topNotchHeight
+            topNotchHeight: 0
             toastHeight: 120
         }
     }

@@ -25,6 +25,7 @@
 #include "draft/draftevents.h"
 #include "draft/draftprizes.h"
 #include "evolutions/evolutionrequirements.h"
+#include "evolutions/evolutionscreenlogic.h"
 #include "evolutions/evolutionsmanager.h"
 #include "evolutions/evolutionsprogressdao.h"
 #include "evolutions/evolutionsprogressservice.h"
@@ -221,6 +222,8 @@ AppManager::AppManager(base::UserDefaults& defaults)
     evolutions::EvolutionUtils::syncEvolutions(*m_evolutionManager,
                                                evolutions::EvolutionsProgressDao().loadAll(),
                                                evolutions::ownedCardsOf(*m_cardService));
+    // A card that leaves the club takes its evolution progress with it, in the same unit of work.
+    m_cardService->setCardTies(evolutions::cardTies(*m_evolutionManager));
     // The squad screens borrow the formations, the catalogue and the player's club.
     m_squadContext = std::make_unique<squad::SquadContext>();
     m_squadContext->formations = m_formationDao.get();
@@ -240,6 +243,10 @@ AppManager::AppManager(base::UserDefaults& defaults)
     m_squadContext->isAuthenticated = [] { return cloud::GameKitHelper::isLocalPlayerIdentified(); };
     m_squadContext->reportScore = [](const QString& leaderboard, int score) {
         cloud::GameKitHelper::shared().submitScore(leaderboard, score);
+    };
+    m_squadContext->showLeaderboard = [](const QString& leaderboard) {
+        cloud::PopupControllerMessage::leaderboardNotification(
+            cloud::PopupControllerMessage::LeaderBoardGameCenter, leaderboard);
     };
     m_squadContext->isOnSale = [](const cards::SBCard& card) {
         const auto* owned = dynamic_cast<const packs::InventoryCard*>(&card);

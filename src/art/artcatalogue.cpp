@@ -141,6 +141,12 @@ ArtCatalogue::ArtCatalogue() {
                          : image.contains(QLatin1String("silver")) ? QColor(0xb8, 0xbc, 0xc4)
                          : image.contains(QLatin1String("gold"))   ? QColor(0xd4, 0xb0, 0x4c)
                                                                    : style.accent;
+            // A look of no metal whose banner text is as dark as its name (the icons) still needs
+            // a light card, or the dark name and rating sink into it.
+            const bool metal = image.contains(QLatin1String("bronze")) ||
+                               image.contains(QLatin1String("silver")) ||
+                               image.contains(QLatin1String("gold"));
+            if (!metal && style.base.lightness() < 150) style.base = QColor(0xe6, 0xd9, 0xa8);
             style.accent = style.text;
         }
         if (look.konfettiColors)

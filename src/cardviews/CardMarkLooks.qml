@@ -39,6 +39,8 @@ QtObject {
         "round_more_vert_green_48dp": { bg: "transparent", fg: "#08f35c", glyph: "⋮", shape: "none" },
         "icon_zoom_in": { bg: "transparent", fg: "#ffffff", glyph: "⊕", shape: "none" },
         "icon_zoom_out": { bg: "transparent", fg: "#08f35c", glyph: "⊖", shape: "none" },
+        "icon_sort": { bg: "transparent", fg: "#ffffff", glyph: "⇅", shape: "none" },
+        "icon_sort_filled": { bg: "transparent", fg: "#08f35c", glyph: "⇅", shape: "none" },
         "icon_duplicates": { bg: "transparent", fg: "#ffffff", glyph: "⇵", shape: "none" },
         "icon_duplicates_filled": { bg: "transparent", fg: "#08f35c", glyph: "⇵", shape: "none" },
         "icon_male": { bg: "transparent", fg: "#08f35c", glyph: "♂", shape: "none" },

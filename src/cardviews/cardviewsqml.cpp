@@ -1,6 +1,7 @@
 #include "cardviews/cardviewsqml.h"
 
 #include "art/artpainter.h"
+#include "art/portraitpainter.h"
 #include "base/localization.h"
 #include "base/logging.h"
 #include "cards/cardpresentation.h"
@@ -97,6 +98,12 @@ QVariantMap CardFaces::manager(qint64 managerId, const QString& name, qint64 nat
     const cards::CardPresentation& gold = cards::findPresentation(cards::CardType::RARE_GOLD);
     const bool real = cards::realContentEnabled();
     const QString photoName = QStringLiteral("man%1").arg(managerId);
+    // Without a shipped photo a manager gets a painted face, as every player card does: the
+    // portraits take ids of up to nine digits, so managers have theirs far above the players'.
+    constexpr qint64 kManagerPortraitIds = 900'000'000;
+    const qint64 portraitId = kManagerPortraitIds + managerId;
+    const bool shipped = loadBundledImage(photoName).has_value();
+    if (!shipped && managerId > 0) art::rememberPlayer(portraitId, {0, nationId, false, true});
     return {{QStringLiteral("valid"), true},
             {QStringLiteral("miniCardImage"), art(cards::loadMiniCardImage(kind).name)},
             {QStringLiteral("leagueImage"),
@@ -106,9 +113,9 @@ QVariantMap CardFaces::manager(qint64 managerId, const QString& name, qint64 nat
             {QStringLiteral("nameColor"), gold.nameColor},
             {QStringLiteral("overallColor"), gold.overallAndPositionColor},
             {QStringLiteral("letter"), base::Localization::text(QStringLiteral("M"))},
-            {QStringLiteral("photo"), loadBundledImage(photoName)
-                                          ? QStringLiteral("image://cardphoto/") + photoName
-                                          : art(QStringLiteral("0"))}};
+            {QStringLiteral("photo"), shipped         ? QStringLiteral("image://cardphoto/") + photoName
+                                      : managerId > 0 ? art(QStringLiteral("player_%1").arg(portraitId))
+                                                      : art(QStringLiteral("0"))}};
 }
 
 QStringList CardFaces::allKinds() const {

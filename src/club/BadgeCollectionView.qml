@@ -87,6 +87,14 @@ Item {
             countFor: row => model.countAt(row)
             onClicked: item => root.openBadge(item)
         }
+        // An empty grid says why: with the missing-only switch on, no club's badge is missing.
+        InfoText {
+            objectName: "noBadgesText"
+            anchors.centerIn: parent
+            visible: model.indices.length === 0
+            text: L10n.text(model.notOwnedChecked ? "badges_none_missing" : "badges_none")
+            size: Math.max(1, root.height / 30)
+        }
     }
 
     Loader {

@@ -102,12 +102,17 @@ Rectangle {
                     font: Fonts.dinBold(18)
                 }
                 Text {
-                    text: L10n.format("multi_sell_count", [row.modelData.count])
+                    objectName: "multiSellCount"
+                    // An empty category says so, rather than "0 items" beside a "free" price.
+                    text: row.modelData.count === 0 ? L10n.text("multi_sell_none")
+                                                    : L10n.format("multi_sell_count", [row.modelData.count])
                     color: "#878f9b"
                     font: Fonts.dinRegular(14)
                 }
             }
             CoinAmountView {
+                objectName: "multiSellCoins"
+                visible: row.modelData.count > 0
                 anchors.right: parent.right
                 anchors.rightMargin: 12
                 anchors.verticalCenter: parent.verticalCenter

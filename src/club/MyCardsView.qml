@@ -422,7 +422,11 @@ Rectangle {
             width: root.width * 0.85
             isDisplayed: root.modalIsDisplayed
             title: L10n.text("quick_sell")
-            desciption: L10n.format("would_you_sell_card", [model.inspected.price || 0])
+            desciption: {
+                const note = root.modalIsDisplayed ? model.leavingWarning(false) : "";
+                const question = L10n.format("would_you_sell_card", [model.inspected.price || 0]);
+                return note === "" ? question : question + "\n\n" + note;
+            }
             decisionText1: L10n.text("cancel").toUpperCase()
             decisionText2: L10n.text("sell").toUpperCase()
             onAction1: root.modalIsDisplayed = false
@@ -444,7 +448,11 @@ Rectangle {
             width: root.width * 0.85
             isDisplayed: root.showMultiSellDialog
             title: L10n.text("multi_sell")
-            desciption: L10n.format("do_you_really_want_to_sell", [model.checkedCount])
+            desciption: {
+                const note = root.showMultiSellDialog ? model.leavingWarning(true) : "";
+                const question = L10n.format("do_you_really_want_to_sell", [model.checkedCount]);
+                return note === "" ? question : question + "\n\n" + note;
+            }
             coins: model.checkedCoins
             decisionText1: L10n.text("cancel").toUpperCase()
             decisionText2: L10n.text("sell").toUpperCase()

@@ -314,6 +314,18 @@ std::vector<packs::InventoryCardPtr> MyCardsModel::tickedCopies() const {
     return ticked;
 }
 
+QString MyCardsModel::leavingWarning(bool ticked) const {
+    if (!m_services.ready()) return {};
+    std::vector<std::int64_t> ids;
+    if (ticked) {
+        for (const auto& copy : tickedCopies())
+            if (copy->inventoryId) ids.push_back(*copy->inventoryId);
+    } else if (m_inspected && m_inspected->inventoryId) {
+        ids.push_back(*m_inspected->inventoryId);
+    }
+    return m_services.cardService->leavingWarning(ids);
+}
+
 qint64 MyCardsModel::checkedCoins() const {
     qint64 coins = 0;
     // The sale pays each copy its card's price, so the question names the same sum.

@@ -127,6 +127,9 @@ public:
     // The inspected card's career figures for the statistics dialog: [{name, stat}].
     Q_INVOKABLE QVariantList inspectedStats() const;
     Q_INVOKABLE void quickSellInspected();
+    // What the card being sold takes with it out of the club (an evolution under way): the
+    // inspected card's, or with `ticked` the ticked cards'; empty when nothing.
+    Q_INVOKABLE QString leavingWarning(bool ticked) const;
     Q_INVOKABLE void startMultiSell();
     Q_INVOKABLE void cancelSale();
     Q_INVOKABLE void cycleFavourites();

@@ -106,7 +106,7 @@ Item {
             objectName: "noBadgesText"
             anchors.centerIn: parent
             visible: badges.count === 0
-            text: L10n.text("you_have_no_badges")
+            text: L10n.text(badges.duplicatesChecked ? "badges_no_duplicates" : "you_have_no_badges")
             size: Math.max(1, root.height / 30)
         }
         OmbrelGridView {

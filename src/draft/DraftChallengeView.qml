@@ -97,6 +97,29 @@ Item {
         onBackRequested: root.backRequested()
     }
 
+    // The number the challenge asks for, as it stands now: the rating and chemistry of the header
+    // alone do not tell the player how far the squad is from the minimum.
+    Rectangle {
+        objectName: "draftScorePill"
+        visible: root.useSwap && !root.showPlayers && !root.showManager
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 74
+        width: scoreText.implicitWidth + 24
+        height: 24
+        radius: 12
+        color: "#cc10161a"
+        border.color: root.draftScore >= root.minDraftOverall ? "#56d04b" : "#4a4a5c"
+        Text {
+            id: scoreText
+            objectName: "draftScoreText"
+            anchors.centerIn: parent
+            text: L10n.text("draft_score").toUpperCase() + "  " + root.draftScore + " / " + root.minDraftOverall
+            textFormat: Text.PlainText
+            color: root.draftScore >= root.minDraftOverall ? "#56d04b" : "#ffffff"
+            font: Fonts.dinBold(14)
+        }
+    }
+
     DraftFinishButton {
         objectName: "finishButton"
         visible: root.useSwap && !root.showPlayers && !root.showManager

@@ -49,6 +49,7 @@ Rectangle {
         }
     }
     Row {
+        id: prizes
         x: left.width
         width: root.width - left.width
         height: root.height
@@ -56,9 +57,13 @@ Rectangle {
             model: root.reward.prizes
             DraftPrizeItemView {
                 required property var modelData
-                width: (root.width - left.width) / 3
-                height: root.height * 0.9
-                y: root.height * 0.05
+                objectName: "rewardPrize"
+                // Sized from the row by its id: inside this delegate a bare "root" names the prize
+                // view's own root, which left every prize 0 wide and printed their names on top of
+                // each other.
+                width: prizes.width / 3
+                height: prizes.height * 0.9
+                y: prizes.height * 0.05
                 prize: modelData
             }
         }

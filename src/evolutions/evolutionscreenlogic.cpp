@@ -1,5 +1,12 @@
 #include "evolutions/evolutionscreenlogic.h"
 
+#include "base/localization.h"
+#include "evolutions/planedevolutionsdao.h"
+#include "storage/ledger.h"
+
+#include <QStringList>
+
+#include <algorithm>
 #include <set>
 
 namespace zorv::evolutions {
@@ -55,6 +62,10 @@ std::vector<packs::InventoryCardPtr> candidateCards(const EvolutionsManager& man
         if (card && card->inventoryId && group.isEligible(*card) &&
             !hasUnfinishedEvolution(manager, *card->inventoryId, progress))
             out.push_back(card);
+    // Best first, as every card list of the club: overall, then the usual tie-breaks.
+    const cards::CardComparator order;
+    std::stable_sort(out.begin(), out.end(),
+                     [&order](const auto& a, const auto& b) { return order.compareInventoryCards(*a, *b); });
     return out;
 }
 
@@ -91,6 +102,51 @@ bool claimLevel(EvolutionsManager& manager, EvolutionGroup& group, EvolutionsPro
     group.evolutionProgress = *after.find(group.id);
     ++group.refreshVersion;
     return true;
+}
+
+packs::CardTies cardTies(EvolutionsManager& manager) {
+    packs::CardTies ties;
+    ties.leavingWarning = [&manager](const packs::InventoryCard& copy) -> QString {
+        if (!copy.inventoryId) return {};
+        QStringList lines;
+        const QString player = copy.getPlayerName();
+        const auto progress = EvolutionsProgressDao().loadAll();
+        for (const auto& evoId : progress.keys()) {
+            const auto& row = *progress.find(evoId);
+            const auto group = manager.group(evoId);
+            if (row.inventoryCardId != *copy.inventoryId || !group ||
+                row.evolutionLevel >= static_cast<std::int64_t>(group->levelCount()))
+                continue;
+            lines << base::Localization::text(QStringLiteral("evo_leaving_in_progress"))
+                         .arg(player, group->localizedName());
+        }
+        const std::int64_t cardId = copy.card ? copy.card->id : 0;
+        PlanedEvolutionsDao plans([cardId](std::int64_t id) { return id == cardId; });
+        if (cardId && !plans.loadAll().empty())
+            lines << base::Localization::text(QStringLiteral("evo_leaving_planned")).arg(player);
+        return lines.join(QLatin1Char('\n'));
+    };
+    ties.release = [&manager](std::int64_t inventoryId) {
+        EvolutionsProgressDao progressDao;
+        const auto progress = progressDao.loadAll();
+        std::vector<std::int64_t> groups;
+        for (const auto& evoId : progress.keys())
+            if (progress.find(evoId)->inventoryCardId == inventoryId) groups.push_back(evoId);
+        if (groups.empty()) return;
+        EvolutionsSpeedUpDao speedUps;
+        for (const auto evoId : groups)
+            speedUps.deleteForGroup(evoId);
+        progressDao.deleteForCard(inventoryId);
+        // The groups on screen are free again once the removal has committed.
+        storage::Ledger::afterCommit([&manager, groups] {
+            for (const auto evoId : groups)
+                if (const auto group = manager.group(evoId)) {
+                    group->evolutionProgress.reset();
+                    ++group->refreshVersion;
+                }
+        });
+    };
+    return ties;
 }
 
 } // namespace zorv::evolutions

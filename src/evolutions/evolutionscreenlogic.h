@@ -2,6 +2,7 @@
 
 #include "evolutions/evolutionsprogressdao.h"
 #include "evolutions/evolutionutils.h"
+#include "packs/cardservice.h"
 
 namespace zorv::evolutions {
 
@@ -25,10 +26,15 @@ bool startEvolution(EvolutionsManager& manager, EvolutionGroup& group, packs::In
 bool claimLevel(EvolutionsManager& manager, EvolutionGroup& group, EvolutionsProgressDao& progressDao,
                 const OwnedCardLookup& ownedCard);
 
-// The owned cards that may start the group: eligible and without an unfinished evolution.
+// The owned cards that may start the group: eligible and without an unfinished evolution, best first.
 std::vector<packs::InventoryCardPtr> candidateCards(const EvolutionsManager& manager,
                                                     const EvolutionGroup& group,
                                                     const std::vector<packs::InventoryCardPtr>& owned,
                                                     const EvolutionProgressMap& progress);
+
+// What an owned copy takes with it when it leaves the club (an SBC, a sale, a trade): its
+// evolutions under way end with it, and a plan saved for its card is worth a word. The release
+// drops the copy's progress rows and their speed-up marks inside the unit that removes the copy.
+packs::CardTies cardTies(EvolutionsManager& manager);
 
 } // namespace zorv::evolutions

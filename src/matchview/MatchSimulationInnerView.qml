@@ -109,6 +109,8 @@ Item {
     Item {
         objectName: "changesButton"
         visible: root.m.showChangesButton
+        // Over the penalty duel, which covers the whole pitch while it waits for the player.
+        z: 6
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 12

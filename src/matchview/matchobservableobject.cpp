@@ -288,11 +288,14 @@ void MatchObservableObject::scheduleNextMinute() {
             scheduleNextMinute();
             return;
         }
-        m_showChangesButton = false;
         if (m_nextEvent->matchEvent->matchEventType == MatchEventType::INTERACTIVE_SITUATION) {
+            // The duel waits for the player as long as it likes, so the substitutions stay in reach
+            // over it; a tap pauses the clock, which then holds at the tick after the kick.
+            if (m_penaltyStarted) m_showChangesButton = false;
             m_showInteractiveAction = true;
             publish();
         } else {
+            m_showChangesButton = false;
             publish();
             showEvent();
         }
@@ -779,7 +782,8 @@ bool MatchObservableObject::isPlayersCupMatch() const {
 match::CardPtr MatchObservableObject::interactivePlayer(bool side) const {
     const MatchEvent& e = *m_nextEvent->matchEvent;
     if (e.side() == side) return e.player;
-    return m_maker->goalkeeperFacing(side);
+    // The side that does not shoot stands in its own goal: the keeper the shooter faces.
+    return m_maker->goalkeeperFacing(!side);
 }
 
 } // namespace zorv::matchview

@@ -51,7 +51,7 @@ Item {
             return
         }
         if (tile.url.length > 0) {
-            if (/^https?:\/\/\S+$/.test(tile.url)) Qt.openUrlExternally(tile.url)
+            MenuCatalogue.openLink(tile.url)
             return
         }
         switch (tile.action) {

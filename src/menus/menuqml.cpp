@@ -8,12 +8,15 @@
 #include "menus/bestfirst.h"
 #include "menus/menusources.h"
 #include "menus/menutable.h"
+#include "platform/device.h"
 #include "platform/rewarded.h"
 #include "storage/gameenvironmentdata.h"
 #include "storage/stateservice.h"
 #include "ui/ontheflyobservable.h"
 
+#include <QLoggingCategory>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <optional>
@@ -21,6 +24,9 @@
 namespace zorv::menus {
 
 namespace {
+
+// The menus' log lines; off unless "zorv.menus.info=true" is among the logging rules.
+Q_LOGGING_CATEGORY(lcMenus, "zorv.menus", QtWarningMsg)
 
 // The start-up version check's answer (the cards' content switch), unless a test has set one.
 std::optional<bool>& checkOverride() {
@@ -61,6 +67,18 @@ void mainMenuToast(const QString& key) {
 }
 
 constexpr qint64 kRewardVideoCoins = 30000;
+
+std::function<bool(const QString&)>& linkOpener() {
+    static std::function<bool(const QString&)> opener;
+    return opener;
+}
+
+void mainMenuToastText(const QString& text) {
+    ui::OnTheFlyObservable& toast = ui::OnTheFlyObservable::shared();
+    toast.setMainMenuToastText(text);
+    QTimer::singleShot(ui::OnTheFlyObservable::kMainMenuToastAfterMs, &toast,
+                       [&toast] { toast.setShowMainMenuToast(true); });
+}
 
 } // namespace
 
@@ -216,6 +234,21 @@ qint64 MenuCatalogue::packAndPlayForm() const {
     return storage::StateService().packAndPlayForm();
 }
 
+void MenuCatalogue::setLinkOpener(std::function<bool(const QString& url)> opener) {
+    linkOpener() = std::move(opener);
+}
+
+bool MenuCatalogue::openLink(const QString& url) {
+    static const QRegularExpression web(QStringLiteral("^https?://\\S+$"));
+    if (!web.match(url).hasMatch()) return false;
+    const auto& opener = linkOpener();
+    const bool opened = opener ? opener(url) : platform::SystemLinks::openUrl(url);
+    // A device without a browser takes the tap and shows nothing: the player is told either way.
+    mainMenuToastText(base::Localization::format(
+        opened ? QStringLiteral("link_opening") : QStringLiteral("link_not_opened"), {url}));
+    return opened;
+}
+
 void MenuCatalogue::watchRewardVideo() {
     platform::Rewarded* ad = rewardAdSource();
     const auto payout = [] {
@@ -226,7 +259,7 @@ void MenuCatalogue::watchRewardVideo() {
         ad->showAd(payout);
         return;
     }
-    qInfo("Ad not ready");
+    qCInfo(lcMenus) << "Ad not ready";
     if (ad) ad->retryAfterError();
     if (ad && ad->hasAd()) {
         ad->showAd(payout);

@@ -5,6 +5,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <unordered_map>
 
 namespace zorv::menus {
@@ -51,6 +52,11 @@ public:
     Q_INVOKABLE qint64 packAndPlayForm() const;
     // The reward-video tile: shows the ad or tells the player none is ready.
     Q_INVOKABLE void watchRewardVideo();
+    // A link tile: opens the outside page in the system's browser and says so, or says that no
+    // browser took it. Only http and https addresses are opened.
+    Q_INVOKABLE bool openLink(const QString& url);
+    // What opens links; the system's browser unless a test sets its own (empty restores it).
+    static void setLinkOpener(std::function<bool(const QString& url)> opener);
 
 Q_SIGNALS:
     void versionCheckPassedChanged();

@@ -69,6 +69,7 @@ Item {
                 sourceComponent: root.resultCount > 9 ? bigPack : ninePack
             }
 
+            // Each button is as wide as its words need (at least 96), so no label is cut.
             Row {
                 id: bottomBar
                 objectName: "bottomBar"
@@ -80,7 +81,7 @@ Item {
                 // Starter flow: one "next".
                 StdButtonStyle {
                     visible: root.session.starter
-                    width: 120
+                    width: Math.max(96, implicitWidth)
                     text: L10n.text("next").toUpperCase()
                     onClicked: root.session.starterNext()
                 }
@@ -88,7 +89,7 @@ Item {
                 StdButtonStyle {
                     objectName: "sellAllButton"
                     visible: !root.session.starter && !root.session.showNavigationButtons
-                    width: 110
+                    width: Math.max(96, implicitWidth)
                     text: L10n.text("sell_all").toUpperCase()
                     onClicked: root.session.sellAll()
                 }
@@ -96,14 +97,14 @@ Item {
                     objectName: "sellDuplicatesButton"
                     visible: !root.session.starter && !root.session.showNavigationButtons && !root.session.hideDups
                              && root.session.anyNotNew
-                    width: 110
+                    width: Math.max(96, implicitWidth)
                     text: L10n.text("sell_duplicates").toUpperCase()
                     onClicked: root.session.sellDuplicates()
                 }
                 StdButtonStyle {
                     objectName: "keepAllButton"
                     visible: !root.session.starter && !root.session.showNavigationButtons
-                    width: 110
+                    width: Math.max(96, implicitWidth)
                     text: L10n.text("save_all").toUpperCase()
                     onClicked: root.session.keepAll()
                 }
@@ -111,14 +112,15 @@ Item {
                 StdButtonStyle {
                     objectName: "nextPackButton"
                     visible: !root.session.starter && root.session.showNavigationButtons && root.session.showNextPack
-                    width: 130
+                    width: Math.max(96, implicitWidth)
                     text: L10n.text("next_card").toUpperCase()
                     onClicked: root.session.nextPack()
                 }
                 StdButtonStyle {
+                    objectName: "nextPackAdsButton"
                     visible: !root.session.starter && root.session.showNavigationButtons
                              && root.session.showNextPackAds
-                    width: 150
+                    width: Math.max(96, implicitWidth)
                     text: root.session.rewardedReady ? L10n.text("next_pack_ads").toUpperCase() : L10n.text("OK")
                     onClicked: if (root.session.rewardedReady) root.session.nextPackForAd()
                 }

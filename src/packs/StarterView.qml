@@ -83,6 +83,8 @@ Item {
         anchors.fill: parent
         visible: root.screenNum === 0
         title: L10n.text("choose_starter_pack").toUpperCase()
+        // The first run has no screen before this one.
+        showBack: false
 
         property int chosenNum: 0
         property bool clicked: false
@@ -140,6 +142,7 @@ Item {
         anchors.fill: parent
         visible: root.screenNum === 1 && !root.showPack
         title: L10n.text("choose_badge").toUpperCase()
+        showBack: false
 
         property int chosenNum: 0
         property bool clicked: false

@@ -7,6 +7,7 @@
 #include "storage/ledger.h"
 
 #include <QDebug>
+#include <QStringList>
 
 #include <algorithm>
 #include <random>
@@ -176,8 +177,23 @@ void CardService::removeCard(const InventoryCard& card) {
         // screens, two taps) finds it gone and refuses its whole unit of work.
         if (!m_inventoryDao.deleteCard(db, id))
             throw storage::LedgerError(storage::LedgerError::Kind::Gone, "The card is no longer in the club");
+        // What hangs on the copy goes in the same unit: no row is left pointing at a card that is gone.
+        if (m_ties.release) m_ties.release(id);
         db.afterCommit([this, id] { m_myCards.erase(id); });
     });
+}
+
+QString CardService::leavingWarning(const std::vector<std::int64_t>& inventoryIds) const {
+    if (!m_ties.leavingWarning) return {};
+    QStringList lines;
+    for (const std::int64_t id : inventoryIds) {
+        const auto it = m_myCards.find(id);
+        const auto copy = it == m_myCards.end() ? nullptr : ownedCopy(it->second);
+        if (!copy) continue;
+        const QString line = m_ties.leavingWarning(*copy);
+        if (!line.isEmpty() && !lines.contains(line)) lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 InventoryCardPtr CardService::addCard(const CardPtr& card, bool firstOwner) {

@@ -47,6 +47,16 @@ struct PackOpening {
     bool ok() const { return result.has_value(); }
 };
 
+// What another part of the game keeps on an owned copy (an evolution under way or planned), so a
+// screen where a copy leaves the club can say what goes with it, and the unit of work that removes
+// the copy can drop it too.
+struct CardTies {
+    // The player's words for what the copy takes with it when it leaves; empty when nothing.
+    std::function<QString(const InventoryCard& copy)> leavingWarning;
+    // Drops what was kept on the copy; runs inside the unit that removes it, so both commit together.
+    std::function<void(std::int64_t inventoryId)> release;
+};
+
 // The one way to read and change the player's club: the owned cards in memory and in their table,
 // the owned badges, card values, collection counts, the best nine, the stored best pack and pack
 // opening. Every change writes the table and the in-memory club together. Main thread only: the
@@ -67,6 +77,10 @@ public:
                 const cards::LeagueDao& leagueDao, PackLookup packLookup = {}, TrueNameLoader trueNames = {});
 
     void setEvents(PackEvents events) { m_events = events; }
+    void setCardTies(CardTies ties) { m_ties = std::move(ties); }
+    // One line per owned copy among `inventoryIds` that takes something with it when it leaves
+    // the club; empty when none does (or no ties are installed).
+    QString leavingWarning(const std::vector<std::int64_t>& inventoryIds) const;
 
     // In-memory club, keyed by inventory id (ascending, so "the first copy" is the oldest).
     const std::map<std::int64_t, cards::CardInfo>& myCards() const { return m_myCards; }
@@ -142,6 +156,7 @@ private:
     PackLookup m_packLookup;
     TrueNameLoader m_trueNameLoader;
     PackEvents m_events;
+    CardTies m_ties;
 };
 
 } // namespace zorv::packs

@@ -130,8 +130,12 @@ void DailyRewardObservableObject::load() {
                 *rewardDay > kDailyRewardDays || claimed == answer->end() || !claimed->is_boolean())
                 return self->fail(kNetworkError);
             self->m_serverDay = *day;
-            self->setRewardDay(static_cast<int>(*rewardDay));
-            self->setCanClaim(!claimed->get<bool>());
+            // The backend names the next day to claim; once today's is claimed, the day on show
+            // (and ticked) is the one just paid, not tomorrow's.
+            const bool claimedToday = claimed->get<bool>();
+            const int next = static_cast<int>(*rewardDay);
+            self->setRewardDay(!claimedToday ? next : next == 1 ? kDailyRewardDays : next - 1);
+            self->setCanClaim(!claimedToday);
             self->setInProgress(false);
             self->rebuildDays();
         });
@@ -217,10 +221,15 @@ void CalendarObservableObject::load() {
 }
 
 void CalendarObservableObject::claim() {
+    if (!m_canClaim) return;
     auto* state = RewardScreenServices::installed().stateService;
-    if (!m_canClaim || !state || m_bestCardId == 0) return;
-    const bool paid = RewardLedger().claimOnce(QStringLiteral("birthday:%1").arg(m_serverDay),
-                                               {CardRewardItem::make(m_bestCardId)});
+    // The tap always ends in the card or in a word: a claim that cannot be made says so.
+    if (!state || m_bestCardId == 0) return setError(base::Localization::text(kRequestError));
+    const QString key = QStringLiteral("birthday:%1").arg(m_serverDay);
+    const RewardLedger ledger;
+    const bool paid = ledger.claimOnce(key, {CardRewardItem::make(m_bestCardId)});
+    // A refused claim (the card could not be stored) leaves the day open for another try.
+    if (!paid && !ledger.isClaimed(key)) return setError(base::Localization::text(kRequestError));
     state->setLastCalendarDay(m_serverDay);
     setCanClaim(false);
     if (paid) Q_EMIT claimedCard(m_bestCardId);

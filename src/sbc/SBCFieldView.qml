@@ -122,6 +122,7 @@ Item {
 
         SBCChallengeDialogView {
             id: dialog
+            objectName: "exchangeDialog"
             anchors.fill: parent
             reward: field.rewardKind === "pack" ? (field.rewardPack.name || field.reward)
                   : field.rewardKind === "card" ? field.rewardCard.overall + " " + field.rewardCard.name
@@ -132,8 +133,10 @@ Item {
             onDismiss: root.showRequirements = false
             onOk: {
                 root.showRequirements = false;
-                if (field.allRequirementsFulfilled)
+                if (field.allRequirementsFulfilled) {
+                    warning.note = field.leavingWarning();
                     root.showWarning = true;
+                }
             }
         }
     }

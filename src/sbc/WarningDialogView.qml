@@ -10,6 +10,8 @@ ColumnLayout {
     property string title: ""
     property string description: ""
     property string okText: ""
+    // What else goes with the action (an evolution under way on a card that leaves the club).
+    property string note: ""
 
     signal dismiss
     signal ok
@@ -33,6 +35,18 @@ ColumnLayout {
         text: root.description
         color: Colors.fromHex("#d44833")
         font: Fonts.dinRegular(18)
+    }
+    Text {
+        objectName: "warningNote"
+        visible: root.note !== ""
+        Layout.fillWidth: true
+        Layout.leftMargin: 10
+        Layout.rightMargin: 10
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: root.note
+        color: "white"
+        font: Fonts.dinRegular(16)
     }
     RowLayout {
         Layout.alignment: Qt.AlignHCenter

@@ -390,6 +390,10 @@ bool SBCFieldModel::finishChallenge() {
     return true;
 }
 
+QString SBCFieldModel::leavingWarning() const {
+    return m_squad && SBCScreens::service() ? SBCScreens::service()->leavingWarning(*m_squad) : QString();
+}
+
 // --- Card picker ---------------------------------------------------------------------------------
 
 SBCCardPickerModel::SBCCardPickerModel(QObject* parent)

@@ -155,6 +155,9 @@ public:
     // Pays the reward and consumes the starters; false when the squad does not meet every rule.
     // The reward shows afterwards even when the service had nothing to pay (a done challenge).
     Q_INVOKABLE bool finishChallenge();
+    // What the starters take with them out of the club when the challenge consumes them (an
+    // evolution under way), for the confirmation; empty when nothing.
+    Q_INVOKABLE QString leavingWarning() const;
 
 Q_SIGNALS:
     void changed();

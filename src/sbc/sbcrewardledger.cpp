@@ -65,6 +65,10 @@ void CardServiceRewardLedger::deleteOwnedCard(storage::Connection&, std::int64_t
     m_cardService.removeCard(*copy);
 }
 
+QString CardServiceRewardLedger::leavingWarning(const std::vector<std::int64_t>& inventoryIds) const {
+    return m_cardService.leavingWarning(inventoryIds);
+}
+
 void CardServiceRewardLedger::committed(const RewardItem&, const std::vector<std::int64_t>&) {
     // Everything was written inside the unit of work and the club follows its commit.
 }

@@ -33,6 +33,7 @@ public:
     std::optional<std::int64_t> ownedCopy(std::int64_t inventoryId) const override;
     void deleteOwnedCard(storage::Connection& db, std::int64_t inventoryId) override;
     void committed(const RewardItem& reward, const std::vector<std::int64_t>& consumedInventoryIds) override;
+    QString leavingWarning(const std::vector<std::int64_t>& inventoryIds) const override;
 
 private:
     packs::CardService& m_cardService;

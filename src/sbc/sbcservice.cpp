@@ -142,13 +142,7 @@ void SBCService::resetSBC(const SquadBuilderChallange& challenge) {
         }
 }
 
-bool SBCService::finishSBC(const SquadBuilderChallange& challenge, const squad::SquadBuilder& squad) {
-    base::require(challenge.code.has_value(), "A challenge needs a code");
-    const QString& code = *challenge.code;
-    if (m_doneCodes.contains(code)) return false;
-    base::require(m_ledger != nullptr, "No reward ledger for challenges");
-    base::require(challenge.rewardItem.has_value(), "A challenge needs a reward");
-
+std::vector<std::int64_t> SBCService::consumedCopies(const squad::SquadBuilder& squad) const {
     std::vector<std::int64_t> consumed;
     for (std::int64_t inventoryId : squad.startingInventoryIds()) {
         if (inventoryId == 0) continue;
@@ -157,6 +151,21 @@ bool SBCService::finishSBC(const SquadBuilderChallange& challenge, const squad::
         if (owned && std::find(consumed.begin(), consumed.end(), *owned) == consumed.end())
             consumed.push_back(*owned);
     }
+    return consumed;
+}
+
+QString SBCService::leavingWarning(const squad::SquadBuilder& squad) const {
+    return m_ledger ? m_ledger->leavingWarning(consumedCopies(squad)) : QString();
+}
+
+bool SBCService::finishSBC(const SquadBuilderChallange& challenge, const squad::SquadBuilder& squad) {
+    base::require(challenge.code.has_value(), "A challenge needs a code");
+    const QString& code = *challenge.code;
+    if (m_doneCodes.contains(code)) return false;
+    base::require(m_ledger != nullptr, "No reward ledger for challenges");
+    base::require(challenge.rewardItem.has_value(), "A challenge needs a reward");
+
+    const std::vector<std::int64_t> consumed = consumedCopies(squad);
 
     SBCProgressDao progress;
     auto db = progress.open();

@@ -32,6 +32,9 @@ public:
     // Runs after the commit: the in-memory club follows the stored one.
     virtual void committed(const RewardItem& reward,
                            const std::vector<std::int64_t>& consumedInventoryIds) = 0;
+    // The player's words for what the consumed copies take with them (an evolution under way);
+    // empty when nothing.
+    virtual QString leavingWarning(const std::vector<std::int64_t>&) const { return {}; }
 };
 
 // Told once a challenge or a group reward has been paid: season objectives, the pro-player task
@@ -88,6 +91,8 @@ public:
     // Pays the reward, consumes the owned starters and marks a non-reusable challenge done, as one
     // unit. False (nothing paid) when the challenge is already done.
     bool finishSBC(const SquadBuilderChallange& challenge, const squad::SquadBuilder& squad);
+    // What the starters a finish would consume take with them out of the club; empty when nothing.
+    QString leavingWarning(const squad::SquadBuilder& squad) const;
     // False (nothing paid) when the group is done already or a child is not done yet.
     bool claimGroupReward(const QString& code);
     std::vector<ChallengePtr> sbcsOfSubType(SBCSubType type);
@@ -125,6 +130,8 @@ private:
     // The generated table of card groups and singles, then the foundations groups.
     void buildTable(const SBCBuilderFactory& factory);
     void afterPayment(const SquadBuilderChallange& challenge);
+    // The owned copies a finish consumes: the starters' copies, each once.
+    std::vector<std::int64_t> consumedCopies(const squad::SquadBuilder& squad) const;
 
     RequirementsBag m_allSBCs;
     QSet<QString> m_uniqueCodes;

@@ -31,6 +31,7 @@ StdNavigationBar {
         readonly property size measured: Qt.size(width, height)
 
         MyImageButton {
+            objectName: "bestSquadButton"
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.margins: 5

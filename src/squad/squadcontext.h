@@ -30,6 +30,9 @@ public:
     std::function<bool(const cards::SBCard&)> isOnSale;
     std::function<bool()> isAuthenticated;
     std::function<void(const QString& leaderboard, int score)> reportScore;
+    // Shows a leaderboard's screen; without it the request goes out as a notification nobody may
+    // answer, so the composition root sets it.
+    std::function<void(const QString& leaderboard)> showLeaderboard;
 
     SquadCardSources sources() const;
 

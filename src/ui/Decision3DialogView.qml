@@ -2,12 +2,13 @@ import QtQuick
 import QtQuick.Layouts
 import Zorv.Ui
 
-// A question with three answers; each runs its action once per showing.
+// A question with three answers on the shared confirmation panel, so it reads over whatever screen
+// lies under it; each answer runs its action once per showing.
 Item {
     id: root
 
     property bool isDisplayed: false
-    property string title: ""
+    property string title: ""          // not shown: the question goes in desciption
     property string desciption: ""
     property string decisionText1: ""
     property string decisionText2: ""
@@ -17,43 +18,35 @@ Item {
     signal action3
 
     implicitWidth: 320
-    implicitHeight: column.implicitHeight + 20
+    implicitHeight: panel.implicitHeight
 
     ShowingGate {
         id: gate
         isDisplayed: root.isDisplayed
     }
 
-    ColumnLayout {
-        id: column
+    ConfirmPanel {
+        id: panel
+        objectName: "decisionPanel"
 
-        x: 10
-        y: 10
-        width: 300
-        spacing: 20
+        width: root.width
+        height: implicitHeight
+        text: root.desciption
 
-        DialogDescView {
-            Layout.preferredWidth: 300
-            isDisplayed: root.isDisplayed
-            text: root.desciption
+        StdButtonStyle {
+            objectName: "decision1"
+            text: root.decisionText1.toUpperCase()
+            onClicked: if (gate.pass()) root.action1()
         }
-
-        RowLayout {
-            Layout.preferredWidth: 300
-            spacing: 10
-
-            StdButtonStyle {
-                text: root.decisionText1.toUpperCase()
-                onClicked: if (gate.pass()) root.action1()
-            }
-            StdButtonStyle {
-                text: root.decisionText2.toUpperCase()
-                onClicked: if (gate.pass()) root.action2()
-            }
-            StdButtonStyle {
-                text: root.decisionText3.toUpperCase()
-                onClicked: if (gate.pass()) root.action3()
-            }
+        StdButtonStyle {
+            objectName: "decision2"
+            text: root.decisionText2.toUpperCase()
+            onClicked: if (gate.pass()) root.action2()
+        }
+        StdButtonStyle {
+            objectName: "decision3"
+            text: root.decisionText3.toUpperCase()
+            onClicked: if (gate.pass()) root.action3()
         }
     }
 }

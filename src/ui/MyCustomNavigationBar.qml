@@ -10,6 +10,8 @@ Item {
     id: root
 
     property string title: ""
+    // A screen with a light background picture gives its title a dark colour so it reads.
+    property color titleColor: AppColors.whiteTextColor
     property bool showBack: true
     property bool showCoins: true
     property bool showPoints: false
@@ -48,7 +50,7 @@ Item {
         elide: Text.ElideRight
         text: root.title.toUpperCase()
         font: Fonts.dinRegular(20)
-        color: AppColors.whiteTextColor
+        color: root.titleColor
 
         TextMetrics {
             id: natural

@@ -9,6 +9,10 @@ Item {
     property string title: ""
     property string backgroundImage: ""   // an image URL; empty: the app background colour
     property bool showCoins: true
+    property color titleColor: AppColors.whiteTextColor
+    // A screen with nowhere to go back to (the first run) hides the chevron rather than showing
+    // one that does nothing.
+    property bool showBack: true
     // The bar's points mode: these points in the coins' place.
     property bool showPoints: false
     property real points: 0
@@ -36,7 +40,8 @@ Item {
         visible: root.framed
         width: root.width
         title: root.title
-        showBack: true
+        titleColor: root.titleColor
+        showBack: root.showBack
         showCoins: root.showCoins
         showPoints: root.showPoints
         points: root.points

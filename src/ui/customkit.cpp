@@ -4,8 +4,12 @@
 #include "ui/colorsadapter.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 
 namespace zorv::ui {
+
+// The kit code's log lines; off unless "zorv.ui.info=true" is among the logging rules.
+Q_LOGGING_CATEGORY(lcUi, "zorv.ui", QtWarningMsg)
 
 int colorsCount(KitPartType type) {
     switch (type) {
@@ -180,8 +184,8 @@ std::vector<const KitPart*> CustomKitDao::partsOfType(KitPartType type) const {
 const KitPart* CustomKitDao::partAt(KitPartType type, int position) const {
     const auto& parts = m_byType[static_cast<int>(type)];
     if (position >= 0 && position < int(parts.size())) return parts[position];
-    qInfo().noquote() << "kitPartType " + kitPartTypeName(type) + " at pos " + QString::number(position) +
-                             " not found!";
+    qCInfo(lcUi).noquote() << "kitPartType " + kitPartTypeName(type) + " at pos " +
+                                  QString::number(position) + " not found!";
     return nullptr;
 }
 

@@ -4,11 +4,14 @@
 #include "match/matchsimulator.h"
 #include "squad/simulatorsquad.h"
 
-#include <QDebug>
 #include <QDir>
+#include <QLoggingCategory>
 #include <QUuid>
 
 namespace zorv::worldcup {
+
+// The cup's own log lines; off unless "zorv.worldcup.debug=true" is among the logging rules.
+Q_LOGGING_CATEGORY(lcWorldCup, "zorv.worldcup", QtWarningMsg)
 
 SimulatedMatch SimulatorCupEngine::play(const Match& m, const WCTeam& team1, const WCTeam& team2,
                                         std::int64_t seed, bool allowDraw) {
@@ -67,7 +70,7 @@ void CupStore::save(const QList<qint64>& scores, const QList<qint64>& teams, boo
 }
 
 void CupStore::clearAborted() {
-    qDebug() << "remove Aborted";
+    qCDebug(lcWorldCup) << "remove Aborted";
     m_defaults.remove(kAborted);
 }
 bool CupStore::hasCup() const {
@@ -83,7 +86,7 @@ bool CupStore::aborted() const {
     return m_defaults.boolean(kAborted);
 }
 void CupStore::setAborted(bool aborted) {
-    qDebug() << "set Aborted" << aborted;
+    qCDebug(lcWorldCup) << "set Aborted" << aborted;
     m_defaults.setBoolean(kAborted, aborted);
 }
 QString CupStore::runId() const {

@@ -5,6 +5,7 @@
 #include "base/userdefaults.h"
 #include "customization/stadium.h"
 #include "matchview/matchviewcontext.h"
+#include "ui/ontheflyobservable.h"
 
 #include <QQuickItem>
 
@@ -38,4 +39,20 @@ TEST_F(RootViewTest, MatchesArePlayedInTheStoredStadium) {
     settings.setFlagColor(0xFFFF0000);
     settings.setGrassPattern(0);
     settings.setBall(0);
+}
+
+// An achievement toast comes in under the top bar, so back and PLAY stay in sight while it shows.
+TEST_F(RootViewTest, AnAchievementToastLeavesTheTopBarClear) {
+    QQuickItem* root = harness.load("RootView", {}, "Zorv.App");
+    ASSERT_NE(root, nullptr);
+    harness.settle();
+    auto& fly = zorv::ui::OnTheFlyObservable::shared();
+    fly.setShowAchievmentToast(true);
+    harness.settle(1300);
+    QQuickItem* toast = zorv::test::findItem(root, "achievementToast");
+    ASSERT_NE(toast, nullptr);
+    EXPECT_TRUE(toast->isVisible());
+    EXPECT_GE(toast->mapToScene(QPointF(0, 0)).y(), 50);
+    fly.setShowAchievmentToast(false);
+    harness.settle(1100);
 }

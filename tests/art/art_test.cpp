@@ -149,6 +149,26 @@ TEST(FlagPainter, ReadsItsDescriptionsAndRejectsBrokenOnes) {
 }
 
 // Every image the shipped content names has a painter (no magenta tile in any view).
+// A card painted for a look's own dark name (the icons' brown) is light enough to read it on; the
+// looks that borrow another kind's picture keep that picture.
+TEST(CardBackgrounds, ACardOfItsOwnLookCarriesItsDarkNameReadably) {
+    const ArtCatalogue& cat = ArtCatalogue::shared();
+    QSet<QString> seen;
+    int dark = 0;
+    for (zorv::cards::CardType type : zorv::cards::allCardTypes()) {
+        if (!zorv::cards::hasBuiltInPresentation(type)) continue;
+        const auto& look = zorv::cards::findPresentation(type);
+        if (seen.contains(look.miniCardImage)) continue;
+        seen.insert(look.miniCardImage);
+        const QColor name(look.nameColor);
+        if (!name.isValid() || name.lightness() >= 100) continue;
+        ++dark;
+        const CardStyle style = cat.cardImages.value(look.miniCardImage);
+        EXPECT_GE(style.base.lightness() - name.lightness(), 60) << look.miniCardImage.toStdString();
+    }
+    EXPECT_GT(dark, 0);
+}
+
 TEST(ArtCoverage, EveryLookNationClubAndLeagueImageResolves) {
     QStringList missing;
     for (const QString& name : zorv::cards::allLookImageNames())

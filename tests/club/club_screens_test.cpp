@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -128,6 +130,34 @@ TEST_F(ClubScreens, EveryScreenDraws) {
                            QStringLiteral("Zorv.Cardviews")),
               nullptr);
     harness.settle(100);
+}
+
+// A category with nothing in it reads as empty, not as "0 items" sold for free.
+TEST_F(ClubScreens, EmptyMultiSellRowsSayTheyHoldNothing) {
+    QQuickItem* view = harness.load(QStringLiteral("MultiSellView"), {}, QStringLiteral("Zorv.Club"));
+    ASSERT_NE(view, nullptr);
+    harness.settle(200);
+    int empty = 0, full = 0;
+    std::function<void(QQuickItem*)> scan = [&](QQuickItem* item) {
+        for (QQuickItem* c : item->childItems()) {
+            if (c->objectName() == "multiSellCount") {
+                const QString text = c->property("text").toString();
+                QQuickItem* coins = child(c->parentItem()->parentItem(), "multiSellCoins");
+                if (text == zorv::base::Localization::text("multi_sell_none")) {
+                    ++empty;
+                    EXPECT_FALSE(coins->isVisible());
+                } else {
+                    ++full;
+                    EXPECT_FALSE(text.startsWith("0 ")) << text.toStdString();
+                    EXPECT_TRUE(coins->isVisible());
+                }
+            }
+            scan(c);
+        }
+    };
+    scan(view);
+    EXPECT_GT(empty, 0);
+    EXPECT_GT(full, 0);
 }
 
 TEST_F(ClubScreens, LatestCardsShowsItsGroups) {
@@ -381,7 +411,31 @@ TEST_F(ClubScreens, TheQuickMenuTogglesDuplicatesAndCloses) {
     auto* model = root->property("model").value<MyCardsModel*>();
     ASSERT_FALSE(model->filters()->duplicates());
     root->setProperty("showQuickMenu", true);
-    // The menu slides up: tap its entry once it is still, then wait for what the tap does.
+    // The menu slides up: look at it and tap its entry once it is still.
+    ASSERT_NE(harness.restingCentre([&] { return child(root, "quickItem1"); }).x(), -1);
+    // Every entry shows an icon (its drawn mark or a painted picture) and its whole caption.
+    QQuickItem* menu = child(root, "quickMenu");
+    ASSERT_NE(menu, nullptr);
+    for (int i = 0; i < 5; ++i) {
+        QQuickItem* item = child(menu, ("quickItem" + std::to_string(i)).c_str());
+        if (!item) continue;
+        const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        EXPECT_LE(r.right(), harness.window().width() + 0.5) << i;
+        std::function<void(QQuickItem*)> check = [&](QQuickItem* c) {
+            for (QQuickItem* k : c->childItems()) {
+                if (k->metaObject()->indexOfProperty("fromArt") >= 0) {
+                    const bool drawn = k->property("look").isValid() && !k->property("look").isNull();
+                    EXPECT_TRUE(drawn || k->property("fromArt").toBool())
+                        << i << " " << k->property("name").toString().toStdString();
+                }
+                if (k->metaObject()->indexOfProperty("truncated") >= 0) {
+                    EXPECT_FALSE(k->property("truncated").toBool()) << i;
+                }
+                check(k);
+            }
+        };
+        check(item);
+    }
     ASSERT_TRUE(harness.tapWhenResting([&] { return child(root, "quickItem1"); }));
     EXPECT_TRUE(harness.settleUntil([&] { return model->filters()->duplicates(); }));
     EXPECT_TRUE(harness.settleUntil([&] { return !root->property("showQuickMenu").toBool(); }));

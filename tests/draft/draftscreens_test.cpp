@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace zorv::draft {
@@ -362,10 +364,19 @@ TEST_F(DraftScreensTest, AChallengeFinishesAtItsMinimumAndOtherwiseExplains) {
     harness.settle(50);
     QQuickItem* button = child(view, "finishButton");
     EXPECT_FALSE(button->property("pulsing").toBool()) << "one point short";
+    // The score the challenge asks for is on the pitch while drafting, next to its minimum.
+    EXPECT_TRUE(child(view, "draftScorePill")->isVisible());
+    EXPECT_EQ(child(view, "draftScoreText")->property("text").toString(), "DRAFT SCORE  124 / 125");
     QMetaObject::invokeMethod(view, "finishPressed");
     EXPECT_TRUE(view->property("showFinishDialog").toBool());
     EXPECT_EQ(session.finishes, 0);
     harness.settle(400);
+    // The question sits on the game's panel, not bare over the cards.
+    QQuickItem* panel = child(view, "decisionPanel");
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_GT(panel->height(), 60);
+    EXPECT_EQ(child(panel, "confirmText")->property("text").toString(),
+              "Your squad needs a draft score of 125 to finish this challenge.");
 
     // "restart" empties the squad but keeps its formation.
     view->setProperty("showFinishDialog", false);
@@ -590,6 +601,57 @@ TEST_F(DraftScreensTest, TheMenuStartsADraftAndResumesItWhereItWasLeft) {
 }
 
 // Every draft screen comes up without a warning.
+// Each row of a prize table shows its three prizes side by side, each with room for its name.
+TEST_F(DraftScreensTest, ThePrizesOfARewardRowStandSideBySide) {
+    QVariantList rows;
+    for (const char* wins : {"0 wins", "1 win"})
+        rows << QVariantMap{{"img", "win0"},
+                            {"name", wins},
+                            {"prizes", QVariantList{QVariantMap{{"kind", "pack"}, {"packCode", "gold"}},
+                                                    QVariantMap{{"kind", "pack"}, {"packCode", "silver"}},
+                                                    QVariantMap{{"kind", "pack"}, {"packCode", "82+"}}}}};
+    QQuickItem* view = show("DraftRewardListView", {{"rewards", rows}});
+    harness.settle(100);
+    QQuickItem* row = child(view, "rewardRows");
+    std::vector<QRectF> prizes;
+    std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+        for (QQuickItem* c : item->childItems()) {
+            if (c->objectName() == "rewardPrize")
+                prizes.push_back(c->mapRectToScene(QRectF(0, 0, c->width(), c->height())));
+            collect(c);
+        }
+    };
+    collect(row);
+    ASSERT_EQ(prizes.size(), 6u);
+    for (std::size_t i = 0; i < prizes.size(); ++i) {
+        EXPECT_GT(prizes[i].width(), 50) << i;
+        if (i % 3 != 0) {
+            EXPECT_GE(prizes[i].left(), prizes[i - 1].right() - 0.5) << i;
+        }
+    }
+}
+
+// A manager card shows a painted face as the players' cards do, not the grey stand-in.
+TEST_F(DraftScreensTest, ManagerCardsShowAFace) {
+    FakeDraftSession session(world->outfieldIds);
+    QQuickItem* view = show("ChooseDraftManagerView", {{"managers", session.managers()}});
+    harness.settle(2600);
+    int faces = 0;
+    std::function<void(QQuickItem*)> scan = [&](QQuickItem* item) {
+        for (QQuickItem* c : item->childItems()) {
+            const QVariantMap face = c->property("face").toMap();
+            if (c->inherits("QQuickItem") && face.contains("photo") && face.value("letter").isValid()) {
+                EXPECT_TRUE(face.value("photo").toString().startsWith("image://art/player_9"))
+                    << face.value("photo").toString().toStdString();
+                ++faces;
+            }
+            scan(c);
+        }
+    };
+    scan(view);
+    EXPECT_EQ(faces, 5);
+}
+
 TEST_F(DraftScreensTest, EveryScreenLoads) {
     FakeDraftSession session(world->outfieldIds);
     FakeMatchModel model;

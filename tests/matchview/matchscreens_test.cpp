@@ -9,6 +9,7 @@
 #include "testsupport.h"
 
 #include <QQuickItem>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -265,6 +266,24 @@ TEST_F(MatchScreens, AnInteractiveChanceIsPlayedAsAPenaltyDuel) {
     auto* kick = chance->property("model").value<PenaltyObservableObject*>();
     ASSERT_NE(kick, nullptr);
     EXPECT_GE(kick->chances(), 2);
+    // The duel is between the shooter and the other club's keeper (A's keeper is card 11, B's 110).
+    const bool myShot = kick->myShot();
+    const qint64 card1 = kick->property("card1").toLongLong(), card2 = kick->property("card2").toLongLong();
+    if (myShot) {
+        EXPECT_TRUE(card1 >= 1 && card1 <= 11) << card1;
+        EXPECT_EQ(card2, 110);
+    } else {
+        EXPECT_EQ(card1, 11);
+        EXPECT_TRUE(card2 >= 100 && card2 <= 110) << card2;
+    }
+    // The substitutions stay in reach over the waiting duel: a tap on the button pauses the match.
+    QQuickItem* changes = zorv::test::findItem(view, "changesButton");
+    ASSERT_NE(changes, nullptr);
+    ASSERT_TRUE(changes->isVisible());
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {},
+                      changes->mapToScene({changes->width() / 2, changes->height() / 2}).toPoint());
+    EXPECT_TRUE(model->paused());
+    model->setPaused(false);
     kick->choosePlace(1);
     EXPECT_FALSE(kick->active());
     c->advance(1999);

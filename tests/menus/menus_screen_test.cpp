@@ -277,6 +277,34 @@ TEST_F(MenusScreenTest, ActionTilesRaiseTheirDialogsAndTheRewardTileToastsWithou
     harness.settle(700);
 }
 
+// The free-packs tile opens the game's page in a browser and says so; with no browser to take
+// it the toast says that instead of the tap doing nothing.
+TEST_F(MenusScreenTest, TheLinkTileSaysWhetherTheBrowserTookThePage) {
+    QQuickItem* stack = home();
+    ASSERT_NE(stack, nullptr);
+    tapTab(stack, 0);
+    auto& fly = zorv::ui::OnTheFlyObservable::shared();
+    for (const bool browser : {false, true}) {
+        QStringList opened;
+        zorv::menus::MenuCatalogue::setLinkOpener([&](const QString& url) {
+            opened << url;
+            return browser;
+        });
+        fly.setShowMainMenuToast(false);
+        QMetaObject::invokeMethod(find(stack, "tile_instagram"), "clicked");
+        for (int waited = 0; !fly.showMainMenuToast() && waited < 5000; waited += 50)
+            harness.settle(50);
+        ASSERT_EQ(opened, QStringList{zorv::menus::kSocialPageUrl});
+        EXPECT_TRUE(fly.showMainMenuToast()) << browser;
+        EXPECT_EQ(fly.mainMenuToastText(),
+                  zorv::base::Localization::format(browser ? "link_opening" : "link_not_opened",
+                                                   {zorv::menus::kSocialPageUrl}));
+    }
+    zorv::menus::MenuCatalogue::setLinkOpener({});
+    fly.setShowMainMenuToast(false);
+    harness.settle(700);
+}
+
 TEST_F(MenusScreenTest, MiniGamesMenuOpensEveryGameAndPackAndPlayThroughItsDialog) {
     QQuickItem* stack = home();
     ASSERT_NE(stack, nullptr);

@@ -150,6 +150,11 @@ TEST_F(RewardScreens, DailyRewardIsPaidOnceADayAndTheCycleMovesOn) {
     DailyRewardObservableObject again;
     again.load();
     EXPECT_FALSE(again.canClaim());
+    // Only the day paid carries the tick; tomorrow's is still to come.
+    const auto done = [&](int n) { return again.days()[n - 1].toMap().value("done").toBool(); };
+    EXPECT_EQ(again.rewardDay(), 1);
+    EXPECT_TRUE(done(1));
+    EXPECT_FALSE(done(2));
     const auto coins = storage::GameEnvironmentData::shared().coins();
     now += 86400;
     again.load();
@@ -182,7 +187,8 @@ QQuickItem* child(QQuickItem* root, const QString& name) {
 }
 
 TEST_F(RewardScreens, TheDialogsClaimRunsTheCallersAction) {
-    QQuickItem* screen = harness.load(QStringLiteral("DailyRewardScreen"), {}, QStringLiteral("Zorv.Rewards"));
+    QQuickItem* screen =
+        harness.load(QStringLiteral("DailyRewardScreen"), {}, QStringLiteral("Zorv.Rewards"));
     ASSERT_NE(screen, nullptr);
     harness.settle(100);
     QQuickItem* claim = child(screen, QStringLiteral("dailyClaim"));
@@ -232,6 +238,21 @@ TEST_F(RewardScreens, BirthdayCardIsClaimedOnceADay) {
     CalendarObservableObject reopened;
     reopened.load();
     EXPECT_FALSE(reopened.canClaim());
+}
+
+// A claim that cannot be made says why and leaves the day open, instead of a tap that does nothing.
+TEST_F(RewardScreens, ABirthdayClaimThatCannotBeMadeSaysWhy) {
+    CalendarObservableObject calendar;
+    calendar.load();
+    ASSERT_TRUE(calendar.canClaim());
+    RewardScreenServices without = RewardScreenServices::installed();
+    without.stateService = nullptr;
+    installRewardScreens(without);
+    calendar.claim();
+    EXPECT_FALSE(calendar.error().isEmpty());
+    EXPECT_TRUE(calendar.canClaim()) << "nothing was paid: the claim stays open";
+    EXPECT_TRUE(world.service->myCards().empty());
+    EXPECT_NE(state.lastCalendarDay(), kServerDay);
 }
 
 // The claimed birthday card walks out as a pack's best card does, and a tap after the reveal

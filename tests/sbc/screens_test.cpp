@@ -9,6 +9,8 @@
 #include "packs/cardservice.h"
 #include "packs/inventorydao.h"
 #include "packs/mypacksdao.h"
+#include "packs/packdao.h"
+#include "rewards/rewarditem.h"
 #include "squad/formation.h"
 #include "squad/squadcontext.h"
 
@@ -20,6 +22,10 @@
 #include <QAbstractItemModelTester>
 #include <QJsonDocument>
 #include <QQuickItem>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +87,90 @@ INSTANTIATE_TEST_SUITE_P(
         Smoke{"SBCFieldView", R"({"code": "the_challenger", "showRequirements": true})"},
         Smoke{"SBCFieldView", R"({"code": "the_challenger", "showCards": true})"},
         Smoke{"SBCRewardScreen", R"({"code": "gold"})"}));
+
+// What the challenge lists put on screen, captions under the reward pictures included, shows the
+// game's own names: no term of the names table is left in any text, in any of the four lists or
+// in a group's list of its challenges.
+class SBCNamesTest : public SBCScreenTest {
+protected:
+    SBCNamesTest() {
+        packDao.initWithList(zorv::packs::PackDao::createPacks());
+        zorv::rewards::RewardServices services;
+        services.packDao = &packDao;
+        services.cardDao = shipped().cardDao.get();
+        zorv::rewards::RewardServices::install(services);
+    }
+    ~SBCNamesTest() override { zorv::rewards::RewardServices::install({}); }
+
+    // Every text of the list, scrolled from top to bottom so that each cell is built once.
+    QStringList textsOf(QQuickItem* view) {
+        QStringList texts;
+        std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+            for (QQuickItem* c : item->childItems()) {
+                if (c->isVisible() && c->metaObject()->indexOfProperty("text") >= 0)
+                    texts << c->property("text").toString();
+                collect(c);
+            }
+        };
+        QQuickItem* grid = nullptr;
+        std::function<void(QQuickItem*)> findGrid = [&](QQuickItem* item) {
+            for (QQuickItem* c : item->childItems()) {
+                if (c->inherits("QQuickGridView")) grid = c;
+                if (!grid) findGrid(c);
+            }
+        };
+        findGrid(view);
+        if (!grid) return texts;
+        const qreal end = grid->property("contentHeight").toReal();
+        for (qreal y = 0;; y += grid->height() / 2) {
+            grid->setProperty("contentY", std::min(y, std::max<qreal>(0, end - grid->height())));
+            harness.settle(30);
+            collect(view);
+            if (y >= end - grid->height()) break;
+        }
+        return texts;
+    }
+    static QStringList realTerms(const QStringList& texts) {
+        QStringList found;
+        for (const QString& term : zorv::base::Localization::keys(QStringLiteral("LocalizableNames"))) {
+            const QRegularExpression whole(QStringLiteral("(^|[^\\w])") + QRegularExpression::escape(term) +
+                                           QStringLiteral("($|[^\\w])"));
+            for (const QString& text : texts)
+                if (text.contains(whole)) found << term + " in \"" + text + "\"";
+        }
+        // The league teams of the season are named after their leagues, never after the real
+        // country a league stands in for.
+        static const QRegularExpression countryTeam(
+            QStringLiteral("\\b(England|Saudi|Spain|Italy|France|Portugal|Germany)\\b.*\\bTOTS\\b"));
+        for (const QString& text : texts)
+            if (text.contains(countryTeam)) found << "\"" + text + "\"";
+        found.removeDuplicates();
+        return found;
+    }
+
+    zorv::packs::PackDao packDao;
+};
+
+TEST_F(SBCNamesTest, TheListsShowNoRealNameAnywhere) {
+    int groups = 0;
+    QStringList all;
+    for (int subType = 0; subType < 4; ++subType) {
+        QQuickItem* view = harness.load("SBCListView", {{"subType", subType}}, "Zorv.Sbc");
+        ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+        all << textsOf(view);
+        delete view;
+    }
+    for (const auto& c : service.getAllSBCs().list()) {
+        if (!c->code || !c->childSBCs || c->childSBCs->list().empty() || ++groups > 12) continue;
+        QQuickItem* view = harness.load("SBCListView", {{"parentCode", *c->code}}, "Zorv.Sbc");
+        ASSERT_NE(view, nullptr);
+        all << textsOf(view);
+        delete view;
+    }
+    ASSERT_TRUE(all.contains("Albion Leagues TOTS")) << "the pack caption of the group is among the texts";
+    const QStringList real = realTerms(all);
+    EXPECT_TRUE(real.isEmpty()) << real.join(", ").toStdString();
+}
 
 // The running game in small: a club of owned cards behind the squad screens, the real ledger,
 // and challenges of our own next to the catalogue.
@@ -204,6 +294,42 @@ TEST_F(SBCPitchFlowTest, FillingThePitchFromTheClubAndFinishingPaysOnce) {
     EXPECT_EQ(cardService.myCards().size(), 3u);
     EXPECT_EQ(inventoryDao.loadAll().size(), 3u);
     EXPECT_NE(view->findChild<QQuickItem*>("walkoutStage"), nullptr);
+}
+
+// A starter with an evolution under way: the exchange's confirmation says so before the finish.
+TEST_F(SBCPitchFlowTest, TheConfirmationNamesWhatALeavingStarterTakesWithIt) {
+    std::int64_t evolving = 0;
+    cardService.setCardTies({[&evolving](const zorv::packs::InventoryCard& copy) {
+                                 return copy.inventoryId == evolving ? QStringLiteral("Evolution lost")
+                                                                     : QString();
+                             },
+                             {}});
+    QQuickItem* view = harness.load("SBCFieldView", {{"code", "flow_card"}}, "Zorv.Sbc");
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    auto* picker = view->findChild<SBCCardPickerModel*>();
+    auto* field = view->findChild<SBCFieldModel*>();
+    picker->setSlot(0);
+    picker->toggleChip("position");
+    for (int slot = 0; slot < 11; ++slot) {
+        picker->setSlot(slot);
+        ASSERT_TRUE(picker->pick(0));
+    }
+    ASSERT_TRUE(field->allRequirementsFulfilled());
+    QQuickItem* exchange = zorv::test::findItem(view, "exchangeDialog");
+    QQuickItem* note = zorv::test::findItem(view, "warningNote");
+    ASSERT_TRUE(exchange && note);
+
+    QMetaObject::invokeMethod(exchange, "ok");
+    harness.settle(50);
+    EXPECT_TRUE(zorv::test::findItem(view, "warningDialog")->isVisible());
+    EXPECT_FALSE(note->isVisible()) << "no starter takes anything with it";
+
+    view->setProperty("showWarning", false);
+    evolving = field->squad()->startingInventoryIds().front();
+    QMetaObject::invokeMethod(exchange, "ok");
+    harness.settle(50);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->property("text").toString(), "Evolution lost");
 }
 
 TEST_F(SBCPitchFlowTest, ThePresetNarrowsThePickerUntilThePlayerSwitchesItOff) {

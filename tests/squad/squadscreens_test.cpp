@@ -9,6 +9,7 @@
 #include <QAbstractItemModelTester>
 #include <QJsonDocument>
 #include <QQuickItem>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,38 @@ protected:
 };
 
 ClubFixture* SquadScreensTest::fixture = nullptr;
+
+// The club's trophy button reports the squad and opens the best-squad leaderboard; without a
+// sign-in it asks for one. Either way the tap shows something.
+TEST_F(SquadScreensTest, TheClubTrophyButtonOpensTheLeaderboardOrAsksForASignIn) {
+    QStringList shown;
+    std::vector<int> reported;
+    fixture->context.showLeaderboard = [&](const QString& board) { shown << board; };
+    fixture->context.reportScore = [&](const QString&, int score) { reported.push_back(score); };
+    QQuickItem* view =
+        harness.load("MyClubView", {{"squad", QVariant::fromValue<QObject*>(clubSquad())}}, "Zorv.Squad");
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    harness.settle(100);
+    QQuickItem* button = zorv::test::findItem(view, "bestSquadButton");
+    ASSERT_NE(button, nullptr);
+    const auto tap = [&] {
+        QTest::mouseClick(&harness.window(), Qt::LeftButton, {},
+                          button->mapToScene({button->width() / 2, button->height() / 2}).toPoint());
+        harness.settle(50);
+    };
+    tap();
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_TRUE(view->property("showToastNoAuth").toBool()) << "signed out: the sign-in toast";
+    view->setProperty("showToastNoAuth", false);
+
+    fixture->context.isAuthenticated = [] { return true; };
+    tap();
+    EXPECT_EQ(shown, QStringList{"BestSquad25"});
+    EXPECT_EQ(reported.size(), 1u);
+    fixture->context.isAuthenticated = [] { return false; };
+    fixture->context.showLeaderboard = {};
+    fixture->context.reportScore = {};
+}
 
 struct Smoke {
     const char* type;

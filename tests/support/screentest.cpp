@@ -98,6 +98,13 @@ QQuickItem* ScreenHarness::load(const QString& type, const QVariantMap& properti
 
 QQuickItem* ScreenHarness::loadFile(const QString& path, const QVariantMap& properties) {
     QQmlComponent component(m_engine.get(), QUrl::fromLocalFile(path));
+    // As in load(): a fixture that failed to compile must report its errors, not be created.
+    if (component.isError() || !component.isReady()) {
+        for (const auto& e : component.errors())
+            m_warnings.append(e.toString());
+        if (component.errors().isEmpty()) m_warnings.append(QStringLiteral("Cannot load ") + path);
+        return nullptr;
+    }
     QObject* object = component.createWithInitialProperties(properties);
     if (!object) {
         for (const auto& e : component.errors())

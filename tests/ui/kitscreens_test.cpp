@@ -1,8 +1,10 @@
 #include "screentest.h"
 #include "testsupport.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <QTest>
 
 using zorv::test::ScreenTest;
@@ -114,6 +116,30 @@ TEST_P(Gallery, SceneLoads) {
 INSTANTIATE_TEST_SUITE_P(Scenes, Gallery,
                          ::testing::Values("gallery_buttons.qml", "gallery_frames.qml", "gallery_dialogs.qml",
                                            "gallery_toasts.qml", "gallery_bars.qml"));
+
+// A fixture that does not compile (a typo, a missing type) is reported with its error, as the
+// screenshot tool prints it, instead of being created half-made.
+TEST_F(ScreenTest, AFixtureThatFailsToCompileReportsItsError) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        const char* name;
+        const char* text;
+        const char* error;
+    } cases[] = {{"unknown_type.qml", "import QtQuick\nItem { NoSuchThing {} }\n", "NoSuchThing"},
+                 {"syntax.qml", "import QtQuick\nItem { width: }\n", "Expected token"}};
+    for (const auto& c : cases) {
+        QFile file(dir.filePath(QString::fromLatin1(c.name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.text);
+        file.close();
+        harness.clearWarnings();
+        EXPECT_EQ(harness.loadFile(file.fileName()), nullptr) << c.name;
+        EXPECT_TRUE(harness.warnings().join('\n').contains(QString::fromLatin1(c.error)))
+            << c.name << ": " << harness.warnings().join('\n').toStdString();
+    }
+    harness.clearWarnings();
+}
 
 class KitBehaviour : public ScreenTest {};
 

@@ -1,6 +1,7 @@
 #include "seasons/views/seasonscreenstore.h"
 
 #include "base/fatal.h"
+#include "base/logging.h"
 #include "seasons/views/seasonrewardpayer.h"
 #include "seasons/xprewarditem.h"
 #include "storage/gameenvironmentdata.h"
@@ -69,7 +70,8 @@ SeasonScreenStore& SeasonScreens::store() {
     if (!installedStore()) {
         // Screens shown on their own (the screenshot tool) read the real tables; a claim of a pack
         // or a card then stops with a clear message instead of paying nothing.
-        qInfo("Season screens: no store installed, using the season tables with coin payments only");
+        qCInfo(lc::seasons)
+            << "Season screens: no store installed, using the season tables with coin payments only";
         installSeasonScreens(
             {{}, {}, [](qint64 coins) { storage::GameEnvironmentData::shared().addCoins(coins); }});
     }

@@ -254,6 +254,10 @@ bool SquadActions::reportBestSquad(SquadModel* squad) const {
     const auto& context = SquadContext::shared();
     if (context.reportScore) context.reportScore(QStringLiteral("BestSquad25"), squad->score());
     qCInfo(lc::squad).noquote() << "leadearboar clicked 1";
+    if (context.showLeaderboard) {
+        context.showLeaderboard(QStringLiteral("BestSquad25"));
+        return true;
+    }
     platform::NotificationCenter::shared().post(
         QStringLiteral("PresentLeaderboard"),
         {{QStringLiteral("leaderboard"), QStringLiteral("BestSquad25")}});

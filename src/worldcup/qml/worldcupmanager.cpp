@@ -11,8 +11,11 @@
 #include "worldcup/worldcupcontext.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 
 namespace zorv::worldcup {
+
+Q_DECLARE_LOGGING_CATEGORY(lcWorldCup)
 
 using base::Localization;
 
@@ -309,8 +312,8 @@ bool WorldCupManager::playNextMatch() {
     m_setup = new matchview::MatchSetup(stageName() + QStringLiteral(" · ") + m_run->teamName(opponent),
                                         std::move(simulation), std::move(result), this);
     auto info = cup.nextMatchInfo();
-    qDebug() << "scoresManager.getCupConfigInfo(): allowDraw" << info.allowDraw;
-    qDebug() << "scoresManager.getCupConfigInfo(): useRedCards" << info.useRedCards;
+    qCDebug(lcWorldCup) << "scoresManager.getCupConfigInfo(): allowDraw" << info.allowDraw;
+    qCDebug(lcWorldCup) << "scoresManager.getCupConfigInfo(): useRedCards" << info.useRedCards;
     info.cupManager = m_run->liveMatchManager();
     m_setup->cupMatchInfo = info;
     QPointer<WorldCupManager> self(this);

@@ -269,6 +269,43 @@ TEST_F(PackScreens, KeepingThenOpeningTheNextStoredPackByTaps) {
     EXPECT_EQ(world.coins(), 100000) << "a stored next pack is free";
 }
 
+// Every answer under the opened pack shows its whole label inside the screen, in the decision
+// phase (with the duplicates' button as a pack with duplicates shows it) and after keeping.
+TEST_F(PackScreens, TheOpenedPackButtonsShowTheirWholeLabels) {
+    QQuickItem* item = harness.loadFile(fixture("OpenedPack.qml"),
+                                        {{"code", "gold"}, {"rowId", stored("gold")}, {"skipWalkout", true}});
+    ASSERT_NE(item, nullptr);
+    auto* session = item->property("session").value<PackOpeningSession*>();
+    harness.settle(300);
+    const auto checkBar = [&](const char* phase) {
+        QQuickItem* bar = named(item, "bottomBar");
+        ASSERT_NE(bar, nullptr);
+        int shownButtons = 0;
+        for (QQuickItem* button : bar->childItems()) {
+            if (!button->isVisible()) continue;
+            ++shownButtons;
+            auto* label = button->property("contentItem").value<QQuickItem*>();
+            ASSERT_NE(label, nullptr);
+            EXPECT_FALSE(label->property("truncated").toBool())
+                << phase << ": " << label->property("text").toString().toStdString();
+            const QRectF r = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+            EXPECT_GE(r.left(), 0) << phase;
+            EXPECT_LE(r.right(), harness.window().width()) << phase;
+        }
+        EXPECT_GT(shownButtons, 0) << phase;
+    };
+    auto* duplicates = item->findChild<QQuickItem*>("sellDuplicatesButton");
+    ASSERT_NE(duplicates, nullptr);
+    duplicates->setVisible(true);
+    harness.settle(50);
+    checkBar("decision");
+    click(harness, named(item, "keepAllButton"));
+    harness.settle(100);
+    ASSERT_TRUE(session->showNavigationButtons());
+    ASSERT_TRUE(named(item, "nextPackAdsButton")->isVisible()) << "no stored pack is left: the video offer";
+    checkBar("navigation");
+}
+
 TEST_F(PackScreens, StoredPacksListOpensOnePackPerTap) {
     world.myPacks->addPack("gold");
     world.myPacks->addPack("gold");
@@ -289,6 +326,8 @@ TEST_F(PackScreens, TheStarterFlowOpensThePackThenGrantsOneBadge) {
     QQuickItem* item = harness.load("StarterView", {}, "Zorv.Packs");
     ASSERT_NE(item, nullptr);
     harness.settle(200);
+    // The first run has no screen to go back to: no chevron that does nothing.
+    EXPECT_FALSE(zorv::test::findItem(named(item, "starterPackChoice"), "backButton")->isVisible());
     click(harness, named(item, "openStarterButton"));
     harness.settle(300);
     EXPECT_EQ(world.openedPacks(), 1);
@@ -297,6 +336,7 @@ TEST_F(PackScreens, TheStarterFlowOpensThePackThenGrantsOneBadge) {
     item->setProperty("showPack", false);
     harness.settle(200);
     const size_t badges = world.service->inventoryItemDao().loadAll().size();
+    EXPECT_FALSE(zorv::test::findItem(named(item, "starterBadgeChoice"), "backButton")->isVisible());
     click(harness, named(item, "chooseBadgeButton"));
     click(harness, named(item, "chooseBadgeButton"));
     harness.settle(100);

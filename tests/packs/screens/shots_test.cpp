@@ -83,6 +83,14 @@ TEST_F(PackShots, Screens) {
          "opened_pack_sold", 2000);
     shot(harness.loadFile(fixture, {{"code", "80+"}, {"rowId", stored("80+")}, {"skipWalkout", false}}),
          "opened_walkout_live", 1200);
+    // The opened pack after its walkout, as the player meets it when the walkout ends.
+    QQuickItem* afterWalkout =
+        harness.loadFile(fixture, {{"code", "85+"}, {"rowId", stored("85+")}, {"skipWalkout", false}});
+    ASSERT_NE(afterWalkout, nullptr);
+    QObject* session = afterWalkout->property("session").value<QObject*>();
+    ASSERT_TRUE(harness.settleUntil([&] { return session->property("canTap").toBool(); }, 20000));
+    QMetaObject::invokeMethod(session, "tap");
+    shot(afterWalkout, "opened_after_walkout", 2500);
 }
 
 } // namespace
