@@ -22,6 +22,17 @@ set(ZORV_QML_BUILTINS_DIR ${CMAKE_BINARY_DIR}/qml/Zorv/Builtins)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/qmllint/int64.qmltypes ${ZORV_QML_BUILTINS_DIR}/int64.qmltypes COPYONLY)
 file(WRITE ${ZORV_QML_BUILTINS_DIR}/qmldir "module Zorv.Builtins\ntypeinfo int64.qmltypes\n")
 
+# Debian 12's Qt5Compat.GraphicalEffects ships its private part without a type description, and
+# qmllint fails the first file of a module that imports the effects on that alone. The build's
+# import path, searched first and by the QML tools only, gets a copy of that part with an empty one.
+set(zorv_qt5compat_private ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_QML}/Qt5Compat/GraphicalEffects/private)
+if(EXISTS ${zorv_qt5compat_private}/qmldir AND NOT EXISTS ${zorv_qt5compat_private}/plugins.qmltypes)
+  file(COPY ${zorv_qt5compat_private}/ DESTINATION ${CMAKE_BINARY_DIR}/qml/Qt5Compat/GraphicalEffects/private
+       FILES_MATCHING PATTERN "*.qml" PATTERN "qmldir")
+  file(WRITE ${CMAKE_BINARY_DIR}/qml/Qt5Compat/GraphicalEffects/private/plugins.qmltypes
+       "import QtQuick.tooling 1.2\n\nModule {}\n")
+endif()
+
 function(zorv_module name)
   cmake_parse_arguments(M "" "" "CORE_SOURCES;CORE_DEPS;QML_SOURCES;QML_FILES;RESOURCES;QML_DEPS" ${ARGN})
   set(core zorv_${name}_core)
