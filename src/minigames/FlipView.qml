@@ -41,6 +41,7 @@ Item {
     }
     TapHandler {
         enabled: root.onTap !== null
-        onTapped: if (root.onTap) root.onTap()
+        // The property holds a callback; Qt 6.4's qmllint cannot tell a var from a method.
+        onTapped: if (root.onTap) root.onTap() // qmllint disable type
     }
 }

@@ -124,7 +124,8 @@ Item {
                 height: att.height * 0.55
                 width: height * 1.5
                 source: att.flagImage.length > 0 ? "image://art/" + att.flagImage : ""
-                sourceSize: Qt.size(Math.ceil(width) * 2, Math.ceil(height) * 2)
+                sourceSize.width: Math.ceil(width) * 2
+                sourceSize.height: Math.ceil(height) * 2
             }
         }
         MouseArea {
@@ -297,6 +298,7 @@ Item {
         isPresented: root.showPartTypeDialog
         onDismissRequested: root.showPartTypeDialog = false
         ChoiceGrid {
+            id: partTypeGrid
             objectName: "partTypeGrid"
             width: root.w
             height: root.h * 0.5
@@ -304,8 +306,8 @@ Item {
             delegate: Item {
                 id: option
                 required property var modelData
-                width: GridView.view.cellWidth
-                height: GridView.view.cellHeight
+                width: partTypeGrid.cellWidth
+                height: partTypeGrid.cellHeight
                 Rectangle {
                     anchors.fill: parent
                     anchors.margins: 5
@@ -348,14 +350,15 @@ Item {
         isPresented: root.showFlagDialog
         onDismissRequested: root.showFlagDialog = false
         ChoiceGrid {
+            id: nationGrid
             width: root.w
             height: root.h * 0.5
             model: root.showFlagDialog ? root.model.nations : []
             delegate: Item {
                 id: flag
                 required property var modelData
-                width: GridView.view.cellWidth
-                height: GridView.view.cellHeight
+                width: nationGrid.cellWidth
+                height: nationGrid.cellHeight
                 Column {
                     anchors.centerIn: parent
                     spacing: 4
@@ -364,7 +367,8 @@ Item {
                         width: flag.width * 0.6
                         height: width * 2 / 3
                         source: "image://art/f_" + flag.modelData.id
-                        sourceSize: Qt.size(Math.ceil(width), Math.ceil(height))
+                        sourceSize.width: Math.ceil(width)
+                        sourceSize.height: Math.ceil(height)
                         asynchronous: true
                     }
                     ShadowText {
@@ -393,6 +397,7 @@ Item {
         isPresented: root.positionChooserEnabled
         onDismissRequested: root.positionChooserEnabled = false
         ChoiceGrid {
+            id: positionGrid
             objectName: "positionGrid"
             width: root.w
             height: root.h * 0.3
@@ -401,8 +406,8 @@ Item {
                 id: pos
                 required property var modelData
                 required property int index
-                width: GridView.view.cellWidth
-                height: GridView.view.cellHeight * 0.6
+                width: positionGrid.cellWidth
+                height: positionGrid.cellHeight * 0.6
                 Rectangle {
                     anchors.fill: parent
                     anchors.margins: 6

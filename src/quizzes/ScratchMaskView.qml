@@ -8,6 +8,7 @@ Image {
     property string mask: "scratch0"
 
     fillMode: Image.Stretch
-    sourceSize: Qt.size(256, 256)
+    sourceSize.width: 256
+    sourceSize.height: 256
     source: "image://art/" + (/^scratch[0-9]$/.test(root.mask) ? root.mask : "scratch0")
 }
