@@ -61,7 +61,7 @@ Item {
         InActionPhoto {
             id: inAction
             cardId: root.valid ? root.face.cardId : 0
-            onServer: root.valid && root.face.inActionPhotoOnServer === true
+            photoOnServer: root.valid && root.face.inActionPhotoOnServer === true
         }
         Image {
             visible: root.valid && root.face.hasProPlayer !== true && inAction.source.length > 0

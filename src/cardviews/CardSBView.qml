@@ -59,7 +59,7 @@ Item {
             InActionPhoto {
                 id: inAction
                 cardId: root.valid ? root.face.cardId : 0
-                onServer: root.valid && root.face.inActionPhotoOnServer === true
+                photoOnServer: root.valid && root.face.inActionPhotoOnServer === true
             }
             Loader {
                 active: root.valid && root.face.hasProPlayer !== true && inAction.source.length > 0

@@ -12,7 +12,7 @@ TadaModifier {
     property string questionType: ""
     property bool correctAnswer: false
     property bool hidden: false
-    property var onAnswer: null
+    property var answerAction: null
     property real tada: 0
     property real shake: 0
 
@@ -26,7 +26,7 @@ TadaModifier {
 
     function handleTap() {
         // The property holds a callback; Qt 6.4's qmllint cannot tell a var from a method.
-        const r = root.onAnswer ? root.onAnswer() : null // qmllint disable type
+        const r = root.answerAction ? root.answerAction() : null // qmllint disable type
         if (r === true) tadaAnimation.restart()
         else if (r === false) shakeAnimation.restart()
     }

@@ -73,7 +73,7 @@ Item {
                         questionType: root.board.questionType || ""
                         correctAnswer: root.answerIndex === cell.index
                         hidden: root.open
-                        onAnswer: () => root.showOld ? null : root.answerCard(cell.index)
+                        answerAction: () => root.showOld ? null : root.answerCard(cell.index)
                     }
                 }
             }
