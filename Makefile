@@ -23,10 +23,13 @@ run-server: build
 	@bash tools/run-server.sh
 
 # The format check and qmllint over every QML module; either fails on any finding (.qmllint.ini
-# names the qmllint categories that are off, and why). -k 0 lists every module's findings at once.
+# names the qmllint categories that are off, and why). Both run, and -k 0 lists every module's
+# findings, so one run shows everything to mend.
 lint: build
-	@bash tools/check-format.sh
-	@cmake --build --preset default -j $(JOBS) --target all_qmllint -- -k 0
+	@status=0; \
+	bash tools/check-format.sh || status=1; \
+	cmake --build --preset default -j $(JOBS) --target all_qmllint -- -k 0 || status=1; \
+	exit $$status
 
 test: lint
 	@$(XVFB) ctest --preset default -j $(JOBS)
