@@ -49,6 +49,16 @@ function(zorv_module name)
     # prototypes: their metatypes let the type registrar describe them (properties, methods, bases)
     # to qmllint instead of as empty value types.
     qt_extract_metatypes(${core})
+    # A build tree configured before this keeps moc output without metatypes, and moc reruns only
+    # when its stamp is gone: the collection of the metatypes would fail on the missing files.
+    set(core_autogen ${CMAKE_CURRENT_BINARY_DIR}/${core}_autogen)
+    if(EXISTS ${core_autogen}/timestamp)
+      file(GLOB_RECURSE core_mocs ${core_autogen}/moc_*.cpp)
+      file(GLOB_RECURSE core_metatypes ${core_autogen}/moc_*.cpp.json)
+      if(core_mocs AND NOT core_metatypes)
+        file(REMOVE ${core_autogen}/timestamp)
+      endif()
+    endif()
   else()
     target_include_directories(${core} INTERFACE ${CMAKE_SOURCE_DIR}/src)
   endif()
