@@ -1,7 +1,7 @@
 # Two commands set everything up on a fresh Debian 12 machine:
 #   make run    installs what is missing, builds and starts the game
 #   make test   installs what is missing, builds and runs every test
-.PHONY: run test deps configure build bench asan screenshot clean run-server
+.PHONY: run test lint deps configure build bench asan screenshot clean run-server
 
 JOBS ?= $(shell nproc)
 XVFB := xvfb-run -a -s "-screen 0 1280x1024x24 +extension GLX"
@@ -22,7 +22,16 @@ run: build
 run-server: build
 	@bash tools/run-server.sh
 
-test: build
+# The format check and qmllint over every QML module; either fails on any finding (.qmllint.ini
+# names the qmllint categories that are off, and why). Both run, and -k 0 lists every module's
+# findings, so one run shows everything to mend.
+lint: build
+	@status=0; \
+	bash tools/check-format.sh || status=1; \
+	cmake --build --preset default -j $(JOBS) --target all_qmllint -- -k 0 || status=1; \
+	exit $$status
+
+test: lint
 	@$(XVFB) ctest --preset default -j $(JOBS)
 
 bench: build

@@ -14,6 +14,25 @@ target_compile_definitions(zorv_warnings INTERFACE QT_NO_KEYWORDS)
 
 set_property(GLOBAL PROPERTY ZORV_QML_PLUGINS "")
 
+# Zorv.Builtins exists for qmllint only: a qmldir and a type description, no plugin, never imported.
+# Qt 6.4's qmllint knows no 64-bit integer, which our C++ properties use for ids, coins and points;
+# every module depends on this one, so qmllint checks bindings to such properties as numbers.
+# (The engine ignores a qmldir's "depends" lines.)
+set(ZORV_QML_BUILTINS_DIR ${CMAKE_BINARY_DIR}/qml/Zorv/Builtins)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/qmllint/int64.qmltypes ${ZORV_QML_BUILTINS_DIR}/int64.qmltypes COPYONLY)
+file(WRITE ${ZORV_QML_BUILTINS_DIR}/qmldir "module Zorv.Builtins\ntypeinfo int64.qmltypes\n")
+
+# Debian 12's Qt5Compat.GraphicalEffects ships its private part without a type description, and
+# qmllint fails the first file of a module that imports the effects on that alone. The build's
+# import path, searched first and by the QML tools only, gets a copy of that part with an empty one.
+set(zorv_qt5compat_private ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_QML}/Qt5Compat/GraphicalEffects/private)
+if(EXISTS ${zorv_qt5compat_private}/qmldir AND NOT EXISTS ${zorv_qt5compat_private}/plugins.qmltypes)
+  file(COPY ${zorv_qt5compat_private}/ DESTINATION ${CMAKE_BINARY_DIR}/qml/Qt5Compat/GraphicalEffects/private
+       FILES_MATCHING PATTERN "*.qml" PATTERN "qmldir")
+  file(WRITE ${CMAKE_BINARY_DIR}/qml/Qt5Compat/GraphicalEffects/private/plugins.qmltypes
+       "import QtQuick.tooling 1.2\n\nModule {}\n")
+endif()
+
 function(zorv_module name)
   cmake_parse_arguments(M "" "" "CORE_SOURCES;CORE_DEPS;QML_SOURCES;QML_FILES;RESOURCES;QML_DEPS" ${ARGN})
   set(core zorv_${name}_core)
@@ -26,6 +45,20 @@ function(zorv_module name)
   endif()
   if(M_CORE_SOURCES)
     target_include_directories(${core} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    # QML modules register core classes as foreign types and name them as properties' types and
+    # prototypes: their metatypes let the type registrar describe them (properties, methods, bases)
+    # to qmllint instead of as empty value types.
+    qt_extract_metatypes(${core})
+    # A build tree configured before this keeps moc output without metatypes, and moc reruns only
+    # when its stamp is gone: the collection of the metatypes would fail on the missing files.
+    set(core_autogen ${CMAKE_CURRENT_BINARY_DIR}/${core}_autogen)
+    if(EXISTS ${core_autogen}/timestamp)
+      file(GLOB_RECURSE core_mocs ${core_autogen}/moc_*.cpp)
+      file(GLOB_RECURSE core_metatypes ${core_autogen}/moc_*.cpp.json)
+      if(core_mocs AND NOT core_metatypes)
+        file(REMOVE ${core_autogen}/timestamp)
+      endif()
+    endif()
   else()
     target_include_directories(${core} INTERFACE ${CMAKE_SOURCE_DIR}/src)
   endif()
@@ -48,8 +81,22 @@ function(zorv_module name)
     if(M_QML_FILES)
       list(APPEND extra QML_FILES ${M_QML_FILES})
     endif()
+    # The qmldir names the QML modules this one builds on (QtQuick for the Qt types our C++ types
+    # derive from, Zorv.Builtins, and every Zorv module it links), so qmllint resolves the C++
+    # types one module's properties and bases take from another instead of reporting them missing.
+    set(qml_dependencies QtQuick Zorv.Builtins)
+    foreach(dep IN LISTS M_QML_DEPS)
+      if(TARGET ${dep})
+        get_target_property(dep_uri ${dep} QT_QML_MODULE_URI)
+        if(dep_uri)
+          list(APPEND qml_dependencies ${dep_uri})
+        endif()
+      endif()
+    endforeach()
+    list(REMOVE_DUPLICATES qml_dependencies)
     qt_add_qml_module(${target}
       URI ${uri}
+      DEPENDENCIES ${qml_dependencies}
       VERSION 1.0
       RESOURCE_PREFIX /qt/qml
       OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/${uri_path}

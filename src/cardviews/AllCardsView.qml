@@ -34,10 +34,10 @@ Rectangle {
     property bool showUntreadableToast: false
 
     readonly property var browser: model
-    readonly property bool chooserOpen: ["position", "overall", "cardtype", "nation", "league", "club", "sort"]
-                                        .indexOf(buttonNum) >= 0
-    readonly property var sortChoices: ["OVR", "PAC", "SHO", "PAS", "DRI", "DEF", "PHY"].map(
-        t => ({ value: t, label: L10n.text("sort_" + t) }))
+    readonly property var chooserButtons: ["position", "overall", "cardtype", "nation", "league", "club", "sort"]
+    readonly property bool chooserOpen: chooserButtons.indexOf(buttonNum) >= 0
+    readonly property var sortKeys: ["OVR", "PAC", "SHO", "PAS", "DRI", "DEF", "PHY"]
+    readonly property var sortChoices: sortKeys.map(t => ({ value: t, label: L10n.text("sort_" + t) }))
 
     objectName: "allCardsView"
     color: "#10151c"

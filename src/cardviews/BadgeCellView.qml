@@ -19,7 +19,8 @@ Item {
             anchors.fill: parent
             source: root.valid ? root.face.miniCardImage : ""
             fillMode: Image.PreserveAspectFit
-            sourceSize: Qt.size(Math.ceil(width), Math.ceil(height))
+            sourceSize.width: Math.ceil(width)
+            sourceSize.height: Math.ceil(height)
         }
         Text {
             width: 0.8 * root.w
@@ -41,7 +42,8 @@ Item {
             y: 0.442 * root.h - height / 2
             source: root.valid ? root.face.badgeImage : ""
             fillMode: Image.PreserveAspectFit
-            sourceSize: Qt.size(Math.ceil(width), Math.ceil(height))
+            sourceSize.width: Math.ceil(width)
+            sourceSize.height: Math.ceil(height)
         }
         CardMark {
             name: "club_style"

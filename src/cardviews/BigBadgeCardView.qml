@@ -19,7 +19,8 @@ Item {
             anchors.fill: parent
             source: root.valid ? root.face.cardImage : ""
             fillMode: Image.PreserveAspectFit
-            sourceSize: Qt.size(Math.ceil(width), Math.ceil(height))
+            sourceSize.width: Math.ceil(width)
+            sourceSize.height: Math.ceil(height)
         }
         Image {
             width: 0.54 * root.w
@@ -28,7 +29,8 @@ Item {
             y: 0.4 * root.h - height / 2
             source: root.valid ? root.face.badgeImage : ""
             fillMode: Image.PreserveAspectFit
-            sourceSize: Qt.size(Math.ceil(width), Math.ceil(height))
+            sourceSize.width: Math.ceil(width)
+            sourceSize.height: Math.ceil(height)
         }
         CardMark {
             name: "club_style"

@@ -52,7 +52,8 @@ Item {
             anchors.fill: parent
             source: root.valid ? root.face.cardImage : ""
             fillMode: Image.PreserveAspectFit
-            sourceSize: Qt.size(Math.ceil(width), Math.ceil(height))
+            sourceSize.width: Math.ceil(width)
+            sourceSize.height: Math.ceil(height)
             smooth: true
         }
 
@@ -60,7 +61,7 @@ Item {
         InActionPhoto {
             id: inAction
             cardId: root.valid ? root.face.cardId : 0
-            onServer: root.valid && root.face.inActionPhotoOnServer === true
+            photoOnServer: root.valid && root.face.inActionPhotoOnServer === true
         }
         Image {
             visible: root.valid && root.face.hasProPlayer !== true && inAction.source.length > 0
@@ -70,7 +71,8 @@ Item {
             y: 0.5 * root.h - height / 2
             source: inAction.source
             fillMode: Image.PreserveAspectFit
-            sourceSize: Qt.size(Math.ceil(width), Math.ceil(height))
+            sourceSize.width: Math.ceil(width)
+            sourceSize.height: Math.ceil(height)
             opacity: root.photoOpacity
         }
         Image {
@@ -82,7 +84,8 @@ Item {
             y: (big ? 0.5 : 0.4) * root.h - height / 2
             source: root.valid ? root.face.photo : ""
             fillMode: Image.PreserveAspectFit
-            sourceSize: Qt.size(Math.ceil(width), Math.ceil(height))
+            sourceSize.width: Math.ceil(width)
+            sourceSize.height: Math.ceil(height)
             opacity: root.photoOpacity
         }
         // The pro player's avatar from the head to the waist, in the photo's place.
@@ -111,7 +114,8 @@ Item {
             y: 0.875 * root.h - height / 2
             source: root.valid ? root.face.badgeImage : ""
             fillMode: Image.PreserveAspectFit
-            sourceSize: Qt.size(Math.ceil(width * 2), Math.ceil(height * 2))
+            sourceSize.width: Math.ceil(width * 2)
+            sourceSize.height: Math.ceil(height * 2)
             opacity: root.showClub ? 1 : 0
         }
 
@@ -123,7 +127,8 @@ Item {
             y: 0.875 * root.h - height / 2 + (root.showLeague ? 0 : 0.1 * root.w)
             source: root.valid ? root.face.leagueImage : ""
             fillMode: Image.PreserveAspectFit
-            sourceSize: Qt.size(Math.ceil(width * 2), Math.ceil(height * 2))
+            sourceSize.width: Math.ceil(width * 2)
+            sourceSize.height: Math.ceil(height * 2)
             opacity: root.showLeague ? 1 : 0
         }
 
@@ -145,7 +150,8 @@ Item {
             y: 0.875 * root.h - height / 2
             source: root.valid ? root.face.flagImage : ""
             fillMode: Image.PreserveAspectFit
-            sourceSize: Qt.size(Math.ceil(width * 2), Math.ceil(height * 2))
+            sourceSize.width: Math.ceil(width * 2)
+            sourceSize.height: Math.ceil(height * 2)
             opacity: root.showFlag ? 1 : 0
         }
 
@@ -213,7 +219,7 @@ Item {
             Item {
                 id: band
 
-                property real progress: 0
+                property real progress
                 width: 1.2 * root.w
                 height: root.h / 5
                 x: (root.w - width) / 2 + (-1 + 2 * progress) * root.w

@@ -24,7 +24,8 @@ Item {
         visible: root.fromArt
         source: root.fromArt ? "image://art/" + root.name : ""
         fillMode: Image.PreserveAspectFit
-        sourceSize: Qt.size(Math.ceil(root.width * 2), Math.ceil(root.height * 2))
+        sourceSize.width: Math.ceil(root.width * 2)
+        sourceSize.height: Math.ceil(root.height * 2)
         cache: true
         smooth: true
     }

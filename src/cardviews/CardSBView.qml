@@ -33,7 +33,8 @@ Item {
             anchors.fill: parent
             source: root.valid ? root.face.miniCardImage : ""
             fillMode: Image.PreserveAspectFit
-            sourceSize: Qt.size(Math.ceil(width), Math.ceil(height))
+            sourceSize.width: Math.ceil(width)
+            sourceSize.height: Math.ceil(height)
             asynchronous: true
         }
 
@@ -58,7 +59,7 @@ Item {
             InActionPhoto {
                 id: inAction
                 cardId: root.valid ? root.face.cardId : 0
-                onServer: root.valid && root.face.inActionPhotoOnServer === true
+                photoOnServer: root.valid && root.face.inActionPhotoOnServer === true
             }
             Loader {
                 active: root.valid && root.face.hasProPlayer !== true && inAction.source.length > 0
@@ -69,7 +70,8 @@ Item {
                     y: 0.51 * root.h - height / 2
                     source: inAction.source
                     fillMode: Image.PreserveAspectFit
-                    sourceSize: Qt.size(Math.ceil(width), Math.ceil(height))
+                    sourceSize.width: Math.ceil(width)
+                    sourceSize.height: Math.ceil(height)
                     asynchronous: true
                 }
             }
@@ -81,7 +83,8 @@ Item {
                 y: (root.bigPhoto ? 0.51 : 0.455) * root.h - height / 2
                 source: root.valid ? root.face.photo : ""
                 fillMode: Image.PreserveAspectFit
-                sourceSize: Qt.size(Math.ceil(width), Math.ceil(height))
+                sourceSize.width: Math.ceil(width)
+                sourceSize.height: Math.ceil(height)
                 asynchronous: true
             }
             Loader {
@@ -110,7 +113,8 @@ Item {
                 y: 0.66 * root.h - height / 2
                 source: visible ? root.face.badgeImage : ""
                 fillMode: Image.PreserveAspectFit
-                sourceSize: Qt.size(Math.ceil(width * 2), Math.ceil(height * 2))
+                sourceSize.width: Math.ceil(width * 2)
+                sourceSize.height: Math.ceil(height * 2)
                 asynchronous: true
             }
             Text {
@@ -130,7 +134,8 @@ Item {
                 y: 0.5 * root.h - height / 2
                 source: root.valid ? root.face.flagImage : ""
                 fillMode: Image.PreserveAspectFit
-                sourceSize: Qt.size(Math.ceil(width * 2), Math.ceil(height * 2))
+                sourceSize.width: Math.ceil(width * 2)
+                sourceSize.height: Math.ceil(height * 2)
                 asynchronous: true
             }
 

@@ -37,7 +37,8 @@ Item {
             height: width
             source: !visible ? "" : "image://art/" + (root.image.length > 0 ? root.image : root.imageImage)
             fillMode: Image.Stretch
-            sourceSize: Qt.size(Math.ceil(width * 2), Math.ceil(height * 2))
+            sourceSize.width: Math.ceil(width * 2)
+            sourceSize.height: Math.ceil(height * 2)
         }
         Text {
             anchors.centerIn: parent

@@ -75,7 +75,8 @@ Rectangle {
                     height: cell.modelData.image ? width : 0
                     source: !cell.counted && cell.modelData.image ? cell.modelData.image : ""
                     fillMode: Image.PreserveAspectFit
-                    sourceSize: Qt.size(96, 96)
+                    sourceSize.width: 96
+                    sourceSize.height: 96
                     asynchronous: true
                 }
                 Text {

@@ -23,7 +23,8 @@ Item {
             anchors.fill: parent
             source: root.valid ? root.face.miniCardImage : ""
             fillMode: Image.PreserveAspectFit
-            sourceSize: Qt.size(Math.ceil(width), Math.ceil(height))
+            sourceSize.width: Math.ceil(width)
+            sourceSize.height: Math.ceil(height)
         }
         Image {
             width: 0.16 * root.w

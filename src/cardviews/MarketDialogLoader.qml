@@ -15,7 +15,7 @@ Loader {
     signal saleMarkChanged(bool value)
 
     function reload() {
-        if (root.shown && root.dialog.toString() !== "")
+        if (root.shown && String(root.dialog) !== "")
             root.setSource(root.dialog, Object.assign({ isDisplayed: true }, root.properties))
         else
             root.source = ""

@@ -85,7 +85,8 @@ Item {
             visible: root.image !== ""
             source: root.image
             fillMode: Image.PreserveAspectFit
-            sourceSize: Qt.size(96, 96)
+            sourceSize.width: 96
+            sourceSize.height: 96
         }
         Text {
             objectName: "progressValue"

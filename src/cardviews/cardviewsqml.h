@@ -142,7 +142,8 @@ class InActionPhoto : public QObject, public QQmlParserStatus {
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(qint64 cardId READ cardId WRITE setCardId NOTIFY changed)
-    Q_PROPERTY(bool onServer READ onServer WRITE setOnServer NOTIFY changed)
+    // Not "onServer": QML tools read a name of "on" and a capital as a signal handler.
+    Q_PROPERTY(bool photoOnServer READ onServer WRITE setOnServer NOTIFY changed)
     Q_PROPERTY(QString source READ source NOTIFY changed)
     Q_PROPERTY(bool waiting READ waiting NOTIFY changed)
 

@@ -45,7 +45,8 @@ Item {
 
     Connections {
         target: root.viewModel
-        function onMessagesChanged() { Qt.callLater(root.scrollToEnd) }
+        // Qt 6.4's qmllint types Qt.callLater as a property, not a method.
+        function onMessagesChanged() { Qt.callLater(root.scrollToEnd) } // qmllint disable type
     }
     Component.onCompleted: if (root.viewModel) root.viewModel.startListening()
     // Leaving the chat stops its listener; coming back starts a new one.

@@ -110,7 +110,8 @@ protected:
 };
 
 // The season leaderboard: one page of clans, the season number and the time left.
-class ClanLeaderboardObservableObject : public ClanLeaderboardListState {
+// The base is named in full: Qt 6.4's type registrar finds a base only by its qualified name.
+class ClanLeaderboardObservableObject : public zorv::clans::ClanLeaderboardListState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool hasPage READ hasPage NOTIFY pageChanged)
@@ -163,7 +164,8 @@ private:
 };
 
 // Yesterday's best clans, in one answer.
-class ClanLeaderboardYesterdayObservableObject : public ClanLeaderboardListState {
+// The base is named in full: Qt 6.4's type registrar finds a base only by its qualified name.
+class ClanLeaderboardYesterdayObservableObject : public zorv::clans::ClanLeaderboardListState {
     Q_OBJECT
     QML_ELEMENT
 

@@ -33,7 +33,7 @@ Item {
             anchors.topMargin: 50
             cols: 3
             ratio: 100 / 109
-            items: clubs.faces.map((face, index) => ({face: face, index: index}))
+            items: Array.from(clubs.faces).map((face, index) => ({face: face, index: index}))
             viewBuilder: Component {
                 BadgeCellView {
                     property var cellItem

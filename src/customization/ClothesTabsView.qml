@@ -34,7 +34,8 @@ Item {
                 width: 44
                 height: 44
                 source: "image://art/" + modelData + (root.selected === index ? "_on" : "_off")
-                sourceSize: Qt.size(88, 88)
+                sourceSize.width: 88
+                sourceSize.height: 88
                 MouseArea {
                     anchors.fill: parent
                     onClicked: root.selected = parent.index

@@ -34,7 +34,8 @@ Item {
     function tapped(index) {
         const item = badges.itemAt(index)
         if (root.onCardClicked) {
-            root.onCardClicked(item)
+            // The property holds a callback; Qt 6.4's qmllint cannot tell a var from a method.
+            root.onCardClicked(item) // qmllint disable type
             root.backRequested()
             return
         }
@@ -117,7 +118,7 @@ Item {
             visible: badges.count > 0
             cols: 3
             ratio: 100 / 109
-            items: badges.faces.map((face, index) => ({face: face, index: index}))
+            items: Array.from(badges.faces).map((face, index) => ({face: face, index: index}))
             viewBuilder: Component {
                 BadgeCellView {
                     property var cellItem

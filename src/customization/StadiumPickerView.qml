@@ -34,7 +34,8 @@ StdNavigationBar {
                     width: parent.width * 0.8
                     height: parent.height * 0.8
                     source: visible ? "image://art/" + parent.cellItem.name : ""
-                    sourceSize: Qt.size(width * 2, height * 2)
+                    sourceSize.width: Math.round(width * 2)
+                    sourceSize.height: Math.round(height * 2)
                     fillMode: Image.PreserveAspectFit
                 }
                 GrassPatternCellView {

@@ -23,7 +23,8 @@ Rectangle {
         height: root.height * (0.72 - root.padding)
         visible: root.img.length > 0 && root.img !== "pustak"
         source: visible ? "image://art/" + root.img : ""
-        sourceSize: Qt.size(width * 2, height * 2)
+        sourceSize.width: Math.round(width * 2)
+        sourceSize.height: Math.round(height * 2)
         fillMode: Image.PreserveAspectFit
     }
     ShadowText {

@@ -12,7 +12,7 @@ Item {
     id: root
 
     required property DraftMasterObservableData model
-    property StackView navigation: root.StackView.view
+    property StackView navigation: root.StackView.view as StackView
     signal closeRequested
 
     objectName: "draftMasterPlayView"

@@ -22,6 +22,8 @@ Column {
     property bool showScore: false
     property bool showTimer: false
     readonly property int current: Math.ceil(summary.rating * root.t)
+    // The stars of the rating as it counts up: full stars and the half star of the same rating.
+    readonly property var currentStars: root.model.stars(root.current)
 
     DraftSummaryObject {
         id: summary
@@ -79,8 +81,8 @@ Column {
             StarsView {
                 anchors.horizontalCenter: parent.horizontalCenter
                 height: root.width * 0.12
-                stars: root.model.stars(root.current).stars
-                half: root.model.stars(summary.rating).half
+                stars: root.currentStars.stars
+                half: root.currentStars.half
             }
         }
         Column {

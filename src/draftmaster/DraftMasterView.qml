@@ -15,7 +15,7 @@ Item {
     property bool inProgress: true
     property string error: ""
     property string message: L10n.text("waiting")
-    property StackView navigation: root.StackView.view
+    property StackView navigation: root.StackView.view as StackView
 
     objectName: "draftMasterView"
 

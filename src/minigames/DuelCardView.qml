@@ -12,7 +12,7 @@ TadaModifier {
     property string questionType: ""
     property bool correctAnswer: false
     property bool hidden: false
-    property var onAnswer: null
+    property var answerAction: null
     property real tada: 0
     property real shake: 0
 
@@ -21,10 +21,12 @@ TadaModifier {
     readonly property bool special: face.heroIconOrPro === true
     readonly property color overallColor: Colors.fromHex(face.overallColor || "#ffffff")
     readonly property color nameColor: Colors.fromHex(face.nameColor || "#ffffff")
-    readonly property bool attributeQuestion: ["PAC", "SHO", "PAS", "DRI", "DEF", "PHY"].indexOf(questionType) >= 0
+    readonly property var attributeTypes: ["PAC", "SHO", "PAS", "DRI", "DEF", "PHY"]
+    readonly property bool attributeQuestion: attributeTypes.indexOf(questionType) >= 0
 
     function handleTap() {
-        const r = root.onAnswer ? root.onAnswer() : null
+        // The property holds a callback; Qt 6.4's qmllint cannot tell a var from a method.
+        const r = root.answerAction ? root.answerAction() : null // qmllint disable type
         if (r === true) tadaAnimation.restart()
         else if (r === false) shakeAnimation.restart()
     }
@@ -43,7 +45,8 @@ TadaModifier {
             height: root.h
             source: root.face.cardImage || ""
             fillMode: Image.PreserveAspectFit
-            sourceSize: Qt.size(Math.ceil(width), Math.ceil(height))
+            sourceSize.width: Math.ceil(width)
+            sourceSize.height: Math.ceil(height)
         }
         TadaModifier {
             readonly property real side: root.w * (root.face.specialPhoto ? 0.65 : 0.6)

@@ -48,14 +48,16 @@ Item {
             }
             StdButtonWideStyle {
                 text: L10n.text("leaderboard").toUpperCase()
-                onClicked: if (root.showLeaderboard) root.showLeaderboard()
+                // The property holds a callback; Qt 6.4's qmllint cannot tell a var from a method.
+                onClicked: if (root.showLeaderboard) root.showLeaderboard() // qmllint disable type
             }
             StdButtonWideStyle {
                 objectName: "duelPlayAgain"
                 text: L10n.text("play_again").toUpperCase()
                 onClicked: {
                     root.dismissRequested()
-                    if (root.playAgainFun) root.playAgainFun()
+                    // The property holds a callback; Qt 6.4's qmllint cannot tell a var from a method.
+                    if (root.playAgainFun) root.playAgainFun() // qmllint disable type
                 }
             }
         }

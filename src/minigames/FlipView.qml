@@ -9,7 +9,7 @@ Item {
     property Component front
     property Component back
     property bool showBack: false
-    property var onTap: null
+    property var tapAction: null
     property real angle: showBack ? 180 : 0
     readonly property bool flipped: angle >= 90 && angle < 270
 
@@ -40,7 +40,8 @@ Item {
         }
     }
     TapHandler {
-        enabled: root.onTap !== null
-        onTapped: if (root.onTap) root.onTap()
+        enabled: root.tapAction !== null
+        // The property holds a callback; Qt 6.4's qmllint cannot tell a var from a method.
+        onTapped: if (root.tapAction) root.tapAction() // qmllint disable type
     }
 }

@@ -20,7 +20,8 @@ Item {
 
     function answerCard(i) {
         const r = root.game.answer(i)
-        const k = root.game.current.answerIndex
+        // A QVariantMap's keys are unknown to Qt 6.4's qmllint.
+        const k = root.game.current.answerIndex // qmllint disable type
         if (r === false && k >= 0 && k <= 3) {
             pulseAnimation.target = cardRepeater.itemAt(k)
             pulseAnimation.to = Math.floor(pulseAnimation.target.pulse) + 1
@@ -72,7 +73,7 @@ Item {
                         questionType: root.board.questionType || ""
                         correctAnswer: root.answerIndex === cell.index
                         hidden: root.open
-                        onAnswer: () => root.showOld ? null : root.answerCard(cell.index)
+                        answerAction: () => root.showOld ? null : root.answerCard(cell.index)
                     }
                 }
             }

@@ -87,7 +87,7 @@ Item {
                             width: board.tileWidth
                             height: width * 109 / 100
                             showBack: root.game.shownTiles[index] === true
-                            onTap: () => {
+                            tapAction: () => {
                                 if (root.game.tapTile(tile.index)) audioPlayer.play("card_turn")
                             }
                             front: Component {

@@ -62,7 +62,8 @@ Item {
                 text: L10n.text("play_again").toUpperCase()
                 onClicked: {
                     root.dismissRequested()
-                    if (root.playAgainFun) root.playAgainFun()
+                    // The property holds a callback; Qt 6.4's qmllint cannot tell a var from a method.
+                    if (root.playAgainFun) root.playAgainFun() // qmllint disable type
                 }
             }
         }

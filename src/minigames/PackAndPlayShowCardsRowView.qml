@@ -11,7 +11,8 @@ Item {
     property real ratio: 100 / 109
     property bool show: false
 
-    Component.onCompleted: Qt.callLater(() => root.show = true)
+    // Qt 6.4's qmllint types Qt.callLater as a property, not a method.
+    Component.onCompleted: Qt.callLater(() => root.show = true) // qmllint disable type
 
     Repeater {
         model: 4

@@ -68,7 +68,7 @@ Item {
             ShadowText {
                 objectName: "squadScore"
                 anchors.horizontalCenter: parent.horizontalCenter
-                property int shown: 0
+                property int shown
                 text: String(shown)
                 font: Fonts.dinBold(Math.max(1, root.width * 0.2))
                 color: Colors.fromHex("#ffffff")

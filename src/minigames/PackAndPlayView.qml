@@ -88,14 +88,14 @@ Item {
         Loader {
             width: root.width
             height: root.height / 2
-            active: parent.visible && game.myBestCard.overall !== undefined
+            active: parent.visible && "overall" in game.myBestCard
             sourceComponent: WalkoutView { card: game.myBestCard; forPackAndPlay: true; showSkip: false }
         }
         Loader {
             y: root.height / 2
             width: root.width
             height: root.height / 2
-            active: parent.visible && game.opponentBestCard.overall !== undefined
+            active: parent.visible && "overall" in game.opponentBestCard
             sourceComponent: WalkoutView { card: game.opponentBestCard; forPackAndPlay: true; showSkip: false }
         }
         SideTitle { key: "your_cards"; anchors.top: parent.top; anchors.topMargin: 50; anchors.horizontalCenter: parent.horizontalCenter }

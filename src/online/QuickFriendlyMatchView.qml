@@ -27,7 +27,8 @@ Item {
     }
 
     // Later, so the opener configures the model (an invitation) first.
-    Component.onCompleted: Qt.callLater(begin)
+    // Qt 6.4's qmllint types Qt.callLater as a property, not a method.
+    Component.onCompleted: Qt.callLater(begin) // qmllint disable type
     // Leaving before the replay's end counts the match then, not earlier.
     Component.onDestruction: if (root.matchObservableData) root.matchObservableData.leaveMatch()
 

@@ -310,6 +310,7 @@ Item {
         isPresented: root.showPartTypeDialog
         onDismissRequested: root.showPartTypeDialog = false
         ChoiceGrid {
+            id: partTypeGrid
             objectName: "partTypeGrid"
             width: root.w
             height: root.h * 0.5
@@ -317,8 +318,8 @@ Item {
             delegate: Item {
                 id: option
                 required property var modelData
-                width: GridView.view.cellWidth
-                height: GridView.view.cellHeight
+                width: partTypeGrid.cellWidth
+                height: partTypeGrid.cellHeight
                 Rectangle {
                     anchors.fill: parent
                     anchors.margins: 5
@@ -372,14 +373,15 @@ Item {
         isPresented: root.showFlagDialog
         onDismissRequested: root.showFlagDialog = false
         ChoiceGrid {
+            id: nationGrid
             width: root.w
             height: root.h * 0.5
             model: root.showFlagDialog ? root.model.nations : []
             delegate: Item {
                 id: flag
                 required property var modelData
-                width: GridView.view.cellWidth
-                height: GridView.view.cellHeight
+                width: nationGrid.cellWidth
+                height: nationGrid.cellHeight
                 Column {
                     anchors.centerIn: parent
                     spacing: 4
@@ -388,7 +390,8 @@ Item {
                         width: flag.width * 0.6
                         height: width * 2 / 3
                         source: "image://art/f_" + flag.modelData.id
-                        sourceSize: Qt.size(Math.ceil(width), Math.ceil(height))
+                        sourceSize.width: Math.ceil(width)
+                        sourceSize.height: Math.ceil(height)
                         asynchronous: true
                     }
                     ShadowText {
@@ -417,6 +420,7 @@ Item {
         isPresented: root.positionChooserEnabled
         onDismissRequested: root.positionChooserEnabled = false
         ChoiceGrid {
+            id: positionGrid
             objectName: "positionGrid"
             width: root.w
             height: root.h * 0.5

@@ -33,7 +33,8 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: (root.height - height - label.height) / 3
             source: root.hasPart && root.part.image ? "image://art/" + root.part.image : ""
-            sourceSize: Qt.size(Math.ceil(width) * 2, Math.ceil(height) * 2)
+            sourceSize.width: Math.ceil(width) * 2
+            sourceSize.height: Math.ceil(height) * 2
             fillMode: Image.PreserveAspectFit
 
             SequentialAnimation on opacity {

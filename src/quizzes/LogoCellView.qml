@@ -21,7 +21,8 @@ Rectangle {
         width: parent.width * 0.78
         height: width
         fillMode: Image.PreserveAspectFit
-        sourceSize: Qt.size(128, 128)
+        sourceSize.width: 128
+        sourceSize.height: 128
         source: root.image ? "image://art/" + root.image : ""
     }
     ScratchMaskView {

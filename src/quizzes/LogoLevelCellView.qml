@@ -55,7 +55,8 @@ Rectangle {
         anchors.margins: root.height * 0.08
         height: root.height * 0.22
         width: height
-        sourceSize: Qt.size(64, 64)
+        sourceSize.width: 64
+        sourceSize.height: 64
         source: "image://art/lock"
     }
 

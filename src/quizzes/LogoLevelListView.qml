@@ -47,6 +47,8 @@ StdNavigationBar {
     }
 
     GridView {
+
+        id: grid
         objectName: "levelGrid"
         anchors.top: topRow.bottom
         anchors.topMargin: 12
@@ -60,8 +62,8 @@ StdNavigationBar {
         delegate: Item {
             id: cell
             required property var model
-            width: GridView.view.cellWidth
-            height: GridView.view.cellHeight
+            width: grid.cellWidth
+            height: grid.cellHeight
             LogoLevelCellView {
                 id: levelCell
                 objectName: "level" + cell.model.levelNumber

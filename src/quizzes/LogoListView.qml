@@ -45,6 +45,8 @@ StdNavigationBar {
     }
 
     GridView {
+
+        id: grid
         objectName: "logoGrid"
         anchors.top: topRow.bottom
         anchors.topMargin: 12
@@ -58,8 +60,8 @@ StdNavigationBar {
         delegate: Item {
             id: cell
             required property var model
-            width: GridView.view.cellWidth
-            height: GridView.view.cellHeight
+            width: grid.cellWidth
+            height: grid.cellHeight
             LogoCellView {
                 objectName: "logo" + cell.model.logoNumber
                 anchors.fill: parent

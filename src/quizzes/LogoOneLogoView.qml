@@ -60,7 +60,8 @@ Item {
                 objectName: "badge"
                 anchors.fill: parent
                 fillMode: Image.PreserveAspectFit
-                sourceSize: Qt.size(256, 256)
+                sourceSize.width: 256
+                sourceSize.height: 256
                 source: root.logos && root.logos.count > 0 ? "image://art/" + root.logos.imageOf(root.row) : ""
             }
             ScratchMaskView {

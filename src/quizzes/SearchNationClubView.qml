@@ -10,7 +10,8 @@ Column {
 
     property var searchFunction: null   // function(text) -> [{id, name, image}]
     property real fieldHeight: 30
-    readonly property var results: searchFunction && field.text.length > 0 ? searchFunction(field.text) : []
+    // The property holds a callback; Qt 6.4's qmllint cannot tell a var from a method.
+    readonly property var results: searchFunction && field.text.length > 0 ? searchFunction(field.text) : [] // qmllint disable type
     signal itemChosen(int id)
 
     function type(text) { field.text = text }
@@ -64,7 +65,8 @@ Column {
                     width: 46
                     height: 46
                     fillMode: Image.PreserveAspectFit
-                    sourceSize: Qt.size(92, 92)
+                    sourceSize.width: 92
+                    sourceSize.height: 92
                     source: "image://art/" + resultRow.modelData.image
                 }
                 Text {

@@ -41,6 +41,8 @@ StdNavigationBar {
     }
 
     GridView {
+
+        id: grid
         objectName: "levelGrid"
         anchors.top: rewardsButton.bottom
         anchors.topMargin: 12
@@ -54,8 +56,8 @@ StdNavigationBar {
         delegate: Item {
             id: cell
             required property var model
-            width: GridView.view.cellWidth
-            height: GridView.view.cellHeight
+            width: grid.cellWidth
+            height: grid.cellHeight
             LogoLevelCellView {
                 id: levelCell
                 objectName: "level" + cell.model.levelNumber

@@ -27,6 +27,8 @@ StdNavigationBar {
     }
 
     GridView {
+
+        id: grid
         objectName: "teamGrid"
         anchors.top: parent.top
         anchors.topMargin: 12
@@ -40,8 +42,8 @@ StdNavigationBar {
         delegate: Item {
             id: cell
             required property var model
-            width: GridView.view.cellWidth
-            height: GridView.view.cellHeight
+            width: grid.cellWidth
+            height: grid.cellHeight
             Rectangle {
                 objectName: "team" + cell.model.logoNumber
                 anchors.fill: parent
@@ -54,7 +56,8 @@ StdNavigationBar {
                     anchors.fill: parent
                     anchors.margins: 8
                     fillMode: Image.PreserveAspectFit
-                    sourceSize: Qt.size(128, 128)
+                    sourceSize.width: 128
+                    sourceSize.height: 128
                     source: "image://art/" + cell.model.image
                 }
             }

@@ -62,7 +62,8 @@ Item {
                         height: parent.height * 0.9
                         anchors.verticalCenter: parent.verticalCenter
                         fillMode: Image.PreserveAspectFit
-                        sourceSize: Qt.size(128, 128)
+                        sourceSize.width: 128
+                        sourceSize.height: 128
                         source: header.visible ? "image://art/" + game.imageOf(root.headerTeamId) : ""
                     }
                     ShadowText {
@@ -96,7 +97,8 @@ Item {
                 x: modelData.x * pitch.width - width / 2
                 y: modelData.y * pitch.height - height / 2
                 fillMode: Image.PreserveAspectFit
-                sourceSize: Qt.size(128, 128)
+                sourceSize.width: 128
+                sourceSize.height: 128
                 source: "image://art/" + modelData.image
             }
         }

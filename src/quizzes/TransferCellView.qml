@@ -28,7 +28,8 @@ Rectangle {
         width: root.width * 0.65
         height: width
         fillMode: Image.PreserveAspectFit
-        sourceSize: Qt.size(128, 128)
+        sourceSize.width: 128
+        sourceSize.height: 128
         source: root.badge(root.firstClub)
     }
     Image {
@@ -38,7 +39,8 @@ Rectangle {
         width: root.width * 0.65
         height: width
         fillMode: Image.PreserveAspectFit
-        sourceSize: Qt.size(128, 128)
+        sourceSize.width: 128
+        sourceSize.height: 128
         source: root.badge(root.lastClub)
     }
     ShadowText {

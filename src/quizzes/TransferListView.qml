@@ -48,6 +48,8 @@ StdNavigationBar {
     }
 
     GridView {
+
+        id: grid
         objectName: "playerGrid"
         anchors.top: solvedLine.bottom
         anchors.topMargin: 10
@@ -61,8 +63,8 @@ StdNavigationBar {
         delegate: Item {
             id: cell
             required property var model
-            width: GridView.view.cellWidth
-            height: GridView.view.cellHeight
+            width: grid.cellWidth
+            height: grid.cellHeight
             TransferCellView {
                 objectName: "player" + cell.model.logoNumber
                 anchors.fill: parent

@@ -59,7 +59,8 @@ Item {
                 anchors.centerIn: parent
                 height: root.height * 0.3
                 width: height
-                sourceSize: Qt.size(64, 64)
+                sourceSize.width: 64
+                sourceSize.height: 64
                 source: "image://art/lock"
             }
             ShadowText {

@@ -49,6 +49,8 @@ StdNavigationBar {
     }
 
     GridView {
+
+        id: grid
         objectName: "levelGrid"
         anchors.top: topRow.bottom
         anchors.bottom: parent.bottom
@@ -61,8 +63,8 @@ StdNavigationBar {
         delegate: Item {
             id: cell
             required property var model
-            width: GridView.view.cellWidth
-            height: GridView.view.cellHeight
+            width: grid.cellWidth
+            height: grid.cellHeight
             TransfersLevelCellView {
                 id: levelCell
                 objectName: "level" + cell.model.levelNumber

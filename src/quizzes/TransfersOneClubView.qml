@@ -15,7 +15,8 @@ Item {
         width: Math.min(root.width, root.height * 0.8)
         height: root.height * 0.8
         fillMode: Image.PreserveAspectFit
-        sourceSize: Qt.size(128, 128)
+        sourceSize.width: 128
+        sourceSize.height: 128
         source: "image://art/" + root.image
     }
     ShadowText {

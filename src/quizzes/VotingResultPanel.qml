@@ -31,7 +31,8 @@ Column {
             width: 44
             height: 56
             fillMode: Image.PreserveAspectFit
-            sourceSize: Qt.size(88, 112)
+            sourceSize.width: 88
+            sourceSize.height: 112
             source: "image://art/pack_" + root.rewardPack
         }
         PillButton {

@@ -54,7 +54,8 @@ private:
 class OneTeamGuesserObservableObject : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(TeamGuesserObservableObject* teams READ teams WRITE setTeams NOTIFY changed)
+    // Named in full: QML tooling looks a property's type up by that name.
+    Q_PROPERTY(zorv::quizzes::TeamGuesserObservableObject* teams READ teams WRITE setTeams NOTIFY changed)
     Q_PROPERTY(int row READ row WRITE setRow NOTIFY changed)
     Q_PROPERTY(bool completed READ completed NOTIFY completedChanged)
     Q_PROPERTY(bool hasSquad READ hasSquad NOTIFY changed)

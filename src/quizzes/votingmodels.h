@@ -78,7 +78,8 @@ protected:
 
 // The predictor: the squads to vote on, the chosen squad's pitch, the vote, and after the squad
 // closes the hits, the leaderboard and the reward.
-class PredictorObservableObject : public VotingObservableBase {
+// The base is named in full: Qt 6.4's type registrar finds a base only by its qualified name.
+class PredictorObservableObject : public zorv::quizzes::VotingObservableBase {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariantList squads READ squads NOTIFY changed)
@@ -118,7 +119,8 @@ private:
 
 // Who wins: the groups of matches, a score entered per match, the vote, and after the group
 // closes the real scores, the points, the leaderboard and the reward.
-class WhoWinObservableObject : public VotingObservableBase {
+// The base is named in full: Qt 6.4's type registrar finds a base only by its qualified name.
+class WhoWinObservableObject : public zorv::quizzes::VotingObservableBase {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariantList groups READ groups NOTIFY changed)

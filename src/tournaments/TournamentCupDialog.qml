@@ -25,7 +25,8 @@ ModalBottomView {
             width: 90
             fillMode: Image.PreserveAspectFit
             source: root.model.cupImage ? "image://art/" + root.model.cupImage : ""
-            sourceSize: Qt.size(width, height)
+            sourceSize.width: Math.round(width)
+            sourceSize.height: Math.round(height)
         }
         Text {
             width: parent.width

@@ -102,7 +102,8 @@ Item {
                 width: 100
                 fillMode: Image.PreserveAspectFit
                 source: root.tournament.cardImg ? "image://art/" + root.tournament.cardImg : ""
-                sourceSize: Qt.size(width, height)
+                sourceSize.width: Math.round(width)
+                sourceSize.height: Math.round(height)
             }
             RequirementListView {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -146,7 +147,8 @@ Item {
                 height: 60
                 fillMode: Image.PreserveAspectFit
                 source: root.tournament.cardImg ? "image://art/" + root.tournament.cardImg : ""
-                sourceSize: Qt.size(width, height)
+                sourceSize.width: Math.round(width)
+                sourceSize.height: Math.round(height)
             }
             ZorvActivityIndicatorView {
                 anchors.horizontalCenter: parent.horizontalCenter

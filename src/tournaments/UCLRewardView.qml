@@ -42,7 +42,8 @@ Item {
             width: height
             fillMode: Image.PreserveAspectFit
             source: root.reward.img ? "image://art/" + root.reward.img : ""
-            sourceSize: Qt.size(Math.max(1, width), Math.max(1, height))
+            sourceSize.width: Math.round(Math.max(1, width))
+            sourceSize.height: Math.round(Math.max(1, height))
         }
     }
     Column {

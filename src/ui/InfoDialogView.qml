@@ -48,7 +48,8 @@ Item {
                 text: L10n.text("OK")
                 onClicked: {
                     if (!gate.pass()) return
-                    if (typeof root.action === "function") root.action()
+                    // The property holds a callback; Qt 6.4's qmllint cannot tell a var from a method.
+                    if (typeof root.action === "function") root.action() // qmllint disable type
                     else root.dismissRequested()
                 }
             }

@@ -13,7 +13,6 @@ TileButton {
 
     background: Item {
         Canvas {
-            id: gold
             anchors.fill: parent
             onWidthChanged: requestPaint()
             onHeightChanged: requestPaint()

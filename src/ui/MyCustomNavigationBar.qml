@@ -79,7 +79,8 @@ Item {
         MouseArea {
             anchors.fill: parent
             onClicked: {
-                if (typeof root.customAction === "function") root.customAction()
+                // The property holds a callback; Qt 6.4's qmllint cannot tell a var from a method.
+                if (typeof root.customAction === "function") root.customAction() // qmllint disable type
                 else root.backRequested()
             }
         }

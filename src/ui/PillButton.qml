@@ -15,8 +15,8 @@ T.AbstractButton {
 
     implicitHeight: 35
     // A hugging pill is its label plus its paddings, so the label never elides inside it.
-    implicitWidth: hugLabel ? label.implicitWidth + leftPadding + rightPadding
-                            : Math.min(maxWidth, label.implicitWidth + 40 + 2 * sidePadding)
+    implicitWidth: hugLabel ? contentItem.implicitWidth + leftPadding + rightPadding
+                            : Math.min(maxWidth, contentItem.implicitWidth + 40 + 2 * sidePadding)
     Layout.fillWidth: !hugLabel
     Layout.maximumWidth: maxWidth
     Layout.preferredHeight: 35
@@ -26,7 +26,6 @@ T.AbstractButton {
     rightPadding: sidePadding + (hugLabel ? 8 : 6)
 
     contentItem: Text {
-        id: label
         text: root.text
         textFormat: Text.PlainText
         font: Fonts.dinRegular(15)

@@ -19,7 +19,8 @@ Item {
     readonly property real fraction: KitRules.progressFraction(Number(value), Number(maxValue))
 
     implicitHeight: 10
-    Component.onCompleted: Qt.callLater(() => { root.grow = true })
+    // Qt 6.4's qmllint types Qt.callLater as a property, not a method.
+    Component.onCompleted: Qt.callLater(() => { root.grow = true }) // qmllint disable type
 
     Rectangle {
         anchors.fill: parent

@@ -16,7 +16,8 @@ T.AbstractButton {
     scale: down ? 0.95 : 1
     Behavior on scale { NumberAnimation { duration: 200 } }
 
-    contentItem: Item {
+    // The default property aliases into the label box, so it is made at once rather than deferred.
+    contentItem: Item { // qmllint disable deferred-property-id
         id: labelBox
 
         implicitWidth: Math.max(childrenRect.width, textLabel.implicitWidth)

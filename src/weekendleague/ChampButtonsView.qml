@@ -34,7 +34,8 @@ Row {
                     height: tile.height * 0.65
                     fillMode: Image.PreserveAspectFit
                     source: "image://art/" + tile.modelData.img
-                    sourceSize: Qt.size(width, height)
+                    sourceSize.width: Math.round(width)
+                    sourceSize.height: Math.round(height)
                 }
                 Text {
                     width: parent.width

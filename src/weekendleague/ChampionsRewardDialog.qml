@@ -26,7 +26,8 @@ Column {
         Image {
             anchors.fill: parent
             source: "image://art/fc_shield"
-            sourceSize: Qt.size(width, height)
+            sourceSize.width: Math.round(width)
+            sourceSize.height: Math.round(height)
         }
         Text {
             objectName: "placeText"

@@ -31,7 +31,8 @@ Column {
             height: parent.height
             fillMode: Image.PreserveAspectFit
             source: root.reward.img ? "image://art/" + root.reward.img : ""
-            sourceSize: Qt.size(width, height)
+            sourceSize.width: Math.round(width)
+            sourceSize.height: Math.round(height)
         }
         Text {
             objectName: "rankName"

@@ -33,7 +33,8 @@ Row {
                     height: root.height * 0.5
                     fillMode: Image.PreserveAspectFit
                     source: root.rewardRank.img ? "image://art/" + root.rewardRank.img : ""
-                    sourceSize: Qt.size(width, height)
+                    sourceSize.width: Math.round(width)
+                    sourceSize.height: Math.round(height)
                 }
                 Text {
                     width: parent.width

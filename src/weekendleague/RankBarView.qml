@@ -49,6 +49,7 @@ Item {
         x: root.width * 0.25
         y: root.bias * root.height - height / 2
         source: "image://art/fut_champions_small"
-        sourceSize: Qt.size(width, height)
+        sourceSize.width: Math.round(width)
+        sourceSize.height: Math.round(height)
     }
 }

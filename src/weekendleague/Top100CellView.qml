@@ -30,7 +30,8 @@ Rectangle {
             height: width
             fillMode: Image.PreserveAspectFit
             source: "image://art/" + (MenuCatalogue.versionCheckPassed ? "club_" + root.oneRank.badgeId : "club_0")
-            sourceSize: Qt.size(width, height)
+            sourceSize.width: Math.round(width)
+            sourceSize.height: Math.round(height)
         }
         ShadowText {
             anchors.verticalCenter: parent.verticalCenter

@@ -170,6 +170,18 @@ bool ScreenHarness::settleUntil(const std::function<bool()>& done, int timeoutMs
     return true;
 }
 
+namespace {
+
+// A StackView drops every press while a transition runs, whatever its items' positions say (an
+// animator moves them on the render thread and writes their position back only at its end).
+bool inBusyStack(const QQuickItem* item) {
+    for (const QQuickItem* p = item; p; p = p->parentItem())
+        if (p->inherits("QQuickStackView") && p->property("busy").toBool()) return true;
+    return false;
+}
+
+} // namespace
+
 QPoint ScreenHarness::restingCentre(const std::function<QQuickItem*()>& find, int quietMs, int timeoutMs) {
     QPoint last(-1, -1);
     QElapsedTimer still;
@@ -177,7 +189,7 @@ QPoint ScreenHarness::restingCentre(const std::function<QQuickItem*()>& find, in
         [&] {
             QQuickItem* item = find();
             const QPoint now =
-                item && item->isVisible() && item->opacity() > 0.0
+                item && item->isVisible() && item->opacity() > 0.0 && !inBusyStack(item)
                     ? item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint()
                     : QPoint(-1, -1);
             if (now != last || !QRect(QPoint(0, 0), m_window->size()).contains(now)) {

@@ -38,7 +38,8 @@ public:
     // late, so tests wait for what a timer does rather than for its interval. True when it held.
     bool settleUntil(const std::function<bool()>& done, int timeoutMs = 10000);
     // Waits until `find` gives a visible item whose centre lies in the window and has not moved for
-    // `quietMs` (sheets and menus slide in), and answers that centre in window coordinates, or
+    // `quietMs` (sheets and menus slide in), with no StackView above it in a transition (a busy
+    // stack drops taps), and answers that centre in window coordinates, or
     // (-1, -1) when none came to rest within `timeoutMs`. Two samples a moment apart are not
     // enough: on a loaded machine no animation step may come between them.
     QPoint restingCentre(const std::function<QQuickItem*()>& find, int quietMs = 250, int timeoutMs = 10000);

@@ -16,6 +16,8 @@ namespace zorv::minigames {
 // a merge removes exactly the absorbed tile, and a spawned tile is inserted.
 class TilesModel : public QAbstractListModel {
     Q_OBJECT
+    // Described to QML tooling; only the game makes one.
+    QML_ANONYMOUS
 
 public:
     enum Role { TileIdRole = Qt::UserRole + 1, ValueRole, ColumnRole, RowRole, ImageRole };
@@ -36,7 +38,8 @@ private:
 class Game2048ObservableObject : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(TilesModel* tiles READ tiles CONSTANT)
+    // Types in Q_PROPERTY are named in full: QML tooling looks them up by that name.
+    Q_PROPERTY(zorv::minigames::TilesModel* tiles READ tiles CONSTANT)
     Q_PROPERTY(int boardSize READ boardSize NOTIFY boardChanged)
     Q_PROPERTY(qint64 score READ score NOTIFY boardChanged)
     Q_PROPERTY(qint64 highScore READ highScore NOTIFY highScoreChanged)

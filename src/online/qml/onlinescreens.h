@@ -18,7 +18,8 @@ namespace zorv::online {
 // One online friendly: the search through the engine, then the match played on this device from
 // the server's seed, counted once. Configured with how it started (random, inviting a code,
 // accepting an invitation) before startMatchmaking.
-class MatchObservableData : public squad::FriendlyMatchModel {
+// The base is named in full: Qt 6.4's type registrar finds a base only by its qualified name.
+class MatchObservableData : public zorv::squad::FriendlyMatchModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool matchStart READ matchStart NOTIFY changed)
