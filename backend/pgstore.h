@@ -79,7 +79,8 @@ private:
     void createTables();
     // The statement with "@." turned into this project's schema.
     std::string sql(const char* text) const;
-    void announce(const std::string& path, std::int64_t seq, const std::string* data);
+    // What follows the sequence number in a change notice of `path` (data null: removed).
+    static std::string noticeTail(const std::string& path, const std::string* data);
 
     std::shared_ptr<PgSession> m_session;
     std::string m_projectId;

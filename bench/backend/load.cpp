@@ -404,12 +404,21 @@ public:
             std::printf("%s %.1f, ", what.c_str(), static_cast<double>(n) / static_cast<double>(m_samples));
         std::printf("lock requests waiting %.1f\n",
                     static_cast<double>(m_waitingLocks) / static_cast<double>(m_samples));
+        std::printf("PostgreSQL transactions: %.0f commits/s, %.0f rollbacks/s\n", m_commits, m_rollbacks);
     }
 
 private:
     void run() {
         try {
             pqxx::connection db(m_connection);
+            const auto transactions = [&db] {
+                pqxx::nontransaction q(db);
+                const auto row = q.exec("SELECT xact_commit, xact_rollback FROM pg_stat_database "
+                                        "WHERE datname = current_database()")[0];
+                return std::make_pair(row[0].as<long>(), row[1].as<long>());
+            };
+            const auto first = transactions();
+            const auto started = Clock::now();
             while (!m_stop) {
                 pqxx::nontransaction q(db);
                 const auto rows = q.exec(
@@ -422,6 +431,11 @@ private:
                 ++m_samples;
                 std::this_thread::sleep_for(std::chrono::milliseconds(500));
             }
+            // Rolled back: a collision that ran again (or a call that failed).
+            const auto last = transactions();
+            const double elapsed = std::chrono::duration<double>(Clock::now() - started).count();
+            m_commits = static_cast<double>(last.first - first.first) / elapsed;
+            m_rollbacks = static_cast<double>(last.second - first.second) / elapsed;
         } catch (const std::exception& e) {
             std::fprintf(stderr, "sampling PostgreSQL stopped: %s\n", e.what());
         }
@@ -433,6 +447,8 @@ private:
     std::map<std::string, long> m_counts;
     long m_waitingLocks = 0;
     long m_samples = 0;
+    double m_commits = 0;
+    double m_rollbacks = 0;
 };
 
 long postmasterPid(const QString& clusterFolder) {
