@@ -552,7 +552,7 @@ int main(int argc, char** argv) {
     if (servers > 1) {
         clientPort = test::freePort();
         std::string cfg =
-            "global\n    maxconn " + std::to_string(4 * clients + 1000) +
+            "global\n    maxconn " + std::to_string(clients + 500) +
             "\ndefaults\n    mode http\n    timeout connect 5s\n    timeout client 60s\n"
             "    timeout server 60s\n    timeout tunnel 1h\n    retries 3\n    option redispatch\n"
             "frontend zorv\n    bind 127.0.0.1:" +
@@ -709,7 +709,9 @@ int main(int argc, char** argv) {
     std::printf("store %s, %d server process%s (%s workers)%s, %ld of %d clients signed in and listening, "
                 "%.0f s, %d client threads\n",
                 postgres ? "postgres" : "sqlite", servers, servers > 1 ? "es" : "",
-                workers > 0 ? std::to_string(workers).c_str() : "one per core",
+                !postgres     ? "1"
+                : workers > 0 ? std::to_string(workers).c_str()
+                              : "one per core",
                 servers > 1 ? " behind haproxy" : "", connected, clients, elapsed, threads);
     std::printf("load average before %s, after %s\n", loadBefore.c_str(), loadAfter.c_str());
     std::size_t answered = 0;
