@@ -683,6 +683,18 @@ int main(int argc, char** argv) {
         loops[w]->quit();
         loops[w]->wait();
     }
+    // A server that went away during the run says why in its log.
+    for (std::size_t s = 0; s < processes.size(); ++s) {
+        // The main thread runs no event loop meanwhile: ask the process itself.
+        if (!processes[s]->waitForFinished(0)) continue;
+        std::printf("server %zu exited during the run (status %d, code %d); the end of its log:\n", s,
+                    static_cast<int>(processes[s]->exitStatus()), processes[s]->exitCode());
+        QFile log(work.filePath(QStringLiteral("server%1.log").arg(s)));
+        if (log.open(QIODevice::ReadOnly)) {
+            const QByteArray text = log.readAll();
+            std::printf("%s\n", text.right(3000).constData());
+        }
+    }
     for (auto& p : processes) {
         p->terminate();
         if (!p->waitForFinished(10000)) p->kill();
