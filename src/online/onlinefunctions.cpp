@@ -131,10 +131,7 @@ public:
         if (caller.uid.empty()) return refused(errc::unauthenticated, "sign in first");
         const auto key = id(payload, "responseKey");
         if (!key) return refused(errc::invalidArgument, "responseKey");
-        // No queue-wide turn: a cancel touches only the caller's own entry, and a pairing that
-        // removes that same entry meanwhile collides with it on the row (the later unit runs
-        // again and sees the pairing). Taking the pairing lock here too halved what one queue
-        // can pair per second and held every request thread that waited for it.
+        m_backend.store().lockKey(std::string("online:") + kind.queue);
         auto& docs = m_backend.documents();
         const std::string path = std::string("OnlineQueue/") + kind.queue + "/entries/" + caller.uid;
         const auto entry = docs.get(path);
