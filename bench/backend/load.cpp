@@ -12,6 +12,8 @@
 // --seconds.
 //   zorv_backend_load [--clients 1000] [--seconds 20] [--store postgres|sqlite] [--servers 1]
 //                     [--workers 0]
+// ZORV_LOAD_NO_FRIENDLY=1 swaps the friendly queue's share for best prices: to tell whether the
+// queue's one turn across all servers is what limits a run.
 #include "backend/backend.h"
 #include "backend/backenddatabase.h"
 #include "backend/backendhost.h"
@@ -280,6 +282,8 @@ private:
                 std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
             call(ChatMessage, "sendMsgToClan",
                  {{"clanId", m_player.clanId}, {"msg", "t" + std::to_string(ns) + " hello"}});
+        } else if (!m_friendly) {
+            call(BestPrice, "findBestPrice", {{"itemId", anyCard(kAskedCards)}, {"kind", "card"}});
         } else {
             m_responseKey = "r" + m_player.uid.substr(0, 12) + std::to_string(++m_queued);
             call(FriendlyQueue, "addToQueueFriendly",
@@ -369,6 +373,7 @@ private:
     bool m_stopped = false;
     std::int64_t m_nextId = 0;
     std::int64_t m_queued = 0;
+    bool m_friendly = !qEnvironmentVariableIsSet("ZORV_LOAD_NO_FRIENDLY");
     std::string m_responseKey;
     std::map<std::int64_t, std::pair<int, Clock::time_point>> m_sent;
 };
