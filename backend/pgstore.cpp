@@ -389,14 +389,14 @@ bool PgStore::tryLockKey(const std::string& key) {
     return m_session->exec("SELECT pg_try_advisory_xact_lock($1)", id)[0][0].as<bool>();
 }
 
-void PgStore::announce(const std::string& path, std::int64_t seq, const std::string* data) {
-    // Sent at commit, in commit order, to every server listening (this one too).
-    std::string payload = std::to_string(seq) + ":" + path;
+std::string PgStore::noticeTail(const std::string& path, const std::string* data) {
+    // The notice is "<seq>:<path>" and the change: " -" removed, " =<data>" when it fits.
+    std::string tail = ":" + path;
     if (!data)
-        payload += " -";
+        tail += " -";
     else if (data->size() <= kMaxNotifiedData)
-        payload += " =" + *data;
-    m_session->exec("SELECT pg_notify($1, $2)", m_channel, payload);
+        tail += " =" + *data;
+    return tail;
 }
 
 std::optional<StoredDocument> PgStore::document(const std::string& path) {
@@ -421,24 +421,26 @@ StoredDocument PgStore::putDocument(const std::string& path, const std::string& 
         sql("INSERT INTO @.documents AS d (path, parent, doc_id, data, create_seq, update_seq)"
             " VALUES ($1, $2, $3, $4, nextval('@.doc_seq'), currval('@.doc_seq'))"
             " ON CONFLICT (path) DO UPDATE SET data = excluded.data,"
-            " update_seq = excluded.update_seq RETURNING d.create_seq, d.update_seq"),
-        path, parent, id, data);
+            " update_seq = excluded.update_seq RETURNING d.create_seq, d.update_seq,"
+            // Sent at commit, in commit order, to every server listening (this one too); in the
+            // same statement as the write, so a unit of work pays one round trip per write, not
+            // two, and holds its locks (a queue's turn) that much shorter.
+            " pg_notify($5, d.update_seq::text || $6)"),
+        path, parent, id, data, m_channel, noticeTail(path, &data));
     StoredDocument stored{id, path, Json::parse(data, nullptr, false), rows[0][0].as<std::int64_t>(),
                           rows[0][1].as<std::int64_t>()};
-    announce(path, stored.updateSeq, &data);
     work.commit();
     return stored;
 }
 
 std::optional<std::int64_t> PgStore::removeDocument(const std::string& path) {
     StoreTransaction work(*this);
-    const auto rows =
-        m_session->exec(sql("DELETE FROM @.documents WHERE path = $1 RETURNING nextval('@.doc_seq')"), path);
+    const auto rows = m_session->exec(
+        sql("WITH gone AS (DELETE FROM @.documents WHERE path = $1 RETURNING nextval('@.doc_seq') AS seq)"
+            " SELECT seq, pg_notify($2, seq::text || $3) FROM gone"),
+        path, m_channel, noticeTail(path, nullptr));
     std::optional<std::int64_t> seq;
-    if (!rows.empty()) {
-        seq = rows[0][0].as<std::int64_t>();
-        announce(path, *seq, nullptr);
-    }
+    if (!rows.empty()) seq = rows[0][0].as<std::int64_t>();
     work.commit();
     return seq;
 }

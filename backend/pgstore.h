@@ -70,7 +70,8 @@ private:
     std::string sql(const char* text) const;
     // A mode's statement in this project's schema; refused when it names no table there.
     std::string qualified(const TableStatement& statement) const;
-    void announce(const std::string& path, std::int64_t seq, const std::string* data);
+    // What follows the sequence number in a change notice of `path` (data null: removed).
+    static std::string noticeTail(const std::string& path, const std::string* data);
 
     std::shared_ptr<PgSession> m_session;
     std::string m_projectId;

@@ -1,34 +1,82 @@
-// The load run: one server process and many WebSocket clients of our own on loopback. Each client
-// signs in, listens on its own document and calls a function once a second; at the end the calls
-// per second, the median and 99th percentile of the round trips, the errors and the server's
-// memory are printed.
-#include "benchhost.h"
+// The load run: standalone server processes (one, or several behind haproxy) on a throwaway
+// PostgreSQL cluster or a SQLite folder, and many WebSocket clients of our own on loopback that
+// play a realistic mix. The players are made, grouped ten to a clan and given market listings
+// before the run, through the same functions and store the game uses. Each client listens to its
+// clan's chat log, then loops: think 0-600 ms, one request of the mix:
+//   35 % market best price, 15 % price check of 20 cards, 15 % read of its own document,
+//   10 % read of its clan, 15 % clan chat message (heard by the ten members), 10 % friendly queue
+//   and cancel.
+// At the end: the throughput, p50 and p99 per request kind, the chat's write-to-listener delay,
+// the errors by kind, the CPU of the servers, of haproxy and of PostgreSQL, what PostgreSQL's
+// active sessions waited on, and the load average. Not a CTest: bounded by --clients and
+// --seconds.
+//   zorv_backend_load [--clients 1000] [--seconds 20] [--store postgres|sqlite] [--servers 1]
+//                     [--workers 0]
+// ZORV_LOAD_NO_FRIENDLY=1 swaps the friendly queue's share for best prices: to tell whether the
+// queue's one turn across all servers is what limits a run.
+#include "backend/backend.h"
+#include "backend/backenddatabase.h"
+#include "backend/backendhost.h"
+#include "backend/pgstore.h"
+#include "clans/clanserver.h"
+#include "pgcluster.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QSocketNotifier>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <QWebSocket>
 
+#include <pqxx/pqxx>
+
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
+#include <mutex>
+#include <random>
 #include <sstream>
+#include <thread>
 
 using namespace zorv;
 using backend::Json;
 
 namespace {
 using Clock = std::chrono::steady_clock;
+
+const std::string kProject = "bench";
+// Cards of the shipped catalogue: the first ones are listed, the rest have no offer.
+constexpr std::int64_t kFirstCard = 150000;
+constexpr int kListedCards = 400;
+constexpr int kAskedCards = 500;
+constexpr int kClanSize = 10;
+
+enum Kind {
+    BestPrice,
+    PriceCheck,
+    OwnDocument,
+    ClanRead,
+    ChatMessage,
+    FriendlyQueue,
+    FriendlyCancel,
+    kKinds
+};
+constexpr std::array<const char*, kKinds> kKindNames{"best price",     "price check 20", "own document",
+                                                     "clan read",      "chat message",   "friendly queue",
+                                                     "friendly cancel"};
 
 void raiseDescriptorLimit() {
     rlimit limit{};
@@ -38,240 +86,680 @@ void raiseDescriptorLimit() {
     }
 }
 
-// kB of the process's peak resident memory.
-long peakMemoryKb(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-    return -1;
+double percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(index, values.size() - 1)];
 }
 
-// Seconds of CPU the process has used (user and system).
-double cpuSeconds(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+// The fields of /proc/<pid>/stat after the name (field 3 is the state).
+std::vector<std::string> statFields(const std::string& pid) {
+    std::ifstream stat("/proc/" + pid + "/stat");
     std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
     const auto close = text.rfind(')');
-    if (close == std::string::npos) return 0;
-    std::istringstream fields(text.substr(close + 2));
-    std::string field;
-    double ticks = 0;
-    // After the name: state is field 3; utime and stime are fields 14 and 15.
-    for (int i = 3; i <= 15 && fields >> field; ++i)
-        if (i >= 14) ticks += std::stod(field);
+    if (close == std::string::npos) return {};
+    std::istringstream in(text.substr(close + 2));
+    std::vector<std::string> fields{"", "", ""};
+    for (std::string f; in >> f;)
+        fields.push_back(f);
+    return fields;
+}
+
+double ticksToSeconds(double ticks) {
     return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// Seconds of CPU (user and system) of a process, with its waited-for children when asked.
+double cpuSeconds(long pid, bool children = false) {
+    const auto f = statFields(std::to_string(pid));
+    if (f.size() < 18) return 0;
+    double ticks = std::stod(f[14]) + std::stod(f[15]);
+    if (children) ticks += std::stod(f[16]) + std::stod(f[17]);
+    return ticksToSeconds(ticks);
+}
+
+// PostgreSQL's CPU: the postmaster, its sessions and workers, and the children it reaped.
+double clusterCpuSeconds(long postmaster) {
+    if (postmaster <= 0) return 0;
+    double total = cpuSeconds(postmaster, true);
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || !std::all_of(name.begin(), name.end(), ::isdigit)) continue;
+        const auto f = statFields(name);
+        if (f.size() < 16 || std::stol(f[4]) != postmaster) continue;
+        total += ticksToSeconds(std::stod(f[14]) + std::stod(f[15]));
+    }
+    return total;
+}
+
+std::string loadAverage() {
+    std::ifstream in("/proc/loadavg");
+    std::string one, five, fifteen;
+    in >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
+struct Player {
+    std::string playerId;
+    std::string uid;
+    std::string secret;
+    std::string clanId;
+    std::string displayName;
+};
+
+// The players, their clans, their trader levels and the market's listings, made before the
+// servers start: through the clan functions and the auth service, and the market's store.
+std::vector<Player> seed(std::unique_ptr<backend::Store> store, int clients) {
+    backend::Backend backend(std::move(store));
+    clans::server::FunctionOptions clanOptions;
+    // Founding and joining a hundred clans at once is not what the per-minute cap is for.
+    clanOptions.callsPerMinute = 1'000'000;
+    clans::server::registerFunctions(backend, clanOptions);
+    std::vector<Player> players(static_cast<std::size_t>(clients));
+    const Json look{{"badge1", "1"}, {"badge2", "2"}, {"badge3", "3"}, {"kit1", "4"},
+                    {"kit2", "5"},   {"name1", 0},    {"name2", 1},    {"open", 0}};
+    for (int i = 0; i < clients; ++i) {
+        auto& p = players[static_cast<std::size_t>(i)];
+        p.playerId = "G:load" + std::to_string(i);
+        p.displayName = "Load " + std::to_string(i);
+        const auto signedIn = backend.auth().signInWithGameCenter(p.playerId, p.displayName);
+        if (!signedIn.user) throw std::runtime_error("sign-in: " + signedIn.error.message);
+        p.uid = signedIn.user->uid;
+        p.secret = signedIn.secret;
+        backend.documents().set("TradeLevels/" + p.uid, Json{{"level", 1 + i % 5}, {"points", 10 * i}});
+        Json payload = look;
+        payload["lgn"] = "Load " + std::to_string(i);
+        if (i % kClanSize == 0) {
+            const auto made = backend.call("createClan", payload, p.uid);
+            if (!made.ok() || made.data().value("res", -1) != 0)
+                throw std::runtime_error("createClan: " +
+                                         (made.ok() ? made.data().dump() : made.error().message));
+            p.clanId = made.data()["clan"]["clanId"].get<std::string>();
+        } else {
+            p.clanId = players[static_cast<std::size_t>(i - i % kClanSize)].clanId;
+            payload = Json{{"clanId", p.clanId}, {"lgn", "Load " + std::to_string(i)}};
+            const auto joined = backend.call("joinClan", payload, p.uid);
+            if (!joined.ok() || joined.data().value("res", -1) != 0)
+                throw std::runtime_error("joinClan: " +
+                                         (joined.ok() ? joined.data().dump() : joined.error().message));
+        }
+    }
+    // Five offers of each listed card, from the players themselves, at differing prices.
+    backend::StoreTransaction work(backend.store());
+    for (int n = 0; n < kListedCards * 5; ++n) {
+        const auto& seller = players[static_cast<std::size_t>(n % clients)];
+        const std::int64_t card = kFirstCard + n % kListedCards;
+        backend.store().addListing(
+            {seller.uid, "card", "g" + std::to_string(n), card, 2000 + 37 * (n % 97), std::nullopt, 0});
+    }
+    work.commit();
+    return players;
+}
+
 struct Stats {
-    std::vector<double> ms;
-    long errors = 0;
-    long calls = 0;
+    std::array<std::vector<double>, kKinds> ms;
+    std::array<std::map<std::string, long>, kKinds> errors;
+    std::vector<double> chatDelay;
+    long heard = 0;
+    long disconnects = 0;
 };
 
 class Client : public QObject {
 public:
-    Client(int index, int clients, quint16 port, Stats& stats, const std::atomic<bool>& measuring)
-        : m_index(index)
-        , m_clients(clients)
+    Client(const Player& player, quint16 port, Stats& stats, const std::atomic<bool>& measuring,
+           std::uint64_t seed)
+        : m_player(player)
         , m_stats(stats)
-        , m_measuring(measuring) {
+        , m_measuring(measuring)
+        , m_random(seed) {
         connect(&m_socket, &QWebSocket::connected, this, [this] {
-            send({{"op", "signIn"},
-                  {"playerId", "G:load" + std::to_string(m_index)},
-                  {"displayName", "Load"}});
+            send(-1, {{"op", "signIn"},
+                      {"playerId", m_player.playerId},
+                      {"displayName", m_player.displayName},
+                      {"secret", m_player.secret}});
         });
         connect(&m_socket, &QWebSocket::textMessageReceived, this,
                 [this](const QString& m) { onMessage(m); });
         connect(&m_socket, &QWebSocket::disconnected, this, [this] {
-            if (m_measuring) ++m_stats.errors;
+            if (m_measuring) ++m_stats.disconnects;
+            m_closed = true;
         });
+        m_think.setSingleShot(true);
+        // A coarse timer may move by 5 % to wake with its neighbours: the clients would then call
+        // in bursts, which players who each think on their own never form.
+        m_think.setTimerType(Qt::PreciseTimer);
+        connect(&m_think, &QTimer::timeout, this, [this] { callOnce(); });
         m_socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port)));
-        m_timer.setInterval(1000);
-        // A coarse timer may move by 5 % to wake with its neighbours: a thousand clients would
-        // then call in a few bursts, and the run would measure the queue of a burst, which
-        // players who each call on their own clock never form.
-        m_timer.setTimerType(Qt::PreciseTimer);
-        connect(&m_timer, &QTimer::timeout, this, [this] { callOnce(); });
     }
     bool ready() const { return m_ready; }
     std::function<void()> onReady;
+    // Requests sent more than `seconds` ago and still unanswered.
+    long overdue(double seconds) const {
+        long n = 0;
+        for (const auto& [id, sent] : m_sent)
+            if (std::chrono::duration<double>(Clock::now() - sent.second).count() > seconds) ++n;
+        return n;
+    }
+    void stop() {
+        m_think.stop();
+        m_stopped = true;
+    }
 
 private:
-    void send(Json request) {
+    void send(int kind, Json request) {
         request["id"] = ++m_nextId;
-        request["project"] = bench::kProject;
-        m_sent[m_nextId] = Clock::now();
+        request["project"] = kProject;
+        m_sent[m_nextId] = {kind, Clock::now()};
         m_socket.sendTextMessage(QString::fromStdString(request.dump()));
     }
+    void call(int kind, const char* name, Json payload) {
+        send(kind, {{"op", "call"}, {"name", name}, {"uid", m_player.uid}, {"payload", std::move(payload)}});
+    }
+    std::int64_t anyCard(int among) {
+        return kFirstCard + std::uniform_int_distribution<int>(0, among - 1)(m_random);
+    }
+    void thinkThenCall() {
+        if (m_stopped || m_closed) return;
+        m_think.start(std::uniform_int_distribution<int>(0, 600)(m_random));
+    }
     void callOnce() {
-        if (m_measuring) ++m_stats.calls;
-        send({{"op", "call"}, {"name", "sayHi"}, {"uid", m_uid}, {"payload", {{"version", 250}}}});
+        const int roll = std::uniform_int_distribution<int>(0, 99)(m_random);
+        if (roll < 35) {
+            call(BestPrice, "findBestPrice", {{"itemId", anyCard(kAskedCards)}, {"kind", "card"}});
+        } else if (roll < 50) {
+            Json ids = Json::array();
+            for (int i = 0; i < 20; ++i)
+                ids.push_back(anyCard(kAskedCards));
+            call(PriceCheck, "checkPrices", {{"cardIds", ids}, {"kind", "card"}});
+        } else if (roll < 65) {
+            send(OwnDocument, {{"op", "get"}, {"path", "TradeLevels/" + m_player.uid}});
+        } else if (roll < 75) {
+            call(ClanRead, "getMyClan", {{"version", 250}});
+        } else if (roll < 90) {
+            // The listeners read the send time back from the line.
+            const auto ns =
+                std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+            call(ChatMessage, "sendMsgToClan",
+                 {{"clanId", m_player.clanId}, {"msg", "t" + std::to_string(ns) + " hello"}});
+        } else if (!m_friendly) {
+            call(BestPrice, "findBestPrice", {{"itemId", anyCard(kAskedCards)}, {"kind", "card"}});
+        } else {
+            m_responseKey = "r" + m_player.uid.substr(0, 12) + std::to_string(++m_queued);
+            call(FriendlyQueue, "addToQueueFriendly",
+                 {{"responseKey", m_responseKey}, {"version", 250}, {"rand", 7}, {"ovr", 80}});
+        }
+    }
+    void onEvent(const Json& event) {
+        if (event.value("initial", true) || !event.contains("changes")) return;
+        const auto now = Clock::now().time_since_epoch();
+        for (const auto& change : event["changes"]) {
+            if (change.value("type", std::string()) != "added" || !change.contains("data")) continue;
+            const auto& data = change["data"];
+            if (!data.is_object() || !data.contains("msg") || !data["msg"].is_string()) continue;
+            const std::string msg = data["msg"].get<std::string>();
+            if (msg.size() < 2 || msg[0] != 't') continue;
+            const auto sent = std::chrono::nanoseconds(std::strtoll(msg.c_str() + 1, nullptr, 10));
+            if (!m_measuring) continue;
+            ++m_stats.heard;
+            m_stats.chatDelay.push_back(std::chrono::duration<double, std::milli>(now - sent).count());
+        }
     }
     void onMessage(const QString& text) {
         const Json message = Json::parse(text.toStdString(), nullptr, false);
         if (!message.is_object()) return;
-        if (message.contains("event")) return; // a snapshot of the client's own document
+        if (message.contains("event")) {
+            onEvent(message);
+            return;
+        }
         const auto id = message.value("id", std::int64_t{0});
-        const auto sent = m_sent.find(id);
-        if (sent == m_sent.end()) return;
-        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - sent->second).count();
-        m_sent.erase(sent);
-        if (!message.value("ok", false)) {
-            if (m_measuring) ++m_stats.errors;
-            return;
-        }
-        if (m_uid.empty()) {
-            m_uid = message["data"]["uid"].get<std::string>();
-            send({{"op", "listen"}, {"path", "players/" + m_uid}, {"listener", 1}});
-            return;
-        }
-        if (!m_ready) {
+        const auto found = m_sent.find(id);
+        if (found == m_sent.end()) return;
+        const auto [kind, sent] = found->second;
+        m_sent.erase(found);
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
+        const bool ok = message.value("ok", false);
+        if (kind < 0) { // setting up: signed in, then listening to the clan's chat
+            if (!ok) {
+                std::fprintf(stderr, "setup refused: %s\n", message.dump().c_str());
+                return;
+            }
+            if (!m_listening) {
+                m_listening = true;
+                // The chat follows its 50 newest lines by date.
+                send(-1, {{"op", "listen"},
+                          {"path", "ClanLog/" + m_player.clanId + "/Log"},
+                          {"listener", 1},
+                          {"orderBy", "date"},
+                          {"descending", true},
+                          {"limit", 50}});
+                return;
+            }
             m_ready = true;
             if (onReady) onReady();
-            // Spread the clients evenly over the second.
-            QTimer::singleShot(m_index * 1000 / m_clients, Qt::PreciseTimer, this,
-                               [this] { m_timer.start(); });
+            thinkThenCall();
             return;
         }
-        if (m_measuring) m_stats.ms.push_back(ms);
+        std::string error;
+        if (!ok) {
+            error = message.contains("error") ? message["error"].value("code", std::string("?")) : "?";
+        } else if (kind == ClanRead || kind == ChatMessage || kind == FriendlyQueue) {
+            // These answer a result code; anything but 0 is a refusal the player would see.
+            const auto& data = message["data"];
+            const auto res = data.is_object() ? data.value("res", std::int64_t{-999}) : std::int64_t{-999};
+            if (res != 0) error = "res " + std::to_string(res);
+        }
+        if (m_measuring) {
+            m_stats.ms[static_cast<std::size_t>(kind)].push_back(ms);
+            if (!error.empty()) ++m_stats.errors[static_cast<std::size_t>(kind)][error];
+        }
+        if (kind == FriendlyQueue && error.empty()) {
+            // Off the queue again at once, as a player who taps cancel (paired or not).
+            call(FriendlyCancel, "cancelAddToQueueFriendly", {{"responseKey", m_responseKey}});
+            return;
+        }
+        thinkThenCall();
     }
 
-    int m_index;
-    int m_clients;
+    const Player& m_player;
     Stats& m_stats;
     const std::atomic<bool>& m_measuring;
+    std::mt19937_64 m_random;
     QWebSocket m_socket;
-    QTimer m_timer;
-    std::string m_uid;
+    QTimer m_think;
+    bool m_listening = false;
     bool m_ready = false;
+    bool m_closed = false;
+    bool m_stopped = false;
     std::int64_t m_nextId = 0;
-    std::map<std::int64_t, Clock::time_point> m_sent;
+    std::int64_t m_queued = 0;
+    bool m_friendly = !qEnvironmentVariableIsSet("ZORV_LOAD_NO_FRIENDLY");
+    std::string m_responseKey;
+    std::map<std::int64_t, std::pair<int, Clock::time_point>> m_sent;
 };
+
+bool waitForPort(quint16 port, int seconds) {
+    const auto until = Clock::now() + std::chrono::seconds(seconds);
+    while (Clock::now() < until) {
+        QTcpSocket probe;
+        probe.connectToHost(QStringLiteral("127.0.0.1"), port);
+        if (probe.waitForConnected(500)) return true;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+// What PostgreSQL's client sessions are doing, sampled twice a second on a connection of its own:
+// the number of active sessions by wait event ("CPU" when none), and the lock requests waiting.
+class PgSampler {
+public:
+    explicit PgSampler(std::string connection)
+        : m_connection(std::move(connection)) {}
+    void start() {
+        m_thread = std::thread([this] { run(); });
+    }
+    void stop() {
+        m_stop = true;
+        if (m_thread.joinable()) m_thread.join();
+    }
+    void print() const {
+        if (m_samples == 0) return;
+        std::printf("PostgreSQL sessions (mean over %ld samples): ", m_samples);
+        for (const auto& [what, n] : m_counts)
+            std::printf("%s %.1f, ", what.c_str(), static_cast<double>(n) / static_cast<double>(m_samples));
+        std::printf("lock requests waiting %.1f\n",
+                    static_cast<double>(m_waitingLocks) / static_cast<double>(m_samples));
+        std::printf("PostgreSQL transactions: %.0f commits/s, %.0f rollbacks/s\n", m_commits, m_rollbacks);
+    }
+
+private:
+    void run() {
+        try {
+            pqxx::connection db(m_connection);
+            const auto transactions = [&db] {
+                pqxx::nontransaction q(db);
+                const auto row = q.exec("SELECT xact_commit, xact_rollback FROM pg_stat_database "
+                                        "WHERE datname = current_database()")[0];
+                return std::make_pair(row[0].as<long>(), row[1].as<long>());
+            };
+            const auto first = transactions();
+            const auto started = Clock::now();
+            while (!m_stop) {
+                pqxx::nontransaction q(db);
+                const auto rows = q.exec(
+                    "SELECT state || '/' || coalesce(wait_event_type || ':' || wait_event, 'CPU'), count(*) "
+                    "FROM pg_stat_activity WHERE backend_type = 'client backend' AND pid <> pg_backend_pid() "
+                    "AND state <> 'idle' GROUP BY 1");
+                for (const auto& row : rows)
+                    m_counts[row[0].as<std::string>()] += row[1].as<long>();
+                m_waitingLocks += q.exec("SELECT count(*) FROM pg_locks WHERE NOT granted")[0][0].as<long>();
+                ++m_samples;
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            }
+            // Rolled back: a collision that ran again (or a call that failed).
+            const auto last = transactions();
+            const double elapsed = std::chrono::duration<double>(Clock::now() - started).count();
+            m_commits = static_cast<double>(last.first - first.first) / elapsed;
+            m_rollbacks = static_cast<double>(last.second - first.second) / elapsed;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "sampling PostgreSQL stopped: %s\n", e.what());
+        }
+    }
+
+    std::string m_connection;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+    std::map<std::string, long> m_counts;
+    long m_waitingLocks = 0;
+    long m_samples = 0;
+    double m_commits = 0;
+    double m_rollbacks = 0;
+};
+
+long postmasterPid(const QString& clusterFolder) {
+    std::ifstream in((clusterFolder + "/data/postmaster.pid").toStdString());
+    long pid = 0;
+    in >> pid;
+    return pid;
+}
 } // namespace
 
 int main(int argc, char** argv) {
     raiseDescriptorLimit();
     int clients = 1000;
-    int seconds = 60;
-    bool postgres = false;
+    int seconds = 20;
+    int servers = 1;
+    int workers = 0;
+    bool postgres = true;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
-        if (flag == "--clients") clients = std::max(1, std::min(5000, std::atoi(argv[i + 1])));
+        if (flag == "--clients") clients = std::max(kClanSize, std::min(8000, std::atoi(argv[i + 1])));
         if (flag == "--seconds") seconds = std::max(1, std::min(600, std::atoi(argv[i + 1])));
-        if (flag == "--store") postgres = std::string(argv[i + 1]) == "postgres";
+        if (flag == "--servers") servers = std::max(1, std::min(8, std::atoi(argv[i + 1])));
+        if (flag == "--workers") workers = std::max(0, std::min(64, std::atoi(argv[i + 1])));
+        if (flag == "--store") postgres = std::string(argv[i + 1]) != "sqlite";
     }
+    clients -= clients % kClanSize;
+    QCoreApplication app(argc, argv);
+    if (!postgres) servers = 1; // a SQLite store tells only its own process's listeners
+    const QString binDir = QCoreApplication::applicationDirPath();
+    const QString serverProgram = binDir + "/zorv_backend_server";
+    if (!QFileInfo::exists(serverProgram)) {
+        std::fprintf(stderr, "no %s: build zorv_backend_server\n", serverProgram.toLocal8Bit().constData());
+        return 1;
+    }
+
+    QTemporaryDir work;
     test::PgCluster cluster;
     if (postgres && !cluster.start()) {
         std::fprintf(stderr, "no PostgreSQL: %s\n", cluster.error().toLocal8Bit().constData());
         return 1;
     }
     const std::string connection = postgres ? cluster.connection().toStdString() : std::string();
+    const std::string sqliteFolder = work.filePath(QStringLiteral("sqlite")).toStdString();
+    std::filesystem::create_directories(sqliteFolder);
 
-    int portPipe[2];
-    int stopPipe[2];
-    if (pipe(portPipe) != 0 || pipe(stopPipe) != 0) return 1;
-    const pid_t serverPid = fork();
-    if (serverPid == 0) {
-        close(portPipe[0]);
-        close(stopPipe[1]);
-        QCoreApplication app(argc, argv);
-        bench::BenchHost host(connection);
-        const quint16 port = host.ok() ? host.server->port() : 0;
-        if (write(portPipe[1], &port, sizeof port) != sizeof port) return 1;
-        close(portPipe[1]);
-        if (!host.ok()) return 1;
-        host.server->keepRequestTimes(true);
-        QSocketNotifier stop(stopPipe[0], QSocketNotifier::Read);
-        QObject::connect(&stop, &QSocketNotifier::activated, [&] {
-            // Signing in and listening included: from a message's arrival to its answer.
-            const auto& times = host.server->requestTimes();
-            std::printf("server side of %zu requests: median %.3f ms, p99 %.3f ms\n", times.size(),
-                        bench::percentile(times, 0.5), bench::percentile(times, 0.99));
-            std::fflush(stdout);
-            QCoreApplication::quit();
-        });
-        return QCoreApplication::exec();
+    const auto seedStart = Clock::now();
+    std::vector<Player> players;
+    try {
+        std::unique_ptr<backend::Store> store;
+        if (postgres)
+            store = std::make_unique<backend::PgStore>(connection, kProject);
+        else
+            store = std::make_unique<backend::BackendDatabase>(
+                (std::filesystem::path(sqliteFolder) / backend::BackendHost::fileNameFor(kProject)).string());
+        players = seed(std::move(store), clients);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "seeding failed: %s\n", e.what());
+        return 1;
     }
-    close(stopPipe[0]);
-    close(portPipe[1]);
-    quint16 port = 0;
-    if (read(portPipe[0], &port, sizeof port) != sizeof port || port == 0) return 1;
+    std::printf("seeded %d players in %d clans, %d listings in %.1f s\n", clients, clients / kClanSize,
+                kListedCards * 5, std::chrono::duration<double>(Clock::now() - seedStart).count());
 
-    QCoreApplication app(argc, argv);
-    // The clients are spread over threads of their own: one event loop polling a thousand
-    // sockets and timers would add its own queue to every round trip it measures.
-    const int threads = std::max(1, std::min(8, clients / 100));
+    // The servers, each as an operator would start it, with the per-address cap lifted: every
+    // client (or haproxy) comes from 127.0.0.1.
+    std::vector<std::unique_ptr<QProcess>> processes;
+    std::vector<quint16> ports;
+    for (int s = 0; s < servers; ++s) {
+        const quint16 port = test::freePort();
+        quint16 httpPort = test::freePort();
+        while (httpPort == port || std::count(ports.begin(), ports.end(), httpPort) > 0)
+            httpPort = test::freePort();
+        Json config{
+            {"listen", "127.0.0.1"}, {"port", port},
+            {"httpPort", httpPort},  {"projects", {kProject}},
+            {"workers", workers},    {"limits", {{"connectionsPerAddress", 0}, {"connections", 20000}}}};
+        config["store"] = postgres ? Json{{"kind", "postgres"}, {"connection", connection}}
+                                   : Json{{"kind", "sqlite"}, {"folder", sqliteFolder}};
+        const QString path = work.filePath(QStringLiteral("server%1.json").arg(s));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) return 1;
+        file.write(QByteArray::fromStdString(config.dump()));
+        file.close();
+        auto process = std::make_unique<QProcess>();
+        process->setStandardOutputFile(work.filePath(QStringLiteral("server%1.log").arg(s)));
+        process->setStandardErrorFile(work.filePath(QStringLiteral("server%1.log").arg(s)),
+                                      QIODevice::Append);
+        process->start(serverProgram, {QStringLiteral("--config"), path});
+        if (!process->waitForStarted(10000) || !waitForPort(port, 60)) {
+            std::fprintf(stderr, "server %d did not start; its log:\n", s);
+            QFile log(work.filePath(QStringLiteral("server%1.log").arg(s)));
+            if (log.open(QIODevice::ReadOnly)) std::fprintf(stderr, "%s\n", log.readAll().constData());
+            return 1;
+        }
+        processes.push_back(std::move(process));
+        ports.push_back(httpPort);
+        ports.push_back(port);
+    }
+    // Several servers: haproxy in front, as backend/server/haproxy.cfg sets it up.
+    std::unique_ptr<QProcess> haproxy;
+    quint16 clientPort = ports[1];
+    if (servers > 1) {
+        clientPort = test::freePort();
+        std::string cfg =
+            "global\n    maxconn " + std::to_string(clients + 500) +
+            "\ndefaults\n    mode http\n    timeout connect 5s\n    timeout client 60s\n"
+            "    timeout server 60s\n    timeout tunnel 1h\n    retries 3\n    option redispatch\n"
+            "frontend zorv\n    bind 127.0.0.1:" +
+            std::to_string(clientPort) +
+            "\n    default_backend zorv_servers\nbackend zorv_servers\n    balance leastconn\n"
+            "    option httpchk GET /healthz\n    http-check expect status 200\n"
+            "    timeout check 2s\n    default-server fall 3 rise 2\n";
+        for (int s = 0; s < servers; ++s)
+            cfg += "    server s" + std::to_string(s) + " 127.0.0.1:" + std::to_string(ports[2 * s + 1]) +
+                   " check port " + std::to_string(ports[2 * s]) + " inter 2s\n";
+        const QString path = work.filePath(QStringLiteral("haproxy.cfg"));
+        std::ofstream(path.toStdString()) << cfg;
+        haproxy = std::make_unique<QProcess>();
+        haproxy->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        haproxy->setStandardOutputFile(QProcess::nullDevice());
+        haproxy->start(QStringLiteral("haproxy"), {QStringLiteral("-db"), QStringLiteral("-f"), path});
+        if (!haproxy->waitForStarted(10000) || !waitForPort(clientPort, 20)) {
+            std::fprintf(stderr, "haproxy did not start\n");
+            return 1;
+        }
+        QThread::msleep(2500); // its first health checks
+    }
+
+    // The clients on threads of their own: one event loop polling thousands of sockets and timers
+    // would add its own queue to every round trip it measures.
+    const int threads = std::max(1, std::min(16, clients / 125));
     std::vector<Stats> stats(static_cast<std::size_t>(threads));
+    std::vector<std::vector<Client*>> clientsOf(static_cast<std::size_t>(threads));
     std::atomic<bool> measuring = false;
     std::atomic<int> ready = 0;
-    std::vector<std::unique_ptr<QThread>> workers;
+    std::vector<std::unique_ptr<QThread>> loops;
     std::vector<std::unique_ptr<QObject>> homes;
     for (int w = 0; w < threads; ++w) {
         auto thread = std::make_unique<QThread>();
         auto home = std::make_unique<QObject>();
         home->moveToThread(thread.get());
         thread->start();
+        // A clan's members share a thread: clans w, w + threads, ... are this thread's.
+        auto mine = std::make_shared<std::vector<int>>();
+        for (int clan = w; clan * kClanSize < clients; clan += threads)
+            for (int m = 0; m < kClanSize; ++m)
+                mine->push_back(clan * kClanSize + m);
         // Connect in batches, as players arrive, not in one burst.
-        QMetaObject::invokeMethod(home.get(), [&, w, home = home.get()] {
+        QMetaObject::invokeMethod(home.get(), [&, w, home = home.get(), mine] {
             auto* opener = new QTimer(home);
-            auto* mine = new std::vector<std::unique_ptr<Client>>();
-            QObject::connect(home, &QObject::destroyed, [mine] { delete mine; });
+            auto next = std::make_shared<std::size_t>(0);
             opener->setInterval(10);
-            QObject::connect(opener, &QTimer::timeout, home, [&, w, opener, mine] {
-                for (int i = 0; i < 10; ++i) {
-                    const int index = w + threads * static_cast<int>(mine->size());
-                    if (index >= clients) {
+            QObject::connect(opener, &QTimer::timeout, home, [&, w, opener, home, mine, next] {
+                for (int i = 0; i < 10; ++i, ++*next) {
+                    if (*next >= mine->size()) {
                         opener->stop();
                         return;
                     }
-                    mine->push_back(std::make_unique<Client>(index, clients, port,
-                                                             stats[static_cast<std::size_t>(w)], measuring));
-                    mine->back()->onReady = [&ready] { ++ready; };
+                    const int index = (*mine)[*next];
+                    auto* client = new Client(players[static_cast<std::size_t>(index)], clientPort,
+                                              stats[static_cast<std::size_t>(w)], measuring,
+                                              static_cast<std::uint64_t>(index) * 7919 + 1);
+                    client->setParent(home);
+                    client->onReady = [&ready] { ++ready; };
+                    clientsOf[static_cast<std::size_t>(w)].push_back(client);
                 }
             });
             opener->start();
         });
-        workers.push_back(std::move(thread));
+        loops.push_back(std::move(thread));
         homes.push_back(std::move(home));
     }
     const auto readyStart = Clock::now();
     while (ready < clients && Clock::now() - readyStart < std::chrono::seconds(120))
         QThread::msleep(50);
     const long connected = ready;
-    if (connected < clients) std::fprintf(stderr, "clients did not all sign in\n");
-    const auto serverCpu0 = cpuSeconds(serverPid);
-    QThread::msleep(1100);
+    if (connected < clients) std::fprintf(stderr, "clients did not all sign in and listen\n");
+    // A few seconds for the clients' loops to spread out before the measured window.
+    QThread::msleep(3000);
+
+    std::vector<double> serverCpu0;
+    for (const auto& p : processes)
+        serverCpu0.push_back(cpuSeconds(p->processId()));
+    const long postmaster = postgres ? postmasterPid(cluster.folder()) : 0;
+    const double pgCpu0 = clusterCpuSeconds(postmaster);
+    const double haproxyCpu0 = haproxy ? cpuSeconds(haproxy->processId()) : 0;
+    rusage self0{};
+    getrusage(RUSAGE_SELF, &self0);
+    PgSampler sampler(connection);
+    if (postgres) sampler.start();
+    const std::string loadBefore = loadAverage();
     measuring = true;
     const auto start = Clock::now();
     QThread::msleep(static_cast<unsigned long>(seconds) * 1000);
     measuring = false;
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-    const double serverCpu = (cpuSeconds(serverPid) - serverCpu0) / (elapsed + 1.1);
-    const long peakKb = peakMemoryKb(serverPid);
-    // The server prints its side of the round trips, then stops.
-    if (write(stopPipe[1], "x", 1) != 1) kill(serverPid, SIGTERM);
-    waitpid(serverPid, nullptr, 0);
-    for (std::size_t w = 0; w < workers.size(); ++w) {
+    const std::string loadAfter = loadAverage();
+    std::vector<double> serverCpu;
+    for (std::size_t s = 0; s < processes.size(); ++s)
+        serverCpu.push_back((cpuSeconds(processes[s]->processId()) - serverCpu0[s]) / elapsed);
+    const double pgCpu = (clusterCpuSeconds(postmaster) - pgCpu0) / elapsed;
+    const double haproxyCpu = haproxy ? (cpuSeconds(haproxy->processId()) - haproxyCpu0) / elapsed : 0;
+    rusage self1{};
+    getrusage(RUSAGE_SELF, &self1);
+    const auto tv = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    const double selfCpu =
+        (tv(self1.ru_utime) + tv(self1.ru_stime) - tv(self0.ru_utime) - tv(self0.ru_stime)) / elapsed;
+    if (postgres) sampler.stop();
+
+    // Stop the loops; a request unanswered after two seconds is counted as lost.
+    long overdue = 0;
+    for (std::size_t w = 0; w < homes.size(); ++w) {
         QMetaObject::invokeMethod(
-            homes[w].get(), [home = homes[w].release()] { delete home; }, Qt::BlockingQueuedConnection);
-        workers[w]->quit();
-        workers[w]->wait();
+            homes[w].get(),
+            [&, w] {
+                for (auto* c : clientsOf[w])
+                    c->stop();
+            },
+            Qt::BlockingQueuedConnection);
     }
-    Stats all;
-    for (auto& part : stats) {
-        all.ms.insert(all.ms.end(), part.ms.begin(), part.ms.end());
-        all.errors += part.errors;
-        all.calls += part.calls;
+    QThread::msleep(2000);
+    for (std::size_t w = 0; w < homes.size(); ++w) {
+        QMetaObject::invokeMethod(
+            homes[w].get(),
+            [&, w, home = homes[w].release()] {
+                for (auto* c : clientsOf[w])
+                    overdue += c->overdue(2.0);
+                delete home;
+            },
+            Qt::BlockingQueuedConnection);
+        loops[w]->quit();
+        loops[w]->wait();
+    }
+    // A server that went away during the run says why in its log.
+    for (std::size_t s = 0; s < processes.size(); ++s) {
+        // The main thread runs no event loop meanwhile: ask the process itself.
+        if (!processes[s]->waitForFinished(0)) continue;
+        std::printf("server %zu exited during the run (status %d, code %d); the end of its log:\n", s,
+                    static_cast<int>(processes[s]->exitStatus()), processes[s]->exitCode());
+        QFile log(work.filePath(QStringLiteral("server%1.log").arg(s)));
+        if (log.open(QIODevice::ReadOnly)) {
+            const QByteArray text = log.readAll();
+            std::printf("%s\n", text.right(3000).constData());
+        }
+    }
+    for (auto& p : processes) {
+        p->terminate();
+        if (!p->waitForFinished(10000)) p->kill();
+    }
+    if (haproxy) {
+        haproxy->terminate();
+        haproxy->waitForFinished(5000);
     }
 
-    std::printf("store %s, %ld of %d clients signed in and listening, %d s\n",
-                postgres ? "postgres" : "sqlite", connected, clients, seconds);
-    std::printf("%d client threads\n", threads);
-    std::printf("calls %zu answered (%ld sent), %.0f calls/s, errors %ld\n", all.ms.size(), all.calls,
-                static_cast<double>(all.ms.size()) / elapsed, all.errors);
-    std::printf("round trip median %.3f ms, p99 %.3f ms\n", bench::percentile(all.ms, 0.5),
-                bench::percentile(all.ms, 0.99));
-    std::printf("server CPU %.0f %% of one core, peak memory %.1f MB\n", serverCpu * 100,
-                static_cast<double>(peakKb) / 1024.0);
-    return all.errors == 0 && connected == clients ? 0 : 1;
+    Stats all;
+    for (auto& part : stats) {
+        for (int k = 0; k < kKinds; ++k) {
+            auto& into = all.ms[static_cast<std::size_t>(k)];
+            const auto& from = part.ms[static_cast<std::size_t>(k)];
+            into.insert(into.end(), from.begin(), from.end());
+            for (const auto& [what, n] : part.errors[static_cast<std::size_t>(k)])
+                all.errors[static_cast<std::size_t>(k)][what] += n;
+        }
+        all.chatDelay.insert(all.chatDelay.end(), part.chatDelay.begin(), part.chatDelay.end());
+        all.heard += part.heard;
+        all.disconnects += part.disconnects;
+    }
+
+    std::printf("store %s, %d server process%s (%s workers)%s, %ld of %d clients signed in and listening, "
+                "%.0f s, %d client threads\n",
+                postgres ? "postgres" : "sqlite", servers, servers > 1 ? "es" : "",
+                !postgres     ? "1"
+                : workers > 0 ? std::to_string(workers).c_str()
+                              : "one per core",
+                servers > 1 ? " behind haproxy" : "", connected, clients, elapsed, threads);
+    std::printf("load average before %s, after %s\n", loadBefore.c_str(), loadAfter.c_str());
+    std::size_t answered = 0;
+    long errors = 0;
+    std::printf("%-16s %9s %8s %9s %9s  errors\n", "kind", "answered", "per s", "p50 ms", "p99 ms");
+    for (int k = 0; k < kKinds; ++k) {
+        const auto& ms = all.ms[static_cast<std::size_t>(k)];
+        answered += ms.size();
+        std::string errorText;
+        for (const auto& [what, n] : all.errors[static_cast<std::size_t>(k)]) {
+            errors += n;
+            errorText += what + " " + std::to_string(n) + "; ";
+        }
+        std::printf("%-16s %9zu %8.0f %9.1f %9.1f  %s\n", kKindNames[static_cast<std::size_t>(k)], ms.size(),
+                    static_cast<double>(ms.size()) / elapsed, percentile(ms, 0.5), percentile(ms, 0.99),
+                    errorText.empty() ? "0" : errorText.c_str());
+    }
+    std::printf("throughput %.0f requests/s, errors %ld, unanswered after 2 s %ld, connections lost %ld\n",
+                static_cast<double>(answered) / elapsed, errors, overdue, all.disconnects);
+    std::printf("chat write-to-listener: %ld deliveries, p50 %.1f ms, p99 %.1f ms\n", all.heard,
+                percentile(all.chatDelay, 0.5), percentile(all.chatDelay, 0.99));
+    std::string perServer;
+    double serversTotal = 0;
+    for (const double c : serverCpu) {
+        serversTotal += c;
+        char b[32];
+        std::snprintf(b, sizeof b, "%s%.2f", perServer.empty() ? "" : " + ", c);
+        perServer += b;
+    }
+    std::printf("CPU in cores: servers %.2f (%s), PostgreSQL %.2f, haproxy %.2f, load clients %.2f\n",
+                serversTotal, perServer.c_str(), pgCpu, haproxyCpu, selfCpu);
+    sampler.print();
+    return errors == 0 && overdue == 0 && all.disconnects == 0 && connected == clients ? 0 : 1;
 }

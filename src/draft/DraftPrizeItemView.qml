@@ -21,7 +21,8 @@ Item {
         width: root.width
         height: root.height * 0.78
         source: root.pack && root.pack.image ? root.pack.image : "image://art/pack_gold"
-        sourceSize: Qt.size(160, 220)
+        sourceSize.width: 160
+        sourceSize.height: 220
         fillMode: Image.PreserveAspectFit
     }
     CardSBView {

@@ -23,7 +23,8 @@ Column {
             width: line.height
             height: line.height
             source: line.image
-            sourceSize: Qt.size(64, 64)
+            sourceSize.width: 64
+            sourceSize.height: 64
             fillMode: Image.PreserveAspectFit
         }
         ShadowText {

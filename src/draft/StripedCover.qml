@@ -16,7 +16,8 @@ Item {
         anchors.fill: parent
         source: root.source
         fillMode: root.fillMode
-        sourceSize: Qt.size(Math.max(1, Math.round(root.width * 2)), Math.max(1, Math.round(root.height * 2)))
+        sourceSize.width: Math.round(Math.max(1, Math.round(root.width * 2)))
+        sourceSize.height: Math.round(Math.max(1, Math.round(root.height * 2)))
         visible: false
     }
 

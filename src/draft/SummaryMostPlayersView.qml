@@ -18,7 +18,8 @@ Item {
             width: root.height * 0.6
             height: root.height * 0.6
             source: root.img
-            sourceSize: Qt.size(128, 128)
+            sourceSize.width: 128
+            sourceSize.height: 128
             fillMode: Image.Stretch
         }
         Item {

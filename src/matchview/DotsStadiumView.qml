@@ -30,7 +30,8 @@ Item {
         height: root.height * 0.04 + 2
         width: height * 3
         source: visible ? "image://art/" + root.tifo : ""
-        sourceSize: Qt.size(width * 2, height * 2)
+        sourceSize.width: Math.round(width * 2)
+        sourceSize.height: Math.round(height * 2)
         fillMode: Image.PreserveAspectFit
     }
     DotPitchView {

@@ -11,7 +11,7 @@ T.AbstractButton {
     required property PenaltyObservableObject model
     property int num: 1
     property real textRatio: 1
-    property bool onTop: false
+    property bool atTop: false
 
     objectName: "goalPlace_" + num
     enabled: root.model.active
@@ -24,7 +24,7 @@ T.AbstractButton {
         Text {
             visible: root.model.showLines
             anchors.horizontalCenter: parent.horizontalCenter
-            y: root.onTop ? parent.height * 0.07 : (parent.height - height) / 2
+            y: root.atTop ? parent.height * 0.07 : (parent.height - height) / 2
             text: String(root.num)
             textFormat: Text.PlainText
             color: "black"

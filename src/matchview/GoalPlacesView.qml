@@ -27,7 +27,7 @@ Item {
             GoalButtonView { model: root.model; num: 2; width: root.w * 0.32; height: root.h * 0.49 }
         }
         Line { width: root.w * 0.01; height: root.h }
-        GoalButtonView { model: root.model; num: 3; textRatio: 0.5; onTop: true; width: root.w * 0.33; height: root.h * 0.99 }
+        GoalButtonView { model: root.model; num: 3; textRatio: 0.5; atTop: true; width: root.w * 0.33; height: root.h * 0.99 }
         Line { width: root.w * 0.01; height: root.h }
         Column {
             GoalButtonView { model: root.model; num: 4; width: root.w * 0.32; height: root.h * 0.49 }
@@ -57,7 +57,7 @@ Item {
         visible: root.chances === 3
         GoalButtonView { model: root.model; num: 1; textRatio: 0.5; width: root.w * 0.32; height: root.h * 0.99 }
         Line { width: root.w * 0.01; height: root.h }
-        GoalButtonView { model: root.model; num: 2; textRatio: 0.5; onTop: true; width: root.w * 0.33; height: root.h * 0.99 }
+        GoalButtonView { model: root.model; num: 2; textRatio: 0.5; atTop: true; width: root.w * 0.33; height: root.h * 0.99 }
         Line { width: root.w * 0.01; height: root.h }
         GoalButtonView { model: root.model; num: 3; textRatio: 0.5; width: root.w * 0.32; height: root.h * 0.99 }
     }

@@ -269,7 +269,7 @@ Item {
                 if (!built) return
                 item.width = Qt.binding(() => Math.min(root.width * 0.9, 390))
                 item.dismissRequested.connect(() => root._dailyRewardDialogActive = false)
-                item.onClaimedAction = function() {
+                item.claimedAction = function() {
                     root._dailyRewardDialogActive = false
                     OnTheFlyObservable.showMainMenuMessage(L10n.text("reward_added"))
                 }

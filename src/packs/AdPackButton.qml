@@ -51,6 +51,7 @@ Row {
         width: 28
         source: "image://art/pack_87"
         fillMode: Image.PreserveAspectFit
-        sourceSize: Qt.size(160, 240)
+        sourceSize.width: 160
+        sourceSize.height: 240
     }
 }

@@ -62,7 +62,8 @@ Item {
                         width: height * 0.66
                         source: cell.cellItem ? cell.cellItem.image : ""
                         fillMode: Image.PreserveAspectFit
-                        sourceSize: Qt.size(160, 240)
+                        sourceSize.width: 160
+                        sourceSize.height: 240
                     }
                     ShadowText {
                         anchors.horizontalCenter: parent.horizontalCenter

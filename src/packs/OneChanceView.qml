@@ -22,7 +22,8 @@ Rectangle {
             width: height * 0.8
             source: root.chance.image || ""
             fillMode: Image.PreserveAspectFit
-            sourceSize: Qt.size(120, 150)
+            sourceSize.width: 120
+            sourceSize.height: 150
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter

@@ -71,14 +71,16 @@ Item {
             width: root.width * 0.37
             height: width
             source: root.card.flag || ""
-            sourceSize: Qt.size(48, 48)
+            sourceSize.width: 48
+            sourceSize.height: 48
         }
         Image {
             anchors.horizontalCenter: parent.horizontalCenter
             width: root.width * 0.37
             height: width * 1.2
             source: root.card.club || ""
-            sourceSize: Qt.size(80, 96)
+            sourceSize.width: 80
+            sourceSize.height: 96
         }
     }
 }

@@ -47,7 +47,8 @@ Item {
         anchors.fill: parent
         source: root.isBadge ? "image://art/mini_greycard" : (root.cardData.image || "")
         fillMode: Image.Stretch
-        sourceSize: Qt.size(240, 336)
+        sourceSize.width: 240
+        sourceSize.height: 336
     }
 
     // Badge face: the club badge in the middle, the short name under it.
@@ -83,14 +84,16 @@ Item {
             height: width
             source: root.cardData.flag || ""
             opacity: root.flagOpacity
-            sourceSize: Qt.size(48, 48)
+            sourceSize.width: 48
+            sourceSize.height: 48
         }
         Image {
             width: root.width * 0.16
             height: width * 1.2
             source: root.cardData.club || ""
             opacity: root.clubOpacity
-            sourceSize: Qt.size(80, 96)
+            sourceSize.width: 80
+            sourceSize.height: 96
         }
     }
 
@@ -102,7 +105,8 @@ Item {
         height: width
         source: root.cardData.photo || "image://art/0"
         opacity: root.photoOpacity
-        sourceSize: Qt.size(200, 200)
+        sourceSize.width: 200
+        sourceSize.height: 200
     }
 
     Text {

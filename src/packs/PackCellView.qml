@@ -23,7 +23,8 @@ Item {
             height: root.h * 0.55
             source: root.pack.image || ""
             fillMode: Image.PreserveAspectFit
-            sourceSize: Qt.size(160, 240)
+            sourceSize.width: 160
+            sourceSize.height: 240
         }
         Item {
             width: root.w

@@ -33,7 +33,8 @@ Column {
                 height: 80
                 source: root.pack.image || ""
                 fillMode: Image.PreserveAspectFit
-                sourceSize: Qt.size(160, 240)
+                sourceSize.width: 160
+                sourceSize.height: 240
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter

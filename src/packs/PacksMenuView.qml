@@ -114,7 +114,8 @@ Item {
                             width: height * 0.66
                             source: tile.index === 0 ? "image://art/pack_lightning" : (tile.group ? tile.group.image : "")
                             fillMode: Image.PreserveAspectFit
-                            sourceSize: Qt.size(160, 240)
+                            sourceSize.width: 160
+                            sourceSize.height: 240
                         }
                         ShadowText {
                             anchors.bottom: parent.bottom

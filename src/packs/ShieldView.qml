@@ -17,7 +17,8 @@ Item {
         anchors.fill: parent
         source: root.shieldImg
         fillMode: Image.PreserveAspectFit
-        sourceSize: Qt.size(60, 70)
+        sourceSize.width: 60
+        sourceSize.height: 70
     }
 
     Column {

@@ -59,7 +59,8 @@ Item {
                 width: height * 1.2
                 source: tile.image
                 fillMode: Image.PreserveAspectFit
-                sourceSize: Qt.size(96, 96)
+                sourceSize.width: 96
+                sourceSize.height: 96
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -100,7 +101,8 @@ Item {
                 width: height * 0.66
                 source: starter.nations[packChoice.chosenNum].packImage
                 fillMode: Image.PreserveAspectFit
-                sourceSize: Qt.size(160, 240)
+                sourceSize.width: 160
+                sourceSize.height: 240
             }
             Grid {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -157,7 +159,8 @@ Item {
                 width: height / 1.09
                 source: starter.clubs.length > 0 ? starter.clubs[badgeChoice.chosenNum].badge : ""
                 fillMode: Image.PreserveAspectFit
-                sourceSize: Qt.size(160, 192)
+                sourceSize.width: 160
+                sourceSize.height: 192
             }
             Grid {
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -86,7 +86,8 @@ Item {
                         width: parent.width * 0.6
                         height: width
                         source: root.lead.flag || ""
-                        sourceSize: Qt.size(96, 96)
+                        sourceSize.width: 96
+                        sourceSize.height: 96
                     }
                 }
                 TunnelItem {
@@ -107,7 +108,8 @@ Item {
                         width: parent.width * 0.6
                         height: width
                         source: root.lead.league || ""
-                        sourceSize: Qt.size(160, 160)
+                        sourceSize.width: 160
+                        sourceSize.height: 160
                     }
                 }
                 TunnelItem {
@@ -118,7 +120,8 @@ Item {
                         width: parent.width * 0.5
                         height: width * 1.2
                         source: root.lead.club || ""
-                        sourceSize: Qt.size(160, 192)
+                        sourceSize.width: 160
+                        sourceSize.height: 192
                     }
                 }
             }

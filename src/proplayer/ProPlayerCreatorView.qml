@@ -105,7 +105,8 @@ Item {
                     anchors.fill: parent
                     visible: att.photo.length > 0
                     source: att.photo.length > 0 ? "image://art/" + att.photo : ""
-                    sourceSize: Qt.size(Math.ceil(width) * 2, Math.ceil(height) * 2)
+                    sourceSize.width: Math.round(Math.ceil(width) * 2)
+                    sourceSize.height: Math.round(Math.ceil(height) * 2)
                 }
                 Rectangle {
                     anchors.fill: parent
@@ -332,7 +333,8 @@ Item {
                     Image {
                         anchors.fill: parent
                         source: "image://art/" + root.underImage(root.chosenPartType)
-                        sourceSize: Qt.size(Math.ceil(width) * 2, Math.ceil(height) * 2)
+                        sourceSize.width: Math.round(Math.ceil(width) * 2)
+                        sourceSize.height: Math.round(Math.ceil(height) * 2)
                     }
                     Repeater {
                         model: option.modelData.layers
@@ -345,7 +347,8 @@ Item {
                             height: place ? width / place.aspect : parent.height
                             fillMode: Image.PreserveAspectFit
                             source: "image://art/" + modelData.image
-                            sourceSize: Qt.size(Math.ceil(width) * 2, Math.ceil(height) * 2)
+                            sourceSize.width: Math.round(Math.ceil(width) * 2)
+                            sourceSize.height: Math.round(Math.ceil(height) * 2)
                         }
                     }
                     ShadowText {

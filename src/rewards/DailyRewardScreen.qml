@@ -20,7 +20,7 @@ StdNavigationBar {
         id: dialog
         anchors.centerIn: parent
         width: Math.min(parent.width - 20, 380)
-        onClaimedAction: function() { added.visible = true; hide.restart() }
+        claimedAction: function() { added.visible = true; hide.restart() }
         onDismissRequested: root.closeRequested()
     }
     Text {

@@ -11,7 +11,7 @@ Rectangle {
     id: root
 
     property DailyRewardObservableObject model: DailyRewardObservableObject {}
-    property var onClaimedAction: null     // a function run after the day's reward was claimed
+    property var claimedAction: null     // a function run after the day's reward was claimed
     signal dismissRequested
 
     implicitWidth: 360
@@ -26,7 +26,7 @@ Rectangle {
     Connections {
         target: root.model
         function onClaimed(rewardName) {
-            if (typeof root.onClaimedAction === "function") root.onClaimedAction()
+            if (typeof root.claimedAction === "function") root.claimedAction()
         }
     }
 

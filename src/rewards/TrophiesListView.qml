@@ -65,7 +65,8 @@ Item {
                 width: trophy.width * 0.45
                 height: trophy.width * 0.6
                 source: trophy.modelData.trophyFile ? "image://art/" + trophy.modelData.trophyFile : ""
-                sourceSize: Qt.size(width, height)
+                sourceSize.width: Math.round(width)
+                sourceSize.height: Math.round(height)
             }
             Text {
                 width: parent.width

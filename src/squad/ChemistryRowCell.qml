@@ -21,7 +21,8 @@ Item {
             width: root.h * 0.85
             height: width
             source: root.chemistryRow.image ?? ""
-            sourceSize: Qt.size(Math.ceil(width * 2), Math.ceil(height * 2))
+            sourceSize.width: Math.ceil(width * 2)
+            sourceSize.height: Math.ceil(height * 2)
             fillMode: Image.PreserveAspectFit
             asynchronous: true
         }

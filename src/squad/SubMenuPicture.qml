@@ -17,7 +17,8 @@ Item {
         height: width
         visible: root.img !== "" && status === Image.Ready
         source: root.img !== "" ? "image://art/" + root.img : ""
-        sourceSize: Qt.size(256, 256)
+        sourceSize.width: 256
+        sourceSize.height: 256
         fillMode: Image.PreserveAspectFit
         asynchronous: true
     }

@@ -28,7 +28,8 @@ Item {
             visible: !!root.match.visible1
             fillMode: Image.PreserveAspectFit
             source: root.match.visible1 && root.match.flag1 ? "image://art/" + root.match.flag1 : ""
-            sourceSize: Qt.size(width, height)
+            sourceSize.width: Math.round(width)
+            sourceSize.height: Math.round(height)
         }
         Text {
             objectName: "finalName1"
@@ -65,7 +66,8 @@ Item {
             visible: !!root.match.visible2
             fillMode: Image.PreserveAspectFit
             source: root.match.visible2 && root.match.flag2 ? "image://art/" + root.match.flag2 : ""
-            sourceSize: Qt.size(width, height)
+            sourceSize.width: Math.round(width)
+            sourceSize.height: Math.round(height)
         }
         Text {
             objectName: "finalName2"

@@ -49,7 +49,8 @@ Rectangle {
                         fillMode: Image.PreserveAspectFit
                         source: side.shown && root.match["flag" + side.modelData]
                                 ? "image://art/" + root.match["flag" + side.modelData] : ""
-                        sourceSize: Qt.size(width, height)
+                        sourceSize.width: Math.round(width)
+                        sourceSize.height: Math.round(height)
                     }
                     Text {
                         id: code

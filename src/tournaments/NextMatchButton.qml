@@ -32,7 +32,8 @@ Item {
                 width: height
                 fillMode: Image.PreserveAspectFit
                 source: root.match.flag1 ? "image://art/" + root.match.flag1 : ""
-                sourceSize: Qt.size(width, height)
+                sourceSize.width: Math.round(width)
+                sourceSize.height: Math.round(height)
             }
         }
         Text {
@@ -49,7 +50,8 @@ Item {
                 width: height
                 fillMode: Image.PreserveAspectFit
                 source: root.match.flag2 ? "image://art/" + root.match.flag2 : ""
-                sourceSize: Qt.size(width, height)
+                sourceSize.width: Math.round(width)
+                sourceSize.height: Math.round(height)
             }
             Text {
                 objectName: "nextName2"

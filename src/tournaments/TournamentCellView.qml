@@ -23,7 +23,8 @@ Item {
             height: root.height * 0.5
             fillMode: Image.PreserveAspectFit
             source: root.item.cardImg ? "image://art/" + root.item.cardImg : ""
-            sourceSize: Qt.size(width, height)
+            sourceSize.width: Math.round(width)
+            sourceSize.height: Math.round(height)
         }
         Item {
             width: parent.width
@@ -65,7 +66,8 @@ Item {
                             width: height * 0.75
                             fillMode: Image.PreserveAspectFit
                             source: "image://art/" + modelData
-                            sourceSize: Qt.size(width, height)
+                            sourceSize.width: Math.round(width)
+                            sourceSize.height: Math.round(height)
                         }
                     }
                 }

@@ -62,7 +62,8 @@ Item {
                 width: 46
                 height: 46
                 source: "image://art/" + row.modelData.badge
-                sourceSize: Qt.size(width, height)
+                sourceSize.width: Math.round(width)
+                sourceSize.height: Math.round(height)
             }
             Column {
                 anchors.left: badge.right

@@ -57,7 +57,8 @@ Rectangle {
         width: 32
         height: 32
         source: "image://art/menu_icon_2"
-        sourceSize: Qt.size(width, height)
+        sourceSize.width: Math.round(width)
+        sourceSize.height: Math.round(height)
         MouseArea {
             anchors.fill: parent
             onClicked: subs.statsMode = !subs.statsMode

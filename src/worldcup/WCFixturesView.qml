@@ -44,7 +44,8 @@ Item {
                 width: 26
                 height: 26
                 source: "image://art/" + row.modelData.badge1
-                sourceSize: Qt.size(width, height)
+                sourceSize.width: Math.round(width)
+                sourceSize.height: Math.round(height)
             }
             Text {
                 anchors.left: badge1.right
@@ -87,7 +88,8 @@ Item {
                 width: 26
                 height: 26
                 source: "image://art/" + row.modelData.badge2
-                sourceSize: Qt.size(width, height)
+                sourceSize.width: Math.round(width)
+                sourceSize.height: Math.round(height)
             }
         }
     }

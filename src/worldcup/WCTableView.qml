@@ -82,7 +82,8 @@ Item {
                         width: 22
                         height: 22
                         source: "image://art/" + row.badge
-                        sourceSize: Qt.size(width, height)
+                        sourceSize.width: Math.round(width)
+                        sourceSize.height: Math.round(height)
                     }
                     Text {
                         anchors.left: badge.right

@@ -21,7 +21,8 @@ Item {
             anchors.fill: parent
             source: root.background ? "image://art/" + root.background : ""
             fillMode: Image.PreserveAspectCrop
-            sourceSize: Qt.size(width, height)
+            sourceSize.width: Math.round(width)
+            sourceSize.height: Math.round(height)
         }
     }
     Image {
@@ -31,7 +32,8 @@ Item {
         height: parent.height * 0.8
         width: height * 0.7
         source: root.picture ? "image://art/" + root.picture : ""
-        sourceSize: Qt.size(width, height)
+        sourceSize.width: Math.round(width)
+        sourceSize.height: Math.round(height)
     }
     Column {
         x: 16

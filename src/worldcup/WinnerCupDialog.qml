@@ -37,7 +37,8 @@ Rectangle {
             height: 120
             width: 90
             source: root.cupImage ? "image://art/" + root.cupImage : ""
-            sourceSize: Qt.size(width, height)
+            sourceSize.width: Math.round(width)
+            sourceSize.height: Math.round(height)
         }
         Text {
             width: parent.width - 24
@@ -66,7 +67,8 @@ Rectangle {
                     width: 64
                     height: 88
                     source: "image://art/pack_" + modelData
-                    sourceSize: Qt.size(width, height)
+                    sourceSize.width: Math.round(width)
+                    sourceSize.height: Math.round(height)
                 }
             }
         }

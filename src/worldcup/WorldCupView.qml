@@ -50,7 +50,8 @@ StdNavigationBar {
                 width: 58
                 height: 58
                 source: root.manager.myTeamBadge ? "image://art/" + root.manager.myTeamBadge : ""
-                sourceSize: Qt.size(width, height)
+                sourceSize.width: Math.round(width)
+                sourceSize.height: Math.round(height)
             }
             Column {
                 anchors.left: badge.right
