@@ -19,6 +19,7 @@
 #include "backend/backendhost.h"
 #include "backend/pgstore.h"
 #include "clans/clanserver.h"
+#include "market/marketstore.h"
 #include "pgcluster.h"
 
 #include <QCoreApplication>
@@ -187,10 +188,11 @@ std::vector<Player> seed(std::unique_ptr<backend::Store> store, int clients) {
     }
     // Five offers of each listed card, from the players themselves, at differing prices.
     backend::StoreTransaction work(backend.store());
+    market::MarketStore listings(backend.store());
     for (int n = 0; n < kListedCards * 5; ++n) {
         const auto& seller = players[static_cast<std::size_t>(n % clients)];
         const std::int64_t card = kFirstCard + n % kListedCards;
-        backend.store().addListing(
+        listings.addListing(
             {seller.uid, "card", "g" + std::to_string(n), card, 2000 + 37 * (n % 97), std::nullopt, 0});
     }
     work.commit();

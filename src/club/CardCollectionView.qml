@@ -68,7 +68,8 @@ Item {
         interval: 1000
         onTriggered: root.showCollectionRewardDialog = true
     }
-    Component.onCompleted: Qt.callLater(() => { if (model.showRewardDialogOnStart) rewardDelay.start() })
+    // Qt 6.4's qmllint types Qt.callLater as a property, not a method.
+    Component.onCompleted: Qt.callLater(() => { if (model.showRewardDialogOnStart) rewardDelay.start() }) // qmllint disable type
 
     StdNavigationBar {
         anchors.fill: parent

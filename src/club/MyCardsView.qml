@@ -36,8 +36,10 @@ Rectangle {
     readonly property alias model: model
     readonly property alias detail: detailLoader.item
     readonly property bool chooserOpen: ["position", "overall", "cardtype", "nation", "league", "club", "sort"]
-                                        .indexOf(buttonNum) >= 0
-    readonly property var sortChoices: ["OVR", "PAC", "SHO", "PAS", "DRI", "DEF", "PHY"].map(
+                                        // A list from C++ is a JavaScript array here; Qt 6.4's qmllint knows none of its methods.
+                                        .indexOf(buttonNum) >= 0 // qmllint disable type
+    // A list from C++ is a JavaScript array here; Qt 6.4's qmllint knows none of its methods.
+    readonly property var sortChoices: ["OVR", "PAC", "SHO", "PAS", "DRI", "DEF", "PHY"].map( // qmllint disable type
         t => ({ value: t, label: L10n.text("sort_" + t) }))
 
     color: "#10151c"
@@ -82,7 +84,8 @@ Rectangle {
 
     function detailAction(code) {
         const outcome = model.action(code)
-        if (outcome.kind === "refusal") {
+        // A map from C++ is a plain JavaScript object here; Qt 6.4's qmllint knows none of its keys.
+        if (outcome.kind === "refusal") { // qmllint disable type
             root.toastText = outcome.text
             root.showToast = true
         } else if (outcome.kind === "dialog" && outcome.flag === "modalIsDisplayed") {
@@ -361,7 +364,8 @@ Rectangle {
             width: root.width
             dialog: MarketDialogs.checkPrice
             shown: root.modalCheckPriceDisplayed
-            properties: ({ cardId: model.inspected.cardId || 0, minPrice: model.inspected.price || 0, forCard: true })
+            // A map from C++ is a plain JavaScript object here; Qt 6.4's qmllint knows none of its keys.
+            properties: ({ cardId: model.inspected.cardId || 0, minPrice: model.inspected.price || 0, forCard: true }) // qmllint disable type
             onDismissRequested: root.modalCheckPriceDisplayed = false
         }
     }
@@ -382,7 +386,8 @@ Rectangle {
                 width: parent.width
                 dialog: MarketDialogs.putOnSale
                 shown: root.modalPutOnSaleDisplayed
-                properties: ({ inventoryId: model.inspected.inventoryId || 0 })
+                // A map from C++ is a plain JavaScript object here; Qt 6.4's qmllint knows none of its keys.
+                properties: ({ inventoryId: model.inspected.inventoryId || 0 }) // qmllint disable type
                 onDismissRequested: root.modalPutOnSaleDisplayed = false
                 onSaleMarkChanged: model.refresh()
             }
@@ -391,7 +396,8 @@ Rectangle {
                 width: parent.width
                 dialog: MarketDialogs.removeFromSale
                 shown: root.modalRemoveFromSaleDisplayed
-                properties: ({ inventoryId: model.inspected.inventoryId || 0 })
+                // A map from C++ is a plain JavaScript object here; Qt 6.4's qmllint knows none of its keys.
+                properties: ({ inventoryId: model.inspected.inventoryId || 0 }) // qmllint disable type
                 onDismissRequested: root.modalRemoveFromSaleDisplayed = false
                 onSaleMarkChanged: model.refresh()
             }

@@ -11,7 +11,7 @@ Item {
     property color textColor: "black"
     property string labelKey: "rating"
     property bool showBar: false
-    property real barFill: 0
+    property real barFill
 
     Row {
         id: line

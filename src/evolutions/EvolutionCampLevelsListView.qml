@@ -60,7 +60,8 @@ Item {
         target: root.modelServer
         function onLevelClaimed(claimedId) {
             if (claimedId !== root.groupId) return;
-            root.walkoutFace = root.modelServer.detail(root.groupId).cardFace || ({});
+            // A map from C++ is a plain JavaScript object here; Qt 6.4's qmllint knows none of its keys.
+            root.walkoutFace = root.modelServer.detail(root.groupId).cardFace || ({}); // qmllint disable type
             root.showCard = true;
             root.upgradeTapped = false;
         }

@@ -74,7 +74,8 @@ Item {
         opacity: root.m.showGoal || root.m.showOpponentGoal ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: root.m.showDots ? 500 : 0 } }
         opponent: root.m.showOpponentGoal
-        badge: root.m.showOpponentGoal ? (root.m.team2.badge ?? "") : (root.m.team1.badge ?? "")
+        // A map from C++ is a plain JavaScript object here; Qt 6.4's qmllint knows none of its keys.
+        badge: root.m.showOpponentGoal ? (root.m.team2.badge ?? "") : (root.m.team1.badge ?? "") // qmllint disable type
         // The header's own score text: the goal is counted once its banner shows.
         score: root.m.scoreText
     }

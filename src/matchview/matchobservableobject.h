@@ -90,7 +90,7 @@ public:
 class MatchObservableObject : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(MatchSetup* setup READ setup WRITE setSetup NOTIFY setupChanged)
+    Q_PROPERTY(zorv::matchview::MatchSetup* setup READ setup WRITE setSetup NOTIFY setupChanged)
     Q_PROPERTY(bool manualClock READ manualClock WRITE setManualClock NOTIFY setupChanged)
     Q_PROPERTY(int goal1 READ goal1 NOTIFY stateChanged)
     Q_PROPERTY(int goal2 READ goal2 NOTIFY stateChanged)
@@ -119,7 +119,7 @@ class MatchObservableObject : public QObject {
     Q_PROPERTY(QVariantMap team1 READ team1 NOTIFY setupChanged)
     Q_PROPERTY(QVariantMap team2 READ team2 NOTIFY setupChanged)
     Q_PROPERTY(QVariantMap eventInfo READ eventInfo NOTIFY stateChanged)
-    Q_PROPERTY(MatchEventsModel* events READ events CONSTANT)
+    Q_PROPERTY(zorv::matchview::MatchEventsModel* events READ events CONSTANT)
 public:
     struct Dependencies {
         std::unique_ptr<MatchClock> clock;          // default: timers owned by the model

@@ -19,7 +19,7 @@ class MatchObservableObject;
 class PenaltyObservableObject : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(MatchObservableObject* match READ match WRITE setMatch NOTIFY matchChanged)
+    Q_PROPERTY(zorv::matchview::MatchObservableObject* match READ match WRITE setMatch NOTIFY matchChanged)
     Q_PROPERTY(int chances READ chances NOTIFY matchChanged)
     Q_PROPERTY(bool myShot READ myShot NOTIFY matchChanged)
     Q_PROPERTY(bool penalty MEMBER m_penalty NOTIFY matchChanged)

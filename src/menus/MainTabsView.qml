@@ -65,7 +65,8 @@ Item {
 
     function tradeGate() {
         const gate = MenuCatalogue.tradeGate()
-        if (gate.open) open("tradeMenu")
+        // A map from C++ is a plain JavaScript object here; Qt 6.4's qmllint knows none of its keys.
+        if (gate.open) open("tradeMenu") // qmllint disable type
         else tradeLockDelay.restart()
     }
 
@@ -73,7 +74,8 @@ Item {
         id: tradeLockDelay
         interval: 500
         onTriggered: {
-            root._packsToOpen = MenuCatalogue.tradeGate().packsToOpen
+            // A map from C++ is a plain JavaScript object here; Qt 6.4's qmllint knows none of its keys.
+            root._packsToOpen = MenuCatalogue.tradeGate().packsToOpen // qmllint disable type
             root._showUnlockTrade = true
         }
     }
@@ -256,9 +258,11 @@ Item {
             id: dailyLoader
             property bool wanted: false
             readonly property bool shown: root._dailyRewardDialogActive
-            readonly property bool built: MenuCatalogue.destination("dailyRewardDialog").built === true
+            // A map from C++ is a plain JavaScript object here; Qt 6.4's qmllint knows none of its keys.
+            readonly property bool built: MenuCatalogue.destination("dailyRewardDialog").built === true // qmllint disable type
             onShownChanged: {
-                if (shown && item && built) item.model.load()
+                // The Loader's item is the loaded dialog, which has a model; qmllint knows it only as a QObject.
+                if (shown && item && built) item.model.load() // qmllint disable type
                 if (shown) wanted = true
             }
             active: wanted
@@ -279,7 +283,8 @@ Item {
                 ComingSoonDialog {
                     width: Math.min(root.width * 0.9, 390)
                     isDisplayed: root._dailyRewardDialogActive
-                    featureName: MenuCatalogue.destination("dailyReward").feature
+                    // A map from C++ is a plain JavaScript object here; Qt 6.4's qmllint knows none of its keys.
+                    featureName: MenuCatalogue.destination("dailyReward").feature // qmllint disable type
                     onDismissRequested: root._dailyRewardDialogActive = false
                 }
             }

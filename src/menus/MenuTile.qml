@@ -116,6 +116,7 @@ MenuButtonStyle {
         id: cardsFace
 
         Column {
+            id: cardsColumn
             readonly property bool checked: MenuCatalogue.versionCheckPassed
             Item {
                 width: root.faceW
@@ -131,7 +132,7 @@ MenuButtonStyle {
                     height: root.faceH * 0.62
                     cards: root.pictures
                     pos: 1
-                    def: parent.parent.checked ? "mini_rare_silver" : "mini_greycard"
+                    def: cardsColumn.checked ? "mini_rare_silver" : "mini_greycard"
                 }
                 CardOrCardImageView {
                     anchors.bottom: parent.bottom
@@ -140,7 +141,7 @@ MenuButtonStyle {
                     height: root.faceH * 0.62
                     cards: root.pictures
                     pos: 2
-                    def: parent.parent.checked ? "mini_rare_bronze" : "mini_greycard"
+                    def: cardsColumn.checked ? "mini_rare_bronze" : "mini_greycard"
                 }
                 CardOrCardImageView {
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -148,7 +149,7 @@ MenuButtonStyle {
                     height: parent.height
                     cards: root.pictures
                     pos: 0
-                    def: parent.parent.checked ? "mini_rare_gold" : "mini_greycard"
+                    def: cardsColumn.checked ? "mini_rare_gold" : "mini_greycard"
                 }
             }
             MenuTitle {

@@ -18,7 +18,8 @@ Item {
 
     function selectTab(i) {
         pager.currentIndex = i
-        if (typeof root.onSelectFun === "function") root.onSelectFun(i)
+        // The callback is held in a var property; Qt 6.4's qmllint cannot tell that it holds a function.
+        if (typeof root.onSelectFun === "function") root.onSelectFun(i) // qmllint disable type
     }
 
     ListView {

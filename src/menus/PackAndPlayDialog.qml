@@ -71,7 +71,8 @@ Column {
         text: L10n.text("play").toUpperCase()
         onClicked: {
             root.dismissRequested()
-            if (typeof root.action === "function") root.action()
+            // The callback is held in a var property; Qt 6.4's qmllint cannot tell that it holds a function.
+            if (typeof root.action === "function") root.action() // qmllint disable type
         }
     }
     Item { width: 1; height: 10 }

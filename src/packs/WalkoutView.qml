@@ -35,7 +35,8 @@ Item {
         onSkipped: root.skipped()
     }
 
-    Component.onCompleted: Qt.callLater(() => {
+    // Qt 6.4's qmllint types Qt.callLater as a property, not a method.
+    Component.onCompleted: Qt.callLater(() => { // qmllint disable type
         model.appear()
         if (root.startAtMs > 0) model.advanceBy(root.startAtMs)
     })

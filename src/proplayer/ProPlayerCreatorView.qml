@@ -432,8 +432,8 @@ Item {
                 id: pos
                 required property var modelData
                 required property int index
-                width: GridView.view.cellWidth
-                height: GridView.view.cellHeight
+                width: positionGrid.cellWidth
+                height: positionGrid.cellHeight
                 ShadowText {
                     anchors.centerIn: parent
                     width: parent.width

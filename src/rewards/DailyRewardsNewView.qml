@@ -26,7 +26,8 @@ Rectangle {
     Connections {
         target: root.model
         function onClaimed(rewardName) {
-            if (typeof root.claimedAction === "function") root.claimedAction()
+            // The callback is held in a var property; Qt 6.4's qmllint cannot tell that it holds a function.
+            if (typeof root.claimedAction === "function") root.claimedAction() // qmllint disable type
         }
     }
 

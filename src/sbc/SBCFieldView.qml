@@ -124,7 +124,8 @@ Item {
             id: dialog
             objectName: "exchangeDialog"
             anchors.fill: parent
-            reward: field.rewardKind === "pack" ? (field.rewardPack.name || field.reward)
+            // A map from C++ is a plain JavaScript object here; Qt 6.4's qmllint knows none of its keys.
+            reward: field.rewardKind === "pack" ? (field.rewardPack.name || field.reward) // qmllint disable type
                   : field.rewardKind === "card" ? field.rewardCard.overall + " " + field.rewardCard.name
                   : field.reward
             rewardView: field.rewardView

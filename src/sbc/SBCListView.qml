@@ -25,7 +25,8 @@ Item {
         const action = list.tap(row);
         if (action === "advert") {
             if (root.showAdvert)
-                root.showAdvert(function () { list.restartAfterAdvert(row); });
+                // The callback is held in a var property; Qt 6.4's qmllint cannot tell that it holds a function.
+                root.showAdvert(function () { list.restartAfterAdvert(row); }); // qmllint disable type
             else if (!list.watchAdvertToRestart(row))
                 root.showToastAdNotReady = true;
         } else if (action === "children" && root.navigation) {

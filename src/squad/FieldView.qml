@@ -56,7 +56,8 @@ Item {
 
     function tapSlot(slot) {
         const selected = squad.chosenIndex;
-        if (canTap && !canTap(selected, slot)) return;
+        // The callback is held in a var property; Qt 6.4's qmllint cannot tell that it holds a function.
+        if (canTap && !canTap(selected, slot)) return; // qmllint disable type
         const outcome = squad.tap(slot, useSwap, useTrash);
         if (outcome === "cardClicked") cardClicked(slot);
     }

@@ -40,7 +40,6 @@ Item {
         stamina: root.stamina
         statsMode: root.statsMode
         subsIcon: root.subsIcon
-        opacity: 1
 
         SequentialAnimation on opacity {
             running: root.blinking && root.filled

@@ -76,7 +76,8 @@ Item {
         }
         MouseArea {
             anchors.fill: parent
-            onClicked: if (root.removeAction) root.removeAction()
+            // The callback is held in a var property; Qt 6.4's qmllint cannot tell that it holds a function.
+            onClicked: if (root.removeAction) root.removeAction() // qmllint disable type
         }
     }
 }

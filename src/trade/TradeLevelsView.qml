@@ -45,6 +45,7 @@ Item {
         model: TradeLevelTable.levels
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
         delegate: Item {
+            id: levelRow
             required property var modelData
             width: root.w
             height: root.w * 0.25
@@ -59,9 +60,9 @@ Item {
                 clip: true
                 TradeLevelCell {
                     anchors.fill: parent
-                    levelNum: parent.parent.modelData.level
-                    marketOverall: parent.parent.modelData.market
-                    tradeOverall: parent.parent.modelData.trade
+                    levelNum: levelRow.modelData.level
+                    marketOverall: levelRow.modelData.market
+                    tradeOverall: levelRow.modelData.trade
                 }
             }
         }

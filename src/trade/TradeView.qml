@@ -41,7 +41,8 @@ Item {
     }
 
     // Later, so the opener configures the trade (an invitation) first.
-    Component.onCompleted: Qt.callLater(begin)
+    // Qt 6.4's qmllint types Qt.callLater as a property, not a method.
+    Component.onCompleted: Qt.callLater(begin) // qmllint disable type
     Component.onDestruction: trade.leave()
 
     Rectangle {
@@ -226,6 +227,7 @@ Item {
 
     // The notices: the other trader left, declined, or the trade completed.
     Rectangle {
+        id: tradeNotice
         objectName: "tradeNotice"
         readonly property string message: root.trade.finished ? L10n.text("trade_done_text")
                                           : root.trade.disconnected ? L10n.text("trade_disconnected")
@@ -254,7 +256,7 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                text: parent.parent.message
+                text: tradeNotice.message
                 color: "#ffffff"
                 font: Fonts.dinRegular(17)
             }

@@ -40,15 +40,18 @@ Item {
             spacing: 8
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: !!root.manager.nextMatch.firstLeg
-                text: root.manager.nextMatch.firstLeg ?? ""
+                // A map from C++ is a plain JavaScript object here; Qt 6.4's qmllint knows none of its keys.
+                visible: !!root.manager.nextMatch.firstLeg // qmllint disable type
+                // A map from C++ is a plain JavaScript object here; Qt 6.4's qmllint knows none of its keys.
+                text: root.manager.nextMatch.firstLeg ?? "" // qmllint disable type
                 color: "white"
                 font: Fonts.dinBold(16)
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: !root.manager.lineupValid
-                text: root.manager.lineupRequirements.filter(r => !r.fulfilled).map(r => r.text).join("\n")
+                // A list from C++ is a JavaScript array here; Qt 6.4's qmllint knows none of its methods.
+                text: root.manager.lineupRequirements.filter(r => !r.fulfilled).map(r => r.text).join("\n") // qmllint disable type
                 horizontalAlignment: Text.AlignHCenter
                 color: "#ff8a80"
                 font: Fonts.dinBold(14)

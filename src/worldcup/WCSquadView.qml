@@ -70,7 +70,8 @@ Item {
                 width: rows.width
                 wrapMode: Text.WordWrap
                 text: L10n.text("wc_unavailable") + ": "
-                      + root.manager.unavailablePlayers.map(p => p.name + " · " + p.reason).join(", ")
+                      // A list from C++ is a JavaScript array here; Qt 6.4's qmllint knows none of its methods.
+                      + root.manager.unavailablePlayers.map(p => p.name + " · " + p.reason).join(", ") // qmllint disable type
                 color: "#f6d10e"
                 font: Fonts.dinRegular(12)
             }

@@ -151,7 +151,8 @@ StdNavigationBar {
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
                     visible: !root.manager.isOver
-                    text: root.manager.nextMatch.team1 !== undefined
+                    // A map from C++ is a plain JavaScript object here; Qt 6.4's qmllint knows none of its keys.
+                    text: root.manager.nextMatch.team1 !== undefined // qmllint disable type
                           ? root.manager.nextMatch.team1 + "  v  " + root.manager.nextMatch.team2 : ""
                     color: "white"
                     font: Fonts.dinBold(15)
@@ -160,8 +161,10 @@ StdNavigationBar {
                     width: footer.width - 20
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
-                    visible: !root.manager.isOver && !!root.manager.nextMatch.firstLeg
-                    text: root.manager.nextMatch.firstLeg ?? ""
+                    // A map from C++ is a plain JavaScript object here; Qt 6.4's qmllint knows none of its keys.
+                    visible: !root.manager.isOver && !!root.manager.nextMatch.firstLeg // qmllint disable type
+                    // A map from C++ is a plain JavaScript object here; Qt 6.4's qmllint knows none of its keys.
+                    text: root.manager.nextMatch.firstLeg ?? "" // qmllint disable type
                     color: "#c8d0ee"
                     font: Fonts.dinRegular(13)
                 }

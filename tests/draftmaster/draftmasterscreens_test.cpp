@@ -5,7 +5,9 @@
 #include "draft/draftcontext.h"
 #include "draft/draftlines.h"
 #include "draft/draftsummary.h"
+#include "packs/packdao.h"
 #include "rankedfixture.h"
+#include "rewards/rewarditem.h"
 #include "screentest.h"
 #include "squad/formation.h"
 #include "squad/squadbuilder.h"
@@ -95,6 +97,22 @@ protected:
     QString formation;
     draft::OneDraftDrawer offer;
 };
+
+// Each division's prize packs read as the player knows them ("83+ Pack", "Player Pick 2"), never
+// as the catalogue's codes.
+TEST_F(RankedScreens, DivisionPrizesAreNamedAsThePacksAre) {
+    const auto packs = zorv::packs::PackDao::create();
+    const auto before = zorv::rewards::RewardServices::installed();
+    auto services = before;
+    services.packDao = packs.get();
+    zorv::rewards::RewardServices::install(services);
+    const QVariantList rows = model->divisions();
+    zorv::rewards::RewardServices::install(before);
+    ASSERT_FALSE(rows.isEmpty());
+    const QVariantMap first = rows.front().toMap(); // division 10
+    EXPECT_EQ(first["prize2"].toString(), "83+ Pack");
+    EXPECT_EQ(first["prize3"].toString(), "Player Pick 2");
+}
 
 TEST_F(RankedScreens, TheHomeScreenClaimsACompletedDivisionOnce) {
     model->addPoints(20);

@@ -11,6 +11,7 @@
 #include "match/simulationhelper.h"
 #include "platform/notificationcenter.h"
 #include "rewards/eventservice.h"
+#include "rewards/rewarditem.h"
 #include "squad/formation.h"
 #include "squad/managers.h"
 #include "squad/squadbuilder.h"
@@ -77,6 +78,11 @@ bool DraftMasterObservableData::isDivisionCompleted() const {
 }
 
 QVariantList DraftMasterObservableData::divisions() const {
+    // The prize packs by the names the player knows, not by their catalogue codes.
+    const auto packName = [](const QString& code) {
+        const QString name = rewards::PackRewardItem::make(code)->getName();
+        return name.isEmpty() ? code : name;
+    };
     QVariantList out;
     for (const auto& row : divisionList(m_points, m_dao->getDivision())) {
         QVariantMap m;
@@ -84,8 +90,8 @@ QVariantList DraftMasterObservableData::divisions() const {
         m.insert(QStringLiteral("points"), row.draftMasterRank->points);
         m.insert(QStringLiteral("pointsNeeded"), row.pointsNeeded.value_or(0));
         m.insert(QStringLiteral("coins"), QVariant::fromValue<qint64>(row.draftMasterRank->coins));
-        m.insert(QStringLiteral("prize2"), row.draftMasterRank->prize2);
-        m.insert(QStringLiteral("prize3"), row.draftMasterRank->prize3);
+        m.insert(QStringLiteral("prize2"), packName(row.draftMasterRank->prize2));
+        m.insert(QStringLiteral("prize3"), packName(row.draftMasterRank->prize3));
         m.insert(QStringLiteral("hasMarker"), row.pointBias.has_value());
         m.insert(QStringLiteral("pointBias"), row.pointBias.value_or(0.0f));
         m.insert(QStringLiteral("last"), row.last);

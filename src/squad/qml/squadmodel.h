@@ -78,7 +78,7 @@ class SquadModel : public QObject {
     Q_PROPERTY(QVariantList chemistryRows READ chemistryRows NOTIFY changed)
     Q_PROPERTY(QStringList formations READ formations CONSTANT)
     Q_PROPERTY(QVariantList firstCards READ firstCards NOTIFY changed)
-    Q_PROPERTY(SquadSlotsModel* slots READ slots CONSTANT)
+    Q_PROPERTY(zorv::squad::SquadSlotsModel* slots READ slots CONSTANT)
 
 public:
     explicit SquadModel(QObject* parent = nullptr);

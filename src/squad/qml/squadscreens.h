@@ -48,7 +48,7 @@ class CardPickerModel : public QAbstractListModel {
     Q_PROPERTY(bool ownedCards READ ownedCards WRITE setOwnedCards NOTIFY filterChanged)
     Q_PROPERTY(QString position READ position WRITE setPosition NOTIFY filterChanged)
     Q_PROPERTY(QString cardName READ cardName WRITE setCardName NOTIFY filterChanged)
-    Q_PROPERTY(SquadModel* squad READ squad WRITE setSquad NOTIFY filterChanged)
+    Q_PROPERTY(zorv::squad::SquadModel* squad READ squad WRITE setSquad NOTIFY filterChanged)
     Q_PROPERTY(bool restricted READ restricted WRITE setRestricted NOTIFY filterChanged)
     Q_PROPERTY(
         QVariantList choosableCardIds READ choosableCardIds WRITE setChoosableCardIds NOTIFY filterChanged)

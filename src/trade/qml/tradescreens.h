@@ -17,7 +17,7 @@ namespace zorv::trade {
 // One live trade for the trade screen: the search, then both offers, the coin field, the
 // negotiation and the exchange, applied to the club once the server recorded it. Configured with
 // how it started before `start`.
-class TradeObservable : public squad::FriendlyMatchModel {
+class TradeObservable : public zorv::squad::FriendlyMatchModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString opponentName READ opponentName NOTIFY changed)
