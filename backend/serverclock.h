@@ -9,7 +9,8 @@ namespace zorv::backend {
 // The time the server's functions go by: the clock a test gives, else the system's, since 1970.
 inline std::int64_t secondsNow(const std::function<std::int64_t()>& clock = {}) {
     if (clock) return clock();
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 inline std::int64_t millisecondsNow(const std::function<std::int64_t()>& clock = {}) {

@@ -181,7 +181,8 @@ void installGameScreens() {
     weekendleague::registerEmbeddedChampionsFunctions(
         app.cardDao(), app.formationDao(), app.evolutionManager(), proplayer::server::embeddedOnlineProEntry);
     trade::registerEmbeddedTradeFunctions(app.cardDao(), market::listedOnMarketOf);
-    tournaments::server::registerEmbeddedTournamentFunctions(&app.cardDao(), proplayer::server::embeddedOnlineProEntry,
+    tournaments::server::registerEmbeddedTournamentFunctions(&app.cardDao(),
+                                                             proplayer::server::embeddedOnlineProEntry,
                                                              proplayer::server::embeddedProPlayerRecord);
     // The transfer market: its server on the embedded backend, its services, and its dialogs for
     // the card, club and pack screens below it.

@@ -1,5 +1,5 @@
-#include "art/leaguepainter.h"
 #include "art/artpainter.h"
+#include "art/leaguepainter.h"
 
 #include "art/artcatalogue.h"
 #include "art/arthash.h"
@@ -494,8 +494,7 @@ QStringList ArtPainter::allNames() {
                          "0",
                          "0b"};
     names << shieldCells() << tileIconNames() << cupImageNames() << kitMaskNames() << badgeMaskNames()
-          << grassPatternNames() << tifoNames() << quizArtNames() << leagueArtNames()
-          << skillIconNames();
+          << grassPatternNames() << tifoNames() << quizArtNames() << leagueArtNames() << skillIconNames();
     for (auto it = cat.packs.begin(); it != cat.packs.end(); ++it)
         names << it.key();
     names.sort();

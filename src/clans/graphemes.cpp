@@ -37,7 +37,6 @@ std::vector<qsizetype> graphemeEnds(const QString& s) {
     return ends;
 }
 
-
 int graphemeCount(const QString& text) {
     return static_cast<int>(graphemeEnds(text).size());
 }

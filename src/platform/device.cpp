@@ -24,9 +24,13 @@ void TrackingPrompt::requestAuthorization(std::function<void(TrackingStatus)> do
     if (done) done(TrackingStatus::NotDetermined);
 }
 
-QString AudioSession::setAmbientMixWithOthers() { return {}; }
+QString AudioSession::setAmbientMixWithOthers() {
+    return {};
+}
 
-bool SystemLinks::openUrl(const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }
+bool SystemLinks::openUrl(const QString& url) {
+    return QDesktopServices::openUrl(QUrl(url));
+}
 
 bool SystemLinks::composeMail(const QStringList& recipients, const QString& body) {
     QUrl url(QStringLiteral("mailto:") + recipients.join(QLatin1Char(',')));

@@ -16,7 +16,7 @@
 namespace zorv::online {
 struct SquadCatalogues;
 struct ProEntryKeys;
-}
+} // namespace zorv::online
 
 namespace zorv::weekendleague {
 

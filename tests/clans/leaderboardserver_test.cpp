@@ -4,9 +4,9 @@
 
 #include "backend/backend.h"
 #include "backend/pgstore.h"
-#include "server/serverconfig.h"
 #include "clans/clanserver.h"
 #include "clans/leaderboardserver.h"
+#include "server/serverconfig.h"
 
 #include <QRandomGenerator>
 

@@ -3,8 +3,8 @@
 #include "clans/lightningserver.h"
 
 #include "backend/backend.h"
-#include "server/serverconfig.h"
 #include "packs/packdao.h"
+#include "server/serverconfig.h"
 
 #include <gtest/gtest.h>
 

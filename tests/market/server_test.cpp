@@ -399,8 +399,8 @@ INSTANTIATE_TEST_SUITE_P(Hosts, MarketServer, ::testing::Values(Host::Sqlite, Ho
 
 } // namespace
 
-#include "server/serverconfig.h"
 #include "cards/catalogue.h"
+#include "server/serverconfig.h"
 
 namespace {
 

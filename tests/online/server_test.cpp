@@ -393,11 +393,11 @@ TEST_F(OnlineServerTest, AProCardGoesInWithTheServersRatingOfIt) {
 
 } // namespace
 
-#include "server/serverconfig.h"
 #include "onlinefixture.h"
 #include "proplayer/proplayer.h"
 #include "proplayer/proplayerfunctions.h"
 #include "proplayer/serverrules.h"
+#include "server/serverconfig.h"
 
 namespace {
 

@@ -110,9 +110,11 @@ TEST_F(CareerOnCache, ABoughtNodeIsListedOnceAndRaisesTheCard) {
     career.addSkillNode(bought);
     career.refreshCard();
     EXPECT_EQ(career.skillNodes(), std::vector<BoughtNode>{bought});
-    EXPECT_EQ(cache->card()->vals.get(cards::Stat::Shooting), std::min<std::int64_t>(99, shootingBefore + gain));
+    EXPECT_EQ(cache->card()->vals.get(cards::Stat::Shooting),
+              std::min<std::int64_t>(99, shootingBefore + gain));
     EXPECT_EQ(reopened().skillNodes().size(), 1u);
-    EXPECT_EQ(reopened().card()->vals.get(cards::Stat::Shooting), cache->card()->vals.get(cards::Stat::Shooting))
+    EXPECT_EQ(reopened().card()->vals.get(cards::Stat::Shooting),
+              cache->card()->vals.get(cards::Stat::Shooting))
         << "a restart builds the same card";
 }
 

@@ -50,7 +50,11 @@ TEST(ProCloud, TheCareersCallsGoThroughTheSameGate) {
     };
     const std::vector<Case> cases = {
         {"canRefreshTasks", [](auto& dao, auto done) { dao.canRefreshTasks(done); }, json::object()},
-        {"claimTaskNew", [](auto& dao, auto done) { dao.claimTask(json{{"guid", "g"}}, done); }, json{{"guid", "g"}}},
+        {"claimTaskNew",
+         [](auto& dao, auto done) {
+             dao.claimTask(json{{"guid", "g"}}, done);
+         },
+         json{{"guid", "g"}}},
         {"buyProPlayerSkillNode", [](auto& dao, auto done) { dao.buyProPlayerSkillNode(2, 6, done); },
          json{{"branchNum", 2}, {"nodeNum", 6}}},
     };

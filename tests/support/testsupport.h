@@ -10,14 +10,14 @@
 namespace zorv::test {
 
 // Expects `statement` to reach fatalStop with a message that contains `text`.
-#define EXPECT_FATAL_STOP(statement, text)                                                                \
-    do {                                                                                                  \
-        try {                                                                                             \
-            statement;                                                                                    \
-            ADD_FAILURE() << "expected a fatal stop containing: " << (text);                              \
-        } catch (const ::zorv::base::FatalStopError& e) {                                                 \
-            EXPECT_NE(std::string(e.what()).find(text), std::string::npos) << "message: " << e.what();    \
-        }                                                                                                 \
+#define EXPECT_FATAL_STOP(statement, text)                                                                   \
+    do {                                                                                                     \
+        try {                                                                                                \
+            statement;                                                                                       \
+            ADD_FAILURE() << "expected a fatal stop containing: " << (text);                                 \
+        } catch (const ::zorv::base::FatalStopError& e) {                                                    \
+            EXPECT_NE(std::string(e.what()).find(text), std::string::npos) << "message: " << e.what();       \
+        }                                                                                                    \
     } while (0)
 
 // A fresh documents folder for one test: the database and the defaults file start empty.

@@ -4,9 +4,9 @@
 
 #include "../online/onlinefixture.h"
 #include "backend/backend.h"
-#include "server/serverconfig.h"
 #include "proplayer/proplayer.h"
 #include "proplayer/proplayerfunctions.h"
+#include "server/serverconfig.h"
 #include "testsupport.h"
 #include "tournaments/bracket.h"
 #include "tournaments/tournamentdefs.h"

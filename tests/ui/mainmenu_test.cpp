@@ -6,8 +6,8 @@
 #include "base/paths.h"
 #include "base/userdefaults.h"
 #include "storage/databaseutils.h"
-#include "storage/ledger.h"
 #include "storage/gameenvironmentdata.h"
+#include "storage/ledger.h"
 #include "ui/additionalmessagedao.h"
 #include "ui/ontheflyobservable.h"
 

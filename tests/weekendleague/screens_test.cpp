@@ -131,7 +131,8 @@ TEST_F(LeagueScreens, YesterdaysTableOffersThePlaceReward) {
     EXPECT_EQ(claims, QStringList{QStringLiteral("weekendleague_day_20400")});
     EXPECT_EQ(FutChampionsObservableData::shared().lastRewardDay(), 20400);
     // The paid prize is shown on the reward screen, whose button closes it.
-    ASSERT_TRUE(harness.settleUntil([&] { return find("rewardScreenOk") && find("rewardScreenOk")->isVisible(); }));
+    ASSERT_TRUE(
+        harness.settleUntil([&] { return find("rewardScreenOk") && find("rewardScreenOk")->isVisible(); }));
     tap(find("rewardScreenOk"));
     harness.settle();
     EXPECT_FALSE(find("wonPrizes")->isVisible());

@@ -450,10 +450,11 @@ QVariantList DraftSummaryObject::links() const {
     auto add = [&](const std::optional<std::int64_t>& nation, const std::optional<std::int64_t>& league,
                    const std::optional<int>& count) {
         if (!count) return;
-        out << QVariantMap{{QStringLiteral("image"), DraftSummaryModel::linkImageName(*nation, *league, real)},
-                           {QStringLiteral("name"),
-                            DraftSummaryModel::linkName(*nation, *league, context.nations, context.leagues)},
-                           {QStringLiteral("count"), *count}};
+        out << QVariantMap{
+            {QStringLiteral("image"), DraftSummaryModel::linkImageName(*nation, *league, real)},
+            {QStringLiteral("name"),
+             DraftSummaryModel::linkName(*nation, *league, context.nations, context.leagues)},
+            {QStringLiteral("count"), *count}};
     };
     add(m_model.nationLeftId, m_model.leagueLeftId, m_model.nationLeftCount);
     add(m_model.nationCenterId, m_model.leagueCenterId, m_model.nationCenterCount);

@@ -1,4 +1,5 @@
-// The built-in evolution groups 919 down to 901, in builder order. Training camp: every level waits instead of asking for matches.
+// The built-in evolution groups 919 down to 901, in builder order. Training camp: every level waits instead
+// of asking for matches.
 // clang-format off
 #include "evolutions/catalogue/builder.h"
 

@@ -63,7 +63,18 @@ class ListingListModel : public QAbstractListModel {
 
 public:
     // `ownedFace`: the owned copy's face (with its market mark), empty when the copy is gone.
-    enum Role { Guid = Qt::UserRole + 1, Price, Sold, Found, Face, CardId, ClubId, InventoryId, BadgeId, OwnedFace };
+    enum Role {
+        Guid = Qt::UserRole + 1,
+        Price,
+        Sold,
+        Found,
+        Face,
+        CardId,
+        ClubId,
+        InventoryId,
+        BadgeId,
+        OwnedFace
+    };
     explicit ListingListModel(QObject* parent = nullptr);
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

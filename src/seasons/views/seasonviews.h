@@ -223,8 +223,8 @@ class SeasonXPObservableData : public QObject, public QQmlParserStatus {
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(int seasonNum READ seasonNum WRITE setSeasonNum NOTIFY seasonNumChanged)
-    Q_PROPERTY(zorv::seasons::SeasonListObservableObject* seasonListObservableObject READ seasonListObservableObject WRITE
-                   setSeasonListObservableObject NOTIFY seasonNumChanged)
+    Q_PROPERTY(zorv::seasons::SeasonListObservableObject* seasonListObservableObject READ
+                   seasonListObservableObject WRITE setSeasonListObservableObject NOTIFY seasonNumChanged)
     Q_PROPERTY(qint64 xp READ xp NOTIFY xpChanged)
     Q_PROPERTY(int currentSeason READ currentSeason NOTIFY currentSeasonChanged)
     Q_PROPERTY(bool paidSeasonPaid READ paidSeasonPaid NOTIFY paidSeasonPaidChanged)

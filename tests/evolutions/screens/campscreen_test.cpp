@@ -210,7 +210,8 @@ namespace {
 class CampViews : public CampScreen {
 protected:
     QQuickItem* openCamp() {
-        stack = harness.loadInStack(QStringLiteral("EvolutionCampMainView"), QStringLiteral("Zorv.Evolutions"));
+        stack =
+            harness.loadInStack(QStringLiteral("EvolutionCampMainView"), QStringLiteral("Zorv.Evolutions"));
         EXPECT_NE(stack, nullptr);
         if (!stack) return nullptr;
         camp = stack->findChild<EvolutionCampModel*>();

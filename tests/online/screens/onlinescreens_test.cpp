@@ -225,10 +225,13 @@ TEST_F(OnlineScreensTest, TheRecentlyMetOpponentsAreListed) {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     for (int i = 1; i <= 4; ++i)
         online::PlayedPlayerDao().savePlayedPlayer(
-            {0, QStringLiteral("SABCD%1").arg(i), QStringLiteral("u%1").arg(i),
+            {0,
+             QStringLiteral("SABCD%1").arg(i),
+             QStringLiteral("u%1").arg(i),
              i == 2 ? QStringLiteral("Maximilian Alexander Bartholomew-Schwarzenberger")
                     : QStringLiteral("Player %1").arg(i),
-             i, {}},
+             i,
+             {}},
             now.addSecs(-3600 * i));
     auto* view = harness.load("InviteFriendsView", {}, "Zorv.Online");
     ASSERT_TRUE(view);
@@ -252,7 +255,8 @@ TEST_F(OnlineScreensTest, TheInvitationsScreenShowsTheCodeAndNoInvitations) {
 TEST_F(OnlineSearchScreensTest, TheInvitationsScreenListsTheInvitationsReceived) {
     auto* view = harness.load("InvitationsView", {}, "Zorv.Online");
     ASSERT_TRUE(view);
-    ASSERT_TRUE(harness.settleUntil([&] { return !cloud->listening("Invitations/SBBBBB/Friendly").isEmpty(); }));
+    ASSERT_TRUE(
+        harness.settleUntil([&] { return !cloud->listening("Invitations/SBBBBB/Friendly").isEmpty(); }));
     harness.settle(20);
     cloud::DocumentSnapshot snapshot;
     snapshot.initial = true;
@@ -289,8 +293,9 @@ TEST_F(OnlineSearchScreensTest, AnAcceptedInvitationOpensTheMatchAsTheInvitedSid
     harness.settle(20);
     cloud::DocumentSnapshot snapshot;
     snapshot.initial = true;
-    snapshot.changes.push_back({backend::ChangeType::Added, path + "/u7",
-                                Json{{"uid", "u7"}, {"name", "Cy"}, {"withPro", true}, {"responseKey", "r7"}}});
+    snapshot.changes.push_back(
+        {backend::ChangeType::Added, path + "/u7",
+         Json{{"uid", "u7"}, {"name", "Cy"}, {"withPro", true}, {"responseKey", "r7"}}});
     cloud->listeners.begin()->second.second(snapshot);
     ASSERT_TRUE(harness.settleUntil([&] { return shown(stack, "accept_0"); }));
 
@@ -303,7 +308,8 @@ TEST_F(OnlineSearchScreensTest, AnAcceptedInvitationOpensTheMatchAsTheInvitedSid
     EXPECT_EQ(stack->property("depth").toInt(), 2);
     EXPECT_TRUE(harness.settleUntil([&] { return cloud->listening(path).isEmpty(); }))
         << "the list stops following under the match";
-    ASSERT_TRUE(harness.settleUntil([&] { return findText(stack, text("connecting_to_second_player").arg("Cy")); }));
+    ASSERT_TRUE(
+        harness.settleUntil([&] { return findText(stack, text("connecting_to_second_player").arg("Cy")); }));
     EXPECT_TRUE(shown(stack, "quickFriendlyMatchView"));
     harness.settle();
     shoot("invitation_accepted");

@@ -12,9 +12,9 @@
 
 using namespace zorv;
 using namespace zorv::proplayer;
+using backend::Json;
 using test::FakeCloud;
 using test::FakeState;
-using backend::Json;
 
 namespace {
 
