@@ -101,6 +101,16 @@ struct Device {
 };
 
 // Ann sends; the time until Bob's chat list holds the message.
+// Ann's new clan with Bob in it; its id, or empty when the server made none.
+std::string clanOfTwo(const QString& project, Device& annDevice, const QString& ann, Device& bobDevice,
+                      const QString& bob) {
+    const Json look{{"badge1", "1"}, {"badge2", "2"}, {"badge3", "3"}, {"kit1", "4"}, {"kit2", "5"},
+                    {"name1", 0},    {"name2", 1},    {"lgn", "Ann"},  {"open", 0}};
+    const std::string clanId = annDevice.call(project, ann, "createClan", look)["clan"].value("clanId", "");
+    if (!clanId.empty()) bobDevice.call(project, bob, "joinClan", Json{{"clanId", clanId}, {"lgn", "Bob"}});
+    return clanId;
+}
+
 void BM_MessageReachesTheOtherMembersList(benchmark::State& state) {
     const QString project =
         QStringLiteral("c%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
@@ -120,10 +130,7 @@ void BM_MessageReachesTheOtherMembersList(benchmark::State& state) {
     Device annDevice(url), bobDevice(url);
     const QString ann = annDevice.signIn(project, QStringLiteral("G:ann"));
     const QString bob = bobDevice.signIn(project, QStringLiteral("G:bob"));
-    const Json look{{"badge1", "1"}, {"badge2", "2"}, {"badge3", "3"}, {"kit1", "4"}, {"kit2", "5"},
-                    {"name1", 0},    {"name2", 1},    {"lgn", "Ann"},  {"open", 0}};
-    const std::string clanId = annDevice.call(project, ann, "createClan", look)["clan"].value("clanId", "");
-    bobDevice.call(project, bob, "joinClan", Json{{"clanId", clanId}, {"lgn", "Bob"}});
+    const std::string clanId = clanOfTwo(project, annDevice, ann, bobDevice, bob);
     if (clanId.empty()) {
         state.SkipWithError("no clan");
         return;
@@ -194,10 +201,7 @@ void BM_OpenChat(benchmark::State& state) {
     Device annDevice(url), bobDevice(url);
     const QString ann = annDevice.signIn(project, QStringLiteral("G:ann"));
     const QString bob = bobDevice.signIn(project, QStringLiteral("G:bob"));
-    const Json look{{"badge1", "1"}, {"badge2", "2"}, {"badge3", "3"}, {"kit1", "4"}, {"kit2", "5"},
-                    {"name1", 0},    {"name2", 1},    {"lgn", "Ann"},  {"open", 0}};
-    const std::string clanId = annDevice.call(project, ann, "createClan", look)["clan"].value("clanId", "");
-    bobDevice.call(project, bob, "joinClan", Json{{"clanId", clanId}, {"lgn", "Bob"}});
+    const std::string clanId = clanOfTwo(project, annDevice, ann, bobDevice, bob);
     if (clanId.empty()) {
         state.SkipWithError("no clan");
         return;
