@@ -16,7 +16,9 @@ Item {
     property bool started: false
     property bool showChooser: false
     property bool showComments: false
-    property bool showUnfair: false
+    // The question asked before accepting: an unfair deal, and what the given cards take with them.
+    property bool showAcceptCheck: false
+    property string acceptQuestion: ""
     property bool showCapHelp: false
     readonly property bool searching: trade.connecting || trade.showError || trade.shouldUpgradeApp
 
@@ -35,9 +37,18 @@ Item {
         root.trade.addCard(inventoryId)
         if (root.trade.myCards.length >= 5) root.showChooser = false
     }
+    // Accepting is the last step before the given cards leave: an unfair deal, or a card that
+    // takes an evolution with it, is asked about first.
     function acceptPressed() {
-        if (root.trade.shouldWarnUnfairDeal()) root.showUnfair = true
-        else root.trade.accept()
+        const unfair = root.trade.shouldWarnUnfairDeal()
+        const note = root.trade.leavingWarning()
+        if (!unfair && note === "") {
+            root.trade.accept()
+            return
+        }
+        const question = unfair ? root.trade.unfairDealText() : L10n.text("trade_accept_question")
+        root.acceptQuestion = note === "" ? question : question + "\n\n" + note
+        root.showAcceptCheck = true
     }
 
     // Later, so the opener configures the trade (an invitation) first.
@@ -328,18 +339,18 @@ Item {
     }
 
     ModalCenterView {
-        isPresented: root.showUnfair
-        onDismissRequested: root.showUnfair = false
+        isPresented: root.showAcceptCheck
+        onDismissRequested: root.showAcceptCheck = false
         DecisionDialogView {
-            objectName: "unfairDeal"
+            objectName: "acceptCheck"
             width: root.width * 0.85
-            isDisplayed: root.showUnfair
-            desciption: root.showUnfair ? root.trade.unfairDealText() : ""
+            isDisplayed: root.showAcceptCheck
+            desciption: root.acceptQuestion
             decisionText1: L10n.text("cancel").toUpperCase()
             decisionText2: L10n.text("trade_accept").toUpperCase()
-            onAction1: root.showUnfair = false
+            onAction1: root.showAcceptCheck = false
             onAction2: {
-                root.showUnfair = false
+                root.showAcceptCheck = false
                 root.trade.accept()
             }
         }

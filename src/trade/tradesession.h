@@ -99,6 +99,8 @@ public:
     TradeState state() const { return m_state; }
     TradeState secondState() const { return m_second; }
     const std::vector<TradeCard>& myCards() const { return m_myCards; }
+    // The cards this player's last proposal gives; what leaves the club when the trade completes.
+    const std::vector<TradeCard>& myProposal() const { return m_myProposal; }
     const std::vector<TradeCard>& secondCards() const { return m_secondCards; }
     const std::vector<std::pair<std::uint32_t, Emoticon>>& reactionsOnMine() const {
         return m_reactionsOnMine;

@@ -239,6 +239,15 @@ QString TradeObservable::unfairDealText() const {
     return base::Localization::format(QStringLiteral("deal_not_fair"), {qint64(received), qint64(given)});
 }
 
+QString TradeObservable::leavingWarning() const {
+    const auto* cards = context().cardService;
+    if (!cards || !m_session) return {};
+    std::vector<std::int64_t> given;
+    for (const auto& card : m_session->myProposal())
+        given.push_back(card.inventoryId);
+    return cards->leavingWarning(given);
+}
+
 void TradeObservable::accept() {
     if (m_session) m_session->acceptTrade();
 }

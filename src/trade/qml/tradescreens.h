@@ -63,6 +63,9 @@ public:
     Q_INVOKABLE void propose();
     Q_INVOKABLE bool shouldWarnUnfairDeal();
     Q_INVOKABLE QString unfairDealText() const;
+    // What the proposed cards take with them when they leave the club (an evolution under way or
+    // planned), one line each; empty when nothing.
+    Q_INVOKABLE QString leavingWarning() const;
     Q_INVOKABLE void accept();
     Q_INVOKABLE void reject();
     Q_INVOKABLE void sendQuickMessage(int type);

@@ -10,6 +10,8 @@
 #include "base/userdefaults.h"
 #include "cards/catalogue.h"
 #include "cloud/embeddedtransport.h"
+#include "evolutions/evolutionscreenlogic.h"
+#include "evolutions/planedevolutionsdao.h"
 #include "online/playedplayerdao.h"
 #include "packs/cardservice.h"
 #include "storage/gameenvironmentdata.h"
@@ -424,6 +426,128 @@ TEST_F(LiveTradeScreenTest, ACheckCutByTheServerShowsTheNetworkErrorAndCompletes
     QMetaObject::invokeMethod(model, "leave");
     bob.connection.cancel();
     harness.settle(100);
+}
+
+// Accepting is the step after which the offered cards leave the club. A copy in an evolution under
+// way is never offered (starting an evolution marks it evolved), so what can reach the accept is a
+// card with a saved evolution plan: it is named first, and a plain card is accepted at once.
+class LeavingTradeScreenTest : public LiveTradeScreenTest {
+protected:
+    static constexpr std::int64_t kGroup = 5001;
+
+    LeavingTradeScreenTest() {
+        auto group = std::make_shared<evolutions::EvolutionGroup>();
+        group->id = kGroup;
+        group->name = QStringLiteral("Tied test");
+        group->evolutionLevels = std::vector<evolutions::EvolutionLevel>(2);
+        manager.addGroups({group});
+        cardService.setCardTies(evolutions::cardTies(manager));
+        for (const auto& card : shipped().cardDao->cards())
+            if (card->overall >= 80 && card->overall <= 88 && !card->isGoalkeeper()) {
+                offered = card;
+                break;
+            }
+    }
+    // Leaves while this fixture's backend is still up, also after a failed step.
+    ~LeavingTradeScreenTest() override {
+        if (model) QMetaObject::invokeMethod(model, "leave");
+        if (bob) bob->connection.cancel();
+        harness.settle(100);
+    }
+
+    // Trades a new copy of `offered` for another copy of it (a fair deal, so no question about the
+    // value comes up), up to this player's tap on accept.
+    void tradeUpToAccept() {
+        ASSERT_TRUE(offered);
+        copy = *cardService.addCardById(offered->id, true);
+        view = harness.load("TradeView", {}, "Zorv.Trade");
+        ASSERT_TRUE(view);
+        model = view->property("trade").value<QObject*>();
+        ASSERT_TRUE(harness.settleUntil([&] { return host.projects().size() == 1; }));
+        bob = std::make_unique<Bob>(bobTransport, offered->id);
+        ASSERT_TRUE(harness.settleUntil([&] { return bob->met && !view->property("searching").toBool(); }));
+        bob->session->addMyCards({{std::uint32_t(offered->id), 77}});
+        QMetaObject::invokeMethod(model, "addCard", Q_ARG(int, int(copy)));
+        ASSERT_TRUE(harness.settleUntil([&] {
+            return model->property("myCards").toList().size() == 1 &&
+                   model->property("secondCards").toList().size() == 1 &&
+                   bob->session->secondCards().size() == 1;
+        }));
+        QMetaObject::invokeMethod(model, "propose");
+        bob->session->sendProposal();
+        ASSERT_TRUE(harness.settleUntil(
+            [&] { return model->property("canAnswer").toBool() && bob->session->canAnswerProposal(); }));
+        ASSERT_TRUE(harness.tapWhenResting([&] { return test::findItem(view, "acceptButton"); }));
+        harness.settle(100);
+    }
+    void completes() {
+        bob->session->acceptTrade();
+        ASSERT_TRUE(harness.settleUntil([&] { return model->property("finished").toBool(); }, 20000))
+            << model->property("tradeError").toString().toStdString();
+        EXPECT_FALSE(cardService.myCards().count(copy));
+    }
+    QQuickItem* check() const {
+        auto* dialog = test::findItem(view, "acceptCheck");
+        return dialog && dialog->isVisible() ? dialog : nullptr;
+    }
+    QString playerName() const { return packs::ownedCopy(cardService.myCards().at(copy))->getPlayerName(); }
+
+    evolutions::EvolutionsManager manager;
+    evolutions::EvolutionsProgressDao progress;
+    cards::CardPtr offered;
+    std::int64_t copy = 0;
+    QQuickItem* view = nullptr;
+    QObject* model = nullptr;
+    std::unique_ptr<Bob> bob;
+};
+
+TEST_F(LeavingTradeScreenTest, ACardWithAnEvolutionPlanIsNamedBeforeTheTradeIsAccepted) {
+    evolutions::PlanedEvolutionsDao([](std::int64_t) { return true; }).insertPlan(offered->id, {kGroup});
+    // A card in an evolution under way stays out of the chooser. It is rated below the traded
+    // card, so the server's count of cards at the club's best rating is not changed by it.
+    cards::CardPtr lower;
+    for (const auto& card : shipped().cardDao->cards())
+        if (card->overall >= 75 && card->overall < 80 && !card->isGoalkeeper()) {
+            lower = card;
+            break;
+        }
+    ASSERT_TRUE(lower);
+    const auto evolving = *cardService.addCardById(lower->id, true);
+    ASSERT_TRUE(evolutions::startEvolution(manager, *manager.group(kGroup),
+                                           *packs::ownedCopy(cardService.myCards().at(evolving)), progress,
+                                           evolutions::ownedCardsOf(cardService)));
+    tradeUpToAccept();
+    ASSERT_FALSE(HasFatalFailure());
+    for (const auto& tile : model->property("chooser").toList())
+        EXPECT_NE(tile.toMap().value("inventoryId").toLongLong(), evolving);
+
+    auto* dialog = check();
+    ASSERT_TRUE(dialog) << "accepted without a word about the plan";
+    const QString expected =
+        base::Localization::text(QStringLiteral("evo_leaving_planned")).arg(playerName());
+    const QString shown = test::findItem(dialog, "confirmText")->property("text").toString();
+    EXPECT_TRUE(shown.contains(expected)) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(base::Localization::text(QStringLiteral("trade_accept_question"))));
+    shoot("live_trade_leaving");
+    // Cancel leaves the proposal unanswered; the question comes again at the next accept, and its
+    // accept answers the trade.
+    ASSERT_TRUE(harness.tapWhenResting([&] { return test::findItem(dialog, "decision1"); }));
+    harness.settle(100);
+    EXPECT_FALSE(check());
+    EXPECT_TRUE(model->property("canAnswer").toBool());
+    ASSERT_TRUE(harness.tapWhenResting([&] { return test::findItem(view, "acceptButton"); }));
+    harness.settle(100);
+    ASSERT_TRUE(check());
+    ASSERT_TRUE(harness.tapWhenResting([&] { return test::findItem(check(), "decision2"); }));
+    completes();
+    EXPECT_TRUE(cardService.myCards().count(evolving));
+}
+
+TEST_F(LeavingTradeScreenTest, APlainCardIsAcceptedWithoutAQuestion) {
+    tradeUpToAccept();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(check());
+    completes();
 }
 
 // A copy another trade may still hand over, while that trade awaits the server's record, is not
