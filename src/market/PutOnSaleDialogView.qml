@@ -17,6 +17,8 @@ Column {
     objectName: "putOnSaleDialogView"
     spacing: 10
     bottomPadding: 10
+    // A card that takes an evolution with it once sold is asked about before it is listed.
+    readonly property bool asking: dialog.leavingNote !== ""
 
     PutOnSaleDialogState {
         id: dialog
@@ -28,7 +30,7 @@ Column {
     Text {
         objectName: "title"
         anchors.horizontalCenter: parent.horizontalCenter
-        visible: !dialog.finished
+        visible: !dialog.finished && !root.asking
         text: L10n.format("choose_price", [dialog.minPrice, dialog.maxPrice])
         color: "#ffffff"
         font: Fonts.dinRegular(20)
@@ -37,14 +39,14 @@ Column {
         objectName: "wheels"
         anchors.horizontalCenter: parent.horizontalCenter
         dialog: root.saleDialog
-        visible: !dialog.finished
+        visible: !dialog.finished && !root.asking
         interactive: !dialog.finished
     }
     Text {
         objectName: "message"
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(root.width - 20, 340)
-        visible: dialog.text !== ""
+        visible: dialog.text !== "" && !root.asking
         text: dialog.text
         color: dialog.wasError ? AppColors.dialogWhite : "#ffffff"
         font: Fonts.dinRegular(20)
@@ -54,8 +56,21 @@ Column {
         maximumLineCount: 1
         elide: Text.ElideNone
     }
+    DecisionDialogView {
+        objectName: "leavingCheck"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(root.width - 20, 340)
+        visible: root.asking
+        isDisplayed: root.asking
+        desciption: L10n.format("put_on_market_question", [dialog.price]) + "\n\n" + dialog.leavingNote
+        decisionText1: L10n.text("cancel").toUpperCase()
+        decisionText2: L10n.text("put_on_market").toUpperCase()
+        onAction1: dialog.cancelLeaving()
+        onAction2: dialog.confirmLeaving()
+    }
     Item {
         anchors.horizontalCenter: parent.horizontalCenter
+        visible: !root.asking
         width: 100
         height: 44
         ZorvActivityIndicatorView {

@@ -359,6 +359,20 @@ void PutOnSaleDialogState::setMessage(const QString& text, bool error) {
 }
 
 void PutOnSaleDialogState::putOnMarket() {
+    send(false);
+}
+
+void PutOnSaleDialogState::confirmLeaving() {
+    if (!m_leavingNote.isEmpty()) send(true);
+}
+
+void PutOnSaleDialogState::cancelLeaving() {
+    if (m_leavingNote.isEmpty()) return;
+    m_leavingNote.clear();
+    Q_EMIT changed();
+}
+
+void PutOnSaleDialogState::send(bool leavingConfirmed) {
     if (m_inProgress || m_finished) return;
     // An item the club no longer has (or a card without its catalogue card) is never sent, nor a
     // copy a trade may still hand over (it awaits the server's record).
@@ -370,6 +384,13 @@ void PutOnSaleDialogState::putOnMarket() {
     const auto wheels = wheelsOf(m_card);
     const qint64 value = price();
     if (const auto refused = wheels.check(value)) return setMessage(localized(*refused), true);
+    // Asked once the price stands, so the player answers for the listing as it will be sent. The
+    // ties are read now, not when the dialog opened: an evolution may have started meanwhile.
+    if (!leavingConfirmed && m_card && m_card->inventoryId && services().cardService) {
+        m_leavingNote = services().cardService->leavingWarning({*m_card->inventoryId});
+        if (!m_leavingNote.isEmpty()) return setMessage(QString(), false);
+    }
+    m_leavingNote.clear();
     m_inProgress = true;
     setMessage(QString(), false);
     if (!transport().playerIdentified()) {

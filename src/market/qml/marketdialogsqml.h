@@ -150,6 +150,9 @@ class PutOnSaleDialogState : public QObject {
     Q_PROPERTY(bool wasError READ wasError NOTIFY changed)
     Q_PROPERTY(bool inProgress READ inProgress NOTIFY changed)
     Q_PROPERTY(bool finished READ finished NOTIFY changed)
+    // Set when a card about to be listed takes something with it once sold (an evolution under way
+    // or planned): the listing waits for confirmLeaving or cancelLeaving.
+    Q_PROPERTY(QString leavingNote READ leavingNote NOTIFY changed)
 
 public:
     explicit PutOnSaleDialogState(QObject* parent = nullptr);
@@ -168,9 +171,12 @@ public:
     bool wasError() const { return m_wasError; }
     bool inProgress() const { return m_inProgress; }
     bool finished() const { return m_finished; }
+    QString leavingNote() const { return m_leavingNote; }
 
     Q_INVOKABLE void setRow(int wheel, int row);
     Q_INVOKABLE void putOnMarket();
+    Q_INVOKABLE void confirmLeaving();
+    Q_INVOKABLE void cancelLeaving();
     void handleOutcome(std::optional<std::int64_t> res);
 
 Q_SIGNALS:
@@ -181,6 +187,7 @@ Q_SIGNALS:
 
 private:
     void setMessage(const QString& text, bool error);
+    void send(bool leavingConfirmed);
 
     qint64 m_inventoryId = 0;
     qint64 m_badgeId = 0;
@@ -188,6 +195,7 @@ private:
     std::shared_ptr<cards::InventoryItem> m_badge;
     std::array<int, 8> m_rows{50, 50, 50, 50, 50, 50, 50, 50};
     QString m_text;
+    QString m_leavingNote;
     bool m_wasError = false;
     bool m_inProgress = false;
     bool m_finished = false;

@@ -9,6 +9,8 @@
 #include "base/localization.h"
 #include "cards/inventory.h"
 #include "cloud/realcontent.h"
+#include "evolutions/evolutionscreenlogic.h"
+#include "evolutions/planedevolutionsdao.h"
 #include "market/marketservices.h"
 #include "market/mylistings.h"
 #include "market/qml/marketlistsqml.h"
@@ -177,6 +179,91 @@ TEST_F(MarketScreensTest, ACardIsListedWithTheWheelsAndMarkedOnSale) {
     EXPECT_EQ(fake->calls[0].second["price"], floor);
     EXPECT_TRUE(packs::ownedCopy(club.cardService.myCards().at(id))->onSale);
     EXPECT_TRUE(club.inventoryDao.loadAll().front()->onSale) << "the mark is stored";
+}
+
+// Listing is where a card starts to leave the club. A card in an evolution under way, or with a
+// saved plan, is named once the price stands, and is sent only when the player agrees; cancelling
+// goes back to the wheels. A plain card is sent at once.
+TEST_F(MarketScreensTest, ACardWithAnEvolutionIsNamedBeforeItIsListed) {
+    constexpr std::int64_t kGroup = 5001;
+    evolutions::EvolutionsManager manager;
+    auto group = std::make_shared<evolutions::EvolutionGroup>();
+    group->id = kGroup;
+    group->name = QStringLiteral("Tied test");
+    group->evolutionLevels = std::vector<evolutions::EvolutionLevel>(2);
+    manager.addGroups({group});
+    club.cardService.setCardTies(evolutions::cardTies(manager));
+    evolutions::EvolutionsProgressDao progress;
+    std::shared_ptr<const cards::Card> card;
+    for (const auto& c : test::shippedCatalogue().cardDao->cards())
+        if (c->isTradeable() && c->overall >= 75 && c->overall <= 85 && c->price > 0 && !c->isGoalkeeper()) {
+            card = c;
+            break;
+        }
+    ASSERT_TRUE(card);
+
+    enum class Tie { None, UnderWay, Planned };
+    // The plan is kept by catalogue card, so it comes last: every copy after it carries it.
+    for (const Tie tie : {Tie::None, Tie::UnderWay, Tie::Planned}) {
+        SCOPED_TRACE(int(tie));
+        const auto id = own(card);
+        const auto copy = packs::ownedCopy(club.cardService.myCards().at(id));
+        QString expected;
+        if (tie == Tie::UnderWay) {
+            ASSERT_TRUE(evolutions::startEvolution(manager, *group, *copy, progress,
+                                                   evolutions::ownedCardsOf(club.cardService)));
+            expected =
+                base::Localization::text("evo_leaving_in_progress").arg(copy->getPlayerName(), "Tied test");
+        } else if (tie == Tie::Planned) {
+            evolutions::PlanedEvolutionsDao([](std::int64_t) { return true; }).insertPlan(card->id, {kGroup});
+            expected = base::Localization::text("evo_leaving_planned").arg(copy->getPlayerName());
+        }
+        auto* view = harness.load("PutOnSaleDialogView", {{"inventoryId", QVariant::fromValue<qint64>(id)}},
+                                  "Zorv.Market");
+        ASSERT_TRUE(view);
+        harness.settle(50);
+        auto* state = view->property("saleDialog").value<QObject*>();
+        ASSERT_TRUE(state);
+        const qint64 floor = state->property("minPrice").toLongLong();
+        qint64 rest = floor;
+        for (int wheel = 7; wheel >= 0; --wheel, rest /= 10)
+            QMetaObject::invokeMethod(state, "setRow", Q_ARG(int, wheel), Q_ARG(int, 50 + int(rest % 10)));
+        const auto sent = fake->calls.size();
+        fake->answers = {json{{"res", 0}}};
+        click(view, "putButton");
+        harness.settle(50);
+        auto* check = test::findItem(view, "leavingCheck");
+        ASSERT_TRUE(check);
+        if (tie == Tie::None) {
+            EXPECT_FALSE(check->isVisible());
+            ASSERT_TRUE(harness.settleUntil([&] { return state->property("finished").toBool(); }));
+            EXPECT_EQ(fake->calls.size(), sent + 1);
+            delete view;
+            continue;
+        }
+        ASSERT_TRUE(check->isVisible()) << "listed without a word about the evolution";
+        const QString shown = text(check, "confirmText");
+        EXPECT_TRUE(shown.contains(expected)) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QString::number(floor))) << "the question names the price";
+        EXPECT_FALSE(test::findItem(view, "wheels")->isVisible());
+        EXPECT_FALSE(test::findItem(view, "putButton")->isVisible());
+        EXPECT_EQ(fake->calls.size(), sent) << "sent before the player agreed";
+
+        click(check, "decision1");
+        harness.settle(50);
+        EXPECT_FALSE(check->isVisible());
+        EXPECT_TRUE(test::findItem(view, "wheels")->isVisible());
+        EXPECT_EQ(fake->calls.size(), sent);
+        click(view, "putButton");
+        harness.settle(50);
+        ASSERT_TRUE(check->isVisible()) << "asked once only";
+        click(check, "decision2");
+        ASSERT_TRUE(harness.settleUntil([&] { return state->property("finished").toBool(); }));
+        EXPECT_EQ(fake->calls.size(), sent + 1);
+        EXPECT_EQ(fake->calls.back().second["price"], floor);
+        EXPECT_TRUE(copy->onSale);
+        delete view;
+    }
 }
 
 TEST_F(MarketScreensTest, CheckAndBuyChargesTheSettledPrice) {
