@@ -27,7 +27,11 @@ Item {
         }
         Item { width: 1; height: root.tileH * 2 * root.paddingPercent }
         SubMenuCaption {
-            width: root.tileW
+            objectName: "subMenuCaption"
+            // Clear of the tile's rounded frame on both sides: a long caption shrinks rather than
+            // run into the frame.
+            x: root.tileW * 0.06
+            width: root.tileW * 0.88
             height: root.tileH * 0.25
             horizontalAlignment: Text.AlignHCenter
             text: root.text

@@ -37,6 +37,17 @@ void expectCaptionClearOfPicture(QQuickItem* tile, const char* name) {
     EXPECT_LE(captionRight, pictureLeft) << name << ": the caption runs under the picture";
 }
 
+// A caption under its picture stays inside the tile, clear of its rounded frame on both sides.
+void expectCaptionInsideFrame(QQuickItem* tile, const char* name) {
+    ASSERT_TRUE(tile) << name;
+    auto* caption = test::findItem(tile, "subMenuCaption");
+    ASSERT_TRUE(caption) << name;
+    const QRectF box = caption->mapRectToScene(QRectF(0, 0, caption->width(), caption->height()));
+    const QRectF frame = tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height()));
+    EXPECT_GE(box.left(), frame.left() + 4) << name << ": the caption runs into the frame";
+    EXPECT_LE(box.right(), frame.right() - 4) << name << ": the caption runs into the frame";
+}
+
 const QString kProject = QStringLiteral("trader-level-test");
 constexpr std::int64_t kDay = 86400;
 
@@ -339,6 +350,8 @@ TEST_F(TraderLevelTest, TheMenuShowsTheStoredLevelOnItsBadgeAndStartsNothingUnti
         // A caption beside its picture shrinks rather than run under it.
         for (const char* tile : {"tile_trade_level", "tile_trade_wishlist", "tile_trade_random"})
             expectCaptionClearOfPicture(test::findItem(view, tile), tile);
+        for (const char* tile : {"tile_trade_invite", "tile_trade_invitations"})
+            expectCaptionInsideFrame(test::findItem(view, tile), tile);
         delete view;
     }
     EXPECT_TRUE(host.projects().empty());
