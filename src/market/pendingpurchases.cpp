@@ -5,6 +5,7 @@
 #include "market/marketservices.h"
 
 #include "storage/databaseutils.h"
+#include "storage/gameenvironmentdata.h"
 #include "storage/table.h"
 
 #include <QCoreApplication>
@@ -146,6 +147,7 @@ void PendingPurchaseSettler::applyOwed(const MarketServices& services, const Pen
                                        QVariant::fromValue<qlonglong>(purchase.itemId));
     done(purchase.requestId);
     if (applied == PurchaseApplied::AlreadyApplied) return;
+    if (applied == PurchaseApplied::Refused) watchCoins(services);
     // A purchase that keeps waiting is told of once a run, not at every retry of another.
     if (applied == PurchaseApplied::Refused && !m_told.insert(purchase.requestId).second) return;
     if (services.purchaseNotice)
@@ -165,6 +167,17 @@ void PendingPurchaseSettler::retry(const MarketServices& services, const QString
         it->second.retrying = false;
         settle(services);
     });
+}
+
+void PendingPurchaseSettler::watchCoins(const MarketServices& services) {
+    if (!services.environment || m_watched == services.environment) return;
+    QObject::disconnect(m_coins);
+    m_watched = services.environment;
+    // Queued: the balance changes as another action commits, and the purchase lands as an action of
+    // its own after it.
+    m_coins = QObject::connect(
+        services.environment, &storage::GameEnvironmentData::coinsChanged, &m_context,
+        [this, services] { settle(services); }, Qt::QueuedConnection);
 }
 
 void PendingPurchaseSettler::done(const QString& requestId) {

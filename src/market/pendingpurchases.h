@@ -2,6 +2,9 @@
 
 #include "storage/ledger.h"
 
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>
@@ -88,11 +91,16 @@ private:
     void applyOwed(const MarketServices& services, const PendingPurchase& purchase, std::int64_t price);
     void retry(const MarketServices& services, const QString& requestId);
     void done(const QString& requestId);
+    // Settles again whenever the balance changes, while a purchase waits for coins.
+    void watchCoins(const MarketServices& services);
 
     Later m_later;
     std::map<QString, int> m_held;
     std::map<QString, Busy> m_busy;
     std::set<QString> m_told;
+    QObject m_context;
+    QPointer<QObject> m_watched;
+    QMetaObject::Connection m_coins;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

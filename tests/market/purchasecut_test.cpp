@@ -2,8 +2,10 @@
 // server sold (the answer is lost with it) or after the device applied it, the seller collects or
 // not meanwhile, and the game starts again. Whatever the moment, the buyer ends with the card and
 // charged once, or with neither, and the seller is paid only when the buyer was charged. On the
-// embedded backend's market functions, over the buyer's real ledger.
+// market functions of the embedded backend's store and of a PostgreSQL store (the standalone
+// server's), over the buyer's real ledger.
 #include "../trade/clubfixture.h"
+#include "pgtestcluster.h"
 
 #include "backend/backend.h"
 #include "base/localization.h"
@@ -15,6 +17,8 @@
 
 #include "fakemarkettransport.h"
 
+#include <QCoreApplication>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -73,14 +77,20 @@ struct BuyerGame {
 enum class Kill { AfterRow, AfterSold, AfterApplied };
 enum class Seller { CollectsWhileDown, CollectsAfterRestart };
 
+enum class Store { Sqlite, Postgres };
+
 struct Run {
     Kill kill;
     Seller seller;
+    Store store = Store::Sqlite;
 };
 
 class PurchaseCut : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { start(Store::Sqlite); }
+    void start(Store store) {
+        if (store == Store::Postgres && !test::sharedClusterUp())
+            GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
         for (const auto& c : test::shippedCatalogue().cardDao->cards())
             if (c->isTradeable() && c->overall <= trade::marketMaximum(0) && c->price > 0 &&
                 cardFactsOf(test::shippedCatalogue().cardDao.get())(c->id)->event == false) {
@@ -89,7 +99,11 @@ protected:
             }
         ASSERT_TRUE(card);
         price = cardPriceBounds(card->price).min;
-        server = std::make_unique<backend::Backend>(dir.filePath("market.db").toStdString());
+        if (store == Store::Postgres)
+            server =
+                test::sharedClusterBackend("pc" + std::to_string(QRandomGenerator::global()->generate64()));
+        else
+            server = std::make_unique<backend::Backend>(dir.filePath("market.db").toStdString());
         MarketServerOptions options;
         options.cardFacts = cardFactsOf(test::shippedCatalogue().cardDao.get());
         options.traderLevel = [](const std::string&) { return 0; };
@@ -138,7 +152,10 @@ protected:
     BuyerGame game;
 };
 
-class PurchaseCutTest : public PurchaseCut, public ::testing::WithParamInterface<Run> {};
+class PurchaseCutTest : public PurchaseCut, public ::testing::WithParamInterface<Run> {
+protected:
+    void SetUp() override { start(GetParam().store); }
+};
 
 TEST_P(PurchaseCutTest, TheBuyerEndsWithTheCardChargedOnceOrNeitherAndTheSellerIsPaidOnlyThen) {
     const auto run = GetParam();
@@ -194,15 +211,17 @@ TEST_P(PurchaseCutTest, TheBuyerEndsWithTheCardChargedOnceOrNeitherAndTheSellerI
 
 std::vector<Run> runs() {
     std::vector<Run> out;
-    for (const auto kill : {Kill::AfterRow, Kill::AfterSold, Kill::AfterApplied})
-        for (const auto seller : {Seller::CollectsWhileDown, Seller::CollectsAfterRestart})
-            out.push_back({kill, seller});
+    for (const auto store : {Store::Sqlite, Store::Postgres})
+        for (const auto kill : {Kill::AfterRow, Kill::AfterSold, Kill::AfterApplied})
+            for (const auto seller : {Seller::CollectsWhileDown, Seller::CollectsAfterRestart})
+                out.push_back({kill, seller, store});
     return out;
 }
 
 std::string runName(const ::testing::TestParamInfo<Run>& info) {
     const char* kills[] = {"AfterTheRow", "AfterTheSale", "AfterItLanded"};
-    return std::string("Killed") + kills[int(info.param.kill)] +
+    return std::string(info.param.store == Store::Postgres ? "Postgres" : "Sqlite") + "Killed" +
+           kills[int(info.param.kill)] +
            (info.param.seller == Seller::CollectsWhileDown ? "SellerCollectsMeanwhile"
                                                            : "SellerCollectsLater");
 }
@@ -245,8 +264,10 @@ TEST_F(PurchaseCut, APurchaseTheSellerCollectedWaitsForTheClubWithItsPrice) {
     game.settler->settle(game.services);
     EXPECT_EQ(fake->calls.size(), calls) << "a price already known needs no call";
     EXPECT_EQ(PendingPurchases::all().size(), 1u);
+    // The coins come in: the purchase lands on its own, once the reward's action is done.
     game.club->wallet.setCoins(price + 10);
-    game.settler->settle(game.services);
+    EXPECT_EQ(PendingPurchases::all().size(), 1u);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(PendingPurchases::all().empty());
     EXPECT_EQ(game.cards(), 1u);
     EXPECT_EQ(game.club->wallet.coins(), 10);
