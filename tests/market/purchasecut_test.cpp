@@ -18,14 +18,23 @@
 #include "fakemarkettransport.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
 
 using namespace zorv;
 using namespace zorv::market;
 using nlohmann::json;
+
+#ifndef ZORV_PURCHASE_DRIVER
+#define ZORV_PURCHASE_DRIVER "market_purchase_driver"
+#endif
 
 namespace {
 
@@ -297,6 +306,66 @@ TEST_F(PurchaseCut, AHeldPurchaseIsLeftAloneAndAnUnansweredOneIsAskedAgain) {
     EXPECT_TRUE(PendingPurchases::all().empty());
     EXPECT_EQ(game.settler->busy(), 0u);
     EXPECT_EQ(serve("findBestPrice", {{"itemId", card->id}}, bob)["res"], price);
+}
+
+// The real thing: the game (its club and its embedded market) killed at a random instant while it
+// buys, then started again, the seller collecting before or after it. The buyer always holds
+// exactly the cards the seller was paid for, each charged once, and nothing is left pending.
+TEST(PurchaseKill, AKillAtAnyInstantLeavesEveryPurchaseLandedOnceOrTakenBack) {
+    constexpr int kPurchases = 40;
+    const auto drive = [](const QString& home, const QStringList& args, QProcess& p) {
+        p.start(ZORV_PURCHASE_DRIVER, QStringList{home} + args);
+        return p.waitForStarted(10000);
+    };
+    const auto waitFor = [](QProcess& p, const QByteArray& line) {
+        for (;;) {
+            while (p.canReadLine())
+                if (p.readLine() == line) return true;
+            if (!p.waitForReadyRead(60000)) return false;
+        }
+    };
+    const auto finished = [](QProcess& p) {
+        return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    };
+
+    // How long one purchase takes here: a kill lands within one of the purchase it waits for.
+    QTemporaryDir timingHome;
+    QProcess timing;
+    ASSERT_TRUE(drive(timingHome.path(), {"init"}, timing) && finished(timing))
+        << timing.readAllStandardError().toStdString();
+    ASSERT_TRUE(drive(timingHome.path(), {"run", QString::number(kPurchases)}, timing));
+    ASSERT_TRUE(waitFor(timing, "unit 1\n"));
+    const auto t0 = std::chrono::steady_clock::now();
+    ASSERT_TRUE(finished(timing)) << timing.readAllStandardError().toStdString();
+    const long long unitMicros = std::max<long long>(
+        50,
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count() /
+            (kPurchases - 1));
+    QProcess timingCheck;
+    ASSERT_TRUE(drive(timingHome.path(), {"check", "buyer"}, timingCheck));
+    ASSERT_TRUE(finished(timingCheck)) << timingCheck.readAllStandardOutput().toStdString();
+
+    std::mt19937 random(11);
+    int midRun = 0;
+    constexpr int kKills = 24;
+    for (int kill = 0; kill < kKills; ++kill) {
+        SCOPED_TRACE(kill);
+        QTemporaryDir home;
+        QProcess init, run, check;
+        ASSERT_TRUE(drive(home.path(), {"init"}, init) && finished(init));
+        ASSERT_TRUE(drive(home.path(), {"run", QString::number(kPurchases)}, run));
+        const int after = std::uniform_int_distribution<int>(1, kPurchases - 2)(random);
+        ASSERT_TRUE(waitFor(run, "unit " + QByteArray::number(after) + "\n"));
+        QThread::usleep(std::uniform_int_distribution<long long>(0, 2 * unitMicros)(random));
+        run.kill(); // SIGKILL
+        run.waitForFinished(10000);
+        if (run.exitStatus() == QProcess::CrashExit) ++midRun;
+        ASSERT_TRUE(drive(home.path(), {"check", kill % 2 ? "seller" : "buyer"}, check));
+        EXPECT_TRUE(finished(check)) << check.readAllStandardOutput().toStdString()
+                                     << check.readAllStandardError().toStdString();
+        if (HasFailure()) break;
+    }
+    EXPECT_GT(midRun, kKills / 2) << "most kills must land while it buys";
 }
 
 } // namespace
