@@ -47,7 +47,8 @@ public:
 };
 
 // Finishes the pending purchases no screen is busy with: at start-up, after each purchase's
-// answer, and again after a growing delay while the server does not answer.
+// answer and when a buy dialog closes, again after a growing delay while the server does not
+// answer, and when the balance changes while a purchase waits for coins.
 //
 // A row without a settled price is taken back first ("cancelPurchase"), never bought again: the
 // server may never have seen the request (then the cancel makes a late "buyItem" of it buy
