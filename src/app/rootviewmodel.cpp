@@ -205,7 +205,10 @@ void installGameScreens() {
     };
     marketServices.marketSold = [] { rewards::EventService::shared().onMarketSell(); };
     marketServices.openedPacks = [] { return storage::StateService().openedPacks(); };
+    marketServices.purchaseNotice = [](const QString& text) { StorageToast::shared().show(text); };
     market::MarketServices::install(marketServices);
+    // A purchase cut off between the pending row and its landing ends here (taken back, or applied).
+    market::PendingPurchaseSettler::shared().settle(market::MarketServices::installed());
     const auto marketView = [](const char* name) {
         return QUrl(QStringLiteral("qrc:/qt/qml/Zorv/Market/%1.qml").arg(QLatin1String(name)));
     };

@@ -119,8 +119,14 @@ public:
             return res(buy::kRefused, 0);
         auto& store = m_store;
         if (requestId) {
-            // A purchase taken back stays taken back, whatever the first answer was.
-            if (store.marketReceipt(uid, cancelKey(*requestId))) return res(buy::kNoOffer, 0);
+            // A purchase taken back stays taken back, whatever the first answer was. One the cancel
+            // found collected stands: its first answer is given again, so the buyer's device learns
+            // the price it is to be charged.
+            if (const auto cancelled = store.marketReceipt(uid, cancelKey(*requestId))) {
+                const auto answer = Json::parse(*cancelled, nullptr, false);
+                if (!answer.is_object() || integer(answer, "res") != reversal::kCollected)
+                    return res(buy::kNoOffer, 0);
+            }
             if (const auto first = store.marketReceipt(uid, *requestId)) {
                 auto answer = Json::parse(*first, nullptr, false);
                 if (answer.is_object()) return withoutSale(std::move(answer));

@@ -2,6 +2,8 @@
 
 #include "market/marketserver.h"
 
+#include "base/localization.h"
+
 #include "cards/carddao.h"
 #include "cards/inventory.h"
 #include "cards/reference.h"
@@ -56,6 +58,8 @@ PurchaseApplied applyPurchase(const MarketServices& services, const QString& req
     using storage::LedgerError;
     bool applied = false;
     const auto refused = storage::Ledger::run([&](storage::Connection&) {
+        // The pending row goes with the purchase landing, or stays with its refusal.
+        PendingPurchases::forget(requestId);
         // The record first: a replayed answer of the same request finds it and changes nothing.
         if (!rewards::RewardLedger().claimOnce(QStringLiteral("market_buy_") + requestId, {})) return;
         if (forCard) {
@@ -86,12 +90,65 @@ void settlePurchase(const MarketServices& services, const QString& requestId, bo
     const auto applied = applyPurchase(services, requestId, forCard, itemId, settledPrice, eventItem);
     if (applied == PurchaseApplied::Applied) return done(PurchaseEnd::Applied);
     if (applied == PurchaseApplied::AlreadyApplied) return done(PurchaseEnd::AlreadyApplied);
-    FirebaseMarketDao::cancelPurchase(requestId, [requestId, done](std::optional<std::int64_t> res) {
-        if (res == reversal::kReversed) return done(PurchaseEnd::Reversed);
-        qWarning().noquote() << "Market purchase" << requestId << "could not be taken back:"
-                             << (res ? QString::number(*res) : QStringLiteral("no answer"));
-        done(PurchaseEnd::Refused);
-    });
+    FirebaseMarketDao::cancelPurchase(
+        requestId, [requestId, settledPrice, done](std::optional<std::int64_t> res) {
+            if (res == reversal::kReversed) {
+                // Nothing moved anywhere; a row the device cannot remove now is taken back again later,
+                // and the server answers the same.
+                storage::Ledger::run([&](storage::Connection&) { PendingPurchases::forget(requestId); });
+                return done(PurchaseEnd::Reversed);
+            }
+            if (res == reversal::kCollected) {
+                // The seller was paid: the purchase stands and waits, with its price, for this club.
+                PendingPurchases::owe(requestId, settledPrice);
+                return done(PurchaseEnd::Owed);
+            }
+            qWarning().noquote() << "Market purchase" << requestId << "could not be taken back:"
+                                 << (res ? QString::number(*res) : QStringLiteral("no answer"));
+            done(PurchaseEnd::Refused);
+        });
+}
+
+void buyPending(const MarketServices& services, PendingPurchaseSettler& settler,
+                const PendingPurchase& request, std::function<void(const PurchaseOutcome&)> done) {
+    // Written before the call: a kill from here on leaves the row, and the settler finishes it.
+    if (auto refused = PendingPurchases::remember(request)) {
+        qWarning().noquote() << "Market purchase" << request.requestId << "not recorded:" << refused->what();
+        return done({std::move(refused), std::nullopt, std::nullopt});
+    }
+    settler.hold(request.requestId);
+    // The settler outlives every screen; the services are copied, the screen's state is not used.
+    auto* held = &settler;
+    const auto finish = [services, held, request, done](const PurchaseOutcome& outcome) {
+        held->release(request.requestId);
+        done(outcome);
+        held->settle(services);
+    };
+    FirebaseMarketDao::buyItem(
+        request.itemId, request.forCard, request.maxPrice, services.buyerAccount(), request.requestId,
+        [services, request, finish](std::optional<BuyItemResult> answer) {
+            if (!answer) return finish({std::nullopt, std::nullopt, std::nullopt});
+            if (answer->res != buy::kBought) {
+                // The server keeps this answer for the request id: nothing was or will be bought
+                // under it.
+                storage::Ledger::run(
+                    [&](storage::Connection&) { PendingPurchases::forget(request.requestId); });
+                return finish({std::nullopt, answer, std::nullopt});
+            }
+            settlePurchase(services, request.requestId, request.forCard, request.itemId, answer->price,
+                           QVariant::fromValue<qlonglong>(request.itemId), [finish, answer](PurchaseEnd end) {
+                               finish({std::nullopt, answer, end});
+                           });
+        });
+}
+
+QString purchaseNoticeText(PurchaseApplied applied, std::int64_t price, std::int64_t coins) {
+    const QVariant amount = QVariant::fromValue<qlonglong>(price);
+    if (applied != PurchaseApplied::Refused)
+        return base::Localization::format(QStringLiteral("you_have_bought_card"), {amount});
+    const auto why = base::Localization::text(coins < price ? QStringLiteral("not_enough_coins")
+                                                            : QStringLiteral("request_error"));
+    return base::Localization::format(QStringLiteral("market_purchase_owed"), {amount, why});
 }
 
 bool collectSale(const MarketServices& services, const QString& itemGuid, const BuyItemResult& answer,

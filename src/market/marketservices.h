@@ -1,6 +1,7 @@
 #pragma once
 
 #include "market/marketcloud.h"
+#include "market/pendingpurchases.h"
 
 #include <QString>
 #include <QVariant>
@@ -46,6 +47,9 @@ struct MarketServices {
     std::function<void()> marketSold;
     // Packs opened so far (reported with a purchase).
     std::function<std::int64_t()> openedPacks;
+    // What to tell the player of a purchase finished away from its dialog (after a restart or a
+    // retry) or still waiting for this club to take it.
+    std::function<void(const QString& text)> purchaseNotice;
 
     static void install(const MarketServices& services);
     static const MarketServices& installed();
@@ -69,8 +73,9 @@ enum class PurchaseApplied {
 };
 
 // Adds the bought card (or the badge of club `itemId`) and charges the settled price, with a
-// purchase record under the request id, in one ledger unit: the balance never goes below zero and
-// a replay changes nothing. The events go out after the commit.
+// purchase record under the request id, in one ledger unit that also removes the purchase's
+// pending row: the balance never goes below zero and a replay changes nothing. The events go out
+// after the commit.
 PurchaseApplied applyPurchase(const MarketServices& services, const QString& requestId, bool forCard,
                               std::int64_t itemId, std::int64_t settledPrice, const QVariant& eventItem);
 
@@ -81,9 +86,12 @@ enum class PurchaseEnd {
     // This club could not take it (see PurchaseApplied::Refused) and the server took the sale back:
     // nothing moved anywhere.
     Reversed,
-    // This club could not take it and the server could not be told (no answer) or the seller had
-    // collected already.
+    // This club could not take it and the server could not be told (no answer): the purchase
+    // stays pending and is taken back later.
     Refused,
+    // This club could not take it, but the seller had collected the sale already, so it stands:
+    // it stays pending with its price and is applied as soon as this club can take it.
+    Owed,
 };
 
 // Applies a purchase the server settled; when this club cannot take it, has the server take the
@@ -91,6 +99,28 @@ enum class PurchaseEnd {
 void settlePurchase(const MarketServices& services, const QString& requestId, bool forCard,
                     std::int64_t itemId, std::int64_t settledPrice, const QVariant& eventItem,
                     std::function<void(PurchaseEnd)> done);
+
+// How a purchase asked from a screen ended.
+struct PurchaseOutcome {
+    // The pending row could not be written (the device is full): nothing was sent.
+    std::optional<storage::LedgerError> notRecorded;
+    // The server's answer; nothing when none came (the row stays, and is taken back once no
+    // screen holds it).
+    std::optional<BuyItemResult> answer;
+    // How a purchase the server made landed here.
+    std::optional<PurchaseEnd> end;
+};
+
+// A purchase of a screen, whole: records it as pending, asks "buyItem" at `request.maxPrice`
+// under its request id, and settles the answer (an answer that bought nothing removes the row).
+// The settler holds the request meanwhile and looks at the other pending purchases afterwards.
+// `done` runs once; the purchase lands even when the screen is gone by then.
+void buyPending(const MarketServices& services, PendingPurchaseSettler& settler,
+                const PendingPurchase& request, std::function<void(const PurchaseOutcome&)> done);
+
+// The player's message of a purchase finished away from its dialog: bought for `price`, or
+// waiting, and why (`coins` the balance now).
+QString purchaseNoticeText(PurchaseApplied applied, std::int64_t price, std::int64_t coins);
 
 // Credits a collected sale once per sale and removes the sold item from the club (when it is still
 // there) in one ledger unit; the "MARKET_SELL" counter goes up after the commit. False when the

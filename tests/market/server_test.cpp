@@ -299,12 +299,15 @@ TEST_P(MarketServer, APurchaseTheBuyerCouldNotTakeIsTakenBackUntilTheSellerColle
     EXPECT_EQ(call("finalizeSell", {{"itemGuid", "A"}}, ann)["res"], market::closing::kNotSold);
     EXPECT_EQ(buy(bob, 8501, 2000, 5000, market::kCardKind, "req-1")["res"], market::buy::kNoOffer);
     // Another player's cancel of the same text takes nothing of Bob's.
-    EXPECT_EQ(buy(eve, 8501, 2000, 5000, market::kCardKind, "req-2")["res"], market::buy::kBought);
+    const auto eves = buy(eve, 8501, 2000, 5000, market::kCardKind, "req-2");
+    EXPECT_EQ(eves["res"], market::buy::kBought);
     EXPECT_EQ(cancel(bob, "req-2"), market::reversal::kReversed);
     EXPECT_EQ(best(8501), 0) << "Eve's purchase stands";
-    // Once the seller collected, the purchase stands.
+    // Once the seller collected, the purchase stands, and asking it again under its request id
+    // still gives its price, so Eve's device can charge it.
     EXPECT_EQ(call("finalizeSell", {{"itemGuid", "A"}}, ann)["res"], market::closing::kDone);
     EXPECT_EQ(cancel(eve, "req-2"), market::reversal::kCollected);
+    EXPECT_EQ(buy(eve, 8501, 2000, 5000, market::kCardKind, "req-2"), eves);
     // Taken back before the purchase arrived: the late purchase buys nothing.
     ASSERT_EQ(list(ann, 8502, "B", 2000), 0);
     EXPECT_EQ(cancel(bob, "req-3"), market::reversal::kReversed);

@@ -101,20 +101,19 @@ CheckPriceAndBuyDialogState::CheckPriceAndBuyDialogState(QObject* parent)
     , m_text(localized(QStringLiteral("waiting"))) {}
 
 namespace {
-// The player closed a purchase whose answer never came and did not try again: whatever the
-// server settled under that id is taken back (and a purchase still on its way buys nothing), so
-// no seller is paid for what this club never got.
-void abandon(const QString& requestId, bool unanswered, bool inProgress) {
-    if (requestId.isEmpty() || !unanswered || inProgress) return;
-    FirebaseMarketDao::cancelPurchase(requestId, [requestId](std::optional<std::int64_t> res) {
-        if (res != reversal::kReversed)
-            qWarning().noquote() << "Market purchase" << requestId << "left unsettled on the server";
-    });
+// A dialog holds its request id from its first purchase on, so it may ask again under it after a
+// lost answer; once it closes, whatever is still pending under the id is finished (taken back, or
+// applied when the seller had collected) by the settler, now or after a restart.
+void letGo(const QString& requestId) {
+    if (requestId.isEmpty()) return;
+    auto& settler = PendingPurchaseSettler::shared();
+    settler.release(requestId);
+    settler.settle(services());
 }
 } // namespace
 
 CheckPriceAndBuyDialogState::~CheckPriceAndBuyDialogState() {
-    abandon(m_requestId, m_unanswered, m_inProgress);
+    letGo(m_requestId);
 }
 
 QString CheckPriceAndBuyDialogState::refusal() const {
@@ -194,6 +193,8 @@ QString purchaseText(PurchaseEnd end, std::int64_t price) {
                                                     : QStringLiteral("request_error"));
     case PurchaseEnd::Refused:
         return localized(QStringLiteral("request_error"));
+    case PurchaseEnd::Owed:
+        return purchaseNoticeText(PurchaseApplied::Refused, price, services().coins());
     }
     return {};
 }
@@ -204,11 +205,11 @@ void CheckPriceAndBuyDialogState::buy() {
     if (!readyToBuy(*this, m_price)) return;
     // A purchase asked again after a lost answer keeps its request id, so the server answers what
     // it settled the first time instead of selling a second copy.
-    if (m_requestId.isEmpty()) m_requestId = transport().newRequestId();
-    m_unanswered = false;
-    const QString requestId = m_requestId;
-    const bool forCard = m_forCard;
-    const qint64 itemId = m_cardId;
+    auto& settler = PendingPurchaseSettler::shared();
+    if (m_requestId.isEmpty()) {
+        m_requestId = transport().newRequestId();
+        settler.hold(m_requestId);
+    }
     QPointer<CheckPriceAndBuyDialogState> self(this);
     const auto show = [self](const QString& text, bool finished, bool bought) {
         if (!self) return;
@@ -218,26 +219,21 @@ void CheckPriceAndBuyDialogState::buy() {
         Q_EMIT self->changed();
         if (bought) Q_EMIT self->bought();
     };
-    FirebaseMarketDao::buyItem(
-        itemId, forCard, m_price, services().buyerAccount(), requestId,
-        [self, show, requestId, forCard, itemId](std::optional<BuyItemResult> answer) {
-            // The purchase lands even when the dialog was closed meanwhile.
-            if (!answer) {
-                if (self) self->m_unanswered = true;
-                return show(localized(QStringLiteral("network_error")), false, false);
-            }
-            if (answer->res == buy::kBought) {
-                const auto price = answer->price;
-                return settlePurchase(services(), requestId, forCard, itemId, price,
-                                      QVariant::fromValue<qlonglong>(itemId), [show, price](PurchaseEnd end) {
-                                          const bool bought = end == PurchaseEnd::Applied ||
-                                                              end == PurchaseEnd::AlreadyApplied;
-                                          show(purchaseText(end, price), true, bought);
-                                      });
-            }
-            if (self && answer->res == buy::kNewBestPrice) self->m_price = answer->price;
-            show(localized(checkAndBuyText(answer->res, answer->price)), true, false);
-        });
+    // The purchase lands even when the dialog was closed meanwhile.
+    buyPending(services(), settler, {m_requestId, m_forCard, m_cardId, m_price, std::nullopt},
+               [self, show](const PurchaseOutcome& outcome) {
+                   if (outcome.notRecorded)
+                       return show(localized(outcome.notRecorded->textKey()), true, false);
+                   if (!outcome.answer) return show(localized(QStringLiteral("network_error")), false, false);
+                   const auto& answer = *outcome.answer;
+                   if (outcome.end) {
+                       const bool bought = *outcome.end == PurchaseEnd::Applied ||
+                                           *outcome.end == PurchaseEnd::AlreadyApplied;
+                       return show(purchaseText(*outcome.end, answer.price), true, bought);
+                   }
+                   if (self && answer.res == buy::kNewBestPrice) self->m_price = answer.price;
+                   show(localized(checkAndBuyText(answer.res, answer.price)), true, false);
+               });
 }
 
 // ---- wish list purchase
@@ -247,7 +243,7 @@ BuyDialogState::BuyDialogState(QObject* parent)
     , m_text(localized(QStringLiteral("market_buy_card"))) {}
 
 BuyDialogState::~BuyDialogState() {
-    abandon(m_requestId, m_unanswered, m_inProgress);
+    letGo(m_requestId);
 }
 
 void BuyDialogState::setItem(MyWishListItem* item) {
@@ -262,10 +258,11 @@ void BuyDialogState::buy() {
     if (!readyToBuy(*this, price)) return;
     // Tried again after a lost answer, the purchase keeps its request id: the server answers what
     // it settled the first time instead of selling a second copy.
-    if (m_requestId.isEmpty()) m_requestId = transport().newRequestId();
-    m_unanswered = false;
-    const QString requestId = m_requestId;
-    const qint64 cardId = m_item->cardId();
+    auto& settler = PendingPurchaseSettler::shared();
+    if (m_requestId.isEmpty()) {
+        m_requestId = transport().newRequestId();
+        settler.hold(m_requestId);
+    }
     QPointer<BuyDialogState> self(this);
     QPointer<MyWishListItem> item(m_item);
     const auto show = [self](const QString& text, bool finished) {
@@ -275,27 +272,21 @@ void BuyDialogState::buy() {
         self->m_inProgress = false;
         Q_EMIT self->changed();
     };
-    FirebaseMarketDao::buyItem(
-        cardId, true, price, services().buyerAccount(), requestId,
-        [self, show, item, requestId, cardId](std::optional<BuyItemResult> answer) {
-            if (!answer) {
-                if (self) self->m_unanswered = true;
-                return show(localized(QStringLiteral("network_error")), false);
-            }
-            if (answer->res == buy::kBought) {
-                const auto settled = answer->price;
-                return settlePurchase(
-                    services(), requestId, true, cardId, settled, QVariant::fromValue<qlonglong>(cardId),
-                    [show, item, settled](PurchaseEnd end) {
-                        if (item && (end == PurchaseEnd::Applied || end == PurchaseEnd::AlreadyApplied))
-                            item->setPrice(std::nullopt);
-                        show(purchaseText(end, settled), true);
-                    });
-            }
-            if (item && answer->res == buy::kNewBestPrice) item->setPrice(answer->price);
-            if (item && answer->res == buy::kNoOffer) item->setPrice(std::nullopt);
-            show(localized(buyDialogText(answer->res, answer->price)), true);
-        });
+    buyPending(services(), settler, {m_requestId, true, m_item->cardId(), price, std::nullopt},
+               [show, item](const PurchaseOutcome& outcome) {
+                   if (outcome.notRecorded) return show(localized(outcome.notRecorded->textKey()), true);
+                   if (!outcome.answer) return show(localized(QStringLiteral("network_error")), false);
+                   const auto& answer = *outcome.answer;
+                   if (outcome.end) {
+                       if (item && (*outcome.end == PurchaseEnd::Applied ||
+                                    *outcome.end == PurchaseEnd::AlreadyApplied))
+                           item->setPrice(std::nullopt);
+                       return show(purchaseText(*outcome.end, answer.price), true);
+                   }
+                   if (item && answer.res == buy::kNewBestPrice) item->setPrice(answer.price);
+                   if (item && answer.res == buy::kNoOffer) item->setPrice(std::nullopt);
+                   show(localized(buyDialogText(answer.res, answer.price)), true);
+               });
 }
 
 // ---- put on sale

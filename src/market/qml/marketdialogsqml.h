@@ -66,7 +66,7 @@ class CheckPriceAndBuyDialogState : public QObject {
 
 public:
     explicit CheckPriceAndBuyDialogState(QObject* parent = nullptr);
-    // A purchase left after a lost answer is taken back on the server (see settlePurchase).
+    // A purchase left pending under its request id is finished by the settler once it closes.
     ~CheckPriceAndBuyDialogState() override;
     QString refusal() const;
     QString text() const { return m_text; }
@@ -95,8 +95,6 @@ private:
     bool m_finished = false;
     bool m_firstOnAppear = true;
     QString m_requestId;
-    // The last try of m_requestId got no answer: the server may have sold under it.
-    bool m_unanswered = false;
 };
 
 // The wish list's buy dialog: buys its item at the price the list shows.
@@ -110,7 +108,7 @@ class BuyDialogState : public QObject {
 
 public:
     explicit BuyDialogState(QObject* parent = nullptr);
-    // A purchase left after a lost answer is taken back on the server.
+    // A purchase left pending under its request id is finished by the settler once it closes.
     ~BuyDialogState() override;
     MyWishListItem* item() const { return m_item; }
     void setItem(MyWishListItem* item);
@@ -130,7 +128,6 @@ private:
     bool m_inProgress = false;
     bool m_finished = false;
     QString m_requestId;
-    bool m_unanswered = false;
 };
 
 // The put-on-sale dialog of an owned card (inventoryId) or club badge (badgeId): the price wheels,

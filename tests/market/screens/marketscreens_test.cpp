@@ -11,6 +11,7 @@
 #include "cloud/realcontent.h"
 #include "evolutions/evolutionscreenlogic.h"
 #include "evolutions/planedevolutionsdao.h"
+#include "market/marketserver.h"
 #include "market/marketservices.h"
 #include "market/mylistings.h"
 #include "market/qml/marketlistsqml.h"
@@ -452,6 +453,9 @@ TEST_F(MarketScreensTest, AWishListPurchaseTriedAgainAfterANetworkErrorKeepsItsR
     for (const auto& [name, payload] : fake->calls)
         if (name == "buyItem") ids.insert(payload["requestId"].get<std::string>());
     EXPECT_EQ(ids.size(), 1u) << "every attempt under one request id";
+    for (const auto& [name, payload] : fake->calls)
+        EXPECT_NE(name, "cancelPurchase") << "nothing is taken back while the dialog may ask again";
+    EXPECT_TRUE(market::PendingPurchases::all().empty()) << "the purchase landed with its row";
     EXPECT_EQ(club.cardService.myCards().size(), 1u);
     EXPECT_EQ(club.wallet.coins(), 10000 - 3000);
 }
@@ -501,38 +505,61 @@ TEST_F(MarketScreensTest, APurchaseClosedAfterALostAnswerIsTakenBackOnTheServer)
 }
 
 // The server sold, but this club cannot take the purchase (the coins went meanwhile): the server
-// is told and takes the sale back, and the player is told why; nothing moved.
-TEST_F(MarketScreensTest, APurchaseTheClubCannotTakeIsTakenBackOnTheServer) {
+// is told and takes the sale back, and the player is told why; nothing moved. When the seller had
+// collected first, the purchase stands: it waits on the device with its price, and the dialog says
+// so.
+TEST_F(MarketScreensTest, APurchaseTheClubCannotTakeIsTakenBackOnTheServerUnlessItWasCollected) {
     const auto card = tradeableCard();
-    std::string bought, reversed;
-    fake->answerFor = [&](const QString& name, const json& payload) -> std::optional<json> {
-        if (name == "findBestPrice") return json{{"res", 3000}};
-        if (name == "buyItem") {
-            bought = payload["requestId"];
-            club.wallet.setCoins(100); // spent elsewhere while the purchase was on its way
-            return json{{"res", 0}, {"price", 3000}};
-        }
-        if (name == "cancelPurchase") {
-            reversed = payload["requestId"];
-            return json{{"res", 0}};
-        }
-        return std::nullopt;
+    struct Case {
+        std::int64_t cancelled;
+        QString message;
+        bool pending;
     };
-    auto* view =
-        harness.load("CheckPriceAndBuyDialogView",
-                     {{"cardId", QVariant::fromValue<qint64>(card->id)}, {"minPrice", 0}, {"forCard", true}},
-                     "Zorv.Market");
-    ASSERT_TRUE(view);
-    auto* buy = test::findItem(view, "buyButton");
-    ASSERT_TRUE(buy);
-    ASSERT_TRUE(harness.settleUntil([&] { return buy->isVisible(); }));
-    click(view, "buyButton");
-    ASSERT_TRUE(harness.settleUntil([&] { return !reversed.empty(); }));
-    EXPECT_EQ(reversed, bought);
-    EXPECT_TRUE(club.cardService.myCards().empty());
-    EXPECT_EQ(club.wallet.coins(), 100);
-    harness.settle();
-    EXPECT_EQ(text(view, "message"), base::Localization::text("not_enough_coins"));
+    const Case cases[] = {
+        {market::reversal::kReversed, base::Localization::text("not_enough_coins"), false},
+        {market::reversal::kCollected,
+         base::Localization::format("market_purchase_owed", {QVariant::fromValue<qlonglong>(3000),
+                                                             base::Localization::text("not_enough_coins")}),
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cancelled);
+        club.wallet.setCoins(10000);
+        std::string bought, reversed;
+        fake->answerFor = [&](const QString& name, const json& payload) -> std::optional<json> {
+            if (name == "findBestPrice") return json{{"res", 3000}};
+            if (name == "buyItem") {
+                bought = payload["requestId"];
+                club.wallet.setCoins(100); // spent elsewhere while the purchase was on its way
+                return json{{"res", 0}, {"price", 3000}};
+            }
+            if (name == "cancelPurchase") {
+                reversed = payload["requestId"];
+                return json{{"res", c.cancelled}};
+            }
+            return std::nullopt;
+        };
+        auto* view = harness.load(
+            "CheckPriceAndBuyDialogView",
+            {{"cardId", QVariant::fromValue<qint64>(card->id)}, {"minPrice", 0}, {"forCard", true}},
+            "Zorv.Market");
+        ASSERT_TRUE(view);
+        auto* buy = test::findItem(view, "buyButton");
+        ASSERT_TRUE(buy);
+        ASSERT_TRUE(harness.settleUntil([&] { return buy->isVisible(); }));
+        click(view, "buyButton");
+        ASSERT_TRUE(harness.settleUntil([&] { return !reversed.empty(); }));
+        EXPECT_EQ(reversed, bought);
+        EXPECT_TRUE(club.cardService.myCards().empty());
+        EXPECT_EQ(club.wallet.coins(), 100);
+        harness.settle();
+        EXPECT_EQ(text(view, "message"), c.message);
+        const auto pending = market::PendingPurchases::find(QString::fromStdString(bought));
+        EXPECT_EQ(pending.has_value(), c.pending);
+        if (pending) {
+            EXPECT_EQ(pending->settledPrice, 3000);
+        }
+    }
 }
 
 // The price wheels turn by a tap on the digit above or below and by the mouse wheel, besides a
