@@ -21,6 +21,7 @@ StdNavigationBar {
 
     objectName: "transferMarketMenuView"
     title: L10n.text("transfer_market")
+    backgroundImage: "image://art/maziaje2"
 
     function open(component) {
         Navigator.push(root.navigation, component, {})

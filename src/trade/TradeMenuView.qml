@@ -22,7 +22,7 @@ StdNavigationBar {
 
     objectName: "tradeMenuView"
     title: L10n.text("exchange_menu")
-    backgroundImage: "image://art/background_maziaje2"
+    backgroundImage: "image://art/background_seasons"
 
     function refreshLevel() {
         root.tradeLevel = TradeLevelTable.storedLevel()
