@@ -287,6 +287,38 @@ TEST_F(ClubScreens, ACompleteCardKindPaysItsRewardFromTheCollectionsScreen) {
     EXPECT_FALSE(collection->property("showCollectionRewardDialog").toBool());
 }
 
+// The missing-only switch over a club that owns every badge empties the grid: it says so in words a
+// player can read (the message used to be fitted into no room and drawn one pixel wide), and
+// switching back brings every badge again.
+TEST_F(ClubScreens, TheMissingSwitchOverACompleteBadgeCollectionSaysWhy) {
+    world.service->addItem(world.clubDao->findById(45));
+    world.service->addItem(world.clubDao->findById(47));
+    QQuickItem* root = harness.load(QStringLiteral("BadgeCollectionView"), {}, QStringLiteral("Zorv.Club"));
+    ASSERT_NE(root, nullptr);
+    QQuickItem* grid = child(root, "badgeGrid");
+    QQuickItem* note = child(root, "noBadgesText");
+    ASSERT_TRUE(grid && note);
+    EXPECT_EQ(grid->property("itemCount").toInt(), 3);
+    EXPECT_FALSE(note->isVisible());
+
+    ASSERT_TRUE(harness.tapWhenResting([&] { return child(root, "missingToggle"); }));
+    ASSERT_TRUE(harness.settleUntil([&] { return note->isVisible(); }));
+    EXPECT_EQ(grid->property("itemCount").toInt(), 0);
+    auto* label = note->childItems().value(0);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->property("text").toString(), base::Localization::text("badges_none_missing"));
+    const double asked = note->property("size").toDouble();
+    EXPECT_GE(label->property("contentHeight").toDouble(), asked * 0.8);
+    EXPECT_GE(label->property("contentWidth").toDouble(), asked * 3);
+    EXPECT_FALSE(label->property("truncated").toBool());
+    const QRectF r = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
+    EXPECT_TRUE(QRectF(QPointF(0, 0), harness.window().size()).contains(r));
+
+    ASSERT_TRUE(harness.tapWhenResting([&] { return child(root, "missingToggle"); }));
+    ASSERT_TRUE(harness.settleUntil([&] { return !note->isVisible(); }));
+    EXPECT_EQ(grid->property("itemCount").toInt(), 3);
+}
+
 TEST_F(ClubScreens, TheBadgeCollectionOpensABadgeAndItsPriceCheck) {
     QQuickItem* root = harness.load(QStringLiteral("BadgeCollectionView"), {}, QStringLiteral("Zorv.Club"));
     ASSERT_NE(root, nullptr);
