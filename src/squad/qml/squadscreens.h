@@ -5,9 +5,11 @@
 #include <QAbstractListModel>
 #include <QObject>
 #include <QPointer>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <optional>
 
 namespace zorv::squad {
 
@@ -59,7 +61,7 @@ class CardPickerModel : public QAbstractListModel {
 
 public:
     static constexpr int kMaxRows = 200;
-    enum Role { NameRole = Qt::UserRole + 1, OverallRole, PositionRole, KindRole, LookRole };
+    enum Role { NameRole = Qt::UserRole + 1, OverallRole, PositionRole, KindRole, LookRole, FaceRole };
 
     explicit CardPickerModel(QObject* parent = nullptr)
         : QAbstractListModel(parent) {}
@@ -105,6 +107,9 @@ private:
     QPointer<CardPickerFilter> m_filter;
     QMetaObject::Connection m_filterConnection;
     std::vector<std::shared_ptr<const cards::SBCard>> m_rows;
+    // What each row's card view draws, read from its card the first time the row shows, so
+    // scrolling back and forth reads no card twice.
+    mutable std::vector<std::optional<QVariantMap>> m_faces;
 };
 
 // The squads saved by name of one kind, newest first, with each one's score.
