@@ -18,11 +18,7 @@ namespace zorv::squad {
 
 // ---- card picker ----
 
-namespace {
-
-// The face the card lists draw: an owned copy with its evolved overall and marks, a catalogue card
-// as it is, and any other squad card through the catalogue card it stands for.
-QVariantMap faceOf(const cards::SBCard& card) {
+QVariantMap cardFaceOf(const cards::SBCard& card) {
     if (const auto* owned = dynamic_cast<const cards::InventoryCard*>(&card))
         return cardviews::inventoryFace(*owned);
     if (const auto* plain = dynamic_cast<const cards::Card*>(&card)) return cardviews::cardFace(*plain);
@@ -31,8 +27,6 @@ QVariantMap faceOf(const cards::SBCard& card) {
         return cardviews::cardFace(*found);
     return cardviews::emptyFace();
 }
-
-} // namespace
 
 void CardPickerFilter::setPredicate(Predicate predicate) {
     m_predicate = std::move(predicate);
@@ -163,7 +157,7 @@ QVariant CardPickerModel::data(const QModelIndex& index, int role) const {
         return cards::rawValueString(card.sbCardType());
     case FaceRole: {
         auto& face = m_faces[static_cast<size_t>(index.row())];
-        if (!face) face = faceOf(card);
+        if (!face) face = cardFaceOf(card);
         return *face;
     }
     case LookRole: {

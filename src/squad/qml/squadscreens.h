@@ -15,6 +15,10 @@ namespace zorv::squad {
 
 class SquadModel;
 
+// The face the card lists draw for a squad card: an owned copy with its evolved overall and marks,
+// a catalogue card as it is, and any other squad card through the catalogue card it stands for.
+QVariantMap cardFaceOf(const cards::SBCard& card);
+
 // A further narrowing of a picker's cards, supplied by the screen that opens the picker (the
 // tournament entry narrows its pitch's picker to the tournament's filters). changed() makes the
 // picker list its cards again.
