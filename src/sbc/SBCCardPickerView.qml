@@ -3,7 +3,6 @@ import QtQuick.Controls
 import Zorv.Base
 import Zorv.Ui
 import Zorv.Cardviews
-import Zorv.Squad
 import Zorv.Sbc
 
 // The owned cards offered for one slot of a challenge: a name search, the chips of the slot's
