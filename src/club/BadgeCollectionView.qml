@@ -91,6 +91,7 @@ Item {
         InfoText {
             objectName: "noBadgesText"
             anchors.centerIn: parent
+            width: parent.width
             visible: model.indices.length === 0
             text: L10n.text(model.notOwnedChecked ? "badges_none_missing" : "badges_none")
             size: Math.max(1, root.height / 30)

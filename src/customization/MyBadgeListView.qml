@@ -106,6 +106,7 @@ Item {
         InfoText {
             objectName: "noBadgesText"
             anchors.centerIn: parent
+            width: parent.width
             visible: badges.count === 0
             text: L10n.text(badges.duplicatesChecked ? "badges_no_duplicates" : "you_have_no_badges")
             size: Math.max(1, root.height / 30)

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Zorv.Base
 import Zorv.Ui
-import Zorv.Squad
+import Zorv.Cardviews
 import Zorv.Sbc
 
 // The owned cards offered for one slot of a challenge: a name search, the chips of the slot's
@@ -82,24 +82,23 @@ StdNavigationBar {
             clip: true
             model: root.picker
             ScrollIndicator.vertical: ScrollIndicator {}
+            // Each tile draws its card as every other card list does; the faces are read once
+            // per row by the model, and scrolled-out tiles are reused.
+            reuseItems: true
+            cacheBuffer: cellHeight * 2
             delegate: Item {
                 id: cell
                 required property int index
-                required property string name
-                required property int overall
-                required property string position
-                required property string look
+                required property var face
+                objectName: "pickerTile" + index
                 width: grid.cellWidth
                 height: grid.cellHeight
-                SBCardView {
+                CardSBView {
+                    objectName: "pickerCard"
                     anchors.centerIn: parent
                     width: parent.width * 0.9
-                    height: width / 0.9174311926605505
-                    filled: true
-                    name: cell.name
-                    overall: cell.overall
-                    position: cell.position
-                    look: cell.look
+                    height: width * 1.09
+                    face: cell.face
                 }
                 MouseArea {
                     anchors.fill: parent

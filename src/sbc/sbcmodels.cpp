@@ -245,6 +245,7 @@ QString SBCListModel::nameAt(int row) const {
 #include "cards/cardpresentation.h"
 #include "packs/qml/packscreensqml.h"
 #include "squad/formation.h"
+#include "squad/qml/squadscreens.h"
 #include "squad/squadbuilder.h"
 #include "squad/squadcontext.h"
 
@@ -523,6 +524,7 @@ void SBCCardPickerModel::reload() {
     }
     beginResetModel();
     m_rows = std::move(rows);
+    m_faces.assign(m_rows.size(), std::nullopt);
     endResetModel();
     Q_EMIT countChanged();
 }
@@ -564,16 +566,18 @@ QVariant SBCCardPickerModel::data(const QModelIndex& index, int role) const {
     }
     case InventoryIdRole:
         return QVariant::fromValue(card.sbInventoryId().value_or(0));
+    case FaceRole: {
+        auto& face = m_faces[size_t(index.row())];
+        if (!face) face = squad::cardFaceOf(card);
+        return *face;
+    }
     }
     return {};
 }
 
 QHash<int, QByteArray> SBCCardPickerModel::roleNames() const {
-    return {{NameRole, "name"},
-            {OverallRole, "overall"},
-            {PositionRole, "position"},
-            {LookRole, "look"},
-            {InventoryIdRole, "inventoryId"}};
+    return {{NameRole, "name"}, {OverallRole, "overall"},         {PositionRole, "position"},
+            {LookRole, "look"}, {InventoryIdRole, "inventoryId"}, {FaceRole, "face"}};
 }
 
 } // namespace zorv::sbc

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace zorv::sbc {
 
@@ -189,7 +190,7 @@ class SBCCardPickerModel : public QAbstractListModel {
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     static constexpr int kMaxRows = 200;
-    enum Role { NameRole = Qt::UserRole + 1, OverallRole, PositionRole, LookRole, InventoryIdRole };
+    enum Role { NameRole = Qt::UserRole + 1, OverallRole, PositionRole, LookRole, InventoryIdRole, FaceRole };
     explicit SBCCardPickerModel(QObject* parent = nullptr);
 
     SBCFieldModel* field() const { return m_field; }
@@ -229,6 +230,8 @@ private:
     std::vector<Chip> m_chips;
     bool m_positionOn = true;
     std::vector<std::shared_ptr<const cards::SBCard>> m_rows;
+    // Each row's card face, read the first time the row shows.
+    mutable std::vector<std::optional<QVariantMap>> m_faces;
 };
 
 } // namespace zorv::sbc

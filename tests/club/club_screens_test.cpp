@@ -287,6 +287,38 @@ TEST_F(ClubScreens, ACompleteCardKindPaysItsRewardFromTheCollectionsScreen) {
     EXPECT_FALSE(collection->property("showCollectionRewardDialog").toBool());
 }
 
+// The missing-only switch over a club that owns every badge empties the grid: it says so in words a
+// player can read (the message used to be fitted into no room and drawn one pixel wide), and
+// switching back brings every badge again.
+TEST_F(ClubScreens, TheMissingSwitchOverACompleteBadgeCollectionSaysWhy) {
+    world.service->addItem(world.clubDao->findById(45));
+    world.service->addItem(world.clubDao->findById(47));
+    QQuickItem* root = harness.load(QStringLiteral("BadgeCollectionView"), {}, QStringLiteral("Zorv.Club"));
+    ASSERT_NE(root, nullptr);
+    QQuickItem* grid = child(root, "badgeGrid");
+    QQuickItem* note = child(root, "noBadgesText");
+    ASSERT_TRUE(grid && note);
+    EXPECT_EQ(grid->property("itemCount").toInt(), 3);
+    EXPECT_FALSE(note->isVisible());
+
+    ASSERT_TRUE(harness.tapWhenResting([&] { return child(root, "missingToggle"); }));
+    ASSERT_TRUE(harness.settleUntil([&] { return note->isVisible(); }));
+    EXPECT_EQ(grid->property("itemCount").toInt(), 0);
+    auto* label = note->childItems().value(0);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->property("text").toString(), base::Localization::text("badges_none_missing"));
+    const double asked = note->property("size").toDouble();
+    EXPECT_GE(label->property("contentHeight").toDouble(), asked * 0.8);
+    EXPECT_GE(label->property("contentWidth").toDouble(), asked * 3);
+    EXPECT_FALSE(label->property("truncated").toBool());
+    const QRectF r = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
+    EXPECT_TRUE(QRectF(QPointF(0, 0), harness.window().size()).contains(r));
+
+    ASSERT_TRUE(harness.tapWhenResting([&] { return child(root, "missingToggle"); }));
+    ASSERT_TRUE(harness.settleUntil([&] { return !note->isVisible(); }));
+    EXPECT_EQ(grid->property("itemCount").toInt(), 3);
+}
+
 TEST_F(ClubScreens, TheBadgeCollectionOpensABadgeAndItsPriceCheck) {
     QQuickItem* root = harness.load(QStringLiteral("BadgeCollectionView"), {}, QStringLiteral("Zorv.Club"));
     ASSERT_NE(root, nullptr);
@@ -439,6 +471,55 @@ TEST_F(ClubScreens, TheQuickMenuTogglesDuplicatesAndCloses) {
     ASSERT_TRUE(harness.tapWhenResting([&] { return child(root, "quickItem1"); }));
     EXPECT_TRUE(harness.settleUntil([&] { return model->filters()->duplicates(); }));
     EXPECT_TRUE(harness.settleUntil([&] { return !root->property("showQuickMenu").toBool(); }));
+}
+
+// The ⋮ strip keeps every entry whole on every phone width the game allows (320 is its narrowest
+// window), in each favourites state: its last entry, the gender option's "ALL", ends at the
+// window's edge, and no caption runs past its own cell or is cut.
+TEST_F(ClubScreens, TheQuickMenuFitsEveryEntryOnEveryPhoneWidth) {
+    for (const int width : {320, 360, 390, 428}) {
+        harness.window().resize(width, 844);
+        QQuickItem* root = harness.load(QStringLiteral("MyCardsView"), {}, QStringLiteral("Zorv.Club"));
+        ASSERT_NE(root, nullptr);
+        auto* model = root->property("model").value<MyCardsModel*>();
+        ASSERT_TRUE(model->genderOptionShown()) << "the strip is tested with all five entries";
+        for (int favourites = 0; favourites < 3; ++favourites) {
+            root->setProperty("showQuickMenu", true);
+            ASSERT_NE(harness.restingCentre([&] { return child(root, "quickItem4"); }).x(), -1) << width;
+            const QRectF window(QPointF(0, 0), harness.window().size());
+            QQuickItem* last = child(root, "quickItem4");
+            const QRectF lastRect = last->mapRectToScene(QRectF(0, 0, last->width(), last->height()));
+            EXPECT_TRUE(window.contains(lastRect)) << width << " " << favourites;
+            for (int i = 0; i < 5; ++i) {
+                QQuickItem* cell = child(root, ("quickItem" + std::to_string(i)).c_str());
+                ASSERT_NE(cell, nullptr) << i;
+                const QRectF cellRect = cell->mapRectToScene(QRectF(0, 0, cell->width(), cell->height()));
+                std::function<void(QQuickItem*)> check = [&](QQuickItem* k) {
+                    for (QQuickItem* c : k->childItems()) {
+                        if (c->metaObject()->indexOfProperty("truncated") >= 0) {
+                            const QString text = c->property("text").toString();
+                            const double painted = c->property("contentWidth").toDouble();
+                            const QRectF r = c->mapRectToScene(QRectF(0, 0, c->width(), c->height()));
+                            const QRectF ink((r.left() + r.right() - painted) / 2, r.top(), painted,
+                                             r.height());
+                            EXPECT_FALSE(c->property("truncated").toBool())
+                                << width << " " << text.toStdString();
+                            EXPECT_GE(ink.left(), cellRect.left() - 0.5)
+                                << width << " " << text.toStdString();
+                            EXPECT_LE(ink.right(), cellRect.right() + 0.5)
+                                << width << " " << text.toStdString();
+                            EXPECT_LE(ink.right(), window.right() + 0.5)
+                                << width << " " << text.toStdString();
+                        }
+                        check(c);
+                    }
+                };
+                check(cell);
+            }
+            root->setProperty("showQuickMenu", false);
+            model->cycleFavourites();
+        }
+    }
 }
 
 TEST_F(ClubScreens, CardDetailRefusesToQuickSellAFavourite) {

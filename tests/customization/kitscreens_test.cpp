@@ -1,4 +1,5 @@
 #include "../fixtures/club/clubworld.h"
+#include "base/localization.h"
 #include "customization/badgelistsqml.h"
 #include "customization/badgesqml.h"
 #include "customization/mykitsdao.h"
@@ -222,6 +223,48 @@ TEST_F(BadgeListScreens, OwnedBadgesAreBuiltOnceSetSoldAndFiltered) {
     EXPECT_EQ(model->count(), 0);
     model->filters()->setClubName("alpha");
     EXPECT_EQ(model->count(), 1);
+}
+
+// The duplicates tick over a list it empties says so in words a player can read, whether the club
+// owns badges or none: the message used to be centred with no room of its own and drawn one pixel
+// wide, so the screen looked blank.
+TEST(BadgeListEmptyScreens, TheDuplicatesTickOverAnEmptyListSaysWhy) {
+    struct Case {
+        const char* what;
+        std::vector<std::int64_t> badges;
+        bool tickOn;
+        const char* message;
+    } cases[] = {{"no badges", {}, false, "you_have_no_badges"},
+                 {"no badges, tick on", {}, true, "badges_no_duplicates"},
+                 {"one of each, tick on", {45, 46}, true, "badges_no_duplicates"}};
+    for (const Case& c : cases) {
+        test::TempHome home;
+        test::ClubWorld world{{test::clubCard(1, cards::CardType::RARE_GOLD, 88, 880)}};
+        for (std::int64_t id : c.badges)
+            world.service->addItem(world.clubDao->findById(id));
+        club::ClubServices::install(world.services());
+        test::ScreenHarness harness;
+        QQuickItem* view = harness.load("MyBadgeListView", {}, "Zorv.Customization");
+        ASSERT_NE(view, nullptr) << c.what;
+        if (c.tickOn) {
+            ASSERT_TRUE(harness.tapWhenResting([&] { return find(view, "duplicatesTick"); })) << c.what;
+        }
+        ASSERT_TRUE(harness.settleUntil([&] { return find(view, "noBadgesText") != nullptr; })) << c.what;
+        harness.settle(100);
+        QQuickItem* note = find(view, "noBadgesText");
+        auto* label = qobject_cast<QQuickItem*>(note->childItems().value(0));
+        ASSERT_NE(label, nullptr) << c.what;
+        EXPECT_EQ(label->property("text").toString(), base::Localization::text(c.message)) << c.what;
+        // Drawn at (about) the size asked for, on the screen, and not cut.
+        const double asked = note->property("size").toDouble();
+        EXPECT_GE(label->property("contentHeight").toDouble(), asked * 0.8) << c.what;
+        EXPECT_GE(label->property("contentWidth").toDouble(), asked * 3) << c.what;
+        EXPECT_FALSE(label->property("truncated").toBool()) << c.what;
+        const QRectF r = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
+        EXPECT_TRUE(QRectF(QPointF(0, 0), harness.window().size()).contains(r)) << c.what;
+        EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join('\n').toStdString();
+        club::ClubServices::install({});
+    }
 }
 
 TEST_F(BadgeListScreens, AllBadgesShowEveryClubReadOnly) {

@@ -296,6 +296,39 @@ TEST_F(SBCPitchFlowTest, FillingThePitchFromTheClubAndFinishingPaysOnce) {
     EXPECT_NE(view->findChild<QQuickItem*>("walkoutStage"), nullptr);
 }
 
+// The slot's card list draws each tile as the club's other card lists do: a card view over the
+// owned copy of its row, and a tap on a tile puts that copy in the slot.
+TEST_F(SBCPitchFlowTest, ThePickerTilesShowTheOwnedCopiesAndATapPlacesOne) {
+    QQuickItem* view = harness.load("SBCFieldView", {{"code", "flow_card"}}, "Zorv.Sbc");
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    auto* field = view->findChild<SBCFieldModel*>();
+    auto* picker = view->findChild<SBCCardPickerModel*>();
+    ASSERT_TRUE(field && picker);
+    QMetaObject::invokeMethod(view, "openPicker", Q_ARG(QVariant, 0));
+    picker->toggleChip("position");
+    ASSERT_GT(picker->count(), 1);
+    for (int row : {0, 1}) {
+        QQuickItem* card = nullptr;
+        ASSERT_TRUE(harness.settleUntil([&] {
+            QQuickItem* tile = zorv::test::findItem(view, ("pickerTile" + std::to_string(row)).c_str());
+            card = tile ? zorv::test::findItem(tile, "pickerCard") : nullptr;
+            return card != nullptr;
+        })) << row;
+        EXPECT_TRUE(card->property("valid").toBool()) << row;
+        const QVariantMap face = card->property("face").toMap();
+        const QModelIndex index = picker->index(row);
+        EXPECT_EQ(face.value("inventoryId").toLongLong(),
+                  index.data(SBCCardPickerModel::InventoryIdRole).toLongLong());
+        EXPECT_EQ(face.value("overall").toInt(), index.data(SBCCardPickerModel::OverallRole).toInt());
+        EXPECT_FALSE(face.value("miniCardImage").toString().isEmpty());
+    }
+    const qint64 chosen = picker->index(1).data(SBCCardPickerModel::InventoryIdRole).toLongLong();
+    ASSERT_TRUE(harness.tapWhenResting([&] { return zorv::test::findItem(view, "pickerTile1"); }));
+    ASSERT_TRUE(harness.settleUntil([&] { return !view->property("showCards").toBool(); }));
+    ASSERT_FALSE(field->squad()->startingInventoryIds().empty());
+    EXPECT_EQ(field->squad()->startingInventoryIds().front(), chosen);
+}
+
 // A starter with an evolution under way: the exchange's confirmation says so before the finish.
 TEST_F(SBCPitchFlowTest, TheConfirmationNamesWhatALeavingStarterTakesWithIt) {
     std::int64_t evolving = 0;

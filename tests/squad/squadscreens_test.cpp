@@ -256,6 +256,46 @@ TEST_F(SquadScreensTest, PickerLeavesOutPlayersInTheSquadAndCardsOnSale) {
         EXPECT_EQ(picker.index(i).data(CardPickerModel::PositionRole).toString(), "GK");
 }
 
+// The slot's card list draws each tile as the other card lists do, a card view over the row's own
+// card (owned copies and catalogue cards alike), and a tap on a tile still puts that card in the slot.
+TEST_F(SquadScreensTest, ThePickerTilesShowTheirCardsAndATapPlacesOne) {
+    for (const bool owned : {true, false}) {
+        auto* squad = new SquadModel(&harness.engine());
+        squad->loadSaved("friendly", false, false, true);
+        QQuickItem* selector = harness.load(
+            "FieldWithSelectorView", {{"squad", QVariant::fromValue<QObject*>(squad)}, {"ownedCards", owned}},
+            "Zorv.Squad");
+        ASSERT_NE(selector, nullptr);
+        auto* picker = selector->findChild<CardPickerModel*>();
+        ASSERT_NE(picker, nullptr);
+        ASSERT_GT(picker->count(), 1);
+        selector->setProperty("chosenIndex", 12);
+        selector->setProperty("showCards", true);
+        for (int row : {0, 1}) {
+            QQuickItem* card = nullptr;
+            ASSERT_TRUE(harness.settleUntil([&] {
+                QQuickItem* tile = test::findItem(selector, ("pickerTile" + std::to_string(row)).c_str());
+                card = tile ? test::findItem(tile, "pickerCard") : nullptr;
+                return card != nullptr;
+            })) << owned
+                << " " << row;
+            EXPECT_TRUE(card->property("valid").toBool()) << owned << " " << row;
+            const QVariantMap face = card->property("face").toMap();
+            const QModelIndex index = picker->index(row);
+            EXPECT_EQ(face.value("name").toString(), index.data(CardPickerModel::NameRole).toString());
+            EXPECT_EQ(face.value("overall").toInt(), index.data(CardPickerModel::OverallRole).toInt());
+            EXPECT_FALSE(face.value("miniCardImage").toString().isEmpty());
+            EXPECT_GT(card->width(), 40) << "a card, not a caption";
+        }
+        const qint64 chosen =
+            picker->index(1).data(CardPickerModel::FaceRole).toMap().value("cardId").toLongLong();
+        ASSERT_TRUE(harness.tapWhenResting([&] { return test::findItem(selector, "pickerTile1"); }));
+        ASSERT_TRUE(harness.settleUntil([&] { return !selector->property("showCards").toBool(); }));
+        ASSERT_TRUE(squad->squad()->hasCardAt(12)) << owned;
+        EXPECT_EQ(squad->squad()->cardAt(12)->cardId(), chosen) << owned;
+    }
+}
+
 // The club, tournament and weekend-league squads offer the player's pro card beside the club;
 // other pickers never do, and a placed pro card is stored as inventory id -1.
 TEST_F(SquadScreensTest, ThePickerOffersTheProCardOnlyWhereAsked) {

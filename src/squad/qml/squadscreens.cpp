@@ -2,6 +2,7 @@
 
 #include "base/logging.h"
 #include "cards/carddao.h"
+#include "cardviews/cellrules.h"
 #include "platform/notificationcenter.h"
 #include "squad/fieldrules.h"
 #include "squad/qml/squadmodel.h"
@@ -16,6 +17,16 @@
 namespace zorv::squad {
 
 // ---- card picker ----
+
+QVariantMap cardFaceOf(const cards::SBCard& card) {
+    if (const auto* owned = dynamic_cast<const cards::InventoryCard*>(&card))
+        return cardviews::inventoryFace(*owned);
+    if (const auto* plain = dynamic_cast<const cards::Card*>(&card)) return cardviews::cardFace(*plain);
+    const auto* dao = SquadContext::shared().cardDao;
+    if (const auto found = dao ? dao->cardLookup(card.sbCardId()) : nullptr)
+        return cardviews::cardFace(*found);
+    return cardviews::emptyFace();
+}
 
 void CardPickerFilter::setPredicate(Predicate predicate) {
     m_predicate = std::move(predicate);
@@ -116,6 +127,7 @@ void CardPickerModel::reload() {
     if (rows.size() > static_cast<size_t>(kMaxRows)) rows.resize(kMaxRows);
     beginResetModel();
     m_rows = std::move(rows);
+    m_faces.assign(m_rows.size(), std::nullopt);
     endResetModel();
     Q_EMIT countChanged();
 }
@@ -143,6 +155,11 @@ QVariant CardPickerModel::data(const QModelIndex& index, int role) const {
         return card.sbPosition();
     case KindRole:
         return cards::rawValueString(card.sbCardType());
+    case FaceRole: {
+        auto& face = m_faces[static_cast<size_t>(index.row())];
+        if (!face) face = cardFaceOf(card);
+        return *face;
+    }
     case LookRole: {
         const auto type = card.sbCardType();
         if (card.sbIsIcon()) return QStringLiteral("icon");
@@ -160,11 +177,8 @@ QVariant CardPickerModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> CardPickerModel::roleNames() const {
-    return {{NameRole, "name"},
-            {OverallRole, "overall"},
-            {PositionRole, "position"},
-            {KindRole, "kind"},
-            {LookRole, "look"}};
+    return {{NameRole, "name"}, {OverallRole, "overall"}, {PositionRole, "position"},
+            {KindRole, "kind"}, {LookRole, "look"},       {FaceRole, "face"}};
 }
 
 // ---- saved squads ----

@@ -5,13 +5,19 @@
 #include <QAbstractListModel>
 #include <QObject>
 #include <QPointer>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <optional>
 
 namespace zorv::squad {
 
 class SquadModel;
+
+// The face the card lists draw for a squad card: an owned copy with its evolved overall and marks,
+// a catalogue card as it is, and any other squad card through the catalogue card it stands for.
+QVariantMap cardFaceOf(const cards::SBCard& card);
 
 // A further narrowing of a picker's cards, supplied by the screen that opens the picker (the
 // tournament entry narrows its pitch's picker to the tournament's filters). changed() makes the
@@ -59,7 +65,7 @@ class CardPickerModel : public QAbstractListModel {
 
 public:
     static constexpr int kMaxRows = 200;
-    enum Role { NameRole = Qt::UserRole + 1, OverallRole, PositionRole, KindRole, LookRole };
+    enum Role { NameRole = Qt::UserRole + 1, OverallRole, PositionRole, KindRole, LookRole, FaceRole };
 
     explicit CardPickerModel(QObject* parent = nullptr)
         : QAbstractListModel(parent) {}
@@ -105,6 +111,9 @@ private:
     QPointer<CardPickerFilter> m_filter;
     QMetaObject::Connection m_filterConnection;
     std::vector<std::shared_ptr<const cards::SBCard>> m_rows;
+    // What each row's card view draws, read from its card the first time the row shows, so
+    // scrolling back and forth reads no card twice.
+    mutable std::vector<std::optional<QVariantMap>> m_faces;
 };
 
 // The squads saved by name of one kind, newest first, with each one's score.
