@@ -2,6 +2,7 @@
 #include "backend/serverclock.h"
 
 #include "clans/clanchatserver.h"
+#include "clans/clanmemberships.h"
 
 #include "backend/backend.h"
 #include "backend/inputchecks.h"
@@ -689,15 +690,18 @@ using Method = Json (Functions::*)(const Json&, const std::string&);
 void registerFunctions(backend::Backend& backend, FunctionOptions options) {
     // A clan's record is the server's to write; its members read and watch it, so their screens
     // follow what the others do (a member who is removed stops seeing it).
+    // Every change of the record is checked for each member listening, so the membership is the
+    // watched one (see ClanMemberships), not a store read per change and listener.
+    auto members = std::make_shared<ClanMemberships>(backend);
     backend.rules().add({"Clans/*", backend::Access::Server, backend::Access::Server, backend::Access::Server,
                          backend::Access::Checked,
-                         [&backend](const std::string& uid, const std::vector<std::string>& segments) {
+                         [members](const std::string& uid, const std::vector<std::string>& segments) {
                              return segments.size() == 2 && backend::isValidId(segments[1]) &&
-                                    isClanMember(backend, uid, segments[1]);
+                                    members->isMember(uid, segments[1]);
                          }});
     auto f = std::make_shared<Functions>(Functions{backend, std::move(options)});
     // The chat, and the rule that the members of a clan read its log.
-    registerChatFunctions(backend, f->options);
+    registerChatFunctions(backend, f->options, members);
     const auto add = [&](const std::string& name,
                          std::function<Json(Functions&, const Json&, const std::string&)> body) {
         backend.functions().add(
