@@ -27,6 +27,8 @@ using backend::Json;
 
 constexpr std::int64_t kDayMs = 24LL * 3600 * 1000;
 constexpr std::int64_t kMinuteMs = 60LL * 1000;
+// How stale a member's last-active date may grow before reading his clan writes it again.
+constexpr std::int64_t kActivityRefreshMs = 5 * kMinuteMs;
 constexpr std::size_t kMaxLoginBytes = 96;
 
 enum Role : std::int64_t { kMember = 0, kCoLeader = 2, kLeader = 3 };
@@ -478,8 +480,15 @@ struct Functions {
             setMembership(uid, std::nullopt); // a membership of a clan that no longer holds the player
             return res(kNotInClan);
         }
-        me->lastActiveDate = now();
-        saveClan(*clan);
+        // Loading one's clan counts as activity, but the date is written only when it has gone
+        // stale: the members' screens show it in whole days and "minutes ago" at the finest, and
+        // a write per read made every member's reload collide with the others' on the clan's one
+        // record (and told every listening member of a change that changed nothing they see).
+        // A moment ahead of the clock (it was set back) is not kept either.
+        if (now() - me->lastActiveDate >= kActivityRefreshMs || me->lastActiveDate > now()) {
+            me->lastActiveDate = now();
+            saveClan(*clan);
+        }
         return withClan(*clan, uid);
     }
 
