@@ -26,8 +26,8 @@ bool ClanMemberships::isMember(const std::string& uid, const std::string& clanId
     const Entry* entry = watch(uid, false, &readNow);
     if (entry && entry->clanId == clanId) return true;
     // A "no" is the store's to give: a join that this backend has not heard of yet (another
-    // server's, or one it has not polled) lets the newcomer in at once. Only a player who is
-    // still watching a clan he left pays this read, per line.
+    // server's, or one it has not polled) lets the newcomer in at once. Only a player still
+    // watching a clan he left pays these reads, as every listener did before.
     if (readNow) return false;
     entry = watch(uid, true, nullptr);
     return entry && entry->clanId == clanId;

@@ -16,8 +16,9 @@ class Backend;
 namespace zorv::clans::server {
 
 // Which clan each player belongs to, as the read rules of a clan's record and log ask it for every
-// change they deliver to every listening member. A store read per delivered line and listener was
-// most of a chat message's cost, so each player's membership record is watched instead: read once
+// change they deliver to every listening member. A store read per line and listener was most of a
+// chat message's cost (a listener of the chat's newest lines has its whole window checked again at
+// each new line: fifty reads), so each player's membership record is watched instead: read once
 // when the player subscribes (or is first asked about), then moved by every change of that record
 // (a join, a leave, a kick), in commit order with the lines themselves. A line committed after a
 // kick is therefore never delivered to the member who was kicked, on any server, and the members
