@@ -1,5 +1,6 @@
 #include "clans/clanchatserver.h"
 #include "backend/serverclock.h"
+#include "clans/clanmemberships.h"
 #include "clans/graphemes.h"
 
 #include "backend/backend.h"
@@ -287,14 +288,18 @@ bool isOneReaction(const std::string& text) {
     return !QChar::isSpace(first) && QChar::category(first) != QChar::Other_Control;
 }
 
-void registerChatFunctions(backend::Backend& backend, const FunctionOptions& options) {
+void registerChatFunctions(backend::Backend& backend, const FunctionOptions& options,
+                           std::shared_ptr<ClanMemberships> members) {
     // The log is the server's to write; the members of the clan in the path read and watch it
-    // (a member who leaves stops seeing it, one who joins sees what came before).
+    // (a member who leaves stops seeing it at once, one who joins sees what came before). A new
+    // watch of the log (no line named) is checked against the store as it is now; each line it
+    // is then shown against the member's watched membership, which his leave or kick moves.
     backend.rules().add({"ClanLog/*/Log/*", backend::Access::Server, backend::Access::Server,
                          backend::Access::Server, backend::Access::Checked,
-                         [&backend](const std::string& uid, const std::vector<std::string>& segments) {
-                             return segments.size() == 4 && backend::isValidId(segments[1]) &&
-                                    isClanMember(backend, uid, segments[1]);
+                         [members](const std::string& uid, const std::vector<std::string>& segments) {
+                             if (segments.size() != 4 || !backend::isValidId(segments[1])) return false;
+                             return segments[3].empty() ? members->isMemberNow(uid, segments[1])
+                                                        : members->isMember(uid, segments[1]);
                          }});
     auto chat = std::make_shared<Chat>(Chat{backend, options});
     const auto add = [&](const std::string& name, Method method) {

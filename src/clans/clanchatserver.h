@@ -3,6 +3,7 @@
 #include "clans/clanserver.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -45,7 +46,10 @@ bool isOneReaction(const std::string& text);
 // The clan chat on the simulation app's backend: sending a message to the caller's clan log,
 // one reaction per member and message, the list of a message's reactions, deleting a message
 // (its author, the leader or a co-leader) and reporting one for review. Also the rule that only
-// the members of a clan read and watch its log. The caller is the connection's user.
-void registerChatFunctions(backend::Backend& backend, const FunctionOptions& options);
+// the members of a clan read and watch its log, asked of `members` (the backend's watched
+// memberships). The caller is the connection's user.
+class ClanMemberships;
+void registerChatFunctions(backend::Backend& backend, const FunctionOptions& options,
+                           std::shared_ptr<ClanMemberships> members);
 
 } // namespace zorv::clans::server

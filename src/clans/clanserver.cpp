@@ -2,6 +2,7 @@
 #include "backend/serverclock.h"
 
 #include "clans/clanchatserver.h"
+#include "clans/clanmemberships.h"
 
 #include "backend/backend.h"
 #include "backend/inputchecks.h"
@@ -26,6 +27,8 @@ using backend::Json;
 
 constexpr std::int64_t kDayMs = 24LL * 3600 * 1000;
 constexpr std::int64_t kMinuteMs = 60LL * 1000;
+// How stale a member's last-active date may grow before reading his clan writes it again.
+constexpr std::int64_t kActivityRefreshMs = 5 * kMinuteMs;
 constexpr std::size_t kMaxLoginBytes = 96;
 
 enum Role : std::int64_t { kMember = 0, kCoLeader = 2, kLeader = 3 };
@@ -477,8 +480,15 @@ struct Functions {
             setMembership(uid, std::nullopt); // a membership of a clan that no longer holds the player
             return res(kNotInClan);
         }
-        me->lastActiveDate = now();
-        saveClan(*clan);
+        // Loading one's clan counts as activity, but the date is written only when it has gone
+        // stale: the members' screens show it in whole days and "minutes ago" at the finest, and
+        // a write per read made every member's reload collide with the others' on the clan's one
+        // record (and told every listening member of a change that changed nothing they see).
+        // A moment ahead of the clock (it was set back) is not kept either.
+        if (now() - me->lastActiveDate >= kActivityRefreshMs || me->lastActiveDate > now()) {
+            me->lastActiveDate = now();
+            saveClan(*clan);
+        }
         return withClan(*clan, uid);
     }
 
@@ -689,15 +699,18 @@ using Method = Json (Functions::*)(const Json&, const std::string&);
 void registerFunctions(backend::Backend& backend, FunctionOptions options) {
     // A clan's record is the server's to write; its members read and watch it, so their screens
     // follow what the others do (a member who is removed stops seeing it).
+    // Every change of the record is checked for each member listening, so the membership is the
+    // watched one (see ClanMemberships), not a store read per change and listener.
+    auto members = std::make_shared<ClanMemberships>(backend);
     backend.rules().add({"Clans/*", backend::Access::Server, backend::Access::Server, backend::Access::Server,
                          backend::Access::Checked,
-                         [&backend](const std::string& uid, const std::vector<std::string>& segments) {
+                         [members](const std::string& uid, const std::vector<std::string>& segments) {
                              return segments.size() == 2 && backend::isValidId(segments[1]) &&
-                                    isClanMember(backend, uid, segments[1]);
+                                    members->isMember(uid, segments[1]);
                          }});
     auto f = std::make_shared<Functions>(Functions{backend, std::move(options)});
     // The chat, and the rule that the members of a clan read its log.
-    registerChatFunctions(backend, f->options);
+    registerChatFunctions(backend, f->options, members);
     const auto add = [&](const std::string& name,
                          std::function<Json(Functions&, const Json&, const std::string&)> body) {
         backend.functions().add(

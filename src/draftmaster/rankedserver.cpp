@@ -14,7 +14,6 @@
 
 #include <QDebug>
 #include <QRandomGenerator>
-#include <QTimer>
 #include <QUrl>
 
 #include <chrono>
@@ -376,14 +375,6 @@ void RankedServer::sweep() {
         qCInfo(lc::draftmaster).noquote() << "ranked match" << QString::fromStdString(open.id) << "abandoned";
         finish(open.id, *match);
     }
-}
-
-void RankedServer::startSweeping() {
-    if (m_timer) return;
-    m_timer = std::make_unique<QTimer>();
-    m_timer->setInterval(5000);
-    QObject::connect(m_timer.get(), &QTimer::timeout, [this] { sweep(); });
-    m_timer->start();
 }
 
 std::shared_ptr<RankedServer> registerRankedRoutes(backend::Backend& backend,

@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-class QTimer;
-
 namespace zorv::backend {
 class Backend;
 }
@@ -54,10 +52,9 @@ public:
     backend::HttpResponse getPlayerForm(const backend::HttpRequest& request);
     backend::HttpResponse startMatch(const backend::HttpRequest& request);
     backend::HttpResponse sendSquad(const backend::HttpRequest& request);
-    // Decides the open matches whose time has run out; a side that sent nothing loses.
+    // Decides the open matches whose time has run out; a side that sent nothing loses. The routes
+    // sweep as well; a server runs it between calls too, once per interval over all its threads.
     void sweep();
-    // Sweeps every few seconds while an event loop runs (the routes sweep as well).
-    void startSweeping();
 
     // The ratings after a match that gave seat 1 `points1` (3 win, 2 draw, 1 loss).
     static std::pair<std::int64_t, std::int64_t> eloAfter(std::int64_t rating1, std::int64_t rating2,
@@ -87,7 +84,6 @@ private:
     RankedServerSettings m_settings;
     Clock m_clock;
     RandomBelow m_random;
-    std::unique_ptr<QTimer> m_timer;
 };
 
 // The ranked routes and the rule rows of their documents on one backend project: the embedded

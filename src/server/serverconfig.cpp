@@ -16,6 +16,7 @@
 #include "proplayer/proplayer.h"
 #include "proplayer/proplayerfunctions.h"
 #include "quizzes/votingserver.h"
+#include "server/sharedsweep.h"
 #include "squad/formation.h"
 #include "tournaments/tournamentdefs.h"
 #include "tournaments/tournamentserver.h"
@@ -230,8 +231,11 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
         static const tournaments::TournamentDao kinds(*shipped.cards->leagueDao);
         rooms.catalogue = {shipped.cards->cardDao.get(), shipped.formations.get(), &kinds, &catalogue};
     }
-    tournaments::server::startSweeping(
-        tournaments::server::registerTournamentFunctions(backend, std::move(rooms)));
+    // Rooms that waited long enough are filled once per interval by one thread of one server, in
+    // turn with the entrants.
+    const auto tournamentRooms = tournaments::server::registerTournamentFunctions(backend, std::move(rooms));
+    startSharedSweep(backend, {"tournamentRooms", "tour:queue", std::chrono::seconds(2)}, tournamentRooms,
+                     [r = tournamentRooms.get()] { tournaments::server::sweepRooms(*r); });
     // The transfer market: {"modes": {"market": {"maintenance": bool, "marketMaker": bool}}}.
     market::MarketServerOptions marketOptions;
     marketOptions.maintenance = config.modeOptions.of("market").maintenance;
@@ -240,7 +244,10 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
     marketOptions.cardFacts = market::cardFactsOf(dynamic_cast<const cards::CardDao*>(cards));
     market::registerMarketFunctions(backend, std::move(marketOptions));
     // The ranked draft's routes; the shipped catalogue is read on the first ranked call.
-    draftmaster::registerRankedRoutes(backend)->startSweeping();
+    // Ranked matches whose time ran out are decided once per interval by one thread of one server.
+    const auto ranked = draftmaster::registerRankedRoutes(backend);
+    startSharedSweep(backend, {"rankedMatches", "ranked:sweep", std::chrono::seconds(5)}, ranked,
+                     [r = ranked.get()] { r->sweep(); });
     quizzes::voting::registerFunctions(backend, quizzes::voting::optionsFrom(config.modes));
     proplayer::server::FunctionOptions pro;
     pro.minVersion = online.minVersion;

@@ -124,7 +124,8 @@ std::shared_ptr<TournamentRooms> registerTournamentFunctions(backend::Backend& b
 // Fills and scores every room that has waited long enough; the registered functions call it too,
 // a host's timer calls it between calls.
 void sweepRooms(TournamentRooms& rooms);
-// Sweeps every few seconds on the calling thread's event loop, for as long as the rooms live.
+// Sweeps every few seconds on the calling thread's event loop, for as long as the rooms live: the
+// game's embedded backend, on its one thread (a server sweeps once per interval over its threads).
 void startSweeping(const std::shared_ptr<TournamentRooms>& rooms);
 
 // The 15 scores of a full room as the server decides them: one per bracket match in bracket

@@ -385,15 +385,38 @@ protected:
         everyCallSucceeds = true;
     }
 
-    void SetUp() override {
-        // Each reading of the clock is a second later, so lines written one after another have
-        // their own times (and stay far below the rate limit).
-        (void)install([](backend::Backend& b) {
-            FunctionOptions options;
-            options.clock = [t = std::make_shared<std::int64_t>(1'700'000'000'000)] { return *t += 1000; };
-            registerFunctions(b, options);
-        });
+    void SetUp() override { (void)install(installClans); }
+
+    // Each reading of the clock is a second later, so lines written one after another have their
+    // own times (and stay far below the rate limit).
+    static void installClans(backend::Backend& b) {
+        FunctionOptions options;
+        options.clock = [t = std::make_shared<std::int64_t>(1'700'000'000'000)] { return *t += 1000; };
+        registerFunctions(b, options);
     }
+
+    // On PostgreSQL, a device of a second server on the same store (as behind haproxy); elsewhere
+    // one more device of the host under test.
+    std::unique_ptr<cloud::Transport> otherServersClient() {
+        if (GetParam() != test::Host::ServerPostgres) return client();
+        if (!otherServer) {
+            otherHost = test::sharedClusterHost();
+            otherHost->setAllowedProjects({project.toStdString()});
+            otherHost->setInstaller(installClans);
+            otherServer = std::make_unique<backend::BackendServer>(*otherHost);
+            EXPECT_TRUE(otherServer->listen(QHostAddress::LocalHost, 0));
+        }
+        return std::make_unique<cloud::RemoteTransport>(
+            QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(otherServer->port())));
+    }
+
+    void TearDown() override {
+        otherServer.reset();
+        otherHost.reset();
+    }
+
+    std::unique_ptr<backend::BackendHost> otherHost;
+    std::unique_ptr<backend::BackendServer> otherServer;
 };
 
 TEST_P(ClanChatHosts, MembersHearTheChatAndAnOutsidersListenerIsRefused) {
@@ -539,6 +562,81 @@ TEST_P(ClanChatHosts, MembersFollowTheClanRecordAndARemovedMemberLosesIt) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return members(annHeard.back()) == 1u; }, 5000));
     EXPECT_EQ(call(*bobDevice, bob, "sendMsgToClan", Json{{"clanId", id}, {"msg", "still here?"}})["res"],
               kNotInClan);
+}
+
+// A member who is kicked, or who leaves, hears no line written after it, though his listener stays
+// open; the members still in the clan go on hearing every one. On PostgreSQL the two who go, and
+// Dan who stays, listen through another server than the one where Ann kicks and writes.
+TEST_P(ClanChatHosts, AKickedOrDepartedMemberHearsNoFurtherLine) {
+    const auto annDevice = client(), bobDevice = otherServersClient(), cidDevice = otherServersClient(),
+               danDevice = otherServersClient();
+    ASSERT_FALSE(HasFailure());
+    const QString ann = signIn(*annDevice, QStringLiteral("G:ann"));
+    const QString bob = signIn(*bobDevice, QStringLiteral("G:bob"));
+    const QString cid = signIn(*cidDevice, QStringLiteral("G:cid"));
+    const QString dan = signIn(*danDevice, QStringLiteral("G:dan"));
+    const Json look{{"badge1", "1"}, {"badge2", "2"}, {"badge3", "3"}, {"kit1", "4"}, {"kit2", "5"},
+                    {"name1", 0},    {"name2", 1},    {"lgn", "Ann"},  {"open", 0}};
+    const std::string id = call(*annDevice, ann, "createClan", look)["clan"].value("clanId", "");
+    ASSERT_FALSE(id.empty());
+    ASSERT_EQ(call(*bobDevice, bob, "joinClan", Json{{"clanId", id}, {"lgn", "Bob"}})["res"], kOk);
+    ASSERT_EQ(call(*cidDevice, cid, "joinClan", Json{{"clanId", id}, {"lgn", "Cid"}})["res"], kOk);
+    ASSERT_EQ(call(*danDevice, dan, "joinClan", Json{{"clanId", id}, {"lgn", "Dan"}})["res"], kOk);
+
+    const QString log = QString::fromStdString("ClanLog/" + id + "/Log");
+    std::map<const cloud::Transport*, std::vector<std::string>> heard;
+    std::map<const cloud::Transport*, QString> errors;
+    for (cloud::Transport* device : {annDevice.get(), bobDevice.get(), cidDevice.get(), danDevice.get()})
+        device->listen(project, log, [&heard, &errors, device](const cloud::DocumentSnapshot& s) {
+            if (!s.error.isEmpty()) errors[device] = s.error;
+            auto& lines = heard[device];
+            for (const auto& c : s.changes)
+                if (c.data && c.data->value("actionNum", -1) == 100)
+                    lines.push_back(c.data->value("msg", ""));
+        });
+    const auto hears = [&](const cloud::Transport& device, const std::string& msg) {
+        const auto& lines = heard[&device];
+        return std::find(lines.begin(), lines.end(), msg) != lines.end();
+    };
+    // Once Dan heard a line, his server has handed it to every listener it may reach.
+    const auto say = [&](const std::string& msg) {
+        ASSERT_EQ(call(*annDevice, ann, "sendMsgToClan", Json{{"clanId", id}, {"msg", msg}})["res"], kOk);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return hears(*annDevice, msg) && hears(*danDevice, msg); }, 5000))
+            << msg;
+    };
+    say("all here");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return hears(*bobDevice, "all here") && hears(*cidDevice, "all here"); }, 5000));
+    EXPECT_TRUE(errors.empty());
+
+    const struct {
+        const char* what;
+        cloud::Transport* removed;
+        QString uid;
+        std::function<Json()> remove;
+    } removals[] = {
+        {"kicked", bobDevice.get(), bob,
+         [&] {
+             return call(*annDevice, ann, "kickClanMember",
+                         Json{{"clanId", id}, {"memberId", bob.toStdString()}});
+         }},
+        {"left", cidDevice.get(), cid,
+         [&] {
+             return call(*cidDevice, cid, "leaveClan", Json{{"clientClanId", id}});
+         }},
+    };
+    for (const auto& removal : removals) {
+        SCOPED_TRACE(removal.what);
+        ASSERT_EQ(removal.remove()["res"], kOk);
+        const std::string msg = std::string("after one ") + removal.what;
+        say(msg);
+        // An answer on the removed member's connection comes after every line pushed to it before.
+        (void)call(*removal.removed, removal.uid, "getMyClan", Json{{"version", 251}});
+        EXPECT_FALSE(hears(*removal.removed, msg));
+        EXPECT_TRUE(errors.empty()) << "his listener stays open, and is shown nothing";
+    }
+    EXPECT_TRUE(hears(*cidDevice, "after one kicked")) << "Cid was still in the clan then";
+    EXPECT_EQ(heard[bobDevice.get()], (std::vector<std::string>{"all here"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Hosts, ClanChatHosts, test::kEveryHost, test::HostName{});

@@ -263,22 +263,33 @@ TEST_P(ClanServer, JoinAndLastActiveComeFromTheServersClock) {
             if (m["memberId"] == uid) return m;
         return Json();
     };
+    const auto look = [&] { return myClan(a)["clan"]; };
+    const auto recordSeq = [&] { return backend->documents().stored("Clans/" + id)->updateSeq; };
+    // Looking at one's clan is activity, written only once the stored moment is a few minutes old:
+    // a read that wrote every time collided with every other member's reads.
     const struct {
         const char* what;
+        std::int64_t at;
         std::function<Json()> act; // by the leader; answers his clan
         std::int64_t leaderActive;
+        bool writes;
     } steps[] = {
-        {"looking at the clan", [&] { return myClan(a)["clan"]; }, created + 3'600'000},
-        {"kicking a member",
+        {"looking at the clan", created + 3'600'000, look, created + 3'600'000, true},
+        {"looking again a minute later", created + 3'660'000, look, created + 3'600'000, false},
+        {"and four minutes after that", created + 3'899'999, look, created + 3'600'000, false},
+        {"five minutes after the last write", created + 3'900'000, look, created + 3'900'000, true},
+        {"kicking a member", created + 3'910'000,
          [&] {
              return call("kickClanMember", Json{{"clanId", id}, {"memberId", c}}, a)["clan"];
          },
-         created + 7'200'000},
+         created + 3'910'000, true},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
-        now = step.leaderActive;
+        now = step.at;
+        const auto before = recordSeq();
         const auto clan = step.act();
+        EXPECT_EQ(recordSeq() != before, step.writes);
         EXPECT_EQ(entry(clan, a)["joinDate"], created);
         EXPECT_EQ(entry(clan, a)["lastActiveDate"], step.leaderActive);
         EXPECT_EQ(entry(clan, b)["joinDate"], joined) << "the payload's dates are ignored";
