@@ -65,13 +65,41 @@ TEST(SaveFaultTest, AFullDeviceRefusesTheActionAndPlayGoesOnOnceSpaceIsFreed) {
     auto db = DatabaseUtils::openConnection();
     EXPECT_EQ(Counters::get(db, QStringLiteral("opened_packs")), 1);
 
-    // Outside an action there is nothing to refuse: the game stops and says the device is full.
+    // A plain write of a table owner that asks for no refusal still stops and says the device is
+    // full: it has no caller that could be told.
     test::DeviceFaults::setFull(true);
     EXPECT_FATAL_STOP(Counters::set(db, QStringLiteral("opened_packs"), 5), "disk full");
     test::DeviceFaults::setFull(false);
     ASSERT_TRUE(lastStorageFault().has_value());
     EXPECT_EQ(lastStorageFault()->kind, StorageFault::Kind::DiskFull);
     EXPECT_EQ(Counters::get(db, QStringLiteral("opened_packs")), 1);
+    Ledger::setStorageRefusalListener({});
+}
+
+// A device that fails writes with space left (a broken or removed card) refuses the action the same
+// way, with words that do not blame a full device; the ledger's unit and the game go on.
+TEST(SaveFaultTest, AFailingDeviceRefusesTheActionWithoutCallingItFull) {
+    test::DeviceFaults::install();
+    test::TempHome home;
+    {
+        auto db = DatabaseUtils::openConnection();
+        Wallet::set(db, Currency::Coins, 100);
+    }
+    QStringList told;
+    Ledger::setStorageRefusalListener([&](const LedgerError& e) { told << e.textKey(); });
+    const auto action = [] {
+        return Ledger::run([](Connection& db) { Wallet::credit(db, Currency::Coins, 50); });
+    };
+    test::DeviceFaults::setFailing(true);
+    const auto refused = action();
+    test::DeviceFaults::setFailing(false);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->kind(), LedgerError::Kind::Storage);
+    EXPECT_EQ(refused->textKey(), QStringLiteral("storage_unavailable"));
+    EXPECT_EQ(told, QStringList{QStringLiteral("storage_unavailable")});
+    EXPECT_EQ(coins(), 100);
+    EXPECT_FALSE(action().has_value());
+    EXPECT_EQ(coins(), 150);
     Ledger::setStorageRefusalListener({});
 }
 
