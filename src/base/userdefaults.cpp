@@ -150,10 +150,16 @@ bool UserDefaults::saveLocked() const {
     for (auto it = m_values.begin(); it != m_values.end(); ++it)
         root.insert(it.key(), encode(it.value()));
     QDir().mkpath(QFileInfo(m_path).absolutePath());
+    const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Compact);
     QSaveFile file(m_path);
-    // A write that fails leaves the old file whole: the temporary file is removed, not renamed.
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(QJsonDocument(root).toJson(QJsonDocument::Compact)) < 0 || !file.commit()) {
+    // Unbuffered, so a short write (the device filled up part-way) is seen here: through Qt's write
+    // buffer it goes unnoticed, and the file cut short would be renamed over the whole one. A write
+    // that fails leaves the old file whole: the temporary file is removed, not renamed.
+    bool written =
+        file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size();
+    if (!written) file.cancelWriting();
+    written = file.commit() && written;
+    if (!written) {
         qCWarning(lc::base).noquote()
             << "Cannot write the defaults file" << m_path << ":" << file.errorString();
         return false;
