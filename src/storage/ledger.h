@@ -88,11 +88,10 @@ public:
     static void afterCommit(std::function<void()> hook);
     // True while a unit of work is open on this thread.
     static bool inUnit();
-    // Told of every action refused because the device is full (the app shows a toast), on the
-    // thread of the action. Screens that report refusals of their own still get theirs.
+    // Told of every write refused because the device is full or failing (the app shows a toast),
+    // on the thread of the write: ledger actions, tables made on first use, tryTransaction units.
+    // Screens that report refusals of their own still get theirs.
     static void setStorageRefusalListener(std::function<void(const LedgerError&)> listener);
-    // Tells that listener of a write refused because of the device outside a ledger unit (a
-    // setting, a table's first creation).
     static void reportStorageRefusal(const LedgerError& refusal);
 };
 

@@ -33,8 +33,7 @@ struct StorageFault {
 // the file at `path`.
 StorageFault::Kind classifyStorageError(int extendedCode, int systemErrno, const QString& path);
 
-// True for the errors that mean the device has no space left: the one storage error an action can
-// be refused for while the game goes on.
+// True for the errors that mean the device has no space left (the refusal then says so).
 bool isDiskFull(int extendedCode, int systemErrno);
 
 // True for the errors of the device rather than of the file's contents: no space left, an I/O
