@@ -68,6 +68,7 @@
 #include "squad/squadcontext.h"
 #include "storage/databaseutils.h"
 #include "storage/gameenvironmentdata.h"
+#include "storage/ledger.h"
 #include "storage/stateservice.h"
 #include "storage/table.h"
 #include "tournaments/tournamentcloud.h"
@@ -642,18 +643,23 @@ void AppManager::installWeekendLeague() {
         weekendleague::FutChampionsObservableData::shared().unlock();
 }
 
-bool AppManager::storeFirstRunGift(const QStringList& codes) const {
+bool AppManager::storeFirstRunGift(const QStringList& codes, bool* refused) const {
     const storage::Table gift("FirstRunGift");
     const storage::Column<qint64> giftId{"id"};
-    auto db = m_myPacksDao->open();
-    gift.createIfAbsent(db, {giftId.primaryKey(true)});
-    return db.transaction([&] {
-        if (db.count(gift.select()) > 0) return false;
+    bool stored = false;
+    // A ledger unit, tables and all: a device that cannot take the gift refuses it whole and says
+    // so, and the next try stores it.
+    const auto refusal = storage::Ledger::run([&](storage::Connection&) {
+        auto db = m_myPacksDao->open();
+        gift.createIfAbsent(db, {giftId.primaryKey(true)});
+        if (db.count(gift.select()) > 0) return;
         for (const QString& code : codes)
             packs::MyPacksDao::table().insert(db, {m_myPacksDao->packCode.set(code)});
         gift.insert(db, {giftId.set(1)});
-        return true;
+        stored = true;
     });
+    if (refused) *refused = refusal.has_value();
+    return stored && !refusal;
 }
 
 cards::PlayerFutStatDao& AppManager::playerFutStatDao() {

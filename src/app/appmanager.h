@@ -135,8 +135,8 @@ public:
     // Stores the first-run gift among the stored packs exactly once: every pack and a mark of the
     // gift in one transaction, so a run killed half-way leaves either nothing or the whole gift.
     // True when this call stored it; false when it was stored before (also by a run that ended
-    // between the commit and the caller's flag).
-    bool storeFirstRunGift(const QStringList& codes) const;
+    // between the commit and the caller's flag) or when the device refused it (`refused` set).
+    bool storeFirstRunGift(const QStringList& codes, bool* refused = nullptr) const;
 
     // Real-life player data, read from the bundle on first use and kept.
     cards::PlayerFutStatDao& playerFutStatDao();

@@ -255,8 +255,9 @@ void installGameScreens() {
          [](qint64 coins) { storage::GameEnvironmentData::shared().addCoins(coins); }},
         [](qint64 cardId) { return AppManager::shared().cardDao().cardIds().count(cardId) > 0; });
     RootViewModel::setGiftStore([](const QStringList& codes) {
-        AppManager::shared().storeFirstRunGift(codes);
-        return true;
+        bool refused = false;
+        AppManager::shared().storeFirstRunGift(codes, &refused);
+        return !refused;
     });
 }
 
@@ -271,6 +272,10 @@ void RootViewModel::setCheckInProgress(bool value) {
 }
 
 void RootViewModel::giveFirstRunPacks() {
+    giveFirstRunGift();
+}
+
+void RootViewModel::giveFirstRunGift() {
     base::UserDefaults& defaults = AppManager::shared().defaults();
     if (defaults.boolean(QStringLiteral("first_open"))) return;
     if (giftStore()) {
@@ -327,6 +332,8 @@ void MainMenuViewModel::setShowMessage(bool value) {
 
 void MainMenuViewModel::mainMenuOnAppear() {
     qCInfo(lc::app).noquote() << "Main menu on appear";
+    // A starter gift the device refused at the first screen is given once it takes it.
+    RootViewModel::giveFirstRunGift();
     if (signInInstaller()) signInInstaller()();
     Q_EMIT signInHandlerRequested();
     ui::OnTheFlyObservable& fly = ui::OnTheFlyObservable::shared();
@@ -389,6 +396,12 @@ void StorageToast::install() {
     storage::Ledger::setStorageRefusalListener([](const storage::LedgerError& refusal) {
         qCWarning(lc::app).noquote() << "An action was refused:" << refusal.what();
         shared().show(base::Localization::text(refusal.textKey()));
+    });
+    // A setting the device would not take is refused the same way.
+    base::UserDefaults::setWriteRefusalListener([](const QString& path, bool full) {
+        qCWarning(lc::app).noquote() << "A setting was not saved to" << path;
+        shared().show(base::Localization::text(full ? QStringLiteral("storage_full")
+                                                    : QStringLiteral("storage_unavailable")));
     });
 }
 

@@ -39,6 +39,9 @@ public:
     // The starter gift of the very first run: all thirteen packs, then "first_open". A run that ends
     // half-way stores them all again next time, as "first_open" is written last.
     Q_INVOKABLE void giveFirstRunPacks();
+    // The same, for the main menu: a gift the device refused (it says so in the storage toast)
+    // is given at a later appearance, once the device takes it.
+    static void giveFirstRunGift();
 
 Q_SIGNALS:
     void checkInProgressChanged();
@@ -116,7 +119,7 @@ private:
 
 namespace zorv::app {
 
-// The toast of an action refused because the device is full: shown over every screen, since the
+// The toast of an action refused because the device is full or failing: shown over every screen, since the
 // screen the action came from may have no message of its own for it.
 class StorageToast : public QObject {
     Q_OBJECT
@@ -135,7 +138,8 @@ public:
     // Safe from any thread: the toast is raised on the UI thread.
     void show(const QString& text);
 
-    // Makes the ledger's full-device refusals raise this toast.
+    // Makes every write the device refused (a ledger action, a table's first creation, a setting)
+    // raise this toast.
     static void install();
 
 Q_SIGNALS:

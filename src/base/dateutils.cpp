@@ -1,7 +1,7 @@
 #include "base/dateutils.h"
 
-#include "base/fatal.h"
 #include "base/localization.h"
+#include "base/logging.h"
 
 #include <QVariantList>
 
@@ -29,17 +29,23 @@ constexpr Unit kUnits[] = {
 
 } // namespace
 
+QTimeZone DateUtils::firstKnownZone(const QList<QByteArray>& ids, int fallbackOffsetSeconds) {
+    for (const QByteArray& id : ids) {
+        const QTimeZone z(id);
+        if (z.isValid()) return z;
+    }
+    // A device without a zone database (a stripped system) still counts down, an hour off at
+    // most while summer time is on, instead of leaving the game.
+    qCWarning(lc::base).noquote() << "No time zone of" << ids << "is known; using a fixed offset of"
+                                  << fallbackOffsetSeconds << "s";
+    return QTimeZone(fallbackOffsetSeconds);
+}
+
 QTimeZone DateUtils::centralEuropeanZone() {
     // "CET" follows central European summer time too; Paris keeps the same rules should a system's
     // zone database lack the short name.
-    static const QTimeZone zone = []() -> QTimeZone {
-        for (const char* id : {"CET", "Europe/Paris"}) {
-            const QTimeZone z{QByteArray(id)};
-            if (z.isValid()) return z;
-        }
-        return QTimeZone();
-    }();
-    if (!zone.isValid()) fatalStop("Time zone CET unknown");
+    static const QTimeZone zone =
+        firstKnownZone({QByteArrayLiteral("CET"), QByteArrayLiteral("Europe/Paris")}, 3600);
     return zone;
 }
 

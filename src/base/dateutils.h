@@ -27,6 +27,8 @@ public:
 
     // The zone the central European countdowns use.
     static QTimeZone centralEuropeanZone();
+    // The first of `ids` the system's zone database knows; without one, a zone of the fixed offset.
+    static QTimeZone firstKnownZone(const QList<QByteArray>& ids, int fallbackOffsetSeconds);
 };
 
 } // namespace zorv::base

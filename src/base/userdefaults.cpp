@@ -1,6 +1,7 @@
 #include "base/userdefaults.h"
 
 #include "base/fatal.h"
+#include "base/logging.h"
 #include "base/paths.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QtDebug>
 
 #include <memory>
@@ -89,6 +91,12 @@ std::unique_ptr<UserDefaults>& standardSlot() {
 }
 std::mutex g_standardMutex;
 
+std::mutex g_listenerMutex;
+UserDefaults::WriteRefusalListener g_refusalListener;
+
+// Below this the folder's device counts as full (a refused write of a small file says little else).
+constexpr qint64 kNearlyFullBytes = 256 * 1024;
+
 } // namespace
 
 UserDefaults::UserDefaults(QString filePath)
@@ -121,7 +129,8 @@ void UserDefaults::load() {
         const QString aside = m_path + ".corrupt";
         QFile::remove(aside);
         QFile::rename(m_path, aside);
-        qWarning().noquote() << "Defaults file unreadable, kept as" << aside << ":" << error.errorString();
+        qCWarning(lc::base).noquote()
+            << "Defaults file unreadable, kept as" << aside << ":" << error.errorString();
         return;
     }
     const QJsonObject root = doc.object();
@@ -130,17 +139,48 @@ void UserDefaults::load() {
     }
 }
 
-void UserDefaults::saveLocked() const {
-    if (m_path.isEmpty()) return;
+void UserDefaults::setWriteRefusalListener(WriteRefusalListener listener) {
+    std::lock_guard lock(g_listenerMutex);
+    g_refusalListener = std::move(listener);
+}
+
+bool UserDefaults::saveLocked() const {
+    if (m_path.isEmpty()) return true;
     QJsonObject root;
     for (auto it = m_values.begin(); it != m_values.end(); ++it)
         root.insert(it.key(), encode(it.value()));
     QDir().mkpath(QFileInfo(m_path).absolutePath());
+    const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Compact);
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(QJsonDocument(root).toJson(QJsonDocument::Compact)) < 0 || !file.commit()) {
-        fatalStop("Cannot write the defaults file " + m_path.toStdString());
+    // Unbuffered, so a short write (the device filled up part-way) is seen here: through Qt's write
+    // buffer it goes unnoticed, and the file cut short would be renamed over the whole one. A write
+    // that fails leaves the old file whole: the temporary file is removed, not renamed.
+    bool written =
+        file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size();
+    if (!written) file.cancelWriting();
+    written = file.commit() && written;
+    if (!written) {
+        qCWarning(lc::base).noquote()
+            << "Cannot write the defaults file" << m_path << ":" << file.errorString();
+        return false;
     }
+    return true;
+}
+
+bool UserDefaults::commit(std::unique_lock<std::mutex>& lock, const QHash<QString, Value>& before) {
+    if (saveLocked()) return true;
+    m_values = before;
+    lock.unlock();
+    const QStorageInfo volume(QFileInfo(m_path).absolutePath());
+    const bool full =
+        volume.isValid() && volume.bytesAvailable() >= 0 && volume.bytesAvailable() < kNearlyFullBytes;
+    WriteRefusalListener listener;
+    {
+        std::lock_guard listenerLock(g_listenerMutex);
+        listener = g_refusalListener;
+    }
+    if (listener) listener(m_path, full);
+    return false;
 }
 
 bool UserDefaults::contains(const QString& key) const {
@@ -155,32 +195,37 @@ std::optional<UserDefaults::Value> UserDefaults::value(const QString& key) const
     return *it;
 }
 
-void UserDefaults::set(const QString& key, Value value) {
-    std::lock_guard lock(m_mutex);
+bool UserDefaults::set(const QString& key, Value value) {
+    std::unique_lock lock(m_mutex);
+    const QHash<QString, Value> before = m_values;
     m_values.insert(key, std::move(value));
-    saveLocked();
+    return commit(lock, before);
 }
 
-void UserDefaults::change(const QList<QPair<QString, std::optional<Value>>>& changes) {
-    std::lock_guard lock(m_mutex);
+bool UserDefaults::change(const QList<QPair<QString, std::optional<Value>>>& changes) {
+    std::unique_lock lock(m_mutex);
+    const QHash<QString, Value> before = m_values;
     for (const auto& [key, value] : changes) {
         if (value)
             m_values.insert(key, *value);
         else
             m_values.remove(key);
     }
-    saveLocked();
+    return commit(lock, before);
 }
 
-void UserDefaults::remove(const QString& key) {
-    std::lock_guard lock(m_mutex);
-    if (m_values.remove(key) > 0) saveLocked();
+bool UserDefaults::remove(const QString& key) {
+    std::unique_lock lock(m_mutex);
+    const QHash<QString, Value> before = m_values;
+    if (m_values.remove(key) == 0) return true;
+    return commit(lock, before);
 }
 
-void UserDefaults::clear() {
-    std::lock_guard lock(m_mutex);
+bool UserDefaults::clear() {
+    std::unique_lock lock(m_mutex);
+    const QHash<QString, Value> before = m_values;
     m_values.clear();
-    saveLocked();
+    return commit(lock, before);
 }
 
 QStringList UserDefaults::keys() const {

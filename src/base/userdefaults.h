@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <variant>
@@ -17,10 +18,16 @@ namespace zorv::base {
 // Values keep their type: reading a key as another type than it holds gives the default, exactly as
 // if the key were absent. Every change is written at once through a temporary file and an atomic
 // rename, so a kill at any moment leaves either the old or the new file, never a broken one.
+//
+// A change the device refuses to write (no space left, a read-only folder) is undone in memory too,
+// so what is read stays what is stored: the change returns false and the write refusal listener is
+// told (the app shows a toast); the game goes on and the same change can be made again later.
 class UserDefaults {
 public:
     using IntList = QList<qint64>;
     using Value = std::variant<bool, qint64, double, QString, QStringList, IntList, QByteArray>;
+    // `full`: the device has (next to) no space left.
+    using WriteRefusalListener = std::function<void(const QString& filePath, bool full)>;
 
     // An empty path keeps the store in memory only.
     explicit UserDefaults(QString filePath = {});
@@ -32,14 +39,18 @@ public:
 
     const QString& filePath() const { return m_path; }
 
+    // Told of every change refused by the device, on the thread of the change.
+    static void setWriteRefusalListener(WriteRefusalListener listener);
+
     bool contains(const QString& key) const;
     std::optional<Value> value(const QString& key) const;
-    void set(const QString& key, Value value);
+    // Each returns false when the device refused the change (nothing of it is kept).
+    bool set(const QString& key, Value value);
     // Several changes written as one file: a kill leaves all of them or none. A value of none
     // removes its key.
-    void change(const QList<QPair<QString, std::optional<Value>>>& changes);
-    void remove(const QString& key);
-    void clear();
+    bool change(const QList<QPair<QString, std::optional<Value>>>& changes);
+    bool remove(const QString& key);
+    bool clear();
     QStringList keys() const;
 
     template <typename T> std::optional<T> get(const QString& key) const {
@@ -65,17 +76,21 @@ public:
     IntList integerList(const QString& key) const { return get<IntList>(key).value_or(IntList{}); }
     QByteArray data(const QString& key) const { return get<QByteArray>(key).value_or(QByteArray{}); }
 
-    void setBoolean(const QString& key, bool v) { set(key, Value{v}); }
-    void setInteger(const QString& key, qint64 v) { set(key, Value{v}); }
-    void setNumber(const QString& key, double v) { set(key, Value{v}); }
-    void setString(const QString& key, const QString& v) { set(key, Value{v}); }
-    void setStringList(const QString& key, const QStringList& v) { set(key, Value{v}); }
-    void setIntegerList(const QString& key, const IntList& v) { set(key, Value{v}); }
-    void setData(const QString& key, const QByteArray& v) { set(key, Value{v}); }
+    bool setBoolean(const QString& key, bool v) { return set(key, Value{v}); }
+    bool setInteger(const QString& key, qint64 v) { return set(key, Value{v}); }
+    bool setNumber(const QString& key, double v) { return set(key, Value{v}); }
+    bool setString(const QString& key, const QString& v) { return set(key, Value{v}); }
+    bool setStringList(const QString& key, const QStringList& v) { return set(key, Value{v}); }
+    bool setIntegerList(const QString& key, const IntList& v) { return set(key, Value{v}); }
+    bool setData(const QString& key, const QByteArray& v) { return set(key, Value{v}); }
 
 private:
     void load();
-    void saveLocked() const;
+    // False when the file could not be written.
+    bool saveLocked() const;
+    // Writes the values changed since `before`; when the device refuses, puts `before` back and
+    // tells the listener (after `lock` is released).
+    bool commit(std::unique_lock<std::mutex>& lock, const QHash<QString, Value>& before);
 
     QString m_path;
     mutable std::mutex m_mutex;

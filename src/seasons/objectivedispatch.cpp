@@ -63,11 +63,13 @@ void ObjectiveDispatcher::processObjectiveEvent(const SeasonObjectiveEvent& even
     }
     if (steps.empty()) return;
 
-    // Every count of this event lands in one transaction; the toasts follow the commit.
+    // Every count of this event lands in one transaction; the toasts follow the commit. A device
+    // that refuses it (full or failing) loses this event's counts alone, and the storage toast says
+    // so instead of the objective's.
     SeasonObjectivesDao dao;
     auto db = dao.open();
     std::vector<ObjectiveToast> toasts;
-    db.transaction([&] {
+    const bool counted = db.tryTransaction([&] {
         for (const auto& step : steps) {
             const auto now = dao.addProgress(db, step.objective->code, step.increment);
             const auto before = now - step.increment;
@@ -83,7 +85,7 @@ void ObjectiveDispatcher::processObjectiveEvent(const SeasonObjectiveEvent& even
                                                      : QStringLiteral("objective_finished"))});
         }
     });
-    if (m_toasts)
+    if (counted && m_toasts)
         for (const auto& t : toasts)
             m_toasts->enqueueSeasonObjectiveToast(t);
 }

@@ -40,7 +40,10 @@ struct Connection::Session {
     dev_t device = 0;
     ino_t inode = 0;
     int versionAtOpen = 0;
-    bool refusesWhenFull = false;
+    // Above zero while a unit that a fault of the device may refuse is under way.
+    int refusing = 0;
+    // Tables whose first creation a fault of the device refused, with that refusal.
+    std::unordered_map<QString, LedgerError> absent;
 
     static constexpr size_t kMaxStatements = 256;
 
@@ -61,17 +64,23 @@ int systemErrno(SQLite::Database* db) {
     return db ? sqlite3_system_errno(db->getHandle()) : 0;
 }
 
+LedgerError deviceRefusal(const std::string& what, bool full) {
+    return LedgerError(LedgerError::Kind::Storage, "Not saved: " + what,
+                       full ? QStringLiteral("storage_full") : QStringLiteral("storage_unavailable"));
+}
+
 // Database errors have no recovery path in the game: a table that cannot be read or written would
 // leave the player's progress half-applied, so the unit of work under way is rolled back first and
-// then the application stops and says which file and why. The one exception is a full device
-// inside a ledger unit: that action is refused (the unit rolls back on its way out) and play goes
-// on, since freeing space is all it takes to try again.
+// then the application stops and says which file and why. The exception is a fault of the device
+// inside a unit that may be refused (a ledger action, a table's first creation): that one write is
+// refused (the unit rolls back on its way out) and play goes on, since freeing space or waiting is
+// all it takes to try again.
 [[noreturn]] void stopOnError(Connection::Session& session, const QString& sql, const SQLite::Exception& e) {
     SQLite::Database* db = session.db.get();
     const int code = e.getExtendedErrorCode();
     const int sysErrno = systemErrno(db);
-    if (session.refusesWhenFull && isDiskFull(code, sysErrno))
-        throw LedgerError(LedgerError::Kind::Storage, std::string("Not saved: ") + e.what());
+    if (session.refusing > 0 && isDeviceFault(code, sysErrno))
+        throw deviceRefusal(e.what(), isDiskFull(code, sysErrno));
     if (db && sqlite3_get_autocommit(db->getHandle()) == 0) {
         try {
             db->exec("ROLLBACK");
@@ -83,6 +92,30 @@ int systemErrno(SQLite::Database* db) {
                         QString::fromUtf8(e.what()) + " [" + sql + "]",
                         {}});
 }
+
+// The table a "no such table" error names, when it is one whose creation was refused.
+const LedgerError* absentTableOf(Connection::Session& session, const SQLite::Exception& e) {
+    if (session.absent.empty() || (e.getErrorCode() & 0xff) != SQLITE_ERROR) return nullptr;
+    static const QString kMissing = QStringLiteral("no such table: ");
+    const QString message = QString::fromUtf8(e.what());
+    if (!message.startsWith(kMissing)) return nullptr;
+    QString name = message.mid(kMissing.size());
+    if (name.startsWith(u"main.")) name = name.mid(5);
+    const auto it = session.absent.find(name);
+    return it == session.absent.end() ? nullptr : &it->second;
+}
+
+// Holds a session in the state where a fault of the device refuses the write under way.
+struct RefusalScope {
+    Connection::Session& session;
+    explicit RefusalScope(Connection::Session& s)
+        : session(s) {
+        ++session.refusing;
+    }
+    ~RefusalScope() { --session.refusing; }
+    RefusalScope(const RefusalScope&) = delete;
+    RefusalScope& operator=(const RefusalScope&) = delete;
+};
 
 bool fileIdentity(const QString& path, dev_t& device, ino_t& inode) {
     struct stat st {};
@@ -283,8 +316,54 @@ int Connection::versionAtOpen() const {
     return m_session->versionAtOpen;
 }
 
-void Connection::setRefusesWhenFull(bool refuses) {
-    m_session->refusesWhenFull = refuses;
+void Connection::setRefusesDeviceFaults(bool refuses) {
+    m_session->refusing += refuses ? 1 : -1;
+}
+
+bool Connection::tryTransaction(const std::function<void()>& body) {
+    if (inTransaction()) {
+        transaction(body);
+        return true;
+    }
+    const RefusalScope scope(*m_session);
+    try {
+        transaction(body);
+    } catch (const LedgerError& e) {
+        if (e.kind() != LedgerError::Kind::Storage) throw;
+        Ledger::reportStorageRefusal(e);
+        return false;
+    }
+    return true;
+}
+
+void Connection::ensureTable(const QString& name, const std::function<QString()>& createSql) {
+    // Every operation makes sure of its table; on a kept connection only the first one asks.
+    if (!firstTime("table:" + name.toStdString())) return;
+    const auto exists =
+        scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"), {name});
+    if (exists) {
+        m_session->absent.erase(name);
+        return;
+    }
+    if (inTransaction()) {
+        // Part of the unit under way: a refusal refuses the unit, and its rollback forgets
+        // what this connection made sure of, so the next use asks again.
+        execute(createSql());
+        m_session->absent.erase(name);
+        return;
+    }
+    try {
+        const RefusalScope scope(*m_session);
+        transaction([&] { execute(createSql()); });
+    } catch (const LedgerError& e) {
+        if (e.kind() != LedgerError::Kind::Storage) throw;
+        qCWarning(lcStorage).noquote() << "The table" << name << "could not be made:" << e.what();
+        forgetFirstTime("table:" + name.toStdString());
+        m_session->absent.insert_or_assign(name, e);
+        Ledger::reportStorageRefusal(e);
+        return;
+    }
+    m_session->absent.erase(name);
 }
 
 bool Connection::inTransaction() const {
@@ -293,6 +372,10 @@ bool Connection::inTransaction() const {
 
 bool Connection::firstTime(const std::string& what) {
     return m_session->created.insert(what).second;
+}
+
+void Connection::forgetFirstTime(const std::string& what) {
+    m_session->created.erase(what);
 }
 
 void Connection::afterCommit(std::function<void()> hook) {
@@ -324,6 +407,17 @@ int Connection::execute(const QString& sql, const std::vector<SqlValue>& args) {
         }
         return db->getChanges();
     } catch (const SQLite::Exception& e) {
+        if (const LedgerError* refused = absentTableOf(*m_session, e)) {
+            // A table that could not be made holds no rows: nothing to change or remove. What
+            // would add rows is refused as its creation was, or stops outside a refusable unit.
+            if (sql.startsWith(u"UPDATE") || sql.startsWith(u"DELETE")) return 0;
+            if (m_session->refusing > 0) throw LedgerError(*refused);
+            const bool full = refused->textKey() == u"storage_full";
+            stopOnStorageFault({full ? StorageFault::Kind::DiskFull : StorageFault::Kind::Unreadable,
+                                m_session->path,
+                                QString::fromUtf8(refused->what()) + " [" + sql + "]",
+                                {}});
+        }
         stopOnError(*m_session, sql, e);
     }
 }
@@ -336,6 +430,8 @@ void Connection::query(const QString& sql, const std::vector<SqlValue>& args,
         statement.emplace(*m_session, sql);
         bindAll(**statement, args);
     } catch (const SQLite::Exception& e) {
+        // A table that could not be made yet reads as the empty table it would be.
+        if (absentTableOf(*m_session, e)) return;
         stopOnError(*m_session, sql, e);
     }
     const Row row(**statement);
@@ -344,6 +440,9 @@ void Connection::query(const QString& sql, const std::vector<SqlValue>& args,
         try {
             more = (*statement)->executeStep();
         } catch (const SQLite::Exception& e) {
+            // A statement kept from a unit that made the table and was then refused is prepared
+            // again at its step, and finds the table gone.
+            if (absentTableOf(*m_session, e)) return;
             stopOnError(*m_session, sql, e);
         }
         if (!more) break;

@@ -39,8 +39,11 @@ private:
     SQLite::Statement& m_statement;
 };
 
-// A handle on an open connection to one database file; never shared between threads. Every
-// database error stops the application, after rolling back the unit of work under way.
+// A handle on an open connection to one database file; never shared between threads. A database
+// error stops the application, after rolling back the unit of work under way, except a fault of
+// the device (no space left, an I/O error, a read-only file, a file busy past the wait) inside a
+// unit that may be refused: a ledger unit, tryTransaction, or a table's first creation. That one
+// write is refused whole and the game goes on.
 //
 // `Connection(path)` opens a connection of its own, closed with the handle. `Connection::cached`
 // hands out the calling thread's kept connection to the file instead: opening costs nothing, its
@@ -139,9 +142,25 @@ public:
     }
     bool inTransaction() const;
 
+    // Runs `body` as one unit that a fault of the device refuses instead of stopping the game:
+    // what it wrote rolls back, the storage refusal listener is told (see Ledger), and false comes
+    // back. Inside a unit under way it joins that unit, whose refusal (if it may be refused) then
+    // refuses the whole unit. Errors other than a refusal of the device pass through.
+    bool tryTransaction(const std::function<void()>& body);
+
+    // Makes sure the table `name` exists, creating it with `createSql()` only when it does not, so a
+    // table that exists costs one read and no write lock. Inside a unit the creation is part of the
+    // unit. Outside one it is a write of its own that a fault of the device refuses alone: the
+    // table stays absent, a read of it finds no rows and a change of its rows changes none, an
+    // insert is refused as the creation was, and the next use tries again (so once space is freed
+    // the table is made).
+    void ensureTable(const QString& name, const std::function<QString()>& createSql);
+
     // True the first time it is asked with `what` on this connection (kept connections are asked
     // once per operation whether the file's schema is current).
     bool firstTime(const std::string& what);
+    // Makes `what` first-time again (a step that was refused is tried again on the next ask).
+    void forgetFirstTime(const std::string& what);
 
     // Runs `hook` once the outermost transaction under way commits (at once when none is), and
     // never when it rolls back: how the copies in memory follow only what was committed.
@@ -164,10 +183,10 @@ private:
     void commit();
     void rollback();
 
-    // Set by the ledger around its unit of work: a full device then refuses the action with a
-    // LedgerError instead of stopping the game.
+    // Set by the ledger around its unit of work: a fault of the device then refuses the action
+    // with a LedgerError instead of stopping the game.
     friend class Ledger;
-    void setRefusesWhenFull(bool refuses);
+    void setRefusesDeviceFaults(bool refuses);
 
 public:
     struct Session; // what handles of one connection share

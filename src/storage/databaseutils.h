@@ -48,7 +48,7 @@ template <typename F> decltype(auto) guardedOperation(const std::string& where, 
     } catch (const base::FatalStopError&) {
         throw;
     } catch (const LedgerError&) {
-        // A refusal (a full device, a missing card) travels on to the ledger unit it refuses.
+        // A refusal (a full or failing device, a missing card) travels on to the unit it refuses.
         throw;
     } catch (const std::exception& e) {
         base::fatalStop("Zorv_Games_25/" + where + ": " + e.what());

@@ -34,11 +34,7 @@ base::UserDefaults& GameEnvironmentData::store() const {
     return m_defaults ? *m_defaults : base::UserDefaults::standard();
 }
 
-void GameEnvironmentData::openWallet(Connection& db) const {
-    // Asked on every change of the balance; once a connection has seen the row it need not look
-    // again, as nothing removes a wallet (a rolled-back unit makes the connection ask afresh).
-    if (!db.firstTime("wallet:coins")) return;
-    if (Wallet::find(db, Currency::Coins)) return;
+qint64 GameEnvironmentData::initialCoins() const {
     base::UserDefaults& defaults = store();
     qint64 initial = kStartingCoins;
     if (const auto stored = defaults.value(kCoins)) {
@@ -56,16 +52,29 @@ void GameEnvironmentData::openWallet(Connection& db) const {
             initial = 0;
         }
     }
-    db.transaction([&] {
+    return initial;
+}
+
+bool GameEnvironmentData::openWallet(Connection& db) const {
+    // Asked on every change of the balance; once a connection has seen the row it need not look
+    // again, as nothing removes a wallet (a rolled-back unit makes the connection ask afresh).
+    if (!db.firstTime("wallet:coins")) return true;
+    if (Wallet::find(db, Currency::Coins)) return true;
+    const qint64 initial = initialCoins();
+    // Outside a unit a device that refuses the new row refuses only that: the balance the row would
+    // start at is still the player's, and a later change opens it.
+    const bool opened = db.tryTransaction([&] {
         if (Wallet::open(db, Currency::Coins, initial))
-            db.afterCommit([store = &defaults] { store->remove(kCoins); });
+            db.afterCommit([store = &store()] { store->remove(kCoins); });
     });
+    if (!opened) db.forgetFirstTime("wallet:coins");
+    return opened;
 }
 
 qint64 GameEnvironmentData::coins() const {
     auto db = DatabaseUtils::openConnection();
     if (const auto balance = Wallet::find(db, Currency::Coins)) return *balance;
-    openWallet(db);
+    if (!openWallet(db)) return initialCoins();
     return Wallet::find(db, Currency::Coins).value_or(0);
 }
 

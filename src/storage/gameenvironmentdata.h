@@ -68,7 +68,10 @@ Q_SIGNALS:
 private:
     base::UserDefaults& store() const;
     void change(qint64 amount, bool achievements);
-    void openWallet(Connection& db) const;
+    // False when a fault of the device refused the wallet's first row.
+    bool openWallet(Connection& db) const;
+    // What the wallet starts at: the balance older versions kept in the defaults, if any.
+    qint64 initialCoins() const;
 
     base::UserDefaults* m_defaults;
     mutable qint64 m_coins = -1; // the last published balance

@@ -169,9 +169,15 @@ void KeyValueCache::writeDisk(const QString& key, const QByteArray& value) {
     header.resize(4 + 8);
     qToBigEndian<qint64>(expiry(m_config.diskExpirySeconds), header.data() + 4);
     QSaveFile file(m_folder + "/" + name);
-    // A failed write leaves no entry; the value is simply fetched again next time.
-    if (!file.open(QIODevice::WriteOnly)) return;
-    file.write(header + sha1(value) + value);
+    // A failed write leaves no entry; the value is simply fetched again next time. Unbuffered, so a
+    // write the device cut short (no space left) is seen and not committed as an entry.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
+    const QByteArray bytes = header + sha1(value) + value;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        file.commit();
+        return;
+    }
     if (!file.commit()) return;
     const qint64 now = m_clock();
     if (QFile written(file.fileName()); written.open(QIODevice::ReadOnly))

@@ -13,16 +13,18 @@ constexpr qint64 kMax = std::numeric_limits<qint64>::max();
 std::function<void(const LedgerError&)> g_storageRefused;
 
 void createWallet(Connection& db) {
-    if (!db.firstTime("table:Wallet")) return;
-    db.execute(
-        QStringLiteral("CREATE TABLE IF NOT EXISTS \"Wallet\" (\"currency\" TEXT PRIMARY KEY NOT NULL, "
-                       "\"amount\" INTEGER NOT NULL CHECK (\"amount\" >= 0))"));
+    db.ensureTable(QStringLiteral("Wallet"), [] {
+        return QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS \"Wallet\" (\"currency\" TEXT PRIMARY KEY NOT NULL, "
+            "\"amount\" INTEGER NOT NULL CHECK (\"amount\" >= 0))");
+    });
 }
 
 void createCounters(Connection& db) {
-    if (!db.firstTime("table:Counters")) return;
-    db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS \"Counters\" (\"name\" TEXT PRIMARY KEY NOT NULL, "
-                              "\"value\" INTEGER NOT NULL)"));
+    db.ensureTable(QStringLiteral("Counters"), [] {
+        return QStringLiteral("CREATE TABLE IF NOT EXISTS \"Counters\" (\"name\" TEXT PRIMARY KEY NOT NULL, "
+                              "\"value\" INTEGER NOT NULL)");
+    });
 }
 
 std::optional<qint64> integerOf(const std::optional<SqlValue>& v) {
@@ -34,6 +36,7 @@ std::optional<qint64> integerOf(const std::optional<SqlValue>& v) {
 } // namespace
 
 QString LedgerError::textKey() const {
+    if (!m_textKey.isEmpty()) return m_textKey;
     switch (m_kind) {
     case Kind::NotEnough:
         return QStringLiteral("not_enough_coins");
@@ -102,12 +105,13 @@ qint64 Counters::get(Connection& db, const QString& name, base::UserDefaults* le
     // Moved in once: the row and the key's removal after its commit; a kill in between leaves the
     // row, and the key is ignored from then on.
     const qint64 value = legacy->integer(name);
-    db.transaction([&] {
+    // A device that refuses the move leaves the key where it is, to be moved on a later read.
+    const bool moved = db.tryTransaction([&] {
         db.execute(QStringLiteral("INSERT OR IGNORE INTO \"Counters\" (\"name\", \"value\") VALUES (?, ?)"),
                    {name, value});
         db.afterCommit([legacy, name] { legacy->remove(name); });
     });
-    return get(db, name);
+    return moved ? get(db, name) : value;
 }
 
 qint64 Counters::add(Connection& db, const QString& name, qint64 delta, base::UserDefaults* legacy) {
@@ -133,19 +137,19 @@ std::optional<LedgerError> Ledger::run(const std::function<void(Connection& db)>
         db.transaction([&] { body(db); });
         return std::nullopt;
     }
-    // Cleared however the unit ends, so a plain write after it still stops on a full device.
+    // Cleared however the unit ends, so a plain write after it still stops on a broken device.
     struct RefusalScope {
         Connection& db;
         explicit RefusalScope(Connection& c)
             : db(c) {
-            db.setRefusesWhenFull(true);
+            db.setRefusesDeviceFaults(true);
         }
-        ~RefusalScope() { db.setRefusesWhenFull(false); }
+        ~RefusalScope() { db.setRefusesDeviceFaults(false); }
     } scope(db);
     try {
         db.transaction([&] { body(db); });
     } catch (const LedgerError& e) {
-        if (e.kind() == LedgerError::Kind::Storage && g_storageRefused) g_storageRefused(e);
+        if (e.kind() == LedgerError::Kind::Storage) reportStorageRefusal(e);
         return e;
     }
     return std::nullopt;
@@ -153,6 +157,10 @@ std::optional<LedgerError> Ledger::run(const std::function<void(Connection& db)>
 
 void Ledger::setStorageRefusalListener(std::function<void(const LedgerError&)> listener) {
     g_storageRefused = std::move(listener);
+}
+
+void Ledger::reportStorageRefusal(const LedgerError& refusal) {
+    if (g_storageRefused) g_storageRefused(refusal);
 }
 
 void Ledger::afterCommit(std::function<void()> hook) {

@@ -22,17 +22,20 @@ public:
         Overflow,       // a credit past the largest balance
         Gone,           // a card, badge or pack that is no longer there (sold on another screen)
         AlreadyClaimed, // a claim key recorded before
-        Storage,        // the device is full: nothing of the action was saved
+        Storage,        // the device is full or failing: nothing of the action was saved
     };
-    LedgerError(Kind kind, const std::string& message)
+    // `textKey`: the text a screen shows, when not the kind's own.
+    LedgerError(Kind kind, const std::string& message, QString textKey = {})
         : base::RuntimeError(message)
-        , m_kind(kind) {}
+        , m_kind(kind)
+        , m_textKey(std::move(textKey)) {}
     Kind kind() const { return m_kind; }
     // The localisation key a screen shows for the refusal.
     QString textKey() const;
 
 private:
     Kind m_kind;
+    QString m_textKey;
 };
 
 // What a balance is kept in. Coins today; the trade, clan and pro-player points join the same way.
@@ -85,9 +88,11 @@ public:
     static void afterCommit(std::function<void()> hook);
     // True while a unit of work is open on this thread.
     static bool inUnit();
-    // Told of every action refused because the device is full (the app shows a toast), on the
-    // thread of the action. Screens that report refusals of their own still get theirs.
+    // Told of every write refused because the device is full or failing (the app shows a toast),
+    // on the thread of the write: ledger actions, tables made on first use, tryTransaction units.
+    // Screens that report refusals of their own still get theirs.
     static void setStorageRefusalListener(std::function<void(const LedgerError&)> listener);
+    static void reportStorageRefusal(const LedgerError& refusal);
 };
 
 } // namespace zorv::storage

@@ -106,9 +106,9 @@ void StateService::setBestPackCards(const IntList& cardIds) {
     m_defaults.setIntegerList(kBestPack, cardIds);
 }
 
-void StateService::incrementOpenedPacks() {
+bool StateService::incrementOpenedPacks() {
     auto db = DatabaseUtils::openConnection();
-    db.transaction([&] { Counters::add(db, kOpenedPacks, 1, &m_defaults); });
+    return db.tryTransaction([&] { Counters::add(db, kOpenedPacks, 1, &m_defaults); });
 }
 qint64 StateService::openedPacks() const {
     auto db = DatabaseUtils::openConnection();

@@ -45,7 +45,8 @@ public:
     static QString claimedCodeKey(const QString& code);
     IntList bestPackCards() const;
     void setBestPackCards(const IntList& cardIds);
-    void incrementOpenedPacks();
+    // False when a fault of the device refused the count (the refusal listener was told).
+    bool incrementOpenedPacks();
     qint64 openedPacks() const;
     void setChatAge(qint64 age);
     qint64 chatAge() const;

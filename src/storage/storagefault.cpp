@@ -59,6 +59,19 @@ bool isDiskFull(int extendedCode, int systemErrno) {
     return (extendedCode & 0xff) == SQLITE_IOERR && (systemErrno == ENOSPC || systemErrno == EDQUOT);
 }
 
+bool isDeviceFault(int extendedCode, int systemErrno) {
+    switch (extendedCode & 0xff) {
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_READONLY:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return true;
+    default:
+        return isDiskFull(extendedCode, systemErrno);
+    }
+}
+
 StorageFault::Kind classifyStorageError(int extendedCode, int systemErrno, const QString& path) {
     switch (extendedCode & 0xff) {
     case SQLITE_CORRUPT:

@@ -33,9 +33,13 @@ struct StorageFault {
 // the file at `path`.
 StorageFault::Kind classifyStorageError(int extendedCode, int systemErrno, const QString& path);
 
-// True for the errors that mean the device has no space left: the one storage error an action can
-// be refused for while the game goes on.
+// True for the errors that mean the device has no space left (the refusal then says so).
 bool isDiskFull(int extendedCode, int systemErrno);
+
+// True for the errors of the device rather than of the file's contents: no space left, an I/O
+// error, a read-only file or folder, a file still locked by another writer after the wait. A
+// write refused for one of them can go through later; a damaged file cannot.
+bool isDeviceFault(int extendedCode, int systemErrno);
 
 // The message a stop for `fault` carries (how a stop handler tells it from any other stop).
 std::string stopMessageOf(const StorageFault& fault);

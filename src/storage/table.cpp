@@ -69,12 +69,12 @@ std::vector<SqlValue> Query::args() const {
 }
 
 void Table::createIfAbsent(Connection& db, const std::vector<ColumnDef>& columns) const {
-    // Every operation makes sure of its table; on a kept connection only the first one asks.
-    if (!db.firstTime("table:" + m_name.toStdString())) return;
-    QString s = "CREATE TABLE IF NOT EXISTS " + quotedIdentifier(m_name) + " (";
-    for (size_t i = 0; i < columns.size(); ++i)
-        s += (i ? ", " : "") + columns[i].sql();
-    db.execute(s + ")");
+    db.ensureTable(m_name, [&] {
+        QString s = "CREATE TABLE IF NOT EXISTS " + quotedIdentifier(m_name) + " (";
+        for (size_t i = 0; i < columns.size(); ++i)
+            s += (i ? ", " : "") + columns[i].sql();
+        return s + ")";
+    });
 }
 
 qint64 Table::insertWith(Connection& db, const char* verb, const std::vector<Setter>& values) const {

@@ -48,11 +48,15 @@ CountdownTicker::Tick CountdownTicker::tick(double nowMs, std::int64_t currentSe
     if (!m_firstTickMs) {
         m_firstTickMs = nowMs;
     } else {
+        // A device clock set back (by hand, or by the network's time) counts no time between the
+        // two ticks: the count never runs backwards, nor shows more time left than the limit.
+        if (nowMs < m_lastTickMs) *m_firstTickMs -= m_lastTickMs - nowMs;
         const double seconds = std::trunc((nowMs - *m_firstTickMs) / 1000.0);
         if (!std::isfinite(seconds) || seconds >= 9.2e18 || seconds <= -9.2e18)
             base::fatalStop("countdown: the elapsed time does not fit the count");
         elapsed = static_cast<std::int64_t>(seconds);
     }
+    m_lastTickMs = nowMs;
     if (elapsed <= m_duration) return {elapsed, false};
     m_stopped = true;
     return {elapsed, true};

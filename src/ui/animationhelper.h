@@ -30,7 +30,8 @@ public:
 // every later tick counts the wall-clock seconds since that first tick, truncated, so ticks missed
 // while the app was suspended are caught up at once. The finish is reported by the tick that takes
 // the count past the limit, and only by that one: a label rebuilt over a count already past its
-// limit (the caller kept it) never finishes a second time.
+// limit (the caller kept it) never finishes a second time. A clock set back between two ticks counts
+// no time for them.
 class CountdownTicker {
 public:
     explicit CountdownTicker(std::int64_t duration)
@@ -49,6 +50,7 @@ public:
 private:
     std::int64_t m_duration;
     std::optional<double> m_firstTickMs;
+    double m_lastTickMs = 0;
     bool m_stopped = false;
 };
 

@@ -2,6 +2,10 @@
 //
 //   startup_driver play <home>          the game's launch once, then a little play through its
 //                                       services (the starter gift, a paid pack, coins); exits 0
+//   startup_driver gift <home>          the game's launch on a new home, then the first screen's
+//                                       starter gift on a device that has just filled up, and again at
+//                                       the main menu once space is freed; prints what the player has
+//                                       and was told after each
 //   startup_driver start <home> [full|read-only]
 //                                       the game's own start-up (on a device with no space left, or
 //                                       one that refuses every write). When the stop screen shows, prints
@@ -15,6 +19,7 @@
 #include "app/appmanager.h"
 #include "app/rootviewmodel.h"
 #include "packs/cardservice.h"
+#include "packs/mypacksdao.h"
 #include "packs/packdao.h"
 #include "packs/qml/packopening.h"
 #include "storage/gameenvironmentdata.h"
@@ -104,6 +109,36 @@ int play() {
     return 0;
 }
 
+int firstRunGift() {
+    QGuiApplication app(
+        *new int(1), new char* [1] { const_cast<char*>("startup_driver") });
+    test::DeviceFaults::install();
+    app::AppDelegate().configureAtLaunch();
+    app::installGameScreens();
+    app::StorageToast::install();
+    auto& am = app::AppManager::shared();
+    const auto report = [&am](const char* when) {
+        QCoreApplication::processEvents();
+        std::int64_t packs = 0;
+        for (const auto& stored : am.myPacksDao().getAllPacks())
+            packs += stored->count;
+        print(QStringLiteral("%1 packs %2 first_open %3 toast %4")
+                  .arg(QLatin1String(when))
+                  .arg(packs)
+                  .arg(am.defaults().boolean(QStringLiteral("first_open")) ? 1 : 0)
+                  .arg(app::StorageToast::shared().shown() ? app::StorageToast::shared().text() : QString()));
+        app::StorageToast::shared().setShown(false);
+    };
+    test::DeviceFaults::setFull(true);
+    app::RootViewModel().giveFirstRunPacks();
+    test::DeviceFaults::setFull(false);
+    report("full");
+    // The main menu's appearance, once space is freed.
+    app::RootViewModel::giveFirstRunGift();
+    report("freed");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -113,6 +148,7 @@ int main(int argc, char** argv) {
     }
     qputenv("ZORV_HOME", argv[2]);
     if (std::strcmp(argv[1], "play") == 0) return play();
+    if (std::strcmp(argv[1], "gift") == 0) return firstRunGift();
     if (argc > 3) {
         test::DeviceFaults::install();
         if (std::strcmp(argv[3], "full") == 0) test::DeviceFaults::setFull(true);

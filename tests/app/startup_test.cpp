@@ -230,6 +230,18 @@ TEST_F(StartupTest, AnyOtherStopShowsTheScreenToo) {
     EXPECT_TRUE(bytesOf(db()) == before);
 }
 
+// The starter gift on a device that fills up just as the first screen gives it: the gift is refused
+// whole with the storage toast, the game goes on, and the main menu gives it once space is freed.
+TEST(StorageFullTest, TheFirstRunGiftOnAFullDeviceIsRefusedWithAToastAndGivenOnceSpaceIsFreed) {
+    QTemporaryDir home;
+    const Launch run = drive({QStringLiteral("gift"), home.path()});
+    ASSERT_TRUE(run.finished && !run.crashed && run.exitCode == 0) << run.log();
+    const QString storageFull =
+        QStringLiteral("Not saved: the device's storage is full. Free some space and try again.");
+    EXPECT_TRUE(run.lines.contains("full packs 0 first_open 0 toast " + storageFull)) << run.log();
+    EXPECT_TRUE(run.lines.contains(QStringLiteral("freed packs 13 first_open 1 toast "))) << run.log();
+}
+
 // A full device during an action refuses that action alone, as the ledger refuses any other, with
 // the toast over every screen; the balance and the club stay as they were, and the same action goes
 // through once space is freed.

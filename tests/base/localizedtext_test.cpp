@@ -56,6 +56,17 @@ TEST(DateUtils, TimeLeftUntilHourUsesCentralEuropeanClock) {
               "2h:29m");
 }
 
+// A system whose zone database knows none of the names (a stripped device) gets the fixed offset
+// instead of a stop; one that knows a later name gets that zone.
+TEST(DateUtils, AnUnknownZoneFallsBackToItsFixedOffset) {
+    const QTimeZone none = DateUtils::firstKnownZone({QByteArrayLiteral("Nowhere/Atlantis")}, 3600);
+    ASSERT_TRUE(none.isValid());
+    EXPECT_EQ(none.offsetFromUtc(QDateTime(QDate(2026, 7, 15), QTime(12, 0), Qt::UTC)), 3600);
+    const QTimeZone later = DateUtils::firstKnownZone(
+        {QByteArrayLiteral("Nowhere/Atlantis"), QByteArrayLiteral("Europe/Paris")}, 0);
+    EXPECT_EQ(later.id(), QByteArrayLiteral("Europe/Paris"));
+}
+
 TEST(DateUtils, RelativeDateNamesTheLargestWholeUnit) {
     const QDateTime now(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
     const struct {

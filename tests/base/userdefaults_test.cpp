@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <csignal>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -87,4 +88,48 @@ TEST(UserDefaults, SurvivesKillDuringWrite) {
         EXPECT_TRUE(reread.contains("gen"));
         EXPECT_GE(reread.string("payload").size(), 4000);
     }
+}
+
+// A device that cannot take the new file (here a child process may grow no file past 64 bytes, as a
+// full device refuses the bytes): the change is refused whole, in memory as on disk, the listener is
+// told, and the same change goes through once the device takes it.
+TEST(UserDefaults, AChangeTheDeviceRefusesIsKeptNowhereAndGoesThroughLater) {
+    zorv::test::TempHome home;
+    const QString path = home.file("d.json");
+    UserDefaults(path).setInteger("level", 3);
+    const auto onDisk = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = onDisk();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Only this process's file writes are limited; a write past the limit fails with EFBIG.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit small{64, limit.rlim_max};
+        UserDefaults d(path);
+        int told = 0;
+        UserDefaults::setWriteRefusalListener([&](const QString&, bool) { ++told; });
+        setrlimit(RLIMIT_FSIZE, &small);
+        const bool refusedWhole = !d.change({{"level", UserDefaults::Value{qint64(4)}},
+                                             {"note", UserDefaults::Value{QString(500, 'n')}}}) &&
+                                  d.integer("level") == 3 && !d.contains("note") && told == 1 &&
+                                  onDisk() == before;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const bool laterStored = d.change({{"level", UserDefaults::Value{qint64(4)}},
+                                           {"note", UserDefaults::Value{QString(500, 'n')}}}) &&
+                                 told == 1;
+        _exit(refusedWhole ? (laterStored ? 0 : 2) : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "the refused write ended the process";
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "1: the refusal was not whole or not told; 2: the later change failed";
+    UserDefaults reread(path);
+    EXPECT_EQ(reread.integer("level"), 4);
+    EXPECT_EQ(reread.string("note").size(), 500);
 }

@@ -1,5 +1,6 @@
 #include "seasonfixtures.h"
 
+#include "../fixtures/storage/devicefaults.h"
 #include "base/localization.h"
 #include "evolutions/evolutiontypes.h"
 #include "packs/pack.h"
@@ -8,6 +9,7 @@
 #include "seasons/eventmanager.h"
 #include "seasons/qml/objectivetoasts.h"
 #include "seasons/seasonstorage.h"
+#include "storage/ledger.h"
 #include "testsupport.h"
 #include "ui/ontheflyobservable.h"
 
@@ -63,6 +65,30 @@ protected:
 };
 
 } // namespace
+
+// A device that fills up as an event is counted loses that event's counts alone: no stop, no
+// objective toast for a count that was not kept, the storage toast instead; the next event counts.
+TEST_F(SeasonDispatchTest, AFullDeviceLosesOnlyThatEventsCountsAndShowsNoObjectiveToast) {
+    // The fixture's database is first opened below, so through the fault layer.
+    zorv::test::DeviceFaults::install();
+    seasons.addAdditionalSeasonGroupObjectives(8, {group("g", {objective("a", 1, byDuelPoints())})});
+    int refused = 0;
+    zorv::storage::Ledger::setStorageRefusalListener([&](const zorv::storage::LedgerError&) { ++refused; });
+    EXPECT_EQ(count("a"), -1);
+
+    zorv::test::DeviceFaults::setFull(true);
+    EXPECT_NO_THROW(duel(1));
+    zorv::test::DeviceFaults::setFull(false);
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(count("a"), -1);
+    EXPECT_TRUE(toasts.toasts.empty());
+
+    duel(1);
+    EXPECT_EQ(count("a"), 1);
+    EXPECT_EQ(toasts.toasts.size(), 1u);
+    EXPECT_EQ(refused, 1);
+    zorv::storage::Ledger::setStorageRefusalListener({});
+}
 
 TEST_F(SeasonDispatchTest, AToastComesExactlyWhenTheTotalIsCrossedAndTheLastObjectiveRaisesTheGroupToast) {
     seasons.addAdditionalSeasonGroupObjectives(

@@ -1,12 +1,18 @@
 #include "../fixtures/storage/devicefaults.h"
+#include "base/userdefaults.h"
 #include "storage/databaseutils.h"
+#include "storage/gameenvironmentdata.h"
 #include "storage/ledger.h"
+#include "storage/stateservice.h"
 #include "storage/storagefault.h"
 #include "testsupport.h"
 
 #include <SQLiteCpp/Database.h>
 
+#include <QDir>
 #include <QFile>
+
+#include <functional>
 
 namespace zorv::storage {
 namespace {
@@ -59,7 +65,8 @@ TEST(SaveFaultTest, AFullDeviceRefusesTheActionAndPlayGoesOnOnceSpaceIsFreed) {
     auto db = DatabaseUtils::openConnection();
     EXPECT_EQ(Counters::get(db, QStringLiteral("opened_packs")), 1);
 
-    // Outside an action there is nothing to refuse: the game stops and says the device is full.
+    // A plain write of a table owner that asks for no refusal still stops and says the device is
+    // full: it has no caller that could be told.
     test::DeviceFaults::setFull(true);
     EXPECT_FATAL_STOP(Counters::set(db, QStringLiteral("opened_packs"), 5), "disk full");
     test::DeviceFaults::setFull(false);
@@ -67,6 +74,166 @@ TEST(SaveFaultTest, AFullDeviceRefusesTheActionAndPlayGoesOnOnceSpaceIsFreed) {
     EXPECT_EQ(lastStorageFault()->kind, StorageFault::Kind::DiskFull);
     EXPECT_EQ(Counters::get(db, QStringLiteral("opened_packs")), 1);
     Ledger::setStorageRefusalListener({});
+}
+
+// A device that fails writes with space left (a broken or removed card) refuses the action the same
+// way, with words that do not blame a full device; the ledger's unit and the game go on.
+TEST(SaveFaultTest, AFailingDeviceRefusesTheActionWithoutCallingItFull) {
+    test::DeviceFaults::install();
+    test::TempHome home;
+    {
+        auto db = DatabaseUtils::openConnection();
+        Wallet::set(db, Currency::Coins, 100);
+    }
+    QStringList told;
+    Ledger::setStorageRefusalListener([&](const LedgerError& e) { told << e.textKey(); });
+    const auto action = [] {
+        return Ledger::run([](Connection& db) { Wallet::credit(db, Currency::Coins, 50); });
+    };
+    test::DeviceFaults::setFailing(true);
+    const auto refused = action();
+    test::DeviceFaults::setFailing(false);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->kind(), LedgerError::Kind::Storage);
+    EXPECT_EQ(refused->textKey(), QStringLiteral("storage_unavailable"));
+    EXPECT_EQ(told, QStringList{QStringLiteral("storage_unavailable")});
+    EXPECT_EQ(coins(), 100);
+    EXPECT_FALSE(action().has_value());
+    EXPECT_EQ(coins(), 150);
+    Ledger::setStorageRefusalListener({});
+}
+
+bool tableInFile(const QString& name) {
+    SQLite::Database file(DatabaseUtils::databasePath().toStdString(), SQLite::OPEN_READONLY);
+    return file.tableExists(name.toStdString());
+}
+
+// A write outside a ledger action (a mode's tables made on first use, the wallet's first row, a
+// counter, a setting) on a device that refuses it: that one write is refused with the storage
+// toast's text, nothing of it is kept, the game does not stop, and the same write goes through once
+// the device takes it again.
+TEST(SaveFaultTest, AWriteOutsideAnActionIsRefusedAloneAndGoesThroughOnceSpaceIsFreed) {
+    test::DeviceFaults::install();
+    const Table mode("ModeProgress");
+    const Column<qint64> id{"id"};
+    const Column<qint64> stage{"stage"};
+    const auto openMode = [&] { return DatabaseUtils::openConnection(mode, {id.primaryKey(), stage.def()}); };
+    const auto full = [](bool on) { test::DeviceFaults::setFull(on); };
+
+    struct Case {
+        const char* name;
+        std::function<void(const test::TempHome& home)> before; // the game as played so far
+        std::function<void(const test::TempHome& home, bool on)> refuse;
+        // The write, and what a screen reads meanwhile; true when the write went through.
+        std::function<bool()> write;
+        // What is stored holds the write.
+        std::function<bool()> stored;
+        const char* textKey; // what the toast says ("setting": the defaults' own refusal)
+    };
+    const Case cases[] = {
+        {"a mode's tables, made on their first use", [](const test::TempHome&) {},
+         [&](const test::TempHome&, bool on) { full(on); },
+         [&] {
+             auto db = openMode();
+             // The screen reads the empty table the mode starts from.
+             EXPECT_EQ(mode.count(db), 0);
+             EXPECT_EQ(mode.update(db, {stage.set(2)}, id == 1), 0);
+             return tableInFile(mode.name());
+         },
+         [&] {
+             const auto saved = Ledger::run([&](Connection& db) { mode.insert(db, {stage.set(1)}); });
+             auto db = openMode();
+             return !saved && mode.count(db) == 1;
+         },
+         "storage_full"},
+        {"the wallet's first row, moved in from an older version's defaults",
+         [](const test::TempHome&) {
+             base::UserDefaults::standard().setInteger(QStringLiteral("kpst"), 777);
+         },
+         [&](const test::TempHome&, bool on) { full(on); },
+         [] {
+             // Meanwhile the balance shown is the player's, not an empty wallet's.
+             EXPECT_EQ(GameEnvironmentData().coins(), 777);
+             return tableInFile(QStringLiteral("Wallet"));
+         },
+         [] {
+             auto db = DatabaseUtils::openConnection();
+             return Wallet::find(db, Currency::Coins) == 777 &&
+                    !base::UserDefaults::standard().contains(QStringLiteral("kpst"));
+         },
+         "storage_full"},
+        {"the opened-packs counter", [](const test::TempHome&) {},
+         [&](const test::TempHome&, bool on) { full(on); },
+         [] {
+             StateService state;
+             const bool counted = state.incrementOpenedPacks();
+             EXPECT_EQ(state.openedPacks(), counted ? 1 : 0);
+             return counted;
+         },
+         [] { return StateService().openedPacks() == 1; }, "storage_full"},
+        {"a setting in the defaults",
+         [](const test::TempHome&) { base::UserDefaults::standard().setInteger(QStringLiteral("sdb"), 5); },
+         // A file where the defaults' folder should be: no write can land there (even as root).
+         [](const test::TempHome& home, bool on) {
+             const QString folder = home.file(QStringLiteral("prefs"));
+             if (on) {
+                 ASSERT_TRUE(QDir().rename(folder, folder + ".kept"));
+                 QFile blocker(folder);
+                 ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+             } else {
+                 ASSERT_TRUE(QFile::remove(folder));
+                 ASSERT_TRUE(QDir().rename(folder + ".kept", folder));
+             }
+         },
+         [] {
+             const bool saved = StateService().defaults().setInteger(QStringLiteral("sdb"), 9);
+             // What is read is what is stored.
+             EXPECT_EQ(StateService().defaults().integer(QStringLiteral("sdb")), saved ? 9 : 5);
+             return saved;
+         },
+         [] {
+             return base::UserDefaults(base::UserDefaults::standard().filePath())
+                        .integer(QStringLiteral("sdb")) == 9;
+         },
+         "setting"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempHome home;
+        base::UserDefaults::resetStandard(home.file(QStringLiteral("prefs/defaults.json")));
+        QStringList told;
+        Ledger::setStorageRefusalListener([&](const LedgerError& e) { told << e.textKey(); });
+        base::UserDefaults::setWriteRefusalListener(
+            [&](const QString&, bool) { told << QStringLiteral("setting"); });
+        {
+            // The game as started: its database open and current.
+            auto db = DatabaseUtils::openConnection();
+        }
+        c.before(home);
+        const auto defaultsFile = [] {
+            QFile f(base::UserDefaults::standard().filePath());
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+        };
+        const QByteArray defaultsBefore = defaultsFile();
+
+        c.refuse(home, true);
+        bool wrote = true;
+        EXPECT_NO_THROW(wrote = c.write());
+        c.refuse(home, false);
+        EXPECT_FALSE(wrote);
+        EXPECT_FALSE(told.isEmpty());
+        EXPECT_TRUE(!told.isEmpty() && told.front() == QLatin1String(c.textKey))
+            << told.join(',').toStdString();
+        EXPECT_FALSE(Ledger::inUnit());
+        EXPECT_EQ(defaultsFile(), defaultsBefore) << "the defaults file changed";
+
+        told.clear();
+        EXPECT_TRUE(c.write());
+        EXPECT_TRUE(c.stored());
+        EXPECT_TRUE(told.isEmpty()) << told.join(',').toStdString();
+        Ledger::setStorageRefusalListener({});
+        base::UserDefaults::setWriteRefusalListener({});
+    }
 }
 
 // A file written by a newer game is refused before the log mode or a schema step touches it.

@@ -98,5 +98,33 @@ TEST(CountdownTest, FinishesOnceWithTheLimitOnAFakeClock) {
     EXPECT_EQ(seconds, 91);
 }
 
+// The device's clock is set back an hour in the middle of a count (by hand, or by the network's
+// time): the count neither runs backwards nor leaves more time than the limit; it goes on from where
+// it was and still finishes once, at the limit.
+TEST(CountdownTest, AClockSetBackCountsNoTimeAndTheCountGoesOn) {
+    CountdownTicker ticker(90);
+    std::int64_t seconds = 0;
+    int finishes = 0;
+    double now = 5'000'000.0;
+    auto tick = [&](double at) {
+        const auto r = ticker.tick(at, seconds);
+        EXPECT_GE(r.seconds, seconds) << "the count ran backwards at " << at;
+        seconds = r.seconds;
+        if (r.finished) ++finishes;
+    };
+    tick(now);
+    tick(now + 30000);
+    EXPECT_EQ(seconds, 30);
+    now -= 3'600'000.0; // an hour back
+    tick(now + 31000);
+    EXPECT_EQ(seconds, 30);
+    EXPECT_EQ(formatRemainingTime(seconds, 90), QStringLiteral("1:00"));
+    tick(now + 32000);
+    EXPECT_EQ(seconds, 31);
+    tick(now + 92000);
+    EXPECT_EQ(seconds, 91);
+    EXPECT_EQ(finishes, 1);
+}
+
 } // namespace
 } // namespace zorv::ui
