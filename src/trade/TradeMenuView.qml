@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Zorv.Base
 import Zorv.Ui
+import Zorv.Menus
 import Zorv.Squad
 import Zorv.Online
 import Zorv.Cardviews
@@ -22,7 +23,6 @@ StdNavigationBar {
 
     objectName: "tradeMenuView"
     title: L10n.text("exchange_menu")
-    backgroundImage: "image://art/background_seasons"
 
     function refreshLevel() {
         root.tradeLevel = TradeLevelTable.storedLevel()
@@ -32,6 +32,12 @@ StdNavigationBar {
 
     function open(component) {
         Navigator.push(root.navigation, component, {})
+    }
+
+    MenuPicture {
+        anchors.fill: parent
+        name: "background_seasons"
+        stretch: true
     }
 
     Item {
