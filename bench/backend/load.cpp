@@ -14,6 +14,8 @@
 //                     [--workers 0]
 // ZORV_LOAD_NO_FRIENDLY=1 swaps the friendly queue's share for best prices: to tell whether the
 // queue's one turn across all servers is what limits a run.
+// ZORV_LOAD_STATEMENTS=1 loads pg_stat_statements into the cluster and prints the statements that
+// took PostgreSQL's time during the run, with their calls and mean time.
 #include "backend/backend.h"
 #include "backend/backenddatabase.h"
 #include "backend/backendhost.h"
@@ -186,7 +188,9 @@ std::vector<Player> seed(std::unique_ptr<backend::Store> store, int clients) {
                                          (joined.ok() ? joined.data().dump() : joined.error().message));
         }
     }
-    // Five offers of each listed card, from the players themselves, at differing prices.
+    // Five offers of each listed card, from the players themselves, at differing prices. The
+    // servers start after the seeding, so the market's tables are not there yet.
+    market::MarketStore::createTables(backend.store());
     backend::StoreTransaction work(backend.store());
     market::MarketStore listings(backend.store());
     for (int n = 0; n < kListedCards * 5; ++n) {
@@ -458,6 +462,48 @@ private:
     double m_rollbacks = 0;
 };
 
+// With ZORV_LOAD_STATEMENTS set: the cluster restarted with pg_stat_statements, so a run can say
+// which statements PostgreSQL spent its time on.
+bool loadStatementStatistics(test::PgCluster& cluster) {
+    try {
+        {
+            pqxx::connection db(cluster.connection().toStdString());
+            pqxx::nontransaction q(db);
+            q.exec("ALTER SYSTEM SET shared_preload_libraries = 'pg_stat_statements'");
+        }
+        if (!cluster.stopFast() || !cluster.startAgain()) return false;
+        pqxx::connection db(cluster.connection().toStdString());
+        pqxx::nontransaction q(db);
+        q.exec("CREATE EXTENSION IF NOT EXISTS pg_stat_statements");
+        return true;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "no statement statistics: %s\n", e.what());
+        return false;
+    }
+}
+
+void resetStatementStatistics(const std::string& connection) {
+    pqxx::connection db(connection);
+    pqxx::nontransaction q(db);
+    q.exec("SELECT pg_stat_statements_reset()");
+}
+
+void printStatementStatistics(const std::string& connection, double elapsed) {
+    try {
+        pqxx::connection db(connection);
+        pqxx::nontransaction q(db);
+        const auto rows = q.exec("SELECT calls, total_exec_time, mean_exec_time, left(regexp_replace(query, "
+                                 "'\\s+', ' ', 'g'), 110) FROM pg_stat_statements "
+                                 "ORDER BY total_exec_time DESC LIMIT 15");
+        std::printf("PostgreSQL statements by time: calls/s, ms/s, mean ms, statement\n");
+        for (const auto& row : rows)
+            std::printf("  %8.0f %8.1f %7.3f  %s\n", row[0].as<double>() / elapsed,
+                        row[1].as<double>() / elapsed, row[2].as<double>(), row[3].c_str());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "statement statistics: %s\n", e.what());
+    }
+}
+
 long postmasterPid(const QString& clusterFolder) {
     std::ifstream in((clusterFolder + "/data/postmaster.pid").toStdString());
     long pid = 0;
@@ -498,6 +544,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string connection = postgres ? cluster.connection().toStdString() : std::string();
+    const bool statements =
+        postgres && qEnvironmentVariableIsSet("ZORV_LOAD_STATEMENTS") && loadStatementStatistics(cluster);
     const std::string sqliteFolder = work.filePath(QStringLiteral("sqlite")).toStdString();
     std::filesystem::create_directories(sqliteFolder);
 
@@ -645,6 +693,7 @@ int main(int argc, char** argv) {
     getrusage(RUSAGE_SELF, &self0);
     PgSampler sampler(connection);
     if (postgres) sampler.start();
+    if (statements) resetStatementStatistics(connection);
     const std::string loadBefore = loadAverage();
     measuring = true;
     const auto start = Clock::now();
@@ -763,5 +812,6 @@ int main(int argc, char** argv) {
     std::printf("CPU in cores: servers %.2f (%s), PostgreSQL %.2f, haproxy %.2f, load clients %.2f\n",
                 serversTotal, perServer.c_str(), pgCpu, haproxyCpu, selfCpu);
     sampler.print();
+    if (statements) printStatementStatistics(connection, elapsed);
     return errors == 0 && overdue == 0 && all.disconnects == 0 && connected == clients ? 0 : 1;
 }
