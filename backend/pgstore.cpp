@@ -378,6 +378,22 @@ void PgStore::lockKey(const std::string& key) {
     m_session->exec("SELECT pg_advisory_xact_lock($1)", id);
 }
 
+void PgStore::shareKey(const std::string& key) {
+    if (!inTransaction() || !m_session->inUnit()) return;
+    const std::int64_t id = keyOf(m_projectId + "\n" + key);
+    const bool alone = attempt() > 1;
+    // Before the unit's snapshot, as lockKey: an attempt alone must see what every unit that
+    // shared the key before it committed.
+    if (!m_session->unitStarted()) {
+        m_session->execAlone(alone ? "SELECT pg_advisory_lock($1)" : "SELECT pg_advisory_lock_shared($1)",
+                             id);
+        m_session->heldSessionLocks();
+        return;
+    }
+    m_session->exec(alone ? "SELECT pg_advisory_xact_lock($1)" : "SELECT pg_advisory_xact_lock_shared($1)",
+                    id);
+}
+
 bool PgStore::tryLockKey(const std::string& key) {
     if (!inTransaction() || !m_session->inUnit()) return true;
     const std::int64_t id = keyOf(m_projectId + "\n" + key);

@@ -166,6 +166,16 @@ public:
         (void)key;
         return true;
     }
+    // For units that work on one busy set of records (a queue every player joins) and most often
+    // do not collide: on a unit's first attempt they run side by side, and the serializable check
+    // catches the few that collided; an attempt after a collision (see runRetrying) takes the key
+    // alone, once the side-by-side units in flight have ended, so it cannot collide with another
+    // of them again. Call it first in the unit, as lockKey. Outside a unit, or where writers take
+    // turns anyway (SQLite), it does nothing.
+    virtual void shareKey(const std::string& key) { (void)key; }
+    // Which attempt of the outermost unit runs now: 1, or more after collisions (runRetrying).
+    int attempt() const { return m_attempt; }
+    void setAttempt(int attempt) { m_attempt = attempt; }
 
     void begin();
     void commit();
@@ -182,6 +192,7 @@ protected:
 private:
     int m_depth = 0;
     bool m_failed = false;
+    int m_attempt = 1;
     std::vector<std::function<void()>> m_afterCommit;
 };
 
@@ -220,6 +231,7 @@ private:
 template <typename F> auto runRetrying(Store& store, F&& work, int attempts = 5) -> decltype(work()) {
     for (int attempt = 1;; ++attempt) {
         const bool outermost = !store.inTransaction();
+        if (outermost) store.setAttempt(attempt);
         try {
             StoreTransaction unit(store);
             if constexpr (std::is_void_v<decltype(work())>) {
