@@ -166,16 +166,13 @@ public:
         (void)key;
         return true;
     }
-    // For units that work on one busy set of records (a queue every player joins) and most often
-    // do not collide: on a unit's first attempt they run side by side, and the serializable check
-    // catches the few that collided; an attempt after a collision (see runRetrying) takes the key
-    // alone, once the side-by-side units in flight have ended, so it cannot collide with another
-    // of them again. Call it first in the unit, as lockKey. Outside a unit, or where writers take
-    // turns anyway (SQLite), it does nothing.
-    virtual void shareKey(const std::string& key) { (void)key; }
-    // Which attempt of the outermost unit runs now: 1, or more after collisions (runRetrying).
-    int attempt() const { return m_attempt; }
-    void setAttempt(int attempt) { m_attempt = attempt; }
+    // The unit orders its races by these locks alone, not by the serializable check: each of its
+    // statements reads what was committed before that statement, so a lock taken in the middle of
+    // the unit orders everything after it. For units on a busy set of records that every player
+    // touches (a queue), where the serializable check would find nearly every two units that
+    // overlap in time colliding and run one again. Call it first in the unit. A store whose
+    // writers take turns anyway (SQLite) has nothing to do.
+    virtual void orderByLocks() {}
 
     void begin();
     void commit();
@@ -192,7 +189,6 @@ protected:
 private:
     int m_depth = 0;
     bool m_failed = false;
-    int m_attempt = 1;
     std::vector<std::function<void()>> m_afterCommit;
 };
 
@@ -231,7 +227,6 @@ private:
 template <typename F> auto runRetrying(Store& store, F&& work, int attempts = 5) -> decltype(work()) {
     for (int attempt = 1;; ++attempt) {
         const bool outermost = !store.inTransaction();
-        if (outermost) store.setAttempt(attempt);
         try {
             StoreTransaction unit(store);
             if constexpr (std::is_void_v<decltype(work())>) {

@@ -19,6 +19,7 @@
 #include <memory>
 #include <mutex>
 #include <random>
+#include <stdexcept>
 
 namespace zorv::online {
 namespace {
@@ -104,6 +105,8 @@ public:
                   const std::string& invitation = {}) {
         auto& docs = m_backend.documents();
         const std::string path = keyPath(kind, key);
+        // Two callers naming one key at once: the second reads the first's binding.
+        m_backend.store().lockKey(std::string("online:key:") + kind.responses + ":" + key);
         const auto held = docs.get(path);
         if (held && text(*held, "uid") != uid) return false;
         if (held && invitation.empty()) return true;
@@ -189,46 +192,68 @@ public:
             return CallResult::success(answer(res::kUpgrade));
         const auto key = id(payload, "responseKey");
         if (!key) return refused(errc::invalidArgument, "responseKey");
-        m_backend.store().shareKey(queueKey(kind));
+        // No turn for every caller. The unit reads afresh at each statement and orders itself by
+        // locks: the caller's own (his calls one at a time), each waiting player's, tried without
+        // waiting, so a pairing passes over one another caller is taking, and the queue's, taken
+        // only to decide to wait.
+        auto& store = m_backend.store();
+        store.orderByLocks();
+        store.lockKey(playerLock(kind, caller.uid));
         if (!holdsKey(kind, *key, caller.uid)) return refused(errc::permissionDenied, "responseKey");
-        auto& docs = m_backend.documents();
-        const std::string waiting = std::string("OnlineQueue/") + kind.queue + "/entries";
+        // Searching again while still waiting: the old entry is his to replace only once no
+        // pairing is taking it. (Held to the end of the unit; the next caller deciding to wait may
+        // then pass over the new entry, so a first entry is never locked by its own caller.)
+        if (m_backend.documents().get(waitingPath(kind, caller.uid)))
+            store.lockKey(waitingLock(kind, caller.uid));
         const std::int64_t now = clock();
-        // No turn for every caller: each waiting player is taken under a lock of his own, tried
-        // without waiting, so a pairing passes over one another caller is taking. Two callers who
-        // both found nobody and both queued read what the other wrote: the store's serializable
-        // check runs one of them again, alone (shareKey above), and that one then finds the other.
-        for (const auto& entry : docs.list(waiting)) {
-            if (entry.id == caller.uid) continue;
-            const auto otherKey = text(entry.data, "responseKey");
-            const bool keyed = otherKey && backend::isValidId(*otherKey);
-            // A player whose game went away while waiting is not paired with anyone.
-            if (!keyed || now - integer(entry.data, "since", now) > kQueueLifetimeSeconds) {
-                if (!m_backend.store().tryLockKey(waitingLock(kind, entry.id))) continue;
-                docs.remove(entry.path);
-                if (keyed) releaseKey(kind, *otherKey, entry.id);
-                continue;
-            }
-            if (!m_backend.store().tryLockKey(waitingLock(kind, entry.id))) continue;
-            // The player who waited longer is side 1.
-            const auto matchId =
-                docs.add(kind.matches, Json{{"seed", seed()}, {"players", {entry.id, caller.uid}}});
-            if (!matchId) return refused(errc::internal, "match");
-            docs.set(std::string(kind.responses) + "/" + *otherKey,
-                     Json{{"matchId", *matchId}, {"num", 1}, {"uid", caller.uid}, {"players", {entry.id}}});
-            docs.set(std::string(kind.responses) + "/" + *key,
-                     Json{{"matchId", *matchId}, {"num", 2}, {"uid", entry.id}, {"players", {caller.uid}}});
-            docs.remove(entry.path);
-            docs.remove(waiting + "/" + caller.uid);
-            return CallResult::success(answer(res::kOk));
-        }
-        docs.set(waiting + "/" + caller.uid, Json{{"responseKey", *key},
-                                                  {"rand", integer(payload, "rand")},
-                                                  {"ovr", integer(payload, "ovr")},
-                                                  {"since", now}});
+        if (pairWithWaiting(kind, *key, caller.uid, now)) return CallResult::success(answer(res::kOk));
+        // Nobody free: one caller at a time decides to wait, after reading the queue again, so two
+        // who both found nobody never both wait; the second finds the first.
+        store.lockKey(queueKey(kind));
+        if (pairWithWaiting(kind, *key, caller.uid, now)) return CallResult::success(answer(res::kOk));
+        m_backend.documents().set(waitingPath(kind, caller.uid), Json{{"responseKey", *key},
+                                                                      {"rand", integer(payload, "rand")},
+                                                                      {"ovr", integer(payload, "ovr")},
+                                                                      {"since", now}});
         if (&kind == &kFriendly && m_options.generatedOpponentAfterMs >= 0)
             scheduleGeneratedOpponent(caller.uid, *key);
         return CallResult::success(answer(res::kOk));
+    }
+
+    static std::string waitingPath(const QueueKind& kind, const std::string& uid) {
+        return std::string("OnlineQueue/") + kind.queue + "/entries/" + uid;
+    }
+
+    // Pairs the caller with the longest waiting player nobody else is taking; false when there is
+    // none. Players whose game went away while waiting leave the queue on the way.
+    bool pairWithWaiting(const QueueKind& kind, const std::string& key, const std::string& uid,
+                         std::int64_t now) {
+        auto& docs = m_backend.documents();
+        for (const auto& listed : docs.list(std::string("OnlineQueue/") + kind.queue + "/entries")) {
+            if (listed.id == uid || !m_backend.store().tryLockKey(waitingLock(kind, listed.id))) continue;
+            // Read again under its lock: a pairing or a cancel that held it may have ended since.
+            const auto entry = docs.get(listed.path);
+            if (!entry) continue;
+            const auto otherKey = text(*entry, "responseKey");
+            const bool keyed = otherKey && backend::isValidId(*otherKey);
+            if (!keyed || now - integer(*entry, "since", now) > kQueueLifetimeSeconds) {
+                docs.remove(listed.path);
+                if (keyed) releaseKey(kind, *otherKey, listed.id);
+                continue;
+            }
+            // The player who waited longer is side 1.
+            const auto matchId =
+                docs.add(kind.matches, Json{{"seed", seed()}, {"players", {listed.id, uid}}});
+            if (!matchId) throw std::runtime_error("no match document");
+            docs.set(std::string(kind.responses) + "/" + *otherKey,
+                     Json{{"matchId", *matchId}, {"num", 1}, {"uid", uid}, {"players", {listed.id}}});
+            docs.set(std::string(kind.responses) + "/" + key,
+                     Json{{"matchId", *matchId}, {"num", 2}, {"uid", listed.id}, {"players", {uid}}});
+            docs.remove(listed.path);
+            docs.remove(waitingPath(kind, uid));
+            return true;
+        }
+        return false;
     }
 
     void scheduleGeneratedOpponent(const std::string& uid, const std::string& key) {
@@ -310,11 +335,12 @@ public:
         if (caller.uid.empty()) return refused(errc::unauthenticated, "sign in first");
         const auto key = id(payload, "responseKey");
         if (!key) return refused(errc::invalidArgument, "responseKey");
-        // A pairing taking this entry at the same moment writes it too: the store runs one of the
-        // two again, alone, and that one sees the other's outcome.
-        m_backend.store().shareKey(queueKey(kind));
+        // A pairing taking this entry holds its lock: the cancel waits for it, then reads its outcome.
+        m_backend.store().orderByLocks();
+        m_backend.store().lockKey(playerLock(kind, caller.uid));
+        m_backend.store().lockKey(waitingLock(kind, caller.uid));
         auto& docs = m_backend.documents();
-        const std::string path = std::string("OnlineQueue/") + kind.queue + "/entries/" + caller.uid;
+        const std::string path = waitingPath(kind, caller.uid);
         const auto entry = docs.get(path);
         const bool removed = entry && text(*entry, "responseKey") == *key;
         if (removed) {
@@ -324,8 +350,13 @@ public:
         return CallResult::success(Json{{"res", res::kOk}, {"removed", removed}});
     }
 
-    // What the calls on one queue share (see Store::shareKey).
+    // The lock of deciding to wait in the queue.
     static std::string queueKey(const QueueKind& kind) { return std::string("online:") + kind.queue; }
+
+    // The lock of one player's queue calls.
+    static std::string playerLock(const QueueKind& kind, const std::string& uid) {
+        return std::string("online:") + kind.queue + ":player:" + uid;
+    }
 
     // The lock under which one waiting player is taken or dropped.
     static std::string waitingLock(const QueueKind& kind, const std::string& uid) {
