@@ -14,6 +14,8 @@
 //                     [--workers 0]
 // ZORV_LOAD_NO_FRIENDLY=1 swaps the friendly queue's share for best prices: to tell whether the
 // queue's one turn across all servers is what limits a run.
+// The cluster runs with the predicate-lock limits the README's capacity section gives servers:
+// ZORV_LOAD_PG_DEFAULTS=1 keeps PostgreSQL's own instead.
 // ZORV_LOAD_STATEMENTS=1 loads pg_stat_statements into the cluster and prints the statements that
 // took PostgreSQL's time during the run, with their calls and mean time.
 #include "backend/backend.h"
@@ -462,6 +464,24 @@ private:
     double m_rollbacks = 0;
 };
 
+// A serializable unit that reads more than a few rows of a table (a clan's chat log, a hundred
+// lines) holds PostgreSQL's record of what it read as one lock on the whole table once it passes
+// max_pred_locks_per_relation (by default 32), and as one lock per page once it reads three rows of
+// a page: every write anywhere in that table or page then counts as a collision with it.
+bool setPredicateLockLimits(const std::string& connection) {
+    try {
+        pqxx::connection db(connection);
+        pqxx::nontransaction q(db);
+        q.exec("ALTER SYSTEM SET max_pred_locks_per_relation = 4096");
+        q.exec("ALTER SYSTEM SET max_pred_locks_per_page = 64");
+        q.exec("SELECT pg_reload_conf()");
+        return true;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "predicate-lock limits not set: %s\n", e.what());
+        return false;
+    }
+}
+
 // With ZORV_LOAD_STATEMENTS set: the cluster restarted with pg_stat_statements, so a run can say
 // which statements PostgreSQL spent its time on.
 bool loadStatementStatistics(test::PgCluster& cluster) {
@@ -546,6 +566,8 @@ int main(int argc, char** argv) {
     const std::string connection = postgres ? cluster.connection().toStdString() : std::string();
     const bool statements =
         postgres && qEnvironmentVariableIsSet("ZORV_LOAD_STATEMENTS") && loadStatementStatistics(cluster);
+    const bool predicateLimits =
+        postgres && !qEnvironmentVariableIsSet("ZORV_LOAD_PG_DEFAULTS") && setPredicateLockLimits(connection);
     const std::string sqliteFolder = work.filePath(QStringLiteral("sqlite")).toStdString();
     std::filesystem::create_directories(sqliteFolder);
 
@@ -782,6 +804,10 @@ int main(int argc, char** argv) {
                               : "one per core",
                 servers > 1 ? " behind haproxy" : "", connected, clients, elapsed, threads);
     std::printf("load average before %s, after %s\n", loadBefore.c_str(), loadAfter.c_str());
+    if (postgres)
+        std::printf("PostgreSQL predicate-lock limits: %s\n",
+                    predicateLimits ? "max_pred_locks_per_relation 4096, max_pred_locks_per_page 64"
+                                    : "PostgreSQL's defaults");
     std::size_t answered = 0;
     long errors = 0;
     std::printf("%-16s %9s %8s %9s %9s  errors\n", "kind", "answered", "per s", "p50 ms", "p99 ms");
