@@ -417,6 +417,13 @@ public:
             std::printf("%s %.1f, ", what.c_str(), static_cast<double>(n) / static_cast<double>(m_samples));
         std::printf("lock requests waiting %.1f\n",
                     static_cast<double>(m_waitingLocks) / static_cast<double>(m_samples));
+        if (!m_waitingKeys.empty()) {
+            std::printf("store locks waited for (mean sessions): ");
+            for (const auto& [key, n] : m_waitingKeys)
+                std::printf("%s %.1f, ", key.c_str(),
+                            static_cast<double>(n) / static_cast<double>(m_samples));
+            std::printf("\n");
+        }
         std::printf("PostgreSQL transactions: %.0f commits/s, %.0f rollbacks/s\n", m_commits, m_rollbacks);
     }
 
@@ -441,6 +448,11 @@ private:
                 for (const auto& row : rows)
                     m_counts[row[0].as<std::string>()] += row[1].as<long>();
                 m_waitingLocks += q.exec("SELECT count(*) FROM pg_locks WHERE NOT granted")[0][0].as<long>();
+                // Which store lock (Store::lockKey) the waiting sessions wait for.
+                for (const auto& row :
+                     q.exec("SELECT (classid::bigint << 32) | objid::bigint, count(*) FROM pg_locks"
+                            " WHERE locktype = 'advisory' AND NOT granted GROUP BY 1"))
+                    m_waitingKeys[nameOfKey(row[0].as<std::int64_t>())] += row[1].as<long>();
                 ++m_samples;
                 std::this_thread::sleep_for(std::chrono::milliseconds(500));
             }
@@ -457,7 +469,19 @@ private:
     std::string m_connection;
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
+    // The store's lock keys of the modes in the mix, as PostgreSQL numbers them (see PgStore).
+    static std::string nameOfKey(std::int64_t id) {
+        for (const char* key : {"online:friendly", "online:draft", "auth:new-user"}) {
+            std::uint64_t hash = 1469598103934665603ull;
+            for (unsigned char c : kProject + "\n" + key)
+                hash = (hash ^ c) * 1099511628211ull;
+            if (static_cast<std::int64_t>(hash) == id) return key;
+        }
+        return "a player's or a waiting entry's";
+    }
+
     std::map<std::string, long> m_counts;
+    std::map<std::string, long> m_waitingKeys;
     long m_waitingLocks = 0;
     long m_samples = 0;
     double m_commits = 0;
