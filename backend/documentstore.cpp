@@ -208,10 +208,92 @@ std::vector<StoredDocument> DocumentStore::windowOf(const Registration& registra
     return out;
 }
 
+namespace {
+std::optional<Json> orderValue(const Json& data, const std::string& field) {
+    if (!data.is_object()) return std::nullopt;
+    const auto it = data.find(field);
+    if (it == data.end()) return std::nullopt;
+    return *it;
+}
+
+// As DocumentStore::query orders: by the field (documents without it last), then by creation. -1:
+// `a` comes first, 1: `b` does, 0: only their creation can tell.
+int compareOrder(const DocumentStore::Query& query, const std::optional<Json>& a,
+                 const std::optional<Json>& b) {
+    if (a.has_value() != b.has_value()) return a ? -1 : 1;
+    if (!a) return 0;
+    if (*a < *b) return query.descending ? 1 : -1;
+    if (*b < *a) return query.descending ? -1 : 1;
+    return 0;
+}
+} // namespace
+
+void DocumentStore::keepWindow(Registration& registration, const std::vector<StoredDocument>& window) {
+    registration.shown.clear();
+    for (const auto& doc : window)
+        registration.shown.push_back({doc.path, orderValue(doc.data, registration.window.orderBy)});
+}
+
+bool DocumentStore::windowStep(Registration& registration, const std::string& path,
+                               const std::optional<StoredDocument>& doc,
+                               const std::function<std::optional<StoredDocument>()>& current) {
+    const auto& window = registration.window;
+    // Ordered by creation alone, a changed document's place is not in its data.
+    if (window.orderBy.empty()) return false;
+    auto& shown = registration.shown;
+    const auto at = std::find_if(shown.begin(), shown.end(), [&](const Shown& s) { return s.path == path; });
+    // A removal outside the window leaves it as it is; one inside brings the next in line in.
+    if (!doc) return at == shown.end();
+    // A write this listener may not see can mean it may see less now (the filter follows the
+    // store): read again.
+    if (registration.filter && !registration.filter(*doc)) return false;
+    const auto value = orderValue(doc->data, window.orderBy);
+    if (at != shown.end()) {
+        if (value != at->value) return false;
+        auto& seq = registration.known[path];
+        if (seq >= doc->updateSeq) return true;
+        seq = doc->updateSeq;
+        auto callback = registration.listener;
+        callback(ListenerEvent{false, {{ChangeType::Modified, path, doc->data}}});
+        return true;
+    }
+    std::size_t place = shown.size();
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const int order = compareOrder(window, value, shown[i].value);
+        if (order == 0) return false;
+        if (order < 0) {
+            place = i;
+            break;
+        }
+    }
+    const bool full = shown.size() >= static_cast<std::size_t>(window.limit);
+    if (full && place == shown.size()) return true;
+    // It comes in. The window may have been read after this write and after a later one (heard
+    // later): only the document as it is now comes in; a later change of it has its own notice.
+    if (current) {
+        const auto now = current();
+        if (!now || now->updateSeq != doc->updateSeq) return true;
+    }
+    ListenerEvent event;
+    event.changes.push_back({ChangeType::Added, path, doc->data});
+    registration.known[path] = doc->updateSeq;
+    shown.insert(shown.begin() + static_cast<std::ptrdiff_t>(place), Shown{path, value});
+    if (shown.size() > static_cast<std::size_t>(window.limit)) {
+        event.changes.push_back({ChangeType::Removed, shown.back().path, std::nullopt});
+        registration.known.erase(shown.back().path);
+        shown.pop_back();
+    }
+    auto callback = registration.listener;
+    callback(event);
+    return true;
+}
+
 void DocumentStore::windowChanged(Registration& registration) {
     ListenerEvent event;
     std::map<std::string, std::int64_t> shown;
-    for (auto& doc : windowOf(registration)) {
+    const auto window = windowOf(registration);
+    keepWindow(registration, window);
+    for (auto doc : window) {
         shown[doc.path] = doc.updateSeq;
         const auto known = registration.known.find(doc.path);
         if (known != registration.known.end() && known->second >= doc.updateSeq) continue;
@@ -240,6 +322,7 @@ ListenerEvent DocumentStore::firstEvent(Registration& registration) {
         }
     } else if (isCollectionPath(path)) {
         auto docs = registration.window.limit > 0 ? windowOf(registration) : m_store.documents(path);
+        if (registration.window.limit > 0) keepWindow(registration, docs);
         for (auto& doc : docs) {
             if (!visible(doc)) continue;
             known[doc.path] = doc.updateSeq;
@@ -289,14 +372,25 @@ std::vector<DocumentStore::ListenerId> DocumentStore::listenersOf(const std::str
 
 void DocumentStore::committed(const std::string& path, std::int64_t seq,
                               const std::optional<StoredDocument>& doc) {
+    // Read at most once for all the windows this change enters. Only a store shared with other
+    // processes hears a change after a window may have been read: here the change came straight
+    // from its commit.
+    std::optional<std::optional<StoredDocument>> now;
+    std::function<std::optional<StoredDocument>()> current;
+    if (m_store.sharedAcrossProcesses())
+        current = [&]() {
+            if (!now) now = m_store.document(path);
+            return *now;
+        };
     for (const ListenerId id : listenersOf(path)) {
         // A listener may add or remove listeners while it runs.
         const auto it = m_listeners.find(id);
         if (it == m_listeners.end()) continue;
         auto& registration = it->second;
         if (registration.window.limit > 0) {
-            // A write can move the window: it is read again rather than guessed.
-            windowChanged(registration);
+            // A write can move the window: by the change itself where it tells how, else the
+            // window is read again rather than guessed.
+            if (!windowStep(registration, path, doc, current)) windowChanged(registration);
             continue;
         }
         const bool visible = doc && (!registration.filter || registration.filter(*doc));

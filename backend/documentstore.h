@@ -93,6 +93,12 @@ public:
     void pollChanges();
 
 private:
+    // One document of a windowed listener's window: its place is its value of the window's field
+    // (nothing when it has none).
+    struct Shown {
+        std::string path;
+        std::optional<Json> value;
+    };
     struct Registration {
         std::string path;
         Listener listener;
@@ -100,12 +106,21 @@ private:
         Query window;
         // What this listener has been shown: path -> the write's sequence number.
         std::map<std::string, std::int64_t> known;
+        // A windowed listener's window, in its order.
+        std::vector<Shown> shown;
     };
 
     void write(const std::string& path, Json data);
     // The documents of a windowed listener's collection that it may see now, in its order.
     std::vector<StoredDocument> windowOf(const Registration& registration);
     void windowChanged(Registration& registration);
+    // Moves a window by one change without reading the collection again, where the change alone
+    // says how: false when it cannot (the window is then read again). `current` reads the
+    // document as it is now.
+    bool windowStep(Registration& registration, const std::string& path,
+                    const std::optional<StoredDocument>& doc,
+                    const std::function<std::optional<StoredDocument>()>& current);
+    static void keepWindow(Registration& registration, const std::vector<StoredDocument>& window);
     // The first event of a registration, from the store as it is now.
     ListenerEvent firstEvent(Registration& registration);
     void startOver();

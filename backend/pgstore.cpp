@@ -84,6 +84,8 @@ public:
     // running it for the same player at once must not both succeed on the same old state (a
     // daily reward claimed twice). The loser gets StoreConflict and runs again.
     using Work = pqxx::transaction<pqxx::isolation_level::serializable>;
+    // A unit that orders itself by locks (Store::orderByLocks).
+    using LockedWork = pqxx::transaction<pqxx::isolation_level::read_committed>;
 
     explicit PgSession(std::string connection)
         : m_connection(std::move(connection)) {
@@ -143,7 +145,12 @@ public:
         return guarded([&] {
             if (m_lostUnit) throw StoreUnavailable("the connection was lost during the unit of work");
             pqxx::connection& c = live();
-            if (m_owner && !m_work) m_work = std::make_unique<Work>(c);
+            if (m_owner && !m_work) {
+                if (m_byLocks)
+                    m_work = std::make_unique<LockedWork>(c);
+                else
+                    m_work = std::make_unique<Work>(c);
+            }
             if (m_work) return m_work->exec_params(sql, std::forward<Args>(args)...);
             pqxx::nontransaction alone(c);
             auto result = alone.exec_params(sql, std::forward<Args>(args)...);
@@ -180,7 +187,14 @@ public:
         m_owner = store;
         m_doomed = false;
         m_lostUnit = false;
+        m_byLocks = false;
     }
+
+    // Only before the unit's transaction began: its isolation is chosen then.
+    void orderByLocks() {
+        if (m_owner && !m_work) m_byLocks = true;
+    }
+    bool orderedByLocks() const { return m_byLocks; }
 
     void commit(const PgStore* store) {
         if (m_owner != store) return;
@@ -258,6 +272,7 @@ private:
     void endUnit() {
         m_work.reset();
         m_owner = nullptr;
+        m_byLocks = false;
         m_doomed = false;
         m_lostUnit = false;
         if (!m_sessionLocks) return;
@@ -283,7 +298,8 @@ private:
     std::vector<std::unique_ptr<Receiver>> m_receivers;
     std::map<std::string, std::vector<ChangeNotice>> m_changes;
     const PgStore* m_owner = nullptr;
-    std::unique_ptr<Work> m_work;
+    std::unique_ptr<pqxx::transaction_base> m_work;
+    bool m_byLocks = false;
     bool m_doomed = false;
     bool m_lostUnit = false;
     bool m_sessionLocks = false;
@@ -370,7 +386,9 @@ std::uint64_t PgStore::sessionGeneration() const {
 void PgStore::lockKey(const std::string& key) {
     if (!inTransaction() || !m_session->inUnit()) return;
     const std::int64_t id = keyOf(m_projectId + "\n" + key);
-    if (!m_session->unitStarted()) {
+    // A serializable unit reads from one snapshot, taken at its first statement: the lock comes
+    // before it. A unit ordered by locks reads afresh at every statement: the lock is its own.
+    if (!m_session->unitStarted() && !m_session->orderedByLocks()) {
         m_session->execAlone("SELECT pg_advisory_lock($1)", id);
         m_session->heldSessionLocks();
         return;
@@ -378,10 +396,14 @@ void PgStore::lockKey(const std::string& key) {
     m_session->exec("SELECT pg_advisory_xact_lock($1)", id);
 }
 
+void PgStore::orderByLocks() {
+    if (inTransaction()) m_session->orderByLocks();
+}
+
 bool PgStore::tryLockKey(const std::string& key) {
     if (!inTransaction() || !m_session->inUnit()) return true;
     const std::int64_t id = keyOf(m_projectId + "\n" + key);
-    if (!m_session->unitStarted()) {
+    if (!m_session->unitStarted() && !m_session->orderedByLocks()) {
         const bool taken = m_session->queryAlone("SELECT pg_try_advisory_lock($1)", id);
         if (taken) m_session->heldSessionLocks();
         return taken;

@@ -54,6 +54,7 @@ public:
     // serializable isolation sends the unit round again if it read too early.
     void lockKey(const std::string& key) override;
     bool tryLockKey(const std::string& key) override;
+    void orderByLocks() override;
 
     // The notification channel of a project (a channel name is at most 63 bytes).
     static std::string channelFor(const std::string& projectId);

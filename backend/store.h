@@ -166,6 +166,13 @@ public:
         (void)key;
         return true;
     }
+    // The unit orders its races by these locks alone, not by the serializable check: each of its
+    // statements reads what was committed before that statement, so a lock taken in the middle of
+    // the unit orders everything after it. For units on a busy set of records that every player
+    // touches (a queue), where the serializable check would find nearly every two units that
+    // overlap in time colliding and run one again. Call it first in the unit. A store whose
+    // writers take turns anyway (SQLite) has nothing to do.
+    virtual void orderByLocks() {}
 
     void begin();
     void commit();

@@ -14,6 +14,10 @@
 //                     [--workers 0]
 // ZORV_LOAD_NO_FRIENDLY=1 swaps the friendly queue's share for best prices: to tell whether the
 // queue's one turn across all servers is what limits a run.
+// The cluster runs with the predicate-lock limits the README's capacity section gives servers:
+// ZORV_LOAD_PG_DEFAULTS=1 keeps PostgreSQL's own instead.
+// ZORV_LOAD_STATEMENTS=1 loads pg_stat_statements into the cluster and prints the statements that
+// took PostgreSQL's time during the run, with their calls and mean time.
 #include "backend/backend.h"
 #include "backend/backenddatabase.h"
 #include "backend/backendhost.h"
@@ -186,7 +190,9 @@ std::vector<Player> seed(std::unique_ptr<backend::Store> store, int clients) {
                                          (joined.ok() ? joined.data().dump() : joined.error().message));
         }
     }
-    // Five offers of each listed card, from the players themselves, at differing prices.
+    // Five offers of each listed card, from the players themselves, at differing prices. The
+    // servers start after the seeding, so the market's tables are not there yet.
+    market::MarketStore::createTables(backend.store());
     backend::StoreTransaction work(backend.store());
     market::MarketStore listings(backend.store());
     for (int n = 0; n < kListedCards * 5; ++n) {
@@ -411,6 +417,13 @@ public:
             std::printf("%s %.1f, ", what.c_str(), static_cast<double>(n) / static_cast<double>(m_samples));
         std::printf("lock requests waiting %.1f\n",
                     static_cast<double>(m_waitingLocks) / static_cast<double>(m_samples));
+        if (!m_waitingKeys.empty()) {
+            std::printf("store locks waited for (mean sessions): ");
+            for (const auto& [key, n] : m_waitingKeys)
+                std::printf("%s %.1f, ", key.c_str(),
+                            static_cast<double>(n) / static_cast<double>(m_samples));
+            std::printf("\n");
+        }
         std::printf("PostgreSQL transactions: %.0f commits/s, %.0f rollbacks/s\n", m_commits, m_rollbacks);
     }
 
@@ -435,6 +448,11 @@ private:
                 for (const auto& row : rows)
                     m_counts[row[0].as<std::string>()] += row[1].as<long>();
                 m_waitingLocks += q.exec("SELECT count(*) FROM pg_locks WHERE NOT granted")[0][0].as<long>();
+                // Which store lock (Store::lockKey) the waiting sessions wait for.
+                for (const auto& row :
+                     q.exec("SELECT (classid::bigint << 32) | objid::bigint, count(*) FROM pg_locks"
+                            " WHERE locktype = 'advisory' AND NOT granted GROUP BY 1"))
+                    m_waitingKeys[nameOfKey(row[0].as<std::int64_t>())] += row[1].as<long>();
                 ++m_samples;
                 std::this_thread::sleep_for(std::chrono::milliseconds(500));
             }
@@ -451,12 +469,84 @@ private:
     std::string m_connection;
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
+    // The store's lock keys of the modes in the mix, as PostgreSQL numbers them (see PgStore).
+    static std::string nameOfKey(std::int64_t id) {
+        for (const char* key : {"online:friendly", "online:draft", "auth:new-user"}) {
+            std::uint64_t hash = 1469598103934665603ull;
+            for (unsigned char c : kProject + "\n" + key)
+                hash = (hash ^ c) * 1099511628211ull;
+            if (static_cast<std::int64_t>(hash) == id) return key;
+        }
+        return "a player's or a waiting entry's";
+    }
+
     std::map<std::string, long> m_counts;
+    std::map<std::string, long> m_waitingKeys;
     long m_waitingLocks = 0;
     long m_samples = 0;
     double m_commits = 0;
     double m_rollbacks = 0;
 };
+
+// A serializable unit that reads more than a few rows of a table (a clan's chat log, a hundred
+// lines) holds PostgreSQL's record of what it read as one lock on the whole table once it passes
+// max_pred_locks_per_relation (by default 32), and as one lock per page once it reads three rows of
+// a page: every write anywhere in that table or page then counts as a collision with it.
+bool setPredicateLockLimits(const std::string& connection) {
+    try {
+        pqxx::connection db(connection);
+        pqxx::nontransaction q(db);
+        q.exec("ALTER SYSTEM SET max_pred_locks_per_relation = 4096");
+        q.exec("ALTER SYSTEM SET max_pred_locks_per_page = 64");
+        q.exec("SELECT pg_reload_conf()");
+        return true;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "predicate-lock limits not set: %s\n", e.what());
+        return false;
+    }
+}
+
+// With ZORV_LOAD_STATEMENTS set: the cluster restarted with pg_stat_statements, so a run can say
+// which statements PostgreSQL spent its time on.
+bool loadStatementStatistics(test::PgCluster& cluster) {
+    try {
+        {
+            pqxx::connection db(cluster.connection().toStdString());
+            pqxx::nontransaction q(db);
+            q.exec("ALTER SYSTEM SET shared_preload_libraries = 'pg_stat_statements'");
+        }
+        if (!cluster.stopFast() || !cluster.startAgain()) return false;
+        pqxx::connection db(cluster.connection().toStdString());
+        pqxx::nontransaction q(db);
+        q.exec("CREATE EXTENSION IF NOT EXISTS pg_stat_statements");
+        return true;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "no statement statistics: %s\n", e.what());
+        return false;
+    }
+}
+
+void resetStatementStatistics(const std::string& connection) {
+    pqxx::connection db(connection);
+    pqxx::nontransaction q(db);
+    q.exec("SELECT pg_stat_statements_reset()");
+}
+
+void printStatementStatistics(const std::string& connection, double elapsed) {
+    try {
+        pqxx::connection db(connection);
+        pqxx::nontransaction q(db);
+        const auto rows = q.exec("SELECT calls, total_exec_time, mean_exec_time, left(regexp_replace(query, "
+                                 "'\\s+', ' ', 'g'), 110) FROM pg_stat_statements "
+                                 "ORDER BY total_exec_time DESC LIMIT 15");
+        std::printf("PostgreSQL statements by time: calls/s, ms/s, mean ms, statement\n");
+        for (const auto& row : rows)
+            std::printf("  %8.0f %8.1f %7.3f  %s\n", row[0].as<double>() / elapsed,
+                        row[1].as<double>() / elapsed, row[2].as<double>(), row[3].c_str());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "statement statistics: %s\n", e.what());
+    }
+}
 
 long postmasterPid(const QString& clusterFolder) {
     std::ifstream in((clusterFolder + "/data/postmaster.pid").toStdString());
@@ -498,6 +588,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string connection = postgres ? cluster.connection().toStdString() : std::string();
+    const bool statements =
+        postgres && qEnvironmentVariableIsSet("ZORV_LOAD_STATEMENTS") && loadStatementStatistics(cluster);
+    const bool predicateLimits =
+        postgres && !qEnvironmentVariableIsSet("ZORV_LOAD_PG_DEFAULTS") && setPredicateLockLimits(connection);
     const std::string sqliteFolder = work.filePath(QStringLiteral("sqlite")).toStdString();
     std::filesystem::create_directories(sqliteFolder);
 
@@ -645,6 +739,7 @@ int main(int argc, char** argv) {
     getrusage(RUSAGE_SELF, &self0);
     PgSampler sampler(connection);
     if (postgres) sampler.start();
+    if (statements) resetStatementStatistics(connection);
     const std::string loadBefore = loadAverage();
     measuring = true;
     const auto start = Clock::now();
@@ -733,6 +828,10 @@ int main(int argc, char** argv) {
                               : "one per core",
                 servers > 1 ? " behind haproxy" : "", connected, clients, elapsed, threads);
     std::printf("load average before %s, after %s\n", loadBefore.c_str(), loadAfter.c_str());
+    if (postgres)
+        std::printf("PostgreSQL predicate-lock limits: %s\n",
+                    predicateLimits ? "max_pred_locks_per_relation 4096, max_pred_locks_per_page 64"
+                                    : "PostgreSQL's defaults");
     std::size_t answered = 0;
     long errors = 0;
     std::printf("%-16s %9s %8s %9s %9s  errors\n", "kind", "answered", "per s", "p50 ms", "p99 ms");
@@ -763,5 +862,6 @@ int main(int argc, char** argv) {
     std::printf("CPU in cores: servers %.2f (%s), PostgreSQL %.2f, haproxy %.2f, load clients %.2f\n",
                 serversTotal, perServer.c_str(), pgCpu, haproxyCpu, selfCpu);
     sampler.print();
+    if (statements) printStatementStatistics(connection, elapsed);
     return errors == 0 && overdue == 0 && all.disconnects == 0 && connected == clients ? 0 : 1;
 }

@@ -19,6 +19,7 @@
 #include <memory>
 #include <mutex>
 #include <random>
+#include <stdexcept>
 
 namespace zorv::online {
 namespace {
@@ -41,6 +42,8 @@ constexpr QueueKind kDraft{"addToQueryDraft", "cancelAddToQueryDraft", "DResp", 
 
 constexpr std::size_t kMaxNameLength = 64;
 constexpr std::int64_t kQueueLifetimeSeconds = 120;
+// How long an unread pairing answer keeps its response key bound: far beyond any search.
+constexpr std::int64_t kKeyLifetimeSeconds = 3600;
 const std::string kAlphabet = "BCDFGHKLMNPQRSTVWX2345679";
 
 using payload::answer;
@@ -92,13 +95,75 @@ public:
     }
 
     // A response key belongs to the first caller who names it. The server writes that caller's
-    // pairing answers under it, so another player naming the same key would overwrite them.
-    bool holdsKey(const QueueKind& kind, const std::string& key, const std::string& uid) {
+    // pairing answers under it, so another player naming the same key would overwrite them. The
+    // binding lasts while the key can still be answered: it goes when its queue entry leaves
+    // unpaired, and otherwise when the same player binds another key and this one is no longer
+    // named by his queue entry or an invitation of his, and its answer was read (the device removes
+    // it) or is older than any search. Each player holds a few keys at most, however often he plays.
+    // `invitation`: the invitation the key is bound for, which keeps it while the invitation waits.
+    bool holdsKey(const QueueKind& kind, const std::string& key, const std::string& uid,
+                  const std::string& invitation = {}) {
         auto& docs = m_backend.documents();
-        const std::string path = std::string(kind.responses) + "Keys/" + key;
-        if (const auto held = docs.get(path)) return text(*held, "uid") == uid;
-        docs.set(path, Json{{"uid", uid}, {"since", clock()}});
+        const std::string path = keyPath(kind, key);
+        // Two callers naming one key at once: the second reads the first's binding.
+        m_backend.store().lockKey(std::string("online:key:") + kind.responses + ":" + key);
+        const auto held = docs.get(path);
+        if (held && text(*held, "uid") != uid) return false;
+        if (held && invitation.empty()) return true;
+        const std::int64_t now = clock();
+        if (!held) docs.set(path, Json{{"uid", uid}, {"since", now}});
+        const std::string heldPath = std::string(kind.responses) + "Held/" + uid;
+        Json keys = docs.get(heldPath).value_or(Json::object()).value("keys", Json::object());
+        if (!keys.is_object()) keys = Json::object();
+        if (!held) releaseUnanswerable(kind, uid, key, keys, now);
+        Json& entry = keys[key];
+        if (!entry.is_object()) entry = Json{{"since", now}};
+        if (!invitation.empty()) entry["invitation"] = invitation;
+        docs.set(heldPath, Json{{"keys", keys}});
         return true;
+    }
+
+    static std::string keyPath(const QueueKind& kind, const std::string& key) {
+        return std::string(kind.responses) + "Keys/" + key;
+    }
+
+    // Lets go of the player's other keys (`keys`, his list) that nothing can answer any more.
+    void releaseUnanswerable(const QueueKind& kind, const std::string& uid, const std::string& except,
+                             Json& keys, std::int64_t now) {
+        auto& docs = m_backend.documents();
+        const auto waiting = docs.get(std::string("OnlineQueue/") + kind.queue + "/entries/" + uid);
+        const auto waitingKey = waiting ? text(*waiting, "responseKey") : std::nullopt;
+        for (auto it = keys.begin(); it != keys.end();) {
+            const std::string& key = it.key();
+            if (key == except) {
+                ++it;
+                continue;
+            }
+            const auto binding = backend::isValidId(key) ? docs.get(keyPath(kind, key)) : std::nullopt;
+            if (!binding || text(*binding, "uid") != uid) {
+                it = keys.erase(it);
+                continue;
+            }
+            bool answerable = waitingKey == key;
+            if (!answerable && it->is_object()) {
+                const auto invitation = text(*it, "invitation");
+                if (invitation && backend::DocumentStore::isDocumentPath(*invitation)) {
+                    const auto doc = docs.get(*invitation);
+                    answerable = doc && text(*doc, "responseKey") == key;
+                }
+            }
+            // An answer is read within moments of its writing; one left longer than any search
+            // lasts was left for good, and its key with it.
+            const std::int64_t since = it->is_object() ? integer(*it, "since", now) : now;
+            if (!answerable && now - since <= kKeyLifetimeSeconds)
+                answerable = docs.get(std::string(kind.responses) + "/" + key).has_value();
+            if (answerable) {
+                ++it;
+                continue;
+            }
+            docs.remove(keyPath(kind, key));
+            it = keys.erase(it);
+        }
     }
 
     // The answer `base` with "res" -1 and the server's pro-player record when the call carries
@@ -127,44 +192,68 @@ public:
             return CallResult::success(answer(res::kUpgrade));
         const auto key = id(payload, "responseKey");
         if (!key) return refused(errc::invalidArgument, "responseKey");
-        // One pairing at a time on every server and request thread: two callers never take the
-        // same waiting player.
-        m_backend.store().lockKey(std::string("online:") + kind.queue);
+        // No turn for every caller. The unit reads afresh at each statement and orders itself by
+        // locks: the caller's own (his calls one at a time), each waiting player's, tried without
+        // waiting, so a pairing passes over one another caller is taking, and the queue's, taken
+        // only to decide to wait.
+        auto& store = m_backend.store();
+        store.orderByLocks();
+        store.lockKey(playerLock(kind, caller.uid));
         if (!holdsKey(kind, *key, caller.uid)) return refused(errc::permissionDenied, "responseKey");
-        auto& docs = m_backend.documents();
-        const std::string waiting = std::string("OnlineQueue/") + kind.queue + "/entries";
+        // Searching again while still waiting: the old entry is his to replace only once no
+        // pairing is taking it. (Held to the end of the unit; the next caller deciding to wait may
+        // then pass over the new entry, so a first entry is never locked by its own caller.)
+        if (m_backend.documents().get(waitingPath(kind, caller.uid)))
+            store.lockKey(waitingLock(kind, caller.uid));
         const std::int64_t now = clock();
-        for (const auto& entry : docs.list(waiting)) {
-            if (entry.id == caller.uid) continue;
-            // A player whose game went away while waiting is not paired with anyone.
-            if (now - integer(entry.data, "since", now) > kQueueLifetimeSeconds) {
-                docs.remove(entry.path);
-                continue;
-            }
-            const auto otherKey = text(entry.data, "responseKey");
-            if (!otherKey || !backend::isValidId(*otherKey)) {
-                docs.remove(entry.path);
+        if (pairWithWaiting(kind, *key, caller.uid, now)) return CallResult::success(answer(res::kOk));
+        // Nobody free: one caller at a time decides to wait, after reading the queue again, so two
+        // who both found nobody never both wait; the second finds the first.
+        store.lockKey(queueKey(kind));
+        if (pairWithWaiting(kind, *key, caller.uid, now)) return CallResult::success(answer(res::kOk));
+        m_backend.documents().set(waitingPath(kind, caller.uid), Json{{"responseKey", *key},
+                                                                      {"rand", integer(payload, "rand")},
+                                                                      {"ovr", integer(payload, "ovr")},
+                                                                      {"since", now}});
+        if (&kind == &kFriendly && m_options.generatedOpponentAfterMs >= 0)
+            scheduleGeneratedOpponent(caller.uid, *key);
+        return CallResult::success(answer(res::kOk));
+    }
+
+    static std::string waitingPath(const QueueKind& kind, const std::string& uid) {
+        return std::string("OnlineQueue/") + kind.queue + "/entries/" + uid;
+    }
+
+    // Pairs the caller with the longest waiting player nobody else is taking; false when there is
+    // none. Players whose game went away while waiting leave the queue on the way.
+    bool pairWithWaiting(const QueueKind& kind, const std::string& key, const std::string& uid,
+                         std::int64_t now) {
+        auto& docs = m_backend.documents();
+        for (const auto& listed : docs.list(std::string("OnlineQueue/") + kind.queue + "/entries")) {
+            if (listed.id == uid || !m_backend.store().tryLockKey(waitingLock(kind, listed.id))) continue;
+            // Read again under its lock: a pairing or a cancel that held it may have ended since.
+            const auto entry = docs.get(listed.path);
+            if (!entry) continue;
+            const auto otherKey = text(*entry, "responseKey");
+            const bool keyed = otherKey && backend::isValidId(*otherKey);
+            if (!keyed || now - integer(*entry, "since", now) > kQueueLifetimeSeconds) {
+                docs.remove(listed.path);
+                if (keyed) releaseKey(kind, *otherKey, listed.id);
                 continue;
             }
             // The player who waited longer is side 1.
             const auto matchId =
-                docs.add(kind.matches, Json{{"seed", seed()}, {"players", {entry.id, caller.uid}}});
-            if (!matchId) return refused(errc::internal, "match");
+                docs.add(kind.matches, Json{{"seed", seed()}, {"players", {listed.id, uid}}});
+            if (!matchId) throw std::runtime_error("no match document");
             docs.set(std::string(kind.responses) + "/" + *otherKey,
-                     Json{{"matchId", *matchId}, {"num", 1}, {"uid", caller.uid}, {"players", {entry.id}}});
-            docs.set(std::string(kind.responses) + "/" + *key,
-                     Json{{"matchId", *matchId}, {"num", 2}, {"uid", entry.id}, {"players", {caller.uid}}});
-            docs.remove(entry.path);
-            docs.remove(waiting + "/" + caller.uid);
-            return CallResult::success(answer(res::kOk));
+                     Json{{"matchId", *matchId}, {"num", 1}, {"uid", uid}, {"players", {listed.id}}});
+            docs.set(std::string(kind.responses) + "/" + key,
+                     Json{{"matchId", *matchId}, {"num", 2}, {"uid", listed.id}, {"players", {uid}}});
+            docs.remove(listed.path);
+            docs.remove(waitingPath(kind, uid));
+            return true;
         }
-        docs.set(waiting + "/" + caller.uid, Json{{"responseKey", *key},
-                                                  {"rand", integer(payload, "rand")},
-                                                  {"ovr", integer(payload, "ovr")},
-                                                  {"since", now}});
-        if (&kind == &kFriendly && m_options.generatedOpponentAfterMs >= 0)
-            scheduleGeneratedOpponent(caller.uid, *key);
-        return CallResult::success(answer(res::kOk));
+        return false;
     }
 
     void scheduleGeneratedOpponent(const std::string& uid, const std::string& key) {
@@ -246,13 +335,46 @@ public:
         if (caller.uid.empty()) return refused(errc::unauthenticated, "sign in first");
         const auto key = id(payload, "responseKey");
         if (!key) return refused(errc::invalidArgument, "responseKey");
-        m_backend.store().lockKey(std::string("online:") + kind.queue);
+        // A pairing taking this entry holds its lock: the cancel waits for it, then reads its outcome.
+        m_backend.store().orderByLocks();
+        m_backend.store().lockKey(playerLock(kind, caller.uid));
+        m_backend.store().lockKey(waitingLock(kind, caller.uid));
         auto& docs = m_backend.documents();
-        const std::string path = std::string("OnlineQueue/") + kind.queue + "/entries/" + caller.uid;
+        const std::string path = waitingPath(kind, caller.uid);
         const auto entry = docs.get(path);
         const bool removed = entry && text(*entry, "responseKey") == *key;
-        if (removed) docs.remove(path);
+        if (removed) {
+            docs.remove(path);
+            releaseKey(kind, *key, caller.uid);
+        }
         return CallResult::success(Json{{"res", res::kOk}, {"removed", removed}});
+    }
+
+    // The lock of deciding to wait in the queue.
+    static std::string queueKey(const QueueKind& kind) { return std::string("online:") + kind.queue; }
+
+    // The lock of one player's queue calls.
+    static std::string playerLock(const QueueKind& kind, const std::string& uid) {
+        return std::string("online:") + kind.queue + ":player:" + uid;
+    }
+
+    // The lock under which one waiting player is taken or dropped.
+    static std::string waitingLock(const QueueKind& kind, const std::string& uid) {
+        return std::string("online:") + kind.queue + ":" + uid;
+    }
+
+    // A key whose queue entry left unanswered: no pairing can answer it now, so its binding goes,
+    // unless an invitation of its holder still names it. His list of keys drops it when he next
+    // binds one.
+    void releaseKey(const QueueKind& kind, const std::string& key, const std::string& uid) {
+        auto& docs = m_backend.documents();
+        const auto list = docs.get(std::string(kind.responses) + "Held/" + uid);
+        const Json keys = list ? list->value("keys", Json::object()) : Json::object();
+        const auto noted = keys.is_object() ? keys.find(key) : keys.end();
+        if (keys.is_object() && noted != keys.end() && noted->is_object() && noted->contains("invitation"))
+            return;
+        const auto binding = docs.get(keyPath(kind, key));
+        if (binding && text(*binding, "uid") == uid) docs.remove(keyPath(kind, key));
     }
 
     CallResult claimCode(const Json& payload, const CallerContext& caller) {
@@ -302,7 +424,9 @@ public:
         if (!isCodeForm(code)) return refused(errc::invalidArgument, "code");
         const auto key = id(payload, "responseKey");
         if (!key) return refused(errc::invalidArgument, "responseKey");
-        if (!holdsKey(kFriendly, *key, caller.uid)) return refused(errc::permissionDenied, "responseKey");
+        const std::string invitation = "Invitations/" + code + "/Friendly/" + caller.uid;
+        if (!holdsKey(kFriendly, *key, caller.uid, invitation))
+            return refused(errc::permissionDenied, "responseKey");
         auto& docs = m_backend.documents();
         Json players = Json::array({caller.uid});
         if (const auto invitee = docs.get("InviteCodes/" + code)) {
@@ -313,7 +437,7 @@ public:
         std::string name = text(payload, "name").value_or("");
         if (name.size() > kMaxNameLength) name.resize(kMaxNameLength);
         const auto withPro = payload.find("withPro");
-        docs.set("Invitations/" + code + "/Friendly/" + caller.uid,
+        docs.set(invitation,
                  Json{{"responseKey", *key},
                       {"uid", caller.uid},
                       {"name", name},

@@ -63,6 +63,9 @@ struct OnlineServerOptions {
 //  carries avatar words ("infos", "colors", "parts1", "parts2", "inventoryParts1",
 //  "inventoryParts2") that differ from that record, so the device takes the server's; else res 0.
 //  A response key belongs to the first caller who names it; another caller naming it is refused.
+//  It is let go once nothing can answer it: when its queue entry leaves unpaired, or at the same
+//  player's next search once no queue entry or invitation of his names it and its answer was read
+//  (or is an hour old).
 //  "rejectInvitation" {"uid", "kind": "Friendly" | "Trades"}: answers {"reject": true} to the
 //      inviter and removes the invitation.
 //  "sendMatchPart" {"kind": "friendly" | "draft", "matchId", "nam", "badge", "kit", "kitCd",

@@ -249,6 +249,7 @@ TEST(TwoServers, PlayersQueueingAtOnceOnBothServersArePairedEachOnce) {
         Json payload;
         const char* waiting;   // the queue's collection
         const char* responses; // where each pairing's answers go, with the match id
+        bool keyed = false;    // each caller names his own response key
     };
     Json squad = Json::array();
     for (int i = 0; i < 23; ++i)
@@ -256,19 +257,23 @@ TEST(TwoServers, PlayersQueueingAtOnceOnBothServersArePairedEachOnce) {
     const Queue queues[] = {
         {"addToQueueChampions", Json{{"squad", squad}}, "ChampQueue", "CResp"},
         {"addToQueueTrade", Json::object(), "TradeQueue/trade/entries", "TResp3"},
+        // No turn for all: each waiting player is taken under his own lock.
+        {"addToQueueFriendly", Json{{"version", 999}}, "OnlineQueue/friendly/entries", "FResp", true},
+        {"addToQueryDraft", Json{{"version", 999}}, "OnlineQueue/draft/entries", "DResp", true},
     };
     backend::PgStore store(cluster.connection().toStdString(), project.toStdString());
     backend::DocumentStore docs(store);
     for (const auto& queue : queues) {
         int answered = 0;
         std::vector<std::string> failures;
-        for (int i = 0; i < kPlayers; ++i)
-            clients[i]->callFunction(project, {}, queue.function, queue.payload, uids[i],
-                                     [&](const CallResult& r) {
-                                         if (!r.ok())
-                                             failures.push_back(r.error().code + " " + r.error().message);
-                                         ++answered;
-                                     });
+        for (int i = 0; i < kPlayers; ++i) {
+            Json payload = queue.payload;
+            if (queue.keyed) payload["responseKey"] = "k" + std::to_string(i);
+            clients[i]->callFunction(project, {}, queue.function, payload, uids[i], [&](const CallResult& r) {
+                if (!r.ok()) failures.push_back(r.error().code + " " + r.error().message);
+                ++answered;
+            });
+        }
         ASSERT_TRUE(QTest::qWaitFor([&] { return answered == kPlayers; }, 30000)) << queue.function;
         EXPECT_TRUE(failures.empty()) << queue.function << ": " << failures.front();
         EXPECT_TRUE(docs.list(queue.waiting).empty())

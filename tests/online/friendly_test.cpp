@@ -314,6 +314,39 @@ TEST_P(FriendlyTest, AWaitingPlayersResponseKeyIsHisAlone) {
     expectTheSameMatchFromBothSides();
 }
 
+// Searches given up and matches played leave no response keys bound behind them, on every host.
+TEST_P(FriendlyTest, ResponseKeysAreLetGoOnceNothingCanAnswerThem) {
+    auto& store = host->project(kProject.toStdString()).documents();
+    const auto searching = [](Device& d) {
+        return QTest::qWaitFor(
+            [&] { return d.model.connectingMessage() == base::Localization::text("draftmaster_connected"); },
+            5000);
+    };
+    for (int i = 0; i < 3; ++i) {
+        a->model.startMatchmaking();
+        ASSERT_TRUE(searching(*a)) << i;
+        ASSERT_EQ(store.list("FRespKeys").size(), 1u);
+        a->model.cancelMatchmaking();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return store.list("FRespKeys").empty(); }, 5000))
+            << "a cancelled search lets its key go";
+    }
+    a->model.startMatchmaking();
+    ASSERT_TRUE(searching(*a));
+    const auto annKey = store.list("FRespKeys").at(0).id;
+    b->model.startMatchmaking();
+    ASSERT_TRUE(played()) << a->model.error().toStdString() << " / " << b->model.error().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !store.get("FResp/" + annKey); }, 5000))
+        << "Ann read her answer";
+    // Ann searches again: the key she was answered on goes, and the one she now waits on is hers.
+    bool answered = false;
+    a->cloudImpl->call("addToQueueFriendly", Json{{"responseKey", "annAgain"}, {"version", 999}},
+                       [&](const std::optional<Json>&) { answered = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 5000));
+    EXPECT_FALSE(store.get("FRespKeys/" + annKey));
+    ASSERT_TRUE(store.get("FRespKeys/annAgain"));
+    EXPECT_EQ(store.list("FRespKeys").size(), 2u) << "Ann's new key, and Bob's until his next search";
+}
+
 TEST_P(FriendlyTest, ALoneSearchMeetsAGeneratedOpponentOnlyOffline) {
     if (GetParam() != Host::Embedded) GTEST_SKIP() << "the server's config is tested in server_test";
     generatedAfterMs = 50;

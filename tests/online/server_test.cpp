@@ -186,6 +186,55 @@ TEST_F(OnlineServerTest, AResponseKeyBelongsToItsFirstCaller) {
     EXPECT_EQ((*doc("FResp/respA"))["uid"], carol);
 }
 
+// A key stays its player's while a queue entry, an invitation or an unread answer can still use
+// it, and is let go afterwards, so the bindings do not pile up with every search.
+TEST_F(OnlineServerTest, AResponseKeyIsHeldWhileItCanBeAnsweredAndLetGoAfterwards) {
+    const std::string carol = signIn("G:3", "Carol");
+    const auto carolMayName = [&](const std::string& key) {
+        return call("startPreInvitation", Json{{"code", "SZZZZZ"}, {"responseKey", key}}, carol).ok();
+    };
+    const auto held = [&](const std::string& uid) {
+        const auto list = doc("FRespHeld/" + uid);
+        return list ? (*list)["keys"].size() : 0u;
+    };
+    call("claimInviteCode", Json{{"code", "SBBBBB"}}, bob);
+    call("startPreInvitation", Json{{"code", "SBBBBB"}, {"responseKey", "inv1"}}, ann);
+    queue(ann, "q1");
+    call("cancelAddToQueueFriendly", Json{{"responseKey", "q1"}}, ann);
+    EXPECT_FALSE(doc("FRespKeys/q1")) << "nothing answers a key whose entry left unpaired";
+    EXPECT_FALSE(carolMayName("inv1")) << "the invitation still waits on it";
+
+    // Paired: Ann's answer is unread when she searches again, so it stays hers.
+    queue(ann, "q2");
+    queue(bob, "b2");
+    ASSERT_TRUE(doc("FResp/q2"));
+    queue(ann, "q3");
+    EXPECT_FALSE(carolMayName("q2"));
+    // Her device read and removed the answer and she took her invitation back: her next search
+    // lets both keys go, and the one she waits on stays.
+    server.documents().remove("FResp/q2");
+    server.documents().remove("Invitations/SBBBBB/Friendly/" + ann);
+    queue(ann, "q4");
+    EXPECT_FALSE(doc("FRespKeys/q2"));
+    EXPECT_FALSE(doc("FRespKeys/inv1"));
+    EXPECT_FALSE(carolMayName("q4"));
+    EXPECT_LE(held(ann), 2u);
+
+    // Bob never read his answer: past the keys' lifetime his next search lets it go.
+    now += 3601;
+    queue(bob, "b3");
+    EXPECT_FALSE(doc("FRespKeys/b2"));
+    EXPECT_TRUE(carolMayName("b2"));
+    EXPECT_TRUE(carolMayName("q2"));
+    // A waiting entry dropped for its age takes its key with it.
+    call("cancelAddToQueueFriendly", Json{{"responseKey", "b3"}}, bob);
+    queue(ann, "q5");
+    now += 121;
+    queue(signIn("G:4", "Dan"), "d1");
+    EXPECT_FALSE(doc("OnlineQueue/friendly/entries/" + ann));
+    EXPECT_FALSE(doc("FRespKeys/q5"));
+}
+
 TEST_F(OnlineServerTest, InvitationsAnswerTheServersProPlayerWhenTheDevicesDiffers) {
     const Json words{{"infos", "11"},  {"colors", "12"},          {"parts1", "13"},
                      {"parts2", "14"}, {"inventoryParts1", "15"}, {"inventoryParts2", "16"}};
