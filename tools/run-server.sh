@@ -27,9 +27,12 @@ if [ ! -d "$home/data" ]; then
     as_owner "$bin/initdb" -D "$home/data" -A trust -U zorv -E UTF8 --no-instructions >/dev/null
     echo "Created a PostgreSQL cluster in $home"
 fi
+# A chat message's unit reads its clan's last hundred lines: with PostgreSQL's default limits that
+# read is kept as a lock on the whole table, and every other write meanwhile collides with it.
+predicate_limits="-c max_pred_locks_per_relation=4096 -c max_pred_locks_per_page=64"
 if ! as_owner "$bin/pg_ctl" -D "$home/data" status >/dev/null 2>&1; then
     as_owner "$bin/pg_ctl" -D "$home/data" -l "$home/log" -w \
-        -o "-k $home -c listen_addresses=127.0.0.1 -p $port" start >/dev/null
+        -o "-k $home -c listen_addresses=127.0.0.1 -p $port $predicate_limits" start >/dev/null
 fi
 if ! as_owner "$bin/psql" -h "$home" -p "$port" -U zorv -d postgres -Atc \
         "SELECT 1 FROM pg_database WHERE datname = 'zorv'" | grep -q 1; then
