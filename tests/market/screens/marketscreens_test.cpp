@@ -85,6 +85,18 @@ protected:
         ASSERT_TRUE(item) << name;
         QMetaObject::invokeMethod(item, "clicked");
     }
+    // Opens the check-and-buy dialog on `card` and taps buy once the price is in; null when the
+    // dialog or its button never came.
+    QQuickItem* buyThroughTheDialog(const std::shared_ptr<const cards::Card>& card) {
+        auto* view = harness.load(
+            "CheckPriceAndBuyDialogView",
+            {{"cardId", QVariant::fromValue<qint64>(card->id)}, {"minPrice", 0}, {"forCard", true}},
+            "Zorv.Market");
+        auto* buy = view ? test::findItem(view, "buyButton") : nullptr;
+        if (!buy || !harness.settleUntil([&] { return buy->isVisible(); })) return nullptr;
+        QMetaObject::invokeMethod(buy, "clicked");
+        return view;
+    }
 
     test::TradeClub club;
     std::shared_ptr<test::FakeMarketTransport> fake;
@@ -274,15 +286,7 @@ TEST_F(MarketScreensTest, CheckAndBuyChargesTheSettledPrice) {
         if (name == "buyItem") return json{{"res", 0}, {"price", 2800}};
         return std::nullopt;
     };
-    auto* view =
-        harness.load("CheckPriceAndBuyDialogView",
-                     {{"cardId", QVariant::fromValue<qint64>(card->id)}, {"minPrice", 0}, {"forCard", true}},
-                     "Zorv.Market");
-    ASSERT_TRUE(view);
-    auto* buy = test::findItem(view, "buyButton");
-    ASSERT_TRUE(buy);
-    ASSERT_TRUE(harness.settleUntil([&] { return buy->isVisible(); }));
-    click(view, "buyButton");
+    ASSERT_TRUE(buyThroughTheDialog(card));
     ASSERT_TRUE(harness.settleUntil([&] { return club.cardService.myCards().size() == 1; }));
     EXPECT_EQ(club.wallet.coins(), 10000 - 2800);
     EXPECT_EQ(fake->calls.back().second["coins"], 10000);
@@ -539,15 +543,8 @@ TEST_F(MarketScreensTest, APurchaseTheClubCannotTakeIsTakenBackOnTheServerUnless
             }
             return std::nullopt;
         };
-        auto* view = harness.load(
-            "CheckPriceAndBuyDialogView",
-            {{"cardId", QVariant::fromValue<qint64>(card->id)}, {"minPrice", 0}, {"forCard", true}},
-            "Zorv.Market");
+        auto* view = buyThroughTheDialog(card);
         ASSERT_TRUE(view);
-        auto* buy = test::findItem(view, "buyButton");
-        ASSERT_TRUE(buy);
-        ASSERT_TRUE(harness.settleUntil([&] { return buy->isVisible(); }));
-        click(view, "buyButton");
         ASSERT_TRUE(harness.settleUntil([&] { return !reversed.empty(); }));
         EXPECT_EQ(reversed, bought);
         EXPECT_TRUE(club.cardService.myCards().empty());
