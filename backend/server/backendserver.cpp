@@ -431,7 +431,15 @@ BackendServer::BackendServer(BackendHost& host, const ServerLimits& limits, QObj
     , m_tcp(new Acceptor(this))
     , m_http(new QTcpServer(this)) {
     startSocketThreads();
-    m_requestWorkers.push_back(new RequestWorker(this, &host));
+    try {
+        m_requestWorkers.push_back(new RequestWorker(this, &host));
+    } catch (...) {
+        // The host's stores open here and may fail (a database not reachable yet): the server is
+        // refused, with its socket threads stopped first, since a thread still running when its
+        // object goes ends the whole process.
+        stopSocketThreads();
+        throw;
+    }
     m_requestWorkers.back()->setParent(this);
 }
 

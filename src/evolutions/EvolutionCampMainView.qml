@@ -13,7 +13,9 @@ Item {
 
     property var navigation: null
     property EvolutionCampModel model: EvolutionCampModel {}
-    // Set when the screen was covered by another on the stack, so its next activation reloads.
+    // Set when another screen starts to cover this one, so its next activation reloads. Set as the
+    // cover starts to slide in, not once it has: a back tapped during the slide interrupts it, and
+    // this screen then comes back without ever having been deactivated.
     property bool wasCovered: false
     signal backRequested
     signal closeRequested
@@ -28,7 +30,7 @@ Item {
     }
 
     Component.onCompleted: appear()
-    StackView.onDeactivated: root.wasCovered = true
+    StackView.onDeactivating: root.wasCovered = true
     StackView.onActivated: {
         if (!root.wasCovered) return;
         root.wasCovered = false;

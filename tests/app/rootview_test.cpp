@@ -48,11 +48,16 @@ TEST_F(RootViewTest, AnAchievementToastLeavesTheTopBarClear) {
     harness.settle();
     auto& fly = zorv::ui::OnTheFlyObservable::shared();
     fly.setShowAchievmentToast(true);
-    harness.settle(1300);
     QQuickItem* toast = zorv::test::findItem(root, "achievementToast");
     ASSERT_NE(toast, nullptr);
+    // The sheet slides in over a second of animation time, which a loaded machine stretches: judge
+    // where it stops, once its slide has brought it to the popup's shown place.
+    QQuickItem* sheet = toast->parentItem();
+    QQuickItem* popup = sheet->parentItem();
+    ASSERT_TRUE(harness.settleUntil(
+        [&] { return qFuzzyCompare(sheet->y() + 1, popup->property("shownTop").toReal() + 1); }));
     EXPECT_TRUE(toast->isVisible());
     EXPECT_GE(toast->mapToScene(QPointF(0, 0)).y(), 50);
     fly.setShowAchievmentToast(false);
-    harness.settle(1100);
+    ASSERT_TRUE(harness.settleUntil([&] { return !sheet->isVisible(); }));
 }

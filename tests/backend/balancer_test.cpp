@@ -10,7 +10,7 @@
 #include "cloud/remotetransport.h"
 
 #include <QFile>
-#include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -138,8 +138,16 @@ TEST(Balancer, TwoServersBehindHaproxyOnPgbouncerShareWritesAndTakeOverAClient) 
     Daemon bouncer;
     bouncer.process.setProcessChannelMode(QProcess::MergedChannels);
     test::startUnprivileged(bouncer.process, pgbouncer, {dir + "/pgbouncer.ini"});
+    // pgbouncer makes its socket file a moment before it listens on it, and a server that connects
+    // in between is refused: wait until the socket takes a connection.
+    const QString bouncerSocket = dir + "/.s.PGSQL." + QString::number(bouncerPort);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return QFileInfo::exists(dir + "/.s.PGSQL." + QString::number(bouncerPort)); }, 10000))
+        [&] {
+            QLocalSocket probe;
+            probe.connectToServer(bouncerSocket);
+            return probe.waitForConnected(1000);
+        },
+        10000))
         << bouncer.process.readAll().toStdString();
     const std::string viaBouncer =
         QStringLiteral("host=%1 port=%2 user=zorv dbname=postgres").arg(dir).arg(bouncerPort).toStdString();

@@ -129,6 +129,16 @@ std::int64_t trapRows(const std::string& connection) {
         .as<std::int64_t>();
 }
 
+// A database that cannot be reached while a server starts refuses that server with the store's
+// error, and the process carries on: its socket threads stop before the constructor gives up.
+TEST(ServerStart, AStoreThatCannotOpenRefusesTheServerAndTheProcessCarriesOn) {
+    backend::BackendHost host([](const std::string&) -> std::unique_ptr<backend::Store> {
+        throw std::runtime_error("connection refused");
+    });
+    host.setAllowedProjects({"p"});
+    EXPECT_THROW(backend::BackendServer server(host), std::runtime_error);
+}
+
 TEST(DatabaseRestart, BothServersStayUpAnswerUnavailableMeanwhileAndTheirListenersStartOver) {
     test::PgCluster cluster;
     if (!cluster.start()) GTEST_SKIP() << "no PostgreSQL: " << cluster.error().toStdString();

@@ -199,15 +199,14 @@ TEST_F(ChatScreens, ALongPressAndATapOnAQuickReactionReactToTheMessage) {
     ASSERT_NE(view, nullptr);
     QQuickItem* message = test::findItem(view, "ownMessage");
     ASSERT_NE(message, nullptr);
-    const auto centre = [&](QQuickItem* item) {
-        return item->mapToScene({item->width() / 2, item->height() / 2}).toPoint();
-    };
-    QTest::mousePress(&harness.window(), Qt::LeftButton, {},
-                      centre(test::findItem(message, "messageBubble")));
-    harness.settle(800);
-    QTest::mouseRelease(&harness.window(), Qt::LeftButton, {},
-                        centre(test::findItem(message, "messageBubble")));
-    ASSERT_TRUE(harness.settleUntil([&] { return shown(view, "messageOverlay"); }, 2000));
+    // Rows slide in from the right as the log arrives: press the bubble once it has come to rest,
+    // and hold it until the long press has lifted the message.
+    const QPoint bubble = harness.restingCentre([&] { return test::findItem(message, "messageBubble"); });
+    ASSERT_GE(bubble.x(), 0) << "the message never came to rest";
+    QTest::mousePress(&harness.window(), Qt::LeftButton, {}, bubble);
+    const bool lifted = harness.settleUntil([&] { return shown(view, "messageOverlay"); });
+    QTest::mouseRelease(&harness.window(), Qt::LeftButton, {}, bubble);
+    ASSERT_TRUE(lifted);
     harness.settle(100);
 
     QQuickItem* copy = test::findItem(view, "overlayCell");
@@ -220,7 +219,7 @@ TEST_F(ChatScreens, ALongPressAndATapOnAQuickReactionReactToTheMessage) {
     transport->sent.clear();
     QQuickItem* heart = test::findItem(view, "quickReaction0");
     ASSERT_NE(heart, nullptr);
-    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centre(heart));
+    ASSERT_TRUE(harness.tapWhenResting([&] { return test::findItem(view, "quickReaction0"); }));
     ASSERT_TRUE(harness.settleUntil([&] { return !transport->sent.empty(); }, 2000))
         << "the tap reached the reaction, not the area that closes the overlay";
     EXPECT_EQ(transport->sent.back().name, "setRectionToClanMsg");

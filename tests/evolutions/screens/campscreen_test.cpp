@@ -334,21 +334,28 @@ TEST_F(CampViews, MainScreenShowsErrorThenSearchableGrid) {
     EXPECT_LT(sprints, campGroups);
     EXPECT_EQ(camp->lastSearchText().toStdString(), "SHORT SPRINT");
 
-    tap(list(), "campCell911");
-    harness.settle(800); // the push's transition
-    QQuickItem* levels = top();
-    ASSERT_NE(levels, nullptr);
-    EXPECT_EQ(levels->property("groupId").toInt(), 911);
-    const int loads = transport->callCount("evoCampGetList");
-    QMetaObject::invokeMethod(levels, "backRequested");
-    // The pop's transition, the reload and the restored search take longer on a loaded machine.
-    for (int waited = 0; waited < 5000 && (transport->callCount("evoCampGetList") == loads || !list() ||
-                                           list()->property("searchText").toString() != "SHORT SPRINT");
-         waited += 50)
-        harness.settle(50);
-    EXPECT_EQ(transport->callCount("evoCampGetList"), loads + 1); // coming back reloads the list
-    EXPECT_EQ(list()->property("searchText").toString().toStdString(), "SHORT SPRINT");
-    EXPECT_EQ(gridCount(), sprints);
+    // Coming back reloads the list and restores the search, whether back comes once the group's
+    // screen has slid in or while it still slides (which interrupts the push).
+    for (const bool duringTheSlide : {false, true}) {
+        SCOPED_TRACE(duringTheSlide ? "back during the push" : "back after the push");
+        QMetaObject::invokeMethod(named(list(), "campCell911"), "clicked");
+        if (!duringTheSlide) {
+            ASSERT_TRUE(harness.settleUntil([&] { return !stack->property("busy").toBool(); }));
+        }
+        QQuickItem* levels = top();
+        ASSERT_NE(levels, nullptr);
+        EXPECT_EQ(levels->property("groupId").toInt(), 911);
+        const int loads = transport->callCount("evoCampGetList");
+        QMetaObject::invokeMethod(levels, "backRequested");
+        ASSERT_TRUE(harness.settleUntil([&] {
+            return top() != levels && !stack->property("busy").toBool() &&
+                   transport->callCount("evoCampGetList") > loads && list() &&
+                   list()->property("searchText").toString() == "SHORT SPRINT";
+        })) << "calls: "
+            << transport->callCount("evoCampGetList") - loads;
+        EXPECT_EQ(transport->callCount("evoCampGetList"), loads + 1);
+        EXPECT_EQ(gridCount(), sprints);
+    }
 
     search("");
     EXPECT_TRUE(camp->lastSearchText().isEmpty());
