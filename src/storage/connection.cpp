@@ -45,6 +45,9 @@ struct Connection::Session {
     int refusing = 0;
     // Tables whose first creation a fault of the device refused, with that refusal.
     std::unordered_map<QString, LedgerError> absent;
+    // The last write was a lone statement the device refused: a hook asked for now would follow a
+    // change that was never made (see afterCommit). Cleared by the next write that goes through.
+    bool loneWriteRefused = false;
 
     static constexpr size_t kMaxStatements = 256;
 
@@ -414,7 +417,9 @@ void Connection::forgetFirstTime(const std::string& what) {
 
 void Connection::afterCommit(std::function<void()> hook) {
     if (m_session->depth == 0) {
-        hook();
+        // Asked right after a lone write the device refused: like a unit rolled back, that write
+        // has nothing for a copy in memory to follow.
+        if (!m_session->loneWriteRefused) hook();
         return;
     }
     m_session->hooks.push_back(std::move(hook));
@@ -439,6 +444,7 @@ int Connection::execute(const QString& sql, const std::vector<SqlValue>& args) {
         // Statements that answer rows (some pragmas do) are stepped to their end.
         while (statement->executeStep()) {
         }
+        m_session->loneWriteRefused = false;
         return db->getChanges();
     } catch (const SQLite::Exception& e) {
         if (const LedgerError* refused = absentTableOf(*m_session, e)) {
@@ -448,6 +454,7 @@ int Connection::execute(const QString& sql, const std::vector<SqlValue>& args) {
             if (m_session->refusing > 0) throw LedgerError(*refused);
             if (refusableAlone(*m_session, sql)) {
                 qCWarning(lcStorage).noquote() << "Not saved:" << refused->what() << "[" + sql + "]";
+                m_session->loneWriteRefused = true;
                 Ledger::reportStorageRefusal(*refused);
                 return 0;
             }
@@ -461,6 +468,7 @@ int Connection::execute(const QString& sql, const std::vector<SqlValue>& args) {
         const int sysErrno = systemErrno(db);
         if (isDeviceFault(code, sysErrno) && refusableAlone(*m_session, sql)) {
             qCWarning(lcStorage).noquote() << "Not saved:" << e.what() << "[" + sql + "]";
+            m_session->loneWriteRefused = true;
             Ledger::reportStorageRefusal(deviceRefusal(e.what(), isDiskFull(code, sysErrno)));
             return 0;
         }

@@ -181,7 +181,9 @@ public:
     void forgetFirstTime(const std::string& what);
 
     // Runs `hook` once the outermost transaction under way commits (at once when none is), and
-    // never when it rolls back: how the copies in memory follow only what was committed.
+    // never when it rolls back: how the copies in memory follow only what was committed. Outside
+    // a unit, right after a lone write the device refused (no write went through since), it is
+    // not run either.
     void afterCommit(std::function<void()> hook);
 
     // The engine connection underneath, for what the layer does not offer (backups, say).

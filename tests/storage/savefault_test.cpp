@@ -243,6 +243,10 @@ TEST(SaveFaultTest, AWriteOutsideAnActionIsRefusedAloneAndGoesThroughOnceSpaceIs
              auto db = openRecords();
              const int changed = records.update(db, {data.set(newData)}, Expr::all());
              EXPECT_FALSE(db.inTransaction());
+             // A copy in memory asked to follow the change follows only one that was made.
+             bool followed = false;
+             db.afterCommit([&] { followed = true; });
+             EXPECT_EQ(followed, changed == kRows);
              // Every row or none: the statement was a transaction of its own.
              EXPECT_EQ(recordsHold(oldData), changed == kRows ? 0 : kRows);
              return changed == kRows;
