@@ -9,6 +9,7 @@
 #include "platform/adprovider.h"
 #include "platform/device.h"
 #include "platform/notificationcenter.h"
+#include "storage/connection.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -34,6 +35,9 @@ bool AppDelegate::configureAtLaunch() {
     platform::PushNotifications::registerForRemoteNotifications();
     // 7. The whole object graph.
     AppManager::shared();
+    // The save is open and current: from here on a lone write the device refuses is refused
+    // alone, with the storage toast, instead of stopping the game.
+    storage::Connection::setLoneWritesRefusable(true);
     // 8. Audio mixes with other apps.
     const QString audioError = platform::AudioSession::setAmbientMixWithOthers();
     if (!audioError.isEmpty()) qCInfo(lc::app).noquote() << audioError;

@@ -28,7 +28,8 @@ Connection LightningStateService::open() const {
 void LightningStateService::incrementOpened(const QString& round, const QString& packCode) {
     auto db = open();
     guarded([&] {
-        db.transaction([&] {
+        // Refused by a full or failing device (the storage toast says so), the count stays.
+        db.writeAlone([&] {
             const auto filter = m_round == round && m_code == packCode;
             if (table().update(db, {m_opened.set(openedCount(round, packCode) + 1)}, filter) == 0)
                 table().insert(db, {m_round.set(round), m_code.set(packCode), m_opened.set(1)});

@@ -11,6 +11,7 @@
 #include "platform/device.h"
 #include "platform/rewarded.h"
 #include "storage/gameenvironmentdata.h"
+#include "storage/ledger.h"
 #include "storage/stateservice.h"
 #include "ui/ontheflyobservable.h"
 
@@ -252,8 +253,14 @@ bool MenuCatalogue::openLink(const QString& url) {
 void MenuCatalogue::watchRewardVideo() {
     platform::Rewarded* ad = rewardAdSource();
     const auto payout = [] {
-        storage::GameEnvironmentData::shared().addCoins(kRewardVideoCoins);
-        mainMenuToast(QStringLiteral("coins_has_been_added"));
+        // One ledger unit: a refused credit (the device full, the balance at its largest) pays
+        // nothing and says so, with the storage toast or here.
+        const auto refused = storage::Ledger::run(
+            [](storage::Connection&) { storage::GameEnvironmentData::shared().addCoins(kRewardVideoCoins); });
+        if (!refused)
+            mainMenuToast(QStringLiteral("coins_has_been_added"));
+        else if (refused->kind() != storage::LedgerError::Kind::Storage)
+            mainMenuToast(refused->textKey());
     };
     if (ad && ad->hasAd()) {
         ad->showAd(payout);

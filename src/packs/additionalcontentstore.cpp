@@ -82,16 +82,17 @@ std::map<std::int64_t, cards::AdditionalCardType> SqliteContentStore::loadCardTy
 
 void SqliteContentStore::deleteOldVersions(std::int64_t v) {
     auto db = open();
-    db.transaction([&] {
+    // Refused by a full or failing device, the old versions stay until the next start.
+    db.writeAlone([&] {
         kPackages.remove(db, version < v);
         kCardTypes.remove(db, version < v);
     });
 }
 
-void SqliteContentStore::storeImport(const std::vector<StoredPackage>& packages,
+bool SqliteContentStore::storeImport(const std::vector<StoredPackage>& packages,
                                      const std::optional<ContentMessage>& message) {
     auto db = open();
-    db.transaction([&] {
+    return db.writeAlone([&] {
         for (const StoredPackage& p : packages) {
             if (p.cardType) {
                 const auto& d = *p.cardType;

@@ -41,8 +41,9 @@ public:
     virtual void deleteOldVersions(std::int64_t version) = 0;
     // One import as one unit: every package with its look (a look replaces the one stored under
     // the same version, a package the one of the same version), then the message, which replaces
-    // every stored message.
-    virtual void storeImport(const std::vector<StoredPackage>& packages,
+    // every stored message. False when a full or failing device refused it whole (the storage
+    // toast says so; the import is fetched again on a later check).
+    virtual bool storeImport(const std::vector<StoredPackage>& packages,
                              const std::optional<ContentMessage>& message) = 0;
 };
 
@@ -54,7 +55,7 @@ public:
     std::vector<UpgradeRequestPack> loadPackages() override;
     std::map<std::int64_t, cards::AdditionalCardType> loadCardTypes() override;
     void deleteOldVersions(std::int64_t version) override;
-    void storeImport(const std::vector<StoredPackage>& packages,
+    bool storeImport(const std::vector<StoredPackage>& packages,
                      const std::optional<ContentMessage>& message) override;
 
     // The stored message, for the main menu; nothing when none is stored.

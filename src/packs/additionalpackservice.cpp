@@ -238,8 +238,14 @@ void AdditionalPackService::importPackage(const json& answer, const std::map<QSt
         lastHasEvolutions = read.pack.evos && !read.pack.evos->empty();
     }
 
-    // 2. Store the whole answer as one unit, then 3. apply it in memory.
-    m_store.storeImport(rows, message);
+    // 2. Store the whole answer as one unit, then 3. apply it in memory. A store the device
+    // refused applies nothing: the content is not the player's until it is kept, and the stored
+    // version still asks for it again.
+    if (!m_store.storeImport(rows, message)) {
+        qCWarning(lc::packs) << "The new content was not saved; it is fetched again later";
+        s_isUpdating = false;
+        return;
+    }
     Applied all;
     for (const Prepared& p : prepared) {
         Applied one = commit(p);

@@ -172,7 +172,9 @@ void CardService::removeCard(const InventoryCard& card) {
     if (!card.inventoryId) return;
     const std::int64_t id = *card.inventoryId;
     auto db = m_inventoryDao.open();
-    db.transaction([&] {
+    // Outside a player action's unit, a full or failing device refuses the removal alone (the
+    // storage toast says so): the card stays, in the club and on the device.
+    db.writeAlone([&] {
         // Decided on the stored row, not on the club in memory: a second sale of one card (two
         // screens, two taps) finds it gone and refuses its whole unit of work.
         if (!m_inventoryDao.deleteCard(db, id))
@@ -199,13 +201,18 @@ QString CardService::leavingWarning(const std::vector<std::int64_t>& inventoryId
 InventoryCardPtr CardService::addCard(const CardPtr& card, bool firstOwner) {
     auto copy = std::make_shared<InventoryCard>(card, firstOwner);
     auto db = m_inventoryDao.open();
-    copy->inventoryId = m_inventoryDao.insertCard(db, *copy);
-    // Inside a unit of work the club takes the copy when the unit commits.
-    db.afterCommit([this, copy] {
-        CardInfo info(copy);
-        info.isNew = true;
-        m_myCards.insert_or_assign(*copy->inventoryId, std::move(info));
+    // Outside a player action's unit, a full or failing device refuses the card alone: the copy
+    // comes back without an inventory id and the club does not take it.
+    const bool stored = db.writeAlone([&] {
+        copy->inventoryId = m_inventoryDao.insertCard(db, *copy);
+        // Inside a unit of work the club takes the copy when the unit commits.
+        db.afterCommit([this, copy] {
+            CardInfo info(copy);
+            info.isNew = true;
+            m_myCards.insert_or_assign(*copy->inventoryId, std::move(info));
+        });
     });
+    if (!stored) copy->inventoryId.reset();
     return copy;
 }
 
@@ -238,7 +245,9 @@ void CardService::addCardInfos(std::vector<CardInfo>& entries, bool firstOwner) 
     std::vector<cards::InventoryItemPtr> items(entries.size());
     auto db = m_inventoryDao.open();
     m_inventoryItemDao.createTable(db);
-    db.transaction([&] {
+    // Outside a player action's unit, a full or failing device refuses the whole store alone: the
+    // entries get no copies and the club takes none.
+    const bool stored = db.writeAlone([&] {
         for (size_t i = 0; i < entries.size(); ++i) {
             if (entries[i].club) {
                 auto item = std::make_shared<cards::InventoryItem>();
@@ -252,6 +261,7 @@ void CardService::addCardInfos(std::vector<CardInfo>& entries, bool firstOwner) 
             }
         }
     });
+    if (!stored) return;
     for (size_t i = 0; i < entries.size(); ++i) {
         if (items[i]) entries[i].inventoryItem = items[i];
         if (copies[i]) entries[i].inventoryCard = copies[i];

@@ -51,7 +51,9 @@ PlayerStatsDao::loadStats(const std::vector<std::int64_t>& ids) const {
 
 void PlayerStatsDao::saveMatchStats(const std::vector<PlayerStats>& records) const {
     auto db = open();
-    db.transaction([&] {
+    // Refused by a full or failing device (the storage toast says so), the match's figures are
+    // not kept and the stored ones stay as they were.
+    db.writeAlone([&] {
         // Read inside the transaction, so a second writer cannot slip in between read and write.
         std::vector<std::int64_t> ids;
         for (const auto& r : records)

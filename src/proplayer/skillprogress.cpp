@@ -60,7 +60,8 @@ void SkillTreeProgressDao::deleteAll() const {
 void SkillTreeProgressDao::replaceAll(const std::vector<SkillNode>& nodes) const {
     storage::guardedOperation(kWhere, [&] {
         auto db = open();
-        db.transaction([&] {
+        // Refused by a full or failing device (the storage toast says so), the old nodes stay.
+        db.writeAlone([&] {
             table().removeAll(db);
             for (const auto& n : nodes)
                 table().insert(db, {m_treeId.set(n.treeId), m_nodeId.set(n.nodeId), m_nodeCnt.set(1)});

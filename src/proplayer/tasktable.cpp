@@ -50,7 +50,8 @@ std::vector<TaskRecord> StoredTaskTable::getTasks() {
 void StoredTaskTable::replaceTasks(const std::vector<TaskRecord>& tasks) {
     auto db = storage::DatabaseUtils::openConnection();
     ensureTable(db);
-    db.transaction([&] {
+    // Refused by a full or failing device (the storage toast says so), the old tasks stay whole.
+    db.writeAlone([&] {
         db.execute(QStringLiteral("DELETE FROM \"ProPlayerTasksDB100\""));
         for (std::size_t i = 0; i < tasks.size(); ++i) {
             const auto& t = tasks[i];

@@ -49,7 +49,7 @@ bool inCatalogue(qint64 level, qint64 position) {
 void LogoQuizDao::save(int level, int position, const QByteArray& data, bool completed) {
     auto db = openStates();
     guarded(__LINE__, [&] {
-        db.transaction([&] {
+        db.writeAlone([&] {
             kStates.replace(
                 db, kLevel == static_cast<qint64>(level) && kPosition == static_cast<qint64>(position),
                 {kLevel.set(level), kPosition.set(position), kData.set(QString::fromUtf8(data)),
@@ -102,11 +102,13 @@ qint64 LogoStateService::hints(storage::Connection& db) const {
         // An absent or foreign value reads as the starting 20; the key goes once the move commits.
         const qint64 legacy = std::max<qint64>(0, m_state.hintBalance());
         base::UserDefaults* defaults = &m_state.defaults();
-        db.transaction([&] {
-            storage::Counters::set(db, kHintCounter, legacy);
-            storage::Counters::set(db, kHintCounterMoved, 1);
-            db.afterCommit([defaults] { defaults->remove(QStringLiteral("qhnt")); });
-        });
+        // Refused by the device, the key stays where it is and the move is tried on the next read.
+        if (!db.writeAlone([&] {
+                storage::Counters::set(db, kHintCounter, legacy);
+                storage::Counters::set(db, kHintCounterMoved, 1);
+                db.afterCommit([defaults] { defaults->remove(QStringLiteral("qhnt")); });
+            }))
+            return legacy;
     }
     return storage::Counters::get(db, kHintCounter);
 }
@@ -198,7 +200,7 @@ storage::Connection openTeams() {
 void TeamGuesserDao::markGuessed(int level, int position) {
     auto db = openTeams();
     guarded(__LINE__, [&] {
-        db.transaction([&] {
+        db.writeAlone([&] {
             kTeams.replace(db,
                            kLevel == static_cast<qint64>(level) && kPosition == static_cast<qint64>(position),
                            {kLevel.set(level), kPosition.set(position), kCompleted.set(1)});

@@ -73,7 +73,9 @@ qint64 TransfersDao::save(int level, int position, bool completed) {
     auto db = openStates();
     return guarded(__LINE__, [&] {
         qint64 id = 0;
-        db.transaction([&] {
+        // Refused by a full or failing device (the storage toast says so), the position keeps
+        // its old row and 0 comes back.
+        db.writeAlone([&] {
             id = kStates.replace(
                 db, kLevel == static_cast<qint64>(level) && kPosition == static_cast<qint64>(position),
                 {kLevel.set(level), kPosition.set(position), kCompleted.set(completed ? 1 : 0)});

@@ -168,21 +168,23 @@ void AchievementTypeProgressDao::updateCount(const QString& c, std::int64_t n) c
 
 std::int64_t AchievementTypeProgressDao::raise(const QString& c) const {
     auto db = open();
-    return db.transaction([&] {
+    // A raise the device refused keeps the count it had (the storage toast says so).
+    std::int64_t raised = 0;
+    const bool saved = db.writeAlone([&] {
         const auto current =
             db.first(table().where(code == c), [&](const storage::Row& r) { return std::int64_t(r[count]); });
-        if (!current) {
+        raised = current.value_or(0) + 1;
+        if (!current)
             table().insert(db, {code.set(c), count.set(1)});
-            return std::int64_t(1);
-        }
-        table().update(db, {count.set(*current + 1)}, code == c);
-        return *current + 1;
+        else
+            table().update(db, {count.set(raised)}, code == c);
     });
+    return saved ? raised : getCount(c).value_or(0);
 }
 
 void AchievementTypeProgressDao::setCount(const QString& c, std::int64_t n) const {
     auto db = open();
-    db.transaction([&] {
+    db.writeAlone([&] {
         if (table().update(db, {count.set(n)}, code == c) == 0)
             table().insert(db, {code.set(c), count.set(n)});
     });
@@ -217,11 +219,15 @@ void AchievementProgressDao::markShown(const QString& c) const {
 
 bool AchievementProgressDao::markShownOnce(const QString& c) const {
     auto db = open();
-    return db.transaction([&] {
-        if (table().count(db, code == c) > 0) return false;
+    // Refused by the device, the achievement is not marked and so not shown: the next check, once
+    // the device takes the mark, shows it.
+    bool marked = false;
+    const bool saved = db.writeAlone([&] {
+        if (table().count(db, code == c) > 0) return;
         table().insert(db, {code.set(c)});
-        return true;
+        marked = true;
     });
+    return saved && marked;
 }
 
 std::int64_t CounterProgressProvider::getProgress() const {

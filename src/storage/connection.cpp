@@ -13,6 +13,7 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -44,6 +45,9 @@ struct Connection::Session {
     int refusing = 0;
     // Tables whose first creation a fault of the device refused, with that refusal.
     std::unordered_map<QString, LedgerError> absent;
+    // The last write was a lone statement the device refused: a hook asked for now would follow a
+    // change that was never made (see afterCommit). Cleared by the next write that goes through.
+    bool loneWriteRefused = false;
 
     static constexpr size_t kMaxStatements = 256;
 
@@ -59,6 +63,9 @@ struct Connection::Session {
 };
 
 namespace {
+
+// Set once start-up is over (the composition root's call), read on every thread's connections.
+std::atomic<bool> g_loneWritesRefusable{false};
 
 int systemErrno(SQLite::Database* db) {
     return db ? sqlite3_system_errno(db->getHandle()) : 0;
@@ -91,6 +98,19 @@ LedgerError deviceRefusal(const std::string& what, bool full) {
                         session.path,
                         QString::fromUtf8(e.what()) + " [" + sql + "]",
                         {}});
+}
+
+bool changesRows(const QString& sql) {
+    return sql.startsWith(u"INSERT") || sql.startsWith(u"UPDATE") || sql.startsWith(u"DELETE") ||
+           sql.startsWith(u"REPLACE");
+}
+
+// A statement that changes rows, alone (the connection holds no transaction, so the engine ran
+// it as one of its own and, having failed, kept none of it), once play has begun.
+bool refusableAlone(Connection::Session& session, const QString& sql) {
+    return g_loneWritesRefusable.load(std::memory_order_relaxed) && session.depth == 0 &&
+           session.refusing == 0 && changesRows(sql) && session.db &&
+           sqlite3_get_autocommit(session.db->getHandle()) != 0;
 }
 
 // The table a "no such table" error names, when it is one whose creation was refused.
@@ -320,6 +340,15 @@ void Connection::setRefusesDeviceFaults(bool refuses) {
     m_session->refusing += refuses ? 1 : -1;
 }
 
+void Connection::setLoneWritesRefusable(bool refusable) {
+    g_loneWritesRefusable.store(refusable, std::memory_order_relaxed);
+}
+
+bool Connection::refusesDeviceFaults() const {
+    if (m_session->refusing > 0) return true;
+    return m_session->depth == 0 && g_loneWritesRefusable.load(std::memory_order_relaxed);
+}
+
 bool Connection::tryTransaction(const std::function<void()>& body) {
     if (inTransaction()) {
         transaction(body);
@@ -334,6 +363,14 @@ bool Connection::tryTransaction(const std::function<void()>& body) {
         return false;
     }
     return true;
+}
+
+bool Connection::writeAlone(const std::function<void()>& body) {
+    if (inTransaction() || !refusesDeviceFaults()) {
+        transaction(body);
+        return true;
+    }
+    return tryTransaction(body);
 }
 
 void Connection::ensureTable(const QString& name, const std::function<QString()>& createSql) {
@@ -380,7 +417,9 @@ void Connection::forgetFirstTime(const std::string& what) {
 
 void Connection::afterCommit(std::function<void()> hook) {
     if (m_session->depth == 0) {
-        hook();
+        // Asked right after a lone write the device refused: like a unit rolled back, that write
+        // has nothing for a copy in memory to follow.
+        if (!m_session->loneWriteRefused) hook();
         return;
     }
     m_session->hooks.push_back(std::move(hook));
@@ -405,6 +444,7 @@ int Connection::execute(const QString& sql, const std::vector<SqlValue>& args) {
         // Statements that answer rows (some pragmas do) are stepped to their end.
         while (statement->executeStep()) {
         }
+        m_session->loneWriteRefused = false;
         return db->getChanges();
     } catch (const SQLite::Exception& e) {
         if (const LedgerError* refused = absentTableOf(*m_session, e)) {
@@ -412,11 +452,25 @@ int Connection::execute(const QString& sql, const std::vector<SqlValue>& args) {
             // would add rows is refused as its creation was, or stops outside a refusable unit.
             if (sql.startsWith(u"UPDATE") || sql.startsWith(u"DELETE")) return 0;
             if (m_session->refusing > 0) throw LedgerError(*refused);
+            if (refusableAlone(*m_session, sql)) {
+                qCWarning(lcStorage).noquote() << "Not saved:" << refused->what() << "[" + sql + "]";
+                m_session->loneWriteRefused = true;
+                Ledger::reportStorageRefusal(*refused);
+                return 0;
+            }
             const bool full = refused->textKey() == u"storage_full";
             stopOnStorageFault({full ? StorageFault::Kind::DiskFull : StorageFault::Kind::Unreadable,
                                 m_session->path,
                                 QString::fromUtf8(refused->what()) + " [" + sql + "]",
                                 {}});
+        }
+        const int code = e.getExtendedErrorCode();
+        const int sysErrno = systemErrno(db);
+        if (isDeviceFault(code, sysErrno) && refusableAlone(*m_session, sql)) {
+            qCWarning(lcStorage).noquote() << "Not saved:" << e.what() << "[" + sql + "]";
+            m_session->loneWriteRefused = true;
+            Ledger::reportStorageRefusal(deviceRefusal(e.what(), isDiskFull(code, sysErrno)));
+            return 0;
         }
         stopOnError(*m_session, sql, e);
     }

@@ -43,7 +43,8 @@ private:
 // error stops the application, after rolling back the unit of work under way, except a fault of
 // the device (no space left, an I/O error, a read-only file, a file busy past the wait) inside a
 // unit that may be refused: a ledger unit, tryTransaction, or a table's first creation. That one
-// write is refused whole and the game goes on.
+// write is refused whole and the game goes on. Once play has begun (see setLoneWritesRefusable),
+// so is a lone statement that changes rows outside any unit.
 //
 // `Connection(path)` opens a connection of its own, closed with the handle. `Connection::cached`
 // hands out the calling thread's kept connection to the file instead: opening costs nothing, its
@@ -142,11 +143,28 @@ public:
     }
     bool inTransaction() const;
 
+    // Once start-up is over, a statement that changes rows (INSERT, UPDATE, DELETE, REPLACE) run
+    // outside any unit and refused by a fault of the device is not applied, and the game goes on:
+    // the storage refusal listener is told what was not saved (see Ledger), and the statement
+    // changed no row (execute returns 0, Table::insert no row id). Such a statement is a
+    // transaction of its own, which the engine commits whole or not at all, so a refused one
+    // leaves nothing half-written. Before (while the save is opened and brought up to date) and
+    // inside a plain `transaction`, whose callers cannot be told, a fault still stops the game.
+    static void setLoneWritesRefusable(bool refusable);
+    // True when a fault of the device on a write through this handle now would refuse that write
+    // rather than stop: inside a refusable unit, or alone once play has begun.
+    bool refusesDeviceFaults() const;
+
     // Runs `body` as one unit that a fault of the device refuses instead of stopping the game:
     // what it wrote rolls back, the storage refusal listener is told (see Ledger), and false comes
     // back. Inside a unit under way it joins that unit, whose refusal (if it may be refused) then
     // refuses the whole unit. Errors other than a refusal of the device pass through.
     bool tryTransaction(const std::function<void()>& body);
+
+    // A table owner's unit of work whose caller has nothing to undo when it is refused: joins the
+    // unit under way, and is otherwise tryTransaction once play has begun (see
+    // setLoneWritesRefusable) and transaction before. False when the device refused it whole.
+    bool writeAlone(const std::function<void()>& body);
 
     // Makes sure the table `name` exists, creating it with `createSql()` only when it does not, so a
     // table that exists costs one read and no write lock. Inside a unit the creation is part of the
@@ -163,7 +181,9 @@ public:
     void forgetFirstTime(const std::string& what);
 
     // Runs `hook` once the outermost transaction under way commits (at once when none is), and
-    // never when it rolls back: how the copies in memory follow only what was committed.
+    // never when it rolls back: how the copies in memory follow only what was committed. Outside
+    // a unit, right after a lone write the device refused (no write went through since), it is
+    // not run either.
     void afterCommit(std::function<void()> hook);
 
     // The engine connection underneath, for what the layer does not offer (backups, say).

@@ -85,9 +85,24 @@ void GameEnvironmentData::refreshCoins() {
     Q_EMIT coinsChanged();
 }
 
-void GameEnvironmentData::setCoins(qint64 coins) {
+void GameEnvironmentData::inUnit(const char* what, const std::function<void(Connection&)>& body) {
     auto db = DatabaseUtils::openConnection();
-    db.transaction([&] {
+    if (db.inTransaction()) {
+        db.transaction([&] { body(db); });
+        return;
+    }
+    // Coins change in the one ledger unit of a player action; a change outside any is a unit of
+    // its own, which a fault of the device refuses alone (with the storage toast) once play has
+    // begun. Logged so such a caller can be found ("zorv.storage.info").
+    qCInfo(lcStorage, "%s outside a ledger unit", what);
+    if (db.refusesDeviceFaults())
+        db.tryTransaction([&] { body(db); });
+    else
+        db.transaction([&] { body(db); });
+}
+
+void GameEnvironmentData::setCoins(qint64 coins) {
+    inUnit("setCoins", [&](Connection& db) {
         openWallet(db);
         Wallet::set(db, Currency::Coins, coins);
         db.afterCommit([this] { refreshCoins(); });
@@ -114,8 +129,7 @@ void GameEnvironmentData::saveKitId() {
 }
 
 void GameEnvironmentData::change(qint64 amount, bool achievements) {
-    auto db = DatabaseUtils::openConnection();
-    db.transaction([&] {
+    inUnit(amount >= 0 ? "addCoins" : "spendCoins", [&](Connection& db) {
         openWallet(db);
         if (amount >= 0)
             Wallet::credit(db, Currency::Coins, amount);

@@ -37,7 +37,8 @@ public:
     qint64 badge() const { return m_badge; }
     qint64 kitId() const { return m_kitId; }
 
-    // Sets the balance outright in a unit of work of its own (or the caller's).
+    // Sets the balance outright in a unit of work of its own (or the caller's). Outside a unit,
+    // once play has begun, a fault of the device refuses the change alone (nothing changes).
     void setCoins(qint64 coins);
     // Publish only; saveBadge/saveKitId make the choice survive a restart.
     void setBadge(qint64 badge);
@@ -68,6 +69,8 @@ Q_SIGNALS:
 private:
     base::UserDefaults& store() const;
     void change(qint64 amount, bool achievements);
+    // Runs `body` in the unit under way, or in one of its own (`what` names the change for the log).
+    static void inUnit(const char* what, const std::function<void(Connection&)>& body);
     // False when a fault of the device refused the wallet's first row.
     bool openWallet(Connection& db) const;
     // What the wallet starts at: the balance older versions kept in the defaults, if any.

@@ -86,9 +86,11 @@ qint64 Table::insertWith(Connection& db, const char* verb, const std::vector<Set
         args.push_back(v.value);
     }
     const QString target = QLatin1String(verb) + " INTO " + quotedIdentifier(m_name);
-    db.execute(args.empty() ? target + " DEFAULT VALUES" : target + " (" + names + ") VALUES (" + marks + ")",
-               args);
-    return db.lastInsertRowId();
+    const int changed = db.execute(
+        args.empty() ? target + " DEFAULT VALUES" : target + " (" + names + ") VALUES (" + marks + ")", args);
+    // An insert the device refused (see Connection::setLoneWritesRefusable) made no row: the last
+    // row id is an older row's.
+    return changed > 0 ? db.lastInsertRowId() : 0;
 }
 
 qint64 Table::insert(Connection& db, const std::vector<Setter>& values) const {
@@ -116,10 +118,14 @@ int Table::remove(Connection& db, const Expr& filter) const {
 }
 
 qint64 Table::replace(Connection& db, const Expr& filter, const std::vector<Setter>& values) const {
-    return db.transaction([&] {
+    const auto write = [&] {
         remove(db, filter);
         return insert(db, values);
-    });
+    };
+    // Two statements: alone, each could be refused without the other. Where a lone write would be
+    // refused, the pair is refused together instead, and the old record stays.
+    qint64 id = 0;
+    return db.writeAlone([&] { id = write(); }) ? id : 0;
 }
 
 qint64 Table::count(Connection& db) const {

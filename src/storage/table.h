@@ -215,7 +215,7 @@ public:
     // CREATE TABLE IF NOT EXISTS with these columns, in this order.
     void createIfAbsent(Connection& db, const std::vector<ColumnDef>& columns) const;
 
-    // Returns the row id of the new row.
+    // Returns the row id of the new row (0 when a fault of the device refused it alone).
     qint64 insert(Connection& db, const std::vector<Setter>& values) const;
     // Replaces a row that clashes on a primary key or unique column.
     qint64 insertOrReplace(Connection& db, const std::vector<Setter>& values) const;
@@ -224,7 +224,8 @@ public:
     int remove(Connection& db, const Expr& filter) const;
     int removeAll(Connection& db) const { return remove(db, Expr::all()); }
     // Saves one record afresh: deletes the rows matching `filter` and inserts `values`, as one unit
-    // (a kill between the two statements must not lose the record). Returns the new row id.
+    // (a kill between the two statements must not lose the record). Returns the new row id, or 0
+    // when a fault of the device refused the pair (outside a unit, once play has begun).
     qint64 replace(Connection& db, const Expr& filter, const std::vector<Setter>& values) const;
 
     Query select() const { return Query(m_name); }

@@ -105,7 +105,9 @@ void CareerDao::updateAfterMatch(std::int64_t division, const std::vector<std::i
         for (auto& p : getPlayers(division))
             byId[p.inventoryId.value_or(0)] = p;
         auto db = openStats();
-        db.transaction([&] {
+        // Refused by a full or failing device (the storage toast says so), the squad's cards and
+        // injuries stay as they were before the match.
+        db.writeAlone([&] {
             for (const std::int64_t id : squadIds) {
                 if (id == 0) continue;
                 const std::int64_t red = contains(sentOff, id) ? 1 : 0;
@@ -135,7 +137,8 @@ void CareerDao::updateAfterMatch(std::int64_t division, const std::vector<std::i
 void storeLeagueMatch(const LeagueMatchRecord& record) {
     storage::guardedOperation("CareerDao", [&] {
         auto db = storage::DatabaseUtils::openConnection();
-        db.transaction([&] {
+        // The match's cards and its result together, or neither on a device that refuses them.
+        db.writeAlone([&] {
             CareerDao().updateAfterMatch(CareerDao::kLeagueDivision, record.squadIds, record.sentOff,
                                          record.booked, record.injuries);
             SeasonsDao().insertMatch(SeasonsDao::kLeagueSeason, record.scored, record.lost);

@@ -1,9 +1,11 @@
 #include "packs/additionalpackservice.h"
 
 #include "../fixtures/packs/drawfixture.h"
+#include "../fixtures/storage/devicefaults.h"
 #include "base/paths.h"
 #include "cards/cardpresentation.h"
 #include "cards/catalogue.h"
+#include "storage/connection.h"
 #include "testsupport.h"
 
 #include <QFile>
@@ -224,6 +226,32 @@ TEST_F(ContentUpdateTest, StoredContentIsAppliedAgainAtStartUpAndABrokenPackageI
     EXPECT_FALSE(catalogue->cardDao->cardLookup(201)) << "package 150 was deleted";
     EXPECT_EQ(store.loadCardTypes().count(150), 0u);
     EXPECT_EQ(store.findMaxVersion(), 153);
+}
+
+// New content that a full device will not keep is not applied either: no card, no toast, and the
+// next check asks for it again and applies it once space is freed.
+TEST_F(ContentUpdateTest, AnImportTheDeviceRefusesAppliesNothingAndComesAgainOnTheNextCheck) {
+    zorv::test::DeviceFaults::install();
+    // A home of its own, so its database is opened through the fault layer.
+    zorv::test::TempHome faultyHome;
+    storage::Connection::setLoneWritesRefusable(true);
+    struct Playing {
+        ~Playing() { storage::Connection::setLoneWritesRefusable(false); }
+    } playing;
+    EXPECT_EQ(store.findMaxVersion(), 0);
+
+    zorv::test::DeviceFaults::setFull(true);
+    run(*makeService(), fixtureAnswer());
+    zorv::test::DeviceFaults::setFull(false);
+    EXPECT_FALSE(catalogue->cardDao->cardLookup(201));
+    EXPECT_TRUE(sinks.shown.empty());
+    EXPECT_EQ(store.findMaxVersion(), 0);
+
+    run(*makeService(), fixtureAnswer());
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[1].second, calls[0].second) << "the next check asks for the same content";
+    EXPECT_TRUE(catalogue->cardDao->cardLookup(201));
+    EXPECT_EQ(store.findMaxVersion(), 151);
 }
 
 TEST_F(ContentUpdateTest, AMalformedAnswerIsRefusedWithNothingChanged) {

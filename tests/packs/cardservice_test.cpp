@@ -1,8 +1,10 @@
 #include "packs/cardservice.h"
 
 #include "../fixtures/packs/drawfixture.h"
+#include "../fixtures/storage/devicefaults.h"
 #include "packs/drawpackservice.h"
 #include "storage/databaseutils.h"
+#include "storage/ledger.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -217,6 +219,43 @@ TEST_F(CardServiceTest, AFailedStoreOrDrawChangesNeitherCardsNorCoinsNorCounters
     EXPECT_NE(failed.error.indexOf("all drawn"), -1) << failed.error.toStdString();
     EXPECT_EQ(wallet.balance, 10000);
     EXPECT_EQ(rows("InventoryCards"), 0);
+}
+
+// Once play has begun, a card added or removed outside a player action on a full device is refused
+// alone: nothing is stored, the club in memory does not follow the refused write, the storage toast
+// is told, and the same change goes through once space is freed.
+TEST_F(CardServiceTest, OutsideAnActionAFullDeviceRefusesACardChangeAloneAndTheClubFollowsOnlyWhatIsStored) {
+    zorv::test::DeviceFaults::install();
+    // A home of its own, so its database is opened through the fault layer.
+    zorv::test::TempHome faultyHome;
+    storage::Connection::setLoneWritesRefusable(true);
+    struct Playing {
+        ~Playing() {
+            storage::Connection::setLoneWritesRefusable(false);
+            storage::Ledger::setStorageRefusalListener({});
+        }
+    } playing;
+    int toasts = 0;
+    storage::Ledger::setStorageRefusalListener([&](const storage::LedgerError&) { ++toasts; });
+    const auto kept = service->addCard(dao->cardLookup(3), true);
+    ASSERT_TRUE(kept->inventoryId);
+
+    zorv::test::DeviceFaults::setFull(true);
+    EXPECT_FALSE(service->addCardById(120, true));
+    EXPECT_FALSE(service->addCard(dao->cardLookup(3), true)->inventoryId);
+    service->removeCard(*kept);
+    zorv::test::DeviceFaults::setFull(false);
+    EXPECT_EQ(toasts, 3);
+    EXPECT_EQ(rows("InventoryCards"), 1);
+    EXPECT_EQ(service->myCards().size(), 1u);
+    EXPECT_EQ(service->myCards().count(*kept->inventoryId), 1u);
+
+    EXPECT_TRUE(service->addCardById(120, true));
+    service->removeCard(*kept);
+    EXPECT_EQ(rows("InventoryCards"), 1);
+    EXPECT_EQ(service->myCards().size(), 1u);
+    EXPECT_EQ(service->myCards().count(*kept->inventoryId), 0u);
+    EXPECT_EQ(toasts, 3);
 }
 
 TEST_F(CardServiceTest, Values) {

@@ -1,6 +1,8 @@
 #include "quizzes/logoprogress.h"
 
+#include "../fixtures/storage/devicefaults.h"
 #include "base/userdefaults.h"
+#include "rewards/achievementdao.h"
 #include "storage/databaseutils.h"
 #include "storage/ledger.h"
 #include "storage/table.h"
@@ -9,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 using namespace zorv;
@@ -173,6 +176,64 @@ TEST_F(TeamProgressTest, ATeamLevelPaysOnceUnderItsOwnKey) {
     EXPECT_TRUE(TeamLevelManager::claimLevelReward(1));
     EXPECT_FALSE(TeamLevelManager::claimLevelReward(1));
     EXPECT_TRUE(LogoLevelManager::claimLevelReward(1)) << "the logo quiz's level 1 is another claim";
+}
+
+// Progress written outside any player action, once play has begun, on a device that fills up: that
+// one write is refused with the storage toast, nothing of it is kept, the game goes on, and the
+// same write goes through once space is freed.
+TEST(ProgressSaveFaultTest, AProgressWriteOnAFullDeviceIsRefusedAloneAndGoesThroughOnceSpaceIsFreed) {
+    test::DeviceFaults::install();
+    storage::Connection::setLoneWritesRefusable(true);
+    struct Playing {
+        ~Playing() { storage::Connection::setLoneWritesRefusable(false); }
+    } playing;
+    const QString code = QStringLiteral("PACK_OPEN_1");
+    struct Case {
+        const char* name;
+        std::function<bool()> write; // true when it went through
+        std::function<bool()> stored;
+    };
+    const Case cases[] = {
+        {"a solved logo",
+         [] {
+             LogoQuizDao dao;
+             dao.save(0, 3, "{}", true);
+             return dao.completedPositions(0).count(3) == 1;
+         },
+         [] { return LogoQuizDao().completedPositions(0) == std::set<int>{3}; }},
+        {"an achievement marked as reached (shown once)",
+         [&] { return rewards::AchievementProgressDao().markShownOnce(code); },
+         [&] { return rewards::AchievementProgressDao().isShown(code); }},
+        {"an achievement counter raised",
+         [&] { return rewards::AchievementTypeProgressDao().raise(code) == 1; },
+         [&] { return rewards::AchievementTypeProgressDao().getCount(code) == 1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempHome home;
+        {
+            // The game as started: its tables made.
+            LogoQuizDao().completedPositions(0);
+            rewards::AchievementProgressDao().isShown(code);
+            rewards::AchievementTypeProgressDao().getCount(code);
+        }
+        QStringList told;
+        storage::Ledger::setStorageRefusalListener(
+            [&](const storage::LedgerError& e) { told << e.textKey(); });
+        test::DeviceFaults::setFull(true);
+        bool wrote = true;
+        EXPECT_NO_THROW(wrote = c.write());
+        test::DeviceFaults::setFull(false);
+        EXPECT_FALSE(wrote);
+        EXPECT_EQ(told, QStringList{QStringLiteral("storage_full")});
+        EXPECT_FALSE(c.stored());
+
+        told.clear();
+        EXPECT_TRUE(c.write());
+        EXPECT_TRUE(c.stored());
+        EXPECT_TRUE(told.isEmpty());
+        storage::Ledger::setStorageRefusalListener({});
+    }
 }
 
 } // namespace

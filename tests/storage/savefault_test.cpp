@@ -65,8 +65,8 @@ TEST(SaveFaultTest, AFullDeviceRefusesTheActionAndPlayGoesOnOnceSpaceIsFreed) {
     auto db = DatabaseUtils::openConnection();
     EXPECT_EQ(Counters::get(db, QStringLiteral("opened_packs")), 1);
 
-    // A plain write of a table owner that asks for no refusal still stops and says the device is
-    // full: it has no caller that could be told.
+    // Before play has begun (the save being opened and brought up to date) a plain write still
+    // stops and says the device is full.
     test::DeviceFaults::setFull(true);
     EXPECT_FATAL_STOP(Counters::set(db, QStringLiteral("opened_packs"), 5), "disk full");
     test::DeviceFaults::setFull(false);
@@ -119,6 +119,25 @@ TEST(SaveFaultTest, AWriteOutsideAnActionIsRefusedAloneAndGoesThroughOnceSpaceIs
     const Column<qint64> stage{"stage"};
     const auto openMode = [&] { return DatabaseUtils::openConnection(mode, {id.primaryKey(), stage.def()}); };
     const auto full = [](bool on) { test::DeviceFaults::setFull(on); };
+    const auto failing = [](bool on) { test::DeviceFaults::setFailing(on); };
+    // A record saved afresh by a table owner (Table::replace), and rows changed by one statement.
+    const Table records("Records");
+    const Column<QString> data{"data"};
+    const auto openRecords = [&] {
+        return DatabaseUtils::openConnection(records, {id.primaryKey(), data.def()});
+    };
+    const auto recordsHold = [&](const QString& value) {
+        auto db = openRecords();
+        return db.count(records.where(data == value));
+    };
+    constexpr int kRows = 300;
+    const QString oldData(2000, QLatin1Char('o'));
+    const QString newData(2000, QLatin1Char('n'));
+    // Play has begun: a lone write the device refuses is refused alone.
+    Connection::setLoneWritesRefusable(true);
+    struct Playing {
+        ~Playing() { Connection::setLoneWritesRefusable(false); }
+    } playing;
 
     struct Case {
         const char* name;
@@ -196,6 +215,56 @@ TEST(SaveFaultTest, AWriteOutsideAnActionIsRefusedAloneAndGoesThroughOnceSpaceIs
                         .integer(QStringLiteral("sdb")) == 9;
          },
          "setting"},
+        {"a record saved afresh outside an action",
+         [&](const test::TempHome&) {
+             auto db = openRecords();
+             records.replace(db, id == 1, {id.set(1), data.set(oldData)});
+         },
+         [&](const test::TempHome&, bool on) { full(on); },
+         [&] {
+             auto db = openRecords();
+             const bool saved = records.replace(db, id == 1, {id.set(1), data.set(newData)}) == 1;
+             // Neither half of the pair is kept: the old record is still there, alone.
+             EXPECT_EQ(records.count(db), 1);
+             EXPECT_EQ(recordsHold(oldData), saved ? 0 : 1);
+             return saved;
+         },
+         [&] { return recordsHold(newData) == 1; }, "storage_full"},
+        {"one statement changing many rows, on a failing device",
+         [&](const test::TempHome&) {
+             auto db = openRecords();
+             db.transaction([&] {
+                 for (int i = 0; i < kRows; ++i)
+                     records.insert(db, {data.set(oldData)});
+             });
+         },
+         [&](const test::TempHome&, bool on) { failing(on); },
+         [&] {
+             auto db = openRecords();
+             const int changed = records.update(db, {data.set(newData)}, Expr::all());
+             EXPECT_FALSE(db.inTransaction());
+             // A copy in memory asked to follow the change follows only one that was made.
+             bool followed = false;
+             db.afterCommit([&] { followed = true; });
+             EXPECT_EQ(followed, changed == kRows);
+             // Every row or none: the statement was a transaction of its own.
+             EXPECT_EQ(recordsHold(oldData), changed == kRows ? 0 : kRows);
+             return changed == kRows;
+         },
+         [&] { return recordsHold(newData) == kRows; }, "storage_unavailable"},
+        {"coins credited outside an action",
+         [](const test::TempHome&) {
+             auto db = DatabaseUtils::openConnection();
+             Wallet::set(db, Currency::Coins, 100);
+         },
+         [&](const test::TempHome&, bool on) { full(on); },
+         [] {
+             GameEnvironmentData wallet;
+             wallet.addCoins(50);
+             EXPECT_EQ(wallet.coins(), coins());
+             return coins() == 150;
+         },
+         [] { return coins() == 150; }, "storage_full"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
