@@ -71,7 +71,7 @@ CallResult refused(const std::string& code, const std::string& message) {
     return CallResult::failure(code, message);
 }
 
-class Online : public std::enable_shared_from_this<Online> {
+class Online : public QueueHousekeeping, public std::enable_shared_from_this<Online> {
 public:
     Online(backend::Backend& b, OnlineServerOptions o)
         : m_backend(b)
@@ -193,9 +193,8 @@ public:
         const auto key = id(payload, "responseKey");
         if (!key) return refused(errc::invalidArgument, "responseKey");
         // No turn for every caller. The unit reads afresh at each statement and orders itself by
-        // locks: the caller's own (his calls one at a time), each waiting player's, tried without
-        // waiting, so a pairing passes over one another caller is taking, and the queue's, taken
-        // only to decide to wait.
+        // locks: the caller's own (his calls one at a time) and each waiting player's, tried
+        // without waiting, so a pairing passes over one another caller is taking.
         auto& store = m_backend.store();
         store.orderByLocks();
         store.lockKey(playerLock(kind, caller.uid));
@@ -206,10 +205,10 @@ public:
         if (m_backend.documents().get(waitingPath(kind, caller.uid)))
             store.lockKey(waitingLock(kind, caller.uid));
         const std::int64_t now = clock();
-        if (pairWithWaiting(kind, *key, caller.uid, now)) return CallResult::success(answer(res::kOk));
-        // Nobody free: one caller at a time decides to wait, after reading the queue again, so two
-        // who both found nobody never both wait; the second finds the first.
-        store.lockKey(queueKey(kind));
+        // Nobody free: the caller waits. Two who decide so at the same instant, each before the
+        // other's entry is committed, both wait; pairLeftovers pairs them a moment later. A turn
+        // for deciding to wait would cost every caller who finds nobody (most of them) a wait on
+        // one lock that every server shares.
         if (pairWithWaiting(kind, *key, caller.uid, now)) return CallResult::success(answer(res::kOk));
         m_backend.documents().set(waitingPath(kind, caller.uid), Json{{"responseKey", *key},
                                                                       {"rand", integer(payload, "rand")},
@@ -241,19 +240,54 @@ public:
                 if (keyed) releaseKey(kind, *otherKey, listed.id);
                 continue;
             }
-            // The player who waited longer is side 1.
-            const auto matchId =
-                docs.add(kind.matches, Json{{"seed", seed()}, {"players", {listed.id, uid}}});
-            if (!matchId) throw std::runtime_error("no match document");
-            docs.set(std::string(kind.responses) + "/" + *otherKey,
-                     Json{{"matchId", *matchId}, {"num", 1}, {"uid", uid}, {"players", {listed.id}}});
-            docs.set(std::string(kind.responses) + "/" + key,
-                     Json{{"matchId", *matchId}, {"num", 2}, {"uid", listed.id}, {"players", {uid}}});
-            docs.remove(listed.path);
-            docs.remove(waitingPath(kind, uid));
+            pair(kind, {listed.id, *otherKey}, {uid, key});
             return true;
         }
         return false;
+    }
+
+    struct Waiting {
+        std::string uid;
+        std::string key;
+    };
+
+    // A match of the two: `older` waited longer and is side 1. Both leave the queue.
+    void pair(const QueueKind& kind, const Waiting& older, const Waiting& newer) {
+        auto& docs = m_backend.documents();
+        const auto matchId =
+            docs.add(kind.matches, Json{{"seed", seed()}, {"players", {older.uid, newer.uid}}});
+        if (!matchId) throw std::runtime_error("no match document");
+        docs.set(std::string(kind.responses) + "/" + older.key,
+                 Json{{"matchId", *matchId}, {"num", 1}, {"uid", newer.uid}, {"players", {older.uid}}});
+        docs.set(std::string(kind.responses) + "/" + newer.key,
+                 Json{{"matchId", *matchId}, {"num", 2}, {"uid", older.uid}, {"players", {newer.uid}}});
+        docs.remove(waitingPath(kind, older.uid));
+        docs.remove(waitingPath(kind, newer.uid));
+    }
+
+    // Pairs, oldest first, the players left waiting side by side whom no call is taking. One unit.
+    void pairLeftovers() override {
+        auto& store = m_backend.store();
+        store.orderByLocks();
+        auto& docs = m_backend.documents();
+        const std::int64_t now = clock();
+        for (const QueueKind* kind : {&kFriendly, &kDraft}) {
+            std::vector<std::pair<std::int64_t, Waiting>> free;
+            for (const auto& listed : docs.list(std::string("OnlineQueue/") + kind->queue + "/entries")) {
+                if (!store.tryLockKey(waitingLock(*kind, listed.id))) continue;
+                const auto entry = docs.get(listed.path);
+                if (!entry) continue;
+                const auto key = text(*entry, "responseKey");
+                const std::int64_t since = integer(*entry, "since", now);
+                // Expired or broken entries are the next caller's to clear, as he passes them.
+                if (!key || !backend::isValidId(*key) || now - since > kQueueLifetimeSeconds) continue;
+                free.push_back({since, {listed.id, *key}});
+            }
+            std::stable_sort(free.begin(), free.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (std::size_t i = 0; i + 1 < free.size(); i += 2)
+                pair(*kind, free[i].second, free[i + 1].second);
+        }
     }
 
     void scheduleGeneratedOpponent(const std::string& uid, const std::string& key) {
@@ -351,7 +385,6 @@ public:
     }
 
     // The lock of deciding to wait in the queue.
-    static std::string queueKey(const QueueKind& kind) { return std::string("online:") + kind.queue; }
 
     // The lock of one player's queue calls.
     static std::string playerLock(const QueueKind& kind, const std::string& uid) {
@@ -559,7 +592,8 @@ void addRules(backend::Backend& backend) {
 }
 } // namespace
 
-void registerOnlineFunctions(backend::Backend& backend, OnlineServerOptions options) {
+std::shared_ptr<QueueHousekeeping> registerOnlineFunctions(backend::Backend& backend,
+                                                           OnlineServerOptions options) {
     auto online = std::make_shared<Online>(backend, std::move(options));
     auto& f = backend.functions();
     for (const QueueKind* kind : {&kFriendly, &kDraft}) {
@@ -579,6 +613,7 @@ void registerOnlineFunctions(backend::Backend& backend, OnlineServerOptions opti
     f.add("sendMatchPart",
           [online](const Json& p, const CallerContext& c) { return online->sendPart(p, c); });
     addRules(backend);
+    return online;
 }
 
 } // namespace zorv::online

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace zorv::backend {
 class Backend;
@@ -75,7 +76,17 @@ struct OnlineServerOptions {
 //      "parts21", "parts22", "infos2" for side 2); a caller without a pro player is refused.
 // Plus the rule rows: responses and matches are read by the players they name, responses and
 // invitations removed by them; nothing of this mode is written by a client directly.
-void registerOnlineFunctions(backend::Backend& backend, OnlineServerOptions options = {});
+// Answers the queues' housekeeping, which a server sharing its store with other request threads
+// runs about twice a second.
+class QueueHousekeeping {
+public:
+    virtual ~QueueHousekeeping() = default;
+    // Two players who decided to wait at the same instant, each before the other's entry was
+    // committed, both wait: this pairs them, oldest first, in one unit of work.
+    virtual void pairLeftovers() = 0;
+};
+std::shared_ptr<QueueHousekeeping> registerOnlineFunctions(backend::Backend& backend,
+                                                           OnlineServerOptions options = {});
 
 } // namespace zorv::online
 

@@ -267,7 +267,8 @@ TEST(TwoServers, PlayersQueueingAtOnceOnBothServersArePairedEachOnce) {
     const Queue queues[] = {
         {"addToQueueChampions", Json{{"squad", squad}}, "ChampQueue", "CResp"},
         {"addToQueueTrade", Json::object(), "TradeQueue/trade/entries", "TResp3"},
-        // No turn for all: each waiting player is taken under his own lock.
+        // No turn for all: each waiting player is taken under his own lock, and two who wait side
+        // by side are paired a moment later.
         {"addToQueueFriendly", Json{{"version", 999}}, "OnlineQueue/friendly/entries", "FResp", true},
         {"addToQueryDraft", Json{{"version", 999}}, "OnlineQueue/draft/entries", "DResp", true},
     };
@@ -286,7 +287,9 @@ TEST(TwoServers, PlayersQueueingAtOnceOnBothServersArePairedEachOnce) {
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return answered == kPlayers; }, 30000)) << queue.function;
         EXPECT_TRUE(failures.empty()) << queue.function << ": " << failures.front();
-        EXPECT_TRUE(docs.list(queue.waiting).empty())
+        // Two who decided to wait at the same instant are paired by the servers' housekeeping.
+        const int settle = queue.keyed ? 5000 : 0;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return docs.list(queue.waiting).empty(); }, settle))
             << queue.function << ": an even number of players leaves nobody waiting";
         std::map<std::string, int> matchesOf;
         std::map<std::string, int> playersOf;
