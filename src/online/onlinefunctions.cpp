@@ -265,10 +265,10 @@ public:
         docs.remove(waitingPath(kind, newer.uid));
     }
 
-    // Pairs, oldest first, the players left waiting side by side whom no call is taking. One unit.
+    // Pairs, oldest first, the players left waiting side by side whom no call is taking, in a unit
+    // ordered by locks like the queue's own calls.
     void pairLeftovers() override {
         auto& store = m_backend.store();
-        store.orderByLocks();
         auto& docs = m_backend.documents();
         const std::int64_t now = clock();
         for (const QueueKind* kind : {&kFriendly, &kDraft}) {

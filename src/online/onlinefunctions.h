@@ -82,7 +82,8 @@ class QueueHousekeeping {
 public:
     virtual ~QueueHousekeeping() = default;
     // Two players who decided to wait at the same instant, each before the other's entry was
-    // committed, both wait: this pairs them, oldest first, in one unit of work.
+    // committed, both wait: this pairs them, oldest first, in one unit of work that orders
+    // itself by locks (Store::orderByLocks).
     virtual void pairLeftovers() = 0;
 };
 std::shared_ptr<QueueHousekeeping> registerOnlineFunctions(backend::Backend& backend,

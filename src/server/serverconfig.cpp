@@ -203,8 +203,8 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
     options.proRecord = proplayer::server::proPlayerRecord;
     // Players who decided to wait at the same instant are paired a moment later.
     const auto queues = online::registerOnlineFunctions(backend, std::move(options));
-    startSharedSweep(backend, {"onlineQueues", "online:leftovers", std::chrono::milliseconds(500)}, queues,
-                     [q = queues.get()] { q->pairLeftovers(); });
+    startSharedSweep(backend, {"onlineQueues", "online:leftovers", std::chrono::milliseconds(500), true},
+                     queues, [q = queues.get()] { q->pairLeftovers(); });
     // Live trades, under the same gates as the online matches.
     trade::TradeServerOptions trades;
     trades.minVersion = online.minVersion;

@@ -54,6 +54,7 @@ void startSharedSweep(Backend& backend, const SharedSweep& plan, std::weak_ptr<c
         Store& store = backend.store();
         try {
             runRetrying(store, [&] {
+                if (plan.byLocks) store.orderByLocks();
                 if (!store.tryLockKey(plan.lockKey)) return;
                 const auto now = millisecondsNow();
                 // Another thread or server may have run it since this one heard.

@@ -19,6 +19,9 @@ struct SharedSweep {
     // where a sweep must not run beside them (or one of the sweep's own).
     std::string lockKey;
     std::chrono::milliseconds interval{2000};
+    // The sweep's unit orders itself by locks (Store::orderByLocks), as the mode's own calls on
+    // the same records do.
+    bool byLocks = false;
 };
 
 // Runs `sweep` (one unit of work, with its retry) about once per `interval` for the project of
