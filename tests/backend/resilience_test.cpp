@@ -206,17 +206,29 @@ TEST(DatabaseRestart, BothServersStayUpAnswerUnavailableMeanwhileAndTheirListene
     EXPECT_EQ(trapRows(connection), 0) << "no statement ran in the public schema";
 }
 
-TEST(TwoServers, TwoHundredFirstSignInsAtOnceAllSucceed) {
+// Two servers on one throwaway cluster and project; the players' clients go to each in turn.
+class TwoServerProcesses : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!cluster.start()) GTEST_SKIP() << "no PostgreSQL: " << cluster.error().toStdString();
+        ASSERT_TRUE(a.start(cluster.connection(), project));
+        ASSERT_TRUE(b.start(cluster.connection(), project));
+    }
+    std::vector<std::unique_ptr<RemoteTransport>> clients(int count) {
+        std::vector<std::unique_ptr<RemoteTransport>> made;
+        for (int i = 0; i < count; ++i)
+            made.push_back(std::make_unique<RemoteTransport>(urlOf(i % 2 ? b.port() : a.port())));
+        return made;
+    }
+
     test::PgCluster cluster;
-    if (!cluster.start()) GTEST_SKIP() << "no PostgreSQL: " << cluster.error().toStdString();
     const QString project = randomProject();
     test::ServerProcess a, b;
-    ASSERT_TRUE(a.start(cluster.connection(), project));
-    ASSERT_TRUE(b.start(cluster.connection(), project));
+};
+
+TEST_F(TwoServerProcesses, TwoHundredFirstSignInsAtOnceAllSucceed) {
     constexpr int kPlayers = 200;
-    std::vector<std::unique_ptr<RemoteTransport>> clients;
-    for (int i = 0; i < kPlayers; ++i)
-        clients.push_back(std::make_unique<RemoteTransport>(urlOf(i % 2 ? b.port() : a.port())));
+    const auto clients = this->clients(kPlayers);
     std::map<int, QString> failures;
     std::set<QString> uids;
     int done = 0;
@@ -238,19 +250,12 @@ TEST(TwoServers, TwoHundredFirstSignInsAtOnceAllSucceed) {
 
 // Calls that used to take turns inside one process: players queueing at once on two servers (each
 // with its pool of request threads) are paired two by two, each once.
-TEST(TwoServers, PlayersQueueingAtOnceOnBothServersArePairedEachOnce) {
-    test::PgCluster cluster;
-    if (!cluster.start()) GTEST_SKIP() << "no PostgreSQL: " << cluster.error().toStdString();
-    const QString project = randomProject();
-    test::ServerProcess a, b;
-    ASSERT_TRUE(a.start(cluster.connection(), project));
-    ASSERT_TRUE(b.start(cluster.connection(), project));
+TEST_F(TwoServerProcesses, PlayersQueueingAtOnceOnBothServersArePairedEachOnce) {
     constexpr int kPlayers = 24;
-    std::vector<std::unique_ptr<RemoteTransport>> clients;
+    const auto clients = this->clients(kPlayers);
     std::vector<QString> uids;
     for (int i = 0; i < kPlayers; ++i) {
-        clients.push_back(std::make_unique<RemoteTransport>(urlOf(i % 2 ? b.port() : a.port())));
-        const auto user = signIn(*clients.back(), project, QStringLiteral("G:q%1").arg(i));
+        const auto user = signIn(*clients[i], project, QStringLiteral("G:q%1").arg(i));
         ASSERT_TRUE(user);
         uids.push_back(user->uid);
     }

@@ -226,4 +226,14 @@ QQuickItem* findItem(QQuickItem* root, const char* name) {
     return nullptr;
 }
 
+void expectCaptionClearOfPicture(QQuickItem* tile, const char* name) {
+    ASSERT_TRUE(tile) << name;
+    auto* caption = findItem(tile, "subMenuCaption");
+    auto* picture = findItem(tile, "tilePicture");
+    ASSERT_TRUE(caption && picture) << name;
+    const qreal captionRight = caption->mapToScene(QPointF(caption->width(), 0)).x();
+    const qreal pictureLeft = picture->mapToScene(QPointF(0, 0)).x();
+    EXPECT_LE(captionRight, pictureLeft) << name << ": the caption runs under the picture";
+}
+
 } // namespace zorv::test

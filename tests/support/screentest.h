@@ -64,6 +64,10 @@ private:
 // QObject children); null when there is none.
 QQuickItem* findItem(QQuickItem* root, const char* name);
 
+// A sub-menu tile's caption ends before its picture begins, in the scene (a long caption shrinks
+// rather than run under the picture).
+void expectCaptionClearOfPicture(QQuickItem* tile, const char* name);
+
 // Base fixture of screen tests: every test fails when the view logs a QML or JavaScript warning.
 class ScreenTest : public ::testing::Test {
 protected:

@@ -35,17 +35,6 @@ using nlohmann::json;
 
 namespace {
 
-// Where a tile's caption ends and its picture begins, in the scene.
-void expectCaptionClearOfPicture(QQuickItem* tile, const char* name) {
-    ASSERT_TRUE(tile) << name;
-    auto* caption = test::findItem(tile, "subMenuCaption");
-    auto* picture = test::findItem(tile, "tilePicture");
-    ASSERT_TRUE(caption && picture) << name;
-    const qreal captionRight = caption->mapToScene(QPointF(caption->width(), 0)).x();
-    const qreal pictureLeft = picture->mapToScene(QPointF(0, 0)).x();
-    EXPECT_LE(captionRight, pictureLeft) << name << ": the caption runs under the picture";
-}
-
 class MarketScreensTest : public test::ScreenTest {
 protected:
     void SetUp() override {
@@ -149,7 +138,7 @@ TEST_F(MarketScreensTest, TheMenuShowsLevelOneWithoutAStoredLevelAndItsTiles) {
     EXPECT_EQ(text(test::findItem(view, "tile_trade_level"), "subMenuCaption"),
               base::Localization::text("trade_lvl").toUpper());
     for (const char* tile : {"tile_trade_level", "tile_my_listings", "tile_wish_list", "tile_cards"})
-        expectCaptionClearOfPicture(test::findItem(view, tile), tile);
+        test::expectCaptionClearOfPicture(test::findItem(view, tile), tile);
 }
 
 TEST_F(MarketScreensTest, ACardIsListedWithTheWheelsAndMarkedOnSale) {

@@ -115,15 +115,8 @@ TEST_F(OnlineScreensTest, TheMenuShowsItsThreeTiles) {
     ASSERT_TRUE(view);
     harness.settle();
     for (const char* name : {"tile_friendly_match", "tile_invite_friends", "tile_see_invitations"}) {
-        auto* tile = test::findItem(view, name);
-        ASSERT_TRUE(tile) << name;
-        // The caption ends before the picture begins: "INVITE FRIENDS" shrinks rather than run into it.
-        auto* caption = test::findItem(tile, "subMenuCaption");
-        auto* picture = test::findItem(tile, "tilePicture");
-        ASSERT_TRUE(caption && picture) << name;
-        EXPECT_LE(caption->mapToScene(QPointF(caption->width(), 0)).x(),
-                  picture->mapToScene(QPointF(0, 0)).x())
-            << name;
+        // "INVITE FRIENDS" shrinks rather than run into its picture.
+        test::expectCaptionClearOfPicture(test::findItem(view, name), name);
     }
     shoot("menu");
 }

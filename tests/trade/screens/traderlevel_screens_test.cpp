@@ -26,17 +26,6 @@ using backend::Json;
 
 namespace {
 
-// Where a tile's caption ends and its picture begins, in the scene.
-void expectCaptionClearOfPicture(QQuickItem* tile, const char* name) {
-    ASSERT_TRUE(tile) << name;
-    auto* caption = test::findItem(tile, "subMenuCaption");
-    auto* picture = test::findItem(tile, "tilePicture");
-    ASSERT_TRUE(caption && picture) << name;
-    const qreal captionRight = caption->mapToScene(QPointF(caption->width(), 0)).x();
-    const qreal pictureLeft = picture->mapToScene(QPointF(0, 0)).x();
-    EXPECT_LE(captionRight, pictureLeft) << name << ": the caption runs under the picture";
-}
-
 // A caption under its picture stays inside the tile, clear of its rounded frame on both sides.
 void expectCaptionInsideFrame(QQuickItem* tile, const char* name) {
     ASSERT_TRUE(tile) << name;
@@ -349,7 +338,7 @@ TEST_F(TraderLevelTest, TheMenuShowsTheStoredLevelOnItsBadgeAndStartsNothingUnti
             EXPECT_TRUE(test::findItem(view, tile)) << tile;
         // A caption beside its picture shrinks rather than run under it.
         for (const char* tile : {"tile_trade_level", "tile_trade_wishlist", "tile_trade_random"})
-            expectCaptionClearOfPicture(test::findItem(view, tile), tile);
+            test::expectCaptionClearOfPicture(test::findItem(view, tile), tile);
         for (const char* tile : {"tile_trade_invite", "tile_trade_invitations"})
             expectCaptionInsideFrame(test::findItem(view, tile), tile);
         delete view;
