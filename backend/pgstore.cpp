@@ -9,6 +9,10 @@
 #include <set>
 #include <stdexcept>
 
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 namespace zorv::backend {
 namespace {
 // A notification's payload: "<seq>:<path>", then " -" for a deletion or " =<data>" for a write
@@ -305,6 +309,130 @@ private:
     bool m_sessionLocks = false;
 };
 
+class PgChangeHub::Subscription {
+public:
+    Subscription()
+        : m_event(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+    ~Subscription() {
+        if (m_event >= 0) ::close(m_event);
+    }
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+
+    void add(const std::vector<ChangeNotice>& notices) {
+        std::lock_guard lock(m_lock);
+        m_notices.insert(m_notices.end(), notices.begin(), notices.end());
+    }
+    // Wakes whoever watches socket(); without one (out of descriptors) the taker's own timer does.
+    void nudge() {
+        const std::uint64_t one = 1;
+        if (m_event >= 0) (void)!::write(m_event, &one, sizeof one);
+    }
+    std::vector<ChangeNotice> take() {
+        // Quieted first: notices added from now on nudge it again.
+        std::uint64_t count = 0;
+        if (m_event >= 0) (void)!::read(m_event, &count, sizeof count);
+        std::lock_guard lock(m_lock);
+        return std::exchange(m_notices, {});
+    }
+    int socket() const { return m_event; }
+
+private:
+    int m_event;
+    std::mutex m_lock;
+    std::vector<ChangeNotice> m_notices;
+};
+
+PgChangeHub::PgChangeHub(const std::string& connection)
+    : m_session(std::make_unique<PgSession>(connection))
+    , m_wake(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+    m_generation = m_session->generation();
+    m_thread = std::thread([this] { run(); });
+}
+
+PgChangeHub::~PgChangeHub() {
+    m_stop = true;
+    const std::uint64_t one = 1;
+    if (m_wake >= 0) (void)!::write(m_wake, &one, sizeof one);
+    m_thread.join();
+    if (m_wake >= 0) ::close(m_wake);
+}
+
+std::shared_ptr<PgChangeHub::Subscription> PgChangeHub::subscribe(const std::string& channel) {
+    auto subscription = std::make_shared<Subscription>();
+    std::lock_guard lock(m_lock);
+    m_subscriptions[channel].push_back(subscription);
+    try {
+        m_session->guarded([&] { m_session->listen(channel); });
+    } catch (const std::exception&) {
+        // Listened to with every other channel when the connection is made again, which tells
+        // the subscribers to start over.
+        m_session->drop();
+    }
+    return subscription;
+}
+
+int PgChangeHub::socketOf(const Subscription& subscription) {
+    return subscription.socket();
+}
+
+std::vector<ChangeNotice> PgChangeHub::take(Subscription& subscription) {
+    return subscription.take();
+}
+
+void PgChangeHub::run() {
+    while (!m_stop) {
+        int socket = -1;
+        {
+            std::lock_guard lock(m_lock);
+            socket = m_session->socket();
+        }
+        // Without a connection the wait is the pause between attempts to make it again.
+        pollfd watched[2] = {{m_wake, POLLIN, 0}, {socket, POLLIN, 0}};
+        ::poll(watched, socket >= 0 ? 2 : 1, 100);
+        if (watched[0].revents & POLLIN) {
+            std::uint64_t count = 0;
+            (void)!::read(m_wake, &count, sizeof count);
+        }
+        if (m_stop) break;
+        std::lock_guard lock(m_lock);
+        try {
+            deliver();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "backend: handing out change notices failed: %s\n", e.what());
+        }
+    }
+}
+
+void PgChangeHub::deliver() {
+    std::map<std::string, std::vector<ChangeNotice>> heard;
+    for (const auto& entry : m_subscriptions) {
+        try {
+            heard[entry.first] = m_session->take(entry.first);
+        } catch (const StoreUnavailable&) {
+            // Dropped: made again (and listening) on a later round.
+        }
+    }
+    const std::uint64_t generation = m_session->generation();
+    const bool moved = generation != m_generation.load();
+    // Published before the notices of the new connection: a subscriber that sees it reads its
+    // records afresh, and the notices that reach it later are older than what it read or newer.
+    if (moved) m_generation = generation;
+    for (auto& [channel, subscribers] : m_subscriptions) {
+        const auto& notices = heard[channel];
+        for (auto it = subscribers.begin(); it != subscribers.end();) {
+            const auto subscriber = it->lock();
+            if (!subscriber) {
+                it = subscribers.erase(it);
+                continue;
+            }
+            if (!notices.empty()) subscriber->add(notices);
+            if (!notices.empty() || moved) subscriber->nudge();
+            ++it;
+        }
+    }
+}
+
 std::string PgStore::channelFor(const std::string& projectId) {
     std::uint64_t hash = 1469598103934665603ull;
     for (unsigned char c : projectId)
@@ -327,6 +455,16 @@ PgStore::PgStore(std::shared_ptr<PgSession> session, const std::string& projectI
     , m_channel(channelFor(projectId)) {
     setUp();
     m_session->listen(m_channel);
+}
+
+PgStore::PgStore(std::shared_ptr<PgSession> session, const std::string& projectId,
+                 std::shared_ptr<PgChangeHub> hub)
+    : m_session(std::move(session))
+    , m_hub(std::move(hub))
+    , m_projectId(projectId)
+    , m_channel(channelFor(projectId)) {
+    setUp();
+    m_subscription = m_hub->subscribe(m_channel);
 }
 
 PgStore::~PgStore() = default;
@@ -380,7 +518,8 @@ void PgStore::rollbackWork() {
 }
 
 std::uint64_t PgStore::sessionGeneration() const {
-    return m_session->generation();
+    // Both only grow: the sum moves on when either connection is made again.
+    return m_session->generation() + (m_hub ? m_hub->generation() : 0);
 }
 
 void PgStore::lockKey(const std::string& key) {
@@ -517,11 +656,12 @@ std::vector<ScoreRecord> PgStore::topScores(const std::string& board, int limit)
 }
 
 int PgStore::changeSocket() {
-    return m_session->socket();
+    return m_subscription ? PgChangeHub::socketOf(*m_subscription) : m_session->socket();
 }
 
 std::vector<ChangeNotice> PgStore::takeChanges() {
     if (inTransaction()) return {};
+    if (m_subscription) return PgChangeHub::take(*m_subscription);
     return m_session->take(m_channel);
 }
 

@@ -2,8 +2,14 @@
 
 #include "backend/store.h"
 
+#include <atomic>
+#include <condition_variable>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace zorv::backend {
 
@@ -11,6 +17,46 @@ namespace zorv::backend {
 // project's schema, so the projects of one thread share it, and nothing a statement relies on is
 // lost when the connection is made again.
 class PgSession;
+
+// The change notices of a process's projects, heard on one connection of its own and handed to
+// every store of the process that takes them from here (one per request thread). PostgreSQL then
+// sends each notice once per process, not once per request thread, and the request threads'
+// connections listen to nothing.
+//
+// A thread of its own reads the connection and makes it again when it is lost; generation() moves
+// on once the new connection listens, so that what was missed meanwhile is read afresh.
+class PgChangeHub {
+public:
+    // One store's share: the notices of its channel since it last took them.
+    class Subscription;
+
+    // Throws when the database cannot be reached.
+    explicit PgChangeHub(const std::string& connection);
+    ~PgChangeHub();
+    PgChangeHub(const PgChangeHub&) = delete;
+    PgChangeHub& operator=(const PgChangeHub&) = delete;
+
+    // Heard from when it returns while the connection stands (else from the next generation).
+    std::shared_ptr<Subscription> subscribe(const std::string& channel);
+    std::uint64_t generation() const { return m_generation.load(); }
+
+    // A descriptor that is readable while the subscription holds notices or the generation moved.
+    static int socketOf(const Subscription& subscription);
+    static std::vector<ChangeNotice> take(Subscription& subscription);
+
+private:
+    void run();
+    // With m_lock held: what the connection heard, handed to the subscriptions.
+    void deliver();
+
+    std::unique_ptr<PgSession> m_session;
+    std::mutex m_lock;
+    std::map<std::string, std::vector<std::weak_ptr<Subscription>>> m_subscriptions;
+    std::atomic<std::uint64_t> m_generation{0};
+    std::atomic<bool> m_stop{false};
+    int m_wake = -1;
+    std::thread m_thread;
+};
 
 // One backend project in a PostgreSQL database, in a schema of its own, for servers that share
 // the database. Every committed write of any server sends a notification (the changed path, the
@@ -25,6 +71,9 @@ public:
     PgStore(const std::string& connection, const std::string& projectId);
     // On a session the thread's other stores share (see openSession).
     PgStore(std::shared_ptr<PgSession> session, const std::string& projectId);
+    // Hearing the project's changes through the process's hub rather than on the session.
+    PgStore(std::shared_ptr<PgSession> session, const std::string& projectId,
+            std::shared_ptr<PgChangeHub> hub);
     // A session for the stores of one thread. Throws when the database cannot be reached.
     static std::shared_ptr<PgSession> openSession(const std::string& connection);
     ~PgStore() override;
@@ -75,6 +124,8 @@ private:
     static std::string noticeTail(const std::string& path, const std::string* data);
 
     std::shared_ptr<PgSession> m_session;
+    std::shared_ptr<PgChangeHub> m_hub;
+    std::shared_ptr<PgChangeHub::Subscription> m_subscription;
     std::string m_projectId;
     std::string m_schema;
     std::string m_channel;

@@ -69,6 +69,11 @@ int ServerLimits::workerCount() const {
     return std::max(1, QThread::idealThreadCount());
 }
 
+int ServerLimits::socketThreadCount() const {
+    if (socketThreads > 0) return socketThreads;
+    return std::max(4, QThread::idealThreadCount());
+}
+
 // One request thread: its host (or the server's), the sessions of its connections, and the
 // shared stores' notifications it hears. Everything here runs on its thread.
 class RequestWorker : public QObject {
@@ -491,7 +496,7 @@ void BackendServer::startSocketThreads() {
     m_connectionCap = descriptorLimit() - kReservedDescriptors - m_limits.workerCount();
     if (m_limits.maxConnections > 0) m_connectionCap = std::min(m_connectionCap, m_limits.maxConnections);
     m_connectionCap = std::max(1, m_connectionCap);
-    for (int i = 0; i < std::max(1, m_limits.socketThreads); ++i) {
+    for (int i = 0; i < m_limits.socketThreadCount(); ++i) {
         auto thread = std::make_unique<QThread>();
         thread->setObjectName(QStringLiteral("zorv-sockets-%1").arg(i));
         auto* worker = new SocketWorker(this);

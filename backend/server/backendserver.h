@@ -28,8 +28,9 @@ class RequestWorker;
 struct ServerLimits {
     // Threads handling requests, each with its own host and store connection; 0: one per core.
     int workers = 0;
-    // Threads polling the WebSocket connections.
-    int socketThreads = 4;
+    // Threads polling the WebSocket connections; 0: one per core, at least four. Each wakeup of
+    // one polls all of its share, so with thousands of clients more of them cost less in all.
+    int socketThreads = 0;
     // An HTTP request's headers (and a WebSocket handshake) must arrive within this time of the
     // connection, its body within the second after the headers; a slower client is closed.
     int headerTimeoutMs = 10000;
@@ -46,6 +47,8 @@ struct ServerLimits {
 
     // The number of request threads `workers` stands for.
     int workerCount() const;
+    // The number of socket threads `socketThreads` stands for.
+    int socketThreadCount() const;
 };
 
 // Serves the backend projects of one host over WebSocket text messages (one JSON request or

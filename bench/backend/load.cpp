@@ -11,7 +11,10 @@
 // active sessions waited on, and the load average. Not a CTest: bounded by --clients and
 // --seconds.
 //   zorv_backend_load [--clients 1000] [--seconds 20] [--store postgres|sqlite] [--servers 1]
-//                     [--workers 0]
+//                     [--workers 0] [--server-cores 0]
+// --server-cores n gives each server process n cores of its own (server s the cores s*n to
+// s*n+n-1) and leaves the rest to PostgreSQL, haproxy and the load clients: a process's peak is
+// then what its own cores serve, as on a machine of its own.
 // ZORV_LOAD_NO_FRIENDLY=1 swaps the friendly queue's share for best prices: to tell whether the
 // queue's one turn across all servers is what limits a run.
 // The cluster runs with the predicate-lock limits the README's capacity section gives servers:
@@ -38,6 +41,7 @@
 
 #include <pqxx/pqxx>
 
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -562,6 +566,7 @@ int main(int argc, char** argv) {
     int seconds = 20;
     int servers = 1;
     int workers = 0;
+    int serverCores = 0;
     bool postgres = true;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
@@ -570,6 +575,7 @@ int main(int argc, char** argv) {
         if (flag == "--servers") servers = std::max(1, std::min(8, std::atoi(argv[i + 1])));
         if (flag == "--workers") workers = std::max(0, std::min(64, std::atoi(argv[i + 1])));
         if (flag == "--store") postgres = std::string(argv[i + 1]) != "sqlite";
+        if (flag == "--server-cores") serverCores = std::max(0, std::min(64, std::atoi(argv[i + 1])));
     }
     clients -= clients % kClanSize;
     QCoreApplication app(argc, argv);
@@ -579,6 +585,21 @@ int main(int argc, char** argv) {
     if (!QFileInfo::exists(serverProgram)) {
         std::fprintf(stderr, "no %s: build zorv_backend_server\n", serverProgram.toLocal8Bit().constData());
         return 1;
+    }
+
+    // Before the cluster starts: PostgreSQL and haproxy keep to the cores the servers leave.
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    if (serverCores > 0 && servers * serverCores >= cores) {
+        std::fprintf(stderr, "%d servers of %d cores leave none of the %d for the rest\n", servers,
+                     serverCores, cores);
+        return 1;
+    }
+    if (serverCores > 0) {
+        cpu_set_t rest;
+        CPU_ZERO(&rest);
+        for (int c = servers * serverCores; c < cores; ++c)
+            CPU_SET(c, &rest);
+        if (sched_setaffinity(0, sizeof rest, &rest) != 0) std::perror("sched_setaffinity");
     }
 
     QTemporaryDir work;
@@ -636,6 +657,15 @@ int main(int argc, char** argv) {
         process->setStandardOutputFile(work.filePath(QStringLiteral("server%1.log").arg(s)));
         process->setStandardErrorFile(work.filePath(QStringLiteral("server%1.log").arg(s)),
                                       QIODevice::Append);
+        if (serverCores > 0) {
+            process->setChildProcessModifier([first = s * serverCores, serverCores] {
+                cpu_set_t own;
+                CPU_ZERO(&own);
+                for (int c = first; c < first + serverCores; ++c)
+                    CPU_SET(c, &own);
+                sched_setaffinity(0, sizeof own, &own);
+            });
+        }
         process->start(serverProgram, {QStringLiteral("--config"), path});
         if (!process->waitForStarted(10000) || !waitForPort(port, 60)) {
             std::fprintf(stderr, "server %d did not start; its log:\n", s);
@@ -828,6 +858,10 @@ int main(int argc, char** argv) {
                               : "one per core",
                 servers > 1 ? " behind haproxy" : "", connected, clients, elapsed, threads);
     std::printf("load average before %s, after %s\n", loadBefore.c_str(), loadAfter.c_str());
+    if (serverCores > 0)
+        std::printf(
+            "each server on %d cores of its own; PostgreSQL, haproxy and the clients on the other %d\n",
+            serverCores, cores - servers * serverCores);
     if (postgres)
         std::printf("PostgreSQL predicate-lock limits: %s\n",
                     predicateLimits ? "max_pred_locks_per_relation 4096, max_pred_locks_per_page 64"

@@ -117,12 +117,24 @@ int main(int argc, char* argv[]) {
     const bool postgres = config->storeKind == "postgres";
     zorv::backend::ServerLimits limits = config->limits;
     if (!postgres) limits.workers = 1;
-    const auto makeHost = [&config, postgres]() {
+    // The process hears other servers' writes on one connection of its own, not on every request
+    // thread's: PostgreSQL sends each change once per process.
+    std::shared_ptr<zorv::backend::PgChangeHub> changes;
+    if (postgres) {
+        try {
+            changes = std::make_shared<zorv::backend::PgChangeHub>(config->postgres);
+        } catch (const std::exception& e) {
+            qCritical().noquote() << "Cannot open the store:" << e.what();
+            return 1;
+        }
+    }
+    const auto makeHost = [&config, postgres, changes]() {
         zorv::backend::BackendHost::StoreFactory stores;
         if (postgres) {
             auto session = zorv::backend::PgStore::openSession(config->postgres);
-            stores = [session](const std::string& projectId) -> std::unique_ptr<zorv::backend::Store> {
-                return std::make_unique<zorv::backend::PgStore>(session, projectId);
+            stores = [session,
+                      changes](const std::string& projectId) -> std::unique_ptr<zorv::backend::Store> {
+                return std::make_unique<zorv::backend::PgStore>(session, projectId, changes);
             };
         } else {
             const std::string base = config->sqliteFolder;

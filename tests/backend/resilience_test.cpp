@@ -19,6 +19,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QWebSocket>
 
 #include <pqxx/pqxx>
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <set>
 #include <thread>
@@ -204,6 +206,70 @@ TEST(DatabaseRestart, BothServersStayUpAnswerUnavailableMeanwhileAndTheirListene
 
     EXPECT_TRUE(a.running() && b.running()) << "both servers stay up";
     EXPECT_EQ(trapRows(connection), 0) << "no statement ran in the public schema";
+}
+
+// A process's request threads hear every write through one listening connection. Lost on its
+// own (their connections stay), it takes their listeners with it: each starts over with a fresh
+// first snapshot, which holds what was written while nothing listened, and hears what follows.
+TEST(ChangeHub, ListenersOfEveryThreadStartOverWhenTheSharedListeningConnectionIsLost) {
+    if (!test::sharedClusterUp())
+        GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
+    const std::string connection = test::sharedCluster().connection().toStdString();
+    const std::string project = randomProject().toStdString();
+    const auto hub = std::make_shared<backend::PgChangeHub>(connection);
+    backend::PgStore writerStore(connection, project);
+    backend::PgStore storeA(backend::PgStore::openSession(connection), project, hub);
+    backend::PgStore storeB(backend::PgStore::openSession(connection), project, hub);
+    backend::DocumentStore writer(writerStore), docsA(storeA), docsB(storeB);
+    struct Seen {
+        int firsts = 0;
+        std::set<std::string> paths;
+    };
+    Seen seenA, seenB;
+    const auto follow = [](Seen& seen) {
+        return [&seen](const backend::ListenerEvent& event) {
+            if (event.initial) {
+                ++seen.firsts;
+                seen.paths.clear();
+            }
+            for (const auto& change : event.changes)
+                seen.paths.insert(change.path);
+        };
+    };
+    docsA.listen("Lines", follow(seenA));
+    docsB.listen("Lines", follow(seenB));
+    const auto bothSee = [&](const std::set<std::string>& paths, int firsts) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < until) {
+            for (auto* docs : {&docsA, &docsB}) {
+                try {
+                    docs->pollChanges();
+                } catch (const backend::StoreUnavailable&) {
+                }
+            }
+            if (seenA.paths == paths && seenB.paths == paths && seenA.firsts >= firsts &&
+                seenB.firsts >= firsts)
+                return true;
+            QThread::msleep(2);
+        }
+        return false;
+    };
+    ASSERT_FALSE(writer.set("Lines/one", Json{{"n", 1}}));
+    ASSERT_TRUE(bothSee({"Lines/one"}, 1));
+
+    // The listening connection's last statement is its LISTEN of the project's channel.
+    {
+        pqxx::connection admin(connection);
+        pqxx::nontransaction w(admin);
+        const auto ended = w.exec_params(
+            "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE query LIKE 'LISTEN%' || $1 || '%'",
+            backend::PgStore::channelFor(project));
+        ASSERT_EQ(ended.size(), 1u) << "one listening connection for both threads";
+    }
+    ASSERT_FALSE(writer.set("Lines/two", Json{{"n", 2}}));
+    EXPECT_TRUE(bothSee({"Lines/one", "Lines/two"}, 2)) << "a write made while nothing listened";
+    ASSERT_FALSE(writer.set("Lines/three", Json{{"n", 3}}));
+    EXPECT_TRUE(bothSee({"Lines/one", "Lines/two", "Lines/three"}, 2)) << "and the writes after it";
 }
 
 // Two servers on one throwaway cluster and project; the players' clients go to each in turn.
