@@ -20,9 +20,14 @@ StdClanNavigationBar {
         id: actions
         mainClanModel: root.mainClanModel
         onFinished: success => {
-            if (!root.looking) return
-            root.looking = false
-            root.showJoin = success
+            if (root.looking) {
+                root.looking = false
+                root.showJoin = success
+                return
+            }
+            // Joined: reading the clan again replaces the find-a-clan screen this one was opened
+            // from, so it leaves the stack first, as the create screen does.
+            if (success && root.mainClanModel) root.backRequested()
         }
     }
 

@@ -125,32 +125,75 @@ TEST_F(ClanScreensSmoke, TheClanScreenFollowsJoinsAndARemoval) {
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join("\n").toStdString();
 }
 
+// The clan entry at the bottom of a navigation stack, for a player in no clan: the stack once
+// the find-a-clan screen shows.
+class ClanStackFlow : public ClanScreensSmoke {
+protected:
+    QQuickItem* openFindClan() {
+        stack = harness.loadFile(test::fixturesDir() + "/clans/start_stack.qml");
+        if (!stack || !harness.settleUntil([&] { return !transport->sent.empty(); })) return nullptr;
+        transport->answer(Json{{"res", 1}}); // not in a clan
+        if (!harness.settleUntil([&] { return test::findItem(stack, "findClanMenuView"); })) return nullptr;
+        return test::findItem(stack, "findClanMenuView");
+    }
+    QQuickItem* top() const { return stack->property("currentItem").value<QQuickItem*>(); }
+    bool topIs(const char* name) {
+        return harness.settleUntil([&] { return top() && top()->objectName() == name; });
+    }
+    bool answered(const char* function, const Json& answer) {
+        if (!harness.settleUntil([&] { return transport->sent.back().name == function; })) return false;
+        transport->answer(answer);
+        return true;
+    }
+    // The server has the player in the clan: read again, the clan shows with nothing over it.
+    void expectTheClanAlone(const char* screen) {
+        ASSERT_TRUE(answered("getMyClan", Json{{"res", 0}, {"clan", sampleClan()}}));
+        ASSERT_TRUE(topIs("clanStartView")) << "the " << screen << " screen is gone";
+        EXPECT_TRUE(harness.settleUntil([&] {
+            auto* mine = test::findItem(stack, "myClanMenuView");
+            return mine && mine->isVisible();
+        }));
+    }
+
+    QQuickItem* stack = nullptr;
+};
+
 // Creating a clan from the find-a-clan screen: the create screen leaves the stack once the server
 // has the clan, even though reading the clan again replaces the screen it was opened from.
-TEST_F(ClanScreensSmoke, ACreatedClanClosesTheCreateScreenAndShowsTheClan) {
-    QQuickItem* stack = harness.loadFile(test::fixturesDir() + "/clans/start_stack.qml");
-    ASSERT_NE(stack, nullptr);
-    const auto top = [&] { return stack->property("currentItem").value<QQuickItem*>(); };
-    ASSERT_TRUE(harness.settleUntil([&] { return !transport->sent.empty(); }));
-    transport->answer(Json{{"res", 1}}); // not in a clan
-    ASSERT_TRUE(harness.settleUntil([&] { return test::findItem(stack, "findClanMenuView"); }));
-    auto* find = test::findItem(stack, "findClanMenuView");
+TEST_F(ClanStackFlow, ACreatedClanClosesTheCreateScreenAndShowsTheClan) {
+    QQuickItem* find = openFindClan();
+    ASSERT_NE(find, nullptr);
     QMetaObject::invokeMethod(test::findItem(find, "createClanButton"), "clicked");
-    ASSERT_TRUE(harness.settleUntil([&] { return top() && top()->objectName() == "createClanView"; }));
-    auto* create = top();
-    auto* save = test::findItem(create, "saveClanButton");
+    ASSERT_TRUE(topIs("createClanView"));
+    auto* save = test::findItem(top(), "saveClanButton");
     ASSERT_NE(save, nullptr);
     QMetaObject::invokeMethod(save, "clicked");
-    ASSERT_TRUE(harness.settleUntil([&] { return transport->sent.back().name == "createClan"; }));
-    transport->answer(Json{{"res", 0}, {"clan", sampleClan()}});
-    ASSERT_TRUE(harness.settleUntil([&] { return transport->sent.back().name == "getMyClan"; }));
-    transport->answer(Json{{"res", 0}, {"clan", sampleClan()}});
-    ASSERT_TRUE(harness.settleUntil([&] { return top() && top()->objectName() == "clanStartView"; }))
-        << "the create screen is gone";
-    EXPECT_TRUE(harness.settleUntil([&] {
-        auto* mine = test::findItem(stack, "myClanMenuView");
-        return mine && mine->isVisible();
+    ASSERT_TRUE(answered("createClan", Json{{"res", 0}, {"clan", sampleClan()}}));
+    expectTheClanAlone("create");
+}
+
+// Joining a clan by its code: the code screen leaves the stack as the create screen does, so that
+// neither it nor its back arrow, which has no screen left to go back to, stays over the clan.
+TEST_F(ClanStackFlow, AClanJoinedByItsCodeClosesTheCodeScreenAndShowsTheClan) {
+    QQuickItem* find = openFindClan();
+    ASSERT_NE(find, nullptr);
+    QMetaObject::invokeMethod(test::findItem(find, "joinByCodeButton"), "clicked");
+    ASSERT_TRUE(topIs("joinClanByCodeView"));
+    QQuickItem* code = top();
+    test::findItem(code, "clanCodeField")->setProperty("text", "K");
+    QMetaObject::invokeMethod(test::findItem(code, "findByCodeButton"), "clicked");
+    auto found = minimalClan();
+    found["res"] = 0;
+    found["membersCount"] = 1;
+    ASSERT_TRUE(answered("getClanOnListByClanId", found));
+    QQuickItem* dialog = nullptr;
+    ASSERT_TRUE(harness.settleUntil([&] {
+        dialog = test::findItem(code, "joinClanDialog");
+        return dialog && dialog->isVisible();
     }));
+    QMetaObject::invokeMethod(dialog, "join");
+    ASSERT_TRUE(answered("joinClan", Json{{"res", 0}}));
+    expectTheClanAlone("code");
 }
 
 // The member card of a full member record: his pro player's card and the five lines, the joined
