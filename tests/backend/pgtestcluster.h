@@ -33,12 +33,14 @@ inline std::unique_ptr<backend::Backend> sharedClusterBackend(const std::string&
         std::make_unique<backend::PgStore>(sharedCluster().connection().toStdString(), project));
 }
 
-// A host whose every project lives in the shared cluster (started first with sharedClusterUp).
+// A host whose every project lives in the shared cluster (started first with sharedClusterUp),
+// hearing the projects' changes as the server binary does: through one listening connection.
 inline std::unique_ptr<backend::BackendHost> sharedClusterHost() {
     const std::string connection = sharedCluster().connection().toStdString();
+    auto changes = std::make_shared<backend::PgChangeHub>(connection);
     return std::make_unique<backend::BackendHost>(
-        [connection](const std::string& id) -> std::unique_ptr<backend::Store> {
-            return std::make_unique<backend::PgStore>(connection, id);
+        [connection, changes](const std::string& id) -> std::unique_ptr<backend::Store> {
+            return std::make_unique<backend::PgStore>(backend::PgStore::openSession(connection), id, changes);
         });
 }
 
