@@ -55,7 +55,10 @@ StdClanNavigationBar {
             }
         }
         BoardText {
-            width: parent.width
+            objectName: "leaderboardNote"
+            // Clear of the screen's edges, as every other line of the board.
+            x: 12
+            width: parent.width - 24
             text: L10n.text("clan_leaderboard_updated")
             size: 20
             minimumScale: 0.1

@@ -16,8 +16,10 @@ StdClanNavigationBar {
 
     BoardText {
         id: note
+        objectName: "leaderboardNote"
+        x: 12
         y: 5
-        width: parent.width
+        width: parent.width - 24
         text: L10n.text("clan_leaderboard_updated")
         size: 20
         minimumScale: 0.1

@@ -53,6 +53,14 @@ protected:
         harness.settle(400);
         harness.grab().save(dir + "/" + name + ".png");
     }
+    // The board's note runs from edge to edge no more: it keeps clear of the screen's sides.
+    static void expectNoteClearOfEdges(QQuickItem* view) {
+        QQuickItem* note = test::findItem(view, "leaderboardNote");
+        ASSERT_NE(note, nullptr);
+        const QRectF box = note->mapRectToScene(QRectF(0, 0, note->width(), note->height()));
+        EXPECT_GE(box.left(), 8);
+        EXPECT_LE(box.right(), view->width() - 8);
+    }
     void expectNoWarnings() {
         EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join("\n").toStdString();
     }
@@ -86,6 +94,7 @@ TEST_F(ClanLeaderboardScreens, TheSeasonScreenPagesThroughTheClans) {
         EXPECT_EQ(shown(view, "firstPageButton"), c.first);
         EXPECT_EQ(shown(view, "nextPageButton"), c.next);
         EXPECT_EQ(textOf(view, "remainingTime"), "SOON");
+        expectNoteClearOfEdges(view);
         EXPECT_EQ(shown(view, "leaderboardEmpty"), c.rows == 0)
             << "paging past the end keeps the paging row, with the empty text below";
         if (c.rows > 0) {
@@ -128,6 +137,7 @@ TEST_F(ClanLeaderboardScreens, YesterdaysScreenShowsItsListOrItsEmptyText) {
         harness.settle(50);
         EXPECT_EQ(shown(view, "leaderboardRow"), rows);
         EXPECT_EQ(shown(view, "leaderboardEmpty"), !rows);
+        expectNoteClearOfEdges(view);
         shot(rows ? QStringLiteral("clan_top100_yesterday") : QStringLiteral("clan_top100_yesterday_empty"));
         if (rows) {
             EXPECT_EQ(textOf(view, "clanRank"), "1");
