@@ -116,6 +116,16 @@ public:
         return std::exchange(it->second, {});
     }
 
+    // What every channel heard, read from the connection once.
+    std::map<std::string, std::vector<ChangeNotice>> takeAll() {
+        if (!m_owner) guarded([&] { live().get_notifs(); });
+        // The receivers hold on to each channel's list: the lists are emptied, not the map.
+        std::map<std::string, std::vector<ChangeNotice>> heard;
+        for (auto& [channel, notices] : m_changes)
+            if (!notices.empty()) heard[channel] = std::exchange(notices, {});
+        return heard;
+    }
+
     // Translates the database's errors: a collision becomes StoreConflict; a lost connection is
     // dropped (made again on the next unit) and becomes StoreUnavailable.
     template <typename F> auto guarded(F&& work) -> decltype(work()) {
@@ -406,12 +416,10 @@ void PgChangeHub::run() {
 
 void PgChangeHub::deliver() {
     std::map<std::string, std::vector<ChangeNotice>> heard;
-    for (const auto& entry : m_subscriptions) {
-        try {
-            heard[entry.first] = m_session->take(entry.first);
-        } catch (const StoreUnavailable&) {
-            // Dropped: made again (and listening) on a later round.
-        }
+    try {
+        heard = m_session->takeAll();
+    } catch (const StoreUnavailable&) {
+        // Dropped: made again (and listening) on a later round.
     }
     const std::uint64_t generation = m_session->generation();
     const bool moved = generation != m_generation.load();
@@ -419,15 +427,16 @@ void PgChangeHub::deliver() {
     // records afresh, and the notices that reach it later are older than what it read or newer.
     if (moved) m_generation = generation;
     for (auto& [channel, subscribers] : m_subscriptions) {
-        const auto& notices = heard[channel];
+        const auto found = heard.find(channel);
+        const bool any = found != heard.end();
         for (auto it = subscribers.begin(); it != subscribers.end();) {
             const auto subscriber = it->lock();
             if (!subscriber) {
                 it = subscribers.erase(it);
                 continue;
             }
-            if (!notices.empty()) subscriber->add(notices);
-            if (!notices.empty() || moved) subscriber->nudge();
+            if (any) subscriber->add(found->second);
+            if (any || moved) subscriber->nudge();
             ++it;
         }
     }

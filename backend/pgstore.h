@@ -3,7 +3,6 @@
 #include "backend/store.h"
 
 #include <atomic>
-#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>

@@ -558,6 +558,14 @@ long postmasterPid(const QString& clusterFolder) {
     in >> pid;
     return pid;
 }
+// Keeps this process (and what it starts from now on) to the cores first to end - 1.
+bool keepTo(int first, int end) {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    for (int c = first; c < end; ++c)
+        CPU_SET(c, &cores);
+    return sched_setaffinity(0, sizeof cores, &cores) == 0;
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -594,13 +602,7 @@ int main(int argc, char** argv) {
                      serverCores, cores);
         return 1;
     }
-    if (serverCores > 0) {
-        cpu_set_t rest;
-        CPU_ZERO(&rest);
-        for (int c = servers * serverCores; c < cores; ++c)
-            CPU_SET(c, &rest);
-        if (sched_setaffinity(0, sizeof rest, &rest) != 0) std::perror("sched_setaffinity");
-    }
+    if (serverCores > 0 && !keepTo(servers * serverCores, cores)) std::perror("sched_setaffinity");
 
     QTemporaryDir work;
     test::PgCluster cluster;
@@ -658,13 +660,8 @@ int main(int argc, char** argv) {
         process->setStandardErrorFile(work.filePath(QStringLiteral("server%1.log").arg(s)),
                                       QIODevice::Append);
         if (serverCores > 0) {
-            process->setChildProcessModifier([first = s * serverCores, serverCores] {
-                cpu_set_t own;
-                CPU_ZERO(&own);
-                for (int c = first; c < first + serverCores; ++c)
-                    CPU_SET(c, &own);
-                sched_setaffinity(0, sizeof own, &own);
-            });
+            process->setChildProcessModifier(
+                [first = s * serverCores, serverCores] { keepTo(first, first + serverCores); });
         }
         process->start(serverProgram, {QStringLiteral("--config"), path});
         if (!process->waitForStarted(10000) || !waitForPort(port, 60)) {
