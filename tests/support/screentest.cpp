@@ -210,6 +210,19 @@ bool ScreenHarness::tapWhenResting(const std::function<QQuickItem*()>& find) {
     return true;
 }
 
+QQuickItem* ScreenHarness::item(const char* name) const {
+    return findVisibleItem(m_window->contentItem(), name);
+}
+
+bool ScreenHarness::tap(const char* name) {
+    return tapWhenResting([this, name] { return item(name); });
+}
+
+QString ScreenHarness::textOf(const char* name) const {
+    QQuickItem* found = item(name);
+    return found ? found->property("text").toString() : QString();
+}
+
 QImage ScreenHarness::grab() {
     return m_window->grabWindow();
 }
@@ -223,6 +236,15 @@ QQuickItem* findItem(QQuickItem* root, const char* name) {
     if (root->objectName() == QLatin1String(name)) return root;
     for (auto* child : root->childItems())
         if (auto* found = findItem(child, name)) return found;
+    return nullptr;
+}
+
+QQuickItem* findVisibleItem(QQuickItem* root, const char* name) {
+    // A hidden or fully transparent branch shows nothing of what lies below it.
+    if (!root->isVisible() || root->opacity() <= 0.0) return nullptr;
+    if (root->objectName() == QLatin1String(name)) return root;
+    for (auto* child : root->childItems())
+        if (auto* found = findVisibleItem(child, name)) return found;
     return nullptr;
 }
 

@@ -45,6 +45,14 @@ public:
     QPoint restingCentre(const std::function<QQuickItem*()>& find, int quietMs = 250, int timeoutMs = 10000);
     // Clicks the centre of the item `find` gives once it has come to rest; false when it never did.
     bool tapWhenResting(const std::function<QQuickItem*()>& find);
+    // What a player sees and taps, found by object name anywhere in the window: the first visible
+    // item of that name (a hidden page may keep a twin), or null.
+    QQuickItem* item(const char* name) const;
+    // Taps the visible item `name` at its centre once it has come to rest, as a finger would; false
+    // when no such item came to rest on screen.
+    bool tap(const char* name);
+    // The "text" of the visible item `name` (a Text, a Label, a button's caption), or a null string.
+    QString textOf(const char* name) const;
     QImage grab();
 
     const QStringList& warnings() const { return m_warnings; }
@@ -63,6 +71,9 @@ private:
 // The item named `name` at or below `root`, through the visual tree (a repeater's rows are not its
 // QObject children); null when there is none.
 QQuickItem* findItem(QQuickItem* root, const char* name);
+// The first item named `name` at or below `root` that is visible on screen (it and its ancestors
+// visible, with some opacity); null when there is none.
+QQuickItem* findVisibleItem(QQuickItem* root, const char* name);
 
 // A sub-menu tile's caption ends before its picture begins, in the scene (a long caption shrinks
 // rather than run under the picture).
