@@ -319,19 +319,22 @@ QPainterPath headPath(const Frame& f, const PortraitTraits& t, qreal cx, qreal c
     static const qreal shapes[5][3] = {
         {0.78, 0.32, 0.35}, {0.9, 0.42, 0.45}, {0.95, 0.5, 0.55}, {0.8, 0.34, 0.5}, {0.7, 0.24, 0.25}};
     const qreal jaw = shapes[t.faceShape][0], chin = shapes[t.faceShape][1], full = shapes[t.faceShape][2];
+    // One closed outline, down the right cheek to the chin and back up the left one. Two halves that
+    // meet on the centre line, wound opposite ways, cancel out in the anti-aliased pixels on it and
+    // leave a thin line of background down the middle of the face.
+    const auto at = [&](int side, qreal x, qreal y) { return f.at(cx + side * x, y); };
     QPainterPath p;
     p.moveTo(f.at(cx, cy - hh));
-    for (int side : {1, -1}) {
-        if (side == -1) p.moveTo(f.at(cx, cy - hh));
-        p.cubicTo(f.at(cx + side * hw * 0.62, cy - hh), f.at(cx + side * hw, cy - hh * 0.62),
-                  f.at(cx + side * hw, cy - hh * 0.1));
-        p.cubicTo(f.at(cx + side * hw, cy + hh * full * 0.6), f.at(cx + side * hw * jaw, cy + hh * full),
-                  f.at(cx + side * hw * jaw * 0.92, cy + hh * 0.62));
-        p.cubicTo(f.at(cx + side * hw * jaw * 0.7, cy + hh * 0.92), f.at(cx + side * hw * chin, cy + hh),
-                  f.at(cx, cy + hh));
-    }
-    // The two halves are drawn separately; fill them as one.
-    p.setFillRule(Qt::WindingFill);
+    p.cubicTo(at(1, hw * 0.62, cy - hh), at(1, hw, cy - hh * 0.62), at(1, hw, cy - hh * 0.1));
+    p.cubicTo(at(1, hw, cy + hh * full * 0.6), at(1, hw * jaw, cy + hh * full),
+              at(1, hw * jaw * 0.92, cy + hh * 0.62));
+    p.cubicTo(at(1, hw * jaw * 0.7, cy + hh * 0.92), at(1, hw * chin, cy + hh), f.at(cx, cy + hh));
+    // The left half is the mirror image, walked from the chin up.
+    p.cubicTo(at(-1, hw * chin, cy + hh), at(-1, hw * jaw * 0.7, cy + hh * 0.92),
+              at(-1, hw * jaw * 0.92, cy + hh * 0.62));
+    p.cubicTo(at(-1, hw * jaw, cy + hh * full), at(-1, hw, cy + hh * full * 0.6), at(-1, hw, cy - hh * 0.1));
+    p.cubicTo(at(-1, hw, cy - hh * 0.62), at(-1, hw * 0.62, cy - hh), f.at(cx, cy - hh));
+    p.closeSubpath();
     return p;
 }
 

@@ -136,11 +136,17 @@ TEST_F(ArtScreen, PicturesMatchTheirGoldenImages) {
     const struct {
         const char* name;
         QSize size;
-    } cases[] = {{"player_1019", {256, 256}},   {"player_1029", {128, 128}},
-                 {"player_11836", {128, 128}},  {"club_1", {80, 96}},
-                 {"club_120012", {80, 96}},     {"l_1", {80, 80}},
-                 {"pack_golddoge", {160, 240}}, {"pack_starter_england", {160, 240}},
-                 {"draft2", {96, 96}}};
+    } cases[] = {{"player_1019", {256, 256}},
+                 {"player_1029", {128, 128}},
+                 {"player_11836", {128, 128}},
+                 {"club_1", {80, 96}},
+                 {"club_120012", {80, 96}},
+                 {"l_1", {80, 80}},
+                 {"pack_golddoge", {160, 240}},
+                 {"pack_starter_england", {160, 240}},
+                 {"draft2", {96, 96}},
+                 // An odd width puts the face's centre line inside a pixel.
+                 {"player_1040", {333, 333}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // Painted afresh: a picture kept on disk by an earlier run would hide a changed painter.

@@ -281,6 +281,29 @@ TEST(Portraits, PlayersOfOneClubNeitherShareTraitsNorLookAlike) {
     EXPECT_GE(closest, 12) << "two players of club 1 look alike";
 }
 
+// The face is one smooth fill: no column down its middle darker than the cheeks beside it. At an
+// odd width the centre line falls inside a pixel, where a face built of two halves let the
+// background show through.
+TEST(Portraits, TheFaceHasNoSeamDownItsMiddle) {
+    const QList<qint64> squad = ArtCatalogue::shared().squads.value(1);
+    ASSERT_GE(squad.size(), 20);
+    for (const int side : {255, 333, 411}) {
+        for (qint64 player : squad) {
+            const QImage img = ArtPainter::paint(QStringLiteral("player_%1").arg(player), {side, side})
+                                   .convertToFormat(QImage::Format_RGB32);
+            const int mid = side / 2;
+            // From the eyes to the mouth: skin, and the nose, the only feature that may lie on the line.
+            int darkRows = 0, rows = 0;
+            for (int y = int(side * 0.42); y < int(side * 0.56); ++y, ++rows) {
+                const int centre = qGray(img.pixel(mid, y));
+                const int beside = (qGray(img.pixel(mid - 3, y)) + qGray(img.pixel(mid + 3, y))) / 2;
+                darkRows += centre < beside - 30;
+            }
+            EXPECT_LE(darkRows, rows / 4) << "player_" << player << " at " << side << " px";
+        }
+    }
+}
+
 TEST(Portraits, NationWeightsTheAvatarPalettesAndKeepersWearTheirOwnShirt) {
     const auto skins = zorv::ui::ColorsAdapter::skinPalette();
     const auto inPalette = [](const QColor& c, zorv::ui::ColorsAdapter::Palette palette) {
