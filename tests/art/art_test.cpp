@@ -142,10 +142,44 @@ TEST(ArtPainter, DeterministicPerNameAndDistinctBetweenNames) {
 TEST(FlagPainter, ReadsItsDescriptionsAndRejectsBrokenOnes) {
     for (const char* good : {"h:R,W", "v:K,Y,R", "nordic:R,W", "nordic:N,W,R", "cross:W,R", "saltire:N,W",
                              "disc:W,R", "hdisc:L,W,L,Y", "tri:W,R,N", "canton:R,W,N", "diag:Y,O",
-                             "split:W,R,B", "ensign:N,W,R", "h:#12ab34"})
+                             "split:W,R,B", "ensign:N,W,R", "h:#12ab34", "swiss:R,W", "quarters:N,R,W",
+                             "h:K,R,D|sun:R@t", "h:N,W,R|disc:W@l|star:R@l", "v:W,R|cross:#a8a8a8@tl"})
         EXPECT_TRUE(isValidFlag(good)) << good;
-    for (const char* bad : {"", "h", "h:", "stripes:R,W", "h:Q", "canton:R,W", "split:W,R", "h:R,#12"})
+    for (const char* bad : {"", "h", "h:", "stripes:R,W", "h:Q", "canton:R,W", "split:W,R", "h:R,#12", "h:R|",
+                            "h:R|star", "h:R|star:Q", "h:R|comet:W", "h:R|star:W@z"})
         EXPECT_FALSE(isValidFlag(bad)) << bad;
+}
+
+// A player tells nations apart by their flags: no two nations of the table paint the same flag,
+// nor two flags that differ only in a shade or a speck.
+TEST(FlagPainter, EveryNationHasAFlagOfItsOwn) {
+    const ArtCatalogue& cat = ArtCatalogue::shared();
+    ASSERT_GT(cat.nationFlags.size(), 150);
+    QList<qint64> ids;
+    QList<QImage> flags;
+    for (auto it = cat.nationFlags.begin(); it != cat.nationFlags.end(); ++it) {
+        ids << it.key();
+        flags << ArtPainter::paint(QStringLiteral("f_%1").arg(it.key()), {60, 40})
+                     .convertToFormat(QImage::Format_RGB32);
+    }
+    const auto visiblyDifferent = [](const QImage& a, const QImage& b) {
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+            const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+            for (int x = 0; x < a.width(); ++x)
+                n += std::abs(qRed(pa[x]) - qRed(pb[x])) > 40 ||
+                     std::abs(qGreen(pa[x]) - qGreen(pb[x])) > 40 ||
+                     std::abs(qBlue(pa[x]) - qBlue(pb[x])) > 40;
+        }
+        return n;
+    };
+    const int enough = 60 * 40 / 50;
+    for (qsizetype i = 0; i < flags.size(); ++i)
+        for (qsizetype j = i + 1; j < flags.size(); ++j)
+            EXPECT_GE(visiblyDifferent(flags[i], flags[j]), enough)
+                << cat.nationFlags.value(ids[i]).toStdString() << " (nation " << ids[i] << ") and "
+                << cat.nationFlags.value(ids[j]).toStdString() << " (nation " << ids[j] << ")";
 }
 
 // Every image the shipped content names has a painter (no magenta tile in any view).
