@@ -138,6 +138,22 @@ void DotPitchItem::setMatch(MatchObservableObject* match) {
     Q_EMIT matchChanged();
 }
 
+// A painted item draws again only when asked: a new look or revision must schedule the paint, or
+// the editor's preview keeps the stadium it first drew.
+void DotPitchItem::setStadiumRevision(int revision) {
+    if (m_revision == revision) return;
+    m_revision = revision;
+    update();
+    Q_EMIT matchChanged();
+}
+
+void DotPitchItem::setStadiumLook(const QVariantMap& look) {
+    if (m_look == look) return;
+    m_look = look;
+    update();
+    Q_EMIT matchChanged();
+}
+
 void DotPitchItem::paint(QPainter* p) {
     StadiumLook look = m_match ? m_match->stadium() : MatchViewContext::shared().stadium();
     if (!m_look.isEmpty()) {

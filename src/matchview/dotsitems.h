@@ -15,14 +15,18 @@ class DotPitchItem : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(zorv::matchview::MatchObservableObject* match READ match WRITE setMatch NOTIFY matchChanged)
-    Q_PROPERTY(int stadiumRevision MEMBER m_revision NOTIFY matchChanged)
+    Q_PROPERTY(int stadiumRevision READ stadiumRevision WRITE setStadiumRevision NOTIFY matchChanged)
     // A look to draw instead (the stadium editor's): linesColor, goalsColor, flagColor (ARGB
     // numbers) and grassPattern; empty keeps the match's or the context's.
-    Q_PROPERTY(QVariantMap stadiumLook MEMBER m_look NOTIFY matchChanged)
+    Q_PROPERTY(QVariantMap stadiumLook READ stadiumLook WRITE setStadiumLook NOTIFY matchChanged)
 public:
     explicit DotPitchItem(QQuickItem* parent = nullptr);
     MatchObservableObject* match() const { return m_match; }
     void setMatch(MatchObservableObject* match);
+    int stadiumRevision() const { return m_revision; }
+    void setStadiumRevision(int revision);
+    QVariantMap stadiumLook() const { return m_look; }
+    void setStadiumLook(const QVariantMap& look);
     void paint(QPainter* painter) override;
 Q_SIGNALS:
     void matchChanged();

@@ -130,11 +130,24 @@ TEST_F(KitScreens, TheStadiumEditorStoresAColourAndAGrassPattern) {
     }));
     EXPECT_EQ(customization::StadiumSettings::shared().linesColor(), 0xFFFFFFFFu);
     ASSERT_TRUE(harness.settleUntil([&] { return !shown("stadiumColorDialog"); })); // the sheet has gone
+    // The preview behind the controls shows each change at once, not when the screen is opened again.
+    QQuickItem* preview = find(harness.window().contentItem(), "stadiumPreview");
+    ASSERT_NE(preview, nullptr);
+    const auto previewPixels = [&] {
+        harness.settle(100);
+        const QImage shot = harness.grab();
+        const qreal dpr = shot.width() / qreal(harness.window().width());
+        const QRectF box = preview->mapRectToScene(QRectF(0, 0, preview->width(), preview->height()));
+        return shot.copy(QRectF(box.topLeft() * dpr, box.size() * dpr).toRect());
+    };
+    const QImage before = previewPixels();
     tap("grassTile");
     tap("pickerCell1"); // the thin circles
     ASSERT_TRUE(
         harness.settleUntil([] { return customization::StadiumSettings::shared().grassIndex() == 1; }));
     EXPECT_EQ(customization::StadiumSettings::shared().look().grassPattern, "grass_circle_thin");
+    ASSERT_TRUE(harness.settleUntil([&] { return !shown("pickerCell1"); })); // the picker has closed
+    EXPECT_NE(previewPixels(), before) << "the preview still shows the old grass";
 }
 
 TEST_F(KitScreens, TheBadgeCreatorMovesSizesFlipsAndColoursThePattern) {
