@@ -78,6 +78,27 @@ TEST(ShippedFormationsTest, PositionsAgreeWithTheCoordinateTable) {
     }
 }
 
+// The pitch draws each card 23.5 % of its width wide (FieldView): two places side by side stand at
+// least that far apart, and two that overlap across stand far enough apart up the pitch that at
+// most a corner touches, so no card hides another's name or position.
+TEST(ShippedFormationsTest, NoCardCoversAnotherOnThePitch) {
+    for (const QString& name : FieldSquadGenerator::layoutNames()) {
+        Formation record;
+        record.name = name;
+        record.positions = QStringList(11, QStringLiteral("CM"));
+        record.links = std::map<QString, std::vector<int>>();
+        const auto field = FieldSquadGenerator::makeFieldCards(*FormationDao({record}).formation(name));
+        ASSERT_EQ(field.size(), 11u) << name.toStdString();
+        for (std::size_t i = 0; i < field.size(); ++i)
+            for (std::size_t j = i + 1; j < field.size(); ++j) {
+                const double across = std::abs(field[i].x - field[j].x),
+                             up = std::abs(field[i].y - field[j].y);
+                EXPECT_TRUE(across >= 0.235 || up >= 0.16 - 1e-9)
+                    << name.toStdString() << ": places " << i << " and " << j << " overlap";
+            }
+    }
+}
+
 class ShippedClubsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
