@@ -25,6 +25,7 @@ StdNavigationBar {
             width: parent.width
             height: 36
             placeholderText: L10n.text("search_player")
+            placeholderTextColor: "#9a9aa8"
             color: "white"
             font: Fonts.dinRegular(16)
             background: Rectangle {
