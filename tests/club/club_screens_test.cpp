@@ -263,8 +263,13 @@ TEST_F(ClubScreens, ACompleteCardKindPaysItsRewardFromTheCollectionsScreen) {
                   "image://art/" + pack->fileName.value_or(QString()));
         EXPECT_TRUE(child(cell, "rewardPackImage")->isVisible());
     }
+    // The claim refreshes the collections screen below: the nations tile draws its flags again.
+    QQuickItem* nations = child(root, "tile_nations");
+    ASSERT_NE(nations, nullptr);
+    QSignalSpy flagsRedrawn(nations, SIGNAL(flagsChanged()));
     tap(child(collection, "claimButton"));
     harness.settle(100);
+    EXPECT_GE(flagsRedrawn.count(), 1) << "the flags follow the refreshed progress";
     EXPECT_EQ(storage::GameEnvironmentData::shared().coins() - before,
               cards::makeCollectionRewards(CardType::RARE_GOLD)[2].coins);
     auto db = world.myPacks->open();
@@ -569,6 +574,38 @@ TEST_F(ClubScreens, CardDetailRefusesToQuickSellAFavourite) {
     tapSector(root->property("detail").value<QQuickItem*>()->property("menu").value<QQuickItem*>(), 1);
     EXPECT_TRUE(root->property("showToast").toBool());
     EXPECT_FALSE(root->property("modalIsDisplayed").toBool());
+}
+
+// A refusal is told by the text toast: a bar across the whole width at the bottom of the screen,
+// not a pale pill in its middle.
+TEST_F(ClubScreens, ARefusalIsToldByTheTextToastAtTheBottom) {
+    QQuickItem* root = harness.load(QStringLiteral("MyCardsView"), {}, QStringLiteral("Zorv.Club"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(200);
+    auto* model = root->property("model").value<MyCardsModel*>();
+    int row = 0;
+    while (row < model->cards()->count() &&
+           (model->tap(row) != "inspect" || !model->inspected()["favorite"].toBool()))
+        ++row;
+    ASSERT_LT(row, model->cards()->count());
+    ASSERT_TRUE(harness.tap(qPrintable(QStringLiteral("cardCell%1").arg(row))));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("inspect") != nullptr; }));
+    tapSector(root->property("detail").value<QQuickItem*>()->property("menu").value<QQuickItem*>(), 1);
+
+    QQuickItem* toast = harness.item("refusalToast");
+    ASSERT_NE(toast, nullptr);
+    ASSERT_TRUE(harness.settleUntil([&] { return toast->property("isPresented").toBool(); }));
+    EXPECT_EQ(toast->property("text").toString(), base::Localization::text("cant_sell_card_favorite"));
+    // The bar comes to rest at the bottom, as wide as the screen.
+    QQuickItem* bar = nullptr;
+    for (QQuickItem* sheet : toast->childItems())
+        if (sheet->isVisible() && !sheet->childItems().isEmpty()) bar = sheet->childItems().front();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(harness.settleUntil([&] {
+        const QRectF r = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+        return r.bottom() > harness.window().height() * 0.85 && r.bottom() <= harness.window().height();
+    }));
+    EXPECT_EQ(bar->width(), harness.window().width());
 }
 
 TEST_F(ClubScreens, TheRadialMenuQuickSellsAndTogglesTheFavourite) {
