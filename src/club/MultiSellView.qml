@@ -183,14 +183,14 @@ Rectangle {
         }
     }
 
-    ModalCenterView {
+    ModalBottomView {
         isPresented: root.showConfirm
         cancellable: true
         onDismissRequested: root.showConfirm = false
 
         DecisionDialogView {
             objectName: "confirm"
-            width: root.width * 0.85
+            width: root.width
             isDisplayed: root.showConfirm
             title: L10n.text("multi_sell")
             desciption: root.chosen < 0 ? "" : L10n.format("do_you_really_want_to_sell",
