@@ -61,6 +61,7 @@ int zorv::runGame(int argc, char* argv[]) {
         club.leagueDao = &am.leagueDao();
         club.clubDao = &am.clubDao();
         club.myPacksDao = &am.myPacksDao();
+        club.packDao = &am.packDao();
         club.environment = &zorv::storage::GameEnvironmentData::shared();
         club.checkCoinAchievements = [] {
             zorv::rewards::EventService::shared().checkAchievements(zorv::rewards::AchievementType::COINS);

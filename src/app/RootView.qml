@@ -2,6 +2,7 @@ import QtQuick
 import Zorv.Base
 import Zorv.App
 import Zorv.Ui
+import Zorv.Cardviews
 import Zorv.Cloud
 
 // The window's content: the start-up version check until it has passed, then the main menu; the

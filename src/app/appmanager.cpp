@@ -1,7 +1,5 @@
 #include "app/appmanager.h"
 
-#include "club/collectionprogress.h"
-
 #include "app/contentupdate.h"
 
 #include "base/fatal.h"
@@ -17,7 +15,6 @@
 #include "cardviews/cellrules.h"
 #include "clans/clanhelper.h"
 #include "cloud/gamekithelper.h"
-#include "club/collectionprogress.h"
 #include "customization/mykitsdao.h"
 #include "customization/stadium.h"
 #include "draft/draftchallenges.h"
@@ -31,6 +28,7 @@
 #include "evolutions/evolutionsprogressservice.h"
 #include "evolutions/evolutionutils.h"
 #include "matchview/matchviewcontext.h"
+#include "menus/bestfirst.h"
 #include "menus/menusources.h"
 #include "minigames/common/minigamescontext.h"
 #include "online/onlinecloud.h"
@@ -145,10 +143,14 @@ AppManager& AppManager::shared() {
         auto* manager = new AppManager(base::UserDefaults::standard());
         // The menu tiles show the catalogue's newest cards and pay through the app's rewarded ad.
         menus::MenuSources::shared().cardDao = &manager->cardDao();
+        // The collection tile counts the catalogue's cards only: the distinct catalogue cards
+        // owned over the catalogue's size (badges have their own collection).
         menus::MenuSources::shared().collectionPermille = [manager] {
-            const auto p = club::CollectionProgress::compute(manager->cardService(), manager->cardDao(),
-                                                             manager->clubDao());
-            return int(club::perMille(p.cardsAndBadges, p.cardsAndBadgesAll));
+            const auto& catalogue = manager->cardDao().cardIds();
+            std::int64_t owned = 0;
+            for (const std::int64_t id : manager->cardService().collectOwnedCardIds())
+                owned += catalogue.count(id) > 0 ? 1 : 0;
+            return menus::collectionPermille(owned, std::int64_t(manager->cardDao().cards().size()));
         };
         menus::rewardAdSource() = &manager->rewardAd();
         return manager;
@@ -370,6 +372,40 @@ void AppManager::installListeners() {
     };
     menu.onCollectionPercent = [](int percent) {
         rewards::EventService::shared().onCollectionPercentCheck(percent);
+    };
+    // The packs tile: the first three pictures of the built-in catalogue's shown shop packs.
+    menu.threePackImages = [] {
+        QStringList images;
+        for (const auto& pack : packs::PackDao::createPacks()) {
+            if (pack->hidden.value_or(false) || pack->isAdPack() || !pack->fileName) continue;
+            if (images.contains(*pack->fileName)) continue;
+            images.append(*pack->fileName);
+            if (images.size() == 3) break;
+        }
+        return images;
+    };
+    // The My Cards tile: the club's three best cards by overall.
+    menu.bestOwnedCards = [this] {
+        std::vector<cards::CardPtr> best;
+        const packs::PackInfo nine = m_cardService->findBestNineCardsByOverall();
+        if (nine.cards)
+            for (const auto& entry : *nine.cards) {
+                if (best.size() == 3) break;
+                if (entry.inventoryCard && entry.inventoryCard->card)
+                    best.push_back(entry.inventoryCard->card);
+            }
+        return best;
+    };
+    // The challenges tile: the cards the first three card-paying challenges give.
+    menu.sbcRewardCards = [this] {
+        std::vector<cards::CardPtr> found;
+        for (const auto& challenge : m_sbcService->getAllSBCs().list()) {
+            if (found.size() == 3) break;
+            if (!challenge->rewardItem || !challenge->rewardItem->isCard()) continue;
+            const auto it = m_cardDao->cardIds().find(challenge->rewardItem->cardId);
+            if (it != m_cardDao->cardIds().end() && it->second) found.push_back(it->second);
+        }
+        return found;
     };
 }
 

@@ -129,6 +129,10 @@ void installGameScreens() {
     services.tradeLevel = [] {
         return AppManager::shared().defaults().integer(QStringLiteral("trade_level"));
     };
+    services.cardDao = &app.cardDao();
+    services.isChallengeReward = [](std::int64_t cardId) {
+        return AppManager::shared().sbcService().rewardCardIds().count(cardId) > 0;
+    };
     // Round packs: the solo or clan model says how many are left and counts each opening.
     services.lightningCount = [](packs::PackSource source, const QString& code) {
         return clans::LightningRoundObservableObject::instanceForSource(source).availableCount(code);

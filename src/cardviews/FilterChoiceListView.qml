@@ -37,7 +37,8 @@ Rectangle {
         anchors.bottom: parent.bottom
         clip: true
         cellWidth: width / root.columns
-        cellHeight: cellWidth * 1.45
+        // Counted choices are cells of 100:109; plain captioned tiles keep their taller shape.
+        cellHeight: root.choices.length > 0 && root.choices[0].all !== undefined ? cellWidth * 1.09 : cellWidth * 1.45
         model: root.choices
         cacheBuffer: 400
         delegate: Item {
@@ -49,17 +50,32 @@ Rectangle {
             width: grid.cellWidth
             height: grid.cellHeight
 
-            ProgressItemView {
-                visible: cell.counted
-                x: parent.width * 0.08
-                y: parent.width * 0.04
-                width: parent.width * 0.84
-                height: width
-                progressItem: cell.counted ? ({ have: cell.modelData.have, all: cell.modelData.all,
-                                                image: cell.modelData.image || "",
-                                                value: cell.modelData.display || "",
-                                                name: cell.modelData.label || "" })
-                                           : ({ have: 0, all: 0 })
+            // Counted entries in the look of their list: flags for nations, a label for ratings
+            // and positions, a picture for card kinds, leagues and clubs.
+            readonly property var progressItem: ({ have: cell.modelData.have || 0, all: cell.modelData.all || 0,
+                                                   image: cell.modelData.image || "",
+                                                   value: cell.modelData.display || cell.modelData.label || "",
+                                                   name: cell.modelData.label || "" })
+            Loader {
+                active: cell.counted
+                x: parent.width * 0.04
+                y: parent.height * 0.04
+                width: parent.width * 0.92
+                height: parent.height * 0.92
+                sourceComponent: root.which === "nation" ? flagCell
+                               : (root.which === "overall" || root.which === "position") ? textCell : imageCell
+            }
+            Component {
+                id: flagCell
+                FilterFlagItemView { objectName: "flagCell" + cell.index; progressItem: cell.progressItem }
+            }
+            Component {
+                id: textCell
+                FilterTextItemView { objectName: "textCell" + cell.index; progressItem: cell.progressItem }
+            }
+            Component {
+                id: imageCell
+                FilterImageItemView { objectName: "imageCell" + cell.index; progressItem: cell.progressItem }
             }
             Rectangle {
                 visible: !cell.counted

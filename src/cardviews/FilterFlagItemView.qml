@@ -1,5 +1,6 @@
 import QtQuick
 import Zorv.Ui
+import Zorv.Cardviews
 
 // A collection progress cell with a flag, a caption and the count.
 Column {
@@ -10,10 +11,15 @@ Column {
 
     spacing: 0
 
+    // An art name ("f_14") or a ready URL ("image://art/f_14").
+    function pictureUrl(name) {
+        return name.length === 0 ? "" : (name.indexOf(":") >= 0 ? name : "image://art/" + name)
+    }
+
     Image {
         width: root.width
         height: 0.3 * root.height
-        source: root.progressItem.image ? "image://art/" + root.progressItem.image : ""
+        source: root.pictureUrl(root.progressItem.image || "")
         fillMode: Image.PreserveAspectFit
     }
     Item { width: 1; height: 5 }

@@ -11,6 +11,11 @@ Column {
 
     spacing: 0
 
+    // An art name ("f_14") or a ready URL ("image://art/f_14").
+    function pictureUrl(name) {
+        return name.length === 0 ? "" : (name.indexOf(":") >= 0 ? name : "image://art/" + name)
+    }
+
     Item {
         width: root.width
         height: Math.max(0, root.height - caption.height - 3 - count.height - 5)
@@ -19,7 +24,7 @@ Column {
             anchors.margins: 5
             readonly property string picture: root.progressItem.imageImage ? root.progressItem.imageImage
                                               : (root.progressItem.image ? root.progressItem.image : "")
-            source: picture.length > 0 ? "image://art/" + picture : ""
+            source: root.pictureUrl(picture)
             fillMode: Image.PreserveAspectFit
         }
     }

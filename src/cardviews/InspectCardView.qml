@@ -53,15 +53,18 @@ Item {
 
     Text {
         objectName: "cardInfoLine"
-        width: root.w - 20
-        x: 10
+        // Clear of the screen's edges; a long line shrinks to half its size at most, then ends in
+        // an ellipsis rather than turning unreadable.
+        width: root.w - 40
+        x: 20
         y: 55
         horizontalAlignment: Text.AlignHCenter
         text: InspectRules.cardInfoLine(root.face || ({})).toUpperCase()
         color: "white"
         font: Fonts.dinRegular(23)
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 11
+        minimumPixelSize: 12
+        elide: Text.ElideRight
         style: Text.Outline
         styleColor: Qt.rgba(0, 0, 0, 0.5)
     }

@@ -8,8 +8,10 @@ import Zorv.Cardviews
 OmbrelGridView {
     id: root
 
-    property var faceFor: function (row) { return ({}) }
-    property var countFor: function (row) { return 0 }
+    // Called as (row, items): the list goes into the call so that a new list redraws cells whose
+    // row number is unchanged.
+    property var faceFor: function (row, items) { return ({}) }
+    property var countFor: function (row, items) { return 0 }
 
     cols: 3
     rowsPadding: 5
@@ -21,9 +23,8 @@ OmbrelGridView {
     viewBuilder: Component {
         CollectionCardView {
             property var cellItem
-            // The list reference makes a new list redraw cells whose row number is unchanged.
-            face: { root.items; return root.faceFor(cellItem) }
-            count: { root.items; return root.countFor(cellItem) }
+            face: root.faceFor(cellItem, root.items)
+            count: root.countFor(cellItem, root.items)
         }
     }
 }

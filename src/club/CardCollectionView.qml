@@ -177,15 +177,15 @@ Item {
         }
     }
 
-    Toast {
+    TextToast {
         objectName: "alreadyGrantedToast"
-        isShowing: root.showAlreadyGranted
+        isPresented: root.showAlreadyGranted
         text: L10n.text("reward_already_granted")
         onDismissRequested: root.showAlreadyGranted = false
     }
-    Toast {
+    TextToast {
         objectName: "untradeableToast"
-        isShowing: root.showUntreadableToast
+        isPresented: root.showUntreadableToast
         text: L10n.text("card_is_untradeable")
         onDismissRequested: root.showUntreadableToast = false
     }

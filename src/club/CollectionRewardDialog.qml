@@ -10,7 +10,7 @@ Item {
     id: root
 
     property bool isDisplayed: false
-    // [{kind: "pack", packCode} | {kind: "coins", coins}]
+    // [{kind: "pack", packCode, name, image} | {kind: "coins", coins}]
     property var rewards: []
     property bool canClaim: false
     property string title: ""
@@ -38,44 +38,47 @@ Item {
             spacing: 10
             Repeater {
                 model: root.rewards.slice(0, 3)
+                // Each reward as its own view: a pack as its picture over its name, coins as the
+                // coin over the amount.
                 Item {
                     id: reward
                     required property var modelData
+                    required property int index
+                    objectName: "collectionReward" + index
                     width: 100
                     height: 120
-                    Rectangle {
-                        visible: reward.modelData.kind === "pack"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        y: 10
-                        width: 64
-                        height: 88
-                        radius: 8
-                        gradient: Gradient {
-                            GradientStop { position: 0; color: "#f2d675" }
-                            GradientStop { position: 1; color: "#a8812a" }
+
+                    Item {
+                        id: picture
+                        width: parent.width
+                        height: parent.height * 0.82
+                        Image {
+                            objectName: "rewardPackImage"
+                            visible: reward.modelData.kind === "pack"
+                            anchors.fill: parent
+                            source: visible ? (reward.modelData.image || "") : ""
+                            sourceSize.height: 240
+                            fillMode: Image.PreserveAspectFit
                         }
-                        Text {
+                        CoinIcon {
+                            visible: reward.modelData.kind === "coins"
                             anchors.centerIn: parent
-                            text: reward.modelData.packCode || ""
-                            color: "#1f1600"
-                            font: Fonts.dinBold(22)
+                            width: Math.min(parent.width, parent.height) * 0.6
+                            height: width
                         }
                     }
-                    Column {
-                        visible: reward.modelData.kind === "coins"
-                        anchors.centerIn: parent
-                        spacing: 6
-                        CoinIcon {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            width: 44
-                            height: 44
-                        }
-                        Text {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            text: Number(reward.modelData.coins || 0).toLocaleString(Qt.locale(), "f", 0)
-                            color: "white"
-                            font: Fonts.dinBold(20)
-                        }
+                    ShadowText {
+                        objectName: "rewardName"
+                        anchors.top: picture.bottom
+                        width: parent.width
+                        height: parent.height - picture.height
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        text: reward.modelData.kind === "pack" ? (reward.modelData.name || "")
+                              : Number(reward.modelData.coins || 0).toLocaleString(Qt.locale(), "f", 0)
+                        font: Fonts.dinBold(14)
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 6
                     }
                 }
             }

@@ -126,6 +126,10 @@ Item {
     function plain(pair) {
         return pair.have + "/" + pair.all
     }
+    // The flags follow the progress: it goes into the call, so a refresh redraws them.
+    function nationFlagsFor(progress) {
+        return progress ? model.nationFlags() : []
+    }
 
     StdNavigationBar {
         anchors.fill: parent
@@ -180,7 +184,7 @@ Item {
                 tileHeight: root.tileHeight
                 onOpened: key => root.openTile(key)
                 key: "nations"; textKey: "nations"
-                flags: { root.progress; return model.nationFlags() }
+                flags: root.nationFlagsFor(root.progress)
                 tileLeft: 0.066; tileTop: root.marginTop + 0.12 + 2 * root.tileHeight
                 collectionText: root.plain(root.progress.nations)
             }

@@ -42,6 +42,7 @@ GridView {
             multiclickMode: root.multiclickMode
         }
         MouseArea {
+            objectName: "cardCell" + cell.index
             anchors.fill: parent
             pressAndHoldInterval: 500
             onClicked: root.tapped(cell.index)

@@ -42,104 +42,155 @@ Rectangle {
         onBackRequested: root.close()
     }
 
-    ListView {
-        id: list
+    // The category pictures, in tile order; all grey while the start-up check has not passed.
+    readonly property var categoryImages: ["mini_rare_bronze", "mini_rare_silver", "mini_rare_gold",
+                                           "mini_rare_bronze", "mini_rare_silver", "mini_rare_gold",
+                                           "mini_heroes", "mini_rare_gold"]
+    function emptyImageOf(index) {
+        return CardFaces.realPictures ? root.categoryImages[index] : "mini_greycard"
+    }
+
+    function onCellTapped(index) {
+        if (model.categories[index].count < 1) {
+            root.showEmptyToast = true
+            return
+        }
+        root.chosen = index
+        root.showConfirm = true
+    }
+
+    // A line of a tile: bold, one line, shrinking to a tenth of its size rather than running out.
+    component TileText: ShadowText {
+        property real tileH: 100
+        font: Fonts.dinBold(Math.max(1, tileH * 0.15))
+        color: "white"
+        maximumLineCount: 1
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.max(1, tileH * 0.015)
+    }
+
+    // Eight tiles, two columns of four, on a 5:7 area fitted into the screen.
+    Item {
+        id: tileArea
         objectName: "categories"
-        anchors.top: bar.bottom
-        anchors.topMargin: 8
-        anchors.bottom: parent.bottom
-        width: parent.width
-        spacing: 8
-        clip: true
-        model: model.categories
-        delegate: Rectangle {
-            id: row
-            required property var modelData
-            required property int index
-            x: 10
-            width: list.width - 20
-            height: 84
-            radius: 8
-            color: "#1f2733"
+        readonly property real fit: Math.min(root.width / 5, (root.height - bar.height) / 7)
+        width: fit * 5
+        height: fit * 7
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: bar.height + (root.height - bar.height - height) / 2
 
-            Item {
-                id: best
-                x: 8
-                anchors.verticalCenter: parent.verticalCenter
-                height: 74
-                width: 68
+        Repeater {
+            model: model.categories
 
-                Repeater {
-                    model: row.modelData.bestFace.valid === true && row.index !== 7 ? [row.modelData.bestFace] : []
-                    CardSBView {
-                        required property var modelData
-                        width: best.width
-                        height: best.height
-                        face: modelData
+            MenuButtonStyle {
+                id: tile
+                required property var modelData
+                required property int index
+                readonly property bool hasItems: modelData.count > 0
+                readonly property string emptyImg: root.emptyImageOf(index)
+                objectName: "multiSellTile" + index
+                size: Qt.size(tileArea.width, tileArea.height)
+                tileLeft: index === 6 ? 0.066 : index === 7 ? 0.533 : (index < 3 ? 0.066 : 0.533)
+                tileTop: 0.04 + (index >= 6 ? 3 : index % 3) * 0.24
+                tileWidth: 0.4
+                tileHeight: 0.2
+                overlayPercent: 0.7
+                onClicked: root.onCellTapped(index)
+
+                Column {
+                    width: tile.tileW
+                    height: tile.tileH
+                    spacing: 0
+
+                    Item {
+                        id: picture
+                        width: parent.width
+                        height: tile.tileH * 0.6
+
+                        Repeater {
+                            model: tile.hasItems && tile.index !== 7 && tile.modelData.bestFace.valid === true
+                                   ? [tile.modelData.bestFace] : []
+                            CardSBView {
+                                required property var modelData
+                                objectName: "multiSellBest" + tile.index
+                                height: picture.height
+                                width: height * 100 / 109
+                                x: (picture.width - width) / 2
+                                face: modelData
+                            }
+                        }
+                        BadgeCellView {
+                            objectName: "multiSellBestBadge"
+                            visible: tile.hasItems && tile.index === 7
+                            height: picture.height
+                            width: height
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            face: tile.modelData.bestFace
+                        }
+                        Image {
+                            objectName: "multiSellEmptyImage" + tile.index
+                            visible: !tile.hasItems
+                            anchors.fill: parent
+                            source: "image://art/" + tile.emptyImg
+                            fillMode: Image.PreserveAspectFit
+                            sourceSize.height: 160
+                        }
                     }
-                }
-                BadgeCellView {
-                    anchors.fill: parent
-                    visible: row.index === 7
-                    face: row.modelData.bestFace
-                }
-                Rectangle {
-                    anchors.fill: parent
-                    visible: row.modelData.bestFace.valid !== true
-                    radius: 6
-                    color: "transparent"
-                    border.color: "#3a4350"
-                }
-            }
-            Column {
-                anchors.left: best.right
-                anchors.leftMargin: 12
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 4
-                Text {
-                    text: L10n.text(row.modelData.key).toUpperCase()
-                    color: "white"
-                    font: Fonts.dinBold(18)
-                }
-                Text {
-                    objectName: "multiSellCount"
-                    // An empty category says so, rather than "0 items" beside a "free" price.
-                    text: row.modelData.count === 0 ? L10n.text("multi_sell_none")
-                                                    : L10n.format("multi_sell_count", [row.modelData.count])
-                    color: "#878f9b"
-                    font: Fonts.dinRegular(14)
-                }
-            }
-            CoinAmountView {
-                objectName: "multiSellCoins"
-                visible: row.modelData.count > 0
-                anchors.right: parent.right
-                anchors.rightMargin: 12
-                anchors.verticalCenter: parent.verticalCenter
-                value: row.modelData.coins
-            }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: {
-                    if (row.modelData.count === 0) {
-                        root.showEmptyToast = true
-                        return
+                    Column {
+                        width: parent.width
+                        height: tile.tileH * 0.4
+                        spacing: 0
+
+                        TileText {
+
+                            tileH: tile.tileH
+                            objectName: "multiSellTitle" + tile.index
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            text: L10n.text(tile.modelData.key).toUpperCase()
+                        }
+                        Row {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            spacing: 5
+                            TileText {
+                                tileH: tile.tileH
+                                objectName: "multiSellCount" + tile.index
+                                text: String(tile.modelData.count)
+                            }
+                            Image {
+                                width: height
+                                height: tile.tileH * 0.15
+                                anchors.verticalCenter: parent.verticalCenter
+                                source: "image://art/" + tile.emptyImg
+                                fillMode: Image.PreserveAspectFit
+                                sourceSize.height: 64
+                            }
+                            Item { width: 5; height: 1 }
+                            TileText {
+                                tileH: tile.tileH
+                                objectName: "multiSellCoins" + tile.index
+                                text: tile.modelData.coinsShort
+                            }
+                            CoinIcon {
+                                width: height
+                                height: tile.tileH * 0.15
+                                anchors.verticalCenter: parent.verticalCenter
+                            }
+                        }
                     }
-                    root.chosen = row.index
-                    root.showConfirm = true
                 }
             }
         }
     }
 
-    ModalCenterView {
+    ModalBottomView {
         isPresented: root.showConfirm
         cancellable: true
         onDismissRequested: root.showConfirm = false
 
         DecisionDialogView {
             objectName: "confirm"
-            width: root.width * 0.85
+            width: root.width
             isDisplayed: root.showConfirm
             title: L10n.text("multi_sell")
             desciption: root.chosen < 0 ? "" : L10n.format("do_you_really_want_to_sell",
@@ -166,13 +217,15 @@ Rectangle {
         }
     }
 
-    Toast {
-        isShowing: root.showEmptyToast
-        text: L10n.text("nothing_to_sell")
+    TextToast {
+        isPresented: root.showEmptyToast
+        objectName: "noCardsToast"
+        text: L10n.text("No cards to sell")
         onDismissRequested: root.showEmptyToast = false
     }
-    Toast {
-        isShowing: root.showSoldToast
+    TextToast {
+        objectName: "soldToast"
+        isPresented: root.showSoldToast
         text: L10n.text("Cards have been sold")
         onDismissRequested: root.showSoldToast = false
     }

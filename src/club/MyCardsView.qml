@@ -177,7 +177,7 @@ Rectangle {
         anchors.top: filterBar.bottom
         anchors.topMargin: 4
         anchors.horizontalCenter: parent.horizontalCenter
-        text: L10n.format("cards_count", [model.cards.count])
+        text: L10n.format(model.cards.count === 1 ? "cards_count_one" : "cards_count", [model.cards.count])
         color: "#878f9b"
         font: Fonts.dinRegular(13)
     }
@@ -274,10 +274,11 @@ Rectangle {
         visible: root.chooserOpen
         which: root.buttonNum
         choices: !root.chooserOpen ? [] : (root.buttonNum === "sort" ? root.sortChoices : model.choices(root.buttonNum))
+        // The list's own cell reports the choice: store it first, then close the list (which
+        // takes the cell away).
         onChosen: value => {
-            const which = root.buttonNum
+            model.choose(root.buttonNum, value)
             root.buttonNum = "none"
-            model.choose(which, value)
         }
     }
 
@@ -483,16 +484,16 @@ Rectangle {
         }
     }
 
-    Toast {
+    TextToast {
         objectName: "refusalToast"
-        isShowing: root.showToast
+        isPresented: root.showToast
         text: root.toastText
         onDismissRequested: root.showToast = false
     }
 
-    Toast {
+    TextToast {
         objectName: "soldToast"
-        isShowing: root.showToastSold
+        isPresented: root.showToastSold
         text: L10n.text("Cards have been sold")
         onDismissRequested: root.showToastSold = false
     }

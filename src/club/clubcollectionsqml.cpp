@@ -10,6 +10,7 @@
 #include "cardviews/cellrules.h"
 #include "club/collectionprogress.h"
 #include "club/collectionrewards.h"
+#include "packs/packdao.h"
 
 #include <QDebug>
 
@@ -164,9 +165,16 @@ QVariantList CardCollectionModel::rewards() const {
     QVariantList out;
     if (!m_cardType) return out;
     for (const auto& item : cards::makeCollectionRewards(*m_cardType)) {
-        if (item.kind == cards::CollectionRewardItem::Kind::Pack)
-            out.append(QVariantMap{{"kind", "pack"}, {"packCode", item.packCode}});
-        else
+        if (item.kind == cards::CollectionRewardItem::Kind::Pack) {
+            // A pack reward shows as the pack itself: its picture and its name.
+            const packs::PackPtr pack =
+                m_services.packDao ? m_services.packDao->getPack(item.packCode) : nullptr;
+            const QString file = pack && pack->fileName ? *pack->fileName : QStringLiteral("pack_gold");
+            out.append(QVariantMap{{"kind", "pack"},
+                                   {"packCode", item.packCode},
+                                   {"name", pack && pack->name ? *pack->name : QString()},
+                                   {"image", QStringLiteral("image://art/") + file}});
+        } else
             out.append(QVariantMap{{"kind", "coins"}, {"coins", QVariant::fromValue<qint64>(item.coins)}});
     }
     return out;

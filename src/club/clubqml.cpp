@@ -464,7 +464,8 @@ void MultiSellModel::refresh() {
         const auto& s = stats[static_cast<size_t>(i)];
         QVariantMap entry{{"key", QString::fromLatin1(MultiSellService::categoryKey(i))},
                           {"count", QVariant::fromValue<qint64>(s.howManyCards)},
-                          {"coins", QVariant::fromValue<qint64>(s.howManySc)}};
+                          {"coins", QVariant::fromValue<qint64>(s.howManySc)},
+                          {"coinsShort", formatShortNumber(s.howManySc)}};
         if (s.bestCard)
             entry["bestFace"] = cardviews::inventoryFace(*s.bestCard);
         else if (s.bestClub && s.bestClub->club)

@@ -16,6 +16,9 @@
 
 #include <memory>
 
+namespace zorv::packs {
+class PackDao;
+}
 namespace zorv::storage {
 class GameEnvironmentData;
 }
@@ -31,6 +34,8 @@ struct ClubServices {
     const cards::LeagueDao* leagueDao = nullptr;
     const cards::ClubDao* clubDao = nullptr;
     const packs::MyPacksDao* myPacksDao = nullptr;
+    // The pack catalogue, for the names and pictures of pack rewards.
+    const packs::PackDao* packDao = nullptr;
     storage::GameEnvironmentData* environment = nullptr;
     // Challenge reward card ids (kept off the market); none until the challenges say.
     std::function<bool(std::int64_t cardId)> isChallengeReward;

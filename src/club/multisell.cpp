@@ -23,6 +23,12 @@ void MultiSellStats::add(const packs::InventoryCardPtr& card, const cards::Inven
         bestClub = badge;
 }
 
+QString formatShortNumber(std::int64_t value) {
+    if (value >= 1000000) return QString::number(value / 1000000) + QLatin1Char('m');
+    if (value >= 1000) return QString::number(value / 1000) + QLatin1Char('k');
+    return QString::number(value);
+}
+
 const char* MultiSellService::categoryKey(int index) {
     static const char* const keys[kCategoryCount] = {
         "bronze_cards",      "silver_cards",    "gold_cards",         "bronze_duplicates",

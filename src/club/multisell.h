@@ -5,6 +5,7 @@
 #include "packs/inventoryitemdao.h"
 
 #include <QObject>
+#include <QString>
 
 #include <atomic>
 #include <cstdint>
@@ -24,6 +25,10 @@ struct MultiSellStats {
 
     void add(const packs::InventoryCardPtr& card, const cards::InventoryItemPtr& badge, std::int64_t value);
 };
+
+// A coin sum as the multi-sell tiles show it: whole millions with "m", whole thousands with "k",
+// smaller sums in full (2,500,000 reads 2m, 15,500 reads 15k, 999 reads 999).
+QString formatShortNumber(std::int64_t value);
 
 // Decides the eight multi-sell categories: bronze, silver and gold cards (0-2), their duplicates
 // (3-5), other duplicates that are not icons (6) and duplicate badges (7). Copies on sale,

@@ -197,8 +197,8 @@ Item {
         }
     }
 
-    Toast {
-        isShowing: root.showToast
+    TextToast {
+        isPresented: root.showToast
         text: root.error
         onDismissRequested: root.showToast = false
     }

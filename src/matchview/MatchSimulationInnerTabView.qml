@@ -106,8 +106,8 @@ Item {
         onClicked: root.closeRequested()
     }
 
-    Toast {
-        isShowing: root.showBackButtonToast
+    TextToast {
+        isPresented: root.showBackButtonToast
         text: L10n.text("wait_until_match_ends")
         onDismissRequested: root.showBackButtonToast = false
     }

@@ -221,7 +221,7 @@ QVariantMap MenuCatalogue::tradeGate() const {
 
 int MenuCatalogue::collectionPermille() const {
     const MenuSources& s = MenuSources::shared();
-    // One count for the tile and the collection screen, so both say the same.
+    // One count for the tile's ring and the collection achievements it reports to.
     const int value = s.collectionPermille ? s.collectionPermille() : 0;
     if (s.onCollectionPercent && s.collectionPermille) s.onCollectionPercent(value / 10);
     return value;

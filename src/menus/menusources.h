@@ -28,8 +28,8 @@ struct MenuSources {
     std::function<std::vector<cards::CardPtr>()> sbcRewardCards;
     // Distinct catalogue ids of every owned card.
     std::function<std::unordered_set<std::int64_t>()> ownedCardIds;
-    // The whole collection's completion in per mille, counted as the collection screen counts it
-    // (distinct cards and club badges); empty reads as nothing collected.
+    // The card collection's completion in per mille: distinct catalogue cards owned over the
+    // catalogue's cards; empty reads as nothing collected.
     std::function<int()> collectionPermille;
     // Told the whole collection percentage each time the collection tile appears.
     std::function<void(int percent)> onCollectionPercent;

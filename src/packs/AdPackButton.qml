@@ -14,7 +14,8 @@ Row {
     Rectangle {
         id: pill
         anchors.verticalCenter: parent.verticalCenter
-        width: label.implicitWidth + 19
+        // The pack overlaps the pill's end by 20: the label keeps clear of it.
+        width: label.implicitWidth + 5 + 22
         height: Math.min(35, label.implicitHeight + 14)
         radius: 20
         color: tap.pressed ? Colors.fromHex("#aaaaaa") : Colors.fromHex("#7ea4a4a4")
@@ -43,9 +44,8 @@ Row {
             onClicked: root.clicked()
         }
     }
-    // The pack tucks behind the pill's end, within the header's height.
+    // The pack stands over the pill's end, within the header's height.
     Image {
-        z: -1
         anchors.verticalCenter: parent.verticalCenter
         height: 40
         width: 28

@@ -53,6 +53,7 @@ Item {
             Item {
                 id: cell
                 property var cellItem
+                objectName: cellItem ? "storedPack_" + cellItem.code : ""
                 Column {
                     anchors.centerIn: parent
                     spacing: 5

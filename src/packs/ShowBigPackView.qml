@@ -14,9 +14,14 @@ Item {
 
     Component.onCompleted: session.revealAll()
 
+    // Each cell carries its slot: the results are maps made afresh on every read, so a tapped
+    // cell cannot be found again in the list by identity.
+    readonly property var cardsWithIndex: root.session.cards.map((card, index) => ({ index: index, card: card }))
+
     OmbrelGridView {
+        objectName: "bigPackGrid"
         anchors.fill: parent
-        items: root.session.cards
+        items: root.cardsWithIndex
         cols: root.isPad ? 5 : 3
         rowsPadding: 5
         colsPadding: 5
@@ -26,17 +31,17 @@ Item {
                 property var cellItem
                 property int cellIndex: -1
                 PackCardTile {
+                    objectName: "slot" + parent.cellIndex
                     anchors.fill: parent
                     // Hidden, space kept, while face down.
                     opacity: parent.cellIndex >= 0 && parent.cellIndex < root.visible_.length
                              && root.visible_[parent.cellIndex] === true ? 1 : 0
-                    cardData: parent.cellItem || ({})
+                    cardData: parent.cellItem ? parent.cellItem.card : ({})
                 }
             }
         }
         onClicked: item => {
-            const i = root.session.cards.indexOf(item)
-            root.session.select(i)
+            if (item) root.session.select(item.index)
         }
     }
 }

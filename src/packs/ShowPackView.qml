@@ -155,9 +155,10 @@ Item {
             else if (e.favorite) root.toastKey = "cant_sell_card_favorite"
             else root.modalIsDisplayed = true
         } else if (code === 2) {
-            if (e.favorite && !e.onSale) root.toastKey = "cant_market_favourite"
-            else if (e.onSale) root.modalRemoveFromSaleDisplayed = true
-            else root.modalPutOnSaleDisplayed = true
+            const market = root.session.marketActionSelected()
+            if (market === "removeFromSale") root.modalRemoveFromSaleDisplayed = true
+            else if (market === "putOnSale") root.modalPutOnSaleDisplayed = true
+            else if (market.length > 0) root.toastKey = market
         } else if (code === 3) {
             root.session.clearSelection()
         } else if (code === 5) {
@@ -264,6 +265,11 @@ Item {
         isPresented: root.toastKey.length > 0
         autohideIn: 3
         onDismissRequested: root.toastKey = ""
-        ToastView { text: root.toastKey.length > 0 ? L10n.text(root.toastKey) : "" }
+        ToastView {
+            objectName: "openedPackToast"
+            text: root.toastKey === "put_on_sale_over_max_overall"
+                  ? L10n.format(root.toastKey, [root.session.maxListableOverall()])
+                  : (root.toastKey.length > 0 ? L10n.text(root.toastKey) : "")
+        }
     }
 }

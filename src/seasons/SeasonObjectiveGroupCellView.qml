@@ -13,13 +13,15 @@ Item {
     // "tick" (group reward taken), "progress" or "reward" (every objective claimed, reward open).
     readonly property string status: group.claimed ? "tick" : claimedCount < group.objectivesCount ? "progress" : "reward"
 
+    // The name keeps a gap before the count's column; each shrinks inside its own width.
     Column {
         x: root.w * 0.05
-        width: root.w * 0.75
+        width: root.w * 0.71
         anchors.verticalCenter: parent.verticalCenter
         spacing: root.h * 0.1
 
         ShadowText {
+            objectName: "groupName"
             width: parent.width
             text: root.group.name
             font: Fonts.dinRegular(Math.max(6, root.h * 0.25))
@@ -58,8 +60,12 @@ Item {
             objectName: "groupProgressText"
             visible: root.status === "progress"
             anchors.centerIn: parent
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
             text: root.claimedCount + "/" + root.group.objectivesCount
             font: Fonts.dinBold(Math.max(6, root.h * 0.35))
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.max(3, root.h * 0.12)
         }
     }
 }

@@ -5,6 +5,7 @@ import Zorv.Cardviews
 // One reward as the season screens draw it: a pack, a card, coins or season XP, with its name.
 Item {
     id: root
+    objectName: "seasonReward"
 
     required property var reward
     property bool showTitle: true
@@ -26,6 +27,7 @@ Item {
             face: visible ? CardFaces.card(root.reward.cardId) : ({})
         }
         Image {
+            objectName: "seasonRewardImage"
             visible: root.kind === "pack" && source != ""
             anchors.fill: parent
             source: root.kind === "pack" ? (root.reward.image || "") : ""
@@ -72,6 +74,7 @@ Item {
     }
 
     ShadowText {
+        objectName: "seasonRewardTitle"
         visible: root.showTitle
         anchors.top: picture.bottom
         width: parent.width

@@ -3,6 +3,8 @@
 
 #include "app/appmanager.h"
 #include "base/userdefaults.h"
+#include "cards/carddao.h"
+#include "cards/cardtype.h"
 #include "customization/stadium.h"
 #include "matchview/matchviewcontext.h"
 #include "ui/ontheflyobservable.h"
@@ -60,4 +62,42 @@ TEST_F(RootViewTest, AnAchievementToastLeavesTheTopBarClear) {
     EXPECT_GE(toast->mapToScene(QPointF(0, 0)).y(), 50);
     fly.setShowAchievmentToast(false);
     ASSERT_TRUE(harness.settleUntil([&] { return !sheet->isVisible(); }));
+}
+
+// The new-cards toast draws each card as its squad cell, whatever its kind: the first card in the
+// middle and larger, the empty places left empty.
+TEST_F(RootViewTest, TheNewCardsToastDrawsTheCardsAsSquadCells) {
+    auto& app = zorv::app::AppManager::shared();
+    std::vector<zorv::cards::CardPtr> totw;
+    for (const auto& card : app.cardDao().cards())
+        if (card->cardType == zorv::cards::CardType::TOTW_GOLD && totw.size() < 2) totw.push_back(card);
+    ASSERT_EQ(totw.size(), 2u);
+    QQuickItem* root = harness.load("RootView", {}, "Zorv.App");
+    ASSERT_NE(root, nullptr);
+    harness.settle();
+    auto& fly = zorv::ui::OnTheFlyObservable::shared();
+    const auto toastCard = [](const zorv::cards::Card& card) {
+        zorv::ui::ToastCard t;
+        t.present = true;
+        t.id = int(card.id);
+        t.overall = int(card.overall);
+        t.cardKind = QStringLiteral("TOTW_GOLD");
+        return t;
+    };
+    fly.setCard1(toastCard(*totw[0]));
+    fly.setCard2(toastCard(*totw[1]));
+    fly.setCard3({});
+    fly.setShowingTopToast(true);
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("toastCard1") != nullptr; }));
+    for (auto [name, card] : {std::pair{"toastCard1", totw[0]}, std::pair{"toastCard2", totw[1]}}) {
+        QQuickItem* cell = harness.item(name);
+        ASSERT_NE(cell, nullptr) << name;
+        const QVariantMap face = cell->property("face").toMap();
+        EXPECT_TRUE(face.value("valid").toBool()) << name;
+        EXPECT_EQ(face.value("cardId").toLongLong(), card->id) << name;
+    }
+    EXPECT_GT(harness.item("toastCard1")->height(), harness.item("toastCard2")->height());
+    EXPECT_EQ(harness.item("toastCard3"), nullptr) << "an absent card leaves its place empty";
+    fly.setShowingTopToast(false);
+    harness.settle(100);
 }

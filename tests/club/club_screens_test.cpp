@@ -8,6 +8,8 @@
 #include "cardviews/cellrules.h"
 #include "club/clubcollectionsqml.h"
 #include "club/clubqml.h"
+#include "club/multisell.h"
+#include "packs/packdao.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -39,7 +41,10 @@ protected:
         world.service->setFavorite(world.own(1), true);
         world.service->addItem(world.clubDao->findById(46));
         world.service->addItem(world.clubDao->findById(46));
-        ClubServices::install(world.services());
+        packDao.initWithList(packs::PackDao::createPacks());
+        ClubServices services = world.services();
+        services.packDao = &packDao;
+        ClubServices::install(services);
         // The detail screens read the catalogue through the card views.
         cardviews::CardSource::use(
             {world.cardDao.get(), world.nationDao.get(), world.leagueDao.get(), world.clubDao.get()});
@@ -87,6 +92,7 @@ protected:
 
     test::TempHome home;
     test::ClubWorld world;
+    packs::PackDao packDao;
 };
 
 TEST_F(ClubScreens, EveryScreenDraws) {
@@ -130,34 +136,6 @@ TEST_F(ClubScreens, EveryScreenDraws) {
                            QStringLiteral("Zorv.Cardviews")),
               nullptr);
     harness.settle(100);
-}
-
-// A category with nothing in it reads as empty, not as "0 items" sold for free.
-TEST_F(ClubScreens, EmptyMultiSellRowsSayTheyHoldNothing) {
-    QQuickItem* view = harness.load(QStringLiteral("MultiSellView"), {}, QStringLiteral("Zorv.Club"));
-    ASSERT_NE(view, nullptr);
-    harness.settle(200);
-    int empty = 0, full = 0;
-    std::function<void(QQuickItem*)> scan = [&](QQuickItem* item) {
-        for (QQuickItem* c : item->childItems()) {
-            if (c->objectName() == "multiSellCount") {
-                const QString text = c->property("text").toString();
-                QQuickItem* coins = child(c->parentItem()->parentItem(), "multiSellCoins");
-                if (text == zorv::base::Localization::text("multi_sell_none")) {
-                    ++empty;
-                    EXPECT_FALSE(coins->isVisible());
-                } else {
-                    ++full;
-                    EXPECT_FALSE(text.startsWith("0 ")) << text.toStdString();
-                    EXPECT_TRUE(coins->isVisible());
-                }
-            }
-            scan(c);
-        }
-    };
-    scan(view);
-    EXPECT_GT(empty, 0);
-    EXPECT_GT(full, 0);
 }
 
 TEST_F(ClubScreens, LatestCardsShowsItsGroups) {
@@ -273,8 +251,25 @@ TEST_F(ClubScreens, ACompleteCardKindPaysItsRewardFromTheCollectionsScreen) {
     ASSERT_TRUE(waitFor([&] { return collection->property("showCollectionRewardDialog").toBool(); }));
     const qint64 before = storage::GameEnvironmentData::shared().coins();
     harness.settle(400);
+    // The packs it pays show as themselves: the pack's picture and name, not its code.
+    const auto rewards = cards::makeCollectionRewards(CardType::RARE_GOLD);
+    for (int i = 0; i < 2; ++i) {
+        const packs::PackPtr pack = packDao.getPack(rewards[size_t(i)].packCode);
+        ASSERT_NE(pack, nullptr);
+        QQuickItem* cell = harness.item(qPrintable(QStringLiteral("collectionReward%1").arg(i)));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(child(cell, "rewardName")->property("text").toString(), pack->name.value_or(QString()));
+        EXPECT_EQ(child(cell, "rewardPackImage")->property("source").toUrl().toString(),
+                  "image://art/" + pack->fileName.value_or(QString()));
+        EXPECT_TRUE(child(cell, "rewardPackImage")->isVisible());
+    }
+    // The claim refreshes the collections screen below: the nations tile draws its flags again.
+    QQuickItem* nations = child(root, "tile_nations");
+    ASSERT_NE(nations, nullptr);
+    QSignalSpy flagsRedrawn(nations, SIGNAL(flagsChanged()));
     tap(child(collection, "claimButton"));
     harness.settle(100);
+    EXPECT_GE(flagsRedrawn.count(), 1) << "the flags follow the refreshed progress";
     EXPECT_EQ(storage::GameEnvironmentData::shared().coins() - before,
               cards::makeCollectionRewards(CardType::RARE_GOLD)[2].coins);
     auto db = world.myPacks->open();
@@ -435,6 +430,48 @@ TEST_F(ClubScreens, FilterListsCountTheirCardsAndClubsFollowTheLeague) {
     EXPECT_EQ(root->property("buttonNum").toString(), "none");
 }
 
+// Each filter button opens its list in the list's own look: flags for nations, a label for ratings
+// and positions, a picture for kinds, leagues and clubs, never the collection's ring. A tap on a
+// cell sets the filter and shows the grid again.
+TEST_F(ClubScreens, TheFilterButtonsOpenTheirListsInTheirOwnLook) {
+    QQuickItem* root = harness.load(QStringLiteral("MyCardsView"), {}, QStringLiteral("Zorv.Club"));
+    ASSERT_NE(root, nullptr);
+    auto* model = root->property("model").value<MyCardsModel*>();
+    const struct {
+        const char* button;
+        const char* cell;
+    } lists[] = {{"filter_nation", "flagCell0"},
+                 {"filter_overall", "textCell0"},
+                 {"filter_position", "textCell0"},
+                 {"filter_cardtype", "imageCell0"},
+                 {"filter_league", "imageCell0"}};
+    for (const auto& list : lists) {
+        ASSERT_TRUE(harness.tap(list.button)) << list.button;
+        ASSERT_TRUE(harness.settleUntil([&] { return harness.item(list.cell) != nullptr; })) << list.button;
+        EXPECT_EQ(harness.item("progressRing"), nullptr) << list.button << ": no collection ring";
+        const QString which = root->property("buttonNum").toString();
+        const QVariantMap first = model->choices(which).value(0).toMap();
+        EXPECT_EQ(harness.item(list.cell)->property("progressItem").toMap().value("name").toString(),
+                  first.value("label").toString())
+            << list.button;
+        if (QString::fromLatin1(list.cell) == "flagCell0") {
+            // The flag cell shows the nation's count, owned over all.
+            const QString count = QString::number(first.value("have").toLongLong()) + "/" +
+                                  QString::number(first.value("all").toLongLong());
+            bool countShown = false;
+            std::function<void(QQuickItem*)> scan = [&](QQuickItem* item) {
+                if (item->isVisible() && item->property("text").toString() == count) countShown = true;
+                for (QQuickItem* c : item->childItems())
+                    scan(c);
+            };
+            scan(harness.item(list.cell));
+            EXPECT_TRUE(countShown) << count.toStdString();
+        }
+        ASSERT_TRUE(harness.tap("choice0")) << list.button;
+        ASSERT_TRUE(harness.settleUntil([&] { return root->property("buttonNum").toString() == "none"; }));
+    }
+}
+
 // The toolbar's quick menu is the game's quick menu: a tap on an entry runs it and closes the menu.
 TEST_F(ClubScreens, TheQuickMenuTogglesDuplicatesAndCloses) {
     QQuickItem* root = harness.load(QStringLiteral("MyCardsView"), {}, QStringLiteral("Zorv.Club"));
@@ -537,6 +574,38 @@ TEST_F(ClubScreens, CardDetailRefusesToQuickSellAFavourite) {
     tapSector(root->property("detail").value<QQuickItem*>()->property("menu").value<QQuickItem*>(), 1);
     EXPECT_TRUE(root->property("showToast").toBool());
     EXPECT_FALSE(root->property("modalIsDisplayed").toBool());
+}
+
+// A refusal is told by the text toast: a bar across the whole width at the bottom of the screen,
+// not a pale pill in its middle.
+TEST_F(ClubScreens, ARefusalIsToldByTheTextToastAtTheBottom) {
+    QQuickItem* root = harness.load(QStringLiteral("MyCardsView"), {}, QStringLiteral("Zorv.Club"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(200);
+    auto* model = root->property("model").value<MyCardsModel*>();
+    int row = 0;
+    while (row < model->cards()->count() &&
+           (model->tap(row) != "inspect" || !model->inspected()["favorite"].toBool()))
+        ++row;
+    ASSERT_LT(row, model->cards()->count());
+    ASSERT_TRUE(harness.tap(qPrintable(QStringLiteral("cardCell%1").arg(row))));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("inspect") != nullptr; }));
+    tapSector(root->property("detail").value<QQuickItem*>()->property("menu").value<QQuickItem*>(), 1);
+
+    QQuickItem* toast = harness.item("refusalToast");
+    ASSERT_NE(toast, nullptr);
+    ASSERT_TRUE(harness.settleUntil([&] { return toast->property("isPresented").toBool(); }));
+    EXPECT_EQ(toast->property("text").toString(), base::Localization::text("cant_sell_card_favorite"));
+    // The bar comes to rest at the bottom, as wide as the screen.
+    QQuickItem* bar = nullptr;
+    for (QQuickItem* sheet : toast->childItems())
+        if (sheet->isVisible() && !sheet->childItems().isEmpty()) bar = sheet->childItems().front();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(harness.settleUntil([&] {
+        const QRectF r = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+        return r.bottom() > harness.window().height() * 0.85 && r.bottom() <= harness.window().height();
+    }));
+    EXPECT_EQ(bar->width(), harness.window().width());
 }
 
 TEST_F(ClubScreens, TheRadialMenuQuickSellsAndTogglesTheFavourite) {
@@ -759,6 +828,78 @@ TEST_F(MainMenuClubTab, TheOverallsListAndTheClubStatisticsOpenFromTheMenus) {
     for (QObject* object : tabs->findChildren<QObject*>())
         statsShown = statsShown || QByteArray(object->metaObject()->className()).contains("ClubStatsModel");
     EXPECT_TRUE(statsShown);
+}
+
+} // namespace
+} // namespace zorv::club
+
+namespace zorv::club {
+namespace {
+
+class MultiSellJourney : public ClubScreens {
+protected:
+    // The home screen after the first run, on its main page.
+    QQuickItem* homeScreen() {
+        QQuickItem* root = harness.load(QStringLiteral("MainMenuView"), {}, QStringLiteral("Zorv.App"));
+        if (!root) return nullptr;
+        harness.settle(200);
+        for (QObject* object : root->findChildren<QObject*>()) {
+            if (QByteArray(object->metaObject()->className()).contains("MainMenuViewModel")) {
+                object->setProperty("showStarterPack", false);
+                break;
+            }
+        }
+        harness.settle(200);
+        return root;
+    }
+};
+
+// The multi-sell tile opens the eight categories as tiles: an empty one shows its category's
+// picture and 0, a full one its best card, its count and its coins in the short form. An empty
+// tile refuses with the text toast; a full one sells after the question, and the tiles follow.
+TEST_F(MultiSellJourney, TheCategoriesAreTilesAndAFullOneSells) {
+    ASSERT_NE(homeScreen(), nullptr);
+    ASSERT_TRUE(harness.tap("tab0"));
+    ASSERT_TRUE(harness.tap("tile_multi_sell"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("multiSellTile7") != nullptr; }));
+
+    const auto stats = MultiSellService(*world.service).computeStats();
+    int empty = -1, full = -1;
+    for (int i = 0; i < MultiSellService::kCategoryCount; ++i) {
+        const auto& s = stats[size_t(i)];
+        const QString n = QString::number(i);
+        EXPECT_EQ(harness.textOf(qPrintable("multiSellCount" + n)), QString::number(s.howManyCards)) << i;
+        EXPECT_EQ(harness.textOf(qPrintable("multiSellCoins" + n)), formatShortNumber(s.howManySc)) << i;
+        EXPECT_EQ(harness.item(qPrintable("multiSellEmptyImage" + n)) != nullptr, s.howManyCards == 0) << i;
+        if (s.howManyCards == 0 && empty < 0) empty = i;
+        if (s.howManyCards > 0 && s.bestCard && full < 0) full = i;
+    }
+    ASSERT_GE(empty, 0);
+    ASSERT_GE(full, 0);
+    EXPECT_NE(harness.item(qPrintable("multiSellBest" + QString::number(full))), nullptr);
+    // The tiles stand in two columns, inside the screen.
+    QQuickItem* left = harness.item("multiSellTile0");
+    QQuickItem* right = harness.item("multiSellTile3");
+    EXPECT_LT(left->mapToScene({0, 0}).x() + left->width(), right->mapToScene({0, 0}).x());
+    EXPECT_NEAR(left->mapToScene({0, 0}).y(), right->mapToScene({0, 0}).y(), 1);
+    EXPECT_LE(right->mapToScene({right->width(), 0}).x(), harness.window().width());
+
+    ASSERT_TRUE(harness.tap(qPrintable("multiSellTile" + QString::number(empty))));
+    QQuickItem* toast = harness.item("noCardsToast");
+    ASSERT_NE(toast, nullptr);
+    EXPECT_TRUE(harness.settleUntil([&] { return toast->property("isPresented").toBool(); }));
+    EXPECT_EQ(toast->property("text").toString(), base::Localization::text("No cards to sell"));
+    EXPECT_EQ(harness.item("decision2"), nullptr) << "an empty tile asks nothing";
+
+    const auto before = world.service->myCards().size();
+    ASSERT_TRUE(harness.tap(qPrintable("multiSellTile" + QString::number(full))));
+    ASSERT_TRUE(harness.tap("decision2"));
+    ASSERT_TRUE(
+        harness.settleUntil([&] { return harness.item("soldToast")->property("isPresented").toBool(); }));
+    EXPECT_EQ(world.service->myCards().size(), before - size_t(stats[size_t(full)].howManyCards));
+    EXPECT_TRUE(harness.settleUntil(
+        [&] { return harness.textOf(qPrintable("multiSellCount" + QString::number(full))) == "0"; }));
+    EXPECT_NE(harness.item(qPrintable("multiSellEmptyImage" + QString::number(full))), nullptr);
 }
 
 } // namespace

@@ -184,3 +184,17 @@ TEST_F(MultiSellTest, DestroyingARunningJobNeitherHangsNorTouchesTheClubLater) {
 
 } // namespace
 } // namespace zorv::club
+
+namespace zorv::club {
+namespace {
+
+TEST(MultiSellShortNumber, ThousandsAndMillionsAreCutToWholeUnits) {
+    const std::pair<std::int64_t, const char*> cases[] = {{0, "0"},        {999, "999"},   {1000, "1k"},
+                                                          {15500, "15k"},  {40200, "40k"}, {999999, "999k"},
+                                                          {1000000, "1m"}, {2500000, "2m"}};
+    for (const auto& [value, shown] : cases)
+        EXPECT_EQ(formatShortNumber(value), QString::fromLatin1(shown)) << value;
+}
+
+} // namespace
+} // namespace zorv::club

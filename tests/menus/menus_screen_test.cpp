@@ -4,9 +4,14 @@
 #include "app/appmanager.h"
 #include "base/localization.h"
 #include "base/userdefaults.h"
+#include "cards/carddao.h"
+#include "cards/reference.h"
 #include "cloud/realcontent.h"
 #include "menus/menuqml.h"
 #include "menus/menutable.h"
+#include "packs/cardservice.h"
+#include "packs/packdao.h"
+#include "sbc/sbcservice.h"
 #include "storage/databaseutils.h"
 #include "storage/gameenvironmentdata.h"
 #include "storage/ledger.h"
@@ -439,6 +444,73 @@ TEST_F(MenusScreenTest, TheAboutDialogChecksForContentOnEveryShowing) {
         harness.settle(100);
     }
     zorv::ui::OnTheFlyObservable::setContentCheck({});
+}
+
+} // namespace
+
+namespace {
+
+// The picture tiles show what the game holds: the packs tile the first three shop packs, the My
+// Cards tile the club's best three, the challenges tile the first three card rewards, and the
+// collection ring the share of the catalogue's cards owned (badges are not cards).
+TEST_F(MenusScreenTest, ThePictureTilesShowTheGamesOwnPacksCardsAndRewards) {
+    auto& app = zorv::app::AppManager::shared();
+    std::vector<zorv::cards::CardPtr> catalogue(app.cardDao().cards().begin(), app.cardDao().cards().end());
+    std::stable_sort(catalogue.begin(), catalogue.end(),
+                     [](const auto& a, const auto& b) { return a->overall > b->overall; });
+    // 300 distinct cards (one twice) and 40 badges.
+    std::vector<zorv::packs::InventoryCardPtr> owned;
+    for (size_t i = 0; i < 300; ++i)
+        owned.push_back(app.cardService().addCard(catalogue[i + 50], true));
+    owned.push_back(app.cardService().addCard(catalogue[60], true));
+    std::vector<zorv::cards::InventoryItemPtr> badges;
+    for (const auto& club : app.clubDao().clubs())
+        if (badges.size() < 40) badges.push_back(app.cardService().addItem(club));
+
+    QQuickItem* stack = home();
+    ASSERT_NE(stack, nullptr);
+    ASSERT_TRUE(harness.tap("tab2"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("tile_my_cards") != nullptr; }));
+    const QVariantList packs = harness.item("tile_packs")->property("pictures").toList();
+    QStringList shop;
+    for (const auto& pack : zorv::packs::PackDao::createPacks())
+        if (!pack->hidden.value_or(false) && !pack->isAdPack() && shop.size() < 3 &&
+            !shop.contains(*pack->fileName))
+            shop.append(*pack->fileName);
+    EXPECT_EQ(QVariant(packs).toStringList(), shop);
+    const QVariantList best = harness.item("tile_my_cards")->property("pictures").toList();
+    ASSERT_EQ(best.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(best[i].toMap().value("overall").toLongLong(), catalogue[size_t(50 + i)]->overall) << i;
+
+    ASSERT_TRUE(harness.tap("tab1"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("tile_sbc") != nullptr; }));
+    const QVariantList rewards = harness.item("tile_sbc")->property("pictures").toList();
+    std::vector<std::int64_t> expected;
+    for (const auto& challenge : app.sbcService().getAllSBCs().list())
+        if (expected.size() < 3 && challenge->rewardItem && challenge->rewardItem->isCard())
+            expected.push_back(challenge->rewardItem->cardId);
+    ASSERT_EQ(rewards.size(), int(expected.size()));
+    ASSERT_FALSE(expected.empty());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(rewards[int(i)].toMap().value("id").toLongLong(), expected[i]) << i;
+
+    ASSERT_TRUE(harness.tap("tab0"));
+    QQuickItem* collection = nullptr;
+    ASSERT_TRUE(
+        harness.settleUntil([&] { return (collection = harness.item("tile_collection")) != nullptr; }));
+    const int permille = int(300 * 1000 / std::int64_t(catalogue.size()));
+    EXPECT_TRUE(harness.settleUntil([&] {
+        return collection->property("collectionValue").toInt() == permille;
+    })) << collection->property("collectionValue").toInt()
+        << " for " << permille;
+
+    // The next test in this process starts from an empty club.
+    for (const auto& copy : owned)
+        app.cardService().removeCard(*copy);
+    for (const auto& badge : badges)
+        app.cardService().inventoryItemDao().deleteItem(*badge->inventoryItemId);
+    app.cardService().reloadMyCards();
 }
 
 } // namespace

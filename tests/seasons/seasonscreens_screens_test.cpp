@@ -1,3 +1,5 @@
+#include "packs/packdao.h"
+#include "rewards/rewarditem.h"
 #include "screentest.h"
 #include "seasons/views/seasonviews.h"
 #include "storage/gameenvironmentdata.h"
@@ -222,6 +224,76 @@ TEST_F(SeasonScreensTest, EveryPartLoadsOnItsOwn) {
         EXPECT_NE(view, nullptr);
         harness.settle(100);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A pack reward shows as the pack: its picture and its name, on the level's cell, on the reward
+// screen after the claim, and in an objective's dialog.
+class SeasonPackRewards : public SeasonScreensTest {
+protected:
+    void SetUp() override {
+        SeasonScreensTest::SetUp();
+        packDao.initWithList(packs::PackDao::createPacks());
+        rewards::RewardServices services;
+        services.packDao = &packDao;
+        rewards::RewardServices::install(services);
+        gold = packDao.getPack(QStringLiteral("gold"));
+        ASSERT_NE(gold, nullptr);
+    }
+    void TearDown() override {
+        SeasonScreensTest::TearDown();
+        rewards::RewardServices::install({});
+    }
+    // The reward view's title and picture, as shown.
+    void expectTheGoldPack(QQuickItem* reward, const char* where) {
+        ASSERT_NE(reward, nullptr) << where;
+        QQuickItem* title = find(reward, "seasonRewardTitle");
+        QQuickItem* image = find(reward, "seasonRewardImage");
+        ASSERT_NE(title, nullptr) << where;
+        ASSERT_NE(image, nullptr) << where;
+        EXPECT_EQ(title->property("text").toString(), gold->name.value_or(QString())) << where;
+        EXPECT_TRUE(image->isVisible()) << where;
+        EXPECT_EQ(image->property("source").toUrl().toString(),
+                  "image://art/" + gold->fileName.value_or(QString()))
+            << where;
+    }
+    packs::PackDao packDao;
+    packs::PackPtr gold;
+};
+
+TEST_F(SeasonPackRewards, AClaimedLevelAndAnObjectiveShowThePacksPictureAndName) {
+    store->xpBySeason[3] = 1200;
+    season(3);
+    openTab(3);
+    ASSERT_NE(view, nullptr);
+    harness.settle();
+    const auto buttons = findAll(view, "claimButton");
+    ASSERT_EQ(buttons.size(), 3);
+    expectTheGoldPack(find(buttons[0], "seasonReward"), "the level's cell");
+
+    ASSERT_TRUE(harness.tap("claimButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("wonRewardsPanel") != nullptr; }));
+    const QVariantMap won = harness.item("wonRewardsPanel")->property("rewards").toList().value(0).toMap();
+    EXPECT_EQ(won.value("name").toString(), gold->name.value_or(QString())) << "the reward screen";
+    ASSERT_TRUE(harness.tap("rewardScreenOk"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("wonRewardsPanel") == nullptr; }));
+
+    // The objective that pays the gold pack shows it in its dialog.
+    store->groupsBySeason[3][0].objectives[0].count = 2;
+    delete view.data();
+    harness.settle(10);
+    season(3);
+    openTab(3);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(harness.tap("seasonTab1"));
+    ASSERT_TRUE(harness.tap("groupButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("objectiveButton") != nullptr; }));
+    ASSERT_TRUE(harness.tap("objectiveButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("objectiveDialog") != nullptr; }));
+    expectTheGoldPack(find(harness.item("objectiveDialog"), "seasonReward"), "the objective's dialog");
 }
 
 } // namespace

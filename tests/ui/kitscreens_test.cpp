@@ -98,9 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         Smoke{"HelpDialog", R"({"questions": ["help_question1"], "answers": []})"},
         Smoke{"InfoText", R"({"text": "Nothing here", "size": 20})"},
         Smoke{"CoinAmountView", R"({"value": 0})"}, Smoke{"CoinBalanceView", R"({"coins": 4200})"},
-        Smoke{"CardToastView", R"({"title": "NEW CARDS"})"}, Smoke{"EvoToastView", R"({"title": "NEW"})"},
-        Smoke{"AchivementToastView", R"({})"}, Smoke{"SeasonObjectiveToastView", R"({})"},
-        Smoke{"ToastCardTile", R"({})"}, Smoke{"NewVersionDialogView", R"({"isDisplayed": true})"},
+        Smoke{"EvoToastView", R"({"title": "NEW"})"}, Smoke{"AchivementToastView", R"({})"},
+        Smoke{"SeasonObjectiveToastView", R"({})"}, Smoke{"NewVersionDialogView", R"({"isDisplayed": true})"},
         Smoke{"UpdateCheckerDialogView", R"({"isDisplayed": true, "title": "about"})"},
         Smoke{"AdditionalMessageDialog", R"({"isDisplayed": true, "link": "https://example.org"})"}),
     [](const auto& info) { return std::string(info.param.type); });

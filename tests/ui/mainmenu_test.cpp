@@ -5,6 +5,7 @@
 #include "app/rootviewmodel.h"
 #include "base/paths.h"
 #include "base/userdefaults.h"
+#include "cards/carddao.h"
 #include "storage/databaseutils.h"
 #include "storage/gameenvironmentdata.h"
 #include "storage/ledger.h"
@@ -142,10 +143,11 @@ TEST_F(MainMenuTest, RootViewShowsTheMenuOnceTheCheckHasPassed) {
     harness.settle(200);
     EXPECT_NE(shown(root, "mainTabs"), nullptr);
     auto& fly = zorv::ui::OnTheFlyObservable::shared();
-    fly.setCard1({true, 1, "Varga", 91, "ST", "TOTW", 1, 1});
+    const auto& card = *zorv::app::AppManager::shared().cardDao().cards().front();
+    fly.setCard1({true, int(card.id), card.name, int(card.overall), "ST", "TOTW", 1, 1});
     fly.setShowingTopToast(true);
     harness.settle(200);
-    EXPECT_NE(findText(root, "Varga"), nullptr);
+    EXPECT_NE(shown(root, "toastCard1"), nullptr) << "the news toast with its card";
     fly.setShowingTopToast(false);
     defaults().remove("checked_23");
 }

@@ -267,6 +267,19 @@ int maxListableOverall(std::int64_t tradeLevel) {
     return static_cast<int>(storage::TraderLevelLimits::maxMarketOverall(tradeLevel));
 }
 
+ResultMarketDecision decideResultMarketAction(const ResultMarketFacts& f) {
+    const auto refuse = [](const char* key) {
+        return ResultMarketDecision{ResultMarketAction::Refused, QString::fromLatin1(key)};
+    };
+    if (f.onSale) return {ResultMarketAction::RemoveFromSale, {}};
+    if (f.favorite) return refuse("cant_market_favourite");
+    if (f.droppableInform) return refuse("card_is_untradeable_event");
+    if (f.challengeReward) return refuse("card_is_untradeable_in_sbc");
+    if (!f.tradeable) return refuse("card_is_untradeable");
+    if (f.overall > f.maxListableOverall) return refuse("put_on_sale_over_max_overall");
+    return {ResultMarketAction::PutOnSale, {}};
+}
+
 // ---- walkout card
 
 bool walkoutHasTunnel(int leadOverall) {

@@ -25,6 +25,7 @@ namespace zorv::base {
 class Random;
 }
 namespace zorv::cards {
+class CardDao;
 class ClubDao;
 class NationDao;
 class PriceDao;
@@ -63,6 +64,10 @@ struct PackScreenServices {
     std::function<void()> retryRewardedLoad;
     std::function<void()> showInterstitialIfDue;
     std::function<std::int64_t()> tradeLevel;
+    // Event cards kept off the market while they drop from packs (the catalogue's list).
+    const cards::CardDao* cardDao = nullptr;
+    // Cards that a squad-building challenge pays; without the hook the catalogue's own mark is read.
+    std::function<bool(std::int64_t cardId)> isChallengeReward;
     // Packs of the code still available in the solo or clan lightning round (nothing: no entry).
     std::function<std::optional<std::int64_t>(PackSource, const QString& code)> lightningCount;
     std::function<void(PackSource, const QString& code)> markLightningPackOpened;
@@ -162,6 +167,25 @@ std::vector<bool> sellResults(const std::vector<cards::CardInfo>& cards, const S
 
 // The highest overall the player may list on the market for a trader level.
 int maxListableOverall(std::int64_t tradeLevel);
+
+// What the market button of an opened result leads to, checked in this order: a card on sale is
+// taken off the market, a favourite is refused, then event cards, challenge rewards and cards over
+// the trader level's maximum are refused before the listing dialog opens.
+enum class ResultMarketAction { RemoveFromSale, PutOnSale, Refused };
+struct ResultMarketFacts {
+    bool onSale = false;
+    bool favorite = false;
+    bool droppableInform = false;
+    bool challengeReward = false;
+    bool tradeable = false;
+    int overall = 0;
+    int maxListableOverall = 0;
+};
+struct ResultMarketDecision {
+    ResultMarketAction action = ResultMarketAction::Refused;
+    QString refusalKey; // the toast's text key when refused
+};
+ResultMarketDecision decideResultMarketAction(const ResultMarketFacts& facts);
 
 // The walkout's stage dressing. The tunnel follows the lead card (the second card of a double
 // walkout); the podium and the triangles follow the first card (a kind the catalogue does not

@@ -2,6 +2,7 @@
 
 #include "base/localization.h"
 #include "base/logging.h"
+#include "cards/carddao.h"
 #include "cards/cardpresentation.h"
 #include "cards/cardtype.h"
 #include "cards/contentswitch.h"
@@ -657,6 +658,38 @@ void PackOpeningSession::toggleFavouriteSelected() {
     if (!owned) return;
     services().cardService->setFavorite(owned, !owned->favorite);
     Q_EMIT stateChanged();
+}
+
+int PackOpeningSession::maxListableOverall() const {
+    return packs::maxListableOverall(services().tradeLevel ? services().tradeLevel() : 0);
+}
+
+QString PackOpeningSession::marketActionSelected() const {
+    const auto& entry = m_state.cardInfo();
+    if (!entry || !entry->inventoryCard || !entry->card) return {};
+    const cards::Card& card = *entry->card;
+    ResultMarketFacts facts;
+    facts.onSale = entry->isOnSale();
+    facts.favorite = entry->isFavorite();
+    if (const cards::CardDao* dao = services().cardDao) {
+        const auto& informs = dao->droppableInforms();
+        facts.droppableInform = std::find(informs.begin(), informs.end(), card.id) != informs.end();
+    }
+    facts.challengeReward =
+        services().isChallengeReward ? services().isChallengeReward(card.id) : card.usedInSBC;
+    facts.tradeable = cards::isTradeable(card.cardType);
+    facts.overall = static_cast<int>(card.overall);
+    facts.maxListableOverall = maxListableOverall();
+    const ResultMarketDecision decision = decideResultMarketAction(facts);
+    switch (decision.action) {
+    case ResultMarketAction::RemoveFromSale:
+        return QStringLiteral("removeFromSale");
+    case ResultMarketAction::PutOnSale:
+        return QStringLiteral("putOnSale");
+    case ResultMarketAction::Refused:
+        break;
+    }
+    return decision.refusalKey;
 }
 
 void PackOpeningSession::setSelectedOnSale(bool onSale) {

@@ -203,6 +203,11 @@ public:
     Q_INVOKABLE void quickSellSelected();
     Q_INVOKABLE qint64 selectedValue() const;
     Q_INVOKABLE void toggleFavouriteSelected();
+    // The market button of the selected card: "removeFromSale", "putOnSale" or the refusal's text
+    // key (the toast to show instead of a dialog).
+    Q_INVOKABLE QString marketActionSelected() const;
+    // The highest overall the player's trader level lets him list (the refusal's number).
+    Q_INVOKABLE int maxListableOverall() const;
     // The market's dialogs stored a new mark for the selected card; the result shows it.
     Q_INVOKABLE void setSelectedOnSale(bool onSale);
     // Equips the selected badge's club; gives the toast key to show.

@@ -20,12 +20,17 @@ std::shared_ptr<SeasonScreenStore>& installedStore() {
 QVariantMap SeasonScreens::rewardMap(const SeasonRewardItem& reward) {
     QString kind;
     QString title;
+    QString image;
     qint64 amount = 0;
     switch (reward.kind) {
-    case SeasonRewardItem::Kind::Pack:
+    case SeasonRewardItem::Kind::Pack: {
+        // A pack shows as itself, as the reward screen draws it: its picture and its name.
         kind = QStringLiteral("pack");
-        title = reward.packCode;
+        const QVariantMap view = toRewardItem(reward)->getView();
+        title = view.value(QStringLiteral("name")).toString();
+        image = view.value(QStringLiteral("image")).toString();
         break;
+    }
     case SeasonRewardItem::Kind::Card:
         kind = QStringLiteral("card");
         break;
@@ -41,7 +46,7 @@ QVariantMap SeasonScreens::rewardMap(const SeasonRewardItem& reward) {
     }
     return {{QStringLiteral("kind"), kind},
             {QStringLiteral("title"), title},
-            {QStringLiteral("image"), QString()},
+            {QStringLiteral("image"), image},
             {QStringLiteral("cardId"), static_cast<qint64>(reward.cardId)},
             {QStringLiteral("amount"), amount}};
 }

@@ -1,8 +1,10 @@
 import QtQuick
 import Zorv.Ui
+import Zorv.Cardviews
 
 // The news toast of new cards (or challenges, or objectives): a title and up to three cards, the
-// first one in the middle and larger.
+// first one in the middle and larger, each drawn as a squad cell; an absent card leaves its place
+// empty.
 Item {
     id: root
 
@@ -14,6 +16,15 @@ Item {
 
     width: parent ? parent.width : 390
     height: topNotchHeight + 160
+
+    component ToastCell: CardSBOrEmptyCardView {
+        property var card: null
+        readonly property bool present: card !== null && card !== undefined && card.present === true
+        anchors.centerIn: parent
+        width: height * 100 / 109
+        visible: present
+        face: present ? CardFaces.card(card.id) : ({})
+    }
 
     TopSheet {
         x: root.width * 0.01
@@ -37,9 +48,9 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 12
 
-                Item { width: 69; height: 90; ToastCardTile { anchors.centerIn: parent; height: 75; card: root.card2 } }
-                Item { width: 83; height: 90; ToastCardTile { anchors.centerIn: parent; height: 90; card: root.card1 } }
-                Item { width: 69; height: 90; ToastCardTile { anchors.centerIn: parent; height: 75; card: root.card3 } }
+                Item { width: 69; height: 90; ToastCell { objectName: "toastCard2"; height: 75; card: root.card2 } }
+                Item { width: 83; height: 90; ToastCell { objectName: "toastCard1"; height: 90; card: root.card1 } }
+                Item { width: 69; height: 90; ToastCell { objectName: "toastCard3"; height: 75; card: root.card3 } }
             }
         }
     }

@@ -1,0 +1,171 @@
+// From the store's stored packs to a result's detail, by taps: the walkout, the opened pack and
+// what the detail's market button does with the card.
+
+#include "packscreenssupport.h"
+#include "screentest.h"
+
+#include "base/localization.h"
+#include "cards/cardtype.h"
+#include "packs/qml/packscreensqml.h"
+#include "storage/traderlevellimits.h"
+
+#include <QMetaObject>
+#include <QQuickItem>
+#include <QTest>
+
+#include <algorithm>
+
+namespace zorv::packs {
+namespace {
+
+using test::PackScreensWorld;
+
+std::int64_t marketMaximum(std::int64_t level) {
+    return level < 2 ? 85 : level + 84;
+}
+std::int64_t tradeMaximum(std::int64_t level) {
+    return level < 7 ? 90 : level + 84;
+}
+
+class PackJourney : public zorv::test::ScreenTest {
+protected:
+    void SetUp() override {
+        storage::TraderLevelLimits::install(&marketMaximum, &tradeMaximum);
+        packScreenServices().cardDao = test::sharedCatalogue().catalogue.cardDao.get();
+        packScreenServices().tradeLevel = [this] { return tradeLevel; };
+    }
+
+    // Store → stored packs → the pack → its walkout, skipped and ended by a tap → the opened pack.
+    PackOpeningSession* openStoredPack(const char* code) {
+        world.myPacks->addPack(code);
+        QQuickItem* store = harness.load("PacksMenuView", {}, "Zorv.Packs");
+        if (!store) return nullptr;
+        EXPECT_TRUE(harness.tap("myPacksTab"));
+        EXPECT_TRUE(harness.tap(qPrintable(QStringLiteral("storedPack_") + code)));
+        EXPECT_TRUE(harness.settleUntil([&] { return harness.item("walkoutStage") != nullptr; }));
+        auto* session = store->findChild<PackOpeningSession*>();
+        if (!session) return nullptr;
+        EXPECT_TRUE(harness.settleUntil([&] { return harness.item("skipButton") != nullptr; }));
+        EXPECT_TRUE(harness.tap("skipButton"));
+        EXPECT_TRUE(harness.settleUntil([&] { return session->canTap(); }));
+        EXPECT_TRUE(harness.tap("walkoutTapArea"));
+        EXPECT_TRUE(harness.settleUntil([&] { return harness.item("openedPack") != nullptr; }));
+        return session;
+    }
+
+    // Taps the result's slot and waits for its detail.
+    bool openDetail(int slot) {
+        if (!harness.tap(qPrintable(QStringLiteral("slot%1").arg(slot)))) return false;
+        return harness.settleUntil([&] { return harness.item("resultDetail") != nullptr; });
+    }
+
+    void tapSector(int sector) {
+        auto* menu = harness.item("resultDetail")->property("menu").value<QQuickItem*>();
+        ASSERT_NE(menu, nullptr);
+        QVariant point;
+        QMetaObject::invokeMethod(menu, "sectorPoint", Q_RETURN_ARG(QVariant, point),
+                                  Q_ARG(QVariant, sector));
+        QTest::mouseClick(&harness.window(), Qt::LeftButton, {},
+                          menu->mapToScene(point.toPointF()).toPoint());
+    }
+
+    PackScreensWorld world;
+    std::int64_t tradeLevel = 1;
+};
+
+// A jumbo pack lays its 24 results out in the grid; tapping one opens that card's detail.
+TEST_F(PackJourney, AResultOfAJumboPackOpensItsDetail) {
+    PackOpeningSession* session = openStoredPack("jumbo_gold");
+    ASSERT_NE(session, nullptr);
+    ASSERT_EQ(session->packInfo()->cards->size(), 24u);
+    ASSERT_NE(harness.item("bigPackGrid"), nullptr) << "more than nine results use the grid";
+
+    ASSERT_TRUE(openDetail(4)) << "the tapped result opens nothing";
+    const auto& picked = (*session->packInfo()->cards)[4];
+    ASSERT_TRUE(picked.card);
+    EXPECT_EQ(harness.item("resultDetail")->property("face").toMap().value("cardId").toLongLong(),
+              picked.card->id);
+}
+
+// At trader level 1 a card above 85 is refused with the trader level's maximum, as My Cards
+// refuses it; the listing dialog never opens.
+TEST_F(PackJourney, PutOnSaleOfACardOverTheTraderMaximumIsRefused) {
+    PackOpeningSession* session = openStoredPack("87+");
+    ASSERT_NE(session, nullptr);
+    const auto& cards = *session->packInfo()->cards;
+    const auto& informs = test::sharedCatalogue().catalogue.cardDao->droppableInforms();
+    int slot = -1;
+    for (int i = 0; i < int(cards.size()) && slot < 0; ++i) {
+        const auto& card = cards[size_t(i)].card;
+        if (card && card->overall > 85 && cards::isTradeable(card->cardType) && !card->usedInSBC &&
+            std::find(informs.begin(), informs.end(), card->id) == informs.end())
+            slot = i;
+    }
+    ASSERT_GE(slot, 0) << "the pack guarantees a tradeable card of 87 or more";
+    ASSERT_TRUE(openDetail(slot));
+
+    tapSector(2);
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("openedPackToast") != nullptr; }));
+    EXPECT_EQ(harness.textOf("openedPackToast"),
+              base::Localization::format("put_on_sale_over_max_overall", {QStringLiteral("85")}));
+    harness.settle(200);
+    EXPECT_EQ(harness.item("putOnSaleDialog"), nullptr);
+
+    // A challenge reward is refused as such, before the overall is looked at.
+    packScreenServices().isChallengeReward = [&](std::int64_t id) {
+        return id == cards[size_t(slot)].card->id;
+    };
+    harness.item("openedPack")->setProperty("toastKey", QString());
+    tapSector(2);
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("openedPackToast") != nullptr; }));
+    EXPECT_EQ(harness.textOf("openedPackToast"), base::Localization::text("card_is_untradeable_in_sbc"));
+}
+
+// The refusals of the market button, in the order they are checked.
+TEST(ResultMarketAction, RefusalsComeInTheirOrder) {
+    struct Case {
+        ResultMarketFacts facts;
+        ResultMarketAction action;
+        const char* key;
+    };
+    const auto plain = [] {
+        ResultMarketFacts f;
+        f.tradeable = true;
+        f.overall = 85;
+        f.maxListableOverall = 85;
+        return f;
+    };
+    std::vector<Case> cases;
+    cases.push_back({plain(), ResultMarketAction::PutOnSale, ""});
+    auto f = plain();
+    f.onSale = true;
+    f.favorite = true;
+    cases.push_back({f, ResultMarketAction::RemoveFromSale, ""});
+    f = plain();
+    f.favorite = true;
+    f.droppableInform = true;
+    cases.push_back({f, ResultMarketAction::Refused, "cant_market_favourite"});
+    f = plain();
+    f.droppableInform = true;
+    f.challengeReward = true;
+    cases.push_back({f, ResultMarketAction::Refused, "card_is_untradeable_event"});
+    f = plain();
+    f.challengeReward = true;
+    f.tradeable = false;
+    cases.push_back({f, ResultMarketAction::Refused, "card_is_untradeable_in_sbc"});
+    f = plain();
+    f.tradeable = false;
+    f.overall = 99;
+    cases.push_back({f, ResultMarketAction::Refused, "card_is_untradeable"});
+    f = plain();
+    f.overall = 86;
+    cases.push_back({f, ResultMarketAction::Refused, "put_on_sale_over_max_overall"});
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const auto d = decideResultMarketAction(cases[i].facts);
+        EXPECT_EQ(d.action, cases[i].action) << "case " << i;
+        EXPECT_EQ(d.refusalKey, QString::fromLatin1(cases[i].key)) << "case " << i;
+    }
+}
+
+} // namespace
+} // namespace zorv::packs
