@@ -1,5 +1,11 @@
 #include "cloud/embeddedtransport.h"
 
+#include "storage/storagefault.h"
+
+#include <SQLiteCpp/Exception.h>
+
+#include <QDir>
+
 #include <QMetaObject>
 #include <QTimer>
 #include <QtDebug>
@@ -53,6 +59,7 @@ std::vector<DocumentChange> queryDocuments(const Json& answer) {
 
 EmbeddedTransport::EmbeddedTransport(QString folder, backend::BackendSettings settings, QObject* parent)
     : QObject(parent)
+    , m_folder(folder)
     , m_ownedHost(std::make_unique<backend::BackendHost>(folder.toStdString(), std::move(settings)))
     , m_host(*m_ownedHost) {}
 
@@ -74,7 +81,19 @@ void EmbeddedTransport::later(std::function<void()> work) {
 }
 
 backend::Backend& EmbeddedTransport::backendFor(const QString& project) {
-    return m_host.project(project.toStdString());
+    try {
+        return m_host.project(project.toStdString());
+    } catch (const SQLite::Exception& e) {
+        // Opening a project's file writes to it (its tables, its version). The engine's connection
+        // is gone with the failed constructor, so the kind of fault comes from the code and from the
+        // folder itself.
+        const QString file = QString::fromStdString(backend::BackendHost::fileNameFor(project.toStdString()));
+        const QString path = m_folder.isEmpty() ? file : QDir(m_folder).filePath(file);
+        storage::stopOnStorageFault({storage::classifyStorageError(e.getExtendedErrorCode(), 0, path),
+                                     path,
+                                     QString::fromUtf8(e.what()),
+                                     {}});
+    }
 }
 
 void EmbeddedTransport::callFunction(const QString& project, const QString& /*region*/, const QString& name,
