@@ -4,7 +4,7 @@
 #include "base/userdefaults.h"
 #include "storage/storagefault.h"
 
-#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Statement.h>
 
 #include <QFile>
@@ -104,19 +104,14 @@ void DatabaseUtils::checkSaveAtStart(const base::UserDefaults& defaults) {
     if (!defaults.boolean(QStringLiteral("first_open"))) return;
     if (file.size() == 0)
         stopOnEmptySave(path, QStringLiteral("the file is empty (0 bytes), though a game was played"));
-    // What the file and its log hold together, read without writing anything. A file that cannot
-    // be read this way (damaged, locked, of a newer game) is left to the first connection, which
-    // says why.
+    // What the file and its log hold together, read through the connection the game goes on with:
+    // closing one of its own would take the log's index with it, which a device with no space left
+    // cannot make again. A file that cannot be read (damaged, of a newer game) stops here, saying
+    // why, as the game's first read would.
     QStringList tables;
-    try {
-        SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE, Connection::kBusyTimeoutMs);
-        if (db.execAndGet("PRAGMA user_version").getInt() > kSchemaVersion) return;
-        SQLite::Statement names(db, "SELECT name FROM sqlite_master WHERE type = 'table'");
-        while (names.executeStep())
-            tables << QString::fromStdString(names.getColumn(0).getString());
-    } catch (const SQLite::Exception&) {
-        return;
-    }
+    Connection db = Connection::cached(path, kSchemaVersion);
+    db.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), {},
+             [&tables](const Row& row) { tables << row.get<QString>(0); });
     if (tables.isEmpty())
         stopOnEmptySave(path, QStringLiteral("the file holds no tables, though a game was played"));
     QStringList missing;

@@ -11,7 +11,7 @@
 //                                       starter gift on a device that has just filled up, and again at
 //                                       the main menu once space is freed; prints what the player has
 //                                       and was told after each
-//   startup_driver start <home> [full|read-only]
+//   startup_driver start <home> [full|full-index-maps|read-only]
 //                                       the game's own start-up (on a device with no space left, or
 //                                       one that refuses every write). When the stop screen shows, prints
 //                                       each of its texts as "notice <name>: <text>" and closes it as a
@@ -215,6 +215,7 @@ int main(int argc, char** argv) {
     if (argc > 3) {
         test::DeviceFaults::install();
         if (std::strcmp(argv[3], "full") == 0) test::DeviceFaults::setFull(true);
+        if (std::strcmp(argv[3], "full-index-maps") == 0) test::DeviceFaults::setFullButIndexMaps(true);
         if (std::strcmp(argv[3], "read-only") == 0) test::DeviceFaults::setReadOnly(true);
     }
     g_watch = true;

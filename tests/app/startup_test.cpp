@@ -283,8 +283,10 @@ TEST_F(StartupTest, AFullDeviceAtStartShowsWhyWhereTheOnlineBackendWritesFirst) 
     }
     ASSERT_TRUE(QFile::exists(home.filePath("db.sqlite3-shm")));
     const QByteArray before = bytesOf(db());
-    const Launch run = start(QStringLiteral("full"));
+    const Launch run = start(QStringLiteral("full-index-maps"));
     expectStopScreen(run, "THE DEVICE IS FULL");
+    // The file the device refused is named: here the online backend's, in its own folder.
+    EXPECT_TRUE(run.notice("noticeFile").startsWith(QDir(home.path()).filePath("backend/"))) << run.log();
     EXPECT_TRUE(bytesOf(db()) == before);
 }
 
