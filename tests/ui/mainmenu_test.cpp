@@ -145,7 +145,8 @@ TEST_F(MainMenuTest, RootViewShowsTheMenuOnceTheCheckHasPassed) {
     fly.setCard1({true, 1, "Varga", 91, "ST", "TOTW", 1, 1});
     fly.setShowingTopToast(true);
     harness.settle(200);
-    EXPECT_NE(findText(root, "Varga"), nullptr);
+    // The toasts lie over the whole window, not inside the root view.
+    EXPECT_NE(findText(harness.window().contentItem(), "Varga"), nullptr);
     fly.setShowingTopToast(false);
     defaults().remove("checked_23");
 }
