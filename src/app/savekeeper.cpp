@@ -28,14 +28,14 @@ void onQuitSignal(int) {
 SaveKeeper::SaveKeeper(QObject* parent)
     : QObject(parent) {
     auto* app = QCoreApplication::instance();
-    connect(app, &QCoreApplication::aboutToQuit, this, [] { keepSave(); });
+    connect(app, &QCoreApplication::aboutToQuit, this, [] { keepSave(true); });
     if (auto* gui = qobject_cast<QGuiApplication*>(app)) {
         connect(gui, &QGuiApplication::applicationStateChanged, this, [](Qt::ApplicationState state) {
-            if (state != Qt::ApplicationActive) keepSave();
+            if (state != Qt::ApplicationActive) keepSave(false);
         });
     }
     m_timer.setInterval(kIntervalMs);
-    connect(&m_timer, &QTimer::timeout, this, [] { keepSave(); });
+    connect(&m_timer, &QTimer::timeout, this, [] { keepSave(false); });
     m_timer.start();
 
     if (g_signalPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) == 0) {
@@ -61,8 +61,8 @@ SaveKeeper::~SaveKeeper() {
     std::signal(SIGINT, SIG_DFL);
 }
 
-bool SaveKeeper::keepSave() {
-    return storage::DatabaseUtils::checkpoint();
+bool SaveKeeper::keepSave(bool quitting) {
+    return storage::DatabaseUtils::checkpoint(quitting);
 }
 
 } // namespace zorv::app

@@ -18,8 +18,9 @@ public:
     explicit SaveKeeper(QObject* parent = nullptr);
     ~SaveKeeper() override;
 
-    // The copy itself; false when the device kept it from finishing (the next occasion tries again).
-    static bool keepSave();
+    // The copy itself; false when the device or a write under way kept it from finishing (the next
+    // occasion tries again). `quitting` waits for writes under way on other threads.
+    static bool keepSave(bool quitting);
 
 private:
     QTimer m_timer;

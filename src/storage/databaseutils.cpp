@@ -128,17 +128,22 @@ void DatabaseUtils::checkSaveAtStart(const base::UserDefaults& defaults) {
     }
 }
 
-bool DatabaseUtils::checkpoint() {
+bool DatabaseUtils::checkpoint(bool waitForOthers) {
     const QString path = databasePath();
     if (!QFileInfo::exists(path)) return true;
     Connection db = Connection::cached(path, kSchemaVersion);
     // Inside a unit the log cannot be emptied; the next occasion does it.
     if (db.inTransaction()) return false;
     try {
-        SQLite::Statement run(db.raw(), "PRAGMA wal_checkpoint(TRUNCATE)");
-        // One row: whether another connection kept it from finishing, then the log's frames.
-        if (run.executeStep() && run.getColumn(0).getInt() != 0) {
-            qCInfo(lcStorage) << "The log could not be emptied yet: another connection is using it";
+        // Waiting, it empties the log as well; without, it copies what no other connection is
+        // using and never holds the screen up behind a write under way on another thread.
+        SQLite::Statement run(db.raw(), waitForOthers ? "PRAGMA wal_checkpoint(TRUNCATE)"
+                                                      : "PRAGMA wal_checkpoint(PASSIVE)");
+        // One row: whether another connection kept it from finishing, the log's frames, and how
+        // many of them are in the file now.
+        if (run.executeStep() &&
+            (run.getColumn(0).getInt() != 0 || run.getColumn(1).getInt() != run.getColumn(2).getInt())) {
+            qCInfo(lcStorage) << "The log could not be copied whole yet: another connection is using it";
             return false;
         }
     } catch (const SQLite::Exception& e) {

@@ -48,9 +48,10 @@ public:
     // file alone is the whole save (a copy of it is a backup, and a log lost or left behind loses
     // nothing). Run when the game quits, goes to the background and now and then during play; a
     // device that refuses it (no space left) keeps the log as it is, and the next one tries again.
-    // False when the log could not be emptied. On the calling thread's connection, outside any
-    // unit of work.
-    static bool checkpoint();
+    // False when the log could not be copied whole. On the calling thread's connection, outside
+    // any unit of work. `waitForOthers` waits for the other threads' writes under way (up to the
+    // busy wait) and empties the log: on quitting; otherwise nothing waits.
+    static bool checkpoint(bool waitForOthers = true);
 };
 
 // Runs one operation of a table owner. An error other than a fatal stop (an engine exception the

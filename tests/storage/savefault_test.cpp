@@ -364,6 +364,10 @@ TEST(SaveFaultTest, TheLogIsCopiedIntoTheSaveFileAndAFullDeviceOnlyDelaysIt) {
     EXPECT_TRUE(DatabaseUtils::checkpoint());
     EXPECT_EQ(coinsInTheFileAlone(), 150);
     EXPECT_EQ(QFileInfo(DatabaseUtils::databasePath() + "-wal").size(), 0);
+    // The copy made now and then during play waits for nothing, and copies the same.
+    ASSERT_FALSE(Ledger::run([](Connection& db) { Wallet::credit(db, Currency::Coins, 25); }).has_value());
+    EXPECT_TRUE(DatabaseUtils::checkpoint(false));
+    EXPECT_EQ(coinsInTheFileAlone(), 175);
     // Inside an action the log is in use: the copy waits for the next occasion.
     Ledger::run([](Connection&) { EXPECT_FALSE(DatabaseUtils::checkpoint()); });
 }
