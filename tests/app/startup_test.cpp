@@ -7,6 +7,7 @@
 #include "testsupport.h"
 
 #include "app/rootviewmodel.h"
+#include "cloud/embeddedtransport.h"
 #include "packs/qml/packopening.h"
 #include "storage/databaseutils.h"
 #include "storage/ledger.h"
@@ -473,6 +474,36 @@ TEST(StorageFullTest, APaidPackOnAFullDeviceIsRefusedWithAToastAndOpensOnceSpace
     EXPECT_EQ(env.coins(), 35000);
     EXPECT_EQ(world.service->myCards().size(), clubSize + 8);
     storage::Ledger::setStorageRefusalListener({});
+}
+
+} // namespace
+} // namespace zorv
+
+namespace zorv {
+namespace {
+
+// The online backend kept on the device: a sign-in (a write of its users) on a device that has
+// filled up fails alone, as with no network, and the next one goes through once space is freed.
+TEST(StorageFullTest, ABackendWriteOnAFullDeviceFailsAsWithNoNetworkAndTheGameGoesOn) {
+    test::DeviceFaults::install();
+    QTemporaryDir folder;
+    cloud::EmbeddedTransport transport(folder.path());
+    transport.backendFor(QStringLiteral("local-main")); // opened while there was space
+    const auto signIn = [&transport] {
+        std::optional<QString> answer;
+        transport.signInWithGameCenter(
+            QStringLiteral("local-main"), {QStringLiteral("G:7"), QStringLiteral("Seven"), {}},
+            [&answer](const std::optional<cloud::AuthUser>& user, const QString& error) {
+                answer = user ? QStringLiteral("signed in") : error;
+            });
+        while (!answer)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return *answer;
+    };
+    test::DeviceFaults::setFull(true);
+    EXPECT_EQ(signIn(), cloud::EmbeddedTransport::networkError);
+    test::DeviceFaults::setFull(false);
+    EXPECT_EQ(signIn(), QStringLiteral("signed in"));
 }
 
 } // namespace
