@@ -5,6 +5,7 @@
 #include "screentest.h"
 
 #include "app/appmanager.h"
+#include "app/rootviewmodel.h"
 #include "base/localization.h"
 #include "base/userdefaults.h"
 #include "cards/carddao.h"
@@ -13,6 +14,7 @@
 #include "storage/databaseutils.h"
 #include "storage/gameenvironmentdata.h"
 #include "storage/ledger.h"
+#include "ui/ontheflyobservable.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -124,6 +126,21 @@ TEST_F(FullDeviceJourney, APaidPackFromTheStoreIsRefusedOnScreenAndNothingIsChar
     EXPECT_EQ(harness.item("walkoutStage"), nullptr) << "a refused pack opened";
     EXPECT_EQ(storage::GameEnvironmentData::shared().coins(), coins);
     EXPECT_EQ(am.cardService().myCards().size(), club);
+
+    // Once space is freed the same pack opens, over the whole window; a toast raised during its
+    // walkout (an achievement the opening unlocked, a write the device refused) is seen over it.
+    test::DeviceFaults::setFull(false);
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("storageToast") == nullptr; }));
+    tapOn("gridCell0");
+    tapOn("buyButton");
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("walkoutStage") != nullptr; }));
+    EXPECT_LT(storage::GameEnvironmentData::shared().coins(), coins);
+    ui::OnTheFlyObservable::shared().setShowAchievmentToast(true);
+    EXPECT_TRUE(harness.seenOnTop("achievementToast"));
+    ui::OnTheFlyObservable::shared().setShowAchievmentToast(false);
+    app::StorageToast::shared().show(base::Localization::text(QStringLiteral("storage_full")));
+    expectStorageToastSeen();
+    app::StorageToast::shared().setShown(false);
 }
 
 } // namespace
