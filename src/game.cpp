@@ -4,6 +4,7 @@
 #include "app/appdelegate.h"
 #include "app/appmanager.h"
 #include "app/rootviewmodel.h"
+#include "app/savekeeper.h"
 #include "app/startuperror.h"
 #include "art/artimageprovider.h"
 #include "base/random.h"
@@ -33,16 +34,7 @@
 
 #include <cstdlib>
 
-int zorv::runGame(int argc, char* argv[]) {
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Zorv Games 25"));
-    QGuiApplication::setOrganizationName(QStringLiteral("Zorv Games"));
-    QGuiApplication::setApplicationVersion(QStringLiteral("25.0"));
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
-    zorv::ui::Fonts::ensureLoaded();
-    // From here on a stop (a damaged or full save, broken shipped data) shows the player why the
-    // game cannot go on, and ends the process once read instead of making the game vanish.
-    zorv::app::installStopScreen([] { std::_Exit(EXIT_FAILURE); });
+void zorv::launchGame() {
     // Actions refused because the device is full say so over every screen.
     zorv::app::StorageToast::install();
 
@@ -90,6 +82,19 @@ int zorv::runGame(int argc, char* argv[]) {
     // Objective toasts go to the app's toast queue.
     static zorv::seasons::OnTheFlyObjectiveToasts objectiveToasts(zorv::ui::OnTheFlyObservable::shared());
     zorv::app::AppManager::shared().objectiveDispatcher().setToasts(&objectiveToasts);
+}
+
+int zorv::runGame(int argc, char* argv[]) {
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Zorv Games 25"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Zorv Games"));
+    QGuiApplication::setApplicationVersion(QStringLiteral("25.0"));
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    zorv::ui::Fonts::ensureLoaded();
+    // From here on a stop (a damaged or full save, broken shipped data) shows the player why the
+    // game cannot go on, and ends the process once read instead of making the game vanish.
+    zorv::app::installStopScreen([] { std::_Exit(EXIT_FAILURE); });
+    zorv::launchGame();
 
     zorv::app::SceneDelegate scene;
     QQmlApplicationEngine engine;
@@ -100,5 +105,7 @@ int zorv::runGame(int argc, char* argv[]) {
     zorv::art::installImageProvider(engine);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Zorv/App/Main.qml")));
     scene.sceneDidBecomeActive();
+    // The save is copied whole into its file on quitting, in the background and now and then.
+    zorv::app::SaveKeeper keeper;
     return QGuiApplication::exec();
 }

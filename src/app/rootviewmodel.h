@@ -146,7 +146,10 @@ Q_SIGNALS:
     void changed();
 
 private:
-    using QObject::QObject;
+    // Not default-constructible from outside: the QML engine would otherwise make an instance of
+    // its own (it prefers a public constructor to create()), and the screens would watch a toast
+    // that nothing ever raises.
+    StorageToast() = default;
     QString m_text;
     bool m_shown = false;
 };

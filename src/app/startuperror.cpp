@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QRasterWindow>
+#include <QStringList>
 #include <QThread>
 #include <QUrl>
 #include <QWindow>
@@ -154,18 +155,26 @@ StopNotice describeStop(const std::string& message, const std::optional<storage:
         n.advice = QStringLiteral("Update the game to its latest version, then start it again. %1")
                        .arg(QLatin1String(kUnchanged));
         break;
-    case Kind::EmptySave:
+    case Kind::EmptySave: {
         n.title = QStringLiteral("YOUR SAVE IS EMPTY");
-        n.cause = QStringLiteral("The save is empty (0 bytes), though a game was played here: a copy or a "
-                                 "restore did not finish.");
-        n.advice =
-            fault->keptAs.isEmpty()
-                ? QStringLiteral("Put back a copy of your save under the name %1.").arg(name)
-                : QStringLiteral("The empty file was kept as %1. Put back a copy of your save under the "
-                                 "name %2 before the next start; without one, the next start begins a "
-                                 "new game.")
-                      .arg(QFileInfo(fault->keptAs).fileName(), name);
+        n.cause = QStringLiteral("The save holds no game, though a game was played here: a copy or a restore "
+                                 "did not finish.");
+        if (fault->keptAs.isEmpty()) {
+            n.advice = QStringLiteral("Put back a copy of your save under the name %1.").arg(name);
+            break;
+        }
+        QStringList kept{QFileInfo(fault->keptAs).fileName()};
+        for (const QString& log : fault->logsKeptAs)
+            kept << QFileInfo(log).fileName();
+        const QString files =
+            kept.size() == 1 ? QStringLiteral("The empty file was kept as %1.").arg(kept.first())
+                             : QStringLiteral("The empty file and its log files were kept as %1 and %2.")
+                                   .arg(kept.mid(0, kept.size() - 1).join(QStringLiteral(", ")), kept.last());
+        n.advice = QStringLiteral("%1 Put back a copy of your save under the name %2 before the next start; "
+                                  "without one, the next start begins a new game.")
+                       .arg(files, name);
         break;
+    }
     case Kind::Unreadable:
         n.title = QStringLiteral("YOUR SAVE CANNOT BE READ");
         n.cause =

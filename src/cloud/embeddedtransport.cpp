@@ -1,5 +1,11 @@
 #include "cloud/embeddedtransport.h"
 
+#include "storage/storagefault.h"
+
+#include <SQLiteCpp/Exception.h>
+
+#include <QDir>
+
 #include <QMetaObject>
 #include <QTimer>
 #include <QtDebug>
@@ -22,6 +28,13 @@ backend::WriteKind backendKind(Transport::WriteKind kind) {
         return backend::WriteKind::Delete;
     }
     return backend::WriteKind::Set;
+}
+
+// The in-process backend keeps its documents in files on the device. A request that the device
+// refuses (no space left, a failing card) fails alone, as one to an unreachable server would, and
+// the game goes on.
+void logDeviceRefusal(const SQLite::Exception& e) {
+    qWarning().noquote() << "backend: the device refused a request:" << e.what();
 }
 
 DocumentSnapshot snapshotOf(const QString& path, const backend::ListenerEvent& event) {
@@ -53,6 +66,7 @@ std::vector<DocumentChange> queryDocuments(const Json& answer) {
 
 EmbeddedTransport::EmbeddedTransport(QString folder, backend::BackendSettings settings, QObject* parent)
     : QObject(parent)
+    , m_folder(folder)
     , m_ownedHost(std::make_unique<backend::BackendHost>(folder.toStdString(), std::move(settings)))
     , m_host(*m_ownedHost) {}
 
@@ -74,7 +88,19 @@ void EmbeddedTransport::later(std::function<void()> work) {
 }
 
 backend::Backend& EmbeddedTransport::backendFor(const QString& project) {
-    return m_host.project(project.toStdString());
+    try {
+        return m_host.project(project.toStdString());
+    } catch (const SQLite::Exception& e) {
+        // Opening a project's file writes to it (its tables, its version). The engine's connection
+        // is gone with the failed constructor, so the kind of fault comes from the code and from the
+        // folder itself.
+        const QString file = QString::fromStdString(backend::BackendHost::fileNameFor(project.toStdString()));
+        const QString path = m_folder.isEmpty() ? file : QDir(m_folder).filePath(file);
+        storage::stopOnStorageFault({storage::classifyStorageError(e.getExtendedErrorCode(), 0, path),
+                                     path,
+                                     QString::fromUtf8(e.what()),
+                                     {}});
+    }
 }
 
 void EmbeddedTransport::callFunction(const QString& project, const QString& /*region*/, const QString& name,
@@ -94,9 +120,16 @@ void EmbeddedTransport::signInWithGameCenter(const QString& project, const GameC
         later([done] { done(std::nullopt, networkError); });
         return;
     }
-    const auto result = backendFor(project).auth().signInWithGameCenter(credential.playerId.toStdString(),
-                                                                        credential.displayName.toStdString(),
-                                                                        credential.secret.toStdString());
+    backend::SignInResult result;
+    try {
+        result = backendFor(project).auth().signInWithGameCenter(credential.playerId.toStdString(),
+                                                                 credential.displayName.toStdString(),
+                                                                 credential.secret.toStdString());
+    } catch (const SQLite::Exception& e) {
+        logDeviceRefusal(e);
+        later([done] { done(std::nullopt, networkError); });
+        return;
+    }
     if (!result.user) {
         const QString text = QString::fromStdString(result.error.message);
         later([done, text] { done(std::nullopt, text); });
@@ -112,7 +145,15 @@ void EmbeddedTransport::signInWithGameCenter(const QString& project, const GameC
 
 void EmbeddedTransport::refreshToken(const QString& project, const QString& uid,
                                      std::function<void(bool)> done) {
-    const bool known = !m_offline && backendFor(project).auth().user(uid.toStdString()).has_value();
+    bool known = false;
+    try {
+        known = !m_offline && backendFor(project).auth().user(uid.toStdString()).has_value();
+    } catch (const SQLite::Exception& e) {
+        // Not known for now: the user stays signed in until the backend answers otherwise.
+        logDeviceRefusal(e);
+        later([done] { done(true); });
+        return;
+    }
     later([done, known] { done(known); });
 }
 
@@ -126,7 +167,14 @@ void EmbeddedTransport::getDocument(const QString& project, const QString& path,
         later([done] { done(std::nullopt, networkError); });
         return;
     }
-    const CallResult result = backendFor(project).clientGet(userOf(project), path.toStdString());
+    CallResult result = CallResult::failure(backend::errc::unavailable, "UNAVAILABLE");
+    try {
+        result = backendFor(project).clientGet(userOf(project), path.toStdString());
+    } catch (const SQLite::Exception& e) {
+        logDeviceRefusal(e);
+        later([done] { done(std::nullopt, networkError); });
+        return;
+    }
     if (!result.ok()) {
         later([done, text = errorText(result.error())] { done(std::nullopt, text); });
         return;
@@ -142,8 +190,14 @@ void EmbeddedTransport::writeDocument(const QString& project, const QString& pat
         later([done] { done(networkError); });
         return;
     }
-    const auto error =
-        backendFor(project).clientWrite(userOf(project), path.toStdString(), backendKind(kind), data);
+    std::optional<backend::FunctionError> error;
+    try {
+        error = backendFor(project).clientWrite(userOf(project), path.toStdString(), backendKind(kind), data);
+    } catch (const SQLite::Exception& e) {
+        logDeviceRefusal(e);
+        later([done] { done(networkError); });
+        return;
+    }
     const QString text = error ? errorText(*error) : QString();
     later([done, text] { done(text); });
 }
@@ -154,8 +208,14 @@ void EmbeddedTransport::addDocument(const QString& project, const QString& colle
         later([done] { done(QString(), networkError); });
         return;
     }
-    const CallResult result =
-        backendFor(project).clientAdd(userOf(project), collectionPath.toStdString(), data);
+    CallResult result = CallResult::failure(backend::errc::unavailable, "UNAVAILABLE");
+    try {
+        result = backendFor(project).clientAdd(userOf(project), collectionPath.toStdString(), data);
+    } catch (const SQLite::Exception& e) {
+        logDeviceRefusal(e);
+        later([done] { done(QString(), networkError); });
+        return;
+    }
     if (!result.ok()) {
         later([done, text = errorText(result.error())] { done(QString(), text); });
         return;
@@ -170,9 +230,16 @@ void EmbeddedTransport::queryCollection(const QString& project, const QString& c
         later([done] { done({}, networkError); });
         return;
     }
-    const CallResult result = backendFor(project).clientQuery(
-        userOf(project), collectionPath.toStdString(),
-        backend::DocumentStore::Query{options.orderBy.toStdString(), options.descending, options.limit});
+    CallResult result = CallResult::failure(backend::errc::unavailable, "UNAVAILABLE");
+    try {
+        result = backendFor(project).clientQuery(
+            userOf(project), collectionPath.toStdString(),
+            backend::DocumentStore::Query{options.orderBy.toStdString(), options.descending, options.limit});
+    } catch (const SQLite::Exception& e) {
+        logDeviceRefusal(e);
+        later([done] { done({}, networkError); });
+        return;
+    }
     if (!result.ok()) {
         later([done, text = errorText(result.error())] { done({}, text); });
         return;

@@ -33,6 +33,8 @@ public:
     void setLatency(int milliseconds) { m_latencyMs = milliseconds; }
 
     // The project's backend, created on first use (tests and tools register functions or seed data).
+    // A file the device will not open or set up (no space left, a read-only folder) stops the game
+    // with the screen that says so, as the game's own save does.
     backend::Backend& backendFor(const QString& project);
 
     void callFunction(const QString& project, const QString& region, const QString& name, const Json& payload,
@@ -63,6 +65,7 @@ private:
     void later(std::function<void()> work);
     std::string userOf(const QString& project) const;
 
+    QString m_folder; // empty for a shared host or projects in memory
     std::unique_ptr<backend::BackendHost> m_ownedHost;
     backend::BackendHost& m_host;
     bool m_offline = false;

@@ -174,6 +174,7 @@ Rectangle {
 
     Text {
         id: countLabel
+        objectName: "cardsCount"
         anchors.top: filterBar.bottom
         anchors.topMargin: 4
         anchors.horizontalCenter: parent.horizontalCenter

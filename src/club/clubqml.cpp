@@ -299,6 +299,9 @@ void MyCardsModel::quickSellInspected() {
     if (!m_inspected || !m_inspected->inventoryId) return;
     const auto copy = m_inspected;
     m_dataSet->presenter().sellCard(copy);
+    // A sale the device refused (no space left) kept the card in the club and paid nothing: the
+    // list keeps it too, and the storage toast says why.
+    if (m_services.ready() && m_services.cardService->myCards().count(*copy->inventoryId)) return;
     m_dataSet->removeFirst(copy->inventoryId);
     m_checked->remove(*copy->inventoryId);
 }

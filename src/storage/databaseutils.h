@@ -32,11 +32,26 @@ public:
     // The version stored in the file header.
     static int schemaVersion(Connection& db);
 
-    // Run once at start-up, before the first connection: a zero-length database file (a copy or
-    // restore that did not finish) where the defaults show a game played before is not taken for
-    // a new game. The empty file is moved aside and the game stops, saying so; the next start
-    // begins a new game unless the player puts the save back.
+    // Run once at start-up, before the first connection, where the defaults show a game played
+    // before (the first run's gift was stored): an empty save (a zero-length file, or one that
+    // holds no tables, as a copy or restore that did not finish leaves it) is not taken for a new
+    // game. It is moved aside with its log files and the game stops, saying so; the next start
+    // begins a new game unless the player puts the save back. A save that lacks a table every
+    // played game has is damaged, and the game stops without touching it.
     static void checkSaveAtStart(const base::UserDefaults& defaults);
+
+    // The tables every played save of this version holds: the game makes them on its first start,
+    // before the first run's gift is stored.
+    static const QStringList& tablesOfAPlayedGame();
+
+    // Copies what the write-ahead log holds into the database file and empties the log, so that the
+    // file alone is the whole save (a copy of it is a backup, and a log lost or left behind loses
+    // nothing). Run when the game quits, goes to the background and now and then during play; a
+    // device that refuses it (no space left) keeps the log as it is, and the next one tries again.
+    // False when the log could not be copied whole. On the calling thread's connection, outside
+    // any unit of work. `waitForOthers` waits for the other threads' writes under way (up to the
+    // busy wait) and empties the log: on quitting; otherwise nothing waits.
+    static bool checkpoint(bool waitForOthers = true);
 };
 
 // Runs one operation of a table owner. An error other than a fatal stop (an engine exception the

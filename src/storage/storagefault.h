@@ -2,6 +2,7 @@
 
 #include <QLoggingCategory>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <string>
@@ -24,9 +25,10 @@ struct StorageFault {
         Unreadable,   // any other error of the device's storage
     };
     Kind kind = Kind::Unreadable;
-    QString path;   // the database file
-    QString detail; // the engine's own words, for the log and the screen's small print
-    QString keptAs; // EmptySave: where the empty file was moved
+    QString path;           // the database file
+    QString detail;         // the engine's own words, for the log and the screen's small print
+    QString keptAs;         // EmptySave: where the empty file was moved
+    QStringList logsKeptAs; // EmptySave: where its log files were moved with it
 };
 
 // The kind of an engine error (its extended result code and, where known, the system's errno) on

@@ -13,6 +13,8 @@ QtObject {
     readonly property color handleColor: "#aaaaaa"
     // Whole screens laid over a screen (ScreenCover) sit under the full-screen adverts (1000).
     readonly property int coverZ: 500
+    // The app-wide toasts (and the leaderboard) lie over the covers and the adverts alike.
+    readonly property int overlayZ: 1500
     readonly property int dimZ: 1000
     readonly property int modalZ: 1001
     readonly property int notchZ: 10000

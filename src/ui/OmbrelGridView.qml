@@ -53,6 +53,7 @@ Item {
                     readonly property int itemIndex: gridRow.index * root.layout.cols + index
                     readonly property bool filled: index < gridRow.inRow
 
+                    objectName: "gridCell" + cell.itemIndex
                     width: root.layout.cellWidth
                     height: root.layout.cellHeight
 

@@ -2,12 +2,15 @@
 #include "testsupport.h"
 
 #include "app/appmanager.h"
+#include "app/rootviewmodel.h"
 #include "base/userdefaults.h"
 #include "cards/carddao.h"
 #include "cards/cardtype.h"
 #include "customization/stadium.h"
 #include "matchview/matchviewcontext.h"
 #include "ui/ontheflyobservable.h"
+
+#include <QQmlComponent>
 
 #include <QQuickItem>
 
@@ -50,7 +53,7 @@ TEST_F(RootViewTest, AnAchievementToastLeavesTheTopBarClear) {
     harness.settle();
     auto& fly = zorv::ui::OnTheFlyObservable::shared();
     fly.setShowAchievmentToast(true);
-    QQuickItem* toast = zorv::test::findItem(root, "achievementToast");
+    QQuickItem* toast = zorv::test::findItem(harness.window().contentItem(), "achievementToast");
     ASSERT_NE(toast, nullptr);
     // The sheet slides in over a second of animation time, which a loaded machine stretches: judge
     // where it stops, once its slide has brought it to the popup's shown place.
@@ -100,4 +103,43 @@ TEST_F(RootViewTest, TheNewCardsToastDrawsTheCardsAsSquadCells) {
     EXPECT_EQ(harness.item("toastCard3"), nullptr) << "an absent card leaves its place empty";
     fly.setShowingTopToast(false);
     harness.settle(100);
+}
+
+// The app-wide toasts lie over every screen, the whole-window screens laid over the others (a
+// pack's opening and its walkout, a tournament, a bracket) included: a toast raised while one of
+// them is up is the item the player sees where it shows.
+TEST_F(RootViewTest, AToastRaisedUnderAWholeWindowScreenIsSeenOnTopOfIt) {
+    zorv::app::AppManager::shared().defaults().setBoolean("checked_23", true);
+    QQuickItem* root = harness.load("RootView", {}, "Zorv.App");
+    ASSERT_NE(root, nullptr);
+    harness.settle();
+    QQmlComponent cover(&harness.engine());
+    cover.setData(
+        "import QtQuick\nimport Zorv.Ui\n"
+        "ScreenCover { Rectangle { objectName: \"coverFace\"; anchors.fill: parent; color: \"#203040\" } }",
+        QUrl());
+    ASSERT_TRUE(cover.isReady()) << cover.errorString().toStdString();
+    // Opened from a screen inside the root view, as a pack list opens its pack.
+    auto* opened =
+        qobject_cast<QQuickItem*>(cover.createWithInitialProperties({}, harness.engine().rootContext()));
+    ASSERT_NE(opened, nullptr);
+    opened->setParentItem(root);
+    opened->setParent(root);
+    harness.settle();
+    QQuickItem* face = harness.item("coverFace");
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(harness.topItemAt(QPointF(195, 400)), face) << "the cover lies over the root view";
+
+    auto& fly = zorv::ui::OnTheFlyObservable::shared();
+    fly.setShowAchievmentToast(true);
+    EXPECT_TRUE(harness.seenOnTop("achievementToast"));
+    fly.setShowAchievmentToast(false);
+
+    zorv::app::StorageToast::shared().show(QStringLiteral("Not saved"));
+    EXPECT_TRUE(harness.seenOnTop("storageToast"));
+    EXPECT_EQ(harness.textOf("storageToast"), QStringLiteral("Not saved"));
+    zorv::app::StorageToast::shared().setShown(false);
+    ASSERT_TRUE(harness.settleUntil([&] { return !harness.item("storageToast"); }));
+    // The cover still takes the screen once the toasts are gone.
+    EXPECT_EQ(harness.topItemAt(QPointF(195, 100)), face);
 }

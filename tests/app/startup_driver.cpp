@@ -1,12 +1,17 @@
 // Starts the game as its executable does, on the folder it is given, for the start-up tests.
 //
 //   startup_driver play <home>          the game's launch once, then a little play through its
-//                                       services (the starter gift, a paid pack, coins); exits 0
+//                                       services (the starter gift, a paid pack, coins, a sign-in
+//                                       to the online backend); exits 0
+//   startup_driver session <home>       the game itself, as a player runs it: its window, a paid
+//                                       pack bought once it shows (prints "bought <coins>"), then
+//                                       running until it is told to quit (SIGTERM, SIGINT) or its
+//                                       window is closed ("close" on standard input)
 //   startup_driver gift <home>          the game's launch on a new home, then the first screen's
 //                                       starter gift on a device that has just filled up, and again at
 //                                       the main menu once space is freed; prints what the player has
 //                                       and was told after each
-//   startup_driver start <home> [full|read-only]
+//   startup_driver start <home> [full|full-index-maps|read-only]
 //                                       the game's own start-up (on a device with no space left, or
 //                                       one that refuses every write). When the stop screen shows, prints
 //                                       each of its texts as "notice <name>: <text>" and closes it as a
@@ -18,6 +23,7 @@
 #include "app/appdelegate.h"
 #include "app/appmanager.h"
 #include "app/rootviewmodel.h"
+#include "cloud/backendapphelpers.h"
 #include "packs/cardservice.h"
 #include "packs/mypacksdao.h"
 #include "packs/packdao.h"
@@ -29,10 +35,12 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 using namespace zorv;
 
@@ -105,6 +113,13 @@ int play() {
     for (int i = 0; i < 3; ++i)
         if (!am.cardService().openPackPaying(*paid, wallet, *paid->price).ok()) return 3;
     storage::GameEnvironmentData::shared().addCoins(1234);
+    // Signed in to the online backend, so the next launch refreshes that user's token.
+    bool answered = false;
+    cloud::FirestoreThirdAppHelper::shared().firestore().app().auth().signIn(
+        {QStringLiteral("G:1001"), QStringLiteral("Player"), {}},
+        [&answered](const std::optional<cloud::AuthUser>&, const QString&) { answered = true; });
+    while (!answered)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     print(QStringLiteral("played %1 coins").arg(storage::GameEnvironmentData::shared().coins()));
     return 0;
 }
@@ -139,6 +154,49 @@ int firstRunGift() {
     return 0;
 }
 
+// Once the game's window shows: buys the cheapest paid pack through the game's services, then
+// leaves the game running; "close" on standard input closes its window as a player would.
+void playSession() {
+    auto* timer = new QTimer(QCoreApplication::instance());
+    QObject::connect(timer, &QTimer::timeout, [timer] {
+        QQuickWindow* game = nullptr;
+        for (QWindow* w : QGuiApplication::topLevelWindows())
+            if (w->isVisible() && w->objectName().isEmpty()) game = qobject_cast<QQuickWindow*>(w);
+        if (!game) return;
+        timer->stop();
+        auto& am = app::AppManager::shared();
+        packs::PackPtr paid;
+        QString paidCode;
+        for (const auto& [code, pack] : am.packDao().map) {
+            if (!pack || !pack->price || *pack->price <= 0 || *pack->price > 10000) continue;
+            if (paid && code >= paidCode) continue;
+            paid = pack;
+            paidCode = code;
+        }
+        packs::GameEnvironmentCoins wallet;
+        if (!paid || !am.cardService().openPackPaying(*paid, wallet, *paid->price).ok()) {
+            print(QStringLiteral("not bought"));
+            return;
+        }
+        print(QStringLiteral("bought %1").arg(storage::GameEnvironmentData::shared().coins()));
+        auto* input = new QSocketNotifier(0, QSocketNotifier::Read, QCoreApplication::instance());
+        QObject::connect(input, &QSocketNotifier::activated, [game, input] {
+            char line[64] = {};
+            if (::read(0, line, sizeof line - 1) <= 0 || std::strncmp(line, "close", 5) == 0) {
+                input->setEnabled(false);
+                game->close();
+            }
+        });
+    });
+    timer->start(50);
+}
+
+bool g_session = false;
+void startSession() {
+    if (g_session) playSession();
+}
+Q_COREAPP_STARTUP_FUNCTION(startSession)
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -149,9 +207,15 @@ int main(int argc, char** argv) {
     qputenv("ZORV_HOME", argv[2]);
     if (std::strcmp(argv[1], "play") == 0) return play();
     if (std::strcmp(argv[1], "gift") == 0) return firstRunGift();
+    if (std::strcmp(argv[1], "session") == 0) {
+        g_session = true;
+        char* gameArgs[] = {argv[0], nullptr};
+        return runGame(1, gameArgs);
+    }
     if (argc > 3) {
         test::DeviceFaults::install();
         if (std::strcmp(argv[3], "full") == 0) test::DeviceFaults::setFull(true);
+        if (std::strcmp(argv[3], "full-index-maps") == 0) test::DeviceFaults::setFullButIndexMaps(true);
         if (std::strcmp(argv[3], "read-only") == 0) test::DeviceFaults::setReadOnly(true);
     }
     g_watch = true;

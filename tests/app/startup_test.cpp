@@ -7,21 +7,26 @@
 #include "testsupport.h"
 
 #include "app/rootviewmodel.h"
+#include "cloud/embeddedtransport.h"
 #include "packs/qml/packopening.h"
 #include "storage/databaseutils.h"
 #include "storage/ledger.h"
 
 #include <SQLiteCpp/Database.h>
+#include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 #include <unistd.h>
 
@@ -63,6 +68,30 @@ Launch drive(const QStringList& args, const QString& dataDir = {}) {
     run.lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     run.errors = QString::fromUtf8(p.readAllStandardError());
     return run;
+}
+
+// What the save file alone holds, read with its log files out of the way (as a copy of the file
+// would be): the tables, the coin balance and the number of cards in the club.
+struct SaveContents {
+    QStringList tables;
+    qint64 coins = -1;
+    qint64 cards = -1;
+};
+
+SaveContents contentsOfFileAlone(const QString& file) {
+    QTemporaryDir alone;
+    const QString copy = alone.filePath("db.sqlite3");
+    QFile::copy(file, copy);
+    SaveContents out;
+    SQLite::Database db(copy.toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement names(db, "SELECT name FROM sqlite_master WHERE type = 'table'");
+    while (names.executeStep())
+        out.tables << QString::fromStdString(names.getColumn(0).getString());
+    if (out.tables.contains("Wallet"))
+        out.coins = db.execAndGet("SELECT amount FROM Wallet WHERE currency = 'coins'").getInt64();
+    if (out.tables.contains("InventoryCards"))
+        out.cards = db.execAndGet("SELECT COUNT(*) FROM InventoryCards").getInt64();
+    return out;
 }
 
 QByteArray bytesOf(const QString& path) {
@@ -170,6 +199,19 @@ TEST_F(StartupTest, ASpoiledSaveShowsWhyAndIsLeftAsItIs) {
              d.exec("PRAGMA user_version = 99");
          },
          "SAVED BY A NEWER VERSION"},
+        // Made afresh, these would start the player over: 100,000 coins, an empty club.
+        {"without its wallet",
+         [](const QString& f) {
+             SQLite::Database d(f.toStdString(), SQLite::OPEN_READWRITE);
+             d.exec("DROP TABLE Wallet");
+         },
+         "YOUR SAVE IS DAMAGED"},
+        {"without its club",
+         [](const QString& f) {
+             SQLite::Database d(f.toStdString(), SQLite::OPEN_READWRITE);
+             d.exec("DROP TABLE InventoryCards");
+         },
+         "YOUR SAVE IS DAMAGED"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -230,6 +272,160 @@ TEST_F(StartupTest, AnyOtherStopShowsTheScreenToo) {
     EXPECT_TRUE(bytesOf(db()) == before);
 }
 
+// 0 bytes free at start where a played game left its log files and a signed-in player: the save
+// opens without writing, and the first write is the online backend's, on the same full device.
+TEST_F(StartupTest, AFullDeviceAtStartShowsWhyWhereTheOnlineBackendWritesFirst) {
+    {
+        // As the game leaves them: its log and the log's index stay beside the file.
+        SQLite::Database d(db().toStdString(), SQLite::OPEN_READWRITE);
+        int persist = 1;
+        sqlite3_file_control(d.getHandle(), "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+        d.execAndGet("SELECT COUNT(*) FROM sqlite_master");
+    }
+    ASSERT_TRUE(QFile::exists(home.filePath("db.sqlite3-shm")));
+    const QByteArray before = bytesOf(db());
+    const Launch run = start(QStringLiteral("full-index-maps"));
+    expectStopScreen(run, "THE DEVICE IS FULL");
+    // The file the device refused is named: here the online backend's, in its own folder.
+    EXPECT_TRUE(run.notice("noticeFile").startsWith(QDir(home.path()).filePath("backend/"))) << run.log();
+    EXPECT_TRUE(bytesOf(db()) == before);
+}
+
+// A save of 0 bytes beside the log that still holds the club (as a copy that did not finish
+// leaves it): the first start moves all three files aside under one name and says so; the log is
+// kept as it was, and the new game of the next start does not touch it.
+TEST_F(StartupTest, AnEmptySaveIsMovedAsideWithItsLogFiles) {
+    {
+        // A running game's files, caught before its log was copied into the save.
+        SQLite::Database d(db().toStdString(), SQLite::OPEN_READWRITE);
+        d.exec("PRAGMA wal_autocheckpoint = 0");
+        d.exec("UPDATE Wallet SET amount = amount + 1");
+        d.exec("UPDATE Counters SET value = value + 1");
+        QFile::copy(home.filePath("db.sqlite3-wal"), home.filePath("log.copy"));
+        QFile::copy(home.filePath("db.sqlite3-shm"), home.filePath("index.copy"));
+    }
+    QFile::remove(home.filePath("db.sqlite3-wal"));
+    QFile::remove(home.filePath("db.sqlite3-shm"));
+    ASSERT_TRUE(QFile::rename(home.filePath("log.copy"), home.filePath("db.sqlite3-wal")));
+    ASSERT_TRUE(QFile::rename(home.filePath("index.copy"), home.filePath("db.sqlite3-shm")));
+    writeBytes(db(), {});
+    const QByteArray log = bytesOf(home.filePath("db.sqlite3-wal"));
+    ASSERT_GT(log.size(), 0);
+
+    const Launch run = start();
+    expectStopScreen(run, "YOUR SAVE IS EMPTY");
+    for (const char* name : {"db.sqlite3", "db.sqlite3-wal", "db.sqlite3-shm"})
+        EXPECT_FALSE(QFile::exists(home.filePath(name))) << name << " stayed";
+    EXPECT_EQ(QFileInfo(home.filePath("db.sqlite3.empty")).size(), 0);
+    EXPECT_TRUE(bytesOf(home.filePath("db.sqlite3.empty-wal")) == log) << "the log was changed";
+    EXPECT_TRUE(QFile::exists(home.filePath("db.sqlite3.empty-shm")));
+    for (const char* name :
+         {"db.sqlite3.empty", "db.sqlite3.empty-wal", "db.sqlite3.empty-shm", "db.sqlite3"})
+        EXPECT_TRUE(run.notice("noticeAdvice").contains(QLatin1String(name))) << name << ": " << run.log();
+
+    EXPECT_TRUE(start().lines.contains(QStringLiteral("running")));
+    EXPECT_TRUE(bytesOf(home.filePath("db.sqlite3.empty-wal")) == log) << "the new game wrote over the log";
+}
+
+// A save file with no tables: alone, where a game was played, it is the empty case; with its log
+// beside it still holding the club (as versions that did not copy the log into the file left it),
+// it is the whole save, and it starts the game.
+TEST_F(StartupTest, ASaveWithoutTablesIsEmptyUnlessItsLogHoldsTheClub) {
+    const SaveContents played = contentsOfFileAlone(db());
+    ASSERT_GT(played.cards, 0);
+    {
+        // Every table of the save, written into a new file's log and never copied into the file.
+        QFile::rename(db(), home.filePath("played.sqlite3"));
+        SQLite::Database d(db().toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        d.exec("PRAGMA journal_mode = WAL");
+        d.exec("PRAGMA wal_autocheckpoint = 0");
+        d.exec("ATTACH DATABASE '" + home.filePath("played.sqlite3").toStdString() + "' AS played");
+        std::vector<std::pair<std::string, std::string>> tables;
+        SQLite::Statement list(d, "SELECT name, sql FROM played.sqlite_master WHERE type = 'table'");
+        while (list.executeStep())
+            if (list.getColumn(0).getString().rfind("sqlite_", 0) != 0)
+                tables.emplace_back(list.getColumn(0).getString(), list.getColumn(1).getString());
+        list.reset();
+        d.exec("BEGIN");
+        for (const auto& [name, sql] : tables) {
+            d.exec(sql);
+            d.exec("INSERT INTO main.\"" + name + "\" SELECT * FROM played.\"" + name + "\"");
+        }
+        d.exec("COMMIT");
+        d.exec("DETACH DATABASE played");
+        QFile::copy(db(), home.filePath("file.copy"));
+        QFile::copy(home.filePath("db.sqlite3-wal"), home.filePath("log.copy"));
+    }
+    QFile::remove(home.filePath("played.sqlite3"));
+    QFile::remove(db());
+    QFile::remove(home.filePath("db.sqlite3-wal"));
+    QFile::remove(home.filePath("db.sqlite3-shm"));
+    ASSERT_TRUE(QFile::copy(home.filePath("file.copy"), db()));
+    ASSERT_TRUE(contentsOfFileAlone(db()).tables.isEmpty());
+
+    // The file alone.
+    Launch run = start();
+    expectStopScreen(run, "YOUR SAVE IS EMPTY");
+    EXPECT_FALSE(QFile::exists(db()));
+    EXPECT_TRUE(QFile::exists(home.filePath("db.sqlite3.empty")));
+
+    // The file and its log: the game starts, and its quit leaves the whole club in the file.
+    for (const QString& name : QDir(home.path()).entryList({"db.sqlite3.empty*"}, QDir::Files))
+        QFile::remove(home.filePath(name));
+    ASSERT_TRUE(QFile::copy(home.filePath("file.copy"), db()));
+    ASSERT_TRUE(QFile::copy(home.filePath("log.copy"), home.filePath("db.sqlite3-wal")));
+    run = start();
+    EXPECT_TRUE(run.lines.contains(QStringLiteral("running"))) << run.log();
+    const SaveContents kept = contentsOfFileAlone(db());
+    EXPECT_EQ(kept.coins, played.coins);
+    EXPECT_EQ(kept.cards, played.cards);
+}
+
+// However the game is quit (SIGTERM and SIGINT as a system asks, or its window closed), the save
+// file alone holds the whole club, the pack bought just before included: a copy of that one file is
+// the save.
+TEST_F(StartupTest, AQuitGameLeavesTheWholeClubInTheSaveFile) {
+    const qint64 cardsBefore = contentsOfFileAlone(db()).cards;
+    struct Case {
+        const char* name;
+        std::function<void(QProcess&)> quit;
+    };
+    const Case cases[] = {
+        {"SIGTERM", [](QProcess& p) { ::kill(static_cast<pid_t>(p.processId()), SIGTERM); }},
+        {"SIGINT", [](QProcess& p) { ::kill(static_cast<pid_t>(p.processId()), SIGINT); }},
+        {"window closed", [](QProcess& p) { p.write("close\n"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        QProcess p;
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(ZORV_STARTUP_DRIVER), {QStringLiteral("session"), home.path()});
+        ASSERT_TRUE(p.waitForStarted());
+        QString out;
+        QElapsedTimer waited;
+        waited.start();
+        while (!out.contains(QLatin1String("bought")) && waited.elapsed() < 120000 &&
+               p.state() == QProcess::Running) {
+            p.waitForReadyRead(500);
+            out += QString::fromUtf8(p.readAllStandardOutput());
+        }
+        const QRegularExpressionMatch bought = QRegularExpression(QStringLiteral("bought (\\d+)")).match(out);
+        ASSERT_TRUE(bought.hasMatch()) << out.toStdString() << p.readAllStandardError().toStdString();
+        c.quit(p);
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        // The log files are gone with a lost or forgotten copy; the file alone is the save.
+        const SaveContents kept = contentsOfFileAlone(db());
+        EXPECT_EQ(kept.coins, bought.captured(1).toLongLong());
+        EXPECT_GT(kept.cards, cardsBefore) << "the bought pack's cards are not in the file";
+    }
+}
+
 // The starter gift on a device that fills up just as the first screen gives it: the gift is refused
 // whole with the storage toast, the game goes on, and the main menu gives it once space is freed.
 TEST(StorageFullTest, TheFirstRunGiftOnAFullDeviceIsRefusedWithAToastAndGivenOnceSpaceIsFreed) {
@@ -278,6 +474,36 @@ TEST(StorageFullTest, APaidPackOnAFullDeviceIsRefusedWithAToastAndOpensOnceSpace
     EXPECT_EQ(env.coins(), 35000);
     EXPECT_EQ(world.service->myCards().size(), clubSize + 8);
     storage::Ledger::setStorageRefusalListener({});
+}
+
+} // namespace
+} // namespace zorv
+
+namespace zorv {
+namespace {
+
+// The online backend kept on the device: a sign-in (a write of its users) on a device that has
+// filled up fails alone, as with no network, and the next one goes through once space is freed.
+TEST(StorageFullTest, ABackendWriteOnAFullDeviceFailsAsWithNoNetworkAndTheGameGoesOn) {
+    test::DeviceFaults::install();
+    QTemporaryDir folder;
+    cloud::EmbeddedTransport transport(folder.path());
+    transport.backendFor(QStringLiteral("local-main")); // opened while there was space
+    const auto signIn = [&transport] {
+        std::optional<QString> answer;
+        transport.signInWithGameCenter(
+            QStringLiteral("local-main"), {QStringLiteral("G:7"), QStringLiteral("Seven"), {}},
+            [&answer](const std::optional<cloud::AuthUser>& user, const QString& error) {
+                answer = user ? QStringLiteral("signed in") : error;
+            });
+        while (!answer)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return *answer;
+    };
+    test::DeviceFaults::setFull(true);
+    EXPECT_EQ(signIn(), cloud::EmbeddedTransport::networkError);
+    test::DeviceFaults::setFull(false);
+    EXPECT_EQ(signIn(), QStringLiteral("signed in"));
 }
 
 } // namespace

@@ -8,9 +8,12 @@
 #include "testsupport.h"
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -321,6 +324,52 @@ TEST(SaveFaultTest, ASaveOfANewerVersionIsRefusedAndLeftUntouched) {
     EXPECT_TRUE(bytesOf(path) == before) << "the newer save was written to";
     // Asked again (another screen), it is refused again rather than opened from a kept connection.
     EXPECT_FATAL_STOP(DatabaseUtils::openConnection(), "newer version");
+}
+
+} // namespace
+} // namespace zorv::storage
+
+namespace zorv::storage {
+namespace {
+
+// The coin balance in the save file alone (a copy of it without its log files), or -1 without one.
+qint64 coinsInTheFileAlone() {
+    QTemporaryDir alone;
+    const QString copy = alone.filePath("db.sqlite3");
+    QFile::copy(DatabaseUtils::databasePath(), copy);
+    SQLite::Database file(copy.toStdString(), SQLite::OPEN_READONLY);
+    if (!file.tableExists("Wallet")) return -1;
+    SQLite::Statement amount(file, "SELECT amount FROM Wallet WHERE currency = 'coins'");
+    return amount.executeStep() ? amount.getColumn(0).getInt64() : -1;
+}
+
+// The log is copied into the save file when the game asks (on quitting, in the background, now and
+// then): from then on the file alone holds every committed action. A device with no space left
+// refuses the copy without stopping the game; the log keeps everything, and the next copy goes in.
+TEST(SaveFaultTest, TheLogIsCopiedIntoTheSaveFileAndAFullDeviceOnlyDelaysIt) {
+    test::DeviceFaults::install();
+    test::TempHome home;
+    {
+        auto db = DatabaseUtils::openConnection();
+        Wallet::set(db, Currency::Coins, 100);
+    }
+    ASSERT_FALSE(Ledger::run([](Connection& db) { Wallet::credit(db, Currency::Coins, 50); }).has_value());
+    ASSERT_NE(coinsInTheFileAlone(), 150) << "written into the file before any copy";
+
+    test::DeviceFaults::setFull(true);
+    EXPECT_FALSE(DatabaseUtils::checkpoint());
+    test::DeviceFaults::setFull(false);
+    EXPECT_EQ(coins(), 150);
+
+    EXPECT_TRUE(DatabaseUtils::checkpoint());
+    EXPECT_EQ(coinsInTheFileAlone(), 150);
+    EXPECT_EQ(QFileInfo(DatabaseUtils::databasePath() + "-wal").size(), 0);
+    // The copy made now and then during play waits for nothing, and copies the same.
+    ASSERT_FALSE(Ledger::run([](Connection& db) { Wallet::credit(db, Currency::Coins, 25); }).has_value());
+    EXPECT_TRUE(DatabaseUtils::checkpoint(false));
+    EXPECT_EQ(coinsInTheFileAlone(), 175);
+    // Inside an action the log is in use: the copy waits for the next occasion.
+    Ledger::run([](Connection&) { EXPECT_FALSE(DatabaseUtils::checkpoint()); });
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QtDebug>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 
@@ -221,6 +222,39 @@ bool ScreenHarness::tap(const char* name) {
 QString ScreenHarness::textOf(const char* name) const {
     QQuickItem* found = item(name);
     return found ? found->property("text").toString() : QString();
+}
+
+namespace {
+
+QQuickItem* topmostAt(QQuickItem* item, QPointF scenePoint) {
+    if (!item->isVisible() || item->opacity() <= 0.0) return nullptr;
+    // Children paint in z order, then in their order among equals; the last painted is on top.
+    QList<QQuickItem*> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+    const auto drawnUnder = std::stable_partition(children.begin(), children.end(),
+                                                  [](const QQuickItem* c) { return c->z() < 0; });
+    for (auto it = children.end(); it != drawnUnder;)
+        if (QQuickItem* hit = topmostAt(*--it, scenePoint)) return hit;
+    if (item->flags().testFlag(QQuickItem::ItemHasContents) && item->contains(item->mapFromScene(scenePoint)))
+        return item;
+    for (auto it = drawnUnder; it != children.begin();)
+        if (QQuickItem* hit = topmostAt(*--it, scenePoint)) return hit;
+    return nullptr;
+}
+
+} // namespace
+
+QQuickItem* ScreenHarness::topItemAt(QPointF scenePoint) const {
+    return topmostAt(m_window->contentItem(), scenePoint);
+}
+
+bool ScreenHarness::seenOnTop(const char* name) {
+    const QPoint centre = restingCentre([this, name] { return item(name); });
+    if (centre.x() < 0) return false;
+    QQuickItem* shown = item(name);
+    QQuickItem* top = topItemAt(centre);
+    return shown && top && (top == shown || shown->isAncestorOf(top));
 }
 
 QImage ScreenHarness::grab() {

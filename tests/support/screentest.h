@@ -53,6 +53,12 @@ public:
     bool tap(const char* name);
     // The "text" of the visible item `name` (a Text, a Label, a button's caption), or a null string.
     QString textOf(const char* name) const;
+    // What the player sees at `scenePoint`: the item drawn last there (stacking order, z included)
+    // among the visible items that draw something; null over bare background.
+    QQuickItem* topItemAt(QPointF scenePoint) const;
+    // True once the visible item `name` has come to rest on screen with nothing drawn over its
+    // centre (the item drawn there is it or one of its own).
+    bool seenOnTop(const char* name);
     QImage grab();
 
     const QStringList& warnings() const { return m_warnings; }

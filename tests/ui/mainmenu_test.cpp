@@ -147,7 +147,8 @@ TEST_F(MainMenuTest, RootViewShowsTheMenuOnceTheCheckHasPassed) {
     fly.setCard1({true, int(card.id), card.name, int(card.overall), "ST", "TOTW", 1, 1});
     fly.setShowingTopToast(true);
     harness.settle(200);
-    EXPECT_NE(shown(root, "toastCard1"), nullptr) << "the news toast with its card";
+    // The toasts lie over the whole window, not inside the root view.
+    EXPECT_NE(shown(harness.window().contentItem(), "toastCard1"), nullptr) << "the news toast with its card";
     fly.setShowingTopToast(false);
     defaults().remove("checked_23");
 }
