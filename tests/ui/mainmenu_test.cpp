@@ -148,7 +148,7 @@ TEST_F(MainMenuTest, RootViewShowsTheMenuOnceTheCheckHasPassed) {
     fly.setShowingTopToast(true);
     harness.settle(200);
     // The toasts lie over the whole window, not inside the root view.
-    EXPECT_NE(shown(harness.window().contentItem(), "toastCard1"), nullptr) << "the news toast with its card";
+    EXPECT_NE(harness.item("toastCard1"), nullptr) << "the news toast with its card";
     fly.setShowingTopToast(false);
     defaults().remove("checked_23");
 }
