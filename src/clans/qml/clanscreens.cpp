@@ -16,7 +16,7 @@ namespace zorv::clans {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcClanScreens, "zorv.clans.screens")
+Q_LOGGING_CATEGORY(lcClanScreens, "zorv.clans.screens", QtWarningMsg)
 
 QString localized(const char* key) {
     return base::Localization::text(QString::fromLatin1(key));
