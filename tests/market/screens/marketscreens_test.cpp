@@ -320,8 +320,8 @@ TEST_F(MarketScreensTest, TheListingsShowSoldUnsoldAndNotFoundAndASaleIsCollecte
     QMetaObject::invokeMethod(items, "get", Q_RETURN_ARG(QVariantMap, sold), Q_ARG(int, 0));
     ASSERT_TRUE(sold.value("sold").toBool());
     QMetaObject::invokeMethod(list, "select", Q_ARG(QVariant, sold));
-    ASSERT_TRUE(harness.settleUntil([&] { return test::findItem(list, "listingInspect") != nullptr; }));
-    auto* inspect = test::findItem(list, "listingInspect");
+    ASSERT_TRUE(harness.settleUntil([&] { return test::findItem(view, "listingInspect") != nullptr; }));
+    auto* inspect = test::findItem(view, "listingInspect");
     EXPECT_EQ(inspect->property("marketSellBuyText").toString(), base::Localization::text("get_your_coins"));
     EXPECT_EQ(inspect->property("marketSellBuyPrice").toLongLong(), 5000);
     EXPECT_FALSE(inspect->property("showPutOrRemoveSale").toBool());
@@ -332,7 +332,7 @@ TEST_F(MarketScreensTest, TheListingsShowSoldUnsoldAndNotFoundAndASaleIsCollecte
     EXPECT_TRUE(list->property("finalizeDialogDisplayed").toBool());
     QMetaObject::invokeMethod(inspect, "action", Q_ARG(int, 3));
     harness.settle();
-    EXPECT_FALSE(test::findItem(list, "listingInspect"));
+    EXPECT_FALSE(test::findItem(view, "listingInspect"));
 
     // Collect the sold card: the server's price is credited, the card leaves the club.
     auto* collect =
@@ -592,6 +592,91 @@ TEST_F(MarketScreensTest, APriceWheelTurnsByATapOnANeighbourDigitAndByTheMouseWh
     notch(120);
     ASSERT_TRUE(harness.settleUntil([&] { return row() == 49; }));
     EXPECT_EQ(state->property("price").toLongLong() % 10, 9);
+}
+
+// The menu reads on its light picture: the tiles are smoked so their white captions stand out,
+// the two captions of the middle row come out at one size, and the back arrow is drawn in the
+// title's dark colour.
+TEST_F(MarketScreensTest, TheMenuReadsOnItsLightPicture) {
+    auto* view = harness.load("TransferMarketMenuView", {}, "Zorv.Market");
+    ASSERT_TRUE(view);
+    harness.settle();
+    const QImage shot = harness.grab();
+    for (const char* name : {"tile_trade_level", "tile_my_listings", "tile_wish_list", "tile_cards"}) {
+        auto* tile = harness.item(name);
+        ASSERT_TRUE(tile) << name;
+        // A point of the tile's face clear of its caption and picture.
+        const QPoint face = tile->mapToScene(QPointF(12, 12)).toPoint() * shot.devicePixelRatio();
+        EXPECT_LT(shot.pixelColor(face).lightnessF(), 0.4) << name << ": white captions need a dark tile";
+    }
+    const auto captionHeight = [&](const char* tile) {
+        return test::findItem(harness.item(tile), "subMenuCaption")->property("contentHeight").toDouble();
+    };
+    EXPECT_NEAR(captionHeight("tile_my_listings"), captionHeight("tile_wish_list"), 1.0);
+    QQuickItem* back = harness.item("backButton");
+    ASSERT_TRUE(back && !back->childItems().isEmpty());
+    EXPECT_EQ(back->childItems().first()->property("color").value<QColor>(), QColor("#1c2430"));
+}
+
+// A sold listing, tapped in the list, opens over the whole screen with one back arrow; its coins
+// entry raises the collect sheet, which says to collect once (the detail's own caption gives way),
+// and the collect button credits the coins.
+TEST_F(MarketScreensTest, TheCollectSheetOpensOverTheSoldListingWithOneArrowAndOneMessage) {
+    const auto card = tradeableCard();
+    const auto id = own(card);
+    auto copy = packs::ownedCopy(club.cardService.myCards().at(id));
+    copy->guid = QStringLiteral("G-OWNED");
+    club.inventoryDao.updateGuid(id, *copy->guid);
+    market::setCardOnSale(market::MarketServices::installed(), *copy, true);
+    fake->answerFor = [&](const QString& name, const json&) -> std::optional<json> {
+        if (name == "findPlayerItems")
+            return json{
+                {"data",
+                 {{{"itemGuid", "G-OWNED"}, {"itemId", card->id}, {"price", 5000}, {"buyerUid", "bob"}}}}};
+        if (name == "finalizeSell") return json{{"res", 0}, {"price", 5000}, {"saleId", 3}};
+        return std::nullopt;
+    };
+    auto* view = harness.load("MyTransfersTabView", {}, "Zorv.Market");
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("listingsGrid") != nullptr; }));
+    ASSERT_TRUE(harness.tapWhenResting([&] {
+        auto* grid = harness.item("listingsGrid");
+        return grid ? test::findVisibleItem(grid, "sellItemView") : nullptr;
+    }));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("listingInspect") != nullptr; }));
+    const auto arrows = [&] {
+        int n = 0;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!item->isVisible()) return;
+            if (item->objectName() == QLatin1String("backButton")) {
+                // Under the detail's opaque layer an arrow cannot be seen.
+                const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+                auto* layer = harness.item("listingLayer");
+                const bool covered =
+                    layer && !layer->isAncestorOf(item) && layer->contains(layer->mapFromScene(at));
+                if (!covered) ++n;
+            }
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(harness.window().contentItem());
+        return n;
+    };
+    EXPECT_EQ(arrows(), 1);
+    // The coins entry (sector 1) of the detail's wheel.
+    QQuickItem* wedge = harness.item("wedgeMenu");
+    ASSERT_TRUE(wedge);
+    QVariant point;
+    QMetaObject::invokeMethod(wedge, "sectorPoint", Q_RETURN_ARG(QVariant, point), Q_ARG(QVariant, 1));
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, wedge->mapToScene(point.toPointF()).toPoint());
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("collectButton") != nullptr; }));
+    const QString collect = base::Localization::text("get_your_coins");
+    EXPECT_EQ(harness.textOf("message"), collect);
+    EXPECT_EQ(harness.item("listingInspect")->property("marketSellBuyText").toString(), QString())
+        << "the detail does not say it a second time";
+    EXPECT_EQ(arrows(), 1);
+    ASSERT_TRUE(harness.tap("collectButton"));
+    EXPECT_TRUE(harness.settleUntil([&] { return club.wallet.coins() == 10000 + 5000; }));
 }
 
 } // namespace
