@@ -281,6 +281,44 @@ TEST_F(MarketScreensTest, CheckAndBuyChargesTheSettledPrice) {
     EXPECT_EQ(fake->calls.back().second["coins"], 10000);
 }
 
+// An open buy sheet that lost an answer says so and asks again by itself: the price once the market
+// is back, and then the purchase, under its one request id, bought once.
+TEST_F(MarketScreensTest, AnOpenBuySheetAsksAgainByItselfOnceTheMarketIsBack) {
+    const auto card = tradeableCard();
+    bool online = false;
+    fake->answerFor = [&](const QString& name, const json&) -> std::optional<json> {
+        if (!online) return std::nullopt;
+        if (name == "findBestPrice") return json{{"res", 3000}};
+        if (name == "buyItem") return json{{"res", 0}, {"price", 3000}};
+        return std::nullopt;
+    };
+    auto* view =
+        harness.load("CheckPriceAndBuyDialogView",
+                     {{"cardId", QVariant::fromValue<qint64>(card->id)}, {"minPrice", 0}}, "Zorv.Market");
+    ASSERT_TRUE(view);
+    const QString networkError = base::Localization::text("network_error");
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.textOf("message") == networkError; }));
+    EXPECT_TRUE(harness.item("closeButton"));
+    online = true;
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("buyButton") != nullptr; }))
+        << harness.textOf("message").toStdString();
+    EXPECT_EQ(harness.textOf("message"), base::Localization::text("market_buy_card"));
+
+    online = false;
+    ASSERT_TRUE(harness.tap("buyButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.textOf("message") == networkError; }));
+    EXPECT_TRUE(club.cardService.myCards().empty());
+    online = true;
+    ASSERT_TRUE(harness.settleUntil([&] { return club.cardService.myCards().size() == 1; }));
+    EXPECT_EQ(club.wallet.coins(), 10000 - 3000);
+    std::set<std::string> ids;
+    for (const auto& [name, payload] : fake->calls)
+        if (name == "buyItem") ids.insert(payload["requestId"].get<std::string>());
+    EXPECT_EQ(ids.size(), 1u) << "every attempt under one request id";
+    harness.settle(100);
+    EXPECT_EQ(harness.textOf("message"), base::Localization::format("you_have_bought_card", {3000}));
+}
+
 TEST_F(MarketScreensTest, TheListingsShowSoldUnsoldAndNotFoundAndASaleIsCollectedOnce) {
     const auto card = tradeableCard();
     const auto id = own(card);
