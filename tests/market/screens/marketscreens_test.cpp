@@ -6,6 +6,7 @@
 #include "../../trade/clubfixture.h"
 #include "../fakemarkettransport.h"
 
+#include "backend/backend.h"
 #include "base/localization.h"
 #include "cards/inventory.h"
 #include "cloud/realcontent.h"
@@ -24,6 +25,7 @@
 #include <QAbstractItemModelTester>
 #include <QQuickItem>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -715,6 +717,153 @@ TEST_F(MarketScreensTest, TheCollectSheetOpensOverTheSoldListingWithOneArrowAndO
     EXPECT_EQ(arrows(), 1);
     ASSERT_TRUE(harness.tap("collectButton"));
     EXPECT_TRUE(harness.settleUntil([&] { return club.wallet.coins() == 10000 + 5000; }));
+}
+
+// The game's market calls answered by the market's own server functions, in process, as one
+// signed-in player; answers come on the event loop, as the network's do.
+class BackendMarketTransport : public market::MarketTransport {
+public:
+    BackendMarketTransport(backend::Backend& backend, std::string uid)
+        : m_backend(backend)
+        , m_uid(std::move(uid)) {}
+    bool playerIdentified() override { return true; }
+    QString playerName() override { return QStringLiteral("Ann"); }
+    void presentAuthentication() override {}
+    void signIn(SignedIn done) override { done(true); }
+    void call(const QString& name, const json& payload, Answer done) override {
+        QTimer::singleShot(0, [this, name, payload, done] {
+            const auto result = m_backend.call(name.toStdString(), payload, m_uid);
+            done(result.ok() ? std::optional<json>(result.data()) : std::nullopt);
+        });
+    }
+    void later(int milliseconds, std::function<void()> work) override {
+        QTimer::singleShot(milliseconds, std::move(work));
+    }
+    QString newRequestId() override { return QStringLiteral("journey-%1").arg(++m_requests); }
+
+private:
+    backend::Backend& m_backend;
+    std::string m_uid;
+    int m_requests = 0;
+};
+
+class MarketJourney : public MarketScreensTest {
+protected:
+    void SetUp() override {
+        MarketScreensTest::SetUp();
+        market::MarketServerOptions options;
+        options.cardFacts = market::cardFactsOf(test::shippedCatalogue().cardDao.get());
+        options.traderLevel = [](const std::string&) { return std::int64_t(10); };
+        market::registerMarketFunctions(server, options);
+        me = server.auth().signInWithGameCenter("G:ann", "Ann")->uid;
+        rival = server.auth().signInWithGameCenter("G:rival", "Rival")->uid;
+        other = server.auth().signInWithGameCenter("G:other", "Other")->uid;
+        market::FirebaseMarketDao::setTransport(std::make_shared<BackendMarketTransport>(server, me));
+    }
+    json rivalCalls(const std::string& who, const std::string& function, const json& payload) {
+        const auto result = server.call(function, payload, who);
+        EXPECT_TRUE(result.ok()) << function;
+        return result.ok() ? result.data() : json();
+    }
+
+    backend::Backend server{""};
+    std::string me, rival, other;
+};
+
+// Played as a player does: a card of the club is listed on the price wheels; another club buys
+// it. From the market, a card two other clubs offer is bought at the lower of their prices. Then
+// from the market menu's listings tile the sold card is opened and its coins collected.
+TEST_F(MarketJourney, ACardIsListedBoughtAtTheBestPriceAndItsCoinsCollected) {
+    std::vector<std::shared_ptr<const cards::Card>> tradeable;
+    for (const auto& c : test::shippedCatalogue().cardDao->cards())
+        if (c->isTradeable() && c->overall <= 80 && c->price > 0 && tradeable.size() < 2)
+            tradeable.push_back(c);
+    ASSERT_EQ(tradeable.size(), 2u);
+    const auto sold = tradeable[0], wanted = tradeable[1];
+    const auto id = own(sold);
+
+    // Listing: the wheel of the floor's leading digit turned up one, the rest at 0.
+    auto* sheet = harness.load("PutOnSaleDialogView", {{"inventoryId", QVariant::fromValue<qint64>(id)}},
+                               "Zorv.Market");
+    ASSERT_TRUE(sheet);
+    auto* state = sheet->findChild<QObject*>();
+    const qint64 floor = state->property("minPrice").toLongLong();
+    const int digits = int(QString::number(floor).size());
+    qint64 unit = 1;
+    for (int i = 1; i < digits; ++i)
+        unit *= 10;
+    const qint64 price = (floor / unit + 1) * unit;
+    QQuickItem* wheel = harness.item(QStringLiteral("wheel%1").arg(8 - digits).toLatin1().constData());
+    ASSERT_TRUE(wheel);
+    for (qint64 i = 0; i < price / unit; ++i) {
+        const QPointF at = wheel->mapToScene(QPointF(wheel->width() / 2, wheel->height() / 2));
+        QWheelEvent notch(at, harness.window().mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&harness.window(), &notch);
+        harness.settle(20);
+    }
+    ASSERT_TRUE(harness.settleUntil([&] { return state->property("price").toLongLong() == price; }))
+        << state->property("price").toLongLong() << " for " << price;
+    ASSERT_TRUE(harness.tap("putButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return state->property("finished").toBool(); }));
+    EXPECT_TRUE(packs::ownedCopy(club.cardService.myCards().at(id))->onSale);
+    delete sheet;
+
+    // Another club buys it; two clubs offer the card this club wants.
+    ASSERT_EQ(
+        rivalCalls(other, "buyItem", {{"itemId", sold->id}, {"price", price}, {"coins", 1'000'000}})["res"],
+        market::buy::kBought);
+    const qint64 wantedFloor = 3 * wanted->price / 2;
+    ASSERT_EQ(rivalCalls(rival, "putOnSale",
+                         {{"itemId", wanted->id}, {"itemGuid", "R1"}, {"price", wantedFloor + 500}})["res"],
+              0);
+    ASSERT_EQ(rivalCalls(other, "putOnSale",
+                         {{"itemId", wanted->id}, {"itemGuid", "O1"}, {"price", wantedFloor}})["res"],
+              0);
+
+    // Buying it at the best price, from the sheet the card list opens in buying mode.
+    const qint64 before = club.wallet.coins();
+    auto* buy = harness.load("CheckPriceAndBuyDialogView",
+                             {{"cardId", QVariant::fromValue<qint64>(wanted->id)}}, "Zorv.Market");
+    ASSERT_TRUE(buy);
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("buyButton") != nullptr; }))
+        << harness.textOf("message").toStdString();
+    ASSERT_TRUE(harness.tap("buyButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return club.wallet.coins() == before - wantedFloor; }))
+        << club.wallet.coins();
+    EXPECT_EQ(harness.textOf("message"), base::Localization::format("you_have_bought_card", {wantedFloor}));
+    bool bought = false;
+    for (const auto& [inventoryId, owned] : club.cardService.myCards())
+        bought = bought || packs::ownedCopy(owned)->card->id == wanted->id;
+    EXPECT_TRUE(bought);
+    delete buy;
+
+    // Collecting: the market menu's listings tile, the sold card, its coins entry, the collect button.
+    auto* stack =
+        harness.loadInStack(QStringLiteral("TransferMarketMenuView"), QStringLiteral("Zorv.Market"));
+    ASSERT_TRUE(stack);
+    ASSERT_TRUE(harness.tap("tile_my_listings"));
+    ASSERT_TRUE(harness.tapWhenResting([&] {
+        auto* grid = harness.item("listingsGrid");
+        return grid ? test::findVisibleItem(grid, "sellItemView") : nullptr;
+    }));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("listingInspect") != nullptr; }));
+    QQuickItem* wedge = harness.item("wedgeMenu");
+    ASSERT_TRUE(wedge);
+    QVariant point;
+    QMetaObject::invokeMethod(wedge, "sectorPoint", Q_RETURN_ARG(QVariant, point), Q_ARG(QVariant, 1));
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, wedge->mapToScene(point.toPointF()).toPoint());
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("collectButton") != nullptr; }));
+    const qint64 beforeCollect = club.wallet.coins();
+    ASSERT_TRUE(harness.tap("collectButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return club.wallet.coins() > beforeCollect; }));
+    EXPECT_EQ(club.wallet.coins(), beforeCollect + price);
+    EXPECT_FALSE(club.cardService.myCards().count(id)) << "the sold card left the club";
+    // The detail closes and the collected listing leaves the grid, the last one.
+    EXPECT_TRUE(harness.settleUntil([&] {
+        return harness.item("listingInspect") == nullptr && harness.item("listingsGrid") == nullptr;
+    }));
+    delete stack;
 }
 
 } // namespace
