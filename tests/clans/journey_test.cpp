@@ -260,6 +260,63 @@ TEST_P(ClanJourney, AMemberJoinsChatsAndIsToldOfHisKickWithTheChatOpen) {
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join('\n').toStdString();
 }
 
+// Bob founds a clan on the create screen; Ann joins it from her device and appears on his clan
+// screen; he opens her card from the member list and kicks her; she is gone from the list, the
+// screen tells him so, and her own device hears that she is in no clan.
+TEST_P(ClanJourney, ALeaderFoundsAClanSeesAJoinAndKicksTheNewcomer) {
+    stack = harness.loadInStack(QStringLiteral("ClanStartView"), QStringLiteral("Zorv.Clans"));
+    ASSERT_NE(stack, nullptr);
+    ASSERT_TRUE(showsSoon("findClanMenuView"));
+    ASSERT_TRUE(harness.tap("createClanButton"));
+    ASSERT_TRUE(topBecomes("createClanView"));
+    const QString name = harness.textOf("clanNamePreview");
+    ASSERT_TRUE(harness.tap("saveClanButton"));
+    ASSERT_TRUE(topBecomes("clanStartView")) << "the create screen closes once the clan stands";
+    ASSERT_TRUE(showsSoon("myClanMenuView"));
+    ASSERT_FALSE(name.isEmpty());
+    EXPECT_EQ(harness.textOf("clanName"), name.toUpper()) << "the clan bears the name it was made with";
+    const QString code = harness.textOf("clanCode").section(QStringLiteral(": "), 1);
+    ASSERT_FALSE(code.isEmpty());
+    EXPECT_EQ(texts(harness.item("memberList"), "memberName"), QStringList{"Bob"});
+
+    ASSERT_EQ(annCalls("joinClan", Json{{"clanId", code.toStdString()}, {"lgn", "Ann"}})["res"], 0);
+    const auto members = [&] {
+        QStringList names = texts(harness.item("memberList"), "memberName");
+        names.sort();
+        return names;
+    };
+    ASSERT_TRUE(harness.settleUntil([&] {
+        return members() == QStringList{"Ann", "Bob"};
+    })) << "the join shows on the leader's screen by itself: "
+        << members().join(',').toStdString();
+
+    // Ann's row, her card, the kick and its confirmation.
+    ASSERT_TRUE(harness.tapWhenResting([&]() -> QQuickItem* {
+        std::function<QQuickItem*(QQuickItem*)> rowOf = [&](QQuickItem* item) -> QQuickItem* {
+            if (!item || !item->isVisible()) return nullptr;
+            if (item->objectName() == QLatin1String("memberName") && item->property("text") == "Ann")
+                return item;
+            for (QQuickItem* child : item->childItems())
+                if (QQuickItem* found = rowOf(child)) return found;
+            return nullptr;
+        };
+        return rowOf(harness.item("memberList"));
+    }));
+    ASSERT_TRUE(showsSoon("kickButton"));
+    ASSERT_TRUE(harness.tap("kickButton"));
+    ASSERT_TRUE(showsSoon("confirmKick"));
+    ASSERT_TRUE(harness.tap("confirmKick"));
+    EXPECT_TRUE(harness.settleUntil([&] { return members() == QStringList{"Bob"}; }))
+        << members().join(',').toStdString();
+    EXPECT_TRUE(harness.settleUntil([&] {
+        return harness.textOf("clanToast") ==
+               base::Localization::format(QStringLiteral("kicked_from_the_clan"), {QStringLiteral("Ann")});
+    })) << harness.textOf("clanToast").toStdString();
+    EXPECT_EQ(annCalls("getMyClan", Json{{"version", 251}})["res"], 1) << "Ann is in no clan now";
+    harness.settle(300);
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join('\n').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Hosts, ClanJourney,
                          ::testing::Values(Host::Embedded, Host::ServerSqlite, Host::ServerPostgres),
                          [](const ::testing::TestParamInfo<Host>& info) {
