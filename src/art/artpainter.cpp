@@ -33,7 +33,7 @@
 
 namespace zorv::art {
 
-Q_LOGGING_CATEGORY(lcArt, "zorv.art")
+Q_LOGGING_CATEGORY(lcArt, "zorv.art", QtWarningMsg)
 
 namespace {
 

@@ -28,7 +28,10 @@ Column {
         font: Fonts.dinRegular(20)
         color: "#ffffff"
     }
+    // The wheel turns as the market's price wheels do: by a drag or a flick, by a tap on the age
+    // above or below the middle one, and by the mouse wheel, one age a notch.
     Tumbler {
+        id: wheel
         objectName: "ageWheel"
         anchors.horizontalCenter: parent.horizontalCenter
         width: 80
@@ -38,13 +41,26 @@ Column {
         visibleItemCount: 3
         currentIndex: root.number
         onCurrentIndexChanged: root.number = currentIndex
+        WheelHandler {
+            onWheel: event => {
+                if (event.angleDelta.y === 0) return
+                const step = event.angleDelta.y < 0 ? 1 : -1
+                root.number = Math.max(0, Math.min(wheel.count - 1, wheel.currentIndex + step))
+            }
+        }
         delegate: Text {
-            required property int modelData
-            text: String(modelData % 100)
+            id: age
+            required property int index
+            objectName: "age" + index
+            text: String(index % 100)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             font: Fonts.dinRegular(20)
             color: "white"
+            // A tap brings the age to the middle; a drag past the threshold stays the wheel's.
+            TapHandler {
+                onTapped: root.number = age.index
+            }
         }
     }
     StdButtonStyle {

@@ -15,11 +15,21 @@ Item {
 
     objectName: "clanStartView"
 
-    function appeared() {
-        if (root.mainClanModel.firstCheck) root.mainClanModel.loadMyClan()
+    Component.onCompleted: root.mainClanModel.appeared()
+    StackView.onActivated: root.mainClanModel.appeared()
+
+    // The screens opened from the page shown (the chat, the upgrades, the create screen...) were
+    // made by it: before it goes, they leave the stack at once, so the player is back here (a
+    // removal's notice shows over this screen) and nothing is left standing on a page that is gone.
+    function closeScreensAbove() {
+        const stack = root.StackView.view
+        if (stack && root.StackView.index >= 0 && stack.currentItem !== root)
+            stack.pop(root, StackView.Immediate)
     }
-    Component.onCompleted: appeared()
-    StackView.onActivated: appeared()
+    Connections {
+        target: root.mainClanModel
+        function onPageReplacing() { root.closeScreensAbove() }
+    }
 
     StdClanNavigationBar {
         anchors.fill: parent

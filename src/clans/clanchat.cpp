@@ -9,7 +9,7 @@
 namespace zorv::clans {
 
 namespace {
-Q_LOGGING_CATEGORY(lcChat, "zorv.clans.chat")
+Q_LOGGING_CATEGORY(lcChat, "zorv.clans.chat", QtWarningMsg)
 
 std::optional<std::int64_t> dateOf(const cloud::Json& data) {
     if (!data.is_object()) return std::nullopt;

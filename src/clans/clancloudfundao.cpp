@@ -16,7 +16,7 @@ namespace zorv::clans {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcClanCloud, "zorv.clans.cloud")
+Q_LOGGING_CATEGORY(lcClanCloud, "zorv.clans.cloud", QtWarningMsg)
 
 class CloudClanTransport final : public ClanTransport {
 public:

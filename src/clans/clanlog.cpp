@@ -12,7 +12,7 @@
 namespace zorv::clans {
 
 namespace {
-Q_LOGGING_CATEGORY(lcLog, "zorv.clans.log")
+Q_LOGGING_CATEGORY(lcLog, "zorv.clans.log", QtWarningMsg)
 
 using nlohmann::json;
 

@@ -19,7 +19,7 @@
 namespace zorv::clans {
 
 namespace {
-Q_LOGGING_CATEGORY(lcRound, "zorv.clans.lightning")
+Q_LOGGING_CATEGORY(lcRound, "zorv.clans.lightning", QtWarningMsg)
 
 using Json = LightningJson;
 

@@ -17,7 +17,7 @@
 namespace zorv::clans::lightning {
 
 namespace {
-Q_LOGGING_CATEGORY(lcServer, "zorv.clans.lightning.server")
+Q_LOGGING_CATEGORY(lcServer, "zorv.clans.lightning.server", QtWarningMsg)
 
 using backend::Json;
 

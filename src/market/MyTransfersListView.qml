@@ -17,6 +17,9 @@ Item {
     property bool finalizeDialogDisplayed: false
 
     readonly property ListingListModel listings: root.forCard ? root.model.items : root.model.clubItems
+    // What a listing's detail and its sheets cover: the whole screen of the tabs (its bar and
+    // its tab bar), so the detail's own back arrow is the only one and nothing shows through.
+    property Item cover: root
 
     objectName: root.forCard ? "myTransfersListView" : "myClubTransfersListView"
 
@@ -69,103 +72,112 @@ Item {
         else if (code === 3) root.item = null
     }
 
-    // The selected listing's owned card or badge, read only, with the listing's price.
-    Loader {
-        objectName: "listingDetail"
+    // The detail and its sheets, drawn over `cover` (they stay this view's, and go with it).
+    Item {
+        objectName: "listingLayer"
+        parent: root.cover
         anchors.fill: parent
-        active: root.item !== null && root.item.found === true
-        sourceComponent: root.forCard ? inspectCard : inspectBadge
-    }
-    Component {
-        id: inspectCard
-        InspectCardView {
-            objectName: "listingInspect"
-            face: root.item ? root.item.ownedFace : ({})
-            readOnly: true
-            showPutOrRemoveSale: root.item !== null && !root.item.sold
-            showCheckPrice: false
-            forceRemove: true
-            marketSellBuyText: root.item && root.item.sold ? L10n.text("get_your_coins") : L10n.text("your_price")
-            marketSellBuyPrice: root.item && root.item.price !== undefined ? root.item.price : 0
-            onAction: code => root.inspectAction(code)
-            onCloseRequested: root.item = null
-        }
-    }
-    Component {
-        id: inspectBadge
-        InspectInventoryItemView {
-            objectName: "listingInspect"
-            inventoryItem: root.item ? { clubId: root.item.clubId, face: root.item.ownedFace, onSale: true } : null
-            readOnly: true
-            showPutOrRemoveSale: root.item !== null && !root.item.sold
-            showCheckPrice: false
-            forceRemove: true
-            marketSellBuyText: root.item && root.item.sold ? L10n.text("get_your_coins") : L10n.text("your_price")
-            marketSellBuyPrice: root.item && root.item.price !== undefined ? root.item.price : 0
-            onAction: code => root.inspectAction(code)
-            onCloseRequested: root.item = null
-        }
-    }
+        z: 500
+        visible: root.item !== null
 
-    ModalBottomView {
-        isPresented: root.item !== null && (root.finalizeDialogDisplayed || root.modalRemoveFromSaleDisplayed)
-        cancellable: true
-        onDismissRequested: {
-            root.finalizeDialogDisplayed = false
-            root.modalRemoveFromSaleDisplayed = false
+        // The selected listing's owned card or badge, read only, with the listing's price.
+        Loader {
+            objectName: "listingDetail"
+            anchors.fill: parent
+            active: root.item !== null && root.item.found === true
+            sourceComponent: root.forCard ? inspectCard : inspectBadge
         }
-        Column {
-            width: root.width
-            Loader {
-                width: parent.width
-                active: root.item !== null && root.finalizeDialogDisplayed
-                sourceComponent: SaleEndDialog {
-                    objectName: root.forCard ? "finalizeSaleDialogView" : "finalizeSaleClubDialogView"
-                    width: parent ? parent.width : 0
-                    collecting: true
-                    inventoryId: root.forCard ? root.item.inventoryId : 0
-                    badgeId: root.forCard ? 0 : root.item.badgeId
-                    guid: root.item.guid
-                    coins: root.item.price !== undefined ? root.item.price : 0
-                    onDismissRequested: root.finalizeDialogDisplayed = false
-                    onDone: root.dropSelected()
+        Component {
+            id: inspectCard
+            InspectCardView {
+                objectName: "listingInspect"
+                face: root.item ? root.item.ownedFace : ({})
+                readOnly: true
+                showPutOrRemoveSale: root.item !== null && !root.item.sold
+                showCheckPrice: false
+                forceRemove: true
+                marketSellBuyText: root.finalizeDialogDisplayed ? "" : root.item && root.item.sold ? L10n.text("get_your_coins") : L10n.text("your_price")
+                marketSellBuyPrice: root.item && root.item.price !== undefined ? root.item.price : 0
+                onAction: code => root.inspectAction(code)
+                onCloseRequested: root.item = null
+            }
+        }
+        Component {
+            id: inspectBadge
+            InspectInventoryItemView {
+                objectName: "listingInspect"
+                inventoryItem: root.item ? { clubId: root.item.clubId, face: root.item.ownedFace, onSale: true } : null
+                readOnly: true
+                showPutOrRemoveSale: root.item !== null && !root.item.sold
+                showCheckPrice: false
+                forceRemove: true
+                marketSellBuyText: root.finalizeDialogDisplayed ? "" : root.item && root.item.sold ? L10n.text("get_your_coins") : L10n.text("your_price")
+                marketSellBuyPrice: root.item && root.item.price !== undefined ? root.item.price : 0
+                onAction: code => root.inspectAction(code)
+                onCloseRequested: root.item = null
+            }
+        }
+
+        ModalBottomView {
+            isPresented: root.item !== null && (root.finalizeDialogDisplayed || root.modalRemoveFromSaleDisplayed)
+            cancellable: true
+            onDismissRequested: {
+                root.finalizeDialogDisplayed = false
+                root.modalRemoveFromSaleDisplayed = false
+            }
+            Column {
+                width: root.width
+                Loader {
+                    width: parent.width
+                    active: root.item !== null && root.finalizeDialogDisplayed
+                    sourceComponent: SaleEndDialog {
+                        objectName: root.forCard ? "finalizeSaleDialogView" : "finalizeSaleClubDialogView"
+                        width: parent ? parent.width : 0
+                        collecting: true
+                        inventoryId: root.forCard ? root.item.inventoryId : 0
+                        badgeId: root.forCard ? 0 : root.item.badgeId
+                        guid: root.item.guid
+                        coins: root.item.price !== undefined ? root.item.price : 0
+                        onDismissRequested: root.finalizeDialogDisplayed = false
+                        onDone: root.dropSelected()
+                    }
+                }
+                Loader {
+                    width: parent.width
+                    active: root.item !== null && root.modalRemoveFromSaleDisplayed
+                    sourceComponent: SaleEndDialog {
+                        objectName: root.forCard ? "removeFromSaleDialogView" : "removeFromSaleClubDialogView"
+                        width: parent ? parent.width : 0
+                        collecting: false
+                        inventoryId: root.forCard ? root.item.inventoryId : 0
+                        badgeId: root.forCard ? 0 : root.item.badgeId
+                        guid: root.item.guid
+                        onDismissRequested: root.modalRemoveFromSaleDisplayed = false
+                        onDone: root.dropSelected()
+                    }
                 }
             }
-            Loader {
-                width: parent.width
-                active: root.item !== null && root.modalRemoveFromSaleDisplayed
-                sourceComponent: SaleEndDialog {
-                    objectName: root.forCard ? "removeFromSaleDialogView" : "removeFromSaleClubDialogView"
-                    width: parent ? parent.width : 0
-                    collecting: false
-                    inventoryId: root.forCard ? root.item.inventoryId : 0
-                    badgeId: root.forCard ? 0 : root.item.badgeId
-                    guid: root.item.guid
-                    onDismissRequested: root.modalRemoveFromSaleDisplayed = false
-                    onDone: root.dropSelected()
-                }
-            }
         }
-    }
 
-    // A listing whose card left the device: it can only be cleared from the market.
-    ModalBottomView {
-        isPresented: root.showNotFoundDialog
-        cancellable: true
-        onDismissRequested: root.showNotFoundDialog = false
-        MarketInfoDialogView {
-            objectName: "notFoundDialog"
-            width: root.width
-            isDisplayed: root.showNotFoundDialog
-            title: L10n.text("not_found")
-            desciption: L10n.text("not_found_desc")
-            buttonText: L10n.text("remove_from_market").toUpperCase()
-            action: () => {
-                if (root.item) root.model.takeFromSale(root.item.guid, true)
-                root.item = null
-                root.showNotFoundDialog = false
-            }
+        // A listing whose card left the device: it can only be cleared from the market.
+        ModalBottomView {
+            isPresented: root.showNotFoundDialog
+            cancellable: true
             onDismissRequested: root.showNotFoundDialog = false
+            MarketInfoDialogView {
+                objectName: "notFoundDialog"
+                width: root.width
+                isDisplayed: root.showNotFoundDialog
+                title: L10n.text("not_found")
+                desciption: L10n.text("not_found_desc")
+                buttonText: L10n.text("remove_from_market").toUpperCase()
+                action: () => {
+                    if (root.item) root.model.takeFromSale(root.item.guid, true)
+                    root.item = null
+                    root.showNotFoundDialog = false
+                }
+                onDismissRequested: root.showNotFoundDialog = false
+            }
         }
     }
 }

@@ -28,6 +28,7 @@ StdNavigationBar {
                 height: ListView.view.height
                 model: root.model
                 forCard: index === 0
+                cover: root
             }
         }
     }

@@ -9,6 +9,8 @@ Item {
 
     required property MyTransfersObservableObject model
     property bool forCard: true
+    // What a listing's detail covers (the whole screen of the tabs); this view when not given.
+    property Item cover: null
 
     Component.onCompleted: root.model.loadItems()
     onVisibleChanged: if (visible) root.model.loadItems()
@@ -33,10 +35,10 @@ Item {
     }
     Component {
         id: cardList
-        MyTransfersListView { model: root.model }
+        MyTransfersListView { model: root.model; cover: root.cover ? root.cover : this }
     }
     Component {
         id: clubList
-        MyClubTransfersListView { model: root.model }
+        MyClubTransfersListView { model: root.model; cover: root.cover ? root.cover : this }
     }
 }

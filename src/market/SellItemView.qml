@@ -11,6 +11,8 @@ Item {
     property var cellItem: null
     property bool forBadge: false
 
+    objectName: "sellItemView"
+
     Column {
         anchors.fill: parent
         spacing: 0

@@ -28,6 +28,15 @@ StdNavigationBar {
         Navigator.push(root.navigation, component, {})
     }
 
+    // The tiles' own glass is nearly white on this light picture: here they are smoked, so their
+    // white captions read.
+    component SmokedGlass: GlassPanel {
+        radius: 15
+        topColor: "#d0303a48"
+        bottomColor: "#e0141a22"
+        rimColor: "#80000000"
+    }
+
     Item {
         id: area
         anchors.fill: parent
@@ -47,30 +56,53 @@ StdNavigationBar {
                 tileHeight: root.tileHeight
                 text: L10n.text("trade_lvl").toUpperCase()
                 tradeLevel: root.tradeLevel
+                background: SmokedGlass {}
                 destinationView: traderLevel
                 onActivated: destination => root.open(destination)
                 onVisibleChanged: if (visible) root.tradeLevel = MarketMenuState.shownTradeLevel()
                 Component.onCompleted: root.tradeLevel = MarketMenuState.shownTradeLevel()
             }
+            // The two tiles share the row so that both captions come out at one size: each gets
+            // the width its caption needs beside its picture, at the size both fit.
             Row {
+                id: pair
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: area.width * 0.02
+                readonly property string listingsText: L10n.text("my_transfer_list").toUpperCase()
+                readonly property string wishText: "Wish list".toUpperCase()
+                // A caption's room beside its picture is half its tile less 16 (the picture takes
+                // the right half while it is narrower than the tile is high).
+                readonly property real total: area.width * (root.tileWidth - 0.02)
+                readonly property real scale: Math.max(0.01, (total / 2 - 32) / Math.max(1, listingsWidth.width + wishWidth.width))
+                readonly property real listingsShare: Math.max(0.25, Math.min(0.75, 2 * (scale * listingsWidth.width + 16) / total))
+                TextMetrics {
+                    id: listingsWidth
+                    font: Fonts.dinBold(100)
+                    text: pair.listingsText
+                }
+                TextMetrics {
+                    id: wishWidth
+                    font: Fonts.dinBold(100)
+                    text: pair.wishText
+                }
                 OneSubMenuNewStyle {
                     objectName: "tile_my_listings"
                     size: area.measured
-                    tileWidth: root.tileWidth / 2 - 0.01
+                    tileWidth: (root.tileWidth - 0.02) * pair.listingsShare
                     tileHeight: root.tileHeight
-                    text: L10n.text("my_transfer_list").toUpperCase()
+                    text: pair.listingsText
                     img: "my_transfers"
+                    background: SmokedGlass {}
                     onActivated: root.open(myListings)
                 }
                 OneSubMenuNewStyle {
                     objectName: "tile_wish_list"
                     size: area.measured
-                    tileWidth: root.tileWidth / 2 - 0.01
+                    tileWidth: (root.tileWidth - 0.02) * (1 - pair.listingsShare)
                     tileHeight: root.tileHeight
-                    text: "Wish list".toUpperCase()
+                    text: pair.wishText
                     img: "wishlist2"
+                    background: SmokedGlass {}
                     onActivated: root.open(wishList)
                 }
             }
@@ -86,6 +118,7 @@ StdNavigationBar {
                     imageHeightPercent: 1
                     text: L10n.text("cards").toUpperCase()
                     img: "cards_transfers"
+                    background: SmokedGlass {}
                     onActivated: root.open(allCards)
                 }
                 OneSubMenuNewStyle {
@@ -97,6 +130,7 @@ StdNavigationBar {
                     imageHeightPercent: 1
                     text: L10n.text("clubs").toUpperCase()
                     img: "badges_transfers"
+                    background: SmokedGlass {}
                     onActivated: Navigator.push(root.navigation, MenuCatalogue.component("allBadges"),
                                                 MenuCatalogue.pushProperties("allBadges"))
                 }

@@ -74,6 +74,8 @@ Item {
             height: 24
             glyph: "chevron.left"
             lineWidth: 3
+            // Drawn as the title is, so it reads on a light picture too.
+            color: root.titleColor
         }
 
         MouseArea {

@@ -15,6 +15,7 @@
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -366,6 +367,41 @@ TEST_F(ChatScreens, TheClanMenusChatRowAsksTheAgeFirstAndThenOpensTheChat) {
         delete stack;
         harness.settle(50);
     }
+}
+
+// The age wheel turns as the price wheels do: a tap on the age below or above the middle one
+// brings it there, and the mouse wheel turns one age a notch; OK stores the age it stands at.
+TEST_F(ChatScreens, TheAgeWheelTurnsByATapOnANeighbourAndByTheMouseWheel) {
+    storage::StateService().setChatAge(0);
+    QQuickItem* dialog = harness.load("ClanAgeDialog", {}, "Zorv.Clans");
+    ASSERT_NE(dialog, nullptr);
+    QQuickItem* wheel = harness.item("ageWheel");
+    ASSERT_NE(wheel, nullptr);
+    const auto age = [&] { return wheel->property("currentIndex").toInt() % 100; };
+    ASSERT_EQ(age(), 0);
+    ASSERT_TRUE(harness.tap("age501")) << "the age below the middle one";
+    ASSERT_TRUE(harness.settleUntil([&] { return age() == 1; }));
+    ASSERT_TRUE(harness.tap("age502"));
+    ASSERT_TRUE(harness.settleUntil([&] { return age() == 2; }));
+    ASSERT_TRUE(harness.tap("age501")) << "and the one above";
+    ASSERT_TRUE(harness.settleUntil([&] { return age() == 1; }));
+
+    const auto notch = [&](int delta) {
+        const QPointF at = wheel->mapToScene(QPointF(wheel->width() / 2, wheel->height() / 2));
+        QWheelEvent event(at, harness.window().mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&harness.window(), &event);
+    };
+    for (int i = 0; i < 17; ++i)
+        notch(-120);
+    ASSERT_TRUE(harness.settleUntil([&] { return age() == 18; })) << age();
+    notch(120);
+    ASSERT_TRUE(harness.settleUntil([&] { return age() == 17; }));
+    notch(-120);
+    ASSERT_TRUE(harness.settleUntil([&] { return age() == 18; }));
+    ASSERT_TRUE(harness.tap("ageOk"));
+    EXPECT_EQ(storage::StateService().chatAge(), 18);
+    expectNoWarnings();
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "storage/stateservice.h"
 
 #include <QAbstractItemModelTester>
+#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -531,6 +532,33 @@ TEST_F(ChatScreenActions, TheReactionsListMarksOnlyThePlayersRowAndKnowsNoOneWho
     ASSERT_EQ(errors.count(), 1);
     EXPECT_EQ(errors.back().at(0).toString(), text("operation_limit_exceeded"));
     EXPECT_FALSE(reactions.isLoading());
+}
+
+// The clan screens' trace (a long press's overlay numbers, each delivery, each lookup) is off
+// unless a logging rule turns it on, as every other category of the game.
+TEST_F(ChatScreenActions, TheClanScreensTraceNothingUnlessARuleAsksForIt) {
+    static QStringList lines;
+    const auto previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString&) {
+            if (context.category && QByteArray(context.category).startsWith("zorv.clans"))
+                lines << context.category;
+        });
+    const auto play = [&] {
+        lines.clear();
+        actions.selectMessage("mine", 120);
+        (void)actions.validOffset(800, 200, 120);
+        actions.closeOverlay();
+        scope.cloud->deliver(clanLogPath("K"), changes({logDocument("K", "new", message(5000, "b"))}));
+        clanModel.loadMyClan();
+        return lines;
+    };
+    QLoggingCategory::setFilterRules(QString());
+    EXPECT_TRUE(play().isEmpty()) << lines.join(' ').toStdString();
+    QLoggingCategory::setFilterRules(QStringLiteral("zorv.clans.*=true"));
+    EXPECT_TRUE(play().contains("zorv.clans.chat")) << "the trace is there for a rule that asks";
+    EXPECT_TRUE(lines.contains("zorv.clans.screens"));
+    QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(previous);
 }
 
 } // namespace

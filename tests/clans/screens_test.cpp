@@ -132,6 +132,9 @@ protected:
     QQuickItem* openFindClan() {
         stack = harness.loadFile(test::fixturesDir() + "/clans/start_stack.qml");
         if (!stack || !harness.settleUntil([&] { return !transport->sent.empty(); })) return nullptr;
+        // Built and shown as the stack's first screen, it looks the clan up once.
+        harness.settle(100);
+        EXPECT_EQ(transport->sent.size(), 1u);
         transport->answer(Json{{"res", 1}}); // not in a clan
         if (!harness.settleUntil([&] { return test::findItem(stack, "findClanMenuView"); })) return nullptr;
         return test::findItem(stack, "findClanMenuView");

@@ -15,7 +15,7 @@
 namespace zorv::clans {
 
 namespace {
-Q_LOGGING_CATEGORY(lcChatScreen, "zorv.clans.chat")
+Q_LOGGING_CATEGORY(lcChatScreen, "zorv.clans.chat", QtWarningMsg)
 
 QString localized(const char* key) {
     return base::Localization::text(QString::fromLatin1(key));

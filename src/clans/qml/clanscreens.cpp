@@ -16,7 +16,7 @@ namespace zorv::clans {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcClanScreens, "zorv.clans.screens")
+Q_LOGGING_CATEGORY(lcClanScreens, "zorv.clans.screens", QtWarningMsg)
 
 QString localized(const char* key) {
     return base::Localization::text(QString::fromLatin1(key));
@@ -135,16 +135,32 @@ qint64 MainClanObservableObject::myPointsToDonate() const {
     return pro ? pro->points : 0;
 }
 
+MainClanObservableObject::Page MainClanObservableObject::page() const {
+    if (m_error) return Page::Error;
+    if (m_inProgress) return Page::Loading;
+    return m_inClan ? Page::Clan : Page::FindClan;
+}
+
 void MainClanObservableObject::setState(bool inProgress, std::optional<QString> error) {
     m_inProgress = inProgress;
     m_error = std::move(error);
+    // Told while the old page still stands, before any binding of the screen has moved on.
+    if (const Page now = page(); now != m_shownPage) {
+        m_shownPage = now;
+        Q_EMIT pageReplacing();
+    }
     Q_EMIT stateChanged();
     Q_EMIT objectWillChange();
+}
+
+void MainClanObservableObject::appeared() {
+    if (m_firstCheck && !m_lookupOnItsWay) loadMyClan();
 }
 
 void MainClanObservableObject::loadMyClan() {
     qCInfo(lcClanScreens) << "Reading clan";
     const std::uint64_t lookup = ++m_lookup;
+    m_lookupOnItsWay = false;
     setState(true, std::nullopt);
     auto transport = ClanTransport::current();
     if (!transport->playerIdentified()) {
@@ -152,9 +168,11 @@ void MainClanObservableObject::loadMyClan() {
         setState(false, localized("not_logged_game_center"));
         return;
     }
+    m_lookupOnItsWay = true;
     QPointer<MainClanObservableObject> self(this);
     ClanCloudFunDao(transport).getMyClan([self, lookup](const ClanOutcome<ClanData>& o) {
         if (!self || lookup != self->m_lookup) return; // gone, or overtaken by a newer lookup
+        self->m_lookupOnItsWay = false;
         self->onMyClanResult(o.code, o.failed, o.record);
     });
 }

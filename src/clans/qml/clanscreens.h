@@ -50,6 +50,9 @@ public:
     qint64 myPointsToDonate() const;
 
     Q_INVOKABLE void loadMyClan();
+    // The entry screen came on screen (it is built, or it is the top screen again): until a lookup
+    // has answered, one is sent, unless one is on its way already.
+    Q_INVOKABLE void appeared();
     Q_INVOKABLE bool hasChatAge() const;
     Q_INVOKABLE bool isChatAllowed() const;
     void onMyClanResult(std::int64_t code, bool failed, const std::optional<ClanData>& record);
@@ -78,8 +81,15 @@ Q_SIGNALS:
     void stateChanged();
     void clanChanged();
     void noticeChanged();
+    // The entry screen is about to show another page (the loading state, an error, the clan or
+    // the find-a-clan screen), so the page it shows now goes. The screens opened from that page
+    // close first: they were made by it and cannot outlive it.
+    void pageReplacing();
 
 private:
+    // What the entry screen shows for the state.
+    enum class Page { Loading, Error, Clan, FindClan };
+    Page page() const;
     void setState(bool inProgress, std::optional<QString> error);
     void watch();
     void refreshQuietly();
@@ -88,11 +98,13 @@ private:
     bool m_inProgress = true;
     std::optional<QString> m_error;
     bool m_inClan = false;
+    Page m_shownPage = Page::Loading;
     std::unique_ptr<Clan> m_clan;
     QMetaObject::Connection m_forwarding;
     // Each lookup's number: only the latest one's answer is applied, so an answer that was
     // overtaken by a join or a leave cannot bring back the clan of before.
     std::uint64_t m_lookup = 0;
+    bool m_lookupOnItsWay = false;
     // The pro players of the last clan answer: the stored record does not hold them.
     std::optional<std::vector<ClanProPlayerData>> m_proPlayers;
     QString m_watched;

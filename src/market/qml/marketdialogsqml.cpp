@@ -18,6 +18,9 @@
 #include <QDebug>
 #include <QLoggingCategory>
 
+#include <algorithm>
+#include <utility>
+
 // Off unless switched on (QT_LOGGING_RULES="zorv.market.dialogs.info=true").
 Q_LOGGING_CATEGORY(lcMarketDialogs, "zorv.market.dialogs", QtWarningMsg)
 
@@ -66,6 +69,28 @@ bool inPendingTrade(const packs::InventoryCard& card) {
 }
 
 } // namespace
+
+// ---- retries of a lost answer
+
+AnswerRetry::AnswerRetry(QObject* owner)
+    : m_timer(owner) {
+    m_timer.setSingleShot(true);
+    QObject::connect(&m_timer, &QTimer::timeout, owner, [this] {
+        if (auto again = std::exchange(m_again, {})) again();
+    });
+}
+
+void AnswerRetry::schedule(std::function<void()> again) {
+    m_again = std::move(again);
+    m_timer.start(m_delayMs);
+    m_delayMs = std::min(kLongestDelayMs, m_delayMs * 2);
+}
+
+void AnswerRetry::answered() {
+    m_timer.stop();
+    m_again = {};
+    m_delayMs = kFirstDelayMs;
+}
 
 // ---- price check
 
@@ -130,11 +155,14 @@ void CheckPriceAndBuyDialogState::appear() {
     m_firstOnAppear = false;
     QPointer<CheckPriceAndBuyDialogState> self(this);
     transport().later(500, [self] {
-        if (!self) return;
-        FirebaseMarketDao::findBestPrice(self->m_cardId, self->m_forCard,
-                                         [self](std::optional<std::int64_t> res) {
-                                             if (self) self->applyBestPrice(res);
-                                         });
+        if (self) self->lookUp();
+    });
+}
+
+void CheckPriceAndBuyDialogState::lookUp() {
+    QPointer<CheckPriceAndBuyDialogState> self(this);
+    FirebaseMarketDao::findBestPrice(m_cardId, m_forCard, [self](std::optional<std::int64_t> res) {
+        if (self) self->applyBestPrice(res);
     });
 }
 
@@ -144,12 +172,17 @@ void CheckPriceAndBuyDialogState::applyBestPrice(std::optional<std::int64_t> res
         m_text = localized(QStringLiteral("not_logged"));
         m_finished = true;
     } else if (!res) {
+        // Said until the market answers: the sheet asks again by itself while it is open.
         m_text = localized(QStringLiteral("network_error"));
         m_finished = true;
+        m_retry.schedule([this] { lookUp(); });
     } else if (*res > 0) {
+        m_retry.answered();
         m_text = localized(QStringLiteral("market_buy_card"));
         m_price = flooredPrice(*res, m_minPrice);
+        m_finished = false;
     } else {
+        m_retry.answered();
         m_text = localized(QStringLiteral("no_offer"));
         m_finished = true;
     }
@@ -224,7 +257,17 @@ void CheckPriceAndBuyDialogState::buy() {
                [self, show](const PurchaseOutcome& outcome) {
                    if (outcome.notRecorded)
                        return show(localized(outcome.notRecorded->textKey()), true, false);
-                   if (!outcome.answer) return show(localized(QStringLiteral("network_error")), false, false);
+                   if (!outcome.answer) {
+                       // Asked again by itself under the same request id, so the server answers
+                       // what it settled rather than selling a second copy.
+                       show(localized(QStringLiteral("network_error")), false, false);
+                       if (self)
+                           self->m_retry.schedule([self] {
+                               if (self) self->buy();
+                           });
+                       return;
+                   }
+                   if (self) self->m_retry.answered();
                    const auto& answer = *outcome.answer;
                    if (outcome.end) {
                        const bool bought = *outcome.end == PurchaseEnd::Applied ||
@@ -273,9 +316,19 @@ void BuyDialogState::buy() {
         Q_EMIT self->changed();
     };
     buyPending(services(), settler, {m_requestId, true, m_item->cardId(), price, std::nullopt},
-               [show, item](const PurchaseOutcome& outcome) {
+               [self, show, item](const PurchaseOutcome& outcome) {
                    if (outcome.notRecorded) return show(localized(outcome.notRecorded->textKey()), true);
-                   if (!outcome.answer) return show(localized(QStringLiteral("network_error")), false);
+                   if (!outcome.answer) {
+                       // Asked again by itself under the same request id, as the check-and-buy
+                       // sheet does.
+                       show(localized(QStringLiteral("network_error")), false);
+                       if (self)
+                           self->m_retry.schedule([self] {
+                               if (self) self->buy();
+                           });
+                       return;
+                   }
+                   if (self) self->m_retry.answered();
                    const auto& answer = *outcome.answer;
                    if (outcome.end) {
                        if (item && (*outcome.end == PurchaseEnd::Applied ||

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,6 +22,26 @@ class InventoryItem;
 }
 
 namespace zorv::market {
+
+// An open buy sheet that lost an answer asks again by itself, sooner at first and then less often,
+// for as long as it is open; the sheet shows the network error meanwhile.
+class AnswerRetry {
+public:
+    static constexpr int kFirstDelayMs = 2000;
+    static constexpr int kLongestDelayMs = 16000;
+    explicit AnswerRetry(QObject* owner);
+    // Runs `again` once after the next delay (a retry already waiting is replaced).
+    void schedule(std::function<void()> again);
+    // An answer came: the next loss starts from the first delay again.
+    void answered();
+    bool waiting() const { return m_timer.isActive(); }
+    int nextDelayMs() const { return m_delayMs; }
+
+private:
+    QTimer m_timer;
+    int m_delayMs = kFirstDelayMs;
+    std::function<void()> m_again;
+};
 
 // The state of the price check: the best price of a card or badge, never below its floor.
 class CheckPriceDialogState : public QObject {
@@ -78,6 +100,8 @@ public:
     Q_INVOKABLE void buy();
     // The answer of the look-up (0 or less: no offer; nothing: no answer).
     void applyBestPrice(std::optional<std::int64_t> res);
+    // A lost answer is asked again by itself while the sheet is open (the look-up or the purchase).
+    bool retryWaiting() const { return m_retry.waiting(); }
 
 Q_SIGNALS:
     void inputsChanged();
@@ -86,6 +110,7 @@ Q_SIGNALS:
 
 private:
     template <typename Dialog> friend bool readyToBuy(Dialog& dialog, std::int64_t price);
+    void lookUp();
     qint64 m_cardId = 0;
     qint64 m_minPrice = 0;
     bool m_forCard = true;
@@ -95,6 +120,7 @@ private:
     bool m_finished = false;
     bool m_firstOnAppear = true;
     QString m_requestId;
+    AnswerRetry m_retry{this};
 };
 
 // The wish list's buy dialog: buys its item at the price the list shows.
@@ -116,6 +142,7 @@ public:
     bool inProgress() const { return m_inProgress; }
     bool finished() const { return m_finished; }
     Q_INVOKABLE void buy();
+    bool retryWaiting() const { return m_retry.waiting(); }
 
 Q_SIGNALS:
     void inputsChanged();
@@ -128,6 +155,7 @@ private:
     bool m_inProgress = false;
     bool m_finished = false;
     QString m_requestId;
+    AnswerRetry m_retry{this};
 };
 
 // The put-on-sale dialog of an owned card (inventoryId) or club badge (badgeId): the price wheels,

@@ -6,6 +6,7 @@
 #include "../../trade/clubfixture.h"
 #include "../fakemarkettransport.h"
 
+#include "backend/backend.h"
 #include "base/localization.h"
 #include "cards/inventory.h"
 #include "cloud/realcontent.h"
@@ -24,6 +25,7 @@
 #include <QAbstractItemModelTester>
 #include <QQuickItem>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -281,6 +283,44 @@ TEST_F(MarketScreensTest, CheckAndBuyChargesTheSettledPrice) {
     EXPECT_EQ(fake->calls.back().second["coins"], 10000);
 }
 
+// An open buy sheet that lost an answer says so and asks again by itself: the price once the market
+// is back, and then the purchase, under its one request id, bought once.
+TEST_F(MarketScreensTest, AnOpenBuySheetAsksAgainByItselfOnceTheMarketIsBack) {
+    const auto card = tradeableCard();
+    bool online = false;
+    fake->answerFor = [&](const QString& name, const json&) -> std::optional<json> {
+        if (!online) return std::nullopt;
+        if (name == "findBestPrice") return json{{"res", 3000}};
+        if (name == "buyItem") return json{{"res", 0}, {"price", 3000}};
+        return std::nullopt;
+    };
+    auto* view =
+        harness.load("CheckPriceAndBuyDialogView",
+                     {{"cardId", QVariant::fromValue<qint64>(card->id)}, {"minPrice", 0}}, "Zorv.Market");
+    ASSERT_TRUE(view);
+    const QString networkError = base::Localization::text("network_error");
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.textOf("message") == networkError; }));
+    EXPECT_TRUE(harness.item("closeButton"));
+    online = true;
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("buyButton") != nullptr; }))
+        << harness.textOf("message").toStdString();
+    EXPECT_EQ(harness.textOf("message"), base::Localization::text("market_buy_card"));
+
+    online = false;
+    ASSERT_TRUE(harness.tap("buyButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.textOf("message") == networkError; }));
+    EXPECT_TRUE(club.cardService.myCards().empty());
+    online = true;
+    ASSERT_TRUE(harness.settleUntil([&] { return club.cardService.myCards().size() == 1; }));
+    EXPECT_EQ(club.wallet.coins(), 10000 - 3000);
+    std::set<std::string> ids;
+    for (const auto& [name, payload] : fake->calls)
+        if (name == "buyItem") ids.insert(payload["requestId"].get<std::string>());
+    EXPECT_EQ(ids.size(), 1u) << "every attempt under one request id";
+    harness.settle(100);
+    EXPECT_EQ(harness.textOf("message"), base::Localization::format("you_have_bought_card", {3000}));
+}
+
 TEST_F(MarketScreensTest, TheListingsShowSoldUnsoldAndNotFoundAndASaleIsCollectedOnce) {
     const auto card = tradeableCard();
     const auto id = own(card);
@@ -320,8 +360,8 @@ TEST_F(MarketScreensTest, TheListingsShowSoldUnsoldAndNotFoundAndASaleIsCollecte
     QMetaObject::invokeMethod(items, "get", Q_RETURN_ARG(QVariantMap, sold), Q_ARG(int, 0));
     ASSERT_TRUE(sold.value("sold").toBool());
     QMetaObject::invokeMethod(list, "select", Q_ARG(QVariant, sold));
-    ASSERT_TRUE(harness.settleUntil([&] { return test::findItem(list, "listingInspect") != nullptr; }));
-    auto* inspect = test::findItem(list, "listingInspect");
+    ASSERT_TRUE(harness.settleUntil([&] { return test::findItem(view, "listingInspect") != nullptr; }));
+    auto* inspect = test::findItem(view, "listingInspect");
     EXPECT_EQ(inspect->property("marketSellBuyText").toString(), base::Localization::text("get_your_coins"));
     EXPECT_EQ(inspect->property("marketSellBuyPrice").toLongLong(), 5000);
     EXPECT_FALSE(inspect->property("showPutOrRemoveSale").toBool());
@@ -332,7 +372,7 @@ TEST_F(MarketScreensTest, TheListingsShowSoldUnsoldAndNotFoundAndASaleIsCollecte
     EXPECT_TRUE(list->property("finalizeDialogDisplayed").toBool());
     QMetaObject::invokeMethod(inspect, "action", Q_ARG(int, 3));
     harness.settle();
-    EXPECT_FALSE(test::findItem(list, "listingInspect"));
+    EXPECT_FALSE(test::findItem(view, "listingInspect"));
 
     // Collect the sold card: the server's price is credited, the card leaves the club.
     auto* collect =
@@ -592,6 +632,238 @@ TEST_F(MarketScreensTest, APriceWheelTurnsByATapOnANeighbourDigitAndByTheMouseWh
     notch(120);
     ASSERT_TRUE(harness.settleUntil([&] { return row() == 49; }));
     EXPECT_EQ(state->property("price").toLongLong() % 10, 9);
+}
+
+// The menu reads on its light picture: the tiles are smoked so their white captions stand out,
+// the two captions of the middle row come out at one size, and the back arrow is drawn in the
+// title's dark colour.
+TEST_F(MarketScreensTest, TheMenuReadsOnItsLightPicture) {
+    auto* view = harness.load("TransferMarketMenuView", {}, "Zorv.Market");
+    ASSERT_TRUE(view);
+    harness.settle();
+    const QImage shot = harness.grab();
+    for (const char* name : {"tile_trade_level", "tile_my_listings", "tile_wish_list", "tile_cards"}) {
+        auto* tile = harness.item(name);
+        ASSERT_TRUE(tile) << name;
+        // A point of the tile's face clear of its caption and picture.
+        const QPoint face = tile->mapToScene(QPointF(12, 12)).toPoint() * shot.devicePixelRatio();
+        EXPECT_LT(shot.pixelColor(face).lightnessF(), 0.4) << name << ": white captions need a dark tile";
+    }
+    const auto captionHeight = [&](const char* tile) {
+        return test::findItem(harness.item(tile), "subMenuCaption")->property("contentHeight").toDouble();
+    };
+    EXPECT_NEAR(captionHeight("tile_my_listings"), captionHeight("tile_wish_list"), 1.0);
+    QQuickItem* back = harness.item("backButton");
+    ASSERT_TRUE(back && !back->childItems().isEmpty());
+    EXPECT_EQ(back->childItems().first()->property("color").value<QColor>(), QColor("#1c2430"));
+}
+
+// A sold listing, tapped in the list, opens over the whole screen with one back arrow; its coins
+// entry raises the collect sheet, which says to collect once (the detail's own caption gives way),
+// and the collect button credits the coins.
+TEST_F(MarketScreensTest, TheCollectSheetOpensOverTheSoldListingWithOneArrowAndOneMessage) {
+    const auto card = tradeableCard();
+    const auto id = own(card);
+    auto copy = packs::ownedCopy(club.cardService.myCards().at(id));
+    copy->guid = QStringLiteral("G-OWNED");
+    club.inventoryDao.updateGuid(id, *copy->guid);
+    market::setCardOnSale(market::MarketServices::installed(), *copy, true);
+    fake->answerFor = [&](const QString& name, const json&) -> std::optional<json> {
+        if (name == "findPlayerItems")
+            return json{
+                {"data",
+                 {{{"itemGuid", "G-OWNED"}, {"itemId", card->id}, {"price", 5000}, {"buyerUid", "bob"}}}}};
+        if (name == "finalizeSell") return json{{"res", 0}, {"price", 5000}, {"saleId", 3}};
+        return std::nullopt;
+    };
+    auto* view = harness.load("MyTransfersTabView", {}, "Zorv.Market");
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("listingsGrid") != nullptr; }));
+    ASSERT_TRUE(harness.tapWhenResting([&] {
+        auto* grid = harness.item("listingsGrid");
+        return grid ? test::findVisibleItem(grid, "sellItemView") : nullptr;
+    }));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("listingInspect") != nullptr; }));
+    const auto arrows = [&] {
+        int n = 0;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!item->isVisible()) return;
+            if (item->objectName() == QLatin1String("backButton")) {
+                // Under the detail's opaque layer an arrow cannot be seen.
+                const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+                auto* layer = harness.item("listingLayer");
+                const bool covered =
+                    layer && !layer->isAncestorOf(item) && layer->contains(layer->mapFromScene(at));
+                if (!covered) ++n;
+            }
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(harness.window().contentItem());
+        return n;
+    };
+    EXPECT_EQ(arrows(), 1);
+    // The coins entry (sector 1) of the detail's wheel.
+    QQuickItem* wedge = harness.item("wedgeMenu");
+    ASSERT_TRUE(wedge);
+    QVariant point;
+    QMetaObject::invokeMethod(wedge, "sectorPoint", Q_RETURN_ARG(QVariant, point), Q_ARG(QVariant, 1));
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, wedge->mapToScene(point.toPointF()).toPoint());
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("collectButton") != nullptr; }));
+    const QString collect = base::Localization::text("get_your_coins");
+    EXPECT_EQ(harness.textOf("message"), collect);
+    EXPECT_EQ(harness.item("listingInspect")->property("marketSellBuyText").toString(), QString())
+        << "the detail does not say it a second time";
+    EXPECT_EQ(arrows(), 1);
+    ASSERT_TRUE(harness.tap("collectButton"));
+    EXPECT_TRUE(harness.settleUntil([&] { return club.wallet.coins() == 10000 + 5000; }));
+}
+
+// The game's market calls answered by the market's own server functions, in process, as one
+// signed-in player; answers come on the event loop, as the network's do.
+class BackendMarketTransport : public market::MarketTransport {
+public:
+    BackendMarketTransport(backend::Backend& backend, std::string uid)
+        : m_backend(backend)
+        , m_uid(std::move(uid)) {}
+    bool playerIdentified() override { return true; }
+    QString playerName() override { return QStringLiteral("Ann"); }
+    void presentAuthentication() override {}
+    void signIn(SignedIn done) override { done(true); }
+    void call(const QString& name, const json& payload, Answer done) override {
+        QTimer::singleShot(0, [this, name, payload, done] {
+            const auto result = m_backend.call(name.toStdString(), payload, m_uid);
+            done(result.ok() ? std::optional<json>(result.data()) : std::nullopt);
+        });
+    }
+    void later(int milliseconds, std::function<void()> work) override {
+        QTimer::singleShot(milliseconds, std::move(work));
+    }
+    QString newRequestId() override { return QStringLiteral("journey-%1").arg(++m_requests); }
+
+private:
+    backend::Backend& m_backend;
+    std::string m_uid;
+    int m_requests = 0;
+};
+
+class MarketJourney : public MarketScreensTest {
+protected:
+    void SetUp() override {
+        MarketScreensTest::SetUp();
+        market::MarketServerOptions options;
+        options.cardFacts = market::cardFactsOf(test::shippedCatalogue().cardDao.get());
+        options.traderLevel = [](const std::string&) { return std::int64_t(10); };
+        market::registerMarketFunctions(server, options);
+        me = server.auth().signInWithGameCenter("G:ann", "Ann")->uid;
+        rival = server.auth().signInWithGameCenter("G:rival", "Rival")->uid;
+        other = server.auth().signInWithGameCenter("G:other", "Other")->uid;
+        market::FirebaseMarketDao::setTransport(std::make_shared<BackendMarketTransport>(server, me));
+    }
+    json rivalCalls(const std::string& who, const std::string& function, const json& payload) {
+        const auto result = server.call(function, payload, who);
+        EXPECT_TRUE(result.ok()) << function;
+        return result.ok() ? result.data() : json();
+    }
+
+    backend::Backend server{""};
+    std::string me, rival, other;
+};
+
+// Played as a player does: a card of the club is listed on the price wheels; another club buys
+// it. From the market, a card two other clubs offer is bought at the lower of their prices. Then
+// from the market menu's listings tile the sold card is opened and its coins collected.
+TEST_F(MarketJourney, ACardIsListedBoughtAtTheBestPriceAndItsCoinsCollected) {
+    std::vector<std::shared_ptr<const cards::Card>> tradeable;
+    for (const auto& c : test::shippedCatalogue().cardDao->cards())
+        if (c->isTradeable() && c->overall <= 80 && c->price > 0 && tradeable.size() < 2)
+            tradeable.push_back(c);
+    ASSERT_EQ(tradeable.size(), 2u);
+    const auto sold = tradeable[0], wanted = tradeable[1];
+    const auto id = own(sold);
+
+    // Listing: the wheel of the floor's leading digit turned up one, the rest at 0.
+    auto* sheet = harness.load("PutOnSaleDialogView", {{"inventoryId", QVariant::fromValue<qint64>(id)}},
+                               "Zorv.Market");
+    ASSERT_TRUE(sheet);
+    auto* state = sheet->findChild<QObject*>();
+    const qint64 floor = state->property("minPrice").toLongLong();
+    const int digits = int(QString::number(floor).size());
+    qint64 unit = 1;
+    for (int i = 1; i < digits; ++i)
+        unit *= 10;
+    const qint64 price = (floor / unit + 1) * unit;
+    QQuickItem* wheel = harness.item(QStringLiteral("wheel%1").arg(8 - digits).toLatin1().constData());
+    ASSERT_TRUE(wheel);
+    for (qint64 i = 0; i < price / unit; ++i) {
+        const QPointF at = wheel->mapToScene(QPointF(wheel->width() / 2, wheel->height() / 2));
+        QWheelEvent notch(at, harness.window().mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&harness.window(), &notch);
+        harness.settle(20);
+    }
+    ASSERT_TRUE(harness.settleUntil([&] { return state->property("price").toLongLong() == price; }))
+        << state->property("price").toLongLong() << " for " << price;
+    ASSERT_TRUE(harness.tap("putButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return state->property("finished").toBool(); }));
+    EXPECT_TRUE(packs::ownedCopy(club.cardService.myCards().at(id))->onSale);
+    delete sheet;
+
+    // Another club buys it; two clubs offer the card this club wants.
+    ASSERT_EQ(
+        rivalCalls(other, "buyItem", {{"itemId", sold->id}, {"price", price}, {"coins", 1'000'000}})["res"],
+        market::buy::kBought);
+    const qint64 wantedFloor = 3 * wanted->price / 2;
+    ASSERT_EQ(rivalCalls(rival, "putOnSale",
+                         {{"itemId", wanted->id}, {"itemGuid", "R1"}, {"price", wantedFloor + 500}})["res"],
+              0);
+    ASSERT_EQ(rivalCalls(other, "putOnSale",
+                         {{"itemId", wanted->id}, {"itemGuid", "O1"}, {"price", wantedFloor}})["res"],
+              0);
+
+    // Buying it at the best price, from the sheet the card list opens in buying mode.
+    const qint64 before = club.wallet.coins();
+    auto* buy = harness.load("CheckPriceAndBuyDialogView",
+                             {{"cardId", QVariant::fromValue<qint64>(wanted->id)}}, "Zorv.Market");
+    ASSERT_TRUE(buy);
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("buyButton") != nullptr; }))
+        << harness.textOf("message").toStdString();
+    ASSERT_TRUE(harness.tap("buyButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return club.wallet.coins() == before - wantedFloor; }))
+        << club.wallet.coins();
+    EXPECT_EQ(harness.textOf("message"), base::Localization::format("you_have_bought_card", {wantedFloor}));
+    bool bought = false;
+    for (const auto& [inventoryId, owned] : club.cardService.myCards())
+        bought = bought || packs::ownedCopy(owned)->card->id == wanted->id;
+    EXPECT_TRUE(bought);
+    delete buy;
+
+    // Collecting: the market menu's listings tile, the sold card, its coins entry, the collect button.
+    auto* stack =
+        harness.loadInStack(QStringLiteral("TransferMarketMenuView"), QStringLiteral("Zorv.Market"));
+    ASSERT_TRUE(stack);
+    ASSERT_TRUE(harness.tap("tile_my_listings"));
+    ASSERT_TRUE(harness.tapWhenResting([&] {
+        auto* grid = harness.item("listingsGrid");
+        return grid ? test::findVisibleItem(grid, "sellItemView") : nullptr;
+    }));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("listingInspect") != nullptr; }));
+    QQuickItem* wedge = harness.item("wedgeMenu");
+    ASSERT_TRUE(wedge);
+    QVariant point;
+    QMetaObject::invokeMethod(wedge, "sectorPoint", Q_RETURN_ARG(QVariant, point), Q_ARG(QVariant, 1));
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, wedge->mapToScene(point.toPointF()).toPoint());
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("collectButton") != nullptr; }));
+    const qint64 beforeCollect = club.wallet.coins();
+    ASSERT_TRUE(harness.tap("collectButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return club.wallet.coins() > beforeCollect; }));
+    EXPECT_EQ(club.wallet.coins(), beforeCollect + price);
+    EXPECT_FALSE(club.cardService.myCards().count(id)) << "the sold card left the club";
+    // The detail closes and the collected listing leaves the grid, the last one.
+    EXPECT_TRUE(harness.settleUntil([&] {
+        return harness.item("listingInspect") == nullptr && harness.item("listingsGrid") == nullptr;
+    }));
+    delete stack;
 }
 
 } // namespace

@@ -71,6 +71,17 @@ std::vector<QQuickItem*> visibleItems(QQuickItem* root, const char* name) {
     return out;
 }
 
+// The texts of every visible item at or below `root`.
+QStringList texts(QQuickItem* root) {
+    QStringList out;
+    if (!root || !root->isVisible()) return out;
+    const QVariant text = root->property("text");
+    if (text.isValid() && !text.toString().isEmpty()) out << text.toString();
+    for (auto* child : root->childItems())
+        out << texts(child);
+    return out;
+}
+
 QString emojiOf(QObject* model, const char* row) {
     const auto cards = model->property(row).toList();
     return cards.size() == 1 ? cards[0].toMap().value(QStringLiteral("emoji")).toString() : QString();
@@ -229,6 +240,68 @@ TEST_F(LiveTradeScreenTest, BothTradersAcceptAndTheCardsAndCoinsMove) {
     // Leaving here, while this fixture's backend is still up; the screen itself goes later.
     QMetaObject::invokeMethod(model, "leave");
     bob.cancel();
+    harness.settle(100);
+}
+
+// Played as a player does, from the trade menu: the random-trader tile finds Bob, a tap adds a card
+// from the chooser, the coins are typed, the proposal goes with a tap and Bob's is accepted with
+// one; both cards move, the coins with them, and the screen says the trade is done.
+TEST_F(LiveTradeScreenTest, FromTheMenuATradeIsProposedAcceptedAndTheCardsMove) {
+    ASSERT_TRUE(mine && theirs);
+    auto* stack = harness.loadInStack(QStringLiteral("TradeMenuView"), QStringLiteral("Zorv.Trade"));
+    ASSERT_TRUE(stack);
+    const auto top = [&] { return stack->property("currentItem").value<QQuickItem*>(); };
+    ASSERT_TRUE(harness.tap("tile_trade_random"));
+    ASSERT_TRUE(harness.settleUntil([&] { return top() && top()->objectName() == "tradeView"; }));
+    QQuickItem* view = top();
+    ASSERT_TRUE(harness.settleUntil([&] { return host.projects().size() == 1; }));
+    Bob bob(bobTransport, theirs->id);
+    ASSERT_TRUE(harness.settleUntil([&] { return bob.met && !view->property("searching").toBool(); }));
+    ASSERT_TRUE(harness.item("myOffer"));
+
+    bob.session->addMyCards({{std::uint32_t(theirs->id), 77}});
+    bob.session->setCoins("2000");
+    ASSERT_TRUE(harness.tap("addCards"));
+    ASSERT_TRUE(harness.tapWhenResting([&] {
+        auto* chooser = harness.item("chooser");
+        const auto tiles = chooser ? visibleItems(chooser, "tradeCardTile") : std::vector<QQuickItem*>{};
+        return tiles.size() == 1 ? tiles[0] : nullptr;
+    }));
+    auto* model = view->property("trade").value<QObject*>();
+    ASSERT_TRUE(harness.settleUntil([&] { return model->property("myCards").toList().size() == 1; }));
+    // A tap beside the chooser closes it.
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, QPoint(harness.window().width() / 2, 12));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("chooser") == nullptr; }));
+    ASSERT_TRUE(harness.tap("coinField"));
+    QTest::keyClick(&harness.window(), Qt::Key_A, Qt::ControlModifier);
+    for (const char c : std::string("500"))
+        QTest::keyClick(&harness.window(), c);
+    QTest::keyClick(&harness.window(), Qt::Key_Return);
+    ASSERT_TRUE(harness.settleUntil([&] { return bob.session->secondCards().size() == 1; }));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("proposeButton") != nullptr; }));
+    ASSERT_TRUE(harness.tap("proposeButton"));
+    bob.session->sendProposal();
+    ASSERT_TRUE(harness.settleUntil([&] {
+        return harness.item("acceptButton") && bob.session->canAnswerProposal();
+    })) << model->property("tradeError").toString().toStdString();
+    ASSERT_TRUE(harness.tap("acceptButton"));
+    EXPECT_FALSE(harness.settleUntil([&] { return harness.item("acceptCheck") != nullptr; }, 1000))
+        << "a plain card needs no question";
+    bob.session->acceptTrade();
+    ASSERT_TRUE(harness.settleUntil([&] { return model->property("finished").toBool(); }, 20000))
+        << model->property("tradeError").toString().toStdString();
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("tradeNotice") != nullptr; }));
+    EXPECT_TRUE(texts(harness.item("tradeNotice")).contains(base::Localization::text("trade_done_text")));
+
+    EXPECT_FALSE(cardService.myCards().count(*mine)) << "the offered card left the club";
+    ASSERT_EQ(cardService.myCards().size(), 1u);
+    EXPECT_EQ(packs::ownedCopy(cardService.myCards().begin()->second)->card->id, theirs->id);
+    EXPECT_EQ(wallet.coins(), 5000 - 500 + 2000);
+    EXPECT_EQ(finished, 1);
+    ASSERT_TRUE(harness.settleUntil([&] { return bob.session->finished(); }, 20000));
+    EXPECT_EQ(bob.applied, 1);
+    QMetaObject::invokeMethod(model, "leave");
+    bob.connection.cancel();
     harness.settle(100);
 }
 

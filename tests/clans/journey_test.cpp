@@ -1,0 +1,334 @@
+// The clan screens played as a player plays them, on the game's own cloud link: the embedded
+// backend, and the standalone server on SQLite and on PostgreSQL. Bob's game is on screen; Ann,
+// the clan's leader, plays on another device of the same host.
+#include "pgtestcluster.h"
+#include "screentest.h"
+#include "testsupport.h"
+
+#include "backend/backendhost.h"
+#include "backend/server/backendserver.h"
+#include "base/localization.h"
+#include "clans/clanchat.h"
+#include "clans/clancloudfundao.h"
+#include "clans/clanserver.h"
+#include "cloud/backendapp.h"
+#include "cloud/backendapphelpers.h"
+#include "cloud/cloudconfiguration.h"
+#include "cloud/embeddedtransport.h"
+#include "cloud/gamekithelper.h"
+#include "cloud/remotetransport.h"
+#include "storage/stateservice.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+using namespace zorv;
+using namespace zorv::clans;
+
+namespace {
+
+enum class Host { Embedded, ServerSqlite, ServerPostgres };
+
+class ClanJourney : public test::ScreenTest, public ::testing::WithParamInterface<Host> {
+protected:
+    void SetUp() override {
+        if (GetParam() == Host::ServerPostgres) {
+            if (!test::sharedClusterUp())
+                GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
+            host = test::sharedClusterHost();
+        } else {
+            host = std::make_unique<backend::BackendHost>(std::string());
+        }
+        host->setAllowedProjects({project.toStdString()});
+        host->setInstaller([](backend::Backend& b) { server::registerFunctions(b); });
+        if (GetParam() != Host::Embedded) {
+            server = std::make_unique<backend::BackendServer>(*host);
+            ASSERT_TRUE(server->listen(QHostAddress::LocalHost, 0));
+        }
+
+        // Bob's game: his Game Center player, the clans' app on this test's project, and the
+        // host as its cloud.
+        cloud::CloudConfiguration configuration;
+        configuration.backendDir = home.file("backend");
+        configuration.apps[cloud::FirestoreSecondSimulationAppHelper::appName].projectId = project;
+        configuration.gameCenter.playerId = QStringLiteral("G:bob");
+        configuration.gameCenter.displayName = QStringLiteral("Bob");
+        resetCloud();
+        cloud::CloudConfiguration::setCurrent(configuration);
+        cloud::BackendApp::configureDefault();
+        cloud::BackendApp::setTransport(device());
+        ClanTransport::use(nullptr);
+        auto& gameCenter = cloud::GameKitHelper::shared();
+        gameCenter.authenticateLocalPlayer();
+        ASSERT_TRUE(harness.settleUntil([&] { return gameCenter.enabled(); }, 5000));
+
+        annDevice = device();
+        ann = signIn(*annDevice, QStringLiteral("G:ann"), QStringLiteral("Ann"));
+        ASSERT_FALSE(ann.isEmpty());
+    }
+
+    void TearDown() override {
+        test::ScreenTest::TearDown();
+        // The screens go before the cloud they listen to.
+        for (QQuickItem* item : harness.window().contentItem()->childItems())
+            delete item;
+        harness.settle(50);
+        ClanTransport::use(nullptr);
+        resetCloud();
+        cloud::CloudConfiguration::resetCurrent();
+        annDevice.reset();
+        server.reset();
+        host.reset();
+    }
+
+    static void resetCloud() {
+        cloud::resetExtraBackendAppHelpers();
+        cloud::GameKitHelper::resetShared();
+        cloud::BackendApp::resetAll();
+    }
+
+    // One more device on the host, talking to it as a game does.
+    std::shared_ptr<cloud::Transport> device() {
+        if (server)
+            return std::make_shared<cloud::RemoteTransport>(
+                QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server->port())));
+        return std::make_shared<cloud::EmbeddedTransport>(*host);
+    }
+    QString signIn(cloud::Transport& transport, const QString& player, const QString& name) {
+        std::optional<cloud::AuthUser> user;
+        bool done = false;
+        transport.signInWithGameCenter(project, {player, name, {}},
+                                       [&](const std::optional<cloud::AuthUser>& u, const QString&) {
+                                           user = u;
+                                           done = true;
+                                       });
+        EXPECT_TRUE(harness.settleUntil([&] { return done; }, 5000));
+        return user ? user->uid : QString();
+    }
+    // Ann's call from her device; Json() when it was refused.
+    Json annCalls(const QString& function, const Json& payload) {
+        std::optional<backend::CallResult> out;
+        annDevice->callFunction(project, {}, function, payload, ann,
+                                [&](const backend::CallResult& r) { out = r; });
+        EXPECT_TRUE(harness.settleUntil([&] { return out.has_value(); }, 5000)) << function.toStdString();
+        EXPECT_TRUE(out && out->ok()) << function.toStdString();
+        return out && out->ok() ? out->data() : Json();
+    }
+    QString annCreatesAClan() {
+        const Json look{{"badge1", "1"}, {"badge2", "2"}, {"badge3", "3"}, {"kit1", "4"}, {"kit2", "5"},
+                        {"name1", 0},    {"name2", 1},    {"lgn", "Ann"},  {"open", 0}};
+        return QString::fromStdString(annCalls("createClan", look)["clan"].value("clanId", ""));
+    }
+
+    bool shown(const char* name) const { return harness.item(name) != nullptr; }
+    bool showsSoon(const char* name) {
+        return harness.settleUntil([&] { return shown(name); });
+    }
+    QQuickItem* top() const { return stack->property("currentItem").value<QQuickItem*>(); }
+    bool topBecomes(const char* name) {
+        return harness.settleUntil([&] { return top() && top()->objectName() == name; });
+    }
+    // Types into the field `name` as a player does: a tap on it, then the keys.
+    bool type(const char* name, const QString& text) {
+        if (!harness.tap(name)) return false;
+        harness.settle(100);
+        for (const QChar c : text)
+            QTest::keyClick(&harness.window(), c.toLatin1());
+        return harness.textOf(name) == text;
+    }
+    // The texts of the visible items `name` at or below `root`, in the visual tree's order.
+    static QStringList texts(QQuickItem* root, const char* name) {
+        QStringList out;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!item || !item->isVisible()) return;
+            if (item->objectName() == QLatin1String(name)) out << item->property("text").toString();
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(root);
+        return out;
+    }
+    // The texts of the chat's messages of one kind ("ownMessage", "otherMessage") on screen.
+    QStringList messagesShown(const char* cell) {
+        QStringList out;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!item->isVisible()) return;
+            if (item->objectName() == QLatin1String(cell)) out << texts(item, "messageText");
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(harness.window().contentItem());
+        return out;
+    }
+    // The uid Bob's game signed in as.
+    static std::string bobUid() {
+        auto* app = cloud::BackendApp::app(cloud::FirestoreSecondSimulationAppHelper::appName);
+        const auto user = app ? app->auth().currentUser() : std::nullopt;
+        return user ? user->uid.toStdString() : std::string();
+    }
+    // Turns the age wheel notch by notch with the mouse wheel until it stands at `age`.
+    bool wheelTo(int age) {
+        QQuickItem* wheel = harness.item("ageWheel");
+        if (!wheel) return false;
+        for (int i = 0; i < 200 && wheel->property("currentIndex").toInt() % 100 != age; ++i) {
+            const QPointF at = wheel->mapToScene(QPointF(wheel->width() / 2, wheel->height() / 2));
+            QWheelEvent notch(at, harness.window().mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(&harness.window(), &notch);
+            harness.settle(20);
+        }
+        return wheel->property("currentIndex").toInt() % 100 == age;
+    }
+
+    // Bob opens the clans (the tile's screen at the bottom of the game's stack) and joins Ann's
+    // clan by its code; his clan screen then shows.
+    void bobJoinsByCode(const QString& clanId) {
+        stack = harness.loadInStack(QStringLiteral("ClanStartView"), QStringLiteral("Zorv.Clans"));
+        ASSERT_NE(stack, nullptr);
+        ASSERT_TRUE(showsSoon("findClanMenuView")) << "Bob is in no clan yet";
+        ASSERT_TRUE(harness.tap("joinByCodeButton"));
+        ASSERT_TRUE(topBecomes("joinClanByCodeView"));
+        ASSERT_TRUE(type("clanCodeField", clanId));
+        ASSERT_TRUE(harness.tap("findByCodeButton"));
+        ASSERT_TRUE(showsSoon("joinButton"));
+        ASSERT_TRUE(harness.tap("joinButton"));
+        ASSERT_TRUE(topBecomes("clanStartView")) << "the code screen closes once he is in";
+        ASSERT_TRUE(showsSoon("myClanMenuView"));
+        EXPECT_EQ(harness.textOf("clanCode"), base::Localization::text("clan_code") + ": " + clanId);
+    }
+
+    test::TempHome home;
+    const QString project =
+        QStringLiteral("cj%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+    std::unique_ptr<backend::BackendHost> host;
+    std::unique_ptr<backend::BackendServer> server;
+    std::shared_ptr<cloud::Transport> annDevice;
+    QString ann;
+    QQuickItem* stack = nullptr;
+};
+
+// Bob joins Ann's clan by its code and sees both members; he answers the chat's age question on
+// the wheel, sends a message and sees it, and sees Ann's. Ann kicks him while his chat is open:
+// his chat closes to the clans screen, which tells him he was removed and offers to find a clan.
+TEST_P(ClanJourney, AMemberJoinsChatsAndIsToldOfHisKickWithTheChatOpen) {
+    storage::StateService().setChatAge(0);
+    const QString clanId = annCreatesAClan();
+    ASSERT_FALSE(clanId.isEmpty());
+    bobJoinsByCode(clanId);
+    if (HasFatalFailure()) return;
+    // Both members on the clan screen: the box's count and a row each.
+    const auto members = [&] {
+        QStringList names = texts(harness.item("memberList"), "memberName");
+        names.sort();
+        return names;
+    };
+    EXPECT_TRUE(harness.settleUntil([&] {
+        return members() == QStringList{"Ann", "Bob"};
+    })) << members().join(',').toStdString();
+    EXPECT_EQ(harness.item("membersBox")->property("str").toString().section('/', 0, 0), "2");
+
+    // The chat asks his age first; the wheel turns with the mouse wheel, and 18 opens the chat.
+    ASSERT_TRUE(harness.tap("sideMenuButton"));
+    ASSERT_TRUE(harness.tap("sideRow_chat"));
+    ASSERT_TRUE(showsSoon("clanAgeDialog"));
+    ASSERT_TRUE(wheelTo(18));
+    ASSERT_TRUE(harness.tap("ageOk"));
+    ASSERT_TRUE(topBecomes("clanLogView"));
+    ASSERT_TRUE(showsSoon("inputRow")) << "at 18 he may write";
+    ASSERT_TRUE(showsSoon("eventRow")) << "the clan's log: Ann founded it, Bob joined";
+
+    ASSERT_TRUE(type("messageField", QStringLiteral("hello from Bob")));
+    ASSERT_TRUE(harness.tap("sendButton"));
+    EXPECT_TRUE(harness.settleUntil([&] { return messagesShown("ownMessage").contains("hello from Bob"); }));
+    EXPECT_EQ(harness.textOf("messageField"), QString()) << "the field is cleared once sent";
+    ASSERT_EQ(
+        annCalls("sendMsgToClan", Json{{"clanId", clanId.toStdString()}, {"msg", "welcome, Bob"}})["res"], 0);
+    EXPECT_TRUE(harness.settleUntil([&] { return messagesShown("otherMessage").contains("welcome, Bob"); }));
+
+    // Ann kicks him while he reads the chat.
+    ASSERT_EQ(
+        annCalls("kickClanMember", Json{{"clanId", clanId.toStdString()}, {"memberId", bobUid()}})["res"], 0);
+    ASSERT_TRUE(topBecomes("clanStartView")) << "the chat closes to the clans screen";
+    EXPECT_TRUE(harness.settleUntil(
+        [&] { return harness.textOf("clanNotice") == base::Localization::text("clan_you_were_removed"); }));
+    EXPECT_TRUE(showsSoon("findClanMenuView")) << "he is in no clan now";
+    EXPECT_FALSE(shown("chatView"));
+    harness.settle(500);
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join('\n').toStdString();
+}
+
+// Bob founds a clan on the create screen; Ann joins it from her device and appears on his clan
+// screen; he opens her card from the member list and kicks her; she is gone from the list, the
+// screen tells him so, and her own device hears that she is in no clan.
+TEST_P(ClanJourney, ALeaderFoundsAClanSeesAJoinAndKicksTheNewcomer) {
+    stack = harness.loadInStack(QStringLiteral("ClanStartView"), QStringLiteral("Zorv.Clans"));
+    ASSERT_NE(stack, nullptr);
+    ASSERT_TRUE(showsSoon("findClanMenuView"));
+    ASSERT_TRUE(harness.tap("createClanButton"));
+    ASSERT_TRUE(topBecomes("createClanView"));
+    const QString name = harness.textOf("clanNamePreview");
+    ASSERT_TRUE(harness.tap("saveClanButton"));
+    ASSERT_TRUE(topBecomes("clanStartView")) << "the create screen closes once the clan stands";
+    ASSERT_TRUE(showsSoon("myClanMenuView"));
+    ASSERT_FALSE(name.isEmpty());
+    EXPECT_EQ(harness.textOf("clanName"), name.toUpper()) << "the clan bears the name it was made with";
+    const QString code = harness.textOf("clanCode").section(QStringLiteral(": "), 1);
+    ASSERT_FALSE(code.isEmpty());
+    EXPECT_EQ(texts(harness.item("memberList"), "memberName"), QStringList{"Bob"});
+
+    ASSERT_EQ(annCalls("joinClan", Json{{"clanId", code.toStdString()}, {"lgn", "Ann"}})["res"], 0);
+    const auto members = [&] {
+        QStringList names = texts(harness.item("memberList"), "memberName");
+        names.sort();
+        return names;
+    };
+    ASSERT_TRUE(harness.settleUntil([&] {
+        return members() == QStringList{"Ann", "Bob"};
+    })) << "the join shows on the leader's screen by itself: "
+        << members().join(',').toStdString();
+
+    // Ann's row, her card, the kick and its confirmation.
+    ASSERT_TRUE(harness.tapWhenResting([&]() -> QQuickItem* {
+        std::function<QQuickItem*(QQuickItem*)> rowOf = [&](QQuickItem* item) -> QQuickItem* {
+            if (!item || !item->isVisible()) return nullptr;
+            if (item->objectName() == QLatin1String("memberName") && item->property("text") == "Ann")
+                return item;
+            for (QQuickItem* child : item->childItems())
+                if (QQuickItem* found = rowOf(child)) return found;
+            return nullptr;
+        };
+        return rowOf(harness.item("memberList"));
+    }));
+    ASSERT_TRUE(showsSoon("kickButton"));
+    ASSERT_TRUE(harness.tap("kickButton"));
+    ASSERT_TRUE(showsSoon("confirmKick"));
+    ASSERT_TRUE(harness.tap("confirmKick"));
+    EXPECT_TRUE(harness.settleUntil([&] { return members() == QStringList{"Bob"}; }))
+        << members().join(',').toStdString();
+    EXPECT_TRUE(harness.settleUntil([&] {
+        return harness.textOf("clanToast") ==
+               base::Localization::format(QStringLiteral("kicked_from_the_clan"), {QStringLiteral("Ann")});
+    })) << harness.textOf("clanToast").toStdString();
+    EXPECT_EQ(annCalls("getMyClan", Json{{"version", 251}})["res"], 1) << "Ann is in no clan now";
+    harness.settle(300);
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, ClanJourney,
+                         ::testing::Values(Host::Embedded, Host::ServerSqlite, Host::ServerPostgres),
+                         [](const ::testing::TestParamInfo<Host>& info) {
+                             switch (info.param) {
+                             case Host::Embedded:
+                                 return std::string("Embedded");
+                             case Host::ServerSqlite:
+                                 return std::string("ServerSqlite");
+                             case Host::ServerPostgres:
+                                 return std::string("ServerPostgres");
+                             }
+                             return std::string();
+                         });
+
+} // namespace
