@@ -1,6 +1,7 @@
 #include "backend/backenddatabase.h"
 #include "backend/pgstore.h"
 #include "backend/server/backendserver.h"
+#include "base/paths.h"
 #include "server/serverconfig.h"
 
 #include <QCommandLineParser>
@@ -106,6 +107,12 @@ int main(int argc, char* argv[]) {
         for (const QString& id : parser.value(projectsOption).split(QLatin1Char(','), Qt::SkipEmptyParts))
             config->projects.insert(id.trimmed().toStdString());
     }
+    // The shipped content (the card catalogue), before any mode reads it.
+    if (!config->dataDir.empty()) zorv::base::Paths::setBundleDir(QString::fromStdString(config->dataDir));
+    if (const std::string problem = zorv::backend::shippedCatalogueProblem(); !problem.empty())
+        qWarning().noquote() << "No card catalogue (" + QString::fromStdString(problem) +
+                                    "): tournament calls are refused, as entries cannot be checked against "
+                                    "their rules, and so are weekend league squads";
     const QString folder = QString::fromStdString(config->sqliteFolder);
     if (config->settings.contentDir.empty())
         config->settings.contentDir = QDir(folder).filePath(QStringLiteral("content")).toStdString();

@@ -53,6 +53,11 @@ struct ServerConfig {
     static std::optional<ServerConfig> load(const QString& path, std::string& error);
 };
 
+// Why the server has no shipped card catalogue (empty when it has one): read from the bundle
+// folder once, on the first call. Without it the tournament rooms refuse every call, since no
+// entry can be checked against its rule, and weekend league squads are refused.
+std::string shippedCatalogueProblem();
+
 // The functions of every mode, the same list on the server as in the game's embedded backend. Each
 // online mode adds its line, with its options from `config.modeOptions.of("<mode>")`.
 void installServerFunctions(Backend& backend, const ServerConfig& config);
