@@ -20,12 +20,19 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace zorv::backend {
 namespace {
 constexpr qint64 kMaxHttpBytes = 1 << 20;
 // Descriptors kept for what is not a client: the store's connections, files, the listening sockets.
 constexpr int kReservedDescriptors = 128;
 constexpr int kHealthIntervalMs = 500;
+// A drop of this many connections (or of a quarter of the most open, when more) is worth a trim.
+constexpr int kTrimAfterDrop = 256;
+constexpr int kTrimIntervalMs = 1000;
 // On a WebSocket connection's TCP socket: the timer that ends its handshake, and whether a user
 // signed in on it.
 const QString kHandshakeDeadline = QStringLiteral("zorvHandshakeDeadline");
@@ -561,6 +568,38 @@ void BackendServer::startSocketThreads() {
     // rather than never (or at once, in a loop that takes a whole core).
     connect(m_tcp, &QTcpServer::acceptError, this, [this] { resumeAfterAcceptError(m_tcp); });
     connect(m_http, &QTcpServer::acceptError, this, [this] { resumeAfterAcceptError(m_http); });
+    auto* trim = new QTimer(this);
+    trim->setInterval(kTrimIntervalMs);
+    connect(trim, &QTimer::timeout, this, &BackendServer::trimAfterDrop);
+    trim->start();
+}
+
+// What players leave behind is freed when they go (their sessions, listeners, sockets and
+// buffers), but glibc keeps the freed pages in the arenas of the threads that used them, a few
+// dozen here: a server that served thousands kept their memory after they all left. Trimmed once
+// the drop has settled (the request threads have closed its sessions), not at every close.
+void BackendServer::trimAfterDrop() {
+    int open = 0;
+    int peak = 0;
+    {
+        std::lock_guard lock(m_capsLock);
+        open = m_open;
+        peak = m_peakSinceTrim;
+        const bool settled = open == m_openAtLastTick;
+        m_openAtLastTick = open;
+        if (!settled || peak - open < std::max(kTrimAfterDrop, peak / 4)) return;
+        m_peakSinceTrim = open;
+    }
+#ifdef __GLIBC__
+    malloc_trim(0);
+    const struct mallinfo2 after = mallinfo2();
+    qInfo().noquote() << QStringLiteral(
+                             "backend: %1 connections open after %2; heap %3 MB in use, %4 MB free")
+                             .arg(open)
+                             .arg(peak)
+                             .arg(static_cast<double>(after.uordblks + after.hblkhd) / 1e6, 0, 'f', 1)
+                             .arg(static_cast<double>(after.fordblks) / 1e6, 0, 'f', 1);
+#endif
 }
 
 void BackendServer::resumeAfterAcceptError(QTcpServer* server) {
@@ -639,7 +678,7 @@ bool BackendServer::admit(const QHostAddress& address, bool unsignedConnection) 
     FromAddress& from = m_perAddress[key];
     ++from.open;
     if (unsignedConnection) ++from.unsignedOpen;
-    ++m_open;
+    m_peakSinceTrim = std::max(m_peakSinceTrim, ++m_open);
     return true;
 }
 

@@ -125,6 +125,9 @@ private:
     void signedIn(const QHostAddress& address);
     void release(const QHostAddress& address, bool unsignedConnection = false);
     void keepRequestTime(double milliseconds);
+    // Once a tick: after many connections closed, and nothing changed since the last tick, hands
+    // the memory they freed back to the system.
+    void trimAfterDrop();
 
     ServerLimits m_limits;
     int m_connectionCap = 0;
@@ -146,6 +149,9 @@ private:
     };
     std::map<QString, FromAddress> m_perAddress;
     int m_open = 0;
+    // The most connections open since the last trim, and the count at the last tick.
+    int m_peakSinceTrim = 0;
+    int m_openAtLastTick = 0;
     std::atomic<bool> m_healthy{true};
     std::thread m_healthThread;
     std::mutex m_healthLock;

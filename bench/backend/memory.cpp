@@ -8,6 +8,10 @@
 // after they left, and how far the last one is from the idle one. Not a CTest: bounded by
 // --players and --rounds, and each round by a minute.
 //   zorv_backend_memory [--players 4000] [--rounds 10] [--store postgres|sqlite] [--workers 0]
+// ZORV_MEMORY_KINDS=1 splits each figure into the main heap, the rest of the anonymous memory
+// (the other threads' arenas, the stacks) and the mapped files.
+// ZORV_MEMORY_WRAP=heaptrack runs the server under that program, and ends it with SIGKILL after
+// the last round: what the profile then shows as never freed is what the server still held.
 #include "pgcluster.h"
 
 #include "backend/callresult.h"
@@ -25,6 +29,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <signal.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -33,7 +38,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -61,6 +68,32 @@ double residentMb(qint64 pid) {
     return 0;
 }
 
+// Resident memory of a process by kind, in MB: the main heap, other anonymous memory (the other
+// threads' arenas and the stacks) and mapped files (code, libraries).
+std::string residentKinds(qint64 pid) {
+    std::ifstream smaps("/proc/" + std::to_string(pid) + "/smaps");
+    double heap = 0, anonymous = 0, files = 0;
+    std::string kind;
+    for (std::string line; std::getline(smaps, line);) {
+        std::istringstream fields(line);
+        std::string first;
+        fields >> first;
+        if (first.find('-') != std::string::npos && first.back() != ':') {
+            std::string perms, offset, device, inode, name;
+            fields >> perms >> offset >> device >> inode >> name;
+            kind = name == "[heap]" ? "heap" : (name.empty() || name[0] == '[') ? "anonymous" : "file";
+        } else if (first == "Rss:") {
+            double kb = 0;
+            fields >> kb;
+            (kind == "heap" ? heap : kind == "anonymous" ? anonymous : files) += kb / 1024.0;
+        }
+    }
+    char out[128];
+    std::snprintf(out, sizeof out, "main heap %.1f, other anonymous %.1f, files %.1f", heap, anonymous,
+                  files);
+    return out;
+}
+
 // Open descriptors of a process: its clients, its store connections and its listening sockets.
 long descriptors(qint64 pid) {
     std::error_code error;
@@ -69,6 +102,31 @@ long descriptors(qint64 pid) {
          !error && it != std::filesystem::directory_iterator(); it.increment(error))
         ++n;
     return n;
+}
+
+// The process that runs `program` among the descendants of `pid` (itself included), or 0.
+qint64 findProgram(qint64 pid, const std::string& program) {
+    std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
+    std::string name;
+    std::getline(comm, name);
+    if (program.rfind(name, 0) == 0 && !name.empty()) return pid;
+    std::error_code error;
+    for (auto it = std::filesystem::directory_iterator("/proc", error);
+         !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        const std::string entry = it->path().filename().string();
+        if (entry.empty() || !std::all_of(entry.begin(), entry.end(), ::isdigit)) continue;
+        std::ifstream stat(it->path() / "stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        const auto close = text.rfind(')');
+        if (close == std::string::npos) continue;
+        std::istringstream fields(text.substr(close + 2));
+        std::string state;
+        qint64 parent = 0;
+        fields >> state >> parent;
+        if (parent != pid) continue;
+        if (const qint64 found = findProgram(std::stoll(entry), program)) return found;
+    }
+    return 0;
 }
 
 bool waitForPort(quint16 port, int seconds) {
@@ -225,20 +283,31 @@ int main(int argc, char** argv) {
     QProcess server;
     server.setStandardOutputFile(logPath);
     server.setStandardErrorFile(logPath, QIODevice::Append);
-    server.start(serverProgram, {QStringLiteral("--config"), configPath});
+    const QString wrap = qEnvironmentVariable("ZORV_MEMORY_WRAP");
+    if (wrap.isEmpty())
+        server.start(serverProgram, {QStringLiteral("--config"), configPath});
+    else
+        server.start(wrap, {serverProgram, QStringLiteral("--config"), configPath});
     if (!server.waitForStarted(10000) || !waitForPort(port, 60)) {
         std::fprintf(stderr, "the server did not start; its log:\n");
         QFile log(logPath);
         if (log.open(QIODevice::ReadOnly)) std::fprintf(stderr, "%s\n", log.readAll().constData());
         return 1;
     }
-    const qint64 pid = server.processId();
+    const qint64 pid =
+        wrap.isEmpty() ? server.processId() : findProgram(server.processId(), "zorv_backend_server");
+    if (pid <= 0) {
+        std::fprintf(stderr, "no server process under %s\n", wrap.toLocal8Bit().constData());
+        return 1;
+    }
     // The probe of waitForPort has gone; the descriptors left are the server's own.
     QThread::msleep(1000);
     const long ownDescriptors = descriptors(pid);
     const double idle = residentMb(pid);
     std::printf("server idle: %.1f MB (%ld descriptors), %s store, %d players a round\n", idle,
                 ownDescriptors, postgres ? "PostgreSQL" : "SQLite", count);
+    const bool kinds = qEnvironmentVariableIsSet("ZORV_MEMORY_KINDS");
+    if (kinds) std::printf("  %s\n", residentKinds(pid).c_str());
 
     const int threads = std::max(1, std::min(8, count / 250));
     std::vector<Crowd> crowds(static_cast<std::size_t>(threads));
@@ -303,6 +372,7 @@ int main(int argc, char** argv) {
         std::printf("round %2d: %d players in %.1f s (%d failed), %.1f MB connected, %.1f MB after they left"
                     " (%ld descriptors)\n",
                     round + 1, count, seconds, failed.load(), connected, last, descriptors(pid));
+        if (kinds) std::printf("  %s\n", residentKinds(pid).c_str());
         std::fflush(stdout);
     }
     std::printf("after the last round: %.1f MB, %+.0f %% of the idle %.1f MB\n", last,
@@ -311,7 +381,13 @@ int main(int argc, char** argv) {
         crowd.thread->quit();
         crowd.thread->wait();
     }
+    if (!wrap.isEmpty()) ::kill(static_cast<pid_t>(pid), SIGKILL);
     server.terminate();
-    server.waitForFinished(10000);
+    server.waitForFinished(wrap.isEmpty() ? 10000 : 120000);
+    // The server's own account of its heap after each drop.
+    QFile log(logPath);
+    if (log.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : log.readAll().split('\n'))
+            if (line.contains("connections open after")) std::printf("%s\n", line.constData());
     return failures == 0 ? 0 : 1;
 }
