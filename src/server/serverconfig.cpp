@@ -74,14 +74,18 @@ bool readLimits(const Json& root, ServerLimits& limits, std::string& error) {
         }
     }
     // Connections that have not signed in stay below the address's total, so the players signed
-    // in behind one address always have room; a total set below the default takes half of it.
+    // in behind one address always have room; a total set below the default takes half of it,
+    // and a total lifted (a balancer in front, every player behind one address) lifts it too
+    // unless the file sets it.
     const int total = limits.maxConnectionsPerAddress;
     int& unsignedCap = limits.maxUnsignedPerAddress;
-    if (total > 0 && section->contains("unsignedPerAddress") && (unsignedCap == 0 || unsignedCap >= total)) {
+    const bool given = section->contains("unsignedPerAddress");
+    if (total > 0 && given && (unsignedCap == 0 || unsignedCap >= total)) {
         error = "\"limits.unsignedPerAddress\" is below \"limits.connectionsPerAddress\"";
         return false;
     }
     if (total > 0 && unsignedCap >= total) unsignedCap = std::max(1, total / 2);
+    if (total == 0 && !given) unsignedCap = 0;
     return true;
 }
 } // namespace

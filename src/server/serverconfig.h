@@ -22,8 +22,9 @@ namespace zorv::backend {
 //   "backend": {"sayHiNeutral", "sayHiNeutralFromVersion", "contentDir", "testContentDir",
 //   "contentUpgradeBelow"},
 //   "workers": n (request threads, each with its own store connection; default 0: one per core),
-//   "limits": {"connectionsPerAddress", "connections", "listenersPerConnection", "messagesPerSecond",
-//              "headerTimeoutMs", "bodyTimeoutMs"} (see ServerLimits),
+//   "limits": {"connectionsPerAddress", "unsignedPerAddress", "connections", "listenersPerConnection",
+//              "messagesPerSecond", "headerTimeoutMs", "bodyTimeoutMs", "signInTimeoutMs"} (see
+//              ServerLimits; "unsignedPerAddress" stays below "connectionsPerAddress"),
 //   "modes": {"<mode>": {"queueWaitSeconds": n, "roomWaitSeconds": n}}
 //   (the lightning rounds: "modes": {"lightning": {"minVersion", "solo", "clan", "dailyRounds",
 //   "dailyPacks"}}, see clans/lightningserver.h)

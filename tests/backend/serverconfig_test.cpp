@@ -67,8 +67,11 @@ TEST(ServerConfig, WorkersAndLimitsAreReadAndBadOnesRefuseTheFile) {
     const Case cases[] = {
         {"{}", true, 0, d.maxConnectionsPerAddress, d.headerTimeoutMs, d.maxUnsignedPerAddress,
          d.signInTimeoutMs},
+        // No cap per address lifts that of those not signed in, unless the file sets it.
         {R"({"workers": 8, "limits": {"connectionsPerAddress": 0, "headerTimeoutMs": 500}})", true, 8, 0, 500,
-         d.maxUnsignedPerAddress, d.signInTimeoutMs},
+         0, d.signInTimeoutMs},
+        {R"({"limits": {"connectionsPerAddress": 0, "unsignedPerAddress": 300}})", true, 0, 0,
+         d.headerTimeoutMs, 300, d.signInTimeoutMs},
         {R"({"limits": {"unsignedPerAddress": 20, "signInTimeoutMs": 700}})", true, 0,
          d.maxConnectionsPerAddress, d.headerTimeoutMs, 20, 700},
         // A total below the default of those not signed in takes half of it for them.
