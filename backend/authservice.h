@@ -54,7 +54,7 @@ private:
     // to the newer one, and a full newer generation replaces the older. A server's every request
     // thread keeps its own per project, so players who left cost at most this much, not a uid
     // each for ever.
-    static constexpr std::size_t kKnownUidsPerGeneration = 1024;
+    static constexpr std::size_t kKnownUidsPerGeneration = 512;
 
     // `inTurn`: the unit holds the new users' lock; without it a new player's sign-in answers
     // nothing and is run again with it.
