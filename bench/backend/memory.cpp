@@ -14,10 +14,7 @@
 // the last round: what the profile then shows as never freed is what the server still held.
 #include "pgcluster.h"
 
-#include "backend/callresult.h"
-
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
