@@ -106,8 +106,12 @@ std::optional<BackendUser> AuthService::user(const std::string& uid) {
 
 bool AuthService::exists(const std::string& uid) {
     if (m_knownUids.count(uid)) return true;
-    if (!user(uid)) return false;
-    if (m_knownUids.size() >= kMaxKnownUids) m_knownUids.clear();
+    if (m_knownBefore.erase(uid) == 0 && !user(uid)) return false;
+    if (m_knownUids.size() >= kKnownUidsPerGeneration) {
+        // Swapped, not copied; the older generation's nodes go.
+        m_knownBefore = std::move(m_knownUids);
+        m_knownUids = {};
+    }
     m_knownUids.insert(uid);
     return true;
 }

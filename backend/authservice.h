@@ -38,8 +38,8 @@ public:
     SignInResult signInWithGameCenter(const std::string& playerId, const std::string& displayName,
                                       const std::string& secret = {});
     std::optional<BackendUser> user(const std::string& uid);
-    // Whether the backend issued the uid. Users are never deleted, so a uid seen once is
-    // remembered and a call from a known user reads nothing from the store.
+    // Whether the backend issued the uid. Users are never deleted, so the uids that called lately
+    // are remembered and their next calls read nothing from the store.
     bool exists(const std::string& uid);
     // The Game Center player id of a user (empty when unknown).
     std::string playerIdOf(const std::string& uid);
@@ -50,7 +50,11 @@ public:
     static std::string hashOf(const std::string& secret);
 
 private:
-    static constexpr std::size_t kMaxKnownUids = 100000;
+    // The uids remembered, in two generations of at most this many: a uid that calls again moves
+    // to the newer one, and a full newer generation replaces the older. A server's every request
+    // thread keeps its own per project, so players who left cost at most this much, not a uid
+    // each for ever.
+    static constexpr std::size_t kKnownUidsPerGeneration = 512;
 
     // `inTurn`: the unit holds the new users' lock; without it a new player's sign-in answers
     // nothing and is run again with it.
@@ -59,6 +63,7 @@ private:
 
     Store& m_store;
     std::unordered_set<std::string> m_knownUids;
+    std::unordered_set<std::string> m_knownBefore;
 };
 
 } // namespace zorv::backend

@@ -20,12 +20,23 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace zorv::backend {
 namespace {
 constexpr qint64 kMaxHttpBytes = 1 << 20;
 // Descriptors kept for what is not a client: the store's connections, files, the listening sockets.
 constexpr int kReservedDescriptors = 128;
 constexpr int kHealthIntervalMs = 500;
+// A drop of this many connections (or of a quarter of the most open, when more) is worth a trim.
+constexpr int kTrimAfterDrop = 256;
+constexpr int kTrimIntervalMs = 1000;
+// On a WebSocket connection's TCP socket: the timer that ends its handshake, and whether a user
+// signed in on it.
+const QString kHandshakeDeadline = QStringLiteral("zorvHandshakeDeadline");
+constexpr const char* kSignedIn = "zorvSignedIn";
 
 QByteArray httpAnswer(int status, const std::string& body, const std::string& type = "text/plain") {
     const char* reason = status == 200   ? "OK"
@@ -235,7 +246,7 @@ public:
             return;
         }
         const QHostAddress peer = tcp->peerAddress();
-        if (!m_server || !m_server->admit(peer)) {
+        if (!m_server || !m_server->admit(peer, true)) {
             // Over a cap: this client goes; every other one stays served.
             tcp->abort();
             delete tcp;
@@ -244,12 +255,35 @@ public:
         // A request and its answer are one small frame each: send them at once (no Nagle).
         tcp->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         // The WebSocket made from it does not own it: it goes with its WebSocket (see
-        // onNewConnection), or here when the handshake never finished.
+        // onNewConnection), or here when the handshake never finished. Its place among the
+        // address's connections that have not signed in goes with it unless it signed in.
         connect(tcp, &QAbstractSocket::disconnected, this, [this, tcp, peer] {
-            if (m_server) m_server->release(peer);
+            if (m_server) m_server->release(peer, !tcp->property(kSignedIn).toBool());
             if (tcp->parent() == this) tcp->deleteLater();
         });
+        // The handshake server's own time-out covers only the sockets its own listener accepts:
+        // a socket that is silent, or stops halfway through its handshake, is closed here.
+        auto* deadline = new QTimer(tcp);
+        deadline->setObjectName(kHandshakeDeadline);
+        deadline->setSingleShot(true);
+        connect(deadline, &QTimer::timeout, tcp, [tcp] { tcp->abort(); });
+        deadline->start(std::max(1, m_server->m_limits.headerTimeoutMs));
         m_handshakes->handleConnection(tcp);
+    }
+
+    // The connection's session signed a user in: its deadline ends and it leaves the address's
+    // count of connections that have not.
+    void signedIn(quint64 connection) {
+        const auto it = m_sockets.find(connection);
+        if (it == m_sockets.end() || it->second.signedIn) return;
+        Open& open = it->second;
+        open.signedIn = true;
+        delete open.signInDeadline;
+        open.signInDeadline = nullptr;
+        if (open.tcp) {
+            open.tcp->setProperty(kSignedIn, true);
+            if (m_server) m_server->signedIn(open.tcp->peerAddress());
+        }
     }
 
     void send(quint64 connection, const std::string& text) {
@@ -284,6 +318,11 @@ private:
         // The message budget: refilled at the configured rate, up to two seconds' worth.
         double tokens = 0;
         std::chrono::steady_clock::time_point refilled;
+        // Its TCP socket (a child of `socket`), which releases its place under the caps.
+        QTcpSocket* tcp = nullptr;
+        // Closes the connection unless a user signs in on it first.
+        QTimer* signInDeadline = nullptr;
+        bool signedIn = false;
     };
 
     void onNewConnection() {
@@ -295,17 +334,29 @@ private:
             socket->setParent(this);
             // Its TCP socket becomes its child, deleted after it: every connection's socket used to
             // stay behind after the connection ended.
-            for (QTcpSocket* tcp : findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly))
-                if (tcp->peerPort() == socket->peerPort() && tcp->localPort() == socket->localPort() &&
-                    tcp->peerAddress() == socket->peerAddress()) {
+            QTcpSocket* tcp = nullptr;
+            for (QTcpSocket* child : findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly))
+                if (child->peerPort() == socket->peerPort() && child->localPort() == socket->localPort() &&
+                    child->peerAddress() == socket->peerAddress()) {
+                    tcp = child;
                     tcp->setParent(socket);
+                    delete tcp->findChild<QTimer*>(kHandshakeDeadline, Qt::FindDirectChildrenOnly);
                     break;
                 }
             socket->setMaxAllowedIncomingMessageSize(BackendServer::maxMessageBytes);
             socket->setMaxAllowedIncomingFrameSize(BackendServer::maxMessageBytes);
             const quint64 id = m_server->m_nextConnection++;
             RequestWorker* worker = m_server->nextRequestWorker();
-            m_sockets.emplace(id, Open{socket, worker, 2.0 * m_rate, std::chrono::steady_clock::now()});
+            auto* deadline = new QTimer(socket);
+            deadline->setSingleShot(true);
+            connect(deadline, &QTimer::timeout, socket, [socket] {
+                socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("Sign in first"));
+                // A peer that never answers the closing handshake is dropped a moment later.
+                QTimer::singleShot(1000, socket, [socket] { socket->abort(); });
+            });
+            deadline->start(std::max(1, m_server->m_limits.signInTimeoutMs));
+            m_sockets.emplace(id, Open{socket, worker, 2.0 * m_rate, std::chrono::steady_clock::now(), tcp,
+                                       deadline, false});
             QMetaObject::invokeMethod(
                 worker, [worker, id, self = this] { worker->opened(id, self); }, Qt::QueuedConnection);
             connect(socket, &QWebSocket::textMessageReceived, this,
@@ -373,8 +424,13 @@ void RequestWorker::message(quint64 connection, const std::string& text) {
     const auto it = m_sessions.find(connection);
     if (it == m_sessions.end() || !m_dispatcher) return;
     const auto arrived = std::chrono::steady_clock::now();
-    const Json reply = m_dispatcher->handleText(text, *it->second.session);
+    ClientSession& session = *it->second.session;
+    const bool wasSignedIn = !session.user.empty();
+    const Json reply = m_dispatcher->handleText(text, session);
     SocketWorker* socket = it->second.socket;
+    if (!wasSignedIn && !session.user.empty())
+        QMetaObject::invokeMethod(
+            socket, [socket, connection] { socket->signedIn(connection); }, Qt::QueuedConnection);
     QMetaObject::invokeMethod(
         socket, [socket, connection, text = dump(reply)] { socket->send(connection, text); },
         Qt::QueuedConnection);
@@ -424,6 +480,7 @@ BackendServer::BackendServer(BackendHost& host, QObject* parent, int socketThrea
               ServerLimits limits;
               limits.socketThreads = socketThreads;
               limits.maxConnectionsPerAddress = 0;
+              limits.maxUnsignedPerAddress = 0;
               limits.maxListenersPerConnection = 0;
               limits.maxMessagesPerSecond = 0;
               return limits;
@@ -511,6 +568,38 @@ void BackendServer::startSocketThreads() {
     // rather than never (or at once, in a loop that takes a whole core).
     connect(m_tcp, &QTcpServer::acceptError, this, [this] { resumeAfterAcceptError(m_tcp); });
     connect(m_http, &QTcpServer::acceptError, this, [this] { resumeAfterAcceptError(m_http); });
+    auto* trim = new QTimer(this);
+    trim->setInterval(kTrimIntervalMs);
+    connect(trim, &QTimer::timeout, this, &BackendServer::trimAfterDrop);
+    trim->start();
+}
+
+// What players leave behind is freed when they go (their sessions, listeners, sockets and
+// buffers), but glibc keeps the freed pages in the arenas of the threads that used them, a few
+// dozen here: a server that served thousands kept their memory after they all left. Trimmed once
+// the drop has settled (the request threads have closed its sessions), not at every close.
+void BackendServer::trimAfterDrop() {
+    int open = 0;
+    int peak = 0;
+    {
+        std::lock_guard lock(m_capsLock);
+        open = m_open;
+        peak = m_peakSinceTrim;
+        const bool settled = open == m_openAtLastTick;
+        m_openAtLastTick = open;
+        if (!settled || peak - open < std::max(kTrimAfterDrop, peak / 4)) return;
+        m_peakSinceTrim = open;
+    }
+#ifdef __GLIBC__
+    malloc_trim(0);
+    const struct mallinfo2 after = mallinfo2();
+    qInfo().noquote() << QStringLiteral(
+                             "backend: %1 connections open after %2; heap %3 MB in use, %4 MB free")
+                             .arg(open)
+                             .arg(peak)
+                             .arg(static_cast<double>(after.uordblks + after.hblkhd) / 1e6, 0, 'f', 1)
+                             .arg(static_cast<double>(after.fordblks) / 1e6, 0, 'f', 1);
+#endif
 }
 
 void BackendServer::resumeAfterAcceptError(QTcpServer* server) {
@@ -576,24 +665,36 @@ RequestWorker* BackendServer::nextRequestWorker() {
     return m_requestWorkers[m_nextRequestWorker++ % m_requestWorkers.size()];
 }
 
-bool BackendServer::admit(const QHostAddress& address) {
+bool BackendServer::admit(const QHostAddress& address, bool unsignedConnection) {
     std::lock_guard lock(m_capsLock);
     if (m_open >= m_connectionCap) return false;
     const QString key = address.toString();
-    int& fromAddress = m_perAddress[key];
-    if (m_limits.maxConnectionsPerAddress > 0 && fromAddress >= m_limits.maxConnectionsPerAddress)
+    const auto found = m_perAddress.find(key);
+    const FromAddress now = found == m_perAddress.end() ? FromAddress{} : found->second;
+    if (m_limits.maxConnectionsPerAddress > 0 && now.open >= m_limits.maxConnectionsPerAddress) return false;
+    if (unsignedConnection && m_limits.maxUnsignedPerAddress > 0 &&
+        now.unsignedOpen >= m_limits.maxUnsignedPerAddress)
         return false;
-    ++fromAddress;
-    ++m_open;
+    FromAddress& from = m_perAddress[key];
+    ++from.open;
+    if (unsignedConnection) ++from.unsignedOpen;
+    m_peakSinceTrim = std::max(m_peakSinceTrim, ++m_open);
     return true;
 }
 
-void BackendServer::release(const QHostAddress& address) {
+void BackendServer::signedIn(const QHostAddress& address) {
+    std::lock_guard lock(m_capsLock);
+    const auto it = m_perAddress.find(address.toString());
+    if (it != m_perAddress.end() && it->second.unsignedOpen > 0) --it->second.unsignedOpen;
+}
+
+void BackendServer::release(const QHostAddress& address, bool unsignedConnection) {
     std::lock_guard lock(m_capsLock);
     const auto it = m_perAddress.find(address.toString());
     if (it == m_perAddress.end()) return;
     --m_open;
-    if (--it->second <= 0) m_perAddress.erase(it);
+    if (unsignedConnection && it->second.unsignedOpen > 0) --it->second.unsignedOpen;
+    if (--it->second.open <= 0) m_perAddress.erase(it);
 }
 
 void BackendServer::keepRequestTime(double milliseconds) {

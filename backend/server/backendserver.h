@@ -35,10 +35,17 @@ struct ServerLimits {
     // connection, its body within the second after the headers; a slower client is closed.
     int headerTimeoutMs = 10000;
     int bodyTimeoutMs = 30000;
+    // A WebSocket connection that has signed in no user within this time of its handshake is
+    // closed: until then it costs a descriptor and a session and serves nobody.
+    int signInTimeoutMs = 30000;
     // Open connections (WebSocket and HTTP) from one address, and in all; the total is kept below
     // the process's descriptor limit whatever it says. 0: no cap.
     int maxConnectionsPerAddress = 2000;
     int maxConnections = 20000;
+    // WebSocket connections from one address that have not signed in yet (a handshake under way
+    // counts): kept below the address's total, so connections that never sign in cannot take all
+    // of it from the players signed in behind the same address. 0: no cap of its own.
+    int maxUnsignedPerAddress = 500;
     // Listeners one WebSocket connection may hold; a further "listen" is refused.
     int maxListenersPerConnection = 500;
     // Requests one WebSocket connection may send per second (bursts of twice that); a request
@@ -112,10 +119,15 @@ private:
     void onHttpConnection();
     void onHttpData(QTcpSocket* socket);
     void resumeAfterAcceptError(QTcpServer* server);
-    // Connection caps, from any thread: whether one more from `address` may stay open.
-    bool admit(const QHostAddress& address);
-    void release(const QHostAddress& address);
+    // Connection caps, from any thread: whether one more from `address` may stay open. A
+    // WebSocket connection counts as `unsigned` until signedIn().
+    bool admit(const QHostAddress& address, bool unsignedConnection = false);
+    void signedIn(const QHostAddress& address);
+    void release(const QHostAddress& address, bool unsignedConnection = false);
     void keepRequestTime(double milliseconds);
+    // Once a tick: after many connections closed, and nothing changed since the last tick, hands
+    // the memory they freed back to the system.
+    void trimAfterDrop();
 
     ServerLimits m_limits;
     int m_connectionCap = 0;
@@ -131,8 +143,15 @@ private:
     std::atomic<std::size_t> m_nextRequestWorker{0};
     std::atomic<int> m_openSessions{0};
     std::mutex m_capsLock;
-    std::map<QString, int> m_perAddress;
+    struct FromAddress {
+        int open = 0;
+        int unsignedOpen = 0;
+    };
+    std::map<QString, FromAddress> m_perAddress;
     int m_open = 0;
+    // The most connections open since the last trim, and the count at the last tick.
+    int m_peakSinceTrim = 0;
+    int m_openAtLastTick = 0;
     std::atomic<bool> m_healthy{true};
     std::thread m_healthThread;
     std::mutex m_healthLock;

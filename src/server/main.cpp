@@ -1,6 +1,7 @@
 #include "backend/backenddatabase.h"
 #include "backend/pgstore.h"
 #include "backend/server/backendserver.h"
+#include "base/paths.h"
 #include "server/serverconfig.h"
 
 #include <QCommandLineParser>
@@ -8,10 +9,13 @@
 #include <QDir>
 #include <QtDebug>
 
+#include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <string>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 // Nothing a client, a peer or the database can cause stops the server: work that a timer or a
@@ -31,6 +35,22 @@ public:
     }
 };
 
+// glibc keeps a few freed blocks of each size per thread for reuse, out of its arenas' reach: over
+// the server's dozens of threads those blocks, each in a page otherwise free, held some 10 MB
+// after the players of a busy hour had left (and cost no measurable CPU without). The setting is
+// read only when a program starts, so the server starts itself again once with it; an operator's
+// own `glibc.malloc.tcache_count` in GLIBC_TUNABLES is kept.
+void startWithoutThreadCaches(char* argv[]) {
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    const std::string current = tunables ? tunables : "";
+    if (current.find("glibc.malloc.tcache_count") != std::string::npos) return;
+    const std::string wanted =
+        (current.empty() ? std::string() : current + ":") + "glibc.malloc.tcache_count=0";
+    if (setenv("GLIBC_TUNABLES", wanted.c_str(), 1) != 0) return;
+    execv("/proc/self/exe", argv);
+    // Not started again (no /proc): this start carries on with the caches.
+}
+
 // Every client is a descriptor: take all the system allows, and keep the caps below it.
 void raiseDescriptorLimit() {
     rlimit limit{};
@@ -45,6 +65,7 @@ void raiseDescriptorLimit() {
 //                       [--port 8765] [--http-port 8766] [--listen 0.0.0.0] [--projects a,b] [--neutral]
 //                       [--workers n]
 int main(int argc, char* argv[]) {
+    startWithoutThreadCaches(argv);
     ServerApplication app(argc, argv);
     raiseDescriptorLimit();
     QCoreApplication::setApplicationName(QStringLiteral("zorv_backend_server"));
@@ -106,6 +127,12 @@ int main(int argc, char* argv[]) {
         for (const QString& id : parser.value(projectsOption).split(QLatin1Char(','), Qt::SkipEmptyParts))
             config->projects.insert(id.trimmed().toStdString());
     }
+    // The shipped content (the card catalogue), before any mode reads it.
+    if (!config->dataDir.empty()) zorv::base::Paths::setBundleDir(QString::fromStdString(config->dataDir));
+    if (const std::string problem = zorv::backend::shippedCatalogueProblem(); !problem.empty())
+        qWarning().noquote() << "No card catalogue (" + QString::fromStdString(problem) +
+                                    "): tournament calls are refused, as entries cannot be checked against "
+                                    "their rules, and so are weekend league squads";
     const QString folder = QString::fromStdString(config->sqliteFolder);
     if (config->settings.contentDir.empty())
         config->settings.contentDir = QDir(folder).filePath(QStringLiteral("content")).toStdString();

@@ -62,6 +62,8 @@ bool readLimits(const Json& root, ServerLimits& limits, std::string& error) {
         {"messagesPerSecond", &limits.maxMessagesPerSecond},
         {"headerTimeoutMs", &limits.headerTimeoutMs},
         {"bodyTimeoutMs", &limits.bodyTimeoutMs},
+        {"signInTimeoutMs", &limits.signInTimeoutMs},
+        {"unsignedPerAddress", &limits.maxUnsignedPerAddress},
     };
     for (const auto& [key, value] : counts) {
         if (!read(*section, key, *value, error)) return false;
@@ -71,6 +73,19 @@ bool readLimits(const Json& root, ServerLimits& limits, std::string& error) {
             return false;
         }
     }
+    // Connections that have not signed in stay below the address's total, so the players signed
+    // in behind one address always have room; a total set below the default takes half of it,
+    // and a total lifted (a balancer in front, every player behind one address) lifts it too
+    // unless the file sets it.
+    const int total = limits.maxConnectionsPerAddress;
+    int& unsignedCap = limits.maxUnsignedPerAddress;
+    const bool given = section->contains("unsignedPerAddress");
+    if (total > 0 && given && (unsignedCap == 0 || unsignedCap >= total)) {
+        error = "\"limits.unsignedPerAddress\" is below \"limits.connectionsPerAddress\"";
+        return false;
+    }
+    if (total > 0 && unsignedCap >= total) unsignedCap = std::max(1, total / 2);
+    if (total == 0 && !given) unsignedCap = 0;
     return true;
 }
 } // namespace
@@ -146,24 +161,32 @@ std::optional<ServerConfig> ServerConfig::load(const QString& path, std::string&
 }
 
 namespace {
-// The shipped catalogue when the server finds it (the bundle folder, ZORV_DATA_DIR).
+// The shipped catalogue when the server finds it (the bundle folder: "dataDir", ZORV_DATA_DIR),
+// else why not.
 struct Shipped {
     std::unique_ptr<cards::ShippedCatalogue> cards;
     std::unique_ptr<squad::FormationDao> formations;
+    std::string problem;
 };
 
 const Shipped& shippedCatalogues() {
     static const Shipped shipped = [] {
         Shipped s;
         if (base::Paths::bundleResource(QStringLiteral("players"), QStringLiteral("json")).isEmpty() ||
-            base::Paths::bundleResource(QStringLiteral("sb"), QStringLiteral("json")).isEmpty())
+            base::Paths::bundleResource(QStringLiteral("sb"), QStringLiteral("json")).isEmpty()) {
+            s.problem = "no players.json and sb.json in " + base::Paths::bundleDir().toStdString();
             return s;
+        }
         try {
             s.cards = std::make_unique<cards::ShippedCatalogue>(cards::ShippedCatalogue::load());
             s.formations = squad::FormationDao::loadShipped();
+            if (!s.formations) s.problem = "the formations do not load";
         } catch (const std::exception& e) {
-            qWarning() << "online squads are checked without the catalogue:" << e.what();
+            s.problem = e.what();
+        }
+        if (!s.problem.empty()) {
             s.cards.reset();
+            s.formations.reset();
         }
         return s;
     }();
@@ -183,6 +206,10 @@ online::SquadCatalogues onlineCatalogues(const evolutions::EvolutionsManager& ev
     return c;
 }
 } // namespace
+
+std::string shippedCatalogueProblem() {
+    return shippedCatalogues().problem;
+}
 
 void installServerFunctions(Backend& backend, const ServerConfig& config) {
     // The built-in catalogue; the server reads no game database.
@@ -229,7 +256,8 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
     rooms.proRecord = [&backend](const std::string& uid) {
         return proplayer::server::proPlayerRecord(backend, uid);
     };
-    // Entry rules and generated squads from the shipped catalogue, when the server finds it.
+    // Entry rules and generated squads from the shipped catalogue; without it every call is
+    // refused (main says why at start).
     if (const Shipped& shipped = shippedCatalogues(); shipped.cards && shipped.formations) {
         static const tournaments::TournamentDao kinds(*shipped.cards->leagueDao);
         rooms.catalogue = {shipped.cards->cardDao.get(), shipped.formations.get(), &kinds, &catalogue};

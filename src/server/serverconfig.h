@@ -22,8 +22,9 @@ namespace zorv::backend {
 //   "backend": {"sayHiNeutral", "sayHiNeutralFromVersion", "contentDir", "testContentDir",
 //   "contentUpgradeBelow"},
 //   "workers": n (request threads, each with its own store connection; default 0: one per core),
-//   "limits": {"connectionsPerAddress", "connections", "listenersPerConnection", "messagesPerSecond",
-//              "headerTimeoutMs", "bodyTimeoutMs"} (see ServerLimits),
+//   "limits": {"connectionsPerAddress", "unsignedPerAddress", "connections", "listenersPerConnection",
+//              "messagesPerSecond", "headerTimeoutMs", "bodyTimeoutMs", "signInTimeoutMs"} (see
+//              ServerLimits; "unsignedPerAddress" stays below "connectionsPerAddress"),
 //   "modes": {"<mode>": {"queueWaitSeconds": n, "roomWaitSeconds": n}}
 //   (the lightning rounds: "modes": {"lightning": {"minVersion", "solo", "clan", "dailyRounds",
 //   "dailyPacks"}}, see clans/lightningserver.h)
@@ -52,6 +53,11 @@ struct ServerConfig {
     static std::optional<ServerConfig> fromJson(const Json& root, std::string& error);
     static std::optional<ServerConfig> load(const QString& path, std::string& error);
 };
+
+// Why the server has no shipped card catalogue (empty when it has one): read from the bundle
+// folder once, on the first call. Without it the tournament rooms refuse every call, since no
+// entry can be checked against its rule, and weekend league squads are refused.
+std::string shippedCatalogueProblem();
 
 // The functions of every mode, the same list on the server as in the game's embedded backend. Each
 // online mode adds its line, with its options from `config.modeOptions.of("<mode>")`.

@@ -43,6 +43,8 @@ const std::string kFilling = "TourFilling"; // per tournament number: the room t
 const std::string kRoomInfo = "TourRoomInfo";
 const std::string kEntries = "TourEntries"; // per uid: {"<num>": {"s", "r"}}
 const std::string kTrophies = "TourTrophies";
+const std::string kNoCatalogue =
+    "Tournaments are closed on this server: it has no card catalogue to check entries against";
 
 constexpr std::int64_t kSeats = 16;
 constexpr std::size_t kSquadSlots = 11;
@@ -252,6 +254,7 @@ public:
 
     CallResult list(const Json& payload, const CallerContext& caller) {
         if (caller.uid.empty()) return CallResult::failure(errc::unauthenticated, "sign in first");
+        if (auto refused = unchecked()) return *refused;
         sweep();
         if (m_options.maintenance) return CallResult::success(Json{{"maintenance", true}});
         if (m_options.minVersion > 0 && integer(payload, "version").value_or(0) < m_options.minVersion)
@@ -275,8 +278,16 @@ public:
                                         {"tournaments", std::move(list)}});
     }
 
+    // An entry this server cannot check against its rule is never seated, and a run that could
+    // not have been entered is not played on either.
+    std::optional<CallResult> unchecked() const {
+        if (m_options.catalogue.complete() || m_options.uncheckedEntries) return std::nullopt;
+        return CallResult::failure(errc::failedPrecondition, kNoCatalogue);
+    }
+
     std::optional<CallResult> gates(const Json& payload, const CallerContext& caller) const {
         if (caller.uid.empty()) return CallResult::failure(errc::unauthenticated, "sign in first");
+        if (auto refused = unchecked()) return *refused;
         if (m_options.maintenance)
             return CallResult::success(Json{{"maintenance", true}, {"res", res::kRefused}});
         if (integer(payload, "tournamentVersion").value_or(-1) != m_options.tournamentVersion)
@@ -336,7 +347,8 @@ public:
                 return CallResult::success(online::payload::answer(res::kRefused));
             proOverall = *overall;
         }
-        // Every rule the entry screen checks, from this server's own catalogue.
+        // Every rule the entry screen checks, from this server's own catalogue; without it only
+        // tests of the room mechanics come this far (see unchecked()).
         if (m_options.catalogue.complete() &&
             !meetsEntryRule(m_options.catalogue, num, *formation, *players, pro,
                             buffer.value_or(std::vector<std::int64_t>{})))

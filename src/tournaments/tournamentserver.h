@@ -85,10 +85,13 @@ struct TournamentServerOptions {
     // The caller's stored pro player, compared with what a squad with the pro card sends. Empty:
     // not compared.
     ProRecordOf proRecord;
-    // The content an entry is checked against and generated seats are drawn from. Without it
-    // (tests of the room mechanics) no entry rule is checked and generated seats copy the first
-    // entrant's squad.
+    // The content an entry is checked against and generated seats are drawn from. Without the
+    // whole of it no entry can be checked against its tournament's rule, so every call is refused
+    // ("failed-precondition"), unless `uncheckedEntries`.
     TournamentCatalogue catalogue;
+    // Tests of the room mechanics alone: without a catalogue any eleven is seated and generated
+    // seats copy the first entrant's squad.
+    bool uncheckedEntries = false;
     // Seconds since the epoch; empty: the system clock.
     std::function<std::int64_t()> clock;
     // A number in [1, bound]; empty: the system's random source.

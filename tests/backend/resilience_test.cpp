@@ -643,4 +643,115 @@ TEST_F(Limits, AConnectionOverItsListenerOrMessageCapIsRefusedAndTheOthersAreSer
     EXPECT_TRUE(call(other, "limits", "sayHi", Json{{"version", 250}}, user->uid).ok());
 }
 
+// ---- deadlines of connections that serve nobody ------------------------------------------------
+
+class Deadlines : public ::testing::Test {
+protected:
+    static constexpr int kHandshakeMs = 800;
+    static constexpr int kSignInMs = 1600;
+
+    void SetUp() override {
+        host.setAllowedProjects({"limits"});
+        backend::ServerLimits limits;
+        limits.headerTimeoutMs = kHandshakeMs;
+        limits.signInTimeoutMs = kSignInMs;
+        limits.maxConnectionsPerAddress = 8;
+        limits.maxUnsignedPerAddress = 3;
+        server = std::make_unique<backend::BackendServer>(host, limits);
+        ASSERT_TRUE(server->listen());
+    }
+
+    // A TCP connection from another loopback address that sends `bytes` and then nothing.
+    std::unique_ptr<QTcpSocket> rawClient(const QByteArray& bytes) {
+        auto socket = std::make_unique<QTcpSocket>();
+        socket->bind(QHostAddress(QStringLiteral("127.0.0.2")), 0);
+        socket->connectToHost(QHostAddress::LocalHost, server->port());
+        if (socket->waitForConnected(2000) && !bytes.isEmpty()) socket->write(bytes);
+        return socket;
+    }
+
+    // A WebSocket client from this machine's address that completed its handshake.
+    std::unique_ptr<QWebSocket> openWebSocket() {
+        auto socket = std::make_unique<QWebSocket>();
+        socket->open(urlOf(server->port()));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return socket->state() == QAbstractSocket::ConnectedState; }, 5000));
+        return socket;
+    }
+
+    backend::BackendHost host{std::string()};
+    std::unique_ptr<backend::BackendServer> server;
+};
+
+// Each holds a descriptor and serves nobody: without its own deadline it stayed open for good.
+TEST_F(Deadlines, ASilentSocketAHalfHandshakeAndAConnectionThatNeverSignsInAreClosedAfterTheirDeadlines) {
+    const QByteArray handshake = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
+                                 "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                                 "Sec-WebSocket-Version: 13\r\n\r\n";
+    RemoteTransport player(urlOf(server->port()));
+    const auto user = signIn(player, "limits", "G:player");
+    ASSERT_TRUE(user);
+
+    QElapsedTimer clock;
+    clock.start();
+    auto silent = rawClient({});
+    auto half = rawClient(handshake.left(handshake.size() / 2));
+    auto quiet = openWebSocket();
+    std::map<std::string, qint64> closedAt;
+    QObject::connect(silent.get(), &QTcpSocket::disconnected, [&] { closedAt["silent"] = clock.elapsed(); });
+    QObject::connect(half.get(), &QTcpSocket::disconnected, [&] { closedAt["half"] = clock.elapsed(); });
+    QObject::connect(quiet.get(), &QWebSocket::disconnected, [&] { closedAt["quiet"] = clock.elapsed(); });
+    QTest::qWait(kHandshakeMs / 3);
+    ASSERT_TRUE(closedAt.empty()) << "nothing is closed before its deadline";
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closedAt.size() == 3; }, kSignInMs + 4000))
+        << "closed: " << closedAt.size();
+    // Qt's coarse timers may fire up to 5 % early.
+    EXPECT_GE(closedAt["silent"], kHandshakeMs * 9 / 10);
+    EXPECT_GE(closedAt["half"], kHandshakeMs * 9 / 10);
+    EXPECT_GE(closedAt["quiet"], kSignInMs * 9 / 10) << "a finished handshake has the sign-in's time";
+    EXPECT_EQ(quiet->closeCode(), QWebSocketProtocol::CloseCodePolicyViolated);
+
+    // The player's connection is older than the others: past its sign-in deadline too.
+    QTest::qWait(static_cast<int>(std::max<qint64>(0, kSignInMs + 200 - clock.elapsed())));
+    EXPECT_TRUE(call(player, "limits", "sayHi", Json{{"version", 250}}, user->uid).ok())
+        << "a connection that signed in has no deadline";
+}
+
+// Behind one address (a balancer, a café's router) connections that never sign in take at most
+// their own share of it: one more is refused at once, the players signed in there are served,
+// and a connection that signs in makes room for the next.
+TEST_F(Deadlines, OverTheAddressCapOfConnectionsNotSignedInTheNextIsRefusedAndSignedInPlayersAreServed) {
+    RemoteTransport player(urlOf(server->port()));
+    const auto user = signIn(player, "limits", "G:player");
+    ASSERT_TRUE(user);
+    std::vector<std::unique_ptr<QWebSocket>> waiting;
+    for (int i = 0; i < 3; ++i)
+        waiting.push_back(openWebSocket());
+
+    QWebSocket extra;
+    bool extraConnected = false;
+    QObject::connect(&extra, &QWebSocket::connected, [&] { extraConnected = true; });
+    extra.open(urlOf(server->port()));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return extra.state() == QAbstractSocket::UnconnectedState; }, kHandshakeMs / 2))
+        << "refused at once, not at its deadline";
+    EXPECT_FALSE(extraConnected);
+    EXPECT_TRUE(call(player, "limits", "sayHi", Json{{"version", 250}}, user->uid).ok())
+        << "the player signed in from the same address is served";
+
+    std::optional<Json> answer;
+    QObject::connect(waiting[0].get(), &QWebSocket::textMessageReceived,
+                     [&](const QString& text) { answer = Json::parse(text.toStdString(), nullptr, false); });
+    waiting[0]->sendTextMessage(QString::fromStdString(
+        Json{{"id", 1}, {"op", "signIn"}, {"project", "limits"}, {"playerId", "G:late"}, {"displayName", "L"}}
+            .dump()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
+    ASSERT_TRUE(answer->value("ok", false)) << *answer;
+    RemoteTransport next(urlOf(server->port()));
+    EXPECT_TRUE(signIn(next, "limits", "G:next")) << "one that signed in leaves room for a new player";
+    for (const auto& socket : waiting)
+        EXPECT_EQ(socket->state(), QAbstractSocket::ConnectedState);
+}
+
 } // namespace

@@ -1,6 +1,13 @@
 // The server's configuration file: each mode's waits reach its functions, and a wait that is
-// misspelt, of the wrong type or out of range refuses the file instead of keeping a default.
+// misspelt, of the wrong type or out of range refuses the file instead of keeping a default; the
+// checks the server makes when it starts.
 #include "server/serverconfig.h"
+
+#include "serverprocess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -53,17 +60,33 @@ TEST(ServerConfig, WorkersAndLimitsAreReadAndBadOnesRefuseTheFile) {
         int workers;
         int perAddress;
         int headerTimeoutMs;
+        int unsignedPerAddress;
+        int signInTimeoutMs;
     };
-    const zorv::backend::ServerLimits defaults;
+    const zorv::backend::ServerLimits d;
     const Case cases[] = {
-        {"{}", true, 0, defaults.maxConnectionsPerAddress, defaults.headerTimeoutMs},
-        {R"({"workers": 8, "limits": {"connectionsPerAddress": 0, "headerTimeoutMs": 500}})", true, 8, 0,
-         500},
-        {R"({"workers": -1})", false, 0, 0, 0},
-        {R"({"workers": "8"})", false, 0, 0, 0},
-        {R"({"limits": {"headerTimeoutMs": 0}})", false, 0, 0, 0},
-        {R"({"limits": {"messagesPerSecond": -5}})", false, 0, 0, 0},
-        {R"({"limits": 3})", false, 0, 0, 0},
+        {"{}", true, 0, d.maxConnectionsPerAddress, d.headerTimeoutMs, d.maxUnsignedPerAddress,
+         d.signInTimeoutMs},
+        // No cap per address lifts that of those not signed in, unless the file sets it.
+        {R"({"workers": 8, "limits": {"connectionsPerAddress": 0, "headerTimeoutMs": 500}})", true, 8, 0, 500,
+         0, d.signInTimeoutMs},
+        {R"({"limits": {"connectionsPerAddress": 0, "unsignedPerAddress": 300}})", true, 0, 0,
+         d.headerTimeoutMs, 300, d.signInTimeoutMs},
+        {R"({"limits": {"unsignedPerAddress": 20, "signInTimeoutMs": 700}})", true, 0,
+         d.maxConnectionsPerAddress, d.headerTimeoutMs, 20, 700},
+        // A total below the default of those not signed in takes half of it for them.
+        {R"({"limits": {"connectionsPerAddress": 50}})", true, 0, 50, d.headerTimeoutMs, 25,
+         d.signInTimeoutMs},
+        {R"({"limits": {"connectionsPerAddress": 0, "unsignedPerAddress": 0}})", true, 0, 0,
+         d.headerTimeoutMs, 0, d.signInTimeoutMs},
+        {R"({"limits": {"connectionsPerAddress": 50, "unsignedPerAddress": 50}})", false},
+        {R"({"limits": {"connectionsPerAddress": 50, "unsignedPerAddress": 0}})", false},
+        {R"({"limits": {"signInTimeoutMs": 0}})", false},
+        {R"({"workers": -1})", false},
+        {R"({"workers": "8"})", false},
+        {R"({"limits": {"headerTimeoutMs": 0}})", false},
+        {R"({"limits": {"messagesPerSecond": -5}})", false},
+        {R"({"limits": 3})", false},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -73,6 +96,8 @@ TEST(ServerConfig, WorkersAndLimitsAreReadAndBadOnesRefuseTheFile) {
         EXPECT_EQ(config->limits.workers, c.workers) << c.json;
         EXPECT_EQ(config->limits.maxConnectionsPerAddress, c.perAddress) << c.json;
         EXPECT_EQ(config->limits.headerTimeoutMs, c.headerTimeoutMs) << c.json;
+        EXPECT_EQ(config->limits.maxUnsignedPerAddress, c.unsignedPerAddress) << c.json;
+        EXPECT_EQ(config->limits.signInTimeoutMs, c.signInTimeoutMs) << c.json;
     }
 }
 
@@ -84,4 +109,26 @@ TEST(ServerConfig, TheShippedExampleLoads) {
     ASSERT_TRUE(config) << error;
     EXPECT_EQ(config->storeKind, "postgres");
     EXPECT_EQ(config->modeOptions.of("tournament").roomWaitSeconds, 8);
+}
+
+// The content folder of the file ("dataDir") is the one the server reads: one without the card
+// catalogue refuses the start and says what is missing. The file's folder used to be ignored.
+TEST(ServerStart, TheConfiguredContentFolderIsReadAndOneWithoutTheCatalogueRefusesTheStart) {
+    QTemporaryDir data;
+    const QDir content(data.filePath(QStringLiteral("content")));
+    ASSERT_TRUE(QDir().mkpath(content.path()));
+    const QDir shipped(QStringLiteral(ZORV_SOURCE_DIR "/data"));
+    for (const QString& name : shipped.entryList(QDir::NoDotAndDotDot | QDir::AllEntries))
+        if (name != QLatin1String("players.json"))
+            ASSERT_TRUE(QFile::link(shipped.filePath(name), content.filePath(name)));
+    const QString config = data.filePath(QStringLiteral("server.json"));
+    {
+        QFile file(config);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(Json{{"dataDir", content.path().toStdString()}}.dump()));
+    }
+    zorv::test::ServerProcess server;
+    EXPECT_FALSE(
+        server.startWith({}, {"--config", config, "--data", data.path(), "--port", "0", "--projects", "t"}));
+    EXPECT_TRUE(server.startLog().contains("players.json")) << server.startLog().toStdString();
 }

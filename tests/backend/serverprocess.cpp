@@ -25,7 +25,8 @@ bool ServerProcess::startWith(const QStringList& wrapper, const QStringList& arg
     m_process.start();
     if (!m_process.waitForStarted(5000)) return false;
     const QRegularExpression listening(QStringLiteral("listening on [0-9.]+:(\\d+)"));
-    QByteArray log;
+    QByteArray& log = m_log;
+    log.clear();
     m_port = 0;
     return QTest::qWaitFor(
                [&] {

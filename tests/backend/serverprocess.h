@@ -20,12 +20,15 @@ public:
     void stop();
     quint16 port() const { return m_port; }
     bool running() const { return m_process.state() == QProcess::Running; }
+    // What the server wrote to its standard error until it listened.
+    const QByteArray& startLog() const { return m_log; }
     // The CPU time the server (or its wrapper's program) has used so far.
     qint64 cpuMilliseconds() const;
 
 private:
     QProcess m_process;
     quint16 m_port = 0;
+    QByteArray m_log;
 };
 
 } // namespace zorv::test

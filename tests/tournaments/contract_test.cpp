@@ -36,6 +36,7 @@ protected:
                 static const tournaments::TournamentDao kinds(*shipped.cards.leagueDao);
                 o.catalogue = {shipped.cards.cardDao.get(), shipped.formations.get(), &kinds};
             }
+            o.uncheckedEntries = !withCatalogue;
             tournaments::server::registerTournamentFunctions(b, o);
         });
     }

@@ -40,6 +40,7 @@ protected:
             return it->second;
         };
         o.proRecord = [this](const std::string&) { return heldRecord; };
+        o.uncheckedEntries = true;
         options = o;
         rooms = registerTournamentFunctions(server, o);
     }
@@ -346,6 +347,7 @@ TEST(TournamentServerGates, MaintenanceWinsOverAnOldVersion) {
     TournamentServerOptions o;
     o.maintenance = true;
     o.minVersion = 250;
+    o.uncheckedEntries = true;
     registerTournamentFunctions(server, o);
     const auto uid = server.auth().signInWithGameCenter("G:1", "A")->uid;
     const auto r = server.call("getTournaments", {{"ios", 1}, {"version", 100}}, uid);
@@ -359,6 +361,33 @@ TEST(TournamentServerGates, MaintenanceWinsOverAnOldVersion) {
     const auto u = old.auth().signInWithGameCenter("G:1", "A")->uid;
     EXPECT_TRUE(
         old.call("getTournaments", {{"ios", 1}, {"version", 100}}, u).data().contains("wrongVersion"));
+}
+
+// A server without the catalogue cannot check an entry against its tournament's rule: it seats
+// nobody and says why, instead of taking any eleven. The trophies won before stay readable.
+TEST(TournamentServerGates, WithoutTheCatalogueEveryTournamentCallIsRefusedWithTheReason) {
+    backend::Backend server{""};
+    registerTournamentFunctions(server, TournamentServerOptions{});
+    const auto uid = server.auth().signInWithGameCenter("G:1", "A")->uid;
+    const Json entry{{"tournamentVersion", 1},
+                     {"tournamentNum", 2},
+                     {"formation", "4-4-2"},
+                     {"teamName", "Team"},
+                     {"players", std::vector<std::int64_t>(11, 150000)},
+                     {"flag", 5},
+                     {"currentRound", 1},
+                     {"ios", 1},
+                     {"version", 300}};
+    for (const char* name :
+         {"getTournaments", "checkTournamentStatus", "addToQueueTournaments", "increaseTournamentRound"}) {
+        const auto r = server.call(name, entry, uid);
+        ASSERT_FALSE(r.ok()) << name;
+        EXPECT_EQ(r.error().code, backend::errc::failedPrecondition) << name;
+        EXPECT_NE(r.error().message.find("catalogue"), std::string::npos)
+            << name << ": " << r.error().message;
+    }
+    EXPECT_FALSE(server.documents().get("TourEntries/" + uid)) << "nobody is seated";
+    EXPECT_TRUE(server.call("getTournamentTrophies", Json::object(), uid).ok());
 }
 
 TEST_F(TournamentServerTest, OnlyTheServerWritesAndOnlyTheOwnerReadsTheAnswer) {
