@@ -649,6 +649,26 @@ TEST_F(ProShopScreen, BuyingFromTheShopAndTheDailyRefresh) {
     EXPECT_FALSE(shop->parts()[0]);
     EXPECT_FALSE(state.readShop()[0]);
     EXPECT_EQ(shop->parts(), held());
+    // As a player buys: a tap on the next entry opens its dialog, whose buy button takes the price
+    // off the balance shown, empties the entry and closes the dialog.
+    const PartPtr second = shop->parts()[1];
+    ASSERT_TRUE(second);
+    ASSERT_LE(second->price(), cache->points());
+    const std::int64_t before = cache->points();
+    harness.settle();
+    EXPECT_EQ(harness.textOf("pointsText"), QString::number(before));
+    ASSERT_TRUE(harness.tap("shopItem1"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("confirmBuy") != nullptr; }))
+        << "the dialog opens";
+    ASSERT_TRUE(harness.tap("confirmBuy"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("buyDialog") == nullptr; })) << "and closes";
+    EXPECT_EQ(harness.textOf("pointsText"), QString::number(before - second->price()));
+    EXPECT_FALSE(shop->parts()[1]);
+    EXPECT_FALSE(harness.item("shopItem1")->property("part").toMap().value("present").toBool());
+    const auto owned = cache->proPlayerInventory().getParts();
+    EXPECT_EQ(std::count_if(owned.begin(), owned.end(), [&](const PartPtr& p) { return p && *p == *second; }),
+              1)
+        << "the part joins the inventory";
     // A part the server does not offer (a list shown from an old visit) is refused, and the
     // server's offer replaces the shown one.
     auto stale = shop->parts();
@@ -656,7 +676,7 @@ TEST_F(ProShopScreen, BuyingFromTheShopAndTheDailyRefresh) {
     shop->applyOffer(stale);
     buy.buy(shop, 0);
     EXPECT_EQ(toast, base::Localization::text("request_error"));
-    EXPECT_EQ(cache->points(), 500 - first->price());
+    EXPECT_EQ(cache->points(), 500 - first->price() - second->price()) << "nothing charged";
     EXPECT_EQ(shop->parts(), held());
 
     // A refused claim rolls nothing; a granted one rolls and the next waits a day.
