@@ -255,6 +255,35 @@ TEST_F(ProScreens, TheMenuMovesPartsAndOnlyAnAcceptedSaleSells) {
               server::kSellRefused);
 }
 
+// A part sold as a player sells it: a tap on it in the inventory offers SELL, the dialog's
+// confirmation credits half its price to the balance shown and empties its place, and the toast
+// says what happened.
+TEST_F(ProScreens, APartIsSoldByTaps) {
+    serverHasPlayer();
+    start->checkForProPlayer();
+    ASSERT_TRUE(start->found());
+    QQuickItem* view = harness.load("ProPlayerMenuView", {}, "Zorv.Proplayer");
+    ASSERT_NE(view, nullptr);
+    harness.settle();
+    const PartPtr socks = cache->proPlayerInventory().getParts()[0];
+    ASSERT_TRUE(socks);
+    EXPECT_EQ(harness.textOf("pointsText"), QStringLiteral("500"));
+    ASSERT_TRUE(harness.tap("inventorySlot0"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("sellButton") != nullptr; }))
+        << "SELL is offered";
+    ASSERT_TRUE(harness.tap("sellButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("confirmSell") != nullptr; }))
+        << "the dialog opens";
+    ASSERT_TRUE(harness.tap("confirmSell"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("sellDialog") == nullptr; })) << "and closes";
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("menuToast") != nullptr; }))
+        << "the toast shows";
+    EXPECT_FALSE(view->property("toastText").toString().isEmpty());
+    EXPECT_EQ(harness.textOf("pointsText"), QString::number(500 + socks->sellPrice()));
+    EXPECT_FALSE(cache->proPlayerInventory().getParts()[0]);
+    EXPECT_FALSE(harness.item("inventorySlot0")->property("part").toMap().value("present").toBool());
+}
+
 // Moves made while the server has not answered are sent after it, the last one winning; a move
 // the server refuses (the device owns other parts than it) takes the server's record instead.
 TEST_F(ProScreens, TheArrangementIsSentOneSaveAtATime) {
