@@ -278,6 +278,17 @@ TEST_F(MiniGameScreens, PackAndPlayRevealsSkipsBuildsAndShowsTheResult) {
     picker.setChoosableCardIds(game->pickerCardIds());
     picker.setPosition(QStringLiteral("GK"));
     EXPECT_EQ(picker.count(), int(drawnKeepers.size()));
+    // A card placed as a player places it: a tap on the keeper's place opens the picker of the
+    // drawn cards, and a tap on one of them puts it there and closes the picker.
+    EXPECT_FALSE(harness.item("fieldSlot0")->property("filled").toBool());
+    ASSERT_TRUE(harness.tap("fieldSlot0"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("pickerTile0") != nullptr; }))
+        << "the picker opens";
+    ASSERT_TRUE(harness.tap("pickerTile0"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("pickerTile0") == nullptr; })) << "and closes";
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("fieldSlot0")->property("filled").toBool(); }))
+        << "the card is on the pitch";
+    EXPECT_FALSE(harness.item("fieldSlot0")->property("name").toString().isEmpty());
 
     // The clock runs out: the result is computed once, then the bot's eleven is placed.
     game->finish(90);
