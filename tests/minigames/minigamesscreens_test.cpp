@@ -133,7 +133,8 @@ TEST_F(MiniGameScreens, Game2048SwipesFinishesAndListsRewards) {
     tap(harness.window(), findNamed(view, QStringLiteral("finishButton")));
     harness.settle(300);
     EXPECT_TRUE(logic->showResetDialog());
-    logic->finishGame();
+    // The warning's FINISH ends the game.
+    ASSERT_TRUE(harness.tap("decision2"));
     fake.clock.advance(1000);
     harness.settle(700);
     EXPECT_TRUE(logic->showRewards());
