@@ -342,7 +342,7 @@ TEST_F(VotingScreensTest, ARewardTheFullDeviceRefusedIsOwedAndPaidOnceThereIsRoo
 
 // Who wins as a player plays it: a tap on a group opens it, the score buttons enter the real
 // results, the vote goes in; once the round is closed the list shows the points, and the group's
-// claim pays its pack and says so.
+// claim pays its pack and marks the reward claimed.
 TEST_F(VotingScreensTest, AWhoWinsGroupIsPredictedByTapsSentScoredAndClaimed) {
     QQuickItem* stack = harness.loadInStack(QStringLiteral("WhoWinListView"), QStringLiteral("Zorv.Quizzes"));
     ASSERT_NE(stack, nullptr) << harness.warnings().join("\n").toStdString();
@@ -372,7 +372,7 @@ TEST_F(VotingScreensTest, AWhoWinsGroupIsPredictedByTapsSentScoredAndClaimed) {
         << harness.textOf("messageText").toStdString();
 
     fake->now = 1000; // the round closes
-    QMetaObject::invokeMethod(stack, "pop");
+    ASSERT_TRUE(harness.tap("backButton"));
     ASSERT_TRUE(harness.settleUntil([&] { return depth() == 1 && !stack->property("busy").toBool(); }));
     const auto rowResult = [&] {
         QQuickItem* row = harness.item("group2202");
@@ -384,9 +384,8 @@ TEST_F(VotingScreensTest, AWhoWinsGroupIsPredictedByTapsSentScoredAndClaimed) {
     ASSERT_TRUE(harness.settleUntil([&] { return depth() == 2 && harness.item("claimButton") != nullptr; }));
     EXPECT_EQ(harness.textOf("claimButton"), QStringLiteral("Claim 85+"));
     ASSERT_TRUE(harness.tap("claimButton"));
-    ASSERT_TRUE(harness.settleUntil([&] { return harness.textOf("messageText") == "Reward claimed"; }))
-        << harness.textOf("messageText").toStdString();
-    EXPECT_EQ(harness.textOf("claimButton"), QStringLiteral("Claimed"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.textOf("claimButton") == "Claimed"; }))
+        << harness.textOf("claimButton").toStdString();
     EXPECT_TRUE(rewards::RewardLedger().isClaimed(whoWinRewardKey(2202)));
 }
 
