@@ -14,6 +14,7 @@
 #include "squad/squadcontext.h"
 #include "testsupport.h"
 
+#include <QAbstractItemModel>
 #include <QQuickItem>
 #include <QTimer>
 
@@ -389,19 +390,85 @@ TEST_F(VotingScreensTest, AWhoWinsGroupIsPredictedByTapsSentScoredAndClaimed) {
     EXPECT_TRUE(rewards::RewardLedger().isClaimed(whoWinRewardKey(2202)));
 }
 
-// The predictor's list opens the tapped team of the week on its own screen.
-TEST_F(VotingScreensTest, APredictorTeamOpensFromItsRow) {
+// The predictor as a player plays it: the tapped team of the week opens on its pitch, each place
+// tapped opens the browser of the cards it takes and a tapped card fills it; the vote goes in, and
+// once the team is closed the list and the team's screen show the hits.
+TEST_F(VotingScreensTest, APredictorTeamIsPickedByTapsSentAndShowsItsHits) {
     QQuickItem* stack =
         harness.loadInStack(QStringLiteral("PredictorListView"), QStringLiteral("Zorv.Quizzes"));
     ASSERT_NE(stack, nullptr) << harness.warnings().join("\n").toStdString();
+    const auto depth = [&] { return stack->property("depth").toInt(); };
+    const auto settled = [&](int d) {
+        return harness.settleUntil([&] { return depth() == d && !stack->property("busy").toBool(); });
+    };
     ASSERT_TRUE(harness.tap("squad2102"));
-    ASSERT_TRUE(harness.settleUntil([&] { return stack->property("depth").toInt() == 2; }));
+    ASSERT_TRUE(settled(2));
     QQuickItem* screen = stack->property("currentItem").value<QQuickItem*>();
     EXPECT_EQ(screen->objectName(), QStringLiteral("predictorSquad"));
-    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("pitch") != nullptr; })) << "its pitch shows";
     auto* model = screen->property("model").value<PredictorObservableObject*>();
     ASSERT_NE(model, nullptr);
-    EXPECT_EQ(model->selected().value("id").toLongLong(), 2102);
+    ASSERT_EQ(model->selected().value("id").toLongLong(), 2102);
+
+    // Three of the server's answer and eight other players, as the model test picks them.
+    const auto& ctx = squad::SquadContext::shared();
+    const auto content = twoRounds();
+    const auto& answer = content.squads[1].answer;
+    std::vector<std::int64_t> picks(answer.begin(), answer.begin() + 3);
+    for (const QVariant& id : model->cardsToChooseIds()) {
+        if (picks.size() == 11) break;
+        if (std::find(answer.begin(), answer.end(), id.toLongLong()) != answer.end()) continue;
+        const auto card = ctx.cardDao->cardLookup(id.toLongLong());
+        bool samePlayer = false;
+        for (const std::int64_t p : picks)
+            samePlayer = samePlayer || ctx.cardDao->cardLookup(p)->playerId == card->playerId;
+        if (!samePlayer) picks.push_back(id.toLongLong());
+    }
+    ASSERT_EQ(picks.size(), 11u);
+    for (int slot = 0; slot < 11; ++slot) {
+        SCOPED_TRACE(slot);
+        const std::string place = "fieldSlot" + std::to_string(slot);
+        ASSERT_TRUE(harness.tap(place.c_str()));
+        ASSERT_TRUE(settled(3)) << "the browser opens";
+        QQuickItem* grid = harness.item("cardGrid");
+        ASSERT_NE(grid, nullptr);
+        auto* cards = grid->property("model").value<QAbstractItemModel*>();
+        ASSERT_NE(cards, nullptr);
+        const qint64 cardId = picks[static_cast<size_t>(slot)];
+        int row = -1;
+        ASSERT_TRUE(harness.settleUntil([&] {
+            for (int r = 0; r < cards->rowCount() && row < 0; ++r)
+                if (cards->index(r, 0).data(cards->roleNames().key("cardId")).toLongLong() == cardId) row = r;
+            return row >= 0;
+        }));
+        QMetaObject::invokeMethod(grid, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 0));
+        ASSERT_TRUE(harness.tapWhenResting([&] {
+            QQuickItem* cell = nullptr;
+            QMetaObject::invokeMethod(grid, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, cell), Q_ARG(int, row));
+            return cell;
+        }));
+        ASSERT_TRUE(settled(2)) << "the browser closes with the pick";
+        ASSERT_TRUE(harness.settleUntil([&] {
+            QQuickItem* filled = harness.item(place.c_str());
+            return filled && filled->property("filled").toBool();
+        })) << "the card fills its place";
+    }
+    ASSERT_TRUE(harness.tap("sendButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.textOf("messageText") == "Your vote is in!"; }))
+        << harness.textOf("messageText").toStdString();
+
+    fake->now = 1000; // the server closes the team
+    ASSERT_TRUE(harness.tap("backButton"));
+    ASSERT_TRUE(settled(1));
+    const auto rowResult = [&] {
+        QQuickItem* row = harness.item("squad2102");
+        QQuickItem* result = row ? test::findItem(row, "rowResult") : nullptr;
+        return result ? result->property("text").toString() : QString();
+    };
+    ASSERT_TRUE(harness.settleUntil([&] { return rowResult() == "3 hits"; })) << rowResult().toStdString();
+    ASSERT_TRUE(harness.tap("squad2102"));
+    ASSERT_TRUE(settled(2));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.textOf("resultLine") == "3 hits"; }))
+        << harness.textOf("resultLine").toStdString();
 }
 
 TEST_F(VotingScreensTest, AVotedSquadShowsItsLookAndItsHitsAndBuildingSavesNothing) {
