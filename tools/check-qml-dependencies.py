@@ -426,9 +426,9 @@ class Checker:
         if tok.kind == "name":
             word = tok.text
             if word in ("if", "while", "with", "switch") and self.at(i + 1).is_("("):
-                j = self.paren(i + 1, expression=True)
+                j = self.paren(i + 1)
                 if word == "switch":
-                    return self.switch_body(j) if self.at(j).is_("{") else j
+                    return self.block(j) if self.at(j).is_("{") else j
                 return self.statement(j)
             if word == "for" and self.at(i + 1).is_("("):
                 j = i + 1
@@ -469,9 +469,6 @@ class Checker:
                 return i + 2  # a label
         return self.expression_statement(i)
 
-    def switch_body(self, i):
-        return self.block(i)
-
     def expression_statement(self, i, binding=False):
         """One expression used as a statement (or as a binding's value). A plain read alone is a
         statement without effect unless it is the binding's value; a plain read left of a comma is
@@ -490,7 +487,7 @@ class Checker:
                                     f"away by a comma {what}; the compiled binding drops it and "
                                     "never depends on it")
 
-    def paren(self, i, expression):
+    def paren(self, i):
         """A parenthesised expression from its opening parenthesis; reports `(x, f())`."""
         start = i + 1
         j = self.expression(start, stops={")"}, asi=False, top_commas=True, paren_start=start)
@@ -529,7 +526,7 @@ class Checker:
                 if i > start and self.is_callee(previous):
                     i = self.arguments(i)
                 else:
-                    i = self.paren(i, expression=True)
+                    i = self.paren(i)
                 continue
             if tok.is_("["):
                 i = self.bracket(i)
