@@ -31,6 +31,7 @@
 #include "proplayer/proplayercloudfundao.h"
 #include "proplayer/proplayerfunctions.h"
 #include "proplayer/qml/careerscreens.h"
+#include "quizzes/votingmodels.h"
 #include "quizzes/votingserver.h"
 #include "rewards/eventservice.h"
 #include "sbc/sbcmodels.h"
@@ -222,6 +223,8 @@ void installGameScreens() {
          marketView("RemoveFromSaleDialogView"), marketView("RemoveFromSaleClubDialogView")});
     // A trade cut off between the server's check and its outcome ends here, the same on both clubs.
     trade::settlePendingTrades(trade::TradeContext::shared());
+    // A voting reward the server gave while the device could not take it is paid now.
+    quizzes::VotingObservableBase::payOwedRewards();
     draftmaster::registerEmbeddedRankedRoutes();
     proplayer::server::FunctionOptions proOptions;
     proOptions.clanBonus = clans::server::embeddedClanTaskBonus; // the coach and fans upgrades

@@ -11,6 +11,19 @@ Rectangle {
     readonly property int n: Math.max(1, items ? items.length : 0)
     property int redraws: 0
 
+    // An item's picture for its checked state. `version` is not used, but the binding that passes the
+    // tap counter reads it, so every tap asks each item again (a bare read of the counter beside
+    // the call would be dropped by the QML compiler).
+    function imageOf(item, version) {
+        return item.isChecked() ? item.imageChecked : item.imageUnchecked
+    }
+    // A tap runs here, not in the cell: an action that changes the items rebuilds the cells and
+    // ends the context a cell's handler runs in.
+    function run(item) {
+        item.run()
+        root.redraws++
+    }
+
     color: Colors.fromHex("#464654")
     implicitWidth: 390
     implicitHeight: 80
@@ -37,8 +50,7 @@ Rectangle {
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: Math.min(root.width / (2 * root.n), root.height * 0.55)
                         height: root.height * 0.55
-                        name: (root.redraws, cell.modelData.isChecked()) ? cell.modelData.imageChecked
-                                                                          : cell.modelData.imageUnchecked
+                        name: root.imageOf(cell.modelData, root.redraws)
                     }
                     Item { width: 1; height: root.height * 0.09 }
                     Text {
@@ -57,10 +69,7 @@ Rectangle {
                 }
 
                 TapHandler {
-                    onTapped: {
-                        cell.modelData.run()
-                        root.redraws++
-                    }
+                    onTapped: root.run(cell.modelData)
                 }
             }
         }

@@ -36,6 +36,7 @@ Rectangle {
         }
         KeeperPicture {
             objectName: "divingKeeper"
+            kit: root.model.keeperKit
             visible: root.model.ballKicked && root.hasPose
             width: root.bigW * 0.42
             height: width * 246 / 367
@@ -48,6 +49,7 @@ Rectangle {
         }
         KeeperPicture {
             objectName: "standingKeeper"
+            kit: root.model.keeperKit
             height: root.bigW * 0.27
             width: height * 367 / 246
             x: (inner.width - width) / 2

@@ -30,8 +30,8 @@ void paintGoal(QPainter& p) {
 }
 
 // A keeper figure: the body from the hips towards the shoulders, the far arm to the glove.
-void paintKeeper(QPainter& p, QPointF hips, QPointF shoulders, QPointF glove, QPointF otherGlove) {
-    const QColor kit(0x1b, 0xb3, 0x4a);
+void paintKeeper(QPainter& p, const QColor& kit, QPointF hips, QPointF shoulders, QPointF glove,
+                 QPointF otherGlove) {
     const QColor skin(0xe8, 0xb9, 0x8c);
     const QColor gloveColor(0xff, 0xe0, 0x3d);
     QPen limb(kit, 16, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -56,15 +56,15 @@ void paintKeeper(QPainter& p, QPointF hips, QPointF shoulders, QPointF glove, QP
     p.drawEllipse(otherGlove, 8, 8);
 }
 
-void paintNamed(QPainter& p, const QString& name) {
+void paintNamed(QPainter& p, const QString& name, const QColor& kit) {
     p.setRenderHint(QPainter::Antialiasing);
     if (name == QLatin1String("goal")) {
         paintGoal(p);
         return;
     }
     if (name == QLatin1String("goal0")) {
-        paintKeeper(p, QPointF(kW / 2, kH * 0.62), QPointF(kW / 2, kH * 0.38), QPointF(kW / 2 - 40, kH * 0.3),
-                    QPointF(kW / 2 + 40, kH * 0.3));
+        paintKeeper(p, kit, QPointF(kW / 2, kH * 0.62), QPointF(kW / 2, kH * 0.38),
+                    QPointF(kW / 2 - 40, kH * 0.3), QPointF(kW / 2 + 40, kH * 0.3));
         return;
     }
     for (const GoalkeeperPose& pose : GoalkeeperPose::allPoses()) {
@@ -78,7 +78,7 @@ void paintNamed(QPainter& p, const QString& name) {
         const QPointF shoulders = glove - unit * std::min(60.0, length * 0.5);
         const QPointF hips = shoulders - unit * 55;
         const QPointF other = shoulders + QPointF(-unit.y(), unit.x()) * 28 + unit * 20;
-        paintKeeper(p, hips, shoulders, glove, other);
+        paintKeeper(p, kit, hips, shoulders, glove, other);
         return;
     }
 }
@@ -104,6 +104,14 @@ void KeeperPicture::setFlip(bool flip) {
     update();
 }
 
+void KeeperPicture::setKit(const QColor& kit) {
+    const QColor shown = kit.isValid() ? kit : defaultKit();
+    if (m_kit == shown) return;
+    m_kit = shown;
+    Q_EMIT nameChanged();
+    update();
+}
+
 void KeeperPicture::paint(QPainter* painter) {
     // The picture's own frame is stretched onto the item, so a pixel of the pose table lands at
     // the same fraction of the item.
@@ -113,11 +121,11 @@ void KeeperPicture::paint(QPainter* painter) {
         painter->scale(-1, 1);
     }
     painter->scale(width() / kW, height() / kH);
-    paintNamed(*painter, m_name);
+    paintNamed(*painter, m_name, m_kit);
     painter->restore();
 }
 
-QImage KeeperPicture::render(const QString& name, QSize size, bool flip) {
+QImage KeeperPicture::render(const QString& name, QSize size, bool flip, const QColor& kit) {
     QImage img(size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
@@ -126,7 +134,7 @@ QImage KeeperPicture::render(const QString& name, QSize size, bool flip) {
         p.scale(-1, 1);
     }
     p.scale(size.width() / kW, size.height() / kH);
-    paintNamed(p, name);
+    paintNamed(p, name, kit.isValid() ? kit : defaultKit());
     return img;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
@@ -13,6 +14,8 @@ class KeeperPicture : public QQuickPaintedItem {
     QML_ELEMENT
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
     Q_PROPERTY(bool flip READ flip WRITE setFlip NOTIFY nameChanged)
+    // The keeper's shirt: the main colour of the kit of the side he keeps goal for.
+    Q_PROPERTY(QColor kit READ kit WRITE setKit NOTIFY nameChanged)
 
 public:
     explicit KeeperPicture(QQuickItem* parent = nullptr);
@@ -20,9 +23,14 @@ public:
     void setName(const QString& name);
     bool flip() const { return m_flip; }
     void setFlip(bool flip);
+    QColor kit() const { return m_kit; }
+    void setKit(const QColor& kit);
     void paint(QPainter* painter) override;
 
-    static QImage render(const QString& name, QSize size, bool flip = false);
+    // The green of a side without a kit of its own.
+    static QColor defaultKit() { return QColor(0x1b, 0xb3, 0x4a); }
+    static QImage render(const QString& name, QSize size, bool flip = false,
+                         const QColor& kit = defaultKit());
 
 Q_SIGNALS:
     void nameChanged();
@@ -30,6 +38,7 @@ Q_SIGNALS:
 private:
     QString m_name;
     bool m_flip = false;
+    QColor m_kit = defaultKit();
 };
 
 } // namespace zorv::matchview

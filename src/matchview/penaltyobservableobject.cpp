@@ -1,9 +1,11 @@
 #include "matchview/penaltyobservableobject.h"
 
 #include "base/random.h"
+#include "matchview/keeperpicture.h"
 #include "matchview/matchclock.h"
 #include "matchview/matchobservableobject.h"
 #include "matchview/matchviewcontext.h"
+#include "ui/customkit.h"
 
 namespace zorv::matchview {
 
@@ -46,6 +48,22 @@ void PenaltyObservableObject::setMatch(MatchObservableObject* match) {
     }
     Q_EMIT matchChanged();
     Q_EMIT changed();
+}
+
+QColor PenaltyObservableObject::kitColour(qint64 data1, qint64 data2) {
+    const auto parts = ui::CustomKit::decodeParts(data1, data2);
+    const auto background = parts.find(ui::KitPartType::BACKGROUND);
+    if (background == parts.end() || background->second.colors.empty()) return KeeperPicture::defaultKit();
+    return QColor::fromRgba(static_cast<QRgb>(background->second.colors.front()));
+}
+
+QColor PenaltyObservableObject::keeperKit() const {
+    if (!m_match || !m_kick) return KeeperPicture::defaultKit();
+    // The player's side is the first; when it shoots, the other side keeps goal.
+    const QVariantMap side = myShot() ? m_match->team2() : m_match->team1();
+    if (!side.contains(QStringLiteral("kitId"))) return KeeperPicture::defaultKit();
+    return kitColour(side.value(QStringLiteral("kitId")).toLongLong(),
+                     side.value(QStringLiteral("kitCdId")).toLongLong());
 }
 
 void PenaltyObservableObject::choosePlace(int place) {

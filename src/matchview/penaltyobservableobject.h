@@ -2,6 +2,7 @@
 
 #include "matchview/penaltykick.h"
 
+#include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QVariantMap>
@@ -29,6 +30,8 @@ class PenaltyObservableObject : public QObject {
     Q_PROPERTY(QString ballImage MEMBER m_ballImage NOTIFY matchChanged)
     Q_PROPERTY(qint64 card1 MEMBER m_card1 NOTIFY matchChanged)
     Q_PROPERTY(qint64 card2 MEMBER m_card2 NOTIFY matchChanged)
+    // The shirt of the keeper: the main colour of the kit of the side that does not shoot.
+    Q_PROPERTY(QColor keeperKit READ keeperKit NOTIFY matchChanged)
     Q_PROPERTY(bool active READ active NOTIFY changed)
     Q_PROPERTY(bool showLines READ showLines NOTIFY changed)
     Q_PROPERTY(bool showBall READ showBall NOTIFY changed)
@@ -50,6 +53,9 @@ public:
 
     int chances() const { return m_kick ? m_kick->chances() : 0; }
     bool myShot() const { return m_kick && m_kick->myShot(); }
+    QColor keeperKit() const;
+    // The main colour of a kit from its two stored words: its background's first colour.
+    static QColor kitColour(qint64 data1, qint64 data2);
     bool active() const { return m_kick && m_kick->active(); }
     bool showLines() const { return !m_kick || m_kick->showLines(); }
     bool showBall() const { return m_kick && m_kick->showBall(); }

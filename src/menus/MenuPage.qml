@@ -14,10 +14,13 @@ Item {
     readonly property string page: MenuCatalogue.tabs()[index].page
     readonly property var backgrounds: ({ main: "stadium1", offline: "stadium2", packs: "stadium3",
                                           online: "stadium4", others: "stadium5" })
-    // Re-read whenever the check's answer or the equipped badge changes.
-    readonly property var tiles: {
-        MenuCatalogue.versionCheckPassed
-        return MenuCatalogue.tiles(page, GameEnvironment.badge)
+    // Re-read whenever the check's answer or the equipped badge changes: both are passed into the
+    // read, so the binding depends on them (a bare read beside the call would be dropped by the
+    // QML compiler).
+    readonly property var tiles: root.tilesFor(page, GameEnvironment.badge, MenuCatalogue.versionCheckPassed)
+
+    function tilesFor(page, badge, checkPassed) {
+        return MenuCatalogue.tiles(page, badge)
     }
 
     objectName: "page_" + page

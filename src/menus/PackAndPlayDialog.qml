@@ -13,8 +13,11 @@ Column {
     property var action: null
     signal dismissRequested
 
-    readonly property var form: {
-        isDisplayed
+    // Read again each time the dialog shows: the flag is passed into the read, so the binding
+    // depends on it (a bare read beside the call would be dropped by the QML compiler).
+    readonly property var form: root.storedForm(isDisplayed)
+
+    function storedForm(shown) {
         return MenuCatalogue.packAndPlayForm()
     }
 

@@ -13,7 +13,7 @@ Column {
     required property int treeId
     required property int nodeNum
     property bool buyInProgress: false
-    readonly property var info: (root.model.objectVersion, root.model.nodeInfo(root.treeId, root.nodeNum))
+    readonly property var info: root.model.nodeInfo(root.treeId, root.nodeNum, root.model.objectVersion)
     readonly property bool available: info.state === "available"
 
     signal closeRequested

@@ -13,7 +13,7 @@ Flickable {
     required property int treeId
     signal nodeClicked(int nodeNum)
 
-    readonly property var laid: width > 0 ? (root.model.objectVersion, root.model.layout(root.treeId, width)) : ({})
+    readonly property var laid: width > 0 ? root.model.layout(root.treeId, width, root.model.objectVersion) : ({})
 
     objectName: "skillTreeView" + treeId
     clip: true

@@ -98,8 +98,8 @@ struct BallRow {
 
 constexpr std::array<BallRow, 35> kBallRows = {{
     {"BALL_WC_2022_F", "ball_wc2022_final", "2022 Globe Cup Final"},
-    {"BALLUCL23", "ball_ucl_2023_final", "2022 Star Cup Final"},
-    {"BALL25", "ball_ucl_2022_final", "2022 Star Cup FInal"},
+    {"BALLUCL23", "ball_ucl_2023_final", "2023 Star Cup Final"},
+    {"BALL25", "ball_ucl_2022_final", "2022 Star Cup Final"},
     {"BALL24", "ball_ucl_final_2021", "2021 Star Cup Final"},
     {"BALL20", "ball_euro_2020_final", "2020 Nations Cup Final"},
     {"BALL23", "ball_ucl_2020_final", "2020 Star Cup Final"},
@@ -114,7 +114,7 @@ constexpr std::array<BallRow, 35> kBallRows = {{
     {"BALL26", "ball_ucl_2014_final", "2014 Star Cup Final"},
     {"BALL16", "ball_euro_2012_final", "2012 Nations Cup Final"},
     {"BALL10", "ball_wc_2010_final", "2010 Globe Cup Final"},
-    {"BALL14", "ball_euro_2008_final", "2006 Nations Cup Final"},
+    {"BALL14", "ball_euro_2008_final", "2008 Nations Cup Final"},
     {"BALL8", "ball_wc_2006_final", "2006 Globe Cup Final"},
     {"BALL_WC_2022", "ball_wc2022", "2022 Globe Cup"},
     {"BALL19", "ball_euro_2020", "2020 Nations Cup"},
@@ -131,7 +131,7 @@ constexpr std::array<BallRow, 35> kBallRows = {{
     {"BALL32", "ball_euro_2024_final", "2024 Nations Cup Final"},
     {"BALL33", "ball_ucl_2024", "2024 Star Cup"},
     {"BALL34", "ball_ca_2024", "2024 Southern Nations"},
-    {"BALL35", "ball_copa_2024_final", "2024 Southern Nations"},
+    {"BALL35", "ball_copa_2024_final", "2024 Southern Nations Final"},
 }};
 constexpr std::array<int, 5> kLateBallPoints = {2, 4, 1, 3, 5};
 
@@ -139,7 +139,7 @@ constexpr std::array<int, 5> kLateBallPoints = {2, 4, 1, 3, 5};
 constexpr std::array<const char*, 30> kBootDescs = {
     "Copa Pure",    "Speedportal",    "Speedportal",   "Speedportal",    "Future Ultimate",
     "Copa Pure",    "Ultra Ultimate", "Vapor 14",      "11 Pro",         "Future Ultimate",
-    "Phantom GX",   "Copa Pure",      "Superlfy",      "Ultra Ultimate", "Crazyfast",
+    "Phantom GX",   "Copa Pure",      "Superfly",      "Ultra Ultimate", "Crazyfast",
     "Superfly",     "Superfly",       "Phantom GX",    "Speedportal",    "Ultra Ultimate",
     "Speedportal",  "Superfly",       "Superfly",      "Superfly 9 KM",  "Strike Elite",
     "Phantom Luna", "Phantom GX",     "Tiempo Legend", "Velocity Pro",   "Speedportal Leyenda"};

@@ -11,14 +11,16 @@ Item {
 
     property LogoListObservableObject logos: null
     property int row: 0
-    property int revision: 0           // bumped on every change, so the cells re-read the engine
+    // Bumped on every change of this logo; passed into each read of the engine below, so the
+    // bindings run again (a bare read beside the call is dropped by the QML compiler).
+    property int revision: 0
     property int pendingHint: -1       // the hint whose confirmation is open
     property string toastText: ""
     property real shake: 0             // raised by 1 for each wrong answer; drives the shake
 
-    readonly property var cells: { revision; return logos ? logos.answerCells(row) : [] }
-    readonly property var offered: { revision; return logos ? logos.letters(row) : [] }
-    readonly property bool solved: { revision; return logos ? logos.isSolved(row) : false }
+    readonly property var cells: logos ? logos.answerCells(row, revision) : []
+    readonly property var offered: logos ? logos.letters(row, revision) : []
+    readonly property bool solved: logos ? logos.isSolved(row, revision) : false
     readonly property real cellSize: Math.min(root.width / 10.5, 44)
 
     objectName: "logoPage" + row
@@ -114,6 +116,7 @@ Item {
                                     color: slot.cell.locked ? "#1f5fd6" : "#f2f2f2"
                                     border.color: "#101416"
                                     ShadowText {
+                                        objectName: "answerText" + slot.slotIndex
                                         anchors.centerIn: parent
                                         text: slot.cell.text
                                         font: Fonts.dinBold(Math.max(1, root.cellSize * 0.6))
@@ -189,6 +192,7 @@ Item {
         }
 
         ShadowText {
+            objectName: "solvedText"
             visible: root.solved
             anchors.horizontalCenter: parent.horizontalCenter
             text: L10n.text("logo_solved")

@@ -19,6 +19,12 @@ StdNavigationBar {
     Component.onCompleted: root.model.loadSquads()
     StackView.onActivated: if (!root.model.inProgress) root.model.loadSquads()
 
+    // A row's tap, run here rather than in the row: choosing the squad changes the list, which
+    // destroys the row and the context its handler runs in.
+    function open(id) {
+        if (root.model.selectSquad(id)) Navigator.push(root.navigation, squadScreen, {})
+    }
+
     function remainingText(seconds) {
         const h = Math.floor(seconds / 3600)
         return h >= 24 ? L10n.format("voting_days_left", [Math.floor(h / 24)])
@@ -55,6 +61,7 @@ StdNavigationBar {
         delegate: Rectangle {
             id: row
             required property var modelData
+            objectName: "squad" + modelData.id
             width: ListView.view.width
             height: 72
             radius: 10
@@ -81,6 +88,7 @@ StdNavigationBar {
                 }
             }
             ShadowText {
+                objectName: "rowResult"
                 anchors.right: parent.right
                 anchors.rightMargin: 14
                 anchors.verticalCenter: parent.verticalCenter
@@ -91,10 +99,7 @@ StdNavigationBar {
             }
             MouseArea {
                 anchors.fill: parent
-                onClicked: {
-                    if (root.model.selectSquad(row.modelData.id))
-                        Navigator.push(root.navigation, squadScreen, {})
-                }
+                onClicked: root.open(row.modelData.id)
             }
         }
     }

@@ -4,7 +4,7 @@ import Zorv.Base
 import Zorv.Ui
 
 // The search box of the team guesser: a text field and up to ten matching nations or clubs; a tap
-// on a row empties the text and hands the row's id back.
+// on a row hands the row's id back and empties the text.
 Column {
     id: root
 
@@ -15,6 +15,13 @@ Column {
     signal itemChosen(int id)
 
     function type(text) { field.text = text }
+    // A row's tap, run here rather than in the row: emptying the text empties the results, which
+    // destroys the row (and the context its handler runs in), so the id is handed back first and
+    // the text emptied last.
+    function choose(id) {
+        root.itemChosen(id)
+        field.text = ""
+    }
 
     spacing: 4
 
@@ -86,11 +93,7 @@ Column {
             }
             MouseArea {
                 anchors.fill: parent
-                onClicked: {
-                    const id = resultRow.modelData.id
-                    field.text = ""
-                    root.itemChosen(id)
-                }
+                onClicked: root.choose(resultRow.modelData.id)
             }
         }
     }

@@ -20,6 +20,8 @@ Item {
     readonly property bool completed: game.completed
     readonly property int headerTeamId: completed ? game.teamId : notGuessedTeamId
 
+    objectName: "teamPage" + row
+
     OneTeamGuesserObservableObject { id: game; teams: root.teams; row: root.row }
 
     function pick(id) {

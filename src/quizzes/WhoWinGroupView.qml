@@ -103,6 +103,8 @@ StdNavigationBar {
                                         model: [-1, 1]
                                         delegate: Rectangle {
                                             required property int modelData
+                                            objectName: "step" + match.index + "_" + side.modelData
+                                                        + (modelData < 0 ? "down" : "up")
                                             width: 24
                                             height: 24
                                             radius: 12

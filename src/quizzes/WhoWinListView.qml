@@ -18,6 +18,12 @@ StdNavigationBar {
     Component.onCompleted: root.model.loadGroups()
     StackView.onActivated: if (!root.model.inProgress) root.model.loadGroups()
 
+    // A row's tap, run here rather than in the row: choosing the group changes the list, which
+    // destroys the row and the context its handler runs in.
+    function open(id) {
+        if (root.model.selectGroup(id)) Navigator.push(root.navigation, groupScreen, {})
+    }
+
     VotingRewardsButton {
         id: rewardsButton
         y: 8
@@ -62,6 +68,7 @@ StdNavigationBar {
         delegate: Rectangle {
             id: row
             required property var modelData
+            objectName: "group" + modelData.id
             width: ListView.view.width
             height: 72
             radius: 10
@@ -88,6 +95,7 @@ StdNavigationBar {
                 }
             }
             ShadowText {
+                objectName: "rowResult"
                 anchors.right: parent.right
                 anchors.rightMargin: 14
                 anchors.verticalCenter: parent.verticalCenter
@@ -98,10 +106,7 @@ StdNavigationBar {
             }
             MouseArea {
                 anchors.fill: parent
-                onClicked: {
-                    if (root.model.selectGroup(row.modelData.id))
-                        Navigator.push(root.navigation, groupScreen, {})
-                }
+                onClicked: root.open(row.modelData.id)
             }
         }
     }

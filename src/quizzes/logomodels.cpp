@@ -231,11 +231,11 @@ LogoEngine* LogoListObservableObject::engine(int row) {
     return row >= 0 && row < rowCount() ? m_items[static_cast<size_t>(row)].engine.get() : nullptr;
 }
 
-bool LogoListObservableObject::isSolved(int row) const {
+bool LogoListObservableObject::isSolved(int row, int /*revision*/) const {
     return row >= 0 && row < rowCount() && m_items[static_cast<size_t>(row)].completed;
 }
 
-QVariantList LogoListObservableObject::answerCells(int row) const {
+QVariantList LogoListObservableObject::answerCells(int row, int /*revision*/) const {
     QVariantList out;
     if (row < 0 || row >= rowCount()) return out;
     const Item& item = m_items[static_cast<size_t>(row)];
@@ -255,7 +255,7 @@ QVariantList LogoListObservableObject::answerCells(int row) const {
     return out;
 }
 
-QVariantList LogoListObservableObject::letters(int row) const {
+QVariantList LogoListObservableObject::letters(int row, int /*revision*/) const {
     QVariantList out;
     if (row < 0 || row >= rowCount()) return out;
     const Item& item = m_items[static_cast<size_t>(row)];

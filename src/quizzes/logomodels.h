@@ -82,10 +82,13 @@ public:
     int solvedCount() const;
 
     // The answer cells of a logo: {text, separator, hash, blocked, locked}, two rows of nine.
-    Q_INVOKABLE QVariantList answerCells(int row) const;
+    // A page passes its own change count as `revision`: the value is not used, but a binding that
+    // passes it reads it, so it runs again on every change (a bare read of the count beside the
+    // call would be dropped by the QML compiler, and the page would never redraw).
+    Q_INVOKABLE QVariantList answerCells(int row, int revision = 0) const;
     // The 14 offered letters: {text, available}.
-    Q_INVOKABLE QVariantList letters(int row) const;
-    Q_INVOKABLE bool isSolved(int row) const;
+    Q_INVOKABLE QVariantList letters(int row, int revision = 0) const;
+    Q_INVOKABLE bool isSolved(int row, int revision = 0) const;
     Q_INVOKABLE QString imageOf(int row) const { return data(index(row), ImageRole).toString(); }
     Q_INVOKABLE QString maskOf(int row) const { return data(index(row), MaskRole).toString(); }
     // "solved", "wrong" (a full answer that is not right, also when the tap placed nothing), "placed",

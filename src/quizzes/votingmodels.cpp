@@ -175,7 +175,47 @@ QString pendingClaimKey(const QString& key) {
     return QStringLiteral("voting_claim_request_") + key;
 }
 
+// A reward the server gave under `key` that the device has not taken yet: its pack code. The
+// claim's request id stays beside it, so even a device that cannot keep this mark asks the
+// server again under the same id, and its "taken now" pays.
+const QString kOwedRewardPrefix = QStringLiteral("voting_reward_owed_");
+
+QString owedRewardKey(const QString& key) {
+    return kOwedRewardPrefix + key;
+}
+
 } // namespace
+
+QStringList VotingObservableBase::payOwedRewards() {
+    auto& defaults = base::UserDefaults::standard();
+    QStringList paid;
+    for (const QString& entry : defaults.keys()) {
+        if (!entry.startsWith(kOwedRewardPrefix)) continue;
+        const QString key = entry.mid(kOwedRewardPrefix.size());
+        const QString pack = defaults.string(entry);
+        const rewards::RewardLedger ledger;
+        const bool now = !pack.isEmpty() && ledger.claimOnce(key, {rewards::PackRewardItem::make(pack)});
+        // Refused again: it stays owed for the next try.
+        if (!now && !ledger.isClaimed(key) && !pack.isEmpty()) continue;
+        defaults.change({{entry, std::nullopt}, {pendingClaimKey(key), std::nullopt}});
+        qCDebug(lcQuizzes) << "Owed voting reward" << key << (now ? "paid" : "was paid before");
+        if (now) paid.append(pack);
+    }
+    return paid;
+}
+
+bool VotingObservableBase::payOwedHere(const QString& key) {
+    const bool owed = !key.isEmpty() && base::UserDefaults::standard().contains(owedRewardKey(key));
+    const QStringList paid = payOwedRewards();
+    for (const QString& pack : paid)
+        Q_EMIT rewardPaid(pack);
+    const bool paidHere = owed && !base::UserDefaults::standard().contains(owedRewardKey(key));
+    if (owed)
+        m_message =
+            text(paidHere ? QStringLiteral("voting_reward_taken") : QStringLiteral("voting_reward_owed"));
+    if (owed || !paid.isEmpty()) Q_EMIT changed();
+    return owed;
+}
 
 QString VotingObservableBase::claimRequestId(const QString& key) {
     auto& defaults = base::UserDefaults::standard();
@@ -198,8 +238,18 @@ void VotingObservableBase::applyReward(const std::optional<std::int64_t>& code, 
     if (code) {
         if (*code == voting::kAccepted || *code == voting::kAlreadyTaken) m_rewardTaken = true;
         // The local record first: a replayed "taken now" after a kill between the two finds it.
+        const rewards::RewardLedger ledger;
         const bool paid = pack && *code == voting::kAccepted &&
-                          rewards::RewardLedger().claimOnce(key, {rewards::PackRewardItem::make(*pack)});
+                          ledger.claimOnce(key, {rewards::PackRewardItem::make(*pack)});
+        if (pack && *code == voting::kAccepted && !paid && !ledger.isClaimed(key)) {
+            // The server gave it, the device would not take it: owed, never lost. The claim's
+            // request id stays too, so a retry is the same claim.
+            base::UserDefaults::standard().setString(owedRewardKey(key), *pack);
+            qCWarning(lcQuizzes) << "Voting reward" << key << "taken on the server and owed on the device";
+            m_message = text(QStringLiteral("voting_reward_owed"));
+            Q_EMIT changed();
+            return;
+        }
         base::UserDefaults::standard().remove(pendingClaimKey(key));
         qCDebug(lcQuizzes) << "Voting reward" << key << "answered" << *code << (paid ? "and paid" : "");
         if (paid) {
@@ -286,6 +336,7 @@ QVariantMap PredictorObservableObject::selected() const {
 }
 
 void PredictorObservableObject::loadSquads() {
+    payOwedHere();
     if (!beginLoad()) return;
     QPointer<PredictorObservableObject> self(this);
     VotingCloudFunDao(transport(), catalogue()).predictorGetAllVoting(appVersion(), [self](auto result) {
@@ -377,6 +428,8 @@ void PredictorObservableObject::claimReward() {
     const QVariantMap shown = squadMap(*s, m_currentTime);
     const QString pack = shown.value(QStringLiteral("rewardPack")).toString();
     const std::int64_t id = *s->id;
+    // A reward owed from an earlier claim is paid here, without asking the server again.
+    if (payOwedHere(predictorRewardKey(id))) return;
     QPointer<PredictorObservableObject> self(this);
     VotingCloudFunDao(transport())
         .predictorGetReward(id, claimRequestId(predictorRewardKey(id)), [self, id, pack](auto code) {
@@ -454,6 +507,7 @@ QVariantMap WhoWinObservableObject::selected() const {
 }
 
 void WhoWinObservableObject::loadGroups() {
+    payOwedHere();
     if (!beginLoad()) return;
     QPointer<WhoWinObservableObject> self(this);
     VotingCloudFunDao(transport(), catalogue()).whoWinGetAllVoting(appVersion(), [self](auto result) {
@@ -525,6 +579,7 @@ void WhoWinObservableObject::claimReward() {
     if (!g || !g->id) return;
     const QString pack = groupMap(*g, m_currentTime, false).value(QStringLiteral("rewardPack")).toString();
     const std::int64_t id = *g->id;
+    if (payOwedHere(whoWinRewardKey(id))) return;
     QPointer<WhoWinObservableObject> self(this);
     VotingCloudFunDao(transport())
         .whoWinGetReward(id, claimRequestId(whoWinRewardKey(id)), [self, id, pack](auto code) {

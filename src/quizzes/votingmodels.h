@@ -42,6 +42,12 @@ public:
     Q_INVOKABLE QVariant packRewardView(const QString& packCode) const;
     Q_INVOKABLE void clearMessage();
 
+    // Pays the rewards the server gave that this device could not take when they were claimed (a
+    // full or failing device refused the unit), each once under its own key; a reward the device
+    // still refuses stays owed. Run at start-up, when a voting list loads and before a claim.
+    // Answers the packs paid now.
+    static QStringList payOwedRewards();
+
 Q_SIGNALS:
     void changed();
     // A pack was paid into the stored packs.
@@ -62,8 +68,12 @@ protected:
     static bool hasPendingClaim(const QString& key);
     // The server's answer to a reward claim: only its "taken now" (0) pays, once under `key`. A
     // reward taken before (on another device, or before a reinstall) pays nothing here.
+    // When the server took the claim but the device refuses the unit that pays it, the reward is
+    // kept as owed, with its claim, and paid by `payOwedRewards`.
     void applyReward(const std::optional<std::int64_t>& code, const QString& key,
                      const std::optional<QString>& pack);
+    // Pays what is owed; true when the reward under `key` was owed and is paid now.
+    bool payOwedHere(const QString& key = {});
     void showCode(const std::optional<std::int64_t>& code, const char* acceptedKey);
     static std::int64_t appVersion();
 

@@ -83,6 +83,7 @@ Item {
             required property int mask
             required property int stamina
 
+            objectName: "fieldSlot" + slot
             visible: starter
             width: root.width * 0.235
             height: root.height * 0.176

@@ -276,6 +276,13 @@ TEST_F(MatchScreens, AnInteractiveChanceIsPlayedAsAPenaltyDuel) {
         EXPECT_EQ(card1, 11);
         EXPECT_TRUE(card2 >= 100 && card2 <= 110) << card2;
     }
+    // The keeper wears the kit of the side that does not shoot.
+    QQuickItem* keeper = zorv::test::findItem(view, "standingKeeper");
+    ASSERT_NE(keeper, nullptr);
+    const QVariantMap keeping = myShot ? model->team2() : model->team1();
+    EXPECT_EQ(
+        keeper->property("kit").value<QColor>(),
+        PenaltyObservableObject::kitColour(keeping["kitId"].toLongLong(), keeping["kitCdId"].toLongLong()));
     // The substitutions stay in reach over the waiting duel: a tap on the button pauses the match.
     QQuickItem* changes = zorv::test::findItem(view, "changesButton");
     ASSERT_NE(changes, nullptr);

@@ -1,5 +1,9 @@
 #include "matchview/keeperpicture.h"
+#include "matchview/matchobservableobject.h"
 #include "matchview/penaltykick.h"
+#include "matchview/penaltyobservableobject.h"
+#include "ui/colorsadapter.h"
+#include "ui/customkit.h"
 
 #include "match/dotactions.h"
 
@@ -129,6 +133,37 @@ TEST(PenaltyRulesTest, EveryDiveHoldsItsGloveAtThePosePixel) {
         EXPECT_GT(c.red(), 200) << pose.goalResId.toStdString() << (pose.flip ? " flipped" : "");
         EXPECT_GT(c.green(), 180) << pose.goalResId.toStdString();
         EXPECT_LT(c.blue(), 120) << pose.goalResId.toStdString();
+    }
+}
+
+// Every keeper picture wears the kit it is given, and the kit's colour is read from a side's two
+// stored words: its background's colour.
+TEST(PenaltyRulesTest, TheKeeperWearsTheKitOfHisSide) {
+    const auto countOf = [](const QImage& img, const QColor& colour) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                n += img.pixelColor(x, y) == colour ? 1 : 0;
+        return n;
+    };
+    const auto kitPixels = [&](const QString& name, const QColor& kit) {
+        return countOf(KeeperPicture::render(name, {367, 246}, false, kit), kit);
+    };
+    const QColor red(0xd0, 0x20, 0x20);
+    for (int i = 0; i <= 7; ++i) {
+        const QString name = QStringLiteral("goal%1").arg(i);
+        EXPECT_GT(kitPixels(name, red), 300) << name.toStdString();
+        EXPECT_EQ(countOf(KeeperPicture::render(name, {367, 246}, false, red), KeeperPicture::defaultKit()),
+                  0)
+            << name.toStdString() << ": no green left";
+    }
+
+    using ui::KitPartType;
+    for (const int index : {5, 20, 41}) {
+        const std::uint64_t onPalette = ui::ColorsAdapter::colorAt(index);
+        const ui::CustomKit kit(0, {{KitPartType::BACKGROUND, {{onPalette}, "BACKGROUND"}}});
+        EXPECT_EQ(PenaltyObservableObject::kitColour(kit.packPartIndexes(), kit.packColors()),
+                  QColor::fromRgba(static_cast<QRgb>(onPalette)));
     }
 }
 

@@ -73,6 +73,41 @@ TEST_F(MiniGameScreens, MemoryPlaysThroughHelpAndResult) {
     EXPECT_EQ(fake.claims.size(), 1u);
 }
 
+// A wrong pair as a player turns it: both tiles face up, a third tap in the pause turns nothing,
+// and after the pause both turn back; the tries header counts the try.
+TEST_F(MiniGameScreens, AWrongPairTurnsBackAndATapInThePauseTurnsNothing) {
+    QQuickItem* view = harness.load(QStringLiteral("GreenMemoryView"), {}, QStringLiteral("Zorv.Minigames"));
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    harness.settle(200);
+    auto* game = view->property("game").value<MemoryObservableObject*>();
+    ASSERT_NE(game, nullptr);
+    // Three tiles of three different pairs.
+    std::vector<int> picks;
+    std::set<int> pairs;
+    for (int p = 0; p < 16 && picks.size() < 3; ++p)
+        if (pairs.insert(game->tiles()[std::size_t(p)].num).second) picks.push_back(p);
+    const auto tile = [&](int p) { return harness.item(("memoryTile_" + std::to_string(p)).c_str()); };
+    const auto faceUp = [&](int p) { return tile(p)->property("flipped").toBool(); };
+    const auto tapTile = [&](int p) {
+        ASSERT_TRUE(harness.tap(("memoryTile_" + std::to_string(p)).c_str()));
+        harness.settle(900); // the turn takes 0.8 s
+    };
+    tapTile(picks[0]);
+    EXPECT_TRUE(faceUp(picks[0]));
+    tapTile(picks[1]);
+    EXPECT_TRUE(faceUp(picks[0]));
+    EXPECT_TRUE(faceUp(picks[1]));
+    tapTile(picks[2]);
+    EXPECT_FALSE(faceUp(picks[2])) << "a tap during the pause turns nothing";
+    fake.clock.advance(2000);
+    harness.settle(900);
+    for (const int p : picks)
+        EXPECT_FALSE(faceUp(p)) << p;
+    EXPECT_EQ(game->score(), 1);
+    tapTile(picks[2]);
+    EXPECT_TRUE(faceUp(picks[2])) << "after the pause a tap turns a tile again";
+}
+
 TEST_F(MiniGameScreens, Game2048SwipesFinishesAndListsRewards) {
     QQuickItem* view = harness.load(QStringLiteral("Main2048View"), {}, QStringLiteral("Zorv.Minigames"));
     ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
@@ -98,7 +133,8 @@ TEST_F(MiniGameScreens, Game2048SwipesFinishesAndListsRewards) {
     tap(harness.window(), findNamed(view, QStringLiteral("finishButton")));
     harness.settle(300);
     EXPECT_TRUE(logic->showResetDialog());
-    logic->finishGame();
+    // The warning's FINISH ends the game.
+    ASSERT_TRUE(harness.tap("decision2"));
     fake.clock.advance(1000);
     harness.settle(700);
     EXPECT_TRUE(logic->showRewards());
@@ -122,11 +158,24 @@ TEST_F(MiniGameScreens, DuelAnswersByTapAndEndsInTheRewardDialog) {
     harness.settle(1100);
     EXPECT_EQ(duel->score(), 1);
     EXPECT_FALSE(duel->hidden());
-    // Three wrong answers end the game.
+    // Three wrong cards tapped end the game; each takes one of the balls at the top.
+    const auto livesShown = [&] {
+        int n = 0;
+        for (int i = 0; i < 3; ++i)
+            n += findNamed(view, QStringLiteral("life_%1").arg(i))->opacity() > 0 ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(livesShown(), 3);
     for (int i = 0; i < 3; ++i) {
         fake.clock.advance(DuelGameObservableObject::kRevealMs + DuelGameObservableObject::kSlideMs);
+        harness.settle(300);
+        ASSERT_TRUE(duel->hidden()) << "the next question is open";
+        const int wrong = (duel->currentAnswerIndex() + 1) % 4;
+        ASSERT_TRUE(harness.tapWhenResting(
+            [&] { return findNamed(board, QStringLiteral("duelCard_%1").arg(wrong)); }));
         harness.settle(100);
-        duel->answer((duel->currentAnswerIndex() + 1) % 4);
+        EXPECT_EQ(livesShown(), 2 - i);
+        EXPECT_EQ(duel->score(), 1) << "a wrong card scores nothing";
     }
     fake.clock.advance(DuelGameObservableObject::kRevealMs + DuelGameObservableObject::kSlideMs);
     harness.settle(600);
@@ -230,6 +279,17 @@ TEST_F(MiniGameScreens, PackAndPlayRevealsSkipsBuildsAndShowsTheResult) {
     picker.setChoosableCardIds(game->pickerCardIds());
     picker.setPosition(QStringLiteral("GK"));
     EXPECT_EQ(picker.count(), int(drawnKeepers.size()));
+    // A card placed as a player places it: a tap on the keeper's place opens the picker of the
+    // drawn cards, and a tap on one of them puts it there and closes the picker.
+    EXPECT_FALSE(harness.item("fieldSlot0")->property("filled").toBool());
+    ASSERT_TRUE(harness.tap("fieldSlot0"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("pickerTile0") != nullptr; }))
+        << "the picker opens";
+    ASSERT_TRUE(harness.tap("pickerTile0"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("pickerTile0") == nullptr; })) << "and closes";
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("fieldSlot0")->property("filled").toBool(); }))
+        << "the card is on the pitch";
+    EXPECT_FALSE(harness.item("fieldSlot0")->property("name").toString().isEmpty());
 
     // The clock runs out: the result is computed once, then the bot's eleven is placed.
     game->finish(90);

@@ -107,6 +107,37 @@ TEST(ProPlayerPartDao, BallDescriptionsNameNoRealCompetition) {
     EXPECT_EQ(dao().findPartByName("BALL33")->desc, "2024 Star Cup");
 }
 
+// Every ball's description says what its picture's code says: the year, the competition the code
+// word stands for, and "Final" exactly when the code names a final (one code spells it "fianl").
+TEST(ProPlayerPartDao, EachBallsDescriptionReadsItsPictureCode) {
+    const std::map<QString, QString> competitions = {{"wc", "Globe Cup"},
+                                                     {"ucl", "Star Cup"},
+                                                     {"euro", "Nations Cup"},
+                                                     {"ca", "Southern Nations"},
+                                                     {"copa", "Southern Nations"}};
+    const QRegularExpression year(QStringLiteral(R"((?:^|_|[a-z])(\d{4})(?:_|$))"));
+    const auto balls = dao().getPartsOfType(T::BALL);
+    ASSERT_EQ(balls.size(), 36u);
+    EXPECT_TRUE(balls[0]->desc.isEmpty()) << "the plain ball";
+    for (std::size_t i = 1; i < balls.size(); ++i) {
+        const auto& ball = *balls[i];
+        SCOPED_TRACE(ball.name.toStdString());
+        ASSERT_EQ(ball.images.size(), 1);
+        const QString code = ball.images.front();
+        const QStringList words = code.mid(QStringLiteral("ball_").size()).split('_');
+        QString competition;
+        for (const auto& [word, name] : competitions)
+            if (words.front() == word || words.front().startsWith(word + "20")) competition = name;
+        ASSERT_FALSE(competition.isEmpty()) << code.toStdString();
+        const auto found = year.match(code);
+        ASSERT_TRUE(found.hasMatch()) << code.toStdString();
+        const bool final = words.contains("final") || words.contains("fianl");
+        const QString expected =
+            found.captured(1) + ' ' + competition + (final ? QStringLiteral(" Final") : QString());
+        EXPECT_EQ(ball.desc, expected) << code.toStdString();
+    }
+}
+
 TEST(ProPlayerPartDao, LookupsAnswerNothingForWhatItLacks) {
     EXPECT_FALSE(dao().findPart(5, T::HAIR));
     EXPECT_EQ(dao().findPart(6, T::HAIR)->name, "HAIR7");

@@ -434,6 +434,73 @@ TEST_F(QuizStackTest, TheHintsAskFirstAndOnlyWhenAffordableAndASolveCongratulate
     EXPECT_EQ(find("hintCount")->property("text").toString(), QStringLiteral("0"));
 }
 
+// A logo solved by letters, as a player solves it: a "Letter" hint shows its letter in its cell,
+// each tapped letter leaves the offered rows and shows in the next free cell, and the last one
+// uncovers the badge and says so. Every step shows at once, without leaving the page.
+TEST_F(QuizStackTest, ALogoSolvedByLettersFillsItsCellsAndUncoversTheBadge) {
+    LogoStateService().setHints(3);
+    open("LogoLevelListView");
+    ASSERT_NE(push("level0"), nullptr);
+    QQuickItem* pager = push("logo4");
+    ASSERT_NE(pager, nullptr);
+    QQuickItem* page = find("logoPage4");
+    ASSERT_NE(page, nullptr);
+    const QStringList answer =
+        pager->property("logos").value<LogoListObservableObject*>()->engine(4)->answerSlots();
+    const auto inPage = [&](const std::string& name) { return test::findVisibleItem(page, name.c_str()); };
+    const auto tapInPage = [&](const std::string& name) {
+        return harness.tapWhenResting([&] { return inPage(name); });
+    };
+    const auto cellText = [&](int slot) {
+        QQuickItem* text = test::findItem(page, ("answerText" + std::to_string(slot)).c_str());
+        return text ? text->property("text").toString() : QStringLiteral("<no cell>");
+    };
+    std::vector<int> letterSlots;
+    for (int slot = 0; slot < answer.size(); ++slot)
+        if (!LogoManager::isSeparator(answer[slot])) letterSlots.push_back(slot);
+    ASSERT_GE(letterSlots.size(), 3u);
+    for (const int slot : letterSlots)
+        EXPECT_EQ(cellText(slot), QString()) << "a fresh logo shows empty cells";
+    EXPECT_NE(inPage("scratch"), nullptr) << "the badge starts covered";
+
+    ASSERT_TRUE(tapInPage("hint0"));
+    QQuickItem* dialog = test::findItem(page, "hintDialog");
+    ASSERT_TRUE(harness.settleUntil([&] { return dialog->property("isPresented").toBool(); }));
+    ASSERT_TRUE(harness.tapWhenResting([&] { return test::findVisibleItem(dialog, "decision2"); }));
+    ASSERT_TRUE(harness.settleUntil([&] { return !dialog->property("isPresented").toBool(); }));
+    std::set<int> shown;
+    for (const int slot : letterSlots)
+        if (!cellText(slot).isEmpty()) shown.insert(slot);
+    ASSERT_EQ(shown.size(), 1u) << "the hint shows one letter";
+    EXPECT_EQ(cellText(*shown.begin()), answer[*shown.begin()]);
+    EXPECT_EQ(test::findItem(pager, "hintCount")->property("text").toString(), QStringLiteral("2"));
+
+    // The rest letter by letter, each from the offered letters the screen shows.
+    for (const int slot : letterSlots) {
+        if (shown.count(slot)) continue;
+        SCOPED_TRACE(slot);
+        std::string letter;
+        for (int p = 0; p < 14 && letter.empty(); ++p) {
+            QQuickItem* offered = inPage("letter" + std::to_string(p));
+            if (offered && offered->property("info").toMap().value("text").toString() == answer[slot])
+                letter = "letter" + std::to_string(p);
+        }
+        ASSERT_FALSE(letter.empty()) << "no offered " << answer[slot].toStdString();
+        ASSERT_TRUE(tapInPage(letter));
+        harness.settle(50);
+        EXPECT_EQ(cellText(slot), answer[slot]) << "the tapped letter shows in its cell";
+        if (slot != letterSlots.back()) EXPECT_EQ(inPage(letter), nullptr) << "and leaves the offered rows";
+    }
+    ASSERT_TRUE(harness.settleUntil([&] { return inPage("solvedText") != nullptr; }, 3000)) << "solved";
+    EXPECT_EQ(inPage("scratch"), nullptr) << "the badge is uncovered";
+    EXPECT_EQ(inPage("offered"), nullptr);
+    EXPECT_EQ(inPage("hintButtons"), nullptr);
+    EXPECT_EQ(page->property("toastText").toString(), QStringLiteral("Congratulations!"));
+    for (const int slot : letterSlots)
+        EXPECT_EQ(cellText(slot), answer[slot]);
+    EXPECT_EQ(LogoStateService().hints(), 2) << "letters cost nothing";
+}
+
 // The solve that completes the level says the ten hints were added, and the badge shows them.
 TEST_F(QuizStackTest, TheLevelsLastSolveSaysTheHintsWereAdded) {
     LogoStateService().setHints(3);
@@ -488,6 +555,67 @@ TEST_F(QuizStackTest, EachLevelListPushesItsRewardList) {
         EXPECT_EQ(stack->property("depth").toInt(), 1);
         delete stack;
     }
+}
+
+// The team guesser as a player plays it: a club typed into the search and tapped in its results
+// shows in the header while it shakes, and stores nothing; the search then comes back empty, and
+// the right club, typed and tapped, shows the team's name over its eleven.
+TEST_F(QuizStackTest, ATeamIsGuessedFromItsSearchAfterAWrongGuess) {
+    open("TeamGuesserLevelListView");
+    ASSERT_NE(push("level0"), nullptr);
+    QQuickItem* pager = push("team1");
+    ASSERT_NE(pager, nullptr);
+    QQuickItem* page = nullptr;
+    ASSERT_TRUE(harness.settleUntil([&] { return (page = find("teamPage1")) != nullptr; }));
+    auto* teams = pager->property("teams").value<TeamGuesserObservableObject*>();
+    auto* game = page->findChild<OneTeamGuesserObservableObject*>();
+    ASSERT_TRUE(teams && game && game->hasSquad());
+    const int teamId = static_cast<int>(teams->team(1)->teamId);
+    const QString name = game->nameOf(teamId);
+    const auto inPage = [&](const std::string& item) { return test::findVisibleItem(page, item.c_str()); };
+    const auto tapInPage = [&](const std::string& item) {
+        return harness.tapWhenResting([&] { return inPage(item); });
+    };
+    const auto type = [&](const QString& text) {
+        ASSERT_TRUE(tapInPage("searchField"));
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, &harness.window(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        harness.settle(100);
+    };
+    const auto headerName = [&] {
+        QQuickItem* header = inPage("headerName");
+        return header ? header->property("text").toString() : QString();
+    };
+    EXPECT_EQ(inPage("header"), nullptr) << "no header while the team is unknown";
+
+    // A wrong club: another one the first letters of the right name list.
+    const QString prefix = name.left(2);
+    int wrong = -1;
+    for (const QVariant& row : game->search(prefix))
+        if (row.toMap().value("id").toInt() != teamId && wrong < 0) wrong = row.toMap().value("id").toInt();
+    ASSERT_GE(wrong, 0);
+    type(prefix);
+    ASSERT_TRUE(tapInPage("result" + std::to_string(wrong)));
+    ASSERT_TRUE(harness.settleUntil([&] { return !headerName().isEmpty(); }, 2000)) << "the wrong pick shows";
+    EXPECT_EQ(headerName(), game->nameOf(wrong));
+    EXPECT_EQ(inPage("search"), nullptr) << "no pick during the shake";
+    EXPECT_FALSE(teams->isCompleted(1));
+    EXPECT_TRUE(TeamGuesserDao().completedPositions(0).empty());
+    ASSERT_TRUE(harness.settleUntil([&] { return inPage("search") != nullptr; }, 4000))
+        << "the search returns";
+    EXPECT_EQ(inPage("header"), nullptr);
+    EXPECT_EQ(inPage("searchField")->property("text").toString(), QString()) << "emptied by the pick";
+
+    type(name);
+    ASSERT_TRUE(tapInPage("result" + std::to_string(teamId)));
+    ASSERT_TRUE(harness.settleUntil([&] { return headerName() == name; }, 2000))
+        << headerName().toStdString();
+    EXPECT_EQ(inPage("search"), nullptr);
+    EXPECT_EQ(inPage("noEleven"), nullptr);
+    EXPECT_TRUE(teams->isCompleted(1));
+    EXPECT_EQ(TeamGuesserDao().completedPositions(0), (std::set<int>{1}));
+    harness.settle(1200);
+    EXPECT_EQ(headerName(), name) << "the guessed team stays in the header";
 }
 
 // The team guesser's pager, opened from its level's list, gets the level's teams.

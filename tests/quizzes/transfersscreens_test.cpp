@@ -8,6 +8,8 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace zorv;
@@ -87,6 +89,73 @@ TEST_F(TransfersScreensTest, ARightPickIsStoredAfterThePageIsGoneAndTheListFollo
     page.setLogoNumber(2);
     EXPECT_TRUE(page.completed());
     EXPECT_EQ(page.answerFace().value("cardId").toLongLong(), right);
+}
+
+// The transfers quiz as a player plays it: from the level to a footballer's page, the card outline
+// opens the browser of the quiz's cards; a wrong card tapped there shakes and leaves the outline,
+// the right one shows as the answer and the level's list marks the footballer named.
+TEST_F(TransfersScreensTest, AFootballerIsNamedByTappingHisCardInTheBrowser) {
+    QQuickItem* stack =
+        harness.loadInStack(QStringLiteral("TransfersLevelListView"), QStringLiteral("Zorv.Quizzes"));
+    ASSERT_NE(stack, nullptr) << harness.warnings().join("\n").toStdString();
+    const auto depth = [&] { return stack->property("depth").toInt(); };
+    const auto settled = [&](int d) {
+        return harness.settleUntil([&] { return depth() == d && !stack->property("busy").toBool(); });
+    };
+    ASSERT_TRUE(harness.tap("level0"));
+    ASSERT_TRUE(settled(2));
+    ASSERT_TRUE(harness.tap("player2"));
+    ASSERT_TRUE(settled(3));
+    // The page of footballer 2 (its neighbours are built beside it).
+    std::function<QQuickItem*(QQuickItem*)> pageOf = [&](QQuickItem* item) -> QQuickItem* {
+        if (item->objectName() == QLatin1String("transfersOnePlayer") &&
+            item->property("logoNumber").toInt() == 2)
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = pageOf(child)) return found;
+        return nullptr;
+    };
+    QQuickItem* page = nullptr;
+    ASSERT_TRUE(
+        harness.settleUntil([&] { return (page = pageOf(harness.window().contentItem())) != nullptr; }));
+    const auto inPage = [&](const char* name) { return test::findVisibleItem(page, name); };
+    const auto [right, wrong] = rightAndWrong(0, 2);
+    const auto pickInBrowser = [&](qint64 cardId) {
+        ASSERT_TRUE(harness.tapWhenResting([&] { return inPage("cardOutline"); }));
+        ASSERT_TRUE(settled(4)) << "the browser opens";
+        QQuickItem* grid = harness.item("cardGrid");
+        ASSERT_NE(grid, nullptr);
+        auto* cards = grid->property("model").value<QAbstractItemModel*>();
+        ASSERT_NE(cards, nullptr);
+        int row = -1;
+        ASSERT_TRUE(harness.settleUntil([&] {
+            for (int r = 0; r < cards->rowCount() && row < 0; ++r)
+                if (cards->index(r, 0).data(cards->roleNames().key("cardId")).toLongLong() == cardId) row = r;
+            return row >= 0;
+        })) << "the card is offered";
+        QMetaObject::invokeMethod(grid, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 0));
+        ASSERT_TRUE(harness.tapWhenResting([&] {
+            QQuickItem* cell = nullptr;
+            QMetaObject::invokeMethod(grid, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, cell), Q_ARG(int, row));
+            return cell;
+        }));
+        ASSERT_TRUE(settled(3)) << "the browser closes with the pick";
+    };
+
+    pickInBrowser(wrong);
+    auto* play = page->property("model").value<OneTransferObservableObject*>();
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(harness.settleUntil([&] { return play->shake() == 1; })) << "a wrong card shakes";
+    ASSERT_TRUE(harness.settleUntil([&] { return inPage("cardOutline") != nullptr; }))
+        << "and the outline returns";
+    EXPECT_EQ(inPage("answerCard"), nullptr);
+    EXPECT_TRUE(TransfersDao().completedPositions(0).empty());
+
+    pickInBrowser(right);
+    ASSERT_TRUE(harness.settleUntil([&] { return inPage("answerCard") != nullptr; })) << "the answer shows";
+    EXPECT_EQ(inPage("cardOutline"), nullptr);
+    EXPECT_EQ(inPage("answerCard")->property("face").toMap().value("cardId").toLongLong(), right);
+    ASSERT_TRUE(harness.settleUntil([&] { return TransfersDao().completedPositions(0).count(2) == 1; }));
 }
 
 TEST_F(TransfersScreensTest, OpeningLevelOneForTheFirstTimePaysItsPackOnceAndLevelZeroNothing) {

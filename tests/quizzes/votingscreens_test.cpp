@@ -1,5 +1,6 @@
 #include "votingmodels.h"
 
+#include "../fixtures/storage/devicefaults.h"
 #include "backend/backend.h"
 #include "base/localization.h"
 #include "cards/carddao.h"
@@ -13,6 +14,8 @@
 #include "squad/squadcontext.h"
 #include "testsupport.h"
 
+#include <QAbstractItemModel>
+#include <QQuickItem>
 #include <QTimer>
 
 #include <map>
@@ -265,6 +268,207 @@ TEST_F(VotingScreensTest, OnlyTheServersTakenNowPaysAndALostAnswerPaysOnTheRetry
     ASSERT_TRUE(harness.settleUntil([&] { return !again.message().isEmpty(); }));
     EXPECT_EQ(again.message(), base::Localization::text(QStringLiteral("voting_refused_9")));
     EXPECT_EQ(paid, QStringList{"85+"}) << "a later claim is a new one, and the reward is taken";
+}
+
+// A reward the server gave while the device was full is owed, never lost: the screen says it
+// comes later, a second claim while still full asks the server nothing, and once the device has
+// room a claim pays it here, once; what a closed game still owes is paid at the next start.
+TEST_F(VotingScreensTest, ARewardTheFullDeviceRefusedIsOwedAndPaidOnceThereIsRoom) {
+    test::DeviceFaults::install();
+    WhoWinObservableObject m;
+    m.loadGroups();
+    waitLoaded(m);
+    const auto content = twoRounds();
+    for (const std::int64_t group : {2201, 2202}) {
+        ASSERT_TRUE(m.selectGroup(group));
+        const auto& real = std::find_if(content.groups.begin(), content.groups.end(), [&](const auto& g) {
+                               return g.id == group;
+                           })->realScores;
+        for (size_t match = 0; match < real.size() / 2; ++match)
+            ASSERT_TRUE(m.setPrediction(static_cast<int>(match), static_cast<int>(real[2 * match]),
+                                        static_cast<int>(real[2 * match + 1])));
+        m.sendVote();
+        ASSERT_TRUE(harness.settleUntil([&] { return m.selected().value("voted").toBool(); }));
+    }
+    fake->now = 1000;
+    m.loadGroups();
+    waitLoaded(m);
+    QStringList paid;
+    QObject::connect(&m, &WhoWinObservableObject::rewardPaid, [&](const QString& pack) { paid << pack; });
+    const QString owed = base::Localization::text(QStringLiteral("voting_reward_owed"));
+    const auto claimWhileFull = [&](std::int64_t group) {
+        ASSERT_TRUE(m.selectGroup(group));
+        const QString pack = m.selected().value("rewardPack").toString();
+        ASSERT_FALSE(pack.isEmpty());
+        m.clearMessage();
+        test::DeviceFaults::setFull(true);
+        m.claimReward();
+        ASSERT_TRUE(harness.settleUntil([&] { return !m.message().isEmpty(); }));
+        test::DeviceFaults::setFull(false);
+        EXPECT_EQ(m.message(), owed) << "not \"Reward claimed\"";
+        EXPECT_TRUE(m.rewardTaken());
+        EXPECT_FALSE(rewards::RewardLedger().isClaimed(whoWinRewardKey(group)));
+    };
+
+    claimWhileFull(2202);
+    EXPECT_TRUE(paid.isEmpty());
+    const int calls = fake->calls;
+    test::DeviceFaults::setFull(true);
+    m.clearMessage();
+    m.claimReward();
+    test::DeviceFaults::setFull(false);
+    EXPECT_EQ(fake->calls, calls) << "an owed reward is not asked for again";
+    EXPECT_EQ(m.message(), owed);
+    EXPECT_TRUE(paid.isEmpty());
+    m.claimReward();
+    EXPECT_EQ(paid, QStringList{"85+"}) << "paid once the device has room";
+    EXPECT_EQ(m.message(), base::Localization::text(QStringLiteral("voting_reward_taken")));
+    EXPECT_TRUE(rewards::RewardLedger().isClaimed(whoWinRewardKey(2202)));
+    m.claimReward();
+    ASSERT_TRUE(
+        harness.settleUntil([&] { return m.message() != base::Localization::text("voting_reward_taken"); }));
+    EXPECT_EQ(m.message(), base::Localization::text(QStringLiteral("voting_refused_9")));
+    EXPECT_EQ(paid.size(), 1) << "and only once";
+
+    // The game closes while the second is owed; the next start pays it.
+    claimWhileFull(2201);
+    const QString pack = m.selected().value("rewardPack").toString();
+    test::DeviceFaults::setFull(true);
+    EXPECT_TRUE(VotingObservableBase::payOwedRewards().isEmpty()) << "still full: still owed";
+    test::DeviceFaults::setFull(false);
+    EXPECT_EQ(VotingObservableBase::payOwedRewards(), QStringList{pack});
+    EXPECT_TRUE(rewards::RewardLedger().isClaimed(whoWinRewardKey(2201)));
+    EXPECT_TRUE(VotingObservableBase::payOwedRewards().isEmpty());
+}
+
+// Who wins as a player plays it: a tap on a group opens it, the score buttons enter the real
+// results, the vote goes in; once the round is closed the list shows the points, and the group's
+// claim pays its pack and marks the reward claimed.
+TEST_F(VotingScreensTest, AWhoWinsGroupIsPredictedByTapsSentScoredAndClaimed) {
+    QQuickItem* stack = harness.loadInStack(QStringLiteral("WhoWinListView"), QStringLiteral("Zorv.Quizzes"));
+    ASSERT_NE(stack, nullptr) << harness.warnings().join("\n").toStdString();
+    const auto top = [&] { return stack->property("currentItem").value<QQuickItem*>(); };
+    const auto depth = [&] { return stack->property("depth").toInt(); };
+    ASSERT_TRUE(harness.tap("group2202")) << "the open group is listed";
+    ASSERT_TRUE(harness.settleUntil([&] { return depth() == 2 && top()->objectName() == "whoWinGroup"; }));
+    const auto content = twoRounds();
+    const auto& real = content.groups[1].realScores;
+    ASSERT_EQ(real.size(), 6u);
+    for (int match = 0; match < 3; ++match)
+        for (int side = 1; side <= 2; ++side) {
+            const std::string at = std::to_string(match) + "_" + std::to_string(side);
+            const auto goals = real[static_cast<size_t>(2 * match + side - 1)];
+            // A first tap sets the score; a score of nothing is one up and one down.
+            ASSERT_TRUE(harness.tap(("step" + at + "up").c_str()));
+            if (goals == 0) ASSERT_TRUE(harness.tap(("step" + at + "down").c_str()));
+            for (int i = 1; i < goals; ++i)
+                ASSERT_TRUE(harness.tap(("step" + at + "up").c_str()));
+            ASSERT_TRUE(harness.settleUntil([&] {
+                return harness.textOf(("goals" + at).c_str()) == QString::number(goals);
+            })) << at
+                << ": " << harness.textOf(("goals" + at).c_str()).toStdString();
+        }
+    ASSERT_TRUE(harness.tap("sendButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.textOf("messageText") == "Your vote is in!"; }))
+        << harness.textOf("messageText").toStdString();
+
+    fake->now = 1000; // the round closes
+    ASSERT_TRUE(harness.tap("backButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return depth() == 1 && !stack->property("busy").toBool(); }));
+    const auto rowResult = [&] {
+        QQuickItem* row = harness.item("group2202");
+        QQuickItem* result = row ? test::findItem(row, "rowResult") : nullptr;
+        return result ? result->property("text").toString() : QString();
+    };
+    ASSERT_TRUE(harness.settleUntil([&] { return rowResult() == "6 points"; })) << rowResult().toStdString();
+    ASSERT_TRUE(harness.tap("group2202"));
+    ASSERT_TRUE(harness.settleUntil([&] { return depth() == 2 && harness.item("claimButton") != nullptr; }));
+    EXPECT_EQ(harness.textOf("claimButton"), QStringLiteral("Claim 85+"));
+    ASSERT_TRUE(harness.tap("claimButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.textOf("claimButton") == "Claimed"; }))
+        << harness.textOf("claimButton").toStdString();
+    EXPECT_TRUE(rewards::RewardLedger().isClaimed(whoWinRewardKey(2202)));
+}
+
+// The predictor as a player plays it: the tapped team of the week opens on its pitch, each place
+// tapped opens the browser of the cards it takes and a tapped card fills it; the vote goes in, and
+// once the team is closed the list and the team's screen show the hits.
+TEST_F(VotingScreensTest, APredictorTeamIsPickedByTapsSentAndShowsItsHits) {
+    QQuickItem* stack =
+        harness.loadInStack(QStringLiteral("PredictorListView"), QStringLiteral("Zorv.Quizzes"));
+    ASSERT_NE(stack, nullptr) << harness.warnings().join("\n").toStdString();
+    const auto depth = [&] { return stack->property("depth").toInt(); };
+    const auto settled = [&](int d) {
+        return harness.settleUntil([&] { return depth() == d && !stack->property("busy").toBool(); });
+    };
+    ASSERT_TRUE(harness.tap("squad2102"));
+    ASSERT_TRUE(settled(2));
+    QQuickItem* screen = stack->property("currentItem").value<QQuickItem*>();
+    EXPECT_EQ(screen->objectName(), QStringLiteral("predictorSquad"));
+    auto* model = screen->property("model").value<PredictorObservableObject*>();
+    ASSERT_NE(model, nullptr);
+    ASSERT_EQ(model->selected().value("id").toLongLong(), 2102);
+
+    // Three of the server's answer and eight other players, as the model test picks them.
+    const auto& ctx = squad::SquadContext::shared();
+    const auto content = twoRounds();
+    const auto& answer = content.squads[1].answer;
+    std::vector<std::int64_t> picks(answer.begin(), answer.begin() + 3);
+    for (const QVariant& id : model->cardsToChooseIds()) {
+        if (picks.size() == 11) break;
+        if (std::find(answer.begin(), answer.end(), id.toLongLong()) != answer.end()) continue;
+        const auto card = ctx.cardDao->cardLookup(id.toLongLong());
+        bool samePlayer = false;
+        for (const std::int64_t p : picks)
+            samePlayer = samePlayer || ctx.cardDao->cardLookup(p)->playerId == card->playerId;
+        if (!samePlayer) picks.push_back(id.toLongLong());
+    }
+    ASSERT_EQ(picks.size(), 11u);
+    for (int slot = 0; slot < 11; ++slot) {
+        SCOPED_TRACE(slot);
+        const std::string place = "fieldSlot" + std::to_string(slot);
+        ASSERT_TRUE(harness.tap(place.c_str()));
+        ASSERT_TRUE(settled(3)) << "the browser opens";
+        QQuickItem* grid = harness.item("cardGrid");
+        ASSERT_NE(grid, nullptr);
+        auto* cards = grid->property("model").value<QAbstractItemModel*>();
+        ASSERT_NE(cards, nullptr);
+        const qint64 cardId = picks[static_cast<size_t>(slot)];
+        int row = -1;
+        ASSERT_TRUE(harness.settleUntil([&] {
+            for (int r = 0; r < cards->rowCount() && row < 0; ++r)
+                if (cards->index(r, 0).data(cards->roleNames().key("cardId")).toLongLong() == cardId) row = r;
+            return row >= 0;
+        }));
+        QMetaObject::invokeMethod(grid, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 0));
+        ASSERT_TRUE(harness.tapWhenResting([&] {
+            QQuickItem* cell = nullptr;
+            QMetaObject::invokeMethod(grid, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, cell), Q_ARG(int, row));
+            return cell;
+        }));
+        ASSERT_TRUE(settled(2)) << "the browser closes with the pick";
+        ASSERT_TRUE(harness.settleUntil([&] {
+            QQuickItem* filled = harness.item(place.c_str());
+            return filled && filled->property("filled").toBool();
+        })) << "the card fills its place";
+    }
+    ASSERT_TRUE(harness.tap("sendButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.textOf("messageText") == "Your vote is in!"; }))
+        << harness.textOf("messageText").toStdString();
+
+    fake->now = 1000; // the server closes the team
+    ASSERT_TRUE(harness.tap("backButton"));
+    ASSERT_TRUE(settled(1));
+    const auto rowResult = [&] {
+        QQuickItem* row = harness.item("squad2102");
+        QQuickItem* result = row ? test::findItem(row, "rowResult") : nullptr;
+        return result ? result->property("text").toString() : QString();
+    };
+    ASSERT_TRUE(harness.settleUntil([&] { return rowResult() == "3 hits"; })) << rowResult().toStdString();
+    ASSERT_TRUE(harness.tap("squad2102"));
+    ASSERT_TRUE(settled(2));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.textOf("resultLine") == "3 hits"; }))
+        << harness.textOf("resultLine").toStdString();
 }
 
 TEST_F(VotingScreensTest, AVotedSquadShowsItsLookAndItsHitsAndBuildingSavesNothing) {

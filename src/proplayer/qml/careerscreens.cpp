@@ -217,7 +217,7 @@ QStringList SkillTreeModel::tabLabels() const {
     return out;
 }
 
-QVariantMap SkillTreeModel::layout(int treeId, double width) const {
+QVariantMap SkillTreeModel::layout(int treeId, double width, int /*version*/) const {
     QVariantMap out;
     const auto type = bonusTypeFromTreeId(treeId);
     if (!type || width <= 0) return out;
@@ -257,7 +257,7 @@ QVariantMap SkillTreeModel::layout(int treeId, double width) const {
     return out;
 }
 
-QVariantMap SkillTreeModel::nodeInfo(int treeId, int nodeNum) const {
+QVariantMap SkillTreeModel::nodeInfo(int treeId, int nodeNum, int /*version*/) const {
     QVariantMap out;
     const auto type = bonusTypeFromTreeId(treeId);
     if (!type) return out;

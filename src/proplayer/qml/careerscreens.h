@@ -130,9 +130,11 @@ public:
 
     // {nodes: [{nodeNum, left, top, image, bought, archetype}], arrows: [{resId, x, y, width,
     // height, colored, scaleX, scaleY}], contentHeight, cellWidth, cellHeight}
-    Q_INVOKABLE QVariantMap layout(int treeId, double width) const;
+    // `version` is the screen's `objectVersion`: not used here, but a binding that passes it reads
+    // it, and runs again after every purchase.
+    Q_INVOKABLE QVariantMap layout(int treeId, double width, int version = 0) const;
     // {state: "bought" | "available" | "locked", image, archetype, description, bonusText}
-    Q_INVOKABLE QVariantMap nodeInfo(int treeId, int nodeNum) const;
+    Q_INVOKABLE QVariantMap nodeInfo(int treeId, int nodeNum, int version = 0) const;
     // buyFinished follows with an empty text when bought, else the text to show.
     Q_INVOKABLE void buy(int treeId, int nodeNum);
 

@@ -255,6 +255,35 @@ TEST_F(ProScreens, TheMenuMovesPartsAndOnlyAnAcceptedSaleSells) {
               server::kSellRefused);
 }
 
+// A part sold as a player sells it: a tap on it in the inventory offers SELL, the dialog's
+// confirmation credits half its price to the balance shown and empties its place, and the toast
+// says what happened.
+TEST_F(ProScreens, APartIsSoldByTaps) {
+    serverHasPlayer();
+    start->checkForProPlayer();
+    ASSERT_TRUE(start->found());
+    QQuickItem* view = harness.load("ProPlayerMenuView", {}, "Zorv.Proplayer");
+    ASSERT_NE(view, nullptr);
+    harness.settle();
+    const PartPtr socks = cache->proPlayerInventory().getParts()[0];
+    ASSERT_TRUE(socks);
+    EXPECT_EQ(harness.textOf("pointsText"), QStringLiteral("500"));
+    ASSERT_TRUE(harness.tap("inventorySlot0"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("sellButton") != nullptr; }))
+        << "SELL is offered";
+    ASSERT_TRUE(harness.tap("sellButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("confirmSell") != nullptr; }))
+        << "the dialog opens";
+    ASSERT_TRUE(harness.tap("confirmSell"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("sellDialog") == nullptr; })) << "and closes";
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("menuToast") != nullptr; }))
+        << "the toast shows";
+    EXPECT_FALSE(view->property("toastText").toString().isEmpty());
+    EXPECT_EQ(harness.textOf("pointsText"), QString::number(500 + socks->sellPrice()));
+    EXPECT_FALSE(cache->proPlayerInventory().getParts()[0]);
+    EXPECT_FALSE(harness.item("inventorySlot0")->property("part").toMap().value("present").toBool());
+}
+
 // Moves made while the server has not answered are sent after it, the last one winning; a move
 // the server refuses (the device owns other parts than it) takes the server's record instead.
 TEST_F(ProScreens, TheArrangementIsSentOneSaveAtATime) {
@@ -649,6 +678,26 @@ TEST_F(ProShopScreen, BuyingFromTheShopAndTheDailyRefresh) {
     EXPECT_FALSE(shop->parts()[0]);
     EXPECT_FALSE(state.readShop()[0]);
     EXPECT_EQ(shop->parts(), held());
+    // As a player buys: a tap on the next entry opens its dialog, whose buy button takes the price
+    // off the balance shown, empties the entry and closes the dialog.
+    const PartPtr second = shop->parts()[1];
+    ASSERT_TRUE(second);
+    ASSERT_LE(second->price(), cache->points());
+    const std::int64_t before = cache->points();
+    harness.settle();
+    EXPECT_EQ(harness.textOf("pointsText"), QString::number(before));
+    ASSERT_TRUE(harness.tap("shopItem1"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("confirmBuy") != nullptr; }))
+        << "the dialog opens";
+    ASSERT_TRUE(harness.tap("confirmBuy"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("buyDialog") == nullptr; })) << "and closes";
+    EXPECT_EQ(harness.textOf("pointsText"), QString::number(before - second->price()));
+    EXPECT_FALSE(shop->parts()[1]);
+    EXPECT_FALSE(harness.item("shopItem1")->property("part").toMap().value("present").toBool());
+    const auto owned = cache->proPlayerInventory().getParts();
+    EXPECT_EQ(std::count_if(owned.begin(), owned.end(), [&](const PartPtr& p) { return p && *p == *second; }),
+              1)
+        << "the part joins the inventory";
     // A part the server does not offer (a list shown from an old visit) is refused, and the
     // server's offer replaces the shown one.
     auto stale = shop->parts();
@@ -656,7 +705,7 @@ TEST_F(ProShopScreen, BuyingFromTheShopAndTheDailyRefresh) {
     shop->applyOffer(stale);
     buy.buy(shop, 0);
     EXPECT_EQ(toast, base::Localization::text("request_error"));
-    EXPECT_EQ(cache->points(), 500 - first->price());
+    EXPECT_EQ(cache->points(), 500 - first->price() - second->price()) << "nothing charged";
     EXPECT_EQ(shop->parts(), held());
 
     // A refused claim rolls nothing; a granted one rolls and the next waits a day.
