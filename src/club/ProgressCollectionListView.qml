@@ -20,9 +20,10 @@ Item {
     readonly property var source: collections ? collections : ownCollections
     readonly property var titleKeys: ({ leagues: "leagues", nations: "nations", cardTypes: "card_types",
                                         positions: "position", overalls: "overalls" })
-    readonly property var items: {
-        root.source.refreshCounter
-        return root.source.groups(root.collectionType)
+    // The refresh counter goes into the call, so a claim or a purchase below redraws the tiles.
+    readonly property var items: groupsAt(root.source.refreshCounter)
+    function groupsAt(refresh) {
+        return refresh >= 0 ? root.source.groups(root.collectionType) : []
     }
 
     CollectionsModel { id: ownCollections }
