@@ -103,9 +103,22 @@ public:
     void lockKey(const std::string& key) override;
     bool tryLockKey(const std::string& key) override;
     void orderByLocks() override;
+    // Repeatable read, read only; see PgSession::Mode for why a read needs nothing stronger.
+    void beginAsRead(bool single) override;
+    std::optional<StoreSnapshot> listingSnapshot() const override;
 
     // The notification channel of a project (a channel name is at most 63 bytes).
     static std::string channelFor(const std::string& projectId);
+
+    // What to raise, as the statements an operator runs, when the database's predicate-lock
+    // limits are below what the server's serializable units need; nothing when they suffice. A
+    // unit that reads more rows of a table or an index page than the limits allow holds one lock
+    // on the whole table or page, and every write there meanwhile collides with it. Logged once
+    // per process when the first store opens.
+    static std::optional<std::string> predicateLockAdvice(const std::string& connection);
+    // Kept by the database when a unit of work reads this many rows of one table, this many of one page.
+    static constexpr int kPredicateLocksPerRelation = 4096;
+    static constexpr int kPredicateLocksPerPage = 64;
 
 protected:
     void beginWork() override;
@@ -128,6 +141,7 @@ private:
     std::string m_projectId;
     std::string m_schema;
     std::string m_channel;
+    std::optional<StoreSnapshot> m_listingSnapshot;
 };
 
 // Whether the database answers, on a connection of its own (a health check that no request
