@@ -56,7 +56,9 @@ CallResult Backend::call(const std::string& name, const Json& payload, const std
         const bool outermost = !m_store->inTransaction();
         auto& shape = m_shapes[name];
         ++shape.calls;
-        int kind = !outermost ? kWrites : shape.calls % kProbe == 0 ? std::max(0, shape.kind - 1) : shape.kind;
+        int kind = !outermost                  ? kWrites
+                   : shape.calls % kProbe == 0 ? std::max(0, shape.kind - 1)
+                                               : shape.kind;
         for (;;) {
             try {
                 auto result = runRetrying(

@@ -16,8 +16,9 @@
 
 namespace zorv::backend {
 namespace {
-// A notification's payload: "<seq>/<txid>:<path>" (the writing transaction's id), then " -" for a deletion or " =<data>" for a write
-// whose data fits (a payload holds less than 8000 bytes); a bare one is read back from the table.
+// A notification's payload: "<seq>/<txid>:<path>" (the writing transaction's id), then " -" for a deletion or
+// " =<data>" for a write whose data fits (a payload holds less than 8000 bytes); a bare one is read back from
+// the table.
 constexpr std::size_t kMaxNotifiedData = 7000;
 
 class Receiver : public pqxx::notification_receiver {
@@ -86,7 +87,8 @@ bool plainSelect(const char* text) {
         lower += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
     const auto start = lower.find_first_not_of(" \t\n(");
     if (start == std::string::npos || lower.compare(start, 6, "select") != 0) return false;
-    for (const char* word : {"insert", "update", "delete", "nextval", "setval", "notify", "lock", "for share"})
+    for (const char* word :
+         {"insert", "update", "delete", "nextval", "setval", "notify", "lock", "for share"})
         if (lower.find(word) != std::string::npos) return false;
     return true;
 }
@@ -622,11 +624,12 @@ std::optional<std::string> adviceFor(pqxx::connection& c) {
                  std::to_string(PgStore::kPredicateLocksPerRelation) + ";";
     if (page < PgStore::kPredicateLocksPerPage)
         raise +=
-            " ALTER SYSTEM SET max_pred_locks_per_page = " + std::to_string(PgStore::kPredicateLocksPerPage) + ";";
+            " ALTER SYSTEM SET max_pred_locks_per_page = " + std::to_string(PgStore::kPredicateLocksPerPage) +
+            ";";
     if (raise.empty()) return std::nullopt;
-    return "PostgreSQL's predicate-lock limits are low (max_pred_locks_per_relation = " + std::to_string(relation) +
-           ", max_pred_locks_per_page = " + std::to_string(page) + ", max_pred_locks_per_transaction = " +
-           std::to_string(transaction) +
+    return "PostgreSQL's predicate-lock limits are low (max_pred_locks_per_relation = " +
+           std::to_string(relation) + ", max_pred_locks_per_page = " + std::to_string(page) +
+           ", max_pred_locks_per_transaction = " + std::to_string(transaction) +
            "): a unit of work that reads many rows of one table then collides with unrelated writes, and "
            "some calls may answer unavailable. As a superuser:" +
            raise + " SELECT pg_reload_conf();";

@@ -86,7 +86,8 @@ void pauseBeforeRetry(int attempt) {
     const int shift = std::clamp(attempt - 2, 0, 4);
     thread_local std::minstd_rand random{std::random_device{}()};
     const int limitUs = 1000 << shift;
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, limitUs)(random)));
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(std::uniform_int_distribution<int>(0, limitUs)(random)));
 }
 
 } // namespace zorv::backend

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QTextBoundaryFinder>
+#include <QtDebug>
 
 #include <algorithm>
 #include <memory>
@@ -238,16 +239,13 @@ using Method = Json (Chat::*)(const Json&, const Caller&);
 
 } // namespace
 
-std::optional<std::string> addLogLine(backend::Backend& backend, const std::string& clanId, Json line,
-                                      std::int64_t nowMs) {
-    auto& docs = backend.documents();
-    line["date"] = nowMs;
-    auto id = docs.add(logPath(clanId), line);
-    if (!id) return std::nullopt;
+namespace {
+// Drops the log's lines past the newest kLogLinesKept, with their reactions.
+void trimLog(backend::DocumentStore& docs, const std::string& clanId) {
     // Newest first, and of equal times the one written last first: what is past the kept count is
     // the oldest, even when one call writes several lines in the same millisecond.
     auto lines = docs.list(logPath(clanId));
-    if (lines.size() <= kLogLinesKept) return id;
+    if (lines.size() <= kLogLinesKept) return;
     std::reverse(lines.begin(), lines.end());
     const auto dateOf = [](const backend::StoredDocument& d) {
         const auto it = d.data.find("date");
@@ -260,6 +258,40 @@ std::optional<std::string> addLogLine(backend::Backend& backend, const std::stri
             must(docs.remove(reaction.path));
         must(docs.remove(lines[i].path));
     }
+}
+} // namespace
+
+std::optional<std::string> addLogLine(backend::Backend& backend, const std::string& clanId, Json line,
+                                      std::int64_t nowMs) {
+    auto& docs = backend.documents();
+    auto& store = backend.store();
+    line["date"] = nowMs;
+    auto id = docs.add(logPath(clanId), line);
+    if (!id) return std::nullopt;
+    if (!store.sharedAcrossProcesses() || !store.inTransaction()) {
+        trimLog(docs, clanId);
+        return id;
+    }
+    // On a store that servers share, the trim is a unit of its own once the line has committed:
+    // it reads the whole log, and a serializable unit that reads a hundred rows holds its read as
+    // one lock on the whole table under PostgreSQL's default limits, so every line would collide
+    // with every unrelated write made meanwhile. The trim needs no serializable check: the
+    // clan's trims take turns by a lock, each reading what the one before it left, and a line
+    // one trim removes is removed by any other the same.
+    store.afterCommit([&backend, clanId] {
+        auto& shared = backend.store();
+        try {
+            backend::runRetrying(shared, [&] {
+                shared.orderByLocks();
+                shared.lockKey("clanlog:" + clanId);
+                trimLog(backend.documents(), clanId);
+            });
+        } catch (const std::exception& e) {
+            // The line stands; the clan's next line trims the log again.
+            qWarning().noquote() << "clans: trimming the log of" << QString::fromStdString(clanId)
+                                 << "failed:" << e.what();
+        }
+    });
     return id;
 }
 

@@ -128,7 +128,7 @@ std::optional<MarketListing> MarketStore::bestListing(const std::string& kind, s
 }
 
 std::map<std::int64_t, MarketListing> MarketStore::bestListings(const std::string& kind,
-                                                               const std::vector<std::int64_t>& itemIds) {
+                                                                const std::vector<std::int64_t>& itemIds) {
     std::map<std::int64_t, MarketListing> out;
     if (itemIds.empty()) return out;
     std::string ids;
