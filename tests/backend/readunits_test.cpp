@@ -128,6 +128,34 @@ TEST(ReadUnits, ACallThatBeganAsAReadAndWritesIsSerializableAgainstAnotherServer
     EXPECT_NE(x, y) << "never both on";
 }
 
+// A mode's own table written after a read: PostgreSQL refuses the write in the read unit, and the
+// call runs again as a unit that may write, which writes once.
+TEST(ReadUnits, AWriteToAModesTableAfterAReadRunsOnceAsAWriter) {
+    if (!test::sharedClusterUp())
+        GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
+    TwoServers servers;
+    servers.a.store().createTables({{"CREATE TABLE IF NOT EXISTS Visits (n INTEGER)",
+                                     "CREATE TABLE IF NOT EXISTS @.visits (n BIGINT)"}});
+    static constexpr backend::TableStatement kCount{"SELECT count(*) FROM Visits",
+                                                    "SELECT count(*)::bigint FROM @.visits"};
+    static constexpr backend::TableStatement kVisit{"INSERT INTO Visits (n) VALUES (?)",
+                                                    "INSERT INTO @.visits (n) VALUES ($1)"};
+    int runs = 0;
+    servers.a.functions().add("visit", [&](const Json&, const backend::CallerContext&) {
+        ++runs;
+        const auto before = servers.a.store().run(kCount, {}).rows.at(0).integer(0);
+        servers.a.store().run(kVisit, {before + 1});
+        return CallResult::success(before + 1);
+    });
+    for (int i = 1; i <= 2; ++i) {
+        const auto result = servers.a.call("visit", Json::object());
+        ASSERT_TRUE(result.ok()) << result.error().message;
+        EXPECT_EQ(result.data(), i);
+    }
+    EXPECT_EQ(servers.b.store().run(kCount, {}).rows.at(0).integer(0), 2) << "each call wrote once";
+    EXPECT_EQ(runs, 4) << "the first call ran as a read alone, as a read unit, then as a writer; the second as a writer";
+}
+
 // A window of a collection reads its documents with the snapshot of that read: a write the read
 // saw is not shown again from its notice (here: moved out of the window by a later write the
 // read saw too), and one that came after the read comes in from its notice alone.
