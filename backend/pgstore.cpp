@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <unordered_map>
 
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -63,8 +64,13 @@ UserRecord userFrom(const pqxx::row& row) {
             row[3].as<std::string>(), row[4].as<std::string>()};
 }
 
-const char* const kDocumentColumns = "SELECT doc_id, path, data, create_seq, update_seq FROM @.documents";
-const char* const kUserColumns = "SELECT uid, provider, external_id, display_name, secret_hash FROM @.users";
+const char* const kDocumentByPath =
+    "SELECT doc_id, path, data, create_seq, update_seq FROM @.documents WHERE path = $1";
+const char* const kUserByExternalId =
+    "SELECT uid, provider, external_id, display_name, secret_hash FROM @.users"
+    " WHERE provider = $1 AND external_id = $2";
+const char* const kUserByUid =
+    "SELECT uid, provider, external_id, display_name, secret_hash FROM @.users WHERE uid = $1";
 
 // The integer types of a result's columns (pg_type oids), read as integers; every other column
 // is read as text.
@@ -280,7 +286,10 @@ public:
     // plain SELECT goes so; anything else makes the unit a Read, where PostgreSQL refuses writes.
     void checkSentAlone(const char* text) {
         if (!m_owner || m_mode != Mode::OneRead) return;
-        if (plainSelect(text)) return;
+        // Keyed by the literal's address: a statement's text is its mode's constant.
+        auto known = m_plainSelects.find(text);
+        if (known == m_plainSelects.end()) known = m_plainSelects.emplace(text, plainSelect(text)).first;
+        if (known->second) return;
         m_wantsSnapshot = true;
         throw StoreNeedsSnapshot("a one-statement read made a statement that is not a plain SELECT");
     }
@@ -421,7 +430,8 @@ private:
     std::set<std::string> m_channels;
     std::vector<std::unique_ptr<Receiver>> m_receivers;
     std::map<std::string, std::vector<ChangeNotice>> m_changes;
-    std::map<std::string, std::string> m_prepared;
+    std::unordered_map<std::string, std::string> m_prepared;
+    std::unordered_map<const char*, bool> m_plainSelects;
     const PgStore* m_owner = nullptr;
     // The unit's statements go through this; BEGIN and COMMIT are sent as statements of their own.
     std::unique_ptr<pqxx::nontransaction> m_work;
@@ -595,7 +605,10 @@ PgStore::PgStore(std::shared_ptr<PgSession> session, const std::string& projectI
 
 PgStore::~PgStore() = default;
 
-std::string PgStore::sql(const char* text) const {
+const std::string& PgStore::sql(const char* text) const {
+    // The texts are literals: each is turned into this schema's once.
+    const auto known = m_texts.find(text);
+    if (known != m_texts.end()) return known->second;
     std::string out;
     for (const char* c = text; *c; ++c) {
         if (c[0] == '@' && c[1] == '.')
@@ -603,7 +616,7 @@ std::string PgStore::sql(const char* text) const {
         else
             out += *c;
     }
-    return out;
+    return m_texts.emplace(text, std::move(out)).first->second;
 }
 
 namespace {
@@ -737,7 +750,7 @@ std::string PgStore::noticeTail(const std::string& path, const std::string* data
 }
 
 std::optional<StoredDocument> PgStore::document(const std::string& path) {
-    const auto rows = m_session->exec(sql(kDocumentColumns) + " WHERE path = $1", path);
+    const auto rows = m_session->exec(sql(kDocumentByPath), path);
     if (rows.empty()) return std::nullopt;
     return documentFrom(rows[0]);
 }
@@ -798,14 +811,13 @@ std::optional<std::int64_t> PgStore::removeDocument(const std::string& path) {
 
 std::optional<UserRecord> PgStore::userByExternalId(const std::string& provider,
                                                     const std::string& externalId) {
-    const auto rows = m_session->exec(sql(kUserColumns) + " WHERE provider = $1 AND external_id = $2",
-                                      provider, externalId);
+    const auto rows = m_session->exec(sql(kUserByExternalId), provider, externalId);
     if (rows.empty()) return std::nullopt;
     return userFrom(rows[0]);
 }
 
 std::optional<UserRecord> PgStore::userByUid(const std::string& uid) {
-    const auto rows = m_session->exec(sql(kUserColumns) + " WHERE uid = $1", uid);
+    const auto rows = m_session->exec(sql(kUserByUid), uid);
     if (rows.empty()) return std::nullopt;
     return userFrom(rows[0]);
 }
@@ -858,7 +870,7 @@ std::vector<ChangeNotice> PgStore::takeChanges() {
     return m_session->take(m_channel);
 }
 
-std::string PgStore::qualified(const TableStatement& statement) const {
+const std::string& PgStore::qualified(const TableStatement& statement) const {
     const char* text = statement.postgres.text();
     // A table named without the schema would be looked up in the session's search path: another
     // project's tables, or none.

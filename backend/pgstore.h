@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace zorv::backend {
@@ -129,9 +130,9 @@ private:
     void setUp();
     void createProjectTables();
     // The statement with "@." turned into this project's schema.
-    std::string sql(const char* text) const;
+    const std::string& sql(const char* text) const;
     // A mode's statement in this project's schema; refused when it names no table there.
-    std::string qualified(const TableStatement& statement) const;
+    const std::string& qualified(const TableStatement& statement) const;
     // What follows the sequence number in a change notice of `path` (data null: removed).
     static std::string noticeTail(const std::string& path, const std::string* data);
 
@@ -142,6 +143,8 @@ private:
     std::string m_schema;
     std::string m_channel;
     std::optional<StoreSnapshot> m_listingSnapshot;
+    // Statement texts in this project's schema, by the literal they were made from.
+    mutable std::unordered_map<const char*, std::string> m_texts;
 };
 
 // Whether the database answers, on a connection of its own (a health check that no request

@@ -254,8 +254,13 @@ void trimLog(backend::DocumentStore& docs, const std::string& clanId) {
     std::stable_sort(lines.begin(), lines.end(),
                      [&](const auto& a, const auto& b) { return dateOf(a) > dateOf(b); });
     for (std::size_t i = kLogLinesKept; i < lines.size(); ++i) {
-        for (const auto& reaction : docs.list(lines[i].path + "/Reactions"))
-            must(docs.remove(reaction.path));
+        // A line's reaction counts change with its members' reactions in one unit: a line that
+        // counts none has none to remove, and its log is not read again for them.
+        const auto counts = lines[i].data.find("reactions");
+        const bool noReactions = counts == lines[i].data.end() || (counts->is_object() && counts->empty());
+        if (!noReactions)
+            for (const auto& reaction : docs.list(lines[i].path + "/Reactions"))
+                must(docs.remove(reaction.path));
         must(docs.remove(lines[i].path));
     }
 }
