@@ -174,6 +174,23 @@ std::vector<StoredDocument> DocumentStore::list(const std::string& collectionPat
     return m_store.documents(collectionPath);
 }
 
+void DocumentStore::trim(const std::string& collectionPath, const std::string& orderBy, std::size_t keep,
+                         const std::string& subcollection) {
+    if (!isCollectionPath(collectionPath) || !isValidId(subcollection)) return;
+    // A shared store's listeners hear the removals from its notices, and its trim may commit by
+    // itself: one statement.
+    if (m_store.sharedAcrossProcesses()) {
+        m_store.trimCollection(collectionPath, orderBy, keep, subcollection);
+        return;
+    }
+    StoreTransaction work(m_store);
+    const auto removed = m_store.trimCollection(collectionPath, orderBy, keep, subcollection);
+    if (!m_store.sharedAcrossProcesses())
+        for (const auto& [path, seq] : removed)
+            m_store.afterCommit([this, path = path, seq = seq] { committed(path, seq, std::nullopt); });
+    work.commit();
+}
+
 std::vector<StoredDocument> DocumentStore::query(const std::string& collectionPath, const Query& query) {
     auto docs = list(collectionPath);
     if (!query.orderBy.empty()) {

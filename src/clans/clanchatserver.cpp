@@ -240,29 +240,11 @@ using Method = Json (Chat::*)(const Json&, const Caller&);
 } // namespace
 
 namespace {
-// Drops the log's lines past the newest kLogLinesKept, with their reactions.
+// Drops the log's lines past the newest kLogLinesKept by date, with their reactions. Of equal
+// times the one written last is the newer: what goes is the oldest, even when one call writes
+// several lines in the same millisecond.
 void trimLog(backend::DocumentStore& docs, const std::string& clanId) {
-    // Newest first, and of equal times the one written last first: what is past the kept count is
-    // the oldest, even when one call writes several lines in the same millisecond.
-    auto lines = docs.list(logPath(clanId));
-    if (lines.size() <= kLogLinesKept) return;
-    std::reverse(lines.begin(), lines.end());
-    const auto dateOf = [](const backend::StoredDocument& d) {
-        const auto it = d.data.find("date");
-        return it != d.data.end() && it->is_number_integer() ? it->get<std::int64_t>() : INT64_MIN;
-    };
-    std::stable_sort(lines.begin(), lines.end(),
-                     [&](const auto& a, const auto& b) { return dateOf(a) > dateOf(b); });
-    for (std::size_t i = kLogLinesKept; i < lines.size(); ++i) {
-        // A line's reaction counts change with its members' reactions in one unit: a line that
-        // counts none has none to remove, and its log is not read again for them.
-        const auto counts = lines[i].data.find("reactions");
-        const bool noReactions = counts == lines[i].data.end() || (counts->is_object() && counts->empty());
-        if (!noReactions)
-            for (const auto& reaction : docs.list(lines[i].path + "/Reactions"))
-                must(docs.remove(reaction.path));
-        must(docs.remove(lines[i].path));
-    }
+    docs.trim(logPath(clanId), "date", kLogLinesKept, "Reactions");
 }
 } // namespace
 
@@ -277,24 +259,28 @@ std::optional<std::string> addLogLine(backend::Backend& backend, const std::stri
         trimLog(docs, clanId);
         return id;
     }
-    // On a store that servers share, the trim is a unit of its own once the line has committed:
-    // it reads the whole log, and a serializable unit that reads a hundred rows holds its read as
-    // one lock on the whole table under PostgreSQL's default limits, so every line would collide
-    // with every unrelated write made meanwhile. The trim needs no serializable check: the
-    // clan's trims take turns by a lock, each reading what the one before it left, and a line
-    // one trim removes is removed by any other the same.
+    // On a store that servers share, the trim commits by itself once the line has: in the
+    // serializable unit, its read of the whole log would hold one lock on the whole table under
+    // PostgreSQL's default limits, and every line would collide with every unrelated write made
+    // meanwhile. It needs no serializable check: it is one statement that removes what is past
+    // the newest lines as it reads them, and a line that two trims at once both find past them
+    // is removed once (the second finds it gone).
     store.afterCommit([&backend, clanId] {
-        auto& shared = backend.store();
-        try {
-            backend::runRetrying(shared, [&] {
-                shared.orderByLocks();
-                shared.lockKey("clanlog:" + clanId);
+        for (int attempt = 1;; ++attempt) {
+            try {
                 trimLog(backend.documents(), clanId);
-            });
-        } catch (const std::exception& e) {
-            // The line stands; the clan's next line trims the log again.
-            qWarning().noquote() << "clans: trimming the log of" << QString::fromStdString(clanId)
-                                 << "failed:" << e.what();
+                return;
+            } catch (const backend::StoreConflict& e) {
+                // Two trims deleting the same lines in another order (a deadlock): once more.
+                if (attempt < 3) continue;
+                qWarning().noquote() << "clans: trimming the log of" << QString::fromStdString(clanId)
+                                     << "failed:" << e.what();
+            } catch (const std::exception& e) {
+                // The line stands; the clan's next line trims the log again.
+                qWarning().noquote() << "clans: trimming the log of" << QString::fromStdString(clanId)
+                                     << "failed:" << e.what();
+            }
+            return;
         }
     });
     return id;
