@@ -174,17 +174,17 @@ std::vector<StoredDocument> DocumentStore::list(const std::string& collectionPat
     return m_store.documents(collectionPath);
 }
 
-void DocumentStore::trim(const std::string& collectionPath, const std::string& orderBy, std::size_t keep,
+void DocumentStore::trim(const std::string& collectionPath, std::size_t keep,
                          const std::string& subcollection) {
     if (!isCollectionPath(collectionPath) || !isValidId(subcollection)) return;
     // A shared store's listeners hear the removals from its notices, and its trim may commit by
     // itself: one statement.
     if (m_store.sharedAcrossProcesses()) {
-        m_store.trimCollection(collectionPath, orderBy, keep, subcollection);
+        m_store.trimCollection(collectionPath, keep, subcollection);
         return;
     }
     StoreTransaction work(m_store);
-    const auto removed = m_store.trimCollection(collectionPath, orderBy, keep, subcollection);
+    const auto removed = m_store.trimCollection(collectionPath, keep, subcollection);
     if (!m_store.sharedAcrossProcesses())
         for (const auto& [path, seq] : removed)
             m_store.afterCommit([this, path = path, seq = seq] { committed(path, seq, std::nullopt); });

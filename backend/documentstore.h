@@ -67,11 +67,9 @@ public:
     std::optional<std::string> add(const std::string& collectionPath, const Json& data);
     // The collection's documents in creation order.
     std::vector<StoredDocument> list(const std::string& collectionPath);
-    // Keeps the collection's newest `keep` documents by the number in their field `orderBy`
-    // (see Store::trimCollection) and removes the others, each with its collection
-    // `subcollection`; listeners hear the removals.
-    void trim(const std::string& collectionPath, const std::string& orderBy, std::size_t keep,
-              const std::string& subcollection);
+    // Keeps the collection's newest `keep` documents (by creation) and removes the others, each
+    // with its collection `subcollection` (see Store::trimCollection); listeners hear the removals.
+    void trim(const std::string& collectionPath, std::size_t keep, const std::string& subcollection);
 
     struct Query {
         std::string orderBy; // a top-level field; documents without it come last

@@ -809,27 +809,27 @@ std::optional<std::int64_t> PgStore::removeDocument(const std::string& path) {
     return seq;
 }
 
-std::vector<std::pair<std::string, std::int64_t>> PgStore::trimCollection(const std::string& parent,
-                                                                          const std::string& orderBy,
-                                                                          std::size_t keep,
-                                                                          const std::string& subcollection) {
+std::vector<std::pair<std::string, std::int64_t>>
+PgStore::trimCollection(const std::string& parent, std::size_t keep, const std::string& subcollection) {
     if (m_session->reading()) m_session->refuseWrite();
     // Inside a unit it is one of its statements; outside one it commits alone, in one round trip.
-    // Ordered as Store::trimCollection orders: by the field's number, newest first (none last),
-    // then the later created first. The documents stay in the database: none is sent here.
+    // Past the newest `keep` by creation, found through the collection's index (no document is
+    // read), removed and notified by PostgreSQL: none is sent here.
     const auto rows = m_session->exec(
-        sql("WITH old AS (SELECT path FROM @.documents WHERE parent = $1 ORDER BY"
-            " CASE WHEN jsonb_typeof(data::jsonb -> $2) = 'number' THEN (data::jsonb ->> $2)::numeric END"
-            " DESC NULLS LAST, create_seq DESC, path DESC OFFSET $3::bigint),"
-            " lines AS (DELETE FROM @.documents d USING old WHERE d.path = old.path RETURNING d.path),"
-            " inner_docs AS (DELETE FROM @.documents d USING old WHERE d.parent = old.path || '/' || $4"
-            " RETURNING d.path),"
+        sql("WITH old AS (SELECT path FROM @.documents WHERE parent = $1 ORDER BY create_seq DESC, path DESC"
+            " OFFSET $2::bigint),"
+            // As arrays: each removal is an index scan, whatever the plan guessed of `old`.
+            " lines AS (DELETE FROM @.documents WHERE path = ANY (ARRAY(SELECT path FROM old)) RETURNING "
+            "path),"
+            " inner_docs AS (DELETE FROM @.documents WHERE parent = ANY (ARRAY(SELECT path || '/' || $3 FROM "
+            "old))"
+            " RETURNING path),"
             " gone AS (SELECT path, nextval('@.doc_seq') AS seq FROM"
             " (SELECT path FROM inner_docs UNION ALL SELECT path FROM lines) g)"
-            " SELECT path, seq, pg_notify($5, seq::text || '/' || txid_current()::text || ':' || path || ' "
+            " SELECT path, seq, pg_notify($4, seq::text || '/' || txid_current()::text || ':' || path || ' "
             "-')"
             " FROM gone"),
-        parent, orderBy, static_cast<std::int64_t>(keep), subcollection, m_channel);
+        parent, static_cast<std::int64_t>(keep), subcollection, m_channel);
     std::vector<std::pair<std::string, std::int64_t>> removed;
     for (const auto& row : rows)
         removed.emplace_back(row[0].as<std::string>(), row[1].as<std::int64_t>());

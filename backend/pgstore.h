@@ -82,8 +82,7 @@ public:
     std::vector<StoredDocument> documents(const std::string& parent) override;
     // One statement: what goes is chosen, removed and notified by PostgreSQL.
     std::vector<std::pair<std::string, std::int64_t>>
-    trimCollection(const std::string& parent, const std::string& orderBy, std::size_t keep,
-                   const std::string& subcollection) override;
+    trimCollection(const std::string& parent, std::size_t keep, const std::string& subcollection) override;
     StoredDocument putDocument(const std::string& path, const std::string& parent, const std::string& id,
                                const std::string& data) override;
     std::optional<std::int64_t> removeDocument(const std::string& path) override;

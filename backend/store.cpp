@@ -55,23 +55,13 @@ void Store::afterCommit(std::function<void()> work) {
         m_afterCommit.push_back(std::move(work));
 }
 
-std::vector<std::pair<std::string, std::int64_t>> Store::trimCollection(const std::string& parent,
-                                                                        const std::string& orderBy,
-                                                                        std::size_t keep,
-                                                                        const std::string& subcollection) {
+std::vector<std::pair<std::string, std::int64_t>>
+Store::trimCollection(const std::string& parent, std::size_t keep, const std::string& subcollection) {
     std::vector<std::pair<std::string, std::int64_t>> removed;
-    auto docs = documents(parent);
+    const auto docs = documents(parent);
     if (docs.size() <= keep) return removed;
-    // Newest first: the later created first among equal numbers, then sorted by the number.
-    std::reverse(docs.begin(), docs.end());
-    const auto numberOf = [&](const StoredDocument& d) {
-        const auto it = d.data.is_object() ? d.data.find(orderBy) : d.data.end();
-        return it != d.data.end() && it->is_number_integer() ? it->get<std::int64_t>() : INT64_MIN;
-    };
-    std::stable_sort(docs.begin(), docs.end(), [&](const StoredDocument& a, const StoredDocument& b) {
-        return numberOf(a) > numberOf(b);
-    });
-    for (std::size_t i = keep; i < docs.size(); ++i) {
+    // In creation order: the first ones are past the newest `keep`.
+    for (std::size_t i = 0; i + keep < docs.size(); ++i) {
         for (const auto& inner : documents(docs[i].path + "/" + subcollection))
             if (const auto seq = removeDocument(inner.path)) removed.emplace_back(inner.path, *seq);
         if (const auto seq = removeDocument(docs[i].path)) removed.emplace_back(docs[i].path, *seq);

@@ -142,14 +142,12 @@ public:
     virtual std::optional<StoredDocument> document(const std::string& path) = 0;
     // The documents directly in the collection, in creation order.
     virtual std::vector<StoredDocument> documents(const std::string& parent) = 0;
-    // Removes the collection's documents past its newest `keep` by the number in their field
-    // `orderBy` (equal numbers: the later created is the newer; none: the oldest), each with the
+    // Removes the collection's documents past its newest `keep` (by creation), each with the
     // documents of its collection `subcollection`; the removed paths with their deletions'
     // sequence numbers. This one reads the collection and removes one by one; a store may do it
     // in one statement.
     virtual std::vector<std::pair<std::string, std::int64_t>>
-    trimCollection(const std::string& parent, const std::string& orderBy, std::size_t keep,
-                   const std::string& subcollection);
+    trimCollection(const std::string& parent, std::size_t keep, const std::string& subcollection);
     // Creates or replaces; the stored document with its sequence numbers.
     virtual StoredDocument putDocument(const std::string& path, const std::string& parent,
                                        const std::string& id, const std::string& data) = 0;

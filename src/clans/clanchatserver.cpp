@@ -240,11 +240,11 @@ using Method = Json (Chat::*)(const Json&, const Caller&);
 } // namespace
 
 namespace {
-// Drops the log's lines past the newest kLogLinesKept by date, with their reactions. Of equal
-// times the one written last is the newer: what goes is the oldest, even when one call writes
-// several lines in the same millisecond.
+// Drops the log's lines past the newest kLogLinesKept, with their reactions. The newest are the
+// last written: a line's date is its writing's time, and of several lines one call writes in the
+// same millisecond the last written is the newest.
 void trimLog(backend::DocumentStore& docs, const std::string& clanId) {
-    docs.trim(logPath(clanId), "date", kLogLinesKept, "Reactions");
+    docs.trim(logPath(clanId), kLogLinesKept, "Reactions");
 }
 } // namespace
 
