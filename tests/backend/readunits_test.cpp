@@ -153,7 +153,8 @@ TEST(ReadUnits, AWriteToAModesTableAfterAReadRunsOnceAsAWriter) {
         EXPECT_EQ(result.data(), i);
     }
     EXPECT_EQ(servers.b.store().run(kCount, {}).rows.at(0).integer(0), 2) << "each call wrote once";
-    EXPECT_EQ(runs, 4) << "the first call ran as a read alone, as a read unit, then as a writer; the second as a writer";
+    EXPECT_EQ(runs, 4)
+        << "the first call ran as a read alone, as a read unit, then as a writer; the second as a writer";
 }
 
 // A window of a collection reads its documents with the snapshot of that read: a write the read
