@@ -9,6 +9,8 @@
 
 #include <QRandomGenerator>
 
+#include <pqxx/pqxx>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -215,4 +217,58 @@ TEST(PredicateLockLimits, DefaultLimitsAreReportedWithTheSettingsToRaise) {
         << *advice;
     EXPECT_NE(advice->find("ALTER SYSTEM SET max_pred_locks_per_page = 64;"), std::string::npos) << *advice;
     EXPECT_NE(advice->find("SELECT pg_reload_conf();"), std::string::npos) << *advice;
+}
+
+// After the store's session was lost, a window starts over from a fresh read, and moves on from
+// what that read showed, not from the window it held before.
+TEST(ReadUnits, AWindowMovesOnFromItsFreshReadAfterTheSessionWasLost) {
+    if (!test::sharedClusterUp())
+        GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
+    const std::string connection = test::sharedCluster().connection().toStdString();
+    const std::string project = randomProject();
+    backend::PgStore listening(connection, project), writing(connection, project);
+    backend::DocumentStore heard(listening), written(writing);
+    written.set("log/a", Json{{"date", 5}});
+    written.set("log/b", Json{{"date", 6}});
+    std::vector<backend::ListenerEvent> events;
+    heard.listen(
+        "log", [&](const backend::ListenerEvent& e) { events.push_back(e); }, {},
+        backend::DocumentStore::Query{"date", true, 2});
+    ASSERT_EQ(events.size(), 1u);
+    {
+        pqxx::connection admin(connection);
+        pqxx::nontransaction q(admin);
+        // The listening store's session: the last statement it ran read this project's schema.
+        const auto ended =
+            q.exec_params("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE pid <>"
+                          " pg_backend_pid() AND position($1 in query) > 0 AND query LIKE '%taken%'",
+                          "p_" + project);
+        ASSERT_EQ(ended.size(), 1u);
+    }
+    // Meanwhile the window's newest comes: the fresh read shows c and b.
+    written.set("log/c", Json{{"date", 10}});
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (events.size() < 2 && std::chrono::steady_clock::now() < until) {
+        try {
+            heard.pollChanges();
+        } catch (const backend::StoreUnavailable&) {
+            // Made again at a later poll.
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_TRUE(events[1].initial);
+    // d comes between c and b: b leaves the window (a was never in the fresh one).
+    written.set("log/d", Json{{"date", 7}});
+    const auto later = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (events.size() < 3 && std::chrono::steady_clock::now() < later) {
+        heard.pollChanges();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(events.size(), 3u);
+    ASSERT_EQ(events[2].changes.size(), 2u);
+    EXPECT_EQ(events[2].changes[0].type, backend::ChangeType::Added);
+    EXPECT_EQ(events[2].changes[0].path, "log/d");
+    EXPECT_EQ(events[2].changes[1].type, backend::ChangeType::Removed);
+    EXPECT_EQ(events[2].changes[1].path, "log/b");
 }
