@@ -6,9 +6,16 @@
 
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace zorv::backend {
 namespace {
 constexpr int kConflictAttempts = 5;
+// How a call runs (see Backend::call): a one-statement read, a read unit, a unit that may write.
+constexpr int kOneRead = 0;
+constexpr int kRead = 1;
+constexpr int kWrites = 2;
+constexpr unsigned kProbe = 64;
 
 FunctionError denied(const std::string& path) {
     return {errc::permissionDenied, "Missing or insufficient permissions: " + path};
@@ -38,14 +45,42 @@ Backend::Backend(std::unique_ptr<Store> store, BackendSettings settings)
 
 CallResult Backend::call(const std::string& name, const Json& payload, const std::string& uid) {
     try {
-        if (!uid.empty() && !m_auth.exists(uid))
-            return CallResult::failure(errc::unauthenticated, "UNAUTHENTICATED");
         const auto* handler = m_functions.find(name);
         if (!handler) return CallResult::failure(errc::notFound, "NOT_FOUND");
-        // A unit that collided with another server's commit is run again from the start (the
-        // function's effects are its store writes, rolled back with it).
-        return runRetrying(
-            *m_store, [&] { return (*handler)(payload, CallerContext{uid}); }, kConflictAttempts);
+        // A function runs as it ran lately: most calls only read, and a read needs neither the
+        // serializable checks nor their locks, and one that makes a single statement not even a
+        // BEGIN and a COMMIT. One that does more than it was run as runs again from the start as
+        // the next kind (its effects are its store writes, and a read made none), and its next
+        // calls start there; every kProbe calls one is tried a kind lower again (a function that
+        // writes only now and then, a stale date refreshed, goes back to reading).
+        const bool outermost = !m_store->inTransaction();
+        auto& shape = m_shapes[name];
+        ++shape.calls;
+        int kind = !outermost                  ? kWrites
+                   : shape.calls % kProbe == 0 ? std::max(0, shape.kind - 1)
+                                               : shape.kind;
+        for (;;) {
+            try {
+                auto result = runRetrying(
+                    *m_store,
+                    [&] {
+                        if (kind < kWrites) m_store->beginAsRead(kind == kOneRead);
+                        // In the call's unit: the sign-in check costs no commit of its own.
+                        if (!uid.empty() && !m_auth.exists(uid))
+                            return CallResult::failure(errc::unauthenticated, "UNAUTHENTICATED");
+                        return (*handler)(payload, CallerContext{uid});
+                    },
+                    kConflictAttempts);
+                if (outermost) shape.kind = kind;
+                return result;
+            } catch (const StoreNeedsSnapshot&) {
+                if (kind != kOneRead) throw;
+                kind = kRead;
+            } catch (const StoreNeedsWrite&) {
+                if (kind == kWrites) throw;
+                kind = kWrites;
+            }
+        }
     } catch (const StoreConflict&) {
         return CallResult::failure(errc::unavailable, "UNAVAILABLE");
     } catch (const StoreUnavailable&) {

@@ -9,6 +9,7 @@
 #include "backend/store.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -74,6 +75,12 @@ private:
     Leaderboards m_leaderboards;
     AccessRules m_rules;
     HttpRoutes m_routes;
+    // Per function: how its last call ran (see Backend::call), and its calls.
+    struct CallShape {
+        int kind = 0;
+        unsigned calls = 0;
+    };
+    std::map<std::string, CallShape> m_shapes;
 };
 
 } // namespace zorv::backend

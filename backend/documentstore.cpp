@@ -174,6 +174,23 @@ std::vector<StoredDocument> DocumentStore::list(const std::string& collectionPat
     return m_store.documents(collectionPath);
 }
 
+void DocumentStore::trim(const std::string& collectionPath, std::size_t keep,
+                         const std::string& subcollection) {
+    if (!isCollectionPath(collectionPath) || !isValidId(subcollection)) return;
+    // A shared store's listeners hear the removals from its notices, and its trim may commit by
+    // itself: one statement.
+    if (m_store.sharedAcrossProcesses()) {
+        m_store.trimCollection(collectionPath, keep, subcollection);
+        return;
+    }
+    StoreTransaction work(m_store);
+    const auto removed = m_store.trimCollection(collectionPath, keep, subcollection);
+    if (!m_store.sharedAcrossProcesses())
+        for (const auto& [path, seq] : removed)
+            m_store.afterCommit([this, path = path, seq = seq] { committed(path, seq, std::nullopt); });
+    work.commit();
+}
+
 std::vector<StoredDocument> DocumentStore::query(const std::string& collectionPath, const Query& query) {
     auto docs = list(collectionPath);
     if (!query.orderBy.empty()) {
@@ -236,7 +253,8 @@ void DocumentStore::keepWindow(Registration& registration, const std::vector<Sto
 
 bool DocumentStore::windowStep(Registration& registration, const std::string& path,
                                const std::optional<StoredDocument>& doc,
-                               const std::function<std::optional<StoredDocument>()>& current) {
+                               const std::function<std::optional<StoredDocument>()>& current,
+                               std::int64_t txid) {
     const auto& window = registration.window;
     // Ordered by creation alone, a changed document's place is not in its data.
     if (window.orderBy.empty()) return false;
@@ -270,9 +288,16 @@ bool DocumentStore::windowStep(Registration& registration, const std::string& pa
     if (full && place == shown.size()) return true;
     // It comes in. The window may have been read after this write and after a later one (heard
     // later): only the document as it is now comes in; a later change of it has its own notice.
+    // The window's read knows which writes it saw: one it saw is in the window already, or was
+    // moved out of it by what the read saw; one it did not see came later, and comes in. Only
+    // without that knowledge is the document read again.
     if (current) {
-        const auto now = current();
-        if (!now || now->updateSeq != doc->updateSeq) return true;
+        if (txid != 0 && registration.seen) {
+            if (registration.seen->sees(txid)) return true;
+        } else {
+            const auto now = current();
+            if (!now || now->updateSeq != doc->updateSeq) return true;
+        }
     }
     ListenerEvent event;
     event.changes.push_back({ChangeType::Added, path, doc->data});
@@ -292,6 +317,7 @@ void DocumentStore::windowChanged(Registration& registration) {
     ListenerEvent event;
     std::map<std::string, std::int64_t> shown;
     const auto window = windowOf(registration);
+    registration.seen = m_store.listingSnapshot();
     keepWindow(registration, window);
     for (auto doc : window) {
         shown[doc.path] = doc.updateSeq;
@@ -322,7 +348,10 @@ ListenerEvent DocumentStore::firstEvent(Registration& registration) {
         }
     } else if (isCollectionPath(path)) {
         auto docs = registration.window.limit > 0 ? windowOf(registration) : m_store.documents(path);
-        if (registration.window.limit > 0) keepWindow(registration, docs);
+        if (registration.window.limit > 0) {
+            registration.seen = m_store.listingSnapshot();
+            keepWindow(registration, docs);
+        }
         for (auto& doc : docs) {
             if (!visible(doc)) continue;
             known[doc.path] = doc.updateSeq;
@@ -371,7 +400,7 @@ std::vector<DocumentStore::ListenerId> DocumentStore::listenersOf(const std::str
 }
 
 void DocumentStore::committed(const std::string& path, std::int64_t seq,
-                              const std::optional<StoredDocument>& doc) {
+                              const std::optional<StoredDocument>& doc, std::int64_t txid) {
     // Read at most once for all the windows this change enters. Only a store shared with other
     // processes hears a change after a window may have been read: here the change came straight
     // from its commit.
@@ -390,7 +419,7 @@ void DocumentStore::committed(const std::string& path, std::int64_t seq,
         if (registration.window.limit > 0) {
             // A write can move the window: by the change itself where it tells how, else the
             // window is read again rather than guessed.
-            if (!windowStep(registration, path, doc, current)) windowChanged(registration);
+            if (!windowStep(registration, path, doc, current, txid)) windowChanged(registration);
             continue;
         }
         const bool visible = doc && (!registration.filter || registration.filter(*doc));
@@ -418,17 +447,22 @@ void DocumentStore::startOver() {
     // Every snapshot is read before any is sent: a store lost again meanwhile leaves the
     // listeners as they were, to start over at the next poll.
     std::vector<std::pair<ListenerId, ListenerEvent>> events;
-    std::map<ListenerId, std::map<std::string, std::int64_t>> known;
+    std::map<ListenerId, Registration> fresh;
     for (auto& [id, registration] : m_listeners) {
-        Registration fresh{registration.path, {}, registration.filter, registration.window, {}};
-        events.emplace_back(id, firstEvent(fresh));
-        known[id] = std::move(fresh.known);
+        Registration again{registration.path, {}, registration.filter, registration.window, {}};
+        events.emplace_back(id, firstEvent(again));
+        fresh.emplace(id, std::move(again));
     }
     m_generation = m_store.sessionGeneration();
     for (auto& [id, event] : events) {
         const auto it = m_listeners.find(id);
         if (it == m_listeners.end()) continue;
-        it->second.known = std::move(known[id]);
+        // What the fresh read showed, the window's place and its snapshot too: the window moves
+        // on from there.
+        auto& read = fresh.at(id);
+        it->second.known = std::move(read.known);
+        it->second.shown = std::move(read.shown);
+        it->second.seen = std::move(read.seen);
         auto callback = it->second.listener;
         callback(event);
     }
@@ -453,7 +487,7 @@ void DocumentStore::pollChanges() {
             // A later write of the same document has its own notice.
             if (doc && doc->updateSeq != notice.seq) continue;
         }
-        committed(notice.path, notice.seq, doc);
+        committed(notice.path, notice.seq, doc, notice.txid);
     }
 }
 

@@ -67,6 +67,9 @@ public:
     std::optional<std::string> add(const std::string& collectionPath, const Json& data);
     // The collection's documents in creation order.
     std::vector<StoredDocument> list(const std::string& collectionPath);
+    // Keeps the collection's newest `keep` documents (by creation) and removes the others, each
+    // with its collection `subcollection` (see Store::trimCollection); listeners hear the removals.
+    void trim(const std::string& collectionPath, std::size_t keep, const std::string& subcollection);
 
     struct Query {
         std::string orderBy; // a top-level field; documents without it come last
@@ -108,6 +111,8 @@ private:
         std::map<std::string, std::int64_t> known;
         // A windowed listener's window, in its order.
         std::vector<Shown> shown;
+        // The transactions the window's last read saw, where the store tells.
+        std::optional<StoreSnapshot> seen;
     };
 
     void write(const std::string& path, Json data);
@@ -117,14 +122,16 @@ private:
     // Moves a window by one change without reading the collection again, where the change alone
     // says how: false when it cannot (the window is then read again). `current` reads the
     // document as it is now.
+    // `txid`: the transaction of the change (0: not known).
     bool windowStep(Registration& registration, const std::string& path,
                     const std::optional<StoredDocument>& doc,
-                    const std::function<std::optional<StoredDocument>()>& current);
+                    const std::function<std::optional<StoredDocument>()>& current, std::int64_t txid);
     static void keepWindow(Registration& registration, const std::vector<StoredDocument>& window);
     // The first event of a registration, from the store as it is now.
     ListenerEvent firstEvent(Registration& registration);
     void startOver();
-    void committed(const std::string& path, std::int64_t seq, const std::optional<StoredDocument>& doc);
+    void committed(const std::string& path, std::int64_t seq, const std::optional<StoredDocument>& doc,
+                   std::int64_t txid = 0);
     Json resolved(Json data);
 
     // The listeners of a change to `path`, in registration order.

@@ -2,12 +2,14 @@
 
 #include <pqxx/pqxx>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <unordered_map>
 
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -15,8 +17,9 @@
 
 namespace zorv::backend {
 namespace {
-// A notification's payload: "<seq>:<path>", then " -" for a deletion or " =<data>" for a write
-// whose data fits (a payload holds less than 8000 bytes); a bare one is read back from the table.
+// A notification's payload: "<seq>/<txid>:<path>" (the writing transaction's id), then " -" for a deletion or
+// " =<data>" for a write whose data fits (a payload holds less than 8000 bytes); a bare one is read back from
+// the table.
 constexpr std::size_t kMaxNotifiedData = 7000;
 
 class Receiver : public pqxx::notification_receiver {
@@ -29,7 +32,10 @@ public:
         if (colon == std::string::npos) return;
         ChangeNotice notice;
         try {
-            notice.seq = std::stoll(payload.substr(0, colon));
+            const auto head = payload.substr(0, colon);
+            const auto slash = head.find('/');
+            notice.seq = std::stoll(head.substr(0, slash));
+            if (slash != std::string::npos) notice.txid = std::stoll(head.substr(slash + 1));
         } catch (const std::exception&) {
             return;
         }
@@ -58,8 +64,13 @@ UserRecord userFrom(const pqxx::row& row) {
             row[3].as<std::string>(), row[4].as<std::string>()};
 }
 
-const char* const kDocumentColumns = "SELECT doc_id, path, data, create_seq, update_seq FROM @.documents";
-const char* const kUserColumns = "SELECT uid, provider, external_id, display_name, secret_hash FROM @.users";
+const char* const kDocumentByPath =
+    "SELECT doc_id, path, data, create_seq, update_seq FROM @.documents WHERE path = $1";
+const char* const kUserByExternalId =
+    "SELECT uid, provider, external_id, display_name, secret_hash FROM @.users"
+    " WHERE provider = $1 AND external_id = $2";
+const char* const kUserByUid =
+    "SELECT uid, provider, external_id, display_name, secret_hash FROM @.users WHERE uid = $1";
 
 // The integer types of a result's columns (pg_type oids), read as integers; every other column
 // is read as text.
@@ -74,6 +85,20 @@ bool connectionGone(const pqxx::sql_error& e) {
     return state.rfind("08", 0) == 0 || state.rfind("57P", 0) == 0;
 }
 
+// A statement that reads and cannot write: it starts with SELECT and names nothing that writes
+// or locks (a sequence, a notification, an advisory or row lock, a data-changing CTE).
+bool plainSelect(const char* text) {
+    std::string lower;
+    for (const char* c = text; *c; ++c)
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+    const auto start = lower.find_first_not_of(" \t\n(");
+    if (start == std::string::npos || lower.compare(start, 6, "select") != 0) return false;
+    for (const char* word :
+         {"insert", "update", "delete", "nextval", "setval", "notify", "lock", "for share"})
+        if (lower.find(word) != std::string::npos) return false;
+    return true;
+}
+
 std::int64_t keyOf(const std::string& text) {
     std::uint64_t hash = 1469598103934665603ull;
     for (unsigned char c : text)
@@ -84,12 +109,21 @@ std::int64_t keyOf(const std::string& text) {
 
 class PgSession {
 public:
-    // Serializable: a function reads records and writes from what it read, and two servers
-    // running it for the same player at once must not both succeed on the same old state (a
-    // daily reward claimed twice). The loser gets StoreConflict and runs again.
-    using Work = pqxx::transaction<pqxx::isolation_level::serializable>;
-    // A unit that orders itself by locks (Store::orderByLocks).
-    using LockedWork = pqxx::transaction<pqxx::isolation_level::read_committed>;
+    // How a unit of work runs, chosen before its first statement:
+    //  - Serializable: a function reads records and writes from what it read, and two servers
+    //    running it for the same player at once must not both succeed on the same old state (a
+    //    daily reward claimed twice). The loser gets StoreConflict and runs again.
+    //  - ByLocks: a unit that orders itself by locks (Store::orderByLocks); read committed.
+    //  - Read: a unit that only reads (Store::beginAsRead). Repeatable read, read only: one
+    //    snapshot for all its statements, as a serializable unit has, but without the predicate
+    //    locks. No rule depends on a read's isolation: a unit that commits nothing cannot break
+    //    what the serializable units keep (money, listings, claims, queues), and whatever the
+    //    player does with its answer is a unit of its own, checked then. Its first write is
+    //    refused (StoreNeedsWrite) and the unit is run again from the start as serializable.
+    //  - OneRead: a read expected to make one statement (Store::beginAsRead with `single`): the
+    //    statement is sent alone, one round trip, and is its own snapshot; a second statement is
+    //    refused (StoreNeedsSnapshot) and the unit runs again as a Read.
+    enum class Mode { Serializable, ByLocks, Read, OneRead };
 
     explicit PgSession(std::string connection)
         : m_connection(std::move(connection)) {
@@ -127,7 +161,9 @@ public:
     }
 
     // Translates the database's errors: a collision becomes StoreConflict; a lost connection is
-    // dropped (made again on the next unit) and becomes StoreUnavailable.
+    // dropped (made again on the next unit) and becomes StoreUnavailable; a write in a read unit
+    // becomes StoreNeedsWrite. A statement of a unit that failed fails the unit: PostgreSQL
+    // would answer the unit's COMMIT with a rollback, which must not pass for a commit.
     template <typename F> auto guarded(F&& work) -> decltype(work()) {
         try {
             return work();
@@ -135,6 +171,7 @@ public:
             drop();
             throw StoreUnavailable(e.what());
         } catch (const pqxx::transaction_rollback& e) {
+            m_failed = true;
             throw StoreConflict(e.what());
         } catch (const pqxx::in_doubt_error& e) {
             drop();
@@ -143,31 +180,55 @@ public:
             drop();
             throw StoreUnavailable(e.what());
         } catch (const pqxx::sql_error& e) {
-            if (!connectionGone(e) && m_conn && m_conn->is_open()) throw;
+            if (!connectionGone(e) && m_conn && m_conn->is_open()) {
+                m_failed = true;
+                if (e.sqlstate() == "25006" && m_mode == Mode::Read) {
+                    m_wantsWrite = true;
+                    throw StoreNeedsWrite(e.what());
+                }
+                throw;
+            }
             drop();
             throw StoreUnavailable(e.what());
         } catch (const pqxx::failure& e) {
-            if (m_conn && m_conn->is_open()) throw;
+            if (m_conn && m_conn->is_open()) {
+                m_failed = true;
+                throw;
+            }
             drop();
             throw StoreUnavailable(e.what());
         }
     }
 
-    // A statement in the open unit of work (its transaction begins with its first statement), or
-    // alone, committing by itself: one round trip, not three.
+    // A prepared statement in the open unit of work (its transaction begins with its first
+    // statement), or alone, committing by itself: one round trip, not three. Each text is
+    // prepared once per connection: PostgreSQL then neither parses nor plans it again.
     template <typename... Args> pqxx::result exec(const std::string& sql, Args&&... args) {
         return guarded([&] {
             if (m_lostUnit) throw StoreUnavailable("the connection was lost during the unit of work");
             pqxx::connection& c = live();
-            if (m_owner && !m_work) {
-                if (m_byLocks)
-                    m_work = std::make_unique<LockedWork>(c);
-                else
-                    m_work = std::make_unique<Work>(c);
+            const std::string& name = prepared(c, sql);
+            if (m_owner && m_mode == Mode::OneRead) {
+                if (m_statements++ > 0) {
+                    m_wantsSnapshot = true;
+                    throw StoreNeedsSnapshot("a one-statement read made a second statement");
+                }
+                pqxx::nontransaction alone(c);
+                auto result = alone.exec_prepared(name, std::forward<Args>(args)...);
+                alone.commit();
+                return result;
             }
-            if (m_work) return m_work->exec_params(sql, std::forward<Args>(args)...);
+            if (m_owner && !m_work) {
+                m_work = std::make_unique<pqxx::nontransaction>(c);
+                // One round trip that says the isolation too (not BEGIN, then SET TRANSACTION).
+                m_work->exec(m_mode == Mode::Read      ? "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"
+                             : m_mode == Mode::ByLocks ? "BEGIN ISOLATION LEVEL READ COMMITTED"
+                                                       : "BEGIN ISOLATION LEVEL SERIALIZABLE");
+                m_begun = true;
+            }
+            if (m_work) return m_work->exec_prepared(name, std::forward<Args>(args)...);
             pqxx::nontransaction alone(c);
-            auto result = alone.exec_params(sql, std::forward<Args>(args)...);
+            auto result = alone.exec_prepared(name, std::forward<Args>(args)...);
             alone.commit();
             return result;
         });
@@ -177,8 +238,9 @@ public:
     template <typename... Args> void execAlone(const std::string& sql, Args&&... args) {
         guarded([&] {
             if (m_lostUnit) throw StoreUnavailable("the connection was lost during the unit of work");
-            pqxx::nontransaction alone(live());
-            alone.exec_params(sql, std::forward<Args>(args)...);
+            pqxx::connection& c = live();
+            pqxx::nontransaction alone(c);
+            alone.exec_prepared(prepared(c, sql), std::forward<Args>(args)...);
             alone.commit();
         });
     }
@@ -187,8 +249,9 @@ public:
     template <typename... Args> bool queryAlone(const std::string& sql, Args&&... args) {
         return guarded([&] {
             if (m_lostUnit) throw StoreUnavailable("the connection was lost during the unit of work");
-            pqxx::nontransaction alone(live());
-            const auto result = alone.exec_params(sql, std::forward<Args>(args)...);
+            pqxx::connection& c = live();
+            pqxx::nontransaction alone(c);
+            const auto result = alone.exec_prepared(prepared(c, sql), std::forward<Args>(args)...);
             alone.commit();
             const pqxx::field answer = result[0][0];
             return answer.as<bool>();
@@ -201,22 +264,55 @@ public:
         m_owner = store;
         m_doomed = false;
         m_lostUnit = false;
-        m_byLocks = false;
+        m_failed = false;
+        m_wantsWrite = false;
+        m_wantsSnapshot = false;
+        m_statements = 0;
+        m_mode = Mode::Serializable;
     }
 
     // Only before the unit's transaction began: its isolation is chosen then.
     void orderByLocks() {
-        if (m_owner && !m_work) m_byLocks = true;
+        if (m_owner && !m_work) m_mode = Mode::ByLocks;
     }
-    bool orderedByLocks() const { return m_byLocks; }
+    bool orderedByLocks() const { return m_mode == Mode::ByLocks; }
+    // Only by the unit's owner, before anything ran; a unit ordered by locks writes.
+    void asRead(const PgStore* store, bool single) {
+        if (m_owner == store && !m_work && m_statements == 0 && m_mode == Mode::Serializable)
+            m_mode = single ? Mode::OneRead : Mode::Read;
+    }
+    bool reading() const { return m_owner && (m_mode == Mode::Read || m_mode == Mode::OneRead); }
+    // A one-statement read sends its statement alone, where PostgreSQL would let it write: only a
+    // plain SELECT goes so; anything else makes the unit a Read, where PostgreSQL refuses writes.
+    void checkSentAlone(const char* text) {
+        if (!m_owner || m_mode != Mode::OneRead) return;
+        // Keyed by the literal's address: a statement's text is its mode's constant.
+        auto known = m_plainSelects.find(text);
+        if (known == m_plainSelects.end()) known = m_plainSelects.emplace(text, plainSelect(text)).first;
+        if (known->second) return;
+        m_wantsSnapshot = true;
+        throw StoreNeedsSnapshot("a one-statement read made a statement that is not a plain SELECT");
+    }
+    // A write asked of a read unit: refused before it reaches the database.
+    [[noreturn]] void refuseWrite() {
+        m_wantsWrite = true;
+        throw StoreNeedsWrite("a read unit of work was asked to write");
+    }
 
     void commit(const PgStore* store) {
         if (m_owner != store) return;
         try {
             if (m_lostUnit) throw StoreUnavailable("the connection was lost during the unit of work");
+            if (m_wantsWrite) throw StoreNeedsWrite("a read unit of work was asked to write");
+            if (m_wantsSnapshot) throw StoreNeedsSnapshot("a one-statement read made a second statement");
             if (m_doomed) throw StoreConflict("a joined unit of work was rolled back");
-            if (m_work) guarded([&] { m_work->commit(); });
+            if (m_failed) throw std::runtime_error("a statement of the unit of work failed");
+            if (m_work && m_begun) {
+                guarded([&] { m_work->exec("COMMIT"); });
+                m_begun = false;
+            }
         } catch (...) {
+            abortOpen();
             endUnit();
             throw;
         }
@@ -229,13 +325,7 @@ public:
             if (m_owner) m_doomed = true;
             return;
         }
-        if (m_work) {
-            try {
-                m_work->abort();
-            } catch (const std::exception&) {
-                drop();
-            }
-        }
+        abortOpen();
         endUnit();
     }
 
@@ -244,8 +334,8 @@ public:
     void heldSessionLocks() { m_sessionLocks = true; }
 
     // The live connection; one that was lost (or that libpqxx opened again behind our back, which
-    // forgets what the session listened to) is made again, at most every 100 ms while the
-    // database cannot be reached.
+    // forgets what the session listened to and what it prepared) is made again, at most every
+    // 100 ms while the database cannot be reached.
     pqxx::connection& live() {
         if (m_conn && m_conn->is_open() && (m_work || m_conn->backendpid() == m_pid)) return *m_conn;
         drop();
@@ -266,7 +356,9 @@ public:
         if (m_work) m_lostUnit = true;
         try {
             m_work.reset();
+            m_begun = false;
             m_receivers.clear();
+            m_prepared.clear();
             m_conn.reset();
         } catch (...) {
             m_conn.release();
@@ -276,6 +368,7 @@ public:
 
 private:
     void connect() {
+        m_prepared.clear();
         m_conn = std::make_unique<pqxx::connection>(m_connection);
         m_pid = m_conn->backendpid();
         for (const auto& channel : m_channels)
@@ -283,12 +376,38 @@ private:
         ++m_generation;
     }
 
+    // The name of the statement prepared on this connection (prepared by its first use). The
+    // texts are the store's and the modes' literals, so the set stays small.
+    const std::string& prepared(pqxx::connection& c, const std::string& sql) {
+        const auto found = m_prepared.find(sql);
+        if (found != m_prepared.end()) return found->second;
+        std::string name = "z" + std::to_string(m_prepared.size() + 1);
+        c.prepare(name, sql);
+        return m_prepared.emplace(sql, std::move(name)).first->second;
+    }
+
+    // Rolls back the unit's transaction on the database, when it began there.
+    void abortOpen() noexcept {
+        if (!m_work || !m_begun) return;
+        try {
+            m_work->exec("ROLLBACK");
+        } catch (const std::exception&) {
+            drop();
+        }
+        m_begun = false;
+    }
+
     void endUnit() {
         m_work.reset();
+        m_begun = false;
         m_owner = nullptr;
-        m_byLocks = false;
+        m_mode = Mode::Serializable;
         m_doomed = false;
         m_lostUnit = false;
+        m_failed = false;
+        m_wantsWrite = false;
+        m_wantsSnapshot = false;
+        m_statements = 0;
         if (!m_sessionLocks) return;
         m_sessionLocks = false;
         try {
@@ -311,11 +430,19 @@ private:
     std::set<std::string> m_channels;
     std::vector<std::unique_ptr<Receiver>> m_receivers;
     std::map<std::string, std::vector<ChangeNotice>> m_changes;
+    std::unordered_map<std::string, std::string> m_prepared;
+    std::unordered_map<const char*, bool> m_plainSelects;
     const PgStore* m_owner = nullptr;
-    std::unique_ptr<pqxx::transaction_base> m_work;
-    bool m_byLocks = false;
+    // The unit's statements go through this; BEGIN and COMMIT are sent as statements of their own.
+    std::unique_ptr<pqxx::nontransaction> m_work;
+    bool m_begun = false;
+    Mode m_mode = Mode::Serializable;
     bool m_doomed = false;
     bool m_lostUnit = false;
+    bool m_failed = false;
+    bool m_wantsWrite = false;
+    bool m_wantsSnapshot = false;
+    int m_statements = 0;
     bool m_sessionLocks = false;
 };
 
@@ -478,7 +605,10 @@ PgStore::PgStore(std::shared_ptr<PgSession> session, const std::string& projectI
 
 PgStore::~PgStore() = default;
 
-std::string PgStore::sql(const char* text) const {
+const std::string& PgStore::sql(const char* text) const {
+    // The texts are literals: each is turned into this schema's once.
+    const auto known = m_texts.find(text);
+    if (known != m_texts.end()) return known->second;
     std::string out;
     for (const char* c = text; *c; ++c) {
         if (c[0] == '@' && c[1] == '.')
@@ -486,11 +616,55 @@ std::string PgStore::sql(const char* text) const {
         else
             out += *c;
     }
-    return out;
+    return m_texts.emplace(text, std::move(out)).first->second;
+}
+
+namespace {
+// The advice for a session's settings: max_pred_locks_per_relation below zero is a share of
+// max_pred_locks_per_transaction (-2: half of it), as PostgreSQL reads it.
+std::optional<std::string> adviceFor(pqxx::connection& c) {
+    pqxx::nontransaction q(c);
+    const auto row = q.exec("SELECT current_setting('max_pred_locks_per_relation')::int,"
+                            " current_setting('max_pred_locks_per_page')::int,"
+                            " current_setting('max_pred_locks_per_transaction')::int")[0];
+    const int relation = row[0].as<int>();
+    const int page = row[1].as<int>();
+    const int transaction = row[2].as<int>();
+    const int relationLimit = relation < 0 ? transaction / -relation : relation;
+    std::string raise;
+    if (relationLimit < PgStore::kPredicateLocksPerRelation)
+        raise += " ALTER SYSTEM SET max_pred_locks_per_relation = " +
+                 std::to_string(PgStore::kPredicateLocksPerRelation) + ";";
+    if (page < PgStore::kPredicateLocksPerPage)
+        raise +=
+            " ALTER SYSTEM SET max_pred_locks_per_page = " + std::to_string(PgStore::kPredicateLocksPerPage) +
+            ";";
+    if (raise.empty()) return std::nullopt;
+    return "PostgreSQL's predicate-lock limits are low (max_pred_locks_per_relation = " +
+           std::to_string(relation) + ", max_pred_locks_per_page = " + std::to_string(page) +
+           ", max_pred_locks_per_transaction = " + std::to_string(transaction) +
+           "): a unit of work that reads many rows of one table then collides with unrelated writes, and "
+           "some calls may answer unavailable. As a superuser:" +
+           raise + " SELECT pg_reload_conf();";
+}
+
+std::atomic<bool> g_limitsChecked{false};
+} // namespace
+
+std::optional<std::string> PgStore::predicateLockAdvice(const std::string& connection) {
+    pqxx::connection c(connection);
+    return adviceFor(c);
 }
 
 void PgStore::setUp() {
     m_session->guarded([&] { createProjectTables(); });
+    if (g_limitsChecked.exchange(true)) return;
+    try {
+        if (const auto advice = adviceFor(m_session->live()))
+            std::fprintf(stderr, "backend: %s\n", advice->c_str());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "backend: PostgreSQL's predicate-lock limits could not be read: %s\n", e.what());
+    }
 }
 
 void PgStore::createProjectTables() {
@@ -533,6 +707,7 @@ std::uint64_t PgStore::sessionGeneration() const {
 
 void PgStore::lockKey(const std::string& key) {
     if (!inTransaction() || !m_session->inUnit()) return;
+    m_session->checkSentAlone("lock");
     const std::int64_t id = keyOf(m_projectId + "\n" + key);
     // A serializable unit reads from one snapshot, taken at its first statement: the lock comes
     // before it. A unit ordered by locks reads afresh at every statement: the lock is its own.
@@ -548,8 +723,13 @@ void PgStore::orderByLocks() {
     if (inTransaction()) m_session->orderByLocks();
 }
 
+void PgStore::beginAsRead(bool single) {
+    if (inTransaction()) m_session->asRead(this, single);
+}
+
 bool PgStore::tryLockKey(const std::string& key) {
     if (!inTransaction() || !m_session->inUnit()) return true;
+    m_session->checkSentAlone("lock");
     const std::int64_t id = keyOf(m_projectId + "\n" + key);
     if (!m_session->unitStarted() && !m_session->orderedByLocks()) {
         const bool taken = m_session->queryAlone("SELECT pg_try_advisory_lock($1)", id);
@@ -570,22 +750,35 @@ std::string PgStore::noticeTail(const std::string& path, const std::string* data
 }
 
 std::optional<StoredDocument> PgStore::document(const std::string& path) {
-    const auto rows = m_session->exec(sql(kDocumentColumns) + " WHERE path = $1", path);
+    const auto rows = m_session->exec(sql(kDocumentByPath), path);
     if (rows.empty()) return std::nullopt;
     return documentFrom(rows[0]);
 }
 
 std::vector<StoredDocument> PgStore::documents(const std::string& parent) {
-    const auto rows =
-        m_session->exec(sql(kDocumentColumns) + " WHERE parent = $1 ORDER BY create_seq, path", parent);
+    // With the snapshot the rows were read in, on a row of its own even for an empty collection:
+    // a listener's window then tells a change it has already read from one it has not.
+    const auto rows = m_session->exec(
+        sql("SELECT d.doc_id, d.path, d.data, d.create_seq, d.update_seq, s.taken FROM"
+            " (SELECT txid_current_snapshot()::text AS taken) s LEFT JOIN @.documents d ON d.parent = $1"
+            " ORDER BY d.create_seq, d.path"),
+        parent);
     std::vector<StoredDocument> out;
-    for (const auto& row : rows)
-        out.push_back(documentFrom(row));
+    m_listingSnapshot.reset();
+    for (const auto& row : rows) {
+        if (!m_listingSnapshot) m_listingSnapshot = StoreSnapshot::parse(row[5].c_str());
+        if (!row[0].is_null()) out.push_back(documentFrom(row));
+    }
     return out;
+}
+
+std::optional<StoreSnapshot> PgStore::listingSnapshot() const {
+    return m_listingSnapshot;
 }
 
 StoredDocument PgStore::putDocument(const std::string& path, const std::string& parent, const std::string& id,
                                     const std::string& data) {
+    if (m_session->reading()) m_session->refuseWrite();
     StoreTransaction work(*this);
     const auto rows = m_session->exec(
         sql("INSERT INTO @.documents AS d (path, parent, doc_id, data, create_seq, update_seq)"
@@ -595,7 +788,7 @@ StoredDocument PgStore::putDocument(const std::string& path, const std::string& 
             // Sent at commit, in commit order, to every server listening (this one too); in the
             // same statement as the write, so a unit of work pays one round trip per write, not
             // two, and holds its locks (a queue's turn) that much shorter.
-            " pg_notify($5, d.update_seq::text || $6)"),
+            " pg_notify($5, d.update_seq::text || '/' || txid_current()::text || $6)"),
         path, parent, id, data, m_channel, noticeTail(path, &data));
     StoredDocument stored{id, path, Json::parse(data, nullptr, false), rows[0][0].as<std::int64_t>(),
                           rows[0][1].as<std::int64_t>()};
@@ -604,10 +797,11 @@ StoredDocument PgStore::putDocument(const std::string& path, const std::string& 
 }
 
 std::optional<std::int64_t> PgStore::removeDocument(const std::string& path) {
+    if (m_session->reading()) m_session->refuseWrite();
     StoreTransaction work(*this);
     const auto rows = m_session->exec(
         sql("WITH gone AS (DELETE FROM @.documents WHERE path = $1 RETURNING nextval('@.doc_seq') AS seq)"
-            " SELECT seq, pg_notify($2, seq::text || $3) FROM gone"),
+            " SELECT seq, pg_notify($2, seq::text || '/' || txid_current()::text || $3) FROM gone"),
         path, m_channel, noticeTail(path, nullptr));
     std::optional<std::int64_t> seq;
     if (!rows.empty()) seq = rows[0][0].as<std::int64_t>();
@@ -615,21 +809,48 @@ std::optional<std::int64_t> PgStore::removeDocument(const std::string& path) {
     return seq;
 }
 
+std::vector<std::pair<std::string, std::int64_t>>
+PgStore::trimCollection(const std::string& parent, std::size_t keep, const std::string& subcollection) {
+    if (m_session->reading()) m_session->refuseWrite();
+    // Inside a unit it is one of its statements; outside one it commits alone, in one round trip.
+    // Past the newest `keep` by creation, found through the collection's index (no document is
+    // read), removed and notified by PostgreSQL: none is sent here.
+    const auto rows = m_session->exec(
+        sql("WITH old AS (SELECT path FROM @.documents WHERE parent = $1 ORDER BY create_seq DESC, path DESC"
+            " OFFSET $2::bigint),"
+            // As arrays: each removal is an index scan, whatever the plan guessed of `old`.
+            " lines AS (DELETE FROM @.documents WHERE path = ANY (ARRAY(SELECT path FROM old)) RETURNING "
+            "path),"
+            " inner_docs AS (DELETE FROM @.documents WHERE parent = ANY (ARRAY(SELECT path || '/' || $3 FROM "
+            "old))"
+            " RETURNING path),"
+            " gone AS (SELECT path, nextval('@.doc_seq') AS seq FROM"
+            " (SELECT path FROM inner_docs UNION ALL SELECT path FROM lines) g)"
+            " SELECT path, seq, pg_notify($4, seq::text || '/' || txid_current()::text || ':' || path || ' "
+            "-')"
+            " FROM gone"),
+        parent, static_cast<std::int64_t>(keep), subcollection, m_channel);
+    std::vector<std::pair<std::string, std::int64_t>> removed;
+    for (const auto& row : rows)
+        removed.emplace_back(row[0].as<std::string>(), row[1].as<std::int64_t>());
+    return removed;
+}
+
 std::optional<UserRecord> PgStore::userByExternalId(const std::string& provider,
                                                     const std::string& externalId) {
-    const auto rows = m_session->exec(sql(kUserColumns) + " WHERE provider = $1 AND external_id = $2",
-                                      provider, externalId);
+    const auto rows = m_session->exec(sql(kUserByExternalId), provider, externalId);
     if (rows.empty()) return std::nullopt;
     return userFrom(rows[0]);
 }
 
 std::optional<UserRecord> PgStore::userByUid(const std::string& uid) {
-    const auto rows = m_session->exec(sql(kUserColumns) + " WHERE uid = $1", uid);
+    const auto rows = m_session->exec(sql(kUserByUid), uid);
     if (rows.empty()) return std::nullopt;
     return userFrom(rows[0]);
 }
 
 void PgStore::insertUser(const UserRecord& user) {
+    if (m_session->reading()) m_session->refuseWrite();
     try {
         m_session->exec(sql("INSERT INTO @.users (uid, provider, external_id, display_name, secret_hash)"
                             " VALUES ($1, $2, $3, $4, $5)"),
@@ -641,12 +862,14 @@ void PgStore::insertUser(const UserRecord& user) {
 }
 
 void PgStore::updateUser(const UserRecord& user) {
+    if (m_session->reading()) m_session->refuseWrite();
     m_session->exec(sql("UPDATE @.users SET display_name = $1, secret_hash = $2 WHERE uid = $3"),
                     user.displayName, user.secretHash, user.uid);
 }
 
 void PgStore::reportScore(const std::string& board, const std::string& playerId,
                           const std::string& displayName, std::int64_t score) {
+    if (m_session->reading()) m_session->refuseWrite();
     m_session->exec(sql("INSERT INTO @.scores AS s (leaderboard, player_id, display_name, score)"
                         " VALUES ($1, $2, $3, $4) ON CONFLICT (leaderboard, player_id) DO UPDATE SET"
                         " display_name = excluded.display_name, score = GREATEST(s.score, excluded.score)"),
@@ -674,7 +897,7 @@ std::vector<ChangeNotice> PgStore::takeChanges() {
     return m_session->take(m_channel);
 }
 
-std::string PgStore::qualified(const TableStatement& statement) const {
+const std::string& PgStore::qualified(const TableStatement& statement) const {
     const char* text = statement.postgres.text();
     // A table named without the schema would be looked up in the session's search path: another
     // project's tables, or none.
@@ -696,6 +919,7 @@ void PgStore::createTables(const std::vector<TableStatement>& statements) {
 }
 
 StoreRows PgStore::run(const TableStatement& statement, const std::vector<StoreValue>& values) {
+    m_session->checkSentAlone(statement.postgres.text());
     // libpq takes every parameter as text, a null as none.
     std::vector<std::string> numbers(values.size());
     std::vector<const char*> params(values.size(), nullptr);

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace zorv::backend {
@@ -79,6 +80,9 @@ public:
 
     std::optional<StoredDocument> document(const std::string& path) override;
     std::vector<StoredDocument> documents(const std::string& parent) override;
+    // One statement: what goes is chosen, removed and notified by PostgreSQL.
+    std::vector<std::pair<std::string, std::int64_t>>
+    trimCollection(const std::string& parent, std::size_t keep, const std::string& subcollection) override;
     StoredDocument putDocument(const std::string& path, const std::string& parent, const std::string& id,
                                const std::string& data) override;
     std::optional<std::int64_t> removeDocument(const std::string& path) override;
@@ -103,9 +107,22 @@ public:
     void lockKey(const std::string& key) override;
     bool tryLockKey(const std::string& key) override;
     void orderByLocks() override;
+    // Repeatable read, read only; see PgSession::Mode for why a read needs nothing stronger.
+    void beginAsRead(bool single) override;
+    std::optional<StoreSnapshot> listingSnapshot() const override;
 
     // The notification channel of a project (a channel name is at most 63 bytes).
     static std::string channelFor(const std::string& projectId);
+
+    // What to raise, as the statements an operator runs, when the database's predicate-lock
+    // limits are below what the server's serializable units need; nothing when they suffice. A
+    // unit that reads more rows of a table or an index page than the limits allow holds one lock
+    // on the whole table or page, and every write there meanwhile collides with it. Logged once
+    // per process when the first store opens.
+    static std::optional<std::string> predicateLockAdvice(const std::string& connection);
+    // Kept by the database when a unit of work reads this many rows of one table, this many of one page.
+    static constexpr int kPredicateLocksPerRelation = 4096;
+    static constexpr int kPredicateLocksPerPage = 64;
 
 protected:
     void beginWork() override;
@@ -116,9 +133,9 @@ private:
     void setUp();
     void createProjectTables();
     // The statement with "@." turned into this project's schema.
-    std::string sql(const char* text) const;
+    const std::string& sql(const char* text) const;
     // A mode's statement in this project's schema; refused when it names no table there.
-    std::string qualified(const TableStatement& statement) const;
+    const std::string& qualified(const TableStatement& statement) const;
     // What follows the sequence number in a change notice of `path` (data null: removed).
     static std::string noticeTail(const std::string& path, const std::string* data);
 
@@ -128,6 +145,9 @@ private:
     std::string m_projectId;
     std::string m_schema;
     std::string m_channel;
+    std::optional<StoreSnapshot> m_listingSnapshot;
+    // Statement texts in this project's schema, by the literal they were made from.
+    mutable std::unordered_map<const char*, std::string> m_texts;
 };
 
 // Whether the database answers, on a connection of its own (a health check that no request

@@ -1,5 +1,13 @@
 #include "backend/store.h"
 
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <random>
+#include <sstream>
+#include <thread>
+
 namespace zorv::backend {
 
 void Store::begin() {
@@ -45,6 +53,56 @@ void Store::afterCommit(std::function<void()> work) {
         work();
     else
         m_afterCommit.push_back(std::move(work));
+}
+
+std::vector<std::pair<std::string, std::int64_t>>
+Store::trimCollection(const std::string& parent, std::size_t keep, const std::string& subcollection) {
+    std::vector<std::pair<std::string, std::int64_t>> removed;
+    const auto docs = documents(parent);
+    if (docs.size() <= keep) return removed;
+    // In creation order: the first ones are past the newest `keep`.
+    for (std::size_t i = 0; i + keep < docs.size(); ++i) {
+        for (const auto& inner : documents(docs[i].path + "/" + subcollection))
+            if (const auto seq = removeDocument(inner.path)) removed.emplace_back(inner.path, *seq);
+        if (const auto seq = removeDocument(docs[i].path)) removed.emplace_back(docs[i].path, *seq);
+    }
+    return removed;
+}
+
+bool StoreSnapshot::sees(std::int64_t txid) const {
+    if (txid < xmin) return true;
+    if (txid >= xmax) return false;
+    return std::find(running.begin(), running.end(), txid) == running.end();
+}
+
+std::optional<StoreSnapshot> StoreSnapshot::parse(const std::string& text) {
+    StoreSnapshot snapshot;
+    const auto first = text.find(':');
+    const auto second = first == std::string::npos ? first : text.find(':', first + 1);
+    if (second == std::string::npos) return std::nullopt;
+    char* end = nullptr;
+    snapshot.xmin = std::strtoll(text.c_str(), &end, 10);
+    if (end != text.c_str() + first) return std::nullopt;
+    snapshot.xmax = std::strtoll(text.c_str() + first + 1, &end, 10);
+    if (end != text.c_str() + second) return std::nullopt;
+    std::stringstream running(text.substr(second + 1));
+    for (std::string id; std::getline(running, id, ',');) {
+        if (id.empty()) continue;
+        snapshot.running.push_back(std::strtoll(id.c_str(), &end, 10));
+        if (*end != '\0') return std::nullopt;
+    }
+    if (snapshot.xmin <= 0 || snapshot.xmax < snapshot.xmin) return std::nullopt;
+    return snapshot;
+}
+
+void pauseBeforeRetry(int attempt) {
+    // 1, 2, 4, 8 ms at most, then 16 for every later attempt: a collision is settled in a few
+    // round trips, and a request thread must not sit long while its other sockets wait.
+    const int shift = std::clamp(attempt - 2, 0, 4);
+    thread_local std::minstd_rand random{std::random_device{}()};
+    const int limitUs = 1000 << shift;
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(std::uniform_int_distribution<int>(0, limitUs)(random)));
 }
 
 } // namespace zorv::backend

@@ -47,6 +47,21 @@ struct ChangeNotice {
     // The write's data (JSON text) when the notice carries it, so listeners need not read it back.
     std::optional<std::string> data;
     bool removed = false;
+    // The writing transaction (0: not known), to tell whether a read saw this write already.
+    std::int64_t txid = 0;
+};
+
+// Which transactions a read saw: PostgreSQL's snapshot ("xmin:xmax:xip,..."). A transaction
+// below xmin had committed (or aborted) before the read; one at or above xmax began after it; one
+// in between had not committed when it is listed.
+struct StoreSnapshot {
+    std::int64_t xmin = 0;
+    std::int64_t xmax = 0;
+    std::vector<std::int64_t> running;
+
+    bool sees(std::int64_t txid) const;
+    // Nothing for text that is not a snapshot.
+    static std::optional<StoreSnapshot> parse(const std::string& text);
 };
 
 // The text of a statement on a mode's own tables (see Store::run). Only a literal of the mode's
@@ -104,6 +119,18 @@ struct StoreUnavailable : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A unit begun as a read (Store::beginAsRead) was asked to write: it is rolled back, and runs
+// again from the start as a unit that may write.
+struct StoreNeedsWrite : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A unit begun as a one-statement read (Store::beginAsRead with `single`) made a second
+// statement, which the first one's snapshot does not cover: it runs again as a read unit.
+struct StoreNeedsSnapshot : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 // What a backend project keeps: documents, users and scores. The embedded backend keeps them in
 // SQLite, the standalone server in SQLite or PostgreSQL. Statements outside a transaction commit
 // alone; everything between begin() and commit() commits together (nested scopes join the outer
@@ -115,6 +142,12 @@ public:
     virtual std::optional<StoredDocument> document(const std::string& path) = 0;
     // The documents directly in the collection, in creation order.
     virtual std::vector<StoredDocument> documents(const std::string& parent) = 0;
+    // Removes the collection's documents past its newest `keep` (by creation), each with the
+    // documents of its collection `subcollection`; the removed paths with their deletions'
+    // sequence numbers. This one reads the collection and removes one by one; a store may do it
+    // in one statement.
+    virtual std::vector<std::pair<std::string, std::int64_t>>
+    trimCollection(const std::string& parent, std::size_t keep, const std::string& subcollection);
     // Creates or replaces; the stored document with its sequence numbers.
     virtual StoredDocument putDocument(const std::string& path, const std::string& parent,
                                        const std::string& id, const std::string& data) = 0;
@@ -173,6 +206,15 @@ public:
     // overlap in time colliding and run one again. Call it first in the unit. A store whose
     // writers take turns anyway (SQLite) has nothing to do.
     virtual void orderByLocks() {}
+    // The unit only reads, as far as its caller knows: it runs without the checks that keep
+    // writers apart (on PostgreSQL a read-only snapshot, no predicate locks), and its first write
+    // throws StoreNeedsWrite. Call it first in the outermost unit; elsewhere it does nothing. A
+    // store whose writers take turns anyway (SQLite) has nothing to do.
+    // With `single` the caller expects one statement: it is sent alone (one round trip, no
+    // BEGIN or COMMIT), and a second statement throws StoreNeedsSnapshot.
+    virtual void beginAsRead(bool single = false) { (void)single; }
+    // The snapshot of the last documents() read, where the store has one (see StoreSnapshot).
+    virtual std::optional<StoreSnapshot> listingSnapshot() const { return std::nullopt; }
 
     void begin();
     void commit();
@@ -221,9 +263,13 @@ private:
     bool m_done = false;
 };
 
+// A pause before the given attempt (2, 3, ...) of a unit that collided: random, up to a limit that
+// doubles with each attempt, so the units that collided do not meet again at once.
+void pauseBeforeRetry(int attempt);
+
 // Runs `work` as one unit of work; a unit that collided with another commit runs again from the
-// start, at most `attempts` times, and the last collision is thrown. Inside an outer unit it runs
-// once: the outer unit is the one that runs again.
+// start after a jittered pause, at most `attempts` times, and the last collision is thrown. Inside
+// an outer unit it runs once: the outer unit is the one that runs again.
 template <typename F> auto runRetrying(Store& store, F&& work, int attempts = 5) -> decltype(work()) {
     for (int attempt = 1;; ++attempt) {
         const bool outermost = !store.inTransaction();
@@ -241,6 +287,7 @@ template <typename F> auto runRetrying(Store& store, F&& work, int attempts = 5)
         } catch (const StoreConflict&) {
             if (!outermost || attempt >= attempts) throw;
         }
+        pauseBeforeRetry(attempt + 1);
     }
 }
 

@@ -414,6 +414,7 @@ public:
         m_stop = true;
         if (m_thread.joinable()) m_thread.join();
     }
+    double commitsPerSecond() const { return m_commits; }
     void print() const {
         if (m_samples == 0) return;
         std::printf("PostgreSQL sessions (mean over %ld samples): ", m_samples);
@@ -542,7 +543,7 @@ void printStatementStatistics(const std::string& connection, double elapsed) {
         pqxx::nontransaction q(db);
         const auto rows = q.exec("SELECT calls, total_exec_time, mean_exec_time, left(regexp_replace(query, "
                                  "'\\s+', ' ', 'g'), 110) FROM pg_stat_statements "
-                                 "ORDER BY total_exec_time DESC LIMIT 15");
+                                 "ORDER BY total_exec_time DESC LIMIT 25");
         std::printf("PostgreSQL statements by time: calls/s, ms/s, mean ms, statement\n");
         for (const auto& row : rows)
             std::printf("  %8.0f %8.1f %7.3f  %s\n", row[0].as<double>() / elapsed,
@@ -893,6 +894,16 @@ int main(int argc, char** argv) {
     std::printf("CPU in cores: servers %.2f (%s), PostgreSQL %.2f, haproxy %.2f, load clients %.2f\n",
                 serversTotal, perServer.c_str(), pgCpu, haproxyCpu, selfCpu);
     sampler.print();
+    // What a request costs: the servers' and PostgreSQL's CPU (haproxy's too when there), and
+    // PostgreSQL's commits, over the requests answered.
+    const double perSecond = static_cast<double>(answered) / elapsed;
+    if (perSecond > 0) {
+        std::printf("per request: CPU %.3f ms (servers %.3f, PostgreSQL %.3f, haproxy %.3f)",
+                    1000 * (serversTotal + pgCpu + haproxyCpu) / perSecond, 1000 * serversTotal / perSecond,
+                    1000 * pgCpu / perSecond, 1000 * haproxyCpu / perSecond);
+        if (postgres) std::printf(", PostgreSQL commits %.2f", sampler.commitsPerSecond() / perSecond);
+        std::printf("\n");
+    }
     if (statements) printStatementStatistics(connection, elapsed);
     return errors == 0 && overdue == 0 && all.disconnects == 0 && connected == clients ? 0 : 1;
 }

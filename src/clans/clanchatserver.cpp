@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QTextBoundaryFinder>
+#include <QtDebug>
 
 #include <algorithm>
 #include <memory>
@@ -238,28 +239,50 @@ using Method = Json (Chat::*)(const Json&, const Caller&);
 
 } // namespace
 
+namespace {
+// Drops the log's lines past the newest kLogLinesKept, with their reactions. The newest are the
+// last written: a line's date is its writing's time, and of several lines one call writes in the
+// same millisecond the last written is the newest.
+void trimLog(backend::DocumentStore& docs, const std::string& clanId) {
+    docs.trim(logPath(clanId), kLogLinesKept, "Reactions");
+}
+} // namespace
+
 std::optional<std::string> addLogLine(backend::Backend& backend, const std::string& clanId, Json line,
                                       std::int64_t nowMs) {
     auto& docs = backend.documents();
+    auto& store = backend.store();
     line["date"] = nowMs;
     auto id = docs.add(logPath(clanId), line);
     if (!id) return std::nullopt;
-    // Newest first, and of equal times the one written last first: what is past the kept count is
-    // the oldest, even when one call writes several lines in the same millisecond.
-    auto lines = docs.list(logPath(clanId));
-    if (lines.size() <= kLogLinesKept) return id;
-    std::reverse(lines.begin(), lines.end());
-    const auto dateOf = [](const backend::StoredDocument& d) {
-        const auto it = d.data.find("date");
-        return it != d.data.end() && it->is_number_integer() ? it->get<std::int64_t>() : INT64_MIN;
-    };
-    std::stable_sort(lines.begin(), lines.end(),
-                     [&](const auto& a, const auto& b) { return dateOf(a) > dateOf(b); });
-    for (std::size_t i = kLogLinesKept; i < lines.size(); ++i) {
-        for (const auto& reaction : docs.list(lines[i].path + "/Reactions"))
-            must(docs.remove(reaction.path));
-        must(docs.remove(lines[i].path));
+    if (!store.sharedAcrossProcesses() || !store.inTransaction()) {
+        trimLog(docs, clanId);
+        return id;
     }
+    // On a store that servers share, the trim commits by itself once the line has: in the
+    // serializable unit, its read of the whole log would hold one lock on the whole table under
+    // PostgreSQL's default limits, and every line would collide with every unrelated write made
+    // meanwhile. It needs no serializable check: it is one statement that removes what is past
+    // the newest lines as it reads them, and a line that two trims at once both find past them
+    // is removed once (the second finds it gone).
+    store.afterCommit([&backend, clanId] {
+        for (int attempt = 1;; ++attempt) {
+            try {
+                trimLog(backend.documents(), clanId);
+                return;
+            } catch (const backend::StoreConflict& e) {
+                // Two trims deleting the same lines in another order (a deadlock): once more.
+                if (attempt < 3) continue;
+                qWarning().noquote() << "clans: trimming the log of" << QString::fromStdString(clanId)
+                                     << "failed:" << e.what();
+            } catch (const std::exception& e) {
+                // The line stands; the clan's next line trims the log again.
+                qWarning().noquote() << "clans: trimming the log of" << QString::fromStdString(clanId)
+                                     << "failed:" << e.what();
+            }
+            return;
+        }
+    });
     return id;
 }
 

@@ -165,12 +165,19 @@ public:
         Json data = Json::array();
         if (!kind || it == payload.end() || !it->is_array() || it->size() > kMostPricesAsked)
             return Json{{"data", data}};
+        // One statement for the whole list, not one round trip per card.
+        std::vector<std::int64_t> ids;
+        for (const auto& id : *it)
+            if (id.is_number_integer()) ids.push_back(id.get<std::int64_t>());
+        const auto best = m_store.bestListings(*kind, ids);
         for (const auto& id : *it) {
-            const auto best =
-                id.is_number_integer() ? m_store.bestListing(*kind, id.get<std::int64_t>()) : std::nullopt;
-            data.push_back(best                     ? best->price
-                           : id.is_number_integer() ? makerPrice(*kind, id.get<std::int64_t>()).value_or(0)
-                                                    : 0);
+            if (!id.is_number_integer()) {
+                data.push_back(0);
+                continue;
+            }
+            const auto found = best.find(id.get<std::int64_t>());
+            data.push_back(found != best.end() ? found->second.price
+                                               : makerPrice(*kind, id.get<std::int64_t>()).value_or(0));
         }
         return Json{{"data", data}};
     }

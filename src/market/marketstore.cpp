@@ -49,6 +49,16 @@ constexpr TableStatement kBestListing{
     " WHERE kind = ? AND itemId = ? AND buyer IS NULL ORDER BY price, seq LIMIT 1",
     "SELECT seller, kind, guid, item_id, price, buyer, seq FROM @.market_listings"
     " WHERE kind = $1 AND item_id = $2 AND buyer IS NULL ORDER BY price, seq LIMIT 1"};
+// The cheapest unsold offer of each item of a list (its ids joined by commas), in one statement:
+// each item's offer through the index, as kBestListing finds one.
+constexpr TableStatement kBestListings{
+    "SELECT seller, kind, guid, itemId, price, buyer, seq FROM MarketListings WHERE seq IN"
+    " (SELECT (SELECT seq FROM MarketListings WHERE kind = ?1 AND itemId = j.value AND buyer IS NULL"
+    " ORDER BY price, seq LIMIT 1) FROM json_each('[' || ?2 || ']') j)",
+    "SELECT b.seller, b.kind, b.guid, b.item_id, b.price, b.buyer, b.seq"
+    " FROM unnest(string_to_array($2, ',')::bigint[]) AS i(id) CROSS JOIN LATERAL"
+    " (SELECT seller, kind, guid, item_id, price, buyer, seq FROM @.market_listings"
+    " WHERE kind = $1 AND item_id = i.id AND buyer IS NULL ORDER BY price, seq LIMIT 1) b"};
 constexpr TableStatement kAddListing{
     "INSERT OR IGNORE INTO MarketListings (seller, kind, guid, itemId, price) VALUES (?, ?, ?, ?, ?)",
     "INSERT INTO @.market_listings (seller, kind, guid, item_id, price) VALUES ($1, $2, $3, $4, $5)"
@@ -115,6 +125,22 @@ std::vector<MarketListing> MarketStore::listingsOf(const std::string& seller) {
 
 std::optional<MarketListing> MarketStore::bestListing(const std::string& kind, std::int64_t itemId) {
     return firstListing(m_store.run(kBestListing, {kind, itemId}));
+}
+
+std::map<std::int64_t, MarketListing> MarketStore::bestListings(const std::string& kind,
+                                                                const std::vector<std::int64_t>& itemIds) {
+    std::map<std::int64_t, MarketListing> out;
+    if (itemIds.empty()) return out;
+    std::string ids;
+    for (const auto id : itemIds) {
+        if (!ids.empty()) ids += ',';
+        ids += std::to_string(id);
+    }
+    for (const auto& row : m_store.run(kBestListings, {kind, ids}).rows) {
+        auto listing = listingFrom(row);
+        out.emplace(listing.itemId, std::move(listing));
+    }
+    return out;
 }
 
 bool MarketStore::sellListing(const std::string& seller, const std::string& kind, const std::string& guid,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +47,9 @@ public:
     std::vector<MarketListing> listingsOf(const std::string& seller);
     // The cheapest unsold offer of an item, the oldest among equal prices.
     std::optional<MarketListing> bestListing(const std::string& kind, std::int64_t itemId);
+    // The same for many items in one statement, by item id (none for an item without an offer).
+    std::map<std::int64_t, MarketListing> bestListings(const std::string& kind,
+                                                       const std::vector<std::int64_t>& itemIds);
     // Sells a listing that is still unsold; whether it did.
     bool sellListing(const std::string& seller, const std::string& kind, const std::string& guid,
                      const std::string& buyer);
