@@ -31,6 +31,7 @@ GridView {
         required property var face
         required property bool checked
         required property int index
+        objectName: "ownedCard" + index
         width: root.cellWidth
         height: root.cellHeight
 

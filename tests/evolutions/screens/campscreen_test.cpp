@@ -434,6 +434,29 @@ TEST_F(CampViews, ChooseTrainSpeedUpAndClaimOnce) {
     EXPECT_EQ(transport->callCount("evoCampClaimLevel"), 2);
 }
 
+// The camp's grid follows the stored progress: a group started from its levels screen comes first
+// once the player is back on the grid (under way, then not started, then completed; larger id
+// first), and its cell shows the card in training.
+TEST_F(CampViews, AGroupUnderWayLeadsTheGrid) {
+    ASSERT_NE(openCamp(), nullptr);
+    search("");
+    const auto firstCell = [&] {
+        const QVariantList ids = list()->property("shownIds").toList();
+        return ids.isEmpty() ? qint64{0} : ids.front().toLongLong();
+    };
+    ASSERT_NE(firstCell(), 911) << "not started: the larger ids come first";
+    QQuickItem* levels = openSprints();
+    ASSERT_NE(levels, nullptr);
+    tap(levels, "campChooseCard");
+    tap(levels, "campCandidate1");
+    ASSERT_TRUE(shown(levels, "campTrainingCard"));
+    call(levels, "backRequested");
+    harness.settle(600);
+    search("");
+    EXPECT_EQ(firstCell(), 911);
+    EXPECT_TRUE(shown(named(list(), "campCell911"), "campCellCard"));
+}
+
 // The cell's state bar through the states, and the levels screen of a finished group.
 TEST_F(CampViews, CellAndLevelsScreenFollowTheStates) {
     ASSERT_NE(openCamp(), nullptr);
