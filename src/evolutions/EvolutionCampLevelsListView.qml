@@ -118,9 +118,11 @@ Item {
                 face: root.hasCard ? root.detail.cardFace : ({})
             }
 
+            // Only while the level still has time to run: once it is up, Upgrade stands alone.
             Item {
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.max(spedUp.implicitWidth, speedUpButton.width)
+                visible: root.elapsed < root.total
+                width: visible ? Math.max(spedUp.implicitWidth, speedUpButton.width) : 0
                 height: 44
 
                 ShadowText {

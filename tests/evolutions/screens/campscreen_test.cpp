@@ -408,6 +408,8 @@ TEST_F(CampViews, ChooseTrainSpeedUpAndClaimOnce) {
     camp->loadCampList();
     harness.settle();
     EXPECT_TRUE(shown(levels, "campUpgrade"));
+    EXPECT_FALSE(shown(levels, "campAlreadySpedUp")) << "the time is up: Upgrade alone";
+    EXPECT_FALSE(shown(levels, "campSpeedUp"));
     shot("camp_claimable");
     const auto before = cardviews::inventoryFace(*club[1]);
     transport->deferred = true;
