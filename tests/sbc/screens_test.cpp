@@ -23,6 +23,7 @@
 #include <QJsonDocument>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>
@@ -416,6 +417,37 @@ TEST_F(SBCScreenTest, ListModelFiltersAndCellsFollowTheService) {
     model.setSearchText("SIX-of");
     ASSERT_EQ(model.rowCount(), 1);
     EXPECT_EQ(model.tap(0), "play");
+}
+
+// Typing a search letter by letter narrows the grid without a warning from its cells, and a search
+// that finds nothing says so.
+TEST_F(SBCScreenTest, TypingASearchNarrowsTheGridAndNothingFoundSaysSo) {
+    int subType = -1;
+    for (int t = 0; t < 4 && subType < 0; ++t) {
+        SBCListModel probe;
+        probe.setSubType(t);
+        probe.setSearchText("albion");
+        if (probe.rowCount() > 0) subType = t;
+    }
+    ASSERT_GE(subType, 0) << "a list holds an Albion challenge";
+    QQuickItem* view = harness.load("SBCListView", {{"subType", subType}}, "Zorv.Sbc");
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    harness.settle(300);
+    const auto type = [&](const char* text) {
+        for (const char* c = text; *c; ++c) {
+            QTest::keyClick(&harness.window(), *c);
+            harness.settle(30);
+        }
+        harness.settle(300);
+    };
+    ASSERT_TRUE(harness.tap("sbcSearchField"));
+    type("albion");
+    EXPECT_NE(harness.item("sbcCell0"), nullptr);
+    EXPECT_EQ(harness.item("sbcNoResults"), nullptr);
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join('\n').toStdString();
+    type("qqq");
+    EXPECT_EQ(harness.item("sbcCell0"), nullptr);
+    EXPECT_EQ(harness.textOf("sbcNoResults"), "No challenges match your search");
 }
 
 TEST_F(SBCScreenTest, AnAdvertRestartsAFinishedChallengeOnceItsRewardIsEarned) {
