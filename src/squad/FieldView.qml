@@ -83,6 +83,7 @@ Item {
             required property int mask
             required property int stamina
 
+            objectName: "fieldSlot" + slot
             visible: starter
             width: root.width * 0.235
             height: root.height * 0.176
@@ -139,13 +140,15 @@ Item {
         onClicked: root.showFormations = true
     }
 
-    // 3. Chemistry button
+    // 3. Chemistry button: above the formation button, or in its corner where there is none (a
+    // draft's pitch); anchored to a hidden button it would cover the right back's card.
     Item {
+        objectName: "chemistryButton"
         visible: root.showChemistryButton
         anchors.right: parent.right
         anchors.rightMargin: 10
-        anchors.bottom: formationButton.top
-        anchors.bottomMargin: 50
+        anchors.bottom: formationButton.visible ? formationButton.top : parent.bottom
+        anchors.bottomMargin: formationButton.visible ? 50 : (root.squad.useBench ? root.cardH * 0.4 : 0) + 5
         width: 60
         height: 60
         RoundButtonFace {

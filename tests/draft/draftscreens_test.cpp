@@ -384,6 +384,18 @@ TEST_F(DraftScreensTest, TheFinishButtonAppearsWithAFullSquadAndFinishesOnce) {
     harness.settle(50);
     EXPECT_TRUE(button->isVisible());
     EXPECT_EQ(button->property("text").toString(), "Finish");
+    // The chemistry button keeps clear of every starter's card and its position.
+    harness.settle(600); // the cards spread out
+    const auto sceneRect = [](QQuickItem* item) {
+        return QRectF(item->mapToScene(QPointF(0, 0)), QSizeF(item->width(), item->height()));
+    };
+    QQuickItem* chemistry = harness.item("chemistryButton");
+    ASSERT_NE(chemistry, nullptr);
+    for (int slot = 0; slot < 11; ++slot) {
+        QQuickItem* card = harness.item(("fieldSlot" + std::to_string(slot)).c_str());
+        ASSERT_NE(card, nullptr) << slot;
+        EXPECT_FALSE(sceneRect(chemistry).intersects(sceneRect(card))) << "covers slot " << slot;
+    }
 
     QMetaObject::invokeMethod(view, "finish");
     QMetaObject::invokeMethod(view, "finish");
