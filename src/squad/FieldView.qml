@@ -231,7 +231,7 @@ Item {
         visible: root.squad.useBench
         x: 10
         y: root.height - root.cardH * 0.4 - (root.benchShown ? root.cardH : 0)
-        Behavior on y { NumberAnimation { duration: 300; easing.type: Easing.InOutQuad } }
+        Behavior on y { NumberAnimation { id: benchSlide; duration: 300; easing.type: Easing.InOutQuad } }
         Rectangle {
             width: benchTitle.implicitWidth + 30
             height: root.cardH * 0.4
@@ -253,11 +253,16 @@ Item {
                 }
             }
             MouseArea {
+                objectName: "benchToggle"
                 anchors.fill: parent
                 onClicked: root.benchShown = !root.benchShown
             }
         }
+        // Folded away it lies below the pitch, where the screen's advert banner is: drawn only
+        // while shown or sliding, so no card peeks out under the banner.
         Rectangle {
+            objectName: "benchCards"
+            visible: root.benchShown || benchSlide.running
             width: root.width - 10
             height: root.cardH
             color: "#1e2228"

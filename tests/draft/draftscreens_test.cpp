@@ -396,6 +396,16 @@ TEST_F(DraftScreensTest, TheFinishButtonAppearsWithAFullSquadAndFinishesOnce) {
         ASSERT_NE(card, nullptr) << slot;
         EXPECT_FALSE(sceneRect(chemistry).intersects(sceneRect(card))) << "covers slot " << slot;
     }
+    // Folded, the bench's cards are not drawn below the pitch (where the advert banner is); SUB /
+    // RES brings them up.
+    EXPECT_EQ(harness.item("benchCards"), nullptr);
+    ASSERT_TRUE(harness.tap("benchToggle"));
+    harness.settle(500);
+    QQuickItem* bench = harness.item("benchCards");
+    ASSERT_NE(bench, nullptr);
+    EXPECT_LE(sceneRect(bench).bottom(), harness.window().height() + 0.5) << "shown, it lies on the pitch";
+    ASSERT_TRUE(harness.tap("benchToggle"));
+    EXPECT_TRUE(harness.settleUntil([&] { return harness.item("benchCards") == nullptr; }, 3000));
 
     QMetaObject::invokeMethod(view, "finish");
     QMetaObject::invokeMethod(view, "finish");
