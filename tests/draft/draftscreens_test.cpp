@@ -722,6 +722,43 @@ TEST_F(DraftScreensTest, TheMenuStartsADraftAndResumesItWhereItWasLeft) {
     EXPECT_TRUE(harness.settleUntil([&] { return depth() == 1; }));
 }
 
+// A new draft as the player drafts it: the menu's tile, a formation row, a captain from the five
+// once their reveal had time, then an empty slot of the pitch and one of its players.
+TEST_F(DraftScreensTest, ANewDraftIsDraftedByTapsFromTheMenu) {
+    QQuickItem* root = harness.loadFile(QStringLiteral(DRAFT_FIXTURES "/MenuStack.qml"));
+    ASSERT_NE(root, nullptr) << harness.warnings().join("\n").toStdString();
+    const auto filledSlots = [&] {
+        int filled = 0;
+        for (int slot = 0; slot < 11; ++slot)
+            if (QQuickItem* cell = harness.item(("fieldSlot" + std::to_string(slot)).c_str()))
+                filled += cell->property("filled").toBool() ? 1 : 0;
+        return filled;
+    };
+    ASSERT_TRUE(harness.tapWhenResting([&] { return child(root, "tile_draft"); }));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("formationRow0") != nullptr; }));
+    ASSERT_TRUE(harness.tap("formationRow0"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("playerRow0") != nullptr; })) << "the captains";
+    harness.settle(2000); // the five are revealed one after the other
+    ASSERT_TRUE(harness.tap("playerRow0"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("playerRow0") == nullptr; }));
+    harness.settle(600);
+    EXPECT_EQ(filledSlots(), 1) << "the captain stands on the pitch";
+
+    int empty = -1;
+    for (int slot = 0; slot < 11 && empty < 0; ++slot)
+        if (QQuickItem* cell = harness.item(("fieldSlot" + std::to_string(slot)).c_str()))
+            if (!cell->property("filled").toBool()) empty = slot;
+    ASSERT_GE(empty, 0);
+    ASSERT_TRUE(harness.tap(("fieldSlot" + std::to_string(empty)).c_str()));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("playerRow0") != nullptr; })) << "its players";
+    harness.settle(2000);
+    ASSERT_TRUE(harness.tap("playerRow0"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("playerRow0") == nullptr; }));
+    harness.settle(600);
+    EXPECT_EQ(filledSlots(), 2);
+    EXPECT_TRUE(harness.item(("fieldSlot" + std::to_string(empty)).c_str())->property("filled").toBool());
+}
+
 // Every draft screen comes up without a warning.
 // Each row of a prize table shows its three prizes side by side, each with room for its name.
 TEST_F(DraftScreensTest, ThePrizesOfARewardRowStandSideBySide) {
