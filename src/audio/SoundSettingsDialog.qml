@@ -2,11 +2,13 @@ import QtQuick
 import Zorv.Base
 
 // The sound settings dialog of the others menu: a title, the two volume rows and an OK button that
-// closes it by clearing `isDisplayed`, which the presenting menu binds.
+// asks the presenting menu to close it. `isDisplayed` is the menu's flag, bound and never written
+// here: writing it would cut the binding, and the next opening's OK would close nothing.
 Item {
     id: root
 
     property bool isDisplayed: true
+    signal dismissRequested
 
     implicitWidth: panel.width
     implicitHeight: panel.height
@@ -90,7 +92,7 @@ Item {
                     MouseArea {
                         id: okArea
                         anchors.fill: parent
-                        onClicked: root.isDisplayed = false
+                        onClicked: root.dismissRequested()
                     }
                 }
             }

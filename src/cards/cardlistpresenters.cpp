@@ -29,6 +29,9 @@ void MyCardsPresenterImpl::sellCard(const InventoryCardPtr& copy) {
     const std::int64_t price = copy->card->price;
     // One unit of work; a card sold already (another screen, a second tap) pays nothing.
     const auto refused = storage::Ledger::run([&](storage::Connection&) {
+        if (copy->favorite)
+            throw storage::LedgerError(storage::LedgerError::Kind::Kept, "A favourite card is not sold",
+                                       QStringLiteral("cant_sell_card_favorite"));
         m_service.removeCard(copy);
         if (m_addCoins) m_addCoins(price);
     });

@@ -16,6 +16,8 @@ Rectangle {
     property bool pickMode: false
     property bool readOnly: false
     property bool multiSellModeEnabled: true
+    // Null: the whole club; a list of inventory ids: only those copies (a chooser's offer).
+    property var onlyInventoryIds: null
     signal cardClicked(var face)
     signal closeRequested
 
@@ -48,6 +50,7 @@ Rectangle {
         id: model
         filters: root.filters
         multiSellModeEnabled: root.multiSellModeEnabled
+        onlyInventoryIds: root.onlyInventoryIds
         onSaleFinished: {
             root.showDialogProgress = false
             soldTimer.restart()

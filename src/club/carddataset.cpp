@@ -38,6 +38,7 @@ CardDataSet::CardDataSet(cards::MyCardsPresenter& presenter,
     , m_proCard(std::move(proCard)) {}
 
 bool CardDataSet::excluded(const cards::InventoryCard& copy) const {
+    if (m_only && m_only->count(copy.inventoryId.value_or(-1)) == 0) return true;
     if (m_excludePlayerIds.count(copy.card->playerId) != 0) return true;
     return m_excludeInventoryIds.count(copy.inventoryId.value_or(-1)) != 0;
 }
@@ -111,7 +112,7 @@ void ClubPresenter::sellCard(const cards::InventoryCardPtr& copy) {
     const auto price = copy->card->price;
     // One unit of work; a card sold already (another screen, a second tap) pays nothing.
     const auto refused = storage::Ledger::run([&](storage::Connection&) {
-        m_service.removeCard(*std::static_pointer_cast<packs::InventoryCard>(copy));
+        m_service.sellCard(*std::static_pointer_cast<packs::InventoryCard>(copy));
         if (m_addCoins) m_addCoins(price);
     });
     if (refused) qCInfo(lc::club).noquote() << "Sale refused:" << refused->what();

@@ -61,6 +61,9 @@ public:
     bool acceptsCard(const cards::InventoryCard& copy, const cardviews::CardFiltersInfo& filters) const;
     // Drops the first listed copy of that row (all copies without a row are alike); no new pass.
     void removeFirst(std::optional<std::int64_t> inventoryId);
+    // A chooser that offers only some copies (those that may start an evolution): nothing lists
+    // every copy.
+    void setOnlyInventoryIds(std::optional<std::unordered_set<std::int64_t>> ids) { m_only = std::move(ids); }
 
 Q_SIGNALS:
     void dataChanged();
@@ -72,6 +75,7 @@ private:
     cards::MyCardsPresenter& m_presenter;
     std::unordered_set<std::int64_t> m_excludePlayerIds;
     std::unordered_set<std::int64_t> m_excludeInventoryIds;
+    std::optional<std::unordered_set<std::int64_t>> m_only;
     ProCard m_proCard;
     cardviews::CardFiltersInfo* m_filters = nullptr;
 };

@@ -175,6 +175,20 @@ QVariantMap MyCardsModel::inspected() const {
     return cardviews::inventoryFace(*m_inspected);
 }
 
+void MyCardsModel::setOnlyInventoryIds(const QVariant& ids) {
+    if (ids == m_onlyInventoryIds) return;
+    m_onlyInventoryIds = ids;
+    std::optional<std::unordered_set<std::int64_t>> only;
+    if (ids.isValid() && !ids.isNull()) {
+        only.emplace();
+        for (const QVariant& id : ids.toList())
+            only->insert(id.toLongLong());
+    }
+    m_dataSet->setOnlyInventoryIds(std::move(only));
+    Q_EMIT filtersChanged();
+    refresh();
+}
+
 void MyCardsModel::refresh() {
     m_dataSet->applyFilters(*m_filters);
 }

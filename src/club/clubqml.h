@@ -97,8 +97,13 @@ class MyCardsModel : public QObject {
     Q_PROPERTY(int sold READ sold NOTIFY saleChanged)
     Q_PROPERTY(int saleTotal READ saleTotal NOTIFY saleChanged)
     Q_PROPERTY(bool selling READ selling NOTIFY saleChanged)
+    // Null lists every owned copy; a list of inventory ids lists only those (a chooser's offer).
+    Q_PROPERTY(
+        QVariant onlyInventoryIds READ onlyInventoryIds WRITE setOnlyInventoryIds NOTIFY filtersChanged)
 public:
     explicit MyCardsModel(QObject* parent = nullptr);
+    QVariant onlyInventoryIds() const { return m_onlyInventoryIds; }
+    void setOnlyInventoryIds(const QVariant& ids);
     // Tests and callers with their own club.
     MyCardsModel(const ClubServices& services, QObject* parent = nullptr);
     ~MyCardsModel() override;
@@ -174,6 +179,7 @@ private:
     bool m_multiSellModeEnabled = false;
     bool m_multiclickMode = false;
     bool m_shouldCheckAllCards = true;
+    QVariant m_onlyInventoryIds;
 };
 
 // The multi-sell screen's eight categories and the sale of one of them.

@@ -190,7 +190,7 @@ void SellJob::creditItem(int index) {
         std::int64_t value = 0;
         if (!m_cards.empty()) {
             const auto& copy = m_cards[static_cast<size_t>(index)];
-            m_service.removeCard(*copy);
+            m_service.sellCard(*copy);
             value = copy->card->price;
         } else {
             const auto& badge = m_badges[static_cast<size_t>(index)];

@@ -12,8 +12,11 @@ Item {
     DimLayer { anchors.fill: parent; shown: root.model.connecting; cancellable: false }
     MouseArea { anchors.fill: parent; enabled: root.model.connecting }
 
+    // Above the dim layer, whose tap area covers the whole overlay while the search runs: the box's
+    // CANCEL must take the player's tap.
     ConnectingDraftView {
         objectName: "connecting"
+        z: ModalStyle.modalZ
         anchors.centerIn: parent
         visible: root.model.connecting
         message: root.model.connectingMessage

@@ -16,6 +16,8 @@ Item {
     // Taken once: keeping a card clears the session's offer.
     property var cards: []
     property bool modalIsDisplayed: false
+    // The refusal the toast shows (a favourite is never sold); empty while none is shown.
+    property string refusalText: ""
     // One tap picks: set by the first accepted tap, so a fast second tap adds nothing.
     property bool picking: false
     readonly property bool picked: pickedCard.owned
@@ -56,8 +58,10 @@ Item {
         sourceComponent: InspectCardView {
             face: CardFaces.inventory(pickedCard.cardId, pickedCard.favorite)
             onAction: code => {
-                if (code === 1) root.modalIsDisplayed = !root.modalIsDisplayed
-                else if (code === 5) pickedCard.toggleFavorite()
+                if (code === 1) {
+                    if (pickedCard.favorite) root.refusalText = L10n.text("cant_sell_card_favorite")
+                    else root.modalIsDisplayed = !root.modalIsDisplayed
+                } else if (code === 5) pickedCard.toggleFavorite()
                 else if (code === -1) root.closeRequested()
             }
             onCloseRequested: root.closeRequested()
@@ -78,8 +82,16 @@ Item {
             onAction: {
                 root.modalIsDisplayed = false
                 if (pickedCard.quickSell()) root.closeRequested()
+                else root.refusalText = pickedCard.refusal
             }
             onDismissRequested: root.modalIsDisplayed = false
         }
+    }
+
+    TextToast {
+        objectName: "pickRefusalToast"
+        isPresented: root.refusalText !== ""
+        text: root.refusalText
+        onDismissRequested: root.refusalText = ""
     }
 }

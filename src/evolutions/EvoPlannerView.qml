@@ -237,7 +237,9 @@ Item {
 
             ShadowText {
                 objectName: "noUsedEvolutions"
-                width: parent.width
+                // Clear of the box's edges, as the planned rows are.
+                x: 12
+                width: parent.width - 24
                 height: 25
                 visible: planner.planned.length === 0
                 text: L10n.text("no_used_evolutions").toUpperCase()
@@ -275,10 +277,14 @@ Item {
         objectName: "noEligibleEvolutions"
         anchors.horizontalCenter: parent.horizontalCenter
         y: eligibleGrid.y + (eligibleGrid.height - height) / 2
+        width: parent.width - 32
         height: 25
         visible: planner.hasCard && planner.eligible.length === 0
         text: L10n.text("no_eligible_evolutions").toUpperCase()
         font: Fonts.dinBold(20)
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 10
+        horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
 

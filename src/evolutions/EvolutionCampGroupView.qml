@@ -13,14 +13,8 @@ Item {
     required property EvolutionCampModel modelServer
     required property var groupId
     // The ticking entry of the camp list, and the cards drawn from the stored progress.
-    readonly property var entry: {
-        root.modelServer.error;
-        return root.modelServer.entry(root.groupId);
-    }
-    readonly property var detail: {
-        root.modelServer.version;
-        return root.modelServer.detail(root.groupId);
-    }
+    readonly property var entry: root.modelServer.entry(root.groupId, root.modelServer.revision)
+    readonly property var detail: root.modelServer.detail(root.groupId, root.modelServer.version)
     readonly property bool started: !!root.entry.started && !!root.detail.hasCard
     readonly property bool completed: root.started && !!root.detail.completed
     readonly property int remaining: (root.entry.levelSeconds || 0) - (root.entry.elapsed || 0)

@@ -13,10 +13,7 @@ Item {
     required property EvolutionCampModel modelServer
     property string searchText: ""
     // The ids shown: they change with the search and the stored progress, not with the ticking.
-    readonly property var shownIds: {
-        root.modelServer.version;
-        return root.modelServer.groupIds(root.searchText);
-    }
+    readonly property var shownIds: root.modelServer.groupIds(root.searchText, root.modelServer.version)
     signal backRequested
     // The screen that outlives this list (rebuilt after each reload) pushes the levels screen.
     signal groupTapped(var groupId)

@@ -22,14 +22,8 @@ Item {
     signal backRequested
     signal closeRequested
 
-    readonly property var entry: {
-        root.modelServer.error;
-        return root.modelServer.entry(root.groupId);
-    }
-    readonly property var detail: {
-        root.modelServer.version;
-        return root.modelServer.detail(root.groupId);
-    }
+    readonly property var entry: root.modelServer.entry(root.groupId, root.modelServer.revision)
+    readonly property var detail: root.modelServer.detail(root.groupId, root.modelServer.version)
     readonly property bool hasCard: !!root.detail.hasCard
     readonly property bool completed: root.hasCard && !!root.detail.completed
     readonly property bool busy: root.modelServer.inProgress
@@ -124,9 +118,11 @@ Item {
                 face: root.hasCard ? root.detail.cardFace : ({})
             }
 
+            // Only while the level still has time to run: once it is up, Upgrade stands alone.
             Item {
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.max(spedUp.implicitWidth, speedUpButton.width)
+                visible: root.elapsed < root.total
+                width: visible ? Math.max(spedUp.implicitWidth, speedUpButton.width) : 0
                 height: 44
 
                 ShadowText {

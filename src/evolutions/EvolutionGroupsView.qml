@@ -59,10 +59,10 @@ StdNavigationBar {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         clip: true
-        spacing: 6
+        spacing: 12
         model: groups
 
-        delegate: Rectangle {
+        delegate: TileButton {
             id: row
 
             required property int groupId
@@ -70,62 +70,28 @@ StdNavigationBar {
             required property int levelCount
             required property int currentLevel
             required property int state
-            required property string requirements
+            required property var exampleFaces
+            required property var currentFace
+            required property var evolvedFace
+            required property var finishedFace
 
-            width: list.width - 24
-            x: 12
-            height: 76
-            radius: 10
-            color: "#1c2733"
+            objectName: "evoGroup" + groupId
+            width: list.width * 0.9
+            x: list.width * 0.05
+            height: list.width * 0.45
+            onClicked: Navigator.push(root.navigation, levelsScreen, {groupId: row.groupId})
 
-            Column {
+            EvolutionGroupView {
                 anchors.fill: parent
-                anchors.margins: 10
-                spacing: 4
-
-                Text {
-                    width: parent.width
-                    text: row.title
-                    color: "#ffffff"
-                    font.family: Fonts.family; font.bold: true
-                    font.pixelSize: 17
-                    elide: Text.ElideRight
-                }
-                Text {
-                    width: parent.width
-                    text: row.requirements
-                    color: "#b8c0cc"
-                    font.family: Fonts.family; font.weight: Font.Medium
-                    font.pixelSize: 12
-                    elide: Text.ElideRight
-                }
-                Row {
-                    spacing: 8
-                    Rectangle {
-                        width: row.width - 130
-                        height: 8
-                        radius: 4
-                        anchors.verticalCenter: parent.verticalCenter
-                        color: root.stateColor(row.state)
-                        Rectangle {
-                            height: parent.height
-                            radius: 4
-                            color: "#108ffa"
-                            width: parent.width * Math.min(1, row.currentLevel / Math.max(1, row.levelCount))
-                        }
-                    }
-                    Text {
-                        text: root.stateText(row.state) + " " + row.currentLevel + "/" + row.levelCount
-                        color: root.stateColor(row.state)
-                        font.family: Fonts.family; font.weight: Font.Medium
-                        font.pixelSize: 12
-                    }
-                }
-            }
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: Navigator.push(root.navigation, levelsScreen, {groupId: row.groupId})
+                exampleFaces: row.exampleFaces
+                currentFace: row.currentFace
+                evolvedFace: row.evolvedFace
+                finishedFace: row.finishedFace
+                title: row.title
+                stateText: root.stateText(row.state) + (row.state === 0 || row.state === 3 ? ""
+                           : " " + row.currentLevel + "/" + row.levelCount)
+                stateColor: root.stateColor(row.state)
+                navigatePadding: 20
             }
         }
     }

@@ -2,172 +2,350 @@ import QtQuick
 import QtQuick.Controls
 import Zorv.Base
 import Zorv.Ui
+import Zorv.Cardviews
+import Zorv.Packs
+import Zorv.Club
 import Zorv.Evolutions
 
-// One evolution: its requirements, each level with bonuses and objective progress, and the action
-// of the moment: choose a card to start, or claim a finished level (then the evolved card's walkout).
+// One evolution: the card working on it (or the place holder that opens My Cards to choose one)
+// beside its state (the requirements, the tasks of the current level, the claim of a finished
+// level, or "completed"), and every level with its bonuses and the card it leads to. A claim shows
+// the evolved card's walkout.
 StdNavigationBar {
     id: root
 
     property var navigation: null
     property alias groupId: levels.groupId
+    property bool upgradeTapped: false
+    property bool showSelector: false
+    property bool showDialog: false
+    property int chosenTaskNum: 0
     property bool walkoutVisible: false
+    property bool walkoutRevealed: false
     property int walkoutOverall: 0
+    property var walkoutFace: ({})
+    property bool showStartedToast: false
     signal closed
+
+    readonly property real w: width
+    readonly property real h: height
+    readonly property var chosenObjective: root.chosenTaskNum < levels.currentObjectives.length
+                                           ? levels.currentObjectives[root.chosenTaskNum] : null
 
     title: levels.title
     onBackRequested: root.closed()
 
+    function claim() {
+        if (root.upgradeTapped) return;
+        root.upgradeTapped = true;
+        if (!levels.claim()) root.upgradeTapped = false;
+    }
+
+    function openObjective(index) {
+        root.chosenTaskNum = index;
+        root.showDialog = true;
+    }
+
+    // The chooser hands back the tapped copy; it is closed before the group starts on it.
+    function startWith(face) {
+        root.showSelector = false;
+        if (face && face.inventoryId !== undefined && levels.start(face.inventoryId))
+            root.showStartedToast = true;
+    }
+
     EvolutionLevelsModel {
         id: levels
-        onLevelClaimed: (inventoryId, overall) => {
+        onLevelClaimed: (inventoryId, overall, face) => {
             root.walkoutOverall = overall;
+            root.walkoutFace = face;
+            root.walkoutRevealed = false;
             root.walkoutVisible = true;
+            // A later level gets its own claim.
+            root.upgradeTapped = false;
         }
     }
 
-    Flickable {
-        anchors.fill: parent
-        anchors.bottomMargin: action.height + 20
-        contentHeight: body.height
-        clip: true
+    // The chooser's filters last as long as this screen.
+    CardFiltersInfo {
+        id: chooserFilters
+    }
 
-        Column {
-            id: body
+    Item {
+        id: topRow
 
-            width: parent.width
-            spacing: 8
-            padding: 12
+        objectName: "evoTopRow"
+        width: root.w
+        height: root.h * 0.3
 
-            Repeater {
-                model: levels.requirements
-                Text {
-                    required property string modelData
-                    text: "• " + modelData
-                    color: "#ffffff"
-                    font.family: Fonts.family; font.weight: Font.Medium
-                    font.pixelSize: 14
+        Item {
+            id: cardArea
+
+            // The card's height, kept inside the area's width at the card's 100 : 109.
+            readonly property real cardHeight: Math.min(height * 0.85, width * 0.85 * 109 / 100)
+
+            width: root.w * 0.5
+            height: parent.height
+
+            CardSBView {
+                objectName: "evoCard"
+                anchors.centerIn: parent
+                visible: levels.hasCard
+                height: cardArea.cardHeight
+                width: height * 100 / 109
+                face: levels.hasCard ? levels.cardFace : ({})
+            }
+
+            // No card yet: the place holder that opens the chooser.
+            TileButton {
+                objectName: "evoChooseCard"
+                anchors.centerIn: parent
+                visible: !levels.hasCard && levels.state === 0
+                height: cardArea.cardHeight
+                width: height * 100 / 109
+                onClicked: root.showSelector = true
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 10
+                    color: "transparent"
+                    border.color: "#ffffff"
+                    border.width: 2
+                    opacity: 0.8
+                    ShadowText {
+                        anchors.centerIn: parent
+                        text: "+"
+                        font.family: Fonts.family; font.bold: true
+                        font.pixelSize: Math.max(1, parent.height * 0.4)
+                    }
+                }
+            }
+        }
+
+        Item {
+            id: stateColumn
+
+            x: cardArea.width
+            width: root.w * 0.5 - 8
+            height: parent.height
+
+            // Not started: what a card needs.
+            Column {
+                objectName: "evoRequirements"
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 10
+                visible: levels.state === 0
+                spacing: 5
+
+                ShadowText {
+                    width: parent.width
+                    text: L10n.text("requirements")
+                    font.family: Fonts.family; font.bold: true
+                    font.pixelSize: Math.max(1, root.h * 0.035)
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Math.max(1, root.h * 0.0175)
+                }
+                Repeater {
+                    model: levels.requirements
+                    ShadowText {
+                        required property string modelData
+                        width: stateColumn.width - 10
+                        text: modelData
+                        font.family: Fonts.family; font.bold: true
+                        font.pixelSize: Math.max(1, root.h * 0.022)
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: Math.max(1, root.h * 0.009)
+                    }
                 }
             }
 
-            Text {
-                visible: levels.cardName.length > 0
-                text: levels.cardName
-                color: "#108ffa"
+            ShadowText {
+                objectName: "evoCompleted"
+                anchors.centerIn: parent
+                visible: levels.state === 3
+                text: L10n.text("reward_completed").toUpperCase()
                 font.family: Fonts.family; font.bold: true
-                font.pixelSize: 16
+                font.pixelSize: Math.max(1, root.h * 0.04)
             }
 
-            Repeater {
-                model: levels.levels
+            StdButtonStyle {
+                objectName: "evoClaim"
+                anchors.centerIn: parent
+                visible: levels.state === 2
+                enabled: !root.upgradeTapped
+                width: 140
+                text: L10n.text("upgrade").toUpperCase()
+                onClicked: root.claim()
+            }
 
-                Rectangle {
-                    id: cell
+            // Under way: the tasks of the current level, each opening its dialog.
+            Column {
+                objectName: "evoTasks"
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 10
+                visible: levels.state === 1
+                spacing: 4
 
-                    required property var modelData
-                    objectName: "evoLevel" + modelData.number
-                    width: body.width - 24
-                    height: cellColumn.height + 16
-                    radius: 10
-                    color: modelData.current ? "#22364a" : "#1c2733"
-                    border.color: modelData.done ? "#24aa23" : "#878f9b"
+                ShadowText {
+                    width: parent.width
+                    text: L10n.text("evo_tasks")
+                    font.family: Fonts.family; font.bold: true
+                    font.pixelSize: Math.max(1, root.h * 0.035)
+                }
+                Repeater {
+                    model: levels.state === 1 ? levels.currentObjectives : []
 
-                    Column {
-                        id: cellColumn
-                        x: 10
-                        y: 8
-                        width: parent.width - 20
-                        spacing: 4
+                    MenuButtonListItemFlexStyle {
+                        id: task
 
-                        Text {
-                            text: L10n.format("evo_level_n", [cell.modelData.number]) + "   " + cell.modelData.bonuses
-                            width: parent.width
-                            wrapMode: Text.WordWrap
-                            color: "#ffffff"
-                            font.family: Fonts.family; font.bold: true
-                            font.pixelSize: 15
-                        }
-                        Repeater {
-                            model: cell.modelData.objectives
-                            Row {
-                                required property var modelData
-                                spacing: 8
-                                Text {
-                                    width: cellColumn.width - 60
-                                    text: parent.modelData.name
-                                    color: "#b8c0cc"
-                                    elide: Text.ElideRight
-                                    font.pixelSize: 13
+                        required property var modelData
+                        required property int index
+                        objectName: "evoTask" + index
+                        width: stateColumn.width - 10
+                        height: root.h * 0.05
+                        onClicked: root.openObjective(task.index)
+
+                        Row {
+                            anchors.fill: parent
+                            ShadowText {
+                                width: parent.width * 0.82
+                                height: parent.height
+                                leftPadding: parent.width * 0.05
+                                verticalAlignment: Text.AlignVCenter
+                                text: task.modelData.name
+                                font.family: Fonts.family; font.weight: Font.Medium
+                                font.pixelSize: Math.max(1, task.height * 0.45)
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPixelSize: Math.max(1, task.height * 0.2)
+                            }
+                            Item {
+                                width: parent.width * 0.18
+                                height: parent.height
+                                Rectangle {
+                                    objectName: "taskOpen"
+                                    anchors.centerIn: parent
+                                    visible: !task.modelData.done
+                                    width: task.height * 0.5
+                                    height: width
+                                    radius: width / 2
+                                    color: "#5e6369"
                                 }
-                                Text {
-                                    text: parent.modelData.progress
-                                    color: parent.modelData.done ? "#24aa23" : "#108ffa"
-                                    font.pixelSize: 13
+                                ShadowText {
+                                    objectName: "taskDone"
+                                    anchors.centerIn: parent
+                                    visible: task.modelData.done
+                                    text: "✓"
+                                    color: "#24aa23"
+                                    font.family: Fonts.family; font.bold: true
+                                    font.pixelSize: Math.max(1, task.height * 0.6)
                                 }
                             }
                         }
                     }
                 }
             }
+        }
+    }
 
-            Text {
-                visible: levels.state === 0 && levels.candidates.length === 0
-                text: L10n.text("evo_no_cards")
-                color: "#878f9b"
-                font.pixelSize: 14
-            }
+    Flickable {
+        anchors.top: topRow.bottom
+        anchors.bottom: parent.bottom
+        width: root.w
+        clip: true
+        contentHeight: levelColumn.height + 10
+        ScrollBar.vertical: ScrollBar {}
+
+        Column {
+            id: levelColumn
+
+            x: root.w * 0.05
+            spacing: 8
 
             Repeater {
-                model: levels.state === 0 ? levels.candidates : []
-                PillButton {
+                model: levels.levels
+
+                MenuButtonListItemFlexStyle {
+                    id: levelButton
+
                     required property var modelData
-                    text: modelData.name + " " + modelData.overall
-                    onClicked: levels.start(modelData.inventoryId)
+                    objectName: "evoLevel" + modelData.number
+                    width: root.w * 0.9
+                    height: root.h * 0.15
+                    selected: levelButton.modelData.lastFinished === true
+
+                    EvolutionLevelCellView {
+                        anchors.fill: parent
+                        level: levelButton.modelData
+                    }
                 }
             }
         }
     }
 
-    StdButtonStyle {
-        id: action
-
-        objectName: "evoClaim"
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 12
-        width: 220
-        visible: levels.state === 2
-        text: L10n.text("evo_claim")
-        onClicked: levels.claim()
+    // The chooser: My Cards, offering only the copies that may start this evolution.
+    Loader {
+        anchors.fill: parent
+        z: 30
+        active: root.showSelector
+        sourceComponent: MyCardsView {
+            objectName: "evoChooser"
+            filters: chooserFilters
+            pickMode: true
+            multiSellModeEnabled: false
+            onlyInventoryIds: levels.candidateIds
+            onCardClicked: face => root.startWith(face)
+            onCloseRequested: root.showSelector = false
+        }
     }
 
-    // The walkout of the evolved card: its new rating, until tapped.
-    Rectangle {
+    ModalBottomView {
+        isPresented: root.showDialog
+        cancellable: true
+        onDismissRequested: root.showDialog = false
+
+        EvolutionsObjectiveDialog {
+            objectName: "evoObjectiveDialog"
+            width: root.w
+            isDisplayed: root.showDialog
+            title: root.chosenObjective ? root.chosenObjective.name : ""
+            description: root.chosenObjective ? root.chosenObjective.description : ""
+            completed: root.chosenObjective ? root.chosenObjective.count : 0
+            total: root.chosenObjective ? root.chosenObjective.total : 0
+            onDismissRequested: root.showDialog = false
+        }
+    }
+
+    TextToast {
+        objectName: "evoStartedToast"
+        isPresented: root.showStartedToast
+        text: L10n.text("evo_started")
+        onDismissRequested: root.showStartedToast = false
+    }
+
+    // The evolved card's walkout; once it stands, a tap closes it.
+    Item {
         objectName: "evoWalkout"
         anchors.fill: parent
+        z: 40
         visible: root.walkoutVisible
-        color: "#e6000000"
 
-        Column {
-            anchors.centerIn: parent
-            spacing: 10
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: levels.cardName
-                color: "#ffffff"
-                font.family: Fonts.family; font.bold: true
-                font.pixelSize: 26
-            }
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: root.walkoutOverall
-                color: "#24aa23"
-                font.family: Fonts.family; font.bold: true
-                font.pixelSize: 72
+        Rectangle {
+            anchors.fill: parent
+            color: "#101018"
+        }
+        Loader {
+            anchors.fill: parent
+            active: root.walkoutVisible
+            sourceComponent: WalkoutView {
+                card: root.walkoutFace
+                showSkip: true
+                onCompleted: root.walkoutRevealed = true
+                onSkipped: root.walkoutRevealed = true
             }
         }
         MouseArea {
+            objectName: "evoWalkoutClose"
             anchors.fill: parent
+            enabled: root.walkoutRevealed
             onClicked: root.walkoutVisible = false
         }
     }

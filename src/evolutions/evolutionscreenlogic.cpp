@@ -18,6 +18,39 @@ EvolutionGroupState groupState(const EvolutionGroup& group) {
     return EvolutionGroupState::InProgress;
 }
 
+int listRank(std::optional<std::int64_t> finishedLevels, std::int64_t levelCount) {
+    if (!finishedLevels) return 1;
+    return *finishedLevels < levelCount ? 2 : 0;
+}
+
+bool comesFirstInList(int rankA, std::int64_t idA, int rankB, std::int64_t idB) {
+    return rankA != rankB ? rankA > rankB : idA > idB;
+}
+
+int listRank(const EvolutionGroup& group) {
+    const auto& progress = group.evolutionProgress;
+    return listRank(progress ? std::optional(progress->evolutionLevel) : std::nullopt,
+                    static_cast<std::int64_t>(group.levelCount()));
+}
+
+cards::Card levelPreviewCard(const cards::Card& card, const EvolutionGroup& group, std::int64_t levels) {
+    cards::Card preview = card;
+    const auto taken = std::min(levels, static_cast<std::int64_t>(group.levelCount()));
+    if (taken < 1) return preview;
+    const auto& all = group.levels();
+    if (const auto& kind = all[static_cast<std::size_t>(taken - 1)].cardType) preview.cardType = *kind;
+    for (std::int64_t i = 0; i < taken; ++i)
+        for (const auto& bonus :
+             all[static_cast<std::size_t>(i)].bonuses.value_or(std::vector<EvolutionBonus>{})) {
+            if (bonus.evolutionBonusType != EvolutionBonusType::OVERALL) continue;
+            const auto current = preview.overall;
+            if (bonus.limit && *bonus.limit < current) continue;
+            preview.overall =
+                bonus.limit ? std::min(current + bonus.points, *bonus.limit) : current + bonus.points;
+        }
+    return preview;
+}
+
 void loadGroupProgress(EvolutionsManager& manager, EvolutionsProgressDao& progressDao,
                        EvolutionsSpeedUpDao& speedUps, const OwnedCardLookup& ownedCard) {
     auto progress = progressDao.loadAll();

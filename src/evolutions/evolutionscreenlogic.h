@@ -10,6 +10,13 @@ namespace zorv::evolutions {
 enum class EvolutionGroupState { NotStarted, InProgress, Claimable, Completed };
 EvolutionGroupState groupState(const EvolutionGroup& group);
 
+// The lists' order: groups under way first, then those not started, then the completed ones, and
+// within each the larger id first. `finishedLevels` is the progress's level (nothing when the
+// group has no progress).
+int listRank(std::optional<std::int64_t> finishedLevels, std::int64_t levelCount);
+bool comesFirstInList(int rankA, std::int64_t idA, int rankB, std::int64_t idB);
+int listRank(const EvolutionGroup& group);
+
 // Republishes every group's stored progress. Rows whose card left the club are removed first,
 // together with their speed-up marks, so a group is free again.
 void loadGroupProgress(EvolutionsManager& manager, EvolutionsProgressDao& progressDao,
@@ -31,6 +38,12 @@ std::vector<packs::InventoryCardPtr> candidateCards(const EvolutionsManager& man
                                                     const EvolutionGroup& group,
                                                     const std::vector<packs::InventoryCardPtr>& owned,
                                                     const EvolutionProgressMap& progress);
+
+// The catalogue card as a group's first `levels` levels show it on a tile: the card kind of the
+// last level taken and the overall bonuses of those levels (each at most its limit, and none when
+// the card is already above the limit). Other attributes stay, and no cap of 99 applies: a preview,
+// not an evolved copy.
+cards::Card levelPreviewCard(const cards::Card& card, const EvolutionGroup& group, std::int64_t levels);
 
 // What an owned copy takes with it when it leaves the club (an SBC, a sale, a trade): its
 // evolutions under way end with it, and a plan saved for its card is worth a word. The release

@@ -332,7 +332,7 @@ Item {
                 SoundSettingsDialog {
                     width: root.width
                     isDisplayed: root._showSoundSettings
-                    onIsDisplayedChanged: if (!isDisplayed) root._showSoundSettings = false
+                    onDismissRequested: root._showSoundSettings = false
                 }
             }
         }

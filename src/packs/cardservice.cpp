@@ -185,6 +185,19 @@ void CardService::removeCard(const InventoryCard& card) {
     });
 }
 
+void CardService::sellCard(const InventoryCard& card) {
+    // The club's copy holds the mark the player last set; a screen's copy may be older.
+    bool favourite = card.favorite;
+    if (card.inventoryId) {
+        const auto it = m_myCards.find(*card.inventoryId);
+        if (it != m_myCards.end() && it->second.inventoryCard) favourite = it->second.inventoryCard->favorite;
+    }
+    if (favourite)
+        throw storage::LedgerError(storage::LedgerError::Kind::Kept, "A favourite card is not sold",
+                                   QStringLiteral("cant_sell_card_favorite"));
+    removeCard(card);
+}
+
 QString CardService::leavingWarning(const std::vector<std::int64_t>& inventoryIds) const {
     if (!m_ties.leavingWarning) return {};
     QStringList lines;

@@ -110,6 +110,10 @@ public:
     std::vector<InventoryCardPtr>
     filterInventoryCards(const std::function<bool(const InventoryCard&)>& keep) const;
     void removeCard(const InventoryCard& card);
+    // Removes the copy as a sale, inside the caller's unit that credits its price: a copy the club
+    // holds as a favourite is refused with "cant_sell_card_favorite", so no screen sells one,
+    // whatever it shows.
+    void sellCard(const InventoryCard& card);
     // Nothing for an id the catalogue lacks.
     std::optional<std::int64_t> addCardById(std::int64_t cardId, bool firstOwner);
     cards::InventoryItemPtr addItem(const std::shared_ptr<const cards::Club>& club);

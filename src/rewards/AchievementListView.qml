@@ -112,15 +112,49 @@ StdNavigationBar {
                     }
                 }
             }
-            RewardItemView {
+            // The reward beside it; once completed, a CLAIM under it until paid, then a tick.
+            Column {
                 id: reward
                 anchors.right: parent.right
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
-                width: 44
-                height: 60
-                reward: row.modelData.reward
+                spacing: 2
+                RewardItemView {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 44
+                    height: row.modelData.done ? 44 : 60
+                    reward: row.modelData.reward
+                }
+                StdButtonTightStyle {
+                    objectName: "claim_" + row.modelData.code
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: row.modelData.done && !row.modelData.claimed
+                    hugLabel: false
+                    width: 64
+                    height: 24
+                    text: L10n.text("claim").toUpperCase()
+                    // The claim redraws every row, this one too: it runs once the tap is over.
+                    onClicked: Qt.callLater(achievements.claim, row.modelData.code)
+                }
+                Text {
+                    objectName: "claimed_" + row.modelData.code
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: row.modelData.claimed
+                    text: "✓"
+                    color: "#7fe08f"
+                    font: Fonts.dinBold(18)
+                }
             }
         }
+    }
+
+    // The reward a claim just paid. Not a Loader: this file's components are bound to it.
+    ShowRewardView {
+        objectName: "achievementRewardScreen"
+        anchors.fill: parent
+        z: 10
+        visible: achievements.claimedRewards.length > 0
+        rewards: achievements.claimedRewards
+        onCloseRequested: achievements.dismissClaimed()
     }
 }

@@ -150,6 +150,16 @@ bool RewardLedger::isClaimed(const QString& key) const {
     return kClaims.count(db, kClaimKey == key) > 0;
 }
 
+std::vector<QString> RewardLedger::claimedKeys(const QString& prefix) const {
+    auto db = open();
+    std::vector<QString> out;
+    db.each(kClaims.select(), [&](const storage::Row& row) {
+        const QString key = row[kClaimKey];
+        if (key.startsWith(prefix)) out.push_back(key);
+    });
+    return out;
+}
+
 bool RewardLedger::claimOnce(const QString& key, const RewardList& rewards) const {
     for (const auto& reward : rewards)
         if (reward) reward->prepare();

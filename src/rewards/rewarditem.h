@@ -139,6 +139,8 @@ public:
     // claim was refused (then nothing changed).
     bool claimOnce(const QString& key, const RewardList& rewards) const;
     bool isClaimed(const QString& key) const;
+    // Every recorded key that starts with `prefix`, in one read (a list screen's ticks).
+    std::vector<QString> claimedKeys(const QString& prefix) const;
 
     storage::Connection open() const;
 };

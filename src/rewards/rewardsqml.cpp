@@ -301,22 +301,55 @@ AchievementListModel::AchievementListModel(QObject* parent)
     refresh();
 }
 
+namespace {
+
+// An achievement's progress read from the stored counters in hand (or its own provider).
+std::int64_t progressOf(const Achievement& a, const std::map<QString, std::int64_t>& counts) {
+    if (const auto* counter = dynamic_cast<const CounterProgressProvider*>(a.progressProvider.get())) {
+        const auto it = counts.find(counter->code());
+        return it == counts.end() ? 0 : it->second;
+    }
+    return a.progressProvider ? a.progressProvider->getProgress() : 0;
+}
+
+bool isDone(const Achievement& a, std::int64_t progress, const std::set<QString>& shown) {
+    const auto total = a.progressProvider ? a.progressProvider->getTotal() : 0;
+    return progress >= total || shown.count(a.code) > 0;
+}
+
+} // namespace
+
+bool AchievementListModel::claim(const QString& code) {
+    const AchievementPtr a = AchievementDao::find(code);
+    if (!a || !a->rewardItem) return false;
+    // Decided on what is stored now, not on the row the screen drew.
+    const auto shown = EventService::shared().achievementProgressDao.allShown();
+    const auto counts = EventService::shared().achievementTypeProgressDao.allCounts();
+    if (!isDone(*a, progressOf(*a, counts), shown)) return false;
+    const RewardList rewards{a->rewardItem};
+    if (!RewardLedger().claimOnce(claimKey(code), rewards)) {
+        // Claimed before (another screen, a second tap): the tick shows it once redrawn.
+        refresh();
+        return false;
+    }
+    refresh();
+    setClaimedRewards(viewsOf(rewards));
+    return true;
+}
+
 void AchievementListModel::refresh() {
     QVariantList rows;
     int completed = 0;
-    // Two reads for the whole list instead of two per row.
+    // Three reads for the whole list instead of three per row.
     const auto shown = EventService::shared().achievementProgressDao.allShown();
     const auto counts = EventService::shared().achievementTypeProgressDao.allCounts();
+    std::set<QString> claimed;
+    for (const QString& key : RewardLedger().claimedKeys(claimKey(QString())))
+        claimed.insert(key);
     for (const auto& a : AchievementDao::allAchievements()) {
         const auto total = a->progressProvider ? a->progressProvider->getTotal() : 0;
-        std::int64_t progress = 0;
-        if (const auto* counter = dynamic_cast<const CounterProgressProvider*>(a->progressProvider.get())) {
-            const auto it = counts.find(counter->code());
-            progress = it == counts.end() ? 0 : it->second;
-        } else if (a->progressProvider) {
-            progress = a->progressProvider->getProgress();
-        }
-        const bool done = progress >= total || shown.count(a->code) > 0;
+        const std::int64_t progress = progressOf(*a, counts);
+        const bool done = isDone(*a, progress, shown);
         completed += done ? 1 : 0;
         QVariantMap row;
         row[QStringLiteral("code")] = a->code;
@@ -327,6 +360,7 @@ void AchievementListModel::refresh() {
         row[QStringLiteral("progress")] = qint64(std::min(progress, total));
         row[QStringLiteral("total")] = qint64(total);
         row[QStringLiteral("done")] = done;
+        row[QStringLiteral("claimed")] = claimed.count(claimKey(a->code)) > 0;
         row[QStringLiteral("reward")] = a->rewardItem ? a->rewardItem->getImage() : QVariantMap();
         row[QStringLiteral("rewardName")] = a->rewardItem ? a->rewardItem->getName() : QString();
         rows.push_back(row);

@@ -139,18 +139,31 @@ private:
     QString m_installCode;
 };
 
-// The achievements list: every catalogue entry with its progress; reads only.
+// The achievements list: every catalogue entry with its progress, and the claim of a completed
+// one's reward, paid once per achievement (an achievement completed before claims existed is
+// claimed the same way).
 class AchievementListModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
     Q_PROPERTY(int completed READ completed NOTIFY changed)
+    // The rewards the last claim paid, as reward views for the reward screen; empty otherwise.
+    Q_PROPERTY(QVariantList claimedRewards READ claimedRewards NOTIFY changed)
     ZORV_REWARDS_PROPERTY(QVariantList, rows, setRows)
     ZORV_REWARDS_PROPERTY(int, completed, setCompleted)
+    ZORV_REWARDS_PROPERTY(QVariantList, claimedRewards, setClaimedRewards)
 
 public:
+    // The claim key of an achievement's reward in "RewardClaims".
+    static QString claimKey(const QString& code) { return QStringLiteral("achievement_") + code; }
+
     explicit AchievementListModel(QObject* parent = nullptr);
     Q_INVOKABLE void refresh();
+    // Pays a completed achievement's reward in one unit with its claim key; false (nothing paid)
+    // for one not completed, one claimed before, or a claim the device refused (the storage
+    // toast says so).
+    Q_INVOKABLE bool claim(const QString& code);
+    Q_INVOKABLE void dismissClaimed() { setClaimedRewards({}); }
 
 Q_SIGNALS:
     void changed();

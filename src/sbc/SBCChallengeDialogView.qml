@@ -59,6 +59,7 @@ ColumnLayout {
             visible: !root.hideOkButton
             Layout.fillWidth: false
             Layout.preferredWidth: 100
+            objectName: "exchangeButton"
             text: L10n.text("exchange").toUpperCase()
             onClicked: root.ok()
         }

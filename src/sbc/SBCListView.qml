@@ -81,6 +81,7 @@ Item {
             GridView {
                 id: grid
 
+                objectName: "sbcGrid"
                 readonly property int columns: root.width > 600 ? 3 : 2
 
                 width: parent.width
@@ -90,9 +91,24 @@ Item {
                 cellHeight: cellWidth
                 model: list
 
+                // A search that finds nothing says so instead of leaving a blank page.
+                Text {
+                    objectName: "sbcNoResults"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 40
+                    width: parent.width - 40
+                    visible: grid.count === 0 && list.searchText.length > 0
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: L10n.text("sbc_no_results")
+                    color: "#878f9b"
+                    font: Fonts.dinRegular(16)
+                }
+
                 delegate: Item {
                     id: cell
 
+                    objectName: "sbcCell" + index
                     required property int index
                     required property string code
                     required property string name

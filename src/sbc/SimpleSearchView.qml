@@ -21,6 +21,7 @@ Row {
     TextField {
         id: field
 
+        objectName: "sbcSearchField"
         width: root.fieldWidth
         height: root.fieldHeight
         placeholderText: L10n.text("search")

@@ -58,6 +58,7 @@ ColumnLayout {
             onClicked: root.dismiss()
         }
         StdButtonStyle {
+            objectName: "warningOk"
             text: root.okText
             onClicked: root.ok()
         }

@@ -140,13 +140,15 @@ Item {
         onClicked: root.showFormations = true
     }
 
-    // 3. Chemistry button
+    // 3. Chemistry button: above the formation button, or in its corner where there is none (a
+    // draft's pitch); anchored to a hidden button it would cover the right back's card.
     Item {
+        objectName: "chemistryButton"
         visible: root.showChemistryButton
         anchors.right: parent.right
         anchors.rightMargin: 10
-        anchors.bottom: formationButton.top
-        anchors.bottomMargin: 50
+        anchors.bottom: formationButton.visible ? formationButton.top : parent.bottom
+        anchors.bottomMargin: formationButton.visible ? 50 : (root.squad.useBench ? root.cardH * 0.4 : 0) + 5
         width: 60
         height: 60
         RoundButtonFace {
@@ -229,7 +231,7 @@ Item {
         visible: root.squad.useBench
         x: 10
         y: root.height - root.cardH * 0.4 - (root.benchShown ? root.cardH : 0)
-        Behavior on y { NumberAnimation { duration: 300; easing.type: Easing.InOutQuad } }
+        Behavior on y { NumberAnimation { id: benchSlide; duration: 300; easing.type: Easing.InOutQuad } }
         Rectangle {
             width: benchTitle.implicitWidth + 30
             height: root.cardH * 0.4
@@ -251,11 +253,16 @@ Item {
                 }
             }
             MouseArea {
+                objectName: "benchToggle"
                 anchors.fill: parent
                 onClicked: root.benchShown = !root.benchShown
             }
         }
+        // Folded away it lies below the pitch, where the screen's advert banner is: drawn only
+        // while shown or sliding, so no card peeks out under the banner.
         Rectangle {
+            objectName: "benchCards"
+            visible: root.benchShown || benchSlide.running
             width: root.width - 10
             height: root.cardH
             color: "#1e2228"

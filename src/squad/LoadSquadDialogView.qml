@@ -5,7 +5,9 @@ import Zorv.Base
 import Zorv.Ui
 import Zorv.Squad
 
-// Lists the squads saved by name of one kind, newest first, and loads the one tapped.
+// Lists the squads saved by name of one kind, newest first, and loads the one tapped. The list is
+// read again at every opening, so a squad saved since the screen was built is there.
+// `isDisplayed` is the caller's flag, only read here; closing goes through dismissRequested.
 Item {
     id: root
 
@@ -14,6 +16,9 @@ Item {
     property SquadModel squad: null
 
     signal chosen(int row)
+    signal dismissRequested
+
+    onIsDisplayedChanged: if (isDisplayed) saves.reload()
 
     implicitWidth: 360
     implicitHeight: 400
@@ -21,7 +26,7 @@ Item {
     SavedSquadsModel {
         id: saves
         forMySquad: root.forMySquad
-        Component.onCompleted: reload()
+        Component.onCompleted: if (root.isDisplayed) reload()
     }
 
     ColumnLayout {
@@ -57,7 +62,7 @@ Item {
                         if (root.squad)
                             saves.load(row.index, root.squad);
                         root.chosen(row.index);
-                        root.isDisplayed = false;
+                        root.dismissRequested();
                     }
                     onDeleteRequested: saves.remove(row.index)
                 }
@@ -66,8 +71,9 @@ Item {
         StdButtonStyle {
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: 100
+            objectName: "loadCancelButton"
             text: L10n.text("cancel").toUpperCase()
-            onClicked: root.isDisplayed = false
+            onClicked: root.dismissRequested()
         }
     }
 }

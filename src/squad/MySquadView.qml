@@ -84,6 +84,7 @@ Item {
                 }
             }
             MouseArea {
+                objectName: "squadQuickMenuButton"
                 anchors.fill: parent
                 onClicked: root.showQuickMenu = true
             }
@@ -125,6 +126,7 @@ Item {
                             }
                         }
                         MouseArea {
+                            objectName: "quickMenu_" + item.modelData.key
                             anchors.fill: parent
                             onClicked: {
                                 root.showQuickMenu = false;
@@ -148,11 +150,12 @@ Item {
         isPresented: root.showSaveSquadDialog
         onDismissRequested: root.showSaveSquadDialog = false
         SaveSquadDialogView {
+            objectName: "saveSquadDialog"
             forMySquad: !root.conceptMode
             squad: root.squad
             nameText: root.defSquadName
             isDisplayed: root.showSaveSquadDialog
-            onIsDisplayedChanged: root.showSaveSquadDialog = isDisplayed
+            onDismissRequested: root.showSaveSquadDialog = false
             onSaved: root.showToastSquadSaved = true
         }
     }
@@ -160,12 +163,13 @@ Item {
         isPresented: root.showLoadSquadDialog
         onDismissRequested: root.showLoadSquadDialog = false
         LoadSquadDialogView {
+            objectName: "loadSquadDialog"
             width: root.width
             height: root.height / 2
             forMySquad: !root.conceptMode
             squad: root.squad
             isDisplayed: root.showLoadSquadDialog
-            onIsDisplayedChanged: root.showLoadSquadDialog = isDisplayed
+            onDismissRequested: root.showLoadSquadDialog = false
         }
     }
 
@@ -180,6 +184,7 @@ Item {
         onDismissRequested: root.showToastNoAuth = false
     }
     TextToast {
+        objectName: "squadSavedToast"
         isPresented: root.showToastSquadSaved
         text: L10n.text("squad_saved")
         onDismissRequested: root.showToastSquadSaved = false

@@ -13,6 +13,7 @@ Item {
     signal chosen
 
     MouseArea {
+        objectName: "savedSquadRow"
         anchors.fill: parent
         onClicked: root.chosen()
     }
@@ -45,6 +46,7 @@ Item {
                 color: "#d44833"
             }
             MouseArea {
+                objectName: "savedSquadDelete"
                 anchors.fill: parent
                 onClicked: root.deleteRequested()
             }

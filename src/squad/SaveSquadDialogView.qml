@@ -5,7 +5,8 @@ import Zorv.Base
 import Zorv.Ui
 import Zorv.Squad
 
-// Saves the squad's eleven under a name.
+// Saves the squad's eleven under a name. `isDisplayed` is the caller's flag, only read here: the
+// dialog asks to close through dismissRequested, so the binding holds for every later opening.
 Item {
     id: root
 
@@ -15,6 +16,7 @@ Item {
     property string nameText: ""
 
     signal saved
+    signal dismissRequested
 
     implicitWidth: 300
     implicitHeight: column.implicitHeight + 20
@@ -57,14 +59,19 @@ Item {
             StdButtonStyle {
                 Layout.preferredWidth: 100
                 text: L10n.text("cancel").toUpperCase()
-                onClicked: root.isDisplayed = false
+                objectName: "saveCancelButton"
+                onClicked: root.dismissRequested()
             }
             StdButtonStyle {
                 Layout.preferredWidth: 100
+                objectName: "saveOkButton"
                 text: "OK"
                 onClicked: {
+                    // A tap landing while the dialog slides away saves nothing more.
+                    if (!root.isDisplayed)
+                        return;
                     saves.save(root.squad, root.nameText);
-                    root.isDisplayed = false;
+                    root.dismissRequested();
                     root.saved();
                 }
             }

@@ -45,6 +45,7 @@ QString LedgerError::textKey() const {
     case Kind::Overflow:
     case Kind::Gone:
     case Kind::AlreadyClaimed:
+    case Kind::Kept:
         break;
     }
     return QStringLiteral("error");

@@ -23,6 +23,7 @@ public:
         Gone,           // a card, badge or pack that is no longer there (sold on another screen)
         AlreadyClaimed, // a claim key recorded before
         Storage,        // the device is full or failing: nothing of the action was saved
+        Kept,           // the game's rules keep the item (a favourite card is never sold)
     };
     // `textKey`: the text a screen shows, when not the kind's own.
     LedgerError(Kind kind, const std::string& message, QString textKey = {})

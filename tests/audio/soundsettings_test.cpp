@@ -7,6 +7,7 @@
 #include "base/userdefaults.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 
 using zorv::audio::BackgroundSoundService;
@@ -46,10 +47,11 @@ TEST_F(SoundScreenTest, DialogStartsTheMusicAndOkClosesIt) {
     EXPECT_TRUE(BackgroundSoundService::shared().started());
     EXPECT_TRUE(fakeBackend().records.last()->playing);
 
-    auto* ok = dialog->findChild<QQuickItem*>("okButton");
-    ASSERT_NE(ok, nullptr);
-    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, ok->mapToScene(QPointF(50, 20)).toPoint());
-    EXPECT_FALSE(dialog->property("isDisplayed").toBool());
+    // OK asks the presenting menu to close the dialog; the menu's flag stays bound.
+    QSignalSpy dismissed(dialog, SIGNAL(dismissRequested()));
+    ASSERT_TRUE(harness.tap("okButton"));
+    EXPECT_EQ(dismissed.size(), 1);
+    EXPECT_TRUE(dialog->property("isDisplayed").toBool()) << "the dialog never writes the menu's flag";
 }
 
 TEST_F(SoundScreenTest, SlidersStoreOnlyWhenTheFingerIsLifted) {

@@ -1,14 +1,20 @@
+#include "draftmodels.h"
 #include "draftpaint.h"
 #include "draftscreens_fakes.h"
 #include "screentest.h"
 #include "testsupport.h"
 
+#include "../fixtures/storage/devicefaults.h"
 #include "../packs/screens/packscreenssupport.h"
 #include "cardviews/cardsource.h"
+#include "draft/draftchallenges.h"
+#include "draft/draftcontext.h"
+#include "draft/draftsearch.h"
 #include "packs/qml/packscreensqml.h"
 #include "squad/formation.h"
 #include "squad/qml/squadmodel.h"
 #include "squad/squadcontext.h"
+#include "storage/ledger.h"
 
 #include <QDateTime>
 #include <QQuickItem>
@@ -276,6 +282,46 @@ TEST_F(DraftScreensTest, APlayerPickKeepsOneCardForAFastDoubleTapAndPaysOnce) {
     EXPECT_EQ(packs.coins(), before - price + value);
 }
 
+// A picked card the player marks as favourite is not quick sold: the screen says why, as My Cards
+// does, and the club's rule refuses the sale even when a screen asks for it.
+TEST_F(DraftScreensTest, APickedFavouriteIsNotQuickSold) {
+    packs::test::PackScreensWorld packs(100000000);
+    packs::PackOpeningSession session;
+    ASSERT_EQ(session.openFromList(playerPickCode(), packs::PackOpeningSession::Shop), "ok");
+    QQuickItem* view = show("PlayerPickView", {{"session", QVariant::fromValue<QObject*>(&session)}});
+    harness.settle(2500); // revealed
+    ASSERT_TRUE(harness.tap("pickSlot0"));
+    harness.settle(300);
+    ASSERT_EQ(packs.service->myCards().size(), 1u);
+    const std::int64_t coins = packs.coins();
+    // The radial menu's sectors lie under their decorations' icons.
+    const auto tapSector = [&](const char* decoration) {
+        QQuickItem* deco = harness.item(decoration);
+        ASSERT_NE(deco, nullptr) << decoration;
+        const QPointF icon(deco->property("iconX").toReal(), deco->property("iconY").toReal());
+        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, deco->mapToScene(icon).toPoint());
+        harness.settle(300);
+    };
+    tapSector("decoFavourite");
+    ASSERT_TRUE(packs.service->myCards().begin()->second.inventoryCard->favorite);
+    tapSector("decoQuickSell");
+    EXPECT_EQ(harness.textOf("pickRefusalToast"), "You can't sell a favourite card");
+    EXPECT_EQ(harness.item("coinsDialogConfirm"), nullptr) << "no sale is offered";
+    EXPECT_EQ(packs.service->myCards().size(), 1u);
+    EXPECT_EQ(packs.coins(), coins);
+
+    QObject* model = nullptr;
+    for (QObject* o : view->findChildren<QObject*>())
+        if (QString::fromLatin1(o->metaObject()->className()).contains("PickedCardModel")) model = o;
+    ASSERT_NE(model, nullptr);
+    bool sold = true;
+    QMetaObject::invokeMethod(model, "quickSell", Q_RETURN_ARG(bool, sold));
+    EXPECT_FALSE(sold) << "the club refuses the sale itself";
+    EXPECT_EQ(model->property("refusal").toString(), "You can't sell a favourite card");
+    EXPECT_EQ(packs.service->myCards().size(), 1u);
+    EXPECT_EQ(packs.coins(), coins);
+}
+
 // The pack screens open the pick-one screen for a player pick, and it stays to show the kept card.
 TEST_F(DraftScreensTest, APlayerPickPackOpensThePickScreenFromThePackFlow) {
     packs::test::PackScreensWorld packs(100000000);
@@ -338,6 +384,28 @@ TEST_F(DraftScreensTest, TheFinishButtonAppearsWithAFullSquadAndFinishesOnce) {
     harness.settle(50);
     EXPECT_TRUE(button->isVisible());
     EXPECT_EQ(button->property("text").toString(), "Finish");
+    // The chemistry button keeps clear of every starter's card and its position.
+    harness.settle(600); // the cards spread out
+    const auto sceneRect = [](QQuickItem* item) {
+        return QRectF(item->mapToScene(QPointF(0, 0)), QSizeF(item->width(), item->height()));
+    };
+    QQuickItem* chemistry = harness.item("chemistryButton");
+    ASSERT_NE(chemistry, nullptr);
+    for (int slot = 0; slot < 11; ++slot) {
+        QQuickItem* card = harness.item(("fieldSlot" + std::to_string(slot)).c_str());
+        ASSERT_NE(card, nullptr) << slot;
+        EXPECT_FALSE(sceneRect(chemistry).intersects(sceneRect(card))) << "covers slot " << slot;
+    }
+    // Folded, the bench's cards are not drawn below the pitch (where the advert banner is); SUB /
+    // RES brings them up.
+    EXPECT_EQ(harness.item("benchCards"), nullptr);
+    ASSERT_TRUE(harness.tap("benchToggle"));
+    harness.settle(500);
+    QQuickItem* bench = harness.item("benchCards");
+    ASSERT_NE(bench, nullptr);
+    EXPECT_LE(sceneRect(bench).bottom(), harness.window().height() + 0.5) << "shown, it lies on the pitch";
+    ASSERT_TRUE(harness.tap("benchToggle"));
+    EXPECT_TRUE(harness.settleUntil([&] { return harness.item("benchCards") == nullptr; }, 3000));
 
     QMetaObject::invokeMethod(view, "finish");
     QMetaObject::invokeMethod(view, "finish");
@@ -399,6 +467,59 @@ TEST_F(DraftScreensTest, AChallengeFinishesAtItsMinimumAndOtherwiseExplains) {
     EXPECT_FALSE(button->isVisible()) << "after completing the top bar is empty";
 }
 
+// A draft challenge finished on a device that refuses the write shows no reward: nothing was
+// stored, the challenge stays open, and FINISH pays once the device takes the write again.
+TEST_F(DraftScreensTest, AChallengeFinishTheDeviceRefusedShowsNoRewardAndCanBeTappedAgain) {
+    zorv::test::DeviceFaults::install();
+    DraftContext context = DraftContext::shared();
+    std::vector<QString> stored;
+    // As the game's pack store: a pack is in the club once its unit committed.
+    context.storePack = [&](const QString& code) {
+        storage::Ledger::afterCommit([&stored, code] { stored.push_back(code); });
+    };
+    DraftContext::install(&context);
+    struct Restore {
+        ~Restore() {
+            zorv::test::DeviceFaults::setFull(false);
+            DraftContext::install(nullptr);
+        }
+    } restore;
+
+    DraftSession session;
+    squad::SquadModel* pitch = new squad::SquadModel(&harness.engine());
+    ASSERT_TRUE(session.openChallenge(pitch, 1, 0));
+    // The squad the pool search finds reaches the minimum.
+    const auto& challenge = *LevelDraftDao::getChallenges(1)[0];
+    const auto reach = searchOffer(OneDraftDrawer::fromList(challenge.players),
+                                   context.formations->formation(challenge.formation), *context.cardDao);
+    pitch->clear();
+    for (int slot = 0; slot < 23; ++slot)
+        ASSERT_TRUE(session.pick(pitch, slot, reach.squad->cardAt(slot)->sbCardId()));
+    session.managers();
+    ASSERT_TRUE(session.pickManager(pitch, reach.squad->manager()->id()));
+    QQuickItem* view = show("DraftChallengeView", {{"drafPresenter", QVariant::fromValue<QObject*>(&session)},
+                                                   {"squadBuilder", QVariant::fromValue<QObject*>(pitch)},
+                                                   {"minDraftOverall", session.minDraftOverall()},
+                                                   {"rewardItem", session.rewardItem()}});
+    harness.settle(100);
+
+    zorv::test::DeviceFaults::setFull(true);
+    ASSERT_TRUE(harness.tap("finishButton"));
+    harness.settle(300);
+    zorv::test::DeviceFaults::setFull(false);
+    EXPECT_EQ(harness.item("rewardScreen"), nullptr) << "no reward was stored, so none is shown";
+    EXPECT_NE(harness.item("finishButton"), nullptr);
+    EXPECT_TRUE(stored.empty());
+    EXPECT_FALSE(session.finished());
+    EXPECT_EQ(DBCChallangesDao().getCompletedPositions(1).count(0), 0u);
+
+    ASSERT_TRUE(harness.tap("finishButton"));
+    EXPECT_TRUE(harness.settleUntil([&] { return harness.item("rewardScreen") != nullptr; }));
+    EXPECT_EQ(stored, std::vector<QString>{"84+"});
+    EXPECT_EQ(DBCChallangesDao().getCompletedPositions(1).count(0), 1u);
+    delete view; // before its session
+}
+
 TEST_F(DraftScreensTest, ThePrizeLadderFollowsTheRunAndLeavingCancelsASearch) {
     FakeMatchModel model;
     QQuickItem* view = show("DraftPrizeProgressView", {{"model", QVariant::fromValue<QObject*>(&model)}});
@@ -443,11 +564,12 @@ TEST_F(DraftScreensTest, ThePrizeLadderFollowsTheRunAndLeavingCancelsASearch) {
 TEST_F(DraftScreensTest, TheSearchBoxCancelsAndTheRewardButtonCollects) {
     FakeMatchModel model;
     QQuickItem* view = show("DraftPrizeProgressView", {{"model", QVariant::fromValue<QObject*>(&model)}});
-    QMetaObject::invokeMethod(child(view, "onlineButton"), "clicked");
+    ASSERT_TRUE(harness.tap("onlineButton"));
     harness.settle(100);
     QQuickItem* box = child(view, "connecting");
     EXPECT_TRUE(box->isVisible());
-    QMetaObject::invokeMethod(child(box, "cancelButton"), "clicked");
+    // The player's tap on CANCEL reaches the box's button, not the dim layer under it.
+    ASSERT_TRUE(harness.tap("cancelButton"));
     harness.settle(50);
     EXPECT_EQ(model.cancels, 1);
     EXPECT_FALSE(box->isVisible());
@@ -598,6 +720,43 @@ TEST_F(DraftScreensTest, TheMenuStartsADraftAndResumesItWhereItWasLeft) {
     EXPECT_TRUE(harness.settleUntil([&] { return depth() == 2 && find(root, "formationRow0"); }));
     QMetaObject::invokeMethod(root, "back");
     EXPECT_TRUE(harness.settleUntil([&] { return depth() == 1; }));
+}
+
+// A new draft as the player drafts it: the menu's tile, a formation row, a captain from the five
+// once their reveal had time, then an empty slot of the pitch and one of its players.
+TEST_F(DraftScreensTest, ANewDraftIsDraftedByTapsFromTheMenu) {
+    QQuickItem* root = harness.loadFile(QStringLiteral(DRAFT_FIXTURES "/MenuStack.qml"));
+    ASSERT_NE(root, nullptr) << harness.warnings().join("\n").toStdString();
+    const auto filledSlots = [&] {
+        int filled = 0;
+        for (int slot = 0; slot < 11; ++slot)
+            if (QQuickItem* cell = harness.item(("fieldSlot" + std::to_string(slot)).c_str()))
+                filled += cell->property("filled").toBool() ? 1 : 0;
+        return filled;
+    };
+    ASSERT_TRUE(harness.tapWhenResting([&] { return child(root, "tile_draft"); }));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("formationRow0") != nullptr; }));
+    ASSERT_TRUE(harness.tap("formationRow0"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("playerRow0") != nullptr; })) << "the captains";
+    harness.settle(2000); // the five are revealed one after the other
+    ASSERT_TRUE(harness.tap("playerRow0"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("playerRow0") == nullptr; }));
+    harness.settle(600);
+    EXPECT_EQ(filledSlots(), 1) << "the captain stands on the pitch";
+
+    int empty = -1;
+    for (int slot = 0; slot < 11 && empty < 0; ++slot)
+        if (QQuickItem* cell = harness.item(("fieldSlot" + std::to_string(slot)).c_str()))
+            if (!cell->property("filled").toBool()) empty = slot;
+    ASSERT_GE(empty, 0);
+    ASSERT_TRUE(harness.tap(("fieldSlot" + std::to_string(empty)).c_str()));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("playerRow0") != nullptr; })) << "its players";
+    harness.settle(2000);
+    ASSERT_TRUE(harness.tap("playerRow0"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("playerRow0") == nullptr; }));
+    harness.settle(600);
+    EXPECT_EQ(filledSlots(), 2);
+    EXPECT_TRUE(harness.item(("fieldSlot" + std::to_string(empty)).c_str())->property("filled").toBool());
 }
 
 // Every draft screen comes up without a warning.

@@ -4,6 +4,8 @@
 #include "base/random.h"
 #include "base/userdefaults.h"
 #include "cards/carddao.h"
+#include "cards/reference.h"
+#include "cardviews/cardsource.h"
 #include "draft/draftcontext.h"
 #include "draft/draftevents.h"
 #include "draft/draftsearch.h"
@@ -114,6 +116,19 @@ TEST_F(ModelsTest, MenuStartsAndResumesAtTheRightStep) {
 }
 
 TEST_F(ModelsTest, AFinishedDraftPlaysItsRunAgainstTheBotAndPays) {
+    // The club chosen at the first run names the player's side, signed in or not.
+    cards::Club chosen;
+    chosen.id = 4711;
+    chosen.shortName = QStringLiteral("Harbour Town");
+    const cards::ClubDao clubs(std::vector<cards::Club>{chosen});
+    const auto catalogue = cardviews::CardSource::catalogue();
+    cardviews::CardSource::use({catalogue.cardDao, catalogue.nationDao, catalogue.leagueDao, &clubs});
+    struct Restore {
+        cardviews::CardSource::Catalogue previous;
+        ~Restore() { cardviews::CardSource::use(previous); }
+    } restore{catalogue};
+    context.badgeId = [] { return std::int64_t{4711}; };
+    signedIn = true;
     DraftMenuModel menu;
     menu.enterDraft();
     DraftSession session;
@@ -138,6 +153,7 @@ TEST_F(ModelsTest, AFinishedDraftPlaysItsRunAgainstTheBotAndPays) {
         ASSERT_TRUE(run.playBotMatch());
         ++played;
         ASSERT_NE(run.matchSetup(), nullptr);
+        EXPECT_EQ(run.matchSetup()->simulation->myTeam.teamName, "Harbour Town");
         EXPECT_TRUE(run.matchStart());
         EXPECT_NE(run.matchSimulationResult()->goals1 + run.matchSimulationResult()->penaltyGoals1,
                   run.matchSimulationResult()->goals2 + run.matchSimulationResult()->penaltyGoals2)

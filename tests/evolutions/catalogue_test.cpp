@@ -1,7 +1,13 @@
 #include "evolutions/evolutionrequirements.h"
 #include "evolutions/evolutionsmanager.h"
 
+#include "base/localization.h"
 #include "testsupport.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +44,46 @@ protected:
     static std::vector<EvolutionGroupPtr>* groups;
 };
 std::vector<EvolutionGroupPtr>* BuiltInCatalogue::groups = nullptr;
+
+// A real competition's or award's name in a title is given the game's own name in one place, the
+// names table, as every catalogue's is: no evolution text hand-translates it away, and none shows
+// it. A title that names one keeps it in its translation, so the table replaces it on screen.
+TEST_F(BuiltInCatalogue, RealNamesInTitlesGoThroughTheNamesTable) {
+    QFile file(test::fixturesDir() + QStringLiteral("/../../data/localization/LocalizableNames/names.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    const QStringList realNames = QJsonDocument::fromJson(file.readAll()).object().keys();
+    ASSERT_FALSE(realNames.isEmpty());
+    const auto holds = [](const QString& text, const QString& term) {
+        // A whole term, as the table matches it (not inside a longer word).
+        const QRegularExpression whole(QStringLiteral("(^|[^\\w])") + QRegularExpression::escape(term) +
+                                       QStringLiteral("($|[^\\w])"));
+        return whole.match(text).hasMatch();
+    };
+    struct Text {
+        std::string where;
+        QString key;
+    };
+    std::vector<Text> texts;
+    for (const auto& g : *groups) {
+        texts.push_back({"evolution " + std::to_string(g->id), g->name.value_or(QString())});
+        for (const auto& level : g->levels())
+            for (const auto& o : level.evolutionObjectives.value_or(std::vector<EvolutionObjective>{}))
+                texts.push_back({"evolution " + std::to_string(g->id) + " objective", o.name});
+    }
+    for (const Text& t : texts) {
+        const QString translated = base::Localization::text(t.key, QStringLiteral("LocalizableSBC"));
+        for (const QString& real : realNames) {
+            if (!holds(t.key, real)) continue;
+            EXPECT_TRUE(holds(translated, real))
+                << t.where << ": \"" << t.key.toStdString() << "\" is translated as \""
+                << translated.toStdString() << "\"; leave \"" << real.toStdString()
+                << "\" to the names table";
+        }
+    }
+    for (const auto& g : *groups)
+        for (const QString& real : realNames)
+            EXPECT_FALSE(holds(g->localizedName(), real)) << g->id << " shows " << real.toStdString();
+}
 
 // The totals and the control sum were derived from the group tables by a separate count, not from
 // this code: a slip in any requirement, bonus or objective changes at least one of them.

@@ -282,6 +282,24 @@ TEST_F(MenusScreenTest, ActionTilesRaiseTheirDialogsAndTheRewardTileToastsWithou
     harness.settle(700);
 }
 
+// The sound settings open from their tile and close on OK however often the player comes back.
+TEST_F(MenusScreenTest, TheSoundSettingsCloseOnOkAtEveryOpening) {
+    QQuickItem* stack = home();
+    ASSERT_NE(stack, nullptr);
+    QObject* tabs = tabsOf(stack);
+    tapTab(stack, 4);
+    for (int opening = 1; opening <= 3; ++opening) {
+        SCOPED_TRACE(opening);
+        ASSERT_TRUE(harness.tap("tile_sound_settings"));
+        harness.settle(300);
+        ASSERT_NE(harness.item("okButton"), nullptr) << "the dialog is on screen";
+        ASSERT_TRUE(harness.tap("okButton"));
+        EXPECT_TRUE(harness.settleUntil([&] { return harness.item("okButton") == nullptr; }, 5000))
+            << "OK closed the dialog";
+        EXPECT_FALSE(tabs->property("_showSoundSettings").toBool());
+    }
+}
+
 // The free-packs tile opens the game's page in a browser and says so; with no browser to take
 // it the toast says that instead of the tap doing nothing.
 TEST_F(MenusScreenTest, TheLinkTileSaysWhetherTheBrowserTookThePage) {

@@ -7,6 +7,7 @@
 #include "cards/playerstats.h"
 #include "cardviews/cardsource.h"
 #include "packs/packdao.h"
+#include "rewards/achievementdao.h"
 #include "rewards/eventservice.h"
 #include "rewards/rewardscloud.h"
 #include "rewards/rewardsqml.h"
@@ -293,6 +294,40 @@ TEST_F(RewardScreens, CompletedAchievementReachesTheToastQueueOnce) {
     EXPECT_TRUE(first.value("done").toBool());
     EXPECT_EQ(model->rows()[1].toMap().value("progress").toLongLong(), 10); // the list counted up
     harness.settle(200);
+}
+
+// A completed achievement pays the reward its cell shows, once: CLAIM, the reward screen, the
+// pack among the player's packs, and a tick in place of the button. An achievement completed by an
+// earlier version of the game, before rewards could be claimed, is claimed the same way.
+TEST_F(RewardScreens, ACompletedAchievementIsClaimedOnceFromItsCell) {
+    // Ten packs opened before claims existed.
+    AchievementTypeProgressDao().setCount(QStringLiteral("PACK_OPEN"), 10);
+    const auto reward = std::dynamic_pointer_cast<const PackRewardItem>(
+        AchievementDao::find(QStringLiteral("pack_open_10"))->rewardItem);
+    ASSERT_NE(reward, nullptr);
+    QQuickItem* list =
+        harness.load(QStringLiteral("AchievementListView"), {}, QStringLiteral("Zorv.Rewards"));
+    ASSERT_NE(list, nullptr) << harness.warnings().join('\n').toStdString();
+    harness.settle(200);
+    EXPECT_EQ(harness.item("claimed_pack_open_10"), nullptr);
+    EXPECT_EQ(harness.item("claim_pack_open_100"), nullptr) << "not completed: nothing to claim";
+
+    ASSERT_TRUE(harness.tap("claim_pack_open_10"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("achievementRewardScreen") != nullptr; }))
+        << "the reward screen follows the claim";
+    EXPECT_EQ(storedPacks(), std::vector<QString>{reward->packCode});
+    ASSERT_TRUE(harness.tap("rewardScreenOk"));
+    harness.settle(200);
+    EXPECT_EQ(harness.item("achievementRewardScreen"), nullptr);
+    EXPECT_NE(harness.item("claimed_pack_open_10"), nullptr) << "a tick once claimed";
+    EXPECT_EQ(harness.item("claim_pack_open_10"), nullptr);
+
+    // A second claim, from a list built afresh, pays nothing.
+    AchievementListModel again;
+    EXPECT_FALSE(again.claim(QStringLiteral("pack_open_10")));
+    EXPECT_FALSE(again.claim(QStringLiteral("pack_open_100"))) << "not completed";
+    EXPECT_EQ(storedPacks().size(), 1u);
+    EXPECT_TRUE(again.rows().front().toMap().value("claimed").toBool());
 }
 
 } // namespace

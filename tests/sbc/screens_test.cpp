@@ -23,6 +23,7 @@
 #include <QJsonDocument>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>
@@ -242,6 +243,7 @@ protected:
             c->name = QString::fromLatin1(code);
             c->rewardItem = reward;
             c->requirements = std::move(reqs);
+            c->sbcSubType = SBCSubType::OTHERS; // listed with the other challenges
             service.registerSBC(bag, c, true);
         };
         service.getAllSBCs();
@@ -294,6 +296,48 @@ TEST_F(SBCPitchFlowTest, FillingThePitchFromTheClubAndFinishingPaysOnce) {
     EXPECT_EQ(cardService.myCards().size(), 3u);
     EXPECT_EQ(inventoryDao.loadAll().size(), 3u);
     EXPECT_NE(view->findChild<QQuickItem*>("walkoutStage"), nullptr);
+}
+
+// As a player does it: open the challenge from its list, tap each slot of the pitch and a card in
+// the picker, FINISH, EXCHANGE, YES, and the reward screen shows what was paid.
+TEST_F(SBCPitchFlowTest, FromTheListThroughThePickerToTheReward) {
+    QQuickItem* stack = harness.loadInStack("SBCListView", "Zorv.Sbc");
+    ASSERT_NE(stack, nullptr) << harness.warnings().join('\n').toStdString();
+    QQuickItem* list = stack->property("currentItem").value<QQuickItem*>();
+    list->setProperty("subType", static_cast<int>(SBCSubType::OTHERS));
+    harness.settle(300);
+    ASSERT_TRUE(harness.tap("sbcSearchField"));
+    for (const char* c = "flow_card"; *c; ++c)
+        QTest::keyClick(&harness.window(), *c);
+    harness.settle(300);
+    ASSERT_TRUE(harness.tap("sbcCell0"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("pitch") != nullptr; }));
+    harness.settle(600); // the cards spread out
+    for (int slot = 0; slot < 11; ++slot) {
+        SCOPED_TRACE(slot);
+        ASSERT_TRUE(harness.tap(("fieldSlot" + std::to_string(slot)).c_str()));
+        ASSERT_TRUE(harness.settleUntil([&] { return harness.item("pickerTile0") != nullptr; }));
+        if (slot == 0 && harness.item("chip_position")) {
+            // The position chip off once: any of the club's cards fits any slot.
+            ASSERT_TRUE(harness.tap("chip_position"));
+            harness.settle(200);
+        }
+        ASSERT_TRUE(harness.tap("pickerTile0"));
+        ASSERT_TRUE(harness.settleUntil([&] { return harness.item("pickerTile0") == nullptr; }));
+        harness.settle(400);
+    }
+    ASSERT_TRUE(harness.tap("finishButton"));
+    harness.settle(300);
+    ASSERT_TRUE(harness.tap("exchangeButton"));
+    harness.settle(300);
+    ASSERT_TRUE(harness.tap("warningOk"));
+    // The reward card's walkout.
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("walkoutStage") != nullptr; }))
+        << "the reward screen";
+    EXPECT_EQ(harness.item("pitch"), nullptr);
+    EXPECT_TRUE(service.isDone("flow_card"));
+    EXPECT_EQ(cardService.myCards().size(), 3u)
+        << "the eleven left; the one on sale, one more and the reward stay";
 }
 
 // The slot's card list draws each tile as the club's other card lists do: a card view over the
@@ -416,6 +460,37 @@ TEST_F(SBCScreenTest, ListModelFiltersAndCellsFollowTheService) {
     model.setSearchText("SIX-of");
     ASSERT_EQ(model.rowCount(), 1);
     EXPECT_EQ(model.tap(0), "play");
+}
+
+// Typing a search letter by letter narrows the grid without a warning from its cells, and a search
+// that finds nothing says so.
+TEST_F(SBCScreenTest, TypingASearchNarrowsTheGridAndNothingFoundSaysSo) {
+    int subType = -1;
+    for (int t = 0; t < 4 && subType < 0; ++t) {
+        SBCListModel probe;
+        probe.setSubType(t);
+        probe.setSearchText("albion");
+        if (probe.rowCount() > 0) subType = t;
+    }
+    ASSERT_GE(subType, 0) << "a list holds an Albion challenge";
+    QQuickItem* view = harness.load("SBCListView", {{"subType", subType}}, "Zorv.Sbc");
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    harness.settle(300);
+    const auto type = [&](const char* text) {
+        for (const char* c = text; *c; ++c) {
+            QTest::keyClick(&harness.window(), *c);
+            harness.settle(30);
+        }
+        harness.settle(300);
+    };
+    ASSERT_TRUE(harness.tap("sbcSearchField"));
+    type("albion");
+    EXPECT_NE(harness.item("sbcCell0"), nullptr);
+    EXPECT_EQ(harness.item("sbcNoResults"), nullptr);
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join('\n').toStdString();
+    type("qqq");
+    EXPECT_EQ(harness.item("sbcCell0"), nullptr);
+    EXPECT_EQ(harness.textOf("sbcNoResults"), "No challenges match your search");
 }
 
 TEST_F(SBCScreenTest, AnAdvertRestartsAFinishedChallengeOnceItsRewardIsEarned) {

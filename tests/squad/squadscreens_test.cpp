@@ -352,5 +352,62 @@ TEST_F(SquadScreensTest, NamedSavesListByKindWithTheirScore) {
     EXPECT_EQ(concepts.count(), 1);
 }
 
+// The visible rows of the load list.
+int visibleSavedRows(QQuickItem* root) {
+    if (!root || !root->isVisible()) return 0;
+    int rows = root->objectName() == QLatin1String("savedSquadRow") ? 1 : 0;
+    for (QQuickItem* child : root->childItems())
+        rows += visibleSavedRows(child);
+    return rows;
+}
+
+// Saving and loading by name from the squad's quick menu, as a player does it several times on one
+// visit: every opening's OK and CANCEL close their dialog, each OK stores one row, and the load
+// list shows the squads saved since the screen was built.
+TEST_F(SquadScreensTest, SaveAndLoadDialogsCloseOnEveryOpeningAndListThisVisitsSaves) {
+    QQuickItem* view = harness.load("MySquadView", {}, "Zorv.Squad");
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    harness.settle(100);
+    SavedSquadsModel stored;
+    const auto openFromQuickMenu = [&](const char* entry) {
+        ASSERT_TRUE(harness.tap("squadQuickMenuButton"));
+        ASSERT_TRUE(harness.tap(entry));
+        harness.settle(100);
+    };
+
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        openFromQuickMenu("quickMenu_save");
+        ASSERT_NE(harness.item("saveSquadDialog"), nullptr);
+        ASSERT_TRUE(harness.tap("saveOkButton"));
+        harness.settle(100);
+        EXPECT_EQ(harness.item("saveSquadDialog"), nullptr) << "OK closes the dialog";
+        EXPECT_NE(harness.item("squadSavedToast"), nullptr);
+        stored.reload();
+        EXPECT_EQ(stored.count(), round) << "one row per OK";
+
+        openFromQuickMenu("quickMenu_load");
+        QQuickItem* list = harness.item("loadSquadDialog");
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(visibleSavedRows(list), round) << "the list holds this visit's saves";
+        ASSERT_TRUE(harness.tap("loadCancelButton"));
+        harness.settle(100);
+        EXPECT_EQ(harness.item("loadSquadDialog"), nullptr) << "CANCEL closes the list";
+    }
+
+    openFromQuickMenu("quickMenu_save");
+    ASSERT_TRUE(harness.tap("saveCancelButton"));
+    harness.settle(100);
+    EXPECT_EQ(harness.item("saveSquadDialog"), nullptr);
+    stored.reload();
+    EXPECT_EQ(stored.count(), 3) << "CANCEL stores nothing";
+
+    // Tapping a row loads it and closes the list.
+    openFromQuickMenu("quickMenu_load");
+    ASSERT_TRUE(harness.tap("savedSquadRow"));
+    harness.settle(100);
+    EXPECT_EQ(harness.item("loadSquadDialog"), nullptr);
+}
+
 } // namespace
 } // namespace zorv::squad

@@ -3,7 +3,10 @@
 #include "base/localization.h"
 #include "base/logging.h"
 #include "base/random.h"
+#include "base/shownname.h"
 #include "cards/carddao.h"
+#include "cards/reference.h"
+#include "cardviews/cardsource.h"
 #include "draft/draftcontext.h"
 #include "draft/draftprizes.h"
 #include "platform/notificationcenter.h"
@@ -87,10 +90,19 @@ std::shared_ptr<squad::SquadBuilder> DraftMatchObservableObject::loadMySquad() c
 
 match::TeamSquad DraftMatchObservableObject::myTeam(std::shared_ptr<squad::SquadBuilder> squad) const {
     const auto& context = DraftContext::shared();
-    const bool identified = context.isPlayerIdentified && context.isPlayerIdentified();
-    const QString name =
-        identified && context.playerDisplayName ? context.playerDisplayName() : QStringLiteral("My team");
-    return makeDraftTeam(std::move(squad), name, context.badgeId ? context.badgeId() : 0,
+    const std::int64_t badge = context.badgeId ? context.badgeId() : 0;
+    // The club chosen at the first run (its badge) names the player's side, as on the club's
+    // other screens; only without one does the signed-in name stand in.
+    QString name;
+    if (const auto* clubs = cardviews::CardSource::catalogue().clubDao; clubs && badge > 0)
+        if (const auto club = clubs->findById(badge))
+            name = base::shownName(club->shortName.value_or(QString()));
+    if (name.isEmpty()) {
+        const bool identified = context.isPlayerIdentified && context.isPlayerIdentified();
+        name =
+            identified && context.playerDisplayName ? context.playerDisplayName() : QStringLiteral("My team");
+    }
+    return makeDraftTeam(std::move(squad), name, badge,
                          context.kit ? context.kit() : std::pair<std::int64_t, std::int64_t>{0, 0});
 }
 

@@ -172,18 +172,16 @@ bool DraftSession::openChallenge(squad::SquadModel* squad, int level, int positi
     const auto challenges = LevelDraftDao::getChallenges(level);
     m_challenge = challenges[static_cast<size_t>(position)];
     m_level = level;
+    m_position = position;
     m_finished = DBCChallangesDao().getCompletedPositions(level).count(position) != 0;
     m_formation = m_challenge->formation;
     squad->loadSaved(squadCode(), true, true, false);
     squad->squad()->changeFormation(context.formations->formation(m_formation));
-    auto self = QPointer<DraftSession>(this);
+    // The completion is written inside the finish's unit of work; who hears of it is told by
+    // finish() once that unit committed.
     m_presenter = DraftMasterPresenter::initWithChallenge(
-        *m_challenge, *context.cardDao, *context.formations, [self, level, position] {
-            if (!self) return;
-            DBCChallangesDao().addCompleted(level, position);
-            if (auto* sink = DraftContext::shared().events) sink->draftChallengeCompleted(level, position);
-            Q_EMIT self->challengeCompleted(level, position);
-        });
+        *m_challenge, *context.cardDao, *context.formations,
+        [level, position] { DBCChallangesDao().addCompleted(level, position); });
     Q_EMIT changed();
     return true;
 }
@@ -278,9 +276,10 @@ bool DraftSession::canFinish(squad::SquadModel* squad) const {
 bool DraftSession::finish(squad::SquadModel* squad) {
     if (!canFinish(squad) || !m_presenter) return false;
     auto& context = DraftContext::shared();
-    m_finished = true;
     if (isChallenge()) {
-        // The finish and its reward as one unit of work.
+        // The completion and its reward as one unit of work. A refused unit (a full or failing
+        // device) stored neither: the challenge stays open, nothing is announced and the screen
+        // shows no reward, so the player can finish it again once the device takes the write.
         const auto refused = storage::Ledger::run([&](storage::Connection&) {
             m_presenter->finishDraft();
             const auto& reward = m_challenge->rewardItem;
@@ -290,8 +289,15 @@ bool DraftSession::finish(squad::SquadModel* squad) {
                 context.addCard(reward.cardId, reward.forceTrueName);
             }
         });
-        if (refused) qWarning().noquote() << "Draft challenge reward refused:" << refused->what();
+        if (refused) {
+            qWarning().noquote() << "Draft challenge reward refused:" << refused->what();
+            return false;
+        }
+        m_finished = true;
+        if (context.events) context.events->draftChallengeCompleted(m_level, m_position);
+        Q_EMIT challengeCompleted(m_level, m_position);
     } else {
+        m_finished = true;
         m_presenter->finishDraft();
         const int value = draftScore(*squad->squad());
         if (context.reportScore) context.reportScore(kBestDraftLeaderboard, value);

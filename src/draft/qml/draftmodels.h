@@ -129,6 +129,7 @@ private:
     std::unique_ptr<DraftPresenter> m_presenter;
     DraftChallengePtr m_challenge;
     int m_level = 0;
+    int m_position = 0;
     QString m_formation;
     bool m_finished = false;
     std::vector<SBManagerPtr> m_lastManagers;

@@ -125,7 +125,13 @@ bool PickedCardModel::quickSell() {
     packs::InventoryCardPtr copy = copyWithId(m_inventoryId);
     if (!copy || !s.cardService || !s.wallet || !s.priceDao) return false;
     packs::ShowPackPresenterImpl presenter(*s.cardService, *s.wallet, *s.priceDao, QString());
-    presenter.quickSell(cards::CardInfo(copy));
+    if (!presenter.quickSell(cards::CardInfo(copy))) {
+        // The copy stays in the club and on this screen.
+        m_refusal = base::Localization::text(presenter.refusalKey());
+        Q_EMIT changed();
+        return false;
+    }
+    m_refusal.clear();
     m_inventoryId = 0;
     Q_EMIT changed();
     return true;

@@ -52,6 +52,8 @@ class PickedCardModel : public QObject {
     Q_PROPERTY(bool favorite READ favorite NOTIFY changed)
     Q_PROPERTY(bool owned READ owned NOTIFY changed)
     Q_PROPERTY(qint64 quickSellValue READ quickSellValue NOTIFY changed)
+    // Why the last quick sell sold nothing, in the player's words; empty after a sale.
+    Q_PROPERTY(QString refusal READ refusal NOTIFY changed)
 
 public:
     using QObject::QObject;
@@ -59,8 +61,10 @@ public:
     // Finds the newest owned copy of the card; false when the club holds none.
     Q_INVOKABLE bool attach(qint64 cardId);
     Q_INVOKABLE void toggleFavorite();
-    // Removes the copy and credits its quick-sell value; false when nothing was sold.
+    // Removes the copy and credits its quick-sell value; false when nothing was sold (a favourite,
+    // a copy sold elsewhere, a full device), with `refusal` saying why.
     Q_INVOKABLE bool quickSell();
+    QString refusal() const { return m_refusal; }
 
     qint64 cardId() const { return m_cardId; }
     qint64 inventoryId() const { return m_inventoryId; }
@@ -75,6 +79,7 @@ private:
     qint64 m_cardId = 0;
     qint64 m_inventoryId = 0;
     bool m_favorite = false;
+    QString m_refusal;
 };
 
 } // namespace zorv::draft

@@ -84,7 +84,7 @@ QVariantMap EvolutionCampModel::example(const EvolutionGroup& group) const {
     return out;
 }
 
-QVariantMap EvolutionCampModel::detail(qint64 groupId) const {
+QVariantMap EvolutionCampModel::detail(qint64 groupId, int) const {
     auto& manager = EvolutionsRuntime::manager();
     const auto group = manager.group(groupId);
     if (!group) return {};
@@ -153,6 +153,8 @@ EvolutionCampModel::EvolutionCampModel(QObject* parent)
     : QObject(parent) {
     m_timer.setInterval(1000);
     connect(&m_timer, &QTimer::timeout, this, &EvolutionCampModel::tick);
+    // Connected first, so the views' bindings read the raised number.
+    connect(this, &EvolutionCampModel::changed, this, [this] { ++m_revision; });
 }
 
 QVariantMap EvolutionCampModel::entryOf(const CampEvoInfo& info) const {
@@ -180,27 +182,44 @@ QVariantMap EvolutionCampModel::entryOf(const CampEvoInfo& info) const {
                        {"claimable", info.started && info.lvl < count && credited >= levelSeconds}};
 }
 
-QVariantList EvolutionCampModel::groups() const {
-    QVariantList out;
-    for (auto it = m_list.rbegin(); it != m_list.rend(); ++it)
-        if (auto e = entryOf(it->second); !e.isEmpty()) out << e;
+std::vector<const CampEvoInfo*> EvolutionCampModel::listOrder() const {
+    // The server's level decides: under way, then not started, then completed; larger id first.
+    auto& manager = EvolutionsRuntime::manager();
+    const auto rank = [&](const CampEvoInfo& info) {
+        const auto group = manager.group(info.groupId);
+        const auto count = group ? static_cast<std::int64_t>(group->levelCount()) : 0;
+        return listRank(info.started ? std::optional(info.lvl) : std::nullopt, count);
+    };
+    std::vector<const CampEvoInfo*> out;
+    for (const auto& [id, info] : m_list)
+        out.push_back(&info);
+    std::sort(out.begin(), out.end(), [&](const CampEvoInfo* a, const CampEvoInfo* b) {
+        return comesFirstInList(rank(*a), a->groupId, rank(*b), b->groupId);
+    });
     return out;
 }
 
-QVariantMap EvolutionCampModel::entry(qint64 groupId) const {
+QVariantList EvolutionCampModel::groups() const {
+    QVariantList out;
+    for (const CampEvoInfo* info : listOrder())
+        if (auto e = entryOf(*info); !e.isEmpty()) out << e;
+    return out;
+}
+
+QVariantMap EvolutionCampModel::entry(qint64 groupId, int) const {
     const auto it = m_list.find(groupId);
     return it == m_list.end() ? QVariantMap{} : entryOf(it->second);
 }
 
-QVariantList EvolutionCampModel::groupIds(const QString& search) const {
+QVariantList EvolutionCampModel::groupIds(const QString& search, int) const {
     QVariantList out;
     const auto needle = search.toLower();
     auto& manager = EvolutionsRuntime::manager();
-    for (auto it = m_list.rbegin(); it != m_list.rend(); ++it) {
-        const auto group = manager.group(it->first);
+    for (const CampEvoInfo* info : listOrder()) {
+        const auto group = manager.group(info->groupId);
         if (!group || !group->trainingCamp) continue;
         if (!needle.isEmpty() && !group->localizedName().toLower().contains(needle)) continue;
-        out << QVariant::fromValue(static_cast<qint64>(it->first));
+        out << QVariant::fromValue(static_cast<qint64>(info->groupId));
     }
     return out;
 }

@@ -24,6 +24,9 @@ class EvolutionCampModel : public QObject {
     // Goes up whenever the stored progress may have moved (a load, start or claim), so views that
     // draw cards from it rebuild them then and not on every second's count.
     Q_PROPERTY(int version READ version NOTIFY versionChanged)
+    // Goes up on every `changed` (each second's count, a load, an error): a binding that draws from
+    // entry() passes it in, so the binding depends on it in a form the QML compiler keeps.
+    Q_PROPERTY(int revision READ revision NOTIFY changed)
     // The last search typed in any camp list; it outlives the list views, which are rebuilt after
     // every reload.
     Q_PROPERTY(
@@ -37,6 +40,7 @@ public:
     QVariantList groups() const;
     bool adReady() const;
     int version() const { return m_version; }
+    int revision() const { return m_revision; }
     static QString lastSearchText();
     void setLastSearchText(const QString& text);
 
@@ -44,11 +48,14 @@ public:
     // after the level in training, after the whole group), the levels with their bonuses and the
     // card after each, the requirements, the cards that may start it, and for a group not started
     // an example catalogue card with its look after every level.
-    Q_INVOKABLE QVariantMap detail(qint64 groupId) const;
-    // One group's entry of `groups` (empty when the list does not hold it).
-    Q_INVOKABLE QVariantMap entry(qint64 groupId) const;
-    // The ids of the camp groups whose title holds the search text (any case), in list order.
-    Q_INVOKABLE QVariantList groupIds(const QString& search) const;
+    // `version` is the caller's `version`, read only so that its binding follows it.
+    Q_INVOKABLE QVariantMap detail(qint64 groupId, int version = 0) const;
+    // One group's entry of `groups` (empty when the list does not hold it); `revision` is the
+    // caller's `revision`, read only so that its binding follows the count.
+    Q_INVOKABLE QVariantMap entry(qint64 groupId, int revision = 0) const;
+    // The ids of the camp groups whose title holds the search text (any case), in list order;
+    // `version` as for detail().
+    Q_INVOKABLE QVariantList groupIds(const QString& search, int version = 0) const;
 
     Q_INVOKABLE void loadCampList();
     Q_INVOKABLE void start(qint64 groupId, qint64 inventoryId);
@@ -74,6 +81,7 @@ private:
     void tick();
     void bumpVersion();
     QVariantMap entryOf(const CampEvoInfo& info) const;
+    std::vector<const CampEvoInfo*> listOrder() const;
     QVariantMap example(const EvolutionGroup& group) const;
 
     bool m_inProgress = true;
@@ -81,6 +89,7 @@ private:
     std::map<std::int64_t, CampEvoInfo> m_list;
     QTimer m_timer;
     int m_version = 0;
+    int m_revision = 0;
     mutable std::map<std::int64_t, QVariantMap> m_examples;
 };
 

@@ -1,6 +1,10 @@
 #include "evolutions/qml/evolutionmodels.h"
 
 #include "base/localization.h"
+#include "cards/carddao.h"
+#include "cards/cardpresentation.h"
+#include "cardviews/cardsource.h"
+#include "cardviews/cellrules.h"
 #include "evolutions/evolutionrequirements.h"
 #include "evolutions/evolutionsruntime.h"
 
@@ -12,6 +16,20 @@ namespace {
 OwnedCardLookup runtimeLookup() {
     return [](std::int64_t id) { return EvolutionsRuntime::ownedCard(id); };
 }
+QVariantMap faceOf(const packs::InventoryCardPtr& card) {
+    return card ? cardviews::inventoryFace(*card) : cardviews::emptyFace();
+}
+
+// The card under way in the group and its chain, or nothing when the group has none.
+packs::InventoryCardPtr evolvingCard(const EvolutionGroup& g) {
+    return g.evolutionProgress ? EvolutionsRuntime::ownedCard(g.evolutionProgress->inventoryCardId) : nullptr;
+}
+
+std::vector<std::int64_t> chainOf(const EvolutionGroup& g) {
+    EvolutionsProgressDao dao;
+    return EvolutionUtils::evolutionChain(g.id, *g.evolutionProgress, dao.loadAll());
+}
+
 void reloadProgress() {
     EvolutionsProgressDao progress;
     EvolutionsSpeedUpDao speedUps;
@@ -48,14 +66,54 @@ QVariant EvolutionGroupsModel::data(const QModelIndex& index, int role) const {
             lines << r->description();
         return lines.join(QStringLiteral(" · "));
     }
+    case ExampleFacesRole:
+        return g.evolutionProgress ? QVariantList{} : exampleFaces(g);
+    case CurrentFaceRole:
+    case EvolvedFaceRole:
+    case FinishedFaceRole: {
+        const auto card = evolvingCard(g);
+        const bool completed = g.isCompleted();
+        if (!card || completed != (role == FinishedFaceRole)) return cardviews::emptyFace();
+        if (role == CurrentFaceRole) return faceOf(card);
+        return faceOf(EvolutionUtils::makeEvolvedCard(EvolutionsRuntime::manager(), *card, chainOf(g)));
+    }
     default:
         return {};
     }
 }
 
+QVariantList EvolutionGroupsModel::exampleFaces(const EvolutionGroup& group) const {
+    if (const auto it = m_examples.find(group.id); it != m_examples.end()) return it->second;
+    QVariantList faces;
+    const auto* dao = cardviews::CardSource::catalogue().cardDao;
+    if (dao && m_bestFirst.empty()) {
+        m_bestFirst = dao->cards();
+        std::stable_sort(m_bestFirst.begin(), m_bestFirst.end(),
+                         [](const auto& a, const auto& b) { return a->overall > b->overall; });
+    }
+    {
+        for (const auto& card : m_bestFirst) {
+            if (!group.isEligible(packs::InventoryCard(card))) continue;
+            faces << cardviews::cardFace(
+                levelPreviewCard(*card, group, static_cast<std::int64_t>(group.levelCount())));
+            if (faces.size() == 3) break;
+        }
+    }
+    m_examples[group.id] = faces;
+    return faces;
+}
+
 QHash<int, QByteArray> EvolutionGroupsModel::roleNames() const {
-    return {{GroupIdRole, "groupId"},           {TitleRole, "title"}, {LevelCountRole, "levelCount"},
-            {CurrentLevelRole, "currentLevel"}, {StateRole, "state"}, {RequirementsRole, "requirements"}};
+    return {{GroupIdRole, "groupId"},
+            {TitleRole, "title"},
+            {LevelCountRole, "levelCount"},
+            {CurrentLevelRole, "currentLevel"},
+            {StateRole, "state"},
+            {RequirementsRole, "requirements"},
+            {ExampleFacesRole, "exampleFaces"},
+            {CurrentFaceRole, "currentFace"},
+            {EvolvedFaceRole, "evolvedFace"},
+            {FinishedFaceRole, "finishedFace"}};
 }
 
 void EvolutionGroupsModel::setSearchText(const QString& text) {
@@ -86,7 +144,9 @@ void EvolutionGroupsModel::rebuild() {
         if (!needle.isEmpty() && !g->localizedName().contains(needle, Qt::CaseInsensitive)) continue;
         m_rows.push_back(g);
     }
-    std::sort(m_rows.begin(), m_rows.end(), [](const auto& a, const auto& b) { return a->id > b->id; });
+    std::sort(m_rows.begin(), m_rows.end(), [](const auto& a, const auto& b) {
+        return comesFirstInList(listRank(*a), a->id, listRank(*b), b->id);
+    });
     endResetModel();
     Q_EMIT countChanged();
 }
@@ -127,6 +187,8 @@ QVariantList EvolutionLevelsModel::levels() const {
     const auto g = group();
     if (!g) return out;
     const auto current = g->evolutionProgress ? g->evolutionProgress->evolutionLevel : -1;
+    const auto card = evolvingCard(*g);
+    const std::vector<std::int64_t> chain = card ? chainOf(*g) : std::vector<std::int64_t>{};
     int number = 0;
     for (const auto& level : g->levels()) {
         QStringList bonuses;
@@ -150,10 +212,39 @@ QVariantList EvolutionLevelsModel::levels() const {
                 ++i;
             }
         }
-        out << QVariantMap{
-            {"number", number + 1},     {"bonuses", bonuses.join(QStringLiteral(", "))},
-            {"objectives", objectives}, {"minutes", QVariant::fromValue(level.minutes.value_or(0))},
-            {"done", current > number}, {"current", current == number}};
+        // The grid shows nine places, three by three; a tenth bonus has none. A limit goes on a
+        // line of its own ("UP TO 93"): run into the gain it read as a glitch.
+        QVariantList grid;
+        const auto& levelBonuses = level.bonuses.value_or(std::vector<EvolutionBonus>{});
+        for (std::size_t k = 0; k < 9; ++k) {
+            if (k >= levelBonuses.size()) {
+                grid << QVariantMap{{"text", QString()}, {"limit", QString()}};
+                continue;
+            }
+            const auto& b = levelBonuses[k];
+            grid << QVariantMap{
+                {"text",
+                 QStringLiteral("+%1 %2").arg(b.points).arg(localizedShortName(false, b.evolutionBonusType))},
+                {"limit", b.limit ? base::Localization::format(QStringLiteral("evo_bonus_up_to"),
+                                                               {QVariant::fromValue(*b.limit)})
+                                        .toUpper()
+                                  : QString()}};
+        }
+        QVariantMap row{{"number", number + 1},
+                        {"bonuses", bonuses.join(QStringLiteral(", "))},
+                        {"bonusGrid", grid},
+                        {"objectives", objectives},
+                        {"minutes", QVariant::fromValue(level.minutes.value_or(0))},
+                        {"done", current > number},
+                        {"current", current == number},
+                        {"lastFinished", g->evolutionProgress && current - 1 == number}};
+        // The card after this level: the one under way, or else the level's card kind.
+        if (card)
+            row["face"] = faceOf(EvolutionUtils::makeEvolvedCardToLevel(EvolutionsRuntime::manager(), *card,
+                                                                        chain, number + 1));
+        else if (level.cardType)
+            row["mini"] = cards::loadMiniCardImage(*level.cardType).name;
+        out << row;
         ++number;
     }
     return out;
@@ -189,6 +280,46 @@ QString EvolutionLevelsModel::cardName() const {
     return card ? card->getPlayerName() : QString();
 }
 
+bool EvolutionLevelsModel::hasCard() const {
+    const auto g = group();
+    return g && evolvingCard(*g);
+}
+
+QVariantMap EvolutionLevelsModel::cardFace() const {
+    const auto g = group();
+    const auto card = g ? evolvingCard(*g) : nullptr;
+    if (!card) return cardviews::emptyFace();
+    if (!g->isCompleted()) return faceOf(card);
+    return faceOf(EvolutionUtils::makeEvolvedCard(EvolutionsRuntime::manager(), *card, chainOf(*g)));
+}
+
+QVariantList EvolutionLevelsModel::candidateIds() const {
+    QVariantList out;
+    for (const QVariant& c : candidates())
+        out << c.toMap().value(QStringLiteral("inventoryId"));
+    return out;
+}
+
+QVariantList EvolutionLevelsModel::currentObjectives() const {
+    QVariantList out;
+    const auto g = group();
+    if (!g || !g->evolutionProgress || g->levelCount() == 0) return out;
+    const auto& progress = *g->evolutionProgress;
+    const auto index =
+        std::min<std::int64_t>(static_cast<std::int64_t>(g->levelCount()) - 1, progress.evolutionLevel);
+    const auto& level = g->levels()[static_cast<std::size_t>(index)];
+    std::size_t i = 0;
+    for (const auto& o : level.evolutionObjectives.value_or(std::vector<EvolutionObjective>{})) {
+        const auto count = progress.taskProgress(i++);
+        out << QVariantMap{{"name", o.localizedName()},
+                           {"description", o.localizedDescription()},
+                           {"count", QVariant::fromValue(count)},
+                           {"total", QVariant::fromValue(o.total)},
+                           {"done", count >= o.total}};
+    }
+    return out;
+}
+
 bool EvolutionLevelsModel::start(qint64 inventoryId) {
     const auto g = group();
     const auto card = EvolutionsRuntime::ownedCard(inventoryId);
@@ -208,7 +339,7 @@ bool EvolutionLevelsModel::claim() {
     refresh();
     if (claimed)
         if (const auto card = EvolutionsRuntime::ownedCard(inventoryId))
-            Q_EMIT levelClaimed(inventoryId, static_cast<int>(card->getOverall()));
+            Q_EMIT levelClaimed(inventoryId, static_cast<int>(card->getOverall()), faceOf(card));
     return claimed;
 }
 

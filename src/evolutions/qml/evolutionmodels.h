@@ -24,7 +24,14 @@ public:
         LevelCountRole,
         CurrentLevelRole,
         StateRole,
-        RequirementsRole
+        RequirementsRole,
+        // Card faces of the tile: up to three example cards of a group not started (as they look
+        // after all its levels, best first), the card under way as it is and as it will be, and
+        // a completed group's evolved card.
+        ExampleFacesRole,
+        CurrentFaceRole,
+        EvolvedFaceRole,
+        FinishedFaceRole
     };
     explicit EvolutionGroupsModel(QObject* parent = nullptr);
 
@@ -46,9 +53,13 @@ Q_SIGNALS:
 
 private:
     void rebuild();
+    QVariantList exampleFaces(const EvolutionGroup& group) const;
     QString m_search;
     bool m_camp = false;
     std::vector<EvolutionGroupPtr> m_rows;
+    // By group id: the examples depend on the catalogue alone.
+    mutable std::map<std::int64_t, QVariantList> m_examples;
+    mutable std::vector<cards::CardPtr> m_bestFirst; // the catalogue, best overall first
 };
 
 // One group on the levels screen: its levels with bonuses and objectives, the cards that may
@@ -64,6 +75,14 @@ class EvolutionLevelsModel : public QObject {
     Q_PROPERTY(int state READ state NOTIFY changed)
     Q_PROPERTY(QVariantList candidates READ candidates NOTIFY changed)
     Q_PROPERTY(QString cardName READ cardName NOTIFY changed)
+    // The card area: the card under way (a completed group's card with every evolution of its
+    // chain applied), or an empty face when none is chosen.
+    Q_PROPERTY(bool hasCard READ hasCard NOTIFY changed)
+    Q_PROPERTY(QVariantMap cardFace READ cardFace NOTIFY changed)
+    // The owned copies that may start the group, for the My Cards chooser.
+    Q_PROPERTY(QVariantList candidateIds READ candidateIds NOTIFY changed)
+    // The objectives of the level being worked on: {name, description, count, total, done}.
+    Q_PROPERTY(QVariantList currentObjectives READ currentObjectives NOTIFY changed)
 
 public:
     explicit EvolutionLevelsModel(QObject* parent = nullptr);
@@ -77,6 +96,10 @@ public:
     int state() const; // EvolutionGroupState
     QVariantList candidates() const;
     QString cardName() const;
+    bool hasCard() const;
+    QVariantMap cardFace() const;
+    QVariantList candidateIds() const;
+    QVariantList currentObjectives() const;
 
     Q_INVOKABLE bool start(qint64 inventoryId);
     Q_INVOKABLE bool claim();
@@ -84,8 +107,8 @@ public:
 
 Q_SIGNALS:
     void changed();
-    // The evolved card to show in the walkout.
-    void levelClaimed(qint64 inventoryId, int overall);
+    // The evolved card to show in the walkout, with its face.
+    void levelClaimed(qint64 inventoryId, int overall, const QVariantMap& face);
 
 private:
     EvolutionGroupPtr group() const;

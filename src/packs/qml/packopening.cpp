@@ -76,13 +76,14 @@ bool ShowPackPresenterImpl::quickSell(const cards::CardInfo& entry) {
     // screen, a second tap) refuses it and pays nothing.
     const auto refused = storage::Ledger::run([&](storage::Connection&) {
         if (entry.inventoryCard) {
-            m_service.removeCard(*ownedCopy(entry));
+            m_service.sellCard(*ownedCopy(entry));
         } else if (!m_service.inventoryItemDao().deleteItem(*entry.inventoryItem->inventoryItemId)) {
             throw storage::LedgerError(storage::LedgerError::Kind::Gone,
                                        "The badge is no longer in the club");
         }
         m_wallet.addCoins(entry.computeQuickSellValue(m_prices));
     });
+    m_refusalKey = refused ? refused->textKey() : QString();
     if (refused) qWarning().noquote() << "Quick sell refused:" << refused->what();
     return !refused;
 }

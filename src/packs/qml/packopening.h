@@ -101,12 +101,15 @@ public:
     // Removes the owned card or badge and adds its quick-sell value to the balance, in one unit
     // of work (or the caller's). False when the card or badge was sold already: nothing changed.
     bool quickSell(const cards::CardInfo& entry);
+    // The text key of the last refused quick sell ("cant_sell_card_favorite"); empty after a sale.
+    const QString& refusalKey() const { return m_refusalKey; }
 
 private:
     CardService& m_service;
     PackCoins& m_wallet;
     const cards::PriceDao& m_prices;
     QString m_packCode;
+    QString m_refusalKey;
 };
 
 class OpenPackPresenterImpl {

@@ -408,6 +408,8 @@ TEST_F(CampViews, ChooseTrainSpeedUpAndClaimOnce) {
     camp->loadCampList();
     harness.settle();
     EXPECT_TRUE(shown(levels, "campUpgrade"));
+    EXPECT_FALSE(shown(levels, "campAlreadySpedUp")) << "the time is up: Upgrade alone";
+    EXPECT_FALSE(shown(levels, "campSpeedUp"));
     shot("camp_claimable");
     const auto before = cardviews::inventoryFace(*club[1]);
     transport->deferred = true;
@@ -432,6 +434,29 @@ TEST_F(CampViews, ChooseTrainSpeedUpAndClaimOnce) {
     EXPECT_EQ(camp->entry(911).value("lvl").toInt(), 1);
     call(levels, "claim"); // the tap sequence is spent until the screen is opened anew
     EXPECT_EQ(transport->callCount("evoCampClaimLevel"), 2);
+}
+
+// The camp's grid follows the stored progress: a group started from its levels screen comes first
+// once the player is back on the grid (under way, then not started, then completed; larger id
+// first), and its cell shows the card in training.
+TEST_F(CampViews, AGroupUnderWayLeadsTheGrid) {
+    ASSERT_NE(openCamp(), nullptr);
+    search("");
+    const auto firstCell = [&] {
+        const QVariantList ids = list()->property("shownIds").toList();
+        return ids.isEmpty() ? qint64{0} : ids.front().toLongLong();
+    };
+    ASSERT_NE(firstCell(), 911) << "not started: the larger ids come first";
+    QQuickItem* levels = openSprints();
+    ASSERT_NE(levels, nullptr);
+    tap(levels, "campChooseCard");
+    tap(levels, "campCandidate1");
+    ASSERT_TRUE(shown(levels, "campTrainingCard"));
+    call(levels, "backRequested");
+    harness.settle(600);
+    search("");
+    EXPECT_EQ(firstCell(), 911);
+    EXPECT_TRUE(shown(named(list(), "campCell911"), "campCellCard"));
 }
 
 // The cell's state bar through the states, and the levels screen of a finished group.

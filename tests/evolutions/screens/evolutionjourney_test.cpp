@@ -1,0 +1,149 @@
+#include "screentest.h"
+#include "testsupport.h"
+
+#include "../../fixtures/club/clubworld.h"
+#include "cardviews/cardsource.h"
+#include "club/clubqml.h"
+#include "evolutions/evolutionsprogressdao.h"
+#include "evolutions/evolutionsruntime.h"
+#include "evolutions/evolutionutils.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+using namespace zorv;
+using namespace zorv::evolutions;
+
+namespace {
+
+// The evolutions as a player goes through them: a club of three strikers (two of them within the
+// 82 that the first evolution takes), the My Cards chooser over that club and the built-in catalogue.
+class EvolutionJourney : public zorv::test::ScreenTest {
+protected:
+    EvolutionJourney()
+        : world({test::clubCard(100, cards::CardType::RARE_GOLD, 80, 800),
+                 test::clubCard(101, cards::CardType::RARE_GOLD, 75, 750),
+                 test::clubCard(102, cards::CardType::RARE_GOLD, 90, 900)}) {
+        for (std::int64_t id : {100, 101, 102})
+            world.own(id);
+        club::ClubServices::install(world.services());
+        cardviews::CardSource::use(
+            {world.cardDao.get(), world.nationDao.get(), world.leagueDao.get(), world.clubDao.get()});
+        EvolutionsRuntime::install(&manager, ownedCardsOf(*world.service),
+                                   [this] { return world.service->listInventoryCards(); });
+    }
+    ~EvolutionJourney() override {
+        EvolutionsRuntime::reset();
+        club::ClubServices::install({});
+        cardviews::CardSource::use({});
+    }
+    std::int64_t inventoryIdOf(std::int64_t cardId) const {
+        return world.service->findInventoryIdByCardId(cardId).value_or(0);
+    }
+    // The visible items of that object name in the window.
+    int countVisible(QQuickItem* root, const QString& prefix) const {
+        if (!root || !root->isVisible()) return 0;
+        int n = root->objectName().startsWith(prefix) ? 1 : 0;
+        for (QQuickItem* child : root->childItems())
+            n += countVisible(child, prefix);
+        return n;
+    }
+    void typeSearch(const char* text) {
+        ASSERT_TRUE(harness.tap("evoSearch"));
+        for (const char* c = text; *c; ++c)
+            QTest::keyClick(&harness.window(), *c);
+        harness.settle(200);
+    }
+
+    zorv::test::TempHome home;
+    test::ClubWorld world;
+    EvolutionsManager manager;
+};
+
+// Choose an evolution from its tile, pick the card in My Cards, start, follow a task's dialog,
+// see it under way on the tile (first in the list), and claim the finished level.
+TEST_F(EvolutionJourney, ChooseAGroupPickACardStartAndSeeItUnderWay) {
+    QQuickItem* stack = harness.loadInStack("EvolutionGroupsView", "Zorv.Evolutions");
+    ASSERT_NE(stack, nullptr) << harness.warnings().join('\n').toStdString();
+    harness.settle(300);
+    typeSearch("Intro to Stat");
+    // Not started: its best eligible cards as they end up (only two cards of the club qualify, but
+    // the examples come from the catalogue, best first).
+    ASSERT_NE(harness.item("evoGroup1"), nullptr);
+    EXPECT_NE(harness.item("tileExample0"), nullptr) << "the tile shows an example card";
+    EXPECT_EQ(harness.textOf("tileTitle"), "Intro to Stat Limits");
+
+    ASSERT_TRUE(harness.tap("evoGroup1"));
+    harness.settle(500);
+    EXPECT_NE(harness.item("evoRequirements"), nullptr);
+    EXPECT_EQ(harness.item("evoCard"), nullptr);
+    // Every level shows its card kind (no card chosen yet) and its bonuses in the grid.
+    QQuickItem* level1 = harness.item("evoLevel1");
+    ASSERT_NE(level1, nullptr);
+    EXPECT_TRUE(zorv::test::findVisibleItem(level1, "levelKind") != nullptr);
+    EXPECT_EQ(zorv::test::findItem(level1, "bonus0")->findChild<QQuickItem*>("bonusText")->property("text"),
+              "+1 OVR");
+    QQuickItem* limited = zorv::test::findItem(level1, "bonus1");
+    EXPECT_EQ(limited->findChild<QQuickItem*>("bonusText")->property("text").toString(), "+3 SHO");
+    EXPECT_EQ(limited->findChild<QQuickItem*>("bonusLimit")->property("text").toString(), "UP TO 86")
+        << "the limit on its own line, not run into the gain";
+
+    // The place holder opens My Cards with only the cards that may start it.
+    ASSERT_TRUE(harness.tap("evoChooseCard"));
+    harness.settle(500);
+    QQuickItem* chooser = harness.item("evoChooser");
+    ASSERT_NE(chooser, nullptr) << "My Cards, as the chooser";
+    EXPECT_EQ(countVisible(chooser, "cardCell"), 2) << "the 90 is above the evolution's 82";
+    ASSERT_TRUE(harness.tap("cardCell0"));
+    harness.settle(500);
+    EXPECT_EQ(harness.item("evoChooser"), nullptr) << "choosing closes the chooser";
+    EXPECT_NE(harness.item("evoStartedToast"), nullptr) << "a word says it started";
+    EXPECT_NE(harness.item("evoCard"), nullptr);
+    ASSERT_NE(harness.item("evoTask0"), nullptr) << "the first level's task";
+    const auto started = EvolutionsProgressDao().loadAll();
+    ASSERT_TRUE(started.find(1));
+    const std::int64_t cardInTraining = started.find(1)->inventoryCardId;
+    EXPECT_EQ(cardInTraining, inventoryIdOf(100)) << "the best of the two, listed first";
+    EXPECT_NE(zorv::test::findVisibleItem(harness.item("evoLevel1"), "levelCard"), nullptr)
+        << "the levels show the card after each of them";
+
+    // A task's dialog, and OK closes it.
+    ASSERT_TRUE(harness.tap("evoTask0"));
+    harness.settle(500);
+    EXPECT_TRUE(harness.textOf("objectiveText").endsWith("(0/3)"))
+        << harness.textOf("objectiveText").toStdString();
+    ASSERT_TRUE(harness.tap("objectiveOk"));
+    EXPECT_TRUE(harness.settleUntil([&] { return harness.item("objectiveText") == nullptr; }, 5000));
+
+    // Back on the groups: the tile shows the card under way and what it becomes, and an empty
+    // search lists the group under way first.
+    ASSERT_TRUE(harness.tap("backButton"));
+    harness.settle(600);
+    EXPECT_NE(harness.item("tileCurrentCard"), nullptr);
+    EXPECT_NE(harness.item("tileEvolvedCard"), nullptr);
+    ASSERT_TRUE(harness.tap("evoSearch"));
+    QTest::keyClick(&harness.window(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&harness.window(), Qt::Key_Backspace);
+    harness.settle(300);
+    QQuickItem* list = harness.item("evoGroupList");
+    ASSERT_NE(list, nullptr);
+    QObject* model = list->property("model").value<QObject*>();
+    ASSERT_NE(model, nullptr);
+    auto* groups = qobject_cast<QAbstractItemModel*>(model);
+    ASSERT_NE(groups, nullptr);
+    EXPECT_EQ(groups->data(groups->index(0, 0), groups->roleNames().key("groupId")).toInt(), 1)
+        << "under way comes first";
+
+    // The level's task done: claim it and see the evolved card's walkout.
+    EvolutionsProgressDao().addTaskProgress(1, 3, 0);
+    typeSearch("Intro to Stat");
+    harness.settle(300);
+    ASSERT_TRUE(harness.tap("evoGroup1"));
+    harness.settle(500);
+    ASSERT_TRUE(harness.tap("evoClaim"));
+    harness.settle(300);
+    EXPECT_NE(harness.item("evoWalkout"), nullptr);
+    EXPECT_EQ(packs::ownedCopy(world.service->myCards().at(cardInTraining))->getOverall(), 81);
+}
+
+} // namespace
