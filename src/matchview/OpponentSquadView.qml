@@ -34,6 +34,7 @@ Item {
             source: root.team.badge ? "image://art/" + root.team.badge : ""
         }
         Text {
+            objectName: "opponentTeamName"
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.team.name ?? ""
             textFormat: Text.PlainText
