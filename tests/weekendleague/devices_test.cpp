@@ -141,6 +141,11 @@ TEST_P(TwoDevices, ALonePlayerMeetsAGeneratedOpponentOnlyOnTheEmbeddedBackend) {
     ASSERT_FALSE(ann.failure) << ann.failure->toStdString();
     EXPECT_TRUE(ann.opponent->name);
     EXPECT_EQ(ann.result->wins + ann.result->loses, 1);
+    // It wears the badge of the club most of its eleven play for, one the catalogue has.
+    ASSERT_TRUE(ann.opponent->badgeId);
+    EXPECT_EQ(*ann.opponent->badgeId, online::generatedTeamBadge(*ann.result->squadBuilder));
+    EXPECT_TRUE(leaguetest::Catalogues::shared().cards.clubDao->findById(*ann.opponent->badgeId))
+        << *ann.opponent->badgeId;
 }
 
 INSTANTIATE_TEST_SUITE_P(Hosts, TwoDevices, ::testing::Values(Host::Embedded, Host::ServerPostgres),
