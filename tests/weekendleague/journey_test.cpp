@@ -16,6 +16,7 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <functional>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -41,13 +42,14 @@ protected:
             registerChampionsFunctions(b, options);
         });
 
-        // The player's club holds the 23 cards of the league's saved squad.
+        // The player's club holds 23 cards; the league's saved squad has 22 of them, slot 10 is
+        // empty until the player fills it.
         auto& cat = leaguetest::Catalogues::shared();
         const auto squad = cat.ownedSquad(0);
         std::vector<std::int64_t> ids;
         for (int slot = 0; slot < 23; ++slot) {
             const auto& card = squad->cardAt(slot);
-            ids.push_back(*card->inventoryId());
+            ids.push_back(slot == kOpenSlot ? 0 : *card->inventoryId());
             owned[*card->inventoryId()] = card;
         }
         squad::SquadInventoryDao::insertSquad(QStringLiteral("futchamp"), QStringLiteral("4-4-2"), ids, 0,
@@ -57,6 +59,12 @@ protected:
         squads.ownedCard = [this](std::int64_t id) -> std::shared_ptr<const cards::SBCard> {
             const auto it = owned.find(id);
             return it == owned.end() ? nullptr : it->second;
+        };
+        squads.ownedCards = [this] {
+            std::vector<std::shared_ptr<const cards::SBCard>> all;
+            for (const auto& [id, card] : owned)
+                all.push_back(card);
+            return all;
         };
         squad::SquadContext::install(&squads);
 
@@ -83,7 +91,26 @@ protected:
     bool shows(const char* name) { return harness.item(name) != nullptr; }
     QQuickItem* replay() { return test::findItem(harness.window().contentItem(), "replay"); }
 
-    // From the home screen's PLAY tile to the search, the entry rules all met on the way.
+    // The pitch's card of a starter slot, found as the screen lays it out.
+    QQuickItem* slotCard(int slot) {
+        std::function<QQuickItem*(QQuickItem*)> walk = [&](QQuickItem* item) -> QQuickItem* {
+            if (item->property("slot").isValid() && item->property("chemistry").isValid() &&
+                item->property("slot").toInt() == slot && item->isVisible())
+                return item;
+            for (QQuickItem* child : item->childItems())
+                if (QQuickItem* found = walk(child)) return found;
+            return nullptr;
+        };
+        QQuickItem* field = harness.item("leagueField");
+        return field ? walk(field) : nullptr;
+    }
+    bool ruleMet(int i) {
+        const auto* line = harness.item(QStringLiteral("requirement_%1").arg(i).toLatin1().constData());
+        return line && line->childItems().front()->property("color").value<QColor>() == QColor("#5fd068");
+    }
+
+    // From the home screen's PLAY tile to the search: the 23rd card put on the pitch from the club,
+    // and the entry rules met.
     void openPitchAndSearch() {
         ASSERT_NE(
             harness.loadInStack(QStringLiteral("MainChampionsView"), QStringLiteral("Zorv.Weekendleague")),
@@ -91,15 +118,27 @@ protected:
         ASSERT_TRUE(harness.tap("playButton"));
         // The pitch comes over the home screen.
         ASSERT_TRUE(harness.settleUntil([&] { return shows("leagueField") && !shows("summary_total"); }));
+        // 22 cards: PLAY shows the 23-card rule unmet, and its OK searches nothing.
         ASSERT_TRUE(harness.tap("playButton"));
         ASSERT_TRUE(harness.settleUntil([&] { return shows("requirement_2"); }));
-        for (int i = 0; i < 3; ++i) {
-            const QString name = QStringLiteral("requirement_%1").arg(i);
-            const auto* line = harness.item(name.toLatin1().constData());
-            ASSERT_NE(line, nullptr);
-            ASSERT_TRUE(line->childItems().front()->property("color").value<QColor>() == QColor("#5fd068"))
-                << "rule " << i << " met by the saved squad";
-        }
+        EXPECT_FALSE(ruleMet(0));
+        ASSERT_TRUE(harness.tap("requirementsOk"));
+        ASSERT_TRUE(harness.settleUntil([&] { return !shows("requirement_2"); }));
+        EXPECT_FALSE(shows("connectingMessage"));
+        // The empty slot opens the club's cards; the one card not on the pitch goes there.
+        QQuickItem* open = slotCard(kOpenSlot);
+        ASSERT_NE(open, nullptr);
+        ASSERT_TRUE(harness.tapWhenResting([open] { return open; }));
+        ASSERT_TRUE(harness.settleUntil([&] { return shows("allPositionsButton"); }));
+        if (!shows("pickerTile0")) ASSERT_TRUE(harness.tap("allPositionsButton"));
+        ASSERT_TRUE(harness.settleUntil([&] { return shows("pickerTile0"); }));
+        EXPECT_FALSE(shows("pickerTile1")) << "the other 22 are on the pitch already";
+        ASSERT_TRUE(harness.tap("pickerTile0"));
+        ASSERT_TRUE(harness.settleUntil([&] { return !shows("pickerTile0"); }));
+        ASSERT_TRUE(harness.tap("playButton"));
+        ASSERT_TRUE(harness.settleUntil([&] { return shows("requirement_2"); }));
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(ruleMet(i)) << "rule " << i << " met by the squad of 23";
         ASSERT_TRUE(harness.tap("requirementsOk"));
         // The search is on screen: its progress, a spinner and the way back.
         ASSERT_TRUE(harness.settleUntil([&] { return shows("connectingMessage"); }));
@@ -115,12 +154,13 @@ protected:
     bool watchToFullTime() {
         return harness.settleUntil(
             [&] {
-                if (shows("penaltyGoal")) harness.tap("penaltyGoal");
+                if (shows("goalPlace_1")) harness.tap("goalPlace_1");
                 return shows("fullTimeContinue");
             },
             180000);
     }
 
+    static constexpr int kOpenSlot = 10;
     backend::BackendHost host{std::string()};
     const QString project = QStringLiteral("wljourney");
     int generatedAfterMs = -1;
