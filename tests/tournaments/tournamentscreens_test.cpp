@@ -426,6 +426,10 @@ TEST_F(TournamentScreens, TheOnlineRunIsWatchedRoundByRoundToTheCup) {
     auto fake = std::make_shared<testing::FakeTransport>();
     auto& dao = FirebaseTournamentDao::shared();
     dao.setTransport(fake);
+    // The shared client goes back to the game's transport however the test ends, so a failed step
+    // leaves no fake behind for the next test.
+    const std::shared_ptr<void> restore(nullptr,
+                                        [&dao](void*) { dao.setTransport(cloudTournamentTransport()); });
     dao.setServerUid(QStringLiteral("me"));
     context.networkAvailable = [] { return true; };
     std::vector<std::int64_t> reported;
@@ -462,7 +466,6 @@ TEST_F(TournamentScreens, TheOnlineRunIsWatchedRoundByRoundToTheCup) {
     }));
     EXPECT_EQ(packs.storedPacks(), 3);
     EXPECT_EQ(reported, std::vector<std::int64_t>{4}) << "the run is reported once, with its four wins";
-    dao.setTransport(cloudTournamentTransport());
 }
 
 TEST_F(TournamentScreens, TheEndOfAReplayIsRecordedOnceAndOnlyOnline) {

@@ -73,7 +73,7 @@ protected:
         league.catalogues = cat.squadCatalogues();
         league.isPlayerIdentified = [] { return true; };
         league.displayName = [] { return QStringLiteral("Ann"); };
-        league.badgeId = [] { return 3; };
+        league.badgeId = [] { return 1; }; // a club of the catalogue
         league.appVersion = [] { return 250; };
         ChampionsContext::install(&league);
         auto& state = FutChampionsObservableData::shared();

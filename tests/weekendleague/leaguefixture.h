@@ -94,7 +94,7 @@ struct Device {
         deps.appVersion = 250;
         deps.catalogues = leaguetest::Catalogues::shared().squadCatalogues();
         deps.loginName = [name] { return name; };
-        deps.badgeId = [] { return 3; };
+        deps.badgeId = [] { return 1; }; // a club of the catalogue
         dao = std::make_unique<FirestoreFutChampionsSimulationDao>(deps);
     }
     void play() {

@@ -142,7 +142,7 @@ protected:
         context.evolutionInfos = [] { return online::EvolutionInfos{}; };
         context.isPlayerIdentified = [] { return true; };
         context.displayName = [] { return QStringLiteral("Ann"); };
-        context.badgeId = [] { return 4; };
+        context.badgeId = [] { return 1; }; // a club of the catalogue
         context.nextRand = [] { return 5; };
         context.inviteCode = [] { return QStringLiteral("SBBBBB"); };
         context.cloud = [this] { return cloud; };
