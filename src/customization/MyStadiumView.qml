@@ -37,7 +37,7 @@ Item {
 
     MyCustomNavigationBar {
         width: root.width
-        title: ""
+        title: L10n.text("my_stadium")
         showBack: true
         showCoins: true
         onBackRequested: root.backRequested()

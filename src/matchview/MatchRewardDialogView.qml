@@ -32,6 +32,7 @@ Item {
             source: "image://art/pack_" + root.packCode
         }
         StdButtonStyle {
+            objectName: "rewardOk"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 200
             text: L10n.text("ok").toUpperCase()

@@ -110,11 +110,14 @@ Item {
     Item {
         objectName: "changesButton"
         visible: root.m.showChangesButton
-        // Over the penalty duel, which covers the whole pitch while it waits for the player.
+        // Over the penalty duel, which covers the whole pitch while it waits for the player: then
+        // in the band of its SHOOT or SAVE title, beside the title and above the duel's cards.
+        readonly property bool overDuel: root.m.showInteractiveAction
         z: 6
         anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.bottom: overDuel ? undefined : parent.bottom
         anchors.margins: 12
+        y: overDuel ? root.height * 0.625 - 5 - height / 2 : 0
         width: 75
         height: 75
         MatchIconItem {

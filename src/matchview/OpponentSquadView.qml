@@ -10,6 +10,8 @@ Item {
 
     // name, badge, cards (eleven) and places (x, y fractions) of the opponent.
     property var team: ({})
+    // Room kept free below the eleven (for the buttons a screen puts over the bottom).
+    property real bottomInset: 20
 
     PitchBackground {
         anchors.fill: parent
@@ -34,6 +36,7 @@ Item {
             source: root.team.badge ? "image://art/" + root.team.badge : ""
         }
         Text {
+            objectName: "opponentTeamName"
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.team.name ?? ""
             textFormat: Text.PlainText
@@ -46,7 +49,7 @@ Item {
         anchors.top: heading.bottom
         anchors.topMargin: 10
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 20
+        anchors.bottomMargin: root.bottomInset
         width: root.width
         readonly property real cardHeight: Math.min(height / 5.2, width / 5.5 * 109 / 100)
         Repeater {
@@ -55,6 +58,7 @@ Item {
                 id: place
                 required property var modelData
                 required property int index
+                objectName: "opponentCard_" + index
                 readonly property var spot: (root.team.places ?? [])[index] ?? ({ x: 0.5, y: 0.5 })
                 width: field.cardHeight * 100 / 109
                 height: field.cardHeight

@@ -98,6 +98,8 @@ Rectangle {
                 model: [root.model.card1, root.model.card2]
                 CardSBView {
                     required property var modelData
+                    required property int index
+                    objectName: "duelCard" + (index + 1)
                     height: root.height * 0.25
                     width: height * 100 / 109
                     face: modelData > 0 ? CardFaces.card(modelData) : null

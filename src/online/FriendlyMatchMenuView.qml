@@ -19,7 +19,7 @@ StdNavigationBar {
 
     signal closeRequested
 
-    title: ""
+    title: L10n.text("friendly_match")
 
     function open(component) {
         Navigator.push(root.navigation, component, {})

@@ -308,7 +308,11 @@ public:
 
     // Eleven catalogue cards for the formation's positions, each near `rating` where the catalogue
     // has one; nothing when the catalogue cannot fill the eleven.
-    std::optional<QByteArray> generatedSquad(std::int64_t rating, std::mt19937_64& random) const {
+    struct GeneratedTeam {
+        QByteArray squad;
+        std::int64_t badge = 0;
+    };
+    std::optional<GeneratedTeam> generatedSquad(std::int64_t rating, std::mt19937_64& random) const {
         const auto* cards = dynamic_cast<const cards::CardDao*>(m_options.catalogues.cards);
         const auto* formations = m_options.catalogues.formations;
         if (!cards || !formations || cards->cards().empty()) return std::nullopt;
@@ -331,7 +335,9 @@ public:
             }
             if (!squad.hasCardAt(slot)) return std::nullopt;
         }
-        return encodeFriendlySquad(squad, {});
+        const auto bytes = encodeFriendlySquad(squad, {});
+        if (!bytes) return std::nullopt;
+        return GeneratedTeam{*bytes, generatedTeamBadge(squad)};
     }
 
     // The waiting player is paired with an opponent made here, who "waited longer" (side 1) and
@@ -344,22 +350,23 @@ public:
         const std::int64_t matchSeed = seed();
         std::mt19937_64 random(static_cast<std::uint64_t>(matchSeed) * 7919u + std::hash<std::string>{}(uid));
         const std::int64_t rating = std::clamp<std::int64_t>(integer(*entry, "ovr", 60), 40, 99);
-        const auto squad = generatedSquad(rating, random);
-        if (!squad) {
+        const auto team = generatedSquad(rating, random);
+        if (!team) {
             qCInfo(lc::online) << "no generated opponent: the catalogue fills no squad";
             return;
         }
         docs.remove(path);
         const std::string bot = "bot-" + std::to_string(random() % 1000000);
-        const auto matchId = docs.add(kFriendly.matches,
-                                      Json{{"seed", matchSeed},
-                                           {"players", {bot, uid}},
-                                           {"nam1", "Rival " + std::to_string(100 + random() % 900)},
-                                           {"badge1", std::int64_t(random() % 40)},
-                                           {"kit1", 0},
-                                           {"kitCd1", 0},
-                                           {"squad1", backend::bytesValue(std::string(
-                                                          squad->constData(), std::size_t(squad->size())))}});
+        const auto matchId =
+            docs.add(kFriendly.matches,
+                     Json{{"seed", matchSeed},
+                          {"players", {bot, uid}},
+                          {"nam1", "Rival " + std::to_string(100 + random() % 900)},
+                          {"badge1", team->badge},
+                          {"kit1", 0},
+                          {"kitCd1", 0},
+                          {"squad1", backend::bytesValue(std::string(team->squad.constData(),
+                                                                     std::size_t(team->squad.size())))}});
         if (!matchId) return;
         docs.set(std::string(kFriendly.responses) + "/" + key,
                  Json{{"matchId", *matchId}, {"num", 2}, {"uid", bot}, {"players", {uid}}});

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <set>
 
 namespace zorv::online {
@@ -297,6 +298,19 @@ int friendlyProSlots(const QByteArray& bytes) {
 
 std::optional<QByteArray> FirestoreFriendlyMatchConfig::encodeSquad(const squad::SquadBuilder& squad) const {
     return encodeFriendlySquad(squad, m_evolutionInfos ? m_evolutionInfos() : EvolutionInfos{});
+}
+
+std::int64_t generatedTeamBadge(const squad::SquadBuilder& squad) {
+    std::map<std::int64_t, int> counts;
+    std::int64_t best = 0;
+    int bestCount = 0;
+    for (int slot = 0; slot < squad::SquadBuilder::kStartingSlots; ++slot) {
+        const auto& card = squad.cardAt(slot);
+        if (!card || card->sbClubId() <= 0) continue;
+        const int n = ++counts[card->sbClubId()];
+        if (n > bestCount) best = card->sbClubId(), bestCount = n;
+    }
+    return best;
 }
 
 } // namespace zorv::online

@@ -58,6 +58,10 @@ struct ParsedSquadBuffer {
 std::optional<ParsedSquadBuffer> parseFriendlyBuffer(const QByteArray& bytes);
 std::optional<ParsedSquadBuffer> parseDraftBuffer(const QByteArray& bytes);
 
+// The badge a team made by the server wears: the club most of its starters play for (on a tie, the
+// club that got there first), so the badge is one the catalogue has; 0 without starters.
+std::int64_t generatedTeamBadge(const squad::SquadBuilder& squad);
+
 // The two encoders: nothing when a needed slot is empty, the formation name is not 1..255 ASCII
 // characters, or an id does not fit 32 signed bits.
 std::optional<QByteArray> encodeFriendlySquad(const squad::SquadBuilder& squad, const EvolutionInfos& infos);

@@ -2,14 +2,16 @@ import QtQuick
 import Zorv.Ui
 
 // The final across the middle of the bracket: each finalist's name and badge beside the centre
-// circle, the scores at the outer ends once played (the winner's white, the loser's black), "vs"
-// between them while both are known.
+// circle, the scores at the outer ends once played (the winner's white, the loser's a muted grey
+// that still reads on the dark page), "vs" between them while both are known. A long name shrinks
+// so that its score stays on screen.
 Item {
     id: root
 
     property var match: ({})
     readonly property real textSize: Math.max(1, root.height * 0.0355)
     readonly property bool scoreShown: !!root.match.scoreVisible
+    readonly property color loserColor: "#9aa3b5"
 
     objectName: "finalMatch"
 
@@ -22,6 +24,7 @@ Item {
         layoutDirection: Qt.RightToLeft
         spacing: 4
         Image {
+            id: badge1
             objectName: "finalBadge1"
             height: root.height * 0.05
             width: height
@@ -34,7 +37,7 @@ Item {
         Text {
             objectName: "finalName1"
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, left.width * 0.7)
+            width: Math.max(0, Math.min(implicitWidth, left.width - badge1.width - (goals1.visible ? goals1.width + left.spacing : 0) - left.spacing))
             visible: !!root.match.visible1
             text: root.match.name1 || ""
             textFormat: Text.PlainText
@@ -42,13 +45,15 @@ Item {
             font: Fonts.dinRegular(root.textSize)
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: Math.max(1, root.textSize * 0.1)
+            verticalAlignment: Text.AlignVCenter
         }
         Text {
+            id: goals1
             objectName: "finalGoals1"
             anchors.verticalCenter: parent.verticalCenter
             visible: root.scoreShown
             text: String(root.match.goals1 || 0)
-            color: root.match.win1 ? "#ffffff" : "black"
+            color: root.match.win1 ? "#ffffff" : root.loserColor
             font: Fonts.dinRegular(root.textSize)
         }
     }
@@ -60,6 +65,7 @@ Item {
         width: root.width * 0.435 - anchors.leftMargin
         spacing: 4
         Image {
+            id: badge2
             objectName: "finalBadge2"
             height: root.height * 0.05
             width: height
@@ -72,7 +78,7 @@ Item {
         Text {
             objectName: "finalName2"
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, right.width * 0.7)
+            width: Math.max(0, Math.min(implicitWidth, right.width - badge2.width - (goals2.visible ? goals2.width + right.spacing : 0) - right.spacing))
             visible: !!root.match.visible2
             text: root.match.name2 || ""
             textFormat: Text.PlainText
@@ -80,13 +86,15 @@ Item {
             font: Fonts.dinRegular(root.textSize)
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: Math.max(1, root.textSize * 0.1)
+            verticalAlignment: Text.AlignVCenter
         }
         Text {
+            id: goals2
             objectName: "finalGoals2"
             anchors.verticalCenter: parent.verticalCenter
             visible: root.scoreShown
             text: String(root.match.goals2 || 0)
-            color: root.match.win1 ? "black" : "#ffffff"
+            color: root.match.win1 ? root.loserColor : "#ffffff"
             font: Fonts.dinRegular(root.textSize)
         }
     }

@@ -20,8 +20,10 @@ Rectangle {
     border.color: root.match.mine ? "#08f35c" : "transparent"
     clip: true
 
+    // Inside the border and the rounded corners, so the badges are never cut at the top.
     Column {
         anchors.fill: parent
+        anchors.topMargin: root.border.width + root.height * 0.06
         anchors.leftMargin: root.width * 0.05
         anchors.rightMargin: root.width * 0.05
         spacing: root.height * 0.02

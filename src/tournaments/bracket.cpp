@@ -6,7 +6,10 @@
 #include "squad/sbcardimpl.h"
 #include "squad/squadbuilder.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
+#include <set>
 
 namespace zorv::tournaments {
 
@@ -56,6 +59,23 @@ void Bracket::playerAdded(int seat, ParticipantPtr player) {
     player->myTeam = !player->uid.isEmpty() && player->uid == m_uid;
     if (player->myTeam) m_myTeam = player;
     ++m_playerCount;
+    assignCodes();
+}
+
+void Bracket::assignCodes() {
+    std::vector<ParticipantPtr> seated;
+    for (const auto& m : m_matches)
+        for (const auto& p : {m.player1, m.player2})
+            if (p && std::find(seated.begin(), seated.end(), p) == seated.end()) seated.push_back(p);
+    std::vector<QString> names;
+    int mine = -1;
+    for (const auto& p : seated) {
+        if (p == m_myTeam) mine = static_cast<int>(names.size());
+        names.push_back(p->name);
+    }
+    const auto codes = bracketCodes(names, mine);
+    for (std::size_t i = 0; i < seated.size(); ++i)
+        seated[i]->code = codes[i];
 }
 
 bool Bracket::applyScores(const std::vector<Score>& scores) {
@@ -238,9 +258,58 @@ QString shortName(const QString& name) {
     return s.left(3).toUpper();
 }
 
+namespace {
+// The candidates of one name, best first (see bracketCodes).
+std::vector<QString> codeCandidates(const QString& name) {
+    std::vector<QString> out;
+    const QString first = shortName(name);
+    if (!first.isEmpty()) out.push_back(first);
+    QStringList words;
+    for (const auto& w :
+         name.toUpper().split(QRegularExpression(QStringLiteral("[^\\p{L}\\p{N}]+")), Qt::SkipEmptyParts))
+        words.push_back(w);
+    const QString letters = words.join(QString());
+    if (words.size() > 1) {
+        QString initials;
+        for (int i = 0; i < words.size() && initials.size() < 3; ++i)
+            initials += words[i].front();
+        for (int i = 1; initials.size() < 3 && i < words.back().size(); ++i)
+            initials += words.back()[i];
+        if (initials.size() == 3) out.push_back(initials);
+    }
+    for (int j = 1; j < letters.size(); ++j)
+        for (int k = j + 1; k < letters.size(); ++k)
+            out.push_back(QString(letters[0]) + letters[j] + letters[k]);
+    const QString two = letters.left(2).isEmpty() ? QStringLiteral("T") : letters.left(2);
+    for (int d = 1; d <= 9; ++d)
+        out.push_back(two.left(2) + QString::number(d));
+    for (int d = 10; d <= 99; ++d)
+        out.push_back(QStringLiteral("T") + QString::number(d));
+    return out;
+}
+} // namespace
+
+std::vector<QString> bracketCodes(const std::vector<QString>& names, int mine) {
+    std::vector<QString> codes(names.size());
+    std::set<QString> taken;
+    const auto choose = [&](std::size_t i) {
+        for (const auto& c : codeCandidates(names[i])) {
+            if (taken.count(c) || (c == QLatin1String("YOU") && static_cast<int>(i) != mine)) continue;
+            taken.insert(c);
+            codes[i] = c;
+            return;
+        }
+    };
+    if (mine >= 0 && static_cast<std::size_t>(mine) < names.size()) choose(static_cast<std::size_t>(mine));
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (static_cast<int>(i) != mine) choose(i);
+    return codes;
+}
+
 QVariantMap bracketMatchRow(const BracketMatch& m,
                             const std::function<QString(const Participant&)>& picture) {
     const auto shown = [&](const ParticipantPtr& p, bool visible) { return visible && p; };
+    const auto codeOf = [](const Participant& p) { return p.code.isEmpty() ? shortName(p.name) : p.code; };
     const bool one = shown(m.player1, m.visible1), two = shown(m.player2, m.visible2);
     const bool scored = m.scoreVisible && m.score;
     const bool win1 =
@@ -253,8 +322,8 @@ QVariantMap bracketMatchRow(const BracketMatch& m,
             // Names from other players' devices are shown as plain text by the views.
             {QStringLiteral("name1"), one ? m.player1->name : QString()},
             {QStringLiteral("name2"), two ? m.player2->name : QString()},
-            {QStringLiteral("code1"), one ? shortName(m.player1->name) : QString()},
-            {QStringLiteral("code2"), two ? shortName(m.player2->name) : QString()},
+            {QStringLiteral("code1"), one ? codeOf(*m.player1) : QString()},
+            {QStringLiteral("code2"), two ? codeOf(*m.player2) : QString()},
             {QStringLiteral("flag1"), one ? picture(*m.player1) : QString()},
             {QStringLiteral("flag2"), two ? picture(*m.player2) : QString()},
             {QStringLiteral("scoreVisible"), scored},

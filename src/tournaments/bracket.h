@@ -36,6 +36,9 @@ struct Score {
 struct Participant {
     QString uid;
     QString name;
+    // Its code in the bracket it is seated in, which no other seat of that bracket shows (set by
+    // the bracket; empty outside one).
+    QString code;
     QString flag;
     QString formation;
     bool myTeam = false;
@@ -52,6 +55,12 @@ using ChampionPlayer = Participant;
 // A participant's code in the bracket: the name without "." and " ", its first three
 // characters, upper-cased.
 QString shortName(const QString& name);
+// The codes of a bracket's names, one per name and no two alike: each name takes the first of its
+// candidates that no earlier name took (its shortName; the initials of its words filled from the
+// last word; its first letter with two later letters in order; its first two letters and a digit;
+// "T" and two digits). `mine` (an index, or -1) chooses first, and only it may be "YOU", which any
+// other team would pass off as the player's.
+std::vector<QString> bracketCodes(const std::vector<QString>& names, int mine);
 
 struct BracketMatch;
 // One bracket match as the screens draw it: per side its full name ("name1"), its code ("code1"),
@@ -118,6 +127,7 @@ private:
     const BracketMatch* findMyMatch(int from, int to) const;
     ParticipantPtr opponentInRange(int from, int to) const;
     void updateVisibility();
+    void assignCodes();
     void reveal(int from, int to, bool withScore);
 
     QString m_uid;

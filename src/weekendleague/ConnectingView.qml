@@ -15,6 +15,7 @@ Column {
     padding: 12
 
     BusyIndicator {
+        objectName: "connectingSpinner"
         anchors.horizontalCenter: parent.horizontalCenter
         width: 50
         height: 50

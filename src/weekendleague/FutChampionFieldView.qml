@@ -1,5 +1,5 @@
-pragma ComponentBehavior: Bound
-
+// Not `pragma ComponentBehavior: Bound`: Qt 6.4's Loader makes its item in a context of its own,
+// which a bound component refuses, and the replay below is loaded. Nothing here is a delegate.
 import QtQuick
 import QtQuick.Controls
 import Zorv.Base
@@ -33,7 +33,9 @@ Item {
     FieldWithSelectorView {
         objectName: "leagueField"
         anchors.fill: parent
-        visible: field.match === null
+        // Hidden only while the replay is on screen: a match that could not be shown leaves the
+        // pitch, never an empty page.
+        visible: replay.item === null
         squad: field.squad
         withProCard: true
         title: L10n.text("squad")
@@ -45,7 +47,7 @@ Item {
 
     StdButtonStyle {
         objectName: "playButton"
-        visible: field.match === null
+        visible: replay.item === null
         anchors.top: parent.top
         anchors.topMargin: 35
         anchors.right: parent.right
@@ -99,6 +101,8 @@ Item {
     }
 
     Loader {
+        id: replay
+        objectName: "replay"
         anchors.fill: parent
         active: field.match !== null
         sourceComponent: ShowMatchView {

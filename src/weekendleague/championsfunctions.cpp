@@ -302,7 +302,7 @@ public:
             if (card && squad.setCard(slot, *card)) ++slot;
         }
         Json side{{"name1", "Champion " + std::to_string(random() % 1000)},
-                  {"badgeId1", std::int64_t(random() % 40)},
+                  {"badgeId1", online::generatedTeamBadge(squad)},
                   {"kitId1", 0},
                   {"kitCdId1", 0},
                   {"formation1", formation->formationName().toStdString()},

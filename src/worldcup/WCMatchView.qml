@@ -32,8 +32,11 @@ Item {
         OpponentSquadView {
             anchors.fill: parent
             team: root.manager.matchSetup ? root.manager.matchSetup.opponent : ({})
+            // The eleven end above the buttons, so they cover none of them (the keeper least).
+            bottomInset: actions.height + actions.anchors.bottomMargin + 8
         }
         Column {
+            id: actions
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 24

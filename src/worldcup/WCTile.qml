@@ -35,7 +35,18 @@ Item {
         sourceSize.width: Math.round(width)
         sourceSize.height: Math.round(height)
     }
+    // The art's stars reach under the texts: a plate of the tile's blue keeps them readable.
+    Rectangle {
+        objectName: "textPlate"
+        x: texts.x - 8
+        y: texts.y - 6
+        width: texts.width + 16
+        height: texts.height + 12
+        radius: 10
+        color: "#c8101a3a"
+    }
     Column {
+        id: texts
         x: 16
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width * 0.6
@@ -47,6 +58,7 @@ Item {
             elide: Text.ElideRight
         }
         Text {
+            objectName: "tileSubtitle"
             width: parent.width
             visible: text.length > 0
             text: root.subtitle

@@ -71,6 +71,7 @@ StdNavigationBar {
                     font: Fonts.dinRegular(15)
                 }
                 Text {
+                    objectName: "cupPoints"
                     text: L10n.format("wc_points_goals", [root.manager.myPoints, root.manager.myGoals])
                     color: "#f6d10e"
                     font: Fonts.dinRegular(15)

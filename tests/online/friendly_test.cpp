@@ -355,6 +355,11 @@ TEST_P(FriendlyTest, ALoneSearchMeetsAGeneratedOpponentOnlyOffline) {
     ASSERT_TRUE(a->model.error().isEmpty()) << a->model.error().toStdString();
     const auto& opponent = a->model.simulation()->opponentTeam;
     EXPECT_TRUE(opponent.teamName && opponent.teamName->startsWith("Rival "));
+    // It wears the badge of the club most of its eleven play for, one the catalogue has.
+    ASSERT_TRUE(opponent.badgeId);
+    EXPECT_EQ(*opponent.badgeId, online::generatedTeamBadge(*opponent.squadBuilder));
+    EXPECT_TRUE(test::OnlineCatalogues::shared().cards.clubDao->findById(*opponent.badgeId))
+        << *opponent.badgeId;
     ASSERT_TRUE(opponent.squadBuilder);
     for (int slot = 0; slot < squad::SquadBuilder::kStartingSlots; ++slot)
         EXPECT_TRUE(opponent.squadBuilder->hasCardAt(slot)) << slot;

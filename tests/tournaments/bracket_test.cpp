@@ -1,6 +1,8 @@
 #include "tournaments/bracket.h"
 
 #include "../online/onlinefixture.h"
+#include "base/localization.h"
+#include "base/random.h"
 #include "base/stablehash.h"
 #include "packworld.h"
 #include "squad/squadbuilder.h"
@@ -166,6 +168,61 @@ TEST(OfflineTournament, NoNationPlaysTwiceInABracket) {
             if (p) flags.insert(p->flag), names.insert(p->name);
     EXPECT_EQ(flags.size(), 16u);
     EXPECT_EQ(names.size(), 16u);
+}
+
+// Codes name a seat on the bracket's boxes: no two seats of a bracket show the same one, and only
+// the player's own team shows "YOU". Checked over every name a bracket can seat: the whole offline
+// nation pool as the game names it, and the generated online teams with the names real players
+// bring (several of the default "Player" kind).
+TEST(BracketCodes, NoTwoSeatsOfABracketShowTheSameCode) {
+    const auto& nations = *test::OnlineCatalogues::shared().cards.nationDao;
+    std::vector<QString> offline;
+    for (const auto id : OfflineRun::nationIds()) {
+        const auto nation = nations.findById(id);
+        ASSERT_TRUE(nation && nation->name) << id;
+        offline.push_back(base::Localization::text(*nation->name));
+    }
+    offline.push_back(QStringLiteral("Your team"));
+    std::vector<QString> online = OfflineRun::familyNames();
+    for (const char* n : {"Player 4821", "Player 4822", "Player", "P.L.A.", "Young", "You", "Ann"})
+        online.push_back(QString::fromLatin1(n));
+    for (const auto* pool : {&offline, &online}) {
+        for (const int mine : {static_cast<int>(pool->size()) - 1, -1}) {
+            const auto codes = bracketCodes(*pool, mine);
+            ASSERT_EQ(codes.size(), pool->size());
+            std::set<QString> seen;
+            for (std::size_t i = 0; i < codes.size(); ++i) {
+                EXPECT_TRUE(seen.insert(codes[i]).second)
+                    << codes[i].toStdString() << " again for " << (*pool)[i].toStdString();
+                EXPECT_EQ(codes[i].size(), 3) << (*pool)[i].toStdString();
+                if (static_cast<int>(i) != mine) {
+                    EXPECT_NE(codes[i], "YOU") << (*pool)[i].toStdString();
+                }
+            }
+            if (mine >= 0) {
+                EXPECT_EQ(codes[static_cast<std::size_t>(mine)], shortName(pool->back()))
+                    << "the player's own team keeps its plain code";
+            }
+        }
+    }
+
+    // The boxes of drawn offline brackets show the codes the bracket gave.
+    for (std::int64_t seed = 1; seed <= 20; ++seed) {
+        base::Random random(seed);
+        OfflineRun::Deps deps;
+        deps.random = [&](std::int64_t bound) { return random.nextInt(bound); };
+        deps.nationName = [&](std::int64_t id) {
+            return base::Localization::text(*nations.findById(id)->name);
+        };
+        OfflineRun run(QStringLiteral("c"), TournamentStatus::READY_TO_ADD, deps);
+        std::set<QString> shown;
+        for (const auto& m : run.bracket().matches()) {
+            const auto row = bracketMatchRow(m, [](const Participant&) { return QString(); });
+            for (const char* key : {"code1", "code2"})
+                if (!row.value(key).toString().isEmpty()) shown.insert(row.value(key).toString());
+        }
+        EXPECT_EQ(shown.size(), 16u) << "seed " << seed;
+    }
 }
 
 // Both elevens of a replay are alike: eleven different strikers rated 80 with every face value 60.

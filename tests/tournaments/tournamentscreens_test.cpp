@@ -20,11 +20,13 @@
 #include "tournamentmodels.h"
 #include "tournaments/tournamentcloud.h"
 #include "tournaments/tournamentscontext.h"
+#include "ui/appcolors.h"
 
 #include <QDateTime>
 #include <QQuickItem>
 #include <QTest>
 
+#include <cmath>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -55,6 +57,15 @@ protected:
         ASSERT_NE(item, nullptr);
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    // Watches the match on screen to its final whistle and answers the score shown then, or an
+    // empty text when the whistle never came.
+    QString watchToFullTime() {
+        if (!harness.settleUntil([&] { return harness.item("scoreText") != nullptr; }, 30000)) return {};
+        if (!harness.settleUntil([&] { return harness.item("fullTimeContinue") != nullptr; }, 180000))
+            return {};
+        return harness.textOf("scoreText");
     }
 
     testing::PackWorld packs;
@@ -103,6 +114,42 @@ TEST_F(TournamentScreens, TheOfflineRunIsPlayedToItsEndAndPaysNothing) {
         base::Localization::text(QStringLiteral("tour_placement_%1").arg(matches - (run->won() ? 0 : 1))));
     EXPECT_EQ(finishes, 0);
     EXPECT_EQ(packs.storedPacks(), 0);
+}
+
+// From the tournaments screen's offline tile, every match watched to its final whistle until a
+// loss or the final ends the run: the bracket records the score each replay showed.
+TEST_F(TournamentScreens, TheOfflineRunIsWatchedFromItsTileToTheEnd) {
+    ASSERT_NE(harness.loadInStack("ActiveTournamentsView", "Zorv.Tournaments"), nullptr);
+    ASSERT_TRUE(harness.tap("offlineTile"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("bracket") && !harness.item("offlineTile"); }));
+    // The screen's run, for what the test cannot read off the screen (who won the run).
+    OfflineTournament* run = nullptr;
+    for (QQuickItem* item = harness.item("bracket"); item && !run; item = item->parentItem())
+        run = item->findChild<OfflineTournament*>();
+    ASSERT_NE(run, nullptr);
+    int matches = 0;
+    while (!harness.item("practiceNote") && matches < 4) {
+        const QString opponent = run->opponentName();
+        EXPECT_TRUE(harness.textOf("playButton").endsWith(opponent.toUpper()))
+            << harness.textOf("playButton").toStdString();
+        ASSERT_TRUE(harness.tap("playButton"));
+        const QString score = watchToFullTime();
+        ASSERT_FALSE(score.isEmpty()) << "match " << matches;
+        ++matches;
+        ASSERT_TRUE(harness.tap("fullTimeContinue"));
+        ASSERT_TRUE(
+            harness.settleUntil([&] { return harness.item("bracket") && !harness.item("scoreText"); }));
+        const QStringList goals = score.split(':');
+        ASSERT_EQ(goals.size(), 2);
+        EXPECT_EQ(harness.textOf("lastResult"),
+                  QStringLiteral("Your team %1 - %2 %3").arg(goals[0], goals[1], opponent));
+    }
+    ASSERT_NE(harness.item("practiceNote"), nullptr) << "a loss or the final ends the run";
+    EXPECT_EQ(
+        harness.textOf("statusText"),
+        base::Localization::text(QStringLiteral("tour_placement_%1").arg(matches - (run->won() ? 0 : 1))));
+    EXPECT_EQ(finishes, 0);
+    EXPECT_EQ(packs.storedPacks(), 0) << "practice pays nothing";
 }
 
 // A room of 16 where the local player (seat 15) wins every match 1-0 (the room writes 0-1: the
@@ -158,6 +205,102 @@ TEST_F(TournamentScreens, TheOnlineBracketFillsAndIsPlayedToTheCup) {
     EXPECT_EQ(packs.storedPacks(), 3);
     EXPECT_EQ(unlocked, 1);
     dao.setTransport(cloudTournamentTransport());
+}
+
+// The contrast ratio of two colours as the accessibility guidelines define it (1 to 21).
+double contrastRatio(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QRectF sceneRect(const QQuickItem* item) {
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// The final's row on the dark page: both scores read against it, the loser's too, and however long
+// a finalist's name, it shrinks so that badge, name and score stay apart and inside the bracket's
+// drawing (here as a phone's, and as a narrow, tall phone's).
+TEST_F(TournamentScreens, TheFinalRowKeepsBothScoresReadableAndOnScreen) {
+    const QColor page = QColor::fromRgba(ui::AppColors::appBackground());
+    struct Case {
+        const char* name1;
+        const char* name2;
+        bool win1;
+        QSizeF drawing;
+    };
+    for (const Case& c :
+         {Case{"Team 3", "WILLIAMS", false, {374, 690}}, Case{"Team 3", "WILLIAMS", false, {344, 820}},
+          Case{"RICHARDSON", "WILLIAMS", true, {374, 690}},
+          Case{"Ab", "Richardson-Williams Athletic", false, {344, 820}}}) {
+        for (QQuickItem* item : harness.window().contentItem()->childItems())
+            delete item;
+        const QVariantMap final{{"visible1", true},         {"visible2", true},
+                                {"name1", c.name1},         {"name2", c.name2},
+                                {"flag1", "club_0"},        {"flag2", "club_0"},
+                                {"scoreVisible", true},     {"goals1", c.win1 ? 10 : 0},
+                                {"goals2", c.win1 ? 0 : 1}, {"win1", c.win1}};
+        QQuickItem* view = harness.load("FinalMatchView", {{"match", final}}, "Zorv.Tournaments");
+        ASSERT_NE(view, nullptr);
+        view->setSize(c.drawing);
+        harness.settle(100);
+        const QRectF bounds = sceneRect(view);
+        for (const char* side : {"1", "2"}) {
+            const auto* goals = harness.item(QByteArray("finalGoals") + side);
+            const auto* name = harness.item(QByteArray("finalName") + side);
+            const auto* badge = harness.item(QByteArray("finalBadge") + side);
+            ASSERT_TRUE(goals && name && badge) << side;
+            const QString where = QStringLiteral("%1 v %2 on %3 x %4, side %5")
+                                      .arg(c.name1, c.name2)
+                                      .arg(c.drawing.width())
+                                      .arg(c.drawing.height())
+                                      .arg(side);
+            for (const auto* item : {goals, name, badge}) {
+                const QRectF r = sceneRect(item);
+                EXPECT_GE(r.left(), bounds.left())
+                    << where.toStdString() << " " << item->objectName().toStdString();
+                EXPECT_LE(r.right(), bounds.right())
+                    << where.toStdString() << " " << item->objectName().toStdString();
+            }
+            EXPECT_FALSE(sceneRect(name).intersects(sceneRect(goals))) << where.toStdString();
+            EXPECT_FALSE(sceneRect(name).intersects(sceneRect(badge))) << where.toStdString();
+            EXPECT_GE(contrastRatio(goals->property("color").value<QColor>(), page), 4.5)
+                << where.toStdString();
+        }
+    }
+}
+
+// A bracket box keeps its badges inside its border: nothing of them sits under the top edge.
+TEST_F(TournamentScreens, ABracketBoxHoldsItsBadgesInsideItsBorder) {
+    const QVariantMap match{{"visible1", true},     {"visible2", true},  {"code1", "ABC"},
+                            {"code2", "YOU"},       {"flag1", "club_0"}, {"flag2", "club_0"},
+                            {"scoreVisible", true}, {"goals1", 1},       {"goals2", 2},
+                            {"win1", false},        {"mine", true}};
+    // As wide as the bracket draws it on a phone.
+    auto* box = harness.load("MatchBox", {{"match", match}}, "Zorv.Tournaments");
+    ASSERT_NE(box, nullptr);
+    box->setWidth(70);
+    box->setHeight(70 * 0.14 / 0.18);
+    harness.settle(100);
+    const QRectF inner = sceneRect(box).adjusted(2, 2, -2, -2); // inside the 2-point border
+    for (const char* name : {"badge1", "badge2", "code1", "code2", "scoreRow"}) {
+        auto* item = test::findItem(box, name);
+        ASSERT_NE(item, nullptr) << name;
+        QRectF r = sceneRect(item);
+        if (item->inherits("QQuickImage")) {
+            // Where the picture is painted within the image's box.
+            const qreal w = item->property("paintedWidth").toReal(),
+                        h = item->property("paintedHeight").toReal();
+            r = QRectF(r.center().x() - w / 2, r.center().y() - h / 2, w, h);
+        }
+        EXPECT_GT(r.top(), inner.top()) << name;
+        EXPECT_LE(r.bottom(), inner.bottom() + 0.5) << name;
+    }
 }
 
 TEST(TournamentArt, EveryTrophyAndTileHasAPicture) {
@@ -274,6 +417,55 @@ TEST_F(TournamentScreens, TheOwnMatchIsReplayedOnTheMatchScreenWithTheRoomsScore
     run->setMatchStart(false);
     ASSERT_TRUE(harness.settleUntil([&] { return find("tournamentMatchView") == nullptr; }));
     dao.setTransport(cloudTournamentTransport());
+}
+
+// The online bracket of a full room played as the player plays it: each round's replay watched to
+// its final whistle, the final won, the cup dialog closed and the prizes claimed.
+TEST_F(TournamentScreens, TheOnlineRunIsWatchedRoundByRoundToTheCup) {
+    ReplayCatalogues catalogues;
+    auto fake = std::make_shared<testing::FakeTransport>();
+    auto& dao = FirebaseTournamentDao::shared();
+    dao.setTransport(fake);
+    // The shared client goes back to the game's transport however the test ends, so a failed step
+    // leaves no fake behind for the next test.
+    const std::shared_ptr<void> restore(nullptr,
+                                        [&dao](void*) { dao.setTransport(cloudTournamentTransport()); });
+    dao.setServerUid(QStringLiteral("me"));
+    context.networkAvailable = [] { return true; };
+    std::vector<std::int64_t> reported;
+    context.run.tournamentFinished = [&](std::int64_t wins) { reported.push_back(wins); };
+    QVariantMap t{{"num", 2}, {"name", "Men's Tournament"}, {"status", 1}, {"room", "roomJ"}};
+    ASSERT_NE(harness.load("KnockoutBracketView", {{"tournament", t}}, "Zorv.Tournaments"), nullptr);
+    fillRoom(*fake, QStringLiteral("roomJ"), catalogues.cardIds);
+    int rounds = 0;
+    while (!harness.item("claimRewardButton") && rounds < 4) {
+        ASSERT_TRUE(harness.settleUntil([&] { return harness.item("playButton") != nullptr; })) << rounds;
+        ASSERT_TRUE(harness.tap("playButton"));
+        // The room says the local player wins 1-0 every time, and so does the replay.
+        EXPECT_EQ(watchToFullTime(), "1:0") << "round " << rounds;
+        ++rounds;
+        if (rounds == 4) {
+            // The won final raises the cup over the match; its OK uncovers the way back.
+            ASSERT_TRUE(harness.settleUntil([&] { return harness.item("cupOk") != nullptr; }));
+            ASSERT_TRUE(harness.tap("cupOk"));
+            ASSERT_TRUE(harness.settleUntil([&] { return !harness.item("cupOk"); }));
+        }
+        ASSERT_TRUE(harness.tap("fullTimeContinue"));
+        ASSERT_TRUE(harness.settleUntil([&] { return !harness.item("scoreText"); })) << "round " << rounds;
+        if (rounds < 4) {
+            EXPECT_EQ(harness.textOf("lastResult"), "1 - 0");
+        }
+    }
+    EXPECT_EQ(rounds, 4);
+    harness.settle();
+    EXPECT_FALSE(harness.item("cupOk")) << "the cup was shown once";
+    EXPECT_EQ(harness.textOf("placementText"), base::Localization::text("winner"));
+    ASSERT_TRUE(harness.settleUntil([&] {
+        if (harness.item("claimRewardButton")) harness.tap("claimRewardButton");
+        return test::findItem(harness.window().contentItem(), "prizeScreen")->property("active").toBool();
+    }));
+    EXPECT_EQ(packs.storedPacks(), 3);
+    EXPECT_EQ(reported, std::vector<std::int64_t>{4}) << "the run is reported once, with its four wins";
 }
 
 TEST_F(TournamentScreens, TheEndOfAReplayIsRecordedOnceAndOnlyOnline) {
@@ -404,7 +596,10 @@ TEST_F(TournamentScreens, TheBracketScreenFollowsTheRunToThePrizes) {
     EXPECT_EQ(find("finalName2")->property("text").toString(), QStringLiteral("Team 15"));
     EXPECT_EQ(find("finalGoals2")->property("text").toString(), QStringLiteral("1"));
     EXPECT_EQ(find("finalGoals2")->property("color").value<QColor>(), QColor("#ffffff"));
-    EXPECT_EQ(find("finalGoals1")->property("color").value<QColor>(), QColor("black"));
+    const QColor loser = find("finalGoals1")->property("color").value<QColor>();
+    EXPECT_NE(loser, QColor("#ffffff"));
+    EXPECT_GE(contrastRatio(loser, QColor::fromRgba(ui::AppColors::appBackground())), 4.5)
+        << "read on the page";
     EXPECT_TRUE(find("confetti")->property("active").toBool()) << "the winner's confetti";
     auto* run = view->findChild<TournamentObservableObject*>();
     ASSERT_TRUE(run->showCup());

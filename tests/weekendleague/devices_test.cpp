@@ -7,7 +7,6 @@
 
 #include "match/simulationhelper.h"
 #include "weekendleague/championsfunctions.h"
-#include "weekendleague/firestorefutchampionssimulationdao.h"
 
 #include <QTest>
 
@@ -18,65 +17,7 @@ using namespace zorv::weekendleague;
 
 namespace {
 
-struct Device {
-    Device(std::shared_ptr<cloud::Transport> t, const QString& project, QString playerId, QString name,
-           squad::SquadBuilderPtr squad_)
-        : transport(std::move(t))
-        , squad(std::move(squad_)) {
-        auto* raw = transport.get();
-        auto cloud = std::make_shared<online::TransportOnlineCloud>(
-            [raw]() -> cloud::Transport& { return *raw; }, project,
-            [raw, project, playerId, name,
-             secret = std::make_shared<QString>()](online::OnlineCloud::SignedIn done) {
-                // Every later sign-in of the install presents the secret of its first.
-                raw->signInWithGameCenter(
-                    project, {playerId, name, *secret},
-                    [done, secret](const std::optional<cloud::AuthUser>& user, const QString&) {
-                        if (user && !user->secret.isEmpty()) *secret = user->secret;
-                        done(user ? std::optional<QString>(user->uid) : std::nullopt);
-                    });
-            });
-        this->cloud = cloud;
-        ChampionsMatchDependencies deps;
-        deps.cloud = cloud;
-        deps.appVersion = 250;
-        deps.catalogues = leaguetest::Catalogues::shared().squadCatalogues();
-        deps.loginName = [name] { return name; };
-        deps.badgeId = [] { return 3; };
-        dao = std::make_unique<FirestoreFutChampionsSimulationDao>(deps);
-    }
-    void play() {
-        dao->start(squad, {[this](const match::SimulationPlayer& p, const ChampSimulationResultInfo& info) {
-                               opponent = p;
-                               result = info;
-                           },
-                           {},
-                           {},
-                           [this](const QString& text) { failure = text; },
-                           {}});
-    }
-
-    // One function call, answered before it returns; nothing when the server refused it.
-    std::optional<nlohmann::json> callNow(const QString& name, const nlohmann::json& payload) {
-        bool done = false;
-        std::optional<nlohmann::json> answer;
-        cloud->call(name, payload, [&](const std::optional<nlohmann::json>& a) {
-            answer = a;
-            done = true;
-        });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000)) << name.toStdString();
-        return answer;
-    }
-
-    std::shared_ptr<cloud::Transport> transport;
-    std::shared_ptr<online::OnlineCloud> cloud;
-    squad::SquadBuilderPtr squad;
-    std::unique_ptr<FirestoreFutChampionsSimulationDao> dao;
-    std::optional<match::SimulationPlayer> opponent;
-    std::optional<ChampSimulationResultInfo> result;
-    std::optional<QString> failure;
-};
-
+using leaguetest::Device;
 using test::Host;
 
 class TwoDevices : public test::HostUnderTest {
@@ -200,6 +141,11 @@ TEST_P(TwoDevices, ALonePlayerMeetsAGeneratedOpponentOnlyOnTheEmbeddedBackend) {
     ASSERT_FALSE(ann.failure) << ann.failure->toStdString();
     EXPECT_TRUE(ann.opponent->name);
     EXPECT_EQ(ann.result->wins + ann.result->loses, 1);
+    // It wears the badge of the club most of its eleven play for, one the catalogue has.
+    ASSERT_TRUE(ann.opponent->badgeId);
+    EXPECT_EQ(*ann.opponent->badgeId, online::generatedTeamBadge(*ann.result->squadBuilder));
+    EXPECT_TRUE(leaguetest::Catalogues::shared().cards.clubDao->findById(*ann.opponent->badgeId))
+        << *ann.opponent->badgeId;
 }
 
 INSTANTIATE_TEST_SUITE_P(Hosts, TwoDevices, ::testing::Values(Host::Embedded, Host::ServerPostgres),

@@ -16,10 +16,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace zorv::worldcup {
 namespace {
+
+// The contrast ratio of two colours as the accessibility guidelines define it (1 to 21).
+double contrastRatio(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 // The stand-alone cup over the shipped catalogues, its store in the test's folder and its other
 // matches played by a script (the first team wins 2:1), so a whole cup plays in moments.
@@ -251,6 +264,105 @@ TEST_F(WorldCupScreens, TheMatchScreenShowsTheOpponentThenKicksOffTheLiveMatch) 
     EXPECT_TRUE(manager.run()->store().aborted()) << "a kill now counts the match as lost";
     view->setProperty("showSubs", true);
     EXPECT_TRUE(harness.settleUntil([&] { return find("resumeButton") != nullptr; }));
+}
+
+// From the tournaments screen's cup tile: a club chosen, its first match kicked off and played
+// live to the final whistle, every duel taken by a tap on the goal, and the hub shows the result.
+TEST_F(WorldCupScreens, AChosenClubPlaysItsFirstMatchLiveToFullTime) {
+    ASSERT_NE(harness.loadInStack("WorldCupEntryView", "Zorv.Worldcup"), nullptr);
+    ASSERT_TRUE(harness.tap("cupTile"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("club_0") != nullptr; }));
+    ASSERT_TRUE(harness.tap("club_0"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("cupHub") && harness.item("playButton"); }));
+    EXPECT_EQ(harness.textOf("cupPoints"), base::Localization::format("wc_points_goals", {0, 0}));
+
+    ASSERT_TRUE(harness.tap("playButton"));
+    ASSERT_TRUE(
+        harness.settleUntil([&] { return harness.item("kickOffButton") && !harness.item("cupHub"); }));
+    ASSERT_TRUE(harness.tap("kickOffButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("scoreText") != nullptr; }));
+    int duels = 0;
+    ASSERT_TRUE(harness.settleUntil(
+        [&] {
+            if (harness.item("goalPlace_1") && harness.tap("goalPlace_1")) ++duels;
+            return harness.item("fullTimeContinue") != nullptr;
+        },
+        240000));
+    const QStringList score = harness.textOf("scoreText").split(':');
+    ASSERT_EQ(score.size(), 2) << harness.textOf("scoreText").toStdString();
+    const int mine = score[0].toInt(), theirs = score[1].toInt();
+
+    // NEXT brings the hub back with the match counted.
+    ASSERT_TRUE(harness.tap("fullTimeContinue"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("cupHub") != nullptr; }));
+    const int points = mine > theirs ? 3 : mine == theirs ? 1 : 0;
+    EXPECT_EQ(harness.textOf("cupPoints"), base::Localization::format("wc_points_goals", {points, mine}))
+        << "after " << mine << ":" << theirs << " with " << duels << " duels";
+    EXPECT_EQ(WorldCupManager().myPlayedMatchCount(), 1);
+}
+
+QRectF sceneRect(const QQuickItem* item) {
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// The cup's preview: the opponent's eleven, the keeper too, stay clear of LINEUP and PLAY MATCH.
+TEST_F(WorldCupScreens, ThePreviewsButtonsCoverNoneOfTheOpponentsEleven) {
+    auto& manager = *new WorldCupManager(&harness.window());
+    ASSERT_TRUE(manager.startCup(club(12)));
+    ASSERT_TRUE(manager.playNextMatch());
+    harness.load("WCMatchView", {{"manager", QVariant::fromValue<QObject*>(&manager)}}, "Zorv.Worldcup");
+    ASSERT_TRUE(harness.settleUntil(
+        [&] { return harness.item("opponentCard_10") && harness.item("kickOffButton"); }));
+    for (int i = 0; i < 11; ++i) {
+        const auto* card = harness.item(QStringLiteral("opponentCard_%1").arg(i).toLatin1());
+        ASSERT_NE(card, nullptr) << i;
+        for (const char* button : {"lineupButton", "kickOffButton"})
+            EXPECT_FALSE(sceneRect(card).intersects(sceneRect(harness.item(button))))
+                << button << " over card " << i;
+    }
+}
+
+// Over a duel of a live match the substitutions button stays in reach and clear of both players'
+// cards, the goal and the compared attribute.
+TEST_F(WorldCupScreens, TheSubstitutionsButtonKeepsClearOfTheDuel) {
+    auto& manager = *new WorldCupManager(&harness.window());
+    ASSERT_TRUE(manager.startCup(club(10)));
+    auto* match = liveMatch(manager);
+    auto& clock = static_cast<matchview::ManualMatchClock&>(match->clock());
+    clock.runUntil([&] { return match->finished() || match->showInteractiveAction(); });
+    if (!match->showInteractiveAction()) GTEST_SKIP() << "this match has no duel";
+    ASSERT_TRUE(match->showChangesButton());
+    harness.load("MatchSimulationView", {{"matchObservableObject", QVariant::fromValue<QObject*>(match)}},
+                 "Zorv.Matchview");
+    ASSERT_TRUE(
+        harness.settleUntil([&] { return harness.item("duelCard2") && harness.item("changesButton"); }));
+    const QRectF button = sceneRect(harness.item("changesButton"));
+    EXPECT_TRUE(QRectF(QPointF(0, 0), harness.window().size()).contains(button));
+    for (const char* part : {"duelCard1", "duelCard2", "penaltyGoal", "attributePanel"})
+        if (const auto* item = harness.item(part)) {
+            EXPECT_FALSE(button.intersects(sceneRect(item))) << part;
+        }
+}
+
+// The cup tile's line reads against the art behind it: no star of the background is left as
+// bright as the text where the text stands.
+TEST_F(WorldCupScreens, TheCupTilesLineReadsOverItsArt) {
+    ASSERT_NE(harness.load("WorldCupEntryView", {}, "Zorv.Worldcup"), nullptr);
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("tileSubtitle") != nullptr; }));
+    auto* line = harness.item("tileSubtitle");
+    const QColor ink = line->property("color").value<QColor>();
+    const QRect area = sceneRect(line).toAlignedRect();
+    line->setOpacity(0); // what lies behind the text
+    harness.settle(300);
+    const QImage shot = harness.grab();
+    const qreal dpr = shot.devicePixelRatio();
+    double worst = 21;
+    for (int y = area.top(); y < area.bottom(); ++y)
+        for (int x = area.left(); x < area.right(); ++x) {
+            const QColor behind = shot.pixelColor(QPoint(int(x * dpr), int(y * dpr)));
+            worst = std::min(worst, contrastRatio(ink, behind));
+        }
+    EXPECT_GE(worst, 3.0);
 }
 
 // The lineup's picker offers every catalogue card of my club, its women's cards too, which the

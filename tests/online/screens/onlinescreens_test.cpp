@@ -5,8 +5,12 @@
 #include "screentest.h"
 #include "testsupport.h"
 
+#include "backend/backendhost.h"
 #include "base/localization.h"
+#include "cloud/embeddedtransport.h"
+#include "online/onlinecloud.h"
 #include "online/onlinecontext.h"
+#include "online/onlinefunctions.h"
 #include "online/playedplayerdao.h"
 #include "online/qml/onlinescreens.h"
 
@@ -110,10 +114,93 @@ protected:
     bool idleTimerDisabled = false;
 };
 
+// Offline play as the game ships it: the embedded backend, where a lone quick match meets a
+// generated opponent.
+class OfflineFriendlyJourney : public OnlineScreensTest {
+protected:
+    OfflineFriendlyJourney() {
+        auto& cat = test::OnlineCatalogues::shared();
+        host.setAllowedProjects({kProject.toStdString()});
+        host.setInstaller([&cat](backend::Backend& b) {
+            online::OnlineServerOptions options;
+            options.catalogues = cat.squadCatalogues();
+            options.generatedOpponentAfterMs = 50;
+            online::registerOnlineFunctions(b, options);
+        });
+        auto* raw = transport.get();
+        cloud = std::make_shared<online::TransportOnlineCloud>(
+            [raw]() -> cloud::Transport& { return *raw; }, kProject,
+            [raw](online::OnlineCloud::SignedIn done) {
+                raw->signInWithGameCenter(kProject, {QStringLiteral("G:1"), QStringLiteral("Ann"), {}},
+                                          [done](const std::optional<cloud::AuthUser>& user, const QString&) {
+                                              done(user ? std::optional<QString>(user->uid) : std::nullopt);
+                                          });
+            });
+        context.catalogues = cat.squadCatalogues();
+        context.cardDao = cat.cards.cardDao.get();
+        context.friendlySquad = [squad = cat.friendlySquad("4-4-2", 0)] { return squad; };
+        context.evolutionInfos = [] { return online::EvolutionInfos{}; };
+        context.isPlayerIdentified = [] { return true; };
+        context.displayName = [] { return QStringLiteral("Ann"); };
+        context.badgeId = [] { return 1; }; // a club of the catalogue
+        context.nextRand = [] { return 5; };
+        context.inviteCode = [] { return QStringLiteral("SBBBBB"); };
+        context.cloud = [this] { return cloud; };
+        context.matchFinished = [this](const squad::SquadBuilder&, match::MatchType,
+                                       const match::MatchSimulationResult& result) {
+            ++finished;
+            lastResult = result.goals1 * 100 + result.goals2;
+        };
+        online::OnlineContext::install(&context);
+    }
+    ~OfflineFriendlyJourney() override {
+        for (QQuickItem* item : harness.window().contentItem()->childItems())
+            delete item;
+        online::OnlineContext::install(nullptr);
+    }
+
+    inline static const QString kProject = QStringLiteral("friendlyjourney");
+    backend::BackendHost host{std::string()};
+    std::unique_ptr<cloud::EmbeddedTransport> transport = std::make_unique<cloud::EmbeddedTransport>(host);
+    std::shared_ptr<online::OnlineCloud> cloud;
+    online::OnlineContext context;
+    int finished = 0;
+    int lastResult = -1;
+};
+
+// From the friendly menu's first tile to the end of the match against the generated opponent,
+// watched on screen, and back to the menu.
+TEST_F(OfflineFriendlyJourney, AQuickMatchMeetsAGeneratedOpponentAndIsWatchedToItsEnd) {
+    ASSERT_TRUE(harness.loadInStack("FriendlyMatchMenuView", "Zorv.Online"));
+    ASSERT_TRUE(harness.tap("tile_friendly_match"));
+    // The opponent's eleven under its generated name, then the match.
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("opponentTeamName") != nullptr; }, 20000))
+        << harness.warnings().join('\n').toStdString();
+    EXPECT_TRUE(harness.textOf("opponentTeamName").startsWith("Rival "))
+        << harness.textOf("opponentTeamName").toStdString();
+    EXPECT_TRUE(harness.settleUntil([&] { return !harness.item("tile_friendly_match"); }))
+        << "the match covers the menu";
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("scoreText") != nullptr; }, 20000));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("fullTimeContinue") != nullptr; }, 180000));
+    const QString score = harness.textOf("scoreText");
+    EXPECT_EQ(finished, 1) << "the match counts at its final whistle";
+    EXPECT_EQ(score, QStringLiteral("%1:%2").arg(lastResult / 100).arg(lastResult % 100));
+    // A win pays a pack shown in its dialog, which closes; then NEXT leaves for the menu.
+    if (lastResult / 100 > lastResult % 100) {
+        ASSERT_TRUE(harness.settleUntil([&] { return harness.item("rewardDialog") != nullptr; }));
+        ASSERT_TRUE(harness.tap("rewardOk"));
+        ASSERT_TRUE(harness.settleUntil([&] { return harness.item("rewardDialog") == nullptr; }));
+    }
+    ASSERT_TRUE(harness.tap("fullTimeContinue"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("tile_friendly_match") != nullptr; }));
+    EXPECT_EQ(finished, 1) << "counted once";
+}
+
 TEST_F(OnlineScreensTest, TheMenuShowsItsThreeTiles) {
     auto* view = harness.load("FriendlyMatchMenuView", {}, "Zorv.Online");
     ASSERT_TRUE(view);
     harness.settle();
+    EXPECT_EQ(harness.textOf("barTitle"), text("friendly_match").toUpper());
     for (const char* name : {"tile_friendly_match", "tile_invite_friends", "tile_see_invitations"}) {
         // "INVITE FRIENDS" shrinks rather than run into its picture.
         test::expectCaptionClearOfPicture(test::findItem(view, name), name);

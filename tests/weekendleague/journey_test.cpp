@@ -1,0 +1,235 @@
+// The weekend league played as a player plays it, on the game's screens over an in-process
+// backend: from the league's home through the pitch, the entry rules and the search to the match
+// the server played, watched to the final whistle, and back to the home screen with the record.
+#include "leaguefixture.h"
+#include "screentest.h"
+#include "testsupport.h"
+
+#include "backend/backendhost.h"
+#include "cloud/embeddedtransport.h"
+#include "squad/savedsquads.h"
+#include "squad/squadcontext.h"
+#include "weekendleague/championscontext.h"
+#include "weekendleague/championsfunctions.h"
+#include "weekendleague/futchampionsstate.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+#include <functional>
+#include <map>
+
+#include <gtest/gtest.h>
+
+using namespace zorv;
+using namespace zorv::weekendleague;
+
+namespace {
+
+class LeagueJourney : public test::ScreenTest {
+protected:
+    LeagueJourney() {
+        leaguetest::installProCards();
+        host.setAllowedProjects({project.toStdString()});
+        host.setInstaller([this](backend::Backend& b) {
+            auto& cat = leaguetest::Catalogues::shared();
+            ChampionsServerOptions options;
+            options.cards = cat.cards.cardDao.get();
+            options.formations = cat.formations.get();
+            options.evolutions = &cat.evolutions;
+            options.generatedOpponentAfterMs = generatedAfterMs;
+            options.proEntry = [](const std::string&) { return leaguetest::proEntry(61, 72); };
+            registerChampionsFunctions(b, options);
+        });
+
+        // The player's club holds 23 cards; the league's saved squad has 22 of them, slot 10 is
+        // empty until the player fills it.
+        auto& cat = leaguetest::Catalogues::shared();
+        const auto squad = cat.ownedSquad(0);
+        std::vector<std::int64_t> ids;
+        for (int slot = 0; slot < 23; ++slot) {
+            const auto& card = squad->cardAt(slot);
+            ids.push_back(slot == kOpenSlot ? 0 : *card->inventoryId());
+            owned[*card->inventoryId()] = card;
+        }
+        squad::SquadInventoryDao::insertSquad(QStringLiteral("futchamp"), QStringLiteral("4-4-2"), ids, 0,
+                                              squad::kModeSquads, QString());
+        squads.cardDao = cat.cards.cardDao.get();
+        squads.formations = cat.formations.get();
+        squads.ownedCard = [this](std::int64_t id) -> std::shared_ptr<const cards::SBCard> {
+            const auto it = owned.find(id);
+            return it == owned.end() ? nullptr : it->second;
+        };
+        squads.ownedCards = [this] {
+            std::vector<std::shared_ptr<const cards::SBCard>> all;
+            for (const auto& [id, card] : owned)
+                all.push_back(card);
+            return all;
+        };
+        squad::SquadContext::install(&squads);
+
+        ann = std::make_unique<leaguetest::Device>(client(), project, "G:1", "Ann", squad);
+        league.cloud = [this] { return ann->cloud; };
+        league.catalogues = cat.squadCatalogues();
+        league.isPlayerIdentified = [] { return true; };
+        league.displayName = [] { return QStringLiteral("Ann"); };
+        league.badgeId = [] { return 1; }; // a club of the catalogue
+        league.appVersion = [] { return 250; };
+        ChampionsContext::install(&league);
+        auto& state = FutChampionsObservableData::shared();
+        state.resetAndLock();
+        state.unlock();
+    }
+    ~LeagueJourney() override {
+        for (QQuickItem* item : harness.window().contentItem()->childItems())
+            delete item;
+        ChampionsContext::install(nullptr);
+        squad::SquadContext::install(nullptr);
+    }
+
+    std::shared_ptr<cloud::Transport> client() { return std::make_shared<cloud::EmbeddedTransport>(host); }
+    bool shows(const char* name) { return harness.item(name) != nullptr; }
+    QQuickItem* replay() { return test::findItem(harness.window().contentItem(), "replay"); }
+
+    // The pitch's card of a starter slot, found as the screen lays it out.
+    QQuickItem* slotCard(int slot) {
+        std::function<QQuickItem*(QQuickItem*)> walk = [&](QQuickItem* item) -> QQuickItem* {
+            if (item->property("slot").isValid() && item->property("chemistry").isValid() &&
+                item->property("slot").toInt() == slot && item->isVisible())
+                return item;
+            for (QQuickItem* child : item->childItems())
+                if (QQuickItem* found = walk(child)) return found;
+            return nullptr;
+        };
+        QQuickItem* field = harness.item("leagueField");
+        return field ? walk(field) : nullptr;
+    }
+    bool ruleMet(int i) {
+        const auto* line = harness.item(QStringLiteral("requirement_%1").arg(i).toLatin1().constData());
+        return line && line->childItems().front()->property("color").value<QColor>() == QColor("#5fd068");
+    }
+
+    // From the home screen's PLAY tile to the search: the 23rd card put on the pitch from the club,
+    // and the entry rules met.
+    void openPitchAndSearch() {
+        ASSERT_NE(
+            harness.loadInStack(QStringLiteral("MainChampionsView"), QStringLiteral("Zorv.Weekendleague")),
+            nullptr);
+        ASSERT_TRUE(harness.tap("playButton"));
+        // The pitch comes over the home screen.
+        ASSERT_TRUE(harness.settleUntil([&] { return shows("leagueField") && !shows("summary_total"); }));
+        // 22 cards: PLAY shows the 23-card rule unmet, and its OK searches nothing.
+        ASSERT_TRUE(harness.tap("playButton"));
+        ASSERT_TRUE(harness.settleUntil([&] { return shows("requirement_2"); }));
+        EXPECT_FALSE(ruleMet(0));
+        ASSERT_TRUE(harness.tap("requirementsOk"));
+        ASSERT_TRUE(harness.settleUntil([&] { return !shows("requirement_2"); }));
+        EXPECT_FALSE(shows("connectingMessage"));
+        // The empty slot opens the club's cards; the one card not on the pitch goes there.
+        QQuickItem* open = slotCard(kOpenSlot);
+        ASSERT_NE(open, nullptr);
+        ASSERT_TRUE(harness.tapWhenResting([open] { return open; }));
+        ASSERT_TRUE(harness.settleUntil([&] { return shows("allPositionsButton"); }));
+        if (!shows("pickerTile0")) ASSERT_TRUE(harness.tap("allPositionsButton"));
+        ASSERT_TRUE(harness.settleUntil([&] { return shows("pickerTile0"); }));
+        EXPECT_FALSE(shows("pickerTile1")) << "the other 22 are on the pitch already";
+        ASSERT_TRUE(harness.tap("pickerTile0"));
+        ASSERT_TRUE(harness.settleUntil([&] { return !shows("pickerTile0"); }));
+        ASSERT_TRUE(harness.tap("playButton"));
+        ASSERT_TRUE(harness.settleUntil([&] { return shows("requirement_2"); }));
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(ruleMet(i)) << "rule " << i << " met by the squad of 23";
+        ASSERT_TRUE(harness.tap("requirementsOk"));
+        // The search is on screen: its progress, a spinner and the way back.
+        ASSERT_TRUE(harness.settleUntil([&] { return shows("connectingMessage"); }));
+        EXPECT_FALSE(harness.textOf("connectingMessage").isEmpty());
+        const auto* spinner = harness.item("connectingSpinner");
+        ASSERT_NE(spinner, nullptr);
+        EXPECT_TRUE(spinner->property("running").toBool());
+        EXPECT_TRUE(shows("connectingCancel"));
+    }
+
+    // Watches the shown match to its final whistle, taking any duel offered; true when the full-time
+    // button came.
+    bool watchToFullTime() {
+        return harness.settleUntil(
+            [&] {
+                if (shows("goalPlace_1")) harness.tap("goalPlace_1");
+                return shows("fullTimeContinue");
+            },
+            180000);
+    }
+
+    static constexpr int kOpenSlot = 10;
+    backend::BackendHost host{std::string()};
+    const QString project = QStringLiteral("wljourney");
+    int generatedAfterMs = -1;
+    test::TempHome home;
+    std::map<std::int64_t, std::shared_ptr<const cards::SBCard>> owned;
+    squad::SquadContext squads;
+    ChampionsContext league;
+    std::unique_ptr<leaguetest::Device> ann;
+};
+
+// Two players on one backend: Ann on the screens, Bob on a second device. Both are paired, and
+// Ann watches the match the server played to its end.
+TEST_F(LeagueJourney, APairedMatchIsWatchedToFullTimeAndCounted) {
+    openPitchAndSearch();
+    if (HasFatalFailure()) return;
+    auto& cat = leaguetest::Catalogues::shared();
+    leaguetest::Device bob(client(), project, "G:2", "Bob", cat.ownedSquad(300, 500));
+    bob.play();
+
+    // The match found: the opponent first, then the match itself instead of the pitch.
+    ASSERT_TRUE(
+        harness.settleUntil([&] { return bob.result || bob.failure || shows("matchLoader"); }, 30000));
+    ASSERT_TRUE(harness.settleUntil([&] { return shows("opponentTeamName") || shows("scoreText"); }, 30000))
+        << harness.warnings().join('\n').toStdString();
+    if (shows("opponentTeamName")) {
+        EXPECT_EQ(harness.textOf("opponentTeamName"), "Bob");
+    }
+    ASSERT_TRUE(bob.result) << (bob.failure ? bob.failure->toStdString() : "Bob got no match");
+    EXPECT_TRUE(harness.settleUntil([&] { return !shows("leagueField") && !shows("connectingMessage"); }));
+    ASSERT_TRUE(harness.settleUntil([&] { return shows("scoreText"); }, 30000));
+
+    ASSERT_TRUE(watchToFullTime());
+    const int mine = bob.result->goals2;
+    const int theirs = bob.result->goals1;
+    EXPECT_EQ(harness.textOf("scoreText"), QStringLiteral("%1:%2").arg(mine).arg(theirs));
+    auto& state = FutChampionsObservableData::shared();
+    EXPECT_EQ(state.matchesPlayed(), 1);
+    EXPECT_EQ(state.wins(), mine > theirs ? 1 : 0);
+
+    // NEXT leaves the match and the pitch for the home screen, which shows the record.
+    ASSERT_TRUE(harness.tap("fullTimeContinue"));
+    ASSERT_TRUE(harness.settleUntil([&] { return shows("summary_total"); }));
+    EXPECT_TRUE(harness.textOf("summary_total").startsWith(mine > theirs ? "1 - 0" : "0 - 1"))
+        << harness.textOf("summary_total").toStdString();
+    bob.dao->cancel();
+}
+
+// Alone on the embedded backend, the search meets a generated opponent.
+TEST_F(LeagueJourney, ALonePlayerWatchesTheMatchAgainstAGeneratedOpponent) {
+    generatedAfterMs = 50;
+    openPitchAndSearch();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(harness.settleUntil([&] { return shows("scoreText"); }, 30000))
+        << harness.warnings().join('\n').toStdString();
+    EXPECT_FALSE(shows("leagueField"));
+    ASSERT_TRUE(watchToFullTime());
+    EXPECT_EQ(FutChampionsObservableData::shared().matchesPlayed(), 1);
+}
+
+// Nobody to meet: the search's cancel brings the pitch back, ready for another try.
+TEST_F(LeagueJourney, CancellingTheSearchReturnsToThePitch) {
+    openPitchAndSearch();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(harness.tap("connectingCancel"));
+    ASSERT_TRUE(harness.settleUntil([&] { return !shows("connectingMessage"); }));
+    EXPECT_TRUE(shows("leagueField"));
+    EXPECT_TRUE(shows("playButton"));
+    EXPECT_FALSE(replay()->property("active").toBool());
+    EXPECT_EQ(FutChampionsObservableData::shared().matchesPlayed(), 0);
+}
+
+} // namespace
