@@ -37,7 +37,7 @@ Item {
 
     MyCustomNavigationBar {
         width: root.width
-        title: L10n.text("my_stadium")
+        title: ""
         showBack: true
         showCoins: true
         onBackRequested: root.backRequested()

@@ -19,7 +19,7 @@ StdNavigationBar {
 
     signal closeRequested
 
-    title: L10n.text("friendly_match")
+    title: ""
 
     function open(component) {
         Navigator.push(root.navigation, component, {})

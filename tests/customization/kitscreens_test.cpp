@@ -123,7 +123,6 @@ TEST_F(KitScreens, TheStadiumEditorStoresAColourAndAGrassPattern) {
     customization::StadiumSettings::shared().reload();
     QQuickItem* view = harness.load("MyStadiumView", {}, "Zorv.Customization");
     ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
-    EXPECT_EQ(harness.textOf("barTitle"), base::Localization::text("my_stadium").toUpper());
     tap("flagsColorChooser");
     tap("paletteColor20");
     ASSERT_TRUE(harness.settleUntil([] {

@@ -2,6 +2,7 @@
 // PostgreSQL: both replay the same server match from their own side; on the embedded backend alone
 // a player meets a generated opponent.
 #include "../backend/contracthosts.h"
+#include "leaguedevice.h"
 #include "leaguefixture.h"
 #include "testsupport.h"
 

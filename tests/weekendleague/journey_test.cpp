@@ -1,6 +1,7 @@
 // The weekend league played as a player plays it, on the game's screens over an in-process
 // backend: from the league's home through the pitch, the entry rules and the search to the match
 // the server played, watched to the final whistle, and back to the home screen with the record.
+#include "leaguedevice.h"
 #include "leaguefixture.h"
 #include "screentest.h"
 #include "testsupport.h"

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "cards/catalogue.h"
-#include "cloud/transport.h"
 #include "evolutions/evolutionsmanager.h"
-#include "online/onlinecloud.h"
 #include "online/proentry.h"
 #include "online/squadbuffers.h"
 #include "packs/inventorycard.h"
@@ -11,11 +9,6 @@
 #include "squad/formation.h"
 #include "squad/sbcardimpl.h"
 #include "squad/squadbuilder.h"
-#include "weekendleague/firestorefutchampionssimulationdao.h"
-
-#include <QTest>
-
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -67,66 +60,5 @@ inline void installProCards() {
     online::installProCardOfEntry(
         [](const nlohmann::json& entry) { return proplayer::ProPlayer::opponentCardFromEntry(entry, {}); });
 }
-
-// One player's device searching and playing through the league's client, as the pitch does,
-// without its screen.
-struct Device {
-    Device(std::shared_ptr<cloud::Transport> t, const QString& project, QString playerId, QString name,
-           squad::SquadBuilderPtr squad_)
-        : transport(std::move(t))
-        , squad(std::move(squad_)) {
-        auto* raw = transport.get();
-        auto cloud = std::make_shared<online::TransportOnlineCloud>(
-            [raw]() -> cloud::Transport& { return *raw; }, project,
-            [raw, project, playerId, name,
-             secret = std::make_shared<QString>()](online::OnlineCloud::SignedIn done) {
-                // Every later sign-in of the install presents the secret of its first.
-                raw->signInWithGameCenter(
-                    project, {playerId, name, *secret},
-                    [done, secret](const std::optional<cloud::AuthUser>& user, const QString&) {
-                        if (user && !user->secret.isEmpty()) *secret = user->secret;
-                        done(user ? std::optional<QString>(user->uid) : std::nullopt);
-                    });
-            });
-        this->cloud = cloud;
-        ChampionsMatchDependencies deps;
-        deps.cloud = cloud;
-        deps.appVersion = 250;
-        deps.catalogues = leaguetest::Catalogues::shared().squadCatalogues();
-        deps.loginName = [name] { return name; };
-        deps.badgeId = [] { return 1; }; // a club of the catalogue
-        dao = std::make_unique<FirestoreFutChampionsSimulationDao>(deps);
-    }
-    void play() {
-        dao->start(squad, {[this](const match::SimulationPlayer& p, const ChampSimulationResultInfo& info) {
-                               opponent = p;
-                               result = info;
-                           },
-                           {},
-                           {},
-                           [this](const QString& text) { failure = text; },
-                           {}});
-    }
-
-    // One function call, answered before it returns; nothing when the server refused it.
-    std::optional<nlohmann::json> callNow(const QString& name, const nlohmann::json& payload) {
-        bool done = false;
-        std::optional<nlohmann::json> answer;
-        cloud->call(name, payload, [&](const std::optional<nlohmann::json>& a) {
-            answer = a;
-            done = true;
-        });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000)) << name.toStdString();
-        return answer;
-    }
-
-    std::shared_ptr<cloud::Transport> transport;
-    std::shared_ptr<online::OnlineCloud> cloud;
-    squad::SquadBuilderPtr squad;
-    std::unique_ptr<FirestoreFutChampionsSimulationDao> dao;
-    std::optional<match::SimulationPlayer> opponent;
-    std::optional<ChampSimulationResultInfo> result;
-    std::optional<QString> failure;
-};
 
 } // namespace zorv::weekendleague::leaguetest

@@ -1,6 +1,7 @@
 // One attempt to play a league match on a device: the queue answers, the response and match
 // documents, the once-only outcomes and the rebuild of the server's match from this side.
 #include "../online/fakecloud.h"
+#include "leaguedevice.h"
 #include "leaguefixture.h"
 #include "testsupport.h"
 

@@ -200,7 +200,6 @@ TEST_F(OnlineScreensTest, TheMenuShowsItsThreeTiles) {
     auto* view = harness.load("FriendlyMatchMenuView", {}, "Zorv.Online");
     ASSERT_TRUE(view);
     harness.settle();
-    EXPECT_EQ(harness.textOf("barTitle"), text("friendly_match").toUpper());
     for (const char* name : {"tile_friendly_match", "tile_invite_friends", "tile_see_invitations"}) {
         // "INVITE FRIENDS" shrinks rather than run into its picture.
         test::expectCaptionClearOfPicture(test::findItem(view, name), name);

@@ -1,0 +1,77 @@
+#pragma once
+
+// A second device for the league's tests: it needs the test framework, which the benchmarks that
+// share the catalogue fixture do not link.
+#include "cloud/transport.h"
+#include "leaguefixture.h"
+#include "online/onlinecloud.h"
+#include "weekendleague/firestorefutchampionssimulationdao.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zorv::weekendleague::leaguetest {
+
+// One player's device searching and playing through the league's client, as the pitch does,
+// without its screen.
+struct Device {
+    Device(std::shared_ptr<cloud::Transport> t, const QString& project, QString playerId, QString name,
+           squad::SquadBuilderPtr squad_)
+        : transport(std::move(t))
+        , squad(std::move(squad_)) {
+        auto* raw = transport.get();
+        auto cloud = std::make_shared<online::TransportOnlineCloud>(
+            [raw]() -> cloud::Transport& { return *raw; }, project,
+            [raw, project, playerId, name,
+             secret = std::make_shared<QString>()](online::OnlineCloud::SignedIn done) {
+                // Every later sign-in of the install presents the secret of its first.
+                raw->signInWithGameCenter(
+                    project, {playerId, name, *secret},
+                    [done, secret](const std::optional<cloud::AuthUser>& user, const QString&) {
+                        if (user && !user->secret.isEmpty()) *secret = user->secret;
+                        done(user ? std::optional<QString>(user->uid) : std::nullopt);
+                    });
+            });
+        this->cloud = cloud;
+        ChampionsMatchDependencies deps;
+        deps.cloud = cloud;
+        deps.appVersion = 250;
+        deps.catalogues = leaguetest::Catalogues::shared().squadCatalogues();
+        deps.loginName = [name] { return name; };
+        deps.badgeId = [] { return 1; }; // a club of the catalogue
+        dao = std::make_unique<FirestoreFutChampionsSimulationDao>(deps);
+    }
+    void play() {
+        dao->start(squad, {[this](const match::SimulationPlayer& p, const ChampSimulationResultInfo& info) {
+                               opponent = p;
+                               result = info;
+                           },
+                           {},
+                           {},
+                           [this](const QString& text) { failure = text; },
+                           {}});
+    }
+
+    // One function call, answered before it returns; nothing when the server refused it.
+    std::optional<nlohmann::json> callNow(const QString& name, const nlohmann::json& payload) {
+        bool done = false;
+        std::optional<nlohmann::json> answer;
+        cloud->call(name, payload, [&](const std::optional<nlohmann::json>& a) {
+            answer = a;
+            done = true;
+        });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000)) << name.toStdString();
+        return answer;
+    }
+
+    std::shared_ptr<cloud::Transport> transport;
+    std::shared_ptr<online::OnlineCloud> cloud;
+    squad::SquadBuilderPtr squad;
+    std::unique_ptr<FirestoreFutChampionsSimulationDao> dao;
+    std::optional<match::SimulationPlayer> opponent;
+    std::optional<ChampSimulationResultInfo> result;
+    std::optional<QString> failure;
+};
+
+} // namespace zorv::weekendleague::leaguetest
