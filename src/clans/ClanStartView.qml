@@ -23,7 +23,9 @@ Item {
     // removal's notice shows over this screen) and nothing is left standing on a page that is gone.
     function closeScreensAbove() {
         const stack = root.StackView.view
-        if (stack && root.StackView.index >= 0 && stack.currentItem !== root)
+        // By index, not by the current item: while this screen is itself being pushed, the stack
+        // still names the screen below as current, and nothing stands above this one yet.
+        if (stack && root.StackView.index >= 0 && root.StackView.index < stack.depth - 1)
             stack.pop(root, StackView.Immediate)
     }
     Connections {

@@ -31,7 +31,6 @@ GridView {
         required property var face
         required property bool checked
         required property int index
-        objectName: "cardCell" + cell.index
         width: root.cellWidth
         height: root.cellHeight
 

@@ -6,7 +6,9 @@
 //   startup_driver session <home>       the game itself, as a player runs it: its window, a paid
 //                                       pack bought once it shows (prints "bought <coins>"), then
 //                                       running until it is told to quit (SIGTERM, SIGINT) or its
-//                                       window is closed ("close" on standard input)
+//                                       window is closed ("close" on standard input); "background"
+//                                       on standard input sends it to the background (prints
+//                                       "backgrounded")
 //   startup_driver gift <home>          the game's launch on a new home, then the first screen's
 //                                       starter gift on a device that has just filled up, and again at
 //                                       the main menu once space is freed; prints what the player has
@@ -182,7 +184,13 @@ void playSession() {
         auto* input = new QSocketNotifier(0, QSocketNotifier::Read, QCoreApplication::instance());
         QObject::connect(input, &QSocketNotifier::activated, [game, input] {
             char line[64] = {};
-            if (::read(0, line, sizeof line - 1) <= 0 || std::strncmp(line, "close", 5) == 0) {
+            const auto got = ::read(0, line, sizeof line - 1);
+            if (got > 0 && std::strncmp(line, "background", 10) == 0) {
+                // As the platform tells the game it has left the foreground (a home button, a call).
+                QMetaObject::invokeMethod(qGuiApp, "applicationStateChanged", Qt::DirectConnection,
+                                          Q_ARG(Qt::ApplicationState, Qt::ApplicationInactive));
+                print(QStringLiteral("backgrounded"));
+            } else if (got <= 0 || std::strncmp(line, "close", 5) == 0) {
                 input->setEnabled(false);
                 game->close();
             }

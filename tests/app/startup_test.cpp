@@ -389,11 +389,29 @@ TEST_F(StartupTest, AQuitGameLeavesTheWholeClubInTheSaveFile) {
     struct Case {
         const char* name;
         std::function<void(QProcess&)> quit;
+        bool killed = false;
     };
     const Case cases[] = {
         {"SIGTERM", [](QProcess& p) { ::kill(static_cast<pid_t>(p.processId()), SIGTERM); }},
         {"SIGINT", [](QProcess& p) { ::kill(static_cast<pid_t>(p.processId()), SIGINT); }},
         {"window closed", [](QProcess& p) { p.write("close\n"); }},
+        // Sent to the background, then ended by the system without a word, as a phone ends an app
+        // it needs the memory of: the copy made on leaving the foreground is the save.
+        {"background, then killed",
+         [](QProcess& p) {
+             p.write("background\n");
+             QString said;
+             QElapsedTimer waited;
+             waited.start();
+             while (!said.contains(QLatin1String("backgrounded")) && waited.elapsed() < 60000 &&
+                    p.state() == QProcess::Running) {
+                 p.waitForReadyRead(500);
+                 said += QString::fromUtf8(p.readAllStandardOutput());
+             }
+             ASSERT_TRUE(said.contains(QLatin1String("backgrounded")));
+             ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -417,8 +435,10 @@ TEST_F(StartupTest, AQuitGameLeavesTheWholeClubInTheSaveFile) {
         ASSERT_TRUE(bought.hasMatch()) << out.toStdString() << p.readAllStandardError().toStdString();
         c.quit(p);
         ASSERT_TRUE(p.waitForFinished(60000));
-        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        if (!c.killed) {
+            EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        }
         // The log files are gone with a lost or forgotten copy; the file alone is the save.
         const SaveContents kept = contentsOfFileAlone(db());
         EXPECT_EQ(kept.coins, bought.captured(1).toLongLong());
