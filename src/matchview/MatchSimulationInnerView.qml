@@ -17,6 +17,16 @@ Item {
     readonly property real stadiumHeightPercent: 0.65
     property bool showChanges: false
     readonly property MatchObservableObject m: matchObservableObject
+    // The side of the goal being shown, kept until the next banner.
+    property bool bannerForOpponent: false
+
+    Connections {
+        target: root.m
+        function onStateChanged() {
+            if (root.m.showGoal || root.m.showOpponentGoal)
+                root.bannerForOpponent = root.m.showOpponentGoal;
+        }
+    }
 
     signal changesRequested
 
@@ -65,19 +75,32 @@ Item {
         info: root.m.eventInfo
     }
 
+    // The goal banner comes up whole at once, over every panel of the pitch, and only fades when it
+    // goes; it keeps the scoring side while it fades, so its colours never switch on the way out.
     GoalBannerView {
+        id: banner
         objectName: "goalBanner"
+        z: 10
         anchors.centerIn: parent
         width: root.width * 0.8
         height: root.width * 0.36
         visible: opacity > 0
-        opacity: root.m.showGoal || root.m.showOpponentGoal ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: root.m.showDots ? 500 : 0 } }
-        opponent: root.m.showOpponentGoal
+        opacity: 0
+        opponent: root.bannerForOpponent
         // A map from C++ is a plain JavaScript object here; Qt 6.4's qmllint knows none of its keys.
-        badge: root.m.showOpponentGoal ? (root.m.team2.badge ?? "") : (root.m.team1.badge ?? "") // qmllint disable type
+        badge: root.bannerForOpponent ? (root.m.team2.badge ?? "") : (root.m.team1.badge ?? "") // qmllint disable type
         // The header's own score text: the goal is counted once its banner shows.
         score: root.m.scoreText
+        states: State {
+            name: "up"
+            when: root.m.showGoal || root.m.showOpponentGoal
+            PropertyChanges { target: banner; opacity: 1 }
+        }
+        transitions: Transition {
+            from: "up"
+            to: ""
+            NumberAnimation { property: "opacity"; duration: root.m.showDots ? 500 : 0 }
+        }
     }
 
     // The interactive kick: the penalty duel, built anew for every chance.

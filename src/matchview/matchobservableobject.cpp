@@ -191,7 +191,7 @@ void MatchObservableObject::setSetup(MatchSetup* setup) {
             m_firstLegGoals1, m_firstLegGoals2, info.useRedCards);
     }
     Dependencies deps;
-    if (m_wantsManualClock) deps.clock = std::make_unique<ManualMatchClock>();
+    if (m_wantsManualClock || setup->manualClock) deps.clock = std::make_unique<ManualMatchClock>();
     init(std::move(deps));
     Q_EMIT setupChanged();
     publish();

@@ -79,6 +79,8 @@ public:
     match::MatchSimulationResultPtr result;
     std::optional<CupMatchInfo> cupMatchInfo;
     std::function<void(const match::MatchSimulationResult&)> onFinish;
+    // The screen's model plays it on a hand-run clock (fixture screens and tests step it).
+    bool manualClock = false;
 
     bool win() const { return result && result->goals1 > result->goals2; }
     // The opponent's name, badge and eleven cards for the start screen.

@@ -4,6 +4,7 @@ import Zorv.Ui
 
 // Asks before the shown season becomes the active one; only the active season's objectives count.
 ModalBottomView {
+    objectName: "activationSheet"
     id: root
 
     property bool showDialog: false

@@ -14,6 +14,9 @@ Item {
     // Without a passed start-up check only the reward track is offered.
     property bool startupCheckPassed: true
     property int currentTab: 0
+    // The activation question belongs to the screen, not to one tab's list: tapping the other tab
+    // while it is open brings it up again over that tab, so the question stays until answered.
+    property bool activationAsked: false
     readonly property var season: seasonXPObservableData
     signal backRequested
     signal closeRequested
@@ -127,6 +130,8 @@ Item {
                 seasonXPObservableData: root.season
                 navigation: root.navigation
                 itemRatio: 0.3
+                showDialog: root.activationAsked
+                onShowDialogChanged: root.activationAsked = showDialog
             }
         }
 
@@ -178,6 +183,8 @@ Item {
             seasonNum: root.seasonNum
             seasonXPObservableData: root.season
             seasonPrice: 2000000
+            showDialog: root.activationAsked
+            onShowDialogChanged: root.activationAsked = showDialog
         }
     }
     Component {
@@ -185,6 +192,8 @@ Item {
         SeasonPaidRewardListView {
             seasonNum: root.seasonNum
             seasonXPObservableData: root.season
+            showDialog: root.activationAsked
+            onShowDialogChanged: root.activationAsked = showDialog
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "screentest.h"
 #include "testsupport.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QTest>
 
@@ -25,8 +26,12 @@ protected:
     }
     ~MatchScreens() override {
         // The views go before the models they watch, as they do on a screen that closes.
+        // A screen's cover lies on the window but belongs to the screen: it goes with it.
+        QList<QPointer<QQuickItem>> items;
         for (QQuickItem* item : harness.window().contentItem()->childItems())
-            delete item;
+            items.append(item);
+        for (const QPointer<QQuickItem>& item : items)
+            delete item.data();
         MatchViewContext::install(nullptr);
     }
 
@@ -149,6 +154,92 @@ TEST_F(MatchScreens, TheGoalBannerAndTheScoreAgreeAtEveryGoal) {
     }
     EXPECT_EQ(model->goal1(), teams.simulate(12345)->goals1);
     EXPECT_EQ(model->goal2(), teams.simulate(12345)->goals2);
+}
+
+// A draft match, on the prize screen that hosts it, with a goal at 45' just before the half-time
+// divider: the moment each banner comes up it is whole, nothing of the match screen lies over its
+// centre, and the header already counts that goal.
+TEST_F(MatchScreens, ADraftMatchShowsEachGoalBannerOnTopWithTheGoalInTheScore) {
+    const auto goalAt45 = [](const match::MatchSimulationResult& result) {
+        for (const auto& record : result.requireList())
+            for (const auto& e : record->matchEvents)
+                if (record->requireMinute() == 45 && e->matchEventType == match::MatchEventType::GOAL &&
+                    e->goalType != match::MatchGoalType::OWN_GOAL)
+                    return true;
+        return false;
+    };
+    std::int64_t seed = 1;
+    while (!goalAt45(*teams.simulate(seed, false)))
+        ++seed;
+    const auto result = teams.simulate(seed, false);
+    auto* setup = new MatchSetup(QStringLiteral("Draft"), teams.simulation, result, &harness.window());
+    setup->manualClock = true;
+    const QVariantMap prizeScreen{{"draftState", 2},
+                                  {"canPlayBotMatch", true},
+                                  {"canPlayOnlineMatch", false},
+                                  {"wins", 0},
+                                  {"matchesPlayed", 1},
+                                  {"scoreSlots", QVariantList{{}, {}, {}, {}, {}}},
+                                  {"prizeItems", QVariantList{}},
+                                  {"connecting", false},
+                                  {"connectingMessage", ""},
+                                  {"showError", false},
+                                  {"hasError", false},
+                                  {"titleError", ""},
+                                  {"error", ""},
+                                  {"shouldUpgradeApp", false},
+                                  {"shoudUpgradeModalActive", false},
+                                  {"matchStart", true},
+                                  {"matchSetup", object(setup)},
+                                  {"showAdOnLeave", false}};
+    QPointer<QQuickItem> view =
+        harness.load("DraftPrizeProgressView", {{"model", prizeScreen}}, "Zorv.Draft");
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    MatchObservableObject* model = nullptr;
+    ASSERT_TRUE(harness.settleUntil([&] {
+        model = harness.window().findChild<MatchObservableObject*>();
+        return model && model->property("showStadium").toBool() && harness.item("goalBanner") == nullptr &&
+               harness.item("scoreText") != nullptr;
+    }));
+    harness.settle(2500); // the stadium zooms in and the kick-off is whistled
+
+    // The goals up to and including the one on show, from the result itself.
+    const auto scoreUpTo = [&](const match::MatchEvent* shown) {
+        int goals1 = 0, goals2 = 0;
+        for (const auto& record : result->requireList())
+            for (const auto& e : record->matchEvents) {
+                if (e->matchEventType == match::MatchEventType::GOAL) ++(e->side() ? goals1 : goals2);
+                if (e.get() == shown) return QStringLiteral("%1:%2").arg(goals1).arg(goals2);
+            }
+        return QString();
+    };
+    int banners = 0;
+    bool at45 = false;
+    while (model->runUntilEvent(QStringLiteral("goalBanner"), 1 << 30) && !model->finished()) {
+        ++banners;
+        const QString where = QStringLiteral("banner %1 at %2'").arg(banners).arg(model->minute());
+        at45 |= model->minute() == 45;
+        QQuickItem* banner = harness.item("goalBanner");
+        ASSERT_NE(banner, nullptr) << where.toStdString();
+        EXPECT_EQ(banner->opacity(), 1.0) << where.toStdString() << ": whole from the moment it shows";
+        const QPointF centre = banner->mapToScene(QPointF(banner->width() / 2, banner->height() / 2));
+        QQuickItem* top = harness.topItemAt(centre);
+        EXPECT_TRUE(top && (top == banner || banner->isAncestorOf(top)))
+            << where.toStdString() << ": drawn under " << (top ? top->metaObject()->className() : "nothing");
+        EXPECT_EQ(harness.textOf("scoreText"), scoreUpTo(model->nextEvent()->matchEvent.get()))
+            << where.toStdString();
+        EXPECT_EQ(banner->property("score").toString(), harness.textOf("scoreText")) << where.toStdString();
+        const bool opponent = model->showOpponentGoal();
+        EXPECT_EQ(banner->property("opponent").toBool(), opponent) << where.toStdString();
+        while (model->showGoal() || model->showOpponentGoal())
+            model->advanceClock(50);
+        // On its way out it keeps the scorer's colours.
+        harness.settle(100);
+        if (harness.item("goalBanner"))
+            EXPECT_EQ(banner->property("opponent").toBool(), opponent) << where.toStdString() << " fading";
+    }
+    EXPECT_TRUE(at45) << "the fixture's goal at 45' showed its banner";
+    EXPECT_EQ(harness.textOf("scoreText"), QStringLiteral("%1:%2").arg(result->goals1).arg(result->goals2));
 }
 
 TEST_F(MatchScreens, ReplayIntroThenMatchAndBackButtonWaitsForTheWhistle) {

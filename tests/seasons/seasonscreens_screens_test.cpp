@@ -1,3 +1,4 @@
+#include "base/userdefaults.h"
 #include "packs/packdao.h"
 #include "rewards/rewarditem.h"
 #include "screentest.h"
@@ -107,6 +108,44 @@ TEST_F(SeasonScreensTest, OneLineTabClaimsAReachedLevelOnce) {
     data.activateSeason();
     harness.settle();
     EXPECT_FALSE(find(view, "notActiveNotice")->isVisible());
+}
+
+// The activation question outlives a change of tab: tapping the objectives tab while it is open
+// shows the objectives with the question up again, and answering it there makes the season active.
+TEST_F(SeasonScreensTest, TappingATabWhileTheActivationQuestionIsOpenKeepsTheQuestion) {
+    // The sheet draws its content through a rounded mask, so what shows at the question's buttons is
+    // the sheet's own layer: the question is seen when the sheet's frame is on top there.
+    const auto questionOnTop = [&] {
+        const QPoint centre = harness.restingCentre([&] { return harness.item("decision2"); });
+        QQuickItem* sheet = harness.item("activationSheet");
+        QQuickItem* top = centre.x() < 0 ? nullptr : harness.topItemAt(centre);
+        return sheet && top && sheet->isAncestorOf(top);
+    };
+    QQuickItem* stack = harness.loadInStack("SeasonListView", "Zorv.Seasons");
+    ASSERT_NE(stack, nullptr) << harness.warnings().join('\n').toStdString();
+    ASSERT_TRUE(harness.tap("seasonButton2"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("seasonTabBar") != nullptr; }));
+    ASSERT_TRUE(harness.tap("activateButton"));
+    ASSERT_TRUE(questionOnTop());
+
+    ASSERT_TRUE(harness.tap("seasonTab1"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("groupList") != nullptr; }))
+        << "the tab still changes";
+    ASSERT_TRUE(questionOnTop()) << "the question is up again over the objectives";
+    EXPECT_NE(harness.item("notActiveNotice"), nullptr);
+
+    ASSERT_TRUE(harness.tap("decision2"));
+    EXPECT_TRUE(harness.settleUntil([&] { return harness.item("notActiveNotice") == nullptr; }));
+    EXPECT_TRUE(harness.settleUntil([&] { return harness.item("decision2") == nullptr; }));
+    EXPECT_EQ(base::UserDefaults::standard().integer(QString::fromLatin1(SeasonScreens::kCurrentSeasonKey)),
+              2);
+
+    // Back on the track the season is active: no notice and no question.
+    ASSERT_TRUE(harness.tap("seasonTab0"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("rewardList") != nullptr; }));
+    harness.settle(600);
+    EXPECT_EQ(harness.item("notActiveNotice"), nullptr);
+    EXPECT_TRUE(harness.settleUntil([&] { return harness.item("decision2") == nullptr; }));
 }
 
 TEST_F(SeasonScreensTest, TwoLineTabSellsThePassAndPaysThePaidLine) {
