@@ -124,8 +124,12 @@ Rectangle {
                         } else if (root.picked === cell.modelData.slot) {
                             root.picked = -1;
                         } else {
-                            subs.trySubstitution(root.picked, cell.modelData.slot);
+                            // The swap rebuilds the cells, this one with them: take what it needs
+                            // first and touch nothing of the cell after it.
+                            const from = root.picked;
+                            const to = cell.modelData.slot;
                             root.picked = -1;
+                            subs.trySubstitution(from, to);
                         }
                     }
                 }
