@@ -148,9 +148,19 @@ StdNavigationBar {
     Component {
         id: prizeScreen
         DraftPrizeProgressView {
+            id: prizes
             model: DraftMatchObservableObject {}
             navigation: root.navigation
-            onBackRequested: root.navigation.pop()
+            onBackRequested: root.leavePrizes(prizes.draftState === 4)
         }
+    }
+
+    // Once the prizes are collected the run is over: Back leaves the pitch and summary behind it too,
+    // for the screen the draft was opened from.
+    function leavePrizes(collected) {
+        const pitch = collected ? root.navigation.find(item => item.objectName === "offlineDraft") : null
+        const below = pitch ? root.navigation.get(pitch.StackView.index - 1) : null
+        if (below) root.navigation.pop(below)
+        else root.navigation.pop()
     }
 }

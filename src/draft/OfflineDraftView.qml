@@ -8,6 +8,7 @@ import Zorv.Draft
 Item {
     id: root
 
+    objectName: "offlineDraft"
     property bool newDraft: true
     property StackView navigation: null
 

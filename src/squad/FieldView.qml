@@ -30,6 +30,8 @@ Item {
     property bool cardsExpanded: showExpanded
     property bool showFormations: false
     property bool showAddPlayerToast: false
+    // The empty slot a blocked manager tap points at (-1: none); it blinks a few seconds.
+    property int hintSlot: -1
 
     readonly property real cardW: width * 0.22
     readonly property real cardH: cardW * 1.09
@@ -54,7 +56,33 @@ Item {
         return -1;
     }
 
+    function firstEmptySlot() {
+        for (let s = 0; s < 23; ++s)
+            if (!squad.hasCardAt(s)) return s;
+        return -1;
+    }
+
+    // The manager waits for a full squad: say so and show which slot is still empty, opening the
+    // bench drawer on it when it is a substitute's or a reserve's.
+    function pointAtEmptySlot() {
+        root.showToast = true;
+        const slot = firstEmptySlot();
+        root.hintSlot = slot;
+        if (slot < 0) return;
+        hintTimer.restart();
+        if (slot >= 11) {
+            root.benchShown = true;
+            benchFlick.reveal(slot);
+        }
+    }
+    Timer {
+        id: hintTimer
+        interval: 4000
+        onTriggered: root.hintSlot = -1
+    }
+
     function tapSlot(slot) {
+        if (slot === root.hintSlot) root.hintSlot = -1;
         const selected = squad.chosenIndex;
         // The callback is held in a var property; Qt 6.4's qmllint cannot tell that it holds a function.
         if (canTap && !canTap(selected, slot)) return; // qmllint disable type
@@ -110,6 +138,10 @@ Item {
                 statsMode: root.statsMode
                 isAlternativePos: cell.alternative
                 onTapped: root.tapSlot(cell.slot)
+            }
+            EmptySlotHint {
+                anchors.fill: parent
+                shown: root.hintSlot === cell.slot && !cell.filled
             }
         }
     }
@@ -190,10 +222,11 @@ Item {
                 managerName: root.squad.managerName
             }
             MouseArea {
+                objectName: "managerCard"
                 anchors.fill: parent
                 onClicked: {
                     if (!root.squad.isFull)
-                        root.showToast = true;
+                        root.pointAtEmptySlot();
                     else if (!root.squad.hasManager)
                         root.cardClicked(-1);
                 }
@@ -219,6 +252,7 @@ Item {
                 }
             }
             MouseArea {
+                objectName: "managerToggle"
                 anchors.fill: parent
                 onClicked: root.squad.managerShown = !root.squad.managerShown
             }
@@ -267,7 +301,27 @@ Item {
             height: root.cardH
             color: "#1e2228"
             Flickable {
+                id: benchFlick
+                objectName: "benchFlick"
                 anchors.fill: parent
+                // Scrolls the panel just far enough that the bench slot's whole cell is in view. A
+                // folded panel lays its cards out only once shown: the slot is kept until then.
+                property int revealSlot: -1
+                function reveal(slot) {
+                    revealSlot = slot;
+                    applyReveal();
+                }
+                onMovementStarted: revealSlot = -1
+                function applyReveal() {
+                    const slot = revealSlot;
+                    if (slot < 0) return;
+                    const cell = benchRepeater.itemAt(slot);
+                    if (!cell) return;
+                    const maxX = Math.max(0, contentWidth - width);
+                    if (cell.x < contentX) contentX = Math.min(maxX, cell.x);
+                    else if (cell.x + cell.width > contentX + width)
+                        contentX = Math.min(maxX, cell.x + cell.width - width);
+                }
                 contentWidth: benchRow.width
                 clip: true
                 flickableDirection: Flickable.HorizontalFlick
@@ -275,6 +329,7 @@ Item {
                 Row {
                     id: benchRow
                     spacing: 2
+                    onWidthChanged: benchFlick.applyReveal()
                     // The panel shows whole cards only: as many as cover its width at the pitch's card size,
                     // each shrunk a little to fit, so no card sits half off the screen.
                     readonly property real panelW: root.width - 10 - 14 - 4
@@ -296,6 +351,7 @@ Item {
                             required property string look
                             required property int mask
                             required property int stamina
+                            objectName: "benchSlot" + slot
                             visible: !starter
                             width: starter ? 0 : benchRow.cellW + (slot === 11 || slot === 18 ? 14 : 0)
                             height: root.cardH
@@ -325,6 +381,13 @@ Item {
                                 emptyCardIcon: root.emptyCardIcon
                                 statsMode: root.statsMode
                                 subsIcon: root.subsIconOf(benchCell.filled, benchCell.cardId)
+                            }
+                            EmptySlotHint {
+                                x: benchCell.slot === 11 || benchCell.slot === 18 ? 14 : 0
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: benchRow.cellW
+                                height: benchRow.cellH
+                                shown: root.hintSlot === benchCell.slot && !benchCell.filled
                             }
                             MouseArea {
                                 anchors.fill: parent

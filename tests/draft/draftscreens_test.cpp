@@ -6,10 +6,13 @@
 
 #include "../fixtures/storage/devicefaults.h"
 #include "../packs/screens/packscreenssupport.h"
+#include "base/random.h"
 #include "cardviews/cardsource.h"
 #include "draft/draftchallenges.h"
 #include "draft/draftcontext.h"
+#include "draft/draftprizes.h"
 #include "draft/draftsearch.h"
+#include "draft/draftstate.h"
 #include "packs/qml/packscreensqml.h"
 #include "squad/formation.h"
 #include "squad/qml/squadmodel.h"
@@ -757,6 +760,203 @@ TEST_F(DraftScreensTest, ANewDraftIsDraftedByTapsFromTheMenu) {
     harness.settle(600);
     EXPECT_EQ(filledSlots(), 2);
     EXPECT_TRUE(harness.item(("fieldSlot" + std::to_string(empty)).c_str())->property("filled").toBool());
+}
+
+// A whole offline run as the player plays it, from the menu's tile: every slot drafted by taps
+// (the bench through its drawer, swiped along), the manager, the summary, each match watched to
+// its final whistle, then the prizes shown and collected. A collected run is over: Back from its
+// prize ladder returns to the menu, and the tile starts the next draft instead of offering it.
+TEST_F(DraftScreensTest, ADraftRunIsDraftedPlayedAndPaidByTapsFromTheMenu) {
+    DraftContext context = DraftContext::shared();
+    base::Random random(2027);
+    context.random = [&]() -> base::Random& { return random; };
+    std::vector<QString> stored;
+    context.storePack = [&](const QString& code) {
+        storage::Ledger::afterCommit([&stored, code] { stored.push_back(code); });
+    };
+    DraftContext::install(&context);
+    struct Restore {
+        ~Restore() { DraftContext::install(nullptr); }
+    } restore;
+
+    QQuickItem* root = harness.loadFile(QStringLiteral(DRAFT_FIXTURES "/MenuStack.qml"));
+    ASSERT_NE(root, nullptr) << harness.warnings().join("\n").toStdString();
+    QObject* stack = root->property("stack").value<QObject*>();
+    const auto depth = [&] { return stack->property("depth").toInt(); };
+    const auto shows = [&](const std::string& name) { return harness.item(name.c_str()) != nullptr; };
+    const auto slotName = [](int slot) {
+        return (slot < 11 ? "fieldSlot" : "benchSlot") + std::to_string(slot);
+    };
+    const auto filled = [&](int slot) {
+        QQuickItem* cell = harness.item(slotName(slot).c_str());
+        return cell && cell->property("filled").toBool();
+    };
+    // The five rows take a tap once their reveal had time: tap the first until it chose.
+    const auto chooseFirst = [&](const char* row) {
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            if (!harness.tap(row)) return !shows(row);
+            if (harness.settleUntil([&] { return !shows(row); }, 800)) return true;
+        }
+        return false;
+    };
+    // Swipes the bench drawer leftwards until the slot's card lies whole inside it.
+    const auto swipeBenchTo = [&](int slot) {
+        for (int attempt = 0; attempt < 6; ++attempt) {
+            QQuickItem* flick = harness.item("benchFlick");
+            QQuickItem* cell = harness.item(slotName(slot).c_str());
+            if (!flick || !cell) return false;
+            const QRectF panel = flick->mapRectToScene(QRectF(0, 0, flick->width(), flick->height()));
+            const QRectF card = cell->mapRectToScene(QRectF(0, 0, cell->width(), cell->height()));
+            if (card.right() <= panel.right() + 0.5 && card.left() >= panel.left() - 0.5) return true;
+            const QPoint from(int(panel.right() - 20), int(panel.center().y()));
+            // Past the drag threshold, at most a panel's width less a margin.
+            const int by = int(std::clamp(card.right() - panel.right() + 10, 40.0, panel.width() - 60));
+            QTest::mousePress(&harness.window(), Qt::LeftButton, {}, from);
+            for (int step = 1; step <= 10; ++step)
+                QTest::mouseMove(&harness.window(), from - QPoint(by * step / 10, 0), 16);
+            QTest::qWait(120); // held still before the release: no fling
+            QTest::mouseRelease(&harness.window(), Qt::LeftButton, {}, from - QPoint(by, 0));
+            harness.settle(400);
+        }
+        return false;
+    };
+
+    ASSERT_TRUE(harness.tapWhenResting([&] { return child(root, "tile_draft"); }));
+    ASSERT_TRUE(harness.settleUntil([&] { return shows("formationRow0"); }));
+    ASSERT_TRUE(harness.tap("formationRow0"));
+    ASSERT_TRUE(harness.settleUntil([&] { return shows("playerRow0"); })) << "the captains";
+    ASSERT_TRUE(chooseFirst("playerRow0"));
+    harness.settle(600);
+
+    // Every starter's place, then the drawer's seven substitutes and five reserves.
+    for (int slot = 0; slot < squad::SquadBuilder::kTotalSlots; ++slot) {
+        SCOPED_TRACE(slot);
+        if (slot == 11) {
+            ASSERT_TRUE(harness.tap("benchToggle"));
+            ASSERT_TRUE(harness.settleUntil([&] { return shows("benchCards"); }));
+            harness.settle(400);
+        }
+        if (filled(slot)) continue; // the captain's place
+        if (slot >= 11) {
+            ASSERT_TRUE(swipeBenchTo(slot));
+        }
+        EXPECT_EQ(harness.item("finishButton"), nullptr) << "no finish with an empty slot";
+        ASSERT_TRUE(harness.tap(slotName(slot).c_str()));
+        ASSERT_TRUE(harness.settleUntil([&] { return shows("playerRow0"); })) << "its five players";
+        ASSERT_TRUE(chooseFirst("playerRow0"));
+        ASSERT_TRUE(harness.settleUntil([&] { return filled(slot); })) << "the chosen player stands there";
+    }
+
+    // The manager, once every slot is filled, from the panel above the pitch.
+    if (harness.restingCentre([&] { return harness.item("managerCard"); }, 250, 1500).x() < 0) {
+        ASSERT_TRUE(harness.tap("managerToggle")); // the panel was folded up
+    }
+    ASSERT_TRUE(harness.tap("managerCard"));
+    ASSERT_TRUE(harness.settleUntil([&] { return shows("managerRow0"); }));
+    ASSERT_TRUE(chooseFirst("managerRow0"));
+    ASSERT_TRUE(harness.settleUntil([&] { return shows("finishButton"); })) << "a complete squad may finish";
+    EXPECT_EQ(harness.textOf("finishButton"), "Finish");
+    ASSERT_TRUE(harness.tap("finishButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return depth() == 3 && shows("okButton"); })) << "the summary";
+    ASSERT_TRUE(harness.tap("okButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return depth() == 4 && shows("ladder"); })) << "the prize ladder";
+
+    // The run's matches against the computer, each watched to full time, until the run is over.
+    StateServiceDraft store(DraftContext::shared().defaults);
+    int played = 0;
+    while (!shows("rewardButton")) {
+        ASSERT_LT(played, 4) << "four matches end a run";
+        ASSERT_TRUE(harness.settleUntil([&] { return shows("offlineButton"); })) << "after " << played;
+        ASSERT_TRUE(harness.tap("offlineButton"));
+        ASSERT_TRUE(harness.settleUntil([&] { return shows("opponentTeamName"); })) << "the opponent first";
+        ASSERT_TRUE(harness.settleUntil([&] { return shows("scoreText") && shows("tab1"); }, 15000));
+        ASSERT_TRUE(harness.tap("tab1")); // the events, without the dots' moves
+        ASSERT_TRUE(harness.settleUntil(
+            [&] {
+                if (shows("goalPlace_1")) harness.tap("goalPlace_1");
+                return shows("fullTimeContinue");
+            },
+            120000))
+            << "the final whistle of match " << played + 1;
+        const QString score = harness.textOf("scoreText");
+        ++played;
+        ASSERT_TRUE(harness.tap("fullTimeContinue"));
+        ASSERT_TRUE(harness.settleUntil([&] { return !shows("matchLoader") && shows("ladder"); }));
+        harness.settle(300);
+        QStringList results;
+        for (int i = 0; i < 5; ++i)
+            if (QQuickItem* label = harness.item(("label" + std::to_string(i)).c_str()))
+                results << child(label, "result")->property("text").toString();
+        EXPECT_TRUE(results.contains(score))
+            << "the ladder shows " << score.toStdString() << " among " << results.join(',').toStdString();
+        EXPECT_EQ(int(store.results().size()), played);
+    }
+    const int wins = store.wins();
+    EXPECT_EQ(store.getState(), int(kRunOver));
+    EXPECT_FALSE(shows("offlineButton")) << "an ended run plays no more";
+
+    // The prizes: shown once collected, paid once, and the way to them gone.
+    ASSERT_TRUE(harness.tap("rewardButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return shows("rewardScreen") && shows("rewardScreenOk"); }));
+    EXPECT_EQ(harness.item("rewardScreen")->property("rewards").toList().size(), 3);
+    const auto table = Reward::prizesForWins(wins, true);
+    EXPECT_EQ(stored, std::vector<QString>(table.begin(), table.end())) << wins << " wins";
+    ASSERT_TRUE(harness.tap("rewardScreenOk"));
+    ASSERT_TRUE(harness.settleUntil([&] { return !shows("rewardScreen"); }));
+    EXPECT_FALSE(shows("rewardButton"));
+    EXPECT_FALSE(shows("offlineButton"));
+    EXPECT_EQ(store.getState(), int(kCollected));
+
+    // Back leaves the finished run for the menu, whose tile starts a new draft at once.
+    ASSERT_TRUE(harness.tap("backButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return depth() == 1 && !stack->property("busy").toBool(); }))
+        << "not back through the summary and the pitch";
+    ASSERT_TRUE(harness.tapWhenResting([&] { return child(root, "tile_draft"); }));
+    ASSERT_TRUE(harness.settleUntil([&] { return depth() == 2 && shows("formationRow0"); }))
+        << "a new draft, not the finished one";
+    EXPECT_EQ(store.getState(), int(kDrafting));
+    EXPECT_TRUE(store.results().empty());
+    EXPECT_EQ(stored.size(), 3u) << "nothing more was paid";
+}
+
+// Blocked at the manager by an empty reserve slot, the drawer opens on that slot and marks it.
+TEST_F(DraftScreensTest, AManagerTapWithAnEmptyReserveShowsThatSlotInTheDrawer) {
+    FakeDraftSession session(world->outfieldIds);
+    session.started = true;
+    squad::SquadModel* squad = draftSquad();
+    constexpr int kEmpty = 21;
+    auto& s = *squad->squad();
+    std::size_t next = 0;
+    for (int slot = 0; slot < squad::SquadBuilder::kTotalSlots; ++slot)
+        if (slot != kEmpty)
+            s.setCard(slot, *world->catalogue.cardDao->cardLookup(world->outfieldIds[next++]));
+    s.setManagerShown(true);
+    show("DraftView", {{"drafPresenter", QVariant::fromValue<QObject*>(&session)},
+                       {"squadBuilder", QVariant::fromValue<QObject*>(squad)}});
+    harness.settle(600);
+    EXPECT_EQ(harness.item("benchCards"), nullptr) << "the drawer starts folded";
+
+    ASSERT_TRUE(harness.tap("managerCard"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("benchCards") != nullptr; }))
+        << "the drawer opens on its own";
+    harness.settle(600);
+    QQuickItem* hint = harness.item("emptySlotHint");
+    ASSERT_NE(hint, nullptr) << "the empty slot is marked";
+    EXPECT_EQ(hint->parentItem()->objectName(), QString("benchSlot%1").arg(kEmpty));
+    QQuickItem* flick = harness.item("benchFlick");
+    ASSERT_NE(flick, nullptr);
+    const QRectF panel = flick->mapRectToScene(QRectF(0, 0, flick->width(), flick->height()));
+    const QRectF marked = hint->mapRectToScene(QRectF(0, 0, hint->width(), hint->height()));
+    const QRectF window(0, 0, harness.window().width(), harness.window().height());
+    EXPECT_TRUE(panel.adjusted(-0.5, -0.5, 0.5, 0.5).contains(marked))
+        << "the marked slot is scrolled into view";
+    EXPECT_TRUE(window.adjusted(-0.5, -0.5, 0.5, 0.5).contains(marked));
+    EXPECT_TRUE(harness.settleUntil([&] { return hint->opacity() < 0.6; }, 2000)) << "and it blinks";
+    EXPECT_EQ(harness.item("managerRow0"), nullptr) << "no manager while a slot is empty";
+
+    // Filling the slot takes the mark away.
+    s.setCard(kEmpty, *world->catalogue.cardDao->cardLookup(world->outfieldIds[next]));
+    EXPECT_TRUE(harness.settleUntil([&] { return harness.item("emptySlotHint") == nullptr; }, 1000));
 }
 
 // Every draft screen comes up without a warning.

@@ -115,6 +115,31 @@ TEST_F(ModelsTest, MenuStartsAndResumesAtTheRightStep) {
     EXPECT_EQ(menu.rewards(true).size(), 5);
 }
 
+// The draft tile by the stored run's stage: a run under way or with prizes waiting asks first; none,
+// or one whose prizes were collected, starts the next draft at once.
+TEST_F(ModelsTest, TheDraftTileAsksOnlyWhileARunHasSomethingLeft) {
+    for (const auto& [stage, answer] : std::vector<std::pair<int, QString>>{{kNoDraft, "formation"},
+                                                                            {kDrafting, "dialog"},
+                                                                            {kDrafted, "dialog"},
+                                                                            {kRunOver, "dialog"},
+                                                                            {kCollected, "formation"}}) {
+        SCOPED_TRACE(stage);
+        StateServiceDraft store(&defaults);
+        store.startNewDraft();
+        store.addResult(2, 1);
+        store.setState(stage);
+        DraftMenuModel menu;
+        EXPECT_EQ(menu.enterDraft(), answer);
+        EXPECT_EQ(menu.isDialogActive(), answer == "dialog");
+        if (answer == "formation") {
+            EXPECT_EQ(menu.draftState(), kDrafting) << "a new draft";
+            EXPECT_TRUE(store.results().empty()) << "the old run's results went with it";
+        } else {
+            EXPECT_EQ(menu.draftState(), stage) << "untouched until the player chooses";
+        }
+    }
+}
+
 TEST_F(ModelsTest, AFinishedDraftPlaysItsRunAgainstTheBotAndPays) {
     // The club chosen at the first run names the player's side, signed in or not.
     cards::Club chosen;

@@ -57,7 +57,10 @@ void DraftMenuModel::setShowToastNoAuth(bool v) {
 }
 
 QString DraftMenuModel::enterDraft() {
-    if (draftState() != kNoDraft) {
+    // A run whose prizes were collected is over for good: there is nothing to continue, so the
+    // tile starts the next draft rather than offer the finished one.
+    const int state = draftState();
+    if (state != kNoDraft && state != kCollected) {
         setDialogActive(true);
         return QStringLiteral("dialog");
     }
