@@ -4,8 +4,8 @@
 #include "onlinefixture.h"
 #include "testsupport.h"
 
-#include "../backend/contracthosts.h"
 #include "base/localization.h"
+#include "contracthosts.h"
 #include "online/onlinecontext.h"
 #include "online/onlinedraftmatchmaker.h"
 #include "online/onlinefunctions.h"

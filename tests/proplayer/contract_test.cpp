@@ -1,7 +1,7 @@
 // The pro player's shop and parts as a game reaches them, on the embedded backend and through the
 // standalone server (SQLite and PostgreSQL): the server holds the player's offer and sells only
 // from it, buys back owned parts wherever they sit, and answers each refusal with its own code.
-#include "../backend/contracthosts.h"
+#include "contracthosts.h"
 #include "testsupport.h"
 
 #include "proplayer/proplayerfunctions.h"

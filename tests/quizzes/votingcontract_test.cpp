@@ -1,6 +1,6 @@
 // The voting functions as a game reaches them, on the embedded backend and through the standalone
 // server: the caller is the connection's signed-in player, whatever the payload says.
-#include "../backend/contracthosts.h"
+#include "contracthosts.h"
 #include "testsupport.h"
 
 #include "cards/catalogue.h"

@@ -1,8 +1,8 @@
 // The tournament functions as a game reaches them, on the embedded backend and through the
 // standalone server: the caller is the connection's signed-in player, the server fills and scores
 // the room, and only the room's players read it.
-#include "../backend/contracthosts.h"
 #include "../online/onlinefixture.h"
+#include "contracthosts.h"
 #include "testsupport.h"
 #include "tournaments/tournamentdefs.h"
 

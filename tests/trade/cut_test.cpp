@@ -4,9 +4,9 @@
 // trade applied exactly once, or neither, as the server recorded it. On the embedded backend (the
 // devices go offline) and on the standalone server on PostgreSQL (its process is killed and
 // started again on the same port).
-#include "../backend/pgtestcluster.h"
 #include "../backend/serverprocess.h"
 #include "clubfixture.h"
+#include "pgtestcluster.h"
 
 #include "backend/backendhost.h"
 #include "cloud/embeddedtransport.h"

@@ -1,6 +1,6 @@
 // The trade's server functions on both stores the hosts use: the embedded SQLite store and the
 // standalone server's PostgreSQL (a throwaway cluster the test starts itself).
-#include "../backend/pgtestcluster.h"
+#include "pgtestcluster.h"
 
 #include "backend/backendhost.h"
 #include "backend/pgstore.h"

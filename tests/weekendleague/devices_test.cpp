@@ -1,7 +1,7 @@
 // Two devices play a league match against one backend, embedded and through the server on
 // PostgreSQL: both replay the same server match from their own side; on the embedded backend alone
 // a player meets a generated opponent.
-#include "../backend/contracthosts.h"
+#include "contracthosts.h"
 #include "leaguedevice.h"
 #include "leaguefixture.h"
 #include "testsupport.h"
