@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace zorv::test {
@@ -39,8 +40,9 @@ public:
     Token listen(const QString& path, Listener listener) override {
         const Token t = m_next++;
         listeners[t] = {path, listener};
-        QTimer::singleShot(0, [this, t, path] {
-            if (listeners.count(t))
+        // A first snapshot still queued when the test's fake is gone goes nowhere.
+        QTimer::singleShot(0, [this, alive = std::weak_ptr<bool>(m_alive), t, path] {
+            if (alive.lock() && listeners.count(t))
                 listeners[t].second(cloud::DocumentSnapshot{path, std::nullopt, true, {}, {}});
         });
         return t;
@@ -71,6 +73,7 @@ public:
 
 private:
     Token m_next = 1;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace zorv::test
