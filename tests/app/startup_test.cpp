@@ -381,6 +381,19 @@ TEST_F(StartupTest, ASaveWithoutTablesIsEmptyUnlessItsLogHoldsTheClub) {
     EXPECT_EQ(kept.cards, played.cards);
 }
 
+// What a running game prints until it has said `word`, it has ended or `timeoutMs` has passed.
+QString readUntil(QProcess& p, const char* word, int timeoutMs) {
+    QString out;
+    QElapsedTimer waited;
+    waited.start();
+    while (!out.contains(QLatin1String(word)) && waited.elapsed() < timeoutMs &&
+           p.state() == QProcess::Running) {
+        p.waitForReadyRead(500);
+        out += QString::fromUtf8(p.readAllStandardOutput());
+    }
+    return out;
+}
+
 // However the game is quit (SIGTERM and SIGINT as a system asks, or its window closed), the save
 // file alone holds the whole club, the pack bought just before included: a copy of that one file is
 // the save.
@@ -400,15 +413,7 @@ TEST_F(StartupTest, AQuitGameLeavesTheWholeClubInTheSaveFile) {
         {"background, then killed",
          [](QProcess& p) {
              p.write("background\n");
-             QString said;
-             QElapsedTimer waited;
-             waited.start();
-             while (!said.contains(QLatin1String("backgrounded")) && waited.elapsed() < 60000 &&
-                    p.state() == QProcess::Running) {
-                 p.waitForReadyRead(500);
-                 said += QString::fromUtf8(p.readAllStandardOutput());
-             }
-             ASSERT_TRUE(said.contains(QLatin1String("backgrounded")));
+             ASSERT_TRUE(readUntil(p, "backgrounded", 60000).contains(QLatin1String("backgrounded")));
              ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
          },
          true},
@@ -423,14 +428,7 @@ TEST_F(StartupTest, AQuitGameLeavesTheWholeClubInTheSaveFile) {
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(ZORV_STARTUP_DRIVER), {QStringLiteral("session"), home.path()});
         ASSERT_TRUE(p.waitForStarted());
-        QString out;
-        QElapsedTimer waited;
-        waited.start();
-        while (!out.contains(QLatin1String("bought")) && waited.elapsed() < 120000 &&
-               p.state() == QProcess::Running) {
-            p.waitForReadyRead(500);
-            out += QString::fromUtf8(p.readAllStandardOutput());
-        }
+        const QString out = readUntil(p, "bought", 120000);
         const QRegularExpressionMatch bought = QRegularExpression(QStringLiteral("bought (\\d+)")).match(out);
         ASSERT_TRUE(bought.hasMatch()) << out.toStdString() << p.readAllStandardError().toStdString();
         c.quit(p);

@@ -28,17 +28,7 @@ protected:
 
     void SetUp() override {
         leaguetest::installProCards();
-        (void)install([this](backend::Backend& b) {
-            auto& cat = leaguetest::Catalogues::shared();
-            ChampionsServerOptions options;
-            options.cards = cat.cards.cardDao.get();
-            options.formations = cat.formations.get();
-            options.evolutions = &cat.evolutions;
-            options.generatedOpponentAfterMs = generatedAfterMs;
-            // Every player's pro player is rated 61 here, whatever the devices hold.
-            options.proEntry = [](const std::string&) { return leaguetest::proEntry(61, 72); };
-            registerChampionsFunctions(b, options);
-        });
+        (void)install([this](backend::Backend& b) { leaguetest::registerLeague(b, generatedAfterMs); });
     }
 
     test::TempHome home;

@@ -32,16 +32,7 @@ protected:
     LeagueJourney() {
         leaguetest::installProCards();
         host.setAllowedProjects({project.toStdString()});
-        host.setInstaller([this](backend::Backend& b) {
-            auto& cat = leaguetest::Catalogues::shared();
-            ChampionsServerOptions options;
-            options.cards = cat.cards.cardDao.get();
-            options.formations = cat.formations.get();
-            options.evolutions = &cat.evolutions;
-            options.generatedOpponentAfterMs = generatedAfterMs;
-            options.proEntry = [](const std::string&) { return leaguetest::proEntry(61, 72); };
-            registerChampionsFunctions(b, options);
-        });
+        host.setInstaller([this](backend::Backend& b) { leaguetest::registerLeague(b, generatedAfterMs); });
 
         // The player's club holds 23 cards; the league's saved squad has 22 of them, slot 10 is
         // empty until the player fills it.

@@ -5,6 +5,7 @@
 #include "cloud/transport.h"
 #include "leaguefixture.h"
 #include "online/onlinecloud.h"
+#include "weekendleague/championsfunctions.h"
 #include "weekendleague/firestorefutchampionssimulationdao.h"
 
 #include <QTest>
@@ -12,6 +13,19 @@
 #include <gtest/gtest.h>
 
 namespace zorv::weekendleague::leaguetest {
+
+// The league's server functions on the shipped catalogues, a generated opponent after the given
+// wait; every player's pro player is rated 61 here, whatever the devices hold.
+inline void registerLeague(backend::Backend& b, int generatedOpponentAfterMs) {
+    auto& cat = Catalogues::shared();
+    ChampionsServerOptions options;
+    options.cards = cat.cards.cardDao.get();
+    options.formations = cat.formations.get();
+    options.evolutions = &cat.evolutions;
+    options.generatedOpponentAfterMs = generatedOpponentAfterMs;
+    options.proEntry = [](const std::string&) { return proEntry(61, 72); };
+    registerChampionsFunctions(b, options);
+}
 
 // One player's device searching and playing through the league's client, as the pitch does,
 // without its screen.
