@@ -18,6 +18,9 @@ Item {
     property bool upgradeTapped: false
     property bool showSelector: false
     property bool showCard: false
+    // A card chosen here and now taken by the camp: the player is told the evolution has begun.
+    property bool startAsked: false
+    property bool showStartedToast: false
     property var walkoutFace: ({})
     signal backRequested
     signal closeRequested
@@ -39,6 +42,7 @@ Item {
 
     function choose(inventoryId) {
         root.showSelector = false;
+        root.startAsked = true;
         root.modelServer.start(root.groupId, inventoryId);
     }
 
@@ -47,7 +51,12 @@ Item {
     }
 
     // Without a loaded advert a failed load is retried once the speed-up control can show.
-    onHasCardChanged: if (root.hasCard && !root.completed) root.modelServer.prepareSpeedUp()
+    onHasCardChanged: {
+        if (root.hasCard && root.startAsked) root.showStartedToast = true;
+        root.startAsked = false;
+        if (root.hasCard && !root.completed) root.modelServer.prepareSpeedUp();
+    }
+    onFailedChanged: if (root.failed) root.startAsked = false
     Component.onCompleted: if (root.hasCard && !root.completed) root.modelServer.prepareSpeedUp()
 
     Connections {
@@ -439,6 +448,13 @@ Item {
                 }
             }
         }
+    }
+
+    TextToast {
+        objectName: "campStartedToast"
+        isPresented: root.showStartedToast
+        text: L10n.text("evo_started")
+        onDismissRequested: root.showStartedToast = false
     }
 
     // The walkout of the evolved card, until tapped.

@@ -382,6 +382,7 @@ TEST_F(CampViews, ChooseTrainSpeedUpAndClaimOnce) {
     tap(levels, "campCandidate1");
     EXPECT_FALSE(shown(levels, "campChooser"));
     EXPECT_TRUE(shown(levels, "campTrainingCard"));
+    EXPECT_TRUE(shown(levels, "campStartedToast")) << "the player is told the evolution has begun";
     EXPECT_TRUE(club[1]->isEvolved());
     EXPECT_EQ(storedLevel(911), 0);
 
