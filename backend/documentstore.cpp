@@ -184,10 +184,8 @@ void DocumentStore::trim(const std::string& collectionPath, std::size_t keep,
         return;
     }
     StoreTransaction work(m_store);
-    const auto removed = m_store.trimCollection(collectionPath, keep, subcollection);
-    if (!m_store.sharedAcrossProcesses())
-        for (const auto& [path, seq] : removed)
-            m_store.afterCommit([this, path = path, seq = seq] { committed(path, seq, std::nullopt); });
+    for (const auto& [path, seq] : m_store.trimCollection(collectionPath, keep, subcollection))
+        m_store.afterCommit([this, path = path, seq = seq] { committed(path, seq, std::nullopt); });
     work.commit();
 }
 

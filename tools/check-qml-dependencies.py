@@ -524,12 +524,12 @@ class Checker:
             if tok.is_("("):
                 previous = self.at(i - 1) if i > 0 else None
                 if i > start and self.is_callee(previous):
-                    i = self.arguments(i)
+                    i = self.delimited(i, ")")
                 else:
                     i = self.paren(i)
                 continue
             if tok.is_("["):
-                i = self.bracket(i)
+                i = self.delimited(i, "]")
                 continue
             if tok.is_("{"):
                 previous = self.at(i - 1)
@@ -557,31 +557,19 @@ class Checker:
         close = self.skip_balanced(paren_start - 1)
         return self.at(close).is_("=>")
 
-    def arguments(self, i):
+    def delimited(self, i, close):
+        """Skips a comma-separated list opened at i up to its `close`, each item an expression."""
         end = i + 1
         while True:
             tok = self.at(end)
-            if tok.kind == "end" or tok.is_(")"):
+            if tok.kind == "end" or tok.is_(close):
                 break
             if tok.is_(","):
                 end += 1
                 continue
             nxt = self.expression(end, stops={","}, asi=False)
             end = nxt if nxt > end else end + 1
-        return end + 1 if self.at(end).is_(")") else end
-
-    def bracket(self, i):
-        end = i + 1
-        while True:
-            tok = self.at(end)
-            if tok.kind == "end" or tok.is_("]"):
-                break
-            if tok.is_(","):
-                end += 1
-                continue
-            nxt = self.expression(end, stops={","}, asi=False)
-            end = nxt if nxt > end else end + 1
-        return end + 1 if self.at(end).is_("]") else end
+        return end + 1 if self.at(end).is_(close) else end
 
     def object_literal(self, i):
         end = i + 1

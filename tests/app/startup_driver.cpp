@@ -48,6 +48,19 @@ using namespace zorv;
 
 namespace {
 
+// The paid pack of 10,000 coins or less whose code sorts first, so every run plays the same.
+packs::PackPtr cheapestNamedPaidPack() {
+    packs::PackPtr paid;
+    QString paidCode;
+    for (const auto& [code, pack] : app::AppManager::shared().packDao().map) {
+        if (!pack || !pack->price || *pack->price <= 0 || *pack->price > 10000) continue;
+        if (paid && code >= paidCode) continue;
+        paid = pack;
+        paidCode = code;
+    }
+    return paid;
+}
+
 bool g_watch = false;
 
 void print(const QString& line) {
@@ -98,15 +111,7 @@ int play() {
     app::installGameScreens();
     app::RootViewModel().giveFirstRunPacks();
     auto& am = app::AppManager::shared();
-    // The cheapest-named paid pack, so every run plays the same.
-    packs::PackPtr paid;
-    QString paidCode;
-    for (const auto& [code, pack] : am.packDao().map) {
-        if (!pack || !pack->price || *pack->price <= 0 || *pack->price > 10000) continue;
-        if (paid && code >= paidCode) continue;
-        paid = pack;
-        paidCode = code;
-    }
+    const packs::PackPtr paid = cheapestNamedPaidPack();
     if (!paid) {
         std::fprintf(stderr, "no paid pack\n");
         return 2;
@@ -167,14 +172,7 @@ void playSession() {
         if (!game) return;
         timer->stop();
         auto& am = app::AppManager::shared();
-        packs::PackPtr paid;
-        QString paidCode;
-        for (const auto& [code, pack] : am.packDao().map) {
-            if (!pack || !pack->price || *pack->price <= 0 || *pack->price > 10000) continue;
-            if (paid && code >= paidCode) continue;
-            paid = pack;
-            paidCode = code;
-        }
+        const packs::PackPtr paid = cheapestNamedPaidPack();
         packs::GameEnvironmentCoins wallet;
         if (!paid || !am.cardService().openPackPaying(*paid, wallet, *paid->price).ok()) {
             print(QStringLiteral("not bought"));

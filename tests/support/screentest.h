@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRectF>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -80,6 +82,11 @@ QQuickItem* findItem(QQuickItem* root, const char* name);
 // The first item named `name` at or below `root` that is visible on screen (it and its ancestors
 // visible, with some opacity); null when there is none.
 QQuickItem* findVisibleItem(QQuickItem* root, const char* name);
+
+// Where an item lies in the window's scene.
+QRectF sceneRect(const QQuickItem* item);
+// The contrast ratio of two colours as the accessibility guidelines define it (1 to 21).
+double contrastRatio(const QColor& a, const QColor& b);
 
 // A sub-menu tile's caption ends before its picture begins, in the scene (a long caption shrinks
 // rather than run under the picture).

@@ -34,6 +34,9 @@
 namespace zorv::tournaments {
 namespace {
 
+using test::contrastRatio;
+using test::sceneRect;
+
 class TournamentScreens : public test::ScreenTest {
 protected:
     TournamentScreens() {
@@ -205,22 +208,6 @@ TEST_F(TournamentScreens, TheOnlineBracketFillsAndIsPlayedToTheCup) {
     EXPECT_EQ(packs.storedPacks(), 3);
     EXPECT_EQ(unlocked, 1);
     dao.setTransport(cloudTournamentTransport());
-}
-
-// The contrast ratio of two colours as the accessibility guidelines define it (1 to 21).
-double contrastRatio(const QColor& a, const QColor& b) {
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-QRectF sceneRect(const QQuickItem* item) {
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
 // The final's row on the dark page: both scores read against it, the loser's too, and however long

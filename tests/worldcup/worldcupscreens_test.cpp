@@ -22,17 +22,8 @@
 namespace zorv::worldcup {
 namespace {
 
-// The contrast ratio of two colours as the accessibility guidelines define it (1 to 21).
-double contrastRatio(const QColor& a, const QColor& b) {
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using test::contrastRatio;
+using test::sceneRect;
 
 // The stand-alone cup over the shipped catalogues, its store in the test's folder and its other
 // matches played by a script (the first team wins 2:1), so a whole cup plays in moments.
@@ -299,10 +290,6 @@ TEST_F(WorldCupScreens, AChosenClubPlaysItsFirstMatchLiveToFullTime) {
     EXPECT_EQ(harness.textOf("cupPoints"), base::Localization::format("wc_points_goals", {points, mine}))
         << "after " << mine << ":" << theirs << " with " << duels << " duels";
     EXPECT_EQ(WorldCupManager().myPlayedMatchCount(), 1);
-}
-
-QRectF sceneRect(const QQuickItem* item) {
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
 // The cup's preview: the opponent's eleven, the keeper too, stay clear of LINEUP and PLAY MATCH.
