@@ -2,7 +2,6 @@
 
 #include "backend/backenddatabase.h"
 #include "backend/builtinfunctions.h"
-#include "backend/rewardfunctions.h"
 
 #include <QtDebug>
 
@@ -40,7 +39,6 @@ Backend::Backend(std::unique_ptr<Store> store, BackendSettings settings)
     , m_documents(*m_store)
     , m_leaderboards(*m_store) {
     registerBuiltinFunctions(*this);
-    rewardfunctions::registerFunctions(*this);
 }
 
 CallResult Backend::call(const std::string& name, const Json& payload, const std::string& uid) {

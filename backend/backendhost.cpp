@@ -47,6 +47,13 @@ std::string BackendHost::fileNameFor(const std::string& projectId) {
     return name + ".sqlite";
 }
 
+void BackendHost::setInstaller(Installer installer) {
+    m_installer = std::move(installer);
+    if (m_installer)
+        for (auto& [id, backend] : m_projects)
+            m_installer(*backend);
+}
+
 Backend& BackendHost::project(const std::string& projectId) {
     auto it = m_projects.find(projectId);
     if (it == m_projects.end()) {

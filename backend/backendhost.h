@@ -29,7 +29,8 @@ public:
     void setAllowedProjects(std::set<std::string> projects) { m_allowed = std::move(projects); }
     bool allows(const std::string& projectId) const;
     const std::set<std::string>& allowedProjects() const { return m_allowed; }
-    void setInstaller(Installer installer) { m_installer = std::move(installer); }
+    // Runs on every project opened from now on, and at once on those already open.
+    void setInstaller(Installer installer);
     const BackendSettings& settings() const { return m_settings; }
     // The projects opened so far.
     const std::map<std::string, std::unique_ptr<Backend>>& projects() const { return m_projects; }

@@ -57,9 +57,12 @@ std::optional<ModeTable> ModeTable::fromJson(const Json& modes, std::string& err
             }
             parsed.maintenance = it->get<bool>();
         }
-        if (const auto it = options.find("marketMaker"); it != options.end() && !it->is_boolean()) {
-            error = "\"modes." + mode + ".marketMaker\" is not true or false";
-            return std::nullopt;
+        if (const auto it = options.find("marketMaker"); it != options.end()) {
+            if (!it->is_boolean()) {
+                error = "\"modes." + mode + ".marketMaker\" is not true or false";
+                return std::nullopt;
+            }
+            parsed.marketMaker = it->get<bool>();
         }
         // The voting quizzes' own option: how long an item stays open after it is first served.
         if (const auto it = options.find("openSeconds");
@@ -74,6 +77,7 @@ std::optional<ModeTable> ModeTable::fromJson(const Json& modes, std::string& err
         }
         table.m_modes[mode] = parsed;
     }
+    table.m_section = modes;
     return table;
 }
 

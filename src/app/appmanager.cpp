@@ -713,7 +713,14 @@ proplayer::TaskTable& AppManager::proPlayerTaskTable() const {
     return *m_proPlayerTasks;
 }
 
+void AppManager::setModes(std::vector<base::Installed> modes) {
+    while (!m_modes.empty())
+        m_modes.pop_back();
+    m_modes = std::move(modes);
+}
+
 AppManager::~AppManager() {
+    setModes({});
     tournaments::TournamentsContext::install(nullptr);
     weekendleague::ChampionsContext::install(nullptr);
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "base/installed.h"
+
 #include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace zorv::base {
 class UserDefaults;
@@ -130,6 +133,12 @@ public:
     packs::InventoryDao& inventoryDao() const { return *m_inventoryDao; }
     packs::CardService& cardService() const { return *m_cardService; }
     packs::MyPacksDao& myPacksDao() const { return *m_myPacksDao; }
+    packs::LeaderboardReporter& leaderboard() const { return *m_leaderboard; }
+    // Keeps the installed modes (installGameModes); they are dropped in the reverse order before
+    // anything they borrow, by the next call or the destructor.
+    void setModes(std::vector<base::Installed> modes);
+    // The tournament kinds, built over the leagues.
+    tournaments::TournamentDao& tournamentDao() const { return *m_tournamentDao; }
     ContentUpdate& contentUpdate() const { return *m_contentUpdate; }
 
     // Stores the first-run gift among the stored packs exactly once: every pack and a mark of the
@@ -177,6 +186,7 @@ private:
     std::unique_ptr<tournaments::TournamentDao> m_tournamentDao;
     std::unique_ptr<matchview::MatchViewContext> m_matchViewContext;
     std::unique_ptr<packs::LeaderboardReporter> m_leaderboard;
+    std::vector<base::Installed> m_modes;
     std::unique_ptr<cards::PlayerFutStatDao> m_playerFutStatDao;
     std::unique_ptr<packs::PackDao> m_packDao;
     std::unique_ptr<packs::InventoryDao> m_inventoryDao;

@@ -5,6 +5,7 @@
 #include "base/logging.h"
 
 #include "app/appmanager.h"
+#include "app/gamemodes.h"
 #include "backend/backend.h"
 #include "backend/storedrecords.h"
 #include "base/localization.h"
@@ -113,6 +114,8 @@ void retryRewardedLoad() {
 
 void installGameScreens() {
     AppManager& app = AppManager::shared();
+    // Every mode's server functions, then the modes' screens over the shared services.
+    app.setModes(installGameModes(app));
     static packs::GameEnvironmentCoins coins;
     packs::PackScreenServices services;
     services.cardService = &app.cardService();
@@ -149,7 +152,6 @@ void installGameScreens() {
     // screens give one.
     clans::installLightningRoundServices(
         clans::gameLightningRoundServices(app.packDao(), [] { return clans::currentClanId(); }));
-    clans::lightning::registerEmbeddedFunctions(app.packDao(), clans::server::isEmbeddedClanMember);
     // A finished challenge that restarts after an advert uses the app's rewarded advert.
     sbc::SBCScreens::setAdverts({rewardedReady, showRewarded});
     // The draft's match-making keeps the screen awake while it searches.
@@ -179,57 +181,10 @@ void installGameScreens() {
     evolution.rewarded.show = showRewarded;
     evolution.rewarded.retryLoad = retryRewardedLoad;
     evolutions::installEvolutionScreenServices(std::move(evolution));
-    evolutions::registerEmbeddedCampFunctions(app.evolutionManager());
-    online::registerEmbeddedOnlineFunctions({&app.cardDao(), &app.formationDao(), &app.evolutionManager()},
-                                            proplayer::server::embeddedOnlineProEntry,
-                                            proplayer::server::proPlayerRecord);
-    weekendleague::registerEmbeddedChampionsFunctions(
-        app.cardDao(), app.formationDao(), app.evolutionManager(), proplayer::server::embeddedOnlineProEntry);
-    trade::registerEmbeddedTradeFunctions(app.cardDao(), market::listedOnMarketOf);
-    tournaments::server::registerEmbeddedTournamentFunctions(&app.cardDao(),
-                                                             proplayer::server::embeddedOnlineProEntry,
-                                                             proplayer::server::embeddedProPlayerRecord);
-    // The transfer market: its server on the embedded backend, its services, and its dialogs for
-    // the card, club and pack screens below it.
-    market::registerEmbeddedMarketFunctions(app.cardDao(), [](std::int64_t cardId) {
-        return AppManager::shared().sbcService().rewardCardIds().count(cardId) > 0;
-    });
-    market::MarketServices marketServices;
-    marketServices.cardService = &app.cardService();
-    marketServices.inventoryDao = &app.inventoryDao();
-    marketServices.inventoryItemDao = &app.cardService().inventoryItemDao();
-    marketServices.cardDao = &app.cardDao();
-    marketServices.clubDao = &app.clubDao();
-    marketServices.environment = &storage::GameEnvironmentData::shared();
-    marketServices.rewardCardIds = [] { return AppManager::shared().sbcService().rewardCardIds(); };
-    marketServices.buyFinished = [](const QVariant& item) {
-        AppManager::shared().eventManager().buyFinished(item);
-    };
-    marketServices.marketBought = [] {
-        rewards::EventService::shared().raiseCounter(rewards::AchievementType::MARKET_BUY);
-    };
-    marketServices.marketSold = [] { rewards::EventService::shared().onMarketSell(); };
-    marketServices.openedPacks = [] { return storage::StateService().openedPacks(); };
-    marketServices.purchaseNotice = [](const QString& text) { StorageToast::shared().show(text); };
-    market::MarketServices::install(marketServices);
-    // A purchase cut off between the pending row and its landing ends here (taken back, or applied).
-    market::PendingPurchaseSettler::shared().settle(market::MarketServices::installed());
-    const auto marketView = [](const char* name) {
-        return QUrl(QStringLiteral("qrc:/qt/qml/Zorv/Market/%1.qml").arg(QLatin1String(name)));
-    };
-    cardviews::MarketDialogs::install(
-        {marketView("CheckPriceDialogView"), marketView("CheckPriceAndBuyDialogView"),
-         marketView("PutOnSaleDialogView"), marketView("PutOnSaleClubDialogView"),
-         marketView("RemoveFromSaleDialogView"), marketView("RemoveFromSaleClubDialogView")});
     // A trade cut off between the server's check and its outcome ends here, the same on both clubs.
     trade::settlePendingTrades(trade::TradeContext::shared());
     // A voting reward the server gave while the device could not take it is paid now.
     quizzes::VotingObservableBase::payOwedRewards();
-    draftmaster::registerEmbeddedRankedRoutes();
-    proplayer::server::FunctionOptions proOptions;
-    proOptions.clanBonus = clans::server::embeddedClanTaskBonus; // the coach and fans upgrades
-    proOptions.clanFields = clans::server::embeddedProPlayerClanFields;
-    proplayer::server::registerEmbeddedFunctions(proOptions);
     // The career screens: tasks and skill purchases through the pro player's server calls, the
     // game's one pro player state, the stored tasks, the game's random source and the rewarded advert.
     static proplayer::ProPlayerCloudFunDao careerCloud;
@@ -250,11 +205,9 @@ void installGameScreens() {
              QStringLiteral("mini_pro"),
              {}});
     });
-    clans::server::registerEmbeddedFunctions();
     draftmaster::DraftMasterHooks::shared().matchFinished = [](std::int64_t points) {
         AppManager::shared().eventManager().draftMasterMatchFinished(points);
     };
-    quizzes::voting::registerEmbeddedFunctions({app.cardDao(), app.nationDao(), app.formationDao()});
     // Season claims pay into the stored packs, the club and the balance.
     seasons::installSeasonScreens(
         {[](const QString& code) { AppManager::shared().myPacksDao().addPack(code); },

@@ -11,9 +11,6 @@
 #include "clans/clanrecords.h"
 #include "clans/clanupgrades.h"
 #include "clans/leaderboardserver.h"
-#include "cloud/backendapp.h"
-#include "cloud/backendapphelpers.h"
-#include "cloud/embeddedtransport.h"
 
 #include <algorithm>
 #include <memory>
@@ -748,16 +745,6 @@ void registerFunctions(backend::Backend& backend, FunctionOptions options) {
     });
 }
 
-bool registerEmbeddedFunctions(FunctionOptions options) {
-    auto* embedded = cloud::BackendApp::embeddedTransport();
-    if (!embedded) return false;
-    cloud::FirestoreSecondSimulationAppHelper::shared();
-    const auto* app = cloud::BackendApp::app(cloud::FirestoreSecondSimulationAppHelper::appName);
-    if (!app) return false;
-    registerFunctions(embedded->backendFor(app->options().projectId), std::move(options));
-    return true;
-}
-
 bool isClanMember(backend::Backend& backend, const std::string& uid, const std::string& clanId) {
     if (uid.empty() || clanId.empty()) return false;
     const auto doc = backend.documents().get(memberPath(uid));
@@ -812,30 +799,6 @@ backend::Json proPlayerClanFields(backend::Backend& backend, const std::string& 
     } catch (const backend::DamagedRecord&) {
         return Json::object();
     }
-}
-
-proplayer::server::ClanTaskBonus embeddedClanTaskBonus(const std::string& uid) {
-    auto* embedded = cloud::BackendApp::embeddedTransport();
-    if (!embedded) return {};
-    const auto* app = cloud::BackendApp::app(cloud::FirestoreSecondSimulationAppHelper::appName);
-    if (!app) return {};
-    return clanTaskBonus(embedded->backendFor(app->options().projectId), uid);
-}
-
-backend::Json embeddedProPlayerClanFields(const std::string& uid) {
-    auto* embedded = cloud::BackendApp::embeddedTransport();
-    if (!embedded) return Json::object();
-    const auto* app = cloud::BackendApp::app(cloud::FirestoreSecondSimulationAppHelper::appName);
-    if (!app) return Json::object();
-    return proPlayerClanFields(embedded->backendFor(app->options().projectId), uid);
-}
-
-bool isEmbeddedClanMember(const std::string& uid, const std::string& clanId) {
-    auto* embedded = cloud::BackendApp::embeddedTransport();
-    if (!embedded) return false;
-    const auto* app = cloud::BackendApp::app(cloud::FirestoreSecondSimulationAppHelper::appName);
-    if (!app) return false;
-    return isClanMember(embedded->backendFor(app->options().projectId), uid, clanId);
 }
 
 } // namespace zorv::clans::server

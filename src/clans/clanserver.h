@@ -49,21 +49,15 @@ struct FunctionOptions {
 // pro points and upgrades, each with its clan-log line, and the chat on that log (clanchatserver.h).
 // The caller is the connection's user.
 void registerFunctions(backend::Backend& backend, FunctionOptions options = {});
-// The same on the in-process backend's simulation app, when the game runs on it.
-bool registerEmbeddedFunctions(FunctionOptions options = {});
 
 // Whether `uid` is a member of the clan `clanId`, from the clan records of that backend (the
 // simulation app's), for functions of other modes that are only for a clan's members.
 bool isClanMember(backend::Backend& backend, const std::string& uid, const std::string& clanId);
-// The same check over the in-process backend's simulation app; answers false without it.
-bool isEmbeddedClanMember(const std::string& uid, const std::string& clanId);
 
 // What the coach and fans upgrades of the player's clan add to a pro player task's reward
 // (nothing outside a clan or for a damaged clan record).
 proplayer::server::ClanTaskBonus clanTaskBonus(backend::Backend& backend, const std::string& uid);
-proplayer::server::ClanTaskBonus embeddedClanTaskBonus(const std::string& uid);
 // The clan summary a pro player fetch carries (an empty object outside a clan).
 backend::Json proPlayerClanFields(backend::Backend& backend, const std::string& uid);
-backend::Json embeddedProPlayerClanFields(const std::string& uid);
 
 } // namespace zorv::clans::server

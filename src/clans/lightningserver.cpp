@@ -2,9 +2,6 @@
 
 #include "backend/backend.h"
 #include "backend/inputchecks.h"
-#include "cloud/backendapp.h"
-#include "cloud/backendapphelpers.h"
-#include "cloud/embeddedtransport.h"
 #include "packs/packdao.h"
 
 #include <QDateTime>
@@ -182,22 +179,6 @@ void registerFunctions(backend::Backend& backend, const ServerOptions& options,
             }
             return backend::CallResult::success(Json{{"res", kClanRoundAnswered}, {"packs", packs}});
         });
-}
-
-bool registerEmbeddedFunctions(const packs::PackDao& catalogue, MembershipCheck isMember) {
-    auto* embedded = cloud::BackendApp::embeddedTransport();
-    if (!embedded) return false;
-    ServerOptions options;
-    options.isMember = std::move(isMember);
-    cloud::FirestoreThirdAppHelper::shared(); // the helpers configure their apps on first use
-    cloud::FirestoreSecondSimulationAppHelper::shared();
-    const auto* third = cloud::BackendApp::app(cloud::FirestoreThirdAppHelper::appName);
-    const auto* simulation = cloud::BackendApp::app(cloud::FirestoreSecondSimulationAppHelper::appName);
-    if (!third || !simulation) return false;
-    registerFunctions(embedded->backendFor(third->options().projectId), options, catalogue);
-    if (simulation->options().projectId != third->options().projectId)
-        registerFunctions(embedded->backendFor(simulation->options().projectId), options, catalogue);
-    return true;
 }
 
 } // namespace zorv::clans::lightning

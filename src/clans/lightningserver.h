@@ -91,8 +91,4 @@ private:
 void registerFunctions(backend::Backend& backend, const ServerOptions& options,
                        const packs::PackDao& catalogue, Clock clock = {});
 
-// The same on the in-process backend: the solo round on the "mainZorv" app, the clan round on the
-// simulation app. False when the game talks to a remote server (which registers them itself).
-bool registerEmbeddedFunctions(const packs::PackDao& catalogue, MembershipCheck isMember = {});
-
 } // namespace zorv::clans::lightning

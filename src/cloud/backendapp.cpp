@@ -190,10 +190,6 @@ void BackendApp::setTransport(std::shared_ptr<Transport> transport) {
     transportSlot() = std::move(transport);
 }
 
-EmbeddedTransport* BackendApp::embeddedTransport() {
-    return dynamic_cast<EmbeddedTransport*>(&transport());
-}
-
 void BackendApp::resetAll() {
     apps().clear();
     transportSlot().reset();

@@ -113,8 +113,6 @@ public:
     // The transport every app uses: embedded by default, built from the configuration on first use.
     static Transport& transport();
     static void setTransport(std::shared_ptr<Transport> transport);
-    // The embedded transport when that is the one in use, else nothing.
-    static EmbeddedTransport* embeddedTransport();
     // Forgets every app and the transport (tests).
     static void resetAll();
 

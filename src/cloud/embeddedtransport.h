@@ -54,6 +54,8 @@ public:
                               const QueryOptions& options, SnapshotListener listener) override;
     void removeListener(ListenerToken token) override;
 
+    void installFunctions(FunctionInstaller installer) override { m_host.setInstaller(std::move(installer)); }
+
     // The app's REST routes, called in-process as the user signed in to the project.
     void request(const QString& project, const QString& method, const QString& path, const QByteArray& body,
                  RouteDone done) override;

@@ -10,6 +10,10 @@
 #include <optional>
 #include <vector>
 
+namespace zorv::backend {
+class Backend;
+}
+
 namespace zorv::cloud {
 
 using Json = nlohmann::json;
@@ -109,6 +113,12 @@ public:
     using RouteDone = std::function<void(int status, const QByteArray& body)>;
     virtual void request(const QString& project, const QString& method, const QString& path,
                          const QByteArray& body, RouteDone done) = 0;
+
+    // The functions, routes and rules every project of the backend serves, set up on each project
+    // when it opens (and on those open now). Only a backend in this process takes them: a remote
+    // server registers its own from the same list.
+    using FunctionInstaller = std::function<void(backend::Backend&)>;
+    virtual void installFunctions(FunctionInstaller) {}
 };
 
 } // namespace zorv::cloud

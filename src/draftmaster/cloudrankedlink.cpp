@@ -4,30 +4,12 @@
 #include "cloud/authenticationmanager.h"
 #include "cloud/backendapp.h"
 #include "cloud/backendapphelpers.h"
-#include "cloud/embeddedtransport.h"
 #include "cloud/versioncheck.h"
 #include "storage/gameenvironmentdata.h"
-
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QUrl>
 
 namespace zorv::draftmaster {
 
 namespace {
-
-// The standalone server answers REST on the port after its WebSocket one unless
-// ZORV_RANKED_HTTP_URL names another address.
-QUrl remoteHttpBase() {
-    if (const QByteArray url = qgetenv("ZORV_RANKED_HTTP_URL"); !url.isEmpty())
-        return QUrl(QString::fromUtf8(url));
-    QUrl url(cloud::CloudConfiguration::current().remoteUrl);
-    url.setScheme(url.scheme() == QLatin1String("wss") ? QStringLiteral("https") : QStringLiteral("http"));
-    url.setPort(url.port(8765) + 1);
-    url.setPath({});
-    return url;
-}
 
 class CloudRankedLink final : public RankedLink {
 public:
@@ -46,26 +28,9 @@ public:
     void request(const QString& method, const QString& path, const QByteArray& body, Answer done) override {
         const QString route = QString::fromStdString(RankedServer::kApiPath) + path;
         const QString project = m_app->options().projectId;
-        if (auto* embedded = cloud::BackendApp::embeddedTransport()) {
-            embedded->request(project, method, route, body, std::move(done));
-            return;
-        }
-        QUrl url = remoteHttpBase();
-        url.setPath(QLatin1Char('/') + project + route);
-        QNetworkRequest request(url);
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-        request.setTransferTimeout(15000);
-        if (const auto user = m_app->auth().currentUser()) {
-            request.setRawHeader("X-Zorv-Uid", user->uid.toUtf8());
-            request.setRawHeader("Authorization", "Bearer " + m_app->auth().secret().toUtf8());
-        }
-        QNetworkReply* reply =
-            method == QLatin1String("GET") ? m_network.get(request) : m_network.post(request, body);
-        QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done = std::move(done)] {
-            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            done(status, reply->readAll());
-            reply->deleteLater();
-        });
+        // The routes of the app's project, as its signed-in player, on whichever backend the
+        // game talks to (its own, or the server's over the one connection).
+        cloud::BackendApp::transport().request(project, method, route, body, std::move(done));
     }
 
     ListenerHandle listen(const QString& documentPath, Snapshot listener) override {
@@ -87,21 +52,12 @@ public:
 
 private:
     cloud::BackendApp* m_app = nullptr;
-    QNetworkAccessManager m_network;
 };
 
 } // namespace
 
 std::shared_ptr<RankedLink> cloudRankedLink() {
     return std::make_shared<CloudRankedLink>();
-}
-
-bool registerEmbeddedRankedRoutes() {
-    auto* embedded = cloud::BackendApp::embeddedTransport();
-    if (!embedded) return false;
-    auto& app = cloud::FirestoreSecondDraftMasterAppHelper::shared().firestore().app();
-    registerRankedRoutes(embedded->backendFor(app.options().projectId));
-    return true;
 }
 
 } // namespace zorv::draftmaster

@@ -41,9 +41,6 @@ public:
 };
 // The game's own link: the ranked app "secondary" of the cloud client, in-process when embedded.
 std::shared_ptr<RankedLink> cloudRankedLink();
-// Installs the ranked routes on the embedded backend's project of the ranked app; false when the
-// game talks to a remote server, which serves them itself.
-bool registerEmbeddedRankedRoutes();
 
 // The mode's access to its backend: sign-in with the rating and the form, the queue, the two
 // documents of a search, the squad, and the division and points on the device.

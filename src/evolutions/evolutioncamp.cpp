@@ -1,12 +1,10 @@
 #include "evolutions/evolutioncamp.h"
 
-#include "backend/evocamp.h"
 #include "base/logging.h"
 #include "cloud/authenticationmanager.h"
-#include "cloud/backendapp.h"
 #include "cloud/backendapphelpers.h"
-#include "cloud/embeddedtransport.h"
 #include "cloud/gamekithelper.h"
+#include "evolutions/campfunctions.h"
 
 #include <QDebug>
 
@@ -48,19 +46,8 @@ std::shared_ptr<CampTransport> cloudCampTransport() {
     return std::make_shared<CloudCampTransport>();
 }
 
-bool registerEmbeddedCampFunctions(const EvolutionsManager& manager) {
-    auto* embedded = cloud::BackendApp::embeddedTransport();
-    if (!embedded) return false;
-    // The helper configures the camp's app on first use.
-    cloud::FirestoreSecondSimulationAppHelper::shared();
-    const auto* app = cloud::BackendApp::app(cloud::FirestoreSecondSimulationAppHelper::appName);
-    if (!app) return false;
-    registerCampFunctions(embedded->backendFor(app->options().projectId), manager);
-    return true;
-}
-
 void registerCampFunctions(backend::Backend& backend, const EvolutionsManager& manager) {
-    backend::evocamp::registerFunctions(backend, campLevelMinutes(manager));
+    evolutions::campserver::registerFunctions(backend, campLevelMinutes(manager));
 }
 
 void EvolutionCampFunDao::callForCode(const QString& name, json payload, const char* failureLine,

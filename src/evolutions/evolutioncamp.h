@@ -28,10 +28,6 @@ public:
     virtual void call(const QString& name, const nlohmann::json& payload, Answer done) = 0;
 };
 std::shared_ptr<CampTransport> cloudCampTransport();
-// Serves the camp's calls from the embedded backend: registers the camp functions, timed by the
-// backend's clock over the catalogue's camp minutes, on the project of the camp's backend app.
-// False (nothing registered) when the game talks to a remote backend, which serves them itself.
-bool registerEmbeddedCampFunctions(const EvolutionsManager& manager);
 // The camp's functions on one backend project, over the catalogue's camp minutes: the embedded
 // backend and the standalone server register the same ones.
 void registerCampFunctions(backend::Backend& backend, const EvolutionsManager& manager);

@@ -5,9 +5,6 @@
 #include "backend/backend.h"
 #include "backend/store.h"
 #include "cards/carddao.h"
-#include "cloud/backendapp.h"
-#include "cloud/backendapphelpers.h"
-#include "cloud/embeddedtransport.h"
 #include "trade/tradefunctions.h"
 #include "trade/traderlevelfunctions.h"
 
@@ -429,20 +426,6 @@ cardFactsOf(const cards::CardDao* catalogue, std::function<bool(std::int64_t)> i
                                std::find(events.begin(), events.end(), id) != events.end(),
                                isChallengeReward && isChallengeReward(id)};
     };
-}
-
-bool registerEmbeddedMarketFunctions(const cards::CardDao& catalogue,
-                                     std::function<bool(std::int64_t)> isChallengeReward) {
-    auto* embedded = cloud::BackendApp::embeddedTransport();
-    if (!embedded) return false;
-    cloud::FirestoreSecondSimulationAppHelper::shared();
-    const auto* app = cloud::BackendApp::app(cloud::FirestoreSecondSimulationAppHelper::appName);
-    if (!app) return false;
-    MarketServerOptions options;
-    options.cardFacts = cardFactsOf(&catalogue, std::move(isChallengeReward));
-    options.marketMaker = qEnvironmentVariable("ZORV_MARKET_MAKER") == QLatin1String("1");
-    registerMarketFunctions(embedded->backendFor(app->options().projectId), std::move(options));
-    return true;
 }
 
 } // namespace zorv::market

@@ -147,10 +147,5 @@ listedOnMarketOf(backend::Backend& backend);
 // The facts of each card of a catalogue (with its events and, when given, the challenge rewards).
 std::function<std::optional<MarketCardFacts>(std::int64_t)>
 cardFactsOf(const cards::CardDao* catalogue, std::function<bool(std::int64_t)> isChallengeReward = {});
-// Serves the market from the embedded backend on the simulation app's project. False (nothing
-// registered) when the game talks to a remote backend, which serves the market itself. The
-// environment variable ZORV_MARKET_MAKER=1 turns the market maker on.
-bool registerEmbeddedMarketFunctions(const cards::CardDao& catalogue,
-                                     std::function<bool(std::int64_t)> isChallengeReward = {});
 
 } // namespace zorv::market

@@ -624,24 +624,3 @@ std::shared_ptr<QueueHousekeeping> registerOnlineFunctions(backend::Backend& bac
 }
 
 } // namespace zorv::online
-
-#include "cloud/backendapphelpers.h"
-#include "cloud/embeddedtransport.h"
-
-namespace zorv::online {
-bool registerEmbeddedOnlineFunctions(const SquadCatalogues& catalogues, ProEntryOf proEntry,
-                                     ProRecordOf proRecord, int generatedOpponentAfterMs) {
-    auto* embedded = cloud::BackendApp::embeddedTransport();
-    if (!embedded) return false;
-    cloud::FirestoreSecondSimulationAppHelper::shared();
-    const auto* app = cloud::BackendApp::app(cloud::FirestoreSecondSimulationAppHelper::appName);
-    if (!app) return false;
-    OnlineServerOptions options;
-    options.catalogues = catalogues;
-    options.proEntry = std::move(proEntry);
-    options.proRecord = std::move(proRecord);
-    options.generatedOpponentAfterMs = generatedOpponentAfterMs;
-    registerOnlineFunctions(embedded->backendFor(app->options().projectId), std::move(options));
-    return true;
-}
-} // namespace zorv::online

@@ -91,10 +91,4 @@ std::shared_ptr<QueueHousekeeping> registerOnlineFunctions(backend::Backend& bac
 
 } // namespace zorv::online
 
-namespace zorv::online {
-// Serves the online functions from the embedded backend, on the simulation app's project. False
-// (nothing registered) when the game talks to a remote backend, which serves them itself.
-// A lone friendly search there meets a generated opponent after `generatedOpponentAfterMs`.
-bool registerEmbeddedOnlineFunctions(const SquadCatalogues& catalogues, ProEntryOf proEntry = {},
-                                     ProRecordOf proRecord = {}, int generatedOpponentAfterMs = 6000);
-} // namespace zorv::online
+namespace zorv::online {} // namespace zorv::online

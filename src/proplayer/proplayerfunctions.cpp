@@ -1,11 +1,8 @@
 #include "proplayer/proplayerfunctions.h"
 
 #include "backend/backend.h"
-#include "backend/evocamp.h"
 #include "backend/storedrecords.h"
-#include "cloud/backendapp.h"
-#include "cloud/backendapphelpers.h"
-#include "cloud/embeddedtransport.h"
+#include "evolutions/campfunctions.h"
 #include "proplayer/careerflow.h"
 #include "proplayer/proplayer.h"
 #include "proplayer/proplayercache.h"
@@ -115,7 +112,9 @@ struct Functions {
         if (offer) setOffer(doc, *offer);
         backend.documents().set(path(uid), doc);
     }
-    std::int64_t now() const { return options.clock ? options.clock() : backend::evocamp::systemClock(); }
+    std::int64_t now() const {
+        return options.clock ? options.clock() : evolutions::campserver::systemClock();
+    }
 
     Json getWithClan(const Json& payload, const backend::CallerContext& caller) {
         if (options.maintenance) return Json{{"res", -1}};
@@ -318,14 +317,6 @@ std::optional<Json> onlineProEntry(backend::Backend& backend, const std::string&
     }
 }
 
-std::optional<Json> embeddedOnlineProEntry(const std::string& uid) {
-    auto* embedded = cloud::BackendApp::embeddedTransport();
-    if (!embedded) return std::nullopt;
-    const auto* app = cloud::BackendApp::app(cloud::FirestoreSecondSimulationAppHelper::appName);
-    if (!app) return std::nullopt;
-    return onlineProEntry(embedded->backendFor(app->options().projectId), uid);
-}
-
 std::optional<Json> proPlayerRecord(backend::Backend& backend, const std::string& uid) {
     const std::string path = "proPlayers/" + uid;
     const auto doc = backend.documents().get(path);
@@ -339,24 +330,6 @@ std::optional<Json> proPlayerRecord(backend::Backend& backend, const std::string
     } catch (const backend::DamagedRecord&) {
         return std::nullopt;
     }
-}
-
-std::optional<Json> embeddedProPlayerRecord(const std::string& uid) {
-    auto* embedded = cloud::BackendApp::embeddedTransport();
-    if (!embedded) return std::nullopt;
-    const auto* app = cloud::BackendApp::app(cloud::FirestoreSecondSimulationAppHelper::appName);
-    if (!app) return std::nullopt;
-    return proPlayerRecord(embedded->backendFor(app->options().projectId), uid);
-}
-
-bool registerEmbeddedFunctions(FunctionOptions options) {
-    auto* embedded = cloud::BackendApp::embeddedTransport();
-    if (!embedded) return false;
-    cloud::FirestoreSecondSimulationAppHelper::shared(); // configures the app on first use
-    const auto* app = cloud::BackendApp::app(cloud::FirestoreSecondSimulationAppHelper::appName);
-    if (!app) return false;
-    registerFunctions(embedded->backendFor(app->options().projectId), options);
-    return true;
 }
 
 } // namespace zorv::proplayer::server

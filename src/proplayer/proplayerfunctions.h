@@ -46,14 +46,10 @@ std::array<std::int64_t, 6> storedSkillWords(backend::Backend& backend, const st
 // {"ovr", "sho", "colorsLong", "partsLong1", "partsLong2", "infosLong"}, the words as decimal texts.
 // Nothing when the player has no pro player or the record is damaged.
 std::optional<backend::Json> onlineProEntry(backend::Backend& backend, const std::string& uid);
-// The same on the in-process backend's simulation app; nothing when the game talks to a remote one.
-std::optional<backend::Json> embeddedOnlineProEntry(const std::string& uid);
 // The player's whole pro-player record as clients read it (the stored record and its six skill
 // words), for the answers that hand it back to a device whose pro player differs. Nothing without
 // a record or when it is damaged.
 std::optional<backend::Json> proPlayerRecord(backend::Backend& backend, const std::string& uid);
-// The same on the in-process backend's simulation app.
-std::optional<backend::Json> embeddedProPlayerRecord(const std::string& uid);
 
 // "canRefreshTasks", "claimTaskNew" and "buyProPlayerSkillNode".
 void registerCareerFunctions(backend::Backend& backend, FunctionOptions options);
@@ -70,7 +66,5 @@ void registerCareerFunctions(backend::Backend& backend, FunctionOptions options)
 // ones (the advert's refresh), and "buyProPlayerItem" sells only an offered part, emptying its
 // entry; both answers carry the offer as it stands after the call.
 void registerFunctions(backend::Backend& backend, FunctionOptions options = {});
-// The same functions on the in-process backend's simulation app, when the game runs on it.
-bool registerEmbeddedFunctions(FunctionOptions options = {});
 
 } // namespace zorv::proplayer::server

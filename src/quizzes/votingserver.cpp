@@ -3,9 +3,6 @@
 #include "backend/backend.h"
 #include "cards/carddao.h"
 #include "cards/catalogue.h"
-#include "cloud/backendapp.h"
-#include "cloud/backendapphelpers.h"
-#include "cloud/embeddedtransport.h"
 #include "quizzes/voting.h"
 #include "squad/formation.h"
 
@@ -591,16 +588,6 @@ Options optionsFrom(const Json& modes) {
     o.minimumVersion = it->value("minimumVersion", o.minimumVersion);
     o.maintenance = it->value("maintenance", o.maintenance);
     return o;
-}
-
-bool registerEmbeddedFunctions(const Catalogue& catalogue) {
-    auto* embedded = cloud::BackendApp::embeddedTransport();
-    if (!embedded) return false;
-    cloud::FirestoreThirdAppHelper::shared(); // configures the app on first use
-    const auto* app = cloud::BackendApp::app(cloud::FirestoreThirdAppHelper::appName);
-    if (!app) return false;
-    registerFunctions(embedded->backendFor(app->options().projectId), Options{}, catalogue);
-    return true;
 }
 
 } // namespace zorv::quizzes::voting

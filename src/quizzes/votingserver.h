@@ -129,9 +129,6 @@ Options optionsFrom(const nlohmann::json& modes);
 // The same with fixed content of the caller's (tests).
 void registerFunctions(backend::Backend& backend, Content content, const Options& options, Clock clock);
 
-// Registers them on the embedded backend's "mainZorv" project; false when the game talks to a
-// remote server (which registers them itself).
-bool registerEmbeddedFunctions(const Catalogue& catalogue);
 } // namespace voting
 
 } // namespace zorv::quizzes

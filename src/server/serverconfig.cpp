@@ -4,24 +4,14 @@
 #include "backend/storedrecords.h"
 #include "base/paths.h"
 #include "cards/catalogue.h"
-#include "clans/clanserver.h"
-#include "clans/lightningserver.h"
-#include "draftmaster/rankedserver.h"
-#include "evolutions/evolutioncamp.h"
 #include "evolutions/evolutionsmanager.h"
-#include "market/marketserver.h"
-#include "market/marketstore.h"
+#include "modes/modelist.h"
 #include "online/onlinefunctions.h"
 #include "packs/packdao.h"
 #include "proplayer/proplayer.h"
-#include "proplayer/proplayerfunctions.h"
-#include "quizzes/votingserver.h"
 #include "server/sharedsweep.h"
 #include "squad/formation.h"
 #include "tournaments/tournamentdefs.h"
-#include "tournaments/tournamentserver.h"
-#include "trade/tradefunctions.h"
-#include "weekendleague/championsfunctions.h"
 
 #include <QDebug>
 #include <QFile>
@@ -193,115 +183,33 @@ const Shipped& shippedCatalogues() {
     return shipped;
 }
 
-// What a sent squad is checked against: the evolutions always, the cards and formations when the
-// server finds the shipped catalogue.
-online::SquadCatalogues onlineCatalogues(const evolutions::EvolutionsManager& evolutions) {
-    const Shipped& shipped = shippedCatalogues();
-    online::SquadCatalogues c;
-    c.evolutions = &evolutions;
-    if (shipped.cards && shipped.formations) {
-        c.cards = shipped.cards->cardDao.get();
-        c.formations = shipped.formations.get();
-    }
-    return c;
-}
 } // namespace
 
 std::string shippedCatalogueProblem() {
     return shippedCatalogues().problem;
 }
 
-void installServerFunctions(Backend& backend, const ServerConfig& config) {
-    // The built-in catalogue; the server reads no game database.
-    static const evolutions::EvolutionsManager catalogue;
-    evolutions::registerCampFunctions(backend, catalogue);
-    // Online matches: {"modes": {"online": {"minVersion": n, "maintenance": bool}}}.
-    online::OnlineServerOptions options;
-    options.catalogues = onlineCatalogues(catalogue);
-    const ModeOptions online = config.modeOptions.of("online");
-    options.minVersion = online.minVersion;
-    options.maintenance = online.maintenance;
-    const cards::CardLookupProvider* cards = options.catalogues.cards;
-    // A squad's pro card plays as this server rates it from the player's records.
-    const online::ProEntryOf proEntry = [&backend](const std::string& uid) {
-        return proplayer::server::onlineProEntry(backend, uid);
-    };
-    options.proEntry = proEntry;
-    options.proRecord = proplayer::server::proPlayerRecord;
-    // Players who decided to wait at the same instant are paired a moment later.
-    const auto queues = online::registerOnlineFunctions(backend, std::move(options));
-    startSharedSweep(backend, {"onlineQueues", "online:leftovers", std::chrono::milliseconds(500), true},
-                     queues, [q = queues.get()] { q->pairLeftovers(); });
-    // Live trades, under the same gates as the online matches.
-    trade::TradeServerOptions trades;
-    trades.minVersion = online.minVersion;
-    trades.maintenance = online.maintenance;
-    trades.overallOf = trade::overallsOf(cards);
-    // A card listed on the market is not traded away.
-    trades.listedOnMarket = market::listedOnMarketOf(backend);
-    trade::registerTradeFunctions(backend, std::move(trades));
-    // Tournament rooms: {"modes": {"tournament": {"roomWaitSeconds": n, ...}}} sets how long a room
-    // waits before generated participants fill it.
-    const ModeOptions tour = config.modeOptions.of("tournament");
-    tournaments::server::TournamentServerOptions rooms;
-    rooms.minVersion = tour.minVersion;
-    rooms.maintenance = tour.maintenance;
-    rooms.fillAfterSeconds = tour.roomWaitSeconds;
-    rooms.overallOf = trade::overallsOf(cards);
-    // A squad's pro card plays as this server rates it from the player's records.
-    rooms.proEntry = [&backend](const std::string& uid) {
-        return proplayer::server::onlineProEntry(backend, uid);
-    };
-    // A device whose pro player differs from the stored one is sent the stored record.
-    rooms.proRecord = [&backend](const std::string& uid) {
-        return proplayer::server::proPlayerRecord(backend, uid);
-    };
-    // Entry rules and generated squads from the shipped catalogue; without it every call is
-    // refused (main says why at start).
+modes::HostSetup serverHostSetup(const ServerConfig& config) {
+    // The built-in catalogues; the server reads no game database.
+    static const evolutions::EvolutionsManager evolutions;
+    static const std::unique_ptr<packs::PackDao> packCatalogue = packs::PackDao::create();
+    modes::HostSetup setup;
+    setup.modes = config.modeOptions;
+    setup.catalogues.evolutions = &evolutions;
+    setup.catalogues.packs = packCatalogue.get();
+    // Entry rules, sent squads and generated squads from the shipped catalogue; without it the
+    // modes that need one refuse every call (main says why at start).
     if (const Shipped& shipped = shippedCatalogues(); shipped.cards && shipped.formations) {
         static const tournaments::TournamentDao kinds(*shipped.cards->leagueDao);
-        rooms.catalogue = {shipped.cards->cardDao.get(), shipped.formations.get(), &kinds, &catalogue};
+        setup.catalogues.cards = shipped.cards->cardDao.get();
+        setup.catalogues.nations = shipped.cards->nationDao.get();
+        setup.catalogues.formations = shipped.formations.get();
+        setup.catalogues.tournamentKinds = &kinds;
     }
-    // Rooms that waited long enough are filled once per interval by one thread of one server, in
-    // turn with the entrants.
-    const auto tournamentRooms = tournaments::server::registerTournamentFunctions(backend, std::move(rooms));
-    startSharedSweep(backend, {"tournamentRooms", "tour:queue", std::chrono::seconds(2)}, tournamentRooms,
-                     [r = tournamentRooms.get()] { tournaments::server::sweepRooms(*r); });
-    // The transfer market: {"modes": {"market": {"maintenance": bool, "marketMaker": bool}}}.
-    market::MarketServerOptions marketOptions;
-    marketOptions.maintenance = config.modeOptions.of("market").maintenance;
-    if (config.modes.is_object() && config.modes.contains("market") && config.modes.at("market").is_object())
-        marketOptions.marketMaker = config.modes.at("market").value("marketMaker", false);
-    marketOptions.cardFacts = market::cardFactsOf(dynamic_cast<const cards::CardDao*>(cards));
-    market::registerMarketFunctions(backend, std::move(marketOptions));
-    // The ranked draft's routes; the shipped catalogue is read on the first ranked call.
-    // Ranked matches whose time ran out are decided once per interval by one thread of one server.
-    const auto ranked = draftmaster::registerRankedRoutes(backend);
-    startSharedSweep(backend, {"rankedMatches", "ranked:sweep", std::chrono::seconds(5)}, ranked,
-                     [r = ranked.get()] { r->sweep(); });
-    quizzes::voting::registerFunctions(backend, quizzes::voting::optionsFrom(config.modes));
-    proplayer::server::FunctionOptions pro;
-    pro.minVersion = online.minVersion;
-    pro.maintenance = online.maintenance;
-    // The coach and fans upgrades of the player's clan raise a task's reward.
-    pro.clanBonus = [&backend](const std::string& uid) { return clans::server::clanTaskBonus(backend, uid); };
-    pro.clanFields = [&backend](const std::string& uid) {
-        return clans::server::proPlayerClanFields(backend, uid);
-    };
-    proplayer::server::registerFunctions(backend, pro);
-    // The weekend league, under the online gates; without the catalogue every squad is refused.
-    weekendleague::ChampionsServerOptions champions;
-    champions.minVersion = online.minVersion;
-    champions.maintenance = online.maintenance;
-    if (const Shipped& shipped = shippedCatalogues(); shipped.cards && shipped.formations) {
-        champions.cards = shipped.cards->cardDao.get();
-        champions.formations = shipped.formations.get();
-    }
-    champions.evolutions = &catalogue;
-    // A league squad's pro card plays as this server rates it; the server builds that card itself.
-    champions.proEntry = [&backend](const std::string& uid) {
-        return proplayer::server::onlineProEntry(backend, uid);
-    };
+    return setup;
+}
+
+void installServerFunctions(Backend& backend, const ServerConfig& config) {
     // Process-wide, read by every request thread's functions: set once, not again by each host.
     static std::once_flag proCards;
     std::call_once(proCards, [] {
@@ -309,20 +217,10 @@ void installServerFunctions(Backend& backend, const ServerConfig& config) {
             return proplayer::ProPlayer::opponentCardFromEntry(entry, {});
         });
     });
-    weekendleague::registerChampionsFunctions(backend, std::move(champions));
-    // Clans, under the online modes' version and maintenance gates.
-    clans::server::FunctionOptions clanOptions;
-    clanOptions.minVersion = online.minVersion;
-    clanOptions.maintenance = online.maintenance;
-    clans::server::registerFunctions(backend, clanOptions);
-    // Lightning rounds: {"modes": {"lightning": {...}}}; codes are checked against the built-in
-    // pack catalogue.
-    static const std::unique_ptr<packs::PackDao> packCatalogue = packs::PackDao::create();
-    clans::lightning::ServerOptions lightning = clans::lightning::optionsFrom(config.modes);
-    lightning.isMember = [&backend](const std::string& uid, const std::string& clanId) {
-        return clans::server::isClanMember(backend, uid, clanId);
-    };
-    clans::lightning::registerFunctions(backend, std::move(lightning), *packCatalogue);
+    // Every request thread has the modes on a backend of its own, and servers share the store: each
+    // sweep runs once per interval across all of them.
+    for (modes::ModeSweep& sweep : modes::registerModeFunctions(backend, serverHostSetup(config)))
+        startSharedSweep(backend, sweep.plan, std::move(sweep.alive), std::move(sweep.sweep));
 }
 
 } // namespace zorv::backend

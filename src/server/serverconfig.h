@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modes/modelist.h"
+
 #include "backend/backendhost.h"
 #include "backend/modeoptions.h"
 #include "backend/server/backendserver.h"
@@ -59,8 +61,11 @@ struct ServerConfig {
 // entry can be checked against its rule, and weekend league squads are refused.
 std::string shippedCatalogueProblem();
 
-// The functions of every mode, the same list on the server as in the game's embedded backend. Each
-// online mode adds its line, with its options from `config.modeOptions.of("<mode>")`.
+// What the server hands every mode: the configured mode options and the built-in and shipped
+// catalogues.
+modes::HostSetup serverHostSetup(const ServerConfig& config);
+// Every mode's functions (the list both hosts walk, src/modes) on one request thread's backend,
+// with their sweeps shared across the threads and servers.
 void installServerFunctions(Backend& backend, const ServerConfig& config);
 
 } // namespace zorv::backend

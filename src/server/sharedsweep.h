@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modes/modelist.h"
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -9,20 +11,7 @@ namespace zorv::backend {
 
 class Backend;
 
-// A mode's housekeeping (filling the rooms that waited long enough, deciding the matches whose
-// time ran out) on a server whose every request thread has the mode installed on a backend of its
-// own, and that shares its store with other servers.
-struct SharedSweep {
-    // The sweep's record: "Sweeps/<name>" holds when it last ran, for every thread and server.
-    std::string name;
-    // Taken without waiting for the sweep's unit of work: the lock the mode's own functions take
-    // where a sweep must not run beside them (or one of the sweep's own).
-    std::string lockKey;
-    std::chrono::milliseconds interval{2000};
-    // The sweep's unit orders itself by locks (Store::orderByLocks), as the mode's own calls on
-    // the same records do.
-    bool byLocks = false;
-};
+using SharedSweep = modes::SharedSweep;
 
 // Runs `sweep` (one unit of work, with its retry) about once per `interval` for the project of
 // `backend`, across all its request threads and servers, instead of once per thread: each thread

@@ -584,19 +584,6 @@ public:
         return seat;
     }
 
-    // The timer's sweep: one unit of work, in turn with the rooms' entrants on every server and
-    // request thread; while another holds the rooms (an entrant, another thread's sweep), a
-    // collision or a store out of reach, the rooms wait for the next round.
-    void sweepInTurn() {
-        try {
-            backend::runRetrying(m_backend.store(), [&] {
-                if (m_backend.store().tryLockKey("tour:queue")) sweep();
-            });
-        } catch (const std::exception& e) {
-            qWarning() << "tournaments: rooms not swept this round:" << e.what();
-        }
-    }
-
     void sweep() {
         auto& docs = m_backend.documents();
         const auto t = now();
@@ -630,21 +617,6 @@ void sweepRooms(TournamentRooms& rooms) {
     rooms.sweep();
 }
 
-void startSweeping(const std::shared_ptr<TournamentRooms>& rooms) {
-    auto* timer = new QTimer();
-    timer->setInterval(2000);
-    std::weak_ptr<TournamentRooms> weak = rooms;
-    QObject::connect(timer, &QTimer::timeout, [weak, timer] {
-        const auto r = weak.lock();
-        if (!r) {
-            timer->deleteLater();
-            return;
-        }
-        r->sweepInTurn();
-    });
-    timer->start();
-}
-
 std::shared_ptr<TournamentRooms> registerTournamentFunctions(backend::Backend& backend,
                                                              TournamentServerOptions options) {
     auto rooms = std::make_shared<TournamentRooms>(backend, std::move(options));
@@ -665,36 +637,4 @@ std::shared_ptr<TournamentRooms> registerTournamentFunctions(backend::Backend& b
     return rooms;
 }
 
-} // namespace zorv::tournaments::server
-
-#include "cards/carddao.h"
-#include "cloud/backendapp.h"
-#include "cloud/backendapphelpers.h"
-#include "cloud/embeddedtransport.h"
-
-namespace zorv::tournaments::server {
-bool registerEmbeddedTournamentFunctions(const cards::CardLookupProvider* catalogue,
-                                         online::ProEntryOf proEntry, ProRecordOf proRecord) {
-    auto* embedded = cloud::BackendApp::embeddedTransport();
-    if (!embedded) return false;
-    cloud::FirestoreSecondSimulationAppHelper::shared();
-    const auto* app = cloud::BackendApp::app(cloud::FirestoreSecondSimulationAppHelper::appName);
-    if (!app) return false;
-    TournamentServerOptions options;
-    if (catalogue)
-        options.overallOf = [catalogue](std::int64_t id) -> std::optional<std::int64_t> {
-            const auto card = catalogue->cardLookup(id);
-            if (!card) return std::nullopt;
-            return card->overall;
-        };
-    options.proEntry = std::move(proEntry);
-    options.proRecord = std::move(proRecord);
-    // The entry rules and the generated squads from the game's own catalogue.
-    options.catalogue = {dynamic_cast<const cards::CardDao*>(catalogue),
-                         squad::SquadContext::shared().formations, TournamentsContext::shared().catalogue};
-    static std::shared_ptr<TournamentRooms> rooms;
-    rooms = registerTournamentFunctions(embedded->backendFor(app->options().projectId), std::move(options));
-    startSweeping(rooms);
-    return true;
-}
 } // namespace zorv::tournaments::server

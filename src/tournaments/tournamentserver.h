@@ -127,9 +127,6 @@ std::shared_ptr<TournamentRooms> registerTournamentFunctions(backend::Backend& b
 // Fills and scores every room that has waited long enough; the registered functions call it too,
 // a host's timer calls it between calls.
 void sweepRooms(TournamentRooms& rooms);
-// Sweeps every few seconds on the calling thread's event loop, for as long as the rooms live: the
-// game's embedded backend, on its one thread (a server sweeps once per interval over its threads).
-void startSweeping(const std::shared_ptr<TournamentRooms>& rooms);
 
 // The 15 scores of a full room as the server decides them: one per bracket match in bracket
 // order, each the shared match engine's result for the two squads' strengths and seeds; a level
@@ -159,11 +156,5 @@ std::vector<std::int64_t>
 generatedEleven(const cards::CardDao& cards, const std::vector<std::int64_t>& model,
                 const std::function<std::int64_t(std::int64_t bound)>& draw,
                 const std::function<bool(const std::vector<std::int64_t>&)>& meetsRule);
-
-// Serves the tournament functions from the embedded backend, on the simulation app's project.
-// False (nothing registered) when the game talks to a remote backend, which serves them itself.
-// `proRecord`: the embedded backend's stored pro player, for the res -1 answer; empty, not compared.
-bool registerEmbeddedTournamentFunctions(const cards::CardLookupProvider* catalogue,
-                                         online::ProEntryOf proEntry = {}, ProRecordOf proRecord = {});
 
 } // namespace zorv::tournaments::server

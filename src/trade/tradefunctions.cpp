@@ -490,8 +490,6 @@ void registerTradeFunctions(backend::Backend& backend, TradeServerOptions option
 } // namespace zorv::trade
 
 #include "cards/carddao.h"
-#include "cloud/backendapphelpers.h"
-#include "cloud/embeddedtransport.h"
 
 namespace zorv::trade {
 std::function<std::optional<std::int64_t>(std::int64_t)>
@@ -503,17 +501,4 @@ overallsOf(const cards::CardLookupProvider* catalogue) {
     };
 }
 
-bool registerEmbeddedTradeFunctions(const cards::CardDao& catalogue, const ListedOnMarketOf& listedOnMarket) {
-    auto* embedded = cloud::BackendApp::embeddedTransport();
-    if (!embedded) return false;
-    cloud::FirestoreSecondSimulationAppHelper::shared();
-    const auto* app = cloud::BackendApp::app(cloud::FirestoreSecondSimulationAppHelper::appName);
-    if (!app) return false;
-    auto& backend = embedded->backendFor(app->options().projectId);
-    TradeServerOptions options;
-    options.overallOf = overallsOf(&catalogue);
-    if (listedOnMarket) options.listedOnMarket = listedOnMarket(backend);
-    registerTradeFunctions(backend, std::move(options));
-    return true;
-}
 } // namespace zorv::trade

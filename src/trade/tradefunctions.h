@@ -87,8 +87,4 @@ namespace zorv::trade {
 // The catalogue's overall of each card, for the check; an empty catalogue trades nothing.
 std::function<std::optional<std::int64_t>(std::int64_t)>
 overallsOf(const cards::CardLookupProvider* catalogue);
-// Serves the trade functions from the embedded backend, on the simulation app's project. False
-// (nothing registered) when the game talks to a remote backend, which serves them itself.
-bool registerEmbeddedTradeFunctions(const cards::CardDao& catalogue,
-                                    const ListedOnMarketOf& listedOnMarket = {});
 } // namespace zorv::trade

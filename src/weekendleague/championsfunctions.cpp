@@ -622,26 +622,3 @@ void registerChampionsFunctions(backend::Backend& backend, ChampionsServerOption
 }
 
 } // namespace zorv::weekendleague
-
-#include "cloud/backendapphelpers.h"
-#include "cloud/embeddedtransport.h"
-
-namespace zorv::weekendleague {
-bool registerEmbeddedChampionsFunctions(const cards::CardDao& cards, const squad::FormationDao& formations,
-                                        const evolutions::EvolutionsManager& evolutions,
-                                        online::ProEntryOf proEntry, int generatedOpponentAfterMs) {
-    auto* embedded = cloud::BackendApp::embeddedTransport();
-    if (!embedded) return false;
-    cloud::FirestoreSecondSimulationAppHelper::shared();
-    const auto* app = cloud::BackendApp::app(cloud::FirestoreSecondSimulationAppHelper::appName);
-    if (!app) return false;
-    ChampionsServerOptions options;
-    options.cards = &cards;
-    options.formations = &formations;
-    options.evolutions = &evolutions;
-    options.proEntry = std::move(proEntry);
-    options.generatedOpponentAfterMs = generatedOpponentAfterMs;
-    registerChampionsFunctions(embedded->backendFor(app->options().projectId), std::move(options));
-    return true;
-}
-} // namespace zorv::weekendleague

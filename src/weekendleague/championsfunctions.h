@@ -67,12 +67,4 @@ std::int64_t championsDayNumber(std::int64_t secondsSinceEpoch);
 
 } // namespace zorv::weekendleague
 
-namespace zorv::weekendleague {
-// Serves the league from the embedded backend, on the simulation app's project, with a generated
-// opponent after `generatedOpponentAfterMs` so the league plays offline. False (nothing
-// registered) when the game talks to a remote backend, which serves the league itself.
-bool registerEmbeddedChampionsFunctions(const cards::CardDao& cards, const squad::FormationDao& formations,
-                                        const evolutions::EvolutionsManager& evolutions,
-                                        online::ProEntryOf proEntry = {},
-                                        int generatedOpponentAfterMs = 6000);
-} // namespace zorv::weekendleague
+namespace zorv::weekendleague {} // namespace zorv::weekendleague

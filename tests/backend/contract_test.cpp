@@ -5,13 +5,14 @@
 #include "contracthosts.h"
 
 #include "backend/backenddatabase.h"
-#include "backend/evocamp.h"
 #include "backend/inputchecks.h"
 #include "backend/server/backendserver.h"
 #include "cloud/embeddedtransport.h"
 #include "draftmaster/rankedserver.h"
+#include "evolutions/campfunctions.h"
 #include "proplayer/proplayer.h"
 #include "proplayer/proplayerfunctions.h"
+#include "rewards/rewardfunctions.h"
 
 #include <QTcpSocket>
 #include <QTest>
@@ -464,7 +465,9 @@ TEST_P(Contract, ASignInWithoutTheSecretIsRefusedAndScoresAreTheCallers) {
 
 // A record a function reads with the wrong type is an error for that record, and stays as it is.
 TEST_P(Contract, AFunctionAnswersAnErrorForAWrongTypedRecordAndRepairsNothing) {
-    backend::evocamp::registerFunctions(backend(), {{7, {10, 20}}}, [] { return std::int64_t{1000000}; });
+    rewards::rewardfunctions::registerFunctions(backend());
+    evolutions::campserver::registerFunctions(backend(), {{7, {10, 20}}},
+                                              [] { return std::int64_t{1000000}; });
     auto t = client();
     const auto ann = signIn(*t, "G:ann");
     ASSERT_TRUE(ann);

@@ -182,7 +182,7 @@ TEST(ChatOnTheBackend, AMemberFollowsTheLinesWrittenForThem) {
     {
         const QString project =
             configuration.app(cloud::FirestoreSecondSimulationAppHelper::appName).projectId;
-        auto* transport = cloud::BackendApp::embeddedTransport();
+        auto* transport = dynamic_cast<cloud::EmbeddedTransport*>(&cloud::BackendApp::transport());
         ASSERT_NE(transport, nullptr);
         backend::Backend& backend = transport->backendFor(project);
         server::registerFunctions(backend);
@@ -236,7 +236,7 @@ TEST(ClanWatchOnTheBackend, ThePlayerFollowsTheClanRecordUntilRemoved) {
         cloud::FirestoreSecondSimulationAppHelper::shared();
         auto* app = cloud::BackendApp::app(cloud::FirestoreSecondSimulationAppHelper::appName);
         ASSERT_NE(app, nullptr);
-        auto* transport = cloud::BackendApp::embeddedTransport();
+        auto* transport = dynamic_cast<cloud::EmbeddedTransport*>(&cloud::BackendApp::transport());
         ASSERT_NE(transport, nullptr);
         backend::Backend& backend = transport->backendFor(app->options().projectId);
         server::registerFunctions(backend);

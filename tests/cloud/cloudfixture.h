@@ -51,7 +51,9 @@ protected:
         cloud::BackendApp::configureDefault();
     }
 
-    cloud::EmbeddedTransport& transport() { return *cloud::BackendApp::embeddedTransport(); }
+    cloud::EmbeddedTransport& transport() {
+        return dynamic_cast<cloud::EmbeddedTransport&>(cloud::BackendApp::transport());
+    }
     backend::Backend& projectOf(const QString& appName) {
         return transport().backendFor(cloud::CloudConfiguration::current().app(appName).projectId);
     }

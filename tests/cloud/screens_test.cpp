@@ -34,7 +34,7 @@ protected:
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centre.toPoint());
     }
-    EmbeddedTransport& transport() { return *BackendApp::embeddedTransport(); }
+    EmbeddedTransport& transport() { return dynamic_cast<EmbeddedTransport&>(BackendApp::transport()); }
 
     zorv::test::TempHome home;
 };

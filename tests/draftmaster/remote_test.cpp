@@ -10,26 +10,19 @@
 namespace zorv::draftmaster {
 namespace {
 
-// The game's own link on one device, reaching the standalone server over its WebSocket and its
-// HTTP port; the opponent plays on the server's own host.
+// The game's own link on one device, reaching the standalone server over its WebSocket; the
+// opponent plays on the server's own host.
 class RankedRemoteTest : public zorv::test::CloudTest {
 protected:
     void SetUp() override {
         CloudTest::SetUp();
         ASSERT_TRUE(server.listen());
-        ASSERT_TRUE(server.listenHttp());
-        qputenv("ZORV_RANKED_HTTP_URL",
-                QByteArray("http://127.0.0.1:") + QByteArray::number(server.httpPort()));
         cloud::BackendApp::setTransport(std::make_shared<cloud::RemoteTransport>(
             QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server.port()))));
         ASSERT_EQ(cloud::CloudConfiguration::current().app("secondary").projectId, test::kProject);
         registerRankedRoutes(
             host.project(test::kProject.toStdString()), [this] { return world.catalogue; }, {},
             [this] { return now; }, [](std::int64_t) { return 0; });
-    }
-    void TearDown() override {
-        qunsetenv("ZORV_RANKED_HTTP_URL");
-        CloudTest::TearDown();
     }
     std::shared_ptr<squad::SquadBuilder> squadOf(int option) {
         auto squad = squad::SquadBuilder::makeDraftSquad(world.catalogue->formations->find("4-3-3"));

@@ -1,8 +1,8 @@
 #include "backend/backend.h"
-#include "backend/evocamp.h"
 #include "cloud/backendapp.h"
 #include "cloud/backendapphelpers.h"
 #include "cloud/embeddedtransport.h"
+#include "evolutions/campfunctions.h"
 #include "evolutions/evolutioncamp.h"
 #include "evolutions/evolutionsmanager.h"
 
@@ -14,7 +14,7 @@ namespace zorv {
 namespace {
 
 using backend::Json;
-namespace camp = backend::evocamp;
+namespace camp = evolutions::campserver;
 
 // The camp server over a temporary backend, with a clock the test moves.
 class TrainingCampServer : public ::testing::Test {
@@ -85,7 +85,8 @@ TEST(TrainingCampTable, EveryCampGroupWithItsMinutes) {
     EXPECT_EQ(table.at(919), (std::vector<std::int64_t>{2880, 2880, 4320, 4320, 4320}));
 }
 
-// The game's own backend serves the camp: the functions land on the project the camp's app calls.
+// The game's own backend serves the camp: the installed functions land on the project the camp's
+// app calls, whether it opened before the installation or after.
 TEST(TrainingCampWiring, TheEmbeddedBackendServesTheCampApp) {
     zorv::test::TempHome home;
     cloud::BackendApp::resetAll();
@@ -93,7 +94,9 @@ TEST(TrainingCampWiring, TheEmbeddedBackendServesTheCampApp) {
     auto embedded = std::make_shared<cloud::EmbeddedTransport>(QString());
     cloud::BackendApp::setTransport(embedded);
     const evolutions::EvolutionsManager manager;
-    ASSERT_TRUE(evolutions::registerEmbeddedCampFunctions(manager));
+    cloud::FirestoreSecondSimulationAppHelper::shared();
+    embedded->installFunctions(
+        [&manager](backend::Backend& backend) { evolutions::registerCampFunctions(backend, manager); });
     const auto* app = cloud::BackendApp::app(cloud::FirestoreSecondSimulationAppHelper::appName);
     ASSERT_NE(app, nullptr);
     auto& backend = embedded->backendFor(app->options().projectId);

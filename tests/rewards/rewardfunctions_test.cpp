@@ -1,12 +1,12 @@
 #include "backend/backend.h"
-#include "backend/rewardfunctions.h"
+#include "rewards/rewardfunctions.h"
 
 #include <gtest/gtest.h>
 
 namespace zorv::backend {
 namespace {
 
-using namespace rewardfunctions;
+using namespace zorv::rewards::rewardfunctions;
 
 class RewardFunctionsTest : public ::testing::Test {
 protected:

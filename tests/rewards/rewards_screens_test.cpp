@@ -3,12 +3,12 @@
 
 #include "../fixtures/club/clubworld.h"
 #include "backend/backend.h"
-#include "backend/rewardfunctions.h"
 #include "cards/playerstats.h"
 #include "cardviews/cardsource.h"
 #include "packs/packdao.h"
 #include "rewards/achievementdao.h"
 #include "rewards/eventservice.h"
+#include "rewards/rewardfunctions.h"
 #include "rewards/rewardscloud.h"
 #include "rewards/rewardsqml.h"
 #include "storage/gameenvironmentdata.h"
@@ -54,7 +54,7 @@ protected:
                  test::clubCard(2, CardType::RARE_GOLD, 91, 900),
                  test::clubCard(3, CardType::RARE_SILVER, 70, 300)}) {
         server = std::make_unique<backend::Backend>(":memory:");
-        backend::rewardfunctions::registerFunctions(*server, [this] { return now; });
+        rewards::rewardfunctions::registerFunctions(*server, [this] { return now; });
         transport =
             std::make_shared<FakeTransport>(*server, server->auth().signInWithGameCenter("G:1", "Ann")->uid);
         setRewardsTransport(transport);

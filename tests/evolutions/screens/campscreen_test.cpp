@@ -1,10 +1,10 @@
 #include "screentest.h"
 
 #include "backend/backend.h"
-#include "backend/evocamp.h"
 #include "base/localization.h"
 #include "base/localizedtext.h"
 #include "cardviews/cellrules.h"
+#include "evolutions/campfunctions.h"
 #include "evolutions/evolutionsprogressdao.h"
 #include "evolutions/evolutionsruntime.h"
 #include "evolutions/qml/evolutioncampmodel.h"
@@ -67,7 +67,7 @@ class CampScreen : public zorv::test::ScreenTest {
 protected:
     void SetUp() override {
         server = std::make_unique<backend::Backend>(home.file("backend.sqlite").toStdString());
-        backend::evocamp::registerFunctions(*server, campLevelMinutes(manager), [this] { return now; });
+        evolutions::campserver::registerFunctions(*server, campLevelMinutes(manager), [this] { return now; });
         transport = std::make_shared<FakeCampTransport>(
             *server, server->auth().signInWithGameCenter("G:1", "Ann")->uid);
         club[1] = evolutions::test::owned(evolutions::test::card(100, 70, "ST"), 1);

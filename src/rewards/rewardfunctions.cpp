@@ -1,4 +1,4 @@
-#include "backend/rewardfunctions.h"
+#include "rewards/rewardfunctions.h"
 
 #include "backend/backend.h"
 #include "backend/storedrecords.h"
@@ -8,7 +8,8 @@
 #include <chrono>
 #include <memory>
 
-namespace zorv::backend::rewardfunctions {
+namespace zorv::rewards::rewardfunctions {
+using namespace zorv::backend;
 namespace {
 
 constexpr std::int64_t kCycleDays = 5;
@@ -125,4 +126,4 @@ void registerFunctions(Backend& backend, Clock clock, CodeTable codes) {
     });
 }
 
-} // namespace zorv::backend::rewardfunctions
+} // namespace zorv::rewards::rewardfunctions

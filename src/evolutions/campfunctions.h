@@ -8,15 +8,17 @@
 #include <vector>
 
 namespace zorv::backend {
-
 class Backend;
+}
+
+namespace zorv::evolutions {
 
 // The training camp's server side: per player and camp group the current level and when it began,
 // timed by the backend's own clock. "evoCampStart" starts a group, "evoCampGetList" lists the
 // started ones with the seconds trained in their current level, and "evoCampClaimLevel" finishes
 // the current level once its minutes are trained (half of them when the claim carries the
 // speed-up). Every answer carries "res": 0 accepted, otherwise one of the refusals below.
-namespace evocamp {
+namespace campserver {
 enum Result : std::int64_t {
     kAccepted = 0,
     kNotSignedIn = 1,
@@ -34,7 +36,7 @@ using Clock = std::function<std::int64_t()>;
 
 std::int64_t systemClock();
 
-void registerFunctions(Backend& backend, LevelMinutes table, Clock clock = systemClock);
-} // namespace evocamp
+void registerFunctions(backend::Backend& backend, LevelMinutes table, Clock clock = systemClock);
+} // namespace campserver
 
-} // namespace zorv::backend
+} // namespace zorv::evolutions

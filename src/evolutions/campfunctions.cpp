@@ -1,4 +1,4 @@
-#include "backend/evocamp.h"
+#include "evolutions/campfunctions.h"
 
 #include "backend/backend.h"
 #include "backend/storedrecords.h"
@@ -6,7 +6,8 @@
 #include <chrono>
 #include <memory>
 
-namespace zorv::backend::evocamp {
+namespace zorv::evolutions::campserver {
+using namespace zorv::backend;
 
 namespace {
 
@@ -97,4 +98,4 @@ void registerFunctions(Backend& backend, LevelMinutes table, Clock clock) {
     });
 }
 
-} // namespace zorv::backend::evocamp
+} // namespace zorv::evolutions::campserver

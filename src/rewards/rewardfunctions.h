@@ -8,8 +8,10 @@
 #include <string>
 
 namespace zorv::backend {
-
 class Backend;
+}
+
+namespace zorv::rewards {
 
 // The daily reward cycle and the redeem codes, decided here from the signed-in caller alone.
 //
@@ -34,10 +36,11 @@ using Clock = std::function<std::int64_t()>; // seconds since the epoch
 std::int64_t systemClock();
 
 // The codes the backend honours (upper case) and what each pays.
-using CodeTable = std::map<std::string, Json>;
+using CodeTable = std::map<std::string, backend::Json>;
 const CodeTable& defaultCodes();
 
-void registerFunctions(Backend& backend, Clock clock = systemClock, CodeTable codes = defaultCodes());
+void registerFunctions(backend::Backend& backend, Clock clock = systemClock,
+                       CodeTable codes = defaultCodes());
 } // namespace rewardfunctions
 
-} // namespace zorv::backend
+} // namespace zorv::rewards

@@ -1,0 +1,48 @@
+#include "market/marketmodule.h"
+
+#include "cardviews/marketdialogs.h"
+#include "market/marketservices.h"
+#include "market/pendingpurchases.h"
+#include "packs/cardservice.h"
+#include "rewards/eventservice.h"
+#include "sbc/sbcservice.h"
+#include "seasons/eventmanager.h"
+#include "services/gameservices.h"
+#include "storage/stateservice.h"
+
+#include <QUrl>
+
+namespace zorv::market {
+
+base::Installed install(const services::GameServices& game) {
+    MarketServices s;
+    s.cardService = game.club;
+    s.inventoryDao = game.inventory;
+    s.inventoryItemDao = &game.club->inventoryItemDao();
+    s.cardDao = game.cards;
+    s.clubDao = game.clubs;
+    s.environment = game.wallet;
+    s.rewardCardIds = [challenges = game.challenges] { return challenges->rewardCardIds(); };
+    s.buyFinished = [events = game.events](const QVariant& item) { events->buyFinished(item); };
+    s.marketBought = [achievements = game.achievements] {
+        achievements->raiseCounter(rewards::AchievementType::MARKET_BUY);
+    };
+    s.marketSold = [achievements = game.achievements] { achievements->onMarketSell(); };
+    s.openedPacks = [state = game.state] { return state->openedPacks(); };
+    s.purchaseNotice = game.notice;
+    MarketServices::install(s);
+    PendingPurchaseSettler::shared().settle(MarketServices::installed());
+    const auto view = [](const char* name) {
+        return QUrl(QStringLiteral("qrc:/qt/qml/Zorv/Market/%1.qml").arg(QLatin1String(name)));
+    };
+    cardviews::MarketDialogs::install({view("CheckPriceDialogView"), view("CheckPriceAndBuyDialogView"),
+                                       view("PutOnSaleDialogView"), view("PutOnSaleClubDialogView"),
+                                       view("RemoveFromSaleDialogView"),
+                                       view("RemoveFromSaleClubDialogView")});
+    return base::Installed([] {
+        cardviews::MarketDialogs::install({});
+        MarketServices::install({});
+    });
+}
+
+} // namespace zorv::market

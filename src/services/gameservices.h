@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace zorv::base {
+class Random;
+class UserDefaults;
+} // namespace zorv::base
+namespace zorv::platform {
+class Rewarded;
+class Interstitial;
+} // namespace zorv::platform
+namespace zorv::storage {
+class GameEnvironmentData;
+class StateService;
+} // namespace zorv::storage
+namespace zorv::cards {
+class CardDao;
+class ClubDao;
+class LeagueDao;
+class NationDao;
+class PriceDao;
+} // namespace zorv::cards
+namespace zorv::packs {
+class CardService;
+class InventoryDao;
+class LeaderboardReporter;
+class MyPacksDao;
+class PackDao;
+} // namespace zorv::packs
+namespace zorv::squad {
+class FormationDao;
+}
+namespace zorv::sbc {
+class SBCService;
+}
+namespace zorv::evolutions {
+class EvolutionsManager;
+}
+namespace zorv::rewards {
+class EventService;
+}
+namespace zorv::seasons {
+class EventManager;
+}
+
+namespace zorv::services {
+
+// What the game shares with every mode's screens, owned by the composition root (src/app) and
+// handed to each mode's `install` in the game's one ordered list. A mode keeps what it needs of it
+// in its own services; nothing here outlives the root.
+struct GameServices {
+    // The catalogues.
+    const cards::CardDao* cards = nullptr;
+    const cards::NationDao* nations = nullptr;
+    const cards::LeagueDao* leagues = nullptr;
+    const cards::ClubDao* clubs = nullptr;
+    const cards::PriceDao* prices = nullptr;
+    const squad::FormationDao* formations = nullptr;
+    packs::PackDao* packs = nullptr;
+    evolutions::EvolutionsManager* evolutions = nullptr;
+    sbc::SBCService* challenges = nullptr;
+    // The player's club, stored packs and app state.
+    packs::CardService* club = nullptr;
+    packs::InventoryDao* inventory = nullptr;
+    packs::MyPacksDao* storedPacks = nullptr;
+    storage::StateService* state = nullptr;
+    base::UserDefaults* defaults = nullptr;
+    // The balance.
+    storage::GameEnvironmentData* wallet = nullptr;
+    // The game-event hub (season objectives, the pro player's task, evolution progress), the
+    // achievements and the leaderboards.
+    seasons::EventManager* events = nullptr;
+    rewards::EventService* achievements = nullptr;
+    packs::LeaderboardReporter* leaderboard = nullptr;
+    // The adverts.
+    platform::Rewarded* rewarded = nullptr;
+    platform::Interstitial* interstitial = nullptr;
+    // The game's seeded random source.
+    base::Random* random = nullptr;
+    // A short notice over every screen (a purchase finished away from its dialog, a refused write).
+    std::function<void(const QString& text)> notice;
+};
+
+} // namespace zorv::services
