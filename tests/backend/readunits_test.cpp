@@ -272,3 +272,43 @@ TEST(ReadUnits, AWindowMovesOnFromItsFreshReadAfterTheSessionWasLost) {
     EXPECT_EQ(events[2].changes[1].type, backend::ChangeType::Removed);
     EXPECT_EQ(events[2].changes[1].path, "log/b");
 }
+
+// A collection read a page at a time gives what one listing gives, in the same order, on both
+// stores: each page starts after the last document of the one before, whatever was removed,
+// replaced or added to another collection meanwhile.
+TEST(DocumentPages, PagesFollowTheListingAndSkipNothing) {
+    std::vector<std::unique_ptr<backend::Backend>> backends;
+    backends.push_back(std::make_unique<backend::Backend>(""));
+    if (test::sharedClusterUp()) backends.push_back(test::sharedClusterBackend(randomProject()));
+    for (auto& on : backends) {
+        auto& docs = on->documents();
+        for (const char* id : {"e", "b", "x", "a", "d", "c", "f"}) {
+            docs.set(std::string("queue/") + id, Json{{"id", id}});
+            docs.set(std::string("other/") + id, Json{{"id", id}});
+        }
+        docs.remove("queue/x");
+        docs.set("queue/b", Json{{"id", "b"}, {"again", true}}); // a write keeps its place
+        const auto all = docs.list("queue");
+        ASSERT_EQ(all.size(), 6u);
+        for (const std::size_t size :
+             {std::size_t{1}, std::size_t{2}, std::size_t{4}, std::size_t{6}, std::size_t{10}}) {
+            std::vector<std::string> paged;
+            std::optional<backend::StoredDocument> last;
+            for (;;) {
+                const auto page = docs.page("queue", last ? &*last : nullptr, size);
+                ASSERT_LE(page.size(), size);
+                for (const auto& doc : page)
+                    paged.push_back(doc.path);
+                if (page.size() < size) break;
+                last = page.back();
+            }
+            std::vector<std::string> listed;
+            for (const auto& doc : all)
+                listed.push_back(doc.path);
+            EXPECT_EQ(paged, listed) << "pages of " << size;
+        }
+        EXPECT_TRUE(docs.page("queue", nullptr, 0).empty());
+        EXPECT_TRUE(docs.page("queue/e", nullptr, 5).empty()) << "a document is no collection";
+        EXPECT_EQ(docs.page("queue", nullptr, 1).at(0).data, Json({{"id", "e"}}));
+    }
+}
