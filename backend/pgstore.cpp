@@ -866,9 +866,10 @@ PgStore::trimCollection(const std::string& parent, std::size_t keep, const std::
     if (m_session->reading()) m_session->refuseWrite();
     // Inside a unit it is one of its statements; outside one it commits alone, in one round trip.
     // Past the newest `keep` by creation, found through the collection's index (no document is
-    // read), removed and notified by PostgreSQL: none is sent here.
+    // read), removed and notified by PostgreSQL: none is sent here. Every creation has a number
+    // of its own: the index walked backwards gives the order, nothing is sorted.
     const auto rows = m_session->exec(
-        sql("WITH old AS (SELECT path FROM @.documents WHERE parent = $1 ORDER BY create_seq DESC, path DESC"
+        sql("WITH old AS (SELECT path FROM @.documents WHERE parent = $1 ORDER BY create_seq DESC"
             " OFFSET $2::bigint),"
             // As arrays: each removal is an index scan, whatever the plan guessed of `old`.
             " lines AS (DELETE FROM @.documents WHERE path = ANY (ARRAY(SELECT path FROM old)) RETURNING "

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <climits>
@@ -311,4 +312,47 @@ TEST(DocumentPages, PagesFollowTheListingAndSkipNothing) {
         EXPECT_TRUE(docs.page("queue/e", nullptr, 5).empty()) << "a document is no collection";
         EXPECT_EQ(docs.page("queue", nullptr, 1).at(0).data, Json({{"id", "e"}}));
     }
+}
+
+// A function that wrote once (a stale record refreshed) reads as a read again a few calls later,
+// and one that always writes is not tried as a read at every call.
+TEST(ReadUnits, AFunctionThatWroteOnceGoesBackToReadingAndOneThatAlwaysWritesStaysAWriter) {
+    if (!test::sharedClusterUp())
+        GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
+    TwoServers servers;
+    auto& on = servers.a;
+    on.store().createTables(
+        {{"CREATE TABLE IF NOT EXISTS Probe (n INTEGER)", "CREATE TABLE IF NOT EXISTS @.probe (n BIGINT)"}});
+    // How the run that answered ran, as PostgreSQL says.
+    static constexpr backend::TableStatement kIsolation{
+        "SELECT 'serializable'", "SELECT current_setting('transaction_isolation') FROM (SELECT count(*) FROM "
+                                 "@.probe) p"};
+    on.documents().set("stale/flag", Json{{"write", false}});
+    int runs = 0;
+    on.functions().add("refresh", [&](const Json& payload, const backend::CallerContext&) {
+        ++runs;
+        (void)on.documents().get("stale/flag");
+        const auto isolation = on.store().run(kIsolation, {}).rows.at(0).text(0);
+        if (payload.value("write", false)) on.documents().set("stale/written", Json{{"at", runs}});
+        return CallResult::success(isolation);
+    });
+    const auto refresh = [&](bool write) {
+        const auto result = on.call("refresh", Json{{"write", write}});
+        EXPECT_TRUE(result.ok()) << result.error().message;
+        return result.ok() ? result.data().get<std::string>() : std::string();
+    };
+    EXPECT_EQ(refresh(false), "repeatable read");
+    EXPECT_EQ(refresh(true), "serializable");
+    std::vector<std::string> after;
+    for (int i = 0; i < 20; ++i)
+        after.push_back(refresh(false));
+    const auto firstRead = std::find(after.begin(), after.end(), "repeatable read");
+    EXPECT_LE(firstRead - after.begin(), 4) << "back to reading within a few calls";
+    EXPECT_TRUE(
+        std::all_of(firstRead, after.end(), [](const std::string& s) { return s == "repeatable read"; }));
+
+    runs = 0;
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(refresh(true), "serializable");
+    EXPECT_LE(runs, 108) << "a function that always writes is tried as a read now and then only";
 }
