@@ -2,9 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace zorv::backend {
 class Store;
@@ -36,9 +36,11 @@ private:
 
     backend::Store& m_store;
     std::int64_t m_perMinute;
-    // "<uid>\n<function>" -> the times of its calls in the last minute, oldest first.
-    std::unordered_map<std::string, std::deque<std::int64_t>> m_calls;
+    // "<uid>\n<function>" -> the times of its calls in the last minute, oldest first (a few
+    // dozen at most: a vector, far smaller than a deque).
+    std::unordered_map<std::string, std::vector<std::int64_t>> m_calls;
     std::uint64_t m_sinceSweep = 0;
+    std::int64_t m_lastSweep = 0;
 };
 
 } // namespace zorv::clans::server

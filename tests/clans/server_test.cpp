@@ -343,7 +343,7 @@ TEST(ClanCallLimits, PlayersWhoStoppedCallingAreForgotten) {
     for (int i = 0; i < 5000; ++i)
         limit.overLimit("getMyClan", "p" + std::to_string(i), now);
     EXPECT_GE(limit.tracked(), 4000u);
-    // Enough calls of one player a minute later for a sweep to pass.
+    // A minute later one player's calls sweep the others away.
     for (int i = 0; i < 5000; ++i)
         limit.overLimit("getMyClan", "late", now + 61'000);
     EXPECT_EQ(limit.tracked(), 1u);
