@@ -14,6 +14,9 @@ constexpr int kConflictAttempts = 5;
 constexpr int kOneRead = 0;
 constexpr int kRead = 1;
 constexpr int kWrites = 2;
+// A function that had to run a kind higher is tried a kind lower again after 4 calls, then after
+// twice as many each time the lower kind did not do, up to every 64th call.
+constexpr unsigned kFirstProbe = 4;
 constexpr unsigned kProbe = 64;
 
 FunctionError denied(const std::string& path) {
@@ -49,14 +52,14 @@ CallResult Backend::call(const std::string& name, const Json& payload, const std
         // serializable checks nor their locks, and one that makes a single statement not even a
         // BEGIN and a COMMIT. One that does more than it was run as runs again from the start as
         // the next kind (its effects are its store writes, and a read made none), and its next
-        // calls start there; every kProbe calls one is tried a kind lower again (a function that
-        // writes only now and then, a stale date refreshed, goes back to reading).
+        // calls start there. A few calls later one is tried a kind lower again, then less and less
+        // often while that does not do: a function that writes only now and then (a stale date
+        // refreshed) goes back to reading at once, one that always writes wastes a run at most
+        // every kProbe calls.
         const bool outermost = !m_store->inTransaction();
         auto& shape = m_shapes[name];
-        ++shape.calls;
-        int kind = !outermost                  ? kWrites
-                   : shape.calls % kProbe == 0 ? std::max(0, shape.kind - 1)
-                                               : shape.kind;
+        const bool probe = outermost && shape.kind > 0 && ++shape.calls >= shape.probeAfter;
+        int kind = !outermost ? kWrites : probe ? shape.kind - 1 : shape.kind;
         for (;;) {
             try {
                 auto result = runRetrying(
@@ -69,7 +72,18 @@ CallResult Backend::call(const std::string& name, const Json& payload, const std
                         return (*handler)(payload, CallerContext{uid});
                     },
                     kConflictAttempts);
-                if (outermost) shape.kind = kind;
+                if (outermost) {
+                    if (probe) {
+                        // The lower kind did: it is the function's again; else it is tried later.
+                        shape.probeAfter =
+                            kind < shape.kind ? kFirstProbe : std::min(2 * shape.probeAfter, kProbe);
+                        shape.calls = 0;
+                    } else if (kind > shape.kind) {
+                        shape.probeAfter = kFirstProbe;
+                        shape.calls = 0;
+                    }
+                    shape.kind = kind;
+                }
                 return result;
             } catch (const StoreNeedsSnapshot&) {
                 if (kind != kOneRead) throw;

@@ -78,7 +78,10 @@ private:
     // Per function: how its last call ran (see Backend::call), and its calls.
     struct CallShape {
         int kind = 0;
+        // Calls since it last ran a kind higher, or was last tried a kind lower; and after how
+        // many it is tried a kind lower next.
         unsigned calls = 0;
+        unsigned probeAfter = 4;
     };
     std::map<std::string, CallShape> m_shapes;
 };

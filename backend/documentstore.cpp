@@ -161,17 +161,30 @@ std::optional<FunctionError> DocumentStore::remove(const std::string& path) {
 std::optional<std::string> DocumentStore::add(const std::string& collectionPath, const Json& data) {
     if (!isCollectionPath(collectionPath) || !data.is_object()) return std::nullopt;
     StoreTransaction work(m_store);
-    std::string id = newId();
-    while (m_store.document(collectionPath + "/" + id))
-        id = newId();
-    write(collectionPath + "/" + id, data);
-    work.commit();
-    return id;
+    const std::string text = resolved(data).dump();
+    // A fresh id is as good as never taken: the store is asked to create it, not first whether
+    // it is there.
+    for (;;) {
+        std::string id = newId();
+        const std::string path = collectionPath + "/" + id;
+        auto doc = m_store.createDocument(path, collectionPath, id, text);
+        if (!doc) continue;
+        if (!m_store.sharedAcrossProcesses())
+            m_store.afterCommit([this, doc = std::move(*doc)] { committed(doc.path, doc.updateSeq, doc); });
+        work.commit();
+        return id;
+    }
 }
 
 std::vector<StoredDocument> DocumentStore::list(const std::string& collectionPath) {
     if (!isCollectionPath(collectionPath)) return {};
     return m_store.documents(collectionPath);
+}
+
+std::vector<StoredDocument> DocumentStore::page(const std::string& collectionPath,
+                                                const StoredDocument* after, std::size_t limit) {
+    if (!isCollectionPath(collectionPath) || limit == 0) return {};
+    return m_store.documentsAfter(collectionPath, after, limit);
 }
 
 void DocumentStore::trim(const std::string& collectionPath, std::size_t keep,

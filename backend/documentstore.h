@@ -67,6 +67,10 @@ public:
     std::optional<std::string> add(const std::string& collectionPath, const Json& data);
     // The collection's documents in creation order.
     std::vector<StoredDocument> list(const std::string& collectionPath);
+    // The first `limit` of them after `after` (the last of the page before; none at first): a
+    // long collection read a page at a time.
+    std::vector<StoredDocument> page(const std::string& collectionPath, const StoredDocument* after,
+                                     std::size_t limit);
     // Keeps the collection's newest `keep` documents (by creation) and removes the others, each
     // with its collection `subcollection` (see Store::trimCollection); listeners hear the removals.
     void trim(const std::string& collectionPath, std::size_t keep, const std::string& subcollection);

@@ -234,6 +234,25 @@ public:
         });
     }
 
+    // An advisory lock held to the end of the unit's transaction. A unit ordered by locks whose
+    // transaction has not begun begins with it: BEGIN and the lock in one round trip. The id is
+    // the store's own number, never a caller's text.
+    void lockInUnit(std::int64_t id) {
+        if (!m_owner || m_work || m_mode != Mode::ByLocks) {
+            exec("SELECT pg_advisory_xact_lock($1)", id);
+            return;
+        }
+        guarded([&] {
+            if (m_lostUnit) throw StoreUnavailable("the connection was lost during the unit of work");
+            pqxx::connection& c = live();
+            m_work = std::make_unique<pqxx::nontransaction>(c);
+            // Before the round trip: a lock refused after the BEGIN leaves a transaction to roll back.
+            m_begun = true;
+            m_work->exec("BEGIN ISOLATION LEVEL READ COMMITTED; SELECT pg_advisory_xact_lock(" +
+                         std::to_string(id) + ")");
+        });
+    }
+
     // Outside the unit's transaction, on the same connection (a session lock before its snapshot).
     template <typename... Args> void execAlone(const std::string& sql, Args&&... args) {
         guarded([&] {
@@ -716,7 +735,7 @@ void PgStore::lockKey(const std::string& key) {
         m_session->heldSessionLocks();
         return;
     }
-    m_session->exec("SELECT pg_advisory_xact_lock($1)", id);
+    m_session->lockInUnit(id);
 }
 
 void PgStore::orderByLocks() {
@@ -772,6 +791,21 @@ std::vector<StoredDocument> PgStore::documents(const std::string& parent) {
     return out;
 }
 
+std::vector<StoredDocument> PgStore::documentsAfter(const std::string& parent, const StoredDocument* after,
+                                                    std::size_t limit) {
+    // Every creation here has a number of its own, counted from 1: the page is a range of the
+    // collection's index.
+    const auto rows =
+        m_session->exec(sql("SELECT doc_id, path, data, create_seq, update_seq FROM @.documents"
+                            " WHERE parent = $1 AND create_seq > $2 ORDER BY create_seq LIMIT $3"),
+                        parent, after ? after->createSeq : std::int64_t{0}, static_cast<std::int64_t>(limit));
+    std::vector<StoredDocument> out;
+    out.reserve(rows.size());
+    for (const auto& row : rows)
+        out.push_back(documentFrom(row));
+    return out;
+}
+
 std::optional<StoreSnapshot> PgStore::listingSnapshot() const {
     return m_listingSnapshot;
 }
@@ -796,6 +830,24 @@ StoredDocument PgStore::putDocument(const std::string& path, const std::string& 
     return stored;
 }
 
+std::optional<StoredDocument> PgStore::createDocument(const std::string& path, const std::string& parent,
+                                                      const std::string& id, const std::string& data) {
+    if (m_session->reading()) m_session->refuseWrite();
+    StoreTransaction work(*this);
+    const auto rows = m_session->exec(
+        sql("INSERT INTO @.documents AS d (path, parent, doc_id, data, create_seq, update_seq)"
+            " VALUES ($1, $2, $3, $4, nextval('@.doc_seq'), currval('@.doc_seq'))"
+            " ON CONFLICT (path) DO NOTHING RETURNING d.create_seq, d.update_seq,"
+            " pg_notify($5, d.update_seq::text || '/' || txid_current()::text || $6)"),
+        path, parent, id, data, m_channel, noticeTail(path, &data));
+    std::optional<StoredDocument> stored;
+    if (!rows.empty())
+        stored = StoredDocument{id, path, Json::parse(data, nullptr, false), rows[0][0].as<std::int64_t>(),
+                                rows[0][1].as<std::int64_t>()};
+    work.commit();
+    return stored;
+}
+
 std::optional<std::int64_t> PgStore::removeDocument(const std::string& path) {
     if (m_session->reading()) m_session->refuseWrite();
     StoreTransaction work(*this);
@@ -814,9 +866,10 @@ PgStore::trimCollection(const std::string& parent, std::size_t keep, const std::
     if (m_session->reading()) m_session->refuseWrite();
     // Inside a unit it is one of its statements; outside one it commits alone, in one round trip.
     // Past the newest `keep` by creation, found through the collection's index (no document is
-    // read), removed and notified by PostgreSQL: none is sent here.
+    // read), removed and notified by PostgreSQL: none is sent here. Every creation has a number
+    // of its own: the index walked backwards gives the order, nothing is sorted.
     const auto rows = m_session->exec(
-        sql("WITH old AS (SELECT path FROM @.documents WHERE parent = $1 ORDER BY create_seq DESC, path DESC"
+        sql("WITH old AS (SELECT path FROM @.documents WHERE parent = $1 ORDER BY create_seq DESC"
             " OFFSET $2::bigint),"
             // As arrays: each removal is an index scan, whatever the plan guessed of `old`.
             " lines AS (DELETE FROM @.documents WHERE path = ANY (ARRAY(SELECT path FROM old)) RETURNING "

@@ -80,11 +80,17 @@ public:
 
     std::optional<StoredDocument> document(const std::string& path) override;
     std::vector<StoredDocument> documents(const std::string& parent) override;
+    // Through the collection's index, the page alone.
+    std::vector<StoredDocument> documentsAfter(const std::string& parent, const StoredDocument* after,
+                                               std::size_t limit) override;
     // One statement: what goes is chosen, removed and notified by PostgreSQL.
     std::vector<std::pair<std::string, std::int64_t>>
     trimCollection(const std::string& parent, std::size_t keep, const std::string& subcollection) override;
     StoredDocument putDocument(const std::string& path, const std::string& parent, const std::string& id,
                                const std::string& data) override;
+    // One statement: the insert does nothing on a stored path.
+    std::optional<StoredDocument> createDocument(const std::string& path, const std::string& parent,
+                                                 const std::string& id, const std::string& data) override;
     std::optional<std::int64_t> removeDocument(const std::string& path) override;
     std::optional<UserRecord> userByExternalId(const std::string& provider,
                                                const std::string& externalId) override;

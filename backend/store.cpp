@@ -7,6 +7,7 @@
 #include <random>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 namespace zorv::backend {
 
@@ -53,6 +54,25 @@ void Store::afterCommit(std::function<void()> work) {
         work();
     else
         m_afterCommit.push_back(std::move(work));
+}
+
+std::optional<StoredDocument> Store::createDocument(const std::string& path, const std::string& parent,
+                                                    const std::string& id, const std::string& data) {
+    if (document(path)) return std::nullopt;
+    return putDocument(path, parent, id, data);
+}
+
+std::vector<StoredDocument> Store::documentsAfter(const std::string& parent, const StoredDocument* after,
+                                                  std::size_t limit) {
+    // In the order of documents(): by creation, then by path (documents made before creations
+    // were counted share theirs).
+    std::vector<StoredDocument> page;
+    for (auto& doc : documents(parent)) {
+        if (page.size() >= limit) break;
+        if (!after || std::tie(doc.createSeq, doc.path) > std::tie(after->createSeq, after->path))
+            page.push_back(std::move(doc));
+    }
+    return page;
 }
 
 std::vector<std::pair<std::string, std::int64_t>>

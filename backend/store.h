@@ -142,6 +142,12 @@ public:
     virtual std::optional<StoredDocument> document(const std::string& path) = 0;
     // The documents directly in the collection, in creation order.
     virtual std::vector<StoredDocument> documents(const std::string& parent) = 0;
+    // The first `limit` documents directly in the collection that come after `after` (the last
+    // document of the page before; none for the first page) in creation order: a page of a long
+    // collection, where the caller looks for the first that suits it. This one reads the whole
+    // collection; a store may read only the page.
+    virtual std::vector<StoredDocument> documentsAfter(const std::string& parent, const StoredDocument* after,
+                                                       std::size_t limit);
     // Removes the collection's documents past its newest `keep` (by creation), each with the
     // documents of its collection `subcollection`; the removed paths with their deletions'
     // sequence numbers. This one reads the collection and removes one by one; a store may do it
@@ -151,6 +157,10 @@ public:
     // Creates or replaces; the stored document with its sequence numbers.
     virtual StoredDocument putDocument(const std::string& path, const std::string& parent,
                                        const std::string& id, const std::string& data) = 0;
+    // Creates the document unless one is stored at `path` already (nothing then, and nothing
+    // written). This one reads first; a store may do it in one statement.
+    virtual std::optional<StoredDocument> createDocument(const std::string& path, const std::string& parent,
+                                                         const std::string& id, const std::string& data);
     // The deletion's sequence number, or nothing when there was no such document.
     virtual std::optional<std::int64_t> removeDocument(const std::string& path) = 0;
 

@@ -1,5 +1,6 @@
 #include "clans/clanchatserver.h"
 #include "backend/serverclock.h"
+#include "clans/clancalllimit.h"
 #include "clans/clanmemberships.h"
 #include "clans/graphemes.h"
 
@@ -24,7 +25,6 @@ namespace {
 
 using backend::Json;
 
-constexpr std::int64_t kMinuteMs = 60LL * 1000;
 constexpr std::int64_t kMessageKind = 100;
 
 enum Role : std::int64_t { kMember = 0, kCoLeader = 2, kLeader = 3 };
@@ -78,21 +78,11 @@ struct Chat {
 
     std::int64_t now() const { return backend::millisecondsNow(options.clock); }
 
-    // Counts the call beside the other clan functions' counts; true when the player has made too
-    // many of this function in the last minute.
+    std::shared_ptr<ClanCallLimit> limit;
+
+    // True when the player has made too many of this function in the last minute.
     bool overLimit(const std::string& function, const std::string& uid) {
-        const std::string path = "ClanCalls/" + uid;
-        Json doc = backend.documents().get(path).value_or(Json::object());
-        std::vector<std::int64_t> times;
-        if (doc.is_object())
-            if (const auto it = doc.find(function); it != doc.end() && it->is_array())
-                for (const auto& t : *it)
-                    if (t.is_number_integer() && t.get<std::int64_t>() > now() - kMinuteMs)
-                        times.push_back(t.get<std::int64_t>());
-        if (std::int64_t(times.size()) >= options.callsPerMinute) return true;
-        times.push_back(now());
-        backend.documents().set(path, Json{{function, times}}, true);
-        return false;
+        return limit->overLimit(function, uid, now());
     }
 
     // The caller as a member of the clan the payload names, or the code to answer.
@@ -135,7 +125,8 @@ struct Chat {
         if (QString::fromStdString(kept).trimmed().isEmpty()) return res(kMsgBadInput);
         const auto added = addLogLine(
             backend, me.clanId,
-            Json{{"actionNum", kMessageKind}, {"msg", kept}, {"memberId", me.uid}, {"lgn1", me.lgn}}, now());
+            Json{{"actionNum", kMessageKind}, {"msg", kept}, {"memberId", me.uid}, {"lgn1", me.lgn}}, now(),
+            LogTrim::InTheUnit);
         if (!added) throw std::runtime_error("no message line in " + logPath(me.clanId));
         return res(kOk);
     }
@@ -246,25 +237,31 @@ namespace {
 void trimLog(backend::DocumentStore& docs, const std::string& clanId) {
     docs.trim(logPath(clanId), kLogLinesKept, "Reactions");
 }
+
+// The lock that orders a clan's chat messages across servers (see registerChatFunctions).
+std::string logLock(const std::string& clanId) {
+    return "clans:log:" + clanId;
+}
 } // namespace
 
 std::optional<std::string> addLogLine(backend::Backend& backend, const std::string& clanId, Json line,
-                                      std::int64_t nowMs) {
+                                      std::int64_t nowMs, LogTrim trim) {
     auto& docs = backend.documents();
     auto& store = backend.store();
     line["date"] = nowMs;
     auto id = docs.add(logPath(clanId), line);
     if (!id) return std::nullopt;
-    if (!store.sharedAcrossProcesses() || !store.inTransaction()) {
+    if (trim == LogTrim::InTheUnit || !store.sharedAcrossProcesses() || !store.inTransaction()) {
         trimLog(docs, clanId);
         return id;
     }
-    // On a store that servers share, the trim commits by itself once the line has: in the
-    // serializable unit, its read of the whole log would hold one lock on the whole table under
+    // In a serializable unit on a store that servers share, the trim commits by itself once the
+    // line has: there, its read of the whole log would hold one lock on the whole table under
     // PostgreSQL's default limits, and every line would collide with every unrelated write made
     // meanwhile. It needs no serializable check: it is one statement that removes what is past
     // the newest lines as it reads them, and a line that two trims at once both find past them
-    // is removed once (the second finds it gone).
+    // is removed once (the second finds it gone). A chat message's unit is ordered by the log's
+    // lock instead (see registerChatFunctions) and trims in the unit.
     store.afterCommit([&backend, clanId] {
         for (int attempt = 1;; ++attempt) {
             try {
@@ -325,21 +322,36 @@ void registerChatFunctions(backend::Backend& backend, const FunctionOptions& opt
                                                         : members->isMember(uid, segments[1]);
                          }});
     auto chat = std::make_shared<Chat>(Chat{backend, options});
-    const auto add = [&](const std::string& name, Method method) {
-        backend.functions().add(
-            name, [chat, name, method](const Json& payload, const backend::CallerContext& context) {
-                if (context.uid.empty())
-                    return backend::CallResult::failure(backend::errc::unauthenticated, "UNAUTHENTICATED");
-                return backend::readingRecords([&] {
-                    if (chat->overLimit(name, context.uid)) return res(kOperationLimit);
-                    const Json p = payload.is_object() ? payload : Json::object();
-                    auto who = chat->caller(p, context.uid);
-                    if (const auto* code = std::get_if<std::int64_t>(&who)) return res(*code);
-                    return ((*chat).*method)(p, std::get<Caller>(who));
-                });
+    chat->limit = std::make_shared<ClanCallLimit>(backend.store(), options.callsPerMinute);
+    // A message's unit is ordered by its clan's log lock rather than by the serializable check,
+    // so that it can trim the log in the same commit: a trim in a serializable unit would read
+    // the whole log under predicate locks (see addLogLine). Each statement then reads what was
+    // committed before it; the lock, taken before anything is read, makes the clan's messages
+    // from every server take turns, so each trim sees the lines of the messages before it and
+    // the log keeps exactly its newest lines. Nothing a message checks needs more: the caller's
+    // membership is read once, and a kick committed after that read orders the message before
+    // the kick, as the serializable check would have let it.
+    const auto add = [&](const std::string& name, Method method, bool byLogLock = false) {
+        backend.functions().add(name, [chat, name, method, byLogLock](const Json& payload,
+                                                                      const backend::CallerContext& context) {
+            if (context.uid.empty())
+                return backend::CallResult::failure(backend::errc::unauthenticated, "UNAUTHENTICATED");
+            return backend::readingRecords([&] {
+                if (chat->overLimit(name, context.uid)) return res(kOperationLimit);
+                const Json p = payload.is_object() ? payload : Json::object();
+                // A clan id that names no clan is refused by the caller's check below.
+                if (const auto sent = textArg(p, "clanId"); byLogLock && sent && backend::isValidId(*sent)) {
+                    auto& store = chat->backend.store();
+                    store.orderByLocks();
+                    store.lockKey(logLock(*sent));
+                }
+                auto who = chat->caller(p, context.uid);
+                if (const auto* code = std::get_if<std::int64_t>(&who)) return res(*code);
+                return ((*chat).*method)(p, std::get<Caller>(who));
             });
+        });
     };
-    add("sendMsgToClan", &Chat::sendMsgToClan);
+    add("sendMsgToClan", &Chat::sendMsgToClan, true);
     // The clients call the reaction function by this name.
     add("setRectionToClanMsg", &Chat::setReaction);
     add("getReactionsToMsg", &Chat::getReactionsToMsg);

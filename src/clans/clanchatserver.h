@@ -30,11 +30,16 @@ inline constexpr std::size_t kMaxReactionBytes = 64;
 // of the log is one no member can still scroll to.
 inline constexpr std::size_t kLogLinesKept = 100;
 
+// Where a new line's trim of the log runs on a store that servers share: after the unit's commit,
+// by itself (a serializable unit), or in the unit (one ordered by the log's lock).
+enum class LogTrim { AfterCommit, InTheUnit };
+
 // Writes a line (with the time now) to the clan's log and drops its lines past the newest
 // kLogLinesKept, with their reactions: the log stays the same size however long a clan chats.
 // The line's id, or nothing when the store refused it.
 std::optional<std::string> addLogLine(backend::Backend& backend, const std::string& clanId,
-                                      backend::Json line, std::int64_t nowMs);
+                                      backend::Json line, std::int64_t nowMs,
+                                      LogTrim trim = LogTrim::AfterCommit);
 
 // The first `graphemes` user-perceived characters of `text` that fit in `maxBytes` of UTF-8; a
 // character is never split. Invalid UTF-8 arrives as replacement characters.

@@ -1,6 +1,7 @@
 #include "clans/clanserver.h"
 #include "backend/serverclock.h"
 
+#include "clans/clancalllimit.h"
 #include "clans/clanchatserver.h"
 #include "clans/clanmemberships.h"
 
@@ -78,9 +79,6 @@ std::string clanPath(const std::string& id) {
 }
 std::string memberPath(const std::string& uid) {
     return "ClanMembers/" + uid;
-}
-std::string callsPath(const std::string& uid) {
-    return "ClanCalls/" + uid;
 }
 
 std::string textField(const Json& doc, const char* key, const std::string& where) {
@@ -286,21 +284,12 @@ struct Functions {
 
     std::int64_t now() const { return backend::millisecondsNow(options.clock); }
 
-    // Counts the call; true when the player has made too many of this function in the last minute.
+    // How often each player called each function lately (see ClanCallLimit).
+    std::shared_ptr<ClanCallLimit> limit;
+
+    // True when the player has made too many of this function in the last minute.
     bool overLimit(const std::string& function, const std::string& uid) {
-        const auto path = callsPath(uid);
-        Json doc = backend.documents().get(path).value_or(Json::object());
-        if (!doc.is_object()) doc = Json::object();
-        std::vector<std::int64_t> times;
-        try {
-            times = within(timesField(doc, function.c_str(), path), now(), kMinuteMs);
-        } catch (const backend::DamagedRecord&) {
-            times.clear(); // a counter is ours to reset, not a player's record
-        }
-        if (std::int64_t(times.size()) >= options.callsPerMinute) return true;
-        times.push_back(now());
-        backend.documents().set(path, Json{{function, times}}, true);
-        return false;
+        return limit->overLimit(function, uid, now());
     }
 
     // The caller's clan id, or nothing.
@@ -706,6 +695,7 @@ void registerFunctions(backend::Backend& backend, FunctionOptions options) {
                                     members->isMember(uid, segments[1]);
                          }});
     auto f = std::make_shared<Functions>(Functions{backend, std::move(options)});
+    f->limit = std::make_shared<ClanCallLimit>(backend.store(), f->options.callsPerMinute);
     // The chat, and the rule that the members of a clan read its log.
     registerChatFunctions(backend, f->options, members);
     const auto add = [&](const std::string& name,

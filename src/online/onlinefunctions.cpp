@@ -42,6 +42,8 @@ constexpr QueueKind kDraft{"addToQueryDraft", "cancelAddToQueryDraft", "DResp", 
 
 constexpr std::size_t kMaxNameLength = 64;
 constexpr std::int64_t kQueueLifetimeSeconds = 120;
+// Waiting players read at a time when a caller looks for one to pair with.
+constexpr std::size_t kQueuePage = 8;
 // How long an unread pairing answer keeps its response key bound: far beyond any search.
 constexpr std::int64_t kKeyLifetimeSeconds = 3600;
 const std::string kAlphabet = "BCDFGHKLMNPQRSTVWX2345679";
@@ -228,22 +230,31 @@ public:
     bool pairWithWaiting(const QueueKind& kind, const std::string& key, const std::string& uid,
                          std::int64_t now) {
         auto& docs = m_backend.documents();
-        for (const auto& listed : docs.list(std::string("OnlineQueue/") + kind.queue + "/entries")) {
-            if (listed.id == uid || !m_backend.store().tryLockKey(waitingLock(kind, listed.id))) continue;
-            // Read again under its lock: a pairing or a cancel that held it may have ended since.
-            const auto entry = docs.get(listed.path);
-            if (!entry) continue;
-            const auto otherKey = text(*entry, "responseKey");
-            const bool keyed = otherKey && backend::isValidId(*otherKey);
-            if (!keyed || now - integer(*entry, "since", now) > kQueueLifetimeSeconds) {
-                docs.remove(listed.path);
-                if (keyed) releaseKey(kind, *otherKey, listed.id);
-                continue;
+        const std::string entries = std::string("OnlineQueue/") + kind.queue + "/entries";
+        // A page at a time, oldest first: the first waiting player free to take is nearly always
+        // on the first page, and a long queue is not read whole for him.
+        std::optional<backend::StoredDocument> after;
+        for (;;) {
+            const auto listed = docs.page(entries, after ? &*after : nullptr, kQueuePage);
+            for (const auto& waiting : listed) {
+                if (waiting.id == uid || !m_backend.store().tryLockKey(waitingLock(kind, waiting.id)))
+                    continue;
+                // Read again under its lock: a pairing or a cancel that held it may have ended since.
+                const auto entry = docs.get(waiting.path);
+                if (!entry) continue;
+                const auto otherKey = text(*entry, "responseKey");
+                const bool keyed = otherKey && backend::isValidId(*otherKey);
+                if (!keyed || now - integer(*entry, "since", now) > kQueueLifetimeSeconds) {
+                    docs.remove(waiting.path);
+                    if (keyed) releaseKey(kind, *otherKey, waiting.id);
+                    continue;
+                }
+                pair(kind, {waiting.id, *otherKey}, {uid, key});
+                return true;
             }
-            pair(kind, {listed.id, *otherKey}, {uid, key});
-            return true;
+            if (listed.size() < kQueuePage) return false;
+            after = listed.back();
         }
-        return false;
     }
 
     struct Waiting {

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <climits>
@@ -271,4 +272,87 @@ TEST(ReadUnits, AWindowMovesOnFromItsFreshReadAfterTheSessionWasLost) {
     EXPECT_EQ(events[2].changes[0].path, "log/d");
     EXPECT_EQ(events[2].changes[1].type, backend::ChangeType::Removed);
     EXPECT_EQ(events[2].changes[1].path, "log/b");
+}
+
+// A collection read a page at a time gives what one listing gives, in the same order, on both
+// stores: each page starts after the last document of the one before, whatever was removed,
+// replaced or added to another collection meanwhile.
+TEST(DocumentPages, PagesFollowTheListingAndSkipNothing) {
+    std::vector<std::unique_ptr<backend::Backend>> backends;
+    backends.push_back(std::make_unique<backend::Backend>(""));
+    if (test::sharedClusterUp()) backends.push_back(test::sharedClusterBackend(randomProject()));
+    for (auto& on : backends) {
+        auto& docs = on->documents();
+        for (const char* id : {"e", "b", "x", "a", "d", "c", "f"}) {
+            docs.set(std::string("queue/") + id, Json{{"id", id}});
+            docs.set(std::string("other/") + id, Json{{"id", id}});
+        }
+        docs.remove("queue/x");
+        docs.set("queue/b", Json{{"id", "b"}, {"again", true}}); // a write keeps its place
+        const auto all = docs.list("queue");
+        ASSERT_EQ(all.size(), 6u);
+        for (const std::size_t size :
+             {std::size_t{1}, std::size_t{2}, std::size_t{4}, std::size_t{6}, std::size_t{10}}) {
+            std::vector<std::string> paged;
+            std::optional<backend::StoredDocument> last;
+            for (;;) {
+                const auto page = docs.page("queue", last ? &*last : nullptr, size);
+                ASSERT_LE(page.size(), size);
+                for (const auto& doc : page)
+                    paged.push_back(doc.path);
+                if (page.size() < size) break;
+                last = page.back();
+            }
+            std::vector<std::string> listed;
+            for (const auto& doc : all)
+                listed.push_back(doc.path);
+            EXPECT_EQ(paged, listed) << "pages of " << size;
+        }
+        EXPECT_TRUE(docs.page("queue", nullptr, 0).empty());
+        EXPECT_TRUE(docs.page("queue/e", nullptr, 5).empty()) << "a document is no collection";
+        EXPECT_EQ(docs.page("queue", nullptr, 1).at(0).data, Json({{"id", "e"}}));
+    }
+}
+
+// A function that wrote once (a stale record refreshed) reads as a read again a few calls later,
+// and one that always writes is not tried as a read at every call.
+TEST(ReadUnits, AFunctionThatWroteOnceGoesBackToReadingAndOneThatAlwaysWritesStaysAWriter) {
+    if (!test::sharedClusterUp())
+        GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
+    TwoServers servers;
+    auto& on = servers.a;
+    on.store().createTables(
+        {{"CREATE TABLE IF NOT EXISTS Probe (n INTEGER)", "CREATE TABLE IF NOT EXISTS @.probe (n BIGINT)"}});
+    // How the run that answered ran, as PostgreSQL says.
+    static constexpr backend::TableStatement kIsolation{
+        "SELECT 'serializable'", "SELECT current_setting('transaction_isolation') FROM (SELECT count(*) FROM "
+                                 "@.probe) p"};
+    on.documents().set("stale/flag", Json{{"write", false}});
+    int runs = 0;
+    on.functions().add("refresh", [&](const Json& payload, const backend::CallerContext&) {
+        ++runs;
+        (void)on.documents().get("stale/flag");
+        const auto isolation = on.store().run(kIsolation, {}).rows.at(0).text(0);
+        if (payload.value("write", false)) on.documents().set("stale/written", Json{{"at", runs}});
+        return CallResult::success(isolation);
+    });
+    const auto refresh = [&](bool write) {
+        const auto result = on.call("refresh", Json{{"write", write}});
+        EXPECT_TRUE(result.ok()) << result.error().message;
+        return result.ok() ? result.data().get<std::string>() : std::string();
+    };
+    EXPECT_EQ(refresh(false), "repeatable read");
+    EXPECT_EQ(refresh(true), "serializable");
+    std::vector<std::string> after;
+    for (int i = 0; i < 20; ++i)
+        after.push_back(refresh(false));
+    const auto firstRead = std::find(after.begin(), after.end(), "repeatable read");
+    EXPECT_LE(firstRead - after.begin(), 4) << "back to reading within a few calls";
+    EXPECT_TRUE(
+        std::all_of(firstRead, after.end(), [](const std::string& s) { return s == "repeatable read"; }));
+
+    runs = 0;
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(refresh(true), "serializable");
+    EXPECT_LE(runs, 108) << "a function that always writes is tried as a read now and then only";
 }

@@ -12,8 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <barrier>
 #include <map>
 #include <set>
+#include <thread>
 
 using namespace zorv;
 using namespace zorv::clans::server;
@@ -36,7 +39,7 @@ protected:
         if (GetParam() == Store::Postgres) {
             if (!test::sharedClusterUp())
                 GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
-            const auto project = "h" + std::to_string(QRandomGenerator::global()->generate64() % 1000000000);
+            project = "h" + std::to_string(QRandomGenerator::global()->generate64() % 1000000000);
             backend = test::sharedClusterBackend(project);
         } else {
             backend = std::make_unique<backend::Backend>("");
@@ -98,6 +101,7 @@ protected:
 
     std::int64_t now = 1'700'000'000'000;
     FunctionOptions options;
+    std::string project; // on PostgreSQL
     std::unique_ptr<backend::Backend> backend;
 };
 
@@ -337,6 +341,49 @@ TEST_P(ClanChat, TheLogKeepsItsNewestLinesAndDropsTheReactionsOfTheOthers) {
     for (const auto& doc : lines)
         oldest = std::min(oldest, doc.data.value("date", std::int64_t(0)));
     EXPECT_EQ(oldest, now - std::int64_t(kLogLinesKept - 1) * 2000);
+}
+
+// Two servers taking one clan's messages at once keep its log at exactly its newest lines: each
+// message's trim sees the lines of the messages before it, whichever server took them, and no
+// message collides with another.
+TEST_P(ClanChat, TwoServersChattingAtOnceKeepTheLogAtItsNewestLines) {
+    if (GetParam() != Store::Postgres) GTEST_SKIP() << "one store that two servers share";
+    const auto ann = user("ann"), bob = user("bob");
+    const auto id = create(ann, "Ann");
+    join(id, bob, "Bob");
+    FunctionOptions unlimited = options;
+    unlimited.callsPerMinute = 1'000'000;
+    std::vector<std::unique_ptr<backend::Backend>> servers;
+    for (int i = 0; i < 2; ++i) {
+        servers.push_back(test::sharedClusterBackend(project));
+        registerFunctions(*servers.back(), unlimited);
+    }
+    constexpr int kEach = 150;
+    std::atomic<int> refused{0};
+    std::barrier together(2);
+    std::vector<std::thread> threads;
+    for (int s = 0; s < 2; ++s)
+        threads.emplace_back([&, s] {
+            const std::string& who = s == 0 ? ann : bob;
+            for (int i = 0; i < kEach; ++i) {
+                together.arrive_and_wait(); // each message meets the other server's
+                const auto result = servers[std::size_t(s)]->call(
+                    "sendMsgToClan", Json{{"clanId", id}, {"msg", "m" + std::to_string(i)}}, who);
+                if (!result.ok() || result.data().value("res", -1) != kOk) ++refused;
+            }
+        });
+    for (auto& t : threads)
+        t.join();
+    EXPECT_EQ(refused.load(), 0);
+    const auto lines = backend->documents().list("ClanLog/" + id + "/Log");
+    EXPECT_EQ(lines.size(), kLogLinesKept);
+    // The newest are kept: of each member's messages, the last ones he sent, up to his last.
+    std::map<std::string, std::vector<int>> kept;
+    for (const auto& doc : lines)
+        kept[doc.data.value("memberId", "")].push_back(std::stoi(doc.data.value("msg", "m-1").substr(1)));
+    for (const auto& [who, sent] : kept)
+        for (std::size_t i = 0; i < sent.size(); ++i)
+            EXPECT_EQ(sent[i], kEach - int(sent.size()) + int(i)) << who;
 }
 
 TEST_P(ClanChat, AMessageIsCutToItsFirstHundredCharactersWithoutSplittingOne) {

@@ -4,6 +4,7 @@
 
 #include "backend/backend.h"
 #include "backend/pgstore.h"
+#include "clans/clancalllimit.h"
 #include "clans/clanserver.h"
 
 #include <QRandomGenerator>
@@ -298,6 +299,21 @@ TEST_P(ClanServer, JoinAndLastActiveComeFromTheServersClock) {
     EXPECT_EQ(entry(myClan(a)["clan"], c), Json());
 }
 
+// A call counts once against the limit however often its unit ran: on PostgreSQL a read of one's
+// clan whose date went stale runs as a one-statement read, as a read and then as a writer.
+TEST_P(ClanServer, ACallCountsOnceHoweverOftenItsUnitRan) {
+    options.callsPerMinute = 2;
+    reregister();
+    const auto a = user("steady");
+    const auto id = create(a);
+    now += 6 * 60'000; // the leader's last-active date has gone stale
+    const auto before = backend->documents().get("Clans/" + id);
+    EXPECT_EQ(myClan(a)["res"], kOk);
+    EXPECT_NE(backend->documents().get("Clans/" + id), before) << "the stale date was written";
+    EXPECT_EQ(myClan(a)["res"], kOk);
+    EXPECT_EQ(myClan(a)["res"], kOperationLimit);
+}
+
 TEST_P(ClanServer, EveryFunctionIsLimitedAndNeedsASignedInCaller) {
     options.callsPerMinute = 3;
     reregister();
@@ -316,6 +332,21 @@ TEST_P(ClanServer, EveryFunctionIsLimitedAndNeedsASignedInCaller) {
     options.maintenance = true;
     reregister();
     EXPECT_EQ(myClan(a)["res"], kMaintenance);
+}
+
+// What the limit holds goes with the players who stopped calling: after a quiet minute only the
+// players who called since are kept.
+TEST(ClanCallLimits, PlayersWhoStoppedCallingAreForgotten) {
+    backend::Backend on("");
+    ClanCallLimit limit(on.store(), 1'000'000);
+    const std::int64_t now = 1'700'000'000'000;
+    for (int i = 0; i < 5000; ++i)
+        limit.overLimit("getMyClan", "p" + std::to_string(i), now);
+    EXPECT_GE(limit.tracked(), 4000u);
+    // A minute later one player's calls sweep the others away.
+    for (int i = 0; i < 5000; ++i)
+        limit.overLimit("getMyClan", "late", now + 61'000);
+    EXPECT_EQ(limit.tracked(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hosts, ClanServer, ::testing::Values(Host::Sqlite, Host::Postgres),
