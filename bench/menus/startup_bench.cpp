@@ -1,7 +1,9 @@
 // Start-up of the game up to the first frame of the main menu, offscreen: everything AppManager
-// builds (the catalogue included), the QML engine, the game frame with the home screen's five
-// pages, and one rendered frame. Reports the resident memory at that point.
+// builds (the catalogue included), the game's modes installed over it, the QML engine, the game
+// frame with the home screen's five pages, and one rendered frame. Reports the resident memory at
+// that point.
 #include "app/appmanager.h"
+#include "app/gamemodes.h"
 #include "art/artimageprovider.h"
 #include "base/userdefaults.h"
 #include "ui/kitqml.h"
@@ -40,6 +42,7 @@ void BM_StartUpToMainMenuFirstFrame(benchmark::State& state) {
         // A returning player: the home screen rather than the starter screen.
         manager.defaults().setInteger(QStringLiteral("opened_packs"), 1);
         (void)manager.cardDao();
+        manager.setModes(zorv::app::installGameModes(manager));
         const double managerMs = double(clock.nsecsElapsed()) / 1e6;
 
         auto engine = std::make_unique<QQmlEngine>();

@@ -3,7 +3,6 @@
 #include "app/contentupdate.h"
 
 #include "base/fatal.h"
-#include "base/localization.h"
 #include "base/paths.h"
 #include "base/random.h"
 #include "base/runtimeerror.h"
@@ -17,25 +16,15 @@
 #include "cloud/gamekithelper.h"
 #include "customization/mykitsdao.h"
 #include "customization/stadium.h"
-#include "draft/draftchallenges.h"
-#include "draft/draftcontext.h"
-#include "draft/draftevents.h"
-#include "draft/draftprizes.h"
 #include "evolutions/evolutionrequirements.h"
 #include "evolutions/evolutionscreenlogic.h"
 #include "evolutions/evolutionsmanager.h"
 #include "evolutions/evolutionsprogressdao.h"
 #include "evolutions/evolutionsprogressservice.h"
 #include "evolutions/evolutionutils.h"
-#include "matchview/matchviewcontext.h"
 #include "menus/bestfirst.h"
 #include "menus/menusources.h"
 #include "minigames/common/minigamescontext.h"
-#include "online/onlinecloud.h"
-#include "online/onlinecontext.h"
-#include "online/onlinedraftmatchmaker.h"
-#include "online/proentry.h"
-#include "packs/additionalpackservice.h"
 #include "packs/cardservice.h"
 #include "packs/inventorydao.h"
 #include "packs/mypacksdao.h"
@@ -43,7 +32,6 @@
 #include "packs/packevents.h"
 #include "packs/packreward.h"
 #include "platform/interstitial.h"
-#include "platform/notificationcenter.h"
 #include "platform/rewarded.h"
 #include "proplayer/avatarlayers.h"
 #include "proplayer/careerstate.h"
@@ -69,17 +57,10 @@
 #include "storage/ledger.h"
 #include "storage/stateservice.h"
 #include "storage/table.h"
-#include "tournaments/tournamentcloud.h"
-#include "tournaments/tournamentscontext.h"
-#include "trade/tradecontext.h"
-#include "trade/traderlevel.h"
+#include "tournaments/tournamentdefs.h"
 #include "ui/customkit.h"
-#include "weekendleague/championscontext.h"
-#include "weekendleague/futchampionsstate.h"
 #include "worldcup/cupcatalogue.h"
 #include "worldcup/worldcupcontext.h"
-
-#include <QCoreApplication>
 
 namespace zorv::app {
 namespace {
@@ -105,31 +86,6 @@ public:
     void sbcFinished(const sbc::SquadBuilderChallange& challenge) override {
         m_hub.sbcFinished(challenge);
         rewards::EventService::shared().raiseCounter(rewards::AchievementType::FINISH_SBC);
-    }
-
-private:
-    seasons::EventManager& m_hub;
-};
-
-// The draft reports its matches and wins to the hub and its wins and challenges to the
-// achievements.
-class DraftEvents : public draft::DraftEventsSink {
-public:
-    explicit DraftEvents(seasons::EventManager& hub)
-        : m_hub(hub) {}
-    void draftMatchPlayed(const squad::SquadBuilder& squad, match::MatchType type,
-                          const match::MatchSimulationResult& result) override {
-        m_hub.draftMatchPlayed(squad, type, result);
-    }
-    void draftWon(bool withBot) override {
-        rewards::EventService::shared().onDraftWon();
-        // A won draft opens the weekend league, as a won tournament final does.
-        weekendleague::FutChampionsObservableData::shared().unlock();
-        m_hub.draftWon(withBot);
-    }
-    void draftFinished(int) override {}
-    void draftChallengeCompleted(int, int) override {
-        rewards::EventService::shared().checkAchievements(rewards::AchievementType::DRAFT_CHALLENGE);
     }
 
 private:
@@ -322,43 +278,23 @@ AppManager::AppManager(base::UserDefaults& defaults)
     // Every credit of coins checks the coin achievements.
     storage::GameEnvironmentData::shared().setCoinsAchievementCheck(
         [] { rewards::EventService::shared().checkAchievements(rewards::AchievementType::COINS); });
-    installOnline();
-    installTrade();
-    installDraft();
+    // The club tile draws the club kit from the kit store's words; the online modes read them too.
+    ui::CurrentKitSource::install([] { return customization::CustomKitHelper::currentSerializedKit(); });
+    // The logo quiz's solved logos count for its achievements.
+    rewards::AchievementProviders providers = rewards::AchievementDao::providers();
+    providers.solvedLogos = [] { return static_cast<std::int64_t>(quizzes::LogoQuizDao().countCompleted()); };
+    rewards::AchievementDao::setProviders(std::move(providers));
     installMiniGames();
     installWorldCup();
-    installTournaments();
-    installWeekendLeague();
+    // The tournament kinds, built over the leagues: the online tournaments and their server
+    // functions name their entries from them.
+    m_tournamentDao = std::make_unique<tournaments::TournamentDao>(*m_leagueDao);
     installListeners();
-}
-
-// The match screens' context: the game's random source and stored packs, the equipped stadium, the
-// interstitial after a match, and every finished match reported to the game-event hub.
-void AppManager::installMatchView() {
-    m_matchViewContext = std::make_unique<matchview::MatchViewContext>();
-    auto& c = *m_matchViewContext;
-    c.random = [this]() -> base::Random& { return *m_random; };
-    c.storeRewardPack = [](const QString& code) {
-        draft::toRewardItem(draft::DraftPrize::pack(code))->claim();
-    };
-    c.realClubImages = [] { return cards::realContentEnabled(); };
-    // Every match is played in the stadium the player designed (read when the match starts).
-    c.stadium = [] { return customization::StadiumSettings::shared().look(); };
-    c.showInterstitialIfDue = [this] { return m_interstitial->showIfDue(); };
-    // The desktop has no store review prompt.
-    c.requestReview = [] {};
-    c.openedPacks = [this] { return m_stateService->openedPacks(); };
-    c.matchPlayed = [this](const squad::SquadBuilder& squad, match::MatchType type,
-                           const match::MatchSimulationResult& result) {
-        m_eventManager->matchFinished(squad, type, result);
-    };
-    matchview::MatchViewContext::install(m_matchViewContext.get());
 }
 
 // The achievements that count what other features report: a season's last level claimed, the
 // player's squad saved, and the collection percentage each time the home tile shows it.
 void AppManager::installListeners() {
-    installMatchView();
     seasons::SeasonClaims::setSeasonFinishedListener(
         [] { rewards::EventService::shared().raiseCounter(rewards::AchievementType::SEASON_FINISHED); });
     squad::SquadPersistorImpl::setSquadRatedListener([](const squad::SquadBuilder& squad) {
@@ -407,142 +343,6 @@ void AppManager::installListeners() {
         }
         return found;
     };
-}
-
-// The draft: one card pool for every draft, its shipped data checked once, and what its screens
-// borrow. Events and the online search stay empty until their modules wire them.
-void AppManager::installDraft() {
-    m_draftContext = std::make_unique<draft::DraftContext>();
-    auto& c = *m_draftContext;
-    c.cardDao = m_cardDao.get();
-    c.formations = m_formationDao.get();
-    c.nations = m_nationDao.get();
-    c.leagues = m_leagueDao.get();
-    c.pool = std::make_shared<draft::DraftPool>(m_cardDao->cards());
-    c.random = [this]() -> base::Random& { return *m_random; };
-    c.storePack = [](const QString& code) { draft::toRewardItem(draft::DraftPrize::pack(code))->claim(); };
-    c.addCard = [this](std::int64_t cardId, bool trueName) {
-        // Until the reward services are installed, the club takes the card itself.
-        if (rewards::RewardServices::installed().cardService)
-            draft::toRewardItem(draft::DraftPrize::card(cardId, trueName))->claim();
-        else
-            m_cardService->addCardById(cardId, true);
-    };
-    c.isPlayerIdentified = [] { return cloud::GameKitHelper::isLocalPlayerIdentified(); };
-    c.playerDisplayName = [] { return cloud::GameKitHelper::localPlayerDisplayName(); };
-    c.showLeaderboard = [](const QString& board) {
-        cloud::PopupControllerMessage::leaderboardNotification(
-            cloud::PopupControllerMessage::LeaderBoardGameCenter, board);
-    };
-    c.reportScore = [this](const QString& board, std::int64_t score) {
-        m_leaderboard->reportScore(board, score, [](const std::optional<QString>&) {});
-    };
-    c.showInterstitial = [this] { return m_interstitial->showIfDue(); };
-    c.badgeId = [] { return static_cast<std::int64_t>(storage::GameEnvironmentData::shared().badge()); };
-    // The club tile draws the club kit from the same words.
-    ui::CurrentKitSource::install([] { return customization::CustomKitHelper::currentSerializedKit(); });
-    c.kit = m_onlineContext->kit;
-    c.matchmaker = m_draftMatchmaker.get();
-    m_draftEvents = std::make_unique<DraftEvents>(*m_eventManager);
-    c.events = m_draftEvents.get();
-    rewards::AchievementProviders providers = rewards::AchievementDao::providers();
-    providers.completedDraftChallenges = [] {
-        draft::DBCChallangesDao dao;
-        std::int64_t completed = 0;
-        for (int level = 1; level <= draft::DBCLevelManager::levelCount(); ++level)
-            completed += static_cast<std::int64_t>(dao.getCompletedPositions(level).size());
-        return completed;
-    };
-    providers.solvedLogos = [] { return static_cast<std::int64_t>(quizzes::LogoQuizDao().countCompleted()); };
-    rewards::AchievementDao::setProviders(std::move(providers));
-    draft::checkDraftDataOrStop(c);
-    draft::DraftContext::install(m_draftContext.get());
-}
-
-// The online friendlies and the online draft match: the catalogues a received squad is rebuilt
-// from, the player's friendly squad and team look, the simulation app's cloud, and each played
-// match reported to the season events and the achievements.
-void AppManager::installOnline() {
-    m_onlineContext = std::make_unique<online::OnlineContext>();
-    auto& c = *m_onlineContext;
-    c.catalogues = {m_cardDao.get(), m_formationDao.get(), m_evolutionManager.get()};
-    c.cardDao = m_cardDao.get();
-    c.friendlySquad = [] {
-        const auto& squads = squad::SquadContext::shared();
-        return squad::SquadPersistorImpl::loadSavedSquad(QStringLiteral("friendly"), false, false, true,
-                                                         squads.sources());
-    };
-    c.evolutionInfos = [] {
-        return evolutions::EvolutionUtils::cardEvolutionInfos(evolutions::EvolutionsProgressDao().loadAll());
-    };
-    c.isPlayerIdentified = [] { return cloud::GameKitHelper::isLocalPlayerIdentified(); };
-    c.displayName = [] { return cloud::GameKitHelper::localPlayerDisplayName(); };
-    c.requestSignIn = [] {
-        platform::NotificationCenter::shared().post(QStringLiteral("PresentAuthenticationViewController"),
-                                                    {{QStringLiteral("object"), false}});
-    };
-    c.badgeId = [] { return static_cast<std::int64_t>(storage::GameEnvironmentData::shared().badge()); };
-    // The one kit hook of the online modes: the club kit's two stored words, drawn on the other devices.
-    c.kit = [] {
-        const auto kit = customization::CustomKitHelper::currentSerializedKit();
-        return std::pair<std::int64_t, std::int64_t>{kit.data1, kit.data2};
-    };
-    c.cloud = [] { return online::simulationAppCloud(); };
-    c.appVersion = packs::AdditionalPackService::appVersionNumber(QCoreApplication::applicationVersion());
-    c.nextRand = [this] { return m_random->nextInt(1000000); };
-    c.inviteCode = [this] { return m_stateService->tradeCode(); };
-    c.matchFinished = [this](const squad::SquadBuilder& squad, match::MatchType type,
-                             const match::MatchSimulationResult& result) {
-        m_eventManager->matchFinished(squad, type, result);
-    };
-    c.friendlyWon = [] {
-        rewards::EventService::shared().raiseCounter(rewards::AchievementType::FRIENDLIES_WON);
-    };
-    c.inventoryIdOfCard = [this](std::int64_t cardId) {
-        return m_cardService->findInventoryIdByCardId(cardId);
-    };
-    c.proPlayerPayload = []() -> cloud::Json {
-        auto& cache = proplayer::ProPlayerCache::shared();
-        if (!cache.proPlayer()) return cloud::Json::object();
-        return proplayer::makeProPlayerPayload(*cache.proPlayer(), cache.proPlayerInventory());
-    };
-    c.applyProPlayerResult = [](const cloud::Json& answer) {
-        proplayer::ProPlayerCache::shared().applyProPlayerResult(proplayer::parseProPlayerResult(answer));
-    };
-    // An opponent's pro player, and the own one in a match, as the server rated it.
-    online::installProCardOfEntry([](const nlohmann::json& entry) {
-        return proplayer::ProPlayer::opponentCardFromEntry(entry,
-                                                           proplayer::ProPlayerCache::cardReferences());
-    });
-    online::OnlineContext::install(m_onlineContext.get());
-    m_draftMatchmaker = std::make_unique<online::OnlineDraftMatchmaker>(c);
-}
-
-// Live trades: the simulation app's cloud, the club and the wallet an exchange is applied to, the
-// player's trader level and wish list, and each completed trade reported to the season events.
-void AppManager::installTrade() {
-    // The club's and the packs' put-on-sale read the market maximum from the trader level rules.
-    trade::TradeLevelRules::install();
-    m_tradeContext = std::make_unique<trade::TradeContext>();
-    auto& c = *m_tradeContext;
-    c.cloud = [] { return online::simulationAppCloud(); };
-    c.cardDao = m_cardDao.get();
-    c.cardService = m_cardService.get();
-    c.wallet = &storage::GameEnvironmentData::shared();
-    c.displayName = [] { return cloud::GameKitHelper::localPlayerDisplayName(); };
-    c.badgeId = [] { return static_cast<std::int64_t>(storage::GameEnvironmentData::shared().badge()); };
-    c.tradeLevel = [this] { return std::int64_t(m_stateService->tradeLevel()); };
-    c.wishlist = [this] {
-        std::vector<std::int64_t> ids;
-        for (const auto id : m_stateService->tradeWishList())
-            ids.push_back(id);
-        return ids;
-    };
-    c.openedPacks = [this] { return std::int64_t(m_stateService->openedPacks()); };
-    c.appVersion = packs::AdditionalPackService::appVersionNumber(QCoreApplication::applicationVersion());
-    c.tradeFinished = [this] { m_eventManager->tradeFinished(true); };
-    c.showInterstitial = [this] { m_interstitial->showIfDue(); };
-    trade::TradeContext::install(m_tradeContext.get());
 }
 
 // The mini-games: the catalogue and the app's random source, best scores in the app state, season
@@ -603,82 +403,6 @@ void AppManager::installWorldCup() {
     worldcup::WorldCupContext::install(m_worldCupContext.get());
 }
 
-// The offline tournament names its generated teams after their nations, draws them from the
-// app's random source and reports a paid finish to the season objectives.
-void AppManager::installTournaments() {
-    m_tournamentsContext = std::make_unique<tournaments::TournamentsContext>();
-    auto& c = *m_tournamentsContext;
-    c.nationName = [this](std::int64_t id) {
-        const auto nation = m_nationDao->findById(id);
-        return nation && nation->name ? base::Localization::text(*nation->name) : QString();
-    };
-    c.random = [this](std::int64_t bound) { return static_cast<std::int64_t>(m_random->nextInt(bound)); };
-    c.finished = [this](int winningMatches, bool) { m_eventManager->tournamentFinished(winningMatches); };
-    // The online runs: prizes through the ledger (the run's default), reports to the objectives
-    // and the achievements, a won final opening the weekend league.
-    m_tournamentDao = std::make_unique<tournaments::TournamentDao>(*m_leagueDao);
-    auto& cloud = tournaments::FirebaseTournamentDao::shared();
-    cloud.setCatalogue(m_tournamentDao.get());
-    cloud.setAppVersion(
-        packs::AdditionalPackService::appVersionNumber(QCoreApplication::applicationVersion()));
-    cloud.setClubCheck([this](std::int64_t id) { return m_clubDao && m_clubDao->findById(id) != nullptr; });
-    c.catalogue = m_tournamentDao.get();
-    c.setTrophyCounter = [](std::int64_t n) {
-        rewards::EventService::shared().setCounter(rewards::AchievementType::TROPHIES, n);
-    };
-    c.run.reportRound = [](const tournaments::ActiveTournament& t, int round) {
-        tournaments::FirebaseTournamentDao::shared().increaseTournamentRound(t, round);
-    };
-    c.run.tournamentFinished = [this](std::int64_t winningMatches) {
-        m_eventManager->tournamentFinished(winningMatches);
-    };
-    c.run.matchPlayed = [this](const squad::SquadBuilder& squad, const match::MatchSimulationResult& result) {
-        m_eventManager->matchFinished(squad, match::MatchType::TOURNAMENT, result);
-    };
-    c.run.tournamentWon = [] { rewards::EventService::shared().onTournamentWon(); };
-    c.run.unlockWeekendLeague = [this] { weekendleague::FutChampionsObservableData::shared().unlock(); };
-    c.run.knownCard = [this](std::int64_t id) { return m_cardDao->cardIds().count(id) > 0; };
-    c.run.knownFormation = [this](const QString& name) { return m_formationDao->find(name) != nullptr; };
-    c.applyProPlayerResult = [](const nlohmann::json& answer) {
-        proplayer::ProPlayerCache::shared().applyProPlayerResult(proplayer::parseProPlayerResult(answer));
-    };
-    tournaments::TournamentsContext::install(m_tournamentsContext.get());
-}
-
-// The weekend league borrows the online modes' identity, kit and cloud; its matches count for
-// the card statistics and the season events, its prizes go through the ledger.
-void AppManager::installWeekendLeague() {
-    m_championsContext = std::make_unique<weekendleague::ChampionsContext>();
-    auto& c = *m_championsContext;
-    const auto& online = *m_onlineContext;
-    c.cloud = [] { return online::simulationAppCloud(); };
-    c.catalogues = online.catalogues;
-    c.isPlayerIdentified = online.isPlayerIdentified;
-    c.displayName = online.displayName;
-    c.badgeId = online.badgeId;
-    c.kit = online.kit;
-    c.appVersion = [version = online.appVersion] { return version; };
-    c.nextRand = online.nextRand;
-    c.evolutionBuffer = [](const squad::SquadBuilder& squad) {
-        return online::buildEvolutionBuffer(squad, evolutions::EvolutionUtils::cardEvolutionInfos(
-                                                       evolutions::EvolutionsProgressDao().loadAll()));
-    };
-    c.claimOnce = [](const QString& key, const rewards::RewardList& list) {
-        return rewards::RewardLedger().claimOnce(key, list);
-    };
-    c.matchRecorded = [this](const squad::SquadBuilder& squad, const match::MatchSimulationResult& result) {
-        packs::PlayerStatsService([this](std::int64_t cardId) {
-            return m_cardService->findInventoryIdByCardId(cardId);
-        }).recordMatchStats(online::matchStatsInput(squad, result));
-        m_eventManager->matchFinished(squad, match::MatchType::FUT_CHAMPIONS_ONLINE, result);
-    };
-    c.top100Reached = [] { rewards::EventService::shared().onWeekendLeagueTop100(); };
-    weekendleague::ChampionsContext::install(m_championsContext.get());
-    // A switch for trying the league without winning a final first.
-    if (qEnvironmentVariableIntValue("ZORV_WEEKEND_LEAGUE_OPEN") == 1)
-        weekendleague::FutChampionsObservableData::shared().unlock();
-}
-
 bool AppManager::storeFirstRunGift(const QStringList& codes, bool* refused) const {
     const storage::Table gift("FirstRunGift");
     const storage::Column<qint64> giftId{"id"};
@@ -721,8 +445,6 @@ void AppManager::setModes(std::vector<base::Installed> modes) {
 
 AppManager::~AppManager() {
     setModes({});
-    tournaments::TournamentsContext::install(nullptr);
-    weekendleague::ChampionsContext::install(nullptr);
 }
 
 } // namespace zorv::app

@@ -45,9 +45,6 @@ class SBCEventSink;
 namespace zorv::evolutions {
 class EvolutionsManager;
 }
-namespace zorv::matchview {
-class MatchViewContext;
-}
 namespace zorv::squad {
 class FormationDao;
 class SquadContext;
@@ -62,29 +59,13 @@ class EventManager;
 class SeasonObjectivesContentSink;
 } // namespace zorv::seasons
 
-namespace zorv::draft {
-class DraftContext;
-class DraftEventsSink;
-class DraftMatchmaker;
-} // namespace zorv::draft
-namespace zorv::online {
-struct OnlineContext;
-} // namespace zorv::online
-namespace zorv::trade {
-struct TradeContext;
-} // namespace zorv::trade
-
 namespace zorv::minigames {
 struct MiniGamesContext;
 } // namespace zorv::minigames
 namespace zorv::worldcup {
 class WorldCupContext;
 } // namespace zorv::worldcup
-namespace zorv::weekendleague {
-struct ChampionsContext;
-} // namespace zorv::weekendleague
 namespace zorv::tournaments {
-struct TournamentsContext;
 class TournamentDao;
 } // namespace zorv::tournaments
 namespace zorv::app {
@@ -151,14 +132,8 @@ public:
     cards::PlayerFutStatDao& playerFutStatDao();
 
 private:
-    void installDraft();
-    void installOnline();
-    void installTrade();
     void installMiniGames();
     void installWorldCup();
-    void installWeekendLeague();
-    void installTournaments();
-    void installMatchView();
     void installListeners();
     base::UserDefaults& m_defaults;
     std::unique_ptr<base::Random> m_random;
@@ -175,16 +150,9 @@ private:
     std::unique_ptr<evolutions::EvolutionsManager> m_evolutionManager;
     std::unique_ptr<squad::FormationDao> m_formationDao;
     std::unique_ptr<squad::SquadContext> m_squadContext;
-    std::unique_ptr<draft::DraftContext> m_draftContext;
-    std::unique_ptr<online::OnlineContext> m_onlineContext;
-    std::unique_ptr<trade::TradeContext> m_tradeContext;
-    std::unique_ptr<draft::DraftMatchmaker> m_draftMatchmaker;
     std::unique_ptr<minigames::MiniGamesContext> m_miniGamesContext;
     std::unique_ptr<worldcup::WorldCupContext> m_worldCupContext;
-    std::unique_ptr<weekendleague::ChampionsContext> m_championsContext;
-    std::unique_ptr<tournaments::TournamentsContext> m_tournamentsContext;
     std::unique_ptr<tournaments::TournamentDao> m_tournamentDao;
-    std::unique_ptr<matchview::MatchViewContext> m_matchViewContext;
     std::unique_ptr<packs::LeaderboardReporter> m_leaderboard;
     std::vector<base::Installed> m_modes;
     std::unique_ptr<cards::PlayerFutStatDao> m_playerFutStatDao;
@@ -199,7 +167,6 @@ private:
     std::unique_ptr<proplayer::StoredTaskTable> m_proPlayerTasks;
     std::function<void()> m_proPlayerTaskToast;
     std::unique_ptr<sbc::SBCEventSink> m_challengeEvents;
-    std::unique_ptr<draft::DraftEventsSink> m_draftEvents;
     std::unique_ptr<seasons::SeasonObjectivesContentSink> m_seasonObjectivesContent;
     std::unique_ptr<ContentUpdate> m_contentUpdate;
     std::unique_ptr<sbc::SBCRewardLedger> m_sbcLedger;

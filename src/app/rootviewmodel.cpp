@@ -15,23 +15,13 @@
 #include "clans/clanserver.h"
 #include "clans/lightninground.h"
 #include "clans/lightningserver.h"
-#include "draft/draftcontext.h"
-#include "draftmaster/firestoredraftmasterdao.h"
-#include "draftmasterobservabledata.h"
 #include "evolutions/evolutionsruntime.h"
 #include "market/marketserver.h"
 #include "market/marketservices.h"
-#include "online/onlinecontext.h"
-#include "online/onlinefunctions.h"
 #include "packs/cardservice.h"
 #include "packs/qml/packopening.h"
-#include "platform/idletimer.h"
 #include "platform/interstitial.h"
 #include "platform/rewarded.h"
-#include "proplayer/careerstate.h"
-#include "proplayer/proplayercloudfundao.h"
-#include "proplayer/proplayerfunctions.h"
-#include "proplayer/qml/careerscreens.h"
 #include "quizzes/votingmodels.h"
 #include "quizzes/votingserver.h"
 #include "rewards/eventservice.h"
@@ -42,13 +32,8 @@
 #include "storage/gameenvironmentdata.h"
 #include "storage/ledger.h"
 #include "storage/stateservice.h"
-#include "tournaments/tournamentserver.h"
-#include "trade/pendingtrades.h"
-#include "trade/tradecontext.h"
-#include "trade/tradefunctions.h"
 #include "ui/additionalmessagedao.h"
 #include "ui/ontheflyobservable.h"
-#include "weekendleague/championsfunctions.h"
 
 #include <QPointer>
 #include <QQmlEngine>
@@ -154,14 +139,6 @@ void installGameScreens() {
         clans::gameLightningRoundServices(app.packDao(), [] { return clans::currentClanId(); }));
     // A finished challenge that restarts after an advert uses the app's rewarded advert.
     sbc::SBCScreens::setAdverts({rewardedReady, showRewarded});
-    // The draft's match-making keeps the screen awake while it searches.
-    draft::DraftContext::shared().setIdleTimerDisabled = [](bool disabled) {
-        platform::IdleTimer::shared().setDisabled(disabled);
-    };
-    // So does the online friendlies'.
-    online::OnlineContext::shared().setIdleTimerDisabled = [](bool disabled) {
-        platform::IdleTimer::shared().setDisabled(disabled);
-    };
     // The downloaded-content check: once per process from the main menu, and from the about
     // dialog's button.
     auto contentCheck = [](std::function<void(const QString&)> done) {
@@ -181,33 +158,8 @@ void installGameScreens() {
     evolution.rewarded.show = showRewarded;
     evolution.rewarded.retryLoad = retryRewardedLoad;
     evolutions::installEvolutionScreenServices(std::move(evolution));
-    // A trade cut off between the server's check and its outcome ends here, the same on both clubs.
-    trade::settlePendingTrades(trade::TradeContext::shared());
     // A voting reward the server gave while the device could not take it is paid now.
     quizzes::VotingObservableBase::payOwedRewards();
-    // The career screens: tasks and skill purchases through the pro player's server calls, the
-    // game's one pro player state, the stored tasks, the game's random source and the rewarded advert.
-    static proplayer::ProPlayerCloudFunDao careerCloud;
-    static proplayer::CacheCareerState careerState;
-    proplayer::CareerScreenServices career;
-    career.cloud = &careerCloud;
-    career.state = &careerState;
-    career.table = &app.proPlayerTaskTable();
-    career.random = &app.random();
-    career.rewardedReady = rewardedReady;
-    career.showRewarded = showRewarded;
-    career.retryRewardedLoad = retryRewardedLoad;
-    proplayer::installCareerScreenServices(std::move(career));
-    app.setProPlayerTaskToast([] {
-        ui::OnTheFlyObservable::shared().enqueueSeasonObjectiveToast(
-            {true,
-             base::Localization::text(QStringLiteral("pro_task_finished")),
-             QStringLiteral("mini_pro"),
-             {}});
-    });
-    draftmaster::DraftMasterHooks::shared().matchFinished = [](std::int64_t points) {
-        AppManager::shared().eventManager().draftMasterMatchFinished(points);
-    };
     // Season claims pay into the stored packs, the club and the balance.
     seasons::installSeasonScreens(
         {[](const QString& code) { AppManager::shared().myPacksDao().addPack(code); },

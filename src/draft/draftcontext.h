@@ -23,7 +23,7 @@ namespace zorv::draft {
 class DraftEventsSink;
 class DraftMatchmaker;
 
-// What the draft borrows from the composition root. AppManager installs one at start-up; a process
+// What the draft borrows from the composition root. Its unit installs one at start-up; a process
 // without one (tests, the screenshot tool) gets a stand-alone one over the squad screens' catalogue:
 // its own random source, prizes logged only, no events, no online search, signed out.
 class DraftContext {
@@ -56,6 +56,7 @@ public:
     DraftEventsSink* events = nullptr;
     DraftMatchmaker* matchmaker = nullptr;
 
+    // Kept: the draft's screen models are made by the QML engine, with no arguments.
     static DraftContext& shared();
     // The caller keeps ownership; null returns to the stand-alone context.
     static void install(DraftContext* context);

@@ -13,7 +13,7 @@ class Random;
 
 namespace zorv::matchview {
 
-// What the match screens borrow from the composition root. AppManager installs one at start-up;
+// What the match screens borrow from the composition root. Its unit installs one at start-up;
 // a process without one (tests, the screenshot tool) gets stand-ins: its own random source, no
 // stored packs, the standard stadium, no adverts and no review prompt.
 class MatchViewContext {
@@ -33,6 +33,7 @@ public:
                        const match::MatchSimulationResult& result)>
         matchPlayed;
 
+    // Kept: the match screens' objects are made by the QML engine, with no arguments.
     static MatchViewContext& shared();
     // The caller keeps ownership; null returns to the stand-alone context.
     static void install(MatchViewContext* context);

@@ -14,7 +14,7 @@ class CardDao;
 
 namespace zorv::online {
 
-// What the online modes borrow from the composition root. AppManager installs it; a process
+// What the online modes borrow from the composition root. Its unit installs it; a process
 // without one (a screen test, the screenshot tool) gets an empty one, on which a search reports
 // that online play is not available.
 struct OnlineContext {
@@ -47,6 +47,7 @@ struct OnlineContext {
     // Applies the server's pro-player record from an answer that carries it (res -1).
     std::function<void(const cloud::Json& answer)> applyProPlayerResult;
 
+    // Kept: the friendly and online draft screens are made by the QML engine, with no arguments.
     static OnlineContext& shared();
     // The caller keeps ownership; null returns to the empty context.
     static void install(OnlineContext* context);

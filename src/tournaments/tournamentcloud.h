@@ -129,6 +129,7 @@ class FirebaseTournamentDao {
 public:
     static constexpr int kAnswerWindowMs = 10000;
 
+    // Kept: the tournament screens' models, made by the QML engine, reach the one access here.
     static FirebaseTournamentDao& shared();
     explicit FirebaseTournamentDao(std::shared_ptr<TournamentTransport> transport = {});
 

@@ -11,7 +11,7 @@
 
 namespace zorv::tournaments {
 
-// What the tournament screens borrow from the composition root. AppManager installs one at
+// What the tournament screens borrow from the composition root. Its unit installs one at
 // start-up; without one (tests, the screenshot tool) generated teams are named "ABC", nations are
 // drawn from a source of their own and a finished run reports nowhere.
 struct TournamentsContext {
@@ -34,6 +34,7 @@ struct TournamentsContext {
     // The server's pro player came with a queue answer ("res" -1): the device takes it.
     std::function<void(const nlohmann::json& answer)> applyProPlayerResult;
 
+    // Kept: the tournament screens' models are made by the QML engine, with no arguments.
     static TournamentsContext& shared();
     // The caller keeps ownership; null returns to the stand-alone context.
     static void install(TournamentsContext* context);

@@ -23,7 +23,7 @@ namespace zorv::trade {
 
 class PendingTradeSettler;
 
-// What live trades borrow from the composition root. AppManager installs it; a process without
+// What live trades borrow from the composition root. Its unit installs it; a process without
 // one (a screen test, the screenshot tool) gets an empty one, on which a trade reports that it
 // cannot start.
 struct TradeContext {
@@ -42,6 +42,7 @@ struct TradeContext {
     // The interstitial, when one is due (after some completed trades).
     std::function<void()> showInterstitial;
 
+    // Kept: the trade screens are made by the QML engine, with no arguments.
     static TradeContext& shared();
     // The caller keeps ownership; null returns to the empty context.
     static void install(TradeContext* context);

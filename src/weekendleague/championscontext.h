@@ -13,7 +13,7 @@
 
 namespace zorv::weekendleague {
 
-// What the league screens borrow from the composition root. AppManager installs one at start-up;
+// What the league screens borrow from the composition root. Its unit installs one at start-up;
 // without one (tests, the screenshot tool) the screens run over the simulation app's cloud, with
 // a signed-out player and the ledger's own claims.
 struct ChampionsContext {
@@ -36,6 +36,7 @@ struct ChampionsContext {
     // After the pairing, how long the match may take (tests shorten it).
     int matchTimeoutMs = 60000;
 
+    // Kept: the league screens are made by the QML engine, with no arguments.
     static ChampionsContext& shared();
     // The caller keeps ownership; null returns to the stand-alone context.
     static void install(ChampionsContext* context);

@@ -2,6 +2,7 @@
 #include "testsupport.h"
 
 #include "app/appmanager.h"
+#include "app/gamemodes.h"
 #include "app/rootviewmodel.h"
 #include "base/userdefaults.h"
 #include "cards/carddao.h"
@@ -28,7 +29,13 @@ TEST_F(RootViewTest, FreshInstallShowsTheVersionCheck) {
 
 // The app's match context draws every match in the stadium the player stored.
 TEST_F(RootViewTest, MatchesArePlayedInTheStoredStadium) {
-    zorv::app::AppManager::shared();
+    auto& app = zorv::app::AppManager::shared();
+    // The game's modes, the match screens' among them, dropped again when the test ends.
+    struct Modes {
+        zorv::app::AppManager& app;
+        ~Modes() { app.setModes({}); }
+    } modes{app};
+    app.setModes(zorv::app::installGameModes(app));
     auto& settings = zorv::customization::StadiumSettings::shared();
     settings.setFlagColor(0xFF0000FF);
     settings.setGrassPattern(7);

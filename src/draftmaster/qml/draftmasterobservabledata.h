@@ -20,6 +20,7 @@ struct DraftMasterHooks {
     std::function<void(std::int64_t points)> matchFinished;
     // The dao of a new model; unset: the cloud's own link over the draft context's catalogue.
     std::function<std::unique_ptr<FirestoreDraftMasterDao>()> makeDao;
+    // Kept: the ranked mode's model is made by the QML engine, with no arguments.
     static DraftMasterHooks& shared();
 };
 

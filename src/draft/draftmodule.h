@@ -1,0 +1,58 @@
+#pragma once
+
+#include "base/installed.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace zorv::base {
+class Random;
+}
+namespace zorv::cards {
+class CardDao;
+class LeagueDao;
+class NationDao;
+} // namespace zorv::cards
+namespace zorv::packs {
+class CardService;
+class LeaderboardReporter;
+} // namespace zorv::packs
+namespace zorv::platform {
+class Interstitial;
+}
+namespace zorv::squad {
+class FormationDao;
+}
+
+namespace zorv::draft {
+
+class DraftEventsSink;
+class DraftMatchmaker;
+
+// What the game hands the draft: the catalogues, the game's random source, the player's club, the
+// leaderboards and the interstitial; and, from the modes above it, the team kit, the screen's idle
+// timer, where its matches and wins are reported, and the online search. The handle keeps the
+// reports' sink and the search alive.
+struct DraftServices {
+    const cards::CardDao* cards = nullptr;
+    const squad::FormationDao* formations = nullptr;
+    const cards::NationDao* nations = nullptr;
+    const cards::LeagueDao* leagues = nullptr;
+    base::Random* random = nullptr;
+    packs::CardService* club = nullptr;
+    packs::LeaderboardReporter* leaderboard = nullptr;
+    platform::Interstitial* interstitial = nullptr;
+    std::function<std::pair<std::int64_t, std::int64_t>()> kit;
+    std::function<void(bool disabled)> setIdleTimerDisabled;
+    std::shared_ptr<DraftEventsSink> events;
+    std::shared_ptr<DraftMatchmaker> matchmaker;
+};
+
+// The draft in the game: one card pool for every draft, its shipped data checked once (a fault
+// stops the game), what its screens borrow, and the draft challenges' count for the achievements.
+// Dropping the handle returns the screens to the stand-alone context and takes the count out.
+base::Installed install(DraftServices services);
+
+} // namespace zorv::draft

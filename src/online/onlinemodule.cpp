@@ -1,0 +1,73 @@
+#include "online/onlinemodule.h"
+
+#include "cloud/gamekithelper.h"
+#include "evolutions/evolutionsprogressdao.h"
+#include "evolutions/evolutionutils.h"
+#include "online/onlinecloud.h"
+#include "online/onlinecontext.h"
+#include "packs/additionalpackservice.h"
+#include "packs/cardservice.h"
+#include "platform/idletimer.h"
+#include "platform/notificationcenter.h"
+#include "rewards/eventservice.h"
+#include "seasons/eventmanager.h"
+#include "services/gameservices.h"
+#include "squad/savedsquads.h"
+#include "squad/squadcontext.h"
+#include "storage/gameenvironmentdata.h"
+#include "storage/stateservice.h"
+#include "ui/customkit.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace zorv::online {
+
+base::Installed install(const services::GameServices& game) {
+    auto context = std::make_shared<OnlineContext>();
+    auto& c = *context;
+    c.catalogues = {game.cards, game.formations, game.evolutions};
+    c.cardDao = game.cards;
+    c.friendlySquad = [] {
+        const auto& squads = squad::SquadContext::shared();
+        return squad::SquadPersistorImpl::loadSavedSquad(QStringLiteral("friendly"), false, false, true,
+                                                         squads.sources());
+    };
+    c.evolutionInfos = [] {
+        return evolutions::EvolutionUtils::cardEvolutionInfos(evolutions::EvolutionsProgressDao().loadAll());
+    };
+    c.isPlayerIdentified = [] { return cloud::GameKitHelper::isLocalPlayerIdentified(); };
+    c.displayName = [] { return cloud::GameKitHelper::localPlayerDisplayName(); };
+    c.requestSignIn = [] {
+        platform::NotificationCenter::shared().post(QStringLiteral("PresentAuthenticationViewController"),
+                                                    {{QStringLiteral("object"), false}});
+    };
+    c.badgeId = [wallet = game.wallet] { return static_cast<std::int64_t>(wallet->badge()); };
+    // The one kit hook of the online modes: the club kit's two stored words, drawn on the other
+    // devices. The kit store installs the club kit's source at start-up; it is read at each match.
+    c.kit = [] {
+        const auto kit = ui::CurrentKitSource::current();
+        return std::pair<std::int64_t, std::int64_t>{kit.data1, kit.data2};
+    };
+    c.cloud = [] { return simulationAppCloud(); };
+    c.appVersion = packs::AdditionalPackService::appVersionNumber(QCoreApplication::applicationVersion());
+    c.nextRand = [random = game.random] { return random->nextInt(1000000); };
+    c.inviteCode = [state = game.state] { return state->tradeCode(); };
+    c.matchFinished = [events = game.events](const squad::SquadBuilder& squad, match::MatchType type,
+                                             const match::MatchSimulationResult& result) {
+        events->matchFinished(squad, type, result);
+    };
+    c.friendlyWon = [achievements = game.achievements] {
+        achievements->raiseCounter(rewards::AchievementType::FRIENDLIES_WON);
+    };
+    c.inventoryIdOfCard = [club = game.club](std::int64_t cardId) {
+        return club->findInventoryIdByCardId(cardId);
+    };
+    // The match-making keeps the screen awake while it searches.
+    c.setIdleTimerDisabled = [](bool disabled) { platform::IdleTimer::shared().setDisabled(disabled); };
+    OnlineContext::install(context.get());
+    return base::Installed([context] { OnlineContext::install(nullptr); });
+}
+
+} // namespace zorv::online

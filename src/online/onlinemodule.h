@@ -1,0 +1,18 @@
+#pragma once
+
+#include "base/installed.h"
+
+namespace zorv::services {
+struct GameServices;
+}
+
+namespace zorv::online {
+
+// The online friendlies and the online draft match in the game: the catalogues a received squad
+// is rebuilt from, the player's friendly squad, identity and club kit, the simulation app's cloud,
+// each played match reported to the season events and the achievements, and the screen kept awake
+// while a search runs. The pro player's hooks are set by its own unit, above this one. Dropping
+// the handle returns the online screens to the empty context.
+base::Installed install(const services::GameServices& game);
+
+} // namespace zorv::online

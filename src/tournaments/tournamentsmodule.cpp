@@ -1,0 +1,70 @@
+#include "tournaments/tournamentsmodule.h"
+
+#include "base/localization.h"
+#include "base/random.h"
+#include "cards/carddao.h"
+#include "cards/reference.h"
+#include "packs/additionalpackservice.h"
+#include "rewards/eventservice.h"
+#include "seasons/eventmanager.h"
+#include "services/gameservices.h"
+#include "squad/formation.h"
+#include "tournaments/tournamentcloud.h"
+#include "tournaments/tournamentscontext.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace zorv::tournaments {
+
+base::Installed install(const services::GameServices& game, const TournamentDao& kinds) {
+    auto context = std::make_shared<TournamentsContext>();
+    auto& c = *context;
+    c.nationName = [nations = game.nations](std::int64_t id) {
+        const auto nation = nations->findById(id);
+        return nation && nation->name ? base::Localization::text(*nation->name) : QString();
+    };
+    c.random = [random = game.random](std::int64_t bound) {
+        return static_cast<std::int64_t>(random->nextInt(bound));
+    };
+    c.finished = [events = game.events](int winningMatches, bool) {
+        events->tournamentFinished(winningMatches);
+    };
+    // The online runs: prizes through the ledger (the run's default), reports to the objectives
+    // and the achievements.
+    auto& cloud = FirebaseTournamentDao::shared();
+    cloud.setCatalogue(&kinds);
+    cloud.setAppVersion(
+        packs::AdditionalPackService::appVersionNumber(QCoreApplication::applicationVersion()));
+    cloud.setClubCheck(
+        [clubs = game.clubs](std::int64_t id) { return clubs && clubs->findById(id) != nullptr; });
+    c.catalogue = &kinds;
+    c.setTrophyCounter = [achievements = game.achievements](std::int64_t n) {
+        achievements->setCounter(rewards::AchievementType::TROPHIES, n);
+    };
+    c.run.reportRound = [](const ActiveTournament& t, int round) {
+        FirebaseTournamentDao::shared().increaseTournamentRound(t, round);
+    };
+    c.run.tournamentFinished = [events = game.events](std::int64_t winningMatches) {
+        events->tournamentFinished(winningMatches);
+    };
+    c.run.matchPlayed = [events = game.events](const squad::SquadBuilder& squad,
+                                               const match::MatchSimulationResult& result) {
+        events->matchFinished(squad, match::MatchType::TOURNAMENT, result);
+    };
+    c.run.tournamentWon = [achievements = game.achievements] { achievements->onTournamentWon(); };
+    c.run.knownCard = [cards = game.cards](std::int64_t id) { return cards->cardIds().count(id) > 0; };
+    c.run.knownFormation = [formations = game.formations](const QString& name) {
+        return formations->find(name) != nullptr;
+    };
+    TournamentsContext::install(context.get());
+    return base::Installed([context] {
+        TournamentsContext::install(nullptr);
+        auto& cloud = FirebaseTournamentDao::shared();
+        cloud.setClubCheck({});
+        cloud.setCatalogue(nullptr);
+    });
+}
+
+} // namespace zorv::tournaments

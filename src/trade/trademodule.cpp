@@ -1,0 +1,53 @@
+#include "trade/trademodule.h"
+
+#include "cloud/gamekithelper.h"
+#include "online/onlinecloud.h"
+#include "packs/additionalpackservice.h"
+#include "platform/interstitial.h"
+#include "seasons/eventmanager.h"
+#include "services/gameservices.h"
+#include "storage/gameenvironmentdata.h"
+#include "storage/stateservice.h"
+#include "storage/traderlevellimits.h"
+#include "trade/pendingtrades.h"
+#include "trade/tradecontext.h"
+#include "trade/traderlevel.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace zorv::trade {
+
+base::Installed install(const services::GameServices& game) {
+    // The club's and the packs' put-on-sale read the market maximum from the trader level rules.
+    TradeLevelRules::install();
+    auto context = std::make_shared<TradeContext>();
+    auto& c = *context;
+    c.cloud = [] { return online::simulationAppCloud(); };
+    c.cardDao = game.cards;
+    c.cardService = game.club;
+    c.wallet = game.wallet;
+    c.displayName = [] { return cloud::GameKitHelper::localPlayerDisplayName(); };
+    c.badgeId = [wallet = game.wallet] { return static_cast<std::int64_t>(wallet->badge()); };
+    c.tradeLevel = [state = game.state] { return std::int64_t(state->tradeLevel()); };
+    c.wishlist = [state = game.state] {
+        std::vector<std::int64_t> ids;
+        for (const auto id : state->tradeWishList())
+            ids.push_back(id);
+        return ids;
+    };
+    c.openedPacks = [state = game.state] { return std::int64_t(state->openedPacks()); };
+    c.appVersion = packs::AdditionalPackService::appVersionNumber(QCoreApplication::applicationVersion());
+    c.tradeFinished = [events = game.events] { events->tradeFinished(true); };
+    c.showInterstitial = [interstitial = game.interstitial] { interstitial->showIfDue(); };
+    TradeContext::install(context.get());
+    // A trade cut off between the server's check and its outcome ends here, the same on both clubs.
+    settlePendingTrades(c);
+    return base::Installed([context] {
+        TradeContext::install(nullptr);
+        storage::TraderLevelLimits::install(nullptr, nullptr);
+    });
+}
+
+} // namespace zorv::trade
