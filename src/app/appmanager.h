@@ -50,7 +50,6 @@ class MatchViewContext;
 }
 namespace zorv::squad {
 class FormationDao;
-class SquadContext;
 } // namespace zorv::squad
 namespace zorv::proplayer {
 class TaskTable;
@@ -74,12 +73,6 @@ namespace zorv::trade {
 struct TradeContext;
 } // namespace zorv::trade
 
-namespace zorv::minigames {
-struct MiniGamesContext;
-} // namespace zorv::minigames
-namespace zorv::worldcup {
-class WorldCupContext;
-} // namespace zorv::worldcup
 namespace zorv::weekendleague {
 struct ChampionsContext;
 } // namespace zorv::weekendleague
@@ -154,8 +147,6 @@ private:
     void installDraft();
     void installOnline();
     void installTrade();
-    void installMiniGames();
-    void installWorldCup();
     void installWeekendLeague();
     void installTournaments();
     void installMatchView();
@@ -174,13 +165,10 @@ private:
     std::unique_ptr<sbc::SBCService> m_sbcService;
     std::unique_ptr<evolutions::EvolutionsManager> m_evolutionManager;
     std::unique_ptr<squad::FormationDao> m_formationDao;
-    std::unique_ptr<squad::SquadContext> m_squadContext;
     std::unique_ptr<draft::DraftContext> m_draftContext;
     std::unique_ptr<online::OnlineContext> m_onlineContext;
     std::unique_ptr<trade::TradeContext> m_tradeContext;
     std::unique_ptr<draft::DraftMatchmaker> m_draftMatchmaker;
-    std::unique_ptr<minigames::MiniGamesContext> m_miniGamesContext;
-    std::unique_ptr<worldcup::WorldCupContext> m_worldCupContext;
     std::unique_ptr<weekendleague::ChampionsContext> m_championsContext;
     std::unique_ptr<tournaments::TournamentsContext> m_tournamentsContext;
     std::unique_ptr<tournaments::TournamentDao> m_tournamentDao;
