@@ -8,21 +8,9 @@
 #include "app/startuperror.h"
 #include "art/artimageprovider.h"
 #include "base/random.h"
-#include "cardviews/cardsource.h"
-#include "club/clubqml.h"
 #include "matchview/matchviewcontext.h"
-#include "packs/cardservice.h"
-#include "packs/mypacksdao.h"
 #include "platform/interstitial.h"
-#include "proplayer/proplayercache.h"
-#include "rewards/eventservice.h"
-#include "rewards/rewardsqml.h"
-#include "sbc/sbcmodels.h"
-#include "seasons/objectivedispatch.h"
-#include "seasons/qml/objectivetoasts.h"
-#include "storage/gameenvironmentdata.h"
 #include "ui/kitqml.h"
-#include "ui/ontheflyobservable.h"
 #include "zorv_qml_plugins.h"
 
 #include <QFontDatabase>
@@ -40,48 +28,7 @@ void zorv::launchGame() {
 
     zorv::app::AppDelegate delegate;
     delegate.configureAtLaunch();
-    // The challenge screens use the one challenge service the launch built.
-    zorv::sbc::SBCScreens::install(&zorv::app::AppManager::shared().sbcService());
     zorv::app::installGameScreens();
-    // The club screens and the card views work on the player's own club.
-    {
-        auto& am = zorv::app::AppManager::shared();
-        zorv::club::ClubServices club;
-        club.cardService = &am.cardService();
-        club.cardDao = &am.cardDao();
-        club.nationDao = &am.nationDao();
-        club.leagueDao = &am.leagueDao();
-        club.clubDao = &am.clubDao();
-        club.myPacksDao = &am.myPacksDao();
-        club.packDao = &am.packDao();
-        club.environment = &zorv::storage::GameEnvironmentData::shared();
-        club.checkCoinAchievements = [] {
-            zorv::rewards::EventService::shared().checkAchievements(zorv::rewards::AchievementType::COINS);
-        };
-        club.proCard = []() -> zorv::cards::CardPtr {
-            return zorv::proplayer::ProPlayerCache::shared().card();
-        };
-        zorv::club::ClubServices::install(club);
-        zorv::cardviews::CardSource::useOwnedCardIds(
-            [&am] { return am.cardService().collectOwnedCardIds(); });
-    }
-    // The reward items pay into the player's club, stored packs and balance; the reward screens
-    // read the app state, the real-life player data and the leaderboards.
-    {
-        auto& am = zorv::app::AppManager::shared();
-        zorv::rewards::RewardScreenServices rewards;
-        rewards.rewards.myPacksDao = &am.myPacksDao();
-        rewards.rewards.packDao = &am.packDao();
-        rewards.rewards.cardService = &am.cardService();
-        rewards.rewards.cardDao = &am.cardDao();
-        rewards.stateService = &am.stateService();
-        rewards.playerStats = [&am] { return &am.playerFutStatDao(); };
-        zorv::rewards::installRewardScreens(rewards);
-    }
-
-    // Objective toasts go to the app's toast queue.
-    static zorv::seasons::OnTheFlyObjectiveToasts objectiveToasts(zorv::ui::OnTheFlyObservable::shared());
-    zorv::app::AppManager::shared().objectiveDispatcher().setToasts(&objectiveToasts);
 }
 
 int zorv::runGame(int argc, char* argv[]) {

@@ -12,7 +12,6 @@
 #include "cards/playerstats.h"
 #include "cardviews/cardsource.h"
 #include "cardviews/cellrules.h"
-#include "clans/clanhelper.h"
 #include "cloud/gamekithelper.h"
 #include "customization/mykitsdao.h"
 #include "customization/stadium.h"
@@ -22,9 +21,6 @@
 #include "evolutions/evolutionsprogressdao.h"
 #include "evolutions/evolutionsprogressservice.h"
 #include "evolutions/evolutionutils.h"
-#include "menus/bestfirst.h"
-#include "menus/menusources.h"
-#include "minigames/common/minigamescontext.h"
 #include "packs/cardservice.h"
 #include "packs/inventorydao.h"
 #include "packs/mypacksdao.h"
@@ -38,8 +34,6 @@
 #include "proplayer/catalogue.h"
 #include "proplayer/proplayercache.h"
 #include "proplayer/tasktable.h"
-#include "quizzes/logoprogress.h"
-#include "quizzes/teamcatalogue.h"
 #include "rewards/achievementdao.h"
 #include "rewards/eventservice.h"
 #include "rewards/rewarditem.h"
@@ -58,9 +52,6 @@
 #include "storage/stateservice.h"
 #include "storage/table.h"
 #include "tournaments/tournamentdefs.h"
-#include "ui/customkit.h"
-#include "worldcup/cupcatalogue.h"
-#include "worldcup/worldcupcontext.h"
 
 namespace zorv::app {
 namespace {
@@ -95,22 +86,8 @@ private:
 } // namespace
 
 AppManager& AppManager::shared() {
-    static AppManager* instance = [] {
-        auto* manager = new AppManager(base::UserDefaults::standard());
-        // The menu tiles show the catalogue's newest cards and pay through the app's rewarded ad.
-        menus::MenuSources::shared().cardDao = &manager->cardDao();
-        // The collection tile counts the catalogue's cards only: the distinct catalogue cards
-        // owned over the catalogue's size (badges have their own collection).
-        menus::MenuSources::shared().collectionPermille = [manager] {
-            const auto& catalogue = manager->cardDao().cardIds();
-            std::int64_t owned = 0;
-            for (const std::int64_t id : manager->cardService().collectOwnedCardIds())
-                owned += catalogue.count(id) > 0 ? 1 : 0;
-            return menus::collectionPermille(owned, std::int64_t(manager->cardDao().cards().size()));
-        };
-        menus::rewardAdSource() = &manager->rewardAd();
-        return manager;
-    }();
+    // The graph only: the modes' screens are wired over it by installGameModes (src/app/gamemodes.cpp).
+    static AppManager* instance = new AppManager(base::UserDefaults::standard());
     return *instance;
 }
 
@@ -120,8 +97,6 @@ AppManager::AppManager(base::UserDefaults& defaults)
     storage::DatabaseUtils::checkSaveAtStart(m_defaults);
     // 1. The app's own seeded source, from a fresh draw of 1..100000.
     m_random = std::make_unique<base::Random>();
-    // A new clan's name and badge are drawn from it too.
-    clans::setClanRandom([this](std::int64_t bound) { return m_random->nextIntWithUpperBound(bound); });
     // 2-3. The advert objects.
     m_rewardAd = std::make_unique<platform::Rewarded>();
     m_interstitial = std::make_unique<platform::Interstitial>();
@@ -183,34 +158,6 @@ AppManager::AppManager(base::UserDefaults& defaults)
                                                evolutions::ownedCardsOf(*m_cardService));
     // A card that leaves the club takes its evolution progress with it, in the same unit of work.
     m_cardService->setCardTies(evolutions::cardTies(*m_evolutionManager));
-    // The squad screens borrow the formations, the catalogue and the player's club.
-    m_squadContext = std::make_unique<squad::SquadContext>();
-    m_squadContext->formations = m_formationDao.get();
-    m_squadContext->cardDao = m_cardDao.get();
-    m_squadContext->ownedCards = [this] {
-        std::vector<std::shared_ptr<const cards::SBCard>> owned;
-        for (const auto& card : m_cardService->listInventoryCards())
-            owned.push_back(card);
-        return owned;
-    };
-    m_squadContext->ownedCard = [this](std::int64_t inventoryId) -> std::shared_ptr<const cards::SBCard> {
-        const auto& club = m_cardService->myCards();
-        const auto it = club.find(inventoryId);
-        return it == club.end() ? nullptr : packs::ownedCopy(it->second);
-    };
-    // Playing the squad online and posting its score need the game service's sign-in.
-    m_squadContext->isAuthenticated = [] { return cloud::GameKitHelper::isLocalPlayerIdentified(); };
-    m_squadContext->reportScore = [](const QString& leaderboard, int score) {
-        cloud::GameKitHelper::shared().submitScore(leaderboard, score);
-    };
-    m_squadContext->showLeaderboard = [](const QString& leaderboard) {
-        cloud::PopupControllerMessage::leaderboardNotification(
-            cloud::PopupControllerMessage::LeaderBoardGameCenter, leaderboard);
-    };
-    m_squadContext->isOnSale = [](const cards::SBCard& card) {
-        const auto* owned = dynamic_cast<const packs::InventoryCard*>(&card);
-        return owned && owned->onSale;
-    };
     // The pro card (inventory id -1) is the avatar's, filed under the shared catalogues; the card
     // views draw the avatar in its photo's place.
     proplayer::ProPlayerCache::setCardReferences({m_nationDao.get(), m_clubDao.get(), m_leagueDao.get()});
@@ -218,21 +165,6 @@ AppManager::AppManager(base::UserDefaults& defaults)
     proplayer::ProPlayerCache::setNodeBonuses(proplayer::skillTreeNodeBonuses);
     cardviews::setProPlayerLayersHook(
         [](const proplayer::ProPlayer& p) { return proplayer::avatarLayerList(p); });
-    // The stadium's balls are the pro player's BALL parts, in the catalogue's order.
-    std::vector<customization::BallPart> balls;
-    for (const auto& part :
-         proplayer::ProPlayerPartDao::shared().getPartsOfType(proplayer::ProPlayerPartType::BALL))
-        balls.push_back({static_cast<int>(part->index), part->name, part->images});
-    customization::BallSource::install(std::move(balls));
-    // Squads hold it as an owned card of inventory id -1, so a saved squad stores it as -1.
-    m_squadContext->proPlayerCard = []() -> std::shared_ptr<const cards::SBCard> {
-        const auto& card = proplayer::ProPlayerCache::shared().card();
-        if (!card) return nullptr;
-        auto owned = std::make_shared<packs::InventoryCard>(card);
-        owned->inventoryId = -1;
-        return owned;
-    };
-    squad::SquadContext::install(m_squadContext.get());
     // The game-event hub: every report goes to the active season's objectives, then (matches) to
     // the pro player's chosen task and to evolution progress. Packs and challenges report through
     // it, so each event advances a task once.
@@ -278,129 +210,20 @@ AppManager::AppManager(base::UserDefaults& defaults)
     // Every credit of coins checks the coin achievements.
     storage::GameEnvironmentData::shared().setCoinsAchievementCheck(
         [] { rewards::EventService::shared().checkAchievements(rewards::AchievementType::COINS); });
-    // The club tile draws the club kit from the kit store's words; the online modes read them too.
-    ui::CurrentKitSource::install([] { return customization::CustomKitHelper::currentSerializedKit(); });
-    // The logo quiz's solved logos count for its achievements.
-    rewards::AchievementProviders providers = rewards::AchievementDao::providers();
-    providers.solvedLogos = [] { return static_cast<std::int64_t>(quizzes::LogoQuizDao().countCompleted()); };
-    rewards::AchievementDao::setProviders(std::move(providers));
-    installMiniGames();
-    installWorldCup();
     // The tournament kinds, built over the leagues: the online tournaments and their server
     // functions name their entries from them.
     m_tournamentDao = std::make_unique<tournaments::TournamentDao>(*m_leagueDao);
     installListeners();
 }
 
-// The achievements that count what other features report: a season's last level claimed, the
-// player's squad saved, and the collection percentage each time the home tile shows it.
+// The achievements that count what other features report: a season's last level claimed and the
+// player's squad saved.
 void AppManager::installListeners() {
     seasons::SeasonClaims::setSeasonFinishedListener(
         [] { rewards::EventService::shared().raiseCounter(rewards::AchievementType::SEASON_FINISHED); });
     squad::SquadPersistorImpl::setSquadRatedListener([](const squad::SquadBuilder& squad) {
         rewards::EventService::shared().onSquadRated(squad.rating());
     });
-    auto& menu = menus::MenuSources::shared();
-    menu.ownedCardIds = [this] { return m_cardService->collectOwnedCardIds(); };
-    menu.proCard = []() -> std::optional<cards::Card> {
-        const auto& card = proplayer::ProPlayerCache::shared().card();
-        return card ? std::optional<cards::Card>(*card) : std::nullopt;
-    };
-    menu.onCollectionPercent = [](int percent) {
-        rewards::EventService::shared().onCollectionPercentCheck(percent);
-    };
-    // The packs tile: the first three pictures of the built-in catalogue's shown shop packs.
-    menu.threePackImages = [] {
-        QStringList images;
-        for (const auto& pack : packs::PackDao::createPacks()) {
-            if (pack->hidden.value_or(false) || pack->isAdPack() || !pack->fileName) continue;
-            if (images.contains(*pack->fileName)) continue;
-            images.append(*pack->fileName);
-            if (images.size() == 3) break;
-        }
-        return images;
-    };
-    // The My Cards tile: the club's three best cards by overall.
-    menu.bestOwnedCards = [this] {
-        std::vector<cards::CardPtr> best;
-        const packs::PackInfo nine = m_cardService->findBestNineCardsByOverall();
-        if (nine.cards)
-            for (const auto& entry : *nine.cards) {
-                if (best.size() == 3) break;
-                if (entry.inventoryCard && entry.inventoryCard->card)
-                    best.push_back(entry.inventoryCard->card);
-            }
-        return best;
-    };
-    // The challenges tile: the cards the first three card-paying challenges give.
-    menu.sbcRewardCards = [this] {
-        std::vector<cards::CardPtr> found;
-        for (const auto& challenge : m_sbcService->getAllSBCs().list()) {
-            if (found.size() == 3) break;
-            if (!challenge->rewardItem || !challenge->rewardItem->isCard()) continue;
-            const auto it = m_cardDao->cardIds().find(challenge->rewardItem->cardId);
-            if (it != m_cardDao->cardIds().end() && it->second) found.push_back(it->second);
-        }
-        return found;
-    };
-}
-
-// The mini-games: the catalogue and the app's random source, best scores in the app state, season
-// events through the hub, achievements, Game Center, and every payout through the reward ledger.
-void AppManager::installMiniGames() {
-    // The team guesser names its teams from the app's own nation and club catalogues.
-    quizzes::TeamGuesserServices::install({m_nationDao.get(), m_clubDao.get()});
-    m_miniGamesContext = std::make_unique<minigames::MiniGamesContext>(minigames::MiniGamesContext::shared());
-    auto& c = *m_miniGamesContext;
-    c.cardDao = m_cardDao.get();
-    c.random = [this]() -> base::Random& { return *m_random; };
-    c.stateService = m_stateService.get();
-    c.memoryFinished = [this](std::int64_t score) { m_eventManager->memoryFinished(score); };
-    c.duelFinished = [this](std::int64_t points) { m_eventManager->duelFinished(points); };
-    c.packAndPlayFinished = [this](std::int64_t points) { m_eventManager->packAndPlayFinished(points); };
-    c.packAndPlayWon = [] {
-        rewards::EventService::shared().raiseCounter(rewards::AchievementType::PACK_AND_PLAY_WON);
-    };
-    c.formations = m_formationDao.get();
-    c.packByCode = [this](const QString& code) -> packs::PackPtr {
-        const packs::PackPtr pack = m_packDao->getPack(code);
-        return pack ? std::make_shared<packs::Pack>(*pack) : nullptr;
-    };
-    c.openPack = [this](const packs::Pack& pack) { return m_cardService->drawPack(pack); };
-    c.packValue = [this](const std::vector<cards::CardInfo>& entries) {
-        return m_cardService->computePackValue(entries);
-    };
-    c.playerName = [] { return cloud::GameKitHelper::localPlayerDisplayName(); };
-    c.badgeId = [] { return std::int64_t(storage::GameEnvironmentData::shared().badge()); };
-    c.checkDuelAchievements = [] {
-        rewards::EventService::shared().checkAchievements(rewards::AchievementType::FUT_QUIZ);
-    };
-    c.onMemoryFinished = [](std::int64_t score) { rewards::EventService::shared().onMemoryFinished(score); };
-    c.on2048Finished = [](std::int64_t tile) { rewards::EventService::shared().on2048Finished(tile); };
-    c.isPlayerIdentified = [] { return cloud::GameKitHelper::isLocalPlayerIdentified(); };
-    c.reportScore = [](const QString& board, std::int64_t score) {
-        cloud::GameKitHelper::shared().submitScore(board, score);
-    };
-    c.showLeaderboard = [](const QString& board) {
-        if (cloud::GameKitHelper::isLocalPlayerIdentified())
-            cloud::PopupControllerMessage::leaderboardNotification(
-                cloud::PopupControllerMessage::LeaderBoardGameCenter, board);
-        else
-            cloud::PopupControllerMessage::leaderboardNotification(
-                cloud::PopupControllerMessage::PresentAuthentication, QString());
-    };
-    minigames::MiniGamesContext::install(m_miniGamesContext.get());
-}
-
-// The league-phase cup: the app's catalogues, its store beside the defaults file, and the shipped
-// cup clubs read (and checked) once at start-up rather than when a player first opens the cup.
-void AppManager::installWorldCup() {
-    m_worldCupContext = std::make_unique<worldcup::WorldCupContext>();
-    auto& c = *m_worldCupContext;
-    c.catalogue = {m_cardDao.get(), m_clubDao.get(), m_nationDao.get(), m_formationDao.get()};
-    c.folder = base::Paths::documentsDir();
-    (void)worldcup::CupManagerConfigDao::shared();
-    worldcup::WorldCupContext::install(m_worldCupContext.get());
 }
 
 bool AppManager::storeFirstRunGift(const QStringList& codes, bool* refused) const {

@@ -47,7 +47,6 @@ class EvolutionsManager;
 }
 namespace zorv::squad {
 class FormationDao;
-class SquadContext;
 } // namespace zorv::squad
 namespace zorv::proplayer {
 class TaskTable;
@@ -59,12 +58,6 @@ class EventManager;
 class SeasonObjectivesContentSink;
 } // namespace zorv::seasons
 
-namespace zorv::minigames {
-struct MiniGamesContext;
-} // namespace zorv::minigames
-namespace zorv::worldcup {
-class WorldCupContext;
-} // namespace zorv::worldcup
 namespace zorv::tournaments {
 class TournamentDao;
 } // namespace zorv::tournaments
@@ -132,8 +125,6 @@ public:
     cards::PlayerFutStatDao& playerFutStatDao();
 
 private:
-    void installMiniGames();
-    void installWorldCup();
     void installListeners();
     base::UserDefaults& m_defaults;
     std::unique_ptr<base::Random> m_random;
@@ -149,9 +140,6 @@ private:
     std::unique_ptr<sbc::SBCService> m_sbcService;
     std::unique_ptr<evolutions::EvolutionsManager> m_evolutionManager;
     std::unique_ptr<squad::FormationDao> m_formationDao;
-    std::unique_ptr<squad::SquadContext> m_squadContext;
-    std::unique_ptr<minigames::MiniGamesContext> m_miniGamesContext;
-    std::unique_ptr<worldcup::WorldCupContext> m_worldCupContext;
     std::unique_ptr<tournaments::TournamentDao> m_tournamentDao;
     std::unique_ptr<packs::LeaderboardReporter> m_leaderboard;
     std::vector<base::Installed> m_modes;

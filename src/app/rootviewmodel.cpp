@@ -13,22 +13,16 @@
 #include "cardviews/marketdialogs.h"
 #include "clans/clancache.h"
 #include "clans/clanserver.h"
-#include "clans/lightninground.h"
 #include "clans/lightningserver.h"
-#include "evolutions/evolutionsruntime.h"
 #include "market/marketserver.h"
 #include "market/marketservices.h"
 #include "packs/cardservice.h"
-#include "packs/qml/packopening.h"
 #include "platform/interstitial.h"
 #include "platform/rewarded.h"
-#include "quizzes/votingmodels.h"
 #include "quizzes/votingserver.h"
 #include "rewards/eventservice.h"
-#include "sbc/sbcmodels.h"
 #include "sbc/sbcservice.h"
 #include "seasons/eventmanager.h"
-#include "seasons/views/seasonrewardpayer.h"
 #include "storage/gameenvironmentdata.h"
 #include "storage/ledger.h"
 #include "storage/stateservice.h"
@@ -101,44 +95,6 @@ void installGameScreens() {
     AppManager& app = AppManager::shared();
     // Every mode's server functions, then the modes' screens over the shared services.
     app.setModes(installGameModes(app));
-    static packs::GameEnvironmentCoins coins;
-    packs::PackScreenServices services;
-    services.cardService = &app.cardService();
-    services.packDao = &app.packDao();
-    services.myPacksDao = &app.myPacksDao();
-    services.priceDao = &app.priceDao();
-    services.clubDao = &app.clubDao();
-    services.nationDao = &app.nationDao();
-    services.random = &app.random();
-    services.wallet = &coins;
-    services.rewardedReady = rewardedReady;
-    services.showRewarded = showRewarded;
-    services.retryRewardedLoad = retryRewardedLoad;
-    services.showInterstitialIfDue = [] { AppManager::shared().interstitial().showIfDue(); };
-    services.tradeLevel = [] {
-        return AppManager::shared().defaults().integer(QStringLiteral("trade_level"));
-    };
-    services.cardDao = &app.cardDao();
-    services.isChallengeReward = [](std::int64_t cardId) {
-        return AppManager::shared().sbcService().rewardCardIds().count(cardId) > 0;
-    };
-    // Round packs: the solo or clan model says how many are left and counts each opening.
-    services.lightningCount = [](packs::PackSource source, const QString& code) {
-        return clans::LightningRoundObservableObject::instanceForSource(source).availableCount(code);
-    };
-    services.markLightningPackOpened = [](packs::PackSource source, const QString& code) {
-        clans::LightningRoundObservableObject::instanceForSource(source).markPackOpened(code);
-    };
-    services.lightningPackOpenedFromList = [] {
-        rewards::EventService::shared().onLightningRoundPackOpened();
-    };
-    packs::installPackScreenServices(std::move(services));
-    // The player's clan is not known here yet: the clan round asks with no clan until the clans
-    // screens give one.
-    clans::installLightningRoundServices(
-        clans::gameLightningRoundServices(app.packDao(), [] { return clans::currentClanId(); }));
-    // A finished challenge that restarts after an advert uses the app's rewarded advert.
-    sbc::SBCScreens::setAdverts({rewardedReady, showRewarded});
     // The downloaded-content check: once per process from the main menu, and from the about
     // dialog's button.
     auto contentCheck = [](std::function<void(const QString&)> done) {
@@ -148,24 +104,6 @@ void installGameScreens() {
     static FlyContentToasts toasts(ui::OnTheFlyObservable::shared());
     app.contentUpdate().setToasts(&toasts);
     ui::OnTheFlyObservable::setContentCheck(contentCheck);
-    // The evolution screens work on the app's catalogue and club; the camp speeds a level up
-    // through the app's rewarded advert.
-    evolutions::EvolutionScreenServices evolution;
-    evolution.manager = &app.evolutionManager();
-    evolution.ownedCard = evolutions::ownedCardsOf(app.cardService());
-    evolution.ownedCards = [] { return AppManager::shared().cardService().listInventoryCards(); };
-    evolution.rewarded.ready = rewardedReady;
-    evolution.rewarded.show = showRewarded;
-    evolution.rewarded.retryLoad = retryRewardedLoad;
-    evolutions::installEvolutionScreenServices(std::move(evolution));
-    // A voting reward the server gave while the device could not take it is paid now.
-    quizzes::VotingObservableBase::payOwedRewards();
-    // Season claims pay into the stored packs, the club and the balance.
-    seasons::installSeasonScreens(
-        {[](const QString& code) { AppManager::shared().myPacksDao().addPack(code); },
-         [](qint64 cardId) { AppManager::shared().cardService().addCardById(cardId, true); },
-         [](qint64 coins) { storage::GameEnvironmentData::shared().addCoins(coins); }},
-        [](qint64 cardId) { return AppManager::shared().cardDao().cardIds().count(cardId) > 0; });
     RootViewModel::setGiftStore([](const QStringList& codes) {
         bool refused = false;
         AppManager::shared().storeFirstRunGift(codes, &refused);

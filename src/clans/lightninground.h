@@ -72,6 +72,7 @@ struct LightningRoundServices {
     std::function<std::int64_t()> monotonicSeconds;
 };
 void installLightningRoundServices(LightningRoundServices services);
+// Kept: the QML engine makes the lightning round models with no arguments.
 LightningRoundServices& lightningRoundServices();
 // The game's own: the app's catalogue, the cloud apps, the process's monotonic clock. The clan
 // source is the simulation app's, with the clan id given by `clanId` (empty: no clan).

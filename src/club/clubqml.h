@@ -47,6 +47,7 @@ struct ClubServices {
     std::function<cards::CardPtr()> proCard;
 
     static void install(const ClubServices& services);
+    // Kept: the QML engine makes the club screens' models with no arguments.
     static const ClubServices& installed();
     bool ready() const { return cardService && cardDao; }
     // Credits and saves the balance.

@@ -59,6 +59,7 @@ struct BallPart {
 
 class BallSource {
 public:
+    // Kept: the QML engine makes the stadium picker's model with no arguments.
     static const BallSource& shared();
     // Puts `balls` in the order the picker shows them; the default "BALL1" is added in front when
     // missing, and a ball without a picture is left out (it could not be shown).

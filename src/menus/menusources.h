@@ -36,6 +36,7 @@ struct MenuSources {
     // The player's pro card, when one exists.
     std::function<std::optional<cards::Card>()> proCard;
 
+    // Kept: the QML engine makes the menu tiles' models with no arguments.
     static MenuSources& shared();
 };
 

@@ -71,6 +71,7 @@ struct TeamGuesserServices {
     const cards::ClubDao* clubDao = nullptr;
 
     static void install(const TeamGuesserServices& services);
+    // Kept: the QML engine makes the team guesser's models with no arguments.
     static const TeamGuesserServices& shared();
     // Every nation (or every club) with the name a player reads, built once per installed catalogue.
     static const TeamSearch& search(bool countries);

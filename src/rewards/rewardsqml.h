@@ -28,6 +28,7 @@ struct RewardScreenServices {
     std::function<const cards::PlayerFutStatDao*()> playerStats;
     packs::LeaderboardReporter* leaderboard = nullptr;
 
+    // Kept: the QML engine makes the reward screens' objects with no arguments.
     static const RewardScreenServices& installed();
 };
 

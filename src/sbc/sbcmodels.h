@@ -19,6 +19,7 @@ class SBCService;
 class SBCScreens {
 public:
     static void install(SBCService* service);
+    // Kept: the QML engine makes the challenge models with no arguments.
     static SBCService* service();
 
     // The app's rewarded advert, for restarting a challenge that restarts after an advert.

@@ -16,8 +16,8 @@ class ClubDao;
 namespace zorv::squad {
 
 // What the squad screens borrow from the composition root: the catalogues, the player's club and
-// the sign-in state. AppManager installs it at start-up; a process without one (the screenshot
-// tool, a screen test) gets a stand-alone one read from the bundle, with an empty club.
+// the sign-in state. The game's wiring (install) sets it at start-up; a process without one (the
+// screenshot tool, a screen test) gets a stand-alone one read from the bundle, with an empty club.
 class SquadContext {
 public:
     const FormationDao* formations = nullptr;
@@ -36,6 +36,7 @@ public:
 
     SquadCardSources sources() const;
 
+    // Kept: the QML engine makes the squad, match and challenge models with no arguments.
     static SquadContext& shared();
     // The caller keeps ownership; null returns to the stand-alone context.
     static void install(SquadContext* context);

@@ -1,16 +1,31 @@
+// The game's one ordered list of mode installs: each handle takes its mode out again when it is
+// dropped, and wiring the modes a second time leaves them all installed.
 #include "app/appmanager.h"
 #include "app/gamemodes.h"
+#include "cards/carddao.h"
+#include "clans/lightninground.h"
+#include "club/clubqml.h"
+#include "customization/stadium.h"
 #include "draft/draftcontext.h"
 #include "draftmaster/qml/draftmasterobservabledata.h"
+#include "evolutions/evolutionsruntime.h"
 #include "matchview/matchviewcontext.h"
+#include "menus/menusources.h"
+#include "minigames/common/minigamescontext.h"
 #include "online/onlinecontext.h"
 #include "online/proentry.h"
+#include "packs/qml/packopening.h"
 #include "proplayer/qml/careerscreens.h"
 #include "rewards/achievementdao.h"
+#include "rewards/rewardsqml.h"
+#include "sbc/sbcmodels.h"
+#include "seasons/views/seasonscreenstore.h"
+#include "squad/squadcontext.h"
 #include "storage/traderlevellimits.h"
 #include "tournaments/tournamentscontext.h"
 #include "trade/tradecontext.h"
 #include "weekendleague/championscontext.h"
+#include "worldcup/worldcupcontext.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +33,75 @@
 #include <string>
 #include <vector>
 
+namespace zorv {
 namespace {
 
-using namespace zorv;
+struct Probe {
+    const char* what;
+    std::function<bool(app::AppManager&)> wired;
+};
+
+// What each mode's handle installs, read where the screens read it.
+const std::vector<Probe>& probes() {
+    static const std::vector<Probe> all{
+        {"squad context",
+         [](app::AppManager& a) { return squad::SquadContext::shared().cardDao == &a.cardDao(); }},
+        {"stadium balls",
+         [](app::AppManager&) { return customization::BallSource::shared().balls().size() > 1; }},
+        {"mini-games context",
+         [](app::AppManager& a) {
+             return minigames::MiniGamesContext::shared().stateService == &a.stateService();
+         }},
+        {"cup context",
+         [](app::AppManager& a) {
+             return worldcup::WorldCupContext::shared().catalogue.cards == &a.cardDao();
+         }},
+        {"menu sources",
+         [](app::AppManager& a) { return menus::MenuSources::shared().cardDao == &a.cardDao(); }},
+        {"menu advert", [](app::AppManager& a) { return menus::rewardAdSource() == &a.rewardAd(); }},
+        {"challenge screens",
+         [](app::AppManager& a) { return sbc::SBCScreens::service() == &a.sbcService(); }},
+        {"challenge adverts", [](app::AppManager&) { return bool(sbc::SBCScreens::adverts().ready); }},
+        {"pack screens",
+         [](app::AppManager& a) { return packs::packScreenServices().cardService == &a.cardService(); }},
+        {"lightning hooks of the pack screens",
+         [](app::AppManager&) { return bool(packs::packScreenServices().lightningCount); }},
+        {"lightning rounds", [](app::AppManager&) { return bool(clans::lightningRoundServices().packOf); }},
+        {"evolution screens",
+         [](app::AppManager&) { return bool(evolutions::EvolutionsRuntime::rewarded().ready); }},
+        {"logo achievements",
+         [](app::AppManager&) { return bool(rewards::AchievementDao::providers().solvedLogos); }},
+        {"season screens", [](app::AppManager&) { return seasons::SeasonScreens::installed(); }},
+        {"club screens",
+         [](app::AppManager& a) { return club::ClubServices::installed().cardService == &a.cardService(); }},
+        {"reward screens",
+         [](app::AppManager& a) {
+             return rewards::RewardScreenServices::installed().stateService == &a.stateService();
+         }},
+    };
+    return all;
+}
+
+TEST(GameModesTest, DroppingTheModesTakesEachOutAndWiringAgainPutsEveryOneBack) {
+    app::AppManager& app = app::AppManager::shared();
+    // Wired twice, as a second start-up in one process does: the first list's handles must not
+    // take the second list's installs out when they go.
+    app.setModes(app::installGameModes(app));
+    app.setModes(app::installGameModes(app));
+    for (const Probe& probe : probes())
+        EXPECT_TRUE(probe.wired(app)) << probe.what << " is not installed after a second wiring";
+    app.setModes({});
+    for (const Probe& probe : probes())
+        EXPECT_FALSE(probe.wired(app)) << probe.what << " is still installed after the modes were dropped";
+    app.setModes(app::installGameModes(app));
+    for (const Probe& probe : probes())
+        EXPECT_TRUE(probe.wired(app)) << probe.what << " is not installed after wiring again";
+}
 
 // Dropping the game's modes takes out everything their units set: each screen context is the
 // stand-in again and every hook one mode plugged into another is gone, so nothing is left pointing
 // into a graph that is then freed. Installing them again wires them afresh.
-TEST(GameModes, DroppingTheModesLeavesNoContextOrHookBehind) {
+TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
     auto& app = app::AppManager::shared();
     app.setModes({});
     struct Context {
@@ -80,3 +156,4 @@ TEST(GameModes, DroppingTheModesLeavesNoContextOrHookBehind) {
 }
 
 } // namespace
+} // namespace zorv

@@ -17,7 +17,23 @@
 
 using zorv::test::ScreenTest;
 
-class RootViewTest : public ScreenTest {};
+namespace {
+// The game's modes, wired once per process as the start-up wires them (the app manager alone
+// builds the graph, not the modes' screens).
+void wireGameModes() {
+    static const bool wired = [] {
+        auto& app = zorv::app::AppManager::shared();
+        app.setModes(zorv::app::installGameModes(app));
+        return true;
+    }();
+    (void)wired;
+}
+} // namespace
+
+class RootViewTest : public ScreenTest {
+protected:
+    void SetUp() override { wireGameModes(); }
+};
 
 TEST_F(RootViewTest, FreshInstallShowsTheVersionCheck) {
     zorv::app::AppManager::shared().defaults().remove("checked_23");

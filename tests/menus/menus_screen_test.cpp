@@ -2,6 +2,7 @@
 #include "testsupport.h"
 
 #include "app/appmanager.h"
+#include "app/gamemodes.h"
 #include "base/localization.h"
 #include "base/userdefaults.h"
 #include "cards/carddao.h"
@@ -29,6 +30,18 @@ namespace {
 void setOpenedPacks(qint64 count) {
     auto db = zorv::storage::DatabaseUtils::openConnection();
     zorv::storage::Counters::set(db, QStringLiteral("opened_packs"), count);
+}
+
+// The game's modes, wired once per process as the start-up wires them (the app manager alone
+// builds the graph, not the modes' screens). Tests that do not call it see the menus on their own:
+// no catalogue, no advert.
+void wireGameModes() {
+    static const bool wired = [] {
+        auto& app = zorv::app::AppManager::shared();
+        app.setModes(zorv::app::installGameModes(app));
+        return true;
+    }();
+    (void)wired;
 }
 
 class MenusScreenTest : public ScreenTest {
@@ -372,7 +385,7 @@ TEST_F(MenusScreenTest, EveryDestinationBuildsItsScreen) {
 }
 
 TEST_F(MenusScreenTest, CardTilesShowTheCatalogueCardsAndPlaceholdersFollowTheCheck) {
-    zorv::app::AppManager::shared(); // installs the catalogue the tiles read
+    wireGameModes(); // installs the catalogue the tiles read
     QQuickItem* stack = home();
     ASSERT_NE(stack, nullptr);
     tapTab(stack, 0);
@@ -473,6 +486,7 @@ namespace {
 // collection ring the share of the catalogue's cards owned (badges are not cards).
 TEST_F(MenusScreenTest, ThePictureTilesShowTheGamesOwnPacksCardsAndRewards) {
     auto& app = zorv::app::AppManager::shared();
+    wireGameModes(); // the tiles read the game's packs, club and challenges
     std::vector<zorv::cards::CardPtr> catalogue(app.cardDao().cards().begin(), app.cardDao().cards().end());
     std::stable_sort(catalogue.begin(), catalogue.end(),
                      [](const auto& a, const auto& b) { return a->overall > b->overall; });

@@ -2,6 +2,7 @@
 #include "testsupport.h"
 
 #include "app/appmanager.h"
+#include "app/gamemodes.h"
 #include "app/rootviewmodel.h"
 #include "base/paths.h"
 #include "base/userdefaults.h"
@@ -26,6 +27,17 @@ void setOpenedPacks(qint64 count) {
     zorv::storage::Counters::set(db, QStringLiteral("opened_packs"), count);
 }
 
+// The game's modes, wired once per process as the start-up wires them (the app manager alone
+// builds the graph, not the modes' screens).
+void wireGameModes() {
+    static const bool wired = [] {
+        auto& app = zorv::app::AppManager::shared();
+        app.setModes(zorv::app::installGameModes(app));
+        return true;
+    }();
+    (void)wired;
+}
+
 // A fresh database folder; the standard defaults stay the ones the app manager holds.
 class MainMenuTest : public ScreenTest {
 protected:
@@ -33,6 +45,7 @@ protected:
         zorv::base::Paths::setDocumentsDir(m_home.path());
         defaults().remove("opened_packs");
         defaults().remove("first_open");
+        wireGameModes();
     }
     void TearDown() override {
         ScreenTest::TearDown();

@@ -30,9 +30,9 @@ class CardInfo;
 
 namespace zorv::minigames {
 
-// What the mini-games borrow from the composition root. AppManager installs one at start-up; a
-// process without one (tests, the screenshot tool) gets a stand-alone one over the squad screens'
-// catalogue: its own random source, the game's reward ledger, no season events, signed out.
+// What the mini-games borrow from the composition root. The game's wiring (install) sets one at
+// start-up; a process without one (tests, the screenshot tool) gets a stand-alone one over the
+// squad screens' catalogue: its own random source, the game's reward ledger, no season events, signed out.
 struct MiniGamesContext {
     const cards::CardDao* cardDao = nullptr;
     // The app's seeded source: deals, reward cards, questions.
@@ -75,6 +75,7 @@ struct MiniGamesContext {
     // Every payout: recorded under its key with what it pays, once (a second claim pays nothing).
     std::function<bool(const QString& key, const rewards::RewardList& rewards)> claimOnce;
 
+    // Kept: the QML engine makes the games' observable objects with no arguments.
     static MiniGamesContext& shared();
     // The caller keeps ownership; null returns to the stand-alone context.
     static void install(MiniGamesContext* context);

@@ -74,6 +74,8 @@ struct PackScreenServices {
     std::function<void()> lightningPackOpenedFromList;
 };
 void installPackScreenServices(PackScreenServices services);
+// Kept: the QML engine makes the pack screens' objects with no arguments. The clans' wiring plugs
+// its round hooks in here.
 PackScreenServices& packScreenServices();
 // The catalogue pack of a code; an unknown code is an impossible state and stops.
 const Pack& packOrStop(const QString& code);

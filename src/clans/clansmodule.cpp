@@ -1,0 +1,40 @@
+#include "clans/clansmodule.h"
+
+#include "base/random.h"
+#include "clans/clancache.h"
+#include "clans/clanhelper.h"
+#include "clans/lightninground.h"
+#include "packs/qml/packopening.h"
+#include "rewards/eventservice.h"
+#include "services/gameservices.h"
+
+namespace zorv::clans {
+
+base::Installed install(const services::GameServices& game) {
+    setClanRandom(
+        [random = game.random](std::int64_t bound) { return random->nextIntWithUpperBound(bound); });
+    // The player's clan is not known here yet: the clan round asks with no clan until the clans
+    // screens give one.
+    installLightningRoundServices(gameLightningRoundServices(*game.packs, [] { return currentClanId(); }));
+    // Round packs: the solo or clan model says how many are left and counts each opening.
+    packs::PackScreenServices& screens = packs::packScreenServices();
+    screens.lightningCount = [](packs::PackSource source, const QString& code) {
+        return LightningRoundObservableObject::instanceForSource(source).availableCount(code);
+    };
+    screens.markLightningPackOpened = [](packs::PackSource source, const QString& code) {
+        LightningRoundObservableObject::instanceForSource(source).markPackOpened(code);
+    };
+    screens.lightningPackOpenedFromList = [achievements = game.achievements] {
+        achievements->onLightningRoundPackOpened();
+    };
+    return base::Installed([] {
+        packs::PackScreenServices& screens = packs::packScreenServices();
+        screens.lightningCount = {};
+        screens.markLightningPackOpened = {};
+        screens.lightningPackOpenedFromList = {};
+        installLightningRoundServices({});
+        setClanRandom({});
+    });
+}
+
+} // namespace zorv::clans

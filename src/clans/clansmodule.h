@@ -1,0 +1,17 @@
+#pragma once
+
+#include "base/installed.h"
+
+namespace zorv::services {
+struct GameServices;
+}
+
+namespace zorv::clans {
+
+// The clans in the game: a new clan's name and badge are drawn from the game's random source; the
+// solo and clan lightning rounds run over the game's pack catalogue, and the pack screens (which
+// must be installed first) ask the rounds how many round packs are left and count each opening.
+// Dropping the handle takes the rounds out of the pack screens and the draw back to its own.
+base::Installed install(const services::GameServices& game);
+
+} // namespace zorv::clans

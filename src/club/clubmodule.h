@@ -1,0 +1,12 @@
+#pragma once
+
+#include "base/installed.h"
+#include "club/clubqml.h"
+
+namespace zorv::club {
+
+// The club screens in the game, over the player's own club (`services`); the card views mark the
+// cards that club owns. Dropping the handle takes both out again.
+base::Installed install(const ClubServices& services);
+
+} // namespace zorv::club

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "base/installed.h"
+#include "customization/stadium.h"
+
+#include <vector>
+
+namespace zorv::services {
+struct GameServices;
+}
+
+namespace zorv::customization {
+
+// The customisation in the game: the stadium picker offers `balls` (the default ball is added
+// when missing), and the club tile and every kit drawing read the player's current kit. Dropping
+// the handle returns to the default ball and the default kit.
+base::Installed install(const services::GameServices& game, std::vector<BallPart> balls);
+
+} // namespace zorv::customization

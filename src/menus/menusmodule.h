@@ -1,0 +1,16 @@
+#pragma once
+
+#include "base/installed.h"
+#include "menus/menusources.h"
+
+namespace zorv::platform {
+class Rewarded;
+}
+
+namespace zorv::menus {
+
+// The menu pages in the game: what their tiles read (`sources`) and the rewarded advert of the
+// reward-video tile. Dropping the handle leaves every tile on its placeholder again.
+base::Installed install(MenuSources sources, platform::Rewarded* rewardAd);
+
+} // namespace zorv::menus

@@ -1,0 +1,23 @@
+#include "seasons/seasonsmodule.h"
+
+#include "seasons/objectivedispatch.h"
+#include "seasons/qml/objectivetoasts.h"
+#include "seasons/views/seasonscreenstore.h"
+#include "ui/ontheflyobservable.h"
+
+#include <memory>
+
+namespace zorv::seasons {
+
+base::Installed install(SeasonModeServices services) {
+    installSeasonScreens(std::move(services.pay), std::move(services.knowsCard));
+    auto toasts = std::make_shared<OnTheFlyObjectiveToasts>(ui::OnTheFlyObservable::shared());
+    ObjectiveDispatcher* objectives = services.objectives;
+    if (objectives) objectives->setToasts(toasts.get());
+    return base::Installed([objectives, toasts] {
+        if (objectives) objectives->setToasts(nullptr);
+        SeasonScreens::install(nullptr);
+    });
+}
+
+} // namespace zorv::seasons

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "base/installed.h"
+#include "seasons/views/seasonrewardpayer.h"
+
+#include <functional>
+
+namespace zorv::seasons {
+
+class ObjectiveDispatcher;
+
+// What the season screens and the objective toasts take from the composition root.
+struct SeasonModeServices {
+    // Where a claim pays its packs, cards and coins.
+    SeasonRewardPayer::Hooks pay;
+    // Filters the seasons' main cards to the catalogue's.
+    std::function<bool(qint64 cardId)> knowsCard;
+    // The dispatcher whose completed objectives are toasted over every screen.
+    ObjectiveDispatcher* objectives = nullptr;
+};
+
+// The season screens in the game, and the objective toasts in the app's toast queue. Dropping the
+// handle takes the store and the toasts out again.
+base::Installed install(SeasonModeServices services);
+
+} // namespace zorv::seasons

@@ -1,0 +1,21 @@
+#include "worldcup/worldcupmodule.h"
+
+#include "base/paths.h"
+#include "services/gameservices.h"
+#include "worldcup/cupcatalogue.h"
+#include "worldcup/worldcupcontext.h"
+
+#include <memory>
+
+namespace zorv::worldcup {
+
+base::Installed install(const services::GameServices& game) {
+    auto context = std::make_shared<WorldCupContext>();
+    context->catalogue = {game.cards, game.clubs, game.nations, game.formations};
+    context->folder = base::Paths::documentsDir();
+    (void)CupManagerConfigDao::shared();
+    WorldCupContext::install(context.get());
+    return base::Installed([context] { WorldCupContext::install(nullptr); });
+}
+
+} // namespace zorv::worldcup
