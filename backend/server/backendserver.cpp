@@ -129,6 +129,8 @@ public:
         m_shared.clear();
         delete m_timer;
         m_timer = nullptr;
+        delete m_quietTimer;
+        m_quietTimer = nullptr;
         m_dispatcher.reset();
         m_ownedHost.reset();
         m_host = nullptr;
@@ -189,6 +191,11 @@ private:
         m_timer->setInterval(100);
         connect(m_timer, &QTimer::timeout, this, [this] { pollSharedStores(); });
         m_timer->start();
+        m_quietTimer = new QTimer(this);
+        m_quietTimer->setSingleShot(true);
+        m_quietTimer->setTimerType(Qt::PreciseTimer);
+        m_quietTimer->setInterval(kNoticeWindowMs);
+        connect(m_quietTimer, &QTimer::timeout, this, [this] { setNoticesWake(true); });
     }
 
     // A store that reconnected reads its notifications from another socket.
@@ -207,9 +214,30 @@ private:
         for (const int socket : sockets) {
             if (m_notifiers.count(socket)) continue;
             auto notifier = std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Read);
-            connect(notifier.get(), &QSocketNotifier::activated, this, [this] { pollSharedStores(); });
+            notifier->setEnabled(!m_quiet);
+            connect(notifier.get(), &QSocketNotifier::activated, this, [this] { onNotices(); });
             m_notifiers.emplace(socket, std::move(notifier));
         }
+    }
+
+    // Every committed write of the project wakes every request thread of every server. Woken by
+    // one, a thread reads what is there and then lets the next ones gather for a moment: at
+    // thousands of writes a second, waking for each one on every thread took more CPU than the
+    // requests. A quiet store is still heard at once; a busy one at most this much later.
+    static constexpr int kNoticeWindowMs = 2;
+
+    void onNotices() {
+        pollSharedStores();
+        if (!m_quietTimer) return;
+        setNoticesWake(false);
+        m_quietTimer->start();
+    }
+
+    // With the wake on again, notices that came meanwhile wake the thread on its next round.
+    void setNoticesWake(bool on) {
+        m_quiet = !on;
+        for (auto& [socket, notifier] : m_notifiers)
+            notifier->setEnabled(on);
     }
 
     void pollSharedStores() {
@@ -238,6 +266,8 @@ private:
     std::vector<Backend*> m_shared;
     std::map<int, std::unique_ptr<QSocketNotifier>> m_notifiers;
     QTimer* m_timer = nullptr;
+    QTimer* m_quietTimer = nullptr;
+    bool m_quiet = false;
     bool m_storeLost = false;
 };
 
