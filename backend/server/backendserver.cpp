@@ -344,7 +344,7 @@ public:
     // a socket found broken would close its session under the caller.
     void queue(quint64 connection, std::string text) {
         m_outbox.emplace_back(connection, std::move(text));
-        if (m_outbox.size() == 1)
+        if (m_outbox.size() == 1 && !m_running)
             QMetaObject::invokeMethod(this, [this] { sendQueued(); }, Qt::QueuedConnection);
     }
 
@@ -370,6 +370,7 @@ public:
             delete tcp;
         }
         m_outbox.clear();
+        m_inbox.clear();
         m_server = nullptr;
     }
 
@@ -386,6 +387,53 @@ private:
         QTimer* signInDeadline = nullptr;
         bool signedIn = false;
     };
+
+    // The frames one wakeup read, with the closes among them, for the local request thread: run
+    // once the wakeup has read every ready socket, one after the other, each answer sent as soon
+    // as its request is done. Run inside a socket's signal, an answer would wait for every other
+    // request of the wakeup, and a socket that broke while sent would close under its own signal.
+    struct Inbound {
+        quint64 connection = 0;
+        std::string text;
+        bool close = false;
+    };
+
+    void toLocal(Inbound inbound) {
+        m_inbox.push_back(std::move(inbound));
+        if (m_inbox.size() == 1 && !m_running)
+            QMetaObject::invokeMethod(this, [this] { runInbox(); }, Qt::QueuedConnection);
+    }
+
+    void runInbox() {
+        m_running = true;
+        // Closes found while answers are sent join the end of the list.
+        for (std::size_t i = 0; i < m_inbox.size(); ++i) {
+            Inbound inbound = std::move(m_inbox[i]);
+            if (!m_local) break;
+            if (inbound.close)
+                m_local->closed(inbound.connection);
+            else
+                m_local->message(inbound.connection, inbound.text);
+            sendQueued();
+        }
+        m_inbox.clear();
+        m_running = false;
+        sendQueued();
+    }
+
+    // Hands a frame or a close to the connection's request thread, in the order they came.
+    void toWorker(RequestWorker* worker, quint64 connection, std::string text, bool close) {
+        if (worker == m_local) {
+            toLocal(Inbound{connection, std::move(text), close});
+        } else if (close) {
+            QMetaObject::invokeMethod(
+                worker, [worker, connection] { worker->closed(connection); }, Qt::QueuedConnection);
+        } else {
+            QMetaObject::invokeMethod(
+                worker, [worker, connection, text = std::move(text)] { worker->message(connection, text); },
+                Qt::QueuedConnection);
+        }
+    }
 
     void sendQueued() {
         std::vector<QWebSocket*> written;
@@ -446,7 +494,7 @@ private:
                 if (it != m_sockets.end()) {
                     RequestWorker* worker = it->second.worker;
                     m_sockets.erase(it);
-                    if (m_server) onThreadOf(worker, [worker, id] { worker->closed(id); });
+                    if (m_server) toWorker(worker, id, {}, true);
                 }
                 socket->deleteLater();
             });
@@ -472,7 +520,7 @@ private:
             open.tokens -= 1;
         }
         RequestWorker* worker = open.worker;
-        onThreadOf(worker, [worker, id, text = std::move(text)] { worker->message(id, text); });
+        toWorker(worker, id, std::move(text), false);
     }
 
     BackendServer* m_server;
@@ -481,6 +529,8 @@ private:
     std::map<quint64, Open> m_sockets;
     RequestWorker* m_local = nullptr;
     std::vector<std::pair<quint64, std::string>> m_outbox;
+    std::vector<Inbound> m_inbox;
+    bool m_running = false;
 };
 
 void RequestWorker::opened(quint64 connection, SocketWorker* socket) {

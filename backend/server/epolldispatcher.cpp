@@ -73,6 +73,7 @@ bool EpollEventDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags) {
 }
 
 bool EpollEventDispatcher::activateSockets(int timeoutMs, bool deliver) {
+    applyChanges();
     epoll_event events[kEventsPerWait];
     int count = 0;
     do {
@@ -111,26 +112,46 @@ void EpollEventDispatcher::drainWake() {
 }
 
 void EpollEventDispatcher::update(int fd, Watched& watched) {
-    const unsigned wanted = (watched.read ? EPOLLIN : 0u) | (watched.write ? EPOLLOUT : 0u) |
-                            (watched.exception ? EPOLLPRI : 0u);
-    if (wanted == 0) {
-        // The descriptor may be closed already, which took it out of epoll.
-        if (watched.events) ::epoll_ctl(m_epoll, EPOLL_CTL_DEL, fd, nullptr);
-        m_sockets.erase(fd);
-        return;
+    if (!watched.read && !watched.write && !watched.exception) watched.lapsed = true;
+    if (watched.dirty) return;
+    watched.dirty = true;
+    m_changed.push_back(fd);
+}
+
+// Qt turns a socket's write notifier on at each write and off once the data left, most often in
+// the same round: only what changed by the time the loop waits reaches epoll.
+void EpollEventDispatcher::applyChanges() {
+    for (const int fd : std::exchange(m_changed, {})) {
+        const auto it = m_sockets.find(fd);
+        if (it == m_sockets.end()) continue;
+        Watched& watched = it->second;
+        watched.dirty = false;
+        const unsigned wanted = (watched.read ? EPOLLIN : 0u) | (watched.write ? EPOLLOUT : 0u) |
+                                (watched.exception ? EPOLLPRI : 0u);
+        // A descriptor left without notifiers may have been closed meanwhile (which took it out of
+        // epoll) and its number given to a new one: that one is added afresh.
+        if (watched.events && (wanted == 0 || watched.lapsed)) {
+            ::epoll_ctl(m_epoll, EPOLL_CTL_DEL, fd, nullptr);
+            watched.events = 0;
+        }
+        watched.lapsed = false;
+        if (wanted == 0) {
+            m_sockets.erase(it);
+            continue;
+        }
+        if (wanted == watched.events) continue;
+        epoll_event event{};
+        event.events = wanted;
+        event.data.fd = fd;
+        int done = ::epoll_ctl(m_epoll, watched.events ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, fd, &event);
+        if (done < 0 && errno == ENOENT) done = ::epoll_ctl(m_epoll, EPOLL_CTL_ADD, fd, &event);
+        if (done < 0 && errno == EEXIST) done = ::epoll_ctl(m_epoll, EPOLL_CTL_MOD, fd, &event);
+        if (done < 0) {
+            qWarning().noquote() << "backend: cannot watch descriptor" << fd << std::strerror(errno);
+            continue;
+        }
+        watched.events = wanted;
     }
-    if (wanted == watched.events) return;
-    epoll_event event{};
-    event.events = wanted;
-    event.data.fd = fd;
-    int done = ::epoll_ctl(m_epoll, watched.events ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, fd, &event);
-    if (done < 0 && errno == ENOENT) done = ::epoll_ctl(m_epoll, EPOLL_CTL_ADD, fd, &event);
-    if (done < 0 && errno == EEXIST) done = ::epoll_ctl(m_epoll, EPOLL_CTL_MOD, fd, &event);
-    if (done < 0) {
-        qWarning().noquote() << "backend: cannot watch descriptor" << fd << std::strerror(errno);
-        return;
-    }
-    watched.events = wanted;
 }
 
 void EpollEventDispatcher::registerSocketNotifier(QSocketNotifier* notifier) {
@@ -170,6 +191,7 @@ bool EpollEventDispatcher::activateSockets(int, bool) {
 }
 void EpollEventDispatcher::drainWake() {}
 void EpollEventDispatcher::update(int, Watched&) {}
+void EpollEventDispatcher::applyChanges() {}
 void EpollEventDispatcher::registerSocketNotifier(QSocketNotifier*) {}
 void EpollEventDispatcher::unregisterSocketNotifier(QSocketNotifier*) {}
 

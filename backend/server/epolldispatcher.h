@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 class QSocketNotifier;
 class QThread;
@@ -47,7 +48,11 @@ private:
         QSocketNotifier* read = nullptr;
         QSocketNotifier* write = nullptr;
         QSocketNotifier* exception = nullptr;
+        // What epoll watches for it now; whether it waits in m_changed; whether it had no
+        // notifier at some moment since.
         unsigned events = 0;
+        bool dirty = false;
+        bool lapsed = false;
     };
     struct Timer {
         qint64 interval = 0;
@@ -56,8 +61,9 @@ private:
         Clock::time_point due;
     };
 
-    // Brings the descriptor's entry in epoll in line with its notifiers.
+    // Marks the descriptor for applyChanges(), which brings epoll in line with its notifiers.
     void update(int fd, Watched& watched);
+    void applyChanges();
     bool activateSockets(int timeoutMs, bool deliver);
     bool fireTimers();
     int msUntilNextTimer() const;
@@ -66,6 +72,7 @@ private:
     int m_epoll = -1;
     int m_wake = -1;
     std::map<int, Watched> m_sockets;
+    std::vector<int> m_changed;
     std::map<int, Timer> m_timers;
     std::set<std::pair<Clock::time_point, int>> m_dueOrder;
     std::atomic<bool> m_woken{false};
