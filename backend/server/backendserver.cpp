@@ -536,12 +536,11 @@ private:
 void RequestWorker::opened(quint64 connection, SocketWorker* socket) {
     auto session = std::make_unique<ClientSession>();
     if (socket == home)
-        session->push = [socket, connection](const Json& event) { socket->queue(connection, dump(event)); };
+        session->push = [socket, connection](const std::string& text) { socket->queue(connection, text); };
     else
-        session->push = [socket, connection](const Json& event) {
+        session->push = [socket, connection](const std::string& text) {
             QMetaObject::invokeMethod(
-                socket, [socket, connection, text = dump(event)] { socket->send(connection, text); },
-                Qt::QueuedConnection);
+                socket, [socket, connection, text] { socket->send(connection, text); }, Qt::QueuedConnection);
         };
     m_sessions[connection] = Connection{std::move(session), socket};
     ++m_server->m_openSessions;
