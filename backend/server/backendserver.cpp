@@ -89,8 +89,7 @@ int ServerLimits::socketThreadCount() const {
 
 // Runs `work` on `target`'s thread: at once when that is this thread (a request thread that
 // shares its thread with the connection's sockets hands nothing over), else posted to it.
-template <typename Work>
-void onThreadOf(QObject* target, Work&& work) {
+template <typename Work> void onThreadOf(QObject* target, Work&& work) {
     if (target->thread() == QThread::currentThread())
         work();
     else
@@ -345,7 +344,8 @@ public:
     void queue(quint64 connection, std::string text) {
         m_outbox.emplace_back(connection, std::move(text));
         if (m_outbox.size() == 1 && !m_running)
-            QMetaObject::invokeMethod(this, [this] { sendQueued(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { sendQueued(); }, Qt::QueuedConnection);
     }
 
     // The request thread that shares this thread: its connections' requests run here, on the
@@ -401,7 +401,8 @@ private:
     void toLocal(Inbound inbound) {
         m_inbox.push_back(std::move(inbound));
         if (m_inbox.size() == 1 && !m_running)
-            QMetaObject::invokeMethod(this, [this] { runInbox(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { runInbox(); }, Qt::QueuedConnection);
     }
 
     void runInbox() {

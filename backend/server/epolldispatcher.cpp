@@ -245,7 +245,8 @@ bool EpollEventDispatcher::unregisterTimers(QObject* object) {
 QList<QAbstractEventDispatcher::TimerInfo> EpollEventDispatcher::registeredTimers(QObject* object) const {
     QList<TimerInfo> timers;
     for (const auto& [id, timer] : m_timers)
-        if (timer.object == object) timers.append(TimerInfo(id, static_cast<int>(timer.interval), timer.type));
+        if (timer.object == object)
+            timers.append(TimerInfo(id, static_cast<int>(timer.interval), timer.type));
     return timers;
 }
 

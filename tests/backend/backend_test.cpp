@@ -390,7 +390,8 @@ TEST(RequestDispatcher, APeerActsOnlyAsAUserItSignedInItself) {
 // A push is printed straight from the listener's event: the client must read what the event
 // would print as a JSON value, for documents, collections, removals and text that is no UTF-8.
 TEST(RequestDispatcher, APushReadsAsTheSnapshotEventItStandsFor) {
-    const Json line{{"msg", "h\u00e9 \"quoted\"\n"}, {"n", 3}, {"nested", {{"b", Json::array({1, 2})}, {"a", nullptr}}}};
+    const Json line{
+        {"msg", "h\u00e9 \"quoted\"\n"}, {"n", 3}, {"nested", {{"b", Json::array({1, 2})}, {"a", nullptr}}}};
     struct Case {
         std::string path;
         ListenerEvent event;

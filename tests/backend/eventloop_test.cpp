@@ -92,7 +92,8 @@ TEST_F(EpollLoop, APostFromAnotherThreadWakesAnIdleLoopAndDeferredDeletesRun) {
     // Nothing due on the thread: only the post can end its wait.
     QTest::qWait(50);
     std::atomic<bool> ran = false;
-    QMetaObject::invokeMethod(&home, [&] { ran = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &home, [&] { ran = true; }, Qt::QueuedConnection);
     EXPECT_TRUE(eventually([&] { return ran.load(); }, 1000));
 
     QPointer<QObject> doomed;
@@ -112,7 +113,8 @@ TEST_F(EpollLoop, TcpSocketsOnTheLoopEchoWhatTheyReadAndSeeTheirPeerGo) {
         port = server->serverPort();
         QObject::connect(server, &QTcpServer::newConnection, [&, server] {
             while (QTcpSocket* socket = server->nextPendingConnection()) {
-                QObject::connect(socket, &QTcpSocket::readyRead, [socket] { socket->write(socket->readAll()); });
+                QObject::connect(socket, &QTcpSocket::readyRead,
+                                 [socket] { socket->write(socket->readAll()); });
                 QObject::connect(socket, &QTcpSocket::disconnected, [&, socket] {
                     ++disconnects;
                     socket->deleteLater();

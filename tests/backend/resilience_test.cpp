@@ -154,8 +154,9 @@ TEST(ServerStart, TheServerRunsWithoutThreadCachesUnderItsOwnNameUnlessTheOperat
         QByteArray expected;
     };
     // (What glibc shows of a list of several tunables once it has read them is not the list.)
-    for (const Case& c : {Case{"", "GLIBC_TUNABLES=glibc.malloc.tcache_count=0"},
-                          Case{"glibc.malloc.tcache_count=3", "GLIBC_TUNABLES=glibc.malloc.tcache_count=3"}}) {
+    for (const Case& c :
+         {Case{"", "GLIBC_TUNABLES=glibc.malloc.tcache_count=0"},
+          Case{"glibc.malloc.tcache_count=3", "GLIBC_TUNABLES=glibc.malloc.tcache_count=3"}}) {
         if (c.tunables.isEmpty())
             qunsetenv("GLIBC_TUNABLES");
         else
