@@ -83,6 +83,47 @@ Json snapshotEvent(std::uint64_t listener, const std::string& path, const Listen
     return out;
 }
 
+namespace {
+void appendDump(std::string& out, const Json& value) {
+    // Text a function put together from bytes that are no UTF-8 must not stop the server.
+    out += value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+} // namespace
+
+std::string snapshotText(std::uint64_t listener, const std::string& path, const ListenerEvent& event) {
+    // The keys in the order a JSON object of this library prints them (sorted), so the text is the
+    // one snapshotEvent(...) prints.
+    std::string out;
+    out.reserve(128);
+    if (DocumentStore::isDocumentPath(path)) {
+        out += "{\"data\":";
+        const auto& last = event.changes.empty() ? std::optional<Json>() : event.changes.back().data;
+        appendDump(out, last ? *last : Json());
+    } else {
+        out += "{\"changes\":[";
+        bool first = true;
+        for (const auto& change : event.changes) {
+            out += first ? "{\"data\":" : ",{\"data\":";
+            first = false;
+            appendDump(out, change.data ? *change.data : Json());
+            out += ",\"path\":";
+            appendDump(out, Json(change.path));
+            out += ",\"type\":\"";
+            out += typeName(change.type);
+            out += "\"}";
+        }
+        out += "]";
+    }
+    out += ",\"event\":\"snapshot\",\"initial\":";
+    out += event.initial ? "true" : "false";
+    out += ",\"listener\":";
+    out += std::to_string(listener);
+    out += ",\"path\":";
+    appendDump(out, Json(path));
+    out += "}";
+    return out;
+}
+
 Json RequestDispatcher::handleText(const std::string& message, ClientSession& session) {
     const auto request = parseBounded(message);
     if (!request)
@@ -194,7 +235,9 @@ Json RequestDispatcher::dispatch(const Json& id, const std::string& op, const st
         const auto error = backend.clientListen(
             user, path,
             [push, token = *token, path](const ListenerEvent& event) {
-                if (push) push(snapshotEvent(token, path, event));
+                // Printed straight from the event: a copy of every changed document into a JSON
+                // tree, for each of its listeners, only to print it, was a good part of a push.
+                if (push) push(snapshotText(token, path, event));
             },
             listenerId, *window);
         if (error) return failure(id, error->code, error->message);

@@ -18,13 +18,15 @@ struct ClientSession {
     // watched as this user.
     std::map<std::string, std::string> user;
     std::map<std::uint64_t, std::pair<std::string, DocumentStore::ListenerId>> listeners;
-    // Sends an unrequested message (a document snapshot) to the client.
-    std::function<void(const Json&)> push;
+    // Sends an unrequested message (a document snapshot, as JSON text) to the client.
+    std::function<void(const std::string&)> push;
 };
 
 // A listener's event as the wire carries it: for a document {"data": object or null}, for a
 // collection {"changes": [{"type": "added" | "modified" | "removed", "path", "data"}]}.
 Json snapshotEvent(std::uint64_t listener, const std::string& path, const ListenerEvent& event);
+// The same event as the text the client receives, printed without building it first.
+std::string snapshotText(std::uint64_t listener, const std::string& path, const ListenerEvent& event);
 
 // The wire protocol of the standalone server, independent of the socket that carries it.
 //

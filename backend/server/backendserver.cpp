@@ -1,5 +1,7 @@
 #include "backend/server/backendserver.h"
 
+#include "backend/server/epolldispatcher.h"
+
 #include "backend/inputchecks.h"
 
 #include <QPointer>
@@ -82,7 +84,16 @@ int ServerLimits::workerCount() const {
 
 int ServerLimits::socketThreadCount() const {
     if (socketThreads > 0) return socketThreads;
-    return std::max(4, QThread::idealThreadCount());
+    return std::max(BackendServer::defaultSocketThreads, workerCount());
+}
+
+// Runs `work` on `target`'s thread: at once when that is this thread (a request thread that
+// shares its thread with the connection's sockets hands nothing over), else posted to it.
+template <typename Work> void onThreadOf(QObject* target, Work&& work) {
+    if (target->thread() == QThread::currentThread())
+        work();
+    else
+        QMetaObject::invokeMethod(target, std::forward<Work>(work), Qt::QueuedConnection);
 }
 
 // One request thread: its host (or the server's), the sessions of its connections, and the
@@ -117,10 +128,16 @@ public:
         m_shared.clear();
         delete m_timer;
         m_timer = nullptr;
+        delete m_quietTimer;
+        m_quietTimer = nullptr;
         m_dispatcher.reset();
         m_ownedHost.reset();
         m_host = nullptr;
     }
+
+    // The socket thread whose connections this worker serves on their own thread; set when the
+    // worker is made, cleared when it goes.
+    SocketWorker* home = nullptr;
 
     void opened(quint64 connection, SocketWorker* socket);
     void message(quint64 connection, const std::string& text);
@@ -173,6 +190,11 @@ private:
         m_timer->setInterval(100);
         connect(m_timer, &QTimer::timeout, this, [this] { pollSharedStores(); });
         m_timer->start();
+        m_quietTimer = new QTimer(this);
+        m_quietTimer->setSingleShot(true);
+        m_quietTimer->setTimerType(Qt::PreciseTimer);
+        m_quietTimer->setInterval(kNoticeWindowMs);
+        connect(m_quietTimer, &QTimer::timeout, this, [this] { setNoticesWake(true); });
     }
 
     // A store that reconnected reads its notifications from another socket.
@@ -191,9 +213,30 @@ private:
         for (const int socket : sockets) {
             if (m_notifiers.count(socket)) continue;
             auto notifier = std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Read);
-            connect(notifier.get(), &QSocketNotifier::activated, this, [this] { pollSharedStores(); });
+            notifier->setEnabled(!m_quiet);
+            connect(notifier.get(), &QSocketNotifier::activated, this, [this] { onNotices(); });
             m_notifiers.emplace(socket, std::move(notifier));
         }
+    }
+
+    // Every committed write of the project wakes every request thread of every server. Woken by
+    // one, a thread reads what is there and then lets the next ones gather for a moment: at
+    // thousands of writes a second, waking for each one on every thread took more CPU than the
+    // requests. A quiet store is still heard at once; a busy one at most this much later.
+    static constexpr int kNoticeWindowMs = 2;
+
+    void onNotices() {
+        pollSharedStores();
+        if (!m_quietTimer) return;
+        setNoticesWake(false);
+        m_quietTimer->start();
+    }
+
+    // With the wake on again, notices that came meanwhile wake the thread on its next round.
+    void setNoticesWake(bool on) {
+        m_quiet = !on;
+        for (auto& [socket, notifier] : m_notifiers)
+            notifier->setEnabled(on);
     }
 
     void pollSharedStores() {
@@ -222,6 +265,8 @@ private:
     std::vector<Backend*> m_shared;
     std::map<int, std::unique_ptr<QSocketNotifier>> m_notifiers;
     QTimer* m_timer = nullptr;
+    QTimer* m_quietTimer = nullptr;
+    bool m_quiet = false;
     bool m_storeLost = false;
 };
 
@@ -288,8 +333,25 @@ public:
 
     void send(quint64 connection, const std::string& text) {
         const auto it = m_sockets.find(connection);
-        if (it != m_sockets.end()) it->second.socket->sendTextMessage(QString::fromStdString(text));
+        if (it == m_sockets.end()) return;
+        it->second.socket->sendTextMessage(QString::fromStdString(text));
+        it->second.socket->flush();
     }
+
+    // From a request thread on this thread: sent once the work at hand is done, in the order
+    // queued, every socket written once. Never sent during a request or a listener's event, where
+    // a socket found broken would close its session under the caller.
+    void queue(quint64 connection, std::string text) {
+        m_outbox.emplace_back(connection, std::move(text));
+        if (m_outbox.size() == 1 && !m_running)
+            QMetaObject::invokeMethod(
+                this, [this] { sendQueued(); }, Qt::QueuedConnection);
+    }
+
+    // The request thread that shares this thread: its connections' requests run here, on the
+    // frames' own wakeup.
+    void setLocalWorker(RequestWorker* worker) { m_local = worker; }
+    RequestWorker* localWorker() const { return m_local; }
 
     // The server is going away: no more posts to it, every connection dropped.
     void closeAll() {
@@ -299,8 +361,7 @@ public:
             delete open.socket;
             if (m_server) {
                 RequestWorker* worker = open.worker;
-                QMetaObject::invokeMethod(
-                    worker, [worker, id = id] { worker->closed(id); }, Qt::QueuedConnection);
+                onThreadOf(worker, [worker, id = id] { worker->closed(id); });
             }
         }
         for (QTcpSocket* tcp : findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly)) {
@@ -308,6 +369,8 @@ public:
             tcp->abort();
             delete tcp;
         }
+        m_outbox.clear();
+        m_inbox.clear();
         m_server = nullptr;
     }
 
@@ -324,6 +387,69 @@ private:
         QTimer* signInDeadline = nullptr;
         bool signedIn = false;
     };
+
+    // The frames one wakeup read, with the closes among them, for the local request thread: run
+    // once the wakeup has read every ready socket, one after the other, each answer sent as soon
+    // as its request is done. Run inside a socket's signal, an answer would wait for every other
+    // request of the wakeup, and a socket that broke while sent would close under its own signal.
+    struct Inbound {
+        quint64 connection = 0;
+        std::string text;
+        bool close = false;
+    };
+
+    void toLocal(Inbound inbound) {
+        m_inbox.push_back(std::move(inbound));
+        if (m_inbox.size() == 1 && !m_running)
+            QMetaObject::invokeMethod(
+                this, [this] { runInbox(); }, Qt::QueuedConnection);
+    }
+
+    void runInbox() {
+        m_running = true;
+        // Closes found while answers are sent join the end of the list.
+        for (std::size_t i = 0; i < m_inbox.size(); ++i) {
+            Inbound inbound = std::move(m_inbox[i]);
+            if (!m_local) break;
+            if (inbound.close)
+                m_local->closed(inbound.connection);
+            else
+                m_local->message(inbound.connection, inbound.text);
+            sendQueued();
+        }
+        m_inbox.clear();
+        m_running = false;
+        sendQueued();
+    }
+
+    // Hands a frame or a close to the connection's request thread, in the order they came.
+    void toWorker(RequestWorker* worker, quint64 connection, std::string text, bool close) {
+        if (worker == m_local) {
+            toLocal(Inbound{connection, std::move(text), close});
+        } else if (close) {
+            QMetaObject::invokeMethod(
+                worker, [worker, connection] { worker->closed(connection); }, Qt::QueuedConnection);
+        } else {
+            QMetaObject::invokeMethod(
+                worker, [worker, connection, text = std::move(text)] { worker->message(connection, text); },
+                Qt::QueuedConnection);
+        }
+    }
+
+    void sendQueued() {
+        std::vector<QWebSocket*> written;
+        for (auto& [connection, text] : std::exchange(m_outbox, {})) {
+            const auto it = m_sockets.find(connection);
+            if (it == m_sockets.end()) continue;
+            it->second.socket->sendTextMessage(QString::fromStdString(text));
+            if (written.empty() || written.back() != it->second.socket) written.push_back(it->second.socket);
+        }
+        // Written now, not on the loop's next round: that round polls every socket of the thread
+        // again only to learn that these are writable. A socket that breaks here closes, and is
+        // deleted later, so the list stays valid.
+        for (QWebSocket* socket : written)
+            socket->flush();
+    }
 
     void onNewConnection() {
         while (QWebSocket* socket = m_handshakes->nextPendingConnection()) {
@@ -346,7 +472,7 @@ private:
             socket->setMaxAllowedIncomingMessageSize(BackendServer::maxMessageBytes);
             socket->setMaxAllowedIncomingFrameSize(BackendServer::maxMessageBytes);
             const quint64 id = m_server->m_nextConnection++;
-            RequestWorker* worker = m_server->nextRequestWorker();
+            RequestWorker* worker = m_local ? m_local : m_server->nextRequestWorker();
             auto* deadline = new QTimer(socket);
             deadline->setSingleShot(true);
             connect(deadline, &QTimer::timeout, socket, [socket] {
@@ -357,8 +483,7 @@ private:
             deadline->start(std::max(1, m_server->m_limits.signInTimeoutMs));
             m_sockets.emplace(id, Open{socket, worker, 2.0 * m_rate, std::chrono::steady_clock::now(), tcp,
                                        deadline, false});
-            QMetaObject::invokeMethod(
-                worker, [worker, id, self = this] { worker->opened(id, self); }, Qt::QueuedConnection);
+            onThreadOf(worker, [worker, id, self = this] { worker->opened(id, self); });
             connect(socket, &QWebSocket::textMessageReceived, this,
                     [this, id](const QString& message) { onText(id, message); });
             connect(socket, &QWebSocket::binaryMessageReceived, this, [socket](const QByteArray&) {
@@ -370,9 +495,7 @@ private:
                 if (it != m_sockets.end()) {
                     RequestWorker* worker = it->second.worker;
                     m_sockets.erase(it);
-                    if (m_server)
-                        QMetaObject::invokeMethod(
-                            worker, [worker, id] { worker->closed(id); }, Qt::QueuedConnection);
+                    if (m_server) toWorker(worker, id, {}, true);
                 }
                 socket->deleteLater();
             });
@@ -398,24 +521,28 @@ private:
             open.tokens -= 1;
         }
         RequestWorker* worker = open.worker;
-        QMetaObject::invokeMethod(
-            worker, [worker, id, text = std::move(text)] { worker->message(id, text); },
-            Qt::QueuedConnection);
+        toWorker(worker, id, std::move(text), false);
     }
 
     BackendServer* m_server;
     QWebSocketServer* m_handshakes;
     int m_rate = 0;
     std::map<quint64, Open> m_sockets;
+    RequestWorker* m_local = nullptr;
+    std::vector<std::pair<quint64, std::string>> m_outbox;
+    std::vector<Inbound> m_inbox;
+    bool m_running = false;
 };
 
 void RequestWorker::opened(quint64 connection, SocketWorker* socket) {
     auto session = std::make_unique<ClientSession>();
-    session->push = [socket, connection](const Json& event) {
-        QMetaObject::invokeMethod(
-            socket, [socket, connection, text = dump(event)] { socket->send(connection, text); },
-            Qt::QueuedConnection);
-    };
+    if (socket == home)
+        session->push = [socket, connection](const std::string& text) { socket->queue(connection, text); };
+    else
+        session->push = [socket, connection](const std::string& text) {
+            QMetaObject::invokeMethod(
+                socket, [socket, connection, text] { socket->send(connection, text); }, Qt::QueuedConnection);
+        };
     m_sessions[connection] = Connection{std::move(session), socket};
     ++m_server->m_openSessions;
 }
@@ -428,12 +555,17 @@ void RequestWorker::message(quint64 connection, const std::string& text) {
     const bool wasSignedIn = !session.user.empty();
     const Json reply = m_dispatcher->handleText(text, session);
     SocketWorker* socket = it->second.socket;
-    if (!wasSignedIn && !session.user.empty())
+    if (socket == home) {
+        if (!wasSignedIn && !session.user.empty()) socket->signedIn(connection);
+        socket->queue(connection, dump(reply));
+    } else {
+        if (!wasSignedIn && !session.user.empty())
+            QMetaObject::invokeMethod(
+                socket, [socket, connection] { socket->signedIn(connection); }, Qt::QueuedConnection);
         QMetaObject::invokeMethod(
-            socket, [socket, connection] { socket->signedIn(connection); }, Qt::QueuedConnection);
-    QMetaObject::invokeMethod(
-        socket, [socket, connection, text = dump(reply)] { socket->send(connection, text); },
-        Qt::QueuedConnection);
+            socket, [socket, connection, text = dump(reply)] { socket->send(connection, text); },
+            Qt::QueuedConnection);
+    }
     pollSharedStores();
     if (m_server->m_keepTimes)
         m_server->keepRequestTime(
@@ -512,16 +644,28 @@ BackendServer::BackendServer(HostFactory hosts, const ServerLimits& limits, Heal
     , m_tcp(new Acceptor(this))
     , m_http(new QTcpServer(this)) {
     startSocketThreads();
+    // A request thread shares a socket thread where there is one for it: a request then runs on
+    // the wakeup that read its frame and its answer leaves on the same one, where a hand-over to
+    // a thread of its own and back cost two wakeups and two context switches a request, more
+    // CPU than the request itself. Its connections go to it; those of a socket thread without one
+    // (more socket threads than request threads) are spread over all.
     // One at a time: the modes' start-up (catalogues, process-wide settings) is not made for
     // several threads at once.
     for (int i = 0; i < m_limits.workerCount(); ++i) {
-        auto thread = std::make_unique<QThread>();
-        thread->setObjectName(QStringLiteral("zorv-requests-%1").arg(i));
         auto* worker = new RequestWorker(this, nullptr);
-        worker->moveToThread(thread.get());
-        thread->start();
+        if (static_cast<std::size_t>(i) < m_workers.size()) {
+            SocketWorker* home = m_workers[static_cast<std::size_t>(i)];
+            worker->home = home;
+            worker->moveToThread(home->thread());
+            home->setLocalWorker(worker);
+        } else {
+            auto thread = std::make_unique<QThread>();
+            thread->setObjectName(QStringLiteral("zorv-requests-%1").arg(i));
+            worker->moveToThread(thread.get());
+            thread->start();
+            m_requestThreads.push_back(std::move(thread));
+        }
         m_requestWorkers.push_back(worker);
-        m_requestThreads.push_back(std::move(thread));
         bool opened = false;
         std::string error;
         QMetaObject::invokeMethod(
@@ -556,6 +700,7 @@ void BackendServer::startSocketThreads() {
     for (int i = 0; i < m_limits.socketThreadCount(); ++i) {
         auto thread = std::make_unique<QThread>();
         thread->setObjectName(QStringLiteral("zorv-sockets-%1").arg(i));
+        if (EpollEventDispatcher::available()) thread->setEventDispatcher(new EpollEventDispatcher);
         auto* worker = new SocketWorker(this);
         worker->moveToThread(thread.get());
         connect(thread.get(), &QThread::finished, worker, &QObject::deleteLater);
@@ -628,20 +773,33 @@ void BackendServer::stopSocketThreads() {
 }
 
 void BackendServer::stopRequestWorkers() {
+    std::vector<RequestWorker*> ownThreads;
     for (RequestWorker* worker : m_requestWorkers) {
         if (worker->thread() == thread()) {
             worker->shutDown();
             continue;
         }
+        if (!worker->home) ownThreads.push_back(worker);
+        // One on a socket thread goes on that thread, which runs on: nothing posts to it after.
+        SocketWorker* home = worker->home;
+        QObject* context = home ? static_cast<QObject*>(home) : worker;
         QMetaObject::invokeMethod(
-            worker, [worker] { worker->shutDown(); }, Qt::BlockingQueuedConnection);
+            context,
+            [worker, home] {
+                worker->shutDown();
+                if (!home) return;
+                home->setLocalWorker(nullptr);
+                delete worker;
+            },
+            Qt::BlockingQueuedConnection);
     }
     for (auto& thread : m_requestThreads) {
         thread->quit();
         thread->wait();
     }
-    for (std::size_t i = 0; i < m_requestThreads.size() && i < m_requestWorkers.size(); ++i)
-        delete m_requestWorkers[i];
+    // The workers of threads of their own (the server's own one is its child).
+    for (RequestWorker* worker : ownThreads)
+        delete worker;
     m_requestThreads.clear();
     m_requestWorkers.clear();
 }

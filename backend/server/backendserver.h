@@ -28,8 +28,8 @@ class RequestWorker;
 struct ServerLimits {
     // Threads handling requests, each with its own host and store connection; 0: one per core.
     int workers = 0;
-    // Threads polling the WebSocket connections; 0: one per core, at least four. Each wakeup of
-    // one polls all of its share, so with thousands of clients more of them cost less in all.
+    // Threads holding the WebSocket connections; 0: one per request thread, at least four. The
+    // first `workers` of them run the requests of their own connections as well.
     int socketThreads = 0;
     // An HTTP request's headers (and a WebSocket handshake) must arrive within this time of the
     // connection, its body within the second after the headers; a slower client is closed.
@@ -64,13 +64,16 @@ struct ServerLimits {
 // answered on the server's own thread, never behind the requests. Projects on a store that other
 // servers share have their listeners told of those servers' writes as well.
 //
-// The sockets live on a few threads of their own, each polling its share of the connections:
-// one event loop polling every descriptor at each message spent most of the server's time in
-// poll() with a thousand clients. Requests run on a pool of request threads, each with a host of
-// its own (its own store connection, its own copy of every mode's functions): a connection stays
-// on one of them, so its requests run in the order it sent them, and its answers and pushes go
-// back in that order. What orders requests of different connections is the database (every call
-// is one serializable unit of work; see Store::lockKey), as between several servers.
+// The sockets live on a few threads of their own, each waiting on epoll for its share of the
+// connections (EpollEventDispatcher): an event loop polling every descriptor at each wakeup spent
+// most of the server's time in poll() with a thousand clients. Requests run on request threads,
+// each with a host of its own (its own store connection, its own copy of every mode's functions);
+// a request thread shares a socket thread, whose connections are its own, so a request runs on the
+// wakeup that read it, and its answer and the pushes it causes leave on that wakeup too. A
+// connection stays on one request thread, so its requests run in the order it sent them, and its
+// answers and pushes go back in that order. What orders requests of different connections is the
+// database (every call is one serializable unit of work; see Store::lockKey), as between several
+// servers.
 class BackendServer : public QObject {
     Q_OBJECT
 public:

@@ -102,10 +102,16 @@ double percentile(std::vector<double> values, double fraction) {
     return values[std::min(index, values.size() - 1)];
 }
 
-// The fields of /proc/<pid>/stat after the name (field 3 is the state).
+// The fields of /proc/<pid>/stat after the name (field 3 is the state); none for a process that
+// is gone (one of PostgreSQL's short-lived workers ends while it is read).
 std::vector<std::string> statFields(const std::string& pid) {
-    std::ifstream stat("/proc/" + pid + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::string text;
+    try {
+        std::ifstream stat("/proc/" + pid + "/stat");
+        text.assign(std::istreambuf_iterator<char>(stat), std::istreambuf_iterator<char>());
+    } catch (const std::exception&) {
+        return {};
+    }
     const auto close = text.rfind(')');
     if (close == std::string::npos) return {};
     std::istringstream in(text.substr(close + 2));

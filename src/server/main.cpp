@@ -36,19 +36,27 @@ public:
 };
 
 // glibc keeps a few freed blocks of each size per thread for reuse, out of its arenas' reach: over
-// the server's dozens of threads those blocks, each in a page otherwise free, held some 10 MB
-// after the players of a busy hour had left (and cost no measurable CPU without). The setting is
-// read only when a program starts, so the server starts itself again once with it; an operator's
-// own `glibc.malloc.tcache_count` in GLIBC_TUNABLES is kept.
+// the server's threads those blocks, each in a page otherwise free, held some 10 MB after the
+// players of a busy hour had left. Without them a request costs about 1 % more of the server's
+// CPU (the allocator's share of a load run's profile, 19.5 % against 18.5 %; the load runs' CPU
+// per request could not tell the two apart). The setting is read only when a program starts, so
+// the server starts itself again once with it; an operator's own `glibc.malloc.tcache_count` in
+// GLIBC_TUNABLES is kept.
 void startWithoutThreadCaches(char* argv[]) {
     const char* tunables = std::getenv("GLIBC_TUNABLES");
     const std::string current = tunables ? tunables : "";
     if (current.find("glibc.malloc.tcache_count") != std::string::npos) return;
+    // Started by its own path, not as /proc/self/exe: the process is named after the file it
+    // ran, and `ps`, `top` and `pidstat` showed every server as "exe".
+    char program[4096];
+    const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
+    if (length <= 0) return;
+    program[length] = '\0';
     const std::string wanted =
         (current.empty() ? std::string() : current + ":") + "glibc.malloc.tcache_count=0";
     if (setenv("GLIBC_TUNABLES", wanted.c_str(), 1) != 0) return;
-    execv("/proc/self/exe", argv);
-    // Not started again (no /proc): this start carries on with the caches.
+    execv(program, argv);
+    // Not started again (no /proc, or the file is gone): this start carries on with the caches.
 }
 
 // Every client is a descriptor: take all the system allows, and keep the caps below it.

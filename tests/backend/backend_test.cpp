@@ -387,6 +387,34 @@ TEST(RequestDispatcher, APeerActsOnlyAsAUserItSignedInItself) {
     EXPECT_FALSE(dispatcher.handle(call, mallory)["ok"].get<bool>()) << "a refresh does not sign a peer in";
 }
 
+// A push is printed straight from the listener's event: the client must read what the event
+// would print as a JSON value, for documents, collections, removals and text that is no UTF-8.
+TEST(RequestDispatcher, APushReadsAsTheSnapshotEventItStandsFor) {
+    const Json line{
+        {"msg", "h\u00e9 \"quoted\"\n"}, {"n", 3}, {"nested", {{"b", Json::array({1, 2})}, {"a", nullptr}}}};
+    struct Case {
+        std::string path;
+        ListenerEvent event;
+    };
+    const Case cases[] = {
+        {"players/ann", {true, {{ChangeType::Added, "players/ann", line}}}},
+        {"players/ann", {false, {{ChangeType::Removed, "players/ann", std::nullopt}}}},
+        {"players/ann", {true, {}}},
+        {"ClanLog/c1/Log", {true, {}}},
+        {"ClanLog/c1/Log",
+         {false,
+          {{ChangeType::Added, "ClanLog/c1/Log/l2", line},
+           {ChangeType::Modified, "ClanLog/c1/Log/l1", Json{{"msg", std::string("bad \xff bytes")}}},
+           {ChangeType::Removed, "ClanLog/c1/Log/l0", std::nullopt}}}},
+    };
+    for (const Case& c : cases) {
+        const std::string text = snapshotText(7, c.path, c.event);
+        const Json expected = snapshotEvent(7, c.path, c.event);
+        EXPECT_EQ(text, expected.dump(-1, ' ', false, Json::error_handler_t::replace)) << c.path;
+        EXPECT_EQ(Json::parse(text, nullptr, false).value("listener", 0), 7) << text;
+    }
+}
+
 TEST(RequestDispatcher, MalformedRequestsGetAClearErrorAndChangeNothing) {
     BackendHost host("");
     host.setAllowedProjects({"p"});

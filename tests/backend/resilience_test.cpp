@@ -141,6 +141,43 @@ TEST(ServerStart, AStoreThatCannotOpenRefusesTheServerAndTheProcessCarriesOn) {
     EXPECT_THROW(backend::BackendServer server(host), std::runtime_error);
 }
 
+// The server starts itself again once without glibc's per-thread caches (they pinned memory after
+// players left), under the name of its own file, and keeps a cache setting of the operator's.
+TEST(ServerStart, TheServerRunsWithoutThreadCachesUnderItsOwnNameUnlessTheOperatorSetThem) {
+    const QByteArray before = qgetenv("GLIBC_TUNABLES");
+    const auto environOf = [](qint64 pid) {
+        QFile file(QStringLiteral("/proc/%1/environ").arg(pid));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().split('\0') : QList<QByteArray>();
+    };
+    struct Case {
+        QByteArray tunables;
+        QByteArray expected;
+    };
+    // (What glibc shows of a list of several tunables once it has read them is not the list.)
+    for (const Case& c :
+         {Case{"", "GLIBC_TUNABLES=glibc.malloc.tcache_count=0"},
+          Case{"glibc.malloc.tcache_count=3", "GLIBC_TUNABLES=glibc.malloc.tcache_count=3"}}) {
+        if (c.tunables.isEmpty())
+            qunsetenv("GLIBC_TUNABLES");
+        else
+            qputenv("GLIBC_TUNABLES", c.tunables);
+        QTemporaryDir data;
+        test::ServerProcess server;
+        ASSERT_TRUE(server.startWith({}, {"--data", data.path(), "--port", "0", "--projects", "caches"}))
+            << server.startLog().toStdString();
+        EXPECT_TRUE(environOf(server.pid()).contains(c.expected)) << c.tunables.toStdString();
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(server.pid()));
+        ASSERT_TRUE(comm.open(QIODevice::ReadOnly));
+        const QByteArray name = comm.readAll().trimmed();
+        EXPECT_TRUE(!name.isEmpty() && QByteArray("zorv_backend_server").startsWith(name))
+            << name.toStdString() << ": named after its file, not /proc/self/exe";
+    }
+    if (before.isNull())
+        qunsetenv("GLIBC_TUNABLES");
+    else
+        qputenv("GLIBC_TUNABLES", before);
+}
+
 TEST(DatabaseRestart, BothServersStayUpAnswerUnavailableMeanwhileAndTheirListenersStartOver) {
     test::PgCluster cluster;
     if (!cluster.start()) GTEST_SKIP() << "no PostgreSQL: " << cluster.error().toStdString();

@@ -19,6 +19,7 @@ public:
     bool startWith(const QStringList& wrapper, const QStringList& arguments);
     void stop();
     quint16 port() const { return m_port; }
+    qint64 pid() const { return m_process.processId(); }
     bool running() const { return m_process.state() == QProcess::Running; }
     // What the server wrote to its standard error until it listened.
     const QByteArray& startLog() const { return m_log; }
