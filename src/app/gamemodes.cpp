@@ -150,7 +150,6 @@ matchview::MatchViewServices matchViewServicesOf(const services::GameServices& g
     return s;
 }
 
-
 // The squad screens borrow the formations, the catalogue and the player's club.
 squad::SquadContext squadOf(const services::GameServices& game) {
     squad::SquadContext c;

@@ -78,39 +78,28 @@ void RootViewModel::setGiftStore(std::function<bool(const QStringList&)> store) 
     giftStore() = std::move(store);
 }
 
-namespace {
-// The app's rewarded advert as the screens take it: is one ready, show it, retry a failed load.
-bool rewardedReady() {
-    return AppManager::shared().rewardAd().hasAd();
-}
-void showRewarded(std::function<void()> onReward) {
-    AppManager::shared().rewardAd().showAd(std::move(onReward));
-}
-void retryRewardedLoad() {
-    AppManager::shared().rewardAd().retryAfterError();
-}
-} // namespace
-
 void installGameScreens() {
     AppManager& app = AppManager::shared();
     // Every mode's server functions, then the modes' screens over the shared services.
     app.setModes(installGameModes(app));
     // The downloaded-content check: once per process from the main menu, and from the about
     // dialog's button.
-    auto contentCheck = [](std::function<void(const QString&)> done) {
-        AppManager::shared().contentUpdate().check(std::move(done));
+    auto contentCheck = [&app](std::function<void(const QString&)> done) {
+        app.contentUpdate().check(std::move(done));
     };
     MainMenuViewModel::setContentCheck(contentCheck);
     static FlyContentToasts toasts(ui::OnTheFlyObservable::shared());
     app.contentUpdate().setToasts(&toasts);
     ui::OnTheFlyObservable::setContentCheck(contentCheck);
-    RootViewModel::setGiftStore([](const QStringList& codes) {
+    RootViewModel::setGiftStore([&app](const QStringList& codes) {
         bool refused = false;
-        AppManager::shared().storeFirstRunGift(codes, &refused);
+        app.storeFirstRunGift(codes, &refused);
         return !refused;
     });
 }
 
+// Kept: the QML engine makes the root view model with no arguments, so the game's one AppManager
+// is its way in to the defaults.
 RootViewModel::RootViewModel(QObject* parent)
     : QObject(parent)
     , m_checkInProgress(!AppManager::shared().defaults().boolean(QStringLiteral("checked_23"))) {}

@@ -2,6 +2,7 @@
 // dropped, and wiring the modes a second time leaves them all installed.
 #include "app/appmanager.h"
 #include "app/gamemodes.h"
+#include "base/userdefaults.h"
 #include "cards/carddao.h"
 #include "clans/lightninground.h"
 #include "club/clubqml.h"
@@ -9,11 +10,14 @@
 #include "draft/draftcontext.h"
 #include "draftmaster/qml/draftmasterobservabledata.h"
 #include "evolutions/evolutionsruntime.h"
+#include "market/marketservices.h"
 #include "matchview/matchviewcontext.h"
 #include "menus/menusources.h"
 #include "minigames/common/minigamescontext.h"
 #include "online/onlinecontext.h"
 #include "online/proentry.h"
+#include "packs/cardservice.h"
+#include "packs/packdao.h"
 #include "packs/qml/packopening.h"
 #include "proplayer/qml/careerscreens.h"
 #include "rewards/achievementdao.h"
@@ -22,6 +26,7 @@
 #include "seasons/views/seasonscreenstore.h"
 #include "squad/squadcontext.h"
 #include "storage/traderlevellimits.h"
+#include "testsupport.h"
 #include "tournaments/tournamentscontext.h"
 #include "trade/tradecontext.h"
 #include "weekendleague/championscontext.h"
@@ -152,6 +157,39 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
             EXPECT_FALSE(set()) << name;
         EXPECT_EQ(online::proCardOfEntry(nlohmann::json::object()), nullptr);
         EXPECT_EQ(proplayer::sharedTasksState(), nullptr);
+    }
+}
+
+// The whole game graph (the catalogues, the club, the services and every mode over them) is built,
+// dropped and built again in one process: each build's modes see that build's club, a pack opened
+// through the second build lands in its club, and once a build is dropped no mode's services point
+// into it.
+TEST(GameGraphTest, IsBuiltDroppedAndBuiltAgainInOneProcess) {
+    zorv::test::TempHome home;
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        base::UserDefaults defaults(home.file(QStringLiteral("defaults-%1.json").arg(round)));
+        auto graph = std::make_unique<app::AppManager>(defaults);
+        graph->setModes(app::installGameModes(*graph));
+        EXPECT_EQ(market::MarketServices::installed().cardService, &graph->cardService());
+        EXPECT_EQ(squad::SquadContext::shared().cardDao, &graph->cardDao());
+        EXPECT_EQ(packs::packScreenServices().cardService, &graph->cardService());
+        EXPECT_EQ(club::ClubServices::installed().cardService, &graph->cardService());
+        EXPECT_EQ(tournaments::TournamentsContext::shared().catalogue, &graph->tournamentDao());
+        const auto pack = graph->packDao().getPack(QStringLiteral("gold"));
+        ASSERT_NE(pack, nullptr);
+        const std::size_t before = graph->cardService().myCards().size();
+        graph->cardService().openPack(*pack, true);
+        EXPECT_GT(graph->cardService().myCards().size(), before);
+
+        const void* droppedCatalogue = &graph->cardDao();
+        graph.reset();
+        EXPECT_EQ(market::MarketServices::installed().cardService, nullptr);
+        EXPECT_EQ(packs::packScreenServices().cardService, nullptr);
+        EXPECT_EQ(club::ClubServices::installed().cardService, nullptr);
+        // The squads fall back on the shipped catalogue of their own.
+        EXPECT_NE(static_cast<const void*>(squad::SquadContext::shared().cardDao), droppedCatalogue);
+        EXPECT_EQ(tournaments::TournamentsContext::shared().catalogue, nullptr);
     }
 }
 
