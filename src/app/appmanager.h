@@ -69,6 +69,8 @@ class ContentUpdate;
 // Everything else borrows references from it. Each step uses only what the steps before it built.
 class AppManager {
 public:
+    // Kept: the one graph of the running game, the way in for the root view model the QML engine
+    // makes with no arguments and for the launch; tests build graphs of their own.
     static AppManager& shared();
 
     // Builds the graph over the given defaults store (tests pass their own).

@@ -129,6 +129,8 @@ class StorageToast : public QObject {
     Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY changed)
 
 public:
+    // Kept: the QML engine takes this one toast as its singleton (create), and the ledger's
+    // storage-refusal callback raises it.
     static StorageToast& shared();
     static StorageToast* create(QQmlEngine*, QJSEngine*);
 

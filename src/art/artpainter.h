@@ -51,6 +51,8 @@ public:
     // Raised whenever a painter changes what it draws: the disk cache keeps pictures per version.
     static constexpr int kVersion = 7;
 
+    // Kept: the one painter behind the QML engine's image provider, which the engine calls with a
+    // name only.
     static ArtPainter& shared();
 
     static Family familyOf(const QString& name);

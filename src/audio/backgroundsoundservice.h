@@ -38,6 +38,8 @@ public:
     static constexpr double kLiveVolumeFactor = 0.75;
 
     // The one instance, built on first access over the Qt Multimedia backend and the standard defaults.
+    // Kept: the one sound output of the process over the Qt Multimedia backend, reached from
+    // QML-made settings screens.
     static BackgroundSoundService& shared();
 
     // `defaults` null means the standard store (looked up at each use, so tests may replace it).

@@ -174,6 +174,8 @@ private:
 // One filter state per screen key ("mySquad", "sbc_<code>", ...) for the whole run; never persisted.
 class FiltersCache {
 public:
+    // Kept: one filter state per screen key for the run, shared by filter screens the QML engine
+    // makes with no arguments.
     static FiltersCache& shared();
     // The state kept under the key, made in the default state on first use.
     CardFiltersInfo& findFilters(const QString& key);

@@ -27,6 +27,7 @@ protected:
 class FirestoreSecondDraftMasterAppHelper : public ExtraBackendAppHelper {
 public:
     static inline const QString appName = QStringLiteral("secondary");
+    // Kept: the cloud SDK's configured apps, one per app name per process as the SDK gives them.
     static FirestoreSecondDraftMasterAppHelper& shared();
     FirestoreSecondDraftMasterAppHelper()
         : ExtraBackendAppHelper(appName) {}
@@ -36,6 +37,7 @@ public:
 class FirestoreThirdAppHelper : public ExtraBackendAppHelper {
 public:
     static inline const QString appName = QStringLiteral("mainZorv");
+    // Kept: the cloud SDK's configured apps, one per app name per process as the SDK gives them.
     static FirestoreThirdAppHelper& shared();
     FirestoreThirdAppHelper()
         : ExtraBackendAppHelper(appName) {}
@@ -47,6 +49,7 @@ public:
 class FirestoreSecondSimulationAppHelper : public ExtraBackendAppHelper {
 public:
     static inline const QString appName = QStringLiteral("secondaryExchanges");
+    // Kept: the cloud SDK's configured apps, one per app name per process as the SDK gives them.
     static FirestoreSecondSimulationAppHelper& shared();
     FirestoreSecondSimulationAppHelper()
         : ExtraBackendAppHelper(appName) {}

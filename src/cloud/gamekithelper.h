@@ -57,6 +57,8 @@ public:
     static inline const QString notAuthenticatedError = QStringLiteral(
         "The requested operation could not be completed because local player has not been authenticated.");
 
+    // Kept: the game service's local player, one per process as the platform gives it; its sign-in
+    // callbacks have no other way in.
     static GameKitHelper& shared();
     // Drops the shared helper (tests that change the configuration).
     static void resetShared();

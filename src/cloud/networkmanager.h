@@ -16,6 +16,7 @@ public:
     using PathUpdateHandler = std::function<void(bool satisfied)>;
 
     // Made on first access, which starts the monitor; never released.
+    // Kept: the platform's reachability monitor, one per process as the platform gives it.
     static NetworkManager& shared();
 
     explicit NetworkManager(QObject* parent = nullptr);

@@ -79,6 +79,8 @@ private:
 // "about_menu" tifo, "BALL1" and the plain pitch.
 class StadiumSettings {
 public:
+    // Kept: the stored stadium design, read by the match and stadium screens the QML engine makes
+    // with no arguments.
     static StadiumSettings& shared();
     // Reads the user defaults again (the constructor does; tests after changing them).
     void reload();

@@ -70,6 +70,8 @@ public:
     PendingPurchaseSettler& operator=(const PendingPurchaseSettler&) = delete;
 
     // The game's, on the UI thread's timers.
+    // Kept: holds the purchases a cut-off left between screens for the whole run; the market
+    // dialogs the QML engine makes reach it.
     static PendingPurchaseSettler& shared();
 
     // A screen still working on a purchase keeps it from being taken back under it.

@@ -11,6 +11,7 @@ namespace zorv::platform {
 class NotificationCenter : public QObject {
     Q_OBJECT
 public:
+    // Kept: the platform's one notification centre; the platform's own scene callbacks reach it.
     static NotificationCenter& shared();
 
     void post(const QString& name, const QVariantMap& userInfo = {}) { Q_EMIT posted(name, userInfo); }

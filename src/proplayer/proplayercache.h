@@ -33,6 +33,8 @@ class ProPlayerCache : public QObject {
     Q_OBJECT
 
 public:
+    // Kept: the one pro player of the process, read by the screen objects the QML engine makes with
+    // no arguments in several modes.
     static ProPlayerCache& shared();
     // Puts `cache` in the shared one's place (null: the lazily made one again), as the app's
     // composition root and tests do.

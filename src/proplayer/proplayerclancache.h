@@ -11,6 +11,8 @@ namespace zorv::proplayer {
 // clan screens after every clan answer; absent when there is no clan (or nothing has arrived).
 class ProPlayerClanCache {
 public:
+    // Kept: filled by the clan screens and read by the career screens, both made by the QML engine
+    // with no arguments.
     static ProPlayerClanCache& shared();
 
     void setResult(std::optional<ProPlayerClanResult> result) { m_result = std::move(result); }

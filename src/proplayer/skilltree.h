@@ -146,6 +146,8 @@ public:
     static const inline std::string DRIBBLING = "DRIBBLING";
     static const inline std::string PACE = "PACE";
 
+    // Kept: the built-in skill-tree catalogue, read by screen objects the QML engine makes with no
+    // arguments.
     static MissionTreeBranchDao& shared();
     // An empty registry, for checking the registration rule alone.
     static MissionTreeBranchDao empty() { return MissionTreeBranchDao(false); }

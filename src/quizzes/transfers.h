@@ -123,6 +123,8 @@ public:
 class TransfersSolveStore : public QObject {
     Q_OBJECT
 public:
+    // Kept: the built-in transfers catalogue, read by quiz screens the QML engine makes with no
+    // arguments.
     static TransfersSolveStore& shared();
     // Stores the solve, asks the achievements to recount, and reports the level's solved count.
     void markCompleted(int level, int position);

@@ -20,6 +20,8 @@ public:
     using ToastSink = std::function<void(const Achievement&)>;
 
     // Built on first use and never released.
+    // Kept: the achievement counters of the process, raised from screen objects the QML engine
+    // makes with no arguments in every mode.
     static EventService& shared();
     explicit EventService(QObject* parent = nullptr);
 

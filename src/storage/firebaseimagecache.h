@@ -37,6 +37,7 @@ public:
 
     static CacheConfig defaultConfig();
     // The one instance, on the default configuration; it downloads once a fetcher is set.
+    // Kept: the cloud image cache of the process, as the platform's own cache is one per app.
     static FirebaseImageCache& shared();
 
     // `storage` may be empty: the cache then misses every lookup and still hands downloads over.

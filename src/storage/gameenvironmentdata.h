@@ -26,6 +26,8 @@ public:
     static constexpr qint64 kStartingCoins = 100000;
 
     // The one instance, over the standard defaults, built on first use and never released.
+    // Kept: the one balance on screen, bound by screen objects the QML engine makes with no
+    // arguments in every mode.
     static GameEnvironmentData& shared();
 
     // Without a store of its own the instance uses the standard defaults of the moment.

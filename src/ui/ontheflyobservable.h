@@ -107,6 +107,8 @@ public:
     static constexpr int kNewEvolutionsAfterMs = 15500;
     static constexpr int kMainMenuToastAfterMs = 500;
 
+    // Kept: the QML engine takes this one toast queue as its singleton (create), and every mode
+    // posts to the queue on screen.
     static OnTheFlyObservable& shared();
     static OnTheFlyObservable* create(QQmlEngine*, QJSEngine*);
 

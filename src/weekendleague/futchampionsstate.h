@@ -29,6 +29,8 @@ class FutChampionsObservableData : public QObject {
 
 public:
     // Built on first use over the standard defaults and never released.
+    // Kept: the league's lock and record, read by the screen objects the QML engine makes with no
+    // arguments.
     static FutChampionsObservableData& shared();
     // Over another store (tests); null: the standard store of the moment.
     explicit FutChampionsObservableData(base::UserDefaults* store = nullptr, QObject* parent = nullptr);

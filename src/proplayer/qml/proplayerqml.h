@@ -59,6 +59,7 @@ class ProPlayerStartObservableObject : public QObject {
     Q_PROPERTY(bool found READ found NOTIFY changed)
 
 public:
+    // Kept: the QML engine takes this one object as its singleton (create).
     static ProPlayerStartObservableObject& shared();
     // Puts `object` in the shared one's place (null: the lazily made one again).
     static void installShared(ProPlayerStartObservableObject* object);
