@@ -9,7 +9,6 @@
 #include <QAbstractItemModelTester>
 #include <QJsonDocument>
 #include <QQuickItem>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -94,8 +93,7 @@ TEST_F(SquadScreensTest, TheClubTrophyButtonOpensTheLeaderboardOrAsksForASignIn)
     QQuickItem* button = zorv::test::findItem(view, "bestSquadButton");
     ASSERT_NE(button, nullptr);
     const auto tap = [&] {
-        QTest::mouseClick(&harness.window(), Qt::LeftButton, {},
-                          button->mapToScene({button->width() / 2, button->height() / 2}).toPoint());
+        zorv::test::tapItem(button);
         harness.settle(50);
     };
     tap();
