@@ -967,14 +967,8 @@ TEST_F(DraftScreensTest, ThePrizesOfARewardRowStandSideBySide) {
     harness.settle(100);
     QQuickItem* row = child(view, "rewardRows");
     std::vector<QRectF> prizes;
-    std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
-        for (QQuickItem* c : item->childItems()) {
-            if (c->objectName() == "rewardPrize")
-                prizes.push_back(c->mapRectToScene(QRectF(0, 0, c->width(), c->height())));
-            collect(c);
-        }
-    };
-    collect(row);
+    for (QQuickItem* prize : zorv::test::findItems(row, "rewardPrize"))
+        prizes.push_back(zorv::test::sceneRect(prize));
     ASSERT_EQ(prizes.size(), 6u);
     for (std::size_t i = 0; i < prizes.size(); ++i) {
         EXPECT_GT(prizes[i].width(), 50) << i;

@@ -676,20 +676,14 @@ TEST_F(MarketScreensTest, TheCollectSheetOpensOverTheSoldListingWithOneArrowAndO
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("listingInspect") != nullptr; }));
     const auto arrows = [&] {
         int n = 0;
-        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-            if (!item->isVisible()) return;
-            if (item->objectName() == QLatin1String("backButton")) {
-                // Under the detail's opaque layer an arrow cannot be seen.
-                const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-                auto* layer = harness.item("listingLayer");
-                const bool covered =
-                    layer && !layer->isAncestorOf(item) && layer->contains(layer->mapFromScene(at));
-                if (!covered) ++n;
-            }
-            for (QQuickItem* child : item->childItems())
-                walk(child);
-        };
-        walk(harness.window().contentItem());
+        for (QQuickItem* item : test::findItems(harness.window().contentItem(), "backButton", true)) {
+            // Under the detail's opaque layer an arrow cannot be seen.
+            const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            auto* layer = harness.item("listingLayer");
+            const bool covered =
+                layer && !layer->isAncestorOf(item) && layer->contains(layer->mapFromScene(at));
+            if (!covered) ++n;
+        }
         return n;
     };
     EXPECT_EQ(arrows(), 1);
