@@ -17,7 +17,6 @@
 #include "ui/ontheflyobservable.h"
 
 #include <QQuickItem>
-#include <QTest>
 
 namespace zorv {
 namespace {
@@ -66,11 +65,7 @@ protected:
         ASSERT_TRUE(harness.settleUntil([&] { return harness.item("wedgeMenu") != nullptr; }));
         harness.settle(600);
         QQuickItem* menu = harness.item("wedgeMenu");
-        QVariant point;
-        ASSERT_TRUE(QMetaObject::invokeMethod(menu, "sectorPoint", Q_RETURN_ARG(QVariant, point),
-                                              Q_ARG(QVariant, 1)));
-        QTest::mouseClick(&harness.window(), Qt::LeftButton, {},
-                          menu->mapToScene(point.toPointF()).toPoint());
+        ASSERT_TRUE(test::tapSector(menu, 1));
         ASSERT_TRUE(harness.settleUntil([&] { return harness.item("quickSellDialog") != nullptr; }));
     }
 

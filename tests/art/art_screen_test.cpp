@@ -11,12 +11,6 @@
 
 namespace {
 
-void collect(QQuickItem* item, QList<QQuickItem*>& out) {
-    if (item->objectName() == QLatin1String("artImage")) out.append(item);
-    for (QQuickItem* child : item->childItems())
-        collect(child, out);
-}
-
 class ArtScreen : public zorv::test::ScreenTest {};
 
 TEST_F(ArtScreen, GalleryOfEveryFamilyLoads) {
@@ -25,8 +19,7 @@ TEST_F(ArtScreen, GalleryOfEveryFamilyLoads) {
                                         {{"names", zorv::art::ArtPainter::sampleNames()}});
     ASSERT_TRUE(view);
     harness.settle(200);
-    QList<QQuickItem*> images;
-    collect(view, images);
+    const QList<QQuickItem*> images = zorv::test::findItems(view, "artImage");
     ASSERT_EQ(images.size(), zorv::art::ArtPainter::sampleNames().size());
     for (QQuickItem* image : images)
         EXPECT_EQ(image->property("status").toInt(), 1) << image->property("source").toString().toStdString();

@@ -36,20 +36,6 @@ protected:
     QString fixture(const char* name) {
         return test::fixturesDir() + QStringLiteral("/cardviews/") + QString::fromLatin1(name);
     }
-    // Through the visual tree: items made by repeaters and stacks have no object parent chain.
-    static QQuickItem* child(QQuickItem* root, const char* name, bool onlyVisible = false) {
-        if (!root || (onlyVisible && !root->isVisible())) return nullptr;
-        if (root->objectName() == QLatin1String(name)) return root;
-        for (QQuickItem* item : root->childItems())
-            if (QQuickItem* hit = child(item, name, onlyVisible)) return hit;
-        return nullptr;
-    }
-    void tap(QQuickItem* item) {
-        ASSERT_NE(item, nullptr);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centre.toPoint());
-        harness.settle(50);
-    }
 };
 
 TEST_F(CardViewsScreens, EveryGalleryDrawsWithoutWarnings) {
@@ -71,7 +57,7 @@ TEST_F(CardViewsScreens, EveryMarkDrawnAsACharacterHasItsGlyph) {
     for (auto it = looks.begin(); it != looks.end(); ++it) {
         mark->setProperty("name", it.key());
         harness.settle(0);
-        QQuickItem* text = child(mark, "markGlyph");
+        QQuickItem* text = test::findItem(mark, "markGlyph");
         ASSERT_NE(text, nullptr);
         const QFont font = text->property("font").value<QFont>();
         EXPECT_EQ(QFontInfo(font).family(), font.family()) << "the symbol face is not installed";
@@ -85,32 +71,36 @@ TEST_F(CardViewsScreens, FilterBarOpensChoosersAndClearsSetFilters) {
     QQuickItem* root = harness.loadFile(fixture("filters_gallery.qml"));
     ASSERT_NE(root, nullptr);
     harness.settle(100);
-    QQuickItem* freeBar = child(root, "freeBar");
-    QQuickItem* setBar = child(root, "setBar");
+    QQuickItem* freeBar = test::findItem(root, "freeBar");
+    QQuickItem* setBar = test::findItem(root, "setBar");
     ASSERT_TRUE(freeBar && setBar);
 
-    tap(freeBar->findChild<QQuickItem*>("filter_overall"));
+    test::tapItem(freeBar->findChild<QQuickItem*>("filter_overall"));
+    harness.settle(50);
     EXPECT_EQ(freeBar->property("buttonNum").toString(), QStringLiteral("overall"));
-    tap(freeBar->findChild<QQuickItem*>("filter_nation"));
+    test::tapItem(freeBar->findChild<QQuickItem*>("filter_nation"));
+    harness.settle(50);
     EXPECT_EQ(freeBar->property("buttonNum").toString(), QStringLiteral("nation"))
         << "switches without refresh";
-    tap(freeBar->findChild<QQuickItem*>("filter_nation"));
+    test::tapItem(freeBar->findChild<QQuickItem*>("filter_nation"));
+    harness.settle(50);
     EXPECT_EQ(freeBar->property("buttonNum").toString(), QStringLiteral("none")) << "second tap closes";
 
     auto* filters = setBar->property("filters").value<CardFiltersInfo*>();
     ASSERT_NE(filters, nullptr);
     ASSERT_TRUE(filters->club());
-    tap(setBar->findChild<QQuickItem*>("filter_club"));
+    test::tapItem(setBar->findChild<QQuickItem*>("filter_club"));
+    harness.settle(50);
     EXPECT_EQ(filters->club(), nullptr);
     EXPECT_TRUE(filters->nation()) << "the other filters stay";
     EXPECT_EQ(filters->overall(), 85);
 
     // The club field writes the folded text into the club-name filter.
-    QQuickItem* clubSearch = child(root, "clubSearch");
+    QQuickItem* clubSearch = test::findItem(root, "clubSearch");
     ASSERT_NE(clubSearch, nullptr);
     auto* clubs = clubSearch->property("filters").value<ClubFiltersInfo*>();
     ASSERT_NE(clubs, nullptr);
-    QQuickItem* field = child(clubSearch, "searchField");
+    QQuickItem* field = test::findItem(clubSearch, "searchField");
     ASSERT_NE(field, nullptr);
     field->setProperty("text", QStringLiteral("Sp\u00d3rting-CL"));
     EXPECT_EQ(clubs->clubName(), QStringLiteral("sporting cl"));
@@ -145,10 +135,11 @@ TEST_F(CardViewsScreens, TheBrowserFiltersSortsAndSearchesTheWholeCatalogue) {
     EXPECT_EQ(cards->count(), all);
 
     // A chooser hides the grid; choosing a rating narrows the list to it.
-    QQuickItem* grid = child(root, "cardGrid");
-    QQuickItem* bar = child(root, "filterBar");
+    QQuickItem* grid = test::findItem(root, "cardGrid");
+    QQuickItem* bar = test::findItem(root, "filterBar");
     ASSERT_TRUE(grid && bar);
-    tap(bar->findChild<QQuickItem*>("filter_overall"));
+    test::tapItem(bar->findChild<QQuickItem*>("filter_overall"));
+    harness.settle(50);
     EXPECT_EQ(root->property("buttonNum").toString(), QStringLiteral("overall"));
     EXPECT_FALSE(grid->isVisible());
     browser->choose(QStringLiteral("overall"), 85);
@@ -222,13 +213,13 @@ TEST_F(CardViewsScreens, TheMarketTileOpensTheMarketMenu) {
     QQuickItem* menu = harness.load(QStringLiteral("MainMenuView"), {}, QStringLiteral("Zorv.App"));
     ASSERT_NE(menu, nullptr);
     harness.settle(100);
-    QQuickItem* tabs = child(menu, "mainTabs", true);
+    QQuickItem* tabs = test::findItems(menu, "mainTabs", true).value(0);
     ASSERT_NE(tabs, nullptr);
     QVariant screen;
     ASSERT_TRUE(QMetaObject::invokeMethod(tabs, "open", Q_RETURN_ARG(QVariant, screen),
                                           Q_ARG(QVariant, QStringLiteral("transferMarket"))));
     harness.settle(400);
-    QQuickItem* market = child(menu, "transferMarketMenuView", true);
+    QQuickItem* market = test::findItems(menu, "transferMarketMenuView", true).value(0);
     ASSERT_NE(market, nullptr) << "pushed on the navigation stack and shown";
     delete menu;
     base::Paths::setDocumentsDir({});

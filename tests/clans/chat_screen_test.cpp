@@ -15,7 +15,6 @@
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -386,12 +385,7 @@ TEST_F(ChatScreens, TheAgeWheelTurnsByATapOnANeighbourAndByTheMouseWheel) {
     ASSERT_TRUE(harness.tap("age501")) << "and the one above";
     ASSERT_TRUE(harness.settleUntil([&] { return age() == 1; }));
 
-    const auto notch = [&](int delta) {
-        const QPointF at = wheel->mapToScene(QPointF(wheel->width() / 2, wheel->height() / 2));
-        QWheelEvent event(at, harness.window().mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(&harness.window(), &event);
-    };
+    const auto notch = [&](int delta) { test::wheelOver(wheel, delta); };
     for (int i = 0; i < 17; ++i)
         notch(-120);
     ASSERT_TRUE(harness.settleUntil([&] { return age() == 18; })) << age();

@@ -21,7 +21,6 @@
 
 #include <QRandomGenerator>
 #include <QTest>
-#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -142,25 +141,15 @@ protected:
     // The texts of the visible items `name` at or below `root`, in the visual tree's order.
     static QStringList texts(QQuickItem* root, const char* name) {
         QStringList out;
-        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-            if (!item || !item->isVisible()) return;
-            if (item->objectName() == QLatin1String(name)) out << item->property("text").toString();
-            for (QQuickItem* child : item->childItems())
-                walk(child);
-        };
-        walk(root);
+        for (QQuickItem* item : test::findItems(root, name, true))
+            out << item->property("text").toString();
         return out;
     }
     // The texts of the chat's messages of one kind ("ownMessage", "otherMessage") on screen.
     QStringList messagesShown(const char* cell) {
         QStringList out;
-        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-            if (!item->isVisible()) return;
-            if (item->objectName() == QLatin1String(cell)) out << texts(item, "messageText");
-            for (QQuickItem* child : item->childItems())
-                walk(child);
-        };
-        walk(harness.window().contentItem());
+        for (QQuickItem* item : test::findItems(harness.window().contentItem(), cell, true))
+            out << texts(item, "messageText");
         return out;
     }
     // The uid Bob's game signed in as.
@@ -174,10 +163,7 @@ protected:
         QQuickItem* wheel = harness.item("ageWheel");
         if (!wheel) return false;
         for (int i = 0; i < 200 && wheel->property("currentIndex").toInt() % 100 != age; ++i) {
-            const QPointF at = wheel->mapToScene(QPointF(wheel->width() / 2, wheel->height() / 2));
-            QWheelEvent notch(at, harness.window().mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
-            QCoreApplication::sendEvent(&harness.window(), &notch);
+            test::wheelOver(wheel, -120);
             harness.settle(20);
         }
         return wheel->property("currentIndex").toInt() % 100 == age;
@@ -292,15 +278,9 @@ TEST_P(ClanJourney, ALeaderFoundsAClanSeesAJoinAndKicksTheNewcomer) {
 
     // Ann's row, her card, the kick and its confirmation.
     ASSERT_TRUE(harness.tapWhenResting([&]() -> QQuickItem* {
-        std::function<QQuickItem*(QQuickItem*)> rowOf = [&](QQuickItem* item) -> QQuickItem* {
-            if (!item || !item->isVisible()) return nullptr;
-            if (item->objectName() == QLatin1String("memberName") && item->property("text") == "Ann")
-                return item;
-            for (QQuickItem* child : item->childItems())
-                if (QQuickItem* found = rowOf(child)) return found;
-            return nullptr;
-        };
-        return rowOf(harness.item("memberList"));
+        for (QQuickItem* name : test::findItems(harness.item("memberList"), "memberName", true))
+            if (name->property("text") == "Ann") return name;
+        return nullptr;
     }));
     ASSERT_TRUE(showsSoon("kickButton"));
     ASSERT_TRUE(harness.tap("kickButton"));

@@ -16,8 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 using namespace zorv;
 using namespace zorv::clans;
 
@@ -210,13 +208,8 @@ TEST_F(ClanScreensSmoke, TheMemberCardAndTheRowsShowAFullMemberRecord) {
     ASSERT_NE(screen, nullptr);
     harness.settle(200);
     QStringList shown;
-    std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
-        if (item->objectName() == "memberLastActive" && item->isVisible() && item->property("lp").isNull())
-            shown << item->property("text").toString();
-        for (QQuickItem* child : item->childItems())
-            collect(child);
-    };
-    collect(test::findItem(screen, "memberList"));
+    for (QQuickItem* item : test::findItems(test::findItem(screen, "memberList"), "memberLastActive", true))
+        if (item->property("lp").isNull()) shown << item->property("text").toString();
     EXPECT_EQ(shown.size(), 3);
     EXPECT_TRUE(shown.contains(ClanDisplay::lastActiveText(ann.lastActiveDate)));
 

@@ -29,11 +29,6 @@ protected:
         resetRealContentForTests();
         ScreenTest::TearDown();
     }
-    void click(QQuickItem* item) {
-        ASSERT_NE(item, nullptr);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centre.toPoint());
-    }
     EmbeddedTransport& transport() { return dynamic_cast<EmbeddedTransport&>(BackendApp::transport()); }
 
     zorv::test::TempHome home;
@@ -66,7 +61,7 @@ TEST_F(CloudScreenTest, CheckVersionViewOffersARetryWhenTheCallFails) {
     EXPECT_TRUE(dialog->isVisible());
 
     transport().setOffline(false);
-    click(view->findChild<QQuickItem*>("retryButton"));
+    zorv::test::tapItem(view->findChild<QQuickItem*>("retryButton"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return passed.count() == 1; }, 3000));
     EXPECT_FALSE(dialog->isVisible());
 }
@@ -79,7 +74,7 @@ TEST_F(CloudScreenTest, CancelAlsoTriesAgain) {
     auto* dialog = view->findChild<QQuickItem*>("errorDialog");
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->isVisible(); }, 3000));
     transport().setOffline(false);
-    click(view->findChild<QQuickItem*>("cancelButton"));
+    zorv::test::tapItem(view->findChild<QQuickItem*>("cancelButton"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return passed.count() == 1; }, 3000));
 }
 
@@ -102,7 +97,7 @@ TEST_F(CloudScreenTest, LeaderboardViewListsTheBestScores) {
     EXPECT_FALSE(view->findChild<QQuickItem*>("emptyText")->isVisible());
 
     QSignalSpy closed(view, SIGNAL(closed()));
-    click(view->findChild<QQuickItem*>("closeButton"));
+    zorv::test::tapItem(view->findChild<QQuickItem*>("closeButton"));
     EXPECT_EQ(closed.count(), 1);
 }
 
@@ -133,6 +128,6 @@ TEST_F(CloudScreenTest, TheOverlayShowsARequestedLeaderboardOnlyToASignedInPlaye
     EXPECT_TRUE(overlay->isVisible());
     EXPECT_EQ(overlay->property("leaderboardId").toString(), "BestDraft25");
 
-    click(overlay->findChild<QQuickItem*>("closeButton"));
+    zorv::test::tapItem(overlay->findChild<QQuickItem*>("closeButton"));
     EXPECT_FALSE(overlay->isVisible());
 }

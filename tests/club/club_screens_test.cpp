@@ -54,31 +54,9 @@ protected:
         cardviews::CardSource::use({});
     }
 
-    // Searches the visual tree too, where repeaters put their items.
-    static QQuickItem* child(QQuickItem* root, const char* name) {
-        if (auto* found = root->findChild<QQuickItem*>(QString::fromLatin1(name))) return found;
-        for (QQuickItem* item : root->childItems()) {
-            if (item->objectName() == QLatin1String(name)) return item;
-            if (auto* found = child(item, name)) return found;
-        }
-        return nullptr;
-    }
-    void tap(QQuickItem* item) {
-        ASSERT_NE(item, nullptr);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centre.toPoint());
-        harness.settle(50);
-    }
-    // The middle of a radial-menu sector in window coordinates.
+    // The middle of a wedge menu's sector in window coordinates.
     static QPoint sectorPoint(QQuickItem* menu, int sector) {
-        QVariant point;
-        QMetaObject::invokeMethod(menu, "sectorPoint", Q_RETURN_ARG(QVariant, point),
-                                  Q_ARG(QVariant, sector));
-        return menu->mapToScene(point.toPointF()).toPoint();
-    }
-    void tapSector(QQuickItem* menu, int sector) {
-        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, sectorPoint(menu, sector));
-        harness.settle(50);
+        return menu->mapToScene(test::sectorPoint(menu, sector)).toPoint();
     }
     QVariantMap face(std::int64_t cardId) { return cardviews::cardFace(*world.cardDao->cardLookup(cardId)); }
     // Waits until the condition holds (or 5 s went by).
@@ -173,14 +151,16 @@ TEST_F(ClubScreens, TheRadialMenuReportsTheSectorWhereATouchStartedOnce) {
     const double a = 60 * std::numbers::pi / 180, r = 0.4 * w - 5;
     for (const QPointF& local : {centre, QPointF(w / 2 + r * std::cos(a), w / 2 + 5 + r * std::sin(a)),
                                  QPointF(w / 2, w / 2 + 5 + 0.49 * w)}) {
-        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, menu->mapToScene(local).toPoint());
+        test::tapItem(menu, local);
         harness.settle(20);
     }
     EXPECT_EQ(actions.count(), 1);
 
     // Every sector answers, decorated or not.
-    for (int sector = 0; sector < 6; ++sector)
-        tapSector(menu, sector);
+    for (int sector = 0; sector < 6; ++sector) {
+        test::tapSector(menu, sector);
+        harness.settle(50);
+    }
     ASSERT_EQ(actions.count(), 7);
     for (int sector = 0; sector < 6; ++sector)
         EXPECT_EQ(actions.at(sector + 1).at(0).toInt(), sector);
@@ -197,13 +177,13 @@ TEST_F(ClubScreens, TheCardDetailShowsWhatItsOpenerOffers) {
                                     QStringLiteral("Zorv.Cardviews"));
     ASSERT_NE(root, nullptr);
     harness.settle(100);
-    EXPECT_FALSE(child(root, "decoStats")->isVisible()) << "read-only hides the stats";
-    EXPECT_FALSE(child(root, "decoQuickSell")->isVisible());
-    EXPECT_FALSE(child(root, "decoFavourite")->isVisible());
-    EXPECT_TRUE(child(root, "decoSale")->isVisible());
-    EXPECT_EQ(child(root, "decoSale")->property("label").toString(), "Remove from sale");
+    EXPECT_FALSE(test::findOwnedItem(root, "decoStats")->isVisible()) << "read-only hides the stats";
+    EXPECT_FALSE(test::findOwnedItem(root, "decoQuickSell")->isVisible());
+    EXPECT_FALSE(test::findOwnedItem(root, "decoFavourite")->isVisible());
+    EXPECT_TRUE(test::findOwnedItem(root, "decoSale")->isVisible());
+    EXPECT_EQ(test::findOwnedItem(root, "decoSale")->property("label").toString(), "Remove from sale");
     EXPECT_EQ(
-        child(root, "cardInfoLine")->property("text").toString(),
+        test::findOwnedItem(root, "cardInfoLine")->property("text").toString(),
         QStringLiteral("%1 | LEAGUE SEVEN | ALPHA").arg(base::Localization::text("nation_one").toUpper()));
 }
 
@@ -216,25 +196,26 @@ TEST_F(ClubScreens, TheBadgeDetailFollowsTheEquippedBadge) {
     auto& env = storage::GameEnvironmentData::shared();
     env.setBadge(45);
     harness.settle(50);
-    EXPECT_EQ(child(root, "decoBadge")->property("icon").toString(), "badge_off");
+    EXPECT_EQ(test::findOwnedItem(root, "decoBadge")->property("icon").toString(), "badge_off");
     env.setBadge(46);
     harness.settle(50);
-    EXPECT_EQ(child(root, "decoBadge")->property("icon").toString(), "badge_on");
-    EXPECT_EQ(child(root, "decoQuickSell")->property("value").toString(), "500");
-    EXPECT_EQ(child(root, "decoSale")->property("label").toString(), "Put on sale");
+    EXPECT_EQ(test::findOwnedItem(root, "decoBadge")->property("icon").toString(), "badge_on");
+    EXPECT_EQ(test::findOwnedItem(root, "decoQuickSell")->property("value").toString(), "500");
+    EXPECT_EQ(test::findOwnedItem(root, "decoSale")->property("label").toString(), "Put on sale");
     root->setProperty("showPutOrRemoveSale", true);
     badge.setOnSale(true);
     harness.settle(50);
-    EXPECT_EQ(child(root, "decoSale")->property("label").toString(), "Remove from sale");
+    EXPECT_EQ(test::findOwnedItem(root, "decoSale")->property("label").toString(), "Remove from sale");
 }
 
 TEST_F(ClubScreens, ACompleteCardKindPaysItsRewardFromTheCollectionsScreen) {
     QQuickItem* root = harness.load(QStringLiteral("CollectionsView"), {}, QStringLiteral("Zorv.Club"));
     ASSERT_NE(root, nullptr);
     harness.settle(200);
-    tap(child(root, "tile_cardTypes"));
+    test::tapItem(test::findOwnedItem(root, "tile_cardTypes"));
+    harness.settle(50);
     harness.settle(300);
-    QQuickItem* groups = child(root, "groupGrid");
+    QQuickItem* groups = test::findOwnedItem(root, "groupGrid");
     ASSERT_NE(groups, nullptr);
     QQuickItem* list = groups->parentItem();
     while (list && list->property("collectionType").toString() != "cardTypes")
@@ -258,16 +239,18 @@ TEST_F(ClubScreens, ACompleteCardKindPaysItsRewardFromTheCollectionsScreen) {
         ASSERT_NE(pack, nullptr);
         QQuickItem* cell = harness.item(qPrintable(QStringLiteral("collectionReward%1").arg(i)));
         ASSERT_NE(cell, nullptr);
-        EXPECT_EQ(child(cell, "rewardName")->property("text").toString(), pack->name.value_or(QString()));
-        EXPECT_EQ(child(cell, "rewardPackImage")->property("source").toUrl().toString(),
+        EXPECT_EQ(test::findOwnedItem(cell, "rewardName")->property("text").toString(),
+                  pack->name.value_or(QString()));
+        EXPECT_EQ(test::findOwnedItem(cell, "rewardPackImage")->property("source").toUrl().toString(),
                   "image://art/" + pack->fileName.value_or(QString()));
-        EXPECT_TRUE(child(cell, "rewardPackImage")->isVisible());
+        EXPECT_TRUE(test::findOwnedItem(cell, "rewardPackImage")->isVisible());
     }
     // The claim refreshes the collections screen below: the nations tile draws its flags again.
-    QQuickItem* nations = child(root, "tile_nations");
+    QQuickItem* nations = test::findOwnedItem(root, "tile_nations");
     ASSERT_NE(nations, nullptr);
     QSignalSpy flagsRedrawn(nations, SIGNAL(flagsChanged()));
-    tap(child(collection, "claimButton"));
+    test::tapItem(test::findOwnedItem(collection, "claimButton"));
+    harness.settle(50);
     harness.settle(100);
     EXPECT_GE(flagsRedrawn.count(), 1) << "the flags follow the refreshed progress";
     EXPECT_EQ(storage::GameEnvironmentData::shared().coins() - before,
@@ -277,7 +260,8 @@ TEST_F(ClubScreens, ACompleteCardKindPaysItsRewardFromTheCollectionsScreen) {
     auto* model = root->property("model").value<CollectionsModel*>();
     EXPECT_EQ(model->refreshCounter(), 1) << "the claim refreshes the screens below";
     // A claimed reward answers its icon with the notice only.
-    tap(child(collection, "rewardButton"));
+    test::tapItem(test::findOwnedItem(collection, "rewardButton"));
+    harness.settle(50);
     EXPECT_TRUE(collection->property("showAlreadyGranted").toBool());
     EXPECT_FALSE(collection->property("showCollectionRewardDialog").toBool());
 }
@@ -290,13 +274,13 @@ TEST_F(ClubScreens, TheMissingSwitchOverACompleteBadgeCollectionSaysWhy) {
     world.service->addItem(world.clubDao->findById(47));
     QQuickItem* root = harness.load(QStringLiteral("BadgeCollectionView"), {}, QStringLiteral("Zorv.Club"));
     ASSERT_NE(root, nullptr);
-    QQuickItem* grid = child(root, "badgeGrid");
-    QQuickItem* note = child(root, "noBadgesText");
+    QQuickItem* grid = test::findOwnedItem(root, "badgeGrid");
+    QQuickItem* note = test::findOwnedItem(root, "noBadgesText");
     ASSERT_TRUE(grid && note);
     EXPECT_EQ(grid->property("itemCount").toInt(), 3);
     EXPECT_FALSE(note->isVisible());
 
-    ASSERT_TRUE(harness.tapWhenResting([&] { return child(root, "missingToggle"); }));
+    ASSERT_TRUE(harness.tapWhenResting([&] { return test::findOwnedItem(root, "missingToggle"); }));
     ASSERT_TRUE(harness.settleUntil([&] { return note->isVisible(); }));
     EXPECT_EQ(grid->property("itemCount").toInt(), 0);
     auto* label = note->childItems().value(0);
@@ -309,7 +293,7 @@ TEST_F(ClubScreens, TheMissingSwitchOverACompleteBadgeCollectionSaysWhy) {
     const QRectF r = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
     EXPECT_TRUE(QRectF(QPointF(0, 0), harness.window().size()).contains(r));
 
-    ASSERT_TRUE(harness.tapWhenResting([&] { return child(root, "missingToggle"); }));
+    ASSERT_TRUE(harness.tapWhenResting([&] { return test::findOwnedItem(root, "missingToggle"); }));
     ASSERT_TRUE(harness.settleUntil([&] { return !note->isVisible(); }));
     EXPECT_EQ(grid->property("itemCount").toInt(), 3);
 }
@@ -320,16 +304,20 @@ TEST_F(ClubScreens, TheBadgeCollectionOpensABadgeAndItsPriceCheck) {
     harness.settle(200);
     QMetaObject::invokeMethod(root, "openBadge", Q_ARG(QVariant, 1));
     harness.settle(200);
-    QQuickItem* detail = child(root, "badgeDetail");
+    QQuickItem* detail = test::findOwnedItem(root, "badgeDetail");
     ASSERT_NE(detail, nullptr);
-    EXPECT_FALSE(child(detail, "decoQuickSell")->isVisible()) << "read-only";
-    tapSector(detail->property("menu").value<QQuickItem*>(), 0);
+    EXPECT_FALSE(test::findOwnedItem(detail, "decoQuickSell")->isVisible()) << "read-only";
+    test::tapSector(detail->property("menu").value<QQuickItem*>(), 0);
+    harness.settle(50);
     EXPECT_TRUE(root->property("modalCheckPriceDisplayed").toBool());
     // The market's dialog gets the badge's floor.
-    EXPECT_EQ(child(root, "checkPriceDialog")->property("properties").toMap()["minPrice"].toInt(), 500);
+    EXPECT_EQ(
+        test::findOwnedItem(root, "checkPriceDialog")->property("properties").toMap()["minPrice"].toInt(),
+        500);
     root->setProperty("modalCheckPriceDisplayed", false);
     harness.settle(400);
-    tapSector(detail->property("menu").value<QQuickItem*>(), 3);
+    test::tapSector(detail->property("menu").value<QQuickItem*>(), 3);
+    harness.settle(50);
     harness.settle(100);
     EXPECT_EQ(root->property("badgeIndex").toInt(), -1);
 }
@@ -346,16 +334,16 @@ TEST_F(ClubScreens, MyCardsListsTheClubAndSellsTickedCardsThroughTheProgressDial
     model->longPress(0);
     model->selectAllToggle();
     EXPECT_EQ(model->checkedCount(), 6);
-    EXPECT_TRUE(child(root, "multiSelectBar")->isVisible());
+    EXPECT_TRUE(test::findOwnedItem(root, "multiSelectBar")->isVisible());
 
     const qint64 before = storage::GameEnvironmentData::shared().coins();
     // The question names what the sale pays, on the shared confirmation panel.
     root->setProperty("showMultiSellDialog", true);
-    QQuickItem* question = child(root, "multiSellDialog");
+    QQuickItem* question = test::findOwnedItem(root, "multiSellDialog");
     ASSERT_NE(question, nullptr);
     ASSERT_TRUE(harness.settleUntil([&] { return question->property("isDisplayed").toBool(); }));
     EXPECT_EQ(question->property("coins").toLongLong(), 2980);
-    QMetaObject::invokeMethod(child(question, "decision2"), "clicked");
+    QMetaObject::invokeMethod(test::findOwnedItem(question, "decision2"), "clicked");
     QElapsedTimer guard;
     guard.start();
     while (model->selling() && guard.elapsed() < 10000)
@@ -383,7 +371,7 @@ TEST_F(ClubScreens, CardDetailStatsOpensTheCareerFigures) {
     harness.settle(300);
     EXPECT_TRUE(root->property("modalStatsDisplayed").toBool());
     EXPECT_FALSE(root->property("showToast").toBool()) << "no coming-soon toast";
-    QQuickItem* dialog = child(root, "statsDialog");
+    QQuickItem* dialog = test::findOwnedItem(root, "statsDialog");
     ASSERT_NE(dialog, nullptr);
     const QVariantList lines = dialog->property("playerStats").toList();
     ASSERT_FALSE(lines.isEmpty());
@@ -422,10 +410,9 @@ TEST_F(ClubScreens, FilterListsCountTheirCardsAndClubsFollowTheLeague) {
     // The list shows the tiles: choosing one sets the filter and closes the list.
     root->setProperty("buttonNum", "nation");
     harness.settle(200);
-    QQuickItem* first = child(root, "choice0");
+    QQuickItem* first = test::findOwnedItem(root, "choice0");
     ASSERT_NE(first, nullptr);
-    QTest::mouseClick(&harness.window(), Qt::LeftButton, {},
-                      first->mapToScene(QPointF(first->width() / 2, first->height() / 2)).toPoint());
+    test::tapItem(first);
     harness.settle(200);
     EXPECT_EQ(root->property("buttonNum").toString(), "none");
 }
@@ -481,12 +468,12 @@ TEST_F(ClubScreens, TheQuickMenuTogglesDuplicatesAndCloses) {
     ASSERT_FALSE(model->filters()->duplicates());
     root->setProperty("showQuickMenu", true);
     // The menu slides up: look at it and tap its entry once it is still.
-    ASSERT_NE(harness.restingCentre([&] { return child(root, "quickItem1"); }).x(), -1);
+    ASSERT_NE(harness.restingCentre([&] { return test::findOwnedItem(root, "quickItem1"); }).x(), -1);
     // Every entry shows an icon (its drawn mark or a painted picture) and its whole caption.
-    QQuickItem* menu = child(root, "quickMenu");
+    QQuickItem* menu = test::findOwnedItem(root, "quickMenu");
     ASSERT_NE(menu, nullptr);
     for (int i = 0; i < 5; ++i) {
-        QQuickItem* item = child(menu, ("quickItem" + std::to_string(i)).c_str());
+        QQuickItem* item = test::findOwnedItem(menu, ("quickItem" + std::to_string(i)).c_str());
         if (!item) continue;
         const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
         EXPECT_LE(r.right(), harness.window().width() + 0.5) << i;
@@ -505,7 +492,7 @@ TEST_F(ClubScreens, TheQuickMenuTogglesDuplicatesAndCloses) {
         };
         check(item);
     }
-    ASSERT_TRUE(harness.tapWhenResting([&] { return child(root, "quickItem1"); }));
+    ASSERT_TRUE(harness.tapWhenResting([&] { return test::findOwnedItem(root, "quickItem1"); }));
     EXPECT_TRUE(harness.settleUntil([&] { return model->filters()->duplicates(); }));
     EXPECT_TRUE(harness.settleUntil([&] { return !root->property("showQuickMenu").toBool(); }));
 }
@@ -522,13 +509,14 @@ TEST_F(ClubScreens, TheQuickMenuFitsEveryEntryOnEveryPhoneWidth) {
         ASSERT_TRUE(model->genderOptionShown()) << "the strip is tested with all five entries";
         for (int favourites = 0; favourites < 3; ++favourites) {
             root->setProperty("showQuickMenu", true);
-            ASSERT_NE(harness.restingCentre([&] { return child(root, "quickItem4"); }).x(), -1) << width;
+            ASSERT_NE(harness.restingCentre([&] { return test::findOwnedItem(root, "quickItem4"); }).x(), -1)
+                << width;
             const QRectF window(QPointF(0, 0), harness.window().size());
-            QQuickItem* last = child(root, "quickItem4");
+            QQuickItem* last = test::findOwnedItem(root, "quickItem4");
             const QRectF lastRect = last->mapRectToScene(QRectF(0, 0, last->width(), last->height()));
             EXPECT_TRUE(window.contains(lastRect)) << width << " " << favourites;
             for (int i = 0; i < 5; ++i) {
-                QQuickItem* cell = child(root, ("quickItem" + std::to_string(i)).c_str());
+                QQuickItem* cell = test::findOwnedItem(root, ("quickItem" + std::to_string(i)).c_str());
                 ASSERT_NE(cell, nullptr) << i;
                 const QRectF cellRect = cell->mapRectToScene(QRectF(0, 0, cell->width(), cell->height()));
                 std::function<void(QQuickItem*)> check = [&](QQuickItem* k) {
@@ -571,7 +559,8 @@ TEST_F(ClubScreens, CardDetailRefusesToQuickSellAFavourite) {
     ASSERT_TRUE(model->inspected()["favorite"].toBool());
     root->setProperty("buttonNum", "inspect");
     harness.settle(100);
-    tapSector(root->property("detail").value<QQuickItem*>()->property("menu").value<QQuickItem*>(), 1);
+    test::tapSector(root->property("detail").value<QQuickItem*>()->property("menu").value<QQuickItem*>(), 1);
+    harness.settle(50);
     EXPECT_TRUE(root->property("showToast").toBool());
     EXPECT_FALSE(root->property("modalIsDisplayed").toBool());
 }
@@ -590,7 +579,8 @@ TEST_F(ClubScreens, ARefusalIsToldByTheTextToastAtTheBottom) {
     ASSERT_LT(row, model->cards()->count());
     ASSERT_TRUE(harness.tap(qPrintable(QStringLiteral("cardCell%1").arg(row))));
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("inspect") != nullptr; }));
-    tapSector(root->property("detail").value<QQuickItem*>()->property("menu").value<QQuickItem*>(), 1);
+    test::tapSector(root->property("detail").value<QQuickItem*>()->property("menu").value<QQuickItem*>(), 1);
+    harness.settle(50);
 
     QQuickItem* toast = harness.item("refusalToast");
     ASSERT_NE(toast, nullptr);
@@ -626,24 +616,28 @@ TEST_F(ClubScreens, TheRadialMenuQuickSellsAndTogglesTheFavourite) {
     auto* menu = detail->property("menu").value<QQuickItem*>();
 
     // The price check opens the market's price dialog with the card's own price as its floor.
-    tapSector(menu, 0);
+    test::tapSector(menu, 0);
+    harness.settle(50);
     ASSERT_TRUE(root->property("modalCheckPriceDisplayed").toBool());
-    QQuickItem* priceDialog = child(root, "checkPriceDialog");
+    QQuickItem* priceDialog = test::findOwnedItem(root, "checkPriceDialog");
     EXPECT_EQ(priceDialog->property("properties").toMap()["minPrice"].toLongLong(), price);
     root->setProperty("modalCheckPriceDisplayed", false);
     // The sheet takes touches until it has slid away.
     ASSERT_TRUE(harness.settleUntil([&] { return !priceDialog->isVisible(); }));
 
-    tapSector(menu, 5);
+    test::tapSector(menu, 5);
+    harness.settle(50);
     EXPECT_TRUE(model->inspected()["favorite"].toBool());
-    tapSector(menu, 5);
+    test::tapSector(menu, 5);
+    harness.settle(50);
     EXPECT_FALSE(model->inspected()["favorite"].toBool());
 
     const qint64 before = storage::GameEnvironmentData::shared().coins();
     const auto owned = world.service->myCards().size();
-    tapSector(menu, 1);
+    test::tapSector(menu, 1);
+    harness.settle(50);
     ASSERT_TRUE(root->property("modalIsDisplayed").toBool());
-    QMetaObject::invokeMethod(child(root, "quickSellDialog"), "action2");
+    QMetaObject::invokeMethod(test::findOwnedItem(root, "quickSellDialog"), "action2");
     harness.settle(100);
     EXPECT_EQ(world.service->myCards().size(), owned - 1);
     EXPECT_EQ(storage::GameEnvironmentData::shared().coins() - before, price);
@@ -655,10 +649,11 @@ TEST_F(ClubScreens, CollectionsOpenAGroupList) {
     QQuickItem* root = harness.load(QStringLiteral("CollectionsView"), {}, QStringLiteral("Zorv.Club"));
     ASSERT_NE(root, nullptr);
     harness.settle(200);
-    tap(child(root, "tile_cardTypes"));
+    test::tapItem(test::findOwnedItem(root, "tile_cardTypes"));
+    harness.settle(50);
     harness.settle(300);
-    ASSERT_NE(child(root, "groupGrid"), nullptr);
-    EXPECT_EQ(child(root, "groupGrid")->property("itemCount").toInt(), 4);
+    ASSERT_NE(test::findOwnedItem(root, "groupGrid"), nullptr);
+    EXPECT_EQ(test::findOwnedItem(root, "groupGrid")->property("itemCount").toInt(), 4);
 }
 
 } // namespace
@@ -790,13 +785,13 @@ TEST_F(MainMenuClubTab, TheMyCardsTileOpensMyCards) {
         }
     }
     harness.settle(100);
-    QQuickItem* tabs = child(root, "mainTabs");
+    QQuickItem* tabs = test::findOwnedItem(root, "mainTabs");
     ASSERT_NE(tabs, nullptr);
     QVariant screen;
     ASSERT_TRUE(QMetaObject::invokeMethod(tabs, "open", Q_RETURN_ARG(QVariant, screen),
                                           Q_ARG(QVariant, QStringLiteral("myCards"))));
     harness.settle(400);
-    EXPECT_NE(child(root, "cardGrid"), nullptr);
+    EXPECT_NE(test::findOwnedItem(root, "cardGrid"), nullptr);
 }
 
 TEST_F(MainMenuClubTab, TheOverallsListAndTheClubStatisticsOpenFromTheMenus) {
@@ -810,7 +805,7 @@ TEST_F(MainMenuClubTab, TheOverallsListAndTheClubStatisticsOpenFromTheMenus) {
         }
     }
     harness.settle(100);
-    QQuickItem* tabs = child(root, "mainTabs");
+    QQuickItem* tabs = test::findOwnedItem(root, "mainTabs");
     ASSERT_NE(tabs, nullptr);
     QVariant screen;
     ASSERT_TRUE(QMetaObject::invokeMethod(tabs, "open", Q_RETURN_ARG(QVariant, screen),
@@ -819,8 +814,9 @@ TEST_F(MainMenuClubTab, TheOverallsListAndTheClubStatisticsOpenFromTheMenus) {
     auto* list = screen.value<QQuickItem*>();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->property("collectionType").toString(), "overalls");
-    ASSERT_NE(child(list, "groupGrid"), nullptr);
-    EXPECT_EQ(child(list, "groupGrid")->property("itemCount").toInt(), 4) << "overalls 88, 80, 70 and 60";
+    ASSERT_NE(test::findOwnedItem(list, "groupGrid"), nullptr);
+    EXPECT_EQ(test::findOwnedItem(list, "groupGrid")->property("itemCount").toInt(), 4)
+        << "overalls 88, 80, 70 and 60";
 
     tabs->setProperty("_showStatsDialog", true);
     harness.settle(400);

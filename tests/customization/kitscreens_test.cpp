@@ -15,31 +15,14 @@
 #include <QTest>
 
 using namespace zorv;
+using zorv::test::findVisibleItem;
 using zorv::test::ScreenTest;
+using zorv::test::tapItem;
 
 namespace {
 
-QQuickItem* find(QQuickItem* root, const QString& name) {
-    if (!root) return nullptr;
-    if (root->objectName() == name && root->isVisible()) return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* hit = find(child, name)) return hit;
-    return nullptr;
-}
-
-bool shownIn(QQuickWindow& window, const QString& name) {
-    return find(window.contentItem(), name) != nullptr;
-}
-
 class KitScreens : public ScreenTest {
 protected:
-    // Taps an item once it has come to rest inside the window (sheets slide in).
-    void tap(const QString& name) {
-        ASSERT_TRUE(harness.tapWhenResting([&] { return find(harness.window().contentItem(), name); }))
-            << name.toStdString();
-    }
-    bool shown(const QString& name) { return find(harness.window().contentItem(), name) != nullptr; }
-
     test::TempHome home;
 };
 
@@ -47,25 +30,24 @@ TEST_F(KitScreens, CreateColourChooseAndDeleteAKit) {
     storage::GameEnvironmentData::shared().setKitId(0);
     QQuickItem* list = harness.load("CustomKitListView", {}, "Zorv.Customization");
     ASSERT_NE(list, nullptr) << harness.warnings().join('\n').toStdString();
-    EXPECT_TRUE(harness.settleUntil([&] { return shown("noKitsText"); }));
+    EXPECT_TRUE(harness.settleUntil([&] { return harness.item("noKitsText") != nullptr; }));
 
     // Opening the creator stores nothing; the first colour does.
-    tap("createKitButton");
-    ASSERT_TRUE(harness.settleUntil([&] { return shown("kitCreatorView"); }));
+    ASSERT_TRUE(harness.tap("createKitButton")) << "createKitButton";
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("kitCreatorView") != nullptr; }));
     EXPECT_TRUE(customization::MyKitsDao().getAll().empty());
-    tap("mainColorChooser");
-    tap("paletteColor37");
+    ASSERT_TRUE(harness.tap("mainColorChooser")) << "mainColorChooser";
+    ASSERT_TRUE(harness.tap("paletteColor37")) << "paletteColor37";
     ASSERT_TRUE(harness.settleUntil([] { return customization::MyKitsDao().getAll().size() == 1; }));
     const auto row = customization::MyKitsDao().getAll().front();
     const auto kit = customization::CustomKitHelper::makeKit(row.data1, row.data2);
     EXPECT_EQ(kit.part(ui::KitPartType::BACKGROUND)->colors.front(), ui::ColorsAdapter::colorAt(37));
 
     // A pattern from the first tab joins the same row.
-    tap("kitTab0");
+    ASSERT_TRUE(harness.tap("kitTab0")) << "kitTab0";
     QQuickItem* grid = nullptr;
-    ASSERT_TRUE(
-        harness.settleUntil([&] { return (grid = find(harness.window().contentItem(), "kitPartsGrid")); }));
-    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, grid->mapToScene(QPointF(30, 30)).toPoint());
+    ASSERT_TRUE(harness.settleUntil([&] { return (grid = harness.item("kitPartsGrid")); }));
+    tapItem(grid, {30, 30});
     ASSERT_TRUE(harness.settleUntil([&] {
         const auto rows = customization::MyKitsDao().getAll();
         return rows.size() == 1 && customization::CustomKitHelper::makeKit(rows[0].data1, rows[0].data2)
@@ -73,17 +55,18 @@ TEST_F(KitScreens, CreateColourChooseAndDeleteAKit) {
     }));
 
     // Back on the list the kit is shown; the radial menu sets it as the club kit, then deletes it.
-    QMetaObject::invokeMethod(find(harness.window().contentItem(), "kitCreatorView"), "backRequested");
-    ASSERT_TRUE(harness.settleUntil([&] { return shown("kitGrid") && !shown("kitCreatorView"); }));
+    QMetaObject::invokeMethod(harness.item("kitCreatorView"), "backRequested");
+    ASSERT_TRUE(harness.settleUntil(
+        [&] { return harness.item("kitGrid") != nullptr && !harness.item("kitCreatorView"); }));
     QMetaObject::invokeMethod(list, "handle", Q_ARG(QVariant, 0)); // nothing open: harmless
     QQmlProperty::write(list, "customKit",
                         list->property("kitList").value<QObject*>()->property("kits").toList().front());
-    ASSERT_TRUE(harness.settleUntil([&] { return shown("wedgeMenu"); }));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("wedgeMenu") != nullptr; }));
     QMetaObject::invokeMethod(list, "handle", Q_ARG(QVariant, 4));
     EXPECT_EQ(storage::GameEnvironmentData::shared().kitId(), row.id);
     EXPECT_TRUE(list->property("showKitInfoToast").toBool());
     QMetaObject::invokeMethod(list, "handle", Q_ARG(QVariant, 3));
-    ASSERT_TRUE(harness.settleUntil([&] { return shown("noKitsText"); }));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("noKitsText") != nullptr; }));
     EXPECT_EQ(customization::CustomKitHelper::currentSerializedKit(),
               customization::CustomKitHelper::defaultSerializedKit());
     storage::GameEnvironmentData::shared().setKitId(0);
@@ -123,15 +106,16 @@ TEST_F(KitScreens, TheStadiumEditorStoresAColourAndAGrassPattern) {
     customization::StadiumSettings::shared().reload();
     QQuickItem* view = harness.load("MyStadiumView", {}, "Zorv.Customization");
     ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
-    tap("flagsColorChooser");
-    tap("paletteColor20");
+    ASSERT_TRUE(harness.tap("flagsColorChooser")) << "flagsColorChooser";
+    ASSERT_TRUE(harness.tap("paletteColor20")) << "paletteColor20";
     ASSERT_TRUE(harness.settleUntil([] {
         return customization::StadiumSettings::shared().flagColor() == ui::ColorsAdapter::colorAt(20);
     }));
     EXPECT_EQ(customization::StadiumSettings::shared().linesColor(), 0xFFFFFFFFu);
-    ASSERT_TRUE(harness.settleUntil([&] { return !shown("stadiumColorDialog"); })); // the sheet has gone
+    ASSERT_TRUE(
+        harness.settleUntil([&] { return !harness.item("stadiumColorDialog"); })); // the sheet has gone
     // The preview behind the controls shows each change at once, not when the screen is opened again.
-    QQuickItem* preview = find(harness.window().contentItem(), "stadiumPreview");
+    QQuickItem* preview = harness.item("stadiumPreview");
     ASSERT_NE(preview, nullptr);
     const auto previewPixels = [&] {
         harness.settle(100);
@@ -141,12 +125,12 @@ TEST_F(KitScreens, TheStadiumEditorStoresAColourAndAGrassPattern) {
         return shot.copy(QRectF(box.topLeft() * dpr, box.size() * dpr).toRect());
     };
     const QImage before = previewPixels();
-    tap("grassTile");
-    tap("pickerCell1"); // the thin circles
+    ASSERT_TRUE(harness.tap("grassTile")) << "grassTile";
+    ASSERT_TRUE(harness.tap("pickerCell1")) << "pickerCell1"; // the thin circles
     ASSERT_TRUE(
         harness.settleUntil([] { return customization::StadiumSettings::shared().grassIndex() == 1; }));
     EXPECT_EQ(customization::StadiumSettings::shared().look().grassPattern, "grass_circle_thin");
-    ASSERT_TRUE(harness.settleUntil([&] { return !shown("pickerCell1"); })); // the picker has closed
+    ASSERT_TRUE(harness.settleUntil([&] { return !harness.item("pickerCell1"); })); // the picker has closed
     EXPECT_NE(previewPixels(), before) << "the preview still shows the old grass";
 }
 
@@ -160,8 +144,7 @@ TEST_F(KitScreens, TheBadgeCreatorMovesSizesFlipsAndColoursThePattern) {
                                     {{"model", QVariant::fromValue<QObject*>(editor)}}, "Zorv.Customization");
     ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
     QQuickItem* right = nullptr;
-    ASSERT_TRUE(
-        harness.settleUntil([&] { return (right = find(harness.window().contentItem(), "arrow_right")); }));
+    ASSERT_TRUE(harness.settleUntil([&] { return (right = harness.item("arrow_right")); }));
     const QPoint at = right->mapToScene(QPointF(right->width() / 2, right->height() / 2)).toPoint();
     QTest::mousePress(&harness.window(), Qt::LeftButton, {}, at);
     ASSERT_TRUE(harness.settleUntil([&] { return model.x() >= 3; }));
@@ -170,20 +153,21 @@ TEST_F(KitScreens, TheBadgeCreatorMovesSizesFlipsAndColoursThePattern) {
     harness.settle(300);
     EXPECT_LE(model.x(), x + 1); // stops once released (a tick may be on its way)
 
-    tap("flipButton");
+    ASSERT_TRUE(harness.tap("flipButton")) << "flipButton";
     ASSERT_TRUE(harness.settleUntil([&] { return model.flipped(); }));
     model.setScale(37.5);
     EXPECT_EQ(model.scale(), 38);
 
-    tap("badgeColorChooser0");
-    tap("paletteColor9");
+    ASSERT_TRUE(harness.tap("badgeColorChooser0")) << "badgeColorChooser0";
+    ASSERT_TRUE(harness.tap("paletteColor9")) << "paletteColor9";
     ASSERT_TRUE(harness.settleUntil([&] {
         return model.badge().part(ui::BadgePartType::PATTERN)->colors[0] == ui::ColorsAdapter::colorAt(9);
     }));
     // The shape tab offers one chooser per layer of the shape (SHAPE5 has two).
-    tap("badgeTab1");
-    ASSERT_TRUE(
-        harness.settleUntil([&] { return shown("badgeColorChooser1") && !shown("badgeColorChooser2"); }));
+    ASSERT_TRUE(harness.tap("badgeTab1")) << "badgeTab1";
+    ASSERT_TRUE(harness.settleUntil([&] {
+        return harness.item("badgeColorChooser1") != nullptr && !harness.item("badgeColorChooser2");
+    }));
 }
 
 } // namespace
@@ -199,8 +183,6 @@ protected:
         club::ClubServices::install(world.services());
     }
     ~BadgeListScreens() override { club::ClubServices::install({}); }
-    bool shown(const QString& name) { return shownIn(harness.window(), name); }
-
     test::TempHome home;
     test::ClubWorld world{{test::clubCard(1, cards::CardType::RARE_GOLD, 88, 880)}};
 };
@@ -260,11 +242,13 @@ TEST(BadgeListEmptyScreens, TheDuplicatesTickOverAnEmptyListSaysWhy) {
         QQuickItem* view = harness.load("MyBadgeListView", {}, "Zorv.Customization");
         ASSERT_NE(view, nullptr) << c.what;
         if (c.tickOn) {
-            ASSERT_TRUE(harness.tapWhenResting([&] { return find(view, "duplicatesTick"); })) << c.what;
+            ASSERT_TRUE(harness.tapWhenResting([&] { return findVisibleItem(view, "duplicatesTick"); }))
+                << c.what;
         }
-        ASSERT_TRUE(harness.settleUntil([&] { return find(view, "noBadgesText") != nullptr; })) << c.what;
+        ASSERT_TRUE(harness.settleUntil([&] { return findVisibleItem(view, "noBadgesText") != nullptr; }))
+            << c.what;
         harness.settle(100);
-        QQuickItem* note = find(view, "noBadgesText");
+        QQuickItem* note = findVisibleItem(view, "noBadgesText");
         auto* label = qobject_cast<QQuickItem*>(note->childItems().value(0));
         ASSERT_NE(label, nullptr) << c.what;
         EXPECT_EQ(label->property("text").toString(), base::Localization::text(c.message)) << c.what;
@@ -287,9 +271,9 @@ TEST_F(BadgeListScreens, AllBadgesShowEveryClubReadOnly) {
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->count(), 3);
     QQmlProperty::write(view, "inventoryItem", QVariant::fromValue<QObject*>(model->itemAt(2)));
-    ASSERT_TRUE(harness.settleUntil([&] { return shown("clubBadgeDetail"); }));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("clubBadgeDetail") != nullptr; }));
     QQmlProperty::write(view, "modalCheckPriceDisplayed", true);
-    ASSERT_TRUE(harness.settleUntil([&] { return shown("badgeBuyDialog"); }));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("badgeBuyDialog") != nullptr; }));
 }
 
 } // namespace

@@ -125,16 +125,10 @@ protected:
                 s.setCard(slot, *world->catalogue.cardDao->cardLookup(world->outfieldIds[next++]));
         s.setManager(squad::ManagersDao::allManagers().front());
     }
-    // The item of that object name anywhere below root (delegates are found through the item tree).
-    static QQuickItem* find(QQuickItem* root, const QString& name) {
-        for (QQuickItem* item : root->childItems()) {
-            if (item->objectName() == name) return item;
-            if (QQuickItem* below = find(item, name)) return below;
-        }
-        return nullptr;
-    }
+    // The item of that object name below root, which the test needs: a miss fails the test and
+    // answers a stand-in, so the checks after it fail rather than crash.
     QQuickItem* child(QQuickItem* root, const char* name) {
-        QQuickItem* item = find(root, QString::fromLatin1(name));
+        QQuickItem* item = zorv::test::findItem(root, name);
         if (!item) {
             ADD_FAILURE() << "no item " << name;
             static QQuickItem dummy;
@@ -187,7 +181,7 @@ TEST_F(DraftScreensTest, AChooserTakesOneChoiceAndAPressPreviewsOnce) {
 
     // A press held on row 1: one preview however the finger moves, no choice while it is held.
     QQuickItem* row = child(view, "playerRow1");
-    const QPoint at = row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint();
+    const QPoint at = zorv::test::centreOf(row);
     QTest::mousePress(&harness.window(), Qt::LeftButton, {}, at);
     QTest::mouseMove(&harness.window(), at + QPoint(5, 2));
     QTest::mouseMove(&harness.window(), at + QPoint(9, 4));
@@ -214,7 +208,7 @@ TEST_F(DraftScreensTest, ManagerAndFormationRowsTakeTheFirstTapOnly) {
     QSignalSpy manager(managers, SIGNAL(managerChoosen(QVariant)));
     harness.settle(50);
     QQuickItem* row = child(managers, "managerRow2");
-    const QPoint at = row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint();
+    const QPoint at = zorv::test::centreOf(row);
     QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, at);
     QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, at);
     ASSERT_EQ(manager.size(), 1) << "at once, and once";
@@ -225,7 +219,7 @@ TEST_F(DraftScreensTest, ManagerAndFormationRowsTakeTheFirstTapOnly) {
     QSignalSpy formation(formations, SIGNAL(formationChoosen(QString)));
     harness.settle(50);
     row = child(formations, "formationRow3");
-    const QPoint at3 = row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint();
+    const QPoint at3 = zorv::test::centreOf(row);
     QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, at3);
     QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, at3);
     ASSERT_EQ(formation.size(), 1);
@@ -252,10 +246,10 @@ TEST_F(DraftScreensTest, APlayerPickKeepsOneCardForAFastDoubleTapAndPaysOnce) {
     QQuickItem* view = show("PlayerPickView", {{"session", QVariant::fromValue<QObject*>(&session)}});
     QSignalSpy closed(view, SIGNAL(closeRequested()));
     // Before its cover starts to wipe a card takes no tap.
-    QQuickItem* first = find(view, "pickSlot0");
+    QQuickItem* first = zorv::test::findItem(view, "pickSlot0");
     ASSERT_NE(first, nullptr);
     harness.settle(300);
-    const QPoint at = first->mapToScene(QPointF(first->width() / 2, first->height() / 2)).toPoint();
+    const QPoint at = zorv::test::centreOf(first);
     QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, at);
     EXPECT_TRUE(packs.service->myCards().empty());
 
@@ -302,7 +296,7 @@ TEST_F(DraftScreensTest, APickedFavouriteIsNotQuickSold) {
         QQuickItem* deco = harness.item(decoration);
         ASSERT_NE(deco, nullptr) << decoration;
         const QPointF icon(deco->property("iconX").toReal(), deco->property("iconY").toReal());
-        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, deco->mapToScene(icon).toPoint());
+        zorv::test::tapItem(deco, icon);
         harness.settle(300);
     };
     tapSector("decoFavourite");
@@ -336,15 +330,16 @@ TEST_F(DraftScreensTest, APlayerPickPackOpensThePickScreenFromThePackFlow) {
     harness.settle(2600);
     // The opening covers the whole window, so its items are found from there.
     QQuickItem* screen = harness.window().contentItem();
-    QQuickItem* slot = find(screen, "pickSlot0");
+    QQuickItem* slot = zorv::test::findItem(screen, "pickSlot0");
     ASSERT_NE(slot, nullptr) << "the pick-one screen, not the placeholder";
-    const QPoint at = slot->mapToScene(QPointF(slot->width() / 2, slot->height() / 2)).toPoint();
-    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, at);
+    zorv::test::tapItem(slot);
     harness.settle(100);
     EXPECT_EQ(packs.service->myCards().size(), 1u);
     EXPECT_FALSE(session.playerPick());
-    EXPECT_EQ(find(screen, "pickSlot0"), nullptr) << "the kept card is shown in place of the offer";
-    EXPECT_NE(find(screen, "playerPick"), nullptr) << "still the pick screen, not the walkout";
+    EXPECT_EQ(zorv::test::findItem(screen, "pickSlot0"), nullptr)
+        << "the kept card is shown in place of the offer";
+    EXPECT_NE(zorv::test::findItem(screen, "playerPick"), nullptr)
+        << "still the pick screen, not the walkout";
 }
 
 TEST_F(DraftScreensTest, ANewDraftGoesFromFormationToCaptainAndAPreviewLeavesNoCard) {
@@ -465,7 +460,7 @@ TEST_F(DraftScreensTest, AChallengeFinishesAtItsMinimumAndOtherwiseExplains) {
     harness.settle(50);
     EXPECT_EQ(session.finishes, 1);
     EXPECT_TRUE(view->property("isRewardActive").toBool());
-    EXPECT_TRUE(harness.settleUntil([&] { return find(view, "rewardScreen") != nullptr; }))
+    EXPECT_TRUE(harness.settleUntil([&] { return zorv::test::findItem(view, "rewardScreen") != nullptr; }))
         << "finishing shows the reward screen";
     EXPECT_FALSE(button->isVisible()) << "after completing the top bar is empty";
 }
@@ -663,12 +658,10 @@ TEST_F(DraftScreensTest, TheDraftSessionScreensComeUpAndANewDraftAsksForAFormati
     harness.settle(200);
     QQuickItem* formation = child(view, "formationRow0");
     EXPECT_TRUE(formation->isVisible()) << "a new draft starts with its formation";
-    const QPoint at =
-        formation->mapToScene(QPointF(formation->width() / 2, formation->height() / 2)).toPoint();
-    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, at);
+    zorv::test::tapItem(formation);
     harness.settle(200);
-    EXPECT_EQ(find(view, "formationRow0"), nullptr);
-    EXPECT_NE(find(view, "playerRow4"), nullptr) << "then the captain";
+    EXPECT_EQ(zorv::test::findItem(view, "formationRow0"), nullptr);
+    EXPECT_NE(zorv::test::findItem(view, "playerRow4"), nullptr) << "then the captain";
     harness.settle(3500);
     delete view;
 }
@@ -682,8 +675,7 @@ TEST_F(DraftScreensTest, ALevelOpenedFromTheLevelsGetsTheirState) {
     harness.settle(300);
     QQuickItem* level = zorv::test::findItem(stack, "level1");
     ASSERT_NE(level, nullptr);
-    const QPoint at = level->mapToScene(QPointF(level->width() / 2, level->height() / 2)).toPoint();
-    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, at);
+    zorv::test::tapItem(level);
     ASSERT_TRUE(harness.settleUntil([&] { return stack->property("depth").toInt() == 2; }, 3000));
     harness.settle(400);
     auto* top = stack->property("currentItem").value<QQuickItem*>();
@@ -701,8 +693,9 @@ TEST_F(DraftScreensTest, TheMenuStartsADraftAndResumesItWhereItWasLeft) {
     // Screens slide in and out: tap the tile once it is still, and wait for what each step does.
     auto tapTile = [&] { ASSERT_TRUE(harness.tapWhenResting([&] { return child(root, "tile_draft"); })); };
     tapTile();
-    ASSERT_TRUE(harness.settleUntil([&] { return depth() == 2 && find(root, "formationRow0"); }))
-        << "a new draft opens on its formation choice";
+    ASSERT_TRUE(harness.settleUntil([&] {
+        return depth() == 2 && zorv::test::findItem(root, "formationRow0");
+    })) << "a new draft opens on its formation choice";
 
     QMetaObject::invokeMethod(root, "back");
     // The draft screen slides out over the menu: the tile takes a tap once the stack is still.
@@ -720,7 +713,8 @@ TEST_F(DraftScreensTest, TheMenuStartsADraftAndResumesItWhereItWasLeft) {
     QMetaObject::invokeMethod(menu, "continueDraft", Q_RETURN_ARG(QString, answer));
     EXPECT_EQ(answer, "formation") << "left before its formation was chosen";
     QMetaObject::invokeMethod(root, "route", Q_ARG(QVariant, answer));
-    EXPECT_TRUE(harness.settleUntil([&] { return depth() == 2 && find(root, "formationRow0"); }));
+    EXPECT_TRUE(
+        harness.settleUntil([&] { return depth() == 2 && zorv::test::findItem(root, "formationRow0"); }));
     QMetaObject::invokeMethod(root, "back");
     EXPECT_TRUE(harness.settleUntil([&] { return depth() == 1; }));
 }
@@ -973,14 +967,8 @@ TEST_F(DraftScreensTest, ThePrizesOfARewardRowStandSideBySide) {
     harness.settle(100);
     QQuickItem* row = child(view, "rewardRows");
     std::vector<QRectF> prizes;
-    std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
-        for (QQuickItem* c : item->childItems()) {
-            if (c->objectName() == "rewardPrize")
-                prizes.push_back(c->mapRectToScene(QRectF(0, 0, c->width(), c->height())));
-            collect(c);
-        }
-    };
-    collect(row);
+    for (QQuickItem* prize : zorv::test::findItems(row, "rewardPrize"))
+        prizes.push_back(zorv::test::sceneRect(prize));
     ASSERT_EQ(prizes.size(), 6u);
     for (std::size_t i = 0; i < prizes.size(); ++i) {
         EXPECT_GT(prizes[i].width(), 50) << i;

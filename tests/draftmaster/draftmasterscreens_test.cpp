@@ -15,7 +15,6 @@
 
 #include <QQuickItem>
 #include <QScopeGuard>
-#include <QTest>
 
 #include <array>
 #include <set>
@@ -25,15 +24,9 @@
 namespace zorv::draftmaster {
 namespace {
 
+using zorv::test::findItem;
 using zorv::test::ScreenTest;
-
-QQuickItem* findNamed(QQuickItem* root, const QString& name) {
-    if (!root) return nullptr;
-    if (root->objectName() == name) return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* hit = findNamed(child, name)) return hit;
-    return nullptr;
-}
+using zorv::test::tapItem;
 
 // ZORV_SHOTS=<folder> keeps a picture of the screen at the named point of a flow.
 void shot(zorv::test::ScreenHarness& harness, const char* name) {
@@ -120,14 +113,13 @@ TEST_F(RankedScreens, TheHomeScreenClaimsACompletedDivisionOnce) {
         harness.load("DraftMasterView", withModel({{"inProgress", false}}), "Zorv.Draftmaster");
     ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
     QQuickItem* play = nullptr;
-    ASSERT_TRUE(harness.settleUntil([&] { return (play = findNamed(view, "playButton")) != nullptr; }));
+    ASSERT_TRUE(harness.settleUntil([&] { return (play = findItem(view, "playButton")) != nullptr; }));
     EXPECT_EQ(play->property("text").toString(), base::Localization::text("get_your_reward").toUpper());
-    QTest::mouseClick(&harness.window(), Qt::LeftButton, {},
-                      play->mapToScene(QPointF(play->width() / 2, play->height() / 2)).toPoint());
+    tapItem(play);
     ASSERT_TRUE(harness.settleUntil([&] { return model->division() == 9; }));
     EXPECT_EQ(play->property("text").toString(), base::Localization::text("play").toUpper());
     EXPECT_EQ(model->points(), 20);
-    EXPECT_NE(findNamed(view, "division9"), nullptr);
+    EXPECT_NE(findItem(view, "division9"), nullptr);
 }
 
 TEST_F(RankedScreens, EveryScreenOfAMatchLoadsCleanly) {
@@ -138,18 +130,18 @@ TEST_F(RankedScreens, EveryScreenOfAMatchLoadsCleanly) {
         harness.settle(300);
     }
     QQuickItem* dialog = harness.load("DraftMasterStartDialogView", withModel(), "Zorv.Draftmaster");
-    EXPECT_EQ(findNamed(dialog, "formation")->property("text").toString(), formation);
+    EXPECT_EQ(findItem(dialog, "formation")->property("text").toString(), formation);
     QQuickItem* field = harness.load("DraftMasterFieldView", withModel(), "Zorv.Draftmaster");
     ASSERT_TRUE(
-        harness.settleUntil([&] { return findNamed(field, "clock")->property("seconds").toInt() >= 1; }));
-    EXPECT_FALSE(findNamed(field, "finishButton")->isVisible());
+        harness.settleUntil([&] { return findItem(field, "clock")->property("seconds").toInt() >= 1; }));
+    EXPECT_FALSE(findItem(field, "finishButton")->isVisible());
 }
 
 TEST_F(RankedScreens, TheResultCardCountsUpAndTheDialogFollows) {
     QQuickItem* view =
         harness.load("DraftMasterScoreView", withModel({{"maxSecondsWaiting", 60}}), "Zorv.Draftmaster");
     ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
-    EXPECT_FALSE(findNamed(view, "summaryCard")->isVisible());
+    EXPECT_FALSE(findItem(view, "summaryCard")->isVisible());
     // Named nations and leagues for the drafted cards, so the tiles have titles to show.
     auto& context = draft::DraftContext::shared();
     QByteArray nationsJson = "[", leaguesJson = "[";
@@ -176,11 +168,11 @@ TEST_F(RankedScreens, TheResultCardCountsUpAndTheDialogFollows) {
         context.leagues = shippedLeagues;
     });
     finishMatch();
-    ASSERT_TRUE(harness.settleUntil([&] { return findNamed(view, "summaryCard")->isVisible(); }));
-    QQuickItem* team1 = findNamed(view, "team1");
+    ASSERT_TRUE(harness.settleUntil([&] { return findItem(view, "summaryCard")->isVisible(); }));
+    QQuickItem* team1 = findItem(view, "team1");
     const int rating = model->squad1()->rating();
     ASSERT_TRUE(harness.settleUntil(
-        [&] { return findNamed(team1, "rating")->property("text").toString() == QString::number(rating); }));
+        [&] { return findItem(team1, "rating")->property("text").toString() == QString::number(rating); }));
     // Each side shows the nations or leagues giving most players, as the draft's summary finds them.
     const auto summary = draft::DraftSummaryModel::build(model->squad1()->squad(), *context.cardDao);
     const std::array<std::tuple<const char*, std::int64_t, std::int64_t, int>, 3> tiles{{
@@ -189,7 +181,7 @@ TEST_F(RankedScreens, TheResultCardCountsUpAndTheDialogFollows) {
         {"mostPlayers2", *summary.nationRightId, *summary.leagueRightId, *summary.nationRightCount},
     }};
     for (const auto& [name, nation, league, count] : tiles) {
-        QQuickItem* tile = findNamed(team1, name);
+        QQuickItem* tile = findItem(team1, name);
         ASSERT_NE(tile, nullptr) << name;
         EXPECT_GT(count, 0);
         EXPECT_EQ(tile->property("count").toInt(), count) << name;
@@ -198,14 +190,14 @@ TEST_F(RankedScreens, TheResultCardCountsUpAndTheDialogFollows) {
         EXPECT_TRUE(tile->property("img").toString().endsWith(
             draft::DraftSummaryModel::linkImageName(nation, league)));
     }
-    ASSERT_NE(findNamed(findNamed(view, "team2"), "mostPlayers1"), nullptr);
-    ASSERT_TRUE(harness.settleUntil([&] { return findNamed(team1, "score") != nullptr; }));
-    EXPECT_EQ(findNamed(team1, "score")->property("value").toInt(), summary.score());
+    ASSERT_NE(findItem(findItem(view, "team2"), "mostPlayers1"), nullptr);
+    ASSERT_TRUE(harness.settleUntil([&] { return findItem(team1, "score") != nullptr; }));
+    EXPECT_EQ(findItem(team1, "score")->property("value").toInt(), summary.score());
     ASSERT_TRUE(harness.settleUntil([&] { return view->property("showInfoDialog").toBool(); }));
     shot(harness, "ranked_result");
-    EXPECT_EQ(findNamed(team1, "time")->property("text").toString(), "1:15");
-    EXPECT_EQ(findNamed(findNamed(view, "team2"), "time")->property("text").toString(), "1:01");
-    EXPECT_TRUE(findNamed(view, "resultDialog")
+    EXPECT_EQ(findItem(team1, "time")->property("text").toString(), "1:15");
+    EXPECT_EQ(findItem(findItem(view, "team2"), "time")->property("text").toString(), "1:01");
+    EXPECT_TRUE(findItem(view, "resultDialog")
                     ->property("desciption")
                     .toString()
                     .startsWith(base::Localization::text("not_this_time")));

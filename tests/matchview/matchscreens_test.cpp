@@ -10,7 +10,6 @@
 
 #include <QPointer>
 #include <QQuickItem>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -378,8 +377,7 @@ TEST_F(MatchScreens, AnInteractiveChanceIsPlayedAsAPenaltyDuel) {
     QQuickItem* changes = zorv::test::findItem(view, "changesButton");
     ASSERT_NE(changes, nullptr);
     ASSERT_TRUE(changes->isVisible());
-    QTest::mouseClick(&harness.window(), Qt::LeftButton, {},
-                      changes->mapToScene({changes->width() / 2, changes->height() / 2}).toPoint());
+    zorv::test::tapItem(changes);
     EXPECT_TRUE(model->paused());
     model->setPaused(false);
     kick->choosePlace(1);

@@ -22,7 +22,10 @@
 #include <QQuickItem>
 #include <QTest>
 
+using zorv::test::findItems;
+using zorv::test::findOwnedItem;
 using zorv::test::ScreenTest;
+using zorv::test::tapItem;
 
 namespace {
 
@@ -58,27 +61,11 @@ protected:
         harness.settle(100);
         return stack;
     }
-    // Searches the visual tree too: items made by repeaters have no object parent.
-    static QQuickItem* find(QQuickItem* root, const QString& name) {
-        if (!root) return nullptr;
-        if (root->objectName() == name) return root;
-        if (auto* hit = root->findChild<QQuickItem*>(name)) return hit;
-        for (QQuickItem* child : root->childItems())
-            if (QQuickItem* hit = find(child, name)) return hit;
-        return nullptr;
-    }
-    static QQuickItem* visibleNamed(QQuickItem* root, const QString& name) {
-        if (!root || !root->isVisible()) return nullptr;
-        if (root->objectName() == name) return root;
-        for (QQuickItem* child : root->childItems())
-            if (QQuickItem* hit = visibleNamed(child, name)) return hit;
-        return nullptr;
-    }
     // The home screen's dialogs: shown over the tabs, never pushed.
     static bool isDialog(const QString& id) {
         return id == u"clubStats" || id == u"dailyRewardDialog" || id == u"chatAge";
     }
-    static QObject* tabsOf(QQuickItem* stack) { return find(stack, "mainTabsView"); }
+    static QObject* tabsOf(QQuickItem* stack) { return findOwnedItem(stack, "mainTabsView"); }
     static int currentTab(QQuickItem* stack) {
         return tabsOf(stack)->property("tabView").value<QObject*>()->property("currentIndex").toInt();
     }
@@ -126,7 +113,7 @@ TEST_F(MenusScreenTest, EveryTileOpensItsScreenAndBackReturnsToItsTab) {
             for (const zorv::menus::MenuTile& tile : zorv::menus::tilesOf(tabs[t].page)) {
                 const auto& v = tile.variant(checked);
                 if (!v || v->destination.isEmpty()) continue;
-                QQuickItem* button = find(stack, "tile_" + tile.id);
+                QQuickItem* button = findOwnedItem(stack, "tile_" + tile.id);
                 ASSERT_NE(button, nullptr) << tile.id.toStdString();
                 QMetaObject::invokeMethod(button, "clicked");
                 settleStack(stack);
@@ -166,18 +153,17 @@ TEST_F(MenusScreenTest, EveryDestinationShowsTheBalanceAndItsBackArrowLeavesItOn
             // The match has no way back while it plays; its close button ends it.
             QMetaObject::invokeMethod(top(stack), "closeRequested");
         } else {
-            QQuickItem* back = visibleNamed(top(stack), "backButton");
+            QQuickItem* back = findItems(top(stack), "backButton", true).value(0);
             ASSERT_NE(back, nullptr) << id << ": no back arrow";
             // The squad pitch shows the squad's score where other screens show the balance; the
             // transfers quiz shows none.
             if (id != "friendlySquad" && id != "conceptSquad" && id != "guessThePlayer" &&
                 id != "guess_the_player") {
-                QQuickItem* coins = visibleNamed(top(stack), "coinBalance");
+                QQuickItem* coins = findItems(top(stack), "coinBalance", true).value(0);
                 ASSERT_NE(coins, nullptr) << id << ": no balance in the top bar";
                 EXPECT_EQ(coins->property("coins").toLongLong(), balance) << id;
             }
-            QTest::mouseClick(&harness.window(), Qt::LeftButton, {},
-                              back->mapToScene(QPointF(back->width() / 2, back->height() / 2)).toPoint());
+            tapItem(back);
         }
         settleStack(stack);
         EXPECT_EQ(depth(stack), expectedDepth) << id << ": its back arrow leaves it, and only it";
@@ -231,7 +217,7 @@ TEST_F(MenusScreenTest, AboutEntriesCloseTheDialogAndRaiseOneFlagEach) {
                           Case{"bestPack", "_showBestPack"}, Case{"top9", "_showTop9"}}) {
         tabs->setProperty("_aboutDialogActive", true);
         harness.settle(100);
-        QMetaObject::invokeMethod(find(stack, QStringLiteral("about_") + c.entry), "clicked");
+        QMetaObject::invokeMethod(findOwnedItem(stack, QStringLiteral("about_") + c.entry), "clicked");
         harness.settle(400);
         EXPECT_FALSE(tabs->property("_aboutDialogActive").toBool()) << c.entry;
         EXPECT_TRUE(tabs->property(c.flag).toBool()) << c.entry;
@@ -251,7 +237,7 @@ TEST_F(MenusScreenTest, TradeOpensAtOneHundredPacksAndOtherwiseTellsWhatIsLeft) 
     ASSERT_NE(stack, nullptr);
     QObject* tabs = tabsOf(stack);
     setOpenedPacks(99);
-    QMetaObject::invokeMethod(find(stack, "tile_exchanges"), "clicked");
+    QMetaObject::invokeMethod(findOwnedItem(stack, "tile_exchanges"), "clicked");
     harness.settle(100);
     EXPECT_FALSE(tabs->property("_showUnlockTrade").toBool()) << "the notice comes half a second later";
     EXPECT_TRUE(harness.settleUntil([&] { return tabs->property("_showUnlockTrade").toBool(); }));
@@ -260,7 +246,7 @@ TEST_F(MenusScreenTest, TradeOpensAtOneHundredPacksAndOtherwiseTellsWhatIsLeft) 
     harness.settle(300);
 
     setOpenedPacks(100);
-    QMetaObject::invokeMethod(find(stack, "tile_exchanges"), "clicked");
+    QMetaObject::invokeMethod(findOwnedItem(stack, "tile_exchanges"), "clicked");
     EXPECT_TRUE(harness.settleUntil([&] { return depth(stack) == 2; }));
     EXPECT_FALSE(tabs->property("_showUnlockTrade").toBool());
 }
@@ -274,7 +260,7 @@ TEST_F(MenusScreenTest, ActionTilesRaiseTheirDialogsAndTheRewardTileToastsWithou
          std::vector<std::pair<QString, const char*>>{{"tile_sound_settings", "_showSoundSettings"},
                                                       {"tile_daily_rewards", "_dailyRewardDialogActive"},
                                                       {"tile_about", "_aboutDialogActive"}}) {
-        QMetaObject::invokeMethod(find(stack, tile), "clicked");
+        QMetaObject::invokeMethod(findOwnedItem(stack, tile), "clicked");
         harness.settle(300);
         EXPECT_TRUE(tabs->property(flag).toBool()) << flag;
         tabs->setProperty(flag, false);
@@ -284,7 +270,7 @@ TEST_F(MenusScreenTest, ActionTilesRaiseTheirDialogsAndTheRewardTileToastsWithou
     auto& fly = zorv::ui::OnTheFlyObservable::shared();
     fly.setShowMainMenuToast(false);
     const qint64 coins = zorv::storage::GameEnvironmentData::shared().coins();
-    QMetaObject::invokeMethod(find(stack, "tile_reward_video"), "clicked");
+    QMetaObject::invokeMethod(findOwnedItem(stack, "tile_reward_video"), "clicked");
     // The toast follows half a second later; a loaded machine may take longer.
     for (int waited = 0; !fly.showMainMenuToast() && waited < 5000; waited += 50)
         harness.settle(50);
@@ -327,7 +313,7 @@ TEST_F(MenusScreenTest, TheLinkTileSaysWhetherTheBrowserTookThePage) {
             return browser;
         });
         fly.setShowMainMenuToast(false);
-        QMetaObject::invokeMethod(find(stack, "tile_instagram"), "clicked");
+        QMetaObject::invokeMethod(findOwnedItem(stack, "tile_instagram"), "clicked");
         for (int waited = 0; !fly.showMainMenuToast() && waited < 5000; waited += 50)
             harness.settle(50);
         ASSERT_EQ(opened, QStringList{zorv::menus::kSocialPageUrl});
@@ -345,24 +331,24 @@ TEST_F(MenusScreenTest, MiniGamesMenuOpensEveryGameAndPackAndPlayThroughItsDialo
     QQuickItem* stack = home();
     ASSERT_NE(stack, nullptr);
     tapTab(stack, 4);
-    QMetaObject::invokeMethod(find(stack, "tile_mini_games"), "clicked");
+    QMetaObject::invokeMethod(findOwnedItem(stack, "tile_mini_games"), "clicked");
     harness.settle(400);
     ASSERT_EQ(depth(stack), 2);
     QQuickItem* menu = top(stack);
     ASSERT_EQ(menu->objectName(), "miniGamesMenu");
     for (const zorv::menus::MenuTile& tile : zorv::menus::tilesOf("minigames")) {
         if (tile.whenChecked->destination.isEmpty()) continue;
-        QMetaObject::invokeMethod(find(menu, "subtile_" + tile.id), "clicked");
+        QMetaObject::invokeMethod(findOwnedItem(menu, "subtile_" + tile.id), "clicked");
         harness.settle(400);
         EXPECT_EQ(depth(stack), 3) << tile.id.toStdString();
         popBack(stack);
         EXPECT_EQ(depth(stack), 2);
     }
-    QMetaObject::invokeMethod(find(menu, "subtile_pack_and_play"), "clicked");
+    QMetaObject::invokeMethod(findOwnedItem(menu, "subtile_pack_and_play"), "clicked");
     harness.settle(300);
     EXPECT_TRUE(menu->property("showBottomModal").toBool());
-    EXPECT_FALSE(find(menu, "formRow")->isVisible()) << "no form before the first game";
-    QMetaObject::invokeMethod(find(menu, "playButton"), "clicked");
+    EXPECT_FALSE(findOwnedItem(menu, "formRow")->isVisible()) << "no form before the first game";
+    QMetaObject::invokeMethod(findOwnedItem(menu, "playButton"), "clicked");
     harness.settle(500);
     EXPECT_FALSE(menu->property("showBottomModal").toBool());
     EXPECT_EQ(depth(stack), 3);
@@ -389,12 +375,12 @@ TEST_F(MenusScreenTest, CardTilesShowTheCatalogueCardsAndPlaceholdersFollowTheCh
     QQuickItem* stack = home();
     ASSERT_NE(stack, nullptr);
     tapTab(stack, 0);
-    QQuickItem* latest = find(stack, "tile_latest_cards");
+    QQuickItem* latest = findOwnedItem(stack, "tile_latest_cards");
     ASSERT_NE(latest, nullptr);
     EXPECT_EQ(latest->property("pictures").toList().size(), 3) << "the newest three cards";
     if (qEnvironmentVariableIsSet("ZORV_MENUS_SHOT")) harness.grab().save("/tmp/shots/real_0.png");
     tapTab(stack, 2);
-    QQuickItem* myCards = find(stack, "tile_my_cards");
+    QQuickItem* myCards = findOwnedItem(stack, "tile_my_cards");
     ASSERT_NE(myCards, nullptr);
     EXPECT_TRUE(myCards->property("pictures").toList().isEmpty()) << "an empty club shows placeholders";
 }
@@ -407,7 +393,7 @@ TEST_F(MenusScreenTest, TabPagerTurnsOnAShortSwipeAndReportsEveryChange) {
                                             {{"allowDragging", dragging}});
         ASSERT_NE(root, nullptr);
         harness.settle(100);
-        QQuickItem* tabs = find(root, "tabs");
+        QQuickItem* tabs = findOwnedItem(root, "tabs");
         const auto swipe = [&](int dx) {
             QWindow* w = &harness.window();
             const QPoint start(200, 400);
@@ -437,10 +423,10 @@ TEST_F(MenusScreenTest, QuickMenuRunsTheTappedEntryAndRedrawsItsLook) {
     QQuickItem* root = harness.loadFile(zorv::test::fixturesDir() + "/menus/quick_menu.qml");
     ASSERT_NE(root, nullptr);
     harness.settle(100);
-    QQuickItem* menu = find(root, "quickMenu");
+    QQuickItem* menu = findOwnedItem(root, "quickMenu");
     ASSERT_NE(menu, nullptr);
-    QQuickItem* first = find(menu, "quickItem0");
-    QQuickItem* last = find(menu, "quickItem2");
+    QQuickItem* first = findOwnedItem(menu, "quickItem0");
+    QQuickItem* last = findOwnedItem(menu, "quickItem2");
     ASSERT_TRUE(first && last);
     EXPECT_DOUBLE_EQ(first->width(), 390.0 / 3);
     EXPECT_FALSE(harness.grab().isNull());
@@ -462,7 +448,7 @@ TEST_F(MenusScreenTest, TheAboutDialogChecksForContentOnEveryShowing) {
     for (int showing = 1; showing <= 2; ++showing) {
         tabs->setProperty("_showUpdateGameDialog", true);
         harness.settle(200);
-        QQuickItem* dialog = find(stack, "updateChecker");
+        QQuickItem* dialog = findOwnedItem(stack, "updateChecker");
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->property("inProgress").toInt(), 0) << "showing " << showing;
         QMetaObject::invokeMethod(dialog, "startCheck");

@@ -15,21 +15,9 @@
 namespace zorv::minigames {
 namespace {
 
+using zorv::test::findItem;
 using zorv::test::ScreenTest;
-
-QQuickItem* findNamed(QQuickItem* root, const QString& name) {
-    if (!root) return nullptr;
-    if (root->objectName() == name) return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* hit = findNamed(child, name)) return hit;
-    return nullptr;
-}
-
-void tap(QQuickWindow& window, QQuickItem* item) {
-    ASSERT_NE(item, nullptr);
-    QTest::mouseClick(&window, Qt::LeftButton, {},
-                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-}
+using zorv::test::tapItem;
 
 // The screens run on the shipped catalogue (the stand-alone context of the squad screens) with the
 // test's clock, so delayed steps run when the test says.
@@ -46,13 +34,13 @@ TEST_F(MiniGameScreens, MemoryPlaysThroughHelpAndResult) {
     ASSERT_NE(game, nullptr);
     ASSERT_TRUE(game->dealError().isEmpty());
     // A tap on a tile turns it face up.
-    tap(harness.window(), findNamed(view, QStringLiteral("memoryTile_0")));
+    tapItem(findItem(view, QStringLiteral("memoryTile_0")));
     harness.settle(900);
     EXPECT_TRUE(game->isShown(0));
 
-    tap(harness.window(), findNamed(view, QStringLiteral("memoryHelpButton")));
+    tapItem(findItem(view, QStringLiteral("memoryHelpButton")));
     harness.settle(300);
-    EXPECT_NE(findNamed(view, QStringLiteral("memoryHelp")), nullptr);
+    EXPECT_NE(findItem(view, QStringLiteral("memoryHelp")), nullptr);
     view->setProperty("showHelp", false);
 
     // Every pair found: the result dialog shows the stored pack.
@@ -120,7 +108,7 @@ TEST_F(MiniGameScreens, Game2048SwipesFinishesAndListsRewards) {
     logic->logic().loadBoard(m);
     harness.settle(100);
     // A drag across the board swipes left and merges.
-    QQuickItem* board = findNamed(view, QStringLiteral("board2048"));
+    QQuickItem* board = findItem(view, QStringLiteral("board2048"));
     ASSERT_NE(board, nullptr);
     const QPoint from = board->mapToScene(QPointF(board->width() * 0.8, board->height() / 2)).toPoint();
     QTest::mousePress(&harness.window(), Qt::LeftButton, {}, from);
@@ -130,7 +118,7 @@ TEST_F(MiniGameScreens, Game2048SwipesFinishesAndListsRewards) {
     harness.settle(300);
     EXPECT_EQ(logic->score(), 4);
 
-    tap(harness.window(), findNamed(view, QStringLiteral("finishButton")));
+    tapItem(findItem(view, QStringLiteral("finishButton")));
     harness.settle(300);
     EXPECT_TRUE(logic->showResetDialog());
     // The warning's FINISH ends the game.
@@ -140,9 +128,9 @@ TEST_F(MiniGameScreens, Game2048SwipesFinishesAndListsRewards) {
     EXPECT_TRUE(logic->showRewards());
     EXPECT_EQ(fake.claims.size(), 1u);
 
-    tap(harness.window(), findNamed(view, QStringLiteral("rewardListButton")));
+    tapItem(findItem(view, QStringLiteral("rewardListButton")));
     harness.settle(300);
-    EXPECT_NE(findNamed(view, QStringLiteral("rewards2048")), nullptr);
+    EXPECT_NE(findItem(view, QStringLiteral("rewards2048")), nullptr);
 }
 
 TEST_F(MiniGameScreens, DuelAnswersByTapAndEndsInTheRewardDialog) {
@@ -153,8 +141,8 @@ TEST_F(MiniGameScreens, DuelAnswersByTapAndEndsInTheRewardDialog) {
     ASSERT_NE(duel, nullptr);
     ASSERT_TRUE(duel->errorText().isEmpty());
     // A tap on the right card scores; the values show.
-    QQuickItem* board = findNamed(view, QStringLiteral("duelBoard"));
-    tap(harness.window(), findNamed(board, QStringLiteral("duelCard_%1").arg(duel->currentAnswerIndex())));
+    QQuickItem* board = findItem(view, QStringLiteral("duelBoard"));
+    tapItem(findItem(board, QStringLiteral("duelCard_%1").arg(duel->currentAnswerIndex())));
     harness.settle(1100);
     EXPECT_EQ(duel->score(), 1);
     EXPECT_FALSE(duel->hidden());
@@ -162,7 +150,7 @@ TEST_F(MiniGameScreens, DuelAnswersByTapAndEndsInTheRewardDialog) {
     const auto livesShown = [&] {
         int n = 0;
         for (int i = 0; i < 3; ++i)
-            n += findNamed(view, QStringLiteral("life_%1").arg(i))->opacity() > 0 ? 1 : 0;
+            n += findItem(view, QStringLiteral("life_%1").arg(i))->opacity() > 0 ? 1 : 0;
         return n;
     };
     EXPECT_EQ(livesShown(), 3);
@@ -172,7 +160,7 @@ TEST_F(MiniGameScreens, DuelAnswersByTapAndEndsInTheRewardDialog) {
         ASSERT_TRUE(duel->hidden()) << "the next question is open";
         const int wrong = (duel->currentAnswerIndex() + 1) % 4;
         ASSERT_TRUE(harness.tapWhenResting(
-            [&] { return findNamed(board, QStringLiteral("duelCard_%1").arg(wrong)); }));
+            [&] { return findItem(board, QStringLiteral("duelCard_%1").arg(wrong)); }));
         harness.settle(100);
         EXPECT_EQ(livesShown(), 2 - i);
         EXPECT_EQ(duel->score(), 1) << "a wrong card scores nothing";
@@ -180,7 +168,7 @@ TEST_F(MiniGameScreens, DuelAnswersByTapAndEndsInTheRewardDialog) {
     fake.clock.advance(DuelGameObservableObject::kRevealMs + DuelGameObservableObject::kSlideMs);
     harness.settle(600);
     EXPECT_TRUE(duel->rewardDisplayed());
-    EXPECT_NE(findNamed(view, QStringLiteral("duelRewardDialog")), nullptr);
+    EXPECT_NE(findItem(view, QStringLiteral("duelRewardDialog")), nullptr);
     EXPECT_EQ(fake.claims.size(), 1u);
 }
 
@@ -197,7 +185,7 @@ TEST_F(MiniGameScreens, PackAndPlayRevealsSkipsBuildsAndShowsTheResult) {
     ASSERT_NE(game, nullptr);
     ASSERT_TRUE(game->error().isEmpty()) << game->error().toStdString();
     harness.settle(200);
-    EXPECT_NE(findNamed(view, QStringLiteral("packStage")), nullptr);
+    EXPECT_NE(findItem(view, QStringLiteral("packStage")), nullptr);
 
     // A second, then the best cards with their skip; five more, then both openings.
     fake.clock.advance(1000);
@@ -207,7 +195,7 @@ TEST_F(MiniGameScreens, PackAndPlayRevealsSkipsBuildsAndShowsTheResult) {
     fake.clock.advance(5000);
     harness.settle(1500);
     EXPECT_TRUE(game->showCards());
-    EXPECT_NE(findNamed(view, QStringLiteral("packAndPlayRowCard")), nullptr);
+    EXPECT_NE(findItem(view, QStringLiteral("packAndPlayRowCard")), nullptr);
     shot(harness, "packandplay_reveal");
 
     // The step pending before a skip does nothing: pack 2 shows at once and stays its second.
@@ -216,7 +204,7 @@ TEST_F(MiniGameScreens, PackAndPlayRevealsSkipsBuildsAndShowsTheResult) {
     ASSERT_EQ(game->index(), 1);
     ASSERT_TRUE(game->showPack());
     harness.settle(400);
-    tap(harness.window(), findNamed(view, QStringLiteral("packAndPlaySkip")));
+    tapItem(findItem(view, QStringLiteral("packAndPlaySkip")));
     EXPECT_EQ(game->index(), 2);
     EXPECT_FALSE(game->showPack());
     fake.clock.advance(1000);
@@ -232,8 +220,8 @@ TEST_F(MiniGameScreens, PackAndPlayRevealsSkipsBuildsAndShowsTheResult) {
     }
     ASSERT_TRUE(game->showSquad());
     harness.settle(300);
-    EXPECT_NE(findNamed(view, QStringLiteral("packAndPlayTimer")), nullptr);
-    QQuickItem* finish = findNamed(view, QStringLiteral("finishButton"));
+    EXPECT_NE(findItem(view, QStringLiteral("packAndPlayTimer")), nullptr);
+    QQuickItem* finish = findItem(view, QStringLiteral("finishButton"));
     ASSERT_NE(finish, nullptr);
     EXPECT_FALSE(finish->isVisible());
     shot(harness, "packandplay_squad");
@@ -298,7 +286,7 @@ TEST_F(MiniGameScreens, PackAndPlayRevealsSkipsBuildsAndShowsTheResult) {
     EXPECT_EQ(fake.claims.size(), 1u);
     EXPECT_EQ(fake.packAndPlayEvents.size(), 1u);
     harness.settle(200);
-    EXPECT_NE(findNamed(view, QStringLiteral("waitingText")), nullptr);
+    EXPECT_NE(findItem(view, QStringLiteral("waitingText")), nullptr);
     fake.clock.advance(2000 + 11000);
     EXPECT_EQ(game->placed(), 11);
     harness.settle(300);
@@ -307,9 +295,9 @@ TEST_F(MiniGameScreens, PackAndPlayRevealsSkipsBuildsAndShowsTheResult) {
     harness.settle(1500);
     EXPECT_TRUE(game->showSummary());
     EXPECT_TRUE(game->modalDisplayed());
-    EXPECT_NE(findNamed(view, QStringLiteral("packAndPlaySummary")), nullptr);
+    EXPECT_NE(findItem(view, QStringLiteral("packAndPlaySummary")), nullptr);
     shot(harness, "packandplay_result");
-    tap(harness.window(), findNamed(view, QStringLiteral("claimButton")));
+    tapItem(findItem(view, QStringLiteral("claimButton")));
     EXPECT_FALSE(game->modalDisplayed());
     EXPECT_TRUE(game->showReward());
 }

@@ -5,7 +5,6 @@
 #include "platform/rewarded.h"
 
 #include <QQuickItem>
-#include <QTest>
 
 using zorv::platform::AdProvider;
 using zorv::platform::Rewarded;
@@ -23,10 +22,6 @@ protected:
     }
     static AdProvider& provider() { return AdProvider::shared(); }
 
-    void click(QQuickItem* item) {
-        QTest::mouseClick(&harness.window(), Qt::LeftButton, {},
-                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-    }
     QString status(QQuickItem* root) {
         auto* text = root->findChild<QQuickItem*>("adStatus");
         return text ? text->property("text").toString() : QString();
@@ -57,7 +52,7 @@ TEST_F(AdViewsTest, RewardedAdvertCountsDownPaysAndCloses) {
 
     auto* close = host->findChild<QQuickItem*>("adCloseButton");
     ASSERT_NE(close, nullptr);
-    click(close);
+    zorv::test::tapItem(close);
     harness.settle(50);
     EXPECT_FALSE(host->isVisible());
     EXPECT_EQ(provider().presentation(), nullptr);
@@ -72,7 +67,7 @@ TEST_F(AdViewsTest, ClosingTheAdvertEarlyPaysNothing) {
     int paid = 0;
     rewarded.showAd([&] { ++paid; });
     harness.settle(50);
-    click(host->findChild<QQuickItem*>("adCloseButton"));
+    zorv::test::tapItem(host->findChild<QQuickItem*>("adCloseButton"));
     harness.settle(50);
     EXPECT_EQ(provider().presentation(), nullptr);
     EXPECT_EQ(paid, 0);

@@ -306,24 +306,20 @@ protected:
         ASSERT_NE(stack, nullptr) << harness.warnings().join("\n").toStdString();
     }
     QQuickItem* top() const { return stack->property("currentItem").value<QQuickItem*>(); }
-    QQuickItem* find(const char* name) const { return test::findItem(top(), name); }
-    void tap(QQuickItem* item) {
-        ASSERT_NE(item, nullptr);
-        const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, at);
-        harness.settle(100);
-    }
     // Pushes the screen behind `name` of the top screen and waits until it is on top.
     QQuickItem* push(const char* name) {
         const int depth = stack->property("depth").toInt();
         // A tap during a transition lands where the item is not yet.
         const auto still = [&] { return !stack->property("busy").toBool(); };
         QQuickItem* item =
-            harness.settleUntil([&] { return still() && find(name) != nullptr; }) ? find(name) : nullptr;
+            harness.settleUntil([&] { return still() && test::findItem(top(), name) != nullptr; })
+                ? test::findItem(top(), name)
+                : nullptr;
         EXPECT_NE(item, nullptr) << name;
         if (!item) return nullptr;
         harness.settle(100);
-        tap(item);
+        test::tapItem(item);
+        harness.settle(100);
         const bool pushed =
             harness.settleUntil([&] { return stack->property("depth").toInt() == depth + 1; });
         EXPECT_TRUE(pushed) << "nothing pushed by " << name;
@@ -355,7 +351,7 @@ TEST_F(QuizStackTest, TheLogoPagesOpenedFromTheLevelArePlayableAndSwipe) {
     ASSERT_NE(pager, nullptr);
     EXPECT_NE(pager->property("logos").value<QObject*>(), nullptr);
     EXPECT_EQ(pager->property("currentIndex").toInt(), 11);
-    QQuickItem* page = find("logoPage11");
+    QQuickItem* page = test::findItem(top(), "logoPage11");
     ASSERT_NE(page, nullptr);
     int shown = 0;
     for (int p = 0; p < 14; ++p) {
@@ -392,20 +388,24 @@ TEST_F(QuizStackTest, TheHintsAskFirstAndOnlyWhenAffordableAndASolveCongratulate
     open("LogoLevelListView");
     ASSERT_NE(push("level0"), nullptr);
     ASSERT_NE(push(("logo" + std::to_string(row)).c_str()), nullptr);
-    QQuickItem* page = find(pageName.c_str());
+    QQuickItem* page = test::findItem(top(), pageName.c_str());
     ASSERT_NE(page, nullptr);
     QQuickItem* dialog = test::findItem(page, "hintDialog");
     ASSERT_NE(dialog, nullptr);
-    tap(test::findItem(page, "hint1")); // remove letters: 2 hints
+    test::tapItem(test::findItem(page, "hint1")); // remove letters: 2 hints
+    harness.settle(100);
     EXPECT_FALSE(dialog->property("isPresented").toBool());
     EXPECT_EQ(page->property("toastText").toString(), QStringLiteral("Not enough hints"));
-    tap(test::findItem(page, "hint2")); // solve: 5 hints
+    test::tapItem(test::findItem(page, "hint2")); // solve: 5 hints
+    harness.settle(100);
     EXPECT_FALSE(dialog->property("isPresented").toBool());
-    tap(test::findItem(page, "hint0")); // one letter: 1 hint
+    test::tapItem(test::findItem(page, "hint0")); // one letter: 1 hint
+    harness.settle(100);
     EXPECT_TRUE(dialog->property("isPresented").toBool());
     EXPECT_EQ(dialog->property("explanationKey").toString(), QStringLiteral("show_one_letter_explanation"));
     harness.settle(500);
-    tap(test::findItem(dialog, "decision1"));
+    test::tapItem(test::findItem(dialog, "decision1"));
+    harness.settle(100);
     EXPECT_FALSE(dialog->property("isPresented").toBool());
     EXPECT_EQ(LogoStateService().hints(), 1) << "cancel spends nothing";
 
@@ -417,11 +417,13 @@ TEST_F(QuizStackTest, TheHintsAskFirstAndOnlyWhenAffordableAndASolveCongratulate
         << "a full wrong answer shakes";
 
     LogoStateService().setHints(5);
-    tap(test::findItem(page, "hint2"));
+    test::tapItem(test::findItem(page, "hint2"));
+    harness.settle(100);
     ASSERT_TRUE(dialog->property("isPresented").toBool());
     EXPECT_EQ(dialog->property("explanationKey").toString(), QStringLiteral("pass_logo"));
     harness.settle(500);
-    tap(test::findItem(dialog, "decision2"));
+    test::tapItem(test::findItem(dialog, "decision2"));
+    harness.settle(100);
     EXPECT_TRUE(logos->isSolved(row));
     EXPECT_EQ(LogoStateService().hints(), 0);
     EXPECT_EQ(page->property("toastText").toString(), QStringLiteral("Congratulations!"));
@@ -431,7 +433,7 @@ TEST_F(QuizStackTest, TheHintsAskFirstAndOnlyWhenAffordableAndASolveCongratulate
         ASSERT_TRUE(harness.settleUntil([&] { return stack->property("depth").toInt() == depth - 1; }));
     }
     harness.settleUntil([&] { return !stack->property("busy").toBool(); });
-    EXPECT_EQ(find("hintCount")->property("text").toString(), QStringLiteral("0"));
+    EXPECT_EQ(test::findItem(top(), "hintCount")->property("text").toString(), QStringLiteral("0"));
 }
 
 // A logo solved by letters, as a player solves it: a "Letter" hint shows its letter in its cell,
@@ -443,7 +445,7 @@ TEST_F(QuizStackTest, ALogoSolvedByLettersFillsItsCellsAndUncoversTheBadge) {
     ASSERT_NE(push("level0"), nullptr);
     QQuickItem* pager = push("logo4");
     ASSERT_NE(pager, nullptr);
-    QQuickItem* page = find("logoPage4");
+    QQuickItem* page = test::findItem(top(), "logoPage4");
     ASSERT_NE(page, nullptr);
     const QStringList answer =
         pager->property("logos").value<LogoListObservableObject*>()->engine(4)->answerSlots();
@@ -510,7 +512,7 @@ TEST_F(QuizStackTest, TheLevelsLastSolveSaysTheHintsWereAdded) {
     ASSERT_NE(push("level0"), nullptr);
     QQuickItem* pager = push("logo0");
     ASSERT_NE(pager, nullptr);
-    QQuickItem* page = find("logoPage0");
+    QQuickItem* page = test::findItem(top(), "logoPage0");
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(spell(*pager->property("logos").value<LogoListObservableObject*>(), 0),
               QStringLiteral("solved"));
@@ -566,7 +568,7 @@ TEST_F(QuizStackTest, ATeamIsGuessedFromItsSearchAfterAWrongGuess) {
     QQuickItem* pager = push("team1");
     ASSERT_NE(pager, nullptr);
     QQuickItem* page = nullptr;
-    ASSERT_TRUE(harness.settleUntil([&] { return (page = find("teamPage1")) != nullptr; }));
+    ASSERT_TRUE(harness.settleUntil([&] { return (page = test::findItem(top(), "teamPage1")) != nullptr; }));
     auto* teams = pager->property("teams").value<TeamGuesserObservableObject*>();
     auto* game = page->findChild<OneTeamGuesserObservableObject*>();
     ASSERT_TRUE(teams && game && game->hasSquad());

@@ -8,8 +8,6 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
-#include <functional>
-
 #include <gtest/gtest.h>
 
 using namespace zorv;
@@ -107,17 +105,13 @@ TEST_F(TransfersScreensTest, AFootballerIsNamedByTappingHisCardInTheBrowser) {
     ASSERT_TRUE(harness.tap("player2"));
     ASSERT_TRUE(settled(3));
     // The page of footballer 2 (its neighbours are built beside it).
-    std::function<QQuickItem*(QQuickItem*)> pageOf = [&](QQuickItem* item) -> QQuickItem* {
-        if (item->objectName() == QLatin1String("transfersOnePlayer") &&
-            item->property("logoNumber").toInt() == 2)
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = pageOf(child)) return found;
+    const auto pageOf = [&]() -> QQuickItem* {
+        for (QQuickItem* page : test::findItems(harness.window().contentItem(), "transfersOnePlayer"))
+            if (page->property("logoNumber").toInt() == 2) return page;
         return nullptr;
     };
     QQuickItem* page = nullptr;
-    ASSERT_TRUE(
-        harness.settleUntil([&] { return (page = pageOf(harness.window().contentItem())) != nullptr; }));
+    ASSERT_TRUE(harness.settleUntil([&] { return (page = pageOf()) != nullptr; }));
     const auto inPage = [&](const char* name) { return test::findVisibleItem(page, name); };
     const auto [right, wrong] = rightAndWrong(0, 2);
     const auto pickInBrowser = [&](qint64 cardId) {

@@ -177,27 +177,17 @@ TEST_F(RewardScreens, DailyRewardIsPaidOnceADayAndTheCycleMovesOn) {
     EXPECT_EQ(storedPacks(), std::vector<QString>{"86+"});
 }
 
-// Searches the visual tree too, where repeaters put their items.
-QQuickItem* child(QQuickItem* root, const QString& name) {
-    if (auto* found = root->findChild<QQuickItem*>(name)) return found;
-    for (QQuickItem* item : root->childItems()) {
-        if (item->objectName() == name) return item;
-        if (auto* found = child(item, name)) return found;
-    }
-    return nullptr;
-}
-
 TEST_F(RewardScreens, TheDialogsClaimRunsTheCallersAction) {
     QQuickItem* screen =
         harness.load(QStringLiteral("DailyRewardScreen"), {}, QStringLiteral("Zorv.Rewards"));
     ASSERT_NE(screen, nullptr);
     harness.settle(100);
-    QQuickItem* claim = child(screen, QStringLiteral("dailyClaim"));
+    QQuickItem* claim = test::findOwnedItem(screen, QStringLiteral("dailyClaim"));
     ASSERT_NE(claim, nullptr);
     EXPECT_TRUE(claim->isEnabled());
     QMetaObject::invokeMethod(claim, "clicked");
     harness.settle(100);
-    EXPECT_TRUE(child(screen, QStringLiteral("rewardAdded"))->isVisible());
+    EXPECT_TRUE(test::findOwnedItem(screen, QStringLiteral("rewardAdded"))->isVisible());
     EXPECT_FALSE(claim->isEnabled());
     EXPECT_EQ(storedPacks(), std::vector<QString>{"86+"});
 }

@@ -29,24 +29,6 @@ protected:
         ScreenTest::TearDown();
         SeasonScreens::install(nullptr);
     }
-    // List rows are items of their list, not QObject children, so the search walks the item tree.
-    static void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& out) {
-        if (item->objectName() == name) out.append(item);
-        for (QQuickItem* child : item->childItems())
-            collect(child, name, out);
-    }
-    QList<QQuickItem*> findAll(QQuickItem* root, const char* name) {
-        QList<QQuickItem*> all, out;
-        collect(root, QString::fromLatin1(name), all);
-        for (QQuickItem* i : all)
-            if (i->isVisible()) out.append(i);
-        return out;
-    }
-    QQuickItem* find(QQuickItem* root, const char* name) {
-        QList<QQuickItem*> all;
-        collect(root, QString::fromLatin1(name), all);
-        return all.isEmpty() ? nullptr : all.first();
-    }
     SeasonXPObservableData& season(int seasonNum) {
         list = std::make_unique<SeasonListObservableObject>();
         data = std::make_unique<SeasonXPObservableData>(seasonNum, list.get());
@@ -76,9 +58,9 @@ TEST_F(SeasonScreensTest, SeasonListOpensASeasonsTab) {
     view = harness.load("SeasonListView", {}, "Zorv.Seasons");
     ASSERT_NE(view, nullptr);
     harness.settle();
-    tap(find(view, "seasonButton2"));
+    tap(test::findItem(view, "seasonButton2"));
     harness.settle();
-    QQuickItem* tabs = find(view, "seasonTabBar");
+    QQuickItem* tabs = test::findItem(view, "seasonTabBar");
     ASSERT_NE(tabs, nullptr);
     EXPECT_TRUE(tabs->isVisible());
 }
@@ -89,25 +71,26 @@ TEST_F(SeasonScreensTest, OneLineTabClaimsAReachedLevelOnce) {
     openTab(3);
     ASSERT_NE(view, nullptr);
     harness.settle();
-    ASSERT_NE(find(view, "notActiveNotice"), nullptr);
-    EXPECT_TRUE(find(view, "notActiveNotice")->isVisible());
-    const auto buttons = findAll(view, "claimButton");
+    ASSERT_NE(test::findItem(view, "notActiveNotice"), nullptr);
+    EXPECT_TRUE(test::findItem(view, "notActiveNotice")->isVisible());
+    const auto buttons = test::findItems(view, "claimButton", true);
     ASSERT_EQ(buttons.size(), 3);
     EXPECT_TRUE(buttons[0]->isEnabled());
     EXPECT_FALSE(buttons[2]->isEnabled());
     tap(buttons[0]);
-    ASSERT_TRUE(harness.settleUntil([&] { return find(view, "wonRewardsPanel") != nullptr; }));
-    EXPECT_EQ(find(view, "wonRewardsPanel")->property("rewards").toList().size(), 1) << "the level's reward";
+    ASSERT_TRUE(harness.settleUntil([&] { return test::findItem(view, "wonRewardsPanel") != nullptr; }));
+    EXPECT_EQ(test::findItem(view, "wonRewardsPanel")->property("rewards").toList().size(), 1)
+        << "the level's reward";
     tap(buttons[0]);
     EXPECT_EQ(store->payouts, 1);
-    tap(find(view, "rewardScreenOk"));
-    EXPECT_TRUE(harness.settleUntil([&] { return find(view, "wonRewardsPanel") == nullptr; }));
+    tap(test::findItem(view, "rewardScreenOk"));
+    EXPECT_TRUE(harness.settleUntil([&] { return test::findItem(view, "wonRewardsPanel") == nullptr; }));
 
     // Activating from the notice hides it.
-    tap(find(view, "activateButton"));
+    tap(test::findItem(view, "activateButton"));
     data.activateSeason();
     harness.settle();
-    EXPECT_FALSE(find(view, "notActiveNotice")->isVisible());
+    EXPECT_FALSE(test::findItem(view, "notActiveNotice")->isVisible());
 }
 
 // The activation question outlives a change of tab: tapping the objectives tab while it is open
@@ -155,24 +138,24 @@ TEST_F(SeasonScreensTest, TwoLineTabSellsThePassAndPaysThePaidLine) {
     openTab(8);
     ASSERT_NE(view, nullptr);
     harness.settle();
-    tap(find(view, "priceButton"));
+    tap(test::findItem(view, "priceButton"));
     EXPECT_TRUE(data.showToastNotCoins());
     EXPECT_FALSE(data.modalIsDisplayed());
     harness.settle(3700); // the toast hides itself
     EXPECT_FALSE(data.showToastNotCoins());
 
     storage::GameEnvironmentData::shared().setCoins(2000000);
-    const auto paid = findAll(view, "paidButton");
+    const auto paid = test::findItems(view, "paidButton", true);
     ASSERT_EQ(paid.size(), 3);
     tap(paid[2]); // a locked paid reward offers the pass
     EXPECT_TRUE(data.modalIsDisplayed());
     ASSERT_TRUE(data.buySeasonPass());
     data.setModalIsDisplayed(false);
     harness.settle();
-    EXPECT_FALSE(find(view, "priceButton")->isVisible());
+    EXPECT_FALSE(test::findItem(view, "priceButton")->isVisible());
     EXPECT_FALSE(paid[2]->isEnabled()); // level 3 not reached
     tap(paid[0]);
-    tap(findAll(view, "freeButton")[0]);
+    tap(test::findItems(view, "freeButton", true)[0]);
     EXPECT_EQ(store->payouts, 2);
     EXPECT_EQ(storage::GameEnvironmentData::shared().coins(), 0);
 }
@@ -186,23 +169,23 @@ TEST_F(SeasonScreensTest, ObjectivesTabClaimsObjectivesThenTheGroup) {
     ASSERT_NE(view, nullptr);
     view->setProperty("currentTab", 1);
     harness.settle();
-    EXPECT_FALSE(find(view, "notActiveNotice")->isVisible()); // 8 is active on a first start
-    tap(find(view, "groupButton"));
+    EXPECT_FALSE(test::findItem(view, "notActiveNotice")->isVisible()); // 8 is active on a first start
+    tap(test::findItem(view, "groupButton"));
     harness.settle();
-    const auto rows = findAll(view, "objectiveButton");
+    const auto rows = test::findItems(view, "objectiveButton", true);
     ASSERT_GE(rows.size(), 2);
     tap(rows[0]);
     harness.settle();
-    QQuickItem* dialog = find(view, "objectiveDialog");
+    QQuickItem* dialog = test::findItem(view, "objectiveDialog");
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
-    tap(find(dialog, "objectiveDialogButton"));
+    tap(test::findItem(dialog, "objectiveDialogButton"));
     harness.settle();
     EXPECT_EQ(data.xp(), 1000);
-    ASSERT_TRUE(harness.settleUntil([&] { return find(view, "wonRewardsPanel") != nullptr; }));
-    EXPECT_EQ(find(view, "wonRewardsPanel")->property("rewards").toList().size(), 2)
+    ASSERT_TRUE(harness.settleUntil([&] { return test::findItem(view, "wonRewardsPanel") != nullptr; }));
+    EXPECT_EQ(test::findItem(view, "wonRewardsPanel")->property("rewards").toList().size(), 2)
         << "the XP and the reward";
-    tap(find(view, "rewardScreenOk"));
+    tap(test::findItem(view, "rewardScreenOk"));
     tap(rows[0]); // claimed: nothing opens
     tap(rows[1]);
     QMetaObject::invokeMethod(dialog, "claim");
@@ -220,11 +203,11 @@ TEST_F(SeasonScreensTest, WithoutTheStartupCheckOnlyTheTrackIsOffered) {
                         "Zorv.Seasons");
     ASSERT_NE(view, nullptr);
     harness.settle();
-    EXPECT_NE(find(view, "seasonTab0"), nullptr);
-    EXPECT_EQ(find(view, "seasonTab1"), nullptr);
+    EXPECT_NE(test::findItem(view, "seasonTab0"), nullptr);
+    EXPECT_EQ(test::findItem(view, "seasonTab1"), nullptr);
     view->setProperty("currentTab", 1);
     harness.settle();
-    EXPECT_TRUE(findAll(view, "groupButton").isEmpty());
+    EXPECT_TRUE(test::findItems(view, "groupButton", true).isEmpty());
 }
 
 TEST_F(SeasonScreensTest, EveryPartLoadsOnItsOwn) {
@@ -289,8 +272,8 @@ protected:
     // The reward view's title and picture, as shown.
     void expectTheGoldPack(QQuickItem* reward, const char* where) {
         ASSERT_NE(reward, nullptr) << where;
-        QQuickItem* title = find(reward, "seasonRewardTitle");
-        QQuickItem* image = find(reward, "seasonRewardImage");
+        QQuickItem* title = test::findItem(reward, "seasonRewardTitle");
+        QQuickItem* image = test::findItem(reward, "seasonRewardImage");
         ASSERT_NE(title, nullptr) << where;
         ASSERT_NE(image, nullptr) << where;
         EXPECT_EQ(title->property("text").toString(), gold->name.value_or(QString())) << where;
@@ -309,9 +292,9 @@ TEST_F(SeasonPackRewards, AClaimedLevelAndAnObjectiveShowThePacksPictureAndName)
     openTab(3);
     ASSERT_NE(view, nullptr);
     harness.settle();
-    const auto buttons = findAll(view, "claimButton");
+    const auto buttons = test::findItems(view, "claimButton", true);
     ASSERT_EQ(buttons.size(), 3);
-    expectTheGoldPack(find(buttons[0], "seasonReward"), "the level's cell");
+    expectTheGoldPack(test::findItem(buttons[0], "seasonReward"), "the level's cell");
 
     ASSERT_TRUE(harness.tap("claimButton"));
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("wonRewardsPanel") != nullptr; }));
@@ -332,7 +315,8 @@ TEST_F(SeasonPackRewards, AClaimedLevelAndAnObjectiveShowThePacksPictureAndName)
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("objectiveButton") != nullptr; }));
     ASSERT_TRUE(harness.tap("objectiveButton"));
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("objectiveDialog") != nullptr; }));
-    expectTheGoldPack(find(harness.item("objectiveDialog"), "seasonReward"), "the objective's dialog");
+    expectTheGoldPack(test::findItem(harness.item("objectiveDialog"), "seasonReward"),
+                      "the objective's dialog");
 }
 
 } // namespace

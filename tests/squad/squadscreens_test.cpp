@@ -9,7 +9,6 @@
 #include <QAbstractItemModelTester>
 #include <QJsonDocument>
 #include <QQuickItem>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -94,8 +93,7 @@ TEST_F(SquadScreensTest, TheClubTrophyButtonOpensTheLeaderboardOrAsksForASignIn)
     QQuickItem* button = zorv::test::findItem(view, "bestSquadButton");
     ASSERT_NE(button, nullptr);
     const auto tap = [&] {
-        QTest::mouseClick(&harness.window(), Qt::LeftButton, {},
-                          button->mapToScene({button->width() / 2, button->height() / 2}).toPoint());
+        zorv::test::tapItem(button);
         harness.settle(50);
     };
     tap();
@@ -352,15 +350,6 @@ TEST_F(SquadScreensTest, NamedSavesListByKindWithTheirScore) {
     EXPECT_EQ(concepts.count(), 1);
 }
 
-// The visible rows of the load list.
-int visibleSavedRows(QQuickItem* root) {
-    if (!root || !root->isVisible()) return 0;
-    int rows = root->objectName() == QLatin1String("savedSquadRow") ? 1 : 0;
-    for (QQuickItem* child : root->childItems())
-        rows += visibleSavedRows(child);
-    return rows;
-}
-
 // Saving and loading by name from the squad's quick menu, as a player does it several times on one
 // visit: every opening's OK and CANCEL close their dialog, each OK stores one row, and the load
 // list shows the squads saved since the screen was built.
@@ -389,7 +378,8 @@ TEST_F(SquadScreensTest, SaveAndLoadDialogsCloseOnEveryOpeningAndListThisVisitsS
         openFromQuickMenu("quickMenu_load");
         QQuickItem* list = harness.item("loadSquadDialog");
         ASSERT_NE(list, nullptr);
-        EXPECT_EQ(visibleSavedRows(list), round) << "the list holds this visit's saves";
+        EXPECT_EQ(zorv::test::findItems(list, "savedSquadRow", true).size(), round)
+            << "the list holds this visit's saves";
         ASSERT_TRUE(harness.tap("loadCancelButton"));
         harness.settle(100);
         EXPECT_EQ(harness.item("loadSquadDialog"), nullptr) << "CANCEL closes the list";

@@ -9,6 +9,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QTest>
+#include <QWheelEvent>
 #include <QtDebug>
 
 #include <algorithm>
@@ -216,6 +217,10 @@ QQuickItem* ScreenHarness::item(const char* name) const {
     return findVisibleItem(m_window->contentItem(), name);
 }
 
+QQuickItem* ScreenHarness::anyItem(QAnyStringView name) const {
+    return findItem(m_window->contentItem(), name);
+}
+
 bool ScreenHarness::tap(const char* name) {
     return tapWhenResting([this, name] { return item(name); });
 }
@@ -267,20 +272,108 @@ void ScreenTest::TearDown() {
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join('\n').toStdString();
 }
 
-QQuickItem* findItem(QQuickItem* root, const char* name) {
-    if (root->objectName() == QLatin1String(name)) return root;
+QQuickItem* findItem(QQuickItem* root, QAnyStringView name) {
+    if (!root) return nullptr;
+    if (QAnyStringView::equal(root->objectName(), name)) return root;
     for (auto* child : root->childItems())
         if (auto* found = findItem(child, name)) return found;
     return nullptr;
 }
 
-QQuickItem* findVisibleItem(QQuickItem* root, const char* name) {
+QQuickItem* findVisibleItem(QQuickItem* root, QAnyStringView name) {
     // A hidden or fully transparent branch shows nothing of what lies below it.
-    if (!root->isVisible() || root->opacity() <= 0.0) return nullptr;
-    if (root->objectName() == QLatin1String(name)) return root;
+    if (!root || !root->isVisible() || root->opacity() <= 0.0) return nullptr;
+    if (QAnyStringView::equal(root->objectName(), name)) return root;
     for (auto* child : root->childItems())
         if (auto* found = findVisibleItem(child, name)) return found;
     return nullptr;
+}
+
+namespace {
+
+void collectItems(QQuickItem* root, QAnyStringView name, bool visibleOnly, QList<QQuickItem*>& out) {
+    // An item's visibility includes its ancestors': below a hidden item nothing is visible.
+    if (visibleOnly && !root->isVisible()) return;
+    if (QAnyStringView::equal(root->objectName(), name)) out.append(root);
+    for (auto* child : root->childItems())
+        collectItems(child, name, visibleOnly, out);
+}
+
+} // namespace
+
+QList<QQuickItem*> findItems(QQuickItem* root, QAnyStringView name, bool visibleOnly) {
+    QList<QQuickItem*> out;
+    if (root) collectItems(root, name, visibleOnly, out);
+    return out;
+}
+
+QQuickItem* findOwnedItem(QQuickItem* root, QAnyStringView name) {
+    if (!root) return nullptr;
+    if (QAnyStringView::equal(root->objectName(), name)) return root;
+    if (auto* found = root->findChild<QQuickItem*>(name.toString())) return found;
+    for (auto* child : root->childItems())
+        if (auto* found = findOwnedItem(child, name)) return found;
+    return nullptr;
+}
+
+QPoint centreOf(const QQuickItem* item) {
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+bool tapItem(QQuickItem* item) {
+    return tapItem(item, item ? QPointF(item->width() / 2, item->height() / 2) : QPointF());
+}
+
+bool tapItem(QQuickItem* item, QPointF local) {
+    if (!item || !item->window()) {
+        ADD_FAILURE() << (item ? "the item to tap is in no window" : "nothing to tap");
+        return false;
+    }
+    QTest::mouseClick(item->window(), Qt::LeftButton, {}, item->mapToScene(local).toPoint());
+    return true;
+}
+
+namespace {
+
+bool sectorOf(QQuickItem* wedge, int sector, QPointF& at) {
+    QVariant point;
+    if (!wedge || !QMetaObject::invokeMethod(wedge, "sectorPoint", Q_RETURN_ARG(QVariant, point),
+                                             Q_ARG(QVariant, sector)))
+        return false;
+    at = point.toPointF();
+    return true;
+}
+
+} // namespace
+
+QPointF sectorPoint(QQuickItem* wedge, int sector) {
+    QPointF at;
+    if (!sectorOf(wedge, sector, at)) ADD_FAILURE() << "no wedge menu lays out sector " << sector;
+    return at;
+}
+
+bool tapSector(QQuickItem* wedge, int sector) {
+    QPointF at;
+    if (!sectorOf(wedge, sector, at)) {
+        ADD_FAILURE() << "no wedge menu lays out sector " << sector;
+        return false;
+    }
+    return tapItem(wedge, at);
+}
+
+void wheelAt(QQuickWindow& window, QPointF scenePoint, int delta) {
+    QWheelEvent event(scenePoint, window.mapToGlobal(scenePoint), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&window, &event);
+}
+
+bool wheelOver(QQuickItem* item, int delta) {
+    if (!item || !item->window()) {
+        ADD_FAILURE() << (item ? "the item to turn is in no window" : "nothing to turn");
+        return false;
+    }
+    wheelAt(*item->window(), item->mapToScene(QPointF(item->width() / 2, item->height() / 2)), delta);
+    return true;
 }
 
 QRectF sceneRect(const QQuickItem* item) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -50,6 +52,9 @@ public:
     // What a player sees and taps, found by object name anywhere in the window: the first visible
     // item of that name (a hidden page may keep a twin), or null.
     QQuickItem* item(const char* name) const;
+    // The first item of that name anywhere in the window, shown or hidden (to check that something
+    // is hidden, or to hold an item before it shows), or null.
+    QQuickItem* anyItem(QAnyStringView name) const;
     // Taps the visible item `name` at its centre once it has come to rest, as a finger would; false
     // when no such item came to rest on screen.
     bool tap(const char* name);
@@ -77,11 +82,41 @@ private:
 };
 
 // The item named `name` at or below `root`, through the visual tree (a repeater's rows are not its
-// QObject children); null when there is none.
-QQuickItem* findItem(QQuickItem* root, const char* name);
+// QObject children); null when there is none or `root` is null.
+QQuickItem* findItem(QQuickItem* root, QAnyStringView name);
 // The first item named `name` at or below `root` that is visible on screen (it and its ancestors
 // visible, with some opacity); null when there is none.
-QQuickItem* findVisibleItem(QQuickItem* root, const char* name);
+QQuickItem* findVisibleItem(QQuickItem* root, QAnyStringView name);
+// Every item named `name` at or below `root` in the visual tree's order (a list's rows, a page's
+// twins); with `visibleOnly`, only those whose item and ancestors are visible, whatever their
+// opacity (a row that fades in is counted from its first frame).
+QList<QQuickItem*> findItems(QQuickItem* root, QAnyStringView name, bool visibleOnly = false);
+// The item named `name` at or below `root` through its objects as well as its visual tree: a
+// popup's contents belong to the item that declares it but lie on the window's overlay, and a
+// repeater's rows lie below it without being its objects. Each item is searched first through its
+// objects, then through its visual children in order; null when there is none.
+QQuickItem* findOwnedItem(QQuickItem* root, QAnyStringView name);
+
+// The centre of `item` in its window, where a finger lands on it.
+QPoint centreOf(const QQuickItem* item);
+// Clicks `item` at its centre now, in the window that shows it. Unlike ScreenHarness::tap it does
+// not wait for the item to rest: a test on a hand-run clock, or one that taps twice in a row on
+// purpose, decides itself when things move. A null item (or one in no window) fails the test and
+// answers false.
+bool tapItem(QQuickItem* item);
+// The same at `local`, a point in the item's own coordinates (a radial menu's sector, a grid's
+// first cell).
+bool tapItem(QQuickItem* item, QPointF local);
+// The middle of sector `sector` of a card's wedge menu, in the menu's own coordinates, as the menu
+// lays it out (its sectorPoint function).
+QPointF sectorPoint(QQuickItem* wedge, int sector);
+// Clicks sector `sector` of a card's wedge menu now.
+bool tapSector(QQuickItem* wedge, int sector);
+// One turn of the mouse wheel at `scenePoint` of `window`, by `delta` eighths of a degree (120 is
+// one notch; a positive delta turns away from the player).
+void wheelAt(QQuickWindow& window, QPointF scenePoint, int delta);
+// The same over the exact centre of `item`, in its window; a null item fails the test.
+bool wheelOver(QQuickItem* item, int delta);
 
 // Where an item lies in the window's scene.
 QRectF sceneRect(const QQuickItem* item);

@@ -24,7 +24,6 @@
 
 #include <QDateTime>
 #include <QQuickItem>
-#include <QTest>
 
 #include <cmath>
 #include <set>
@@ -49,19 +48,6 @@ protected:
             delete item;
         TournamentsContext::install(nullptr);
     }
-    static QQuickItem* findIn(QQuickItem* item, const QString& name) {
-        if (item->objectName() == name) return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = findIn(child, name)) return found;
-        return nullptr;
-    }
-    QQuickItem* find(const QString& name) { return findIn(harness.window().contentItem(), name); }
-    void tap(QQuickItem* item) {
-        ASSERT_NE(item, nullptr);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centre.toPoint());
-    }
-
     // Watches the match on screen to its final whistle and answers the score shown then, or an
     // empty text when the whistle never came.
     QString watchToFullTime() {
@@ -79,8 +65,8 @@ protected:
 TEST_F(TournamentScreens, TheTournamentsScreenOffersTheOfflineRunAndTheCup) {
     QQuickItem* view = harness.load("ActiveTournamentsView", {}, "Zorv.Tournaments");
     ASSERT_NE(view, nullptr);
-    EXPECT_NE(find("offlineTile"), nullptr);
-    EXPECT_NE(find("cupTile"), nullptr);
+    EXPECT_NE(harness.anyItem("offlineTile"), nullptr);
+    EXPECT_NE(harness.anyItem("cupTile"), nullptr);
 }
 
 // Every match is replayed on the match screen with the bracket's score; at the end the header says
@@ -90,12 +76,13 @@ TEST_F(TournamentScreens, TheOfflineRunIsPlayedToItsEndAndPaysNothing) {
     ASSERT_NE(view, nullptr);
     auto* run = view->findChild<OfflineTournament*>();
     ASSERT_NE(run, nullptr);
-    auto* note = find("practiceNote");
+    auto* note = harness.anyItem("practiceNote");
     ASSERT_NE(note, nullptr);
     int matches = 0;
     for (int round = 0; round < 4 && !note->isVisible(); ++round) {
-        tap(find("playButton"));
-        ASSERT_TRUE(harness.settleUntil([&] { return find("offlineMatchView") != nullptr; })) << round;
+        test::tapItem(harness.anyItem("playButton"));
+        ASSERT_TRUE(harness.settleUntil([&] { return harness.anyItem("offlineMatchView") != nullptr; }))
+            << round;
         const auto* setup = run->matchSetup();
         ASSERT_NE(setup, nullptr);
         ASSERT_TRUE(setup->result && setup->simulation);
@@ -108,12 +95,12 @@ TEST_F(TournamentScreens, TheOfflineRunIsPlayedToItsEndAndPaysNothing) {
         run->finishMatch();
         run->finishMatch(); // the end of one replay counts once
         run->setMatchStart(false);
-        ASSERT_TRUE(harness.settleUntil([&] { return find("offlineMatchView") == nullptr; }));
+        ASSERT_TRUE(harness.settleUntil([&] { return harness.anyItem("offlineMatchView") == nullptr; }));
     }
     ASSERT_TRUE(note->isVisible());
     EXPECT_EQ(run->currentRound(), 4);
     EXPECT_EQ(
-        find("statusText")->property("text").toString(),
+        harness.anyItem("statusText")->property("text").toString(),
         base::Localization::text(QStringLiteral("tour_placement_%1").arg(matches - (run->won() ? 0 : 1))));
     EXPECT_EQ(finishes, 0);
     EXPECT_EQ(packs.storedPacks(), 0);
@@ -188,19 +175,19 @@ TEST_F(TournamentScreens, TheOnlineBracketFillsAndIsPlayedToTheCup) {
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(fake->liveListeners(), 1);
     fillRoom(*fake, QStringLiteral("roomS"));
-    auto* play = find("playButton");
+    auto* play = harness.anyItem("playButton");
     ASSERT_NE(play, nullptr);
     ASSERT_TRUE(harness.settleUntil([&] { return play->isVisible(); }));
-    auto* cup = find("cupDialog");
+    auto* cup = harness.anyItem("cupDialog");
     ASSERT_NE(cup, nullptr);
     const auto cupShown = [&] { return cup->property("isPresented").toBool(); };
     for (int round = 0; round < 4 && !cupShown(); ++round) {
-        const QString before =
-            find("lastResult")->property("text").toString() + find("statusText")->property("text").toString();
-        tap(play);
+        const QString before = harness.anyItem("lastResult")->property("text").toString() +
+                               harness.anyItem("statusText")->property("text").toString();
+        test::tapItem(play);
         ASSERT_TRUE(harness.settleUntil([&] {
-            return cupShown() || find("lastResult")->property("text").toString() +
-                                         find("statusText")->property("text").toString() !=
+            return cupShown() || harness.anyItem("lastResult")->property("text").toString() +
+                                         harness.anyItem("statusText")->property("text").toString() !=
                                      before;
         }));
     }
@@ -304,7 +291,7 @@ TEST(TournamentArt, EveryTrophyAndTileHasAPicture) {
 TEST_F(TournamentScreens, ThePrizeOverviewListsEveryPlacement) {
     QQuickItem* view = harness.load("TournamentRewardListView", {}, "Zorv.Tournaments");
     ASSERT_NE(view, nullptr);
-    auto* list = find("tierList");
+    auto* list = harness.anyItem("tierList");
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(harness.settleUntil([&] { return list->property("count").toInt() == 5; }));
 }
@@ -386,10 +373,10 @@ TEST_F(TournamentScreens, TheOwnMatchIsReplayedOnTheMatchScreenWithTheRoomsScore
     QQuickItem* view = harness.load("KnockoutBracketView", {{"tournament", t}}, "Zorv.Tournaments");
     ASSERT_NE(view, nullptr);
     fillRoom(*fake, QStringLiteral("roomM"), catalogues.cardIds);
-    auto* play = find("playButton");
+    auto* play = harness.anyItem("playButton");
     ASSERT_TRUE(harness.settleUntil([&] { return play->isVisible(); }));
-    tap(play);
-    ASSERT_TRUE(harness.settleUntil([&] { return find("tournamentMatchView") != nullptr; }));
+    test::tapItem(play);
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.anyItem("tournamentMatchView") != nullptr; }));
     auto* run = view->findChild<TournamentObservableObject*>();
     ASSERT_NE(run, nullptr);
     const auto* setup = run->matchSetup();
@@ -402,7 +389,7 @@ TEST_F(TournamentScreens, TheOwnMatchIsReplayedOnTheMatchScreenWithTheRoomsScore
     EXPECT_FALSE(run->showAdOnDisappear()); // a won round of 16
     // Leaving the match screen brings the bracket back with the round still to record.
     run->setMatchStart(false);
-    ASSERT_TRUE(harness.settleUntil([&] { return find("tournamentMatchView") == nullptr; }));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.anyItem("tournamentMatchView") == nullptr; }));
     dao.setTransport(cloudTournamentTransport());
 }
 
@@ -535,7 +522,7 @@ TEST_F(TournamentScreens, TheBracketScreenFollowsTheRunToThePrizes) {
     QQuickItem* view = harness.load("KnockoutBracketView", {{"tournament", t}}, "Zorv.Tournaments");
     ASSERT_NE(view, nullptr);
     const auto shown = [&](const char* name) {
-        auto* item = find(QString::fromLatin1(name));
+        auto* item = harness.anyItem(QString::fromLatin1(name));
         return item && item->isVisible();
     };
     EXPECT_TRUE(shown("waitingIndicator"));
@@ -562,39 +549,40 @@ TEST_F(TournamentScreens, TheBracketScreenFollowsTheRunToThePrizes) {
                {{}, std::nullopt, {{QStringLiteral("s"), nlohmann::json{{"scores", flat}}}}});
     ASSERT_TRUE(harness.settleUntil([&] { return shown("playButton"); }));
     EXPECT_FALSE(shown("waitingIndicator"));
-    EXPECT_EQ(find("nextName2")->property("text").toString(), QStringLiteral("Team 15"));
-    EXPECT_EQ(find("nextName1")->property("text").toString(), QStringLiteral("Team 14"));
+    EXPECT_EQ(harness.anyItem("nextName2")->property("text").toString(), QStringLiteral("Team 15"));
+    EXPECT_EQ(harness.anyItem("nextName1")->property("text").toString(), QStringLiteral("Team 14"));
     // The boxes are made again with every change of the run.
-    const auto firstBox = [&] { return find(QStringLiteral("match_0")); };
-    EXPECT_EQ(findIn(firstBox(), "code1")->property("text").toString(), QStringLiteral("ABC"));
-    EXPECT_EQ(findIn(firstBox(), "badge1")->property("source").toString(),
+    const auto firstBox = [&] { return harness.anyItem(QStringLiteral("match_0")); };
+    EXPECT_EQ(test::findItem(firstBox(), "code1")->property("text").toString(), QStringLiteral("ABC"));
+    EXPECT_EQ(test::findItem(firstBox(), "badge1")->property("source").toString(),
               QStringLiteral("image://art/club_7"));
-    auto* play = find("playButton");
+    auto* play = harness.anyItem("playButton");
     for (int round = 0; round < 4 && !shown("claimRewardButton"); ++round) {
-        tap(play);
+        test::tapItem(play);
         harness.settle(50);
     }
     ASSERT_TRUE(shown("claimRewardButton"));
     // Match 0 ended 2-1 and is shown now: the winner's number is white, the loser's black.
-    EXPECT_EQ(findIn(firstBox(), "goals1")->property("color").value<QColor>(), QColor("#ffffff"));
-    EXPECT_EQ(findIn(firstBox(), "goals2")->property("color").value<QColor>(), QColor("black"));
-    EXPECT_EQ(find("placementText")->property("text").toString(), base::Localization::text("winner"));
+    EXPECT_EQ(test::findItem(firstBox(), "goals1")->property("color").value<QColor>(), QColor("#ffffff"));
+    EXPECT_EQ(test::findItem(firstBox(), "goals2")->property("color").value<QColor>(), QColor("black"));
+    EXPECT_EQ(harness.anyItem("placementText")->property("text").toString(),
+              base::Localization::text("winner"));
     // The final across the middle: the local player won it 1-0 as player 2.
-    EXPECT_EQ(find("finalName2")->property("text").toString(), QStringLiteral("Team 15"));
-    EXPECT_EQ(find("finalGoals2")->property("text").toString(), QStringLiteral("1"));
-    EXPECT_EQ(find("finalGoals2")->property("color").value<QColor>(), QColor("#ffffff"));
-    const QColor loser = find("finalGoals1")->property("color").value<QColor>();
+    EXPECT_EQ(harness.anyItem("finalName2")->property("text").toString(), QStringLiteral("Team 15"));
+    EXPECT_EQ(harness.anyItem("finalGoals2")->property("text").toString(), QStringLiteral("1"));
+    EXPECT_EQ(harness.anyItem("finalGoals2")->property("color").value<QColor>(), QColor("#ffffff"));
+    const QColor loser = harness.anyItem("finalGoals1")->property("color").value<QColor>();
     EXPECT_NE(loser, QColor("#ffffff"));
     EXPECT_GE(contrastRatio(loser, QColor::fromRgba(ui::AppColors::appBackground())), 4.5)
         << "read on the page";
-    EXPECT_TRUE(find("confetti")->property("active").toBool()) << "the winner's confetti";
+    EXPECT_TRUE(harness.anyItem("confetti")->property("active").toBool()) << "the winner's confetti";
     auto* run = view->findChild<TournamentObservableObject*>();
     ASSERT_TRUE(run->showCup());
     // The cup dialog goes first; a tap reaches the button once its dimming has faded out.
     run->setShowCup(false);
     ASSERT_TRUE(harness.settleUntil([&] {
-        if (!view->property("rewardClaimed").toBool()) tap(find("claimRewardButton"));
-        return find("prizeScreen")->property("active").toBool();
+        if (!view->property("rewardClaimed").toBool()) test::tapItem(harness.anyItem("claimRewardButton"));
+        return harness.anyItem("prizeScreen")->property("active").toBool();
     }));
     EXPECT_FALSE(shown("claimRewardButton"));
     view->setProperty("isRewardActive", false);
@@ -617,14 +605,15 @@ TEST_F(TournamentScreens, AnUnknownOpponentCardShowsTheDialogAndPlaysNothing) {
     QQuickItem* view = harness.load("KnockoutBracketView", {{"tournament", t}}, "Zorv.Tournaments");
     ASSERT_NE(view, nullptr);
     fillRoom(*fake, QStringLiteral("roomU"));
-    auto* play = find("playButton");
+    auto* play = harness.anyItem("playButton");
     ASSERT_TRUE(harness.settleUntil([&] { return play->isVisible(); }));
-    EXPECT_EQ(findIn(find(QStringLiteral("match_0")), "badge1")->property("source").toString(),
-              QStringLiteral("image://art/club_0"));
-    auto* dialog = find("unknownCardDialog");
+    EXPECT_EQ(
+        test::findItem(harness.anyItem(QStringLiteral("match_0")), "badge1")->property("source").toString(),
+        QStringLiteral("image://art/club_0"));
+    auto* dialog = harness.anyItem("unknownCardDialog");
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(dialog->property("isPresented").toBool());
-    tap(play);
+    test::tapItem(play);
     ASSERT_TRUE(harness.settleUntil([&] { return dialog->property("isPresented").toBool(); }));
     auto* run = view->findChild<TournamentObservableObject*>();
     EXPECT_EQ(run->currentRound(), 0);
@@ -640,19 +629,20 @@ TEST_F(TournamentScreens, TheEntryScreenShowsTheRequirements) {
     QVariantMap t{{"num", 20}, {"name", "Women's Tournament"}, {"status", 0}};
     QQuickItem* view = harness.load("TournamentEntryView", {{"tournament", t}}, "Zorv.Tournaments");
     ASSERT_NE(view, nullptr);
-    EXPECT_NE(find("entryPitch"), nullptr);
-    auto* sheet = find("requirementsSheet");
+    EXPECT_NE(harness.anyItem("entryPitch"), nullptr);
+    auto* sheet = harness.anyItem("requirementsSheet");
     ASSERT_NE(sheet, nullptr);
     EXPECT_FALSE(sheet->property("isPresented").toBool());
-    EXPECT_FALSE(find("connectingWindow")->isVisible());
+    EXPECT_FALSE(harness.anyItem("connectingWindow")->isVisible());
     // An empty pitch: PLAY opens the requirements, whose button only closes them.
-    tap(find("playButton"));
-    ASSERT_TRUE(harness.settleUntil([&] { return find("startButton")->isVisible(); }));
-    EXPECT_EQ(find("startButton")->property("text").toString(), QStringLiteral("OK")) << "no squad, no start";
-    tap(find("startButton"));
+    test::tapItem(harness.anyItem("playButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.anyItem("startButton")->isVisible(); }));
+    EXPECT_EQ(harness.anyItem("startButton")->property("text").toString(), QStringLiteral("OK"))
+        << "no squad, no start";
+    test::tapItem(harness.anyItem("startButton"));
     ASSERT_TRUE(harness.settleUntil([&] { return !sheet->property("isPresented").toBool(); }));
     EXPECT_TRUE(fake->calls.empty());
-    EXPECT_FALSE(find("connectingWindow")->isVisible());
+    EXPECT_FALSE(harness.anyItem("connectingWindow")->isVisible());
     dao.setTransport(cloudTournamentTransport());
 }
 
@@ -716,14 +706,14 @@ TEST_F(TournamentScreens, AFullPitchEntersAndLocksItselfWhileConnecting) {
     QVariantMap t{{"num", 2}, {"name", "Men's Tournament"}, {"status", 0}};
     QQuickItem* view = harness.load("TournamentEntryView", {{"tournament", t}}, "Zorv.Tournaments");
     ASSERT_NE(view, nullptr);
-    auto* sheet = find("requirementsSheet");
-    auto* pitch = find("entryPitch");
+    auto* sheet = harness.anyItem("requirementsSheet");
+    auto* pitch = harness.anyItem("entryPitch");
     EXPECT_TRUE(pitch->property("useTrash").toBool());
-    tap(find("playButton"));
-    ASSERT_TRUE(harness.settleUntil([&] { return find("startButton")->isVisible(); }));
-    EXPECT_EQ(find("startButton")->property("text").toString(), QStringLiteral("PLAY"));
-    tap(find("startButton"));
-    ASSERT_TRUE(harness.settleUntil([&] { return find("connectingWindow")->isVisible(); }));
+    test::tapItem(harness.anyItem("playButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.anyItem("startButton")->isVisible(); }));
+    EXPECT_EQ(harness.anyItem("startButton")->property("text").toString(), QStringLiteral("PLAY"));
+    test::tapItem(harness.anyItem("startButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.anyItem("connectingWindow")->isVisible(); }));
     EXPECT_FALSE(sheet->property("isPresented").toBool());
     EXPECT_FALSE(fake->calls.empty());
     EXPECT_FALSE(pitch->property("useTrash").toBool());
@@ -731,8 +721,8 @@ TEST_F(TournamentScreens, AFullPitchEntersAndLocksItselfWhileConnecting) {
     // PLAY does nothing while connecting; CANCEL unlocks the pitch and PLAY works again.
     QMetaObject::invokeMethod(view, "openRequirements");
     EXPECT_FALSE(sheet->property("isPresented").toBool());
-    tap(find("cancelButton"));
-    ASSERT_TRUE(harness.settleUntil([&] { return !find("connectingWindow")->isVisible(); }));
+    test::tapItem(harness.anyItem("cancelButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return !harness.anyItem("connectingWindow")->isVisible(); }));
     EXPECT_TRUE(pitch->property("useTrash").toBool());
     QMetaObject::invokeMethod(view, "openRequirements");
     EXPECT_TRUE(sheet->property("isPresented").toBool());
@@ -760,8 +750,8 @@ TEST_F(TournamentScreens, TheEntryOpenedFromTheListCanOpenTheBracket) {
     EXPECT_EQ(fake->answer(nlohmann::json{
                   {"version", 1}, {"secondsLeft", 3600}, {"uid", "me"}, {"tournaments", {{{"n", 2}}}}}),
               QStringLiteral("getTournaments"));
-    ASSERT_TRUE(harness.settleUntil([&] { return find("onlineTile_2") != nullptr; }));
-    tap(find("onlineTile_2"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.anyItem("onlineTile_2") != nullptr; }));
+    test::tapItem(harness.anyItem("onlineTile_2"));
     ASSERT_TRUE(harness.settleUntil([&] { return top() && top()->objectName() == "tournamentEntryView"; }));
     EXPECT_TRUE(top()->property("bracketScreen").value<QObject*>());
     dao.setCatalogue(nullptr);
@@ -792,17 +782,19 @@ TEST_F(TournamentScreens, AFinishedTournamentIsEnteredAgainFromItsCell) {
         {"secondsLeft", 3600},
         {"uid", "me"},
         {"tournaments", {{{"n", 23}, {"s", 5}, {"r", "roomZ"}}, {{"n", 2}, {"s", 1}, {"r", "roomY"}}}}});
-    ASSERT_TRUE(harness.settleUntil([&] { return find("onlineTile_23") != nullptr; }));
-    EXPECT_TRUE(find("prizesButton")->isVisible());
-    auto* cell = find("onlineTile_23");
-    EXPECT_EQ(findIn(cell, "cellRequirement")->property("text").toString(),
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.anyItem("onlineTile_23") != nullptr; }));
+    EXPECT_TRUE(harness.anyItem("prizesButton")->isVisible());
+    auto* cell = harness.anyItem("onlineTile_23");
+    EXPECT_EQ(test::findItem(cell, "cellRequirement")->property("text").toString(),
               tournaments.findTournament(23)->requirement->description(nullptr));
-    EXPECT_FALSE(findIn(cell, "cellRequirement")->property("text").toString().isEmpty());
-    EXPECT_EQ(findIn(cell, "cellMiniCards")->childItems().size(), 3) << "two mini cards and their repeater";
-    EXPECT_EQ(findIn(find("onlineTile_2"), "cellMiniCards")->childItems().size(), 1) << "no kinds, no cards";
+    EXPECT_FALSE(test::findItem(cell, "cellRequirement")->property("text").toString().isEmpty());
+    EXPECT_EQ(test::findItem(cell, "cellMiniCards")->childItems().size(), 3)
+        << "two mini cards and their repeater";
+    EXPECT_EQ(test::findItem(harness.anyItem("onlineTile_2"), "cellMiniCards")->childItems().size(), 1)
+        << "no kinds, no cards";
     // The grid lays its cells out after the answer.
     harness.settle(300);
-    tap(cell);
+    test::tapItem(cell);
     ASSERT_TRUE(harness.settleUntil([&] { return top() && top()->objectName() == "tournamentEntryView"; }));
     EXPECT_EQ(top()->property("tournament").toMap().value("status").toInt(), 0);
     QMetaObject::invokeMethod(top(), "closeRequested");
@@ -810,9 +802,9 @@ TEST_F(TournamentScreens, AFinishedTournamentIsEnteredAgainFromItsCell) {
     ASSERT_TRUE(harness.settleUntil([&] {
         return top() && top()->objectName() != "tournamentEntryView" && !stack->property("busy").toBool();
     }));
-    EXPECT_EQ(findIn(find("onlineTile_23"), "cellStatus")->property("text").toString(),
+    EXPECT_EQ(test::findItem(harness.anyItem("onlineTile_23"), "cellStatus")->property("text").toString(),
               base::Localization::text("add_your_team").toUpper());
-    ASSERT_TRUE(harness.tapWhenResting([&] { return find("onlineTile_2"); }));
+    ASSERT_TRUE(harness.tapWhenResting([&] { return harness.anyItem("onlineTile_2"); }));
     ASSERT_TRUE(harness.settleUntil([&] { return top() && top()->objectName() == "knockoutBracketView"; }));
     QMetaObject::invokeMethod(top(), "closeRequested");
     ASSERT_TRUE(harness.settleUntil([&] { return top() && top()->objectName() != "knockoutBracketView"; }));
@@ -820,8 +812,8 @@ TEST_F(TournamentScreens, AFinishedTournamentIsEnteredAgainFromItsCell) {
     full = false;
     QMetaObject::invokeMethod(top()->findChild<ActiveTournamentsObservableObject*>(), "changed");
     harness.settle(50);
-    EXPECT_FALSE(find("prizesButton")->isVisible());
-    EXPECT_FALSE(find("cabinetButton")->isVisible());
+    EXPECT_FALSE(harness.anyItem("prizesButton")->isVisible());
+    EXPECT_FALSE(harness.anyItem("cabinetButton")->isVisible());
     dao.setCatalogue(nullptr);
     dao.setTransport(cloudTournamentTransport());
 }
@@ -917,7 +909,7 @@ protected:
     }
     // Taps a slot of the pitch, which opens the picker on it.
     void openPicker(int slot) {
-        QQuickItem* pitch = find("entryPitch");
+        QQuickItem* pitch = harness.anyItem("entryPitch");
         ASSERT_NE(pitch, nullptr);
         QQuickItem* field = nullptr;
         for (QQuickItem* child : pitch->childItems())
@@ -967,17 +959,17 @@ TEST_F(EntryPitch, ThePickerOffersOnlyOwnedCardsOffTheMarketThatMeetTheTournamen
     club.own(45, QStringLiteral("ZZ"));
     openPicker(0);
     shot("tournament_entry_picker");
-    EXPECT_FALSE(find("playButton")->isVisible()) << "the list covers the pitch and its PLAY";
+    EXPECT_FALSE(harness.anyItem("playButton")->isVisible()) << "the list covers the pitch and its PLAY";
     EXPECT_EQ(offered(), (std::set<std::int64_t>{*a->inventoryId, *b->inventoryId}));
 
     // The chosen card goes onto the pitch and leaves the list.
     ASSERT_TRUE(picker->pick(0, 0));
     EXPECT_EQ(slotInventoryId(0), *b->inventoryId) << "best first";
     EXPECT_EQ(picker->count(), 1);
-    find("entryPitch")->setProperty("showCards", false);
+    harness.anyItem("entryPitch")->setProperty("showCards", false);
     harness.settle(200);
     shot("tournament_entry_pitch");
-    EXPECT_TRUE(find("playButton")->isVisible());
+    EXPECT_TRUE(harness.anyItem("playButton")->isVisible());
     // A change of the tournament's filters lists the cards again.
     entry->filters()->setFavorites(cardviews::FavouritesOption::ONLY_FAVOURITES);
     EXPECT_EQ(picker->count(), 0);

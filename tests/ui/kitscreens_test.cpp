@@ -7,7 +7,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using zorv::test::findItem;
 using zorv::test::ScreenTest;
+using zorv::test::tapItem;
 
 namespace {
 
@@ -22,10 +24,6 @@ QQuickItem* findByText(QQuickItem* root, const QString& text) {
     for (QQuickItem* child : root->childItems())
         if (QQuickItem* hit = findByText(child, text)) return hit;
     return nullptr;
-}
-
-QPoint centreOf(QQuickItem* item) {
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
 
 struct Smoke {
@@ -180,8 +178,8 @@ TEST_F(KitBehaviour, DecisionActionsRunOncePerShowing) {
     QQuickItem* yes = findByText(root, "YES");
     ASSERT_NE(yes, nullptr) << "decision texts are shown in capitals";
     EXPECT_EQ(findByText(root, "hidden title"), nullptr);
-    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(yes));
-    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(yes));
+    tapItem(yes);
+    tapItem(yes);
     harness.settle(50);
     EXPECT_EQ(root->property("decisionRuns").toInt(), 1);
     // The screen hides and shows the dialog again: a new showing, one more run.
@@ -189,7 +187,7 @@ TEST_F(KitBehaviour, DecisionActionsRunOncePerShowing) {
     harness.settle(20);
     root->setProperty("decisionShown", true);
     harness.settle(20);
-    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(yes));
+    tapItem(yes);
     harness.settle(50);
     EXPECT_EQ(root->property("decisionRuns").toInt(), 2);
 }
@@ -200,8 +198,8 @@ TEST_F(KitBehaviour, CoinsDialogRunsItsActionOnceThenCloses) {
     harness.settle(100);
     QQuickItem* free = findByText(root, "FREE");
     ASSERT_NE(free, nullptr) << "a price of 0 shows FREE";
-    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(free));
-    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(free));
+    tapItem(free);
+    tapItem(free);
     harness.settle(50);
     EXPECT_EQ(root->property("coinsRuns").toInt(), 1);
     EXPECT_EQ(root->property("coinsDismissals").toInt(), 1);
@@ -224,19 +222,18 @@ TEST_F(KitBehaviour, TheBarsPointsModeShowsThePointsInTheCoinsPlace) {
         ASSERT_NE(bar, nullptr);
         bar->setWidth(390);
         harness.settle(50);
-        QQuickItem* points = zorv::test::findItem(bar, "pointsBalance");
-        QQuickItem* coins = zorv::test::findItem(bar, "coinBalance");
+        QQuickItem* points = findItem(bar, "pointsBalance");
+        QQuickItem* coins = findItem(bar, "coinBalance");
         ASSERT_NE(points, nullptr);
         ASSERT_NE(coins, nullptr);
         EXPECT_EQ(points->isVisible(), c.showPoints);
         EXPECT_EQ(coins->isVisible(), !c.showPoints);
         QQuickItem* shown = c.showPoints ? points : coins;
-        QQuickItem* title = zorv::test::findItem(bar, "barTitle");
+        QQuickItem* title = findItem(bar, "barTitle");
         ASSERT_NE(title, nullptr);
         EXPECT_LE(title->x() + title->width(), shown->x()) << "the title runs into the balance";
         if (c.showPoints) {
-            EXPECT_EQ(zorv::test::findItem(bar, "pointsText")->property("text").toString(),
-                      QString::number(c.points));
+            EXPECT_EQ(findItem(bar, "pointsText")->property("text").toString(), QString::number(c.points));
         }
         EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join('\n').toStdString();
         delete bar;
@@ -246,8 +243,8 @@ TEST_F(KitBehaviour, TheBarsPointsModeShowsThePointsInTheCoinsPlace) {
                                      {{"title", "clan"}, {"showPoints", true}, {"points", 120}}, "Zorv.Ui");
     ASSERT_NE(frame, nullptr);
     harness.settle(50);
-    EXPECT_TRUE(zorv::test::findItem(frame, "pointsBalance")->isVisible());
-    EXPECT_EQ(zorv::test::findItem(frame, "pointsText")->property("text").toString(), "120");
+    EXPECT_TRUE(findItem(frame, "pointsBalance")->isVisible());
+    EXPECT_EQ(findItem(frame, "pointsText")->property("text").toString(), "120");
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join('\n').toStdString();
 }
 
@@ -269,7 +266,7 @@ TEST_F(KitBehaviour, GridReportsTheTappedCellsItem) {
     harness.settle(100);
     QQuickItem* five = findByText(root, "5");
     ASSERT_NE(five, nullptr);
-    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(five));
+    tapItem(five);
     harness.settle(50);
     EXPECT_EQ(root->property("tapped").toInt(), 5);
     // The last row holds one cell at the left: nothing answers in its empty slots.
@@ -285,14 +282,14 @@ TEST_F(KitBehaviour, InfoAndMarketDialogsCloseWithoutAnActionAndRunItWithOne) {
     EXPECT_NE(findByText(root, "INFO"), nullptr) << "titles are shown in capitals";
     QQuickItem* ok = findByText(root, "OK");
     ASSERT_NE(ok, nullptr);
-    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(ok));
+    tapItem(ok);
     harness.settle(50);
     EXPECT_FALSE(root->property("infoShown").toBool());
 
     root->setProperty("withAction", true);
     root->setProperty("infoShown", true);
     harness.settle(50);
-    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(ok));
+    tapItem(ok);
     harness.settle(50);
     EXPECT_EQ(root->property("infoActions").toInt(), 1);
     EXPECT_TRUE(root->property("infoShown").toBool()) << "an action that keeps the flag keeps the dialog";
@@ -300,7 +297,7 @@ TEST_F(KitBehaviour, InfoAndMarketDialogsCloseWithoutAnActionAndRunItWithOne) {
     // An empty button text shows a plain "OK" on the market dialog, which closes it.
     QQuickItem* marketOk = findByText(root->findChild<QQuickItem*>("market"), "OK");
     ASSERT_NE(marketOk, nullptr);
-    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(marketOk));
+    tapItem(marketOk);
     harness.settle(50);
     EXPECT_FALSE(root->property("marketShown").toBool());
 }
@@ -320,7 +317,7 @@ TEST_F(KitBehaviour, UpdateCheckerFollowsTheCheckOutcome) {
         harness.settle(50);
         QQuickItem* check = findByText(root, "CHECK FOR UPDATE");
         ASSERT_NE(check, nullptr);
-        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(check));
+        tapItem(check);
         harness.settle(50);
         EXPECT_EQ(root->property("updateChecks").toInt(), 1);
         auto* checker = root->findChild<QQuickItem*>("checker");
@@ -342,7 +339,7 @@ TEST_F(KitBehaviour, RadioButtonAsksToBeSelected) {
     harness.settle(50);
     QQuickItem* label = findByText(root, "Leader");
     ASSERT_NE(label, nullptr);
-    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(label));
+    tapItem(label);
     harness.settle(30);
     EXPECT_TRUE(root->property("leaderSelected").toBool());
 }
@@ -365,7 +362,7 @@ TEST_F(KitBehaviour, PagerShowsTheNearestPageForAnIndexOutsideAndDotsAskForPages
     ASSERT_NE(dots, nullptr);
     QQuickItem* firstDot = dots->childItems().value(0);
     ASSERT_NE(firstDot, nullptr);
-    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(firstDot));
+    tapItem(firstDot);
     harness.settle(30);
     EXPECT_EQ(root->property("requestedPage").toInt(), 0);
 }
@@ -380,7 +377,7 @@ TEST_F(KitBehaviour, BarsLazyViewsAndTheSpinner) {
     for (const char* bar : {"plainBar", "customBar"}) {
         auto* item = root->findChild<QQuickItem*>(bar);
         ASSERT_NE(item, nullptr);
-        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, item->mapToScene({25, 25}).toPoint());
+        tapItem(item, {25, 25});
     }
     harness.settle(30);
     EXPECT_EQ(root->property("backs").toInt(), 1);

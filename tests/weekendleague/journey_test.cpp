@@ -15,7 +15,6 @@
 #include "weekendleague/futchampionsstate.h"
 
 #include <QQuickItem>
-#include <QTest>
 
 #include <functional>
 #include <map>
@@ -81,7 +80,6 @@ protected:
 
     std::shared_ptr<cloud::Transport> client() { return std::make_shared<cloud::EmbeddedTransport>(host); }
     bool shows(const char* name) { return harness.item(name) != nullptr; }
-    QQuickItem* replay() { return test::findItem(harness.window().contentItem(), "replay"); }
 
     // The pitch's card of a starter slot, found as the screen lays it out.
     QQuickItem* slotCard(int slot) {
@@ -220,7 +218,7 @@ TEST_F(LeagueJourney, CancellingTheSearchReturnsToThePitch) {
     ASSERT_TRUE(harness.settleUntil([&] { return !shows("connectingMessage"); }));
     EXPECT_TRUE(shows("leagueField"));
     EXPECT_TRUE(shows("playButton"));
-    EXPECT_FALSE(replay()->property("active").toBool());
+    EXPECT_FALSE(harness.anyItem("replay")->property("active").toBool());
     EXPECT_EQ(FutChampionsObservableData::shared().matchesPlayed(), 0);
 }
 

@@ -9,7 +9,6 @@
 #include "weekendleague/futchampionsstate.h"
 
 #include <QQuickItem>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -39,12 +38,6 @@ protected:
             delete item;
         ChampionsContext::install(nullptr);
     }
-    QQuickItem* find(const char* name) { return test::findItem(harness.window().contentItem(), name); }
-    void tap(QQuickItem* item) {
-        ASSERT_NE(item, nullptr);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centre.toPoint());
-    }
 
     test::TempHome home;
     ChampionsContext context;
@@ -64,23 +57,24 @@ TEST_F(LeagueScreens, HomeScreenShowsTheRecordAndFinishesTheLeague) {
         harness.load(QStringLiteral("MainChampionsView"), {}, QStringLiteral("Zorv.Weekendleague"));
     ASSERT_NE(screen, nullptr);
     harness.settle();
-    ASSERT_NE(find("summary_total"), nullptr);
-    EXPECT_EQ(find("summary_total")->property("text").toString(), "7 - 3  (21:12)");
-    EXPECT_EQ(find("summary_match_points")->property("text").toString(), "31");
-    ASSERT_NE(find("rank_9"), nullptr);
-    EXPECT_FALSE(find("lockedNote")->isVisible());
+    ASSERT_NE(harness.anyItem("summary_total"), nullptr);
+    EXPECT_EQ(harness.anyItem("summary_total")->property("text").toString(), "7 - 3  (21:12)");
+    EXPECT_EQ(harness.anyItem("summary_match_points")->property("text").toString(), "31");
+    ASSERT_NE(harness.anyItem("rank_9"), nullptr);
+    EXPECT_FALSE(harness.anyItem("lockedNote")->isVisible());
 
     // Ten matches: the rank dialog; its decision finishes with the server's count.
     cloud->answers["finishChampions"] = Json{{"wins", 7}, {"loses", 3}, {"leagueId", 4}};
-    tap(find("finishButton"));
-    ASSERT_TRUE(harness.settleUntil([&] { return find("rankDialog") && find("rankDialog")->isVisible(); }));
-    EXPECT_EQ(find("rankName")->property("text").toString(), "Rank VII");
-    tap(find("decisionButton"));
+    test::tapItem(harness.anyItem("finishButton"));
+    ASSERT_TRUE(harness.settleUntil(
+        [&] { return harness.anyItem("rankDialog") && harness.anyItem("rankDialog")->isVisible(); }));
+    EXPECT_EQ(harness.anyItem("rankName")->property("text").toString(), "Rank VII");
+    test::tapItem(harness.anyItem("decisionButton"));
     ASSERT_TRUE(harness.settleUntil([&] { return state.championsLocked(); }));
     EXPECT_EQ(claims, QStringList{QStringLiteral("weekendleague_rank_4")});
     EXPECT_EQ(state.matchesPlayed(), 0);
     harness.settle();
-    EXPECT_TRUE(find("lockedNote")->isVisible());
+    EXPECT_TRUE(harness.anyItem("lockedNote")->isVisible());
 }
 
 TEST_F(LeagueScreens, AFailedFinishChangesNothingAndSaysSo) {
@@ -90,10 +84,11 @@ TEST_F(LeagueScreens, AFailedFinishChangesNothingAndSaysSo) {
     harness.load(QStringLiteral("MainChampionsView"), {}, QStringLiteral("Zorv.Weekendleague"));
     harness.settle();
     cloud->answers["finishChampions"] = std::nullopt;
-    tap(find("finishButton"));
-    ASSERT_TRUE(harness.settleUntil(
-        [&] { return find("fewMatchesDialog") && find("fewMatchesDialog")->isVisible(); }));
-    QMetaObject::invokeMethod(find("fewMatchesDialog"), "action2");
+    test::tapItem(harness.anyItem("finishButton"));
+    ASSERT_TRUE(harness.settleUntil([&] {
+        return harness.anyItem("fewMatchesDialog") && harness.anyItem("fewMatchesDialog")->isVisible();
+    }));
+    QMetaObject::invokeMethod(harness.anyItem("fewMatchesDialog"), "action2");
     ASSERT_TRUE(harness.settleUntil([&] { return cloud->lastCall("finishChampions") != nullptr; }));
     harness.settle();
     EXPECT_EQ(state.wins(), 1);
@@ -105,11 +100,11 @@ TEST_F(LeagueScreens, PitchShowsTheEntryRules) {
     FutChampionsObservableData::shared().unlock();
     harness.load(QStringLiteral("FutChampionFieldView"), {}, QStringLiteral("Zorv.Weekendleague"));
     harness.settle();
-    tap(find("playButton"));
-    ASSERT_TRUE(
-        harness.settleUntil([&] { return find("requirement_2") && find("requirement_2")->isVisible(); }));
+    test::tapItem(harness.anyItem("playButton"));
+    ASSERT_TRUE(harness.settleUntil(
+        [&] { return harness.anyItem("requirement_2") && harness.anyItem("requirement_2")->isVisible(); }));
     // An empty squad fails the 23-card rule: OK only closes the popup, nothing is searched.
-    tap(find("requirementsOk"));
+    test::tapItem(harness.anyItem("requirementsOk"));
     harness.settle();
     EXPECT_EQ(cloud->lastCall("addToQueueChampions"), nullptr);
 }
@@ -124,19 +119,20 @@ TEST_F(LeagueScreens, YesterdaysTableOffersThePlaceReward) {
               {{"name", "Ann"}, {"badgeId", 0}, {"wins", 8}, {"loses", 2}, {"scored", 10}, {"diff", 4}}})}};
     harness.load(QStringLiteral("Top100ListView"), {{"todayTop100", false}},
                  QStringLiteral("Zorv.Weekendleague"));
-    ASSERT_TRUE(harness.settleUntil([&] { return find("claimButton") && find("claimButton")->isVisible(); }));
+    ASSERT_TRUE(harness.settleUntil(
+        [&] { return harness.anyItem("claimButton") && harness.anyItem("claimButton")->isVisible(); }));
     EXPECT_EQ(cloud->lastCall("champGetTop100")->payload, (Json{{"today", false}}));
-    tap(find("claimButton"));
+    test::tapItem(harness.anyItem("claimButton"));
     ASSERT_TRUE(harness.settleUntil([&] { return !claims.isEmpty(); }));
     EXPECT_EQ(claims, QStringList{QStringLiteral("weekendleague_day_20400")});
     EXPECT_EQ(FutChampionsObservableData::shared().lastRewardDay(), 20400);
     // The paid prize is shown on the reward screen, whose button closes it.
-    ASSERT_TRUE(
-        harness.settleUntil([&] { return find("rewardScreenOk") && find("rewardScreenOk")->isVisible(); }));
-    tap(find("rewardScreenOk"));
+    ASSERT_TRUE(harness.settleUntil(
+        [&] { return harness.anyItem("rewardScreenOk") && harness.anyItem("rewardScreenOk")->isVisible(); }));
+    test::tapItem(harness.anyItem("rewardScreenOk"));
     harness.settle();
-    EXPECT_FALSE(find("wonPrizes")->isVisible());
-    const auto rows = find("ranks");
+    EXPECT_FALSE(harness.anyItem("wonPrizes")->isVisible());
+    const auto rows = harness.anyItem("ranks");
     ASSERT_NE(rows, nullptr);
     EXPECT_EQ(rows->property("count").toInt(), 2);
 }
@@ -146,17 +142,18 @@ TEST_F(LeagueScreens, LeaderboardsMenuAndTodaysTableLoad) {
     harness.load(QStringLiteral("FutChampionsLeaderboardsView"), {}, QStringLiteral("Zorv.Weekendleague"));
     harness.settle();
     for (const char* tile : {"todayTile", "yesterdayTile", "clansSeasonTile", "clansYesterdayTile"})
-        EXPECT_NE(find(tile), nullptr) << tile;
+        EXPECT_NE(harness.anyItem(tile), nullptr) << tile;
     for (QQuickItem* item : harness.window().contentItem()->childItems())
         delete item;
     harness.load(QStringLiteral("Top100ListView"), {{"todayTop100", true}},
                  QStringLiteral("Zorv.Weekendleague"));
     ASSERT_TRUE(harness.settleUntil([&] {
-        return find("statusText") && find("statusText")->property("text").toString() != "waiting" &&
+        return harness.anyItem("statusText") &&
+               harness.anyItem("statusText")->property("text").toString() != "waiting" &&
                cloud->lastCall("champGetTop100");
     }));
     harness.settle();
-    EXPECT_EQ(find("rewardDialog")->property("isPresented").toBool(), false);
+    EXPECT_EQ(harness.anyItem("rewardDialog")->property("isPresented").toBool(), false);
 }
 
 } // namespace

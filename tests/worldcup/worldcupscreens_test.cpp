@@ -11,7 +11,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -51,19 +50,6 @@ protected:
         return CupManagerConfigDao::shared()
             .configFor(kLeaguePhaseCupCode)
             .groups[0][static_cast<size_t>(position)];
-    }
-    // The visual tree, searched through: list delegates and loaded items have no object parent.
-    static QQuickItem* findIn(QQuickItem* item, const QString& name) {
-        if (item->objectName() == name) return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = findIn(child, name)) return found;
-        return nullptr;
-    }
-    QQuickItem* find(const QString& name) { return findIn(harness.window().contentItem(), name); }
-    void tap(QQuickItem* item) {
-        ASSERT_NE(item, nullptr);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centre.toPoint());
     }
     // A live match of my next fixture on a hand-run clock.
     matchview::MatchObservableObject* liveMatch(WorldCupManager& manager) {
@@ -121,9 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WorldCupScreens, ChoosingAClubStartsTheCupAndTheHubShowsItsTable) {
     QQuickItem* view = harness.load("WorldCupView", {}, "Zorv.Worldcup");
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(harness.settleUntil([&] { return find("club_0") != nullptr; }));
-    tap(find("club_0"));
-    ASSERT_TRUE(harness.settleUntil([&] { return find("cupHub") && find("cupHub")->isVisible(); }));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.anyItem("club_0") != nullptr; }));
+    test::tapItem(harness.anyItem("club_0"));
+    ASSERT_TRUE(harness.settleUntil(
+        [&] { return harness.anyItem("cupHub") && harness.anyItem("cupHub")->isVisible(); }));
     auto* manager = view->property("manager").value<WorldCupManager*>();
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->run()->cup().myTeamId(), club(0));
@@ -179,7 +166,7 @@ TEST_F(WorldCupScreens, ALiveMatchTakesFiveSubstitutionsRefusesTheRestAndRecords
         harness.load("WCFieldSubsView", {{"match", QVariant::fromValue<QObject*>(match)}}, "Zorv.Worldcup");
     ASSERT_NE(panel, nullptr);
     harness.settle(200);
-    tap(find("resumeButton"));
+    test::tapItem(harness.anyItem("resumeButton"));
     EXPECT_FALSE(match->paused());
 
     playOut(*match);
@@ -203,8 +190,9 @@ TEST_F(WorldCupScreens, WinningTheFinalRaisesTheWinnerDialogAndFillsTheCabinet) 
     QQuickItem* view =
         harness.load("WorldCupView", {{"manager", QVariant::fromValue<QObject*>(&manager)}}, "Zorv.Worldcup");
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(harness.settleUntil([&] { return find("winnerOk") && find("winnerOk")->isVisible(); }));
-    tap(find("winnerOk"));
+    ASSERT_TRUE(harness.settleUntil(
+        [&] { return harness.anyItem("winnerOk") && harness.anyItem("winnerOk")->isVisible(); }));
+    test::tapItem(harness.anyItem("winnerOk"));
     EXPECT_FALSE(manager.showWinner());
     EXPECT_FALSE(WorldCupManager().showWinner()) << "the cup is paid: opening it again shows no dialog";
 
@@ -248,13 +236,13 @@ TEST_F(WorldCupScreens, TheMatchScreenShowsTheOpponentThenKicksOffTheLiveMatch) 
     QQuickItem* view =
         harness.load("WCMatchView", {{"manager", QVariant::fromValue<QObject*>(&manager)}}, "Zorv.Worldcup");
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(
-        harness.settleUntil([&] { return find("kickOffButton") && find("kickOffButton")->isVisible(); }));
-    tap(find("kickOffButton"));
-    ASSERT_TRUE(harness.settleUntil([&] { return find("changesButton") != nullptr; }));
+    ASSERT_TRUE(harness.settleUntil(
+        [&] { return harness.anyItem("kickOffButton") && harness.anyItem("kickOffButton")->isVisible(); }));
+    test::tapItem(harness.anyItem("kickOffButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.anyItem("changesButton") != nullptr; }));
     EXPECT_TRUE(manager.run()->store().aborted()) << "a kill now counts the match as lost";
     view->setProperty("showSubs", true);
-    EXPECT_TRUE(harness.settleUntil([&] { return find("resumeButton") != nullptr; }));
+    EXPECT_TRUE(harness.settleUntil([&] { return harness.anyItem("resumeButton") != nullptr; }));
 }
 
 // From the tournaments screen's cup tile: a club chosen, its first match kicked off and played
@@ -372,7 +360,7 @@ TEST_F(WorldCupScreens, TheLineupPickerOffersEveryCardOfMyClub) {
         harness.load("WCSquadView", {{"manager", QVariant::fromValue<QObject*>(&manager)}}, "Zorv.Worldcup");
     ASSERT_NE(view, nullptr);
     std::set<std::int64_t> offered;
-    for (const auto& id : find("lineupField")->property("choosableCardIds").toList())
+    for (const auto& id : harness.anyItem("lineupField")->property("choosableCardIds").toList())
         offered.insert(id.toLongLong());
     std::set<std::int64_t> expected;
     for (const auto& card : NationCardsPresenter(*cards, mine, false).choosableCards())
@@ -408,10 +396,11 @@ TEST_F(WorldCupScreens, TheLineupStartsAsTheAutomaticPickAndAnInjuredStarterHold
     QQuickItem* view =
         harness.load("WCMatchView", {{"manager", QVariant::fromValue<QObject*>(&manager)}}, "Zorv.Worldcup");
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(
-        harness.settleUntil([&] { return find("kickOffButton") && find("kickOffButton")->isEnabled(); }));
-    tap(find("lineupButton"));
-    ASSERT_TRUE(harness.settleUntil([&] { return find("lineupField") && find("requirement_1"); }));
+    ASSERT_TRUE(harness.settleUntil(
+        [&] { return harness.anyItem("kickOffButton") && harness.anyItem("kickOffButton")->isEnabled(); }));
+    test::tapItem(harness.anyItem("lineupButton"));
+    ASSERT_TRUE(harness.settleUntil(
+        [&] { return harness.anyItem("lineupField") && harness.anyItem("requirement_1"); }));
 
     // Putting him back in the eleven breaks the healthy rule only, and holds the kick-off.
     ASSERT_TRUE(lineup.setCard(3, *cards->cardLookup(hurt)));
@@ -420,9 +409,9 @@ TEST_F(WorldCupScreens, TheLineupStartsAsTheAutomaticPickAndAnInjuredStarterHold
     EXPECT_FALSE(rows[0].toMap()["fulfilled"].toBool());
     EXPECT_TRUE(rows[1].toMap()["fulfilled"].toBool());
     EXPECT_FALSE(manager.lineupValid());
-    EXPECT_TRUE(harness.settleUntil([&] { return !find("kickOffButton")->isEnabled(); }));
+    EXPECT_TRUE(harness.settleUntil([&] { return !harness.anyItem("kickOffButton")->isEnabled(); }));
 
-    tap(find("autoLineupButton"));
+    test::tapItem(harness.anyItem("autoLineupButton"));
     EXPECT_TRUE(harness.settleUntil([&] { return manager.lineupValid(); }));
     EXPECT_EQ(lineup.cardWithId(hurt), nullptr);
 

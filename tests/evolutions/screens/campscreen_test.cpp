@@ -227,30 +227,21 @@ protected:
     // The list view is rebuilt after every load: always look it up afresh.
     QQuickItem* list() { return stack->findChild<QQuickItem*>("campGroupsList"); }
     QQuickItem* top() { return stack->property("currentItem").value<QQuickItem*>(); }
-    // Views' delegates have no object parent: walk the visual tree too.
-    static QQuickItem* named(QQuickItem* in, const char* name) {
-        if (!in) return nullptr;
-        if (in->objectName() == QLatin1String(name)) return in;
-        if (auto* found = in->findChild<QQuickItem*>(name)) return found;
-        for (auto* child : in->childItems())
-            if (auto* found = named(child, name)) return found;
-        return nullptr;
-    }
     bool shown(QQuickItem* in, const char* name) {
-        auto* item = named(in, name);
+        auto* item = zorv::test::findOwnedItem(in, name);
         return item && item->isVisible();
     }
     QString textOf(QQuickItem* in, const char* name) {
-        auto* item = named(in, name);
+        auto* item = zorv::test::findOwnedItem(in, name);
         return item ? item->property("text").toString() : QStringLiteral("<missing>");
     }
     void search(const QString& text) {
         QMetaObject::invokeMethod(list(), "setSearch", Q_ARG(QVariant, text));
         harness.settle();
     }
-    int gridCount() { return named(list(), "campGrid")->property("count").toInt(); }
+    int gridCount() { return zorv::test::findOwnedItem(list(), "campGrid")->property("count").toInt(); }
     void tap(QQuickItem* in, const char* name) {
-        auto* item = named(in, name);
+        auto* item = zorv::test::findOwnedItem(in, name);
         ASSERT_NE(item, nullptr) << name;
         QMetaObject::invokeMethod(item, "clicked");
         harness.settle();
@@ -338,7 +329,7 @@ TEST_F(CampViews, MainScreenShowsErrorThenSearchableGrid) {
     // screen has slid in or while it still slides (which interrupts the push).
     for (const bool duringTheSlide : {false, true}) {
         SCOPED_TRACE(duringTheSlide ? "back during the push" : "back after the push");
-        QMetaObject::invokeMethod(named(list(), "campCell911"), "clicked");
+        QMetaObject::invokeMethod(zorv::test::findOwnedItem(list(), "campCell911"), "clicked");
         if (!duringTheSlide) {
             ASSERT_TRUE(harness.settleUntil([&] { return !stack->property("busy").toBool(); }));
         }
@@ -457,7 +448,7 @@ TEST_F(CampViews, AGroupUnderWayLeadsTheGrid) {
     harness.settle(600);
     search("");
     EXPECT_EQ(firstCell(), 911);
-    EXPECT_TRUE(shown(named(list(), "campCell911"), "campCellCard"));
+    EXPECT_TRUE(shown(zorv::test::findOwnedItem(list(), "campCell911"), "campCellCard"));
 }
 
 // The cell's state bar through the states, and the levels screen of a finished group.
@@ -465,7 +456,7 @@ TEST_F(CampViews, CellAndLevelsScreenFollowTheStates) {
     ASSERT_NE(openCamp(), nullptr);
     search("SHORT SPRINT");
     const auto levelCount = static_cast<std::int64_t>(manager.group(911)->levelCount());
-    auto cellText = [&] { return textOf(named(list(), "campCell911"), "campCellState"); };
+    auto cellText = [&] { return textOf(zorv::test::findOwnedItem(list(), "campCell911"), "campCellState"); };
     EXPECT_EQ(cellText().toStdString(), base::remainingTimeText(levelCount * 300).toStdString());
 
     camp->start(911, 1);
@@ -496,10 +487,11 @@ TEST_F(CampViews, CellAndLevelsScreenFollowTheStates) {
     EXPECT_TRUE(shown(levels, "campCompleted"));
     EXPECT_FALSE(shown(levels, "campTrainingCard"));
     EXPECT_FALSE(shown(levels, "campUpgrade"));
-    EXPECT_TRUE(named(levels, QStringLiteral("campLevel%1").arg(levelCount).toUtf8().constData())
-                    ->property("selected")
-                    .toBool());
-    EXPECT_FALSE(named(levels, "campLevel1")->property("selected").toBool());
+    EXPECT_TRUE(
+        zorv::test::findOwnedItem(levels, QStringLiteral("campLevel%1").arg(levelCount).toUtf8().constData())
+            ->property("selected")
+            .toBool());
+    EXPECT_FALSE(zorv::test::findOwnedItem(levels, "campLevel1")->property("selected").toBool());
 }
 
 } // namespace

@@ -24,9 +24,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QQuickItem>
-#include <QTest>
 #include <QTimer>
-#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -602,30 +600,22 @@ TEST_F(MarketScreensTest, APriceWheelTurnsByATapOnANeighbourDigitAndByTheMouseWh
     ASSERT_TRUE(state && wheel);
     const auto row = [&] { return state->property("numbers").toList().at(7).toInt(); };
     ASSERT_EQ(row(), 50);
-    const auto centre = [&](QQuickItem* item) {
-        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    };
     // The digit below the middle one, then the one above.
     // Once the wheel has come to rest on its row.
     ASSERT_TRUE(harness.settleUntil([&] { return test::findItem(wheel, "digit51") != nullptr; }));
     harness.settle(600);
     auto* below = test::findItem(wheel, "digit51");
     ASSERT_TRUE(below);
-    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centre(below));
+    test::tapItem(below);
     ASSERT_TRUE(harness.settleUntil([&] { return row() == 51; }));
     harness.settle(600);
     auto* above = test::findItem(wheel, "digit50");
     ASSERT_TRUE(above);
-    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centre(above));
+    test::tapItem(above);
     ASSERT_TRUE(harness.settleUntil([&] { return row() == 50; }));
     harness.settle();
     // The mouse wheel: a notch towards the player turns back, one away turns on.
-    const auto notch = [&](int delta) {
-        const QPointF at = centre(wheel);
-        QWheelEvent event(at, harness.window().mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(&harness.window(), &event);
-    };
+    const auto notch = [&](int delta) { test::wheelAt(harness.window(), test::centreOf(wheel), delta); };
     notch(-120);
     ASSERT_TRUE(harness.settleUntil([&] { return row() == 51; }));
     notch(120);
@@ -686,29 +676,21 @@ TEST_F(MarketScreensTest, TheCollectSheetOpensOverTheSoldListingWithOneArrowAndO
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("listingInspect") != nullptr; }));
     const auto arrows = [&] {
         int n = 0;
-        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-            if (!item->isVisible()) return;
-            if (item->objectName() == QLatin1String("backButton")) {
-                // Under the detail's opaque layer an arrow cannot be seen.
-                const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-                auto* layer = harness.item("listingLayer");
-                const bool covered =
-                    layer && !layer->isAncestorOf(item) && layer->contains(layer->mapFromScene(at));
-                if (!covered) ++n;
-            }
-            for (QQuickItem* child : item->childItems())
-                walk(child);
-        };
-        walk(harness.window().contentItem());
+        for (QQuickItem* item : test::findItems(harness.window().contentItem(), "backButton", true)) {
+            // Under the detail's opaque layer an arrow cannot be seen.
+            const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            auto* layer = harness.item("listingLayer");
+            const bool covered =
+                layer && !layer->isAncestorOf(item) && layer->contains(layer->mapFromScene(at));
+            if (!covered) ++n;
+        }
         return n;
     };
     EXPECT_EQ(arrows(), 1);
     // The coins entry (sector 1) of the detail's wheel.
     QQuickItem* wedge = harness.item("wedgeMenu");
     ASSERT_TRUE(wedge);
-    QVariant point;
-    QMetaObject::invokeMethod(wedge, "sectorPoint", Q_RETURN_ARG(QVariant, point), Q_ARG(QVariant, 1));
-    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, wedge->mapToScene(point.toPointF()).toPoint());
+    test::tapSector(wedge, 1);
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("collectButton") != nullptr; }));
     const QString collect = base::Localization::text("get_your_coins");
     EXPECT_EQ(harness.textOf("message"), collect);
@@ -796,10 +778,7 @@ TEST_F(MarketJourney, ACardIsListedBoughtAtTheBestPriceAndItsCoinsCollected) {
     QQuickItem* wheel = harness.item(QStringLiteral("wheel%1").arg(8 - digits).toLatin1().constData());
     ASSERT_TRUE(wheel);
     for (qint64 i = 0; i < price / unit; ++i) {
-        const QPointF at = wheel->mapToScene(QPointF(wheel->width() / 2, wheel->height() / 2));
-        QWheelEvent notch(at, harness.window().mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(&harness.window(), &notch);
+        test::wheelOver(wheel, -120);
         harness.settle(20);
     }
     ASSERT_TRUE(harness.settleUntil([&] { return state->property("price").toLongLong() == price; }))
@@ -850,9 +829,7 @@ TEST_F(MarketJourney, ACardIsListedBoughtAtTheBestPriceAndItsCoinsCollected) {
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("listingInspect") != nullptr; }));
     QQuickItem* wedge = harness.item("wedgeMenu");
     ASSERT_TRUE(wedge);
-    QVariant point;
-    QMetaObject::invokeMethod(wedge, "sectorPoint", Q_RETURN_ARG(QVariant, point), Q_ARG(QVariant, 1));
-    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, wedge->mapToScene(point.toPointF()).toPoint());
+    test::tapSector(wedge, 1);
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("collectButton") != nullptr; }));
     const qint64 beforeCollect = club.wallet.coins();
     ASSERT_TRUE(harness.tap("collectButton"));

@@ -64,11 +64,6 @@ protected:
         const QString dir = qEnvironmentVariable("ZORV_ONLINE_SHOTS");
         if (!dir.isEmpty()) harness.grab().save(dir + "/" + name + ".png");
     }
-    void click(QQuickItem* item) {
-        ASSERT_TRUE(item);
-        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-        QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centre);
-    }
 
     test::TempHome home;
 };
@@ -231,7 +226,7 @@ TEST_F(OnlineSearchScreensTest, TheSearchShowsItsProgressAndItsCancelLeavesTheQu
     const Json queued = cloud->lastCall("addToQueueFriendly")->payload;
     shoot("search");
 
-    click(findText(view, text("cancel").toUpper()));
+    test::tapItem(findText(view, text("cancel").toUpper()));
     ASSERT_TRUE(harness.settleUntil([&] { return closed.count() == 1; }));
     const auto* cancelled = cloud->lastCall("cancelAddToQueueFriendly");
     ASSERT_TRUE(cancelled) << "the cancel takes the player out of the queue";
@@ -367,7 +362,7 @@ TEST_F(OnlineSearchScreensTest, TheInvitationsScreenListsTheInvitationsReceived)
     harness.settle();
     shoot("invitations");
 
-    click(test::findItem(view, "reject_0"));
+    test::tapItem(test::findItem(view, "reject_0"));
     ASSERT_TRUE(harness.settleUntil([&] { return cloud->lastCall("rejectInvitation"); }));
     EXPECT_EQ(cloud->lastCall("rejectInvitation")->payload["uid"], "u0");
 }
@@ -387,7 +382,7 @@ TEST_F(OnlineSearchScreensTest, AnAcceptedInvitationOpensTheMatchAsTheInvitedSid
     cloud->listeners.begin()->second.second(snapshot);
     ASSERT_TRUE(harness.settleUntil([&] { return shown(stack, "accept_0"); }));
 
-    click(test::findItem(stack, "accept_0"));
+    test::tapItem(test::findItem(stack, "accept_0"));
     ASSERT_TRUE(harness.settleUntil([&] { return cloud->lastCall("acceptInvitation"); }));
     const Json accepted = cloud->lastCall("acceptInvitation")->payload;
     EXPECT_EQ(accepted.value("uid1", ""), "u7");

@@ -18,15 +18,6 @@
 namespace zorv::packs {
 namespace {
 
-// The first visible item of that name in the visual tree (delegates are not QObject children).
-QQuickItem* shown(QQuickItem* root, const char* name) {
-    if (!root) return nullptr;
-    if (root->objectName() == QLatin1String(name) && root->isVisible()) return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* hit = shown(child, name)) return hit;
-    return nullptr;
-}
-
 class GameFlow : public zorv::test::ScreenTest {
 protected:
     void SetUp() override {
@@ -49,37 +40,39 @@ TEST_F(GameFlow, StarterPackWalkoutBadgeThenAGoldPackAndItsDuplicatesSold) {
     QQuickItem* menu = harness.load("MainMenuView", {}, "Zorv.App");
     ASSERT_NE(menu, nullptr) << harness.warnings().join('\n').toStdString();
     harness.settle(200);
-    QQuickItem* open = shown(menu, "openStarterButton");
+    QQuickItem* open = test::findItems(menu, "openStarterButton", true).value(0);
     ASSERT_NE(open, nullptr);
     ASSERT_TRUE(QMetaObject::invokeMethod(open, "clicked"));
     harness.settle(400);
     // The opening covers the whole window, over the screen it was opened from.
     QQuickItem* window = harness.window().contentItem();
-    EXPECT_NE(shown(window, "walkoutStage"), nullptr) << "the starter pack's walkout";
+    EXPECT_NE(test::findItems(window, "walkoutStage", true).value(0), nullptr)
+        << "the starter pack's walkout";
     EXPECT_EQ(storage::StateService(defaults()).openedPacks(), 1);
 
-    auto* starter = shown(menu, "starterScreen");
+    auto* starter = test::findItems(menu, "starterScreen", true).value(0);
     ASSERT_NE(starter, nullptr);
     auto* session = starter->findChild<PackOpeningSession*>();
     ASSERT_NE(session, nullptr);
     session->setCanTap(true);
     ASSERT_TRUE(session->tap());
     harness.settle(300);
-    EXPECT_NE(shown(window, "bottomBar"), nullptr) << "the opened starter pack";
+    EXPECT_NE(test::findItems(window, "bottomBar", true).value(0), nullptr) << "the opened starter pack";
     ASSERT_TRUE(session->starterNext());
     harness.settle(200);
-    QQuickItem* badge = shown(menu, "chooseBadgeButton");
+    QQuickItem* badge = test::findItems(menu, "chooseBadgeButton", true).value(0);
     ASSERT_NE(badge, nullptr);
     ASSERT_TRUE(QMetaObject::invokeMethod(badge, "clicked"));
     harness.settle(300);
-    EXPECT_NE(shown(menu, "mainTabs"), nullptr);
+    EXPECT_NE(test::findItems(menu, "mainTabs", true).value(0), nullptr);
 
     // The store opens from its tile's destination.
     QVariant store;
-    ASSERT_TRUE(QMetaObject::invokeMethod(shown(menu, "mainTabs"), "open", Q_RETURN_ARG(QVariant, store),
+    ASSERT_TRUE(QMetaObject::invokeMethod(test::findItems(menu, "mainTabs", true).value(0), "open",
+                                          Q_RETURN_ARG(QVariant, store),
                                           Q_ARG(QVariant, QStringLiteral("packStore"))));
     harness.settle(400);
-    EXPECT_NE(shown(menu, "packGridInner"), nullptr);
+    EXPECT_NE(test::findItems(menu, "packGridInner", true).value(0), nullptr);
 
     // A gold pack for coins, then its duplicates sold.
     PackOpeningSession gold;

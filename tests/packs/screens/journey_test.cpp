@@ -11,7 +11,6 @@
 
 #include <QMetaObject>
 #include <QQuickItem>
-#include <QTest>
 
 #include <algorithm>
 
@@ -62,11 +61,7 @@ protected:
     void tapSector(int sector) {
         auto* menu = harness.item("resultDetail")->property("menu").value<QQuickItem*>();
         ASSERT_NE(menu, nullptr);
-        QVariant point;
-        QMetaObject::invokeMethod(menu, "sectorPoint", Q_RETURN_ARG(QVariant, point),
-                                  Q_ARG(QVariant, sector));
-        QTest::mouseClick(&harness.window(), Qt::LeftButton, {},
-                          menu->mapToScene(point.toPointF()).toPoint());
+        zorv::test::tapSector(menu, sector);
     }
 
     PackScreensWorld world;

@@ -135,8 +135,7 @@ TEST_F(PackScreens, TheAdOfferOnTheOpenedPackOpensItsOwnPack) {
 
     QQuickItem* offer = named(list, "adPackTap");
     ASSERT_NE(offer, nullptr);
-    const QPointF centre = offer->mapToScene(QPointF(offer->width() / 2, offer->height() / 2));
-    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centre.toPoint());
+    zorv::test::tapItem(offer);
     harness.settle(300);
 
     EXPECT_FALSE(list->property("showModal").toBool()) << "the tap reached the pack list beneath";
@@ -227,25 +226,18 @@ TEST_F(PackScreens, AResultOpensTheCardDetailWhoseSectorsActOnTheCopy) {
               session->selected().value("cardId").toLongLong());
     auto* menu = detail->property("menu").value<QQuickItem*>();
     ASSERT_NE(menu, nullptr);
-    const auto tapSector = [&](int sector) {
-        QVariant point;
-        QMetaObject::invokeMethod(menu, "sectorPoint", Q_RETURN_ARG(QVariant, point),
-                                  Q_ARG(QVariant, sector));
-        QTest::mouseClick(&harness.window(), Qt::LeftButton, {},
-                          menu->mapToScene(point.toPointF()).toPoint());
-    };
 
-    tapSector(5);
+    zorv::test::tapSector(menu, 5);
     EXPECT_TRUE(harness.settleUntil([&] { return session->selected().value("favorite").toBool(); }))
         << "the favourite sector marks the copy";
     QQuickItem* screen = item->findChild<QQuickItem*>("openedPack");
     ASSERT_NE(screen, nullptr);
-    tapSector(1);
+    zorv::test::tapSector(menu, 1);
     EXPECT_TRUE(
         harness.settleUntil([&] { return screen->property("toastKey") == "cant_sell_card_favorite"; }));
     EXPECT_FALSE(screen->property("modalIsDisplayed").toBool()) << "a favourite is never quick-sold";
 
-    tapSector(3);
+    zorv::test::tapSector(menu, 3);
     EXPECT_TRUE(harness.settleUntil([&] { return session->selectedIndex() == -1; })) << "close";
     EXPECT_TRUE(harness.settleUntil([&] { return named(item, "resultDetail") == nullptr; }));
 }

@@ -54,23 +54,6 @@ std::shared_ptr<online::OnlineCloud> cloudOf(cloud::EmbeddedTransport& transport
         });
 }
 
-QPoint centreOf(QQuickItem* item) {
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
-
-// Every visible item named `name` at or below `root`, in the visual tree's order.
-void collect(QQuickItem* root, const QString& name, std::vector<QQuickItem*>& out) {
-    if (!root || !root->isVisible()) return;
-    if (root->objectName() == name) out.push_back(root);
-    for (auto* child : root->childItems())
-        collect(child, name, out);
-}
-std::vector<QQuickItem*> visibleItems(QQuickItem* root, const char* name) {
-    std::vector<QQuickItem*> out;
-    collect(root, QString::fromLatin1(name), out);
-    return out;
-}
-
 // The texts of every visible item at or below `root`.
 QStringList texts(QQuickItem* root) {
     QStringList out;
@@ -206,13 +189,13 @@ TEST_F(LiveTradeScreenTest, BothTradersAcceptAndTheCardsAndCoinsMove) {
     bobSession.setCoins("2000");
     // The card comes from the chooser's tile, which the add takes out of the chooser while its tap
     // is handled (a warning there fails the test).
-    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(test::findItem(view, "addCards")));
+    test::tapItem(test::findItem(view, "addCards"));
     harness.settle(100);
     auto* chooser = test::findItem(view, "chooser");
     ASSERT_TRUE(chooser && chooser->isVisible());
-    const auto tiles = visibleItems(chooser, "tradeCardTile");
+    const auto tiles = test::findItems(chooser, "tradeCardTile", true);
     ASSERT_EQ(tiles.size(), 1u);
-    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(tiles[0]));
+    test::tapItem(tiles[0]);
     harness.settle(100);
     ASSERT_EQ(model->property("myCards").toList().size(), 1);
     QMetaObject::invokeMethod(model, "editCoins", Q_ARG(QString, QStringLiteral("500")));
@@ -264,7 +247,7 @@ TEST_F(LiveTradeScreenTest, FromTheMenuATradeIsProposedAcceptedAndTheCardsMove) 
     ASSERT_TRUE(harness.tap("addCards"));
     ASSERT_TRUE(harness.tapWhenResting([&] {
         auto* chooser = harness.item("chooser");
-        const auto tiles = chooser ? visibleItems(chooser, "tradeCardTile") : std::vector<QQuickItem*>{};
+        const auto tiles = chooser ? test::findItems(chooser, "tradeCardTile", true) : QList<QQuickItem*>{};
         return tiles.size() == 1 ? tiles[0] : nullptr;
     }));
     auto* model = view->property("trade").value<QObject*>();
@@ -323,22 +306,22 @@ TEST_F(LiveTradeScreenTest, ReactionsShowAsPicturesOnBothScreensAndQuickMessages
     EXPECT_EQ(emojiOf(model, "myCards"), QStringLiteral("emoji_zzz"));
     EXPECT_EQ(emojiOf(model, "secondCards"), QStringLiteral("emoji_zzz"));
     harness.settle(50);
-    EXPECT_EQ(visibleItems(view, "emoticon").size(), 2u);
+    EXPECT_EQ(test::findItems(view, "emoticon", true).size(), 2);
     // Only the other trader's card has arrows, only one's own a remove button.
     auto* second = test::findItem(view, "secondOffer");
     auto* own = test::findItem(view, "myOffer");
     ASSERT_TRUE(second && own);
-    EXPECT_EQ(visibleItems(second, "arrowDown").size(), 1u);
-    EXPECT_TRUE(visibleItems(second, "removeButton").empty());
-    EXPECT_TRUE(visibleItems(own, "arrowUp").empty());
-    EXPECT_EQ(visibleItems(own, "removeButton").size(), 1u);
+    EXPECT_EQ(test::findItems(second, "arrowDown", true).size(), 1);
+    EXPECT_TRUE(test::findItems(second, "removeButton", true).empty());
+    EXPECT_TRUE(test::findItems(own, "arrowUp", true).empty());
+    EXPECT_EQ(test::findItems(own, "removeButton", true).size(), 1);
 
     // Down, down again (nothing new to say), then up: Bob sees each change on his own card.
-    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(visibleItems(second, "arrowDown")[0]));
+    test::tapItem(test::findItems(second, "arrowDown", true)[0]);
     ASSERT_TRUE(harness.settleUntil([&] { return bob.session->reactionOnMine(77) == trade::Emoticon::Sad; }));
     EXPECT_EQ(emojiOf(model, "secondCards"), QStringLiteral("emoji_no"));
-    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(visibleItems(second, "arrowDown")[0]));
-    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(visibleItems(second, "arrowUp")[0]));
+    test::tapItem(test::findItems(second, "arrowDown", true)[0]);
+    test::tapItem(test::findItems(second, "arrowUp", true)[0]);
     ASSERT_TRUE(harness.settleUntil([&] { return bob.session->reactionOnMine(77) == trade::Emoticon::Ok; }));
     EXPECT_EQ(emojiOf(model, "secondCards"), QStringLiteral("emoji_ok"));
     EXPECT_EQ(bob.reactions, 2) << "the second tap down changed nothing and sent nothing";
@@ -347,8 +330,7 @@ TEST_F(LiveTradeScreenTest, ReactionsShowAsPicturesOnBothScreensAndQuickMessages
     ASSERT_TRUE(harness.settleUntil([&] { return emojiOf(model, "myCards") == QStringLiteral("emoji_no"); }));
 
     // A quick message: the dialog reports the choice, the screen sends it, shows it and closes it.
-    QTest::mouseClick(&harness.window(), Qt::LeftButton, {},
-                      centreOf(test::findItem(view, "messagesButton")));
+    test::tapItem(test::findItem(view, "messagesButton"));
     harness.settle(100);
     auto* thanks = test::findItem(view, "comment3");
     ASSERT_TRUE(thanks && thanks->isVisible());
@@ -358,7 +340,7 @@ TEST_F(LiveTradeScreenTest, ReactionsShowAsPicturesOnBothScreensAndQuickMessages
     ASSERT_TRUE(hello && hurry);
     EXPECT_LT(hello->mapToScene({}).x(), hurry->mapToScene({}).x()) << "hello opens the left column";
     EXPECT_LT(hello->mapToScene({}).y(), thanks->mapToScene({}).y());
-    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, centreOf(thanks));
+    test::tapItem(thanks);
     const QString thanksText = model->property("leftMessage").toString();
     EXPECT_FALSE(thanksText.isEmpty());
     ASSERT_TRUE(harness.settleUntil([&] { return bob.session->lastQuickMessage() == 3u; }));
@@ -370,7 +352,7 @@ TEST_F(LiveTradeScreenTest, ReactionsShowAsPicturesOnBothScreensAndQuickMessages
         extra.push_back({std::uint32_t(more[i]->id), std::uint32_t(78 + i)});
     bob.session->addMyCards(extra);
     ASSERT_TRUE(harness.settleUntil([&] { return model->property("secondCards").toList().size() == 4; }));
-    EXPECT_EQ(visibleItems(second, "arrowUp").size(), 4u);
+    EXPECT_EQ(test::findItems(second, "arrowUp", true).size(), 4);
 
     bob.session->sendQuickMessage(4);
     ASSERT_TRUE(harness.settleUntil([&] { return !model->property("rightMessage").toString().isEmpty(); }));
