@@ -103,8 +103,10 @@ public:
     // named by his queue entry or an invitation of his, and its answer was read (the device removes
     // it) or is older than any search. Each player holds a few keys at most, however often he plays.
     // `invitation`: the invitation the key is bound for, which keeps it while the invitation waits.
+    // `waiting`: the caller's queue entry when the caller read it already under his queue lock
+    // (nothing but his own calls writes it, so it can only have gone since); null reads it here.
     bool holdsKey(const QueueKind& kind, const std::string& key, const std::string& uid,
-                  const std::string& invitation = {}) {
+                  const std::string& invitation = {}, const std::optional<Json>* waiting = nullptr) {
         auto& docs = m_backend.documents();
         const std::string path = keyPath(kind, key);
         // Two callers naming one key at once: the second reads the first's binding.
@@ -117,7 +119,7 @@ public:
         const std::string heldPath = std::string(kind.responses) + "Held/" + uid;
         Json keys = docs.get(heldPath).value_or(Json::object()).value("keys", Json::object());
         if (!keys.is_object()) keys = Json::object();
-        if (!held) releaseUnanswerable(kind, uid, key, keys, now);
+        if (!held) releaseUnanswerable(kind, uid, key, keys, now, waiting);
         Json& entry = keys[key];
         if (!entry.is_object()) entry = Json{{"since", now}};
         if (!invitation.empty()) entry["invitation"] = invitation;
@@ -131,9 +133,9 @@ public:
 
     // Lets go of the player's other keys (`keys`, his list) that nothing can answer any more.
     void releaseUnanswerable(const QueueKind& kind, const std::string& uid, const std::string& except,
-                             Json& keys, std::int64_t now) {
+                             Json& keys, std::int64_t now, const std::optional<Json>* known = nullptr) {
         auto& docs = m_backend.documents();
-        const auto waiting = docs.get(std::string("OnlineQueue/") + kind.queue + "/entries/" + uid);
+        const auto waiting = known ? *known : docs.get(waitingPath(kind, uid));
         const auto waitingKey = waiting ? text(*waiting, "responseKey") : std::nullopt;
         for (auto it = keys.begin(); it != keys.end();) {
             const std::string& key = it.key();
@@ -200,12 +202,15 @@ public:
         auto& store = m_backend.store();
         store.orderByLocks();
         store.lockKey(playerLock(kind, caller.uid));
-        if (!holdsKey(kind, *key, caller.uid)) return refused(errc::permissionDenied, "responseKey");
+        // Read once for the key's bookkeeping and for the check below: under his lock only a
+        // pairing can change it, by taking it away.
+        const auto waiting = m_backend.documents().get(waitingPath(kind, caller.uid));
+        if (!holdsKey(kind, *key, caller.uid, {}, &waiting))
+            return refused(errc::permissionDenied, "responseKey");
         // Searching again while still waiting: the old entry is his to replace only once no
         // pairing is taking it. (Held to the end of the unit; the next caller deciding to wait may
         // then pass over the new entry, so a first entry is never locked by its own caller.)
-        if (m_backend.documents().get(waitingPath(kind, caller.uid)))
-            store.lockKey(waitingLock(kind, caller.uid));
+        if (waiting) store.lockKey(waitingLock(kind, caller.uid));
         const std::int64_t now = clock();
         // Nobody free: the caller waits. Two who decide so at the same instant, each before the
         // other's entry is committed, both wait; pairLeftovers pairs them a moment later. A turn
