@@ -22,14 +22,36 @@ bool pairs(const Json& data, const std::string& uid) {
         if (player.is_string() && player.get<std::string>() == uid) return true;
     return false;
 }
+// The segments as split() gives them (no last empty one after a closing '/'), as views into `path`.
+std::vector<std::string_view> segmentViews(const std::string& path) {
+    std::vector<std::string_view> out;
+    out.reserve(8);
+    const std::string_view whole(path);
+    std::size_t start = 0;
+    while (start < whole.size()) {
+        const std::size_t slash = whole.find('/', start);
+        if (slash == std::string_view::npos) {
+            out.push_back(whole.substr(start));
+            break;
+        }
+        out.push_back(whole.substr(start, slash - start));
+        start = slash + 1;
+    }
+    return out;
+}
 } // namespace
 
-const AccessRule* AccessRules::match(const std::string& documentPath, std::string* owner) const {
-    const auto parts = split(documentPath);
-    for (const auto& rule : m_rules) {
-        const auto pattern = split(rule.pattern);
+void AccessRules::add(AccessRule rule) {
+    m_patterns.push_back(split(rule.pattern));
+    m_rules.push_back(std::move(rule));
+}
+
+const AccessRule* AccessRules::match(const std::vector<std::string_view>& parts,
+                                     std::string_view* owner) const {
+    for (std::size_t r = 0; r < m_rules.size(); ++r) {
+        const auto& pattern = m_patterns[r];
         if (pattern.size() != parts.size()) continue;
-        std::string bound;
+        std::string_view bound;
         bool matches = true;
         for (std::size_t i = 0; i < parts.size() && matches; ++i) {
             if (pattern[i] == "{owner}")
@@ -39,7 +61,7 @@ const AccessRule* AccessRules::match(const std::string& documentPath, std::strin
         }
         if (!matches) continue;
         if (owner) *owner = bound;
-        return &rule;
+        return &m_rules[r];
     }
     return nullptr;
 }
@@ -47,8 +69,9 @@ const AccessRule* AccessRules::match(const std::string& documentPath, std::strin
 bool AccessRules::allows(DocumentOp op, const std::string& documentPath, const std::string& uid,
                          const Json& data) const {
     if (uid.empty()) return false;
-    std::string owner;
-    const AccessRule* rule = match(documentPath, &owner);
+    const auto parts = segmentViews(documentPath);
+    std::string_view owner;
+    const AccessRule* rule = match(parts, &owner);
     if (!rule) return false;
     Access access = Access::Server;
     switch (op) {
@@ -73,7 +96,7 @@ bool AccessRules::allows(DocumentOp op, const std::string& documentPath, const s
     case Access::Paired:
         return pairs(data, uid);
     case Access::Checked:
-        return rule->check && rule->check(uid, split(documentPath));
+        return rule->check && rule->check(uid, std::vector<std::string>(parts.begin(), parts.end()));
     }
     return false;
 }
@@ -83,8 +106,9 @@ bool AccessRules::mayWatch(const std::string& collectionPath, const std::string&
     // Any id stands for the collection's documents; the listener then sees only those it may read.
     const std::string sample = collectionPath + "/{id}";
     const auto parts = split(sample);
-    for (const auto& rule : m_rules) {
-        const auto pattern = split(rule.pattern);
+    for (std::size_t r = 0; r < m_rules.size(); ++r) {
+        const AccessRule& rule = m_rules[r];
+        const auto& pattern = m_patterns[r];
         if (pattern.size() != parts.size() || rule.read == Access::Server) continue;
         bool matches = true;
         bool ownerOk = rule.read != Access::Owner;

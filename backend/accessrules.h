@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zorv::backend {
@@ -36,7 +37,7 @@ struct AccessRule {
 // camp) stay out of clients' reach.
 class AccessRules {
 public:
-    void add(AccessRule rule) { m_rules.push_back(std::move(rule)); }
+    void add(AccessRule rule);
 
     // `data`: the stored document for update, delete and read, the new one for create; null when
     // there is none (a missing document pairs nobody and hides nothing).
@@ -46,9 +47,12 @@ public:
     bool mayWatch(const std::string& collectionPath, const std::string& uid) const;
 
 private:
-    const AccessRule* match(const std::string& documentPath, std::string* owner) const;
+    const AccessRule* match(const std::vector<std::string_view>& parts, std::string_view* owner) const;
 
     std::vector<AccessRule> m_rules;
+    // Each row's pattern, split once: every read of a document a listener may see asks here, and
+    // splitting every pattern again on each ask was a twentieth of the server's time.
+    std::vector<std::vector<std::string>> m_patterns;
 };
 
 } // namespace zorv::backend

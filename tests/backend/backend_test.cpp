@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include "backend/accessrules.h"
 #include "backend/backend.h"
 #include "backend/backenddatabase.h"
 #include "backend/builtinfunctions.h"
@@ -108,6 +109,58 @@ TEST_F(BackendTest, ASignInWithoutTheInstallsSecretIsRefused) {
 }
 
 // ---- documents -------------------------------------------------------------------------------
+
+// The first row whose pattern fits decides, "{owner}" binds the segment it stands on, and a row
+// of another length, or a path with an empty segment where an id belongs, lets nobody in.
+TEST(AccessRuleMatching, TheFirstFittingRowDecidesAndOwnerAndChecksSeeThePathsOwnSegments) {
+    AccessRules rules;
+    std::vector<std::string> checkedWith;
+    rules.add({"players/{owner}", Access::Owner, Access::Owner, Access::Server, Access::Owner, {}});
+    rules.add({"trades/*", Access::Paired, Access::Paired, Access::Server, Access::Paired, {}});
+    rules.add({"clans/*/chat/*", Access::Checked, Access::Server, Access::Server, Access::Checked,
+               [&](const std::string& uid, const std::vector<std::string>& segments) {
+                   checkedWith = segments;
+                   return uid == "u1" && segments.size() == 4 && segments[1] == "c1";
+               }});
+    rules.add({"clans/c2/chat/*", Access::Server, Access::Server, Access::Server, Access::Owner, {}});
+    rules.add({"open/*", Access::Server, Access::Server, Access::Server, Access::Checked, {}});
+    const Json pairsU1{{"players", {"u2", "u1"}}};
+    const Json pairsU2{{"players", {"u2"}}};
+    struct Case {
+        DocumentOp op;
+        std::string path;
+        std::string uid;
+        Json data;
+        bool allowed;
+    };
+    const std::vector<Case> cases{
+        {DocumentOp::Read, "players/u1", "u1", Json(), true},
+        {DocumentOp::Read, "players/u1", "u2", Json(), false},
+        {DocumentOp::Read, "players/u1", "", Json(), false},
+        {DocumentOp::Delete, "players/u1", "u1", Json(), false},
+        {DocumentOp::Read, "players/u1/extra", "u1", Json(), false},
+        {DocumentOp::Read, "players", "u1", Json(), false},
+        {DocumentOp::Read, "players/u1/", "u1", Json(), true},
+        {DocumentOp::Read, "players//", "u1", Json(), false},
+        {DocumentOp::Update, "trades/t1", "u1", pairsU1, true},
+        {DocumentOp::Update, "trades/t1", "u1", pairsU2, false},
+        {DocumentOp::Read, "trades/t1", "u1", Json(), true},
+        {DocumentOp::Read, "clans/c1/chat/m1", "u1", Json(), true},
+        {DocumentOp::Read, "clans/c1/chat/m1", "u2", Json(), false},
+        // The wider row comes first, so the row for c2 is never reached.
+        {DocumentOp::Read, "clans/c2/chat/m1", "u1", Json(), false},
+        {DocumentOp::Update, "clans/c1/chat/m1", "u1", Json(), false},
+        {DocumentOp::Read, "open/x", "u1", Json(), false},
+        {DocumentOp::Read, "unknown/x", "u1", Json(), false},
+        {DocumentOp::Read, "", "u1", Json(), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rules.allows(c.op, c.path, c.uid, c.data), c.allowed)
+            << c.path << " as " << c.uid << " op " << static_cast<int>(c.op);
+    checkedWith.clear();
+    EXPECT_TRUE(rules.allows(DocumentOp::Read, "clans/c1/chat/m9", "u1", Json()));
+    EXPECT_EQ(checkedWith, (std::vector<std::string>{"clans", "c1", "chat", "m9"}));
+}
 
 TEST(DocumentPaths, DocumentsHaveAnEvenNumberOfNonEmptySegments) {
     struct Case {
