@@ -259,10 +259,20 @@ menus::MenuSources menuSourcesOf(const services::GameServices& game) {
     return menu;
 }
 
+// The game's rewarded advert as the screens call it: is one ready, show it, retry a failed load.
+std::function<bool()> rewardedReady(const services::GameServices& game) {
+    return [ad = game.rewarded] { return ad->hasAd(); };
+}
+std::function<void(std::function<void()>)> showRewarded(const services::GameServices& game) {
+    return [ad = game.rewarded](std::function<void()> onReward) { ad->showAd(std::move(onReward)); };
+}
+std::function<void()> retryRewardedLoad(const services::GameServices& game) {
+    return [ad = game.rewarded] { ad->retryAfterError(); };
+}
+
 // A finished challenge that restarts after an advert uses the game's rewarded advert.
 sbc::SBCScreens::Adverts challengeAdvertsOf(const services::GameServices& game) {
-    return {[ad = game.rewarded] { return ad->hasAd(); },
-            [ad = game.rewarded](std::function<void()> onReward) { ad->showAd(std::move(onReward)); }};
+    return {rewardedReady(game), showRewarded(game)};
 }
 
 // The pack screens: the game's club, catalogues, random source and adverts; the lightning hooks
@@ -276,11 +286,9 @@ packs::PackScreenServices packScreensOf(const services::GameServices& game) {
     s.clubDao = game.clubs;
     s.nationDao = game.nations;
     s.random = game.random;
-    s.rewardedReady = [ad = game.rewarded] { return ad->hasAd(); };
-    s.showRewarded = [ad = game.rewarded](std::function<void()> onReward) {
-        ad->showAd(std::move(onReward));
-    };
-    s.retryRewardedLoad = [ad = game.rewarded] { ad->retryAfterError(); };
+    s.rewardedReady = rewardedReady(game);
+    s.showRewarded = showRewarded(game);
+    s.retryRewardedLoad = retryRewardedLoad(game);
     s.showInterstitialIfDue = [ad = game.interstitial] { ad->showIfDue(); };
     s.tradeLevel = [defaults = game.defaults] { return defaults->integer(QStringLiteral("trade_level")); };
     s.cardDao = game.cards;
@@ -297,11 +305,9 @@ evolutions::EvolutionScreenServices evolutionScreensOf(const services::GameServi
     s.manager = game.evolutions;
     s.ownedCard = evolutions::ownedCardsOf(*game.club);
     s.ownedCards = [club = game.club] { return club->listInventoryCards(); };
-    s.rewarded.ready = [ad = game.rewarded] { return ad->hasAd(); };
-    s.rewarded.show = [ad = game.rewarded](std::function<void()> onReward) {
-        ad->showAd(std::move(onReward));
-    };
-    s.rewarded.retryLoad = [ad = game.rewarded] { ad->retryAfterError(); };
+    s.rewarded.ready = rewardedReady(game);
+    s.rewarded.show = showRewarded(game);
+    s.rewarded.retryLoad = retryRewardedLoad(game);
     return s;
 }
 
