@@ -49,6 +49,8 @@ int zorv::runGame(int argc, char* argv[]) {
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);
     zorvSetupQmlEngine(engine);
+    // The screens find their modes' contexts through the engine.
+    zorv::base::ScreenServices::attach(engine, &zorv::app::AppManager::shared().screenServices());
     zorv::art::installImageProvider(engine);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Zorv/App/Main.qml")));
     scene.sceneDidBecomeActive();

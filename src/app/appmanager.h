@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/installed.h"
+#include "base/screenservices.h"
 
 #include <QStringList>
 
@@ -113,6 +114,8 @@ public:
     // Keeps the installed modes (installGameModes); they are dropped in the reverse order before
     // anything they borrow, by the next call or the destructor.
     void setModes(std::vector<base::Installed> modes);
+    // What the installed modes hand their screens; the game's QML engine is given it.
+    base::ScreenServices& screenServices() { return m_screens; }
     // The tournament kinds, built over the leagues.
     tournaments::TournamentDao& tournamentDao() const { return *m_tournamentDao; }
     ContentUpdate& contentUpdate() const { return *m_contentUpdate; }
@@ -144,6 +147,8 @@ private:
     std::unique_ptr<squad::FormationDao> m_formationDao;
     std::unique_ptr<tournaments::TournamentDao> m_tournamentDao;
     std::unique_ptr<packs::LeaderboardReporter> m_leaderboard;
+    // Declared before the modes, which take their contexts out of it when they drop.
+    base::ScreenServices m_screens;
     std::vector<base::Installed> m_modes;
     std::unique_ptr<cards::PlayerFutStatDao> m_playerFutStatDao;
     std::unique_ptr<packs::PackDao> m_packDao;

@@ -55,6 +55,7 @@ namespace zorv::app {
 
 services::GameServices gameServicesOf(AppManager& app) {
     services::GameServices s;
+    s.screens = &app.screenServices();
     s.cards = &app.cardDao();
     s.nations = &app.nationDao();
     s.leagues = &app.leagueDao();

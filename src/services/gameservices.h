@@ -6,6 +6,7 @@
 
 namespace zorv::base {
 class Random;
+class ScreenServices;
 class UserDefaults;
 } // namespace zorv::base
 namespace zorv::platform {
@@ -52,6 +53,9 @@ namespace zorv::services {
 // handed to each mode's `install` in the game's one ordered list. A mode keeps what it needs of it
 // in its own services; nothing here outlives the root.
 struct GameServices {
+    // Where a mode's unit puts what its screens find through the QML engine (its context); the
+    // unit's handle takes it out again.
+    base::ScreenServices* screens = nullptr;
     // The catalogues.
     const cards::CardDao* cards = nullptr;
     const cards::NationDao* nations = nullptr;

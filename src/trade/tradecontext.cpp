@@ -1,20 +1,13 @@
 #include "trade/tradecontext.h"
 
+#include "base/screenservices.h"
+
 namespace zorv::trade {
-namespace {
-TradeContext*& installed() {
-    static TradeContext* context = nullptr;
-    return context;
-}
-} // namespace
 
-TradeContext& TradeContext::shared() {
-    static TradeContext empty;
-    return installed() ? *installed() : empty;
-}
-
-void TradeContext::install(TradeContext* context) {
-    installed() = context;
+const TradeContext& TradeContext::of(const QObject* screenObject) {
+    static const TradeContext empty;
+    const auto* context = base::screenService<TradeContext>(screenObject);
+    return context ? *context : empty;
 }
 
 } // namespace zorv::trade

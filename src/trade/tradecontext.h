@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QObject;
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -42,10 +44,9 @@ struct TradeContext {
     // The interstitial, when one is due (after some completed trades).
     std::function<void()> showInterstitial;
 
-    // Kept: the trade screens are made by the QML engine, with no arguments.
-    static TradeContext& shared();
-    // The caller keeps ownership; null returns to the empty context.
-    static void install(TradeContext* context);
+    // The context a trade screen object finds through its engine (base::ScreenServices), or the
+    // empty one.
+    static const TradeContext& of(const QObject* screenObject);
 
     // The one settler of this context's pending trades, made by settlePendingTrades.
     mutable std::shared_ptr<PendingTradeSettler> settler;

@@ -1,5 +1,6 @@
 #include "trade/trademodule.h"
 
+#include "base/screenservices.h"
 #include "cloud/gamekithelper.h"
 #include "online/onlinecloud.h"
 #include "packs/additionalpackservice.h"
@@ -41,11 +42,11 @@ base::Installed install(const services::GameServices& game) {
     c.appVersion = packs::AdditionalPackService::appVersionNumber(QCoreApplication::applicationVersion());
     c.tradeFinished = [events = game.events] { events->tradeFinished(true); };
     c.showInterstitial = [interstitial = game.interstitial] { interstitial->showIfDue(); };
-    TradeContext::install(context.get());
+    game.screens->put(context.get());
     // A trade cut off between the server's check and its outcome ends here, the same on both clubs.
     settlePendingTrades(c);
-    return base::Installed([context] {
-        TradeContext::install(nullptr);
+    return base::Installed([context, screens = game.screens] {
+        screens->put<TradeContext>(nullptr);
         storage::TraderLevelLimits::install(nullptr, nullptr);
     });
 }

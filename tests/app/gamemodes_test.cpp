@@ -116,7 +116,8 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
     };
     std::vector<Context> contexts{
         {"online", [] { return static_cast<const void*>(&online::OnlineContext::shared()); }},
-        {"trade", [] { return static_cast<const void*>(&trade::TradeContext::shared()); }},
+        {"trade",
+         [&app] { return static_cast<const void*>(app.screenServices().find<trade::TradeContext>()); }},
         {"draft", [] { return static_cast<const void*>(&draft::DraftContext::shared()); }},
         {"tournaments", [] { return static_cast<const void*>(&tournaments::TournamentsContext::shared()); }},
         {"weekend league",
@@ -146,7 +147,8 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
         for (const auto& [name, set] : hooks)
             EXPECT_TRUE(set()) << name;
         EXPECT_TRUE(online::OnlineContext::shared().canPlayOnline());
-        EXPECT_TRUE(trade::TradeContext::shared().canTrade());
+        ASSERT_NE(app.screenServices().find<trade::TradeContext>(), nullptr);
+        EXPECT_TRUE(app.screenServices().find<trade::TradeContext>()->canTrade());
         EXPECT_NE(draft::DraftContext::shared().matchmaker, nullptr);
         EXPECT_EQ(tournaments::TournamentsContext::shared().catalogue, &app.tournamentDao());
 

@@ -38,6 +38,7 @@ ScreenHarness::ScreenHarness(QSize size) {
     // As the game starts: the house faces, and the default face of text that names none.
     ui::Fonts::ensureLoaded();
     m_engine = std::make_unique<QQmlEngine>();
+    base::ScreenServices::attach(*m_engine, &m_services);
     zorvSetupQmlEngine(*m_engine);
     art::installImageProvider(*m_engine);
     m_engine->setOutputWarningsToStandardError(true);

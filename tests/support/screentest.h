@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/screenservices.h"
+
 #include <QAnyStringView>
 #include <QColor>
 #include <QImage>
@@ -26,6 +28,13 @@ public:
 
     QQmlEngine& engine() { return *m_engine; }
     QQuickWindow& window() { return *m_window; }
+    // What the screens this harness makes find of their modes (base::ScreenServices): a test puts
+    // its contexts and fakes here. Attached to the engine from the start.
+    base::ScreenServices& services() { return m_services; }
+    // Hands the engine another set instead (a test that wires the whole game hands it the game's).
+    void useServices(const base::ScreenServices& services) {
+        base::ScreenServices::attach(*m_engine, &services);
+    }
 
     // Makes `type` from the QML module `uri` ("Zorv.Ui") with the given initial properties and puts it
     // in the window, filling it. An empty uri searches every module of the game.
@@ -76,6 +85,7 @@ private:
     QQuickItem* place(QObject* object, const QString& what);
     QString moduleOf(const QString& type);
 
+    base::ScreenServices m_services;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQuickWindow> m_window;
     QStringList m_warnings;

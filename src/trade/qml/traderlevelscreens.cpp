@@ -44,7 +44,7 @@ std::optional<TradeLevelCloudFunDao> TradeLevelObservableObject::begin() {
         return std::nullopt;
     }
     auto cloud = m_cloud;
-    if (!cloud && TradeContext::shared().cloud) cloud = TradeContext::shared().cloud();
+    if (const auto& context = TradeContext::of(this); !cloud && context.cloud) cloud = context.cloud();
     return TradeLevelCloudFunDao(std::move(cloud));
 }
 
@@ -127,8 +127,12 @@ int TradeLevelTable::storedLevel() {
 // --- TradeWishListObservableObject ---
 
 TradeWishListObservableObject::TradeWishListObservableObject(QObject* parent)
-    : QObject(parent) {
-    if (const auto* dao = TradeContext::shared().cardDao) {
+    : QObject(parent) {}
+
+void TradeWishListObservableObject::classBegin() {
+    // Made by the engine: the trade context's catalogue, found through it.
+    if (m_catalogue) return;
+    if (const auto* dao = TradeContext::of(this).cardDao) {
         m_catalogue = dao;
         m_allCards = dao->cards();
     }

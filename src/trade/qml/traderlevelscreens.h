@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QQmlEngine>
+#include <QQmlParserStatus>
 #include <QVariantList>
 
 #include <memory>
@@ -102,8 +103,9 @@ public:
 
 // The player's trade wish list: up to 20 catalogue cards, no card twice, kept on the device under
 // "trade_wish_list_conv" and sent to every trade partner.
-class TradeWishListObservableObject : public QObject {
+class TradeWishListObservableObject : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QVariantList items READ items NOTIFY itemsChanged)
     Q_PROPERTY(int count READ count NOTIFY itemsChanged)
@@ -120,6 +122,9 @@ public:
     // Tests use a catalogue of their own; by default the trade context's card catalogue.
     explicit TradeWishListObservableObject(const cards::CardLookupProvider* catalogue,
                                            std::vector<cards::CardPtr> allCards, QObject* parent = nullptr);
+
+    void classBegin() override;
+    void componentComplete() override {}
 
     Q_INVOKABLE void addCard(qint64 cardId);
     Q_INVOKABLE void removeCard(qint64 cardId);

@@ -58,7 +58,7 @@ TradeObservable::~TradeObservable() {
 }
 
 const TradeContext& TradeObservable::context() const {
-    return m_context ? *m_context : TradeContext::shared();
+    return m_context ? *m_context : TradeContext::of(this);
 }
 
 void TradeObservable::setRandomPlayer() {

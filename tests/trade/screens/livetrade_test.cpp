@@ -21,6 +21,7 @@
 #include "trade/tradecontext.h"
 #include "trade/tradefunctions.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QStringList>
 #include <QTest>
@@ -96,9 +97,13 @@ protected:
         context.wallet = &wallet;
         context.displayName = [] { return QStringLiteral("Ann"); };
         context.tradeFinished = [this] { ++finished; };
-        trade::TradeContext::install(&context);
+        harness.services().put(&context);
     }
-    ~LiveTradeScreenTest() override { trade::TradeContext::install(nullptr); }
+    // The screen's objects outlive the fixture's members: they find no context once it goes.
+    ~LiveTradeScreenTest() override {
+        harness.services().put<trade::TradeContext>(nullptr);
+        if (handedContext) handedContext->setContext(nullptr);
+    }
 
     test::TradeClub club;
     packs::CardService& cardService = club.cardService;
@@ -152,6 +157,8 @@ protected:
     }
 
     trade::TradeContext context;
+    // A trade screen model the test made and handed the context itself.
+    QPointer<trade::TradeObservable> handedContext;
     std::optional<std::int64_t> mine;
     cards::CardPtr theirs;
     std::vector<cards::CardPtr> more; // further cards the other trader may offer
@@ -389,6 +396,9 @@ TEST_F(LiveTradeScreenTest, AFriendInvitedByCodeIsAwaitedByNameAndKeptAsARecentl
 
     // As the invite screen opens it: the trade screen with the invitation set before it starts.
     auto* inviting = new trade::TradeObservable;
+    // Made here rather than by the engine, it is handed its context as the engine's would find it.
+    inviting->setContext(&context);
+    handedContext = inviting;
     inviting->setInviting(QStringLiteral("bob123"));
     auto* view =
         harness.load("TradeView", {{"trade", QVariant::fromValue<QObject*>(inviting)}}, "Zorv.Trade");
