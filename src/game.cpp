@@ -23,11 +23,15 @@
 #include <cstdlib>
 
 void zorv::launchGame() {
-    // Actions refused because the device is full say so over every screen.
-    zorv::app::StorageToast::install();
+    // Actions refused because the device is full say so over every screen: the game's toast listens
+    // before anything can be refused, and its screens find it once the graph is built. It lives as
+    // long as the process, as the engine that shows it does.
+    static auto* const toast = new zorv::app::StorageToast(nullptr);
+    toast->listenForRefusals();
 
     zorv::app::AppDelegate delegate;
     delegate.configureAtLaunch();
+    zorv::app::AppManager::shared().screenServices().put(toast);
     zorv::app::installGameScreens();
 }
 

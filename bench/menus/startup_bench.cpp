@@ -47,6 +47,7 @@ void BM_StartUpToMainMenuFirstFrame(benchmark::State& state) {
 
         auto engine = std::make_unique<QQmlEngine>();
         zorvSetupQmlEngine(*engine);
+        zorv::base::ScreenServices::attach(*engine, &manager.screenServices());
         zorv::art::installImageProvider(*engine);
         QQuickWindow window;
         window.resize(390, 844);

@@ -93,6 +93,9 @@ AppManager& AppManager::shared() {
 
 AppManager::AppManager(base::UserDefaults& defaults)
     : m_defaults(defaults) {
+    // The screens the engine makes with no arguments (the root view, the main menu) find the graph
+    // through the engine this set is handed to.
+    m_screens.put(this);
     // An empty save file where a game was played is not taken for a new game.
     storage::DatabaseUtils::checkSaveAtStart(m_defaults);
     // 1. The app's own seeded source, from a fresh draw of 1..100000.

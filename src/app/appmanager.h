@@ -70,8 +70,7 @@ class ContentUpdate;
 // Everything else borrows references from it. Each step uses only what the steps before it built.
 class AppManager {
 public:
-    // Kept: the one graph of the running game, the way in for the root view model the QML engine
-    // makes with no arguments and for the launch; tests build graphs of their own.
+    // Kept: the launch's way in (app delegate, installGameScreens, runGame): no object to go through.
     static AppManager& shared();
 
     // Builds the graph over the given defaults store (tests pass their own).
@@ -114,7 +113,8 @@ public:
     // Keeps the installed modes (installGameModes); they are dropped in the reverse order before
     // anything they borrow, by the next call or the destructor.
     void setModes(std::vector<base::Installed> modes);
-    // What the installed modes hand their screens; the game's QML engine is given it.
+    // What the installed modes hand their screens; the game's QML engine is given it. It carries
+    // this graph itself from the start (the root view and the main menu read its defaults).
     base::ScreenServices& screenServices() { return m_screens; }
     // The tournament kinds, built over the leagues.
     tournaments::TournamentDao& tournamentDao() const { return *m_tournamentDao; }

@@ -77,7 +77,10 @@ services::GameServices gameServicesOf(AppManager& app) {
     s.rewarded = &app.rewardAd();
     s.interstitial = &app.interstitial();
     s.random = &app.random();
-    s.notice = [](const QString& text) { StorageToast::shared().show(text); };
+    // The launch's toast, over every screen; a graph without one (a test's) shows nothing.
+    s.notice = [screens = &app.screenServices()](const QString& text) {
+        if (StorageToast* toast = screens->find<StorageToast>()) toast->show(text);
+    };
     return s;
 }
 

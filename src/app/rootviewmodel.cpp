@@ -9,6 +9,7 @@
 #include "backend/backend.h"
 #include "backend/storedrecords.h"
 #include "base/localization.h"
+#include "base/screenservices.h"
 #include "base/userdefaults.h"
 #include "cardviews/marketdialogs.h"
 #include "clans/clancache.h"
@@ -33,6 +34,8 @@
 #include <QQmlEngine>
 #include <QTimer>
 #include <QtDebug>
+
+#include <atomic>
 
 namespace zorv::app {
 namespace {
@@ -60,6 +63,13 @@ std::function<void()>& signInInstaller() {
 MainMenuViewModel::ContentCheck& contentCheck() {
     static MainMenuViewModel::ContentCheck check;
     return check;
+}
+
+// The defaults of the game's AppManager, which its engine's services carry; a process without the
+// game's wiring (a screen test, the screenshot tool) reads the standard store it is built over.
+base::UserDefaults& defaultsOf(const QObject* screenObject) {
+    if (const AppManager* app = base::screenService<AppManager>(screenObject)) return app->defaults();
+    return base::UserDefaults::standard();
 }
 
 } // namespace
@@ -98,11 +108,12 @@ void installGameScreens() {
     });
 }
 
-// Kept: the QML engine makes the root view model with no arguments, so the game's one AppManager
-// is its way in to the defaults.
 RootViewModel::RootViewModel(QObject* parent)
-    : QObject(parent)
-    , m_checkInProgress(!AppManager::shared().defaults().boolean(QStringLiteral("checked_23"))) {}
+    : QObject(parent) {}
+
+void RootViewModel::classBegin() {
+    m_checkInProgress = !defaultsOf(this).boolean(QStringLiteral("checked_23"));
+}
 
 void RootViewModel::setCheckInProgress(bool value) {
     if (m_checkInProgress == value) return;
@@ -111,11 +122,10 @@ void RootViewModel::setCheckInProgress(bool value) {
 }
 
 void RootViewModel::giveFirstRunPacks() {
-    giveFirstRunGift();
+    giveFirstRunGift(defaultsOf(this));
 }
 
-void RootViewModel::giveFirstRunGift() {
-    base::UserDefaults& defaults = AppManager::shared().defaults();
+void RootViewModel::giveFirstRunGift(base::UserDefaults& defaults) {
     if (defaults.boolean(QStringLiteral("first_open"))) return;
     if (giftStore()) {
         // The flag follows the committed gift; the store itself refuses a second gift, so a run
@@ -142,9 +152,12 @@ void MainMenuViewModel::setContentCheck(ContentCheck check) {
 }
 
 MainMenuViewModel::MainMenuViewModel(QObject* parent)
-    : QObject(parent)
-    , m_showStarterPack((realContentSource() ? realContentSource()() : true) &&
-                        storage::StateService(AppManager::shared().defaults()).openedPacks() == 0) {}
+    : QObject(parent) {}
+
+void MainMenuViewModel::classBegin() {
+    m_showStarterPack = (realContentSource() ? realContentSource()() : true) &&
+                        storage::StateService(defaultsOf(this)).openedPacks() == 0;
+}
 
 void MainMenuViewModel::setShowStarterPack(bool value) {
     if (m_showStarterPack == value) return;
@@ -172,7 +185,7 @@ void MainMenuViewModel::setShowMessage(bool value) {
 void MainMenuViewModel::mainMenuOnAppear() {
     qCInfo(lc::app).noquote() << "Main menu on appear";
     // A starter gift the device refused at the first screen is given once it takes it.
-    RootViewModel::giveFirstRunGift();
+    RootViewModel::giveFirstRunGift(defaultsOf(this));
     if (signInInstaller()) signInInstaller()();
     Q_EMIT signInHandlerRequested();
     ui::OnTheFlyObservable& fly = ui::OnTheFlyObservable::shared();
@@ -204,14 +217,29 @@ void MainMenuViewModel::contentCheckFinished(const QString& status) {
 
 namespace zorv::app {
 
-StorageToast& StorageToast::shared() {
-    static StorageToast* instance = new StorageToast();
-    return *instance;
+namespace {
+// The toast the device's refusals raise; they may come from any thread.
+std::atomic<StorageToast*> g_listening{nullptr};
+} // namespace
+
+StorageToast::StorageToast(QObject* parent)
+    : QObject(parent) {}
+
+StorageToast::~StorageToast() {
+    StorageToast* self = this;
+    if (!g_listening.compare_exchange_strong(self, nullptr)) return;
+    storage::Ledger::setStorageRefusalListener({});
+    base::UserDefaults::setWriteRefusalListener({});
 }
 
-StorageToast* StorageToast::create(QQmlEngine*, QJSEngine*) {
-    QQmlEngine::setObjectOwnership(&shared(), QQmlEngine::CppOwnership);
-    return &shared();
+StorageToast* StorageToast::create(QQmlEngine* engine, QJSEngine*) {
+    if (const auto* services = base::ScreenServices::of(engine)) {
+        if (StorageToast* toast = services->find<StorageToast>()) {
+            QQmlEngine::setObjectOwnership(toast, QQmlEngine::CppOwnership);
+            return toast;
+        }
+    }
+    return new StorageToast(engine);
 }
 
 void StorageToast::setShown(bool shown) {
@@ -231,16 +259,19 @@ void StorageToast::show(const QString& text) {
         Qt::QueuedConnection);
 }
 
-void StorageToast::install() {
+void StorageToast::listenForRefusals() {
+    g_listening = this;
     storage::Ledger::setStorageRefusalListener([](const storage::LedgerError& refusal) {
         qCWarning(lc::app).noquote() << "An action was refused:" << refusal.what();
-        shared().show(base::Localization::text(refusal.textKey()));
+        if (StorageToast* toast = g_listening.load())
+            toast->show(base::Localization::text(refusal.textKey()));
     });
     // A setting the device would not take is refused the same way.
     base::UserDefaults::setWriteRefusalListener([](const QString& path, bool full) {
         qCWarning(lc::app).noquote() << "A setting was not saved to" << path;
-        shared().show(base::Localization::text(full ? QStringLiteral("storage_full")
-                                                    : QStringLiteral("storage_unavailable")));
+        if (StorageToast* toast = g_listening.load())
+            toast->show(base::Localization::text(full ? QStringLiteral("storage_full")
+                                                      : QStringLiteral("storage_unavailable")));
     });
 }
 

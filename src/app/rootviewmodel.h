@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
@@ -11,12 +12,18 @@
 class QQmlEngine;
 class QJSEngine;
 
+namespace zorv::base {
+class UserDefaults;
+}
+
 namespace zorv::app {
 
-// What the root view decides on: the version check until it has passed once, then the game.
-class RootViewModel : public QObject {
+// What the root view decides on: the version check until it has passed once, then the game. It reads
+// the defaults of the AppManager its engine's services carry (the standard defaults without one).
+class RootViewModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(
         bool checkInProgress READ checkInProgress WRITE setCheckInProgress NOTIFY checkInProgressChanged)
 
@@ -39,15 +46,19 @@ public:
     // The starter gift of the very first run: all thirteen packs, then "first_open". A run that ends
     // half-way stores them all again next time, as "first_open" is written last.
     Q_INVOKABLE void giveFirstRunPacks();
-    // The same, for the main menu: a gift the device refused (it says so in the storage toast)
-    // is given at a later appearance, once the device takes it.
-    static void giveFirstRunGift();
+    // The same over the given defaults, for the main menu: a gift the device refused (it says so in
+    // the storage toast) is given at a later appearance, once the device takes it.
+    static void giveFirstRunGift(base::UserDefaults& defaults);
+
+    // The engine is known from here on: the version check's flag is read then.
+    void classBegin() override;
+    void componentComplete() override {}
 
 Q_SIGNALS:
     void checkInProgressChanged();
 
 private:
-    bool m_checkInProgress;
+    bool m_checkInProgress = true;
 };
 
 // Hands the composition root's services to the screens that need them (the pack screens, the
@@ -56,9 +67,10 @@ void installGameScreens();
 
 // The main menu's state: the starter screen or the tabs, the new-version modal and the message
 // delivered with downloaded content.
-class MainMenuViewModel : public QObject {
+class MainMenuViewModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(
         bool showStarterPack READ showStarterPack WRITE setShowStarterPack NOTIFY showStarterPackChanged)
     Q_PROPERTY(bool modalNewVersionVisible READ modalNewVersionVisible WRITE setModalNewVersionVisible NOTIFY
@@ -97,6 +109,10 @@ public:
     // The content check's answer: "upgrade" opens the new-version modal; the others do nothing.
     Q_INVOKABLE void contentCheckFinished(const QString& status);
 
+    // The engine is known from here on: the starter screen is decided then.
+    void classBegin() override;
+    void componentComplete() override {}
+
 Q_SIGNALS:
     void showStarterPackChanged();
     void modalNewVersionVisibleChanged();
@@ -107,7 +123,7 @@ Q_SIGNALS:
     void contentCheckRequested();
 
 private:
-    bool m_showStarterPack;
+    bool m_showStarterPack = false;
     bool m_modalNewVersionVisible = false;
     bool m_showMessage = false;
     bool m_messageShown = false;
@@ -120,7 +136,8 @@ private:
 namespace zorv::app {
 
 // The toast of an action refused because the device is full or failing: shown over every screen, since the
-// screen the action came from may have no message of its own for it.
+// screen the action came from may have no message of its own for it. The game makes one at launch and
+// puts it into its screen services; the QML singleton of an engine is the one its services carry.
 class StorageToast : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -129,10 +146,12 @@ class StorageToast : public QObject {
     Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY changed)
 
 public:
-    // Kept: the QML engine takes this one toast as its singleton (create), and the ledger's
-    // storage-refusal callback raises it.
-    static StorageToast& shared();
-    static StorageToast* create(QQmlEngine*, QJSEngine*);
+    // Takes a parent, so the QML engine never makes one of its own with a default constructor (it
+    // prefers one to create()) and the screens never watch a toast that nothing raises.
+    explicit StorageToast(QObject* parent);
+    ~StorageToast() override;
+    // The toast `engine`'s services carry, or a quiet one of that engine's own.
+    static StorageToast* create(QQmlEngine* engine, QJSEngine*);
 
     QString text() const { return m_text; }
     bool shown() const { return m_shown; }
@@ -141,17 +160,13 @@ public:
     void show(const QString& text);
 
     // Makes every write the device refused (a ledger action, a table's first creation, a setting)
-    // raise this toast.
-    static void install();
+    // raise this toast, until another toast listens or this one is destroyed.
+    void listenForRefusals();
 
 Q_SIGNALS:
     void changed();
 
 private:
-    // Not default-constructible from outside: the QML engine would otherwise make an instance of
-    // its own (it prefers a public constructor to create()), and the screens would watch a toast
-    // that nothing ever raises.
-    StorageToast() = default;
     QString m_text;
     bool m_shown = false;
 };

@@ -21,6 +21,7 @@ struct CardStyle {
 // looks. Read once from the bundle's nations, leagues and clubs files and the card looks.
 class ArtCatalogue {
 public:
+    // Kept: immutable shipped data behind the engine's image provider, which gets a name only.
     static const ArtCatalogue& shared();
     ArtCatalogue(); // reads the bundle
 

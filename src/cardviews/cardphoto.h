@@ -22,6 +22,7 @@ public:
     virtual std::optional<QString> locate(const QString& name) const = 0;
     // The process-wide bundle (the bundle folder's "photos"); tests install their own.
     static const PhotoBundle& current();
+    // Kept: the read-only bundle folder; no mode installs one, only tests stand in for it.
     static void install(const PhotoBundle* bundle); // nullptr restores the bundle folder
 };
 

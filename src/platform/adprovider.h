@@ -115,6 +115,7 @@ class AdProvider : public QObject {
 public:
     using LoadCallback = std::function<void(std::shared_ptr<LoadedAd> ad, std::optional<AdError> error)>;
 
+    // Kept: the ads service of the process, started by the app delegate; its SDK calls it back.
     static AdProvider& shared();
 
     // Fill starts from ZORV_AD_FILL ("0" switches it off).

@@ -19,6 +19,7 @@ class IdleTimer : public QObject {
     Q_PROPERTY(bool disabled READ disabled WRITE setDisabled NOTIFY disabledChanged)
 
 public:
+    // Kept: the device's one idle timer, which every engine's screens and the modes' hooks switch.
     static IdleTimer& shared();
     static IdleTimer* create(QQmlEngine*, QJSEngine*);
 

@@ -76,6 +76,7 @@ public:
 // The fixed badge catalogue: 18 shapes, then 54 patterns, built once.
 class CustomBadgeDao {
 public:
+    // Kept: immutable shipped data, the same for every mode and engine; no mode installs it.
     static const CustomBadgeDao& shared();
 
     std::vector<BadgePart> list; // catalogue order

@@ -95,6 +95,7 @@ public:
 // The fixed kit catalogue: 60 parts, built once.
 class CustomKitDao {
 public:
+    // Kept: immutable shipped data, the same for every mode and engine; no mode installs it.
     static const CustomKitDao& shared();
 
     std::vector<KitPart> list;

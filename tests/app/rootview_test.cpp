@@ -30,9 +30,19 @@ void wireGameModes() {
 }
 } // namespace
 
+// The root view over the game's services, with a storage toast of the test's own among them (the
+// launch puts the game's there; the harness's engine owns this one, as it outlives the fixture).
 class RootViewTest : public ScreenTest {
 protected:
-    void SetUp() override { wireGameModes(); }
+    void SetUp() override {
+        wireGameModes();
+        storageToast = new zorv::app::StorageToast(&harness.engine());
+        services().put(storageToast);
+        harness.useServices(services());
+    }
+    ~RootViewTest() override { services().put<zorv::app::StorageToast>(nullptr); }
+    static zorv::base::ScreenServices& services() { return zorv::app::AppManager::shared().screenServices(); }
+    zorv::app::StorageToast* storageToast = nullptr;
 };
 
 TEST_F(RootViewTest, FreshInstallShowsTheVersionCheck) {
@@ -158,10 +168,10 @@ TEST_F(RootViewTest, AToastRaisedUnderAWholeWindowScreenIsSeenOnTopOfIt) {
     EXPECT_TRUE(harness.seenOnTop("achievementToast"));
     fly.setShowAchievmentToast(false);
 
-    zorv::app::StorageToast::shared().show(QStringLiteral("Not saved"));
+    storageToast->show(QStringLiteral("Not saved"));
     EXPECT_TRUE(harness.seenOnTop("storageToast"));
     EXPECT_EQ(harness.textOf("storageToast"), QStringLiteral("Not saved"));
-    zorv::app::StorageToast::shared().setShown(false);
+    storageToast->setShown(false);
     ASSERT_TRUE(harness.settleUntil([&] { return !harness.item("storageToast"); }));
     // The cover still takes the screen once the toasts are gone.
     EXPECT_EQ(harness.topItemAt(QPointF(195, 100)), face);

@@ -109,8 +109,8 @@ int play() {
         *new int(1), new char* [1] { const_cast<char*>("startup_driver") });
     app::AppDelegate().configureAtLaunch();
     app::installGameScreens();
-    app::RootViewModel().giveFirstRunPacks();
     auto& am = app::AppManager::shared();
+    app::RootViewModel::giveFirstRunGift(am.defaults());
     const packs::PackPtr paid = cheapestNamedPaidPack();
     if (!paid) {
         std::fprintf(stderr, "no paid pack\n");
@@ -137,9 +137,11 @@ int firstRunGift() {
     test::DeviceFaults::install();
     app::AppDelegate().configureAtLaunch();
     app::installGameScreens();
-    app::StorageToast::install();
     auto& am = app::AppManager::shared();
-    const auto report = [&am](const char* when) {
+    app::StorageToast toast(nullptr);
+    toast.listenForRefusals();
+    am.screenServices().put(&toast);
+    const auto report = [&am, &toast](const char* when) {
         QCoreApplication::processEvents();
         std::int64_t packs = 0;
         for (const auto& stored : am.myPacksDao().getAllPacks())
@@ -148,16 +150,17 @@ int firstRunGift() {
                   .arg(QLatin1String(when))
                   .arg(packs)
                   .arg(am.defaults().boolean(QStringLiteral("first_open")) ? 1 : 0)
-                  .arg(app::StorageToast::shared().shown() ? app::StorageToast::shared().text() : QString()));
-        app::StorageToast::shared().setShown(false);
+                  .arg(toast.shown() ? toast.text() : QString()));
+        toast.setShown(false);
     };
     test::DeviceFaults::setFull(true);
-    app::RootViewModel().giveFirstRunPacks();
+    app::RootViewModel::giveFirstRunGift(am.defaults());
     test::DeviceFaults::setFull(false);
     report("full");
     // The main menu's appearance, once space is freed.
-    app::RootViewModel::giveFirstRunGift();
+    app::RootViewModel::giveFirstRunGift(am.defaults());
     report("freed");
+    am.screenServices().put<app::StorageToast>(nullptr);
     return 0;
 }
 

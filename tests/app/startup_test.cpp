@@ -466,7 +466,8 @@ TEST(StorageFullTest, APaidPackOnAFullDeviceIsRefusedWithAToastAndOpensOnceSpace
     for (int i = 1; i <= 40; ++i)
         catalogue.push_back(test::clubCard(i, cards::CardType::NONRARE_GOLD, 75 + i % 10, 500 + i));
     test::ClubWorld world(catalogue);
-    app::StorageToast::install();
+    app::StorageToast toast(nullptr);
+    toast.listenForRefusals();
     auto& env = storage::GameEnvironmentData::shared();
     env.setCoins(50000);
     packs::GameEnvironmentCoins wallet;
@@ -483,9 +484,8 @@ TEST(StorageFullTest, APaidPackOnAFullDeviceIsRefusedWithAToastAndOpensOnceSpace
     EXPECT_EQ(env.coins(), 42500);
     EXPECT_EQ(world.service->myCards().size(), clubSize);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(app::StorageToast::shared().shown());
-    EXPECT_TRUE(app::StorageToast::shared().text().contains(QLatin1String("storage is full")))
-        << app::StorageToast::shared().text().toStdString();
+    EXPECT_TRUE(toast.shown());
+    EXPECT_TRUE(toast.text().contains(QLatin1String("storage is full"))) << toast.text().toStdString();
 
     const auto opened = world.service->openPackPaying(*pack, wallet, 7500);
     EXPECT_TRUE(opened.ok());

@@ -31,6 +31,7 @@ protected:
         defaults.setBoolean("first_open", true);
         launchGame();
         auto& am = app::AppManager::shared();
+        harness.useServices(am.screenServices());
         // A played club: a pack opened before, and seventeen cards of the catalogue.
         {
             auto db = storage::DatabaseUtils::openConnection();
@@ -133,9 +134,12 @@ TEST_F(FullDeviceJourney, APaidPackFromTheStoreIsRefusedOnScreenAndNothingIsChar
     ui::OnTheFlyObservable::shared().setShowAchievmentToast(true);
     EXPECT_TRUE(harness.seenOnTop("achievementToast"));
     ui::OnTheFlyObservable::shared().setShowAchievmentToast(false);
-    app::StorageToast::shared().show(base::Localization::text(QStringLiteral("storage_full")));
+    // The game's toast, the one the launch made.
+    app::StorageToast* toast = app::AppManager::shared().screenServices().find<app::StorageToast>();
+    ASSERT_NE(toast, nullptr);
+    toast->show(base::Localization::text(QStringLiteral("storage_full")));
     expectStorageToastSeen();
-    app::StorageToast::shared().setShown(false);
+    toast->setShown(false);
 }
 
 } // namespace

@@ -36,15 +36,16 @@ void setOpenedPacks(qint64 count) {
 }
 
 // The game's modes, wired once per process as the start-up wires them (the app manager alone
-// builds the graph, not the modes' screens). Tests that do not call it see the menus on their own:
-// no catalogue, no advert.
-void wireGameModes() {
+// builds the graph, not the modes' screens), and the harness's screens handed the game's services.
+// Tests that do not call it see the menus on their own: no catalogue, no advert.
+void wireGameModes(zorv::test::ScreenHarness& harness) {
     static const bool wired = [] {
         auto& app = zorv::app::AppManager::shared();
         app.setModes(zorv::app::installGameModes(app));
         return true;
     }();
     (void)wired;
+    harness.useServices(zorv::app::AppManager::shared().screenServices());
 }
 
 class MenusScreenTest : public ScreenTest {
@@ -371,7 +372,7 @@ TEST_F(MenusScreenTest, EveryDestinationBuildsItsScreen) {
 }
 
 TEST_F(MenusScreenTest, CardTilesShowTheCatalogueCardsAndPlaceholdersFollowTheCheck) {
-    wireGameModes(); // installs the catalogue the tiles read
+    wireGameModes(harness); // installs the catalogue the tiles read
     QQuickItem* stack = home();
     ASSERT_NE(stack, nullptr);
     tapTab(stack, 0);
@@ -472,7 +473,7 @@ namespace {
 // collection ring the share of the catalogue's cards owned (badges are not cards).
 TEST_F(MenusScreenTest, ThePictureTilesShowTheGamesOwnPacksCardsAndRewards) {
     auto& app = zorv::app::AppManager::shared();
-    wireGameModes(); // the tiles read the game's packs, club and challenges
+    wireGameModes(harness); // the tiles read the game's packs, club and challenges
     std::vector<zorv::cards::CardPtr> catalogue(app.cardDao().cards().begin(), app.cardDao().cards().end());
     std::stable_sort(catalogue.begin(), catalogue.end(),
                      [](const auto& a, const auto& b) { return a->overall > b->overall; });

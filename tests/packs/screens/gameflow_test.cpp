@@ -25,6 +25,7 @@ protected:
         defaults().remove("opened_packs");
         defaults().remove("first_open");
         app::installGameScreens();
+        harness.useServices(app::AppManager::shared().screenServices());
         storage::GameEnvironmentData::shared().setCoins(100000);
     }
     void TearDown() override {
