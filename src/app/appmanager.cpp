@@ -1,4 +1,5 @@
 #include "app/appmanager.h"
+#include "ui/ontheflyobservable.h"
 
 #include "app/contentupdate.h"
 
@@ -96,6 +97,8 @@ AppManager::AppManager(base::UserDefaults& defaults)
     // The screens the engine makes with no arguments (the root view, the main menu) find the graph
     // through the engine this set is handed to.
     m_screens.put(this);
+    m_onTheFly = std::make_unique<ui::OnTheFlyObservable>(nullptr);
+    m_screens.put(m_onTheFly.get());
     // An empty save file where a game was played is not taken for a new game.
     storage::DatabaseUtils::checkSaveAtStart(m_defaults);
     // 1. The app's own seeded source, from a fresh draw of 1..100000.

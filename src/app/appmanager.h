@@ -20,6 +20,9 @@ class Interstitial;
 namespace zorv::storage {
 class StateService;
 }
+namespace zorv::ui {
+class OnTheFlyObservable;
+}
 namespace zorv::cards {
 class NationDao;
 class LeagueDao;
@@ -110,11 +113,13 @@ public:
     packs::CardService& cardService() const { return *m_cardService; }
     packs::MyPacksDao& myPacksDao() const { return *m_myPacksDao; }
     packs::LeaderboardReporter& leaderboard() const { return *m_leaderboard; }
+    // The toasts over every screen, which the modes post to; the screens find it in the services.
+    ui::OnTheFlyObservable& onTheFly() const { return *m_onTheFly; }
     // Keeps the installed modes (installGameModes); they are dropped in the reverse order before
     // anything they borrow, by the next call or the destructor.
     void setModes(std::vector<base::Installed> modes);
     // What the installed modes hand their screens; the game's QML engine is given it. It carries
-    // this graph itself from the start (the root view and the main menu read its defaults).
+    // this graph itself and its toasts from the start (the root view and the main menu read them).
     base::ScreenServices& screenServices() { return m_screens; }
     // The tournament kinds, built over the leagues.
     tournaments::TournamentDao& tournamentDao() const { return *m_tournamentDao; }
@@ -147,7 +152,8 @@ private:
     std::unique_ptr<squad::FormationDao> m_formationDao;
     std::unique_ptr<tournaments::TournamentDao> m_tournamentDao;
     std::unique_ptr<packs::LeaderboardReporter> m_leaderboard;
-    // Declared before the modes, which take their contexts out of it when they drop.
+    // Declared before the modes, which post to it and take their contexts out of the set.
+    std::unique_ptr<ui::OnTheFlyObservable> m_onTheFly;
     base::ScreenServices m_screens;
     std::vector<base::Installed> m_modes;
     std::unique_ptr<cards::PlayerFutStatDao> m_playerFutStatDao;

@@ -77,6 +77,7 @@ services::GameServices gameServicesOf(AppManager& app) {
     s.rewarded = &app.rewardAd();
     s.interstitial = &app.interstitial();
     s.random = &app.random();
+    s.toasts = &app.onTheFly();
     // The launch's toast, over every screen; a graph without one (a test's) shows nothing.
     s.notice = [screens = &app.screenServices()](const QString& text) {
         if (StorageToast* toast = screens->find<StorageToast>()) toast->show(text);
@@ -324,6 +325,7 @@ seasons::SeasonModeServices seasonsOf(const services::GameServices& game, AppMan
              [wallet = game.wallet](qint64 coins) { wallet->addCoins(coins); }};
     s.knowsCard = [cards = game.cards](qint64 cardId) { return cards->cardIds().count(cardId) > 0; };
     s.objectives = &app.objectiveDispatcher();
+    s.toasts = game.toasts;
     return s;
 }
 
@@ -355,6 +357,7 @@ rewards::RewardScreenServices rewardScreensOf(const services::GameServices& game
     s.rewards.cardDao = game.cards;
     s.stateService = game.state;
     s.playerStats = [&app] { return &app.playerFutStatDao(); };
+    s.toasts = game.toasts;
     return s;
 }
 

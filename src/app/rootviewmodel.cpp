@@ -98,7 +98,7 @@ void installGameScreens() {
         app.contentUpdate().check(std::move(done));
     };
     MainMenuViewModel::setContentCheck(contentCheck);
-    static FlyContentToasts toasts(ui::OnTheFlyObservable::shared());
+    static FlyContentToasts toasts(app.onTheFly());
     app.contentUpdate().setToasts(&toasts);
     ui::OnTheFlyObservable::setContentCheck(contentCheck);
     RootViewModel::setGiftStore([&app](const QStringList& codes) {
@@ -188,9 +188,10 @@ void MainMenuViewModel::mainMenuOnAppear() {
     RootViewModel::giveFirstRunGift(defaultsOf(this));
     if (signInInstaller()) signInInstaller()();
     Q_EMIT signInHandlerRequested();
-    ui::OnTheFlyObservable& fly = ui::OnTheFlyObservable::shared();
-    if (!fly.requestSent()) {
-        fly.setRequestSent(true);
+    // Once per process: the flag lives on the toasts the game's screens share.
+    ui::OnTheFlyObservable* fly = ui::OnTheFlyObservable::of(this);
+    if (fly && !fly->requestSent()) {
+        fly->setRequestSent(true);
         Q_EMIT contentCheckRequested();
         if (contentCheck()) {
             QPointer<MainMenuViewModel> self(this);

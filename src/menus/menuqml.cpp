@@ -16,6 +16,7 @@
 #include "ui/ontheflyobservable.h"
 
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QTimer>
@@ -57,13 +58,13 @@ QVariantList cardFaces(const std::vector<cards::CardPtr>& list) {
 
 // The toast of the home screen, half a second after the text is set; raised while an advert is on
 // screen (its reward), it waits for the advert to close, so the player sees what was earned.
-void mainMenuToast(const QString& key) {
-    ui::OnTheFlyObservable& toast = ui::OnTheFlyObservable::shared();
+void mainMenuToast(ui::OnTheFlyObservable* toast, const QString& key) {
+    if (!toast) return;
     const QString text = base::Localization::text(key);
-    platform::AdProvider::shared().afterPresentation(&toast, [&toast, text] {
-        toast.setMainMenuToastText(text);
-        QTimer::singleShot(ui::OnTheFlyObservable::kMainMenuToastAfterMs, &toast,
-                           [&toast] { toast.setShowMainMenuToast(true); });
+    platform::AdProvider::shared().afterPresentation(toast, [toast, text] {
+        toast->setMainMenuToastText(text);
+        QTimer::singleShot(ui::OnTheFlyObservable::kMainMenuToastAfterMs, toast,
+                           [toast] { toast->setShowMainMenuToast(true); });
     });
 }
 
@@ -74,11 +75,11 @@ std::function<bool(const QString&)>& linkOpener() {
     return opener;
 }
 
-void mainMenuToastText(const QString& text) {
-    ui::OnTheFlyObservable& toast = ui::OnTheFlyObservable::shared();
-    toast.setMainMenuToastText(text);
-    QTimer::singleShot(ui::OnTheFlyObservable::kMainMenuToastAfterMs, &toast,
-                       [&toast] { toast.setShowMainMenuToast(true); });
+void mainMenuToastText(ui::OnTheFlyObservable* toast, const QString& text) {
+    if (!toast) return;
+    toast->setMainMenuToastText(text);
+    QTimer::singleShot(ui::OnTheFlyObservable::kMainMenuToastAfterMs, toast,
+                       [toast] { toast->setShowMainMenuToast(true); });
 }
 
 } // namespace
@@ -245,22 +246,26 @@ bool MenuCatalogue::openLink(const QString& url) {
     const auto& opener = linkOpener();
     const bool opened = opener ? opener(url) : platform::SystemLinks::openUrl(url);
     // A device without a browser takes the tap and shows nothing: the player is told either way.
-    mainMenuToastText(base::Localization::format(
-        opened ? QStringLiteral("link_opening") : QStringLiteral("link_not_opened"), {url}));
+    mainMenuToastText(ui::OnTheFlyObservable::of(this),
+                      base::Localization::format(opened ? QStringLiteral("link_opening")
+                                                        : QStringLiteral("link_not_opened"),
+                                                 {url}));
     return opened;
 }
 
 void MenuCatalogue::watchRewardVideo() {
     platform::Rewarded* ad = rewardAdSource();
-    const auto payout = [] {
+    // The toasts this menu's screens show; the advert may outlast them.
+    const QPointer<ui::OnTheFlyObservable> toast = ui::OnTheFlyObservable::of(this);
+    const auto payout = [toast] {
         // One ledger unit: a refused credit (the device full, the balance at its largest) pays
         // nothing and says so, with the storage toast or here.
         const auto refused = storage::Ledger::run(
             [](storage::Connection&) { storage::GameEnvironmentData::shared().addCoins(kRewardVideoCoins); });
         if (!refused)
-            mainMenuToast(QStringLiteral("coins_has_been_added"));
+            mainMenuToast(toast, QStringLiteral("coins_has_been_added"));
         else if (refused->kind() != storage::LedgerError::Kind::Storage)
-            mainMenuToast(refused->textKey());
+            mainMenuToast(toast, refused->textKey());
     };
     if (ad && ad->hasAd()) {
         ad->showAd(payout);
@@ -272,7 +277,7 @@ void MenuCatalogue::watchRewardVideo() {
         ad->showAd(payout);
         return;
     }
-    mainMenuToast(QStringLiteral("ads_not_ready"));
+    mainMenuToast(toast, QStringLiteral("ads_not_ready"));
 }
 
 } // namespace zorv::menus

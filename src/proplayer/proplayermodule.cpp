@@ -54,12 +54,12 @@ base::Installed install(const services::GameServices& game, TaskTable& tasks,
     };
     career.retryRewardedLoad = [rewarded = game.rewarded] { rewarded->retryAfterError(); };
     installCareerScreenServices(std::move(career));
-    setTaskFinishedToast([] {
-        ui::OnTheFlyObservable::shared().enqueueSeasonObjectiveToast(
-            {true,
-             base::Localization::text(QStringLiteral("pro_task_finished")),
-             QStringLiteral("mini_pro"),
-             {}});
+    setTaskFinishedToast([toasts = game.toasts] {
+        if (!toasts) return;
+        toasts->enqueueSeasonObjectiveToast({true,
+                                             base::Localization::text(QStringLiteral("pro_task_finished")),
+                                             QStringLiteral("mini_pro"),
+                                             {}});
     });
     return base::Installed(
         [careerCloud, careerState, setTaskFinishedToast = std::move(setTaskFinishedToast)] {

@@ -68,12 +68,13 @@ const RewardScreenServices& RewardScreenServices::installed() {
 void installRewardScreens(const RewardScreenServices& services) {
     screenSlot() = services;
     RewardServices::install(services.rewards);
-    EventService::shared().setToastSink([](const Achievement& achievement) {
+    EventService::shared().setToastSink([toasts = services.toasts](const Achievement& achievement) {
+        if (!toasts) return;
         ui::ToastAchievement toast;
         toast.present = true;
         toast.name = achievement.name;
         toast.imageResId = achievement.imageResId;
-        ui::OnTheFlyObservable::shared().enqueueAchievementToast(toast);
+        toasts->enqueueAchievementToast(toast);
     });
 }
 

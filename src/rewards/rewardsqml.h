@@ -14,6 +14,9 @@ class StateService;
 namespace zorv::cards {
 class PlayerFutStatDao;
 }
+namespace zorv::ui {
+class OnTheFlyObservable;
+}
 namespace zorv::packs {
 class LeaderboardReporter;
 }
@@ -27,6 +30,8 @@ struct RewardScreenServices {
     // Loaded on first use: the real-life player data is large.
     std::function<const cards::PlayerFutStatDao*()> playerStats;
     packs::LeaderboardReporter* leaderboard = nullptr;
+    // The app's toasts, where completed achievements are shown (null: none).
+    ui::OnTheFlyObservable* toasts = nullptr;
 
     // Kept: the QML engine makes the reward screens' objects with no arguments.
     static const RewardScreenServices& installed();

@@ -11,7 +11,7 @@ namespace zorv::seasons {
 
 base::Installed install(SeasonModeServices services) {
     installSeasonScreens(std::move(services.pay), std::move(services.knowsCard));
-    auto toasts = std::make_shared<OnTheFlyObjectiveToasts>(ui::OnTheFlyObservable::shared());
+    auto toasts = services.toasts ? std::make_shared<OnTheFlyObjectiveToasts>(*services.toasts) : nullptr;
     ObjectiveDispatcher* objectives = services.objectives;
     if (objectives) objectives->setToasts(toasts.get());
     return base::Installed([objectives, toasts] {

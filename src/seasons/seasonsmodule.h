@@ -5,6 +5,10 @@
 
 #include <functional>
 
+namespace zorv::ui {
+class OnTheFlyObservable;
+}
+
 namespace zorv::seasons {
 
 class ObjectiveDispatcher;
@@ -17,6 +21,8 @@ struct SeasonModeServices {
     std::function<bool(qint64 cardId)> knowsCard;
     // The dispatcher whose completed objectives are toasted over every screen.
     ObjectiveDispatcher* objectives = nullptr;
+    // The app's toasts, where they are shown (null: none).
+    ui::OnTheFlyObservable* toasts = nullptr;
 };
 
 // The season screens in the game, and the objective toasts in the app's toast queue. Dropping the

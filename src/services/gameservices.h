@@ -9,6 +9,9 @@ class Random;
 class ScreenServices;
 class UserDefaults;
 } // namespace zorv::base
+namespace zorv::ui {
+class OnTheFlyObservable;
+}
 namespace zorv::platform {
 class Rewarded;
 class Interstitial;
@@ -84,6 +87,8 @@ struct GameServices {
     platform::Interstitial* interstitial = nullptr;
     // The game's seeded random source.
     base::Random* random = nullptr;
+    // The toasts over every screen (an achievement, an objective, a finished task).
+    ui::OnTheFlyObservable* toasts = nullptr;
     // A short notice over every screen (a purchase finished away from its dialog, a refused write).
     std::function<void(const QString& text)> notice;
 };

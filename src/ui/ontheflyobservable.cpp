@@ -1,5 +1,7 @@
 #include "ui/ontheflyobservable.h"
 
+#include "base/screenservices.h"
+
 #include <QJSEngine>
 #include <QPointer>
 #include <QQmlEngine>
@@ -9,11 +11,6 @@ namespace zorv::ui {
 
 void QtScheduler::after(int milliseconds, std::function<void()> task) {
     QTimer::singleShot(milliseconds, m_context, std::move(task));
-}
-
-OnTheFlyObservable& OnTheFlyObservable::shared() {
-    static OnTheFlyObservable* instance = new OnTheFlyObservable(nullptr);
-    return *instance;
 }
 
 namespace {
@@ -40,10 +37,24 @@ void OnTheFlyObservable::checkForContent() {
     installedContentCheck()(done);
 }
 
-OnTheFlyObservable* OnTheFlyObservable::create(QQmlEngine*, QJSEngine*) {
-    OnTheFlyObservable* instance = &shared();
-    QJSEngine::setObjectOwnership(instance, QJSEngine::CppOwnership);
-    return instance;
+OnTheFlyObservable* OnTheFlyObservable::create(QQmlEngine* engine, QJSEngine*) {
+    if (const auto* services = base::ScreenServices::of(engine)) {
+        if (OnTheFlyObservable* instance = services->find<OnTheFlyObservable>()) {
+            QJSEngine::setObjectOwnership(instance, QJSEngine::CppOwnership);
+            return instance;
+        }
+    }
+    return new OnTheFlyObservable(nullptr, engine);
+}
+
+OnTheFlyObservable* OnTheFlyObservable::of(const QObject* screenObject) {
+    if (auto* instance = base::screenService<OnTheFlyObservable>(screenObject)) return instance;
+    for (; screenObject; screenObject = screenObject->parent()) {
+        if (QQmlEngine* engine = qmlEngine(screenObject))
+            return engine->singletonInstance<OnTheFlyObservable*>(
+                qmlTypeId("Zorv.Ui", 1, 0, "OnTheFlyObservable"));
+    }
+    return nullptr;
 }
 
 OnTheFlyObservable::OnTheFlyObservable(Scheduler* scheduler, QObject* parent)

@@ -107,10 +107,12 @@ public:
     static constexpr int kNewEvolutionsAfterMs = 15500;
     static constexpr int kMainMenuToastAfterMs = 500;
 
-    // Kept: the QML engine takes this one toast queue as its singleton (create), and every mode
-    // posts to the queue on screen.
-    static OnTheFlyObservable& shared();
-    static OnTheFlyObservable* create(QQmlEngine*, QJSEngine*);
+    // The queue `engine`'s services carry (the game's, which its modes post to), or a quiet one of
+    // that engine's own.
+    static OnTheFlyObservable* create(QQmlEngine* engine, QJSEngine*);
+    // The queue the screens of the engine that made `screenObject` (or its nearest parent) show:
+    // its services' one, else that engine's own; null outside every engine.
+    static OnTheFlyObservable* of(const QObject* screenObject);
 
     // `scheduler` null: the UI thread's timers.
     explicit OnTheFlyObservable(Scheduler* scheduler, QObject* parent = nullptr);

@@ -12,6 +12,7 @@
 #include "ui/ontheflyobservable.h"
 
 #include <QQmlComponent>
+#include <QTemporaryDir>
 
 #include <QQuickItem>
 
@@ -84,7 +85,7 @@ TEST_F(RootViewTest, AnAchievementToastLeavesTheTopBarClear) {
     QQuickItem* root = harness.load("RootView", {}, "Zorv.App");
     ASSERT_NE(root, nullptr);
     harness.settle();
-    auto& fly = zorv::ui::OnTheFlyObservable::shared();
+    auto& fly = *zorv::ui::OnTheFlyObservable::of(root);
     fly.setShowAchievmentToast(true);
     QQuickItem* toast = zorv::test::findItem(harness.window().contentItem(), "achievementToast");
     ASSERT_NE(toast, nullptr);
@@ -111,7 +112,7 @@ TEST_F(RootViewTest, TheNewCardsToastDrawsTheCardsAsSquadCells) {
     QQuickItem* root = harness.load("RootView", {}, "Zorv.App");
     ASSERT_NE(root, nullptr);
     harness.settle();
-    auto& fly = zorv::ui::OnTheFlyObservable::shared();
+    auto& fly = *zorv::ui::OnTheFlyObservable::of(root);
     const auto toastCard = [](const zorv::cards::Card& card) {
         zorv::ui::ToastCard t;
         t.present = true;
@@ -163,7 +164,7 @@ TEST_F(RootViewTest, AToastRaisedUnderAWholeWindowScreenIsSeenOnTopOfIt) {
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(harness.topItemAt(QPointF(195, 400)), face) << "the cover lies over the root view";
 
-    auto& fly = zorv::ui::OnTheFlyObservable::shared();
+    auto& fly = *zorv::ui::OnTheFlyObservable::of(root);
     fly.setShowAchievmentToast(true);
     EXPECT_TRUE(harness.seenOnTop("achievementToast"));
     fly.setShowAchievmentToast(false);
@@ -175,4 +176,27 @@ TEST_F(RootViewTest, AToastRaisedUnderAWholeWindowScreenIsSeenOnTopOfIt) {
     ASSERT_TRUE(harness.settleUntil([&] { return !harness.item("storageToast"); }));
     // The cover still takes the screen once the toasts are gone.
     EXPECT_EQ(harness.topItemAt(QPointF(195, 100)), face);
+}
+
+// The root view model decides on the version check from the defaults of the graph its engine's
+// services carry, read once the engine is known: a graph of its own whose answer differs from the
+// standard store's is the one that counts, either way.
+TEST_F(RootViewTest, TheVersionCheckFollowsTheGraphTheEngineCarries) {
+    QTemporaryDir folder;
+    zorv::base::UserDefaults own(folder.filePath(QStringLiteral("defaults.json")));
+    auto graph = std::make_unique<zorv::app::AppManager>(own);
+    auto& standard = zorv::app::AppManager::shared().defaults();
+    harness.useServices(graph->screenServices());
+    for (const bool passedInOwn : {true, false}) {
+        SCOPED_TRACE(passedInOwn);
+        own.setBoolean("checked_23", passedInOwn);
+        standard.setBoolean("checked_23", !passedInOwn);
+        QQmlComponent component(&harness.engine());
+        component.setData("import Zorv.App\nRootViewModel {}", QUrl());
+        std::unique_ptr<QObject> model(component.create());
+        ASSERT_NE(model, nullptr) << component.errorString().toStdString();
+        EXPECT_EQ(model->property("checkInProgress").toBool(), !passedInOwn);
+    }
+    standard.remove("checked_23");
+    harness.useServices(services());
 }

@@ -131,9 +131,10 @@ TEST_F(FullDeviceJourney, APaidPackFromTheStoreIsRefusedOnScreenAndNothingIsChar
     tapOn("buyButton");
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("walkoutStage") != nullptr; }));
     EXPECT_LT(storage::GameEnvironmentData::shared().coins(), coins);
-    ui::OnTheFlyObservable::shared().setShowAchievmentToast(true);
+    ui::OnTheFlyObservable& fly = am.onTheFly();
+    fly.setShowAchievmentToast(true);
     EXPECT_TRUE(harness.seenOnTop("achievementToast"));
-    ui::OnTheFlyObservable::shared().setShowAchievmentToast(false);
+    fly.setShowAchievmentToast(false);
     // The game's toast, the one the launch made.
     app::StorageToast* toast = app::AppManager::shared().screenServices().find<app::StorageToast>();
     ASSERT_NE(toast, nullptr);

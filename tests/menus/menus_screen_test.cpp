@@ -268,7 +268,7 @@ TEST_F(MenusScreenTest, ActionTilesRaiseTheirDialogsAndTheRewardTileToastsWithou
         harness.settle(300);
     }
     tapTab(stack, 0);
-    auto& fly = zorv::ui::OnTheFlyObservable::shared();
+    auto& fly = *zorv::ui::OnTheFlyObservable::of(stack); // the toasts its screens show
     fly.setShowMainMenuToast(false);
     const qint64 coins = zorv::storage::GameEnvironmentData::shared().coins();
     QMetaObject::invokeMethod(findOwnedItem(stack, "tile_reward_video"), "clicked");
@@ -306,7 +306,7 @@ TEST_F(MenusScreenTest, TheLinkTileSaysWhetherTheBrowserTookThePage) {
     QQuickItem* stack = home();
     ASSERT_NE(stack, nullptr);
     tapTab(stack, 0);
-    auto& fly = zorv::ui::OnTheFlyObservable::shared();
+    auto& fly = *zorv::ui::OnTheFlyObservable::of(stack); // the toasts its screens show
     for (const bool browser : {false, true}) {
         QStringList opened;
         zorv::menus::MenuCatalogue::setLinkOpener([&](const QString& url) {

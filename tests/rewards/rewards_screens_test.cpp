@@ -71,6 +71,7 @@ protected:
         services.rewards = {world.myPacks.get(), &packDao, world.service.get(), world.cardDao.get()};
         services.stateService = &state;
         services.playerStats = [this] { return stats.get(); };
+        services.toasts = &toasts;
         installRewardScreens(services);
     }
     ~RewardScreens() override {
@@ -92,6 +93,8 @@ protected:
     base::UserDefaults defaults;
     storage::StateService state{defaults};
     std::unique_ptr<cards::PlayerFutStatDao> stats;
+    // The app's toasts, where completed achievements go.
+    ui::OnTheFlyObservable toasts{nullptr};
     std::unique_ptr<backend::Backend> server;
     std::shared_ptr<FakeTransport> transport;
     std::int64_t now = kServerDay * 86400 + 600;
@@ -267,7 +270,6 @@ TEST_F(RewardScreens, TheBirthdayCardWalksOut) {
 }
 
 TEST_F(RewardScreens, CompletedAchievementReachesTheToastQueueOnce) {
-    auto& toasts = ui::OnTheFlyObservable::shared();
     QQuickItem* list =
         harness.load(QStringLiteral("AchievementListView"), {}, QStringLiteral("Zorv.Rewards"));
     ASSERT_NE(list, nullptr);

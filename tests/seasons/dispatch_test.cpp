@@ -200,7 +200,7 @@ TEST_F(SeasonDispatchTest, ADraftMatchAdvancesTheDailyAndBuiltInObjectivesOfTheS
 }
 
 TEST_F(SeasonDispatchTest, ObjectiveToastsReachTheAppToastQueue) {
-    auto& fly = zorv::ui::OnTheFlyObservable::shared();
+    zorv::ui::OnTheFlyObservable fly(nullptr);
     OnTheFlyObjectiveToasts queue(fly);
     queue.enqueueSeasonObjectiveToast({"Nations", "xp_icon_group", "done"});
     const auto shown = fly.currentObjective();

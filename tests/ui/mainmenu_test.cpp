@@ -13,6 +13,7 @@
 #include "ui/additionalmessagedao.h"
 #include "ui/ontheflyobservable.h"
 
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -53,6 +54,14 @@ protected:
         zorv::base::Paths::setDocumentsDir({});
     }
     static zorv::base::UserDefaults& defaults() { return zorv::app::AppManager::shared().defaults(); }
+    // A menu model as the main menu makes it: by the harness's engine, so it finds the game's
+    // services (the toasts that say whether the content check has run).
+    std::unique_ptr<zorv::app::MainMenuViewModel> madeByTheEngine() {
+        QQmlComponent component(&harness.engine());
+        component.setData("import Zorv.App\nMainMenuViewModel {}", QUrl());
+        return std::unique_ptr<zorv::app::MainMenuViewModel>(
+            qobject_cast<zorv::app::MainMenuViewModel*>(component.create()));
+    }
     QQuickItem* shown(QQuickItem* root, const char* name) {
         auto* item = root->findChild<QQuickItem*>(QString::fromLatin1(name));
         return item && item->isVisible() ? item : nullptr;
@@ -87,7 +96,7 @@ TEST_F(MainMenuTest, ANewPlayerSeesTheStarterScreenOthersTheTabsWithTheirBalance
 }
 
 TEST_F(MainMenuTest, TheContentCheckRunsOncePerProcess) {
-    auto& fly = zorv::ui::OnTheFlyObservable::shared();
+    auto& fly = zorv::app::AppManager::shared().onTheFly();
     fly.setRequestSent(false);
     int installs = 0, checks = 0;
     zorv::app::MainMenuViewModel::setSignInHandlerInstaller([&] { ++installs; });
@@ -95,12 +104,15 @@ TEST_F(MainMenuTest, TheContentCheckRunsOncePerProcess) {
         ++checks;
         done("upgrade");
     });
-    zorv::app::MainMenuViewModel first;
+    const auto firstMenu = madeByTheEngine();
+    const auto secondMenu = madeByTheEngine();
+    ASSERT_TRUE(firstMenu && secondMenu);
+    zorv::app::MainMenuViewModel& first = *firstMenu;
+    zorv::app::MainMenuViewModel& second = *secondMenu;
     QSignalSpy firstChecks(&first, &zorv::app::MainMenuViewModel::contentCheckRequested);
     QSignalSpy firstSignIns(&first, &zorv::app::MainMenuViewModel::signInHandlerRequested);
     first.mainMenuOnAppear();
     first.mainMenuOnAppear();
-    zorv::app::MainMenuViewModel second;
     QSignalSpy secondChecks(&second, &zorv::app::MainMenuViewModel::contentCheckRequested);
     second.mainMenuOnAppear();
     EXPECT_EQ(firstChecks.count(), 1);
@@ -156,7 +168,7 @@ TEST_F(MainMenuTest, RootViewShowsTheMenuOnceTheCheckHasPassed) {
     ASSERT_NE(root, nullptr);
     harness.settle(200);
     EXPECT_NE(shown(root, "mainTabs"), nullptr);
-    auto& fly = zorv::ui::OnTheFlyObservable::shared();
+    auto& fly = zorv::app::AppManager::shared().onTheFly();
     const auto& card = *zorv::app::AppManager::shared().cardDao().cards().front();
     fly.setCard1({true, int(card.id), card.name, int(card.overall), "ST", "TOTW", 1, 1});
     fly.setShowingTopToast(true);
