@@ -1,6 +1,7 @@
 #include "minigames/minigamesmodule.h"
 
 #include "base/random.h"
+#include "base/screenservices.h"
 #include "cloud/gamekithelper.h"
 #include "minigames/common/minigamescontext.h"
 #include "packs/cardservice.h"
@@ -19,7 +20,7 @@ base::Installed install(const services::GameServices& game) {
     quizzes::TeamGuesserServices::install({game.nations, game.clubs});
     // Starts from the stand-alone context, so what the game does not set (the system random
     // source, the scheduler, the payouts) stays as the games have it on their own.
-    auto context = std::make_shared<MiniGamesContext>(MiniGamesContext::shared());
+    auto context = std::make_shared<MiniGamesContext>(MiniGamesContext::standAlone());
     auto& c = *context;
     c.cardDao = game.cards;
     c.random = [random = game.random]() -> base::Random& { return *random; };
@@ -64,9 +65,9 @@ base::Installed install(const services::GameServices& game) {
             cloud::PopupControllerMessage::leaderboardNotification(
                 cloud::PopupControllerMessage::PresentAuthentication, QString());
     };
-    MiniGamesContext::install(context.get());
-    return base::Installed([context] {
-        MiniGamesContext::install(nullptr);
+    game.screens->put(context.get());
+    return base::Installed([context, screens = game.screens] {
+        screens->put<MiniGamesContext>(nullptr);
         quizzes::TeamGuesserServices::install({});
     });
 }

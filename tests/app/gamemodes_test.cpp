@@ -55,7 +55,8 @@ const std::vector<Probe>& probes() {
          [](app::AppManager&) { return customization::BallSource::shared().balls().size() > 1; }},
         {"mini-games context",
          [](app::AppManager& a) {
-             return minigames::MiniGamesContext::shared().stateService == &a.stateService();
+             const auto* context = a.screenServices().find<minigames::MiniGamesContext>();
+             return context && context->stateService == &a.stateService();
          }},
         {"cup context",
          [](app::AppManager& a) {
