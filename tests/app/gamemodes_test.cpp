@@ -20,6 +20,7 @@
 #include "packs/packdao.h"
 #include "packs/qml/packopening.h"
 #include "proplayer/qml/careerscreens.h"
+#include "quizzes/transfers.h"
 #include "rewards/achievementdao.h"
 #include "rewards/rewardsqml.h"
 #include "sbc/sbcmodels.h"
@@ -57,6 +58,10 @@ const std::vector<Probe>& probes() {
          [](app::AppManager& a) {
              const auto* context = a.screenServices().find<minigames::MiniGamesContext>();
              return context && context->stateService == &a.stateService();
+         }},
+        {"transfers solve store",
+         [](app::AppManager& a) {
+             return a.screenServices().find<quizzes::TransfersSolveStore>() != nullptr;
          }},
         {"cup context",
          [](app::AppManager& a) {
