@@ -53,7 +53,10 @@ const std::vector<Probe>& probes() {
         {"squad context",
          [](app::AppManager& a) { return squad::SquadContext::shared().cardDao == &a.cardDao(); }},
         {"stadium balls",
-         [](app::AppManager&) { return customization::BallSource::shared().balls().size() > 1; }},
+         [](app::AppManager& a) {
+             const auto* stadium = a.screenServices().find<customization::StadiumSettings>();
+             return stadium && stadium->ballSource().balls().size() > 1;
+         }},
         {"mini-games context",
          [](app::AppManager& a) {
              const auto* context = a.screenServices().find<minigames::MiniGamesContext>();
