@@ -17,7 +17,11 @@
 namespace zorv::minigames {
 
 base::Installed install(const services::GameServices& game) {
-    quizzes::TeamGuesserServices::install({game.nations, game.clubs});
+    // The team guesser names teams from the game's catalogues.
+    auto teams = std::make_shared<quizzes::TeamGuesserServices>();
+    teams->nationDao = game.nations;
+    teams->clubDao = game.clubs;
+    game.screens->put(teams.get());
     // Starts from the stand-alone context, so what the game does not set (the system random
     // source, the scheduler, the payouts) stays as the games have it on their own.
     auto context = std::make_shared<MiniGamesContext>(MiniGamesContext::standAlone());
@@ -66,9 +70,9 @@ base::Installed install(const services::GameServices& game) {
                 cloud::PopupControllerMessage::PresentAuthentication, QString());
     };
     game.screens->put(context.get());
-    return base::Installed([context, screens = game.screens] {
+    return base::Installed([context, teams, screens = game.screens] {
         screens->put<MiniGamesContext>(nullptr);
-        quizzes::TeamGuesserServices::install({});
+        screens->put<quizzes::TeamGuesserServices>(nullptr);
     });
 }
 

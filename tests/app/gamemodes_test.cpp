@@ -20,6 +20,7 @@
 #include "packs/packdao.h"
 #include "packs/qml/packopening.h"
 #include "proplayer/qml/careerscreens.h"
+#include "quizzes/teamcatalogue.h"
 #include "quizzes/transfers.h"
 #include "rewards/achievementdao.h"
 #include "rewards/rewardsqml.h"
@@ -61,6 +62,11 @@ const std::vector<Probe>& probes() {
          [](app::AppManager& a) {
              const auto* context = a.screenServices().find<minigames::MiniGamesContext>();
              return context && context->stateService == &a.stateService();
+         }},
+        {"team guesser catalogues",
+         [](app::AppManager& a) {
+             const auto* teams = a.screenServices().find<quizzes::TeamGuesserServices>();
+             return teams && teams->nationDao == &a.nationDao() && teams->clubDao == &a.clubDao();
          }},
         {"transfers solve store",
          [](app::AppManager& a) {
