@@ -44,6 +44,7 @@ public:
     static constexpr int kTeamsInLevel = 10;
 
     // Built on first use; a broken file stops the application.
+    // Kept: immutable shipped data, read once; nothing installs another.
     static const TeamGuesserManager& shared();
     // Tests and tools: a table of their own. Throws RuntimeError on a row without an id, kind or
     // formation.

@@ -38,6 +38,7 @@ class TransfersManager {
 public:
     static constexpr int PLAYERS_IN_LEVEL = 20;
 
+    // Kept: immutable built-in data, built once; nothing installs another.
     static const TransfersManager& shared();
     const std::vector<std::shared_ptr<const TransferPlayer>>& items() const { return m_items; }
     // The 20 rows of a level, sharing the catalogue's objects. A level outside the catalogue stops
