@@ -54,7 +54,7 @@ void BM_PackAndPlayNewGame(benchmark::State& state) {
     const auto packDao = packs::PackDao::create();
     const auto formations = squad::FormationDao::loadShipped();
     base::Random random(42);
-    minigames::MiniGamesContext context = minigames::MiniGamesContext::shared();
+    minigames::MiniGamesContext context = minigames::MiniGamesContext::standAlone();
     context.random = [&]() -> base::Random& { return random; };
     context.formations = formations.get();
     context.packByCode = [&](const QString& code) -> packs::PackPtr {
@@ -66,13 +66,11 @@ void BM_PackAndPlayNewGame(benchmark::State& state) {
         return service.drawPack({}, {});
     };
     context.packValue = [](const std::vector<cards::CardInfo>&) { return std::int64_t(0); };
-    minigames::MiniGamesContext::install(&context);
     for (auto _ : state) {
-        minigames::PackAndPlayDao game;
+        minigames::PackAndPlayDao game(context);
         benchmark::DoNotOptimize(game.newGame());
         benchmark::DoNotOptimize(game.buildOpponentSquad());
     }
-    minigames::MiniGamesContext::install(nullptr);
 }
 BENCHMARK(BM_PackAndPlayNewGame)->Unit(benchmark::kMillisecond);
 

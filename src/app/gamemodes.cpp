@@ -147,7 +147,10 @@ matchview::MatchViewServices matchViewServicesOf(const services::GameServices& g
     s.storeRewardPack = [](const QString& code) {
         draft::toRewardItem(draft::DraftPrize::pack(code))->claim();
     };
-    s.stadium = [] { return customization::StadiumSettings::shared().look(); };
+    s.stadium = [screens = game.screens] {
+        const auto* stadium = screens->find<customization::StadiumSettings>();
+        return stadium ? stadium->look() : customization::StadiumSettings().look();
+    };
     s.matchPlayed = [events = game.events](const squad::SquadBuilder& squad, match::MatchType type,
                                            const match::MatchSimulationResult& result) {
         events->matchFinished(squad, type, result);

@@ -1,17 +1,22 @@
 #include "customization/customizationmodule.h"
 
+#include "base/screenservices.h"
 #include "customization/mykitsdao.h"
+#include "services/gameservices.h"
 #include "ui/customkit.h"
 
 namespace zorv::customization {
 
-base::Installed install(const services::GameServices&, std::vector<BallPart> balls) {
-    BallSource::install(std::move(balls));
+base::Installed install(const services::GameServices& game, std::vector<BallPart> balls) {
+    // The stadium design the editor changes and every match draws, over the pro player's balls.
+    auto ballSource = std::make_shared<BallSource>(std::move(balls));
+    auto stadium = std::make_shared<StadiumSettings>(*ballSource);
+    game.screens->put(stadium.get());
     // The club tile draws the club kit from the same two stored words as the online modes.
     ui::CurrentKitSource::install([] { return CustomKitHelper::currentSerializedKit(); });
-    return base::Installed([] {
+    return base::Installed([ballSource, stadium, screens = game.screens] {
         ui::CurrentKitSource::install({});
-        BallSource::install({});
+        screens->put<StadiumSettings>(nullptr);
     });
 }
 

@@ -12,8 +12,9 @@ struct GameServices;
 namespace zorv::customization {
 
 // The customisation in the game: the stadium picker offers `balls` (the default ball is added
-// when missing), and the club tile and every kit drawing read the player's current kit. Dropping
-// the handle returns to the default ball and the default kit.
+// when missing) through the stadium design it hands the screens, and the club tile and every kit
+// drawing read the player's current kit. Dropping the handle takes the design out of the screens
+// and returns to the default kit.
 base::Installed install(const services::GameServices& game, std::vector<BallPart> balls);
 
 } // namespace zorv::customization

@@ -74,25 +74,17 @@ TifoDao::TifoDao() {
         tifos.push_back({QStringLiteral("tifo%1").arg(i), true});
 }
 
-BallSource& BallSource::instance() {
-    static BallSource source;
-    return source;
-}
-
-const BallSource& BallSource::shared() {
-    return instance();
-}
-
-BallSource::BallSource() {
-    m_balls.push_back({0, QStringLiteral("BALL1"), {QStringLiteral("ball")}});
-}
-
-void BallSource::install(std::vector<BallPart> balls) {
+BallSource::BallSource(std::vector<BallPart> balls) {
     std::erase_if(balls, [](const BallPart& b) { return b.images.isEmpty(); });
     if (std::none_of(balls.begin(), balls.end(),
                      [](const BallPart& b) { return b.name == QLatin1String("BALL1"); }))
         balls.insert(balls.begin(), BallPart{0, QStringLiteral("BALL1"), {QStringLiteral("ball")}});
-    instance().m_balls = std::move(balls);
+    m_balls = std::move(balls);
+}
+
+const BallSource& BallSource::standAlone() {
+    static const BallSource source;
+    return source;
 }
 
 const BallPart* BallSource::findPart(int index) const {
@@ -107,12 +99,8 @@ const BallPart& BallSource::defaultBall() const {
     return m_balls.front();
 }
 
-StadiumSettings& StadiumSettings::shared() {
-    static StadiumSettings settings;
-    return settings;
-}
-
-StadiumSettings::StadiumSettings() {
+StadiumSettings::StadiumSettings(const BallSource& balls)
+    : m_balls(balls) {
     reload();
 }
 
@@ -122,15 +110,15 @@ void StadiumSettings::reload() {
     m_flag = storedColor(kFlag).value_or(0xFFFF0000);
     m_tifo = storedPosition(kTifo, TifoDao::shared().tifos.size()).value_or(1);
     m_grass = storedPosition(kGrass, GrassPatternDao::shared().patterns.size()).value_or(0);
-    m_ball = BallSource::shared().defaultBall().index;
+    m_ball = m_balls.defaultBall().index;
     // A stored ball that names no ball shows the default one instead of leaving the match without.
     if (auto i = base::UserDefaults::standard().get<qint64>(kBall); i && *i >= 0 && *i <= 255)
         m_ball = int(*i);
 }
 
 const BallPart& StadiumSettings::ball() const {
-    const BallPart* b = BallSource::shared().findPart(m_ball);
-    return b ? *b : BallSource::shared().defaultBall();
+    const BallPart* b = m_balls.findPart(m_ball);
+    return b ? *b : m_balls.defaultBall();
 }
 
 void StadiumSettings::setLinesColor(std::uint64_t argb) {
@@ -169,7 +157,7 @@ void StadiumSettings::setGrassPattern(int position) {
 }
 
 void StadiumSettings::setBall(int index) {
-    const BallPart* b = BallSource::shared().findPart(index);
+    const BallPart* b = m_balls.findPart(index);
     if (!b) return;
     m_ball = b->index;
     base::UserDefaults::standard().setInteger(kBall, b->index);

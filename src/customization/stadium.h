@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QObject;
+
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -22,6 +24,7 @@ struct GrassPattern {
 
 class GrassPatternDao {
 public:
+    // Kept: the shipped patterns, immutable and built in; nothing installs them.
     static const GrassPatternDao& shared();
     std::vector<GrassPattern> patterns;
 
@@ -41,6 +44,7 @@ struct Tifo {
 
 class TifoDao {
 public:
+    // Kept: the shipped banners, immutable and built in; nothing installs them.
     static const TifoDao& shared();
     std::vector<Tifo> tifos;
 
@@ -49,8 +53,8 @@ private:
 };
 
 // The balls a stadium may use: the BALL parts of the pro-player catalogue, which the composition
-// root installs (the pro player's module comes after this one). Until then, and whatever is
-// installed, the source holds the default ball, so a stored ball always resolves.
+// root hands the customization unit. Without them, and whatever it is given, a source holds the
+// default ball, so a stored ball always resolves.
 struct BallPart {
     int index = 0;
     QString name;
@@ -59,18 +63,17 @@ struct BallPart {
 
 class BallSource {
 public:
-    // Kept: the QML engine makes the stadium picker's model with no arguments.
-    static const BallSource& shared();
-    // Puts `balls` in the order the picker shows them; the default "BALL1" is added in front when
+    // Holds `balls` in the order the picker shows them; the default "BALL1" is added in front when
     // missing, and a ball without a picture is left out (it could not be shown).
-    static void install(std::vector<BallPart> balls);
+    explicit BallSource(std::vector<BallPart> balls = {});
+    // The default ball alone: what a process without the game's wiring offers.
+    static const BallSource& standAlone();
+
     const std::vector<BallPart>& balls() const { return m_balls; }
     const BallPart* findPart(int index) const;
     const BallPart& defaultBall() const; // "BALL1"
 
 private:
-    BallSource();
-    static BallSource& instance();
     std::vector<BallPart> m_balls;
 };
 
@@ -79,11 +82,13 @@ private:
 // "about_menu" tifo, "BALL1" and the plain pitch.
 class StadiumSettings {
 public:
-    // Kept: the stored stadium design, read by the match and stadium screens the QML engine makes
-    // with no arguments.
-    static StadiumSettings& shared();
+    // The stored design over `balls`, which must outlive it.
+    explicit StadiumSettings(const BallSource& balls = BallSource::standAlone());
     // Reads the user defaults again (the constructor does; tests after changing them).
     void reload();
+
+    // The balls the design picks from.
+    const BallSource& ballSource() const { return m_balls; }
 
     std::uint64_t linesColor() const { return m_lines; }
     std::uint64_t goalsColor() const { return m_goals; }
@@ -108,8 +113,7 @@ public:
     matchview::StadiumLook look() const;
 
 private:
-    StadiumSettings();
-
+    const BallSource& m_balls;
     std::uint64_t m_lines = 0xFFFFFFFF;
     std::uint64_t m_goals = 0xFFFFFFFF;
     std::uint64_t m_flag = 0xFFFF0000;

@@ -1,13 +1,24 @@
 #include "customization/stadiumqml.h"
 
+#include "base/screenservices.h"
+
 namespace zorv::customization {
 
-CustomStadiumObservableObject::CustomStadiumObservableObject(QObject* parent)
+CustomStadiumObservableObject::CustomStadiumObservableObject(const base::ScreenServices* services,
+                                                             QObject* parent)
     : QObject(parent)
-    , m_settings(StadiumSettings::shared()) {}
+    , m_services(services)
+    , m_own(std::make_unique<StadiumSettings>()) {}
 
-CustomStadiumObservableObject* CustomStadiumObservableObject::create(QQmlEngine*, QJSEngine*) {
-    return new CustomStadiumObservableObject;
+CustomStadiumObservableObject::~CustomStadiumObservableObject() = default;
+
+CustomStadiumObservableObject* CustomStadiumObservableObject::create(QQmlEngine* engine, QJSEngine*) {
+    return new CustomStadiumObservableObject(base::ScreenServices::of(engine));
+}
+
+StadiumSettings& CustomStadiumObservableObject::settings() const {
+    auto* game = m_services ? m_services->find<StadiumSettings>() : nullptr;
+    return game ? *game : *m_own;
 }
 
 QStringList CustomStadiumObservableObject::tifos() const {
@@ -19,7 +30,7 @@ QStringList CustomStadiumObservableObject::tifos() const {
 
 QStringList CustomStadiumObservableObject::balls() const {
     QStringList out;
-    for (const BallPart& b : BallSource::shared().balls())
+    for (const BallPart& b : settings().ballSource().balls())
         out << b.images.value(0);
     return out;
 }
@@ -32,7 +43,7 @@ QStringList CustomStadiumObservableObject::grassPatterns() const {
 }
 
 QVariantMap CustomStadiumObservableObject::look() const {
-    const matchview::StadiumLook l = m_settings.look();
+    const matchview::StadiumLook l = settings().look();
     return {{QStringLiteral("linesColor"), qint64(l.linesColor)},
             {QStringLiteral("goalsColor"), qint64(l.goalsColor)},
             {QStringLiteral("flagColor"), qint64(l.flagColor)},
@@ -45,19 +56,19 @@ void CustomStadiumObservableObject::bump() {
 }
 
 void CustomStadiumObservableObject::setTifo(int position) {
-    m_settings.setTifo(position);
+    settings().setTifo(position);
     bump();
 }
 
 void CustomStadiumObservableObject::setBall(int position) {
-    const auto& balls = BallSource::shared().balls();
+    const auto& balls = settings().ballSource().balls();
     if (position < 0 || std::size_t(position) >= balls.size()) return;
-    m_settings.setBall(balls[std::size_t(position)].index);
+    settings().setBall(balls[std::size_t(position)].index);
     bump();
 }
 
 void CustomStadiumObservableObject::setGrassPattern(int position) {
-    m_settings.setGrassPattern(position);
+    settings().setGrassPattern(position);
     bump();
 }
 
@@ -70,11 +81,11 @@ void CustomStadiumObservableObject::armColor(const QString& target) {
 void CustomStadiumObservableObject::chooseColor(const QColor& color) {
     const std::uint64_t argb = color.rgba();
     if (m_target == QLatin1String("lines"))
-        m_settings.setLinesColor(argb);
+        settings().setLinesColor(argb);
     else if (m_target == QLatin1String("goals"))
-        m_settings.setGoalsColor(argb);
+        settings().setGoalsColor(argb);
     else if (m_target == QLatin1String("flags"))
-        m_settings.setFlagColor(argb);
+        settings().setFlagColor(argb);
     else
         return;
     bump();

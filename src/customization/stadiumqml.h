@@ -8,10 +8,17 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
+namespace zorv::base {
+class ScreenServices;
+}
+
 namespace zorv::customization {
 
-// The stadium editor's state over the shared settings: every setter stores at once, and
-// `revision` counts the changes so the preview repaints.
+// The stadium editor's state over the game's stadium settings (those its engine's screen services
+// hold, else its own over the default ball): every setter stores at once, and `revision` counts the
+// changes so the preview repaints.
 class CustomStadiumObservableObject : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -32,17 +39,20 @@ class CustomStadiumObservableObject : public QObject {
     Q_PROPERTY(bool showColorDailog MEMBER m_showColorDialog NOTIFY showColorDailogChanged)
 
 public:
-    explicit CustomStadiumObservableObject(QObject* parent = nullptr);
-    static CustomStadiumObservableObject* create(QQmlEngine*, QJSEngine*);
+    // Over the settings `services` holds at each use (null: none), else over settings of its own.
+    // No default constructor: the engine would make the singleton with it and never call create.
+    explicit CustomStadiumObservableObject(const base::ScreenServices* services, QObject* parent = nullptr);
+    ~CustomStadiumObservableObject() override;
+    static CustomStadiumObservableObject* create(QQmlEngine* engine, QJSEngine*);
 
-    QColor linesColor() const { return QColor::fromRgba(QRgb(m_settings.linesColor())); }
-    QColor goalsColor() const { return QColor::fromRgba(QRgb(m_settings.goalsColor())); }
-    QColor flagColor() const { return QColor::fromRgba(QRgb(m_settings.flagColor())); }
-    int tifoIndex() const { return m_settings.tifoIndex(); }
-    QString tifo() const { return m_settings.tifo().resId; }
-    QString ball() const { return m_settings.ball().images.value(0); }
-    int grassIndex() const { return m_settings.grassIndex(); }
-    QString grassPattern() const { return m_settings.grassPattern().resId; }
+    QColor linesColor() const { return QColor::fromRgba(QRgb(settings().linesColor())); }
+    QColor goalsColor() const { return QColor::fromRgba(QRgb(settings().goalsColor())); }
+    QColor flagColor() const { return QColor::fromRgba(QRgb(settings().flagColor())); }
+    int tifoIndex() const { return settings().tifoIndex(); }
+    QString tifo() const { return settings().tifo().resId; }
+    QString ball() const { return settings().ball().images.value(0); }
+    int grassIndex() const { return settings().grassIndex(); }
+    QString grassPattern() const { return settings().grassPattern().resId; }
     int revision() const { return m_revision; }
     // The pitch preview's look, whatever stadium the match context holds.
     QVariantMap look() const;
@@ -64,7 +74,10 @@ Q_SIGNALS:
 private:
     void bump();
 
-    StadiumSettings& m_settings;
+    StadiumSettings& settings() const;
+
+    const base::ScreenServices* m_services;
+    const std::unique_ptr<StadiumSettings> m_own;
     QString m_target;
     bool m_showColorDialog = false;
     int m_revision = 0;

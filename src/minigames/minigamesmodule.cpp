@@ -1,6 +1,7 @@
 #include "minigames/minigamesmodule.h"
 
 #include "base/random.h"
+#include "base/screenservices.h"
 #include "cloud/gamekithelper.h"
 #include "minigames/common/minigamescontext.h"
 #include "packs/cardservice.h"
@@ -16,10 +17,14 @@
 namespace zorv::minigames {
 
 base::Installed install(const services::GameServices& game) {
-    quizzes::TeamGuesserServices::install({game.nations, game.clubs});
+    // The team guesser names teams from the game's catalogues.
+    auto teams = std::make_shared<quizzes::TeamGuesserServices>();
+    teams->nationDao = game.nations;
+    teams->clubDao = game.clubs;
+    game.screens->put(teams.get());
     // Starts from the stand-alone context, so what the game does not set (the system random
     // source, the scheduler, the payouts) stays as the games have it on their own.
-    auto context = std::make_shared<MiniGamesContext>(MiniGamesContext::shared());
+    auto context = std::make_shared<MiniGamesContext>(MiniGamesContext::standAlone());
     auto& c = *context;
     c.cardDao = game.cards;
     c.random = [random = game.random]() -> base::Random& { return *random; };
@@ -64,10 +69,10 @@ base::Installed install(const services::GameServices& game) {
             cloud::PopupControllerMessage::leaderboardNotification(
                 cloud::PopupControllerMessage::PresentAuthentication, QString());
     };
-    MiniGamesContext::install(context.get());
-    return base::Installed([context] {
-        MiniGamesContext::install(nullptr);
-        quizzes::TeamGuesserServices::install({});
+    game.screens->put(context.get());
+    return base::Installed([context, teams, screens = game.screens] {
+        screens->put<MiniGamesContext>(nullptr);
+        screens->put<quizzes::TeamGuesserServices>(nullptr);
     });
 }
 

@@ -32,6 +32,7 @@ public:
 
     // The catalogue of the shipped "logos.json", built on first use; a broken file stops the
     // application.
+    // Kept: immutable shipped data, read once; nothing installs another.
     static const LogoManager& shared();
     // Tests and tools: a catalogue of their own. Throws RuntimeError on a row that breaks the layout.
     static LogoManager build(const QByteArray& json);

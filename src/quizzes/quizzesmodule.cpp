@@ -1,8 +1,11 @@
 #include "quizzes/quizzesmodule.h"
 
+#include "base/screenservices.h"
 #include "quizzes/logoprogress.h"
+#include "quizzes/transfers.h"
 #include "quizzes/votingmodels.h"
 #include "rewards/achievementdao.h"
+#include "services/gameservices.h"
 
 namespace zorv::quizzes {
 
@@ -14,10 +17,16 @@ void setSolvedLogos(std::function<std::int64_t()> provider) {
 }
 } // namespace
 
-base::Installed install(const services::GameServices&) {
+base::Installed install(const services::GameServices& game) {
     setSolvedLogos([] { return static_cast<std::int64_t>(LogoQuizDao().countCompleted()); });
     VotingObservableBase::payOwedRewards();
-    return base::Installed([] { setSolvedLogos({}); });
+    // One store for all the game's transfers screens: a list follows the solves its pages store.
+    auto solves = std::make_shared<TransfersSolveStore>();
+    game.screens->put(solves.get());
+    return base::Installed([solves, screens = game.screens] {
+        screens->put<TransfersSolveStore>(nullptr);
+        setSolvedLogos({});
+    });
 }
 
 } // namespace zorv::quizzes

@@ -4,6 +4,7 @@
 #include "base/localization.h"
 #include "base/paths.h"
 #include "base/runtimeerror.h"
+#include "base/screenservices.h"
 #include "cards/carddao.h"
 #include "cards/catalogue.h"
 #include "squad/bestsquad.h"
@@ -74,45 +75,37 @@ bestTeamSquad(const cards::CardDao& cardDao, const squad::FormationDao& formatio
     return squads.empty() ? nullptr : squads.front();
 }
 
-namespace {
-
-TeamGuesserServices& installedServices() {
-    static TeamGuesserServices services;
-    return services;
-}
-
-struct SearchCache {
+struct TeamGuesserServices::SearchCache {
     const cards::NationDao* nations = nullptr;
     const cards::ClubDao* clubs = nullptr;
     std::optional<TeamSearch> countries;
     std::optional<TeamSearch> clubTeams;
 };
 
-} // namespace
-
-void TeamGuesserServices::install(const TeamGuesserServices& services) {
-    installedServices() = services;
-}
-
-const TeamGuesserServices& TeamGuesserServices::shared() {
-    const TeamGuesserServices& installed = installedServices();
-    if (installed.nationDao && installed.clubDao) return installed;
+const TeamGuesserServices& TeamGuesserServices::of(const QObject* screenObject) {
+    const auto* game = base::screenService<TeamGuesserServices>(screenObject);
+    if (game && game->nationDao && game->clubDao) return *game;
     static const auto catalogue = cards::ShippedCatalogue::loadOrStop();
-    static const TeamGuesserServices standalone{catalogue.nationDao.get(), catalogue.clubDao.get()};
+    static const TeamGuesserServices standalone = [] {
+        TeamGuesserServices s;
+        s.nationDao = catalogue.nationDao.get();
+        s.clubDao = catalogue.clubDao.get();
+        return s;
+    }();
     return standalone;
 }
 
-const TeamSearch& TeamGuesserServices::search(bool countries) {
-    static SearchCache cache;
-    const TeamGuesserServices& s = shared();
-    if (cache.nations != s.nationDao || cache.clubs != s.clubDao || !cache.countries) {
+const TeamSearch& TeamGuesserServices::search(bool countries) const {
+    if (!m_search) m_search = std::make_shared<SearchCache>();
+    SearchCache& cache = *m_search;
+    if (cache.nations != nationDao || cache.clubs != clubDao || !cache.countries) {
         const auto all = TeamSearch::fromCatalogue(
-            *s.nationDao, *s.clubDao, [](const QString& key) { return base::Localization::text(key); });
+            *nationDao, *clubDao, [](const QString& key) { return base::Localization::text(key); });
         std::vector<cards::NationClub> nations;
         std::vector<cards::NationClub> clubs;
         for (const cards::NationClub& c : all.candidates())
             (c.isCountry ? nations : clubs).push_back(c);
-        cache = {s.nationDao, s.clubDao, TeamSearch(std::move(nations)), TeamSearch(std::move(clubs))};
+        cache = {nationDao, clubDao, TeamSearch(std::move(nations)), TeamSearch(std::move(clubs))};
     }
     return countries ? *cache.countries : *cache.clubTeams;
 }

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+class QObject;
+
 namespace zorv::cards {
 class CardDao;
 class ClubDao;
@@ -42,6 +44,7 @@ public:
     static constexpr int kTeamsInLevel = 10;
 
     // Built on first use; a broken file stops the application.
+    // Kept: immutable shipped data, read once; nothing installs another.
     static const TeamGuesserManager& shared();
     // Tests and tools: a table of their own. Throws RuntimeError on a row without an id, kind or
     // formation.
@@ -64,17 +67,22 @@ std::vector<std::int64_t> teamCardPool(const cards::CardDao& cardDao, const Gues
 std::shared_ptr<squad::SquadBuilder>
 bestTeamSquad(const cards::CardDao& cardDao, const squad::FormationDao& formations, const GuesserTeam& team);
 
-// The nation and club catalogues the team guesser names teams from. The application installs its
-// own; screens shown without one (tests, screenshots) load the shipped catalogue once.
+// The nation and club catalogues the team guesser names teams from. The application hands its own
+// to the game's screens; screens shown without one (tests, screenshots) load the shipped catalogue
+// once.
 struct TeamGuesserServices {
     const cards::NationDao* nationDao = nullptr;
     const cards::ClubDao* clubDao = nullptr;
 
-    static void install(const TeamGuesserServices& services);
-    // Kept: the QML engine makes the team guesser's models with no arguments.
-    static const TeamGuesserServices& shared();
-    // Every nation (or every club) with the name a player reads, built once per installed catalogue.
-    static const TeamSearch& search(bool countries);
+    // The services a team guesser screen object finds through its engine (base::ScreenServices),
+    // or the shipped catalogue's.
+    static const TeamGuesserServices& of(const QObject* screenObject);
+    // Every nation (or every club) with the name a player reads, built once per catalogue.
+    const TeamSearch& search(bool countries) const;
+
+private:
+    struct SearchCache;
+    mutable std::shared_ptr<SearchCache> m_search;
 };
 
 } // namespace zorv::quizzes

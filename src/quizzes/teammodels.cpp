@@ -156,7 +156,8 @@ void OneTeamGuesserObservableObject::rebuild() {
 QVariantList OneTeamGuesserObservableObject::search(const QString& text) const {
     QVariantList out;
     if (!m_team) return out;
-    for (const cards::NationClub& c : TeamGuesserServices::search(m_team->isCountry).filteredList(text))
+    for (const cards::NationClub& c :
+         TeamGuesserServices::of(this).search(m_team->isCountry).filteredList(text))
         out << QVariantMap{{QStringLiteral("id"), QVariant::fromValue(c.id)},
                            {QStringLiteral("name"), c.name},
                            {QStringLiteral("image"), imageOf(static_cast<int>(c.id))}};
@@ -172,7 +173,7 @@ bool OneTeamGuesserObservableObject::choose(int id) {
 }
 
 QString OneTeamGuesserObservableObject::nameOf(int id) const {
-    const TeamGuesserServices& s = TeamGuesserServices::shared();
+    const TeamGuesserServices& s = TeamGuesserServices::of(this);
     if (isCountry()) {
         const auto nation = s.nationDao->findById(id);
         return nation && nation->name ? base::Localization::text(*nation->name) : QString();

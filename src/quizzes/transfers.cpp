@@ -1,12 +1,14 @@
 #include "quizzes/transfers.h"
 
 #include "base/fatal.h"
+#include "base/screenservices.h"
 #include "cards/carddao.h"
 #include "rewards/eventservice.h"
 #include "storage/databaseutils.h"
 #include "storage/table.h"
 
 #include <QLoggingCategory>
+#include <QQmlEngine>
 #include <QTimer>
 
 namespace zorv::quizzes {
@@ -167,9 +169,14 @@ StepScheduler& StepScheduler::main() {
     return scheduler;
 }
 
-TransfersSolveStore& TransfersSolveStore::shared() {
-    static TransfersSolveStore* store = new TransfersSolveStore; // kept for the whole run
-    return *store;
+TransfersSolveStore* TransfersSolveStore::of(const QObject* screenObject) {
+    if (auto* store = base::screenService<TransfersSolveStore>(screenObject)) return store;
+    QQmlEngine* engine = nullptr;
+    for (const QObject* o = screenObject; o && !engine; o = o->parent())
+        engine = qmlEngine(o);
+    if (!engine) return nullptr;
+    auto* own = engine->findChild<TransfersSolveStore*>(QString(), Qt::FindDirectChildrenOnly);
+    return own ? own : new TransfersSolveStore(engine);
 }
 
 void TransfersSolveStore::markCompleted(int level, int position) {

@@ -38,6 +38,7 @@ class TransfersManager {
 public:
     static constexpr int PLAYERS_IN_LEVEL = 20;
 
+    // Kept: immutable built-in data, built once; nothing installs another.
     static const TransfersManager& shared();
     const std::vector<std::shared_ptr<const TransferPlayer>>& items() const { return m_items; }
     // The 20 rows of a level, sharing the catalogue's objects. A level outside the catalogue stops
@@ -123,9 +124,12 @@ public:
 class TransfersSolveStore : public QObject {
     Q_OBJECT
 public:
-    // Kept: the built-in transfers catalogue, read by quiz screens the QML engine makes with no
-    // arguments.
-    static TransfersSolveStore& shared();
+    using QObject::QObject;
+
+    // The store the screens of one engine share: the one the game put into the engine's screen
+    // services, else one of the engine's own (made on first use, so the pages and lists of a process
+    // without the game's wiring still meet in one). Null for an object outside every engine.
+    static TransfersSolveStore* of(const QObject* screenObject);
     // Stores the solve, asks the achievements to recount, and reports the level's solved count.
     void markCompleted(int level, int position);
 
@@ -148,9 +152,8 @@ public:
     static constexpr int kFadeAtMs = 1700;
     static constexpr int kOutlineAtMs = 2900;
 
-    TransferPickPlay(int level, int position, std::int64_t playerId, bool completed,
-                     StepScheduler& scheduler = StepScheduler::main(),
-                     TransfersSolveStore& store = TransfersSolveStore::shared(), QObject* parent = nullptr);
+    TransferPickPlay(int level, int position, std::int64_t playerId, bool completed, StepScheduler& scheduler,
+                     TransfersSolveStore& store, QObject* parent = nullptr);
 
     Phase phase() const { return m_phase; }
     bool completed() const { return m_phase == Phase::Solved; }

@@ -24,16 +24,28 @@ QVariantMap faceOf(const cards::CardPtr& card) {
 } // namespace
 
 TransferObservableObject::TransferObservableObject(QObject* parent)
+    : QAbstractListModel(parent) {}
+
+TransferObservableObject::TransferObservableObject(TransfersSolveStore& store, QObject* parent)
     : QAbstractListModel(parent) {
-    connect(&TransfersSolveStore::shared(), &TransfersSolveStore::solved, this,
-            [this](int level, int position, int count) {
-                if (level != m_level || position < 0 || position >= rowCount()) return;
-                m_scores[static_cast<size_t>(position)].completed = true;
-                const QModelIndex idx = index(position);
-                Q_EMIT dataChanged(idx, idx, {CompletedRole});
-                Q_EMIT solvedCountChanged();
-                if (count == TransfersManager::PLAYERS_IN_LEVEL) Q_EMIT levelCompleted();
-            });
+    follow(&store);
+}
+
+void TransferObservableObject::classBegin() {
+    if (!m_following) follow(TransfersSolveStore::of(this));
+}
+
+void TransferObservableObject::follow(TransfersSolveStore* store) {
+    if (!store) return;
+    m_following = true;
+    connect(store, &TransfersSolveStore::solved, this, [this](int level, int position, int count) {
+        if (level != m_level || position < 0 || position >= rowCount()) return;
+        m_scores[static_cast<size_t>(position)].completed = true;
+        const QModelIndex idx = index(position);
+        Q_EMIT dataChanged(idx, idx, {CompletedRole});
+        Q_EMIT solvedCountChanged();
+        if (count == TransfersManager::PLAYERS_IN_LEVEL) Q_EMIT levelCompleted();
+    });
 }
 
 void TransferObservableObject::setLevel(int level) {
@@ -120,9 +132,13 @@ void OneTransferObservableObject::rebuild() {
         m_position < TransfersManager::PLAYERS_IN_LEVEL) {
         m_player = TransfersManager::shared().playersForLevel(m_level)[static_cast<size_t>(m_position)].get();
         const bool solved = TransfersDao().completedPositions(m_level).count(m_position) > 0;
-        m_play =
-            std::make_unique<TransferPickPlay>(m_level, m_position, m_player->playerId, solved, *m_scheduler);
-        connect(m_play.get(), &TransferPickPlay::changed, this, &OneTransferObservableObject::changed);
+        if (TransfersSolveStore* store = m_store ? m_store.data() : TransfersSolveStore::of(this)) {
+            m_play = std::make_unique<TransferPickPlay>(m_level, m_position, m_player->playerId, solved,
+                                                        *m_scheduler, *store);
+            connect(m_play.get(), &TransferPickPlay::changed, this, &OneTransferObservableObject::changed);
+        } else {
+            qCWarning(lcQuizzes) << "transfers: a page outside every engine was handed no solve store";
+        }
     }
     Q_EMIT itemChanged();
     Q_EMIT changed();

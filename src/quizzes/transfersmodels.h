@@ -3,6 +3,8 @@
 #include "quizzes/transfers.h"
 
 #include <QAbstractListModel>
+#include <QPointer>
+#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -13,15 +15,23 @@
 namespace zorv::quizzes {
 
 // The 20 footballers of one level. Their solved marks follow the solve store as it stores them.
-class TransferObservableObject : public QAbstractListModel {
+class TransferObservableObject : public QAbstractListModel, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(int level READ level WRITE setLevel NOTIFY levelChanged)
     Q_PROPERTY(int count READ rowCount NOTIFY levelChanged)
     Q_PROPERTY(int solvedCount READ solvedCount NOTIFY solvedCountChanged)
 public:
     enum Role { LogoNumberRole = Qt::UserRole + 1, PlayerIdRole, FirstClubRole, LastClubRole, CompletedRole };
+    // Made by the engine: it follows the solve store found through the engine (from classBegin).
     explicit TransferObservableObject(QObject* parent = nullptr);
+    // Made in C++: it follows `store`.
+    explicit TransferObservableObject(TransfersSolveStore& store, QObject* parent = nullptr);
+
+    void classBegin() override;
+    void componentComplete() override {}
+
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
@@ -41,8 +51,11 @@ Q_SIGNALS:
     void levelCompleted();
 
 private:
+    void follow(TransfersSolveStore* store);
+
     int m_level = -1;
     std::vector<TransferScore> m_scores;
+    bool m_following = false;
 };
 
 // One footballer's page: his club stops and the pick of his card. The visual steps of a pick end
@@ -89,6 +102,9 @@ public:
 
     // Tests put in a clock of their own before the item is set.
     void useScheduler(StepScheduler& scheduler) { m_scheduler = &scheduler; }
+    // A page made in C++ is handed its store before the item is set; one the engine made finds its
+    // engine's.
+    void useStore(TransfersSolveStore& store) { m_store = &store; }
 
 Q_SIGNALS:
     void itemChanged();
@@ -101,6 +117,7 @@ private:
     int m_position = -1;
     const TransferPlayer* m_player = nullptr;
     StepScheduler* m_scheduler = &StepScheduler::main();
+    QPointer<TransfersSolveStore> m_store;
     std::unique_ptr<TransferPickPlay> m_play;
 };
 

@@ -20,6 +20,8 @@
 #include "packs/packdao.h"
 #include "packs/qml/packopening.h"
 #include "proplayer/qml/careerscreens.h"
+#include "quizzes/teamcatalogue.h"
+#include "quizzes/transfers.h"
 #include "rewards/achievementdao.h"
 #include "rewards/rewardsqml.h"
 #include "sbc/sbcmodels.h"
@@ -52,10 +54,23 @@ const std::vector<Probe>& probes() {
         {"squad context",
          [](app::AppManager& a) { return squad::SquadContext::shared().cardDao == &a.cardDao(); }},
         {"stadium balls",
-         [](app::AppManager&) { return customization::BallSource::shared().balls().size() > 1; }},
+         [](app::AppManager& a) {
+             const auto* stadium = a.screenServices().find<customization::StadiumSettings>();
+             return stadium && stadium->ballSource().balls().size() > 1;
+         }},
         {"mini-games context",
          [](app::AppManager& a) {
-             return minigames::MiniGamesContext::shared().stateService == &a.stateService();
+             const auto* context = a.screenServices().find<minigames::MiniGamesContext>();
+             return context && context->stateService == &a.stateService();
+         }},
+        {"team guesser catalogues",
+         [](app::AppManager& a) {
+             const auto* teams = a.screenServices().find<quizzes::TeamGuesserServices>();
+             return teams && teams->nationDao == &a.nationDao() && teams->clubDao == &a.clubDao();
+         }},
+        {"transfers solve store",
+         [](app::AppManager& a) {
+             return a.screenServices().find<quizzes::TransfersSolveStore>() != nullptr;
          }},
         {"cup context",
          [](app::AppManager& a) {

@@ -63,14 +63,16 @@ TEST_F(RootViewTest, MatchesArePlayedInTheStoredStadium) {
         ~Modes() { app.setModes({}); }
     } modes{app};
     app.setModes(zorv::app::installGameModes(app));
-    auto& settings = zorv::customization::StadiumSettings::shared();
+    auto* stadium = app.screenServices().find<zorv::customization::StadiumSettings>();
+    ASSERT_NE(stadium, nullptr);
+    auto& settings = *stadium;
     settings.setFlagColor(0xFF0000FF);
     settings.setGrassPattern(7);
     const auto look = zorv::matchview::MatchViewContext::shared().stadium();
     EXPECT_EQ(look.flagColor, 0xFF0000FFu);
     EXPECT_EQ(look.grassPattern, "grass_squares");
     // Its balls are the pro player's: every BALL part of the catalogue is offered.
-    const auto& balls = zorv::customization::BallSource::shared().balls();
+    const auto& balls = settings.ballSource().balls();
     ASSERT_EQ(balls.size(), 36u);
     EXPECT_EQ(balls.front().name, "BALL1");
     settings.setBall(35);

@@ -93,7 +93,7 @@ struct ShippedPackAndPlay {
     std::unique_ptr<packs::PackDao> packDao = packs::PackDao::create();
     std::unique_ptr<squad::FormationDao> formations = squad::FormationDao::loadShipped();
     base::Random random{11};
-    minigames::MiniGamesContext context = minigames::MiniGamesContext::shared();
+    minigames::MiniGamesContext context = minigames::MiniGamesContext::standAlone();
 
     ShippedPackAndPlay() {
         context.random = [this]() -> base::Random& { return random; };
@@ -106,9 +106,7 @@ struct ShippedPackAndPlay {
             packs::DrawPackService service(*catalogue().cardDao, *catalogue().clubDao, pack, random);
             return service.drawPack({}, {});
         };
-        minigames::MiniGamesContext::install(&context);
     }
-    ~ShippedPackAndPlay() { minigames::MiniGamesContext::install(nullptr); }
 };
 
 } // namespace
@@ -119,7 +117,7 @@ TEST(MiniGamesContent, PackAndPlayPoolsOpenIntoTwoCardRowsAndANearlyFullBotEleve
         for (const QString& code : pool.codes)
             ASSERT_TRUE(shipped.packDao->getPack(code)) << code.toStdString();
     for (int game = 0; game < 40; ++game) {
-        minigames::PackAndPlayDao dao;
+        minigames::PackAndPlayDao dao{shipped.context};
         ASSERT_FALSE(dao.newGame()) << "game " << game;
         for (const auto& side : dao.drawnPacks())
             for (const auto& info : side) {

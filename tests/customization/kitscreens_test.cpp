@@ -23,7 +23,13 @@ namespace {
 
 class KitScreens : public ScreenTest {
 protected:
+    KitScreens() { harness.services().put(&stadium); }
+    // The stadium editor outlives the fixture's members: it finds no settings once they go.
+    ~KitScreens() override { harness.services().put<customization::StadiumSettings>(nullptr); }
+
     test::TempHome home;
+    // The stadium design the editor changes, read over this test's home.
+    customization::StadiumSettings stadium;
 };
 
 TEST_F(KitScreens, CreateColourChooseAndDeleteAKit) {
@@ -103,15 +109,13 @@ INSTANTIATE_TEST_SUITE_P(Screens, CustomizationSmoke,
 namespace {
 
 TEST_F(KitScreens, TheStadiumEditorStoresAColourAndAGrassPattern) {
-    customization::StadiumSettings::shared().reload();
     QQuickItem* view = harness.load("MyStadiumView", {}, "Zorv.Customization");
     ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
     ASSERT_TRUE(harness.tap("flagsColorChooser")) << "flagsColorChooser";
     ASSERT_TRUE(harness.tap("paletteColor20")) << "paletteColor20";
-    ASSERT_TRUE(harness.settleUntil([] {
-        return customization::StadiumSettings::shared().flagColor() == ui::ColorsAdapter::colorAt(20);
-    }));
-    EXPECT_EQ(customization::StadiumSettings::shared().linesColor(), 0xFFFFFFFFu);
+    ASSERT_TRUE(
+        harness.settleUntil([this] { return stadium.flagColor() == ui::ColorsAdapter::colorAt(20); }));
+    EXPECT_EQ(stadium.linesColor(), 0xFFFFFFFFu);
     ASSERT_TRUE(
         harness.settleUntil([&] { return !harness.item("stadiumColorDialog"); })); // the sheet has gone
     // The preview behind the controls shows each change at once, not when the screen is opened again.
@@ -127,9 +131,8 @@ TEST_F(KitScreens, TheStadiumEditorStoresAColourAndAGrassPattern) {
     const QImage before = previewPixels();
     ASSERT_TRUE(harness.tap("grassTile")) << "grassTile";
     ASSERT_TRUE(harness.tap("pickerCell1")) << "pickerCell1"; // the thin circles
-    ASSERT_TRUE(
-        harness.settleUntil([] { return customization::StadiumSettings::shared().grassIndex() == 1; }));
-    EXPECT_EQ(customization::StadiumSettings::shared().look().grassPattern, "grass_circle_thin");
+    ASSERT_TRUE(harness.settleUntil([this] { return stadium.grassIndex() == 1; }));
+    EXPECT_EQ(stadium.look().grassPattern, "grass_circle_thin");
     ASSERT_TRUE(harness.settleUntil([&] { return !harness.item("pickerCell1"); })); // the picker has closed
     EXPECT_NE(previewPixels(), before) << "the preview still shows the old grass";
 }

@@ -23,13 +23,12 @@ TEST(StadiumCatalogues, PositionsAreTheStoredValues) {
     EXPECT_EQ(grass[8].nameResId, "grass_diagonal_right");
     EXPECT_EQ(grass[9].nameResId, "grass_diagonal_left");
     EXPECT_FALSE(grass[0].cutOut || grass[11].cutOut);
-    EXPECT_EQ(BallSource::shared().defaultBall().name, "BALL1");
+    EXPECT_EQ(BallSource::standAlone().defaultBall().name, "BALL1");
 }
 
 TEST(StadiumSettings, DefaultsAndBadStoredValues) {
     test::TempHome home;
-    auto& settings = StadiumSettings::shared();
-    settings.reload();
+    StadiumSettings settings;
     EXPECT_EQ(settings.linesColor(), 0xFFFFFFFFu);
     EXPECT_EQ(settings.goalsColor(), 0xFFFFFFFFu);
     EXPECT_EQ(settings.flagColor(), 0xFFFF0000u);
@@ -60,8 +59,7 @@ TEST(StadiumSettings, DefaultsAndBadStoredValues) {
 
 TEST(StadiumSettings, ChoicesAreStoredAndReachTheMatchLook) {
     test::TempHome home;
-    auto& settings = StadiumSettings::shared();
-    settings.reload();
+    StadiumSettings settings;
     settings.setFlagColor(0xFF0000FF);
     settings.setGrassPattern(7);
     settings.setTifo(3);
@@ -76,20 +74,20 @@ TEST(StadiumSettings, ChoicesAreStoredAndReachTheMatchLook) {
     EXPECT_EQ(look.linesColor, 0xFFFFFFFFu);
 }
 
-// The balls come from outside (the pro player's catalogue, installed at start-up): the picker shows
-// them in the order given, the default ball always among them, and a stored ball made before the
-// install still resolves once they are there.
-TEST(StadiumSettings, InstalledBallsAreOfferedAndAStoredOneResolves) {
+// The balls come from outside (the pro player's catalogue, handed over at start-up): the picker
+// shows them in the order given, the default ball always among them, and a stored ball the default
+// source lacks still resolves over the given ones.
+TEST(StadiumSettings, GivenBallsAreOfferedAndAStoredOneResolves) {
     test::TempHome home;
     base::UserDefaults::standard().setInteger("stadium_ball_index", 35);
-    auto& settings = StadiumSettings::shared();
-    settings.reload();
-    EXPECT_EQ(settings.ball().name, "BALL1"); // not installed yet: the default plays
+    StadiumSettings alone;
+    EXPECT_EQ(alone.ball().name, "BALL1"); // no balls given: the default plays
 
-    BallSource::install({{1, "BALL_WC_2022_F", {"ball_wc2022_final"}},
-                         {7, "NO_PICTURE", {}},
-                         {35, "BALL35", {"ball_copa_2024_final"}}});
-    const auto& balls = BallSource::shared().balls();
+    const BallSource source({{1, "BALL_WC_2022_F", {"ball_wc2022_final"}},
+                             {7, "NO_PICTURE", {}},
+                             {35, "BALL35", {"ball_copa_2024_final"}}});
+    StadiumSettings settings(source);
+    const auto& balls = source.balls();
     ASSERT_EQ(balls.size(), 3u);
     EXPECT_EQ(balls[0].name, "BALL1");
     EXPECT_EQ(balls[1].name, "BALL_WC_2022_F");
@@ -101,9 +99,9 @@ TEST(StadiumSettings, InstalledBallsAreOfferedAndAStoredOneResolves) {
     settings.setBall(1);
     settings.reload();
     EXPECT_EQ(settings.look().ballResId, "ball_wc2022_final");
-    BallSource::install({});
-    EXPECT_EQ(BallSource::shared().balls().size(), 1u);
-    EXPECT_EQ(settings.ball().name, "BALL1");
+    EXPECT_EQ(BallSource().balls().size(), 1u);
+    alone.reload(); // the ball stored over the given ones is not among the default source's
+    EXPECT_EQ(alone.ball().name, "BALL1");
 }
 
 } // namespace

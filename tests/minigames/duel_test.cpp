@@ -115,7 +115,7 @@ struct DuelScreen : ::testing::Test {
 };
 
 TEST_F(DuelScreen, TheClockRunsOutOnTheHundredAndFirstTick) {
-    DuelGameObservableObject duel;
+    DuelGameObservableObject duel{fake.context};
     for (int i = 0; i < 100; ++i)
         ASSERT_FALSE(duel.tick()) << i;
     EXPECT_EQ(duel.timeOut(), 0);
@@ -129,7 +129,7 @@ TEST_F(DuelScreen, TheClockRunsOutOnTheHundredAndFirstTick) {
 
 TEST_F(DuelScreen, ThreeLivesThenOnePackAndTheDialog) {
     fake.state.setBestScoreDuel(1);
-    DuelGameObservableObject duel;
+    DuelGameObservableObject duel{fake.context};
     EXPECT_EQ(duel.answer(duel.currentAnswerIndex()), QVariant(true));
     EXPECT_FALSE(duel.answer(0).isValid()); // taps during the pause are not taken
     EXPECT_EQ(duel.score(), 1);

@@ -19,7 +19,7 @@ std::vector<cards::CardPtr> poolCards() {
 struct Screen2048 : ::testing::Test {
     cards::CardDao dao{poolCards(), {}, {}, {}};
     test::FakeContext fake{&dao};
-    Game2048ObservableObject screen;
+    Game2048ObservableObject screen{fake.context};
 
     void board(const std::vector<std::tuple<int, int, std::int64_t>>& cells) {
         TileMatrix m(4);
@@ -95,7 +95,7 @@ TEST_F(Screen2048, AGameRecordsItsResultOnce) {
 
 TEST_F(Screen2048, BestScoreIsStoredAndReportedOnlyWhenBeaten) {
     fake.state.setBestScore2048(8);
-    Game2048ObservableObject fresh;
+    Game2048ObservableObject fresh{fake.context};
     EXPECT_EQ(fresh.highScore(), 8);
     TileMatrix m(4);
     m.set(0, 0, IdentifiedTile{90, 2});

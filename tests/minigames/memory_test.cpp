@@ -115,7 +115,7 @@ struct MemoryGame : ::testing::Test {
 };
 
 TEST_F(MemoryGame, TilesShowTheirPairs) {
-    MemoryObservableObject game;
+    MemoryObservableObject game{fake.context};
     ASSERT_EQ(game.tiles().size(), 16u);
     for (int k = 0; k < 8; ++k) {
         const auto [a, b] = pairPositions(game, k);
@@ -128,7 +128,7 @@ TEST_F(MemoryGame, TilesShowTheirPairs) {
 
 TEST_F(MemoryGame, TapsWrongPairsAndTheEndOfAGame) {
     fake.state.setBestScoreMemory(10);
-    MemoryObservableObject game;
+    MemoryObservableObject game{fake.context};
     EXPECT_EQ(game.highScore(), 10);
     const auto [a0, b0] = pairPositions(game, 0);
     const auto [a1, b1] = pairPositions(game, 1);
@@ -176,7 +176,7 @@ TEST_F(MemoryGame, TapsWrongPairsAndTheEndOfAGame) {
 
 TEST_F(MemoryGame, APerfectFirstGameIsANewBestAndLeavingDuringThePauseStillPays) {
     {
-        MemoryObservableObject game;
+        MemoryObservableObject game{fake.context};
         EXPECT_EQ(game.highScore(), 0);
         for (int k = 0; k < 8; ++k) {
             const auto [a, b] = pairPositions(game, k);
@@ -196,7 +196,7 @@ TEST_F(MemoryGame, APerfectFirstGameIsANewBestAndLeavingDuringThePauseStillPays)
 TEST_F(MemoryGame, AThinCatalogueShowsAnErrorInsteadOfABoard) {
     cards::CardDao thin({card(1, 85, 1, 1, 1, 1), card(2, 85, 2, 1, 1, 1)}, {}, {}, {});
     fake.context.cardDao = &thin;
-    MemoryObservableObject game;
+    MemoryObservableObject game{fake.context};
     EXPECT_FALSE(game.dealError().isEmpty());
     EXPECT_TRUE(game.tiles().empty());
     EXPECT_FALSE(game.tapTile(0));

@@ -23,7 +23,11 @@ using zorv::test::tapItem;
 // test's clock, so delayed steps run when the test says.
 class MiniGameScreens : public ScreenTest {
 protected:
-    test::FakeContext fake{MiniGamesContext::shared().cardDao};
+    MiniGameScreens() { harness.services().put(&fake.context); }
+    // The screens' objects outlive the fixture's members: they find no context once it goes.
+    ~MiniGameScreens() override { harness.services().put<MiniGamesContext>(nullptr); }
+
+    test::FakeContext fake{MiniGamesContext::standAlone().cardDao};
 };
 
 TEST_F(MiniGameScreens, MemoryPlaysThroughHelpAndResult) {

@@ -99,7 +99,7 @@ struct FakeContext {
 
     explicit FakeContext(const cards::CardDao* dao) {
         // Pack and play opens its packs as the stand-alone context does (the shipped catalogue).
-        const MiniGamesContext& standAlone = MiniGamesContext::shared();
+        const MiniGamesContext& standAlone = MiniGamesContext::standAlone();
         context.formations = standAlone.formations;
         context.packByCode = standAlone.packByCode;
         context.openPack = standAlone.openPack;
@@ -133,9 +133,7 @@ struct FakeContext {
             if (paid) claims.emplace_back(key, rewards.size());
             return paid;
         };
-        MiniGamesContext::install(&context);
     }
-    ~FakeContext() { MiniGamesContext::install(nullptr); }
 };
 
 } // namespace zorv::minigames::test

@@ -120,7 +120,7 @@ protected:
 TEST_F(PackAndPlayGameTest, NewGameOpensTenPacksForEachSideFromThePools) {
     myDeal = strongCards;
     botDeal = weakCards;
-    PackAndPlayDao game;
+    PackAndPlayDao game{fake.context};
     ASSERT_FALSE(game.newGame());
     ASSERT_EQ(game.packs().size(), 10u);
     ASSERT_EQ(game.drawnPacks()[0].size(), 10u);
@@ -141,7 +141,7 @@ TEST_F(PackAndPlayGameTest, NewGameOpensTenPacksForEachSideFromThePools) {
 }
 
 TEST_F(PackAndPlayGameTest, AThinPoolOrAnUnknownPackGivesAnErrorInsteadOfAGame) {
-    PackAndPlayDao game;
+    PackAndPlayDao game{fake.context};
     // Two picks from one distinct code would draw for ever.
     EXPECT_TRUE(game.newGame({{{"gold", "gold", "gold"}, 2}}));
     EXPECT_TRUE(game.newGame({{{"gold"}, 2}}));
@@ -156,7 +156,7 @@ TEST_F(PackAndPlayGameTest, AThinPoolOrAnUnknownPackGivesAnErrorInsteadOfAGame) 
 TEST_F(PackAndPlayGameTest, AWinPaysOneCardOfTheElevenOnceAndRecordsOnce) {
     myDeal = strongCards;
     botDeal = weakCards;
-    PackAndPlayDao game;
+    PackAndPlayDao game{fake.context};
     ASSERT_FALSE(game.newGame());
     game.finish(mySquad(game), 40);
     // The clock running out in the same instant, with another squad: nothing more happens.
@@ -186,7 +186,7 @@ TEST_F(PackAndPlayGameTest, ALossPaysTheGoldPackAndNoWin) {
     myDeal = weakCards;
     botDeal = strongCards;
     fake.identified = false;
-    PackAndPlayDao game;
+    PackAndPlayDao game{fake.context};
     ASSERT_FALSE(game.newGame());
     game.finish(mySquad(game), 200); // more than the clock allows counts as the limit
     const auto& score = *game.score();

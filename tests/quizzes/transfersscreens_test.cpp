@@ -61,18 +61,22 @@ TEST_F(TransfersScreensTest, EveryScreenLoads) {
 }
 
 TEST_F(TransfersScreensTest, ARightPickIsStoredAfterThePageIsGoneAndTheListFollows) {
-    TransferObservableObject list;
+    // Made here rather than by the engine: the list and the pages are handed their one store.
+    TransfersSolveStore store;
+    TransferObservableObject list{store};
     QAbstractItemModelTester tester(&list);
     list.setLevel(0);
     const auto [right, wrong] = rightAndWrong(0, 2);
     {
         OneTransferObservableObject page;
+        page.useStore(store);
         page.setLevel(0);
         page.setLogoNumber(2);
         EXPECT_TRUE(page.pick(wrong));
         EXPECT_FALSE(page.pick(right)) << "judging the wrong pick";
     }
     OneTransferObservableObject page;
+    page.useStore(store);
     page.setLevel(0);
     page.setLogoNumber(2);
     ASSERT_TRUE(page.pick(right));
@@ -150,6 +154,11 @@ TEST_F(TransfersScreensTest, AFootballerIsNamedByTappingHisCardInTheBrowser) {
     EXPECT_EQ(inPage("cardOutline"), nullptr);
     EXPECT_EQ(inPage("answerCard")->property("face").toMap().value("cardId").toLongLong(), right);
     ASSERT_TRUE(harness.settleUntil([&] { return TransfersDao().completedPositions(0).count(2) == 1; }));
+    // The level's list under the page follows the store its engine's pages store into.
+    QQuickItem* solvedCount = test::findItem(stack, "solvedCount");
+    ASSERT_NE(solvedCount, nullptr);
+    EXPECT_TRUE(harness.settleUntil([&] { return solvedCount->property("text").toString() == "1/20"; }))
+        << solvedCount->property("text").toString().toStdString();
 }
 
 TEST_F(TransfersScreensTest, OpeningLevelOneForTheFirstTimePaysItsPackOnceAndLevelZeroNothing) {

@@ -1,6 +1,7 @@
 #include "minigames/common/minigamescontext.h"
 
 #include "base/random.h"
+#include "base/screenservices.h"
 #include "cards/carddao.h"
 #include "cards/reference.h"
 #include "packs/drawpackservice.h"
@@ -15,11 +16,8 @@
 
 namespace zorv::minigames {
 
-namespace {
-MiniGamesContext* g_installed = nullptr;
-
-MiniGamesContext& standAlone() {
-    static MiniGamesContext context = [] {
+const MiniGamesContext& MiniGamesContext::standAlone() {
+    static const MiniGamesContext context = [] {
         MiniGamesContext c;
         c.cardDao = squad::SquadContext::shared().cardDao;
         c.random = []() -> base::Random& {
@@ -74,14 +72,10 @@ MiniGamesContext& standAlone() {
     }();
     return context;
 }
-} // namespace
 
-MiniGamesContext& MiniGamesContext::shared() {
-    return g_installed ? *g_installed : standAlone();
-}
-
-void MiniGamesContext::install(MiniGamesContext* context) {
-    g_installed = context;
+const MiniGamesContext& MiniGamesContext::of(const QObject* screenObject) {
+    const auto* context = base::screenService<MiniGamesContext>(screenObject);
+    return context ? *context : standAlone();
 }
 
 QString newGameKey(const QString& game) {

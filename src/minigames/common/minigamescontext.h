@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QObject;
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -30,9 +32,10 @@ class CardInfo;
 
 namespace zorv::minigames {
 
-// What the mini-games borrow from the composition root. The game's wiring (install) sets one at
-// start-up; a process without one (tests, the screenshot tool) gets a stand-alone one over the
-// squad screens' catalogue: its own random source, the game's reward ledger, no season events, signed out.
+// What the mini-games borrow from the composition root. The game's wiring (install) hands one to the
+// game's screens at start-up; a process without one (tests, the screenshot tool) gets a stand-alone
+// one over the squad screens' catalogue: its own random source, the game's reward ledger, no season
+// events, signed out.
 struct MiniGamesContext {
     const cards::CardDao* cardDao = nullptr;
     // The app's seeded source: deals, reward cards, questions.
@@ -75,10 +78,11 @@ struct MiniGamesContext {
     // Every payout: recorded under its key with what it pays, once (a second claim pays nothing).
     std::function<bool(const QString& key, const rewards::RewardList& rewards)> claimOnce;
 
-    // Kept: the QML engine makes the games' observable objects with no arguments.
-    static MiniGamesContext& shared();
-    // The caller keeps ownership; null returns to the stand-alone context.
-    static void install(MiniGamesContext* context);
+    // The context a mini-game screen object finds through its engine (base::ScreenServices), or
+    // the stand-alone one.
+    static const MiniGamesContext& of(const QObject* screenObject);
+    // The stand-alone context; the game's wiring starts from it and sets what it has.
+    static const MiniGamesContext& standAlone();
 };
 
 // A fresh claim key of one game, unique across runs ("memory:<uuid>").

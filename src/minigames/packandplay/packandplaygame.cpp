@@ -43,7 +43,11 @@ const std::vector<PackAndPlayDao::Pool>& PackAndPlayDao::pools() {
     return pools;
 }
 
-PackAndPlayDao::PackAndPlayDao() = default;
+PackAndPlayDao::PackAndPlayDao(std::function<const MiniGamesContext&()> context)
+    : m_context(std::move(context)) {}
+
+PackAndPlayDao::PackAndPlayDao(const MiniGamesContext& context)
+    : PackAndPlayDao([&context]() -> const MiniGamesContext& { return context; }) {}
 
 void PackAndPlayDao::clear() {
     m_packs.clear();
@@ -62,7 +66,7 @@ std::optional<QString> PackAndPlayDao::newGame() {
 }
 
 std::optional<QString> PackAndPlayDao::newGame(const std::vector<Pool>& pools) {
-    auto& context = MiniGamesContext::shared();
+    const MiniGamesContext& context = m_context();
     clear();
     std::vector<packs::PackPtr> chosen;
     try {
@@ -98,7 +102,7 @@ std::optional<QString> PackAndPlayDao::newGame(const std::vector<Pool>& pools) {
 }
 
 std::shared_ptr<squad::SquadBuilder> PackAndPlayDao::buildOpponentSquad() {
-    auto& context = MiniGamesContext::shared();
+    const MiniGamesContext& context = m_context();
     if (!context.formations) base::fatalStop("pack and play: no formations");
     squad::BestSquadFinderExecutor executor(*context.formations);
     std::vector<cards::CardPtr> pool = m_opponentCards;
@@ -110,7 +114,7 @@ std::shared_ptr<squad::SquadBuilder> PackAndPlayDao::buildOpponentSquad() {
 void PackAndPlayDao::finish(std::shared_ptr<squad::SquadBuilder> squad, int seconds) {
     if (!squad) base::fatalStop("pack and play: finished without a squad");
     if (m_score) return;
-    auto& context = MiniGamesContext::shared();
+    const MiniGamesContext& context = m_context();
     m_mySquad = std::move(squad);
     m_myTime = std::clamp(seconds, 0, kTimeLimit);
     if (context.isPlayerIdentified && context.isPlayerIdentified())
@@ -120,7 +124,7 @@ void PackAndPlayDao::finish(std::shared_ptr<squad::SquadBuilder> squad, int seco
 }
 
 PackAndPlayScore PackAndPlayDao::computeScore() {
-    auto& context = MiniGamesContext::shared();
+    const MiniGamesContext& context = m_context();
     buildOpponentSquad();
     PackAndPlayScore score;
     const QString name = context.playerName ? context.playerName() : QString();
@@ -154,11 +158,11 @@ std::int64_t PackAndPlayDao::pushForm(std::int64_t form, int points) {
 }
 
 std::int64_t PackAndPlayDao::form() const {
-    return MiniGamesContext::shared().stateService->packAndPlayForm();
+    return m_context().stateService->packAndPlayForm();
 }
 
 void PackAndPlayDao::recordResult(int points) {
-    auto& context = MiniGamesContext::shared();
+    const MiniGamesContext& context = m_context();
     context.stateService->setPackAndPlayForm(pushForm(context.stateService->packAndPlayForm(), points));
     context.packAndPlayFinished(points);
     if (points == 3) context.packAndPlayWon();

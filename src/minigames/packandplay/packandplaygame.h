@@ -9,11 +9,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace zorv::minigames {
+
+struct MiniGamesContext;
 
 // One side of a finished game as the summary shows it.
 struct PackAndPlayTeam {
@@ -63,7 +66,10 @@ public:
     };
     static const std::vector<Pool>& pools();
 
-    PackAndPlayDao();
+    // `context` answers the mini-games' context at each use (a screen's, found through its engine).
+    explicit PackAndPlayDao(std::function<const MiniGamesContext&()> context);
+    // Over one context, which must outlive the game.
+    explicit PackAndPlayDao(const MiniGamesContext& context);
 
     // Draws the ten packs and both sides' openings. On a pool too thin for its picks, or a code
     // the catalogue lacks, the game stays empty and the reason is returned.
@@ -95,6 +101,7 @@ private:
     void recordResult(int points);
     void clear();
 
+    std::function<const MiniGamesContext&()> m_context;
     std::vector<packs::PackPtr> m_packs;
     std::array<std::vector<packs::PackInfo>, 2> m_drawnPacks;
     std::vector<cards::CardPtr> m_myCards;

@@ -28,21 +28,38 @@ QVariantMap boardOf(const DuelQuestion& q, const QString& text) {
 DuelGameObservableObject::DuelGameObservableObject(QObject* parent)
     : QObject(parent) {
     m_reward = rewards::PackRewardItem(QStringLiteral("81+")).getView();
+}
+
+DuelGameObservableObject::DuelGameObservableObject(const MiniGamesContext& context, QObject* parent)
+    : DuelGameObservableObject(parent) {
+    m_context = &context;
+    begin();
+}
+
+void DuelGameObservableObject::classBegin() {
+    if (!m_context) begin();
+}
+
+const MiniGamesContext& DuelGameObservableObject::context() const {
+    return m_context ? *m_context : MiniGamesContext::of(this);
+}
+
+void DuelGameObservableObject::begin() {
     startGame();
-    m_highScore = int(MiniGamesContext::shared().stateService->bestScoreDuel());
+    m_highScore = int(context().stateService->bestScoreDuel());
 }
 
 DuelGameObservableObject::~DuelGameObservableObject() = default;
 
 void DuelGameObservableObject::after(int ms, std::function<void()> step) {
     const std::weak_ptr<bool> alive = m_alive;
-    MiniGamesContext::shared().schedule(ms, [alive, step = std::move(step)] {
+    context().schedule(ms, [alive, step = std::move(step)] {
         if (alive.lock()) step();
     });
 }
 
 void DuelGameObservableObject::startGame() {
-    auto& context = MiniGamesContext::shared();
+    const MiniGamesContext& context = this->context();
     m_lives = 3;
     m_score = 0;
     m_hidden = true;
@@ -84,7 +101,7 @@ void DuelGameObservableObject::setRewardDisplayed(bool shown) {
 
 QVariant DuelGameObservableObject::answer(int index) {
     if (m_blocked || m_game->lives() <= 0) return {};
-    auto& context = MiniGamesContext::shared();
+    const MiniGamesContext& context = this->context();
     m_blocked = true;
     const bool right = m_game->answer(index);
     m_lives = m_game->lives();
@@ -162,7 +179,7 @@ QColor DuelColors::valueColor(bool asked, bool correct, const QColor& plain) con
 }
 
 void DuelGameObservableObject::showLeaderboard() const {
-    MiniGamesContext::shared().showLeaderboard(kBestDuelLeaderboard);
+    context().showLeaderboard(kBestDuelLeaderboard);
 }
 
 } // namespace zorv::minigames

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
@@ -13,11 +14,14 @@
 
 namespace zorv::minigames {
 
+struct MiniGamesContext;
+
 // One duel quiz screen: the questions, the ten-second answer clock (ticks of 0.1 s), lives, score
 // and best score, and the timed steps between questions. The end of a game posts the season event,
 // checks the achievements and stores the pack once, before the reward dialog opens.
-class DuelGameObservableObject : public QObject {
+class DuelGameObservableObject : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(int lives READ lives NOTIFY changed)
     Q_PROPERTY(int score READ score NOTIFY changed)
@@ -37,8 +41,14 @@ public:
     static constexpr int kSlideMs = 1500;
     static constexpr int kTickMs = 100;
 
+    // Made by the engine: the game starts in classBegin, on the context found through the engine.
     explicit DuelGameObservableObject(QObject* parent = nullptr);
+    // Made in C++: the game starts at once, on `context`, which must outlive the object.
+    explicit DuelGameObservableObject(const MiniGamesContext& context, QObject* parent = nullptr);
     ~DuelGameObservableObject() override;
+
+    void classBegin() override;
+    void componentComplete() override {}
 
     int lives() const { return m_lives; }
     int score() const { return m_score; }
@@ -74,6 +84,9 @@ Q_SIGNALS:
     void applause();
 
 private:
+    const MiniGamesContext& context() const;
+    // What a fresh screen does first: its first game.
+    void begin();
     void newQuestion();
     void showNextQuestion();
     void showReward(const QVariantMap& item);
@@ -98,6 +111,8 @@ private:
     QString m_errorText;
     QString m_gameKey;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    // Handed in by C++ code; else the one found through the engine.
+    const MiniGamesContext* m_context = nullptr;
 };
 
 // DuelColors.valueColor(asked, correct, plain): the asked value after the answer, green on the

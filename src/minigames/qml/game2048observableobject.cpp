@@ -70,13 +70,29 @@ void TilesModel::sync(const std::vector<IndexedTile>& tiles) {
 }
 
 Game2048ObservableObject::Game2048ObservableObject(QObject* parent)
-    : QObject(parent) {
-    auto& context = MiniGamesContext::shared();
+    : QObject(parent) {}
+
+Game2048ObservableObject::Game2048ObservableObject(const MiniGamesContext& context, QObject* parent)
+    : Game2048ObservableObject(parent) {
+    m_context = &context;
+    begin();
+}
+
+void Game2048ObservableObject::classBegin() {
+    if (!m_context) begin();
+}
+
+const MiniGamesContext& Game2048ObservableObject::context() const {
+    return m_context ? *m_context : MiniGamesContext::of(this);
+}
+
+void Game2048ObservableObject::begin() {
+    const MiniGamesContext& context = this->context();
     GameLogic::Hooks hooks;
     hooks.random = context.systemRandom;
     const std::weak_ptr<bool> alive = m_alive;
-    hooks.schedule = [alive](int delayMs, std::function<void()> step) {
-        MiniGamesContext::shared().schedule(delayMs, [alive, step = std::move(step)] {
+    hooks.schedule = [this, alive](int delayMs, std::function<void()> step) {
+        this->context().schedule(delayMs, [alive, step = std::move(step)] {
             if (alive.lock()) step();
         });
     };
@@ -152,7 +168,7 @@ void Game2048ObservableObject::checkGameOver() {
 void Game2048ObservableObject::recordResult() {
     if (m_resultRecorded) return;
     m_resultRecorded = true;
-    auto& context = MiniGamesContext::shared();
+    const MiniGamesContext& context = this->context();
     const qint64 score = m_logic->score();
     if (score > m_highScore) {
         m_highScore = score;
@@ -167,7 +183,7 @@ void Game2048ObservableObject::payRewards() {
     if (!m_showTiles || m_paid) return;
     m_paid = true;
     m_showTiles = false;
-    auto& context = MiniGamesContext::shared();
+    const MiniGamesContext& context = this->context();
     const auto& matrix = m_logic->tileMatrix();
     const std::int64_t n = matrix.size();
     const auto emptyGrid = [n] {
@@ -231,7 +247,7 @@ void Game2048ObservableObject::finishGame() {
 }
 
 void Game2048ObservableObject::showLeaderboard() const {
-    MiniGamesContext::shared().showLeaderboard(kBest2048Leaderboard);
+    context().showLeaderboard(kBest2048Leaderboard);
 }
 
 QVariantList Game2048ObservableObject::rewardRows() const {

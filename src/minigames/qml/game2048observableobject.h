@@ -5,12 +5,15 @@
 
 #include <QAbstractListModel>
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
 namespace zorv::minigames {
+
+struct MiniGamesContext;
 
 // The tiles on the board, one row per tile id, so a tile that slides keeps its delegate and moves,
 // a merge removes exactly the absorbed tile, and a spawned tile is inserted.
@@ -35,8 +38,9 @@ private:
 
 // The 2048 screen: the game, its header, the finish and game-over dialogs and the payout of the
 // board as cards. A game's result is recorded once and paid once, however the game ends.
-class Game2048ObservableObject : public QObject {
+class Game2048ObservableObject : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     // Types in Q_PROPERTY are named in full: QML tooling looks them up by that name.
     Q_PROPERTY(zorv::minigames::TilesModel* tiles READ tiles CONSTANT)
@@ -54,8 +58,14 @@ public:
     static constexpr int kSwipeThreshold = 25;
     static constexpr int kRevealDelayMs = 1000;
 
+    // Made by the engine: the game starts in classBegin, on the context found through the engine.
     explicit Game2048ObservableObject(QObject* parent = nullptr);
+    // Made in C++: the game starts at once, on `context`, which must outlive the object.
+    explicit Game2048ObservableObject(const MiniGamesContext& context, QObject* parent = nullptr);
     ~Game2048ObservableObject() override;
+
+    void classBegin() override;
+    void componentComplete() override {}
 
     TilesModel* tiles() { return &m_tilesModel; }
     GameLogic& logic() { return *m_logic; }
@@ -91,6 +101,9 @@ Q_SIGNALS:
     void stateChanged();
 
 private:
+    const MiniGamesContext& context() const;
+    // What a fresh screen does first: its first game.
+    void begin();
     void checkGameOver();
     void recordResult();
     void payRewards();
@@ -109,6 +122,8 @@ private:
     QString m_gameKey;
     std::vector<std::vector<cards::CardPtr>> m_rewardGrid;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    // Handed in by C++ code; else the one found through the engine.
+    const MiniGamesContext* m_context = nullptr;
 };
 
 } // namespace zorv::minigames

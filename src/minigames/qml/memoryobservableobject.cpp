@@ -16,6 +16,23 @@ MemoryObservableObject::MemoryObservableObject(QObject* parent)
     , m_shown(kTiles, false)
     , m_ok(kTiles, false) {
     m_reward = rewards::PackRewardItem(QStringLiteral("gold_club")).getView();
+}
+
+MemoryObservableObject::MemoryObservableObject(const MiniGamesContext& context, QObject* parent)
+    : MemoryObservableObject(parent) {
+    m_context = &context;
+    begin();
+}
+
+void MemoryObservableObject::classBegin() {
+    if (!m_context) begin();
+}
+
+const MiniGamesContext& MemoryObservableObject::context() const {
+    return m_context ? *m_context : MiniGamesContext::of(this);
+}
+
+void MemoryObservableObject::begin() {
     newGame();
 }
 
@@ -45,7 +62,7 @@ void MemoryObservableObject::setRewardDisplayed(bool shown) {
 }
 
 void MemoryObservableObject::newGame() {
-    auto& context = MiniGamesContext::shared();
+    const MiniGamesContext& context = this->context();
     // A finish still pending belongs to the game being replaced: settle it now.
     if (m_pendingFinish) settle(*std::exchange(m_pendingFinish, std::nullopt));
     ++*m_generation;
@@ -113,7 +130,7 @@ bool MemoryObservableObject::tapTile(int position) {
     setTileShown(position, true);
     const int oldHen = m_previousHen;
     m_previousHen = m_tiles[std::size_t(position)].num;
-    auto& context = MiniGamesContext::shared();
+    const MiniGamesContext& context = this->context();
     const std::weak_ptr<std::uint64_t> alive = m_generation;
     const std::uint64_t generation = *m_generation;
     if (m_previousHen == oldHen) {
@@ -171,7 +188,7 @@ void MemoryObservableObject::settle(int score) {
     if (m_settled) return;
     m_settled = true;
     m_pendingFinish.reset();
-    auto& context = MiniGamesContext::shared();
+    const MiniGamesContext& context = this->context();
     const int previousBest = m_highScore;
     const bool newBest = previousBest == 0 || score < previousBest;
     if (newBest) {
@@ -196,7 +213,7 @@ void MemoryObservableObject::finishGame(int score) {
 }
 
 void MemoryObservableObject::showLeaderboard() const {
-    MiniGamesContext::shared().showLeaderboard(kBestMemoryLeaderboard);
+    context().showLeaderboard(kBestMemoryLeaderboard);
 }
 
 } // namespace zorv::minigames

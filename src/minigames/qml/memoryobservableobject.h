@@ -3,6 +3,7 @@
 #include "minigames/memory/memorygenerator.h"
 
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -10,6 +11,8 @@
 #include <memory>
 
 namespace zorv::minigames {
+
+struct MiniGamesContext;
 
 struct MemoryTile {
     int num = 0;       // the pair 0 … 7
@@ -19,8 +22,9 @@ struct MemoryTile {
 // One memory game: the board of 16 shuffled tiles over 8 dealt pairs, the taps, the best score and,
 // once all pairs are found, the end of the game (best score, leaderboard, achievement, season event,
 // reward pack). The end is settled once per game, also when the screen closes before it shows.
-class MemoryObservableObject : public QObject {
+class MemoryObservableObject : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(int score READ score NOTIFY scoreChanged)
     Q_PROPERTY(int highScore READ highScore NOTIFY highScoreChanged)
@@ -37,8 +41,14 @@ public:
     static constexpr int kTiles = kSide * kSide;
     static constexpr int kPauseMs = 2000;
 
+    // Made by the engine: the game starts in classBegin, on the context found through the engine.
     explicit MemoryObservableObject(QObject* parent = nullptr);
+    // Made in C++: the game starts at once, on `context`, which must outlive the object.
+    explicit MemoryObservableObject(const MiniGamesContext& context, QObject* parent = nullptr);
     ~MemoryObservableObject() override;
+
+    void classBegin() override;
+    void componentComplete() override {}
 
     int score() const { return m_score; }
     int highScore() const { return m_highScore; }
@@ -77,6 +87,9 @@ Q_SIGNALS:
     void rewardChanged();
 
 private:
+    const MiniGamesContext& context() const;
+    // What a fresh screen does first: its first game.
+    void begin();
     void setTileShown(int position, bool shown);
     void hidePair(int a, int b);
     void finishGame(int score);
@@ -102,6 +115,8 @@ private:
     std::optional<int> m_pendingFinish;
     // Lets a delayed step know whether its object (and which game) is still there.
     std::shared_ptr<std::uint64_t> m_generation = std::make_shared<std::uint64_t>(0);
+    // Handed in by C++ code; else the one found through the engine.
+    const MiniGamesContext* m_context = nullptr;
 };
 
 } // namespace zorv::minigames

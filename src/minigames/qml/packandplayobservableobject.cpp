@@ -14,8 +14,8 @@ namespace zorv::minigames {
 namespace {
 constexpr int kRowCards = 8; // two rows of four per side
 
-std::shared_ptr<squad::SquadBuilder> emptySquad(const QString& formation) {
-    const auto* formations = MiniGamesContext::shared().formations;
+std::shared_ptr<squad::SquadBuilder> emptySquad(const squad::FormationDao* formations,
+                                                const QString& formation) {
     if (!formations) return nullptr;
     const auto found = formations->find(formation);
     return found ? std::make_shared<squad::SquadBuilder>(found, false) : nullptr;
@@ -24,15 +24,34 @@ std::shared_ptr<squad::SquadBuilder> emptySquad(const QString& formation) {
 
 PackAndPlayObservableObject::PackAndPlayObservableObject(QObject* parent)
     : QObject(parent)
+    , m_game([this]() -> const MiniGamesContext& { return context(); })
+    , m_cardsPresenter(std::make_unique<cards::SimpleCardsPresenter>(std::vector<cards::CardPtr>{}))
     , m_squad(new squad::SquadModel(this))
-    , m_opponentSquad(new squad::SquadModel(this)) {
+    , m_opponentSquad(new squad::SquadModel(this)) {}
+
+PackAndPlayObservableObject::PackAndPlayObservableObject(const MiniGamesContext& context, QObject* parent)
+    : PackAndPlayObservableObject(parent) {
+    m_context = &context;
+    begin();
+}
+
+void PackAndPlayObservableObject::classBegin() {
+    if (!m_context) begin();
+}
+
+const MiniGamesContext& PackAndPlayObservableObject::context() const {
+    return m_context ? *m_context : MiniGamesContext::of(this);
+}
+
+void PackAndPlayObservableObject::begin() {
     if (const auto error = m_game.newGame()) m_error = *error;
     // The drawn cards are final once the packs are opened; the squad is built from them only.
     m_cardsPresenter = std::make_unique<cards::SimpleCardsPresenter>(m_game.myCards());
     // One squad for the whole building step, never saved.
-    if (auto squad = emptySquad(QStringLiteral("4-4-2"))) {
+    const auto* formations = context().formations;
+    if (auto squad = emptySquad(formations, QStringLiteral("4-4-2"))) {
         m_squad->setSquad(squad);
-        m_opponentSquad->setSquad(emptySquad(QStringLiteral("4-4-2")));
+        m_opponentSquad->setSquad(emptySquad(formations, QStringLiteral("4-4-2")));
     } else if (m_error.isEmpty()) {
         m_error = QStringLiteral("4-4-2?");
     }
@@ -43,7 +62,7 @@ PackAndPlayObservableObject::~PackAndPlayObservableObject() = default;
 
 void PackAndPlayObservableObject::later(int delayMs, std::function<void()> run) {
     const std::weak_ptr<bool> alive = m_alive;
-    MiniGamesContext::shared().schedule(delayMs, [alive, run = std::move(run)] {
+    context().schedule(delayMs, [alive, run = std::move(run)] {
         if (alive.lock()) run();
     });
 }
@@ -179,7 +198,7 @@ void PackAndPlayObservableObject::claim() {
 
 QVariantMap PackAndPlayObservableObject::rewardCard() const {
     if (!isWin() || !m_game.score()->rewardCardId) return {};
-    const auto* dao = MiniGamesContext::shared().cardDao;
+    const auto* dao = context().cardDao;
     const auto card = dao ? dao->cardLookup(*m_game.score()->rewardCardId) : nullptr;
     return card ? packs::cardToMap(*card) : QVariantMap{};
 }

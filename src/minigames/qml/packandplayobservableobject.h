@@ -5,6 +5,7 @@
 #include "squad/qml/squadmodel.h"
 
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
@@ -14,13 +15,16 @@
 
 namespace zorv::minigames {
 
+struct MiniGamesContext;
+
 // One pack-and-play game on screen: the reveal clock over the ten packs (pack, best cards, whole
 // openings, with a skip), the 90-second squad building over the drawn cards, and the result
 // timeline (the bot's eleven placed one card a second, the summary, the reward dialog). Every step
 // runs on the context's scheduler and carries a token, so a step overtaken by a skip or by a new
 // game does nothing.
-class PackAndPlayObservableObject : public QObject {
+class PackAndPlayObservableObject : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QString error READ error NOTIFY stateChanged)
     Q_PROPERTY(int index READ index NOTIFY stateChanged)
@@ -57,8 +61,14 @@ public:
     static constexpr int kSummaryMs = 2000;
     static constexpr int kDialogMs = 4000;
 
+    // Made by the engine: the game starts in classBegin, on the context found through the engine.
     explicit PackAndPlayObservableObject(QObject* parent = nullptr);
+    // Made in C++: the game starts at once, on `context`, which must outlive the object.
+    explicit PackAndPlayObservableObject(const MiniGamesContext& context, QObject* parent = nullptr);
     ~PackAndPlayObservableObject() override;
+
+    void classBegin() override;
+    void componentComplete() override {}
 
     QString error() const { return m_error; }
     int index() const { return m_index; }
@@ -105,6 +115,9 @@ Q_SIGNALS:
     void stateChanged();
 
 private:
+    const MiniGamesContext& context() const;
+    // What a fresh screen does first: its first game.
+    void begin();
     QVariantMap bestCard(int side) const;
     QVariantList opening(int side) const;
     void schedule();
@@ -129,6 +142,8 @@ private:
     bool m_modalDisplayed = false;
     bool m_showReward = false;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    // Handed in by C++ code; else the one found through the engine.
+    const MiniGamesContext* m_context = nullptr;
 };
 
 } // namespace zorv::minigames
