@@ -4,6 +4,7 @@
 #include "app/modefunctions.h"
 #include "app/rootviewmodel.h"
 #include "base/random.h"
+#include "base/screenservices.h"
 #include "cards/carddao.h"
 #include "clans/clansmodule.h"
 #include "cloud/gamekithelper.h"
@@ -47,6 +48,7 @@
 #include "storage/gameenvironmentdata.h"
 #include "tournaments/tournamentsmodule.h"
 #include "trade/trademodule.h"
+#include "weekendleague/championscontext.h"
 #include "weekendleague/futchampionsstate.h"
 #include "weekendleague/weekendleaguemodule.h"
 #include "worldcup/worldcupmodule.h"
@@ -93,9 +95,11 @@ namespace {
 // achievements.
 class DraftEvents : public draft::DraftEventsSink {
 public:
-    DraftEvents(seasons::EventManager& hub, rewards::EventService& achievements)
+    DraftEvents(seasons::EventManager& hub, rewards::EventService& achievements,
+                const base::ScreenServices& screens)
         : m_hub(hub)
-        , m_achievements(achievements) {}
+        , m_achievements(achievements)
+        , m_screens(screens) {}
     void draftMatchPlayed(const squad::SquadBuilder& squad, match::MatchType type,
                           const match::MatchSimulationResult& result) override {
         m_hub.draftMatchPlayed(squad, type, result);
@@ -103,7 +107,9 @@ public:
     void draftWon(bool withBot) override {
         m_achievements.onDraftWon();
         // A won draft opens the weekend league, as a won tournament final does.
-        weekendleague::FutChampionsObservableData::shared().unlock();
+        // The league's unit is installed after the draft's: its record is looked up when the win comes.
+        if (const auto* league = m_screens.find<weekendleague::ChampionsContext>(); league && league->state)
+            league->state->unlock();
         m_hub.draftWon(withBot);
     }
     void draftFinished(int) override {}
@@ -114,6 +120,7 @@ public:
 private:
     seasons::EventManager& m_hub;
     rewards::EventService& m_achievements;
+    const base::ScreenServices& m_screens;
 };
 
 // The draft sits below the shared services: it takes its own, with the online modes' kit and
@@ -132,7 +139,7 @@ draft::DraftServices draftServicesOf(const services::GameServices& game) {
     s.kit = online.kit;
     // The match-making keeps the screen awake while it searches.
     s.setIdleTimerDisabled = [](bool disabled) { platform::IdleTimer::shared().setDisabled(disabled); };
-    s.events = std::make_shared<DraftEvents>(*game.events, *game.achievements);
+    s.events = std::make_shared<DraftEvents>(*game.events, *game.achievements, *game.screens);
     s.matchmaker = std::make_shared<online::OnlineDraftMatchmaker>(online);
     return s;
 }

@@ -2,6 +2,7 @@
 
 #include "base/localization.h"
 #include "base/random.h"
+#include "base/screenservices.h"
 #include "online/onlinecontext.h"
 #include "online/proentry.h"
 #include "platform/rewarded.h"
@@ -36,9 +37,10 @@ base::Installed install(const services::GameServices& game, TaskTable& tasks,
         return ProPlayer::opponentCardFromEntry(entry, ProPlayerCache::cardReferences());
     });
     // So does the tournaments' (installed before this one).
-    tournaments::TournamentsContext::shared().applyProPlayerResult = [](const nlohmann::json& answer) {
-        ProPlayerCache::shared().applyProPlayerResult(parseProPlayerResult(answer));
-    };
+    if (auto* tournaments = game.screens->find<tournaments::TournamentsContext>())
+        tournaments->applyProPlayerResult = [](const nlohmann::json& answer) {
+            ProPlayerCache::shared().applyProPlayerResult(parseProPlayerResult(answer));
+        };
 
     // The career screens.
     auto careerCloud = std::make_shared<ProPlayerCloudFunDao>();
@@ -61,16 +63,17 @@ base::Installed install(const services::GameServices& game, TaskTable& tasks,
                                              QStringLiteral("mini_pro"),
                                              {}});
     });
-    return base::Installed(
-        [careerCloud, careerState, setTaskFinishedToast = std::move(setTaskFinishedToast)] {
-            setTaskFinishedToast({});
-            installCareerScreenServices({});
-            tournaments::TournamentsContext::shared().applyProPlayerResult = nullptr;
-            online::installProCardOfEntry(nullptr);
-            auto& online = online::OnlineContext::shared();
-            online.applyProPlayerResult = nullptr;
-            online.proPlayerPayload = nullptr;
-        });
+    return base::Installed([careerCloud, careerState, setTaskFinishedToast = std::move(setTaskFinishedToast),
+                            screens = game.screens] {
+        setTaskFinishedToast({});
+        installCareerScreenServices({});
+        if (auto* tournaments = screens->find<tournaments::TournamentsContext>())
+            tournaments->applyProPlayerResult = nullptr;
+        online::installProCardOfEntry(nullptr);
+        auto& online = online::OnlineContext::shared();
+        online.applyProPlayerResult = nullptr;
+        online.proPlayerPayload = nullptr;
+    });
 }
 
 } // namespace zorv::proplayer

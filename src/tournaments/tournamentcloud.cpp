@@ -123,11 +123,6 @@ void RetrievePlayersTask::stopListening() {
     m_listener = nullptr;
 }
 
-FirebaseTournamentDao& FirebaseTournamentDao::shared() {
-    static FirebaseTournamentDao dao;
-    return dao;
-}
-
 FirebaseTournamentDao::FirebaseTournamentDao(std::shared_ptr<TournamentTransport> transport)
     : m_transport(transport ? std::move(transport) : cloudTournamentTransport()) {}
 

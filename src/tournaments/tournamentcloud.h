@@ -124,13 +124,12 @@ private:
     TournamentTransport::Cancel m_listener;
 };
 
-// The device's whole access to the online tournaments, one instance for the process.
+// The device's whole access to the online tournaments. The tournaments' unit owns the game's one and
+// hands it to the screens in their context.
 class FirebaseTournamentDao {
 public:
     static constexpr int kAnswerWindowMs = 10000;
 
-    // Kept: the tournament screens' models, made by the QML engine, reach the one access here.
-    static FirebaseTournamentDao& shared();
     explicit FirebaseTournamentDao(std::shared_ptr<TournamentTransport> transport = {});
 
     void setTransport(std::shared_ptr<TournamentTransport> transport) { m_transport = std::move(transport); }

@@ -1,21 +1,22 @@
 #include "tournaments/tournamentscontext.h"
+
+#include "base/screenservices.h"
+#include "tournaments/tournamentcloud.h"
 #include "tournaments/tournamentslog.h"
 
 namespace zorv::tournaments {
 
 Q_LOGGING_CATEGORY(lcTournaments, "zorv.tournaments", QtWarningMsg)
 
-namespace {
-TournamentsContext* g_installed = nullptr;
-}
-
-TournamentsContext& TournamentsContext::shared() {
-    static TournamentsContext standalone;
-    return g_installed ? *g_installed : standalone;
-}
-
-void TournamentsContext::install(TournamentsContext* context) {
-    g_installed = context;
+const TournamentsContext& TournamentsContext::of(const QObject* screenObject) {
+    if (const auto* context = base::screenService<TournamentsContext>(screenObject)) return *context;
+    static FirebaseTournamentDao standaloneCloud;
+    static const TournamentsContext standalone = [] {
+        TournamentsContext c;
+        c.cloud = &standaloneCloud;
+        return c;
+    }();
+    return standalone;
 }
 
 } // namespace zorv::tournaments

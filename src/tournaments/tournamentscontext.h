@@ -9,12 +9,19 @@
 
 #include <nlohmann/json.hpp>
 
+class QObject;
+
 namespace zorv::tournaments {
 
-// What the tournament screens borrow from the composition root. Its unit installs one at
-// start-up; without one (tests, the screenshot tool) generated teams are named "ABC", nations are
-// drawn from a source of their own and a finished run reports nowhere.
+class FirebaseTournamentDao;
+
+// What the tournament screens borrow from the composition root. Its unit puts one into the game's
+// screen services at start-up; without one (tests, the screenshot tool) generated teams are named
+// "ABC", nations are drawn from a source of their own and a finished run reports nowhere.
 struct TournamentsContext {
+    // The device's access to the online tournaments, the unit's own; a context handed to the
+    // screens always has one.
+    FirebaseTournamentDao* cloud = nullptr;
     std::function<QString(std::int64_t nationId)> nationName;
     std::function<std::int64_t(std::int64_t bound)> random;
     std::function<void(int winningMatches, bool wonFinal)> finished;
@@ -34,10 +41,9 @@ struct TournamentsContext {
     // The server's pro player came with a queue answer ("res" -1): the device takes it.
     std::function<void(const nlohmann::json& answer)> applyProPlayerResult;
 
-    // Kept: the tournament screens' models are made by the QML engine, with no arguments.
-    static TournamentsContext& shared();
-    // The caller keeps ownership; null returns to the stand-alone context.
-    static void install(TournamentsContext* context);
+    // The context a tournament screen object finds through its engine (base::ScreenServices), or
+    // the stand-alone one, whose cloud access goes to the real transport.
+    static const TournamentsContext& of(const QObject* screenObject);
 };
 
 } // namespace zorv::tournaments

@@ -2,6 +2,7 @@
 
 #include "base/localization.h"
 #include "base/random.h"
+#include "base/screenservices.h"
 #include "cards/carddao.h"
 #include "cards/reference.h"
 #include "packs/additionalpackservice.h"
@@ -20,7 +21,9 @@ namespace zorv::tournaments {
 
 base::Installed install(const services::GameServices& game, const TournamentDao& kinds) {
     auto context = std::make_shared<TournamentsContext>();
+    auto cloudAccess = std::make_shared<FirebaseTournamentDao>();
     auto& c = *context;
+    c.cloud = cloudAccess.get();
     c.nationName = [nations = game.nations](std::int64_t id) {
         const auto nation = nations->findById(id);
         return nation && nation->name ? base::Localization::text(*nation->name) : QString();
@@ -33,7 +36,7 @@ base::Installed install(const services::GameServices& game, const TournamentDao&
     };
     // The online runs: prizes through the ledger (the run's default), reports to the objectives
     // and the achievements.
-    auto& cloud = FirebaseTournamentDao::shared();
+    auto& cloud = *cloudAccess;
     cloud.setCatalogue(&kinds);
     cloud.setAppVersion(
         packs::AdditionalPackService::appVersionNumber(QCoreApplication::applicationVersion()));
@@ -43,8 +46,8 @@ base::Installed install(const services::GameServices& game, const TournamentDao&
     c.setTrophyCounter = [achievements = game.achievements](std::int64_t n) {
         achievements->setCounter(rewards::AchievementType::TROPHIES, n);
     };
-    c.run.reportRound = [](const ActiveTournament& t, int round) {
-        FirebaseTournamentDao::shared().increaseTournamentRound(t, round);
+    c.run.reportRound = [cloud = cloudAccess](const ActiveTournament& t, int round) {
+        cloud->increaseTournamentRound(t, round);
     };
     c.run.tournamentFinished = [events = game.events](std::int64_t winningMatches) {
         events->tournamentFinished(winningMatches);
@@ -58,12 +61,12 @@ base::Installed install(const services::GameServices& game, const TournamentDao&
     c.run.knownFormation = [formations = game.formations](const QString& name) {
         return formations->find(name) != nullptr;
     };
-    TournamentsContext::install(context.get());
-    return base::Installed([context] {
-        TournamentsContext::install(nullptr);
-        auto& cloud = FirebaseTournamentDao::shared();
-        cloud.setClubCheck({});
-        cloud.setCatalogue(nullptr);
+    game.screens->put(context.get());
+    return base::Installed([context, cloudAccess, screens = game.screens] {
+        screens->put<TournamentsContext>(nullptr);
+        // A run a screen still holds may report through the access: it keeps nothing of this graph.
+        cloudAccess->setClubCheck({});
+        cloudAccess->setCatalogue(nullptr);
     });
 }
 

@@ -1,29 +1,29 @@
 #include "weekendleague/championscontext.h"
 
+#include "base/screenservices.h"
+#include "weekendleague/futchampionsstate.h"
+
 namespace zorv::weekendleague {
 namespace {
-ChampionsContext* installed = nullptr;
-
-ChampionsContext& standAlone() {
-    static ChampionsContext context = [] {
-        ChampionsContext c;
-        c.cloud = [] { return online::simulationAppCloud(); };
-        c.isPlayerIdentified = [] { return false; };
-        c.claimOnce = [](const QString& key, const rewards::RewardList& list) {
+const ChampionsContext& standAlone() {
+    // Built on first use, its record over the standard defaults, and never released.
+    static const ChampionsContext* context = [] {
+        auto* c = new ChampionsContext;
+        c->state = std::make_shared<FutChampionsObservableData>();
+        c->cloud = [] { return online::simulationAppCloud(); };
+        c->isPlayerIdentified = [] { return false; };
+        c->claimOnce = [](const QString& key, const rewards::RewardList& list) {
             return rewards::RewardLedger().claimOnce(key, list);
         };
         return c;
     }();
-    return context;
+    return *context;
 }
 } // namespace
 
-ChampionsContext& ChampionsContext::shared() {
-    return installed ? *installed : standAlone();
-}
-
-void ChampionsContext::install(ChampionsContext* context) {
-    installed = context;
+const ChampionsContext& ChampionsContext::of(const QObject* screenObject) {
+    const auto* context = base::screenService<ChampionsContext>(screenObject);
+    return context ? *context : standAlone();
 }
 
 } // namespace zorv::weekendleague

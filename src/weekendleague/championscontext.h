@@ -11,12 +11,19 @@
 #include <functional>
 #include <memory>
 
+class QObject;
+
 namespace zorv::weekendleague {
 
-// What the league screens borrow from the composition root. Its unit installs one at start-up;
-// without one (tests, the screenshot tool) the screens run over the simulation app's cloud, with
-// a signed-out player and the ledger's own claims.
+class FutChampionsObservableData;
+
+// What the league screens borrow from the composition root. Its unit puts one into the game's
+// screen services at start-up; without one (tests, the screenshot tool) the screens run over the
+// simulation app's cloud, with a signed-out player, the ledger's own claims and a record of their
+// own over the standard defaults.
 struct ChampionsContext {
+    // The league's record and lock, the unit's own; a context handed to the screens always has one.
+    std::shared_ptr<FutChampionsObservableData> state;
     std::function<std::shared_ptr<online::OnlineCloud>()> cloud;
     online::SquadCatalogues catalogues;
     std::function<bool()> isPlayerIdentified;
@@ -36,10 +43,9 @@ struct ChampionsContext {
     // After the pairing, how long the match may take (tests shorten it).
     int matchTimeoutMs = 60000;
 
-    // Kept: the league screens are made by the QML engine, with no arguments.
-    static ChampionsContext& shared();
-    // The caller keeps ownership; null returns to the stand-alone context.
-    static void install(ChampionsContext* context);
+    // The context a league screen object finds through its engine (base::ScreenServices), or the
+    // stand-alone one.
+    static const ChampionsContext& of(const QObject* screenObject);
 };
 
 } // namespace zorv::weekendleague

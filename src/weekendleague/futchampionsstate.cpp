@@ -25,11 +25,6 @@ public:
     base::UserDefault<qint64> lastRewardDay;
 };
 
-FutChampionsObservableData& FutChampionsObservableData::shared() {
-    static auto* instance = new FutChampionsObservableData();
-    return *instance;
-}
-
 FutChampionsObservableData::FutChampionsObservableData(base::UserDefaults* store, QObject* parent)
     : QObject(parent)
     , m_store(new StateServiceFutChampions(store))

@@ -28,11 +28,8 @@ class FutChampionsObservableData : public QObject {
     Q_PROPERTY(int matchesPlayed READ matchesPlayed NOTIFY recordChanged)
 
 public:
-    // Built on first use over the standard defaults and never released.
-    // Kept: the league's lock and record, read by the screen objects the QML engine makes with no
-    // arguments.
-    static FutChampionsObservableData& shared();
-    // Over another store (tests); null: the standard store of the moment.
+    // The league's unit owns the game's one and hands it to the screens in their context (see
+    // ChampionsContext). Over another store (tests); null: the standard store of the moment.
     explicit FutChampionsObservableData(base::UserDefaults* store = nullptr, QObject* parent = nullptr);
     ~FutChampionsObservableData() override;
 

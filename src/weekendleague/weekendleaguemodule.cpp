@@ -1,5 +1,6 @@
 #include "weekendleague/weekendleaguemodule.h"
 
+#include "base/screenservices.h"
 #include "evolutions/evolutionsprogressdao.h"
 #include "evolutions/evolutionutils.h"
 #include "online/onlinecloud.h"
@@ -21,7 +22,10 @@ namespace zorv::weekendleague {
 
 base::Installed install(const services::GameServices& game) {
     auto context = std::make_shared<ChampionsContext>();
+    // The league's record and lock over the standard defaults.
+    auto state = std::make_shared<FutChampionsObservableData>();
     auto& c = *context;
+    c.state = state;
     // The online modes' context, installed before this one.
     const auto& online = online::OnlineContext::shared();
     c.cloud = [] { return online::simulationAppCloud(); };
@@ -47,17 +51,16 @@ base::Installed install(const services::GameServices& game) {
         events->matchFinished(squad, match::MatchType::FUT_CHAMPIONS_ONLINE, result);
     };
     c.top100Reached = [achievements = game.achievements] { achievements->onWeekendLeagueTop100(); };
-    ChampionsContext::install(context.get());
+    game.screens->put(context.get());
     // A won tournament final opens the league.
-    tournaments::TournamentsContext::shared().run.unlockWeekendLeague = [] {
-        FutChampionsObservableData::shared().unlock();
-    };
+    if (auto* tournaments = game.screens->find<tournaments::TournamentsContext>())
+        tournaments->run.unlockWeekendLeague = [league = state] { league->unlock(); };
     // A switch for trying the league without winning a final first.
-    if (qEnvironmentVariableIntValue("ZORV_WEEKEND_LEAGUE_OPEN") == 1)
-        FutChampionsObservableData::shared().unlock();
-    return base::Installed([context] {
-        tournaments::TournamentsContext::shared().run.unlockWeekendLeague = nullptr;
-        ChampionsContext::install(nullptr);
+    if (qEnvironmentVariableIntValue("ZORV_WEEKEND_LEAGUE_OPEN") == 1) state->unlock();
+    return base::Installed([context, state, screens = game.screens] {
+        if (auto* tournaments = screens->find<tournaments::TournamentsContext>())
+            tournaments->run.unlockWeekendLeague = nullptr;
+        screens->put<ChampionsContext>(nullptr);
     });
 }
 

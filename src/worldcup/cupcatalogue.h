@@ -28,6 +28,7 @@ void readCupTeams(const QString& path, CupManagerConfig& config);
 // The built-in cup definitions by code, built on first use.
 class CupManagerConfigDao {
 public:
+    // Kept: immutable shipped cup definitions read from the bundle; nothing installs or swaps them.
     static const CupManagerConfigDao& shared();
     explicit CupManagerConfigDao(std::map<QString, CupManagerConfig> tournaments)
         : m_tournaments(std::move(tournaments)) {}

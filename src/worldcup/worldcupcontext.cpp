@@ -1,15 +1,14 @@
 #include "worldcup/worldcupcontext.h"
 
 #include "base/paths.h"
+#include "base/screenservices.h"
 #include "cards/catalogue.h"
 #include "squad/squadcontext.h"
 
 namespace zorv::worldcup {
 
 namespace {
-WorldCupContext* g_installed = nullptr;
-
-WorldCupContext& standAlone() {
+const WorldCupContext& standAlone() {
     static WorldCupContext context = [] {
         WorldCupContext c;
         const auto& squads = squad::SquadContext::shared();
@@ -24,12 +23,9 @@ WorldCupContext& standAlone() {
 }
 } // namespace
 
-WorldCupContext& WorldCupContext::shared() {
-    return g_installed ? *g_installed : standAlone();
-}
-
-void WorldCupContext::install(WorldCupContext* context) {
-    g_installed = context;
+const WorldCupContext& WorldCupContext::of(const QObject* screenObject) {
+    const auto* context = base::screenService<WorldCupContext>(screenObject);
+    return context ? *context : standAlone();
 }
 
 } // namespace zorv::worldcup

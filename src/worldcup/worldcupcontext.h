@@ -7,11 +7,13 @@
 #include <functional>
 #include <memory>
 
+class QObject;
+
 namespace zorv::worldcup {
 
-// What the cup screens borrow from the composition root. The game's wiring (install) sets one at
-// start-up; a process without one (tests, the screenshot tool) gets a stand-alone one over the
-// shipped catalogues, its store in the documents folder.
+// What the cup screens borrow from the composition root. The game's wiring (install) puts one into
+// the game's screen services at start-up; a process without one (tests, the screenshot tool) gets a
+// stand-alone one over the shipped catalogues, its store in the documents folder.
 class WorldCupContext {
 public:
     CupCatalogue catalogue;
@@ -22,10 +24,9 @@ public:
     // A fixed seed for new cups (tests); none draws one.
     std::optional<qint64> seed;
 
-    // Kept: the QML engine makes the cup manager with no arguments.
-    static WorldCupContext& shared();
-    // The caller keeps ownership; null returns to the stand-alone context.
-    static void install(WorldCupContext* context);
+    // The context a cup screen object finds through its engine (base::ScreenServices), or the
+    // stand-alone one.
+    static const WorldCupContext& of(const QObject* screenObject);
 };
 
 } // namespace zorv::worldcup

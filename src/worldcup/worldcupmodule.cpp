@@ -1,6 +1,7 @@
 #include "worldcup/worldcupmodule.h"
 
 #include "base/paths.h"
+#include "base/screenservices.h"
 #include "services/gameservices.h"
 #include "worldcup/cupcatalogue.h"
 #include "worldcup/worldcupcontext.h"
@@ -14,8 +15,8 @@ base::Installed install(const services::GameServices& game) {
     context->catalogue = {game.cards, game.clubs, game.nations, game.formations};
     context->folder = base::Paths::documentsDir();
     (void)CupManagerConfigDao::shared();
-    WorldCupContext::install(context.get());
-    return base::Installed([context] { WorldCupContext::install(nullptr); });
+    game.screens->put(context.get());
+    return base::Installed([context, screens = game.screens] { screens->put<WorldCupContext>(nullptr); });
 }
 
 } // namespace zorv::worldcup

@@ -32,6 +32,7 @@
 #include "tournaments/tournamentscontext.h"
 #include "trade/tradecontext.h"
 #include "weekendleague/championscontext.h"
+#include "weekendleague/futchampionsstate.h"
 #include "worldcup/worldcupcontext.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +75,8 @@ const std::vector<Probe>& probes() {
          }},
         {"cup context",
          [](app::AppManager& a) {
-             return worldcup::WorldCupContext::shared().catalogue.cards == &a.cardDao();
+             const auto* context = a.screenServices().find<worldcup::WorldCupContext>();
+             return context && context->catalogue.cards == &a.cardDao();
          }},
         {"menu sources",
          [](app::AppManager& a) { return menus::MenuSources::shared().cardDao == &a.cardDao(); }},
@@ -134,9 +136,14 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
         {"trade",
          [&app] { return static_cast<const void*>(app.screenServices().find<trade::TradeContext>()); }},
         {"draft", [] { return static_cast<const void*>(&draft::DraftContext::shared()); }},
-        {"tournaments", [] { return static_cast<const void*>(&tournaments::TournamentsContext::shared()); }},
+        {"tournaments",
+         [&app] {
+             return static_cast<const void*>(app.screenServices().find<tournaments::TournamentsContext>());
+         }},
         {"weekend league",
-         [] { return static_cast<const void*>(&weekendleague::ChampionsContext::shared()); }},
+         [&app] {
+             return static_cast<const void*>(app.screenServices().find<weekendleague::ChampionsContext>());
+         }},
         {"match screens", [] { return static_cast<const void*>(&matchview::MatchViewContext::shared()); }},
     };
     for (auto& c : contexts)
@@ -149,9 +156,15 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
         {"ranked match report", [] { return bool(draftmaster::DraftMasterHooks::shared().matchFinished); }},
         {"pro player payload", [] { return bool(online::OnlineContext::shared().proPlayerPayload); }},
         {"tournament pro result",
-         [] { return bool(tournaments::TournamentsContext::shared().applyProPlayerResult); }},
+         [&app] {
+             const auto* t = app.screenServices().find<tournaments::TournamentsContext>();
+             return t && bool(t->applyProPlayerResult);
+         }},
         {"weekend league unlock",
-         [] { return bool(tournaments::TournamentsContext::shared().run.unlockWeekendLeague); }},
+         [&app] {
+             const auto* t = app.screenServices().find<tournaments::TournamentsContext>();
+             return t && bool(t->run.unlockWeekendLeague);
+         }},
     };
 
     for (int round = 1; round <= 2; ++round) {
@@ -165,7 +178,10 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
         ASSERT_NE(app.screenServices().find<trade::TradeContext>(), nullptr);
         EXPECT_TRUE(app.screenServices().find<trade::TradeContext>()->canTrade());
         EXPECT_NE(draft::DraftContext::shared().matchmaker, nullptr);
-        EXPECT_EQ(tournaments::TournamentsContext::shared().catalogue, &app.tournamentDao());
+        const auto* tournamentsContext = app.screenServices().find<tournaments::TournamentsContext>();
+        ASSERT_NE(tournamentsContext, nullptr);
+        EXPECT_EQ(tournamentsContext->catalogue, &app.tournamentDao());
+        EXPECT_NE(tournamentsContext->cloud, nullptr);
 
         app.setModes({});
         for (const auto& c : contexts)
@@ -175,6 +191,24 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
         EXPECT_EQ(online::proCardOfEntry(nlohmann::json::object()), nullptr);
         EXPECT_EQ(proplayer::sharedTasksState(), nullptr);
     }
+}
+
+// A won tournament final opens the weekend league the league's screens read: the hook the league's
+// unit hands the tournaments reaches the record in the league's own context, not one of its own.
+TEST(GameModesTest, AWonFinalOpensTheLeagueTheLeagueScreensRead) {
+    auto& app = app::AppManager::shared();
+    app.setModes(app::installGameModes(app));
+    const auto* league = app.screenServices().find<weekendleague::ChampionsContext>();
+    const auto* tournaments = app.screenServices().find<tournaments::TournamentsContext>();
+    ASSERT_NE(league, nullptr);
+    ASSERT_NE(league->state, nullptr);
+    ASSERT_NE(tournaments, nullptr);
+    ASSERT_TRUE(tournaments->run.unlockWeekendLeague);
+    league->state->resetAndLock();
+    ASSERT_TRUE(league->state->championsLocked());
+    tournaments->run.unlockWeekendLeague();
+    EXPECT_FALSE(league->state->championsLocked());
+    app.setModes({});
 }
 
 // The whole game graph (the catalogues, the club, the services and every mode over them) is built,
@@ -192,7 +226,9 @@ TEST(GameGraphTest, IsBuiltDroppedAndBuiltAgainInOneProcess) {
         EXPECT_EQ(squad::SquadContext::shared().cardDao, &graph->cardDao());
         EXPECT_EQ(packs::packScreenServices().cardService, &graph->cardService());
         EXPECT_EQ(club::ClubServices::installed().cardService, &graph->cardService());
-        EXPECT_EQ(tournaments::TournamentsContext::shared().catalogue, &graph->tournamentDao());
+        const auto* tournamentsContext = graph->screenServices().find<tournaments::TournamentsContext>();
+        ASSERT_NE(tournamentsContext, nullptr);
+        EXPECT_EQ(tournamentsContext->catalogue, &graph->tournamentDao());
         const auto pack = graph->packDao().getPack(QStringLiteral("gold"));
         ASSERT_NE(pack, nullptr);
         const std::size_t before = graph->cardService().myCards().size();
@@ -206,7 +242,8 @@ TEST(GameGraphTest, IsBuiltDroppedAndBuiltAgainInOneProcess) {
         EXPECT_EQ(club::ClubServices::installed().cardService, nullptr);
         // The squads fall back on the shipped catalogue of their own.
         EXPECT_NE(static_cast<const void*>(squad::SquadContext::shared().cardDao), droppedCatalogue);
-        EXPECT_EQ(tournaments::TournamentsContext::shared().catalogue, nullptr);
+        // The tournament screens of a process without the game fall back on a context of their own.
+        EXPECT_EQ(tournaments::TournamentsContext::of(nullptr).catalogue, nullptr);
     }
 }
 

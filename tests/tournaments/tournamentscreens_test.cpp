@@ -41,12 +41,14 @@ protected:
     TournamentScreens() {
         context.scoreSeed = 11;
         context.finished = [this](int, bool) { ++finishes; }; // online runs only
-        TournamentsContext::install(&context);
+        context.cloud = &tournamentCloud;
+        harness.services().put(&context);
     }
+    // The screen's objects outlive the fixture's members: they find no context once it goes.
     ~TournamentScreens() override {
         for (QQuickItem* item : harness.window().contentItem()->childItems())
             delete item;
-        TournamentsContext::install(nullptr);
+        harness.services().put<TournamentsContext>(nullptr);
     }
     // Watches the match on screen to its final whistle and answers the score shown then, or an
     // empty text when the whistle never came.
@@ -58,6 +60,8 @@ protected:
     }
 
     testing::PackWorld packs;
+    // The screens' cloud access; each test hands it the transport it plays.
+    FirebaseTournamentDao tournamentCloud;
     TournamentsContext context;
     int finishes = 0;
 };
@@ -165,7 +169,7 @@ void fillRoom(testing::FakeTransport& fake, const QString& room,
 
 TEST_F(TournamentScreens, TheOnlineBracketFillsAndIsPlayedToTheCup) {
     auto fake = std::make_shared<testing::FakeTransport>();
-    auto& dao = FirebaseTournamentDao::shared();
+    auto& dao = tournamentCloud;
     dao.setTransport(fake);
     dao.setServerUid(QStringLiteral("me"));
     int unlocked = 0;
@@ -300,6 +304,7 @@ TEST_F(TournamentScreens, TheOpenListClearsAnOldErrorAndCountsDown) {
     std::int64_t now = 1000;
     ActiveTournamentsObservableObject::clock() = [&] { return now; };
     ActiveTournamentsObservableObject list;
+    list.setContext(&context);
     EXPECT_TRUE(list.isRefreshNeeded());
     list.applyList(RetrieveTournamentResult::ERROR, std::nullopt, 0, {});
     EXPECT_FALSE(list.error().isEmpty());
@@ -312,7 +317,7 @@ TEST_F(TournamentScreens, TheOpenListClearsAnOldErrorAndCountsDown) {
     EXPECT_TRUE(list.error().isEmpty()) << "a good answer replaces the failure";
     EXPECT_FALSE(list.inProgress());
     EXPECT_EQ(list.list().size(), 2u);
-    EXPECT_EQ(FirebaseTournamentDao::shared().serverUid(), QStringLiteral("me"));
+    EXPECT_EQ(tournamentCloud.serverUid(), QStringLiteral("me"));
     EXPECT_FALSE(list.isRefreshNeeded());
     now += 3700;
     EXPECT_TRUE(list.isRefreshNeeded());
@@ -326,10 +331,11 @@ TEST_F(TournamentScreens, TheOpenListClearsAnOldErrorAndCountsDown) {
 
 TEST_F(TournamentScreens, TheBracketListensAgainWhenItReappears) {
     auto fake = std::make_shared<testing::FakeTransport>();
-    auto& dao = FirebaseTournamentDao::shared();
+    auto& dao = tournamentCloud;
     dao.setTransport(fake);
     dao.setServerUid(QStringLiteral("me"));
     TournamentObservableObject run;
+    run.setContext(&context);
     run.open({{"num", 2}, {"status", 1}, {"room", "roomR"}});
     EXPECT_EQ(fake->liveListeners(), 1);
     fillRoom(*fake, QStringLiteral("roomR"));
@@ -366,7 +372,7 @@ struct ReplayCatalogues {
 TEST_F(TournamentScreens, TheOwnMatchIsReplayedOnTheMatchScreenWithTheRoomsScore) {
     ReplayCatalogues catalogues;
     auto fake = std::make_shared<testing::FakeTransport>();
-    auto& dao = FirebaseTournamentDao::shared();
+    auto& dao = tournamentCloud;
     dao.setTransport(fake);
     dao.setServerUid(QStringLiteral("me"));
     QVariantMap t{{"num", 2}, {"status", 1}, {"room", "roomM"}};
@@ -398,7 +404,7 @@ TEST_F(TournamentScreens, TheOwnMatchIsReplayedOnTheMatchScreenWithTheRoomsScore
 TEST_F(TournamentScreens, TheOnlineRunIsWatchedRoundByRoundToTheCup) {
     ReplayCatalogues catalogues;
     auto fake = std::make_shared<testing::FakeTransport>();
-    auto& dao = FirebaseTournamentDao::shared();
+    auto& dao = tournamentCloud;
     dao.setTransport(fake);
     // The shared client goes back to the game's transport however the test ends, so a failed step
     // leaves no fake behind for the next test.
@@ -445,7 +451,7 @@ TEST_F(TournamentScreens, TheOnlineRunIsWatchedRoundByRoundToTheCup) {
 TEST_F(TournamentScreens, TheEndOfAReplayIsRecordedOnceAndOnlyOnline) {
     ReplayCatalogues catalogues;
     auto fake = std::make_shared<testing::FakeTransport>();
-    auto& dao = FirebaseTournamentDao::shared();
+    auto& dao = tournamentCloud;
     dao.setTransport(fake);
     dao.setServerUid(QStringLiteral("me"));
     bool online = true;
@@ -461,6 +467,7 @@ TEST_F(TournamentScreens, TheEndOfAReplayIsRecordedOnceAndOnlyOnline) {
     const packs::PlayerStatsService stats(catalogues.context.inventoryIdOfCard);
     const auto appearances = [&] { return stats.findStats(catalogues.cardIds[0] + 900000).appearances; };
     TournamentObservableObject run;
+    run.setContext(&context);
     run.open({{"num", 2}, {"name", "Men's Tournament"}, {"status", 1}, {"room", "roomF"}});
     fillRoom(*fake, QStringLiteral("roomF"), catalogues.cardIds);
 
@@ -515,7 +522,7 @@ TEST_F(TournamentScreens, TheEndOfAReplayIsRecordedOnceAndOnlyOnline) {
 // the prize screen once. Boxes show codes and badges, the winner's number white.
 TEST_F(TournamentScreens, TheBracketScreenFollowsTheRunToThePrizes) {
     auto fake = std::make_shared<testing::FakeTransport>();
-    auto& dao = FirebaseTournamentDao::shared();
+    auto& dao = tournamentCloud;
     dao.setTransport(fake);
     dao.setServerUid(QStringLiteral("me"));
     QVariantMap t{{"num", 2}, {"name", "Men's Tournament"}, {"status", 1}, {"room", "roomP"}};
@@ -596,7 +603,7 @@ TEST_F(TournamentScreens, TheBracketScreenFollowsTheRunToThePrizes) {
 // the match with the error dialog and leaves the round as it is.
 TEST_F(TournamentScreens, AnUnknownOpponentCardShowsTheDialogAndPlaysNothing) {
     auto fake = std::make_shared<testing::FakeTransport>();
-    auto& dao = FirebaseTournamentDao::shared();
+    auto& dao = tournamentCloud;
     dao.setTransport(fake);
     dao.setServerUid(QStringLiteral("me"));
     context.fullContent = [] { return false; };
@@ -624,7 +631,7 @@ TEST_F(TournamentScreens, AnUnknownOpponentCardShowsTheDialogAndPlaysNothing) {
 
 TEST_F(TournamentScreens, TheEntryScreenShowsTheRequirements) {
     auto fake = std::make_shared<testing::FakeTransport>();
-    auto& dao = FirebaseTournamentDao::shared();
+    auto& dao = tournamentCloud;
     dao.setTransport(fake);
     QVariantMap t{{"num", 20}, {"name", "Women's Tournament"}, {"status", 0}};
     QQuickItem* view = harness.load("TournamentEntryView", {{"tournament", t}}, "Zorv.Tournaments");
@@ -701,7 +708,7 @@ TEST_F(TournamentScreens, AFullPitchEntersAndLocksItselfWhileConnecting) {
     squad::SquadInventoryDao::insertSquad(QStringLiteral("tournament_Men's Tournament"),
                                           QStringLiteral("4-4-2"), kept, 0, squad::kModeSquads, QString());
     auto fake = std::make_shared<testing::FakeTransport>();
-    auto& dao = FirebaseTournamentDao::shared();
+    auto& dao = tournamentCloud;
     dao.setTransport(fake);
     QVariantMap t{{"num", 2}, {"name", "Men's Tournament"}, {"status", 0}};
     QQuickItem* view = harness.load("TournamentEntryView", {{"tournament", t}}, "Zorv.Tournaments");
@@ -734,7 +741,7 @@ TEST_F(TournamentScreens, AFullPitchEntersAndLocksItselfWhileConnecting) {
 // name would bind to itself, stay empty, and leave the player on the pitch after a good entry.
 TEST_F(TournamentScreens, TheEntryOpenedFromTheListCanOpenTheBracket) {
     auto fake = std::make_shared<testing::FakeTransport>();
-    auto& dao = FirebaseTournamentDao::shared();
+    auto& dao = tournamentCloud;
     dao.setTransport(fake);
     const auto leagues = cards::shipped::loadLeagues();
     const TournamentDao tournaments(*leagues);
@@ -763,7 +770,7 @@ TEST_F(TournamentScreens, TheEntryOpenedFromTheListCanOpenTheBracket) {
 // without the full content the prize and cabinet buttons are gone.
 TEST_F(TournamentScreens, AFinishedTournamentIsEnteredAgainFromItsCell) {
     auto fake = std::make_shared<testing::FakeTransport>();
-    auto& dao = FirebaseTournamentDao::shared();
+    auto& dao = tournamentCloud;
     dao.setTransport(fake);
     const auto leagues = cards::shipped::loadLeagues();
     const TournamentDao tournaments(*leagues);
@@ -850,7 +857,7 @@ TEST_F(TournamentScreens, ASquadWithTheProCardEntersWithIt) {
     squad::SquadInventoryDao::insertSquad(QStringLiteral("tournament_Men's Tournament"),
                                           QStringLiteral("4-4-2"), kept, 0, squad::kModeSquads, QString());
     auto fake = std::make_shared<testing::FakeTransport>();
-    auto& dao = FirebaseTournamentDao::shared();
+    auto& dao = tournamentCloud;
     dao.setTransport(fake);
     QVariantMap t{{"num", 2}, {"name", "Men's Tournament"}, {"status", 0}};
     QQuickItem* view = harness.load("TournamentEntryView", {{"tournament", t}}, "Zorv.Tournaments");

@@ -66,15 +66,17 @@ protected:
         league.displayName = [] { return QStringLiteral("Ann"); };
         league.badgeId = [] { return 1; }; // a club of the catalogue
         league.appVersion = [] { return 250; };
-        ChampionsContext::install(&league);
-        auto& state = FutChampionsObservableData::shared();
+        // The league's record over the test's defaults, made once the home is set up.
+        league.state = std::make_shared<FutChampionsObservableData>();
+        harness.services().put(&league);
+        auto& state = *league.state;
         state.resetAndLock();
         state.unlock();
     }
     ~LeagueJourney() override {
         for (QQuickItem* item : harness.window().contentItem()->childItems())
             delete item;
-        ChampionsContext::install(nullptr);
+        harness.services().put<ChampionsContext>(nullptr);
         squad::SquadContext::install(nullptr);
     }
 
@@ -186,7 +188,7 @@ TEST_F(LeagueJourney, APairedMatchIsWatchedToFullTimeAndCounted) {
     const int mine = bob.result->goals2;
     const int theirs = bob.result->goals1;
     EXPECT_EQ(harness.textOf("scoreText"), QStringLiteral("%1:%2").arg(mine).arg(theirs));
-    auto& state = FutChampionsObservableData::shared();
+    auto& state = *league.state;
     EXPECT_EQ(state.matchesPlayed(), 1);
     EXPECT_EQ(state.wins(), mine > theirs ? 1 : 0);
 
@@ -207,7 +209,7 @@ TEST_F(LeagueJourney, ALonePlayerWatchesTheMatchAgainstAGeneratedOpponent) {
         << harness.warnings().join('\n').toStdString();
     EXPECT_FALSE(shows("leagueField"));
     ASSERT_TRUE(watchToFullTime());
-    EXPECT_EQ(FutChampionsObservableData::shared().matchesPlayed(), 1);
+    EXPECT_EQ(league.state->matchesPlayed(), 1);
 }
 
 // Nobody to meet: the search's cancel brings the pitch back, ready for another try.
@@ -219,7 +221,7 @@ TEST_F(LeagueJourney, CancellingTheSearchReturnsToThePitch) {
     EXPECT_TRUE(shows("leagueField"));
     EXPECT_TRUE(shows("playButton"));
     EXPECT_FALSE(harness.anyItem("replay")->property("active").toBool());
-    EXPECT_EQ(FutChampionsObservableData::shared().matchesPlayed(), 0);
+    EXPECT_EQ(league.state->matchesPlayed(), 0);
 }
 
 } // namespace

@@ -28,15 +28,17 @@ protected:
             claims << key;
             return true;
         };
-        ChampionsContext::install(&context);
-        auto& state = FutChampionsObservableData::shared();
+        // The league's record over the test's defaults, made once the home is set up.
+        context.state = std::make_shared<FutChampionsObservableData>();
+        harness.services().put(&context);
+        auto& state = *context.state;
         state.resetAndLock();
         state.saveLastRewardDay(0);
     }
     ~LeagueScreens() override {
         for (QQuickItem* item : harness.window().contentItem()->childItems())
             delete item;
-        ChampionsContext::install(nullptr);
+        harness.services().put<ChampionsContext>(nullptr);
     }
 
     test::TempHome home;
@@ -46,7 +48,7 @@ protected:
 };
 
 TEST_F(LeagueScreens, HomeScreenShowsTheRecordAndFinishesTheLeague) {
-    auto& state = FutChampionsObservableData::shared();
+    auto& state = *context.state;
     state.unlock();
     state.saveWins(7);
     state.saveLoses(3);
@@ -78,7 +80,7 @@ TEST_F(LeagueScreens, HomeScreenShowsTheRecordAndFinishesTheLeague) {
 }
 
 TEST_F(LeagueScreens, AFailedFinishChangesNothingAndSaysSo) {
-    auto& state = FutChampionsObservableData::shared();
+    auto& state = *context.state;
     state.unlock();
     state.saveWins(1);
     harness.load(QStringLiteral("MainChampionsView"), {}, QStringLiteral("Zorv.Weekendleague"));
@@ -97,7 +99,7 @@ TEST_F(LeagueScreens, AFailedFinishChangesNothingAndSaysSo) {
 }
 
 TEST_F(LeagueScreens, PitchShowsTheEntryRules) {
-    FutChampionsObservableData::shared().unlock();
+    context.state->unlock();
     harness.load(QStringLiteral("FutChampionFieldView"), {}, QStringLiteral("Zorv.Weekendleague"));
     harness.settle();
     test::tapItem(harness.anyItem("playButton"));
@@ -125,7 +127,7 @@ TEST_F(LeagueScreens, YesterdaysTableOffersThePlaceReward) {
     test::tapItem(harness.anyItem("claimButton"));
     ASSERT_TRUE(harness.settleUntil([&] { return !claims.isEmpty(); }));
     EXPECT_EQ(claims, QStringList{QStringLiteral("weekendleague_day_20400")});
-    EXPECT_EQ(FutChampionsObservableData::shared().lastRewardDay(), 20400);
+    EXPECT_EQ(context.state->lastRewardDay(), 20400);
     // The paid prize is shown on the reward screen, whose button closes it.
     ASSERT_TRUE(harness.settleUntil(
         [&] { return harness.anyItem("rewardScreenOk") && harness.anyItem("rewardScreenOk")->isVisible(); }));

@@ -29,7 +29,7 @@ using test::sceneRect;
 class WorldCupScreens : public test::ScreenTest {
 protected:
     WorldCupScreens() {
-        context = WorldCupContext::shared();
+        context = WorldCupContext::of(nullptr);
         context.folder = home.path();
         context.seed = 3;
         const auto* cards = context.catalogue.cards;
@@ -39,12 +39,15 @@ protected:
             e->script = [](const Match&, std::int64_t, bool) { return std::pair<int, int>(2, 1); };
             return e;
         };
-        WorldCupContext::install(&context);
+        harness.services().put(&context);
     }
     ~WorldCupScreens() override {
         for (QQuickItem* item : harness.window().contentItem()->childItems())
             delete item;
-        WorldCupContext::install(nullptr);
+        harness.services().put<WorldCupContext>(nullptr);
+        // The managers a test made on the window outlive the fixture's context.
+        for (auto* manager : harness.window().findChildren<WorldCupManager*>())
+            manager->setContext(nullptr);
     }
     static std::int64_t club(int position) {
         return CupManagerConfigDao::shared()
@@ -87,7 +90,7 @@ struct SmokeCase {
 class WorldCupSmoke : public WorldCupScreens, public ::testing::WithParamInterface<SmokeCase> {};
 
 TEST_P(WorldCupSmoke, LoadsWithoutWarnings) {
-    if (std::string(GetParam().type) != "WorldCupEntryView") WorldCupManager().startCup(club(4));
+    if (std::string(GetParam().type) != "WorldCupEntryView") WorldCupManager(context).startCup(club(4));
     QVariantMap props = QJsonDocument::fromJson(GetParam().props).object().toVariantMap();
     QQuickItem* item = harness.load(QString::fromLatin1(GetParam().type), props, "Zorv.Worldcup");
     ASSERT_NE(item, nullptr);
@@ -131,11 +134,11 @@ TEST_F(WorldCupScreens, ChoosingAClubStartsTheCupAndTheHubShowsItsTable) {
     EXPECT_EQ(tie(2, 1)["team2"], "S4");
     EXPECT_TRUE(bracket[3].toMap()["ties"].toList().isEmpty());
     // A second manager (the screen opened again) finds the same cup in the store.
-    EXPECT_TRUE(WorldCupManager().hasCup());
+    EXPECT_TRUE(WorldCupManager(context).hasCup());
 }
 
 TEST_F(WorldCupScreens, ALiveMatchTakesFiveSubstitutionsRefusesTheRestAndRecordsItsResult) {
-    auto& manager = *new WorldCupManager(&harness.window());
+    auto& manager = *new WorldCupManager(context, &harness.window());
     ASSERT_TRUE(manager.startCup(club(10)));
     auto* match = liveMatch(manager);
     ASSERT_FALSE(match->isReplay());
@@ -177,7 +180,7 @@ TEST_F(WorldCupScreens, ALiveMatchTakesFiveSubstitutionsRefusesTheRestAndRecords
 
 TEST_F(WorldCupScreens, WinningTheFinalRaisesTheWinnerDialogAndFillsTheCabinet) {
     // Owned by the window, so it outlives the view that shows it.
-    auto& manager = *new WorldCupManager(&harness.window());
+    auto& manager = *new WorldCupManager(context, &harness.window());
     ASSERT_TRUE(manager.startCup(club(0)));
     match::MatchSimulationResult win(1);
     win.goals1 = 3;
@@ -194,43 +197,45 @@ TEST_F(WorldCupScreens, WinningTheFinalRaisesTheWinnerDialogAndFillsTheCabinet) 
         [&] { return harness.anyItem("winnerOk") && harness.anyItem("winnerOk")->isVisible(); }));
     test::tapItem(harness.anyItem("winnerOk"));
     EXPECT_FALSE(manager.showWinner());
-    EXPECT_FALSE(WorldCupManager().showWinner()) << "the cup is paid: opening it again shows no dialog";
+    EXPECT_FALSE(WorldCupManager(context).showWinner())
+        << "the cup is paid: opening it again shows no dialog";
 
     WCTrophiesModel trophies;
+    trophies.setContext(&context);
     trophies.loadTrophies();
     ASSERT_FALSE(trophies.trophies().isEmpty());
     EXPECT_EQ(trophies.trophies().front().toMap()["trophyFile"], "w1");
 }
 
 TEST_F(WorldCupScreens, ADamagedSaveIsReportedOnceAndTheTeamChoiceOpens) {
-    WorldCupManager().startCup(club(1));
+    WorldCupManager(context).startCup(club(1));
     CupStore(home.path(), kLeaguePhaseCupCode).defaults().setIntegerList(CupStore::kTeams, {1, 2, 3});
-    WorldCupManager manager;
+    WorldCupManager manager(context);
     EXPECT_FALSE(manager.hasCup());
     EXPECT_FALSE(manager.restoreError().isEmpty());
-    EXPECT_TRUE(WorldCupManager().restoreError().isEmpty()) << "set aside, so reported once";
+    EXPECT_TRUE(WorldCupManager(context).restoreError().isEmpty()) << "set aside, so reported once";
 }
 
 TEST_F(WorldCupScreens, PrizesAKillKeptBackArePaidOnceWhenTheCupScreenOpens) {
     {
-        WorldCupManager manager;
+        WorldCupManager manager(context);
         ASSERT_TRUE(manager.startCup(club(7)));
         // The last match is stored, then the run ends before its prizes.
         while (manager.run()->cup().nextMatch())
             manager.run()->cup().recordMyMatch(0, 1, 0, 0, {});
     }
-    WorldCupManager reopened;
+    WorldCupManager reopened(context);
     EXPECT_FALSE(reopened.showWinner()) << "the tile's look at the cup pays nothing";
     reopened.settlePrizes();
     EXPECT_TRUE(reopened.showWinner());
     EXPECT_EQ(reopened.prizePacks().size(), 3);
-    WorldCupManager again;
+    WorldCupManager again(context);
     again.settlePrizes();
     EXPECT_FALSE(again.showWinner());
 }
 
 TEST_F(WorldCupScreens, TheMatchScreenShowsTheOpponentThenKicksOffTheLiveMatch) {
-    auto& manager = *new WorldCupManager(&harness.window());
+    auto& manager = *new WorldCupManager(context, &harness.window());
     ASSERT_TRUE(manager.startCup(club(12)));
     ASSERT_TRUE(manager.playNextMatch());
     QQuickItem* view =
@@ -277,12 +282,12 @@ TEST_F(WorldCupScreens, AChosenClubPlaysItsFirstMatchLiveToFullTime) {
     const int points = mine > theirs ? 3 : mine == theirs ? 1 : 0;
     EXPECT_EQ(harness.textOf("cupPoints"), base::Localization::format("wc_points_goals", {points, mine}))
         << "after " << mine << ":" << theirs << " with " << duels << " duels";
-    EXPECT_EQ(WorldCupManager().myPlayedMatchCount(), 1);
+    EXPECT_EQ(WorldCupManager(context).myPlayedMatchCount(), 1);
 }
 
 // The cup's preview: the opponent's eleven, the keeper too, stay clear of LINEUP and PLAY MATCH.
 TEST_F(WorldCupScreens, ThePreviewsButtonsCoverNoneOfTheOpponentsEleven) {
-    auto& manager = *new WorldCupManager(&harness.window());
+    auto& manager = *new WorldCupManager(context, &harness.window());
     ASSERT_TRUE(manager.startCup(club(12)));
     ASSERT_TRUE(manager.playNextMatch());
     harness.load("WCMatchView", {{"manager", QVariant::fromValue<QObject*>(&manager)}}, "Zorv.Worldcup");
@@ -300,7 +305,7 @@ TEST_F(WorldCupScreens, ThePreviewsButtonsCoverNoneOfTheOpponentsEleven) {
 // Over a duel of a live match the substitutions button stays in reach and clear of both players'
 // cards, the goal and the compared attribute.
 TEST_F(WorldCupScreens, TheSubstitutionsButtonKeepsClearOfTheDuel) {
-    auto& manager = *new WorldCupManager(&harness.window());
+    auto& manager = *new WorldCupManager(context, &harness.window());
     ASSERT_TRUE(manager.startCup(club(10)));
     auto* match = liveMatch(manager);
     auto& clock = static_cast<matchview::ManualMatchClock&>(match->clock());
@@ -353,7 +358,7 @@ TEST_F(WorldCupScreens, TheLineupPickerOffersEveryCardOfMyClub) {
                 break;
             }
     if (!mine) GTEST_SKIP() << "no club of the cup has a women's card";
-    auto& manager = *new WorldCupManager(&harness.window());
+    auto& manager = *new WorldCupManager(context, &harness.window());
     ASSERT_TRUE(manager.startCup(mine));
     ASSERT_TRUE(manager.playNextMatch());
     QQuickItem* view =
@@ -371,7 +376,7 @@ TEST_F(WorldCupScreens, TheLineupPickerOffersEveryCardOfMyClub) {
 }
 
 TEST_F(WorldCupScreens, TheLineupStartsAsTheAutomaticPickAndAnInjuredStarterHoldsTheKickOff) {
-    auto& manager = *new WorldCupManager(&harness.window());
+    auto& manager = *new WorldCupManager(context, &harness.window());
     ASSERT_TRUE(manager.startCup(club(14)));
     // My first match leaves a starter injured for the next two.
     const auto* cards = context.catalogue.cards;

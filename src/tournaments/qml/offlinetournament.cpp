@@ -24,12 +24,14 @@ QVariantMap row(const BracketMatch& m) {
 } // namespace
 
 OfflineTournament::OfflineTournament(QObject* parent)
-    : QObject(parent) {
+    : QObject(parent) {}
+
+void OfflineTournament::classBegin() {
     start();
 }
 
 void OfflineTournament::start() {
-    auto& ctx = TournamentsContext::shared();
+    const auto& ctx = TournamentsContext::of(this);
     OfflineRun::Deps deps;
     deps.nationName = ctx.nationName;
     if (!deps.nationName) {
@@ -61,7 +63,7 @@ void OfflineTournament::playNext() {
     const auto score = m_run->bracket().replayScore();
     if (!me || !opponent || !score) return;
     const auto& squads = squad::SquadContext::shared();
-    auto random = TournamentsContext::shared().random;
+    auto random = TournamentsContext::of(this).random;
     if (!random) {
         auto source = std::make_shared<base::Random>();
         random = [source](std::int64_t bound) { return source->nextInt(bound); };

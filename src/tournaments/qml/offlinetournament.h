@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -15,8 +16,9 @@ namespace zorv::tournaments {
 
 // The offline tournament for its screen: the bracket as drawable rows, the player's next match
 // and, at the end, the placement.
-class OfflineTournament : public QObject {
+class OfflineTournament : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QVariantList matches READ matches NOTIFY changed)
     Q_PROPERTY(QVariantMap finalMatch READ finalMatch NOTIFY changed)
@@ -31,6 +33,10 @@ class OfflineTournament : public QObject {
     Q_PROPERTY(bool matchStart READ matchStart WRITE setMatchStart NOTIFY changed)
 public:
     explicit OfflineTournament(QObject* parent = nullptr);
+
+    // Made by the engine: the first run starts over the context found through it.
+    void classBegin() override;
+    void componentComplete() override {}
 
     // A new run: new teams, new scores.
     Q_INVOKABLE void start();

@@ -35,8 +35,7 @@ QString statusKeyOf(TournamentStatus s) {
 }
 
 // A side's club badge; "club_0" while the real content is not allowed.
-QVariantMap matchRow(const BracketMatch& m) {
-    const bool real = TournamentsContext::shared().fullContentAllowed();
+QVariantMap matchRow(const BracketMatch& m, bool real) {
     return bracketMatchRow(
         m, [real](const Participant& p) { return QStringLiteral("club_%1").arg(real ? p.clubId : 0); });
 }
@@ -90,6 +89,10 @@ std::function<std::int64_t()>& ActiveTournamentsObservableObject::clock() {
 ActiveTournamentsObservableObject::ActiveTournamentsObservableObject(QObject* parent)
     : QObject(parent) {}
 
+const TournamentsContext& ActiveTournamentsObservableObject::context() const {
+    return m_context ? *m_context : TournamentsContext::of(this);
+}
+
 QVariantList ActiveTournamentsObservableObject::activeTournaments() const {
     QVariantList out;
     for (const auto& t : m_list)
@@ -109,7 +112,7 @@ QVariantMap ActiveTournamentsObservableObject::choose(int index) {
 }
 
 bool ActiveTournamentsObservableObject::fullContentAllowed() const {
-    return TournamentsContext::shared().fullContentAllowed();
+    return context().fullContentAllowed();
 }
 
 void ActiveTournamentsObservableObject::authenticateAndLoad() {
@@ -122,7 +125,7 @@ void ActiveTournamentsObservableObject::authenticateAndLoad() {
         return;
     }
     auto alive = m_alive;
-    auto& dao = FirebaseTournamentDao::shared();
+    auto& dao = *context().cloud;
     dao.signIn([this, alive, &dao](bool signedIn) {
         if (!*alive) return;
         if (!signedIn) {
@@ -155,11 +158,11 @@ void ActiveTournamentsObservableObject::applyList(RetrieveTournamentResult resul
         m_list.clear();
         break;
     case RetrieveTournamentResult::OK:
-        m_list = filterForContent(list.value_or(std::vector<ActiveTournament>{}),
-                                  TournamentsContext::shared().fullContentAllowed());
+        m_list =
+            filterForContent(list.value_or(std::vector<ActiveTournament>{}), context().fullContentAllowed());
         m_secondsLeft = secondsLeft;
         m_lastRequestTime = clock()();
-        FirebaseTournamentDao::shared().setServerUid(uid);
+        context().cloud->setServerUid(uid);
         // A good answer replaces an earlier failure's text.
         m_error.clear();
         break;
@@ -194,7 +197,7 @@ void TrophiesObservableObject::loadTrophies() {
         return;
     }
     auto alive = m_alive;
-    FirebaseTournamentDao::shared().getTournamentTrophies([this, alive](auto received) {
+    TournamentsContext::of(this).cloud->getTournamentTrophies([this, alive](auto received) {
         if (*alive) applyTrophies(received);
     });
 }
@@ -207,15 +210,15 @@ void TrophiesObservableObject::applyTrophies(const std::optional<std::vector<Tro
         Q_EMIT changed();
         return;
     }
-    const auto* catalogue = TournamentsContext::shared().catalogue;
+    const auto& context = TournamentsContext::of(this);
+    const auto* catalogue = context.catalogue;
     const auto rows = catalogue ? mergeTrophies(*catalogue, *received) : *received;
     for (const auto& t : rows)
         m_trophies.push_back(QVariantMap{{QStringLiteral("id"), static_cast<qint64>(t.id)},
                                          {QStringLiteral("trophyFile"), t.trophyFile},
                                          {QStringLiteral("trophyName"), t.trophyName},
                                          {QStringLiteral("cnt"), static_cast<qint64>(t.cnt)}});
-    if (TournamentsContext::shared().setTrophyCounter)
-        TournamentsContext::shared().setTrophyCounter(trophyCount(*received));
+    if (context.setTrophyCounter) context.setTrophyCounter(trophyCount(*received));
     m_inProgress = false;
     Q_EMIT changed();
 }
@@ -237,7 +240,7 @@ TournamentEntryObservableObject::~TournamentEntryObservableObject() {
 
 void TournamentEntryObservableObject::setTournament(const QVariantMap& row) {
     const auto t = fromRow(row);
-    const auto* catalogue = TournamentsContext::shared().catalogue;
+    const auto* catalogue = TournamentsContext::of(this).catalogue;
     const auto* def = catalogue && t.num ? catalogue->findTournament(*t.num) : nullptr;
     m_tournament = def ? ActiveTournament::fromDef(*def) : t;
     m_tournament->status = t.status;
@@ -377,7 +380,7 @@ void TournamentEntryObservableObject::start() {
     }
     m_connecting = true;
     Q_EMIT changed();
-    m_task = FirebaseTournamentDao::shared().startTournament(*m_tournament->num, m_self, entry);
+    m_task = TournamentsContext::of(this).cloud->startTournament(*m_tournament->num, m_self, entry);
 }
 
 void TournamentEntryObservableObject::cancel() {
@@ -404,7 +407,7 @@ void TournamentEntryObservableObject::onRoomStatus(const RoomStatus& status) {
 
 void TournamentEntryObservableObject::onProPlayerResult(const nlohmann::json& answer) {
     // The server holds another pro player than this device: its record replaces the local one.
-    if (const auto& apply = TournamentsContext::shared().applyProPlayerResult) apply(answer);
+    if (const auto& apply = TournamentsContext::of(this).applyProPlayerResult) apply(answer);
 }
 
 void TournamentEntryObservableObject::onFailed(FailedReason reason) {
@@ -457,18 +460,22 @@ TournamentObservableObject::~TournamentObservableObject() {
     detach();
 }
 
+const TournamentsContext& TournamentObservableObject::context() const {
+    return m_context ? *m_context : TournamentsContext::of(this);
+}
+
 void TournamentObservableObject::open(const QVariantMap& tournament) {
     detach();
     auto t = fromRow(tournament);
-    const auto* catalogue = TournamentsContext::shared().catalogue;
+    const auto& ctx = context();
+    const auto* catalogue = ctx.catalogue;
     if (const auto* def = catalogue && t.num ? catalogue->findTournament(*t.num) : nullptr) {
         auto full = ActiveTournament::fromDef(*def);
         full.status = t.status;
         full.room = t.room;
         t = full;
     }
-    m_run = std::make_shared<TournamentRun>(
-        t, FirebaseTournamentDao::shared().serverUid().value_or(QString()), TournamentsContext::shared().run);
+    m_run = std::make_shared<TournamentRun>(t, ctx.cloud->serverUid().value_or(QString()), ctx.run);
     m_lastResult.clear();
     attach();
 }
@@ -477,12 +484,11 @@ void TournamentObservableObject::attach() {
     if (!m_run || listening()) return;
     // A new listener reports every document again, so the run starts afresh from the status it
     // reached: the watched rounds stay watched.
+    const auto& ctx = context();
     m_run = std::make_shared<TournamentRun>(m_run->activeTournament(),
-                                            FirebaseTournamentDao::shared().serverUid().value_or(QString()),
-                                            TournamentsContext::shared().run);
+                                            ctx.cloud->serverUid().value_or(QString()), ctx.run);
     m_relay = std::make_shared<Relay>(this, m_run);
-    m_task = FirebaseTournamentDao::shared().listenRoomPlayers(
-        m_run->activeTournament().room.value_or(QString()), m_relay);
+    m_task = ctx.cloud->listenRoomPlayers(m_run->activeTournament().room.value_or(QString()), m_relay);
     Q_EMIT changed();
 }
 
@@ -492,8 +498,7 @@ void TournamentObservableObject::detach() {
 }
 
 namespace {
-bool deviceOnline() {
-    const auto& ctx = TournamentsContext::shared();
+bool deviceOnline(const TournamentsContext& ctx) {
     return ctx.networkAvailable ? ctx.networkAvailable() : cloud::NetworkManager::shared().isAvailable();
 }
 } // namespace
@@ -506,7 +511,7 @@ void TournamentObservableObject::playNext() {
         Q_EMIT changed();
         return;
     }
-    if (!deviceOnline()) {
+    if (!deviceOnline(context())) {
         m_networkToast = true;
         Q_EMIT changed();
         return;
@@ -571,7 +576,7 @@ void TournamentObservableObject::playNext() {
 void TournamentObservableObject::finishMatch() {
     // The prepared replay's result is what is recorded, whatever the caller saw.
     if (!m_run || !m_setup || !m_setup->result) return;
-    if (!deviceOnline()) {
+    if (!deviceOnline(context())) {
         // The round stays unrecorded; the player finishes again once online.
         m_networkToast = true;
         Q_EMIT changed();
@@ -585,7 +590,7 @@ void TournamentObservableObject::recordRound(int goalsMine, int goalsTheirs) {
     m_lastResult = QStringLiteral("%1 - %2").arg(goalsMine).arg(goalsTheirs);
     // Once per round: a second end of the same replay pays and reports nothing.
     if (!m_run->finishRound(goalsMine, goalsTheirs)) return;
-    const auto& hooks = TournamentsContext::shared().run;
+    const auto& hooks = context().run;
     if (m_mySquad && m_setup && m_setup->result) {
         // The owned starters' appearances, goals and cards, as after every other played match.
         if (const auto& lookup = online::OnlineContext::shared().inventoryIdOfCard)
@@ -619,7 +624,8 @@ void TournamentObservableObject::setShouldUpgradeApp(bool show) {
 QVariantMap TournamentObservableObject::nextMatch() const {
     if (!m_run || m_run->state() != TournamentRun::State::READY || playerCount() < Bracket::kSeats) return {};
     const auto* m = m_run->bracket().currentMatch();
-    return m && m_run->bracket().getNextOpponent() ? matchRow(*m) : QVariantMap{};
+    return m && m_run->bracket().getNextOpponent() ? matchRow(*m, context().fullContentAllowed())
+                                                   : QVariantMap{};
 }
 
 void TournamentObservableObject::setShowNetworkErrorToast(bool show) {
@@ -639,14 +645,15 @@ QString TournamentObservableObject::tournamentName() const {
 QVariantList TournamentObservableObject::matches() const {
     QVariantList out;
     if (!m_run) return out;
+    const bool real = context().fullContentAllowed();
     for (const auto& m : m_run->bracket().matches())
-        out.push_back(matchRow(m));
+        out.push_back(matchRow(m, real));
     return out;
 }
 
 QVariantMap TournamentObservableObject::finalMatch() const {
     if (!m_run) return {};
-    return matchRow(m_run->bracket().finalMatch());
+    return matchRow(m_run->bracket().finalMatch(), context().fullContentAllowed());
 }
 
 QString TournamentObservableObject::opponentName() const {

@@ -3,6 +3,7 @@
 #include "tournaments/entryfilters.h"
 #include "tournaments/tournamentcloud.h"
 #include "tournaments/tournamentrun.h"
+#include "tournaments/tournamentscontext.h"
 
 #include "matchview/matchobservableobject.h"
 #include "squad/qml/squadmodel.h"
@@ -56,11 +57,16 @@ public:
                    std::int64_t secondsLeft, const QString& uid);
     // Seconds since the epoch; tests set it.
     static std::function<std::int64_t()>& clock();
+    // A list made in C++ rather than by the engine is handed its context (null: the engine's again).
+    void setContext(const TournamentsContext* context) { m_context = context; }
 
 Q_SIGNALS:
     void changed();
 
 private:
+    const TournamentsContext& context() const;
+
+    const TournamentsContext* m_context = nullptr;
     bool m_inProgress = true;
     QString m_error;
     qint64 m_secondsLeft = 0;
@@ -238,13 +244,18 @@ public:
     bool shouldUpgradeApp() const { return m_shouldUpgradeApp; }
     void setShouldUpgradeApp(bool show);
     QVariantMap nextMatch() const;
+    // A bracket made in C++ rather than by the engine is handed its context (null: the engine's
+    // again).
+    void setContext(const TournamentsContext* context) { m_context = context; }
 
 Q_SIGNALS:
     void changed();
 
 private:
+    const TournamentsContext& context() const;
     void recordRound(int goalsMine, int goalsTheirs);
 
+    const TournamentsContext* m_context = nullptr;
     class Relay;
     std::shared_ptr<TournamentRun> m_run;
     std::shared_ptr<Relay> m_relay;

@@ -24,13 +24,11 @@ QVariantMap rewardMap(const draft::Reward& reward) {
             {"prizes", prizes}};
 }
 
-std::shared_ptr<online::OnlineCloud> leagueCloud() {
-    const auto& c = ChampionsContext::shared();
+std::shared_ptr<online::OnlineCloud> leagueCloud(const ChampionsContext& c) {
     return c.cloud ? c.cloud() : online::simulationAppCloud();
 }
 
-bool identified() {
-    const auto& c = ChampionsContext::shared();
+bool identified(const ChampionsContext& c) {
     return c.isPlayerIdentified && c.isPlayerIdentified();
 }
 } // namespace
@@ -38,32 +36,39 @@ bool identified() {
 // --- the home screen ------------------------------------------------------------------------
 
 ChampionsMain::ChampionsMain(QObject* parent)
-    : QObject(parent)
-    , m_state(FutChampionsObservableData::shared()) {
-    connect(&m_state, &FutChampionsObservableData::recordChanged, this, &ChampionsMain::changed);
-    connect(&m_state, &FutChampionsObservableData::championsLockedChanged, this, &ChampionsMain::changed);
+    : QObject(parent) {
     m_clock.setInterval(30000);
     connect(&m_clock, &QTimer::timeout, this, &ChampionsMain::clockChanged);
     m_clock.start();
 }
 
+void ChampionsMain::classBegin() {
+    auto* record = &state();
+    connect(record, &FutChampionsObservableData::recordChanged, this, &ChampionsMain::changed);
+    connect(record, &FutChampionsObservableData::championsLockedChanged, this, &ChampionsMain::changed);
+}
+
+FutChampionsObservableData& ChampionsMain::state() const {
+    return *ChampionsContext::of(this).state;
+}
+
 int ChampionsMain::wins() const {
-    return m_state.wins();
+    return state().wins();
 }
 int ChampionsMain::loses() const {
-    return m_state.loses();
+    return state().loses();
 }
 int ChampionsMain::points() const {
-    return m_state.points();
+    return state().points();
 }
 int ChampionsMain::matchesPlayed() const {
-    return m_state.matchesPlayed();
+    return state().matchesPlayed();
 }
 bool ChampionsMain::locked() const {
-    return m_state.championsLocked();
+    return state().championsLocked();
 }
 QString ChampionsMain::total() const {
-    return totalText(m_state.wins(), m_state.loses(), m_state.scored(), m_state.diff());
+    return totalText(state().wins(), state().loses(), state().scored(), state().diff());
 }
 QString ChampionsMain::timeLeft() const {
     return base::DateUtils::timeLeftUntilHourUtcText(17);
@@ -71,14 +76,14 @@ QString ChampionsMain::timeLeft() const {
 
 QVariantList ChampionsMain::form() const {
     QVariantList out;
-    for (const int r : match::SimulationHelper::decodeForm(m_state.form()))
+    for (const int r : match::SimulationHelper::decodeForm(state().form()))
         out.push_back(r);
     return out;
 }
 
 QVariantList ChampionsMain::ranks() const {
     QVariantList out;
-    for (const auto& rung : buildRewardRanks(m_state.wins(), m_state.loses())) {
+    for (const auto& rung : buildRewardRanks(state().wins(), state().loses())) {
         auto m = rewardMap(rung.reward);
         m.insert({{"first", rung.first},
                   {"last", rung.last},
@@ -92,11 +97,12 @@ QVariantList ChampionsMain::ranks() const {
 }
 
 QVariantMap ChampionsMain::currentRank() const {
-    return rewardMap(FutChampModel::rankReward(m_state.wins(), m_state.loses()));
+    return rewardMap(FutChampModel::rankReward(state().wins(), state().loses()));
 }
 
 bool ChampionsMain::confirmFinish() {
-    if (!identified()) {
+    const auto& context = ChampionsContext::of(this);
+    if (!identified(context)) {
         Q_EMIT signInNeeded();
         return false;
     }
@@ -105,11 +111,12 @@ bool ChampionsMain::confirmFinish() {
     Q_EMIT flowChanged();
     // The answer is applied even when the progress dialog was closed: the server has finished the
     // league by then, and the claim is keyed by its league number.
-    ChampionsCloudFunDao(leagueCloud())
+    // The answer may come after this screen went: it keeps the record and the claim it reports to.
+    ChampionsCloudFunDao(leagueCloud(context))
         .finishChampions(online::newDocumentId(),
-                         [this, alive = m_alive](std::optional<ChampResponse> answer) {
-                             auto outcome = finishLeague(answer, FutChampionsObservableData::shared(),
-                                                         ChampionsContext::shared().claimOnce);
+                         [this, alive = m_alive, record = context.state,
+                          claimOnce = context.claimOnce](std::optional<ChampResponse> answer) {
+                             auto outcome = finishLeague(answer, *record, claimOnce);
                              if (!*alive) return;
                              m_finishing = false;
                              m_error = outcome.error.value_or(QString());
@@ -143,9 +150,13 @@ ChampionsField::ChampionsField(QObject* parent)
     m_squad->loadSaved(QStringLiteral("futchamp"), true, false, true);
     applyChampionsMasks(*m_squad->squad());
     connect(m_squad, &squad::SquadModel::changed, this, &ChampionsField::squadChanged);
-    const auto& c = ChampionsContext::shared();
+    m_message = base::Localization::text(QStringLiteral("connecting_to_server"));
+}
+
+void ChampionsField::classBegin() {
+    const auto& c = ChampionsContext::of(this);
     ChampionsMatchDependencies deps;
-    deps.cloud = leagueCloud();
+    deps.cloud = leagueCloud(c);
     deps.appVersion = c.appVersion ? c.appVersion() : 0;
     deps.catalogues = c.catalogues;
     deps.evolutionBuffer = c.evolutionBuffer;
@@ -155,11 +166,10 @@ ChampionsField::ChampionsField(QObject* parent)
     deps.nextRand = c.nextRand;
     deps.matchTimeoutMs = c.matchTimeoutMs;
     m_dao = std::make_unique<FirestoreFutChampionsSimulationDao>(std::move(deps));
-    m_message = base::Localization::text(QStringLiteral("connecting_to_server"));
 }
 
 ChampionsField::~ChampionsField() {
-    m_dao->cancel();
+    if (m_dao) m_dao->cancel();
 }
 
 QVariantList ChampionsField::requirements() const {
@@ -174,16 +184,19 @@ bool ChampionsField::allFulfilled() const {
 }
 
 bool ChampionsField::canRemoveCards() const {
-    return FutChampionsObservableData::shared().matchesPlayed() == 0;
+    return ChampionsContext::of(this).state->matchesPlayed() == 0;
 }
 
 QString ChampionsField::startSearch() {
-    if (!identified()) {
+    const auto& context = ChampionsContext::of(this);
+    if (!identified(context)) {
         Q_EMIT signInNeeded();
         return QStringLiteral("not_logged_game_center");
     }
     // The server keeps the limit; this check only spares a search it would refuse.
-    if (FutChampionsObservableData::shared().matchesPlayed() > 14) return QStringLiteral("you_have_played");
+    if (context.state->matchesPlayed() > 14) return QStringLiteral("you_have_played");
+    // Only an object the engine made has its search.
+    if (!m_dao) return QStringLiteral("network_error");
     m_connecting = true;
     m_error.clear();
     m_message = base::Localization::text(QStringLiteral("connecting_to_server"));
@@ -221,7 +234,7 @@ void ChampionsField::endSearch() {
 }
 
 void ChampionsField::cancelSearch() {
-    m_dao->cancel();
+    if (m_dao) m_dao->cancel();
     if (m_connecting) endSearch();
     Q_EMIT stateChanged();
 }
@@ -239,10 +252,10 @@ void ChampionsField::refreshMasks() {
 
 void ChampionsField::onStart(const match::SimulationPlayer& opponent, const ChampSimulationResultInfo& info) {
     endSearch();
-    const auto& c = ChampionsContext::shared();
+    const auto& c = ChampionsContext::of(this);
     const auto own = m_squad->squad();
     // Stored first; the statistics and the season event only report what was stored.
-    storeMatchResult(FutChampionsObservableData::shared(), *own, info);
+    storeMatchResult(*c.state, *own, info);
     if (c.matchRecorded && info.matchSimulationResult) c.matchRecorded(*own, *info.matchSimulationResult);
     match::TeamSquad mine;
     mine.teamName = c.displayName ? c.displayName() : QString();
@@ -259,7 +272,7 @@ void ChampionsField::onStart(const match::SimulationPlayer& opponent, const Cham
         m_error = base::Localization::format(QStringLiteral("champions_old_cards_score"),
                                              {info.goals1, info.goals2});
     } else {
-        const auto& state = FutChampionsObservableData::shared();
+        const auto& state = *c.state;
         const int w = state.wins();
         m_showAd = info.goals1 > info.goals2 && (w == 3 || w == 5 || w == 8 || w == 11);
         const QString title =
@@ -297,16 +310,15 @@ QVariantList ChampionsTop100::rewards() const {
 }
 
 void ChampionsTop100::loadRanks() {
-    ChampionsCloudFunDao(leagueCloud())
+    ChampionsCloudFunDao(leagueCloud(ChampionsContext::of(this)))
         .getTop100(m_today, [this, alive = m_alive](std::optional<Top100Response> answer) {
             if (*alive) applyTop100Response(answer);
         });
 }
 
 void ChampionsTop100::applyTop100Response(const std::optional<Top100Response>& answer) {
-    const auto& c = ChampionsContext::shared();
-    auto view = weekendleague::applyTop100Response(answer, m_today, FutChampionsObservableData::shared(),
-                                                   c.top100Reached);
+    const auto& c = ChampionsContext::of(this);
+    auto view = weekendleague::applyTop100Response(answer, m_today, *c.state, c.top100Reached);
     if (view.error) {
         // An earlier table stays; the screen says "error" from now on.
         m_wasError = true;
@@ -331,8 +343,8 @@ void ChampionsTop100::applyTop100Response(const std::optional<Top100Response>& a
 }
 
 bool ChampionsTop100::claim() {
-    const bool paid = claimDayReward(m_view.day, m_view.place, FutChampionsObservableData::shared(),
-                                     ChampionsContext::shared().claimOnce);
+    const auto& c = ChampionsContext::of(this);
+    const bool paid = claimDayReward(m_view.day, m_view.place, *c.state, c.claimOnce);
     m_view.offerReward = false;
     Q_EMIT loaded();
     return paid;

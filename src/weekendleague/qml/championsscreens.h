@@ -7,6 +7,7 @@
 #include "weekendleague/firestorefutchampionssimulationdao.h"
 
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QTimer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -19,8 +20,9 @@ class FutChampionsObservableData;
 
 // The league's home screen: the record, the points, the time to the day's end, the form, the rank
 // ladder and the finishing of the league.
-class ChampionsMain : public QObject {
+class ChampionsMain : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(int wins READ wins NOTIFY changed)
     Q_PROPERTY(int loses READ loses NOTIFY changed)
@@ -38,6 +40,10 @@ class ChampionsMain : public QObject {
 public:
     explicit ChampionsMain(QObject* parent = nullptr);
     ~ChampionsMain() override { *m_alive = false; }
+
+    // Made by the engine: follows the record of the context found through it.
+    void classBegin() override;
+    void componentComplete() override {}
 
     int wins() const;
     int loses() const;
@@ -70,7 +76,8 @@ Q_SIGNALS:
     void signInNeeded();
 
 private:
-    FutChampionsObservableData& m_state;
+    FutChampionsObservableData& state() const;
+
     QTimer m_clock;
     bool m_finishing = false;
     QString m_error;
@@ -80,8 +87,9 @@ private:
 
 // The league's pitch: the saved squad, the entry rules, the search and its outcome, and the
 // match the server played.
-class ChampionsField : public QObject {
+class ChampionsField : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(zorv::squad::SquadModel* squad READ squad CONSTANT)
     Q_PROPERTY(QVariantList requirements READ requirements NOTIFY squadChanged)
@@ -97,6 +105,10 @@ class ChampionsField : public QObject {
 public:
     explicit ChampionsField(QObject* parent = nullptr);
     ~ChampionsField() override;
+
+    // Made by the engine: the search is set up over the context found through it.
+    void classBegin() override;
+    void componentComplete() override {}
 
     squad::SquadModel* squad() const { return m_squad; }
     QVariantList requirements() const;

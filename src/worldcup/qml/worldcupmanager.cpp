@@ -84,7 +84,20 @@ void WCTableModel::reset(std::vector<TableTeam> rows, std::int64_t myTeamId) {
 WorldCupManager::WorldCupManager(QObject* parent)
     : QObject(parent) {
     connect(&m_lineup, &squad::SquadModel::changed, this, &WorldCupManager::lineupChanged);
-    auto& context = WorldCupContext::shared();
+}
+
+WorldCupManager::WorldCupManager(const WorldCupContext& context, QObject* parent)
+    : WorldCupManager(parent) {
+    m_context = &context;
+    restore();
+}
+
+const WorldCupContext& WorldCupManager::context() const {
+    return m_context ? *m_context : WorldCupContext::of(this);
+}
+
+void WorldCupManager::restore() {
+    const auto& context = this->context();
     if (!context.catalogue) return;
     const auto& config = CupManagerConfigDao::shared().configFor(kLeaguePhaseCupCode);
     QString error;
@@ -253,7 +266,7 @@ QVariantList WorldCupManager::topScorers() const {
 
 QVariantList WorldCupManager::selectableClubs() const {
     QVariantList out;
-    auto& context = WorldCupContext::shared();
+    const auto& context = this->context();
     if (!context.catalogue) return out;
     const auto& config = CupManagerConfigDao::shared().configFor(kLeaguePhaseCupCode);
     const WCChooseTeamPresenter presenter(*context.catalogue.cards);
@@ -280,7 +293,7 @@ void WorldCupManager::setShowWinner(bool show) {
 
 bool WorldCupManager::startCup(qint64 teamId) {
     if (m_run && !m_run->isOver()) return false;
-    auto& context = WorldCupContext::shared();
+    const auto& context = this->context();
     if (!context.catalogue) return false;
     const auto& config = CupManagerConfigDao::shared().configFor(kLeaguePhaseCupCode);
     if (config.groups.empty() || std::find(config.groups.front().begin(), config.groups.front().end(),
@@ -572,7 +585,7 @@ void WCTrophiesModel::loadTrophies() {
     m_error.clear();
     try {
         const auto& config = CupManagerConfigDao::shared().configFor(kLeaguePhaseCupCode);
-        auto& context = WorldCupContext::shared();
+        const auto& context = m_context ? *m_context : WorldCupContext::of(this);
         for (const auto& t : WCThropyDao().loadTrophies()) {
             QString team;
             if (context.catalogue)

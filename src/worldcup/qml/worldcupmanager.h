@@ -4,10 +4,12 @@
 #include "squadmodel.h"
 #include "worldcup/cuprun.h"
 #include "worldcup/cupsquadrules.h"
+#include "worldcup/worldcupcontext.h"
 
 #include <QAbstractListModel>
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -54,8 +56,9 @@ private:
 // The observable object through which the cup screens see and drive the running cup: it restores
 // the stored cup when it is made, starts a new one for a chosen club, hands the live match to
 // the match screen and records its result, and raises the winner dialog once the cup is paid.
-class WorldCupManager : public QObject {
+class WorldCupManager : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(int refreshVal READ refreshVal CONSTANT)
     Q_PROPERTY(bool hasCup READ hasCup NOTIFY changed)
@@ -95,8 +98,16 @@ class WorldCupManager : public QObject {
     Q_PROPERTY(QString winnerImage READ winnerImage NOTIFY changed)
     Q_PROPERTY(QStringList prizePacks READ prizePacks NOTIFY changed)
 public:
+    // Made by the engine: the stored cup is restored in classBegin, over the context found there.
     explicit WorldCupManager(QObject* parent = nullptr);
+    // Made in C++: over `context` (kept by the caller), the stored cup restored at once.
+    explicit WorldCupManager(const WorldCupContext& context, QObject* parent = nullptr);
     ~WorldCupManager() override;
+
+    void classBegin() override { restore(); }
+    void componentComplete() override {}
+    // Null: the context the engine finds again (or the stand-alone one).
+    void setContext(const WorldCupContext* context) { m_context = context; }
 
     int refreshVal() const { return 0; }
     bool hasCup() const { return m_run != nullptr; }
@@ -162,6 +173,8 @@ Q_SIGNALS:
     void lineupChanged();
 
 private:
+    const WorldCupContext& context() const;
+    void restore();
     void refresh();
     std::vector<std::unique_ptr<sbc::SBCRequirement>> requirements() const;
     void showOutcome(const CupOutcome& outcome);
@@ -169,6 +182,7 @@ private:
     QVariantMap tieValues(const MatchWithRematch& tie) const;
     QString badgeOf(std::int64_t teamId) const;
 
+    const WorldCupContext* m_context = nullptr;
     std::unique_ptr<CupRun> m_run;
     WCTableModel m_table;
     squad::SquadModel m_lineup;
@@ -237,11 +251,14 @@ public:
     QString error() const { return m_error; }
     QVariantList trophies() const { return m_trophies; }
     Q_INVOKABLE void loadTrophies();
+    // A model made in C++ rather than by the engine is handed its context (null: the engine's again).
+    void setContext(const WorldCupContext* context) { m_context = context; }
 
 Q_SIGNALS:
     void changed();
 
 private:
+    const WorldCupContext* m_context = nullptr;
     QString m_error;
     QVariantList m_trophies;
 };
