@@ -62,6 +62,9 @@ class SeasonObjectivesContentSink;
 namespace zorv::tournaments {
 class TournamentDao;
 } // namespace zorv::tournaments
+namespace zorv::rewards {
+class EventService;
+}
 namespace zorv::app {
 
 class ContentUpdate;
@@ -111,6 +114,8 @@ public:
     packs::CardService& cardService() const { return *m_cardService; }
     packs::MyPacksDao& myPacksDao() const { return *m_myPacksDao; }
     packs::LeaderboardReporter& leaderboard() const { return *m_leaderboard; }
+    // The game's one achievement counter: everything that counts achievements counts them here.
+    rewards::EventService& achievements() const { return *m_achievements; }
     // Keeps the installed modes (installGameModes); they are dropped in the reverse order before
     // anything they borrow, by the next call or the destructor.
     void setModes(std::vector<base::Installed> modes);
@@ -147,6 +152,7 @@ private:
     std::unique_ptr<squad::FormationDao> m_formationDao;
     std::unique_ptr<tournaments::TournamentDao> m_tournamentDao;
     std::unique_ptr<packs::LeaderboardReporter> m_leaderboard;
+    std::unique_ptr<rewards::EventService> m_achievements;
     // Declared before the modes, which take their contexts out of it when they drop.
     base::ScreenServices m_screens;
     std::vector<base::Installed> m_modes;

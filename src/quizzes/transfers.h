@@ -16,6 +16,9 @@
 namespace zorv::cards {
 class CardDao;
 }
+namespace zorv::rewards {
+class EventService;
+}
 
 namespace zorv::quizzes {
 
@@ -126,8 +129,9 @@ public:
     // Kept: the built-in transfers catalogue, read by quiz screens the QML engine makes with no
     // arguments.
     static TransfersSolveStore& shared();
-    // Stores the solve, asks the achievements to recount, and reports the level's solved count.
-    void markCompleted(int level, int position);
+    // Stores the solve, asks `achievements` (if any) to recount, and reports the level's solved
+    // count.
+    void markCompleted(int level, int position, rewards::EventService* achievements);
 
 Q_SIGNALS:
     void solved(int level, int position, int solvedInLevel);
@@ -161,8 +165,9 @@ public:
     double wrongCardOpacity() const { return m_opacity; }
     bool showLevelCompleted() const { return m_levelCompleted; }
 
-    // Judges a picked card; refused (false) while a pick is being judged or once solved.
-    bool pick(const cards::Card& card);
+    // Judges a picked card; refused (false) while a pick is being judged or once solved. A right
+    // pick is counted on `achievements` (if any, and still there) when it is stored.
+    bool pick(const cards::Card& card, rewards::EventService* achievements = nullptr);
 
 Q_SIGNALS:
     void changed();

@@ -3,6 +3,7 @@
 #include "rewards/rewarditem.h"
 
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -17,8 +18,13 @@ class PlayerFutStatDao;
 namespace zorv::packs {
 class LeaderboardReporter;
 }
+namespace zorv::base {
+class ScreenServices;
+}
 
 namespace zorv::rewards {
+
+class EventService;
 
 // What the reward screens work on, installed once at start-up (tests install their own).
 struct RewardScreenServices {
@@ -27,12 +33,16 @@ struct RewardScreenServices {
     // Loaded on first use: the real-life player data is large.
     std::function<const cards::PlayerFutStatDao*()> playerStats;
     packs::LeaderboardReporter* leaderboard = nullptr;
+    // The game's achievement counter: its completed achievements go to the toast queue, and the
+    // rewards unit hands it to every screen through `screens` (the game's set).
+    EventService* achievements = nullptr;
+    base::ScreenServices* screens = nullptr;
 
     // Kept: the QML engine makes the reward screens' objects with no arguments.
     static const RewardScreenServices& installed();
 };
 
-// Installs the services and sends completed achievements to the app's toast queue.
+// Installs the services and sends the achievements' completed ones to the app's toast queue.
 void installRewardScreens(const RewardScreenServices& services);
 
 #define ZORV_REWARDS_PROPERTY(Type, name, Setter)                                                            \
@@ -143,8 +153,9 @@ private:
 // The achievements list: every catalogue entry with its progress, and the claim of a completed
 // one's reward, paid once per achievement (an achievement completed before claims existed is
 // claimed the same way).
-class AchievementListModel : public QObject {
+class AchievementListModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
     Q_PROPERTY(int completed READ completed NOTIFY changed)
@@ -159,6 +170,9 @@ public:
     static QString claimKey(const QString& code) { return QStringLiteral("achievement_") + code; }
 
     explicit AchievementListModel(QObject* parent = nullptr);
+    // Follows the progress of the achievement counter its engine hands the screens.
+    void classBegin() override;
+    void componentComplete() override {}
     Q_INVOKABLE void refresh();
     // Pays a completed achievement's reward in one unit with its claim key; false (nothing paid)
     // for one not completed, one claimed before, or a claim the device refused (the storage
