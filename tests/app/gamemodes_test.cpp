@@ -4,6 +4,7 @@
 #include "app/gamemodes.h"
 #include "base/userdefaults.h"
 #include "cards/carddao.h"
+#include "cardviews/marketdialogs.h"
 #include "clans/lightninground.h"
 #include "club/clubqml.h"
 #include "customization/stadium.h"
@@ -84,6 +85,11 @@ const std::vector<Probe>& probes() {
         {"reward screens",
          [](app::AppManager& a) {
              return rewards::RewardScreenServices::installed().stateService == &a.stateService();
+         }},
+        {"market dialogs",
+         [](app::AppManager& a) {
+             const auto* views = a.screenServices().find<cardviews::MarketDialogs::Views>();
+             return views && !views->checkPrice.isEmpty();
          }},
         {"achievements of the screens",
          [](app::AppManager& a) {
