@@ -54,6 +54,8 @@
 #include "storage/table.h"
 #include "tournaments/tournamentdefs.h"
 
+#include <QPointer>
+
 namespace zorv::app {
 namespace {
 
@@ -73,15 +75,17 @@ public:
 // achievements.
 class ChallengeEvents : public sbc::SBCEventSink {
 public:
-    explicit ChallengeEvents(seasons::EventManager& hub)
-        : m_hub(hub) {}
+    ChallengeEvents(seasons::EventManager& hub, rewards::EventService& achievements)
+        : m_hub(hub)
+        , m_achievements(achievements) {}
     void sbcFinished(const sbc::SquadBuilderChallange& challenge) override {
         m_hub.sbcFinished(challenge);
-        rewards::EventService::shared().raiseCounter(rewards::AchievementType::FINISH_SBC);
+        m_achievements.raiseCounter(rewards::AchievementType::FINISH_SBC);
     }
 
 private:
     seasons::EventManager& m_hub;
+    rewards::EventService& m_achievements;
 };
 
 } // namespace
@@ -158,6 +162,7 @@ AppManager::AppManager(base::UserDefaults& defaults)
         *m_cardRandom, *m_cardDao, *m_cardState, *m_nationDao, *m_inventoryDao, *m_priceDao, *m_clubDao,
         *m_leagueDao, [this](const QString& c) { return m_packDao->getPack(c); });
     m_leaderboard = std::make_unique<GameCenterLeaderboard>();
+    m_achievements = std::make_unique<rewards::EventService>();
     // 21. Stored evolution progress is applied to the owned cards again.
     evolutions::EvolutionUtils::syncEvolutions(*m_evolutionManager,
                                                evolutions::EvolutionsProgressDao().loadAll(),
@@ -196,8 +201,8 @@ AppManager::AppManager(base::UserDefaults& defaults)
     };
     m_eventManager = std::make_unique<seasons::EventManager>(*m_objectiveDispatcher, std::move(hooks));
     // Pack openings report to the hub, the achievements and the best-pack leaderboard.
-    m_cardService->setEvents({m_eventManager.get(), &rewards::EventService::shared(), m_leaderboard.get()});
-    m_challengeEvents = std::make_unique<ChallengeEvents>(*m_eventManager);
+    m_cardService->setEvents({m_eventManager.get(), m_achievements.get(), m_leaderboard.get()});
+    m_challengeEvents = std::make_unique<ChallengeEvents>(*m_eventManager, *m_achievements);
     m_sbcService->setEventSink(m_challengeEvents.get());
 
     // 22. The stored packs.
@@ -213,9 +218,12 @@ AppManager::AppManager(base::UserDefaults& defaults)
         *m_cardService, *m_inventoryDao, *m_myPacksDao,
         [](std::int64_t amount) { storage::GameEnvironmentData::shared().addCoins(amount); });
     m_sbcService->setRewardLedger(m_sbcLedger.get());
-    // Every credit of coins checks the coin achievements.
+    // Every credit of coins checks the coin achievements. The wallet and the listeners below outlive
+    // this graph (a test builds several): they hold the counter weakly.
     storage::GameEnvironmentData::shared().setCoinsAchievementCheck(
-        [] { rewards::EventService::shared().checkAchievements(rewards::AchievementType::COINS); });
+        [achievements = QPointer<rewards::EventService>(m_achievements.get())] {
+            if (achievements) achievements->checkAchievements(rewards::AchievementType::COINS);
+        });
     // The tournament kinds, built over the leagues: the online tournaments and their server
     // functions name their entries from them.
     m_tournamentDao = std::make_unique<tournaments::TournamentDao>(*m_leagueDao);
@@ -225,10 +233,12 @@ AppManager::AppManager(base::UserDefaults& defaults)
 // The achievements that count what other features report: a season's last level claimed and the
 // player's squad saved.
 void AppManager::installListeners() {
-    seasons::SeasonClaims::setSeasonFinishedListener(
-        [] { rewards::EventService::shared().raiseCounter(rewards::AchievementType::SEASON_FINISHED); });
-    squad::SquadPersistorImpl::setSquadRatedListener([](const squad::SquadBuilder& squad) {
-        rewards::EventService::shared().onSquadRated(squad.rating());
+    const QPointer<rewards::EventService> achievements = m_achievements.get();
+    seasons::SeasonClaims::setSeasonFinishedListener([achievements] {
+        if (achievements) achievements->raiseCounter(rewards::AchievementType::SEASON_FINISHED);
+    });
+    squad::SquadPersistorImpl::setSquadRatedListener([achievements](const squad::SquadBuilder& squad) {
+        if (achievements) achievements->onSquadRated(squad.rating());
     });
 }
 

@@ -65,6 +65,9 @@ class SeasonObjectivesContentSink;
 namespace zorv::tournaments {
 class TournamentDao;
 } // namespace zorv::tournaments
+namespace zorv::rewards {
+class EventService;
+}
 namespace zorv::app {
 
 class ContentUpdate;
@@ -115,6 +118,8 @@ public:
     packs::LeaderboardReporter& leaderboard() const { return *m_leaderboard; }
     // The toasts over every screen, which the modes post to; the screens find it in the services.
     ui::OnTheFlyObservable& onTheFly() const { return *m_onTheFly; }
+    // The game's one achievement counter: everything that counts achievements counts them here.
+    rewards::EventService& achievements() const { return *m_achievements; }
     // Keeps the installed modes (installGameModes); they are dropped in the reverse order before
     // anything they borrow, by the next call or the destructor.
     void setModes(std::vector<base::Installed> modes);
@@ -152,6 +157,7 @@ private:
     std::unique_ptr<squad::FormationDao> m_formationDao;
     std::unique_ptr<tournaments::TournamentDao> m_tournamentDao;
     std::unique_ptr<packs::LeaderboardReporter> m_leaderboard;
+    std::unique_ptr<rewards::EventService> m_achievements;
     // Declared before the modes, which post to it and take their contexts out of the set.
     std::unique_ptr<ui::OnTheFlyObservable> m_onTheFly;
     base::ScreenServices m_screens;

@@ -74,7 +74,7 @@ services::GameServices gameServicesOf(AppManager& app) {
     s.defaults = &app.defaults();
     s.wallet = &storage::GameEnvironmentData::shared();
     s.events = &app.eventManager();
-    s.achievements = &rewards::EventService::shared();
+    s.achievements = &app.achievements();
     s.leaderboard = &app.leaderboard();
     s.rewarded = &app.rewardAd();
     s.interstitial = &app.interstitial();
@@ -368,6 +368,8 @@ rewards::RewardScreenServices rewardScreensOf(const services::GameServices& game
     s.stateService = game.state;
     s.playerStats = [&app] { return &app.playerFutStatDao(); };
     s.toasts = game.toasts;
+    s.achievements = game.achievements;
+    s.screens = game.screens;
     return s;
 }
 

@@ -1,20 +1,23 @@
 #include "marketdialogs.h"
 
+#include "base/screenservices.h"
+
+#include <QQmlEngine>
+
 namespace zorv::cardviews {
 
-namespace {
-MarketDialogs::Views& views() {
-    static MarketDialogs::Views v;
-    return v;
-}
-} // namespace
-
-void MarketDialogs::install(const Views& v) {
-    views() = v;
+MarketDialogs* MarketDialogs::create(QQmlEngine* engine, QJSEngine*) {
+    return new MarketDialogs(engine);
 }
 
-const MarketDialogs::Views& MarketDialogs::installed() {
-    return views();
+MarketDialogs::MarketDialogs(QQmlEngine* engine)
+    : QObject(engine)
+    , m_engine(engine) {}
+
+MarketDialogs::Views MarketDialogs::viewsOf(const QQmlEngine* engine) {
+    const auto* services = base::ScreenServices::of(engine);
+    const auto* views = services ? services->find<Views>() : nullptr;
+    return views ? *views : Views{};
 }
 
 } // namespace zorv::cardviews

@@ -4,12 +4,15 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+class QQmlEngine;
+class QJSEngine;
+
 namespace zorv::cardviews {
 
 // Where the card, club and pack screens find the market's dialogs. Those screens sit below the
-// market and never import it: the composition root fills this registry with the market's views
-// at start-up, and each screen loads the one it needs (MarketDialogLoader). An empty entry shows
-// nothing.
+// market and never import it: the market's wiring unit hands the engine's screen services its
+// views (MarketDialogs::Views), and each screen loads the one it needs (MarketDialogLoader). An
+// engine without them (or an empty entry) shows nothing.
 class MarketDialogs : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -31,19 +34,27 @@ public:
         QUrl removeFromSaleClub;
     };
 
-    using QObject::QObject;
-    static void install(const Views& views);
-    static const Views& installed();
+    // One per engine; it reads the views of that engine's screen services at each use, so views
+    // handed in (or taken out) after the first screen asked are followed too.
+    static MarketDialogs* create(QQmlEngine* engine, QJSEngine*);
+    explicit MarketDialogs(QQmlEngine* engine);
 
-    QUrl checkPrice() const { return installed().checkPrice; }
-    QUrl checkPriceAndBuy() const { return installed().checkPriceAndBuy; }
-    QUrl putOnSale() const { return installed().putOnSale; }
-    QUrl putOnSaleClub() const { return installed().putOnSaleClub; }
-    QUrl removeFromSale() const { return installed().removeFromSale; }
-    QUrl removeFromSaleClub() const { return installed().removeFromSaleClub; }
+    // The views `engine`'s screen services hold, or none.
+    static Views viewsOf(const QQmlEngine* engine);
+
+    QUrl checkPrice() const { return views().checkPrice; }
+    QUrl checkPriceAndBuy() const { return views().checkPriceAndBuy; }
+    QUrl putOnSale() const { return views().putOnSale; }
+    QUrl putOnSaleClub() const { return views().putOnSaleClub; }
+    QUrl removeFromSale() const { return views().removeFromSale; }
+    QUrl removeFromSaleClub() const { return views().removeFromSaleClub; }
 
 Q_SIGNALS:
     void changed();
+
+private:
+    Views views() const { return viewsOf(m_engine); }
+    const QQmlEngine* m_engine;
 };
 
 } // namespace zorv::cardviews

@@ -1,5 +1,6 @@
 #include "market/marketmodule.h"
 
+#include "base/screenservices.h"
 #include "cardviews/marketdialogs.h"
 #include "market/marketservices.h"
 #include "market/pendingpurchases.h"
@@ -11,6 +12,8 @@
 #include "storage/stateservice.h"
 
 #include <QUrl>
+
+#include <memory>
 
 namespace zorv::market {
 
@@ -35,12 +38,14 @@ base::Installed install(const services::GameServices& game) {
     const auto view = [](const char* name) {
         return QUrl(QStringLiteral("qrc:/qt/qml/Zorv/Market/%1.qml").arg(QLatin1String(name)));
     };
-    cardviews::MarketDialogs::install({view("CheckPriceDialogView"), view("CheckPriceAndBuyDialogView"),
-                                       view("PutOnSaleDialogView"), view("PutOnSaleClubDialogView"),
-                                       view("RemoveFromSaleDialogView"),
-                                       view("RemoveFromSaleClubDialogView")});
-    return base::Installed([] {
-        cardviews::MarketDialogs::install({});
+    // The card, club and pack screens find the market's dialogs through their engine.
+    const auto dialogs = std::make_shared<cardviews::MarketDialogs::Views>(cardviews::MarketDialogs::Views{
+        view("CheckPriceDialogView"), view("CheckPriceAndBuyDialogView"), view("PutOnSaleDialogView"),
+        view("PutOnSaleClubDialogView"), view("RemoveFromSaleDialogView"),
+        view("RemoveFromSaleClubDialogView")});
+    game.screens->put(dialogs.get());
+    return base::Installed([dialogs, screens = game.screens] {
+        screens->put<cardviews::MarketDialogs::Views>(nullptr);
         MarketServices::install({});
     });
 }

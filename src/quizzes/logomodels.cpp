@@ -1,6 +1,7 @@
 #include "quizzes/logomodels.h"
 
 #include "base/random.h"
+#include "base/screenservices.h"
 #include "quizzes/transfers.h"
 #include "rewards/eventservice.h"
 #include "rewards/rewarditem.h"
@@ -366,7 +367,8 @@ QString LogoListObservableObject::afterChange(int row, qint64 hintCost, const Lo
         item.completed = true;
         const QModelIndex idx = index(row);
         Q_EMIT dataChanged(idx, idx, {SolvedRole});
-        rewards::EventService::shared().checkAchievements(rewards::AchievementType::LOGO_QUIZ);
+        if (auto* achievements = base::screenService<rewards::EventService>(this))
+            achievements->checkAchievements(rewards::AchievementType::LOGO_QUIZ);
         if (levelDone) Q_EMIT levelCompleted();
         Q_EMIT logoSolved(row, levelDone);
     }

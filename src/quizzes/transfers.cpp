@@ -179,10 +179,10 @@ TransfersSolveStore* TransfersSolveStore::of(const QObject* screenObject) {
     return own ? own : new TransfersSolveStore(engine);
 }
 
-void TransfersSolveStore::markCompleted(int level, int position) {
+void TransfersSolveStore::markCompleted(int level, int position, rewards::EventService* achievements) {
     TransfersDao dao;
     dao.save(level, position, true);
-    rewards::EventService::shared().checkAchievements(rewards::AchievementType::GUESS_THE_PLAYER);
+    if (achievements) achievements->checkAchievements(rewards::AchievementType::GUESS_THE_PLAYER);
     const int count = static_cast<int>(dao.completedPositions(level).size());
     qCInfo(lcQuizzes) << count;
     Q_EMIT solved(level, position, count);
@@ -207,7 +207,7 @@ TransferPickPlay::TransferPickPlay(int level, int position, std::int64_t playerI
     });
 }
 
-bool TransferPickPlay::pick(const cards::Card& card) {
+bool TransferPickPlay::pick(const cards::Card& card, rewards::EventService* achievements) {
     if (m_phase != Phase::Open) return false;
     m_chosenCardId = card.id;
     if (GuessThePlayerCardsPresenter::isRightPick(card, m_playerId)) {
@@ -220,8 +220,9 @@ bool TransferPickPlay::pick(const cards::Card& card) {
         const int level = m_level;
         const int position = m_position;
         QPointer<TransfersSolveStore> store = m_store;
-        m_scheduler.post(kStoreAtMs, store, [store, level, position] {
-            if (store) store->markCompleted(level, position);
+        QPointer<rewards::EventService> counter = achievements;
+        m_scheduler.post(kStoreAtMs, store, [store, counter, level, position] {
+            if (store) store->markCompleted(level, position, counter.data());
         });
     } else {
         m_phase = Phase::Wrong;

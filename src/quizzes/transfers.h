@@ -16,6 +16,9 @@
 namespace zorv::cards {
 class CardDao;
 }
+namespace zorv::rewards {
+class EventService;
+}
 
 namespace zorv::quizzes {
 
@@ -130,8 +133,9 @@ public:
     // services, else one of the engine's own (made on first use, so the pages and lists of a process
     // without the game's wiring still meet in one). Null for an object outside every engine.
     static TransfersSolveStore* of(const QObject* screenObject);
-    // Stores the solve, asks the achievements to recount, and reports the level's solved count.
-    void markCompleted(int level, int position);
+    // Stores the solve, asks `achievements` (if any) to recount, and reports the level's solved
+    // count.
+    void markCompleted(int level, int position, rewards::EventService* achievements);
 
 Q_SIGNALS:
     void solved(int level, int position, int solvedInLevel);
@@ -164,8 +168,9 @@ public:
     double wrongCardOpacity() const { return m_opacity; }
     bool showLevelCompleted() const { return m_levelCompleted; }
 
-    // Judges a picked card; refused (false) while a pick is being judged or once solved.
-    bool pick(const cards::Card& card);
+    // Judges a picked card; refused (false) while a pick is being judged or once solved. A right
+    // pick is counted on `achievements` (if any, and still there) when it is stored.
+    bool pick(const cards::Card& card, rewards::EventService* achievements = nullptr);
 
 Q_SIGNALS:
     void changed();

@@ -1,9 +1,11 @@
 #include "quizzes/transfersmodels.h"
 
+#include "base/screenservices.h"
 #include "cards/contentswitch.h"
 #include "cardviews/cardsource.h"
 #include "cardviews/cellrules.h"
 #include "quizzes/logomodels.h"
+#include "rewards/eventservice.h"
 
 #include <QLoggingCategory>
 
@@ -168,7 +170,7 @@ QVariantMap OneTransferObservableObject::answerFace() const {
 
 bool OneTransferObservableObject::pick(qint64 cardId) {
     const cards::CardPtr card = catalogue().cardLookup(cardId);
-    return m_play && card && m_play->pick(*card);
+    return m_play && card && m_play->pick(*card, base::screenService<rewards::EventService>(this));
 }
 
 QVariantList OneTransferObservableObject::offeredCardIds() const {

@@ -7,11 +7,6 @@
 
 namespace zorv::rewards {
 
-EventService& EventService::shared() {
-    static auto* instance = new EventService();
-    return *instance;
-}
-
 EventService::EventService(QObject* parent)
     : QObject(parent) {}
 

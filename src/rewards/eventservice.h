@@ -10,19 +10,16 @@
 
 namespace zorv::rewards {
 
-// The one achievement counter: game modes report events, it keeps per-kind counters in the local
+// The achievement counter: game modes report events, it keeps per-kind counters in the local
 // database and raises each newly completed achievement once (recorded in "AchievementStatuses")
-// through the toast sink. Main thread only.
+// through the toast sink. The game has one, owned by its AppManager: C++ code is handed it, screen
+// objects find it through their engine (base::screenService<EventService>). Main thread only.
 class EventService : public QObject, public packs::PackAchievementsSink {
     Q_OBJECT
 
 public:
     using ToastSink = std::function<void(const Achievement&)>;
 
-    // Built on first use and never released.
-    // Kept: the achievement counters of the process, raised from screen objects the QML engine
-    // makes with no arguments in every mode.
-    static EventService& shared();
     explicit EventService(QObject* parent = nullptr);
 
     // Where completed achievements go (the app's toast queue, wired at start-up).

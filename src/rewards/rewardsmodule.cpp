@@ -1,15 +1,18 @@
 #include "rewards/rewardsmodule.h"
 
+#include "base/screenservices.h"
 #include "rewards/eventservice.h"
 
 namespace zorv::rewards {
 
 base::Installed install(const RewardScreenServices& services) {
     installRewardScreens(services);
-    return base::Installed([] {
+    if (services.screens) services.screens->put(services.achievements);
+    return base::Installed([achievements = services.achievements, screens = services.screens] {
         installRewardScreens({});
-        // installRewardScreens always routes toasts to the queue; with no screens nothing should.
-        EventService::shared().setToastSink({});
+        // With no screens no toast should be raised.
+        if (achievements) achievements->setToastSink({});
+        if (screens) screens->put<EventService>(nullptr);
     });
 }
 

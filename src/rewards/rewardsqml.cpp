@@ -1,6 +1,7 @@
 #include "rewards/rewardsqml.h"
 
 #include "base/localization.h"
+#include "base/screenservices.h"
 #include "cards/carddao.h"
 #include "cards/playerstats.h"
 #include "cloud/gamekithelper.h"
@@ -68,7 +69,8 @@ const RewardScreenServices& RewardScreenServices::installed() {
 void installRewardScreens(const RewardScreenServices& services) {
     screenSlot() = services;
     RewardServices::install(services.rewards);
-    EventService::shared().setToastSink([toasts = services.toasts](const Achievement& achievement) {
+    if (!services.achievements) return;
+    services.achievements->setToastSink([toasts = services.toasts](const Achievement& achievement) {
         if (!toasts) return;
         ui::ToastAchievement toast;
         toast.present = true;
@@ -298,8 +300,12 @@ void EnterCodeModel::redeem(const QString& typed) {
 
 AchievementListModel::AchievementListModel(QObject* parent)
     : QObject(parent) {
-    connect(&EventService::shared(), &EventService::progressChanged, this, &AchievementListModel::refresh);
     refresh();
+}
+
+void AchievementListModel::classBegin() {
+    if (auto* achievements = base::screenService<EventService>(this))
+        connect(achievements, &EventService::progressChanged, this, &AchievementListModel::refresh);
 }
 
 namespace {
@@ -324,8 +330,8 @@ bool AchievementListModel::claim(const QString& code) {
     const AchievementPtr a = AchievementDao::find(code);
     if (!a || !a->rewardItem) return false;
     // Decided on what is stored now, not on the row the screen drew.
-    const auto shown = EventService::shared().achievementProgressDao.allShown();
-    const auto counts = EventService::shared().achievementTypeProgressDao.allCounts();
+    const auto shown = AchievementProgressDao().allShown();
+    const auto counts = AchievementTypeProgressDao().allCounts();
     if (!isDone(*a, progressOf(*a, counts), shown)) return false;
     const RewardList rewards{a->rewardItem};
     if (!RewardLedger().claimOnce(claimKey(code), rewards)) {
@@ -342,8 +348,8 @@ void AchievementListModel::refresh() {
     QVariantList rows;
     int completed = 0;
     // Three reads for the whole list instead of three per row.
-    const auto shown = EventService::shared().achievementProgressDao.allShown();
-    const auto counts = EventService::shared().achievementTypeProgressDao.allCounts();
+    const auto shown = AchievementProgressDao().allShown();
+    const auto counts = AchievementTypeProgressDao().allCounts();
     std::set<QString> claimed;
     for (const QString& key : RewardLedger().claimedKeys(claimKey(QString())))
         claimed.insert(key);

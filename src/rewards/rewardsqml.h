@@ -3,6 +3,7 @@
 #include "rewards/rewarditem.h"
 
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -20,8 +21,13 @@ class OnTheFlyObservable;
 namespace zorv::packs {
 class LeaderboardReporter;
 }
+namespace zorv::base {
+class ScreenServices;
+}
 
 namespace zorv::rewards {
+
+class EventService;
 
 // What the reward screens work on, installed once at start-up (tests install their own).
 struct RewardScreenServices {
@@ -32,12 +38,16 @@ struct RewardScreenServices {
     packs::LeaderboardReporter* leaderboard = nullptr;
     // The app's toasts, where completed achievements are shown (null: none).
     ui::OnTheFlyObservable* toasts = nullptr;
+    // The game's achievement counter: its completed achievements go to the toast queue, and the
+    // rewards unit hands it to every screen through `screens` (the game's set).
+    EventService* achievements = nullptr;
+    base::ScreenServices* screens = nullptr;
 
     // Kept: the QML engine makes the reward screens' objects with no arguments.
     static const RewardScreenServices& installed();
 };
 
-// Installs the services and sends completed achievements to the app's toast queue.
+// Installs the services and sends the achievements' completed ones to the app's toast queue.
 void installRewardScreens(const RewardScreenServices& services);
 
 #define ZORV_REWARDS_PROPERTY(Type, name, Setter)                                                            \
@@ -148,8 +158,9 @@ private:
 // The achievements list: every catalogue entry with its progress, and the claim of a completed
 // one's reward, paid once per achievement (an achievement completed before claims existed is
 // claimed the same way).
-class AchievementListModel : public QObject {
+class AchievementListModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
     Q_PROPERTY(int completed READ completed NOTIFY changed)
@@ -164,6 +175,9 @@ public:
     static QString claimKey(const QString& code) { return QStringLiteral("achievement_") + code; }
 
     explicit AchievementListModel(QObject* parent = nullptr);
+    // Follows the progress of the achievement counter its engine hands the screens.
+    void classBegin() override;
+    void componentComplete() override {}
     Q_INVOKABLE void refresh();
     // Pays a completed achievement's reward in one unit with its claim key; false (nothing paid)
     // for one not completed, one claimed before, or a claim the device refused (the storage

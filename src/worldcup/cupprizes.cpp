@@ -141,7 +141,8 @@ CupOutcome cupOutcome(const UCLScoresManager& cup, int level, const std::vector<
     return out;
 }
 
-bool payCup(const UCLScoresManager& cup, CupStore& store, const QString& cupCode, const CupOutcome& outcome) {
+bool payCup(const UCLScoresManager& cup, CupStore& store, const QString& cupCode, const CupOutcome& outcome,
+            rewards::EventService* achievements) {
     if (cup.nextMatch() || store.runId().isEmpty()) return false;
     rewards::RewardList prizes;
     for (const auto& code : outcome.packs)
@@ -152,11 +153,11 @@ bool payCup(const UCLScoresManager& cup, CupStore& store, const QString& cupCode
     const bool paid = rewards::RewardLedger().claimOnce(key, prizes);
     if (rewards::RewardLedger().isClaimed(key)) store.defaults().setBoolean(CupStore::kRewarded, true);
     if (!paid) return false;
-    auto& events = rewards::EventService::shared();
-    if (outcome.wonWithWeakTeam) events.onWorldCupWonWithWeakTeam();
-    if (outcome.won) events.onWorldCupWon();
-    if (outcome.topScorer) events.onWorldCupTopScorer();
-    events.setCounter(rewards::AchievementType::TROPHIES, WCThropyDao().trophyCount());
+    if (!achievements) return true;
+    if (outcome.wonWithWeakTeam) achievements->onWorldCupWonWithWeakTeam();
+    if (outcome.won) achievements->onWorldCupWon();
+    if (outcome.topScorer) achievements->onWorldCupTopScorer();
+    achievements->setCounter(rewards::AchievementType::TROPHIES, WCThropyDao().trophyCount());
     return true;
 }
 

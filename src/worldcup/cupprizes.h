@@ -7,6 +7,10 @@
 
 #include <array>
 
+namespace zorv::rewards {
+class EventService;
+}
+
 namespace zorv::worldcup {
 
 // The three prize packs of a placement (6 won, 5 final, 4 semi-final, 3 quarter-final, 2 last
@@ -81,8 +85,9 @@ struct CupOutcome {
 CupOutcome cupOutcome(const UCLScoresManager& cup, int teamLevel, const std::vector<ScorerRow>& scorers);
 
 // Pays a finished cup once for its run: packs and trophy rows with the paid record in one claim,
-// then the "rew" mark, then the achievements. False when nothing was paid (paid before, or the
-// cup is not over).
-bool payCup(const UCLScoresManager& cup, CupStore& store, const QString& cupCode, const CupOutcome& outcome);
+// then the "rew" mark, then the achievements (counted on `achievements`, if any). False when
+// nothing was paid (paid before, or the cup is not over).
+bool payCup(const UCLScoresManager& cup, CupStore& store, const QString& cupCode, const CupOutcome& outcome,
+            rewards::EventService* achievements);
 
 } // namespace zorv::worldcup

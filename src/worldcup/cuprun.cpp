@@ -227,16 +227,17 @@ QString CupRun::currentStageName() const {
 std::optional<CupOutcome> CupRun::playMyMatch(std::int64_t myGoals, std::int64_t opponentGoals,
                                               std::int64_t myPenalties, std::int64_t opponentPenalties,
                                               const match::MinuteList& minutes,
-                                              const std::map<std::int64_t, int>& myStamina) {
-    if (!m_cup->nextMatch()) return finishCup();
+                                              const std::map<std::int64_t, int>& myStamina,
+                                              rewards::EventService* achievements) {
+    if (!m_cup->nextMatch()) return finishCup(achievements);
     m_cup->recordMyMatch(myGoals, opponentGoals, myPenalties, opponentPenalties, minutes, myStamina);
-    return finishCup();
+    return finishCup(achievements);
 }
 
-std::optional<CupOutcome> CupRun::finishCup() {
+std::optional<CupOutcome> CupRun::finishCup(rewards::EventService* achievements) {
     if (m_cup->nextMatch()) return std::nullopt;
     const auto outcome = cupOutcome(*m_cup, myTeamLevel(), scorerRows());
-    if (!payCup(*m_cup, m_store, m_config.code, outcome)) return std::nullopt;
+    if (!payCup(*m_cup, m_store, m_config.code, outcome, achievements)) return std::nullopt;
     return outcome;
 }
 

@@ -87,14 +87,16 @@ public:
     QString currentStageName() const;
 
     // Stores my result (scores from my side, my stamina after the match) and plays what follows.
-    // When my cup is over the prizes are paid; the outcome is returned once, by the call that paid.
+    // When my cup is over the prizes are paid (and counted on `achievements`, if any); the outcome
+    // is returned once, by the call that paid.
     std::optional<CupOutcome> playMyMatch(std::int64_t myGoals, std::int64_t opponentGoals,
                                           std::int64_t myPenalties, std::int64_t opponentPenalties,
                                           const match::MinuteList& minutes,
-                                          const std::map<std::int64_t, int>& myStamina);
+                                          const std::map<std::int64_t, int>& myStamina,
+                                          rewards::EventService* achievements = nullptr);
     // Pays a finished cup that was not paid yet (a run killed after the last match); none when
     // there is nothing to pay.
-    std::optional<CupOutcome> finishCup();
+    std::optional<CupOutcome> finishCup(rewards::EventService* achievements = nullptr);
     bool isOver() const { return !m_cup->nextMatch(); }
 
     // The live match's view of the cup: stamina of both sides, the aborted mark while it runs,

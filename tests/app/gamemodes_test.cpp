@@ -4,6 +4,7 @@
 #include "app/gamemodes.h"
 #include "base/userdefaults.h"
 #include "cards/carddao.h"
+#include "cardviews/marketdialogs.h"
 #include "clans/lightninground.h"
 #include "club/clubqml.h"
 #include "customization/stadium.h"
@@ -23,10 +24,12 @@
 #include "quizzes/teamcatalogue.h"
 #include "quizzes/transfers.h"
 #include "rewards/achievementdao.h"
+#include "rewards/eventservice.h"
 #include "rewards/rewardsqml.h"
 #include "sbc/sbcmodels.h"
 #include "seasons/views/seasonscreenstore.h"
 #include "squad/squadcontext.h"
+#include "storage/gameenvironmentdata.h"
 #include "storage/traderlevellimits.h"
 #include "testsupport.h"
 #include "tournaments/tournamentscontext.h"
@@ -99,6 +102,15 @@ const std::vector<Probe>& probes() {
         {"reward screens",
          [](app::AppManager& a) {
              return rewards::RewardScreenServices::installed().stateService == &a.stateService();
+         }},
+        {"market dialogs",
+         [](app::AppManager& a) {
+             const auto* views = a.screenServices().find<cardviews::MarketDialogs::Views>();
+             return views && !views->checkPrice.isEmpty();
+         }},
+        {"achievements of the screens",
+         [](app::AppManager& a) {
+             return a.screenServices().find<rewards::EventService>() == &a.achievements();
          }},
     };
     return all;
@@ -231,12 +243,20 @@ TEST(GameGraphTest, IsBuiltDroppedAndBuiltAgainInOneProcess) {
         EXPECT_EQ(tournamentsContext->catalogue, &graph->tournamentDao());
         const auto pack = graph->packDao().getPack(QStringLiteral("gold"));
         ASSERT_NE(pack, nullptr);
+        // The opening counts on the one achievement counter the screens find (and its toasts go).
+        auto* achievements = graph->screenServices().find<rewards::EventService>();
+        ASSERT_EQ(achievements, &graph->achievements());
+        int counted = 0;
+        QObject::connect(achievements, &rewards::EventService::progressChanged, [&counted] { ++counted; });
         const std::size_t before = graph->cardService().myCards().size();
         graph->cardService().openPack(*pack, true);
         EXPECT_GT(graph->cardService().myCards().size(), before);
+        EXPECT_GT(counted, 0);
 
         const void* droppedCatalogue = &graph->cardDao();
         graph.reset();
+        // The wallet outlives the graph: a credit after it is gone checks no freed counter.
+        storage::GameEnvironmentData::shared().addCoins(1);
         EXPECT_EQ(market::MarketServices::installed().cardService, nullptr);
         EXPECT_EQ(packs::packScreenServices().cardService, nullptr);
         EXPECT_EQ(club::ClubServices::installed().cardService, nullptr);

@@ -72,12 +72,15 @@ protected:
         services.stateService = &state;
         services.playerStats = [this] { return stats.get(); };
         services.toasts = &toasts;
+        services.achievements = &achievements;
         installRewardScreens(services);
+        harness.services().put(&achievements);
     }
     ~RewardScreens() override {
         setRewardsTransport(nullptr);
         installRewardScreens({});
-        EventService::shared().setToastSink({});
+        // The harness and its screens outlive the counter.
+        harness.services().put<EventService>(nullptr);
     }
     std::vector<QString> storedPacks() const {
         std::vector<QString> codes;
@@ -98,6 +101,7 @@ protected:
     std::unique_ptr<backend::Backend> server;
     std::shared_ptr<FakeTransport> transport;
     std::int64_t now = kServerDay * 86400 + 600;
+    EventService achievements;
 };
 
 TEST_F(RewardScreens, EveryScreenDraws) {
@@ -278,7 +282,7 @@ TEST_F(RewardScreens, CompletedAchievementReachesTheToastQueueOnce) {
     cards::Card best;
     best.overall = 80;
     for (int i = 0; i < 10; ++i)
-        EventService::shared().packOpened(best);
+        achievements.packOpened(best);
     EXPECT_TRUE(toasts.currentAchievement().present);
     EXPECT_EQ(toasts.currentAchievement().name, QStringLiteral("achievement_pack_open_10"));
     const QVariantMap first = model->rows().front().toMap();

@@ -74,9 +74,7 @@ protected:
         return n;
     }
     std::int64_t counter(const char* code) const {
-        return rewards::EventService::shared()
-            .achievementTypeProgressDao.getCount(QString::fromLatin1(code))
-            .value_or(0);
+        return achievements.achievementTypeProgressDao.getCount(QString::fromLatin1(code)).value_or(0);
     }
     // Plays my matches: wins until the final, which ends `finalGoals`.
     void playTo(UCLScoresManager& cup, std::pair<int, int> finalGoals) {
@@ -91,6 +89,8 @@ protected:
     zorv::test::TempHome home;
     zorv::test::ClubWorld world;
     packs::PackDao packDao;
+    // The counter the cup's achievements are counted on.
+    rewards::EventService achievements;
 };
 
 TEST_F(CupEndTest, WinningPaysOnceWithTrophiesAndCounters) {
@@ -107,8 +107,9 @@ TEST_F(CupEndTest, WinningPaysOnceWithTrophiesAndCounters) {
         playTo(cup, {2, 0});
         ASSERT_TRUE(cup.hasWonCup());
         const auto outcome = cupOutcome(cup, c.level, {{105, 4, 80, true, 1}});
-        EXPECT_TRUE(payCup(cup, store, QStringLiteral("ucl"), outcome));
-        EXPECT_FALSE(payCup(cup, store, QStringLiteral("ucl"), outcome)) << "a second finish pays nothing";
+        EXPECT_TRUE(payCup(cup, store, QStringLiteral("ucl"), outcome, &achievements));
+        EXPECT_FALSE(payCup(cup, store, QStringLiteral("ucl"), outcome, &achievements))
+            << "a second finish pays nothing";
         EXPECT_TRUE(store.defaults().boolean(CupStore::kRewarded));
         EXPECT_EQ(counter("WC_WIN_WEAK_TEAM") - weakBefore, c.weakCounter) << c.level;
         EXPECT_EQ(counter("WIN_WORLD_CUP") - winsBefore, 1) << c.level;
@@ -140,7 +141,7 @@ TEST_F(CupEndTest, RunnerUpGetsOneTrophyAndAWomensJointTopScorerNone) {
     EXPECT_EQ(outcome.trophies, (std::vector<std::int64_t>{kRunnerUpTrophy}));
     EXPECT_FALSE(outcome.topScorer);
     EXPECT_EQ(outcome.packs, prizePacks(5, 9));
-    EXPECT_TRUE(payCup(cup, store, QStringLiteral("ucl"), outcome));
+    EXPECT_TRUE(payCup(cup, store, QStringLiteral("ucl"), outcome, &achievements));
     EXPECT_EQ(counter("WIN_WORLD_CUP"), 0);
     const auto trophies = WCThropyDao().loadTrophies();
     ASSERT_EQ(trophies.size(), 1u);
@@ -152,7 +153,7 @@ TEST_F(CupEndTest, AnOpenCupPaysNothing) {
     CupStore store(home.path(), QStringLiteral("ucl"));
     UCLScoresManager cup(1, f.names, store, f.squads, f.engine, f.config, 3);
     cup.startCup(f.squads.cardIds(1));
-    EXPECT_FALSE(payCup(cup, store, QStringLiteral("ucl"), cupOutcome(cup, 8, {})));
+    EXPECT_FALSE(payCup(cup, store, QStringLiteral("ucl"), cupOutcome(cup, 8, {}), &achievements));
     EXPECT_EQ(storedPacks(), 0);
 }
 

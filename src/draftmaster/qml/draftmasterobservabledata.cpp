@@ -3,6 +3,7 @@
 
 #include "base/localization.h"
 #include "base/logging.h"
+#include "base/screenservices.h"
 #include "cards/carddao.h"
 #include "cloud/gamekithelper.h"
 #include "cloud/realcontent.h"
@@ -262,7 +263,8 @@ void DraftMasterObservableData::processMatchResult(const FinishMatchInfo& info) 
     m_points = m_dao->getPoints();
     m_matchFinished = true;
     Q_EMIT changed();
-    rewards::EventService::shared().onDraftMasterProgress();
+    if (auto* achievements = base::screenService<rewards::EventService>(this))
+        achievements->onDraftMasterProgress();
     if (const auto& report = DraftMasterHooks::shared().matchFinished) report(m_pointsDif);
 }
 

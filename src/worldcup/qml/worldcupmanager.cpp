@@ -2,10 +2,12 @@
 
 #include "base/localization.h"
 #include "base/random.h"
+#include "base/screenservices.h"
 #include "cards/carddao.h"
 #include "cards/reference.h"
 #include "match/changeablematchminutemaker.h"
 #include "matchview/matchviewcontext.h"
+#include "rewards/eventservice.h"
 #include "squad/squadbuilder.h"
 #include "worldcup/cupsquadrules.h"
 #include "worldcup/worldcupcontext.h"
@@ -110,7 +112,7 @@ void WorldCupManager::restore() {
 void WorldCupManager::settlePrizes() {
     // A run killed after its last match and before its prizes: they are paid now, once.
     if (!m_run) return;
-    if (const auto outcome = m_run->finishCup()) {
+    if (const auto outcome = m_run->finishCup(base::screenService<rewards::EventService>(this))) {
         showOutcome(*outcome);
         refresh();
     }
@@ -341,8 +343,9 @@ bool WorldCupManager::playNextMatch() {
 void WorldCupManager::matchFinished(const match::MatchSimulationResult& result) {
     if (!m_run) return;
     const match::MinuteList minutes = result.list.value_or(match::MinuteList{});
-    const auto outcome = m_run->playMyMatch(result.goals1, result.goals2, result.penaltyGoals1,
-                                            result.penaltyGoals2, minutes, result.staminaMap1);
+    const auto outcome =
+        m_run->playMyMatch(result.goals1, result.goals2, result.penaltyGoals1, result.penaltyGoals2, minutes,
+                           result.staminaMap1, base::screenService<rewards::EventService>(this));
     if (outcome) showOutcome(*outcome);
     // The match screen stays until the player leaves it; the cup screens update behind it.
     refresh();
