@@ -124,7 +124,7 @@ draft::DraftServices draftServicesOf(const services::GameServices& game) {
     s.club = game.club;
     s.leaderboard = game.leaderboard;
     s.interstitial = game.interstitial;
-    const online::OnlineContext& online = online::OnlineContext::shared();
+    const online::OnlineContext& online = online::OnlineContext::in(game.screens);
     s.kit = online.kit;
     // The match-making keeps the screen awake while it searches.
     s.setIdleTimerDisabled = [](bool disabled) { platform::IdleTimer::shared().setDisabled(disabled); };

@@ -2,6 +2,7 @@
 
 #include "base/localization.h"
 #include "base/random.h"
+#include "base/screenservices.h"
 #include "online/onlinecontext.h"
 #include "online/proentry.h"
 #include "platform/rewarded.h"
@@ -21,16 +22,17 @@ namespace zorv::proplayer {
 
 base::Installed install(const services::GameServices& game, TaskTable& tasks,
                         std::function<void(std::function<void()> toast)> setTaskFinishedToast) {
-    // The online modes' context, installed before this one.
-    auto& online = online::OnlineContext::shared();
-    online.proPlayerPayload = []() -> cloud::Json {
-        auto& cache = ProPlayerCache::shared();
-        if (!cache.proPlayer()) return cloud::Json::object();
-        return makeProPlayerPayload(*cache.proPlayer(), cache.proPlayerInventory());
-    };
-    online.applyProPlayerResult = [](const cloud::Json& answer) {
-        ProPlayerCache::shared().applyProPlayerResult(parseProPlayerResult(answer));
-    };
+    // The online modes' context, put into the set before this one.
+    if (auto* online = game.screens->find<online::OnlineContext>()) {
+        online->proPlayerPayload = []() -> cloud::Json {
+            auto& cache = ProPlayerCache::shared();
+            if (!cache.proPlayer()) return cloud::Json::object();
+            return makeProPlayerPayload(*cache.proPlayer(), cache.proPlayerInventory());
+        };
+        online->applyProPlayerResult = [](const cloud::Json& answer) {
+            ProPlayerCache::shared().applyProPlayerResult(parseProPlayerResult(answer));
+        };
+    }
     // An opponent's pro player, and the own one in a match, as the server rated it.
     online::installProCardOfEntry([](const nlohmann::json& entry) {
         return ProPlayer::opponentCardFromEntry(entry, ProPlayerCache::cardReferences());
@@ -61,16 +63,18 @@ base::Installed install(const services::GameServices& game, TaskTable& tasks,
              QStringLiteral("mini_pro"),
              {}});
     });
-    return base::Installed(
-        [careerCloud, careerState, setTaskFinishedToast = std::move(setTaskFinishedToast)] {
-            setTaskFinishedToast({});
-            installCareerScreenServices({});
-            tournaments::TournamentsContext::shared().applyProPlayerResult = nullptr;
-            online::installProCardOfEntry(nullptr);
-            auto& online = online::OnlineContext::shared();
-            online.applyProPlayerResult = nullptr;
-            online.proPlayerPayload = nullptr;
-        });
+    return base::Installed([careerCloud, careerState, screens = game.screens,
+                            setTaskFinishedToast = std::move(setTaskFinishedToast)] {
+        setTaskFinishedToast({});
+        installCareerScreenServices({});
+        tournaments::TournamentsContext::shared().applyProPlayerResult = nullptr;
+        online::installProCardOfEntry(nullptr);
+        // Looked up again: the online modes' handle may have dropped (and freed) their context first.
+        if (auto* online = screens->find<online::OnlineContext>()) {
+            online->applyProPlayerResult = nullptr;
+            online->proPlayerPayload = nullptr;
+        }
+    });
 }
 
 } // namespace zorv::proplayer

@@ -15,6 +15,7 @@
 #include "menus/menusources.h"
 #include "minigames/common/minigamescontext.h"
 #include "online/onlinecontext.h"
+#include "online/onlinedraftmatchmaker.h"
 #include "online/proentry.h"
 #include "packs/cardservice.h"
 #include "packs/packdao.h"
@@ -115,7 +116,8 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
         const void* standIn = nullptr;
     };
     std::vector<Context> contexts{
-        {"online", [] { return static_cast<const void*>(&online::OnlineContext::shared()); }},
+        {"online",
+         [&app] { return static_cast<const void*>(app.screenServices().find<online::OnlineContext>()); }},
         {"trade",
          [&app] { return static_cast<const void*>(app.screenServices().find<trade::TradeContext>()); }},
         {"draft", [] { return static_cast<const void*>(&draft::DraftContext::shared()); }},
@@ -132,7 +134,11 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
         {"draft challenges count",
          [] { return bool(rewards::AchievementDao::providers().completedDraftChallenges); }},
         {"ranked match report", [] { return bool(draftmaster::DraftMasterHooks::shared().matchFinished); }},
-        {"pro player payload", [] { return bool(online::OnlineContext::shared().proPlayerPayload); }},
+        {"pro player payload",
+         [&app] {
+             const auto* online = app.screenServices().find<online::OnlineContext>();
+             return online && bool(online->proPlayerPayload);
+         }},
         {"tournament pro result",
          [] { return bool(tournaments::TournamentsContext::shared().applyProPlayerResult); }},
         {"weekend league unlock",
@@ -146,10 +152,18 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
             EXPECT_NE(c.current(), c.standIn) << c.name;
         for (const auto& [name, set] : hooks)
             EXPECT_TRUE(set()) << name;
-        EXPECT_TRUE(online::OnlineContext::shared().canPlayOnline());
+        ASSERT_NE(app.screenServices().find<online::OnlineContext>(), nullptr);
+        EXPECT_TRUE(app.screenServices().find<online::OnlineContext>()->canPlayOnline());
         ASSERT_NE(app.screenServices().find<trade::TradeContext>(), nullptr);
         EXPECT_TRUE(app.screenServices().find<trade::TradeContext>()->canTrade());
         EXPECT_NE(draft::DraftContext::shared().matchmaker, nullptr);
+        // The draft's search is built on the online context of this wiring, not on the empty one.
+        const auto* search =
+            dynamic_cast<const online::OnlineDraftMatchmaker*>(draft::DraftContext::shared().matchmaker);
+        ASSERT_NE(search, nullptr);
+        EXPECT_EQ(&search->context(), app.screenServices().find<online::OnlineContext>());
+        EXPECT_NE(weekendleague::ChampionsContext::shared().catalogues.cards, nullptr)
+            << "the weekend league takes the online context's catalogues";
         EXPECT_EQ(tournaments::TournamentsContext::shared().catalogue, &app.tournamentDao());
 
         app.setModes({});
