@@ -57,6 +57,7 @@ namespace zorv::seasons {
 class ObjectiveDispatcher;
 class EventManager;
 class SeasonObjectivesContentSink;
+class SeasonsService;
 } // namespace zorv::seasons
 
 namespace zorv::tournaments {
@@ -102,6 +103,8 @@ public:
     proplayer::TaskTable& proPlayerTaskTable() const;
     void setProPlayerTaskToast(std::function<void()> toast) { m_proPlayerTaskToast = std::move(toast); }
     seasons::ObjectiveDispatcher& objectiveDispatcher() const { return *m_objectiveDispatcher; }
+    // The season calendar: the built-in groups and those downloaded content adds.
+    seasons::SeasonsService& seasons() const { return *m_seasons; }
     seasons::SeasonObjectivesContentSink& seasonObjectivesContent() const {
         return *m_seasonObjectivesContent;
     }
@@ -147,6 +150,8 @@ private:
     std::unique_ptr<squad::FormationDao> m_formationDao;
     std::unique_ptr<tournaments::TournamentDao> m_tournamentDao;
     std::unique_ptr<packs::LeaderboardReporter> m_leaderboard;
+    // Read by the season screens, so it outlives the modes.
+    std::unique_ptr<seasons::SeasonsService> m_seasons;
     // Declared before the modes, which take their contexts out of it when they drop.
     base::ScreenServices m_screens;
     std::vector<base::Installed> m_modes;

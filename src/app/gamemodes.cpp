@@ -321,6 +321,7 @@ seasons::SeasonModeServices seasonsOf(const services::GameServices& game, AppMan
              [wallet = game.wallet](qint64 coins) { wallet->addCoins(coins); }};
     s.knowsCard = [cards = game.cards](qint64 cardId) { return cards->cardIds().count(cardId) > 0; };
     s.objectives = &app.objectiveDispatcher();
+    s.seasons = &app.seasons();
     return s;
 }
 

@@ -10,7 +10,7 @@
 namespace zorv::seasons {
 
 base::Installed install(SeasonModeServices services) {
-    installSeasonScreens(std::move(services.pay), std::move(services.knowsCard));
+    installSeasonScreens(std::move(services.pay), std::move(services.knowsCard), services.seasons);
     auto toasts = std::make_shared<OnTheFlyObjectiveToasts>(ui::OnTheFlyObservable::shared());
     ObjectiveDispatcher* objectives = services.objectives;
     if (objectives) objectives->setToasts(toasts.get());

@@ -8,6 +8,7 @@
 namespace zorv::seasons {
 
 class ObjectiveDispatcher;
+class SeasonsService;
 
 // What the season screens and the objective toasts take from the composition root.
 struct SeasonModeServices {
@@ -17,6 +18,8 @@ struct SeasonModeServices {
     std::function<bool(qint64 cardId)> knowsCard;
     // The dispatcher whose completed objectives are toasted over every screen.
     ObjectiveDispatcher* objectives = nullptr;
+    // The calendar the screens show (with the downloaded groups); kept by the caller.
+    const SeasonsService* seasons = nullptr;
 };
 
 // The season screens in the game, and the objective toasts in the app's toast queue. Dropping the

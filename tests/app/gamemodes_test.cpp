@@ -24,6 +24,7 @@
 #include "rewards/achievementdao.h"
 #include "rewards/rewardsqml.h"
 #include "sbc/sbcmodels.h"
+#include "seasons/seasonsservice.h"
 #include "seasons/views/seasonscreenstore.h"
 #include "squad/squadcontext.h"
 #include "storage/traderlevellimits.h"
@@ -35,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -174,6 +176,22 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
         EXPECT_EQ(online::proCardOfEntry(nlohmann::json::object()), nullptr);
         EXPECT_EQ(proplayer::sharedTasksState(), nullptr);
     }
+}
+
+// The season screens of the wired game show its calendar, the one downloaded content fills: a
+// downloaded group is listed with the built-in ones.
+TEST(GameModesTest, TheSeasonScreensShowTheGroupsDownloadedContentAdds) {
+    auto& app = app::AppManager::shared();
+    app.setModes(app::installGameModes(app));
+    const auto downloaded = seasons::SeasonsService::makeQuizGroup(
+        QStringLiteral("downloaded_quiz"), 3, QStringLiteral("gold"), QStringLiteral("Quiz"), 0);
+    app.seasons().addAdditionalSeasonGroupObjectives(1, {downloaded});
+    const auto shown = seasons::SeasonScreens::store().groups(1);
+    app.seasons().additionalObjectivesGroups.erase(1);
+    app.setModes({});
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const seasons::SeasonGroupShow& group) {
+        return group.groupCode == QStringLiteral("downloaded_quiz");
+    }));
 }
 
 // The whole game graph (the catalogues, the club, the services and every mode over them) is built,
