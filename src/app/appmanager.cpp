@@ -165,6 +165,8 @@ AppManager::AppManager(base::UserDefaults& defaults)
     proplayer::ProPlayerCache::setCardReferences({m_nationDao.get(), m_clubDao.get(), m_leagueDao.get()});
     // The bought skill-tree nodes raise the pro card by their trees' bonuses.
     proplayer::ProPlayerCache::setNodeBonuses(proplayer::skillTreeNodeBonuses);
+    m_proPlayerState = std::make_unique<proplayer::StateServiceProPlayer>();
+    m_proPlayer = std::make_unique<proplayer::ProPlayerCache>(*m_proPlayerState);
     cardviews::setProPlayerLayersHook(
         [](const proplayer::ProPlayer& p) { return proplayer::avatarLayerList(p); });
     // The game-event hub: every report goes to the active season's objectives, then (matches) to

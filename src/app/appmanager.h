@@ -52,6 +52,8 @@ class FormationDao;
 namespace zorv::proplayer {
 class TaskTable;
 class StoredTaskTable;
+class StateServiceProPlayer;
+class ProPlayerCache;
 } // namespace zorv::proplayer
 namespace zorv::seasons {
 class ObjectiveDispatcher;
@@ -99,6 +101,8 @@ public:
     // The game-event hub every mode reports to, its objective dispatcher (the screens install the
     // toast queue on it) and the receiver of downloaded objective groups for the content update.
     seasons::EventManager& eventManager() const { return *m_eventManager; }
+    // The player's pro player, loaded once the pro card's catalogues are set.
+    proplayer::ProPlayerCache& proPlayerCache() const { return *m_proPlayer; }
     // The pro player's stored daily tasks, which the event hub advances.
     proplayer::TaskTable& proPlayerTaskTable() const;
     void setProPlayerTaskToast(std::function<void()> toast) { m_proPlayerTaskToast = std::move(toast); }
@@ -152,6 +156,8 @@ private:
     std::unique_ptr<packs::LeaderboardReporter> m_leaderboard;
     // Read by the season screens, so it outlives the modes.
     std::unique_ptr<seasons::SeasonsService> m_seasons;
+    std::unique_ptr<proplayer::StateServiceProPlayer> m_proPlayerState;
+    std::unique_ptr<proplayer::ProPlayerCache> m_proPlayer;
     // Declared before the modes, which take their contexts out of it when they drop.
     base::ScreenServices m_screens;
     std::vector<base::Installed> m_modes;

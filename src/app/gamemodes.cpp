@@ -56,6 +56,7 @@ namespace zorv::app {
 services::GameServices gameServicesOf(AppManager& app) {
     services::GameServices s;
     s.screens = &app.screenServices();
+    s.proPlayer = &app.proPlayerCache();
     s.cards = &app.cardDao();
     s.nations = &app.nationDao();
     s.leagues = &app.leagueDao();
@@ -182,8 +183,8 @@ squad::SquadContext squadOf(const services::GameServices& game) {
     };
     // The pro card is the avatar's; squads hold it as an owned card of inventory id -1, so a saved
     // squad stores it as -1.
-    c.proPlayerCard = []() -> std::shared_ptr<const cards::SBCard> {
-        const auto& card = proplayer::ProPlayerCache::shared().card();
+    c.proPlayerCard = [proPlayer = game.proPlayer]() -> std::shared_ptr<const cards::SBCard> {
+        const auto& card = proPlayer->card();
         if (!card) return nullptr;
         auto owned = std::make_shared<packs::InventoryCard>(card);
         owned->inventoryId = -1;
@@ -216,8 +217,8 @@ menus::MenuSources menuSourcesOf(const services::GameServices& game) {
         return menus::collectionPermille(owned, std::int64_t(cards->cards().size()));
     };
     menu.ownedCardIds = [club = game.club] { return club->collectOwnedCardIds(); };
-    menu.proCard = []() -> std::optional<cards::Card> {
-        const auto& card = proplayer::ProPlayerCache::shared().card();
+    menu.proCard = [proPlayer = game.proPlayer]() -> std::optional<cards::Card> {
+        const auto& card = proPlayer->card();
         return card ? std::optional<cards::Card>(*card) : std::nullopt;
     };
     menu.onCollectionPercent = [achievements = game.achievements](int percent) {
@@ -339,7 +340,7 @@ club::ClubServices clubOf(const services::GameServices& game) {
     s.checkCoinAchievements = [achievements = game.achievements] {
         achievements->checkAchievements(rewards::AchievementType::COINS);
     };
-    s.proCard = []() -> cards::CardPtr { return proplayer::ProPlayerCache::shared().card(); };
+    s.proCard = [proPlayer = game.proPlayer]() -> cards::CardPtr { return proPlayer->card(); };
     return s;
 }
 

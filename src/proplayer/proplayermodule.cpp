@@ -22,15 +22,17 @@ namespace zorv::proplayer {
 
 base::Installed install(const services::GameServices& game, TaskTable& tasks,
                         std::function<void(std::function<void()> toast)> setTaskFinishedToast) {
+    // The player's pro player, for the career screens and for what the other modes send with it.
+    ProPlayerCache* cache = game.proPlayer;
+    game.screens->put(cache);
     // The online modes' context, put into the set before this one.
     if (auto* online = game.screens->find<online::OnlineContext>()) {
-        online->proPlayerPayload = []() -> cloud::Json {
-            auto& cache = ProPlayerCache::shared();
-            if (!cache.proPlayer()) return cloud::Json::object();
-            return makeProPlayerPayload(*cache.proPlayer(), cache.proPlayerInventory());
+        online->proPlayerPayload = [cache]() -> cloud::Json {
+            if (!cache->proPlayer()) return cloud::Json::object();
+            return makeProPlayerPayload(*cache->proPlayer(), cache->proPlayerInventory());
         };
-        online->applyProPlayerResult = [](const cloud::Json& answer) {
-            ProPlayerCache::shared().applyProPlayerResult(parseProPlayerResult(answer));
+        online->applyProPlayerResult = [cache](const cloud::Json& answer) {
+            cache->applyProPlayerResult(parseProPlayerResult(answer));
         };
     }
     // An opponent's pro player, and the own one in a match, as the server rated it.
@@ -38,13 +40,13 @@ base::Installed install(const services::GameServices& game, TaskTable& tasks,
         return ProPlayer::opponentCardFromEntry(entry, ProPlayerCache::cardReferences());
     });
     // So does the tournaments' (installed before this one).
-    tournaments::TournamentsContext::shared().applyProPlayerResult = [](const nlohmann::json& answer) {
-        ProPlayerCache::shared().applyProPlayerResult(parseProPlayerResult(answer));
+    tournaments::TournamentsContext::shared().applyProPlayerResult = [cache](const nlohmann::json& answer) {
+        cache->applyProPlayerResult(parseProPlayerResult(answer));
     };
 
     // The career screens.
     auto careerCloud = std::make_shared<ProPlayerCloudFunDao>();
-    auto careerState = std::make_shared<CacheCareerState>();
+    auto careerState = std::make_shared<CacheCareerState>(cache);
     CareerScreenServices career;
     career.cloud = careerCloud.get();
     career.state = careerState.get();
@@ -67,6 +69,7 @@ base::Installed install(const services::GameServices& game, TaskTable& tasks,
                             setTaskFinishedToast = std::move(setTaskFinishedToast)] {
         setTaskFinishedToast({});
         installCareerScreenServices({});
+        screens->put<ProPlayerCache>(nullptr);
         tournaments::TournamentsContext::shared().applyProPlayerResult = nullptr;
         online::installProCardOfEntry(nullptr);
         // Looked up again: the online modes' handle may have dropped (and freed) their context first.

@@ -20,6 +20,7 @@
 #include "packs/cardservice.h"
 #include "packs/packdao.h"
 #include "packs/qml/packopening.h"
+#include "proplayer/proplayercache.h"
 #include "proplayer/qml/careerscreens.h"
 #include "rewards/achievementdao.h"
 #include "rewards/rewardsqml.h"
@@ -122,6 +123,8 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
          [&app] { return static_cast<const void*>(app.screenServices().find<online::OnlineContext>()); }},
         {"trade",
          [&app] { return static_cast<const void*>(app.screenServices().find<trade::TradeContext>()); }},
+        {"pro player",
+         [&app] { return static_cast<const void*>(app.screenServices().find<proplayer::ProPlayerCache>()); }},
         {"draft", [] { return static_cast<const void*>(&draft::DraftContext::shared()); }},
         {"tournaments", [] { return static_cast<const void*>(&tournaments::TournamentsContext::shared()); }},
         {"weekend league",
@@ -154,6 +157,7 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
             EXPECT_NE(c.current(), c.standIn) << c.name;
         for (const auto& [name, set] : hooks)
             EXPECT_TRUE(set()) << name;
+        EXPECT_EQ(app.screenServices().find<proplayer::ProPlayerCache>(), &app.proPlayerCache());
         ASSERT_NE(app.screenServices().find<online::OnlineContext>(), nullptr);
         EXPECT_TRUE(app.screenServices().find<online::OnlineContext>()->canPlayOnline());
         ASSERT_NE(app.screenServices().find<trade::TradeContext>(), nullptr);
