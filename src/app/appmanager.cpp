@@ -43,6 +43,7 @@
 #include "seasons/eventmanager.h"
 #include "seasons/seasonclaims.h"
 #include "seasons/seasonobjectivesbuilder.h"
+#include "seasons/seasonsservice.h"
 #include "squad/formation.h"
 #include "squad/savedsquads.h"
 #include "squad/squadbuilder.h"
@@ -140,8 +141,9 @@ AppManager::AppManager(base::UserDefaults& defaults)
     m_evolutionManager = std::make_unique<evolutions::EvolutionsManager>();
     // 16. Downloaded content stored on the device, applied again without toasts; its objective
     // groups go to the seasons.
+    m_seasons = std::make_unique<seasons::SeasonsService>();
     m_seasonObjectivesContent = std::make_unique<seasons::SeasonObjectivesContentSink>(
-        seasons::SeasonsService::shared(), *m_cardDao, m_nationDao.get(), m_leagueDao.get(), m_clubDao.get());
+        *m_seasons, *m_cardDao, m_nationDao.get(), m_leagueDao.get(), m_clubDao.get());
     m_contentUpdate = std::make_unique<ContentUpdate>(
         ContentUpdate::Services{*m_cardDao,
                                 {*m_nationDao, *m_leagueDao, *m_clubDao, *m_priceDao},
@@ -174,13 +176,14 @@ AppManager::AppManager(base::UserDefaults& defaults)
     proplayer::ProPlayerCache::setCardReferences({m_nationDao.get(), m_clubDao.get(), m_leagueDao.get()});
     // The bought skill-tree nodes raise the pro card by their trees' bonuses.
     proplayer::ProPlayerCache::setNodeBonuses(proplayer::skillTreeNodeBonuses);
+    m_proPlayerState = std::make_unique<proplayer::StateServiceProPlayer>();
+    m_proPlayer = std::make_unique<proplayer::ProPlayerCache>(*m_proPlayerState);
     cardviews::setProPlayerLayersHook(
         [](const proplayer::ProPlayer& p) { return proplayer::avatarLayerList(p); });
     // The game-event hub: every report goes to the active season's objectives, then (matches) to
     // the pro player's chosen task and to evolution progress. Packs and challenges report through
     // it, so each event advances a task once.
-    m_objectiveDispatcher = std::make_unique<seasons::ObjectiveDispatcher>(
-        m_defaults, seasons::SeasonsService::shared(), nullptr);
+    m_objectiveDispatcher = std::make_unique<seasons::ObjectiveDispatcher>(m_defaults, *m_seasons, nullptr);
     m_proPlayerTasks = std::make_unique<proplayer::StoredTaskTable>();
     seasons::EventManager::Hooks hooks;
     // The completion toast goes to the screens' toast queue once they have installed it.

@@ -55,11 +55,14 @@ class FormationDao;
 namespace zorv::proplayer {
 class TaskTable;
 class StoredTaskTable;
+class StateServiceProPlayer;
+class ProPlayerCache;
 } // namespace zorv::proplayer
 namespace zorv::seasons {
 class ObjectiveDispatcher;
 class EventManager;
 class SeasonObjectivesContentSink;
+class SeasonsService;
 } // namespace zorv::seasons
 
 namespace zorv::tournaments {
@@ -103,10 +106,14 @@ public:
     // The game-event hub every mode reports to, its objective dispatcher (the screens install the
     // toast queue on it) and the receiver of downloaded objective groups for the content update.
     seasons::EventManager& eventManager() const { return *m_eventManager; }
+    // The player's pro player, loaded once the pro card's catalogues are set.
+    proplayer::ProPlayerCache& proPlayerCache() const { return *m_proPlayer; }
     // The pro player's stored daily tasks, which the event hub advances.
     proplayer::TaskTable& proPlayerTaskTable() const;
     void setProPlayerTaskToast(std::function<void()> toast) { m_proPlayerTaskToast = std::move(toast); }
     seasons::ObjectiveDispatcher& objectiveDispatcher() const { return *m_objectiveDispatcher; }
+    // The season calendar: the built-in groups and those downloaded content adds.
+    seasons::SeasonsService& seasons() const { return *m_seasons; }
     seasons::SeasonObjectivesContentSink& seasonObjectivesContent() const {
         return *m_seasonObjectivesContent;
     }
@@ -158,6 +165,10 @@ private:
     std::unique_ptr<tournaments::TournamentDao> m_tournamentDao;
     std::unique_ptr<packs::LeaderboardReporter> m_leaderboard;
     std::unique_ptr<rewards::EventService> m_achievements;
+    // Read by the season screens, so it outlives the modes.
+    std::unique_ptr<seasons::SeasonsService> m_seasons;
+    std::unique_ptr<proplayer::StateServiceProPlayer> m_proPlayerState;
+    std::unique_ptr<proplayer::ProPlayerCache> m_proPlayer;
     // Declared before the modes, which post to it and take their contexts out of the set.
     std::unique_ptr<ui::OnTheFlyObservable> m_onTheFly;
     base::ScreenServices m_screens;

@@ -58,6 +58,7 @@ namespace zorv::app {
 services::GameServices gameServicesOf(AppManager& app) {
     services::GameServices s;
     s.screens = &app.screenServices();
+    s.proPlayer = &app.proPlayerCache();
     s.cards = &app.cardDao();
     s.nations = &app.nationDao();
     s.leagues = &app.leagueDao();
@@ -135,7 +136,7 @@ draft::DraftServices draftServicesOf(const services::GameServices& game) {
     s.club = game.club;
     s.leaderboard = game.leaderboard;
     s.interstitial = game.interstitial;
-    const online::OnlineContext& online = online::OnlineContext::shared();
+    const online::OnlineContext& online = online::OnlineContext::in(game.screens);
     s.kit = online.kit;
     // The match-making keeps the screen awake while it searches.
     s.setIdleTimerDisabled = [](bool disabled) { platform::IdleTimer::shared().setDisabled(disabled); };
@@ -196,8 +197,8 @@ squad::SquadContext squadOf(const services::GameServices& game) {
     };
     // The pro card is the avatar's; squads hold it as an owned card of inventory id -1, so a saved
     // squad stores it as -1.
-    c.proPlayerCard = []() -> std::shared_ptr<const cards::SBCard> {
-        const auto& card = proplayer::ProPlayerCache::shared().card();
+    c.proPlayerCard = [proPlayer = game.proPlayer]() -> std::shared_ptr<const cards::SBCard> {
+        const auto& card = proPlayer->card();
         if (!card) return nullptr;
         auto owned = std::make_shared<packs::InventoryCard>(card);
         owned->inventoryId = -1;
@@ -230,8 +231,8 @@ menus::MenuSources menuSourcesOf(const services::GameServices& game) {
         return menus::collectionPermille(owned, std::int64_t(cards->cards().size()));
     };
     menu.ownedCardIds = [club = game.club] { return club->collectOwnedCardIds(); };
-    menu.proCard = []() -> std::optional<cards::Card> {
-        const auto& card = proplayer::ProPlayerCache::shared().card();
+    menu.proCard = [proPlayer = game.proPlayer]() -> std::optional<cards::Card> {
+        const auto& card = proPlayer->card();
         return card ? std::optional<cards::Card>(*card) : std::nullopt;
     };
     menu.onCollectionPercent = [achievements = game.achievements](int percent) {
@@ -336,6 +337,7 @@ seasons::SeasonModeServices seasonsOf(const services::GameServices& game, AppMan
     s.knowsCard = [cards = game.cards](qint64 cardId) { return cards->cardIds().count(cardId) > 0; };
     s.objectives = &app.objectiveDispatcher();
     s.toasts = game.toasts;
+    s.seasons = &app.seasons();
     return s;
 }
 
@@ -353,7 +355,7 @@ club::ClubServices clubOf(const services::GameServices& game) {
     s.checkCoinAchievements = [achievements = game.achievements] {
         achievements->checkAchievements(rewards::AchievementType::COINS);
     };
-    s.proCard = []() -> cards::CardPtr { return proplayer::ProPlayerCache::shared().card(); };
+    s.proCard = [proPlayer = game.proPlayer]() -> cards::CardPtr { return proPlayer->card(); };
     return s;
 }
 

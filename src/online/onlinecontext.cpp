@@ -1,21 +1,24 @@
 #include "online/onlinecontext.h"
 
+#include "base/screenservices.h"
 #include "online/proentry.h"
 #include "squad/sbcardimpl.h"
 #include "storage/ledger.h"
 
 namespace zorv::online {
 namespace {
-OnlineContext* g_installed = nullptr;
+const OnlineContext& orEmpty(const OnlineContext* context) {
+    static const OnlineContext empty;
+    return context ? *context : empty;
+}
+} // namespace
+
+const OnlineContext& OnlineContext::of(const QObject* screenObject) {
+    return orEmpty(base::screenService<OnlineContext>(screenObject));
 }
 
-OnlineContext& OnlineContext::shared() {
-    static OnlineContext empty;
-    return g_installed ? *g_installed : empty;
-}
-
-void OnlineContext::install(OnlineContext* context) {
-    g_installed = context;
+const OnlineContext& OnlineContext::in(const base::ScreenServices* screens) {
+    return orEmpty(screens ? screens->find<OnlineContext>() : nullptr);
 }
 
 EngineDependencies OnlineContext::engineDependencies() const {

@@ -8,15 +8,20 @@
 #include <memory>
 #include <utility>
 
+class QObject;
+
+namespace zorv::base {
+class ScreenServices;
+}
 namespace zorv::cards {
 class CardDao;
 }
 
 namespace zorv::online {
 
-// What the online modes borrow from the composition root. Its unit installs it; a process
-// without one (a screen test, the screenshot tool) gets an empty one, on which a search reports
-// that online play is not available.
+// What the online modes borrow from the composition root. Its unit puts it into the game's screen
+// services; a process without one (a screen test, the screenshot tool) gets an empty one, on which
+// a search reports that online play is not available.
 struct OnlineContext {
     SquadCatalogues catalogues;
     const cards::CardDao* cardDao = nullptr;
@@ -47,10 +52,10 @@ struct OnlineContext {
     // Applies the server's pro-player record from an answer that carries it (res -1).
     std::function<void(const cloud::Json& answer)> applyProPlayerResult;
 
-    // Kept: the friendly and online draft screens are made by the QML engine, with no arguments.
-    static OnlineContext& shared();
-    // The caller keeps ownership; null returns to the empty context.
-    static void install(OnlineContext* context);
+    // The context a screen object finds through its engine (base::ScreenServices), or the empty one.
+    static const OnlineContext& of(const QObject* screenObject);
+    // The context in `screens`, or the empty one: for the wiring units that build on it.
+    static const OnlineContext& in(const base::ScreenServices* screens);
 
     bool canPlayOnline() const { return cloud && catalogues.cards && catalogues.formations && cardDao; }
     EngineDependencies engineDependencies() const;

@@ -13,6 +13,7 @@ public:
     void searchDraftMatch(std::shared_ptr<squad::SquadBuilder> mySquad, const QString& displayName,
                           Callbacks callbacks) override;
     void cancel() override;
+    const OnlineContext& context() const { return m_context; }
 
 private:
     const OnlineContext& m_context;

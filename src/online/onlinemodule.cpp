@@ -1,5 +1,6 @@
 #include "online/onlinemodule.h"
 
+#include "base/screenservices.h"
 #include "cloud/gamekithelper.h"
 #include "evolutions/evolutionsprogressdao.h"
 #include "evolutions/evolutionutils.h"
@@ -66,8 +67,8 @@ base::Installed install(const services::GameServices& game) {
     };
     // The match-making keeps the screen awake while it searches.
     c.setIdleTimerDisabled = [](bool disabled) { platform::IdleTimer::shared().setDisabled(disabled); };
-    OnlineContext::install(context.get());
-    return base::Installed([context] { OnlineContext::install(nullptr); });
+    game.screens->put(context.get());
+    return base::Installed([context, screens = game.screens] { screens->put<OnlineContext>(nullptr); });
 }
 
 } // namespace zorv::online

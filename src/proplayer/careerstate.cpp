@@ -12,7 +12,7 @@ namespace zorv::proplayer {
 Q_LOGGING_CATEGORY(lcCareerState, "zorv.proplayer.careerstate", QtWarningMsg)
 
 ProPlayerCache& CacheCareerState::cache() const {
-    return m_cache ? *m_cache : ProPlayerCache::shared();
+    return m_cache ? *m_cache : ProPlayerCache::in(nullptr);
 }
 
 bool CacheCareerState::hasProPlayer() const {

@@ -10,7 +10,7 @@ class ProPlayerCache;
 // stores them at once.
 class CacheCareerState final : public CareerState {
 public:
-    // `cache` null: the shared cache, looked up at every use (the app and tests may swap it).
+    // `cache` null: the stand-alone cache (ProPlayerCache::in).
     explicit CacheCareerState(ProPlayerCache* cache = nullptr)
         : m_cache(cache) {}
 

@@ -49,6 +49,7 @@ const std::array<std::int64_t, 100>& levelXpThresholds();
 // The built-in catalogue of 226 parts, built once and read-only afterwards.
 class ProPlayerPartDao {
 public:
+    // Kept: immutable data compiled into the game, the same for every mode; nothing installs it.
     static const ProPlayerPartDao& shared();
 
     PartPtr findPartByName(const QString& name) const;

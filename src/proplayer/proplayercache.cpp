@@ -1,5 +1,6 @@
 #include "proplayer/proplayercache.h"
 
+#include "base/screenservices.h"
 #include "proplayer/careerflow.h"
 #include "proplayer/catalogue.h"
 
@@ -82,18 +83,16 @@ cards::Card buildProCard(const std::shared_ptr<const ProPlayer>& player, const s
     return card;
 }
 
-namespace {
-ProPlayerCache* g_installedCache = nullptr;
+ProPlayerCache& ProPlayerCache::in(const base::ScreenServices* screens) {
+    if (auto* cache = screens ? screens->find<ProPlayerCache>() : nullptr) return *cache;
+    // Made on first use, as it loads the stored player.
+    static StateServiceProPlayer standardStore;
+    static ProPlayerCache standAlone(standardStore);
+    return standAlone;
 }
 
-ProPlayerCache& ProPlayerCache::shared() {
-    if (g_installedCache) return *g_installedCache;
-    static ProPlayerCache cache(StateServiceProPlayer::shared());
-    return cache;
-}
-
-void ProPlayerCache::installShared(ProPlayerCache* cache) {
-    g_installedCache = cache;
+ProPlayerCache& ProPlayerCache::of(const QObject* screenObject) {
+    return in(base::ScreenServices::of(screenObject));
 }
 
 void ProPlayerCache::setCardReferences(const CardReferences& refs) {

@@ -14,6 +14,10 @@
 #include <optional>
 #include <vector>
 
+namespace zorv::base {
+class ScreenServices;
+}
+
 namespace zorv::proplayer {
 
 // The bonuses one bought node gives; the skill trees' registry answers, nothing until it is set.
@@ -27,18 +31,18 @@ std::int64_t overallFromAttributes(const std::map<cards::Stat, std::int64_t>& va
 cards::Card buildProCard(const std::shared_ptr<const ProPlayer>& player, const std::vector<SkillNode>& nodes,
                          const CardReferences& refs, const NodeBonuses& nodeBonuses);
 
-// The user's pro player for the whole process: avatar, inventory, experience, points, bought
-// nodes and the pro card standing for it in squads and matches.
+// The user's pro player: avatar, inventory, experience, points, bought nodes and the pro card
+// standing for it in squads and matches. The app owns the game's one and the pro player's unit puts
+// it into the screen services.
 class ProPlayerCache : public QObject {
     Q_OBJECT
 
 public:
-    // Kept: the one pro player of the process, read by the screen objects the QML engine makes with
-    // no arguments in several modes.
-    static ProPlayerCache& shared();
-    // Puts `cache` in the shared one's place (null: the lazily made one again), as the app's
-    // composition root and tests do.
-    static void installShared(ProPlayerCache* cache);
+    // The cache a screen object finds through its engine (base::ScreenServices), or the stand-alone
+    // one over the standard store (a process without the game's wiring: the screenshot tool).
+    static ProPlayerCache& of(const QObject* screenObject);
+    // The cache in `screens`, or the stand-alone one.
+    static ProPlayerCache& in(const base::ScreenServices* screens);
     // Loads from the stores it is given (the shared ones in the game).
     ProPlayerCache(StateServiceProPlayer& state, SkillTreeProgressDao dao = {}, QObject* parent = nullptr);
 

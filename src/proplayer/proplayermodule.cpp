@@ -22,29 +22,32 @@ namespace zorv::proplayer {
 
 base::Installed install(const services::GameServices& game, TaskTable& tasks,
                         std::function<void(std::function<void()> toast)> setTaskFinishedToast) {
-    // The online modes' context, installed before this one.
-    auto& online = online::OnlineContext::shared();
-    online.proPlayerPayload = []() -> cloud::Json {
-        auto& cache = ProPlayerCache::shared();
-        if (!cache.proPlayer()) return cloud::Json::object();
-        return makeProPlayerPayload(*cache.proPlayer(), cache.proPlayerInventory());
-    };
-    online.applyProPlayerResult = [](const cloud::Json& answer) {
-        ProPlayerCache::shared().applyProPlayerResult(parseProPlayerResult(answer));
-    };
+    // The player's pro player, for the career screens and for what the other modes send with it.
+    ProPlayerCache* cache = game.proPlayer;
+    game.screens->put(cache);
+    // The online modes' context, put into the set before this one.
+    if (auto* online = game.screens->find<online::OnlineContext>()) {
+        online->proPlayerPayload = [cache]() -> cloud::Json {
+            if (!cache->proPlayer()) return cloud::Json::object();
+            return makeProPlayerPayload(*cache->proPlayer(), cache->proPlayerInventory());
+        };
+        online->applyProPlayerResult = [cache](const cloud::Json& answer) {
+            cache->applyProPlayerResult(parseProPlayerResult(answer));
+        };
+    }
     // An opponent's pro player, and the own one in a match, as the server rated it.
     online::installProCardOfEntry([](const nlohmann::json& entry) {
         return ProPlayer::opponentCardFromEntry(entry, ProPlayerCache::cardReferences());
     });
     // So does the tournaments' (installed before this one).
     if (auto* tournaments = game.screens->find<tournaments::TournamentsContext>())
-        tournaments->applyProPlayerResult = [](const nlohmann::json& answer) {
-            ProPlayerCache::shared().applyProPlayerResult(parseProPlayerResult(answer));
+        tournaments->applyProPlayerResult = [cache](const nlohmann::json& answer) {
+            cache->applyProPlayerResult(parseProPlayerResult(answer));
         };
 
     // The career screens.
     auto careerCloud = std::make_shared<ProPlayerCloudFunDao>();
-    auto careerState = std::make_shared<CacheCareerState>();
+    auto careerState = std::make_shared<CacheCareerState>(cache);
     CareerScreenServices career;
     career.cloud = careerCloud.get();
     career.state = careerState.get();
@@ -63,16 +66,19 @@ base::Installed install(const services::GameServices& game, TaskTable& tasks,
                                              QStringLiteral("mini_pro"),
                                              {}});
     });
-    return base::Installed([careerCloud, careerState, setTaskFinishedToast = std::move(setTaskFinishedToast),
-                            screens = game.screens] {
+    return base::Installed([careerCloud, careerState, screens = game.screens,
+                            setTaskFinishedToast = std::move(setTaskFinishedToast)] {
         setTaskFinishedToast({});
         installCareerScreenServices({});
+        screens->put<ProPlayerCache>(nullptr);
         if (auto* tournaments = screens->find<tournaments::TournamentsContext>())
             tournaments->applyProPlayerResult = nullptr;
         online::installProCardOfEntry(nullptr);
-        auto& online = online::OnlineContext::shared();
-        online.applyProPlayerResult = nullptr;
-        online.proPlayerPayload = nullptr;
+        // Looked up again: the online modes' handle may have dropped (and freed) their context first.
+        if (auto* online = screens->find<online::OnlineContext>()) {
+            online->applyProPlayerResult = nullptr;
+            online->proPlayerPayload = nullptr;
+        }
     });
 }
 

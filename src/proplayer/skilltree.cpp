@@ -385,7 +385,7 @@ MissionTreeBranch& MissionTreeBranchDao::getBranch(const std::string& key) const
     return *it->second;
 }
 
-MissionTreeDao& MissionTreeDao::shared() {
+const MissionTreeDao& MissionTreeDao::shared() {
     static MissionTreeDao dao;
     return dao;
 }

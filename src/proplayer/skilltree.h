@@ -146,8 +146,7 @@ public:
     static const inline std::string DRIBBLING = "DRIBBLING";
     static const inline std::string PACE = "PACE";
 
-    // Kept: the built-in skill-tree catalogue, read by screen objects the QML engine makes with no
-    // arguments.
+    // Kept: the skill-tree branches compiled into the game, built once; nothing installs or swaps them.
     static MissionTreeBranchDao& shared();
     // An empty registry, for checking the registration rule alone.
     static MissionTreeBranchDao empty() { return MissionTreeBranchDao(false); }
@@ -171,7 +170,8 @@ struct MissionTree {
 
 class MissionTreeDao {
 public:
-    static MissionTreeDao& shared();
+    // Kept: the six trees over the compiled-in branches, built once and read-only; nothing installs them.
+    static const MissionTreeDao& shared();
 
     void addMissionTree(ProPlayerBonusType type, MissionTree tree);
     const MissionTree& getMissionTree(ProPlayerBonusType type) const;

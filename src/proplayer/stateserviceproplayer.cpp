@@ -23,11 +23,6 @@ QString shopTypeKey(int i) {
 }
 } // namespace
 
-StateServiceProPlayer& StateServiceProPlayer::shared() {
-    static StateServiceProPlayer service;
-    return service;
-}
-
 base::UserDefaults& StateServiceProPlayer::defaults() const {
     return m_defaults ? *m_defaults : base::UserDefaults::standard();
 }

@@ -22,9 +22,6 @@ public:
     // `defaults` null: the standard store, looked up at every use (tests swap it).
     explicit StateServiceProPlayer(base::UserDefaults* defaults = nullptr)
         : m_defaults(defaults) {}
-    // Kept: the stored shop of the pro player, read by screen objects the QML engine makes with no
-    // arguments.
-    static StateServiceProPlayer& shared();
 
     std::shared_ptr<ProPlayer> readProPlayer() const;
     ProPlayerSerialized readProPlayerSerialized() const;

@@ -172,6 +172,7 @@ class ProPlayerTaskDao {
 public:
     using CompletedToast = std::function<void()>;
 
+    // Kept: immutable data compiled into the game, the same for every mode; nothing installs it.
     static const ProPlayerTaskDao& shared();
 
     const ProPlayerTask* getTask(const QString& code) const;

@@ -130,8 +130,9 @@ SeasonObjectivesService::loadGroupProgress(const SeasonObjectiveGroups& groups) 
     return out;
 }
 
-std::vector<SeasonObjectiveGroupProgressPtr> SeasonObjectivesService::loadGroupProgress(std::int64_t season) {
-    return loadGroupProgress(SeasonsService::shared().objectiveGroups(season));
+std::vector<SeasonObjectiveGroupProgressPtr>
+SeasonObjectivesService::loadGroupProgress(const SeasonsService& seasons, std::int64_t season) {
+    return loadGroupProgress(seasons.objectiveGroups(season));
 }
 
 bool SeasonObjectivesService::isObjectiveClaimed(const SeasonObjective& objective) {

@@ -68,7 +68,8 @@ public:
     // One progress per group of the season, in the service's order.
     static std::vector<SeasonObjectiveGroupProgressPtr>
     loadGroupProgress(const SeasonObjectiveGroups& groups);
-    static std::vector<SeasonObjectiveGroupProgressPtr> loadGroupProgress(std::int64_t season);
+    static std::vector<SeasonObjectiveGroupProgressPtr> loadGroupProgress(const SeasonsService& seasons,
+                                                                          std::int64_t season);
     static bool isObjectiveClaimed(const SeasonObjective& objective);
 };
 

@@ -12,6 +12,7 @@ class OnTheFlyObservable;
 namespace zorv::seasons {
 
 class ObjectiveDispatcher;
+class SeasonsService;
 
 // What the season screens and the objective toasts take from the composition root.
 struct SeasonModeServices {
@@ -23,6 +24,8 @@ struct SeasonModeServices {
     ObjectiveDispatcher* objectives = nullptr;
     // The app's toasts, where they are shown (null: none).
     ui::OnTheFlyObservable* toasts = nullptr;
+    // The calendar the screens show (with the downloaded groups); kept by the caller.
+    const SeasonsService* seasons = nullptr;
 };
 
 // The season screens in the game, and the objective toasts in the app's toast queue. Dropping the

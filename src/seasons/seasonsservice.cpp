@@ -24,11 +24,6 @@ QString seasonFormat(const QString& key, const QVariantList& args) {
     return base::Localization::format(key, args, kSeasonsTable);
 }
 
-SeasonsService& SeasonsService::shared() {
-    static SeasonsService instance;
-    return instance;
-}
-
 std::int64_t SeasonsService::normalizedSeason(std::int64_t season) {
     return season >= 1 && season <= 7 ? season : 8;
 }

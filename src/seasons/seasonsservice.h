@@ -20,10 +20,6 @@ public:
     static constexpr int kSeasonCount = 8;
     static constexpr std::int64_t kSeasonPassPrice = 2000000;
 
-    // Kept: the season calendar of the process, read by the season screens the QML engine makes
-    // with no arguments and by downloaded content.
-    static SeasonsService& shared();
-
     // 1 to 7 stay themselves; anything else reads as season 8.
     static std::int64_t normalizedSeason(std::int64_t season);
     static bool isSeason7(std::int64_t season) { return season == 7; }

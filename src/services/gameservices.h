@@ -49,6 +49,9 @@ class EventService;
 namespace zorv::seasons {
 class EventManager;
 }
+namespace zorv::proplayer {
+class ProPlayerCache;
+}
 
 namespace zorv::services {
 
@@ -59,6 +62,8 @@ struct GameServices {
     // Where a mode's unit puts what its screens find through the QML engine (its context); the
     // unit's handle takes it out again.
     base::ScreenServices* screens = nullptr;
+    // The player's pro player (its avatar, points and pro card).
+    proplayer::ProPlayerCache* proPlayer = nullptr;
     // The catalogues.
     const cards::CardDao* cards = nullptr;
     const cards::NationDao* nations = nullptr;

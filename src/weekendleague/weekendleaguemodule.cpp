@@ -27,7 +27,7 @@ base::Installed install(const services::GameServices& game) {
     auto& c = *context;
     c.state = state;
     // The online modes' context, installed before this one.
-    const auto& online = online::OnlineContext::shared();
+    const auto& online = online::OnlineContext::in(game.screens);
     c.cloud = [] { return online::simulationAppCloud(); };
     c.catalogues = online.catalogues;
     c.isPlayerIdentified = online.isPlayerIdentified;

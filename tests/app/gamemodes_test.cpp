@@ -16,10 +16,12 @@
 #include "menus/menusources.h"
 #include "minigames/common/minigamescontext.h"
 #include "online/onlinecontext.h"
+#include "online/onlinedraftmatchmaker.h"
 #include "online/proentry.h"
 #include "packs/cardservice.h"
 #include "packs/packdao.h"
 #include "packs/qml/packopening.h"
+#include "proplayer/proplayercache.h"
 #include "proplayer/qml/careerscreens.h"
 #include "quizzes/teamcatalogue.h"
 #include "quizzes/transfers.h"
@@ -27,6 +29,7 @@
 #include "rewards/eventservice.h"
 #include "rewards/rewardsqml.h"
 #include "sbc/sbcmodels.h"
+#include "seasons/seasonsservice.h"
 #include "seasons/views/seasonscreenstore.h"
 #include "squad/squadcontext.h"
 #include "storage/gameenvironmentdata.h"
@@ -40,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -144,9 +148,12 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
         const void* standIn = nullptr;
     };
     std::vector<Context> contexts{
-        {"online", [] { return static_cast<const void*>(&online::OnlineContext::shared()); }},
+        {"online",
+         [&app] { return static_cast<const void*>(app.screenServices().find<online::OnlineContext>()); }},
         {"trade",
          [&app] { return static_cast<const void*>(app.screenServices().find<trade::TradeContext>()); }},
+        {"pro player",
+         [&app] { return static_cast<const void*>(app.screenServices().find<proplayer::ProPlayerCache>()); }},
         {"draft", [] { return static_cast<const void*>(&draft::DraftContext::shared()); }},
         {"tournaments",
          [&app] {
@@ -166,7 +173,11 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
         {"draft challenges count",
          [] { return bool(rewards::AchievementDao::providers().completedDraftChallenges); }},
         {"ranked match report", [] { return bool(draftmaster::DraftMasterHooks::shared().matchFinished); }},
-        {"pro player payload", [] { return bool(online::OnlineContext::shared().proPlayerPayload); }},
+        {"pro player payload",
+         [&app] {
+             const auto* online = app.screenServices().find<online::OnlineContext>();
+             return online && bool(online->proPlayerPayload);
+         }},
         {"tournament pro result",
          [&app] {
              const auto* t = app.screenServices().find<tournaments::TournamentsContext>();
@@ -186,10 +197,20 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
             EXPECT_NE(c.current(), c.standIn) << c.name;
         for (const auto& [name, set] : hooks)
             EXPECT_TRUE(set()) << name;
-        EXPECT_TRUE(online::OnlineContext::shared().canPlayOnline());
+        EXPECT_EQ(app.screenServices().find<proplayer::ProPlayerCache>(), &app.proPlayerCache());
+        ASSERT_NE(app.screenServices().find<online::OnlineContext>(), nullptr);
+        EXPECT_TRUE(app.screenServices().find<online::OnlineContext>()->canPlayOnline());
         ASSERT_NE(app.screenServices().find<trade::TradeContext>(), nullptr);
         EXPECT_TRUE(app.screenServices().find<trade::TradeContext>()->canTrade());
         EXPECT_NE(draft::DraftContext::shared().matchmaker, nullptr);
+        // The draft's search is built on the online context of this wiring, not on the empty one.
+        const auto* search =
+            dynamic_cast<const online::OnlineDraftMatchmaker*>(draft::DraftContext::shared().matchmaker);
+        ASSERT_NE(search, nullptr);
+        EXPECT_EQ(&search->context(), app.screenServices().find<online::OnlineContext>());
+        const auto* leagueContext = app.screenServices().find<weekendleague::ChampionsContext>();
+        ASSERT_NE(leagueContext, nullptr);
+        EXPECT_NE(leagueContext->catalogues.cards, nullptr) << "the weekend league takes the online context's catalogues";
         const auto* tournamentsContext = app.screenServices().find<tournaments::TournamentsContext>();
         ASSERT_NE(tournamentsContext, nullptr);
         EXPECT_EQ(tournamentsContext->catalogue, &app.tournamentDao());
@@ -221,6 +242,22 @@ TEST(GameModesTest, AWonFinalOpensTheLeagueTheLeagueScreensRead) {
     tournaments->run.unlockWeekendLeague();
     EXPECT_FALSE(league->state->championsLocked());
     app.setModes({});
+}
+
+// The season screens of the wired game show its calendar, the one downloaded content fills: a
+// downloaded group is listed with the built-in ones.
+TEST(GameModesTest, TheSeasonScreensShowTheGroupsDownloadedContentAdds) {
+    auto& app = app::AppManager::shared();
+    app.setModes(app::installGameModes(app));
+    const auto downloaded = seasons::SeasonsService::makeQuizGroup(
+        QStringLiteral("downloaded_quiz"), 3, QStringLiteral("gold"), QStringLiteral("Quiz"), 0);
+    app.seasons().addAdditionalSeasonGroupObjectives(1, {downloaded});
+    const auto shown = seasons::SeasonScreens::store().groups(1);
+    app.seasons().additionalObjectivesGroups.erase(1);
+    app.setModes({});
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const seasons::SeasonGroupShow& group) {
+        return group.groupCode == QStringLiteral("downloaded_quiz");
+    }));
 }
 
 // The whole game graph (the catalogues, the club, the services and every mode over them) is built,

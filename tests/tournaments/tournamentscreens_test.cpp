@@ -336,6 +336,8 @@ TEST_F(TournamentScreens, TheBracketListensAgainWhenItReappears) {
     dao.setServerUid(QStringLiteral("me"));
     TournamentObservableObject run;
     run.setContext(&context);
+    // Made here, it finds the rest of the harness's services as the objects of its engine do.
+    QQmlEngine::setContextForObject(&run, harness.engine().rootContext());
     run.open({{"num", 2}, {"status", 1}, {"room", "roomR"}});
     EXPECT_EQ(fake->liveListeners(), 1);
     fillRoom(*fake, QStringLiteral("roomR"));
@@ -355,22 +357,24 @@ TEST_F(TournamentScreens, TheBracketListensAgainWhenItReappears) {
 
 // The shipped catalogues installed for the replays, and eleven of their cards for every seat.
 struct ReplayCatalogues {
-    ReplayCatalogues() {
+    explicit ReplayCatalogues(base::ScreenServices& services)
+        : services(services) {
         auto& shipped = test::OnlineCatalogues::shared();
         context.catalogues = shipped.squadCatalogues();
         context.cardDao = shipped.cards.cardDao.get();
-        online::OnlineContext::install(&context);
+        services.put(&context);
         const auto squad = shipped.friendlySquad(QStringLiteral("4-4-2"), 0);
         for (int slot = 0; slot < 11; ++slot)
             cardIds.push_back(squad->cardAt(slot)->sbCardId());
     }
-    ~ReplayCatalogues() { online::OnlineContext::install(nullptr); }
+    ~ReplayCatalogues() { services.put<online::OnlineContext>(nullptr); }
+    base::ScreenServices& services;
     online::OnlineContext context;
     std::vector<std::int64_t> cardIds;
 };
 
 TEST_F(TournamentScreens, TheOwnMatchIsReplayedOnTheMatchScreenWithTheRoomsScore) {
-    ReplayCatalogues catalogues;
+    ReplayCatalogues catalogues{harness.services()};
     auto fake = std::make_shared<testing::FakeTransport>();
     auto& dao = tournamentCloud;
     dao.setTransport(fake);
@@ -402,7 +406,7 @@ TEST_F(TournamentScreens, TheOwnMatchIsReplayedOnTheMatchScreenWithTheRoomsScore
 // The online bracket of a full room played as the player plays it: each round's replay watched to
 // its final whistle, the final won, the cup dialog closed and the prizes claimed.
 TEST_F(TournamentScreens, TheOnlineRunIsWatchedRoundByRoundToTheCup) {
-    ReplayCatalogues catalogues;
+    ReplayCatalogues catalogues{harness.services()};
     auto fake = std::make_shared<testing::FakeTransport>();
     auto& dao = tournamentCloud;
     dao.setTransport(fake);
@@ -449,7 +453,7 @@ TEST_F(TournamentScreens, TheOnlineRunIsWatchedRoundByRoundToTheCup) {
 }
 
 TEST_F(TournamentScreens, TheEndOfAReplayIsRecordedOnceAndOnlyOnline) {
-    ReplayCatalogues catalogues;
+    ReplayCatalogues catalogues{harness.services()};
     auto fake = std::make_shared<testing::FakeTransport>();
     auto& dao = tournamentCloud;
     dao.setTransport(fake);
@@ -468,6 +472,8 @@ TEST_F(TournamentScreens, TheEndOfAReplayIsRecordedOnceAndOnlyOnline) {
     const auto appearances = [&] { return stats.findStats(catalogues.cardIds[0] + 900000).appearances; };
     TournamentObservableObject run;
     run.setContext(&context);
+    // Made here, it finds the rest of the harness's services as the objects of its engine do.
+    QQmlEngine::setContextForObject(&run, harness.engine().rootContext());
     run.open({{"num", 2}, {"name", "Men's Tournament"}, {"status", 1}, {"room", "roomF"}});
     fillRoom(*fake, QStringLiteral("roomF"), catalogues.cardIds);
 
@@ -697,7 +703,7 @@ struct EntryClub {
 };
 
 TEST_F(TournamentScreens, AFullPitchEntersAndLocksItselfWhileConnecting) {
-    ReplayCatalogues catalogues;
+    ReplayCatalogues catalogues{harness.services()};
     // The squad kept for this tournament: eleven owned cards.
     EntryClub club;
     const auto eleven = test::OnlineCatalogues::shared().friendlySquad(QStringLiteral("4-4-2"), 0);
@@ -842,7 +848,7 @@ TEST(TournamentCells, EveryKindHasARequirementLineWithoutPlaceholders) {
 }
 
 TEST_F(TournamentScreens, ASquadWithTheProCardEntersWithIt) {
-    ReplayCatalogues catalogues;
+    ReplayCatalogues catalogues{harness.services()};
     EntryClub club;
     auto pro = std::make_shared<cards::Card>(proplayer::ProPlayer::makeOpponentCard(
         80, 80, proplayer::ProPlayer::makeDefault(true)->serialize(), proplayer::CardReferences{}));

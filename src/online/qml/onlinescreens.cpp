@@ -3,6 +3,7 @@
 #include "backend/inputchecks.h"
 #include "base/dateutils.h"
 #include "base/localization.h"
+#include "base/screenservices.h"
 #include "cards/contentswitch.h"
 #include "match/matchsimulator.h"
 #include "online/onlinelog.h"
@@ -36,6 +37,12 @@ MatchObservableData::~MatchObservableData() {
 
 void MatchObservableData::setInviting(const QString& code, const QString& name) {
     m_invitationType = Inviting{code.toUpper(), name.isEmpty() ? std::nullopt : std::optional<QString>(name)};
+}
+
+const OnlineContext& MatchObservableData::context() const {
+    if (m_context) return *m_context;
+    if (!m_screens) m_screens = base::ScreenServices::of(this);
+    return OnlineContext::in(m_screens);
 }
 
 void MatchObservableData::idleTimer(bool disabled) {
@@ -390,7 +397,7 @@ void InviteFriendsModel::editingChanged() {
 }
 
 bool InviteFriendsModel::validateAndInvite() {
-    const auto error = inviteCodeError(m_code, ownInviteCode(OnlineContext::shared()));
+    const auto error = inviteCodeError(m_code, ownInviteCode(OnlineContext::of(this)));
     if (error) {
         m_errorText = base::Localization::text(*error);
         m_showErrorToast = true;

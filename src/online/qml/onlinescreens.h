@@ -55,9 +55,12 @@ private:
     void startSearch();
     void failed(const QString& message);
     void idleTimer(bool disabled);
-    const OnlineContext& context() const { return m_context ? *m_context : OnlineContext::shared(); }
+    const OnlineContext& context() const;
 
     const OnlineContext* m_context = nullptr;
+    // The engine's set, kept once found: torn down, the object no longer finds its engine, and the
+    // set outlives the engine's objects (a search cut off by closing the screen still ends).
+    mutable const base::ScreenServices* m_screens = nullptr;
     InvitationType m_invitationType = RandomPlayer{};
     std::unique_ptr<FirebaseDraftFriendlySimulationDao> m_engine;
     std::shared_ptr<match::MatchSimulation> m_simulation;
@@ -120,7 +123,7 @@ private:
     QString kindOf() const;
     void publish();
     void setError(const QString& key);
-    const OnlineContext& context() const { return m_context ? *m_context : OnlineContext::shared(); }
+    const OnlineContext& context() const { return m_context ? *m_context : OnlineContext::of(this); }
 
     const OnlineContext* m_context = nullptr;
     std::shared_ptr<OnlineCloud> m_cloud;

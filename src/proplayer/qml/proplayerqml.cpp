@@ -2,6 +2,7 @@
 #include "careerscreens.h"
 
 #include "base/localization.h"
+#include "base/screenservices.h"
 #include "cardviews/cellrules.h"
 #include "cloud/gamekithelper.h"
 #include "cloud/versioncheck.h"
@@ -13,6 +14,7 @@
 #include <QJSEngine>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QQmlEngine>
 #include <QTimer>
 
 #include <algorithm>
@@ -118,30 +120,24 @@ void sendArrangement(ProPlayerCache& cache) {
 
 // ---- start ----
 
-namespace {
-ProPlayerStartObservableObject* g_installedStart = nullptr;
+ProPlayerStartObservableObject* ProPlayerStartObservableObject::create(QQmlEngine* engine, QJSEngine*) {
+    const auto* screens = base::ScreenServices::of(engine);
+    if (auto* object = screens ? screens->find<ProPlayerStartObservableObject>() : nullptr) {
+        QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
+        return object;
+    }
+    // The engine's own, over the cache its set holds at each use (the set outlives the engine's objects).
+    return new ProPlayerStartObservableObject(screens, engine);
 }
 
-ProPlayerStartObservableObject& ProPlayerStartObservableObject::shared() {
-    if (g_installedStart) return *g_installedStart;
-    static ProPlayerStartObservableObject* object =
-        new ProPlayerStartObservableObject(ProPlayerCache::shared());
-    return *object;
-}
-
-void ProPlayerStartObservableObject::installShared(ProPlayerStartObservableObject* object) {
-    g_installedStart = object;
-}
-
-ProPlayerStartObservableObject* ProPlayerStartObservableObject::create(QQmlEngine*, QJSEngine*) {
-    auto* object = &shared();
-    QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
-    return object;
-}
+ProPlayerStartObservableObject::ProPlayerStartObservableObject(const base::ScreenServices* screens,
+                                                               QObject* parent)
+    : QObject(parent)
+    , m_screens(screens) {}
 
 ProPlayerStartObservableObject::ProPlayerStartObservableObject(ProPlayerCache& cache, QObject* parent)
     : QObject(parent)
-    , m_cache(cache) {}
+    , m_cache(&cache) {}
 
 void ProPlayerStartObservableObject::appear() {
     if (m_firstCheck) checkForProPlayer();
@@ -171,8 +167,8 @@ void ProPlayerStartObservableObject::checkForProPlayer() {
     qCInfo(lcProPlayerScreens) << "checkForProPlayer : logged to game center";
     const qint64 version = services.appVersion ? services.appVersion() : 0;
     std::optional<nlohmann::json> stored;
-    if (!m_cache.isProPlayerMissing() && m_cache.proPlayer())
-        stored = makeProPlayerPayload(*m_cache.proPlayer(), m_cache.proPlayerInventory());
+    if (!cache().isProPlayerMissing() && cache().proPlayer())
+        stored = makeProPlayerPayload(*cache().proPlayer(), cache().proPlayerInventory());
     QPointer<ProPlayerStartObservableObject> self(this);
     ProPlayerCloudFunDao(services.transport())
         .getProPlayer(version, stored,
@@ -189,7 +185,7 @@ void ProPlayerStartObservableObject::finish(const std::optional<ProPlayerCloudFu
         switch (result->res) {
         case 0:
             // A record lacking a field is a failed check: nothing is stored and it runs again.
-            if (!result->record || !m_cache.applyProPlayerResult(*result->record)) {
+            if (!result->record || !cache().applyProPlayerResult(*result->record)) {
                 m_error = loc("network_error");
                 break;
             }
@@ -199,7 +195,7 @@ void ProPlayerStartObservableObject::finish(const std::optional<ProPlayerCloudFu
             break;
         case 1:
             m_firstCheck = false;
-            m_cache.resetLocalState();
+            cache().resetLocalState();
             m_clan.reset();
             m_found = false;
             break;
@@ -222,39 +218,47 @@ void ProPlayerStartObservableObject::finish(const std::optional<ProPlayerCloudFu
 // ---- menu ----
 
 ProPlayerMenuObservableObject::ProPlayerMenuObservableObject(QObject* parent)
-    : ProPlayerMenuObservableObject(ProPlayerCache::shared(), parent) {}
+    : QObject(parent) {}
 
 ProPlayerMenuObservableObject::ProPlayerMenuObservableObject(ProPlayerCache& cache, QObject* parent)
     : QObject(parent)
-    , m_cache(cache) {
-    if (m_cache.proPlayer())
-        m_selection = std::make_unique<MenuSelection>(*m_cache.proPlayer(), m_cache.proPlayerInventory());
+    , m_cache(&cache) {
+    followCache();
+}
+
+void ProPlayerMenuObservableObject::classBegin() {
+    followCache();
+}
+
+void ProPlayerMenuObservableObject::followCache() {
+    if (cache().proPlayer())
+        m_selection = std::make_unique<MenuSelection>(*cache().proPlayer(), cache().proPlayerInventory());
     for (auto signal :
          {&ProPlayerCache::proPlayerChanged, &ProPlayerCache::inventoryChanged, &ProPlayerCache::xpChanged,
           &ProPlayerCache::pointsChanged, &ProPlayerCache::cardVersionChanged})
-        connect(&m_cache, signal, this, &ProPlayerMenuObservableObject::changed);
-    connect(&m_cache, &ProPlayerCache::proPlayerChanged, this, [this] {
+        connect(&cache(), signal, this, &ProPlayerMenuObservableObject::changed);
+    connect(&cache(), &ProPlayerCache::proPlayerChanged, this, [this] {
         // A record applied for a player the menu did not know yet.
-        if (!m_selection && m_cache.proPlayer())
-            m_selection = std::make_unique<MenuSelection>(*m_cache.proPlayer(), m_cache.proPlayerInventory());
+        if (!m_selection && cache().proPlayer())
+            m_selection = std::make_unique<MenuSelection>(*cache().proPlayer(), cache().proPlayerInventory());
     });
 }
 
 QVariantList ProPlayerMenuObservableObject::avatarLayers() const {
-    return m_cache.proPlayer() ? avatarLayerList(*m_cache.proPlayer()) : QVariantList{};
+    return cache().proPlayer() ? avatarLayerList(*cache().proPlayer()) : QVariantList{};
 }
 
 bool ProPlayerMenuObservableObject::isMale() const {
-    return !m_cache.proPlayer() || m_cache.proPlayer()->isMale;
+    return !cache().proPlayer() || cache().proPlayer()->isMale;
 }
 
 bool ProPlayerMenuObservableObject::isGoalkeeper() const {
-    return m_cache.proPlayer() && m_cache.proPlayer()->isGoalkeeper();
+    return cache().proPlayer() && cache().proPlayer()->isGoalkeeper();
 }
 
 QVariantList ProPlayerMenuObservableObject::inventory() const {
     QVariantList out;
-    for (const auto& part : m_cache.proPlayerInventory().getParts())
+    for (const auto& part : cache().proPlayerInventory().getParts())
         out.append(partTile(part, isMale(), isGoalkeeper()));
     return out;
 }
@@ -269,11 +273,11 @@ QVariantMap ProPlayerMenuObservableObject::worn() const {
 }
 
 QVariantMap ProPlayerMenuObservableObject::proCardFace() const {
-    return m_cache.card() ? cardviews::cardFace(*m_cache.card()) : cardviews::emptyFace();
+    return cache().card() ? cardviews::cardFace(*cache().card()) : cardviews::emptyFace();
 }
 
 int ProPlayerMenuObservableObject::overall() const {
-    return m_cache.card() ? static_cast<int>(m_cache.card()->overall) : 0;
+    return cache().card() ? static_cast<int>(cache().card()->overall) : 0;
 }
 
 QVariantList proCardStats(const cards::Card* card, bool isGoalkeeper, bool leftColumn) {
@@ -291,28 +295,28 @@ QVariantList proCardStats(const cards::Card* card, bool isGoalkeeper, bool leftC
 }
 
 QVariantList ProPlayerMenuObservableObject::leftStats() const {
-    return proCardStats(m_cache.card().get(), isGoalkeeper(), true);
+    return proCardStats(cache().card().get(), isGoalkeeper(), true);
 }
 
 QVariantList ProPlayerMenuObservableObject::rightStats() const {
-    return proCardStats(m_cache.card().get(), isGoalkeeper(), false);
+    return proCardStats(cache().card().get(), isGoalkeeper(), false);
 }
 
 int ProPlayerMenuObservableObject::currentLevel() const {
-    return proplayer::levelProgress(m_cache.xp()).level;
+    return proplayer::levelProgress(cache().xp()).level;
 }
 qint64 ProPlayerMenuObservableObject::xpIntoLevel() const {
-    return proplayer::levelProgress(m_cache.xp()).xpIntoLevel;
+    return proplayer::levelProgress(cache().xp()).xpIntoLevel;
 }
 qint64 ProPlayerMenuObservableObject::xpOfLevel() const {
-    return proplayer::levelProgress(m_cache.xp()).xpOfLevel;
+    return proplayer::levelProgress(cache().xp()).xpOfLevel;
 }
 double ProPlayerMenuObservableObject::levelProgress() const {
-    return proplayer::levelProgress(m_cache.xp()).progress;
+    return proplayer::levelProgress(cache().xp()).progress;
 }
 
 QString ProPlayerMenuObservableObject::levelText() const {
-    const auto p = proplayer::levelProgress(m_cache.xp());
+    const auto p = proplayer::levelProgress(cache().xp());
     if (p.level == 100) return base::Localization::text(QStringLiteral("Max level 100"));
     // The three numbers fill the text's "%lld" marks in order.
     QString text = base::Localization::text(QStringLiteral("Level %lld  (%lld/%lld)"));
@@ -353,8 +357,8 @@ void ProPlayerMenuObservableObject::setMenuOpen(bool v) {
 void ProPlayerMenuObservableObject::handle(MenuSelection::Outcome outcome) {
     switch (outcome) {
     case MenuSelection::Outcome::Moved:
-        m_cache.saveAll(); // publishes the change
-        sendArrangement(m_cache);
+        cache().saveAll(); // publishes the change
+        sendArrangement(cache());
         return;
     case MenuSelection::Outcome::WrongKind:
         m_showErrorToast = true;
@@ -415,17 +419,17 @@ void ProPlayerMenuObservableObject::openMenu() {
 // ---- selling ----
 
 SellDialogModel::SellDialogModel(QObject* parent)
-    : SellDialogModel(ProPlayerCache::shared(), parent) {}
+    : QObject(parent) {}
 
 SellDialogModel::SellDialogModel(ProPlayerCache& cache, QObject* parent)
     : QObject(parent)
-    , m_cache(cache) {}
+    , m_cache(&cache) {}
 
 void SellDialogModel::sell(int partTypeId, qint64 itemIndex, int slot) {
     if (m_inProgress) return;
     const auto type = partTypeFromRawValue(partTypeId);
     const PartPtr part = type ? ProPlayerPartDao::shared().findPart(itemIndex, *type) : nullptr;
-    if (!part || !m_cache.proPlayer()) return;
+    if (!part || !cache().proPlayer()) return;
     m_inProgress = true;
     m_text.clear();
     Q_EMIT changed();
@@ -436,7 +440,7 @@ void SellDialogModel::sell(int partTypeId, qint64 itemIndex, int slot) {
             [self, part, slot](std::optional<ProPlayerCloudFunDao::DealResult> result) {
                 if (!self) return;
                 self->m_inProgress = false;
-                auto& cache = self->m_cache;
+                auto& cache = self->cache();
                 bool sold = false;
                 if (!result) {
                     self->m_text = loc("network_error");
@@ -471,14 +475,20 @@ void SellDialogModel::sell(int partTypeId, qint64 itemIndex, int slot) {
 // ---- creator ----
 
 ProPlayerCreatorObservableObject::ProPlayerCreatorObservableObject(QObject* parent)
-    : ProPlayerCreatorObservableObject(ProPlayerCache::shared(), false, parent) {}
+    : QObject(parent)
+    , m_proPlayer(ProPlayer::makeDefault(true)) {}
 
 ProPlayerCreatorObservableObject::ProPlayerCreatorObservableObject(ProPlayerCache& cache,
                                                                    bool firstCustomization, QObject* parent)
     : QObject(parent)
-    , m_cache(cache)
+    , m_cache(&cache)
     , m_proPlayer(cache.proPlayer() ? ProPlayer::clone(*cache.proPlayer()) : ProPlayer::makeDefault(true))
     , m_firstCustomization(firstCustomization) {}
+
+void ProPlayerCreatorObservableObject::classBegin() {
+    // The working copy starts from the player the engine's cache holds.
+    if (const auto& player = cache().proPlayer()) m_proPlayer = ProPlayer::clone(*player);
+}
 
 void ProPlayerCreatorObservableObject::setShowErrorToast(bool v) {
     if (m_showErrorToast == v) return;
@@ -630,7 +640,7 @@ void ProPlayerCreatorObservableObject::save() {
     Q_EMIT changed();
     QPointer<ProPlayerCreatorObservableObject> self(this);
     ProPlayerCloudFunDao(ProPlayerScreenServices::current().transport())
-        .saveProPlayer(m_proPlayer->serialize(), m_cache.proPlayerInventory().serialize(),
+        .saveProPlayer(m_proPlayer->serialize(), cache().proPlayerInventory().serialize(),
                        [self](std::optional<ProPlayerCloudFunDao::SaveResult> result) {
                            if (self) self->onSaveResult(result);
                        });
@@ -641,7 +651,7 @@ void ProPlayerCreatorObservableObject::onSaveResult(
     qCInfo(lcProPlayerScreens) << "Result saveProPlayer start!!!";
     m_saveInProgress = false;
     // An accepted save whose record cannot be applied is a failed one: nothing local changed.
-    if (!result || !result->saved || !result->record || !m_cache.applyProPlayerResult(*result->record)) {
+    if (!result || !result->saved || !result->record || !cache().applyProPlayerResult(*result->record)) {
         if (result && !result->saved) qCInfo(lcProPlayerScreens) << "Result error!!!";
         m_showErrorToast = true;
         Q_EMIT changed();
@@ -662,12 +672,16 @@ std::optional<RequestResultShop>& ProPlayerShopObservableObject::lastRequestResu
 }
 
 ProPlayerShopObservableObject::ProPlayerShopObservableObject(QObject* parent)
-    : ProPlayerShopObservableObject(ProPlayerCache::shared(), parent) {}
+    : QObject(parent) {}
 
 ProPlayerShopObservableObject::ProPlayerShopObservableObject(ProPlayerCache& cache, QObject* parent)
     : QObject(parent)
-    , m_cache(cache) {
-    connect(&m_cache, &ProPlayerCache::pointsChanged, this, &ProPlayerShopObservableObject::changed);
+    , m_cache(&cache) {
+    classBegin();
+}
+
+void ProPlayerShopObservableObject::classBegin() {
+    connect(&cache(), &ProPlayerCache::pointsChanged, this, &ProPlayerShopObservableObject::changed);
 }
 
 QString ProPlayerShopObservableObject::remainingText() const {
@@ -678,8 +692,8 @@ QString ProPlayerShopObservableObject::remainingText() const {
 
 QVariantList ProPlayerShopObservableObject::shopParts() const {
     QVariantList out;
-    const bool male = !m_cache.proPlayer() || m_cache.proPlayer()->isMale;
-    const bool keeper = m_cache.proPlayer() && m_cache.proPlayer()->isGoalkeeper();
+    const bool male = !cache().proPlayer() || cache().proPlayer()->isMale;
+    const bool keeper = cache().proPlayer() && cache().proPlayer()->isGoalkeeper();
     for (const auto& part : m_parts) {
         QVariantMap m = partTile(part, male, keeper);
         if (part) {
@@ -693,7 +707,7 @@ QVariantList ProPlayerShopObservableObject::shopParts() const {
 
 void ProPlayerShopObservableObject::applyOffer(const ShopList& offer) {
     m_parts = offer;
-    m_cache.storeShop(m_parts);
+    cache().storeShop(m_parts);
     Q_EMIT changed();
 }
 
@@ -721,7 +735,7 @@ void ProPlayerShopObservableObject::watchAdForRefresh() {
 void ProPlayerShopObservableObject::clearShopSlot(int slot) {
     if (slot < 0 || slot >= static_cast<int>(m_parts.size())) return;
     m_parts[static_cast<std::size_t>(slot)] = nullptr;
-    m_cache.storeShop(m_parts);
+    cache().storeShop(m_parts);
     Q_EMIT changed();
 }
 
@@ -739,7 +753,7 @@ void ProPlayerShopObservableObject::loadShop() {
     m_inProgress = true;
     m_error.clear();
     // The list stored at the last visit shows until the server's offer arrives.
-    if (!m_cache.stateService().isFirstRefresh()) m_parts = m_cache.stateService().readShop();
+    if (!cache().stateService().isFirstRefresh()) m_parts = cache().stateService().readShop();
     Q_EMIT changed();
     QPointer<ProPlayerShopObservableObject> self(this);
     ProPlayerCloudFunDao(ProPlayerScreenServices::current().transport())
@@ -789,11 +803,11 @@ void ProPlayerShopObservableObject::claimDailyRefresh() {
 // ---- buying ----
 
 BuyDialogModel::BuyDialogModel(QObject* parent)
-    : BuyDialogModel(ProPlayerCache::shared(), parent) {}
+    : QObject(parent) {}
 
 BuyDialogModel::BuyDialogModel(ProPlayerCache& cache, QObject* parent)
     : QObject(parent)
-    , m_cache(cache) {}
+    , m_cache(&cache) {}
 
 void BuyDialogModel::done(bool bought, const QString& text) {
     m_inProgress = false;
@@ -802,11 +816,11 @@ void BuyDialogModel::done(bool bought, const QString& text) {
 }
 
 void BuyDialogModel::buy(ProPlayerShopObservableObject* shop, int slot) {
-    if (m_inProgress || !shop || slot < 0 || slot >= 6 || !m_cache.proPlayer()) return;
+    if (m_inProgress || !shop || slot < 0 || slot >= 6 || !cache().proPlayer()) return;
     const PartPtr part = shop->parts()[static_cast<std::size_t>(slot)];
     if (!part) return;
-    if (m_cache.points() < part->price()) return done(false, loc("not_enough_points"));
-    if (m_cache.proPlayerInventory().occupiedCount() >= ProPlayerInventory::kSlotCount)
+    if (cache().points() < part->price()) return done(false, loc("not_enough_points"));
+    if (cache().proPlayerInventory().occupiedCount() >= ProPlayerInventory::kSlotCount)
         return done(false, loc("inventory_full"));
     m_inProgress = true;
     Q_EMIT changed();
@@ -814,11 +828,11 @@ void BuyDialogModel::buy(ProPlayerShopObservableObject* shop, int slot) {
     QPointer<ProPlayerShopObservableObject> shopPtr(shop);
     ProPlayerCloudFunDao(ProPlayerScreenServices::current().transport())
         .buyProPlayerItem(
-            rawValue(part->proPlayerPartType), part->index, m_cache.proPlayer()->serialize().partsLong1,
-            m_cache.proPlayerInventory().serialize(),
+            rawValue(part->proPlayerPartType), part->index, cache().proPlayer()->serialize().partsLong1,
+            cache().proPlayerInventory().serialize(),
             [self, shopPtr, part, slot](std::optional<ProPlayerCloudFunDao::DealResult> r) {
                 if (!self) return;
-                auto& cache = self->m_cache;
+                auto& cache = self->cache();
                 if (!r) return self->done(false, loc("network_error"));
                 switch (r->res) {
                 case 0:

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -59,11 +60,8 @@ class ProPlayerStartObservableObject : public QObject {
     Q_PROPERTY(bool found READ found NOTIFY changed)
 
 public:
-    // Kept: the QML engine takes this one object as its singleton (create).
-    static ProPlayerStartObservableObject& shared();
-    // Puts `object` in the shared one's place (null: the lazily made one again).
-    static void installShared(ProPlayerStartObservableObject* object);
-    static ProPlayerStartObservableObject* create(QQmlEngine*, QJSEngine*);
+    // The engine's singleton: the one its screen services hold, or a fresh one the engine owns.
+    static ProPlayerStartObservableObject* create(QQmlEngine* engine, QJSEngine*);
     explicit ProPlayerStartObservableObject(ProPlayerCache& cache, QObject* parent = nullptr);
 
     bool firstCheck() const { return m_firstCheck; }
@@ -85,7 +83,11 @@ Q_SIGNALS:
 
 private:
     void finish(const std::optional<ProPlayerCloudFunDao::GetResult>& result);
-    ProPlayerCache& m_cache;
+    ProPlayerStartObservableObject(const base::ScreenServices* screens, QObject* parent);
+    // Handed in, or null: the one its engine's set holds, at each use.
+    ProPlayerCache* m_cache = nullptr;
+    const base::ScreenServices* m_screens = nullptr;
+    ProPlayerCache& cache() const { return m_cache ? *m_cache : ProPlayerCache::in(m_screens); }
     bool m_firstCheck = true;
     bool m_inProgress = true;
     std::optional<QString> m_error;
@@ -96,9 +98,10 @@ private:
 
 // The career menu: the avatar with its worn kit, the six inventory slots, the rated pro card and
 // the level bar. Every accepted move is stored on the device at once.
-class ProPlayerMenuObservableObject : public QObject {
+class ProPlayerMenuObservableObject : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QVariantList avatarLayers READ avatarLayers NOTIFY changed)
     Q_PROPERTY(QVariantList inventory READ inventory NOTIFY changed)
     Q_PROPERTY(QVariantMap worn READ worn NOTIFY changed)
@@ -129,13 +132,16 @@ class ProPlayerMenuObservableObject : public QObject {
 public:
     explicit ProPlayerMenuObservableObject(QObject* parent = nullptr);
     ProPlayerMenuObservableObject(ProPlayerCache& cache, QObject* parent = nullptr);
+    // Made by the QML engine: the cache is found through it, which a constructor cannot do.
+    void classBegin() override;
+    void componentComplete() override {}
 
     QVariantList avatarLayers() const;
     QVariantList inventory() const;
     QVariantMap worn() const;
     bool isMale() const;
     bool isGoalkeeper() const;
-    qint64 points() const { return m_cache.points(); }
+    qint64 points() const { return cache().points(); }
     int overall() const;
     QVariantList leftStats() const;
     QVariantList rightStats() const;
@@ -156,9 +162,9 @@ public:
     void setShowInventoryFullToast(bool v);
     bool menuOpen() const { return m_menuOpen; }
     void setMenuOpen(bool v);
-    int cardVersion() const { return m_cache.cardVersion(); }
+    int cardVersion() const { return cache().cardVersion(); }
     QVariantMap proCardFace() const;
-    qint64 skillPoints() const { return m_cache.getSkillPoints(); }
+    qint64 skillPoints() const { return cache().getSkillPoints(); }
 
     // A tap on inventory slot `slot`, and on the avatar's part of kind `partType` (its number in
     // the part kinds' order, BALL 0).
@@ -173,14 +179,16 @@ public:
     Q_INVOKABLE QVariantMap getChosenPart() const;
     Q_INVOKABLE void openMenu();
 
-    ProPlayerCache& cache() const { return m_cache; }
+    ProPlayerCache& cache() const { return m_cache ? *m_cache : ProPlayerCache::of(this); }
 
 Q_SIGNALS:
     void changed();
 
 private:
     void handle(MenuSelection::Outcome outcome);
-    ProPlayerCache& m_cache;
+    void followCache();
+    // Handed in, or null: the one the object finds through its engine, at each use.
+    ProPlayerCache* m_cache = nullptr;
     std::unique_ptr<MenuSelection> m_selection;
     bool m_showErrorToast = false;
     bool m_showInventoryFullToast = false;
@@ -211,16 +219,19 @@ Q_SIGNALS:
     void finished(bool sold, const QString& toastText);
 
 private:
-    ProPlayerCache& m_cache;
+    // Handed in, or null: the one the object finds through its engine, at each use.
+    ProPlayerCache* m_cache = nullptr;
+    ProPlayerCache& cache() const { return m_cache ? *m_cache : ProPlayerCache::of(this); }
     bool m_inProgress = false;
     QString m_text;
 };
 
 // The creator: a working copy of the pro player, edited by the screen and sent to the server;
 // the device's state changes only from the server's answer.
-class ProPlayerCreatorObservableObject : public QObject {
+class ProPlayerCreatorObservableObject : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool saveInProgress READ saveInProgress NOTIFY changed)
     Q_PROPERTY(bool showErrorToast READ showErrorToast WRITE setShowErrorToast NOTIFY changed)
     Q_PROPERTY(bool showOkToast READ showOkToast WRITE setShowOkToast NOTIFY changed)
@@ -238,6 +249,9 @@ public:
     explicit ProPlayerCreatorObservableObject(QObject* parent = nullptr);
     ProPlayerCreatorObservableObject(ProPlayerCache& cache, bool firstCustomization,
                                      QObject* parent = nullptr);
+    // Made by the QML engine: the cache is found through it, which a constructor cannot do.
+    void classBegin() override;
+    void componentComplete() override {}
 
     bool saveInProgress() const { return m_saveInProgress; }
     bool showErrorToast() const { return m_showErrorToast; }
@@ -277,7 +291,9 @@ Q_SIGNALS:
 
 private:
     void edited();
-    ProPlayerCache& m_cache;
+    // Handed in, or null: the one the object finds through its engine, at each use.
+    ProPlayerCache* m_cache = nullptr;
+    ProPlayerCache& cache() const { return m_cache ? *m_cache : ProPlayerCache::of(this); }
     std::shared_ptr<ProPlayer> m_proPlayer;
     bool m_saveInProgress = false;
     bool m_showErrorToast = false;
@@ -289,9 +305,10 @@ private:
 
 // The parts shop: the six parts the server offers the player, kept until the daily refresh (asked
 // of the server, its answer kept for its window) or a watched advert has the server roll new ones.
-class ProPlayerShopObservableObject : public QObject {
+class ProPlayerShopObservableObject : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool inProgress READ inProgress NOTIFY changed)
     Q_PROPERTY(QString error READ error NOTIFY changed)
     Q_PROPERTY(bool canRefresh READ canRefresh NOTIFY changed)
@@ -303,13 +320,16 @@ public:
     enum class ShopStatus { CAN_REFRESH, NO_REFRESH, NO_NETWORK };
     explicit ProPlayerShopObservableObject(QObject* parent = nullptr);
     ProPlayerShopObservableObject(ProPlayerCache& cache, QObject* parent = nullptr);
+    // Made by the QML engine: the cache is found through it, which a constructor cannot do.
+    void classBegin() override;
+    void componentComplete() override {}
 
     bool inProgress() const { return m_inProgress; }
     QString error() const { return m_error; }
     bool canRefresh() const { return m_status == ShopStatus::CAN_REFRESH; }
     QString remainingText() const;
     QVariantList shopParts() const;
-    qint64 points() const { return m_cache.points(); }
+    qint64 points() const { return cache().points(); }
     const ShopList& parts() const { return m_parts; }
     ShopStatus status() const { return m_status; }
     // The answer kept for the process; tests start without one.
@@ -334,7 +354,9 @@ Q_SIGNALS:
 private:
     void checkShopStatus();
     void applyStatus(ShopStatus status);
-    ProPlayerCache& m_cache;
+    // Handed in, or null: the one the object finds through its engine, at each use.
+    ProPlayerCache* m_cache = nullptr;
+    ProPlayerCache& cache() const { return m_cache ? *m_cache : ProPlayerCache::of(this); }
     bool m_inProgress = true;
     QString m_error;
     ShopStatus m_status = ShopStatus::NO_REFRESH;
@@ -361,7 +383,9 @@ Q_SIGNALS:
 
 private:
     void done(bool bought, const QString& text);
-    ProPlayerCache& m_cache;
+    // Handed in, or null: the one the object finds through its engine, at each use.
+    ProPlayerCache* m_cache = nullptr;
+    ProPlayerCache& cache() const { return m_cache ? *m_cache : ProPlayerCache::of(this); }
     bool m_inProgress = false;
 };
 

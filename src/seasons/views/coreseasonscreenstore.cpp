@@ -6,9 +6,10 @@
 
 namespace zorv::seasons {
 
-CoreSeasonScreenStore::CoreSeasonScreenStore(SeasonRewardLedger& ledger, packs::CoinWallet& wallet,
-                                             std::function<bool(qint64)> knowsCard)
-    : m_claims(ledger)
+CoreSeasonScreenStore::CoreSeasonScreenStore(const SeasonsService& seasons, SeasonRewardLedger& ledger,
+                                             packs::CoinWallet& wallet, std::function<bool(qint64)> knowsCard)
+    : m_seasons(seasons)
+    , m_claims(ledger)
     , m_wallet(wallet)
     , m_knowsCard(std::move(knowsCard)) {}
 
@@ -39,7 +40,7 @@ std::optional<qint64> CoreSeasonScreenStore::mainCardId(int season) const {
 
 std::vector<SeasonGroupShow> CoreSeasonScreenStore::groups(int season) const {
     std::vector<SeasonGroupShow> out;
-    for (const auto& g : SeasonObjectivesService::loadGroupProgress(season)) {
+    for (const auto& g : SeasonObjectivesService::loadGroupProgress(m_seasons, season)) {
         SeasonGroupShow show;
         show.groupCode = g->groupCodeText();
         show.name = g->nameText();
@@ -70,7 +71,7 @@ bool CoreSeasonScreenStore::claimLevel(int season, int level, bool paid) {
 }
 
 bool CoreSeasonScreenStore::claimObjective(int season, const QString& code) {
-    for (const auto& group : SeasonsService::shared().objectiveGroups(season))
+    for (const auto& group : m_seasons.objectiveGroups(season))
         for (const auto& objective : group->objectives)
             if (objective->code == code)
                 return m_claims.claimObjective(season, *objective) == ClaimResult::Granted;
@@ -78,7 +79,7 @@ bool CoreSeasonScreenStore::claimObjective(int season, const QString& code) {
 }
 
 bool CoreSeasonScreenStore::claimGroup(int season, const QString& groupCode) {
-    for (const auto& group : SeasonsService::shared().objectiveGroups(season))
+    for (const auto& group : m_seasons.objectiveGroups(season))
         if (group->groupCode == groupCode) return m_claims.claimGroup(season, *group) == ClaimResult::Granted;
     return false;
 }

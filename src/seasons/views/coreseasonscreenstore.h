@@ -7,12 +7,15 @@
 
 namespace zorv::seasons {
 
+class SeasonsService;
+
 // The season screens over the game's season catalogue, its progress tables and its claims.
 class CoreSeasonScreenStore : public SeasonScreenStore {
 public:
-    // `knowsCard` tells whether the catalogue has a card (a season's main card may be missing).
-    CoreSeasonScreenStore(SeasonRewardLedger& ledger, packs::CoinWallet& wallet,
-                          std::function<bool(qint64)> knowsCard = {});
+    // `knowsCard` tells whether the catalogue has a card (a season's main card may be missing);
+    // `seasons` is the calendar whose groups the screens show and claim.
+    CoreSeasonScreenStore(const SeasonsService& seasons, SeasonRewardLedger& ledger,
+                          packs::CoinWallet& wallet, std::function<bool(qint64)> knowsCard = {});
 
     std::vector<SeasonReward> track(int season) const override;
     std::optional<qint64> xp(int season) const override;
@@ -27,6 +30,7 @@ public:
     bool buyPass(int season) override;
 
 private:
+    const SeasonsService& m_seasons;
     SeasonClaims m_claims;
     packs::CoinWallet& m_wallet;
     std::function<bool(qint64)> m_knowsCard;

@@ -2,6 +2,7 @@
 
 #include "base/fatal.h"
 #include "packs/qml/packopening.h"
+#include "seasons/seasonsservice.h"
 #include "seasons/views/coreseasonscreenstore.h"
 
 namespace zorv::seasons {
@@ -31,10 +32,10 @@ namespace {
 // The payer and the wallet live as long as the store that borrows them.
 class InstalledSeasonStore : public CoreSeasonScreenStore {
 public:
-    InstalledSeasonStore(std::unique_ptr<SeasonRewardPayer> payer,
+    InstalledSeasonStore(const SeasonsService& seasons, std::unique_ptr<SeasonRewardPayer> payer,
                          std::unique_ptr<packs::GameEnvironmentCoins> wallet,
                          std::function<bool(qint64)> knowsCard)
-        : CoreSeasonScreenStore(*payer, *wallet, std::move(knowsCard))
+        : CoreSeasonScreenStore(seasons, *payer, *wallet, std::move(knowsCard))
         , m_payer(std::move(payer))
         , m_wallet(std::move(wallet)) {}
 
@@ -45,11 +46,14 @@ private:
 
 } // namespace
 
-void installSeasonScreens(SeasonRewardPayer::Hooks hooks, std::function<bool(qint64)> knowsCard) {
+void installSeasonScreens(SeasonRewardPayer::Hooks hooks, std::function<bool(qint64)> knowsCard,
+                          const SeasonsService* seasons) {
+    // Nothing adds downloaded groups to it: screens without the game's calendar show the built-in ones.
+    static const SeasonsService builtIn;
     auto payer = std::make_unique<SeasonRewardPayer>(std::move(hooks));
     auto wallet = std::make_unique<packs::GameEnvironmentCoins>();
-    SeasonScreens::install(
-        std::make_shared<InstalledSeasonStore>(std::move(payer), std::move(wallet), std::move(knowsCard)));
+    SeasonScreens::install(std::make_shared<InstalledSeasonStore>(
+        seasons ? *seasons : builtIn, std::move(payer), std::move(wallet), std::move(knowsCard)));
 }
 
 } // namespace zorv::seasons

@@ -25,8 +25,12 @@ private:
     Hooks m_hooks;
 };
 
+class SeasonsService;
+
 // Installs the season screens' store over the game's season tables, paying through `hooks` and
 // taking the pass price from the app-wide balance. `knowsCard` filters the seasons' main cards.
-void installSeasonScreens(SeasonRewardPayer::Hooks hooks, std::function<bool(qint64)> knowsCard = {});
+// `seasons` (kept by the caller) is the calendar shown; null: the built-in groups alone.
+void installSeasonScreens(SeasonRewardPayer::Hooks hooks, std::function<bool(qint64)> knowsCard = {},
+                          const SeasonsService* seasons = nullptr);
 
 } // namespace zorv::seasons

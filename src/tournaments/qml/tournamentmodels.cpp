@@ -351,7 +351,7 @@ void TournamentEntryObservableObject::start() {
         Q_EMIT changed();
         return;
     }
-    const auto& online = online::OnlineContext::shared();
+    const auto& online = online::OnlineContext::of(this);
     const auto& squad = m_squad.squad();
     QueuePlayer entry;
     entry.n = online.displayName ? online.displayName() : QString();
@@ -523,7 +523,7 @@ void TournamentObservableObject::playNext() {
     }
     // Both devices rebuild the match from the same squads, the sum of the seeds and the two uids,
     // so each sees the same events ending in the room's score.
-    const auto& online = online::OnlineContext::shared();
+    const auto& online = online::OnlineContext::of(this);
     const auto& cat = online.catalogues;
     const auto me = m_run->bracket().myTeam();
     m_mySquad.reset();
@@ -593,7 +593,7 @@ void TournamentObservableObject::recordRound(int goalsMine, int goalsTheirs) {
     const auto& hooks = context().run;
     if (m_mySquad && m_setup && m_setup->result) {
         // The owned starters' appearances, goals and cards, as after every other played match.
-        if (const auto& lookup = online::OnlineContext::shared().inventoryIdOfCard)
+        if (const auto& lookup = online::OnlineContext::of(this).inventoryIdOfCard)
             packs::PlayerStatsService(lookup).recordMatchStats(
                 online::matchStatsInput(*m_mySquad, *m_setup->result));
         if (hooks.matchPlayed) hooks.matchPlayed(*m_mySquad, *m_setup->result);

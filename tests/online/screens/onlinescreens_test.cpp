@@ -90,9 +90,9 @@ protected:
         };
         context.setIdleTimerDisabled = [this](bool disabled) { idleTimerDisabled = disabled; };
         cloud->answers["claimInviteCode"] = Json{{"code", "SBBBBB"}};
-        online::OnlineContext::install(&context);
+        harness.services().put(&context);
     }
-    ~OnlineSearchScreensTest() override { online::OnlineContext::install(nullptr); }
+    ~OnlineSearchScreensTest() override { harness.services().put<online::OnlineContext>(nullptr); }
 
     online::MatchObservableData* modelOf(QQuickItem* view) {
         return view->property("matchObservableData").value<online::MatchObservableData*>();
@@ -146,12 +146,12 @@ protected:
             ++finished;
             lastResult = result.goals1 * 100 + result.goals2;
         };
-        online::OnlineContext::install(&context);
+        harness.services().put(&context);
     }
     ~OfflineFriendlyJourney() override {
         for (QQuickItem* item : harness.window().contentItem()->childItems())
             delete item;
-        online::OnlineContext::install(nullptr);
+        harness.services().put<online::OnlineContext>(nullptr);
     }
 
     inline static const QString kProject = QStringLiteral("friendlyjourney");
@@ -233,6 +233,18 @@ TEST_F(OnlineSearchScreensTest, TheSearchShowsItsProgressAndItsCancelLeavesTheQu
     EXPECT_EQ(cancelled->payload.value("responseKey", ""), queued.value("responseKey", "?"));
     EXPECT_TRUE(cloud->listening("FResp/").isEmpty());
     EXPECT_FALSE(modelOf(view)->connecting());
+    EXPECT_FALSE(idleTimerDisabled);
+}
+
+// A search screen closed while it searches takes the player out of the queue and lets the device
+// sleep again: its model still finds the context while the screen is torn down.
+TEST_F(OnlineSearchScreensTest, AScreenClosedWhileSearchingLetsTheDeviceSleepAgain) {
+    auto* view = harness.load("QuickFriendlyMatchView", {}, "Zorv.Online");
+    ASSERT_TRUE(view);
+    responsePath();
+    ASSERT_TRUE(harness.settleUntil([&] { return idleTimerDisabled; }));
+    delete view;
+    EXPECT_TRUE(cloud->lastCall("cancelAddToQueueFriendly"));
     EXPECT_FALSE(idleTimerDisabled);
 }
 

@@ -60,14 +60,14 @@ protected:
         s.presentSignIn = [this] { ++signInRequests; };
         s.appVersion = [this] { return version; };
         cache = std::make_unique<ProPlayerCache>(state);
-        ProPlayerCache::installShared(cache.get());
+        harness.services().put(cache.get());
         start = std::make_unique<ProPlayerStartObservableObject>(*cache);
-        ProPlayerStartObservableObject::installShared(start.get());
+        harness.services().put(start.get());
         cardviews::setProPlayerLayersHook([](const ProPlayer& p) { return avatarLayerList(p); });
     }
     void TearDown() override {
-        ProPlayerStartObservableObject::installShared(nullptr);
-        ProPlayerCache::installShared(nullptr);
+        harness.services().put<ProPlayerStartObservableObject>(nullptr);
+        harness.services().put<ProPlayerCache>(nullptr);
         ProPlayerScreenServices::current() = saved;
         cardviews::setProPlayerLayersHook({});
         ScreenTest::TearDown();
@@ -346,7 +346,7 @@ TEST_F(ProScreens, TheDrawerOpensTheCareerScreensOnTheProPlayer) {
     ASSERT_TRUE(start->found());
     zorv::test::FakeCloud cloud;
     cloud.refreshAnswers = {json{{"res", 0}, {"count", 0}, {"remainingSeconds", 600}}};
-    CacheCareerState careerState;
+    CacheCareerState careerState{cache.get()};
     MemoryTaskTable table;
     base::Random random{3};
     CareerScreenServices career;
@@ -387,9 +387,10 @@ protected:
     void SetUp() override {
         ProScreens::SetUp();
         ProPlayerCache::setNodeBonuses(skillTreeNodeBonuses);
+        careerState = std::make_unique<CacheCareerState>(cache.get());
         CareerScreenServices career;
         career.cloud = &cloud;
-        career.state = &careerState;
+        career.state = careerState.get();
         career.table = &table;
         career.random = &random;
         installCareerScreenServices(std::move(career));
@@ -426,7 +427,7 @@ protected:
     QString shownValue(const char* stat) const { return shownTexts(stat).value(0); }
 
     zorv::test::FakeCloud cloud;
-    CacheCareerState careerState{nullptr};
+    std::unique_ptr<CacheCareerState> careerState;
     MemoryTaskTable table;
     base::Random random{3};
     QQuickItem* panel = nullptr;
