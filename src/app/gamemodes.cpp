@@ -116,6 +116,7 @@ private:
 // their online draft search (so the online unit is installed before it).
 draft::DraftServices draftServicesOf(const services::GameServices& game) {
     draft::DraftServices s;
+    s.screens = game.screens;
     s.cards = game.cards;
     s.formations = game.formations;
     s.nations = game.nations;

@@ -118,7 +118,8 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
         {"online", [] { return static_cast<const void*>(&online::OnlineContext::shared()); }},
         {"trade",
          [&app] { return static_cast<const void*>(app.screenServices().find<trade::TradeContext>()); }},
-        {"draft", [] { return static_cast<const void*>(&draft::DraftContext::shared()); }},
+        {"draft",
+         [&app] { return static_cast<const void*>(app.screenServices().find<draft::DraftContext>()); }},
         {"tournaments", [] { return static_cast<const void*>(&tournaments::TournamentsContext::shared()); }},
         {"weekend league",
          [] { return static_cast<const void*>(&weekendleague::ChampionsContext::shared()); }},
@@ -131,7 +132,11 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
         {"trader level limits", [] { return storage::TraderLevelLimits::installed(); }},
         {"draft challenges count",
          [] { return bool(rewards::AchievementDao::providers().completedDraftChallenges); }},
-        {"ranked match report", [] { return bool(draftmaster::DraftMasterHooks::shared().matchFinished); }},
+        {"ranked match report",
+         [&app] {
+             const auto* hooks = app.screenServices().find<draftmaster::DraftMasterHooks>();
+             return hooks && bool(hooks->matchFinished);
+         }},
         {"pro player payload", [] { return bool(online::OnlineContext::shared().proPlayerPayload); }},
         {"tournament pro result",
          [] { return bool(tournaments::TournamentsContext::shared().applyProPlayerResult); }},
@@ -149,7 +154,8 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
         EXPECT_TRUE(online::OnlineContext::shared().canPlayOnline());
         ASSERT_NE(app.screenServices().find<trade::TradeContext>(), nullptr);
         EXPECT_TRUE(app.screenServices().find<trade::TradeContext>()->canTrade());
-        EXPECT_NE(draft::DraftContext::shared().matchmaker, nullptr);
+        ASSERT_NE(app.screenServices().find<draft::DraftContext>(), nullptr);
+        EXPECT_NE(app.screenServices().find<draft::DraftContext>()->matchmaker, nullptr);
         EXPECT_EQ(tournaments::TournamentsContext::shared().catalogue, &app.tournamentDao());
 
         app.setModes({});

@@ -14,6 +14,8 @@
 
 namespace zorv::draft {
 
+class DraftContext;
+
 // The match phase of the offline draft: plays the run's matches against the computer (or an
 // online opponent through the matchmaking interface), publishes each match for the match screen,
 // keeps the ladder and pays the prizes. The prize screen owns one for its lifetime and calls
@@ -50,6 +52,8 @@ class DraftMatchObservableObject : public QObject {
 public:
     explicit DraftMatchObservableObject(QObject* parent = nullptr);
     ~DraftMatchObservableObject() override;
+    // Made in C++ rather than by the engine: the context to read (null: the one the engine finds).
+    void setContext(const DraftContext* context) { m_context = context; }
 
     bool matchStart() const { return m_matchStart; }
     void setMatchStart(bool v);
@@ -64,12 +68,12 @@ public:
     bool shouldUpgradeApp() const { return m_shouldUpgradeApp; }
     bool shoudUpgradeModalActive() const { return m_upgradeModal; }
     void setShoudUpgradeModalActive(bool v);
-    int draftState() const { return m_store.getState(); }
-    bool canPlayBotMatch() const { return m_run.canPlayBotMatch(); }
-    bool canPlayOnlineMatch() const { return m_run.canPlayOnlineMatch(); }
-    int wins() const { return m_run.wins(); }
-    int matchesPlayed() const { return m_run.matchesPlayed(); }
-    bool isDraftWon() const { return m_run.isDraftWon(); }
+    int draftState() const { return store().getState(); }
+    bool canPlayBotMatch() const;
+    bool canPlayOnlineMatch() const;
+    int wins() const;
+    int matchesPlayed() const;
+    bool isDraftWon() const;
     QVariantList scoreSlots() const;
     QVariantList prizeItems() const;
     QString matchTitle() const;
@@ -94,14 +98,17 @@ Q_SIGNALS:
     void changed();
 
 private:
+    const DraftContext& context() const;
+    // The run's store on the context's defaults; the run's rules over it report to the context's
+    // events. Both are made at each use, so they follow the context the object finds.
+    StateServiceDraft store() const;
     std::shared_ptr<squad::SquadBuilder> loadMySquad() const;
     match::TeamSquad myTeam(std::shared_ptr<squad::SquadBuilder> squad) const;
     void playMatch(match::TeamSquad me, match::TeamSquad opponent, std::int64_t seed);
     void searchOpponent();
     void endSearch();
 
-    StateServiceDraft m_store;
-    DraftRun m_run;
+    const DraftContext* m_context = nullptr;
     bool m_matchStart = false;
     QPointer<matchview::MatchSetup> m_setup;
     std::shared_ptr<match::MatchSimulation> m_simulation;
