@@ -138,6 +138,7 @@ draft::DraftServices draftServicesOf(const services::GameServices& game) {
 // prize, the stadium is the player's design and every finished match goes to the hub.
 matchview::MatchViewServices matchViewServicesOf(const services::GameServices& game) {
     matchview::MatchViewServices s;
+    s.screens = game.screens;
     s.random = game.random;
     s.interstitial = game.interstitial;
     s.state = game.state;

@@ -123,7 +123,10 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
         {"tournaments", [] { return static_cast<const void*>(&tournaments::TournamentsContext::shared()); }},
         {"weekend league",
          [] { return static_cast<const void*>(&weekendleague::ChampionsContext::shared()); }},
-        {"match screens", [] { return static_cast<const void*>(&matchview::MatchViewContext::shared()); }},
+        {"match screens",
+         [&app] {
+             return static_cast<const void*>(app.screenServices().find<matchview::MatchViewContext>());
+         }},
     };
     for (auto& c : contexts)
         c.standIn = c.current();
