@@ -34,33 +34,12 @@ const DraftContext& DraftMatchObservableObject::context() const {
     return m_context ? *m_context : DraftContext::of(this);
 }
 
-StateServiceDraft DraftMatchObservableObject::store() const {
-    return StateServiceDraft(context().defaults);
-}
+DraftMatchObservableObject::Run::Run(const DraftContext& context)
+    : store(context.defaults)
+    , rules(store, context.events) {}
 
-bool DraftMatchObservableObject::canPlayBotMatch() const {
-    auto store = this->store();
-    return DraftRun(store).canPlayBotMatch();
-}
-
-bool DraftMatchObservableObject::canPlayOnlineMatch() const {
-    auto store = this->store();
-    return DraftRun(store).canPlayOnlineMatch();
-}
-
-int DraftMatchObservableObject::wins() const {
-    auto store = this->store();
-    return DraftRun(store).wins();
-}
-
-int DraftMatchObservableObject::matchesPlayed() const {
-    auto store = this->store();
-    return DraftRun(store).matchesPlayed();
-}
-
-bool DraftMatchObservableObject::isDraftWon() const {
-    auto store = this->store();
-    return DraftRun(store).isDraftWon();
+DraftMatchObservableObject::Run DraftMatchObservableObject::run() const {
+    return Run(context());
 }
 
 void DraftMatchObservableObject::setMatchStart(bool v) {
@@ -84,7 +63,7 @@ void DraftMatchObservableObject::setShoudUpgradeModalActive(bool v) {
 
 QVariantList DraftMatchObservableObject::scoreSlots() const {
     QVariantList out;
-    for (const auto& s : store().resultTrack()) {
+    for (const auto& s : run().store.resultTrack()) {
         if (!s) {
             out << QVariant();
             continue;
@@ -99,7 +78,7 @@ QVariantList DraftMatchObservableObject::scoreSlots() const {
 }
 
 QVariantList DraftMatchObservableObject::prizeItems() const {
-    return rewards::viewsOf(prizeRewards(store().prizeCodes()));
+    return rewards::viewsOf(prizeRewards(run().store.prizeCodes()));
 }
 
 QString DraftMatchObservableObject::matchTitle() const {
@@ -143,8 +122,7 @@ void DraftMatchObservableObject::playMatch(match::TeamSquad me, match::TeamSquad
     auto mySquad = me.squadBuilder;
     m_simulation = std::make_shared<match::MatchSimulation>(std::move(me), std::move(opponent));
     m_result = simulateDraftMatch(*m_simulation, seed, *context.cardDao);
-    auto store = this->store();
-    const auto outcome = DraftRun(store, context.events).recordResult(*m_result, *mySquad);
+    const auto outcome = run().rules.recordResult(*m_result, *mySquad);
     m_lastWon = !outcome.lost;
     if (m_setup) m_setup->deleteLater();
     m_setup = new matchview::MatchSetup(matchTitle(), m_simulation, m_result, this);
@@ -160,7 +138,7 @@ bool DraftMatchObservableObject::playBotMatch() {
         qWarning() << "draft: the drafted squad is not complete";
         return false;
     }
-    store().setBotDraft(true);
+    run().store.setBotDraft(true);
     auto& random = context.random();
     auto bot =
         makeBotTeam(*context.cardDao, *context.formations, random,
@@ -173,7 +151,7 @@ bool DraftMatchObservableObject::playBotMatch() {
 
 void DraftMatchObservableObject::startOnlineMatch() {
     if (!canPlayOnlineMatch()) return;
-    store().setBotDraft(false);
+    run().store.setBotDraft(false);
     m_connectingMessage = base::Localization::text(QStringLiteral("connecting_to_server"));
     m_error.reset();
     m_showError = false;
@@ -284,9 +262,7 @@ void DraftMatchObservableObject::leave() {
 }
 
 bool DraftMatchObservableObject::collectPrizes() {
-    const auto& context = this->context();
-    auto store = this->store();
-    const auto paid = DraftRun(store, context.events).collectPrizes(context.storePack);
+    const auto paid = run().rules.collectPrizes(context().storePack);
     Q_EMIT changed();
     return !paid.empty();
 }

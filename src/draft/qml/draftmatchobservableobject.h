@@ -68,12 +68,12 @@ public:
     bool shouldUpgradeApp() const { return m_shouldUpgradeApp; }
     bool shoudUpgradeModalActive() const { return m_upgradeModal; }
     void setShoudUpgradeModalActive(bool v);
-    int draftState() const { return store().getState(); }
-    bool canPlayBotMatch() const;
-    bool canPlayOnlineMatch() const;
-    int wins() const;
-    int matchesPlayed() const;
-    bool isDraftWon() const;
+    int draftState() const { return run().store.getState(); }
+    bool canPlayBotMatch() const { return run().rules.canPlayBotMatch(); }
+    bool canPlayOnlineMatch() const { return run().rules.canPlayOnlineMatch(); }
+    int wins() const { return run().rules.wins(); }
+    int matchesPlayed() const { return run().rules.matchesPlayed(); }
+    bool isDraftWon() const { return run().rules.isDraftWon(); }
     QVariantList scoreSlots() const;
     QVariantList prizeItems() const;
     QString matchTitle() const;
@@ -99,9 +99,16 @@ Q_SIGNALS:
 
 private:
     const DraftContext& context() const;
-    // The run's store on the context's defaults; the run's rules over it report to the context's
-    // events. Both are made at each use, so they follow the context the object finds.
-    StateServiceDraft store() const;
+    // The run's store on the context's defaults and its rules over it, reporting to the context's
+    // events; made at each use, so they follow the context the object finds.
+    struct Run {
+        explicit Run(const DraftContext& context);
+        // The rules hold the store by reference: a copy would point at the one copied.
+        Run(const Run&) = delete;
+        StateServiceDraft store;
+        DraftRun rules;
+    };
+    Run run() const;
     std::shared_ptr<squad::SquadBuilder> loadMySquad() const;
     match::TeamSquad myTeam(std::shared_ptr<squad::SquadBuilder> squad) const;
     void playMatch(match::TeamSquad me, match::TeamSquad opponent, std::int64_t seed);
