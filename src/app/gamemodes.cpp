@@ -128,6 +128,7 @@ private:
 // their online draft search (so the online unit is installed before it).
 draft::DraftServices draftServicesOf(const services::GameServices& game) {
     draft::DraftServices s;
+    s.screens = game.screens;
     s.cards = game.cards;
     s.formations = game.formations;
     s.nations = game.nations;
@@ -149,6 +150,7 @@ draft::DraftServices draftServicesOf(const services::GameServices& game) {
 // prize, the stadium is the player's design and every finished match goes to the hub.
 matchview::MatchViewServices matchViewServicesOf(const services::GameServices& game) {
     matchview::MatchViewServices s;
+    s.screens = game.screens;
     s.random = game.random;
     s.interstitial = game.interstitial;
     s.state = game.state;

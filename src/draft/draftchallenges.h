@@ -50,6 +50,7 @@ public:
 
     // The shared table, built on first use from the bundle; a missing or broken pool file stops the
     // application.
+    // Kept: the shipped table, built once and never changed; no mode installs or swaps it.
     static const std::vector<DraftChallengePtr>& shared();
     // Tests and tools: a table over a pool file of their own. Throws RuntimeError on a broken file.
     static std::vector<DraftChallengePtr> build(const QByteArray& poolsJson);

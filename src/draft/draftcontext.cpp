@@ -2,6 +2,7 @@
 
 #include "base/logging.h"
 #include "base/random.h"
+#include "base/screenservices.h"
 #include "cards/carddao.h"
 #include "squad/squadcontext.h"
 
@@ -9,11 +10,8 @@
 
 namespace zorv::draft {
 
-namespace {
-DraftContext* g_installed = nullptr;
-
-DraftContext& standAlone() {
-    static DraftContext context = [] {
+const DraftContext& DraftContext::standAlone() {
+    static const DraftContext context = [] {
         DraftContext c;
         const auto& squads = squad::SquadContext::shared();
         c.cardDao = squads.cardDao;
@@ -42,14 +40,10 @@ DraftContext& standAlone() {
     }();
     return context;
 }
-} // namespace
 
-DraftContext& DraftContext::shared() {
-    return g_installed ? *g_installed : standAlone();
-}
-
-void DraftContext::install(DraftContext* context) {
-    g_installed = context;
+const DraftContext& DraftContext::of(const QObject* screenObject) {
+    const auto* context = base::screenService<DraftContext>(screenObject);
+    return context ? *context : standAlone();
 }
 
 } // namespace zorv::draft

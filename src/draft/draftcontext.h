@@ -8,6 +8,8 @@
 #include <functional>
 #include <utility>
 
+class QObject;
+
 namespace zorv::base {
 class Random;
 class UserDefaults;
@@ -23,9 +25,10 @@ namespace zorv::draft {
 class DraftEventsSink;
 class DraftMatchmaker;
 
-// What the draft borrows from the composition root. Its unit installs one at start-up; a process
-// without one (tests, the screenshot tool) gets a stand-alone one over the squad screens' catalogue:
-// its own random source, prizes logged only, no events, no online search, signed out.
+// What the draft borrows from the composition root. Its unit hands one to the screens at start-up
+// (base::ScreenServices); a screen whose engine has none (tests, the screenshot tool) gets a
+// stand-alone one over the squad screens' catalogue: its own random source, prizes logged only, no
+// events, no online search, signed out.
 class DraftContext {
 public:
     const cards::CardDao* cardDao = nullptr;
@@ -56,10 +59,10 @@ public:
     DraftEventsSink* events = nullptr;
     DraftMatchmaker* matchmaker = nullptr;
 
-    // Kept: the draft's screen models are made by the QML engine, with no arguments.
-    static DraftContext& shared();
-    // The caller keeps ownership; null returns to the stand-alone context.
-    static void install(DraftContext* context);
+    // The context a draft screen object finds through its engine, or the stand-alone one.
+    static const DraftContext& of(const QObject* screenObject);
+    // The stand-alone context: what a screen gets without the game's wiring.
+    static const DraftContext& standAlone();
 };
 
 // The leaderboard of the offline draft's scores.

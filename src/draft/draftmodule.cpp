@@ -1,6 +1,7 @@
 #include "draft/draftmodule.h"
 
 #include "base/random.h"
+#include "base/screenservices.h"
 #include "cloud/gamekithelper.h"
 #include "draft/draftchallenges.h"
 #include "draft/draftcontext.h"
@@ -58,10 +59,11 @@ base::Installed install(DraftServices services) {
     };
     rewards::AchievementDao::setProviders(std::move(providers));
     checkDraftDataOrStop(c);
-    DraftContext::install(context.get());
-    return base::Installed([context, before = std::move(before), events = std::move(services.events),
+    services.screens->put<DraftContext>(context.get());
+    return base::Installed([context, screens = services.screens, before = std::move(before),
+                            events = std::move(services.events),
                             matchmaker = std::move(services.matchmaker)] {
-        DraftContext::install(nullptr);
+        screens->put<DraftContext>(nullptr);
         rewards::AchievementProviders providers = rewards::AchievementDao::providers();
         providers.completedDraftChallenges = before;
         rewards::AchievementDao::setProviders(std::move(providers));

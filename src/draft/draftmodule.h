@@ -9,7 +9,8 @@
 
 namespace zorv::base {
 class Random;
-}
+class ScreenServices;
+} // namespace zorv::base
 namespace zorv::cards {
 class CardDao;
 class LeagueDao;
@@ -36,6 +37,8 @@ class DraftMatchmaker;
 // timer, where its matches and wins are reported, and the online search. The handle keeps the
 // reports' sink and the search alive.
 struct DraftServices {
+    // Where the draft's screens find its context; the handle takes it out again.
+    base::ScreenServices* screens = nullptr;
     const cards::CardDao* cards = nullptr;
     const squad::FormationDao* formations = nullptr;
     const cards::NationDao* nations = nullptr;
@@ -52,7 +55,8 @@ struct DraftServices {
 
 // The draft in the game: one card pool for every draft, its shipped data checked once (a fault
 // stops the game), what its screens borrow, and the draft challenges' count for the achievements.
-// Dropping the handle returns the screens to the stand-alone context and takes the count out.
+// Dropping the handle takes the context out of the screens' set (they return to the stand-alone
+// context) and the count out of the achievements.
 base::Installed install(DraftServices services);
 
 } // namespace zorv::draft

@@ -1,5 +1,6 @@
 #include "draftmaster/draftmastermodule.h"
 
+#include "base/screenservices.h"
 #include "draftmaster/qml/draftmasterobservabledata.h"
 #include "seasons/eventmanager.h"
 #include "services/gameservices.h"
@@ -7,10 +8,12 @@
 namespace zorv::draftmaster {
 
 base::Installed install(const services::GameServices& game) {
-    DraftMasterHooks::shared().matchFinished = [events = game.events](std::int64_t points) {
+    auto hooks = std::make_shared<DraftMasterHooks>();
+    hooks->matchFinished = [events = game.events](std::int64_t points) {
         events->draftMasterMatchFinished(points);
     };
-    return base::Installed([] { DraftMasterHooks::shared().matchFinished = nullptr; });
+    game.screens->put(hooks.get());
+    return base::Installed([hooks, screens = game.screens] { screens->put<DraftMasterHooks>(nullptr); });
 }
 
 } // namespace zorv::draftmaster

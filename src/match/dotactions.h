@@ -111,6 +111,7 @@ struct DotActionWeighted {
 class DotsActionDao {
 public:
     DotsActionDao();
+    // Kept: the shipped moves, built once and never changed; no mode installs or swaps them.
     static const DotsActionDao& shared();
 
     std::vector<DotActionWeighted> actions;

@@ -132,7 +132,7 @@ QVariantMap MatchSetup::opponent() const {
     }
     return {{QStringLiteral("name"), team.teamName.value_or(QString())},
             {QStringLiteral("badge"),
-             MatchTexts::badgeImageName(team.badgeId, MatchViewContext::shared().realClubImages())},
+             MatchTexts::badgeImageName(team.badgeId, MatchViewContext::of(this).realClubImages())},
             {QStringLiteral("cards"), cardsList},
             {QStringLiteral("places"), places}};
 }
@@ -157,7 +157,7 @@ MatchObservableObject::MatchObservableObject(
         m_cupManager = cupMatchInfo->cupManager;
         m_firstLegGoals1 = cupMatchInfo->firstLegGoals1;
         m_firstLegGoals2 = cupMatchInfo->firstLegGoals2;
-        base::Random* random = deps.random ? deps.random : &MatchViewContext::shared().random();
+        base::Random* random = deps.random ? deps.random : &MatchViewContext::of(this).random();
         m_maker = std::make_unique<match::ChangeableMatchMinuteMaker>(
             team(true).squadBuilder, team(false).squadBuilder, m_cupManager->staminaOf(team(true)),
             m_cupManager->staminaOf(team(false)), *random, cupMatchInfo->allowDraw, m_firstLegGoals1,
@@ -187,7 +187,7 @@ void MatchObservableObject::setSetup(MatchSetup* setup) {
         m_firstLegGoals2 = info.firstLegGoals2;
         m_maker = std::make_unique<match::ChangeableMatchMinuteMaker>(
             team(true).squadBuilder, team(false).squadBuilder, m_cupManager->staminaOf(team(true)),
-            m_cupManager->staminaOf(team(false)), MatchViewContext::shared().random(), info.allowDraw,
+            m_cupManager->staminaOf(team(false)), MatchViewContext::of(this).random(), info.allowDraw,
             m_firstLegGoals1, m_firstLegGoals2, info.useRedCards);
     }
     Dependencies deps;
@@ -209,7 +209,7 @@ void MatchObservableObject::init(Dependencies deps) {
     m_manualClock = dynamic_cast<ManualMatchClock*>(m_clock.get());
     m_sounds = deps.sounds ? std::move(deps.sounds) : makeDeviceSounds();
     m_dots = deps.dots ? deps.dots : &match::DotsActionDao::shared();
-    m_stadium = MatchViewContext::shared().stadium();
+    m_stadium = MatchViewContext::of(this).stadium();
     if (!m_maker) m_maker = std::make_unique<match::DeterministicMatchMinuteMaker>(m_result);
     m_trackingData = makeKickOffTrackingData(false);
     ++m_trackingRevision;
@@ -540,7 +540,7 @@ void MatchObservableObject::playInteractiveByChance() {
     const MatchEvent& event = *m_nextEvent->matchEvent;
     // The chance is out of six goal sectors the shooter can aim at.
     const int chances = event.goalViewChances.value_or(3);
-    const bool scored = MatchViewContext::shared().random().nextInt(6) < chances;
+    const bool scored = MatchViewContext::of(this).random().nextInt(6) < chances;
     resolveInteractiveAction(event.forFirstTeam.value_or(true), scored);
 }
 
@@ -730,7 +730,7 @@ QVariantMap MatchObservableObject::teamInfo(bool first) const {
     return {
         {QStringLiteral("name"), t.teamName.value_or(QString())},
         {QStringLiteral("badge"),
-         MatchTexts::badgeImageName(t.badgeId, MatchViewContext::shared().realClubImages())},
+         MatchTexts::badgeImageName(t.badgeId, MatchViewContext::of(this).realClubImages())},
         {QStringLiteral("rating"), rating},
         // The kit's two stored words; a side that sent none (0, 0) wears the default kit.
         {QStringLiteral("kitId"), t.kitId == 0 && t.kitCdId == 0 ? qint64(1095233437695) : qint64(t.kitId)},

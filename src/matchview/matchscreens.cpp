@@ -64,6 +64,10 @@ std::shared_ptr<match::MatchSimulation> MatchFactory::catalogueSimulation(int se
     return std::make_shared<match::MatchSimulation>(std::move(mine), std::move(theirs));
 }
 
+const MatchViewContext& MatchFactory::context() const {
+    return m_context ? *m_context : MatchViewContext::of(this);
+}
+
 MatchSetup* MatchFactory::friendlyTestMatch(int seed) {
     auto simulation = catalogueSimulation(seed);
     if (!simulation) return nullptr;
@@ -81,8 +85,10 @@ MatchSetup* MatchFactory::friendlyTestMatch(int seed) {
         new MatchSetup(base::Localization::text(QStringLiteral("friendly_test_match")), simulation, result,
                        this); // the factory keeps it, so no script collection takes it early
     setup->friendly = true;
-    setup->onFinish = [squad = simulation->myTeam.squadBuilder](const match::MatchSimulationResult& played) {
-        const auto& report = MatchViewContext::shared().matchPlayed;
+    // Reported to the context the factory reads when the match ends.
+    setup->onFinish = [squad = simulation->myTeam.squadBuilder, factory = QPointer<const MatchFactory>(this)](
+                          const match::MatchSimulationResult& played) {
+        const auto& report = (factory ? factory->context() : MatchViewContext::standAlone()).matchPlayed;
         if (report && squad) report(*squad, match::MatchType::FRIENDLY, played);
     };
     return setup;
@@ -111,7 +117,7 @@ void MatchRewardGate::setMatch(MatchObservableObject* match) {
 void MatchRewardGate::matchEnded() {
     if (m_win && !m_stored) {
         m_stored = true; // before the store, so a re-entrant finish never stores twice
-        MatchViewContext::shared().storeRewardPack(m_packCode);
+        (m_context ? *m_context : MatchViewContext::of(this)).storeRewardPack(m_packCode);
         setShowReward(true);
     }
 }
@@ -123,7 +129,7 @@ void MatchRewardGate::setShowReward(bool show) {
 }
 
 bool ShowMatchActions::screenDisappeared(bool won) {
-    auto& context = MatchViewContext::shared();
+    const auto& context = m_context ? *m_context : MatchViewContext::of(this);
     const bool adShown = context.showInterstitialIfDue && context.showInterstitialIfDue();
     if (adShown || !won) return false;
     if (!context.openedPacks || context.openedPacks() <= 100) return false;

@@ -16,6 +16,8 @@ class SquadBuilder;
 
 namespace zorv::matchview {
 
+class MatchViewContext;
+
 // Builds matches for the screens that have no mode of their own yet: a friendly between two
 // squads drawn from the catalogue, and a live cup tie that has to be decided.
 class MatchFactory : public QObject {
@@ -23,6 +25,9 @@ class MatchFactory : public QObject {
     QML_ELEMENT
 public:
     using QObject::QObject;
+    // Made in C++ rather than by the engine: the context to use (null: the one the engine finds).
+    void setContext(const MatchViewContext* context) { m_context = context; }
+    const MatchViewContext& context() const;
     // A replayed friendly; the same seed gives the same squads and the same match.
     Q_INVOKABLE zorv::matchview::MatchSetup* friendlyTestMatch(int seed);
     // A live knock-out match (no draw) played with the default cup.
@@ -32,6 +37,9 @@ public:
                                                                const cards::CardDao& cardDao,
                                                                const QString& formation, int offset);
     static std::shared_ptr<match::MatchSimulation> catalogueSimulation(int seed);
+
+private:
+    const MatchViewContext* m_context = nullptr;
 };
 
 // The finish of a won match pays its pack: stored once when the match ends, then the dialog is
@@ -46,6 +54,8 @@ class MatchRewardGate : public QObject {
     Q_PROPERTY(bool stored READ stored NOTIFY showRewardChanged)
 public:
     using QObject::QObject;
+    // Made in C++ rather than by the engine: the context to use (null: the one the engine finds).
+    void setContext(const MatchViewContext* context) { m_context = context; }
     MatchObservableObject* match() const { return m_match; }
     void setMatch(MatchObservableObject* match);
     bool showReward() const { return m_showReward; }
@@ -58,6 +68,7 @@ Q_SIGNALS:
     void showRewardChanged();
 
 private:
+    const MatchViewContext* m_context = nullptr;
     QPointer<MatchObservableObject> m_match;
     bool m_win = false;
     QString m_packCode = QStringLiteral("club");
@@ -72,8 +83,13 @@ class ShowMatchActions : public QObject {
     QML_ELEMENT
 public:
     using QObject::QObject;
+    // Made in C++ rather than by the engine: the context to use (null: the one the engine finds).
+    void setContext(const MatchViewContext* context) { m_context = context; }
     // Returns whether the review prompt was asked for.
     Q_INVOKABLE bool screenDisappeared(bool won);
+
+private:
+    const MatchViewContext* m_context = nullptr;
 };
 
 } // namespace zorv::matchview

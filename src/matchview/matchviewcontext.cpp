@@ -1,21 +1,15 @@
 #include "matchview/matchviewcontext.h"
 
 #include "base/random.h"
+#include "base/screenservices.h"
 #include "base/userdefaults.h"
 #include "packs/mypacksdao.h"
 #include "storage/stateservice.h"
 
 namespace zorv::matchview {
 
-namespace {
-
-MatchViewContext*& installed() {
-    static MatchViewContext* context = nullptr;
-    return context;
-}
-
-MatchViewContext& standalone() {
-    static MatchViewContext* context = [] {
+const MatchViewContext& MatchViewContext::standAlone() {
+    static const MatchViewContext* context = [] {
         auto* c = new MatchViewContext();
         c->random = []() -> base::Random& {
             static base::Random random;
@@ -34,14 +28,9 @@ MatchViewContext& standalone() {
     return *context;
 }
 
-} // namespace
-
-MatchViewContext& MatchViewContext::shared() {
-    return installed() ? *installed() : standalone();
-}
-
-void MatchViewContext::install(MatchViewContext* context) {
-    installed() = context;
+const MatchViewContext& MatchViewContext::of(const QObject* screenObject) {
+    const auto* context = base::screenService<MatchViewContext>(screenObject);
+    return context ? *context : standAlone();
 }
 
 } // namespace zorv::matchview

@@ -7,15 +7,18 @@
 #include <functional>
 #include <memory>
 
+class QObject;
+
 namespace zorv::base {
 class Random;
 }
 
 namespace zorv::matchview {
 
-// What the match screens borrow from the composition root. Its unit installs one at start-up;
-// a process without one (tests, the screenshot tool) gets stand-ins: its own random source, no
-// stored packs, the standard stadium, no adverts and no review prompt.
+// What the match screens borrow from the composition root. Its unit hands one to the screens at
+// start-up (base::ScreenServices); a screen whose engine has none (tests, the screenshot tool)
+// gets stand-ins: its own random source, no stored packs, the standard stadium, no adverts and no
+// review prompt.
 class MatchViewContext {
 public:
     std::function<base::Random&()> random;
@@ -33,10 +36,11 @@ public:
                        const match::MatchSimulationResult& result)>
         matchPlayed;
 
-    // Kept: the match screens' objects are made by the QML engine, with no arguments.
-    static MatchViewContext& shared();
-    // The caller keeps ownership; null returns to the stand-alone context.
-    static void install(MatchViewContext* context);
+    // The context a match screen object finds through its engine (or its parents'), or the
+    // stand-alone one.
+    static const MatchViewContext& of(const QObject* screenObject);
+    // The stand-alone context: what a screen gets without the game's wiring.
+    static const MatchViewContext& standAlone();
 };
 
 } // namespace zorv::matchview

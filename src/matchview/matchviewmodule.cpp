@@ -1,5 +1,6 @@
 #include "matchview/matchviewmodule.h"
 
+#include "base/screenservices.h"
 #include "cards/contentswitch.h"
 #include "matchview/matchviewcontext.h"
 #include "platform/interstitial.h"
@@ -22,8 +23,9 @@ base::Installed install(MatchViewServices services) {
     c.requestReview = [] {};
     c.openedPacks = [state = services.state] { return state->openedPacks(); };
     c.matchPlayed = std::move(services.matchPlayed);
-    MatchViewContext::install(context.get());
-    return base::Installed([context] { MatchViewContext::install(nullptr); });
+    services.screens->put<MatchViewContext>(context.get());
+    return base::Installed(
+        [context, screens = services.screens] { screens->put<MatchViewContext>(nullptr); });
 }
 
 } // namespace zorv::matchview

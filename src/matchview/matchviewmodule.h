@@ -9,7 +9,8 @@
 
 namespace zorv::base {
 class Random;
-}
+class ScreenServices;
+} // namespace zorv::base
 namespace zorv::platform {
 class Interstitial;
 }
@@ -23,6 +24,8 @@ namespace zorv::matchview {
 // and, from the modes above them, where a reward pack is stored, the stadium the player designed
 // and where every finished match is reported.
 struct MatchViewServices {
+    // Where the match screens find their context; the handle takes it out again.
+    base::ScreenServices* screens = nullptr;
     base::Random* random = nullptr;
     platform::Interstitial* interstitial = nullptr;
     storage::StateService* state = nullptr;
@@ -33,7 +36,8 @@ struct MatchViewServices {
         matchPlayed;
 };
 
-// The match screens in the game. Dropping the handle returns them to the stand-alone context.
+// The match screens in the game. Dropping the handle takes their context out of the screens' set
+// (they return to the stand-alone context).
 base::Installed install(MatchViewServices services);
 
 } // namespace zorv::matchview

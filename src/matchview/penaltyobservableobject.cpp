@@ -30,7 +30,7 @@ void PenaltyObservableObject::setMatch(MatchObservableObject* match) {
         m_card1 = one ? one->sbCardId() : 0;
         m_card2 = two ? two->sbCardId() : 0;
         PenaltyKick::Hooks hooks;
-        hooks.draw = [](int bound) { return int(MatchViewContext::shared().random().nextInt(bound)); };
+        hooks.draw = [this](int bound) { return int(MatchViewContext::of(this).random().nextInt(bound)); };
         const std::weak_ptr<bool> alive = m_alive;
         const QPointer<MatchObservableObject> owner = match;
         hooks.schedule = [alive, owner](int ms, std::function<void()> step) {

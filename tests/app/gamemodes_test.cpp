@@ -154,7 +154,8 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
          [&app] { return static_cast<const void*>(app.screenServices().find<trade::TradeContext>()); }},
         {"pro player",
          [&app] { return static_cast<const void*>(app.screenServices().find<proplayer::ProPlayerCache>()); }},
-        {"draft", [] { return static_cast<const void*>(&draft::DraftContext::shared()); }},
+        {"draft",
+         [&app] { return static_cast<const void*>(app.screenServices().find<draft::DraftContext>()); }},
         {"tournaments",
          [&app] {
              return static_cast<const void*>(app.screenServices().find<tournaments::TournamentsContext>());
@@ -163,7 +164,10 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
          [&app] {
              return static_cast<const void*>(app.screenServices().find<weekendleague::ChampionsContext>());
          }},
-        {"match screens", [] { return static_cast<const void*>(&matchview::MatchViewContext::shared()); }},
+        {"match screens",
+         [&app] {
+             return static_cast<const void*>(app.screenServices().find<matchview::MatchViewContext>());
+         }},
     };
     for (auto& c : contexts)
         c.standIn = c.current();
@@ -172,7 +176,11 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
         {"trader level limits", [] { return storage::TraderLevelLimits::installed(); }},
         {"draft challenges count",
          [] { return bool(rewards::AchievementDao::providers().completedDraftChallenges); }},
-        {"ranked match report", [] { return bool(draftmaster::DraftMasterHooks::shared().matchFinished); }},
+        {"ranked match report",
+         [&app] {
+             const auto* hooks = app.screenServices().find<draftmaster::DraftMasterHooks>();
+             return hooks && bool(hooks->matchFinished);
+         }},
         {"pro player payload",
          [&app] {
              const auto* online = app.screenServices().find<online::OnlineContext>();
@@ -202,10 +210,11 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
         EXPECT_TRUE(app.screenServices().find<online::OnlineContext>()->canPlayOnline());
         ASSERT_NE(app.screenServices().find<trade::TradeContext>(), nullptr);
         EXPECT_TRUE(app.screenServices().find<trade::TradeContext>()->canTrade());
-        EXPECT_NE(draft::DraftContext::shared().matchmaker, nullptr);
+        const auto* draftContext = app.screenServices().find<draft::DraftContext>();
+        ASSERT_NE(draftContext, nullptr);
+        EXPECT_NE(draftContext->matchmaker, nullptr);
         // The draft's search is built on the online context of this wiring, not on the empty one.
-        const auto* search =
-            dynamic_cast<const online::OnlineDraftMatchmaker*>(draft::DraftContext::shared().matchmaker);
+        const auto* search = dynamic_cast<const online::OnlineDraftMatchmaker*>(draftContext->matchmaker);
         ASSERT_NE(search, nullptr);
         EXPECT_EQ(&search->context(), app.screenServices().find<online::OnlineContext>());
         const auto* leagueContext = app.screenServices().find<weekendleague::ChampionsContext>();

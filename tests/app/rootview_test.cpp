@@ -66,9 +66,12 @@ TEST_F(RootViewTest, MatchesArePlayedInTheStoredStadium) {
     auto* stadium = app.screenServices().find<zorv::customization::StadiumSettings>();
     ASSERT_NE(stadium, nullptr);
     auto& settings = *stadium;
+    // As a match screen reads it, from the game's screen services.
+    const auto* matchScreens = app.screenServices().find<zorv::matchview::MatchViewContext>();
+    ASSERT_NE(matchScreens, nullptr);
     settings.setFlagColor(0xFF0000FF);
     settings.setGrassPattern(7);
-    const auto look = zorv::matchview::MatchViewContext::shared().stadium();
+    const auto look = matchScreens->stadium();
     EXPECT_EQ(look.flagColor, 0xFF0000FFu);
     EXPECT_EQ(look.grassPattern, "grass_squares");
     // Its balls are the pro player's: every BALL part of the catalogue is offered.
@@ -76,7 +79,7 @@ TEST_F(RootViewTest, MatchesArePlayedInTheStoredStadium) {
     ASSERT_EQ(balls.size(), 36u);
     EXPECT_EQ(balls.front().name, "BALL1");
     settings.setBall(35);
-    EXPECT_EQ(zorv::matchview::MatchViewContext::shared().stadium().ballResId, "ball_copa_2024_final");
+    EXPECT_EQ(matchScreens->stadium().ballResId, "ball_copa_2024_final");
     settings.setFlagColor(0xFFFF0000);
     settings.setGrassPattern(0);
     settings.setBall(0);

@@ -469,21 +469,24 @@ TEST_F(DraftScreensTest, AChallengeFinishesAtItsMinimumAndOtherwiseExplains) {
 // stored, the challenge stays open, and FINISH pays once the device takes the write again.
 TEST_F(DraftScreensTest, AChallengeFinishTheDeviceRefusedShowsNoRewardAndCanBeTappedAgain) {
     zorv::test::DeviceFaults::install();
-    DraftContext context = DraftContext::shared();
+    DraftContext context = DraftContext::standAlone();
     std::vector<QString> stored;
     // As the game's pack store: a pack is in the club once its unit committed.
     context.storePack = [&](const QString& code) {
         storage::Ledger::afterCommit([&stored, code] { stored.push_back(code); });
     };
-    DraftContext::install(&context);
+    harness.services().put(&context);
     struct Restore {
+        zorv::test::ScreenHarness& harness;
         ~Restore() {
             zorv::test::DeviceFaults::setFull(false);
-            DraftContext::install(nullptr);
+            harness.services().put<DraftContext>(nullptr);
         }
-    } restore;
+    } restore{harness};
 
+    // Made here rather than by the engine, it is handed the context as the engine's would find it.
     DraftSession session;
+    session.setContext(&context);
     squad::SquadModel* pitch = new squad::SquadModel(&harness.engine());
     ASSERT_TRUE(session.openChallenge(pitch, 1, 0));
     // The squad the pool search finds reaches the minimum.
@@ -761,17 +764,18 @@ TEST_F(DraftScreensTest, ANewDraftIsDraftedByTapsFromTheMenu) {
 // its final whistle, then the prizes shown and collected. A collected run is over: Back from its
 // prize ladder returns to the menu, and the tile starts the next draft instead of offering it.
 TEST_F(DraftScreensTest, ADraftRunIsDraftedPlayedAndPaidByTapsFromTheMenu) {
-    DraftContext context = DraftContext::shared();
+    DraftContext context = DraftContext::standAlone();
     base::Random random(2027);
     context.random = [&]() -> base::Random& { return random; };
     std::vector<QString> stored;
     context.storePack = [&](const QString& code) {
         storage::Ledger::afterCommit([&stored, code] { stored.push_back(code); });
     };
-    DraftContext::install(&context);
+    harness.services().put(&context);
     struct Restore {
-        ~Restore() { DraftContext::install(nullptr); }
-    } restore;
+        zorv::test::ScreenHarness& harness;
+        ~Restore() { harness.services().put<DraftContext>(nullptr); }
+    } restore{harness};
 
     QQuickItem* root = harness.loadFile(QStringLiteral(DRAFT_FIXTURES "/MenuStack.qml"));
     ASSERT_NE(root, nullptr) << harness.warnings().join("\n").toStdString();
@@ -856,7 +860,7 @@ TEST_F(DraftScreensTest, ADraftRunIsDraftedPlayedAndPaidByTapsFromTheMenu) {
     ASSERT_TRUE(harness.settleUntil([&] { return depth() == 4 && shows("ladder"); })) << "the prize ladder";
 
     // The run's matches against the computer, each watched to full time, until the run is over.
-    StateServiceDraft store(DraftContext::shared().defaults);
+    StateServiceDraft store(context.defaults);
     int played = 0;
     while (!shows("rewardButton")) {
         ASSERT_LT(played, 4) << "four matches end a run";

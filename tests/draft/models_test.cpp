@@ -33,11 +33,12 @@ public:
     int cancels = 0;
 };
 
-// The stand-alone context with recorders in place of the app's services.
+// The stand-alone context with recorders in place of the app's services, handed to each model the
+// test makes.
 class ModelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        context = DraftContext::shared();
+        context = DraftContext::standAlone();
         context.defaults = &defaults;
         context.random = [this]() -> base::Random& { return random; };
         context.storePack = [this](const QString& code) { packs.push_back(code); };
@@ -49,9 +50,7 @@ protected:
         };
         context.setIdleTimerDisabled = [this](bool disabled) { idleTimerDisabled = disabled; };
         context.matchmaker = &matchmaker;
-        DraftContext::install(&context);
     }
-    void TearDown() override { DraftContext::install(nullptr); }
 
     // Drafts a whole squad: the first option everywhere a slot accepts, and the first manager.
     void draftWholeSquad(DraftSession& session, squad::SquadModel& squad) {
@@ -76,6 +75,7 @@ protected:
 
 TEST_F(ModelsTest, MenuStartsAndResumesAtTheRightStep) {
     DraftMenuModel menu;
+    menu.setContext(&context);
     EXPECT_EQ(menu.enterDraft(), "formation");
     EXPECT_EQ(menu.draftState(), kDrafting);
     EXPECT_EQ(menu.enterDraft(), "dialog");
@@ -84,6 +84,7 @@ TEST_F(ModelsTest, MenuStartsAndResumesAtTheRightStep) {
     EXPECT_EQ(menu.continueDraft(), "formation");
 
     DraftSession session;
+    session.setContext(&context);
     squad::SquadModel squad;
     EXPECT_TRUE(session.openOffline(&squad, false)) << "resumed before the formation: the chooser";
     EXPECT_FALSE(session.started());
@@ -101,6 +102,7 @@ TEST_F(ModelsTest, MenuStartsAndResumesAtTheRightStep) {
     // Resuming rebuilds the same options on the saved squad.
     const auto options7 = session.optionIds(7);
     DraftSession resumed;
+    resumed.setContext(&context);
     squad::SquadModel again;
     EXPECT_FALSE(resumed.openOffline(&again, false));
     EXPECT_EQ(again.formationName(), "4-3-3");
@@ -129,6 +131,7 @@ TEST_F(ModelsTest, TheDraftTileAsksOnlyWhileARunHasSomethingLeft) {
         store.addResult(2, 1);
         store.setState(stage);
         DraftMenuModel menu;
+        menu.setContext(&context);
         EXPECT_EQ(menu.enterDraft(), answer);
         EXPECT_EQ(menu.isDialogActive(), answer == "dialog");
         if (answer == "formation") {
@@ -155,8 +158,10 @@ TEST_F(ModelsTest, AFinishedDraftPlaysItsRunAgainstTheBotAndPays) {
     context.badgeId = [] { return std::int64_t{4711}; };
     signedIn = true;
     DraftMenuModel menu;
+    menu.setContext(&context);
     menu.enterDraft();
     DraftSession session;
+    session.setContext(&context);
     squad::SquadModel squad;
     session.openOffline(&squad, true);
     session.chooseFormation(&squad, "4-4-2");
@@ -171,6 +176,7 @@ TEST_F(ModelsTest, AFinishedDraftPlaysItsRunAgainstTheBotAndPays) {
     EXPECT_EQ(menu.continueDraft(), "prizes");
 
     DraftMatchObservableObject run;
+    run.setContext(&context);
     EXPECT_TRUE(run.canPlayBotMatch());
     EXPECT_TRUE(run.canPlayOnlineMatch());
     int played = 0;
@@ -201,8 +207,10 @@ TEST_F(ModelsTest, AFinishedDraftPlaysItsRunAgainstTheBotAndPays) {
 
 TEST_F(ModelsTest, LeavingDuringASearchCancelsItAndRestoresTheIdleTimer) {
     DraftMenuModel menu;
+    menu.setContext(&context);
     menu.enterDraft();
     DraftSession session;
+    session.setContext(&context);
     squad::SquadModel squad;
     session.openOffline(&squad, true);
     session.chooseFormation(&squad, "4-4-2");
@@ -210,6 +218,7 @@ TEST_F(ModelsTest, LeavingDuringASearchCancelsItAndRestoresTheIdleTimer) {
     session.finish(&squad);
 
     DraftMatchObservableObject run;
+    run.setContext(&context);
     run.startOnlineMatch();
     EXPECT_TRUE(run.showError()) << "signed out: no search";
     EXPECT_EQ(matchmaker.searches, 0);
@@ -245,6 +254,7 @@ TEST_F(ModelsTest, ChallengeLevelsAndListsUnderTheModelTester) {
     EXPECT_EQ(levels.rowCount(), 2);
     EXPECT_FALSE(levels.isUnlocked(2));
     ChallengeObservableObject list;
+    list.setContext(&context);
     QAbstractItemModelTester listTester(&list, QAbstractItemModelTester::FailureReportingMode::Fatal);
     list.setProperty("challengeLevelObservableObject", QVariant::fromValue(&levels));
     list.setLevelNumber(1);
@@ -262,6 +272,7 @@ TEST_F(ModelsTest, ChallengeLevelsAndListsUnderTheModelTester) {
 
 TEST_F(ModelsTest, AChallengeFinishesOnlyAtItsMinimumAndPaysOnce) {
     DraftSession session;
+    session.setContext(&context);
     squad::SquadModel squad;
     ASSERT_TRUE(session.openChallenge(&squad, 1, 0));
     EXPECT_EQ(squad.formationName(), "4-2-3-1 (2)");
@@ -281,8 +292,7 @@ TEST_F(ModelsTest, AChallengeFinishesOnlyAtItsMinimumAndPaysOnce) {
     // The squad the pool search finds does (the content check proves every pool).
     const auto& challenge = *LevelDraftDao::getChallenges(1)[0];
     const auto reach = searchOffer(OneDraftDrawer::fromList(challenge.players),
-                                   DraftContext::shared().formations->formation(challenge.formation),
-                                   *DraftContext::shared().cardDao);
+                                   context.formations->formation(challenge.formation), *context.cardDao);
     squad.clear();
     for (int slot = 0; slot < 23; ++slot)
         ASSERT_TRUE(session.pick(&squad, slot, reach.squad->cardAt(slot)->sbCardId()));
@@ -302,6 +312,7 @@ TEST_F(ModelsTest, AChallengeFinishesOnlyAtItsMinimumAndPaysOnce) {
         EXPECT_FALSE(session.finish(&squad));
         EXPECT_EQ(packs.size(), 1u);
         DraftSession reopened;
+        reopened.setContext(&context);
         squad::SquadModel same;
         reopened.openChallenge(&same, 1, 0);
         EXPECT_TRUE(reopened.finished()) << "a completed challenge does not pay again";

@@ -39,21 +39,24 @@ void shot(zorv::test::ScreenHarness& harness, const char* name) {
 class RankedScreens : public ScreenTest {
 protected:
     RankedScreens() {
-        const auto& context = draft::DraftContext::shared();
+        const auto& context = draft::DraftContext::standAlone();
         auto catalogue = std::make_shared<RankedCatalogue>();
         catalogue->cards =
             std::shared_ptr<const cards::CardLookupProvider>(std::shared_ptr<void>(), context.cardDao);
         catalogue->formations =
             std::shared_ptr<const squad::FormationDao>(std::shared_ptr<void>(), context.formations);
         catalogue->lines = draft::DraftLines::loadShippedLines();
-        DraftMasterHooks::shared().makeDao = [this, catalogue] {
+        // Every model the screens make talks to the silent backend too.
+        hooks.makeDao = [this, catalogue] {
             return std::make_unique<FirestoreDraftMasterDao>(link, catalogue);
         };
-        model = std::make_unique<DraftMasterObservableData>();
+        harness.services().put(&hooks);
+        model = std::make_unique<DraftMasterObservableData>(hooks.makeDao());
         formation = draft::DraftLines::formationForLine(0, *context.formations);
         offer = draft::DraftLines::loadDraftLine(0);
     }
-    ~RankedScreens() override { DraftMasterHooks::shared().makeDao = nullptr; }
+    // The screens' objects outlive the fixture's members.
+    ~RankedScreens() override { harness.services().put<DraftMasterHooks>(nullptr); }
 
     void startMatch() {
         model->setMatchInfo(DraftMasterPlayer{QString("u2"), QString("Bo"), 33121, 0, 1490}, formation,
@@ -62,12 +65,13 @@ protected:
     // Both sides drafted the first option of every slot; Bo was faster.
     void finishMatch() {
         startMatch();
-        auto squad =
-            squad::SquadBuilder::makeDraftSquad(draft::DraftContext::shared().formations->find(formation));
+        auto squad = squad::SquadBuilder::makeDraftSquad(
+            draft::DraftContext::standAlone().formations->find(formation));
         squad->setForDraft(true);
         std::vector<std::int64_t> ids;
         for (int s = 0; s < 23; ++s) {
-            const auto card = draft::DraftContext::shared().cardDao->cardLookup(offer.cards[size_t(s)][0]);
+            const auto card =
+                draft::DraftContext::standAlone().cardDao->cardLookup(offer.cards[size_t(s)][0]);
             squad->setCard(s, *card);
             ids.push_back(card->id);
         }
@@ -86,10 +90,33 @@ protected:
 
     zorv::test::TempHome home;
     std::shared_ptr<test::SilentLink> link = std::make_shared<test::SilentLink>();
+    DraftMasterHooks hooks;
     std::unique_ptr<DraftMasterObservableData> model;
     QString formation;
     draft::OneDraftDrawer offer;
 };
+
+// The ranked entry screen makes its own model when none is handed over: that model reads the
+// signed-in player from the draft context and talks to the backend the hooks make, both found
+// through the engine that made the screen. Without them it would ask a signed-out player to sign in
+// and queue nobody.
+TEST_F(RankedScreens, TheModelTheEntryScreenMakesFindsItsContextAndBackendThroughTheEngine) {
+    draft::DraftContext context = draft::DraftContext::standAlone();
+    context.isPlayerIdentified = [] { return true; };
+    context.playerDisplayName = [] { return QStringLiteral("Anna"); };
+    harness.services().put(&context);
+    const auto restore = qScopeGuard([&] { harness.services().put<draft::DraftContext>(nullptr); });
+
+    QQuickItem* view = harness.load("DraftMasterView", {}, "Zorv.Draftmaster");
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    auto* made = qobject_cast<DraftMasterObservableData*>(view->property("model").value<QObject*>());
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made, model.get());
+    EXPECT_TRUE(made->playerIdentified());
+    EXPECT_EQ(made->myName(), "Anna");
+    EXPECT_TRUE(link->paths.contains("formresponse/me")) << "signed in through the hooks' backend";
+    EXPECT_TRUE(view->property("error").toString().isEmpty());
+}
 
 // Each division's prize packs read as the player knows them ("83+ Pack", "Player Pick 2"), never
 // as the catalogue's codes.
@@ -143,7 +170,7 @@ TEST_F(RankedScreens, TheResultCardCountsUpAndTheDialogFollows) {
     ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
     EXPECT_FALSE(findItem(view, "summaryCard")->isVisible());
     // Named nations and leagues for the drafted cards, so the tiles have titles to show.
-    auto& context = draft::DraftContext::shared();
+    draft::DraftContext context = draft::DraftContext::standAlone();
     QByteArray nationsJson = "[", leaguesJson = "[";
     std::set<std::int64_t> nationIds, leagueIds;
     for (int s = 0; s < 23; ++s) {
@@ -161,12 +188,11 @@ TEST_F(RankedScreens, TheResultCardCountsUpAndTheDialogFollows) {
     }
     const cards::NationDao nations(cards::decodeNations(nationsJson + "]"));
     const cards::LeagueDao leagues(cards::decodeLeagues(leaguesJson + "]"));
-    const auto* shippedNations = std::exchange(context.nations, &nations);
-    const auto* shippedLeagues = std::exchange(context.leagues, &leagues);
-    const auto restore = qScopeGuard([&] {
-        context.nations = shippedNations;
-        context.leagues = shippedLeagues;
-    });
+    context.nations = &nations;
+    context.leagues = &leagues;
+    harness.services().put(&context);
+    // The view outlives this test's context.
+    const auto restore = qScopeGuard([&] { harness.services().put<draft::DraftContext>(nullptr); });
     finishMatch();
     ASSERT_TRUE(harness.settleUntil([&] { return findItem(view, "summaryCard")->isVisible(); }));
     QQuickItem* team1 = findItem(view, "team1");

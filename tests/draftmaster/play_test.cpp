@@ -29,18 +29,19 @@ protected:
         context.setIdleTimerDisabled = [this](bool off) { idle.push_back(off); };
         context.badgeId = [] { return std::int64_t(3); };
         context.playerDisplayName = [] { return QString("Anna"); };
-        draft::DraftContext::install(&context);
-        DraftMasterHooks::shared().matchFinished = [this](std::int64_t points) {
-            reported.push_back(points);
-        };
+        hooks.matchFinished = [this](std::int64_t points) { reported.push_back(points); };
         link = std::make_shared<test::SilentLink>();
-        model = std::make_unique<DraftMasterObservableData>(
-            std::make_unique<FirestoreDraftMasterDao>(link, world.catalogue, &defaults));
+        model = makeModel();
     }
-    ~RankedScreensTest() override {
-        model.reset();
-        draft::DraftContext::install(nullptr);
-        DraftMasterHooks::shared().matchFinished = nullptr;
+    ~RankedScreensTest() override { model.reset(); }
+    // The screen objects are made here rather than by the engine: each is handed the draft context,
+    // and the model the mode's hooks too, as the engine's objects would find them.
+    std::unique_ptr<DraftMasterObservableData> makeModel() {
+        auto made = std::make_unique<DraftMasterObservableData>(
+            std::make_unique<FirestoreDraftMasterDao>(link, world.catalogue, &defaults));
+        made->setContext(&context);
+        made->setHooks(&hooks);
+        return made;
     }
     void startMatch() {
         model->setMatchInfo(DraftMasterPlayer{QString("u2"), QString("Bo"), 33121, 7, 1490}, "4-3-3",
@@ -59,6 +60,7 @@ protected:
     test::RankedWorld world;
     std::unique_ptr<cards::CardDao> cardDao;
     draft::DraftContext context;
+    DraftMasterHooks hooks;
     std::vector<bool> idle;
     std::vector<std::int64_t> reported;
     std::shared_ptr<test::SilentLink> link;
@@ -68,6 +70,7 @@ protected:
 TEST_F(RankedScreensTest, LeavingTheMatchScreenEndsItsDelaysAndTheSearch) {
     {
         DraftMasterPlay play;
+        play.setContext(&context);
         play.setModel(model.get());
         play.appear();
         EXPECT_TRUE(play.pending()) << "matchmaking waits a second";
@@ -80,6 +83,7 @@ TEST_F(RankedScreensTest, LeavingTheMatchScreenEndsItsDelaysAndTheSearch) {
     // Gone while the opponent-found dialog shows: the switch to the draft never comes.
     model->signIn("Anna", [](bool) {});
     DraftMasterPlay play;
+    play.setContext(&context);
     play.setModel(model.get());
     play.startMatchmaking();
     play.opponentShown();
@@ -94,6 +98,7 @@ TEST_F(RankedScreensTest, AFailedSearchShowsItsTextAndTurnsTheIdleTimerBackOn) {
     model->signIn("Anna", [](bool) {});
     link->answerStatus = 503;
     DraftMasterPlay play;
+    play.setContext(&context);
     play.setModel(model.get());
     play.startMatchmaking();
     EXPECT_FALSE(play.inProgress());
@@ -111,6 +116,7 @@ TEST_F(RankedScreensTest, ThePitchHandsTheSquadOverOnce) {
     startMatch();
     {
         DraftMasterPitch pitch;
+        pitch.setContext(&context);
         pitch.setModel(model.get());
         ASSERT_TRUE(pitch.ready());
         QSignalSpy finished(&pitch, &DraftMasterPitch::finished);
@@ -129,6 +135,7 @@ TEST_F(RankedScreensTest, ThePitchHandsTheSquadOverOnce) {
     }
     {
         DraftMasterPitch pitch;
+        pitch.setContext(&context);
         pitch.setModel(model.get());
         QSignalSpy finished(&pitch, &DraftMasterPitch::finished);
         ASSERT_TRUE(pitch.pick(0, test::RankedWorld::option(0, 0)));
@@ -140,6 +147,7 @@ TEST_F(RankedScreensTest, ThePitchHandsTheSquadOverOnce) {
     }
     {
         DraftMasterPitch pitch;
+        pitch.setContext(&context);
         pitch.setModel(model.get());
         QSignalSpy finished(&pitch, &DraftMasterPitch::finished);
         EXPECT_TRUE(pitch.disappear(12));
@@ -151,6 +159,7 @@ TEST_F(RankedScreensTest, ThePitchHandsTheSquadOverOnce) {
 TEST_F(RankedScreensTest, EndingAPreviewPutsBackWhatTheSlotHeld) {
     startMatch();
     DraftMasterPitch pitch;
+    pitch.setContext(&context);
     pitch.setModel(model.get());
     const auto& squad = *pitch.squad()->squad();
     ASSERT_TRUE(pitch.pick(4, test::RankedWorld::option(4, 0)));
@@ -170,6 +179,7 @@ TEST_F(RankedScreensTest, AResultCountsOnceForPointsAndReports) {
     model->startMatchmaking(std::make_shared<StartGameCallBackImpl>());
     startMatch();
     DraftMasterPitch pitch;
+    pitch.setContext(&context);
     pitch.setModel(model.get());
     fill(pitch);
     pitch.finish(50);
@@ -219,11 +229,11 @@ TEST_F(RankedScreensTest, ATieGoesAsTheServersRecordOfBothTimesDecides) {
         {"the same recorded time: a draw", 70, 2, 70},
     };
     for (const auto& c : cases) {
-        model = std::make_unique<DraftMasterObservableData>(
-            std::make_unique<FirestoreDraftMasterDao>(link, world.catalogue, &defaults));
+        model = makeModel();
         model->startMatchmaking(std::make_shared<StartGameCallBackImpl>());
         startMatch();
         DraftMasterPitch pitch;
+        pitch.setContext(&context);
         pitch.setModel(model.get());
         fill(pitch);
         pitch.finish(50);

@@ -241,15 +241,15 @@ TEST(MatchModel, ClosingTheScreenCancelsItsDeferredSteps) {
 
 TEST(MatchRewardGate, AWinStoresOnePackOnceAndTheDialogOnlyShowsAndCloses) {
     QStringList stored;
-    MatchViewContext context = MatchViewContext::shared();
+    MatchViewContext context = MatchViewContext::standAlone();
     context.storeRewardPack = [&](const QString& code) { stored << code; };
-    MatchViewContext::install(&context);
 
     for (const bool win : {true, false}) {
         stored.clear();
         test::TwoTeams teams;
         auto played = makeModel(teams, teams.simulate(11));
         MatchRewardGate gate;
+        gate.setContext(&context);
         gate.setProperty("win", win);
         gate.setProperty("packCode", "club");
         gate.setMatch(played->model.get());
@@ -263,7 +263,6 @@ TEST(MatchRewardGate, AWinStoresOnePackOnceAndTheDialogOnlyShowsAndCloses) {
         EXPECT_EQ(stored.size(), win ? 1 : 0);
         EXPECT_FALSE(gate.showReward());
     }
-    MatchViewContext::install(nullptr);
 }
 
 TEST(ShowMatchActions, AsksForAReviewOnlyAfterAWinWithMoreThanAHundredPacks) {
@@ -276,15 +275,14 @@ TEST(ShowMatchActions, AsksForAReviewOnlyAfterAWinWithMoreThanAHundredPacks) {
     for (const Case c : {Case{true, 100, false, false}, Case{true, 101, false, true},
                          Case{false, 500, false, false}, Case{true, 101, true, false}}) {
         int asked = 0;
-        MatchViewContext context = MatchViewContext::shared();
+        MatchViewContext context = MatchViewContext::standAlone();
         context.openedPacks = [&] { return c.packs; };
         context.showInterstitialIfDue = [&] { return c.adShown; };
         context.requestReview = [&] { ++asked; };
-        MatchViewContext::install(&context);
         ShowMatchActions actions;
+        actions.setContext(&context);
         EXPECT_EQ(actions.screenDisappeared(c.won), c.asks);
         EXPECT_EQ(asked, c.asks ? 1 : 0);
-        MatchViewContext::install(nullptr);
     }
 }
 

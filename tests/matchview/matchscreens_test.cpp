@@ -19,9 +19,9 @@ namespace {
 class MatchScreens : public zorv::test::ScreenTest {
 protected:
     MatchScreens() {
-        context = MatchViewContext::shared();
+        context = MatchViewContext::standAlone();
         context.storeRewardPack = [this](const QString& code) { stored << code; };
-        MatchViewContext::install(&context);
+        harness.services().put(&context);
     }
     ~MatchScreens() override {
         // The views go before the models they watch, as they do on a screen that closes.
@@ -31,7 +31,8 @@ protected:
             items.append(item);
         for (const QPointer<QQuickItem>& item : items)
             delete item.data();
-        MatchViewContext::install(nullptr);
+        // What is left of the screens outlives the fixture's members.
+        harness.services().put<MatchViewContext>(nullptr);
     }
 
     // A model on a hand-run clock, played up to the first moment `until` holds.
@@ -297,7 +298,9 @@ TEST_F(MatchScreens, TheFriendlyReportsItsFinishedMatchAsAFriendly) {
         played.push_back(type);
         reported = &squad;
     };
+    // Made here rather than by the engine, it is handed the context as the engine's would find it.
     MatchFactory factory;
+    factory.setContext(&context);
     MatchSetup* setup = factory.friendlyTestMatch(7);
     ASSERT_NE(setup, nullptr);
     ASSERT_TRUE(setup->onFinish);

@@ -19,17 +19,27 @@
 namespace zorv::draft {
 
 DraftMatchObservableObject::DraftMatchObservableObject(QObject* parent)
-    : QObject(parent)
-    , m_store(DraftContext::shared().defaults)
-    , m_run(m_store, DraftContext::shared().events) {}
+    : QObject(parent) {}
 
 DraftMatchObservableObject::~DraftMatchObservableObject() {
     *m_alive = false;
     if (m_searching) {
-        auto& context = DraftContext::shared();
+        const auto& context = this->context();
         if (context.matchmaker) context.matchmaker->cancel();
         if (context.setIdleTimerDisabled) context.setIdleTimerDisabled(false);
     }
+}
+
+const DraftContext& DraftMatchObservableObject::context() const {
+    return m_context ? *m_context : DraftContext::of(this);
+}
+
+DraftMatchObservableObject::Run::Run(const DraftContext& context)
+    : store(context.defaults)
+    , rules(store, context.events) {}
+
+DraftMatchObservableObject::Run DraftMatchObservableObject::run() const {
+    return Run(context());
 }
 
 void DraftMatchObservableObject::setMatchStart(bool v) {
@@ -53,7 +63,7 @@ void DraftMatchObservableObject::setShoudUpgradeModalActive(bool v) {
 
 QVariantList DraftMatchObservableObject::scoreSlots() const {
     QVariantList out;
-    for (const auto& s : m_store.resultTrack()) {
+    for (const auto& s : run().store.resultTrack()) {
         if (!s) {
             out << QVariant();
             continue;
@@ -68,7 +78,7 @@ QVariantList DraftMatchObservableObject::scoreSlots() const {
 }
 
 QVariantList DraftMatchObservableObject::prizeItems() const {
-    return rewards::viewsOf(prizeRewards(m_store.prizeCodes()));
+    return rewards::viewsOf(prizeRewards(run().store.prizeCodes()));
 }
 
 QString DraftMatchObservableObject::matchTitle() const {
@@ -89,7 +99,7 @@ std::shared_ptr<squad::SquadBuilder> DraftMatchObservableObject::loadMySquad() c
 }
 
 match::TeamSquad DraftMatchObservableObject::myTeam(std::shared_ptr<squad::SquadBuilder> squad) const {
-    const auto& context = DraftContext::shared();
+    const auto& context = this->context();
     const std::int64_t badge = context.badgeId ? context.badgeId() : 0;
     // The club chosen at the first run (its badge) names the player's side, as on the club's
     // other screens; only without one does the signed-in name stand in.
@@ -108,11 +118,11 @@ match::TeamSquad DraftMatchObservableObject::myTeam(std::shared_ptr<squad::Squad
 
 void DraftMatchObservableObject::playMatch(match::TeamSquad me, match::TeamSquad opponent,
                                            std::int64_t seed) {
-    const auto& context = DraftContext::shared();
+    const auto& context = this->context();
     auto mySquad = me.squadBuilder;
     m_simulation = std::make_shared<match::MatchSimulation>(std::move(me), std::move(opponent));
     m_result = simulateDraftMatch(*m_simulation, seed, *context.cardDao);
-    const auto outcome = m_run.recordResult(*m_result, *mySquad);
+    const auto outcome = run().rules.recordResult(*m_result, *mySquad);
     m_lastWon = !outcome.lost;
     if (m_setup) m_setup->deleteLater();
     m_setup = new matchview::MatchSetup(matchTitle(), m_simulation, m_result, this);
@@ -121,14 +131,14 @@ void DraftMatchObservableObject::playMatch(match::TeamSquad me, match::TeamSquad
 }
 
 bool DraftMatchObservableObject::playBotMatch() {
-    auto& context = DraftContext::shared();
+    const auto& context = this->context();
     if (!canPlayBotMatch() || !context.cardDao || !context.formations) return false;
     auto squad = loadMySquad();
     if (!squad) {
         qWarning() << "draft: the drafted squad is not complete";
         return false;
     }
-    m_store.setBotDraft(true);
+    run().store.setBotDraft(true);
     auto& random = context.random();
     auto bot =
         makeBotTeam(*context.cardDao, *context.formations, random,
@@ -141,7 +151,7 @@ bool DraftMatchObservableObject::playBotMatch() {
 
 void DraftMatchObservableObject::startOnlineMatch() {
     if (!canPlayOnlineMatch()) return;
-    m_store.setBotDraft(false);
+    run().store.setBotDraft(false);
     m_connectingMessage = base::Localization::text(QStringLiteral("connecting_to_server"));
     m_error.reset();
     m_showError = false;
@@ -153,7 +163,7 @@ void DraftMatchObservableObject::startOnlineMatch() {
 }
 
 void DraftMatchObservableObject::searchOpponent() {
-    auto& context = DraftContext::shared();
+    const auto& context = this->context();
     if (!(context.isPlayerIdentified && context.isPlayerIdentified())) {
         qCDebug(lc::draft) << "not authenticated";
         m_error = base::Localization::text(QStringLiteral("not_logged_game_center"));
@@ -232,7 +242,7 @@ void DraftMatchObservableObject::searchOpponent() {
 void DraftMatchObservableObject::endSearch() {
     m_searching = false;
     m_connecting = false;
-    auto& context = DraftContext::shared();
+    const auto& context = this->context();
     if (context.setIdleTimerDisabled) context.setIdleTimerDisabled(false);
     Q_EMIT changed();
 }
@@ -240,7 +250,7 @@ void DraftMatchObservableObject::endSearch() {
 void DraftMatchObservableObject::cancelSearch() {
     const bool wasSearching = m_searching;
     m_searching = false;
-    auto& context = DraftContext::shared();
+    const auto& context = this->context();
     if (wasSearching && context.matchmaker) context.matchmaker->cancel();
     if (wasSearching && context.setIdleTimerDisabled) context.setIdleTimerDisabled(false);
     m_connecting = false;
@@ -252,8 +262,7 @@ void DraftMatchObservableObject::leave() {
 }
 
 bool DraftMatchObservableObject::collectPrizes() {
-    auto& context = DraftContext::shared();
-    const auto paid = m_run.collectPrizes(context.storePack);
+    const auto paid = run().rules.collectPrizes(context().storePack);
     Q_EMIT changed();
     return !paid.empty();
 }

@@ -14,6 +14,8 @@
 
 namespace zorv::draft {
 
+class DraftContext;
+
 // The match phase of the offline draft: plays the run's matches against the computer (or an
 // online opponent through the matchmaking interface), publishes each match for the match screen,
 // keeps the ladder and pays the prizes. The prize screen owns one for its lifetime and calls
@@ -50,6 +52,8 @@ class DraftMatchObservableObject : public QObject {
 public:
     explicit DraftMatchObservableObject(QObject* parent = nullptr);
     ~DraftMatchObservableObject() override;
+    // Made in C++ rather than by the engine: the context to read (null: the one the engine finds).
+    void setContext(const DraftContext* context) { m_context = context; }
 
     bool matchStart() const { return m_matchStart; }
     void setMatchStart(bool v);
@@ -64,12 +68,12 @@ public:
     bool shouldUpgradeApp() const { return m_shouldUpgradeApp; }
     bool shoudUpgradeModalActive() const { return m_upgradeModal; }
     void setShoudUpgradeModalActive(bool v);
-    int draftState() const { return m_store.getState(); }
-    bool canPlayBotMatch() const { return m_run.canPlayBotMatch(); }
-    bool canPlayOnlineMatch() const { return m_run.canPlayOnlineMatch(); }
-    int wins() const { return m_run.wins(); }
-    int matchesPlayed() const { return m_run.matchesPlayed(); }
-    bool isDraftWon() const { return m_run.isDraftWon(); }
+    int draftState() const { return run().store.getState(); }
+    bool canPlayBotMatch() const { return run().rules.canPlayBotMatch(); }
+    bool canPlayOnlineMatch() const { return run().rules.canPlayOnlineMatch(); }
+    int wins() const { return run().rules.wins(); }
+    int matchesPlayed() const { return run().rules.matchesPlayed(); }
+    bool isDraftWon() const { return run().rules.isDraftWon(); }
     QVariantList scoreSlots() const;
     QVariantList prizeItems() const;
     QString matchTitle() const;
@@ -94,14 +98,24 @@ Q_SIGNALS:
     void changed();
 
 private:
+    const DraftContext& context() const;
+    // The run's store on the context's defaults and its rules over it, reporting to the context's
+    // events; made at each use, so they follow the context the object finds.
+    struct Run {
+        explicit Run(const DraftContext& context);
+        // The rules hold the store by reference: a copy would point at the one copied.
+        Run(const Run&) = delete;
+        StateServiceDraft store;
+        DraftRun rules;
+    };
+    Run run() const;
     std::shared_ptr<squad::SquadBuilder> loadMySquad() const;
     match::TeamSquad myTeam(std::shared_ptr<squad::SquadBuilder> squad) const;
     void playMatch(match::TeamSquad me, match::TeamSquad opponent, std::int64_t seed);
     void searchOpponent();
     void endSearch();
 
-    StateServiceDraft m_store;
-    DraftRun m_run;
+    const DraftContext* m_context = nullptr;
     bool m_matchStart = false;
     QPointer<matchview::MatchSetup> m_setup;
     std::shared_ptr<match::MatchSimulation> m_simulation;

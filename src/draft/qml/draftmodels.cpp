@@ -40,8 +40,12 @@ QVariantList idsOf(const CardList& cards) {
 DraftMenuModel::DraftMenuModel(QObject* parent)
     : QObject(parent) {}
 
+const DraftContext& DraftMenuModel::context() const {
+    return m_context ? *m_context : DraftContext::of(this);
+}
+
 int DraftMenuModel::draftState() const {
-    return StateServiceDraft(DraftContext::shared().defaults).getState();
+    return StateServiceDraft(context().defaults).getState();
 }
 
 void DraftMenuModel::setDialogActive(bool v) {
@@ -64,20 +68,20 @@ QString DraftMenuModel::enterDraft() {
         setDialogActive(true);
         return QStringLiteral("dialog");
     }
-    StateServiceDraft(DraftContext::shared().defaults).startNewDraft();
+    StateServiceDraft(context().defaults).startNewDraft();
     Q_EMIT changed();
     return QStringLiteral("formation");
 }
 
 QString DraftMenuModel::confirmNewDraft() {
-    StateServiceDraft(DraftContext::shared().defaults).startNewDraft();
+    StateServiceDraft(context().defaults).startNewDraft();
     m_dialog = false;
     Q_EMIT changed();
     return QStringLiteral("formation");
 }
 
 QString DraftMenuModel::continueDraft() {
-    StateServiceDraft store(DraftContext::shared().defaults);
+    StateServiceDraft store(context().defaults);
     m_dialog = false;
     Q_EMIT changed();
     // Left before the formation was chosen: nothing was drawn yet, so choose it now.
@@ -87,7 +91,7 @@ QString DraftMenuModel::continueDraft() {
 }
 
 bool DraftMenuModel::openLeaderboard() {
-    const auto& context = DraftContext::shared();
+    const auto& context = this->context();
     if (context.isPlayerIdentified && context.isPlayerIdentified()) {
         if (context.showLeaderboard) context.showLeaderboard(kBestDraftLeaderboard);
         return true;
@@ -114,6 +118,10 @@ DraftSession::DraftSession(QObject* parent)
 
 DraftSession::~DraftSession() = default;
 
+const DraftContext& DraftSession::context() const {
+    return m_context ? *m_context : DraftContext::of(this);
+}
+
 int DraftSession::minDraftOverall() const {
     return m_challenge ? m_challenge->overall : 0;
 }
@@ -134,7 +142,7 @@ QVariantMap DraftSession::rewardItem() const {
 }
 
 bool DraftSession::openOffline(squad::SquadModel* squad, bool newDraft) {
-    auto& context = DraftContext::shared();
+    const auto& context = this->context();
     if (!squad || !context.formations || !context.pool) {
         qWarning() << "draft: no squad or catalogue for the draft";
         return false;
@@ -168,7 +176,7 @@ bool DraftSession::openOffline(squad::SquadModel* squad, bool newDraft) {
 }
 
 bool DraftSession::openChallenge(squad::SquadModel* squad, int level, int position) {
-    auto& context = DraftContext::shared();
+    const auto& context = this->context();
     if (!squad || !context.formations || !context.cardDao || level < 1 ||
         level > DraftChallengeTable::kLevels || position < 0 || position >= DraftChallengeTable::kPerLevel)
         return false;
@@ -190,7 +198,7 @@ bool DraftSession::openChallenge(squad::SquadModel* squad, int level, int positi
 }
 
 void DraftSession::chooseFormation(squad::SquadModel* squad, const QString& formation) {
-    auto& context = DraftContext::shared();
+    const auto& context = this->context();
     if (!squad || !m_presenter || !context.formations || !context.formations->find(formation)) return;
     squad->squad()->changeFormation(context.formations->formation(formation));
     startDraft(formation, true);
@@ -278,7 +286,7 @@ bool DraftSession::canFinish(squad::SquadModel* squad) const {
 
 bool DraftSession::finish(squad::SquadModel* squad) {
     if (!canFinish(squad) || !m_presenter) return false;
-    auto& context = DraftContext::shared();
+    const auto& context = this->context();
     if (isChallenge()) {
         // The completion and its reward as one unit of work. A refused unit (a full or failing
         // device) stored neither: the challenge stays open, nothing is announced and the screen
@@ -378,6 +386,10 @@ bool ChallengeLevelObservableObject::isUnlocked(int levelNumber) const {
 ChallengeObservableObject::ChallengeObservableObject(QObject* parent)
     : QAbstractListModel(parent) {}
 
+const DraftContext& ChallengeObservableObject::context() const {
+    return m_context ? *m_context : DraftContext::of(this);
+}
+
 void ChallengeObservableObject::setLevelNumber(int level) {
     if (level == m_level || level < 1 || level > DraftChallengeTable::kLevels) return;
     beginResetModel();
@@ -429,7 +441,7 @@ void ChallengeObservableObject::completeChallenge(int level, int position) {
     DBCChallangesDao dao;
     if (dao.getCompletedPositions(level).count(position) == 0) {
         dao.addCompleted(level, position);
-        if (auto* sink = DraftContext::shared().events) sink->draftChallengeCompleted(level, position);
+        if (auto* sink = context().events) sink->draftChallengeCompleted(level, position);
     }
     if (level == m_level && position >= 0 && position < rowCount()) {
         m_scores[static_cast<size_t>(position)].completed = true;
@@ -443,17 +455,21 @@ void ChallengeObservableObject::completeChallenge(int level, int position) {
 DraftSummaryObject::DraftSummaryObject(QObject* parent)
     : QObject(parent) {}
 
+const DraftContext& DraftSummaryObject::context() const {
+    return m_context ? *m_context : DraftContext::of(this);
+}
+
 void DraftSummaryObject::setSquad(squad::SquadModel* squad) {
     if (m_squad == squad) return;
     m_squad = squad;
-    const auto& context = DraftContext::shared();
+    const auto& context = this->context();
     if (squad && squad->squad() && context.cardDao)
         m_model = DraftSummaryModel::build(squad->squad(), *context.cardDao);
     Q_EMIT changed();
 }
 
 QVariantList DraftSummaryObject::links() const {
-    const auto& context = DraftContext::shared();
+    const auto& context = this->context();
     const bool real = cards::realContentEnabled();
     QVariantList out;
     auto add = [&](const std::optional<std::int64_t>& nation, const std::optional<std::int64_t>& league,

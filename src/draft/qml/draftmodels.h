@@ -20,6 +20,8 @@
 
 namespace zorv::draft {
 
+class DraftContext;
+
 // The draft menu: start or continue, the prize tables, the leaderboard.
 class DraftMenuModel : public QObject {
     Q_OBJECT
@@ -29,6 +31,8 @@ class DraftMenuModel : public QObject {
     Q_PROPERTY(bool showToastNoAuth READ showToastNoAuth WRITE setShowToastNoAuth NOTIFY changed)
 public:
     explicit DraftMenuModel(QObject* parent = nullptr);
+    // Made in C++ rather than by the engine: the context to read (null: the one the engine finds).
+    void setContext(const DraftContext* context) { m_context = context; }
     int draftState() const;
     bool isDialogActive() const { return m_dialog; }
     void setDialogActive(bool v);
@@ -52,6 +56,9 @@ Q_SIGNALS:
     void changed();
 
 private:
+    const DraftContext& context() const;
+
+    const DraftContext* m_context = nullptr;
     bool m_dialog = false;
     bool m_toast = false;
 };
@@ -76,6 +83,8 @@ class DraftSession : public QObject {
 public:
     explicit DraftSession(QObject* parent = nullptr);
     ~DraftSession() override;
+    // Made in C++ rather than by the engine: the context to read (null: the one the engine finds).
+    void setContext(const DraftContext* context) { m_context = context; }
 
     bool started() const { return m_presenter && m_presenter->hasDrawer(); }
     bool isChallenge() const { return m_level > 0; }
@@ -126,6 +135,9 @@ Q_SIGNALS:
     void challengeCompleted(int level, int position);
 
 private:
+    const DraftContext& context() const;
+
+    const DraftContext* m_context = nullptr;
     std::unique_ptr<DraftPresenter> m_presenter;
     DraftChallengePtr m_challenge;
     int m_level = 0;
@@ -188,6 +200,8 @@ public:
         RewardRole
     };
     explicit ChallengeObservableObject(QObject* parent = nullptr);
+    // Made in C++ rather than by the engine: the context to read (null: the one the engine finds).
+    void setContext(const DraftContext* context) { m_context = context; }
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
@@ -204,6 +218,9 @@ Q_SIGNALS:
     void levelNumberChanged();
 
 private:
+    const DraftContext& context() const;
+
+    const DraftContext* m_context = nullptr;
     int m_level = 0;
     QPointer<ChallengeLevelObservableObject> m_levels;
     std::vector<DBCChallengeScore> m_scores;
@@ -228,6 +245,8 @@ class DraftSummaryObject : public QObject {
     Q_PROPERTY(qint64 cardRight READ cardRight NOTIFY changed)
 public:
     explicit DraftSummaryObject(QObject* parent = nullptr);
+    // Made in C++ rather than by the engine: the context to read (null: the one the engine finds).
+    void setContext(const DraftContext* context) { m_context = context; }
     squad::SquadModel* squad() const { return m_squad; }
     void setSquad(squad::SquadModel* squad);
     int chemistry() const { return m_model.chemistry.value_or(0); }
@@ -245,6 +264,9 @@ Q_SIGNALS:
     void changed();
 
 private:
+    const DraftContext& context() const;
+
+    const DraftContext* m_context = nullptr;
     QPointer<squad::SquadModel> m_squad;
     DraftSummaryModel m_model;
 };

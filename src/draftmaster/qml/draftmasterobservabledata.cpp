@@ -21,16 +21,11 @@
 
 namespace zorv::draftmaster {
 
-DraftMasterHooks& DraftMasterHooks::shared() {
-    static DraftMasterHooks hooks;
-    return hooks;
-}
-
 namespace {
 
-std::unique_ptr<FirestoreDraftMasterDao> defaultDao() {
-    if (const auto& make = DraftMasterHooks::shared().makeDao) return make();
-    const auto& context = draft::DraftContext::shared();
+std::unique_ptr<FirestoreDraftMasterDao> defaultDao(const DraftMasterHooks* hooks,
+                                                    const draft::DraftContext& context) {
+    if (hooks && hooks->makeDao) return hooks->makeDao();
     auto catalogue = std::make_shared<RankedCatalogue>();
     // The catalogues are the composition root's and outlive every model.
     catalogue->cards =
@@ -55,19 +50,36 @@ std::shared_ptr<squad::SquadBuilder> emptySquad(const RankedCatalogue& catalogue
 } // namespace
 
 DraftMasterObservableData::DraftMasterObservableData(QObject* parent)
-    : DraftMasterObservableData(defaultDao(), parent) {}
+    : QObject(parent) {}
 
 DraftMasterObservableData::DraftMasterObservableData(std::unique_ptr<FirestoreDraftMasterDao> dao,
                                                      QObject* parent)
-    : QObject(parent)
-    , m_dao(std::move(dao)) {
+    : QObject(parent) {
+    adopt(std::move(dao));
+}
+
+DraftMasterObservableData::~DraftMasterObservableData() {
+    if (m_dao) m_dao->cancelAddToQueue();
+}
+
+void DraftMasterObservableData::classBegin() {
+    // Made by the engine: the hooks and the catalogue it finds make the dao.
+    if (!m_dao) adopt(defaultDao(hooks(), context()));
+}
+
+void DraftMasterObservableData::adopt(std::unique_ptr<FirestoreDraftMasterDao> dao) {
+    m_dao = std::move(dao);
     m_points = m_dao->getPoints();
     m_squad1.setSquad(emptySquad(m_dao->catalogue(), {}));
     m_squad2.setSquad(emptySquad(m_dao->catalogue(), {}));
 }
 
-DraftMasterObservableData::~DraftMasterObservableData() {
-    m_dao->cancelAddToQueue();
+const draft::DraftContext& DraftMasterObservableData::context() const {
+    return m_context ? *m_context : draft::DraftContext::of(this);
+}
+
+const DraftMasterHooks* DraftMasterObservableData::hooks() const {
+    return m_hooks ? m_hooks : base::screenService<DraftMasterHooks>(this);
 }
 
 QString DraftMasterObservableData::badgeImage(std::int64_t badgeId) {
@@ -118,12 +130,12 @@ QString DraftMasterObservableData::pointsChangeText() const {
 }
 
 QString DraftMasterObservableData::myName() const {
-    const auto& context = draft::DraftContext::shared();
+    const auto& context = this->context();
     return context.playerDisplayName ? context.playerDisplayName() : QString();
 }
 
 QString DraftMasterObservableData::myBadgeImage() const {
-    const auto& context = draft::DraftContext::shared();
+    const auto& context = this->context();
     return badgeImage(context.badgeId ? context.badgeId() : 0);
 }
 
@@ -209,7 +221,7 @@ void DraftMasterObservableData::setMatchInfo(const DraftMasterPlayer& opponent, 
 }
 
 void DraftMasterObservableData::finishDraft(std::shared_ptr<squad::SquadBuilder> squad, int seconds) {
-    const auto& context = draft::DraftContext::shared();
+    const auto& context = this->context();
     m_team1.badgeId = context.badgeId ? context.badgeId() : 0;
     m_team1.teamName = myName();
     m_team1.kitId = 0;
@@ -243,7 +255,7 @@ DraftMasterObservableData::buildOpponentSquad(const std::vector<std::int64_t>& i
 }
 
 void DraftMasterObservableData::processMatchResult(const FinishMatchInfo& info) {
-    const auto& context = draft::DraftContext::shared();
+    const auto& context = this->context();
     if (context.isPlayerIdentified && context.isPlayerIdentified() && context.reportScore)
         context.reportScore(kDraftMasterLeaderboard, m_dao->getEloRating());
     copyFromDao();
@@ -265,7 +277,7 @@ void DraftMasterObservableData::processMatchResult(const FinishMatchInfo& info) 
     Q_EMIT changed();
     if (auto* achievements = base::screenService<rewards::EventService>(this))
         achievements->onDraftMasterProgress();
-    if (const auto& report = DraftMasterHooks::shared().matchFinished) report(m_pointsDif);
+    if (const auto* hooks = this->hooks(); hooks && hooks->matchFinished) hooks->matchFinished(m_pointsDif);
 }
 
 void DraftMasterObservableData::incrementPoints() {
@@ -276,7 +288,7 @@ void DraftMasterObservableData::incrementPoints() {
 }
 
 bool DraftMasterObservableData::playerIdentified() const {
-    const auto& context = draft::DraftContext::shared();
+    const auto& context = this->context();
     return context.isPlayerIdentified && context.isPlayerIdentified();
 }
 
@@ -285,7 +297,7 @@ void DraftMasterObservableData::presentGameCenterSignIn() const {
 }
 
 void DraftMasterObservableData::openLeaderboard() const {
-    const auto& context = draft::DraftContext::shared();
+    const auto& context = this->context();
     if (!playerIdentified() || !context.showLeaderboard) return presentGameCenterSignIn();
     context.showLeaderboard(kDraftMasterLeaderboard);
 }

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QTimer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -12,16 +13,20 @@
 #include <functional>
 #include <memory>
 
+namespace zorv::draft {
+class DraftContext;
+}
+
 namespace zorv::draftmaster {
 
 // What the mode borrows from the composition root beside the draft's context: the season
-// objectives' report of a finished match. Unset in tests and the screenshot tool.
+// objectives' report of a finished match. Its unit hands them to the screens
+// (base::ScreenServices); a screen whose engine has none (tests, the screenshot tool) reports
+// nothing and makes its dao itself.
 struct DraftMasterHooks {
     std::function<void(std::int64_t points)> matchFinished;
     // The dao of a new model; unset: the cloud's own link over the draft context's catalogue.
     std::function<std::unique_ptr<FirestoreDraftMasterDao>()> makeDao;
-    // Kept: the ranked mode's model is made by the QML engine, with no arguments.
-    static DraftMasterHooks& shared();
 };
 
 // One side of a match as the result card shows it.
@@ -34,8 +39,9 @@ struct TeamSquad {
 
 // The one model of the ranked mode, watched by every screen of it: the player's rating, form and
 // points, the ladder, the current match's two sides and its result.
-class DraftMasterObservableData : public QObject {
+class DraftMasterObservableData : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(qint64 form READ form NOTIFY changed)
     Q_PROPERTY(int points READ points NOTIFY changed)
@@ -66,10 +72,19 @@ class DraftMasterObservableData : public QObject {
     Q_PROPERTY(zorv::squad::SquadModel* squad2 READ squad2 CONSTANT)
 
 public:
+    // Made by the engine: the dao comes in classBegin, from the hooks and the draft context the
+    // engine finds. C++ callers use the other constructor.
     explicit DraftMasterObservableData(QObject* parent = nullptr);
     // Over a dao of the caller's (tests).
     DraftMasterObservableData(std::unique_ptr<FirestoreDraftMasterDao> dao, QObject* parent = nullptr);
     ~DraftMasterObservableData() override;
+
+    void classBegin() override;
+    void componentComplete() override {}
+    // Made in C++ rather than by the engine: the draft context and the hooks to use (null: what the
+    // engine finds).
+    void setContext(const draft::DraftContext* context) { m_context = context; }
+    void setHooks(const DraftMasterHooks* hooks) { m_hooks = hooks; }
 
     qint64 form() const { return m_form; }
     int points() const { return m_points; }
@@ -140,10 +155,15 @@ Q_SIGNALS:
     void signedIn(bool success);
 
 private:
+    const draft::DraftContext& context() const;
+    const DraftMasterHooks* hooks() const;
+    void adopt(std::unique_ptr<FirestoreDraftMasterDao> dao);
     std::shared_ptr<squad::SquadBuilder> buildOpponentSquad(const std::vector<std::int64_t>& ids,
                                                             std::optional<std::int64_t> managerId) const;
     void copyFromDao();
 
+    const draft::DraftContext* m_context = nullptr;
+    const DraftMasterHooks* m_hooks = nullptr;
     std::unique_ptr<FirestoreDraftMasterDao> m_dao;
     qint64 m_form = 0;
     int m_points = 0;

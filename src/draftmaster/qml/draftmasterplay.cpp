@@ -36,7 +36,8 @@ void DraftMasterPlay::setModel(DraftMasterObservableData* model) {
 }
 
 void DraftMasterPlay::setIdleTimerDisabled(bool disabled) {
-    if (const auto& set = draft::DraftContext::shared().setIdleTimerDisabled) set(disabled);
+    const auto& context = m_context ? *m_context : draft::DraftContext::of(this);
+    if (context.setIdleTimerDisabled) context.setIdleTimerDisabled(disabled);
 }
 
 void DraftMasterPlay::appear() {
@@ -108,7 +109,7 @@ void DraftMasterPitch::setModel(DraftMasterObservableData* model) {
     if (m_model == model) return;
     m_model = model;
     m_presenter.reset();
-    const auto& context = draft::DraftContext::shared();
+    const auto& context = m_context ? *m_context : draft::DraftContext::of(this);
     if (model && model->draftDrawer() && context.cardDao && context.formations) {
         const auto formation = context.formations->find(model->formation());
         if (formation) {

@@ -32,6 +32,9 @@ public:
 
     explicit DraftMasterPlay(QObject* parent = nullptr);
     ~DraftMasterPlay() override;
+    // Made in C++ rather than by the engine: the draft context to use (null: the one the engine
+    // finds).
+    void setContext(const draft::DraftContext* context) { m_context = context; }
 
     DraftMasterObservableData* model() const { return m_model; }
     void setModel(DraftMasterObservableData* model);
@@ -59,6 +62,7 @@ Q_SIGNALS:
 private:
     void setIdleTimerDisabled(bool disabled);
 
+    const draft::DraftContext* m_context = nullptr;
     QPointer<DraftMasterObservableData> m_model;
     bool m_inProgress = true;
     QString m_error;
@@ -84,6 +88,9 @@ class DraftMasterPitch : public QObject {
 
 public:
     explicit DraftMasterPitch(QObject* parent = nullptr);
+    // Made in C++ rather than by the engine: the draft context to use (null: the one the engine
+    // finds).
+    void setContext(const draft::DraftContext* context) { m_context = context; }
 
     DraftMasterObservableData* model() const { return m_model; }
     void setModel(DraftMasterObservableData* model);
@@ -115,6 +122,7 @@ private:
     bool handOver(int seconds);
     cards::CardPtr option(int slot, qint64 cardId) const;
 
+    const draft::DraftContext* m_context = nullptr;
     QPointer<DraftMasterObservableData> m_model;
     std::unique_ptr<draft::DraftMasterPresenter> m_presenter;
     std::vector<squad::SBManagerPtr> m_managers;

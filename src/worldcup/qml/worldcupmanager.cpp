@@ -321,7 +321,7 @@ bool WorldCupManager::playNextMatch() {
     auto simulation =
         std::make_shared<match::MatchSimulation>(std::move(myTeam), m_run->makeTeamSquad(opponent));
     auto result = std::make_shared<match::MatchSimulationResult>(
-        matchview::MatchViewContext::shared().random().nextInt(1000000));
+        matchview::MatchViewContext::of(this).random().nextInt(1000000));
     result->interactive = true;
     if (m_setup) m_setup->deleteLater();
     m_setup = new matchview::MatchSetup(stageName() + QStringLiteral(" · ") + m_run->teamName(opponent),
