@@ -15,7 +15,7 @@ DraftContext* g_installed = nullptr;
 DraftContext& standAlone() {
     static DraftContext context = [] {
         DraftContext c;
-        const auto& squads = squad::SquadContext::shared();
+        const auto& squads = squad::SquadContext::standalone();
         c.cardDao = squads.cardDao;
         c.formations = squads.formations;
         if (c.cardDao) c.pool = std::make_shared<DraftPool>(c.cardDao->cards());

@@ -12,6 +12,7 @@ class CardDao;
 namespace zorv::squad {
 class FormationDao;
 class SquadBuilder;
+class SquadContext;
 } // namespace zorv::squad
 
 namespace zorv::matchview {
@@ -31,7 +32,9 @@ public:
     static std::shared_ptr<squad::SquadBuilder> catalogueSquad(const squad::FormationDao& formations,
                                                                const cards::CardDao& cardDao,
                                                                const QString& formation, int offset);
-    static std::shared_ptr<match::MatchSimulation> catalogueSimulation(int seed);
+    // Two catalogue squads over `squads`' formations and catalogue; null without them.
+    static std::shared_ptr<match::MatchSimulation> catalogueSimulation(int seed,
+                                                                       const squad::SquadContext& squads);
 };
 
 // The finish of a won match pays its pack: stored once when the match ends, then the dialog is

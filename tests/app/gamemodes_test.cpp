@@ -50,7 +50,10 @@ struct Probe {
 const std::vector<Probe>& probes() {
     static const std::vector<Probe> all{
         {"squad context",
-         [](app::AppManager& a) { return squad::SquadContext::shared().cardDao == &a.cardDao(); }},
+         [](app::AppManager& a) {
+             const auto* squads = a.screenServices().find<squad::SquadContext>();
+             return squads && squads->cardDao == &a.cardDao();
+         }},
         {"stadium balls",
          [](app::AppManager&) { return customization::BallSource::shared().balls().size() > 1; }},
         {"mini-games context",
@@ -62,7 +65,10 @@ const std::vector<Probe>& probes() {
              return worldcup::WorldCupContext::shared().catalogue.cards == &a.cardDao();
          }},
         {"menu sources",
-         [](app::AppManager& a) { return menus::MenuSources::shared().cardDao == &a.cardDao(); }},
+         [](app::AppManager& a) {
+             const auto* menu = a.screenServices().find<menus::MenuSources>();
+             return menu && menu->cardDao == &a.cardDao();
+         }},
         {"menu advert", [](app::AppManager& a) { return menus::rewardAdSource() == &a.rewardAd(); }},
         {"challenge screens",
          [](app::AppManager& a) { return sbc::SBCScreens::service() == &a.sbcService(); }},
@@ -116,6 +122,8 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
     };
     std::vector<Context> contexts{
         {"online", [] { return static_cast<const void*>(&online::OnlineContext::shared()); }},
+        {"squad",
+         [&app] { return static_cast<const void*>(app.screenServices().find<squad::SquadContext>()); }},
         {"trade",
          [&app] { return static_cast<const void*>(app.screenServices().find<trade::TradeContext>()); }},
         {"draft", [] { return static_cast<const void*>(&draft::DraftContext::shared()); }},
@@ -174,7 +182,8 @@ TEST(GameGraphTest, IsBuiltDroppedAndBuiltAgainInOneProcess) {
         auto graph = std::make_unique<app::AppManager>(defaults);
         graph->setModes(app::installGameModes(*graph));
         EXPECT_EQ(market::MarketServices::installed().cardService, &graph->cardService());
-        EXPECT_EQ(squad::SquadContext::shared().cardDao, &graph->cardDao());
+        ASSERT_NE(graph->screenServices().find<squad::SquadContext>(), nullptr);
+        EXPECT_EQ(graph->screenServices().find<squad::SquadContext>()->cardDao, &graph->cardDao());
         EXPECT_EQ(packs::packScreenServices().cardService, &graph->cardService());
         EXPECT_EQ(club::ClubServices::installed().cardService, &graph->cardService());
         EXPECT_EQ(tournaments::TournamentsContext::shared().catalogue, &graph->tournamentDao());
@@ -190,7 +199,7 @@ TEST(GameGraphTest, IsBuiltDroppedAndBuiltAgainInOneProcess) {
         EXPECT_EQ(packs::packScreenServices().cardService, nullptr);
         EXPECT_EQ(club::ClubServices::installed().cardService, nullptr);
         // The squads fall back on the shipped catalogue of their own.
-        EXPECT_NE(static_cast<const void*>(squad::SquadContext::shared().cardDao), droppedCatalogue);
+        EXPECT_NE(static_cast<const void*>(squad::SquadContext::of(nullptr).cardDao), droppedCatalogue);
         EXPECT_EQ(tournaments::TournamentsContext::shared().catalogue, nullptr);
     }
 }

@@ -32,7 +32,10 @@ void wireGameModes() {
 
 class RootViewTest : public ScreenTest {
 protected:
-    void SetUp() override { wireGameModes(); }
+    void SetUp() override {
+        wireGameModes();
+        harness.useServices(zorv::app::AppManager::shared().screenServices());
+    }
 };
 
 TEST_F(RootViewTest, FreshInstallShowsTheVersionCheck) {

@@ -372,6 +372,7 @@ TEST_F(MenusScreenTest, EveryDestinationBuildsItsScreen) {
 
 TEST_F(MenusScreenTest, CardTilesShowTheCatalogueCardsAndPlaceholdersFollowTheCheck) {
     wireGameModes(); // installs the catalogue the tiles read
+    harness.useServices(zorv::app::AppManager::shared().screenServices());
     QQuickItem* stack = home();
     ASSERT_NE(stack, nullptr);
     tapTab(stack, 0);
@@ -473,6 +474,7 @@ namespace {
 TEST_F(MenusScreenTest, ThePictureTilesShowTheGamesOwnPacksCardsAndRewards) {
     auto& app = zorv::app::AppManager::shared();
     wireGameModes(); // the tiles read the game's packs, club and challenges
+    harness.useServices(app.screenServices());
     std::vector<zorv::cards::CardPtr> catalogue(app.cardDao().cards().begin(), app.cardDao().cards().end());
     std::stable_sort(catalogue.begin(), catalogue.end(),
                      [](const auto& a, const auto& b) { return a->overall > b->overall; });

@@ -649,7 +649,8 @@ TEST_F(TournamentScreens, TheEntryScreenShowsTheRequirements) {
 // A club of owned cards made for the test, lent to the squad screens: what the entry pitch's
 // picker offers and what its kept squad is loaded from.
 struct EntryClub {
-    EntryClub() {
+    explicit EntryClub(base::ScreenServices& screens)
+        : screens(screens) {
         auto& shipped = test::OnlineCatalogues::shared();
         context.formations = shipped.formations.get();
         context.cardDao = shipped.cards.cardDao.get();
@@ -665,9 +666,9 @@ struct EntryClub {
             const auto* copy = dynamic_cast<const packs::InventoryCard*>(&card);
             return copy && copy->onSale;
         };
-        squad::SquadContext::install(&context);
+        screens.put(&context);
     }
-    ~EntryClub() { squad::SquadContext::install(nullptr); }
+    ~EntryClub() { screens.put<squad::SquadContext>(nullptr); }
 
     packs::InventoryCardPtr own(cards::CardPtr card, bool onSale = false) {
         auto copy = std::make_shared<packs::InventoryCard>(std::move(card));
@@ -685,6 +686,7 @@ struct EntryClub {
         return own(card, onSale);
     }
 
+    base::ScreenServices& screens;
     squad::SquadContext context;
     std::vector<packs::InventoryCardPtr> owned;
 };
@@ -692,7 +694,7 @@ struct EntryClub {
 TEST_F(TournamentScreens, AFullPitchEntersAndLocksItselfWhileConnecting) {
     ReplayCatalogues catalogues;
     // The squad kept for this tournament: eleven owned cards.
-    EntryClub club;
+    EntryClub club(harness.services());
     const auto eleven = test::OnlineCatalogues::shared().friendlySquad(QStringLiteral("4-4-2"), 0);
     std::vector<std::int64_t> kept;
     for (int slot = 0; slot < 11; ++slot)
@@ -836,7 +838,7 @@ TEST(TournamentCells, EveryKindHasARequirementLineWithoutPlaceholders) {
 
 TEST_F(TournamentScreens, ASquadWithTheProCardEntersWithIt) {
     ReplayCatalogues catalogues;
-    EntryClub club;
+    EntryClub club(harness.services());
     auto pro = std::make_shared<cards::Card>(proplayer::ProPlayer::makeOpponentCard(
         80, 80, proplayer::ProPlayer::makeDefault(true)->serialize(), proplayer::CardReferences{}));
     club.context.proPlayerCard = [pro] { return pro; };
@@ -943,7 +945,7 @@ protected:
     // The challenge service lends the screens its nation, league and club catalogues.
     sbc::SBCService sbcService{*shipped().nationDao, *shipped().leagueDao, *shipped().clubDao,
                                *shipped().cardDao, false};
-    EntryClub club;
+    EntryClub club{harness.services()};
     TournamentEntryObservableObject* entry = nullptr;
     squad::CardPickerModel* picker = nullptr;
 };

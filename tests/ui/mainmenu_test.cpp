@@ -46,6 +46,7 @@ protected:
         defaults().remove("opened_packs");
         defaults().remove("first_open");
         wireGameModes();
+        harness.useServices(zorv::app::AppManager::shared().screenServices());
     }
     void TearDown() override {
         ScreenTest::TearDown();

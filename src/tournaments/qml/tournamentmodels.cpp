@@ -257,7 +257,7 @@ QString TournamentEntryObservableObject::savedSquadCode(const QString& tournamen
 }
 
 void TournamentEntryObservableObject::loadSquad() {
-    const auto& context = squad::SquadContext::shared();
+    const auto& context = squad::SquadContext::of(this);
     if (!m_tournament->name || m_tournament->name->isEmpty()) {
         // Nothing to keep it under: an unsaved squad for this visit.
         qCWarning(lcTournaments).noquote() << "A tournament without a name; its squad is not kept";
@@ -370,7 +370,7 @@ void TournamentEntryObservableObject::start() {
     if (entry.withPro) {
         if (online.proPlayerPayload) entry.pro = online.proPlayerPayload();
         // The pro player's own position, not the slot it was put in.
-        const auto& context = squad::SquadContext::shared();
+        const auto& context = squad::SquadContext::of(this);
         if (const auto pro = context.proPlayerCard ? context.proPlayerCard() : nullptr;
             pro && !pro->sbPosition().isEmpty())
             entry.pro["proPosition"] = pro->sbPosition().toStdString();

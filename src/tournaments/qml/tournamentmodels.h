@@ -151,7 +151,7 @@ private:
     std::optional<ActiveTournament> m_tournament;
     std::shared_ptr<StartTournamentTask> m_task;
     std::shared_ptr<StartTournamentCallBack> m_self;
-    squad::SquadModel m_squad;
+    squad::SquadModel m_squad{this}; // a child, so it finds the squad context through this screen
     squad::CardPickerFilter m_cardFilter;
     cardviews::CardFiltersInfo* m_filters = nullptr;
     QMetaObject::Connection m_filtersConnection;

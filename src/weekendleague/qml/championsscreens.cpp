@@ -140,8 +140,6 @@ void ChampionsMain::clearRewards() {
 ChampionsField::ChampionsField(QObject* parent)
     : QObject(parent)
     , m_squad(new squad::SquadModel(this)) {
-    m_squad->loadSaved(QStringLiteral("futchamp"), true, false, true);
-    applyChampionsMasks(*m_squad->squad());
     connect(m_squad, &squad::SquadModel::changed, this, &ChampionsField::squadChanged);
     const auto& c = ChampionsContext::shared();
     ChampionsMatchDependencies deps;
@@ -160,6 +158,12 @@ ChampionsField::ChampionsField(QObject* parent)
 
 ChampionsField::~ChampionsField() {
     m_dao->cancel();
+}
+
+void ChampionsField::classBegin() {
+    // The saved squad is read through the squad context this screen's engine hands it.
+    m_squad->loadSaved(QStringLiteral("futchamp"), true, false, true);
+    applyChampionsMasks(*m_squad->squad());
 }
 
 QVariantList ChampionsField::requirements() const {

@@ -7,6 +7,7 @@
 #include "weekendleague/firestorefutchampionssimulationdao.h"
 
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QTimer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -80,8 +81,9 @@ private:
 
 // The league's pitch: the saved squad, the entry rules, the search and its outcome, and the
 // match the server played.
-class ChampionsField : public QObject {
+class ChampionsField : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(zorv::squad::SquadModel* squad READ squad CONSTANT)
     Q_PROPERTY(QVariantList requirements READ requirements NOTIFY squadChanged)
@@ -97,6 +99,9 @@ class ChampionsField : public QObject {
 public:
     explicit ChampionsField(QObject* parent = nullptr);
     ~ChampionsField() override;
+
+    void classBegin() override;
+    void componentComplete() override {}
 
     squad::SquadModel* squad() const { return m_squad; }
     QVariantList requirements() const;
