@@ -4,7 +4,9 @@
 #include "app/modefunctions.h"
 #include "app/rootviewmodel.h"
 #include "base/random.h"
+#include "base/screenservices.h"
 #include "cards/carddao.h"
+#include "cardviews/cardfilters.h"
 #include "clans/clansmodule.h"
 #include "cloud/gamekithelper.h"
 #include "club/clubmodule.h"
@@ -192,6 +194,13 @@ squad::SquadContext squadOf(const services::GameServices& game) {
     return c;
 }
 
+// The card filter states the screens keep per key (a tournament's pitch, ...) for the run.
+base::Installed cardFiltersFor(base::ScreenServices& screens) {
+    auto cache = std::make_shared<cardviews::FiltersCache>();
+    screens.put(cache.get());
+    return base::Installed([cache, &screens] { screens.put<cardviews::FiltersCache>(nullptr); });
+}
+
 // The stadium's balls are the pro player's BALL parts, in the catalogue's order.
 std::vector<customization::BallPart> stadiumBalls() {
     std::vector<customization::BallPart> balls;
@@ -367,6 +376,7 @@ std::vector<base::Installed> installGameModes(AppManager& app) {
     // The modes in order; a mode adds its line here.
     // The squad context first: every mode's squad screens read it.
     modes.push_back(squad::install(squadOf(game), *game.screens));
+    modes.push_back(cardFiltersFor(*game.screens));
     // The club kit the online modes show is customization's.
     modes.push_back(customization::install(game, stadiumBalls()));
     modes.push_back(online::install(game));

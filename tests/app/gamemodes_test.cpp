@@ -4,6 +4,7 @@
 #include "app/gamemodes.h"
 #include "base/userdefaults.h"
 #include "cards/carddao.h"
+#include "cardviews/cardfilters.h"
 #include "clans/lightninground.h"
 #include "club/clubqml.h"
 #include "customization/stadium.h"
@@ -124,6 +125,10 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
         {"online", [] { return static_cast<const void*>(&online::OnlineContext::shared()); }},
         {"squad",
          [&app] { return static_cast<const void*>(app.screenServices().find<squad::SquadContext>()); }},
+        {"card filters",
+         [&app] { return static_cast<const void*>(app.screenServices().find<cardviews::FiltersCache>()); }},
+        {"menu sources",
+         [&app] { return static_cast<const void*>(app.screenServices().find<menus::MenuSources>()); }},
         {"trade",
          [&app] { return static_cast<const void*>(app.screenServices().find<trade::TradeContext>()); }},
         {"draft", [] { return static_cast<const void*>(&draft::DraftContext::shared()); }},

@@ -891,11 +891,13 @@ protected:
         : catalogue(*shipped().leagueDao) {
         context.catalogue = &catalogue;
         sbc::SBCScreens::install(&sbcService);
+        harness.services().put(&runFilters);
     }
     ~EntryPitch() override {
         for (QQuickItem* item : harness.window().contentItem()->childItems())
             delete item;
         sbc::SBCScreens::install(nullptr);
+        harness.services().put<cardviews::FiltersCache>(nullptr);
     }
     static const cards::ShippedCatalogue& shipped() { return test::OnlineCatalogues::shared().cards; }
     QQuickItem* enter(int num) {
@@ -942,6 +944,8 @@ protected:
     }
 
     TournamentDao catalogue;
+    // The filter states the game keeps for the run, which each visit of a pitch finds again.
+    cardviews::FiltersCache runFilters;
     // The challenge service lends the screens its nation, league and club catalogues.
     sbc::SBCService sbcService{*shipped().nationDao, *shipped().leagueDao, *shipped().clubDao,
                                *shipped().cardDao, false};

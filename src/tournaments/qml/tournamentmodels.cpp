@@ -2,6 +2,7 @@
 
 #include "backend/inputchecks.h"
 #include "base/localization.h"
+#include "base/screenservices.h"
 #include "cards/cardpresentation.h"
 #include "cloud/gamekithelper.h"
 #include "cloud/networkmanager.h"
@@ -292,7 +293,9 @@ void TournamentEntryObservableObject::useFilters() {
         catalogues = {&c.nationDao, &c.leagueDao, &c.clubDao};
     }
     disconnect(m_filtersConnection);
-    m_filters = tournamentFilters(*m_tournament, catalogues);
+    // The game's cache, found through the engine; without one, this screen's own.
+    auto* cache = base::screenService<cardviews::FiltersCache>(this);
+    m_filters = tournamentFilters(*m_tournament, catalogues, cache ? *cache : m_ownFilters);
     if (!m_filters) {
         m_cardFilter.setPredicate({});
         return;

@@ -153,6 +153,8 @@ private:
     std::shared_ptr<StartTournamentCallBack> m_self;
     squad::SquadModel m_squad{this}; // a child, so it finds the squad context through this screen
     squad::CardPickerFilter m_cardFilter;
+    // The filter states of a screen made without the game's cache.
+    cardviews::FiltersCache m_ownFilters;
     cardviews::CardFiltersInfo* m_filters = nullptr;
     QMetaObject::Connection m_filtersConnection;
     bool m_connecting = false;
