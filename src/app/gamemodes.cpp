@@ -6,6 +6,7 @@
 #include "base/random.h"
 #include "base/screenservices.h"
 #include "cards/carddao.h"
+#include "cardviews/cardfilters.h"
 #include "clans/clansmodule.h"
 #include "cloud/gamekithelper.h"
 #include "club/clubmodule.h"
@@ -209,6 +210,13 @@ squad::SquadContext squadOf(const services::GameServices& game) {
     return c;
 }
 
+// The card filter states the screens keep per key (a tournament's pitch, ...) for the run.
+base::Installed cardFiltersFor(base::ScreenServices& screens) {
+    auto cache = std::make_shared<cardviews::FiltersCache>();
+    screens.put(cache.get());
+    return base::Installed([cache, &screens] { screens.put<cardviews::FiltersCache>(nullptr); });
+}
+
 // The stadium's balls are the pro player's BALL parts, in the catalogue's order.
 std::vector<customization::BallPart> stadiumBalls() {
     std::vector<customization::BallPart> balls;
@@ -387,9 +395,9 @@ std::vector<base::Installed> installGameModes(AppManager& app) {
     const services::GameServices game = gameServicesOf(app);
     std::vector<base::Installed> modes;
     // The modes in order; a mode adds its line here.
-    // The squad context first: every mode's squads (and the stand-alone contexts of the others)
-    // read it.
-    modes.push_back(squad::install(squadOf(game)));
+    // The squad context first: every mode's squad screens read it.
+    modes.push_back(squad::install(squadOf(game), *game.screens));
+    modes.push_back(cardFiltersFor(*game.screens));
     // The club kit the online modes show is customization's.
     modes.push_back(customization::install(game, stadiumBalls()));
     modes.push_back(online::install(game));
@@ -402,7 +410,7 @@ std::vector<base::Installed> installGameModes(AppManager& app) {
     // Relies on the online modes' context and plugs into the tournaments'.
     modes.push_back(weekendleague::install(game));
     modes.push_back(matchview::install(matchViewServicesOf(game)));
-    modes.push_back(menus::install(menuSourcesOf(game), game.rewarded));
+    modes.push_back(menus::install(menuSourcesOf(game), game.rewarded, *game.screens));
     modes.push_back(sbc::install(game.challenges, challengeAdvertsOf(game)));
     modes.push_back(packs::install(packScreensOf(game), std::make_shared<packs::GameEnvironmentCoins>()));
     // The clans plug their lightning rounds into the pack screens installed on the line above.

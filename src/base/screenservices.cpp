@@ -21,6 +21,8 @@ const ScreenServices* ScreenServices::of(const QQmlEngine* engine) {
 const ScreenServices* ScreenServices::of(const QObject* object) {
     for (; object; object = object->parent()) {
         if (const auto* engine = qmlEngine(object)) return of(engine);
+        // An object C++ code made as a child of the engine itself belongs to that engine too.
+        if (const auto* engine = qobject_cast<const QQmlEngine*>(object)) return of(engine);
     }
     return nullptr;
 }

@@ -32,8 +32,8 @@ public:
     static void attach(QQmlEngine& engine, const ScreenServices* services);
     // The set handed to `engine`, or null.
     static const ScreenServices* of(const QQmlEngine* engine);
-    // The set of the engine that made `object` or the nearest of its parents an engine made; null
-    // for an object outside every engine.
+    // The set of the engine that made `object` or the nearest of its parents an engine made (or
+    // that is the engine); null for an object outside every engine.
     static const ScreenServices* of(const QObject* object);
 
 private:

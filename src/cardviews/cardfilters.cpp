@@ -256,20 +256,10 @@ bool ClubFiltersInfo::matchesClub(const cards::Club& club) const {
     return club.cleanName && club.cleanName->contains(m_clubName);
 }
 
-FiltersCache& FiltersCache::shared() {
-    static FiltersCache cache;
-    return cache;
-}
-
 CardFiltersInfo& FiltersCache::findFilters(const QString& key) {
     auto& slot = m_cacheDict[key];
     if (!slot) slot = std::make_unique<CardFiltersInfo>();
     return *slot;
-}
-
-AdditionalFilters& AdditionalFilters::shared() {
-    static AdditionalFilters filters; // thread-safe one-time initialisation
-    return filters;
 }
 
 QString normalizeSearchText(const QString& text) {

@@ -171,12 +171,10 @@ private:
     QString m_clubName;
 };
 
-// One filter state per screen key ("mySquad", "sbc_<code>", ...) for the whole run; never persisted.
+// One filter state per screen key ("mySquad", "sbc_<code>", ...); never persisted. The game keeps
+// one for the whole run and hands it to its screens (base::ScreenServices).
 class FiltersCache {
 public:
-    // Kept: one filter state per screen key for the run, shared by filter screens the QML engine
-    // makes with no arguments.
-    static FiltersCache& shared();
     // The state kept under the key, made in the default state on first use.
     CardFiltersInfo& findFilters(const QString& key);
     bool contains(const QString& key) const { return m_cacheDict.count(key) != 0; }
@@ -188,12 +186,10 @@ private:
 // The two filter states of result lists that outlive their screens (the trade picker uses the second).
 class AdditionalFilters {
 public:
-    static AdditionalFilters& shared();
     CardFiltersInfo& allCardFiltersInfoForResult() { return m_allCardFiltersInfoForResult; }
     CardFiltersInfo& cardFiltersInfoForResult() { return m_cardFiltersInfoForResult; }
 
 private:
-    AdditionalFilters() = default;
     CardFiltersInfo m_allCardFiltersInfoForResult;
     CardFiltersInfo m_cardFiltersInfoForResult;
 };

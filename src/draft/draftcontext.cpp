@@ -13,7 +13,7 @@ namespace zorv::draft {
 const DraftContext& DraftContext::standAlone() {
     static const DraftContext context = [] {
         DraftContext c;
-        const auto& squads = squad::SquadContext::shared();
+        const auto& squads = squad::SquadContext::standalone();
         c.cardDao = squads.cardDao;
         c.formations = squads.formations;
         if (c.cardDao) c.pool = std::make_shared<DraftPool>(c.cardDao->cards());

@@ -44,8 +44,8 @@ std::shared_ptr<squad::SquadBuilder> MatchFactory::catalogueSquad(const squad::F
     return match::SimulationHelper::makeSquadBuilder(formation, ids, nullptr, cardDao);
 }
 
-std::shared_ptr<match::MatchSimulation> MatchFactory::catalogueSimulation(int seed) {
-    const auto& context = squad::SquadContext::shared();
+std::shared_ptr<match::MatchSimulation>
+MatchFactory::catalogueSimulation(int seed, const squad::SquadContext& context) {
     if (!context.formations || !context.cardDao) return nullptr;
     base::Random random(seed);
     const auto first = catalogueSquad(*context.formations, *context.cardDao, QStringLiteral("4-3-3"),
@@ -69,18 +69,17 @@ const MatchViewContext& MatchFactory::context() const {
 }
 
 MatchSetup* MatchFactory::friendlyTestMatch(int seed) {
-    auto simulation = catalogueSimulation(seed);
+    const auto& context = squad::SquadContext::of(this);
+    auto simulation = catalogueSimulation(seed, context);
     if (!simulation) return nullptr;
     // The player's own squad plays once its eleven are complete, so the match counts for the cards
     // the player owns (evolutions, objectives); until then a catalogue side stands in.
-    const auto& context = squad::SquadContext::shared();
     if (context.formations && context.cardDao) {
         auto mine = squad::SquadPersistorImpl::loadSavedSquad(QStringLiteral("friendly"), false, false, true,
                                                               context.sources());
         if (mine && mine->startersComplete()) simulation->myTeam.squadBuilder = std::move(mine);
     }
-    auto result =
-        simulation->makeSimulator(seed, *squad::SquadContext::shared().cardDao)->simulateMatch(true);
+    auto result = simulation->makeSimulator(seed, *context.cardDao)->simulateMatch(true);
     auto* setup =
         new MatchSetup(base::Localization::text(QStringLiteral("friendly_test_match")), simulation, result,
                        this); // the factory keeps it, so no script collection takes it early
@@ -95,7 +94,7 @@ MatchSetup* MatchFactory::friendlyTestMatch(int seed) {
 }
 
 MatchSetup* MatchFactory::liveCupMatch(int seed) {
-    auto simulation = catalogueSimulation(seed);
+    auto simulation = catalogueSimulation(seed, squad::SquadContext::of(this));
     if (!simulation) return nullptr;
     auto result = std::make_shared<match::MatchSimulationResult>(seed);
     result->interactive = true;

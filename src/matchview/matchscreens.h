@@ -12,6 +12,7 @@ class CardDao;
 namespace zorv::squad {
 class FormationDao;
 class SquadBuilder;
+class SquadContext;
 } // namespace zorv::squad
 
 namespace zorv::matchview {
@@ -36,7 +37,9 @@ public:
     static std::shared_ptr<squad::SquadBuilder> catalogueSquad(const squad::FormationDao& formations,
                                                                const cards::CardDao& cardDao,
                                                                const QString& formation, int offset);
-    static std::shared_ptr<match::MatchSimulation> catalogueSimulation(int seed);
+    // Two catalogue squads over `squads`' formations and catalogue; null without them.
+    static std::shared_ptr<match::MatchSimulation> catalogueSimulation(int seed,
+                                                                       const squad::SquadContext& squads);
 
 private:
     const MatchViewContext* m_context = nullptr;

@@ -195,7 +195,7 @@ QVariantMap MenuCatalogue::pushProperties(const QString& id) const {
 }
 
 QVariantList MenuCatalogue::pictures(const QString& source) const {
-    const MenuSources& s = MenuSources::shared();
+    const MenuSources& s = MenuSources::of(this);
     if (source == QLatin1String("todaysPacks")) return QVariant(todaysPackImages()).toList();
     if (source == QLatin1String("threePacks"))
         return QVariant(s.threePackImages ? s.threePackImages() : todaysPackImages()).toList();
@@ -221,7 +221,7 @@ QVariantMap MenuCatalogue::tradeGate() const {
 }
 
 int MenuCatalogue::collectionPermille() const {
-    const MenuSources& s = MenuSources::shared();
+    const MenuSources& s = MenuSources::of(this);
     // One count for the tile's ring and the collection achievements it reports to.
     const int value = s.collectionPermille ? s.collectionPermille() : 0;
     if (s.onCollectionPercent && s.collectionPermille) s.onCollectionPercent(value / 10);

@@ -1,10 +1,13 @@
 #include "menus/menusources.h"
 
+#include "base/screenservices.h"
+
 namespace zorv::menus {
 
-MenuSources& MenuSources::shared() {
-    static MenuSources sources;
-    return sources;
+const MenuSources& MenuSources::of(const QObject* screenObject) {
+    static const MenuSources empty;
+    const auto* sources = base::screenService<MenuSources>(screenObject);
+    return sources ? *sources : empty;
 }
 
 QStringList todaysPackImages() {

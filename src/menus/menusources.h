@@ -9,6 +9,8 @@
 #include <unordered_set>
 #include <vector>
 
+class QObject;
+
 namespace zorv::cards {
 class CardDao;
 }
@@ -36,8 +38,9 @@ struct MenuSources {
     // The player's pro card, when one exists.
     std::function<std::optional<cards::Card>()> proCard;
 
-    // Kept: the QML engine makes the menu tiles' models with no arguments.
-    static MenuSources& shared();
+    // The sources a menu screen object finds through its engine (base::ScreenServices), or the
+    // empty ones.
+    static const MenuSources& of(const QObject* screenObject);
 };
 
 // The image of the menu's packs tile while the start-up check has failed.

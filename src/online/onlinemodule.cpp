@@ -30,8 +30,10 @@ base::Installed install(const services::GameServices& game) {
     auto& c = *context;
     c.catalogues = {game.cards, game.formations, game.evolutions};
     c.cardDao = game.cards;
-    c.friendlySquad = [] {
-        const auto& squads = squad::SquadContext::shared();
+    c.friendlySquad = [screens = game.screens] {
+        // The squad unit's context, put in before this one and taken out after it.
+        const auto* installed = screens->find<squad::SquadContext>();
+        const auto& squads = installed ? *installed : squad::SquadContext::standalone();
         return squad::SquadPersistorImpl::loadSavedSquad(QStringLiteral("friendly"), false, false, true,
                                                          squads.sources());
     };

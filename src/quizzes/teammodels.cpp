@@ -92,7 +92,7 @@ QVariant TeamGuesserObservableObject::packRewardView(const QString& packCode) co
 
 OneTeamGuesserObservableObject::OneTeamGuesserObservableObject(QObject* parent)
     : QObject(parent)
-    , m_squad(std::make_unique<squad::SquadModel>()) {}
+    , m_squad(std::make_unique<squad::SquadModel>(this)) {}
 
 OneTeamGuesserObservableObject::~OneTeamGuesserObservableObject() = default;
 
@@ -125,7 +125,7 @@ void OneTeamGuesserObservableObject::rebuild() {
     m_hasSquad = false;
     m_clues.clear();
     if (m_team) {
-        const auto& context = squad::SquadContext::shared();
+        const auto& context = squad::SquadContext::of(this);
         auto best = bestTeamSquad(*context.cardDao, *context.formations, *m_team);
         if (best) {
             m_hasSquad = true;

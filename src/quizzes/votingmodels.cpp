@@ -33,8 +33,9 @@ QString text(const QString& key) {
     return base::Localization::text(key);
 }
 
-const cards::CardDao& cardDao() {
-    return *squad::SquadContext::shared().cardDao;
+// The catalogue of the squad context `screen` finds.
+const cards::CardDao& cardDao(const QObject* screen) {
+    return *squad::SquadContext::of(screen).cardDao;
 }
 
 QVariant optionalValue(const std::optional<std::int64_t>& v) {
@@ -91,10 +92,13 @@ void VotingObservableBase::clearMessage() {
 
 VotingCatalogue VotingObservableBase::catalogue() const {
     VotingCatalogue c;
-    c.formationKnown = [](const QString& f) {
-        return squad::SquadContext::shared().formations->find(f) != nullptr;
+    // Asked when the answer comes back: through this screen while it stands.
+    c.formationKnown = [self = QPointer<const QObject>(this)](const QString& f) {
+        return squad::SquadContext::of(self.data()).formations->find(f) != nullptr;
     };
-    c.cardKnown = [](std::int64_t id) { return cardDao().cardLookup(id) != nullptr; };
+    c.cardKnown = [self = QPointer<const QObject>(this)](std::int64_t id) {
+        return cardDao(self.data()).cardLookup(id) != nullptr;
+    };
     c.teamName = [](std::int64_t id, bool national) -> std::optional<QString> {
         const auto& cat = cardviews::CardSource::catalogue();
         if (national) {
@@ -353,7 +357,7 @@ bool PredictorObservableObject::selectSquad(qint64 squadId) {
     m_selectedId = squadId;
     const PredictorSquad* s = chosen();
     m_builder =
-        s ? makePredictorSquadBuilder(*s, cardDao(), *squad::SquadContext::shared().formations) : nullptr;
+        s ? makePredictorSquadBuilder(*s, cardDao(this), *squad::SquadContext::of(this).formations) : nullptr;
     if (m_builder) m_squadModel->setSquad(m_builder);
     m_leaderboard.clear();
     m_myScore.reset();
@@ -365,7 +369,7 @@ QVariantList PredictorObservableObject::cardsToChooseIds() const {
     QVariantList out;
     const PredictorSquad* s = chosen();
     if (!s) return out;
-    for (const cards::CardPtr& card : cardsToChoose(cardDao(), s->squadType(), s->leagueId()))
+    for (const cards::CardPtr& card : cardsToChoose(cardDao(this), s->squadType(), s->leagueId()))
         out.append(static_cast<qint64>(card->id));
     return out;
 }
@@ -374,7 +378,7 @@ bool PredictorObservableObject::placeCard(int slot, qint64 cardId) {
     const PredictorSquad* s = chosen();
     if (!s || !m_builder || s->hasMyCardIds() || !(s->isOpened() && m_currentTime < s->endTime)) return false;
     if (slot < 0 || slot >= squad::SquadBuilder::kStartingSlots) return false;
-    const auto allowed = cardsToChoose(cardDao(), s->squadType(), s->leagueId());
+    const auto allowed = cardsToChoose(cardDao(this), s->squadType(), s->leagueId());
     const auto it =
         std::find_if(allowed.begin(), allowed.end(), [&](const auto& c) { return c->id == cardId; });
     if (it == allowed.end()) return false;
@@ -394,7 +398,7 @@ void PredictorObservableObject::sendVote() {
     const auto cardIds = m_builder->startingCardIds();
     std::vector<std::int64_t> playerIds;
     for (const std::int64_t id : cardIds) {
-        const auto card = cardDao().cardLookup(id);
+        const auto card = cardDao(this).cardLookup(id);
         playerIds.push_back(card ? card->playerId : 0);
     }
     QPointer<PredictorObservableObject> self(this);

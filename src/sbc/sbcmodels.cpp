@@ -357,7 +357,7 @@ QString SBCFieldModel::rewardKind() const {
 
 QVariantMap SBCFieldModel::rewardCard() const {
     if (!m_challenge || !m_challenge->rewardItem || !m_challenge->rewardItem->isCard()) return {};
-    const auto* dao = squad::SquadContext::shared().cardDao;
+    const auto* dao = squad::SquadContext::of(this).cardDao;
     const cards::CardPtr card = dao ? dao->cardLookup(m_challenge->rewardItem->cardId) : nullptr;
     return card ? packs::cardToMap(*card) : QVariantMap();
 }
@@ -503,7 +503,7 @@ bool SBCCardPickerModel::keeps(const cards::SBCard& card) const {
 void SBCCardPickerModel::reload() {
     std::vector<std::shared_ptr<const cards::SBCard>> rows;
     const auto squad = m_field ? m_field->squad() : nullptr;
-    const auto& context = squad::SquadContext::shared();
+    const auto& context = squad::SquadContext::of(this);
     if (squad && context.ownedCards) {
         const std::set<std::int64_t> inSquad = squad->playerIds();
         const QString position = m_positionOn && m_slot >= 0 && m_slot < squad::SquadBuilder::kStartingSlots
@@ -568,7 +568,7 @@ QVariant SBCCardPickerModel::data(const QModelIndex& index, int role) const {
         return QVariant::fromValue(card.sbInventoryId().value_or(0));
     case FaceRole: {
         auto& face = m_faces[size_t(index.row())];
-        if (!face) face = squad::cardFaceOf(card);
+        if (!face) face = squad::cardFaceOf(card, squad::SquadContext::of(this).cardDao);
         return *face;
     }
     }

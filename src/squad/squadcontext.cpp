@@ -1,30 +1,9 @@
 #include "squad/squadcontext.h"
 
+#include "base/screenservices.h"
 #include "cards/catalogue.h"
 
 namespace zorv::squad {
-
-namespace {
-
-SquadContext*& installed() {
-    static SquadContext* context = nullptr;
-    return context;
-}
-
-// Built on first use when nothing was installed: the shipped catalogues, no owned cards.
-SquadContext& standalone() {
-    static SquadContext* context = [] {
-        auto* c = new SquadContext();
-        static auto formations = FormationDao::loadShipped();
-        static auto catalogue = cards::ShippedCatalogue::loadOrStop();
-        c->formations = formations.get();
-        c->cardDao = catalogue.cardDao.get();
-        return c;
-    }();
-    return *context;
-}
-
-} // namespace
 
 SquadCardSources SquadContext::sources() const {
     SquadCardSources s;
@@ -35,12 +14,22 @@ SquadCardSources SquadContext::sources() const {
     return s;
 }
 
-SquadContext& SquadContext::shared() {
-    return installed() ? *installed() : standalone();
+const SquadContext& SquadContext::standalone() {
+    // Built on first use: the shipped catalogues, no owned cards.
+    static const SquadContext* context = [] {
+        auto* c = new SquadContext();
+        static auto formations = FormationDao::loadShipped();
+        static auto catalogue = cards::ShippedCatalogue::loadOrStop();
+        c->formations = formations.get();
+        c->cardDao = catalogue.cardDao.get();
+        return c;
+    }();
+    return *context;
 }
 
-void SquadContext::install(SquadContext* context) {
-    installed() = context;
+const SquadContext& SquadContext::of(const QObject* screenObject) {
+    const auto* context = base::screenService<SquadContext>(screenObject);
+    return context ? *context : standalone();
 }
 
 } // namespace zorv::squad

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+class QObject;
+
 namespace zorv::cards {
 class CardDao;
 class NationDao;
@@ -16,8 +18,9 @@ class ClubDao;
 namespace zorv::squad {
 
 // What the squad screens borrow from the composition root: the catalogues, the player's club and
-// the sign-in state. The game's wiring (install) sets it at start-up; a process without one (the
-// screenshot tool, a screen test) gets a stand-alone one read from the bundle, with an empty club.
+// the sign-in state. The game's wiring (install) hands it to the screens at start-up; a process
+// without one (the screenshot tool, a screen test) gets a stand-alone one read from the bundle,
+// with an empty club.
 class SquadContext {
 public:
     const FormationDao* formations = nullptr;
@@ -36,10 +39,13 @@ public:
 
     SquadCardSources sources() const;
 
-    // Kept: the QML engine makes the squad, match and challenge models with no arguments.
-    static SquadContext& shared();
-    // The caller keeps ownership; null returns to the stand-alone context.
-    static void install(SquadContext* context);
+    // The context a screen object finds through its engine (base::ScreenServices), or the
+    // stand-alone one.
+    static const SquadContext& of(const QObject* screenObject);
+    // The shipped formations and catalogue with an empty club, built on first use and never changed:
+    // what a screen gets without the game's wiring, and what other modes' own stand-alone contexts
+    // read their catalogue from.
+    static const SquadContext& standalone();
 };
 
 } // namespace zorv::squad

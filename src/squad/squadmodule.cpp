@@ -1,13 +1,15 @@
 #include "squad/squadmodule.h"
 
+#include "base/screenservices.h"
+
 #include <memory>
 
 namespace zorv::squad {
 
-base::Installed install(SquadContext context) {
+base::Installed install(SquadContext context, base::ScreenServices& screens) {
     auto installed = std::make_shared<SquadContext>(std::move(context));
-    SquadContext::install(installed.get());
-    return base::Installed([installed] { SquadContext::install(nullptr); });
+    screens.put(installed.get());
+    return base::Installed([installed, &screens] { screens.put<SquadContext>(nullptr); });
 }
 
 } // namespace zorv::squad

@@ -39,9 +39,10 @@ void applyFilterPreset(cardviews::CardFiltersInfo& filters, const sbc::CardFilte
 }
 
 cardviews::CardFiltersInfo* tournamentFilters(const ActiveTournament& tournament,
-                                              const FilterCatalogues& catalogues) {
+                                              const FilterCatalogues& catalogues,
+                                              cardviews::FiltersCache& cache) {
     if (!tournament.num) return nullptr;
-    auto& filters = cardviews::FiltersCache::shared().findFilters(tournamentFiltersKey(*tournament.num));
+    auto& filters = cache.findFilters(tournamentFiltersKey(*tournament.num));
     for (const auto& requirement : tournament.getRequirements()) {
         sbc::CardFilterPreset preset;
         requirement->applyFilter(preset);

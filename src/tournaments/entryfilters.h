@@ -32,11 +32,13 @@ QString tournamentFiltersKey(std::int64_t num);
 void applyFilterPreset(cardviews::CardFiltersInfo& filters, const sbc::CardFilterPreset& preset,
                        const FilterCatalogues& catalogues);
 
-// The cached filters of the tournament's pitch, each of its requirements' narrowing applied in
-// turn. The same object for the same number for the whole run, so what the player set on it stays
-// from one visit of the pitch to the next; null for a tournament without a number.
+// The filters of the tournament's pitch kept in `cache`, each of its requirements' narrowing applied
+// in turn. The same object for the same number as long as the cache lives (the game's, for the
+// whole run), so what the player set on it stays from one visit of the pitch to the next; null for
+// a tournament without a number.
 cardviews::CardFiltersInfo* tournamentFilters(const ActiveTournament& tournament,
-                                              const FilterCatalogues& catalogues);
+                                              const FilterCatalogues& catalogues,
+                                              cardviews::FiltersCache& cache);
 
 // Whether a squad card passes a card list's filters: an owned copy by the owned-card rule (with
 // the favourites), a catalogue card by the catalogue rule; any other kind of card passes.

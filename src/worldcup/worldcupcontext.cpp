@@ -11,7 +11,7 @@ namespace {
 const WorldCupContext& standAlone() {
     static WorldCupContext context = [] {
         WorldCupContext c;
-        const auto& squads = squad::SquadContext::shared();
+        const auto& squads = squad::SquadContext::standalone();
         static auto clubs = cards::shipped::loadClubs();
         static auto nations = cards::shipped::loadNations();
         c.catalogue = {squads.cardDao, clubs.get(), nations.get(), squads.formations};

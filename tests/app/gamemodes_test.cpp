@@ -4,6 +4,7 @@
 #include "app/gamemodes.h"
 #include "base/userdefaults.h"
 #include "cards/carddao.h"
+#include "cardviews/cardfilters.h"
 #include "cardviews/marketdialogs.h"
 #include "clans/lightninground.h"
 #include "club/clubqml.h"
@@ -60,7 +61,10 @@ struct Probe {
 const std::vector<Probe>& probes() {
     static const std::vector<Probe> all{
         {"squad context",
-         [](app::AppManager& a) { return squad::SquadContext::shared().cardDao == &a.cardDao(); }},
+         [](app::AppManager& a) {
+             const auto* squads = a.screenServices().find<squad::SquadContext>();
+             return squads && squads->cardDao == &a.cardDao();
+         }},
         {"stadium balls",
          [](app::AppManager& a) {
              const auto* stadium = a.screenServices().find<customization::StadiumSettings>();
@@ -86,7 +90,10 @@ const std::vector<Probe>& probes() {
              return context && context->catalogue.cards == &a.cardDao();
          }},
         {"menu sources",
-         [](app::AppManager& a) { return menus::MenuSources::shared().cardDao == &a.cardDao(); }},
+         [](app::AppManager& a) {
+             const auto* menu = a.screenServices().find<menus::MenuSources>();
+             return menu && menu->cardDao == &a.cardDao();
+         }},
         {"menu advert", [](app::AppManager& a) { return menus::rewardAdSource() == &a.rewardAd(); }},
         {"challenge screens",
          [](app::AppManager& a) { return sbc::SBCScreens::service() == &a.sbcService(); }},
@@ -150,6 +157,12 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
     std::vector<Context> contexts{
         {"online",
          [&app] { return static_cast<const void*>(app.screenServices().find<online::OnlineContext>()); }},
+        {"squad",
+         [&app] { return static_cast<const void*>(app.screenServices().find<squad::SquadContext>()); }},
+        {"card filters",
+         [&app] { return static_cast<const void*>(app.screenServices().find<cardviews::FiltersCache>()); }},
+        {"menu sources",
+         [&app] { return static_cast<const void*>(app.screenServices().find<menus::MenuSources>()); }},
         {"trade",
          [&app] { return static_cast<const void*>(app.screenServices().find<trade::TradeContext>()); }},
         {"pro player",
@@ -281,7 +294,8 @@ TEST(GameGraphTest, IsBuiltDroppedAndBuiltAgainInOneProcess) {
         auto graph = std::make_unique<app::AppManager>(defaults);
         graph->setModes(app::installGameModes(*graph));
         EXPECT_EQ(market::MarketServices::installed().cardService, &graph->cardService());
-        EXPECT_EQ(squad::SquadContext::shared().cardDao, &graph->cardDao());
+        ASSERT_NE(graph->screenServices().find<squad::SquadContext>(), nullptr);
+        EXPECT_EQ(graph->screenServices().find<squad::SquadContext>()->cardDao, &graph->cardDao());
         EXPECT_EQ(packs::packScreenServices().cardService, &graph->cardService());
         EXPECT_EQ(club::ClubServices::installed().cardService, &graph->cardService());
         const auto* tournamentsContext = graph->screenServices().find<tournaments::TournamentsContext>();
@@ -307,8 +321,7 @@ TEST(GameGraphTest, IsBuiltDroppedAndBuiltAgainInOneProcess) {
         EXPECT_EQ(packs::packScreenServices().cardService, nullptr);
         EXPECT_EQ(club::ClubServices::installed().cardService, nullptr);
         // The squads fall back on the shipped catalogue of their own.
-        EXPECT_NE(static_cast<const void*>(squad::SquadContext::shared().cardDao), droppedCatalogue);
-        // The tournament screens of a process without the game fall back on a context of their own.
+        EXPECT_NE(static_cast<const void*>(squad::SquadContext::of(nullptr).cardDao), droppedCatalogue);
         EXPECT_EQ(tournaments::TournamentsContext::of(nullptr).catalogue, nullptr);
     }
 }

@@ -55,6 +55,15 @@ TEST(ScreenServicesTest, AnObjectFindsTheSetOfTheEngineThatMadeItOrMadeItsParent
     QObject child(probe.get());
     QObject grandchild(&child);
     EXPECT_EQ(screenService<Catalogue>(&grandchild), &catalogue);
+    // So does a model C++ code made as a child of the engine itself.
+    QObject ofEngine(&engine);
+    EXPECT_EQ(screenService<Catalogue>(&ofEngine), &catalogue);
+
+    // A singleton the engine makes for its screens (the menu table, the draft faces) finds it once
+    // the engine has it.
+    const int single = qmlRegisterSingletonType<QObject>("ScreenServicesTest", 1, 0, "Single",
+                                                         [](QQmlEngine*, QJSEngine*) { return new QObject; });
+    EXPECT_EQ(screenService<Catalogue>(engine.singletonInstance<QObject*>(single)), &catalogue);
 
     // Another engine, with no set or a set of its own, sees nothing of this one's.
     QQmlEngine bare;

@@ -236,24 +236,23 @@ TEST(CardFiltersInfo, ClearingAFilterByNameLeavesTheOthersAndNotifiesOnlyOnChang
 }
 
 TEST(FiltersCache, KeepsOneStatePerScreenKeyForTheRun) {
-    CardFiltersInfo& squad = FiltersCache::shared().findFilters(QStringLiteral("mySquad"));
+    FiltersCache cache;
+    CardFiltersInfo& squad = cache.findFilters(QStringLiteral("mySquad"));
     squad.setLeague(league(13));
-    CardFiltersInfo& again = FiltersCache::shared().findFilters(QStringLiteral("mySquad"));
+    CardFiltersInfo& again = cache.findFilters(QStringLiteral("mySquad"));
     EXPECT_EQ(&squad, &again);
     EXPECT_TRUE(again.league());
-    CardFiltersInfo& challenge = FiltersCache::shared().findFilters(QStringLiteral("sbc_TEST"));
+    CardFiltersInfo& challenge = cache.findFilters(QStringLiteral("sbc_TEST"));
     EXPECT_NE(&challenge, &squad);
     EXPECT_FALSE(challenge.hasActiveFilters());
 }
 
-TEST(AdditionalFilters, HoldsTwoSeparateStatesForTheWholeRun) {
-    AdditionalFilters& shared = AdditionalFilters::shared();
-    EXPECT_EQ(&shared, &AdditionalFilters::shared());
-    EXPECT_NE(&shared.allCardFiltersInfoForResult(), &shared.cardFiltersInfoForResult());
-    shared.cardFiltersInfoForResult().selectSort(GridSortType::PAC);
-    EXPECT_EQ(AdditionalFilters::shared().cardFiltersInfoForResult().makeGridSort().gridSortType,
-              GridSortType::PAC);
-    EXPECT_EQ(shared.allCardFiltersInfoForResult().makeGridSort().gridSortType, GridSortType::OVR);
+TEST(AdditionalFilters, HoldsTwoSeparateStates) {
+    AdditionalFilters filters;
+    EXPECT_NE(&filters.allCardFiltersInfoForResult(), &filters.cardFiltersInfoForResult());
+    filters.cardFiltersInfoForResult().selectSort(GridSortType::PAC);
+    EXPECT_EQ(filters.cardFiltersInfoForResult().makeGridSort().gridSortType, GridSortType::PAC);
+    EXPECT_EQ(filters.allCardFiltersInfoForResult().makeGridSort().gridSortType, GridSortType::OVR);
 }
 
 TEST(ClubFiltersInfo, MatchesClubsWhoseCleanNameHoldsTheText) {

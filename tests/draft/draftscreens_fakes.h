@@ -55,7 +55,7 @@ public:
     }
     Q_INVOKABLE bool pick(zorv::squad::SquadModel* squad, int slot, qint64 cardId) {
         ++picks;
-        const auto card = squad::SquadContext::shared().cardDao->cardLookup(cardId);
+        const auto card = squad::SquadContext::of(squad).cardDao->cardLookup(cardId);
         return card && squad->squad()->setCard(slot, *card);
     }
     Q_INVOKABLE bool pickManager(zorv::squad::SquadModel* squad, qint64 managerId) {

@@ -92,14 +92,12 @@ class DraftScreensTest : public zorv::test::ScreenTest {
 protected:
     static void SetUpTestSuite() {
         world = new DraftWorld();
-        squad::SquadContext::install(&world->context);
         cardviews::CardSource::use({world->catalogue.cardDao.get(), world->catalogue.nationDao.get(),
                                     world->catalogue.leagueDao.get(), world->catalogue.clubDao.get()});
     }
-    static void TearDownTestSuite() {
-        squad::SquadContext::install(nullptr);
-        delete world;
-    }
+    static void TearDownTestSuite() { delete world; }
+    DraftScreensTest() { harness.services().put(&world->context); }
+    ~DraftScreensTest() override { harness.services().put<squad::SquadContext>(nullptr); }
 
     // Loads a draft view; a view that does not load fails the test with its errors.
     QQuickItem* show(const QString& type, const QVariantMap& props) {

@@ -31,7 +31,7 @@ namespace {
 // Sixteen clubs of the first division, as the server draws its fixtures from.
 std::vector<std::int64_t> firstDivisionClubs() {
     std::vector<std::int64_t> out;
-    for (const auto& card : squad::SquadContext::shared().cardDao->latestRegularCards())
+    for (const auto& card : squad::SquadContext::standalone().cardDao->latestRegularCards())
         if (card->leagueId == 1 && out.size() < 16 &&
             std::find(out.begin(), out.end(), card->clubId) == out.end())
             out.push_back(card->clubId);
@@ -41,7 +41,7 @@ std::vector<std::int64_t> firstDivisionClubs() {
 // Two rounds of the game's catalogue, with a known secret: round 1 closed from the start, round 2
 // open until t = 1000.
 voting::Content twoRounds() {
-    const auto& ctx = squad::SquadContext::shared();
+    const auto& ctx = squad::SquadContext::standalone();
     const auto catalogue =
         voting::roundCatalogue(*ctx.cardDao, *ctx.formations, firstDivisionClubs(), {1, 2, 3, 4, 5, 6});
     const voting::Schedule schedule{0, 42};
@@ -145,7 +145,7 @@ TEST_F(VotingScreensTest, APredictorVoteGoesFromPitchToHitsLeaderboardAndOneRewa
     EXPECT_EQ(squad::SquadInventoryDao::findSquad(predictorSquadCode(squadId)), nullptr)
         << "nothing saved yet";
     // The player gets three cards of the server's answer right.
-    const auto& ctx = squad::SquadContext::shared();
+    const auto& ctx = squad::SquadContext::standalone();
     const auto content = twoRounds();
     const auto& answer = content.squads[1].answer;
     std::vector<std::int64_t> picks(answer.begin(), answer.begin() + 3);
@@ -410,7 +410,7 @@ TEST_F(VotingScreensTest, APredictorTeamIsPickedByTapsSentAndShowsItsHits) {
     ASSERT_EQ(model->selected().value("id").toLongLong(), 2102);
 
     // Three of the server's answer and eight other players, as the model test picks them.
-    const auto& ctx = squad::SquadContext::shared();
+    const auto& ctx = squad::SquadContext::standalone();
     const auto content = twoRounds();
     const auto& answer = content.squads[1].answer;
     std::vector<std::int64_t> picks(answer.begin(), answer.begin() + 3);
@@ -472,7 +472,7 @@ TEST_F(VotingScreensTest, APredictorTeamIsPickedByTapsSentAndShowsItsHits) {
 }
 
 TEST_F(VotingScreensTest, AVotedSquadShowsItsLookAndItsHitsAndBuildingSavesNothing) {
-    const auto& ctx = squad::SquadContext::shared();
+    const auto& ctx = squad::SquadContext::standalone();
     const auto offered = cardsToChoose(*ctx.cardDao, PredictorSquadType::TOTW, std::nullopt);
     PredictorSquad s;
     s.id = 55;

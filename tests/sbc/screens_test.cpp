@@ -214,7 +214,7 @@ protected:
             const auto* owned = dynamic_cast<const zorv::packs::InventoryCard*>(&card);
             return owned && owned->onSale;
         };
-        zorv::squad::SquadContext::install(&context);
+        harness.services().put(&context);
 
         // Eleven players of one nation, one of another, and one more of the first nation on sale.
         std::set<std::int64_t> players;
@@ -253,7 +253,7 @@ protected:
         service.addSBCs(bag);
     }
     void TearDown() override {
-        zorv::squad::SquadContext::install(nullptr);
+        harness.services().put<zorv::squad::SquadContext>(nullptr);
         SBCScreenTest::TearDown();
     }
 

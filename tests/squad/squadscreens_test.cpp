@@ -59,14 +59,10 @@ struct ClubFixture {
 
 class SquadScreensTest : public zorv::test::ScreenTest {
 protected:
-    static void SetUpTestSuite() {
-        fixture = new ClubFixture();
-        SquadContext::install(&fixture->context);
-    }
-    static void TearDownTestSuite() {
-        SquadContext::install(nullptr);
-        delete fixture;
-    }
+    static void SetUpTestSuite() { fixture = new ClubFixture(); }
+    static void TearDownTestSuite() { delete fixture; }
+    SquadScreensTest() { harness.services().put(&fixture->context); }
+    ~SquadScreensTest() override { harness.services().put<SquadContext>(nullptr); }
     // A squad model holding a club's best eleven with bench.
     SquadModel* clubSquad(bool useBench = true) {
         auto* model = new SquadModel(&harness.engine());
@@ -168,12 +164,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SquadScreensTest, ListModelsKeepTheirContract) {
     SquadModel* squad = clubSquad();
     QAbstractItemModelTester slots(squad->slots(), QAbstractItemModelTester::FailureReportingMode::Fatal);
-    CardPickerModel picker;
+    CardPickerModel picker(&harness.engine());
     QAbstractItemModelTester pickerTester(&picker, QAbstractItemModelTester::FailureReportingMode::Fatal);
     picker.setOwnedCards(false);
     picker.setSquad(squad);
     picker.setPosition("ST");
-    SavedSquadsModel saves;
+    SavedSquadsModel saves(&harness.engine());
     QAbstractItemModelTester savesTester(&saves, QAbstractItemModelTester::FailureReportingMode::Fatal);
     saves.save(squad, "x");
     squad->changeFormation("4-3-3");
@@ -239,7 +235,7 @@ TEST_F(SquadScreensTest, SquadModelFollowsEditsAndTheTapRule) {
 TEST_F(SquadScreensTest, PickerLeavesOutPlayersInTheSquadAndCardsOnSale) {
     auto* model = new SquadModel(&harness.engine());
     model->loadSaved("friendly", false, false, true);
-    CardPickerModel picker;
+    CardPickerModel picker(&harness.engine());
     picker.setSquad(model);
     const int all = picker.count();
     ASSERT_GT(all, 0);
@@ -315,7 +311,7 @@ TEST_F(SquadScreensTest, ThePickerOffersTheProCardOnlyWhereAsked) {
             if (picker.index(i).data(CardPickerModel::NameRole).toString() == "Pro Card") return i;
         return -1;
     };
-    CardPickerModel picker;
+    CardPickerModel picker(&harness.engine());
     picker.setSquad(model);
     picker.setPosition("ST");
     picker.reload();
@@ -357,7 +353,7 @@ TEST_F(SquadScreensTest, SaveAndLoadDialogsCloseOnEveryOpeningAndListThisVisitsS
     QQuickItem* view = harness.load("MySquadView", {}, "Zorv.Squad");
     ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
     harness.settle(100);
-    SavedSquadsModel stored;
+    SavedSquadsModel stored(&harness.engine());
     const auto openFromQuickMenu = [&](const char* entry) {
         ASSERT_TRUE(harness.tap("squadQuickMenuButton"));
         ASSERT_TRUE(harness.tap(entry));

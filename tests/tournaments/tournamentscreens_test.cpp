@@ -662,7 +662,8 @@ TEST_F(TournamentScreens, TheEntryScreenShowsTheRequirements) {
 // A club of owned cards made for the test, lent to the squad screens: what the entry pitch's
 // picker offers and what its kept squad is loaded from.
 struct EntryClub {
-    EntryClub() {
+    explicit EntryClub(base::ScreenServices& screens)
+        : screens(screens) {
         auto& shipped = test::OnlineCatalogues::shared();
         context.formations = shipped.formations.get();
         context.cardDao = shipped.cards.cardDao.get();
@@ -678,9 +679,9 @@ struct EntryClub {
             const auto* copy = dynamic_cast<const packs::InventoryCard*>(&card);
             return copy && copy->onSale;
         };
-        squad::SquadContext::install(&context);
+        screens.put(&context);
     }
-    ~EntryClub() { squad::SquadContext::install(nullptr); }
+    ~EntryClub() { screens.put<squad::SquadContext>(nullptr); }
 
     packs::InventoryCardPtr own(cards::CardPtr card, bool onSale = false) {
         auto copy = std::make_shared<packs::InventoryCard>(std::move(card));
@@ -698,6 +699,7 @@ struct EntryClub {
         return own(card, onSale);
     }
 
+    base::ScreenServices& screens;
     squad::SquadContext context;
     std::vector<packs::InventoryCardPtr> owned;
 };
@@ -705,7 +707,7 @@ struct EntryClub {
 TEST_F(TournamentScreens, AFullPitchEntersAndLocksItselfWhileConnecting) {
     ReplayCatalogues catalogues{harness.services()};
     // The squad kept for this tournament: eleven owned cards.
-    EntryClub club;
+    EntryClub club(harness.services());
     const auto eleven = test::OnlineCatalogues::shared().friendlySquad(QStringLiteral("4-4-2"), 0);
     std::vector<std::int64_t> kept;
     for (int slot = 0; slot < 11; ++slot)
@@ -849,7 +851,7 @@ TEST(TournamentCells, EveryKindHasARequirementLineWithoutPlaceholders) {
 
 TEST_F(TournamentScreens, ASquadWithTheProCardEntersWithIt) {
     ReplayCatalogues catalogues{harness.services()};
-    EntryClub club;
+    EntryClub club(harness.services());
     auto pro = std::make_shared<cards::Card>(proplayer::ProPlayer::makeOpponentCard(
         80, 80, proplayer::ProPlayer::makeDefault(true)->serialize(), proplayer::CardReferences{}));
     club.context.proPlayerCard = [pro] { return pro; };
@@ -902,11 +904,13 @@ protected:
         : catalogue(*shipped().leagueDao) {
         context.catalogue = &catalogue;
         sbc::SBCScreens::install(&sbcService);
+        harness.services().put(&runFilters);
     }
     ~EntryPitch() override {
         for (QQuickItem* item : harness.window().contentItem()->childItems())
             delete item;
         sbc::SBCScreens::install(nullptr);
+        harness.services().put<cardviews::FiltersCache>(nullptr);
     }
     static const cards::ShippedCatalogue& shipped() { return test::OnlineCatalogues::shared().cards; }
     QQuickItem* enter(int num) {
@@ -953,10 +957,12 @@ protected:
     }
 
     TournamentDao catalogue;
+    // The filter states the game keeps for the run, which each visit of a pitch finds again.
+    cardviews::FiltersCache runFilters;
     // The challenge service lends the screens its nation, league and club catalogues.
     sbc::SBCService sbcService{*shipped().nationDao, *shipped().leagueDao, *shipped().clubDao,
                                *shipped().cardDao, false};
-    EntryClub club;
+    EntryClub club{harness.services()};
     TournamentEntryObservableObject* entry = nullptr;
     squad::CardPickerModel* picker = nullptr;
 };

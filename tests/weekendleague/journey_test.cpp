@@ -57,7 +57,7 @@ protected:
                 all.push_back(card);
             return all;
         };
-        squad::SquadContext::install(&squads);
+        harness.services().put(&squads);
 
         ann = std::make_unique<leaguetest::Device>(client(), project, "G:1", "Ann", squad);
         league.cloud = [this] { return ann->cloud; };
@@ -77,7 +77,7 @@ protected:
         for (QQuickItem* item : harness.window().contentItem()->childItems())
             delete item;
         harness.services().put<ChampionsContext>(nullptr);
-        squad::SquadContext::install(nullptr);
+        harness.services().put<squad::SquadContext>(nullptr);
     }
 
     std::shared_ptr<cloud::Transport> client() { return std::make_shared<cloud::EmbeddedTransport>(host); }

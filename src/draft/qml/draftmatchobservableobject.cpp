@@ -92,7 +92,7 @@ bool DraftMatchObservableObject::showAdOnLeave() const {
 
 std::shared_ptr<squad::SquadBuilder> DraftMatchObservableObject::loadMySquad() const {
     auto squad = squad::SquadPersistorImpl::loadSavedSquad(StateServiceDraft::kSquadCode, true, true, false,
-                                                           squad::SquadContext::shared().sources());
+                                                           squad::SquadContext::of(this).sources());
     if (!squad || !squad->isFull()) return nullptr;
     squad->setForDraft(true);
     return squad;

@@ -55,7 +55,7 @@ QVariantMap DraftFaces::optionLines(qint64 clubId, qint64 leagueId, qint64 natio
 
 QVariantList DraftFaces::fieldPlaces(const QString& formation) const {
     QVariantList out;
-    const auto* formations = squad::SquadContext::shared().formations;
+    const auto* formations = squad::SquadContext::of(this).formations;
     auto f = formations ? formations->find(formation) : nullptr;
     if (!f) return out;
     for (const squad::FieldCard& place : squad::FieldSquadGenerator::makeFieldCards(*f))

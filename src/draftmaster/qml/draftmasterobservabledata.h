@@ -178,8 +178,9 @@ private:
     int m_time2 = 0;
     bool m_matchFinished = false;
     int m_pointsDif = 0;
-    squad::SquadModel m_squad1;
-    squad::SquadModel m_squad2;
+    // Children, so they find the squad context through this screen.
+    squad::SquadModel m_squad1{this};
+    squad::SquadModel m_squad2{this};
 };
 
 } // namespace zorv::draftmaster

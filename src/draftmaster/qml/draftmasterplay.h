@@ -126,7 +126,7 @@ private:
     QPointer<DraftMasterObservableData> m_model;
     std::unique_ptr<draft::DraftMasterPresenter> m_presenter;
     std::vector<squad::SBManagerPtr> m_managers;
-    squad::SquadModel m_squad;
+    squad::SquadModel m_squad{this}; // a child, so it finds the squad context through this screen
     bool m_draftFinished = false;
     int m_previewSlot = -1;
     squad::SBCardImplPtr m_previewEarlier;

@@ -19,7 +19,7 @@ namespace zorv::minigames {
 const MiniGamesContext& MiniGamesContext::standAlone() {
     static const MiniGamesContext context = [] {
         MiniGamesContext c;
-        c.cardDao = squad::SquadContext::shared().cardDao;
+        c.cardDao = squad::SquadContext::standalone().cardDao;
         c.random = []() -> base::Random& {
             static base::Random random;
             return random;
@@ -36,7 +36,7 @@ const MiniGamesContext& MiniGamesContext::standAlone() {
         c.duelFinished = [](std::int64_t) {};
         c.packAndPlayFinished = [](std::int64_t) {};
         c.packAndPlayWon = [] {};
-        c.formations = squad::SquadContext::shared().formations;
+        c.formations = squad::SquadContext::standalone().formations;
         c.packByCode = [](const QString& code) -> packs::PackPtr {
             static const std::unique_ptr<packs::PackDao> catalogue = packs::PackDao::create();
             const packs::PackPtr pack = catalogue->getPack(code);
@@ -46,7 +46,7 @@ const MiniGamesContext& MiniGamesContext::standAlone() {
         c.openPack = [](const packs::Pack& pack) {
             static const cards::ClubDao noClubs(std::vector<cards::Club>{});
             static base::Random random;
-            const auto* cardDao = squad::SquadContext::shared().cardDao;
+            const auto* cardDao = squad::SquadContext::standalone().cardDao;
             if (!cardDao) return std::vector<cards::CardInfo>{};
             try {
                 packs::DrawPackService service(*cardDao, noClubs, pack, random);

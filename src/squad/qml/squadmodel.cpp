@@ -123,10 +123,19 @@ QHash<int, QByteArray> SquadSlotsModel::roleNames() const {
 
 // ---- squad ----
 
+namespace {
+// The empty 3-4-3 a squad model shows until it is handed a squad. It is made before the engine (or
+// the screen that owns the model) has given it a context, so it is drawn from the shipped
+// formations, the same ones the game reads.
+SBFormationPtr placeholderFormation() {
+    static const auto formations = FormationDao::loadShipped();
+    return formations->formation(QStringLiteral("3-4-3"));
+}
+} // namespace
+
 SquadModel::SquadModel(QObject* parent)
     : QObject(parent) {
-    const auto& context = SquadContext::shared();
-    setSquad(std::make_shared<SquadBuilder>(context.formations->formation(QStringLiteral("3-4-3")), false));
+    setSquad(std::make_shared<SquadBuilder>(placeholderFormation(), false));
 }
 
 void SquadModel::setSquad(std::shared_ptr<SquadBuilder> squad) {
@@ -189,7 +198,7 @@ QVariantList SquadModel::chemistryRows() const {
 }
 
 QStringList SquadModel::formations() const {
-    return SquadContext::shared().formations->formationCodes();
+    return SquadContext::of(this).formations->formationCodes();
 }
 
 QVariantList SquadModel::firstCards() const {
@@ -205,12 +214,12 @@ QVariantList SquadModel::firstCards() const {
 }
 
 void SquadModel::loadSaved(const QString& code, bool useBench, bool forDraft, bool useInventoryId) {
-    const auto& context = SquadContext::shared();
+    const auto& context = SquadContext::of(this);
     setSquad(SquadPersistorImpl::loadSavedSquad(code, useBench, forDraft, useInventoryId, context.sources()));
 }
 
 void SquadModel::loadClubPreview(int clubId, bool useBench) {
-    const auto& context = SquadContext::shared();
+    const auto& context = SquadContext::of(this);
     ClubSquadFinder finder(*context.cardDao);
     auto squads =
         finder.bestClubSquads(context.cardDao->cards(), context.formations->formationMap(), clubId, useBench);
@@ -255,7 +264,7 @@ void SquadModel::removeChosen() {
 }
 
 void SquadModel::changeFormation(const QString& name) {
-    if (auto formation = SquadContext::shared().formations->find(name)) m_squad->changeFormation(formation);
+    if (auto formation = SquadContext::of(this).formations->find(name)) m_squad->changeFormation(formation);
 }
 
 void SquadModel::clear() {
@@ -269,7 +278,7 @@ QString SquadModel::slotPosition(int slot) const {
 
 QVariantList SquadModel::fieldPlaces(const QString& formationName) const {
     QVariantList out;
-    auto formation = SquadContext::shared().formations->find(formationName);
+    auto formation = SquadContext::of(this).formations->find(formationName);
     if (!formation) return out;
     for (const FieldCard& f : FieldSquadGenerator::makeFieldCards(*formation))
         out << QVariantMap{{"x", f.x}, {"y", f.y}, {"position", f.position}};

@@ -18,12 +18,11 @@ namespace zorv::squad {
 
 // ---- card picker ----
 
-QVariantMap cardFaceOf(const cards::SBCard& card) {
+QVariantMap cardFaceOf(const cards::SBCard& card, const cards::CardDao* catalogue) {
     if (const auto* owned = dynamic_cast<const cards::InventoryCard*>(&card))
         return cardviews::inventoryFace(*owned);
     if (const auto* plain = dynamic_cast<const cards::Card*>(&card)) return cardviews::cardFace(*plain);
-    const auto* dao = SquadContext::shared().cardDao;
-    if (const auto found = dao ? dao->cardLookup(card.sbCardId()) : nullptr)
+    if (const auto found = catalogue ? catalogue->cardLookup(card.sbCardId()) : nullptr)
         return cardviews::cardFace(*found);
     return cardviews::emptyFace();
 }
@@ -92,7 +91,7 @@ void CardPickerModel::setWithProCard(bool v) {
 }
 
 void CardPickerModel::reload() {
-    const auto& context = SquadContext::shared();
+    const auto& context = SquadContext::of(this);
     std::set<std::int64_t> inSquad;
     if (m_squad) inSquad = m_squad->squad()->playerIds();
     std::vector<std::shared_ptr<const cards::SBCard>> all;
@@ -157,7 +156,7 @@ QVariant CardPickerModel::data(const QModelIndex& index, int role) const {
         return cards::rawValueString(card.sbCardType());
     case FaceRole: {
         auto& face = m_faces[static_cast<size_t>(index.row())];
-        if (!face) face = cardFaceOf(card);
+        if (!face) face = cardFaceOf(card, SquadContext::of(this).cardDao);
         return *face;
     }
     case LookRole: {
@@ -190,8 +189,7 @@ void SavedSquadsModel::setForMySquad(bool v) {
     reload();
 }
 
-int SavedSquadsModel::ratingOf(const InventorySquad& saved, bool forMySquad) {
-    const auto& context = SquadContext::shared();
+int SavedSquadsModel::ratingOf(const InventorySquad& saved, bool forMySquad, const SquadContext& context) {
     auto formation = context.formations->find(saved.formation);
     if (!formation) formation = context.formations->formation(QStringLiteral("3-4-3"));
     SquadBuilder squad(formation, true);
@@ -202,7 +200,7 @@ int SavedSquadsModel::ratingOf(const InventorySquad& saved, bool forMySquad) {
 void SavedSquadsModel::reload() {
     std::vector<std::pair<InventorySquadPtr, int>> rows;
     for (const auto& saved : NamedSquads::list(!m_forMySquad))
-        rows.emplace_back(saved, ratingOf(*saved, m_forMySquad));
+        rows.emplace_back(saved, ratingOf(*saved, m_forMySquad, SquadContext::of(this)));
     beginResetModel();
     m_rows = std::move(rows);
     endResetModel();
@@ -224,7 +222,7 @@ void SavedSquadsModel::remove(int row) {
 void SavedSquadsModel::load(int row, SquadModel* squad) {
     if (!squad || row < 0 || row >= count()) return;
     NamedSquads::load(*squad->squad(), *m_rows[static_cast<size_t>(row)].first, !m_forMySquad,
-                      SquadContext::shared().sources());
+                      SquadContext::of(this).sources());
 }
 
 int SavedSquadsModel::rowCount(const QModelIndex& parent) const {
@@ -252,7 +250,7 @@ QHash<int, QByteArray> SavedSquadsModel::roleNames() const {
 // ---- actions ----
 
 bool SquadActions::isAuthenticated() const {
-    const auto& context = SquadContext::shared();
+    const auto& context = SquadContext::of(this);
     return context.isAuthenticated && context.isAuthenticated();
 }
 
@@ -265,7 +263,7 @@ bool SquadActions::requireAuthentication() const {
 bool SquadActions::reportBestSquad(SquadModel* squad) const {
     qCInfo(lc::squad).noquote() << "leadearboar clicked";
     if (!requireAuthentication() || !squad) return false;
-    const auto& context = SquadContext::shared();
+    const auto& context = SquadContext::of(this);
     if (context.reportScore) context.reportScore(QStringLiteral("BestSquad25"), squad->score());
     qCInfo(lc::squad).noquote() << "leadearboar clicked 1";
     if (context.showLeaderboard) {

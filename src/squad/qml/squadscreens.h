@@ -11,13 +11,19 @@
 #include <functional>
 #include <optional>
 
+namespace zorv::cards {
+class CardDao;
+}
+
 namespace zorv::squad {
 
+class SquadContext;
 class SquadModel;
 
 // The face the card lists draw for a squad card: an owned copy with its evolved overall and marks,
-// a catalogue card as it is, and any other squad card through the catalogue card it stands for.
-QVariantMap cardFaceOf(const cards::SBCard& card);
+// a catalogue card as it is, and any other squad card through the catalogue card it stands for
+// (in `catalogue`; without it, the empty face).
+QVariantMap cardFaceOf(const cards::SBCard& card, const cards::CardDao* catalogue);
 
 // A further narrowing of a picker's cards, supplied by the screen that opens the picker (the
 // tournament entry narrows its pitch's picker to the tournament's filters). changed() makes the
@@ -143,8 +149,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // The score of a saved row as its screen would load it.
-    static int ratingOf(const InventorySquad& saved, bool forMySquad);
+    // The score of a saved row as its screen would load it, over `context`'s catalogues.
+    static int ratingOf(const InventorySquad& saved, bool forMySquad, const SquadContext& context);
 
 Q_SIGNALS:
     void forMySquadChanged();

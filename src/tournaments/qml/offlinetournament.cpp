@@ -62,7 +62,7 @@ void OfflineTournament::playNext() {
     const auto opponent = m_run->bracket().getNextOpponent();
     const auto score = m_run->bracket().replayScore();
     if (!me || !opponent || !score) return;
-    const auto& squads = squad::SquadContext::shared();
+    const auto& squads = squad::SquadContext::of(this);
     auto random = TournamentsContext::of(this).random;
     if (!random) {
         auto source = std::make_shared<base::Random>();

@@ -2,6 +2,7 @@
 
 #include "backend/inputchecks.h"
 #include "base/localization.h"
+#include "base/screenservices.h"
 #include "cards/cardpresentation.h"
 #include "cloud/gamekithelper.h"
 #include "cloud/networkmanager.h"
@@ -260,7 +261,7 @@ QString TournamentEntryObservableObject::savedSquadCode(const QString& tournamen
 }
 
 void TournamentEntryObservableObject::loadSquad() {
-    const auto& context = squad::SquadContext::shared();
+    const auto& context = squad::SquadContext::of(this);
     if (!m_tournament->name || m_tournament->name->isEmpty()) {
         // Nothing to keep it under: an unsaved squad for this visit.
         qCWarning(lcTournaments).noquote() << "A tournament without a name; its squad is not kept";
@@ -295,7 +296,9 @@ void TournamentEntryObservableObject::useFilters() {
         catalogues = {&c.nationDao, &c.leagueDao, &c.clubDao};
     }
     disconnect(m_filtersConnection);
-    m_filters = tournamentFilters(*m_tournament, catalogues);
+    // The game's cache, found through the engine; without one, this screen's own.
+    auto* cache = base::screenService<cardviews::FiltersCache>(this);
+    m_filters = tournamentFilters(*m_tournament, catalogues, cache ? *cache : m_ownFilters);
     if (!m_filters) {
         m_cardFilter.setPredicate({});
         return;
@@ -373,7 +376,7 @@ void TournamentEntryObservableObject::start() {
     if (entry.withPro) {
         if (online.proPlayerPayload) entry.pro = online.proPlayerPayload();
         // The pro player's own position, not the slot it was put in.
-        const auto& context = squad::SquadContext::shared();
+        const auto& context = squad::SquadContext::of(this);
         if (const auto pro = context.proPlayerCard ? context.proPlayerCard() : nullptr;
             pro && !pro->sbPosition().isEmpty())
             entry.pro["proPosition"] = pro->sbPosition().toStdString();

@@ -157,8 +157,10 @@ private:
     std::optional<ActiveTournament> m_tournament;
     std::shared_ptr<StartTournamentTask> m_task;
     std::shared_ptr<StartTournamentCallBack> m_self;
-    squad::SquadModel m_squad;
+    squad::SquadModel m_squad{this}; // a child, so it finds the squad context through this screen
     squad::CardPickerFilter m_cardFilter;
+    // The filter states of a screen made without the game's cache.
+    cardviews::FiltersCache m_ownFilters;
     cardviews::CardFiltersInfo* m_filters = nullptr;
     QMetaObject::Connection m_filtersConnection;
     bool m_connecting = false;

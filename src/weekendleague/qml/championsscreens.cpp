@@ -147,8 +147,6 @@ void ChampionsMain::clearRewards() {
 ChampionsField::ChampionsField(QObject* parent)
     : QObject(parent)
     , m_squad(new squad::SquadModel(this)) {
-    m_squad->loadSaved(QStringLiteral("futchamp"), true, false, true);
-    applyChampionsMasks(*m_squad->squad());
     connect(m_squad, &squad::SquadModel::changed, this, &ChampionsField::squadChanged);
     m_message = base::Localization::text(QStringLiteral("connecting_to_server"));
 }
@@ -166,6 +164,9 @@ void ChampionsField::classBegin() {
     deps.nextRand = c.nextRand;
     deps.matchTimeoutMs = c.matchTimeoutMs;
     m_dao = std::make_unique<FirestoreFutChampionsSimulationDao>(std::move(deps));
+    // The saved squad is read through the squad context this screen's engine hands it.
+    m_squad->loadSaved(QStringLiteral("futchamp"), true, false, true);
+    applyChampionsMasks(*m_squad->squad());
 }
 
 ChampionsField::~ChampionsField() {

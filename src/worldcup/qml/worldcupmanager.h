@@ -185,7 +185,7 @@ private:
     const WorldCupContext* m_context = nullptr;
     std::unique_ptr<CupRun> m_run;
     WCTableModel m_table;
-    squad::SquadModel m_lineup;
+    squad::SquadModel m_lineup{this}; // a child, so it finds the squad context through this screen
     QString m_restoreError;
     QPointer<matchview::MatchSetup> m_setup;
     bool m_showWinner = false;
