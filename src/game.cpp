@@ -8,7 +8,6 @@
 #include "app/startuperror.h"
 #include "art/artimageprovider.h"
 #include "base/random.h"
-#include "matchview/matchviewcontext.h"
 #include "platform/interstitial.h"
 #include "ui/kitqml.h"
 #include "zorv_qml_plugins.h"
