@@ -232,7 +232,8 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
         EXPECT_EQ(&search->context(), app.screenServices().find<online::OnlineContext>());
         const auto* leagueContext = app.screenServices().find<weekendleague::ChampionsContext>();
         ASSERT_NE(leagueContext, nullptr);
-        EXPECT_NE(leagueContext->catalogues.cards, nullptr) << "the weekend league takes the online context's catalogues";
+        EXPECT_NE(leagueContext->catalogues.cards, nullptr)
+            << "the weekend league takes the online context's catalogues";
         const auto* tournamentsContext = app.screenServices().find<tournaments::TournamentsContext>();
         ASSERT_NE(tournamentsContext, nullptr);
         EXPECT_EQ(tournamentsContext->catalogue, &app.tournamentDao());
