@@ -153,6 +153,8 @@ public:
     int goal1() const { return m_goal1; }
     int goal2() const { return m_goal2; }
     bool finished() const { return m_finished; }
+    // The kick-off has been whistled (the pitch view whistles it once the stadium has zoomed in).
+    bool started() const { return m_started; }
     bool showEventInfo() const { return m_showEventInfo; }
     bool showGoal() const { return m_showGoal; }
     bool showOpponentGoal() const { return m_showOpponentGoal; }

@@ -201,7 +201,8 @@ TEST_F(MatchScreens, ADraftMatchShowsEachGoalBannerOnTopWithTheGoalInTheScore) {
         return model && model->property("showStadium").toBool() && harness.item("goalBanner") == nullptr &&
                harness.item("scoreText") != nullptr;
     }));
-    harness.settle(2500); // the stadium zooms in and the kick-off is whistled
+    // The stadium zooms in and the kick-off is whistled, on timers a busy machine may fire late.
+    ASSERT_TRUE(harness.settleUntil([&] { return model->started(); }));
 
     // The goals up to and including the one on show, from the result itself.
     const auto scoreUpTo = [&](const match::MatchEvent* shown) {
