@@ -34,6 +34,7 @@
 #include "proplayer/careerstate.h"
 #include "proplayer/catalogue.h"
 #include "proplayer/proplayercache.h"
+#include "proplayer/proplayerclancache.h"
 #include "proplayer/tasktable.h"
 #include "rewards/achievementdao.h"
 #include "rewards/eventservice.h"
@@ -178,6 +179,7 @@ AppManager::AppManager(base::UserDefaults& defaults)
     proplayer::ProPlayerCache::setNodeBonuses(proplayer::skillTreeNodeBonuses);
     m_proPlayerState = std::make_unique<proplayer::StateServiceProPlayer>();
     m_proPlayer = std::make_unique<proplayer::ProPlayerCache>(*m_proPlayerState);
+    m_proPlayerClan = std::make_unique<proplayer::ProPlayerClanCache>();
     cardviews::setProPlayerLayersHook(
         [](const proplayer::ProPlayer& p) { return proplayer::avatarLayerList(p); });
     // The game-event hub: every report goes to the active season's objectives, then (matches) to

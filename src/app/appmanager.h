@@ -57,6 +57,7 @@ class TaskTable;
 class StoredTaskTable;
 class StateServiceProPlayer;
 class ProPlayerCache;
+class ProPlayerClanCache;
 } // namespace zorv::proplayer
 namespace zorv::seasons {
 class ObjectiveDispatcher;
@@ -108,6 +109,8 @@ public:
     seasons::EventManager& eventManager() const { return *m_eventManager; }
     // The player's pro player, loaded once the pro card's catalogues are set.
     proplayer::ProPlayerCache& proPlayerCache() const { return *m_proPlayer; }
+    // The summary of the player's own clan, in memory only.
+    proplayer::ProPlayerClanCache& proPlayerClanCache() const { return *m_proPlayerClan; }
     // The pro player's stored daily tasks, which the event hub advances.
     proplayer::TaskTable& proPlayerTaskTable() const;
     void setProPlayerTaskToast(std::function<void()> toast) { m_proPlayerTaskToast = std::move(toast); }
@@ -169,6 +172,7 @@ private:
     std::unique_ptr<seasons::SeasonsService> m_seasons;
     std::unique_ptr<proplayer::StateServiceProPlayer> m_proPlayerState;
     std::unique_ptr<proplayer::ProPlayerCache> m_proPlayer;
+    std::unique_ptr<proplayer::ProPlayerClanCache> m_proPlayerClan;
     // Declared before the modes, which post to it and take their contexts out of the set.
     std::unique_ptr<ui::OnTheFlyObservable> m_onTheFly;
     base::ScreenServices m_screens;

@@ -60,6 +60,7 @@ services::GameServices gameServicesOf(AppManager& app) {
     services::GameServices s;
     s.screens = &app.screenServices();
     s.proPlayer = &app.proPlayerCache();
+    s.proPlayerClan = &app.proPlayerClanCache();
     s.cards = &app.cardDao();
     s.nations = &app.nationDao();
     s.leagues = &app.leagueDao();

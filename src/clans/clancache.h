@@ -2,12 +2,22 @@
 
 #include <QString>
 
+namespace zorv::proplayer {
+class ProPlayerClanCache;
+struct ProPlayerClanReaders;
+} // namespace zorv::proplayer
+
 namespace zorv::clans {
 
 class Clan;
 
 // Rebuilds the Pro Player screens' summary of the player's clan from `clan`; removes it without one.
-void updateProPlayerClanCache(const Clan* clan);
+// Without a summary to keep (`cache` null: no pro player screens wired) only the clan id follows.
+void updateProPlayerClanCache(proplayer::ProPlayerClanCache* cache, const Clan* clan);
+
+// The clan's name from the word table, and the tasks' bonuses from the upgrade table: fans give
+// points at the fans' level, the coach experience at the coach's level (as the server grants them).
+proplayer::ProPlayerClanReaders proPlayerClanReaders();
 
 // The id of the player's clan from the last clan answer ("" without a clan), which the clan's
 // lightning round follows.

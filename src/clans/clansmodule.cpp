@@ -5,6 +5,7 @@
 #include "clans/clanhelper.h"
 #include "clans/lightninground.h"
 #include "packs/qml/packopening.h"
+#include "proplayer/proplayerclancache.h"
 #include "rewards/eventservice.h"
 #include "services/gameservices.h"
 
@@ -16,6 +17,10 @@ base::Installed install(const services::GameServices& game) {
     // The player's clan is not known here yet: the clan round asks with no clan until the clans
     // screens give one.
     installLightningRoundServices(gameLightningRoundServices(*game.packs, [] { return currentClanId(); }));
+    // The pro player screens show the clan's name and the tasks' clan bonuses from the summary;
+    // the word and upgrade tables that read it are ours.
+    proplayer::ProPlayerClanCache* clanCache = game.proPlayerClan;
+    if (clanCache) clanCache->setReaders(proPlayerClanReaders());
     // Round packs: the solo or clan model says how many are left and counts each opening.
     packs::PackScreenServices& screens = packs::packScreenServices();
     screens.lightningCount = [](packs::PackSource source, const QString& code) {
@@ -27,7 +32,8 @@ base::Installed install(const services::GameServices& game) {
     screens.lightningPackOpenedFromList = [achievements = game.achievements] {
         achievements->onLightningRoundPackOpened();
     };
-    return base::Installed([] {
+    return base::Installed([clanCache] {
+        if (clanCache) clanCache->setReaders({});
         packs::PackScreenServices& screens = packs::packScreenServices();
         screens.lightningCount = {};
         screens.markLightningPackOpened = {};

@@ -11,7 +11,9 @@ namespace zorv::clans {
 // The clans in the game: a new clan's name and badge are drawn from the game's random source; the
 // solo and clan lightning rounds run over the game's pack catalogue, and the pack screens (which
 // must be installed first) ask the rounds how many round packs are left and count each opening.
-// Dropping the handle takes the rounds out of the pack screens and the draw back to its own.
+// The game's own-clan summary reads its name and task bonuses through the clans' tables.
+// Dropping the handle takes the rounds out of the pack screens, the readers out of the summary and
+// the draw back to its own.
 base::Installed install(const services::GameServices& game);
 
 } // namespace zorv::clans

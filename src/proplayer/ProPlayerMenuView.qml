@@ -51,10 +51,37 @@ Item {
             onBackRequested: root.backRequested()
         }
 
-        // The drawer button at the row's right end.
+        // The player's clan (while the game knows one), then the drawer button at the row's right end.
         Item {
             width: root.w
             height: 0.05 * root.h
+            Row {
+                objectName: "clanRow"
+                visible: root.model.hasClan
+                anchors.left: parent.left
+                anchors.leftMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8
+                CustomBadgeView {
+                    objectName: "clanBadge"
+                    width: 0.05 * root.h
+                    height: width
+                    badge1: root.model.clanBadge1
+                    badge2: root.model.clanBadge2
+                    badge3: root.model.clanBadge3
+                }
+                ShadowText {
+                    objectName: "clanName"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: root.w * 0.6
+                    text: root.model.clanName
+                    color: "#ffffff"
+                    font.family: "DINPro-CondensedMedium"
+                    font.pixelSize: Math.max(1, 0.03 * root.h)
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Math.max(1, 0.009 * root.h)
+                }
+            }
             Item {
                 objectName: "drawerButton"
                 anchors.right: parent.right

@@ -1,26 +1,41 @@
 #pragma once
 
+#include "proplayer/careerflow.h"
 #include "proplayer/proplayerresult.h"
 
+#include <QString>
+
+#include <functional>
 #include <optional>
 #include <utility>
 
 namespace zorv::proplayer {
 
-// The one in-memory summary of the player's own clan: filled when the career starts and by the
-// clan screens after every clan answer; absent when there is no clan (or nothing has arrived).
+// How a clan summary reads: the clan's name from its two word indexes, and the task bonuses its
+// upgrade levels give. Both tables belong to the clans, above this unit, which plugs them in.
+struct ProPlayerClanReaders {
+    std::function<QString(const ProPlayerClanResult&)> name;
+    std::function<ClanBonusLine(const ProPlayerClanResult&)> taskBonus;
+};
+
+// The game's one in-memory summary of the player's own clan: filled when the career starts and by
+// the clan screens after every clan answer; absent when there is no clan (or nothing has arrived).
+// The game owns it; the screens find it through their engine.
 class ProPlayerClanCache {
 public:
-    // Kept: filled by the clan screens and read by the career screens, both made by the QML engine
-    // with no arguments.
-    static ProPlayerClanCache& shared();
-
     void setResult(std::optional<ProPlayerClanResult> result) { m_result = std::move(result); }
     const std::optional<ProPlayerClanResult>& getResult() const { return m_result; }
     void clear() { m_result.reset(); }
 
+    void setReaders(ProPlayerClanReaders readers) { m_readers = std::move(readers); }
+    // "" without a summary or without the clans' word table.
+    QString clanName() const;
+    // Both zero without a summary or without the clans' upgrade table.
+    ClanBonusLine taskBonus() const;
+
 private:
     std::optional<ProPlayerClanResult> m_result;
+    ProPlayerClanReaders m_readers;
 };
 
 } // namespace zorv::proplayer

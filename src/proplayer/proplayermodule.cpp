@@ -9,6 +9,7 @@
 #include "proplayer/careerstate.h"
 #include "proplayer/proplayer.h"
 #include "proplayer/proplayercache.h"
+#include "proplayer/proplayerclancache.h"
 #include "proplayer/proplayercloudfundao.h"
 #include "proplayer/proplayerresult.h"
 #include "proplayer/qml/careerscreens.h"
@@ -25,6 +26,9 @@ base::Installed install(const services::GameServices& game, TaskTable& tasks,
     // The player's pro player, for the career screens and for what the other modes send with it.
     ProPlayerCache* cache = game.proPlayer;
     game.screens->put(cache);
+    // The player's clan as the career start and the clan screens last saw it.
+    ProPlayerClanCache* clanCache = game.proPlayerClan;
+    game.screens->put(clanCache);
     // The online modes' context, put into the set before this one.
     if (auto* online = game.screens->find<online::OnlineContext>()) {
         online->proPlayerPayload = [cache]() -> cloud::Json {
@@ -53,6 +57,7 @@ base::Installed install(const services::GameServices& game, TaskTable& tasks,
     career.state = careerState.get();
     career.table = &tasks;
     career.random = game.random;
+    if (clanCache) career.clanBonus = [clanCache] { return clanCache->taskBonus(); };
     career.rewardedReady = [rewarded = game.rewarded] { return rewarded->hasAd(); };
     career.showRewarded = [rewarded = game.rewarded](std::function<void()> onReward) {
         rewarded->showAd(std::move(onReward));
@@ -71,6 +76,7 @@ base::Installed install(const services::GameServices& game, TaskTable& tasks,
         setTaskFinishedToast({});
         installCareerScreenServices({});
         screens->put<ProPlayerCache>(nullptr);
+        screens->put<ProPlayerClanCache>(nullptr);
         if (auto* tournaments = screens->find<tournaments::TournamentsContext>())
             tournaments->applyProPlayerResult = nullptr;
         online::installProCardOfEntry(nullptr);

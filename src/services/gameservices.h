@@ -51,7 +51,8 @@ class EventManager;
 }
 namespace zorv::proplayer {
 class ProPlayerCache;
-}
+class ProPlayerClanCache;
+} // namespace zorv::proplayer
 
 namespace zorv::services {
 
@@ -64,6 +65,8 @@ struct GameServices {
     base::ScreenServices* screens = nullptr;
     // The player's pro player (its avatar, points and pro card).
     proplayer::ProPlayerCache* proPlayer = nullptr;
+    // The summary of the player's own clan the pro player screens show; the clan screens keep it.
+    proplayer::ProPlayerClanCache* proPlayerClan = nullptr;
     // The catalogues.
     const cards::CardDao* cards = nullptr;
     const cards::NationDao* nations = nullptr;

@@ -2,10 +2,12 @@
 // dropped, and wiring the modes a second time leaves them all installed.
 #include "app/appmanager.h"
 #include "app/gamemodes.h"
+#include "base/localization.h"
 #include "base/userdefaults.h"
 #include "cards/carddao.h"
 #include "cardviews/cardfilters.h"
 #include "cardviews/marketdialogs.h"
+#include "clans/clanhelper.h"
 #include "clans/lightninground.h"
 #include "club/clubqml.h"
 #include "customization/stadium.h"
@@ -23,6 +25,7 @@
 #include "packs/packdao.h"
 #include "packs/qml/packopening.h"
 #include "proplayer/proplayercache.h"
+#include "proplayer/proplayerclancache.h"
 #include "proplayer/qml/careerscreens.h"
 #include "quizzes/teamcatalogue.h"
 #include "quizzes/transfers.h"
@@ -30,6 +33,7 @@
 #include "rewards/eventservice.h"
 #include "rewards/rewardsqml.h"
 #include "sbc/sbcmodels.h"
+#include "screentest.h"
 #include "seasons/seasonsservice.h"
 #include "seasons/views/seasonscreenstore.h"
 #include "squad/squadcontext.h"
@@ -41,6 +45,8 @@
 #include "weekendleague/championscontext.h"
 #include "weekendleague/futchampionsstate.h"
 #include "worldcup/worldcupcontext.h"
+
+#include <QQuickItem>
 
 #include <gtest/gtest.h>
 
@@ -167,6 +173,10 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
          [&app] { return static_cast<const void*>(app.screenServices().find<trade::TradeContext>()); }},
         {"pro player",
          [&app] { return static_cast<const void*>(app.screenServices().find<proplayer::ProPlayerCache>()); }},
+        {"own clan",
+         [&app] {
+             return static_cast<const void*>(app.screenServices().find<proplayer::ProPlayerClanCache>());
+         }},
         {"draft",
          [&app] { return static_cast<const void*>(app.screenServices().find<draft::DraftContext>()); }},
         {"tournaments",
@@ -209,7 +219,13 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
              const auto* t = app.screenServices().find<tournaments::TournamentsContext>();
              return t && bool(t->run.unlockWeekendLeague);
          }},
+        // The clans read the own-clan summary's name (a summary is held through the rounds).
+        {"own clan name", [&app] { return !app.proPlayerClanCache().clanName().isEmpty(); }},
     };
+    proplayer::ProPlayerClanResult clan;
+    clan.clanName1 = 3;
+    clan.clanName2 = 7;
+    app.proPlayerClanCache().setResult(clan);
 
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
@@ -219,6 +235,9 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
         for (const auto& [name, set] : hooks)
             EXPECT_TRUE(set()) << name;
         EXPECT_EQ(app.screenServices().find<proplayer::ProPlayerCache>(), &app.proPlayerCache());
+        EXPECT_EQ(app.screenServices().find<proplayer::ProPlayerClanCache>(), &app.proPlayerClanCache());
+        EXPECT_EQ(app.proPlayerClanCache().clanName(),
+                  clans::ClanHelper::word(3) + " " + clans::ClanHelper::word(7));
         ASSERT_NE(app.screenServices().find<online::OnlineContext>(), nullptr);
         EXPECT_TRUE(app.screenServices().find<online::OnlineContext>()->canPlayOnline());
         ASSERT_NE(app.screenServices().find<trade::TradeContext>(), nullptr);
@@ -247,6 +266,48 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
         EXPECT_EQ(online::proCardOfEntry(nlohmann::json::object()), nullptr);
         EXPECT_EQ(proplayer::sharedTasksState(), nullptr);
     }
+    app.proPlayerClanCache().clear();
+}
+
+// The daily tasks' clan bonus line in the wired game reads the own-clan summary through the clans'
+// upgrade table: the fans give points at the fans' level, the coach experience at the coach's.
+class OwnClanOnTheTasksScreen : public test::ScreenTest {};
+
+TEST_F(OwnClanOnTheTasksScreen, TheBonusLineShowsTheUpgradeTablesBonusesAtTheCachedLevels) {
+    auto& app = app::AppManager::shared();
+    app.setModes(app::installGameModes(app));
+    const auto levels = [](std::int64_t coach, std::int64_t fans) {
+        proplayer::ProPlayerClanResult r;
+        r.clanName1 = 1;
+        r.clanName2 = 2;
+        r.clanUpg2Lvl = coach;
+        r.clanUpg3Lvl = fans;
+        return std::optional(r);
+    };
+    struct Row {
+        const char* what;
+        std::optional<proplayer::ProPlayerClanResult> clan;
+        int points, exp;
+    };
+    const std::vector<Row> rows{
+        {"no clan", std::nullopt, 0, 0},
+        {"coach 2, fans 5", levels(2, 5), 10, 4},
+        {"coach 7, fans 0", levels(7, 0), 0, 14},
+        {"levels past the table", levels(25, 21), 0, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        app.proPlayerClanCache().setResult(row.clan);
+        auto model = std::make_unique<proplayer::DailyTasksModel>();
+        QQuickItem* view =
+            harness.load("DailyTasksView", {{"model", QVariant::fromValue(model.get())}}, "Zorv.Proplayer");
+        ASSERT_NE(view, nullptr);
+        harness.settle();
+        EXPECT_EQ(harness.textOf("clanBonusLine"),
+                  base::Localization::format("task_clan_bonusses", {row.points, row.exp}).toUpper());
+        delete view;
+    }
+    app.proPlayerClanCache().clear();
 }
 
 // A won tournament final opens the weekend league the league's screens read: the hook the league's

@@ -39,13 +39,12 @@ Json clanWith(Json members, Json pros = Json::array()) {
 
 class ClanScreens : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ClanTransport::use(transport);
-        proplayer::ProPlayerClanCache::shared().clear();
-    }
+    void SetUp() override { ClanTransport::use(transport); }
     void TearDown() override { ClanTransport::use(nullptr); }
 
     std::shared_ptr<FakeTransport> transport = std::make_shared<FakeTransport>();
+    // The game's own-clan summary, as the screens are handed it.
+    proplayer::ProPlayerClanCache clanCache;
 };
 
 // The clan shown follows its stored record: a change of the clan's figures in place, a new
@@ -144,6 +143,7 @@ TEST_F(ClanScreens, EachLookupAnswerSetsTheStateItShould) {
         SCOPED_TRACE(row.what);
         transport->nonFatal.clear();
         MainClanObservableObject model;
+        model.setClanCache(&clanCache);
         EXPECT_TRUE(model.inProgress());
         // Start from a loaded clan, so what a failure keeps is visible.
         model.loadMyClan();
@@ -163,6 +163,8 @@ TEST_F(ClanScreens, EachLookupAnswerSetsTheStateItShould) {
         EXPECT_EQ(target->hasError(), !row.error.isEmpty());
         if (!row.firstCheck) {
             EXPECT_EQ(target->inClan(), row.inClan);
+            // The pro player screens' summary keeps the clan until the server says there is none.
+            EXPECT_EQ(clanCache.getResult().has_value(), row.inClan);
             if (row.inClan && row.error.isEmpty()) {
                 EXPECT_EQ(target->clan()->clanId(), "K");
             }
@@ -257,6 +259,7 @@ TEST_F(ClanScreens, EveryDialogsCodesBecomeItsToastAfterTheDialogCloses) {
     MainClanObservableObject model;
     model.showClan(
         Clan::initWithData(decodeClanData(clanWith(Json::array({member("me", 3, true), member("b", 0)})))));
+    model.setClanCache(&clanCache);
     ClanActions actions;
     actions.setMainClanModel(&model);
     QSignalSpy finished(&actions, &ClanActions::finished);
@@ -281,7 +284,7 @@ TEST_F(ClanScreens, EveryDialogsCodesBecomeItsToastAfterTheDialogCloses) {
     EXPECT_EQ(watched->memberCount(), 1);
     EXPECT_EQ(actions.toastText(),
               base::Localization::format("kicked_from_the_clan", {QStringLiteral("Bo")}));
-    EXPECT_TRUE(proplayer::ProPlayerClanCache::shared().getResult().has_value());
+    EXPECT_TRUE(clanCache.getResult().has_value());
 }
 
 TEST_F(ClanScreens, TheRoleDialogRaisesItsSignInToastAndNamesTheRoleItSent) {

@@ -2,12 +2,14 @@
 
 #include "backend/inputchecks.h"
 #include "base/localization.h"
+#include "base/screenservices.h"
 #include "cards/cardpresentation.h"
 #include "cardviews/cardsource.h"
 #include "cardviews/cellrules.h"
 #include "clans/clancache.h"
 #include "clans/clandisplay.h"
 #include "clans/clanhelper.h"
+#include "proplayer/proplayerclancache.h"
 #include "storage/stateservice.h"
 
 #include <QLoggingCategory>
@@ -113,11 +115,15 @@ void MainClanObservableObject::refreshQuietly() {
     });
 }
 
+proplayer::ProPlayerClanCache* MainClanObservableObject::clanCache() const {
+    return m_clanCache ? m_clanCache : base::screenService<proplayer::ProPlayerClanCache>(this);
+}
+
 void MainClanObservableObject::applyRecord(const ClanData& record) {
     auto fresh = Clan::initWithData(record);
     if (!fresh) return;
     m_proPlayers = record.proPlayers;
-    updateProPlayerClanCache(fresh.get());
+    updateProPlayerClanCache(clanCache(), fresh.get());
     updateClan(*fresh);
 }
 
@@ -191,7 +197,7 @@ void MainClanObservableObject::onMyClanResult(std::int64_t code, bool failed,
         }
         showClan(std::move(fresh));
         m_proPlayers = record->proPlayers;
-        updateProPlayerClanCache(m_clan.get());
+        updateProPlayerClanCache(clanCache(), m_clan.get());
         m_inClan = true;
         break;
     }
@@ -206,7 +212,7 @@ void MainClanObservableObject::onMyClanResult(std::int64_t code, bool failed,
         break;
     case 1:
         // The server's one answer for "not in a clan".
-        updateProPlayerClanCache(nullptr);
+        updateProPlayerClanCache(clanCache(), nullptr);
         m_inClan = false;
         m_proPlayers.reset();
         break;

@@ -13,6 +13,10 @@
 
 #include <memory>
 
+namespace zorv::proplayer {
+class ProPlayerClanCache;
+}
+
 namespace zorv::clans {
 
 // The clan model lives in the core library; the views name it as a type.
@@ -76,6 +80,10 @@ public:
     Q_INVOKABLE void clearNotice();
     // Something the server says shows the player is no longer in the clan.
     void removedFromClan();
+    // The own-clan summary each clan answer refreshes: handed in by C++ makers, else the one the
+    // screens' engine holds, at each use (null: none kept).
+    void setClanCache(proplayer::ProPlayerClanCache* cache) { m_clanCache = cache; }
+    proplayer::ProPlayerClanCache* clanCache() const;
 
 Q_SIGNALS:
     void stateChanged();
@@ -107,6 +115,7 @@ private:
     bool m_lookupOnItsWay = false;
     // The pro players of the last clan answer: the stored record does not hold them.
     std::optional<std::vector<ClanProPlayerData>> m_proPlayers;
+    proplayer::ProPlayerClanCache* m_clanCache = nullptr;
     QString m_watched;
     std::function<void()> m_stopWatch;
     QString m_notice;

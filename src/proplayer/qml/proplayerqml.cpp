@@ -135,9 +135,16 @@ ProPlayerStartObservableObject::ProPlayerStartObservableObject(const base::Scree
     : QObject(parent)
     , m_screens(screens) {}
 
-ProPlayerStartObservableObject::ProPlayerStartObservableObject(ProPlayerCache& cache, QObject* parent)
+ProPlayerStartObservableObject::ProPlayerStartObservableObject(ProPlayerCache& cache, QObject* parent,
+                                                               ProPlayerClanCache* clanCache)
     : QObject(parent)
-    , m_cache(&cache) {}
+    , m_cache(&cache)
+    , m_clanCache(clanCache) {}
+
+ProPlayerClanCache* ProPlayerStartObservableObject::clanCache() const {
+    if (m_clanCache) return m_clanCache;
+    return m_screens ? m_screens->find<ProPlayerClanCache>() : nullptr;
+}
 
 void ProPlayerStartObservableObject::appear() {
     if (m_firstCheck) checkForProPlayer();
@@ -191,12 +198,15 @@ void ProPlayerStartObservableObject::finish(const std::optional<ProPlayerCloudFu
             }
             m_firstCheck = false;
             m_clan = result->clan;
+            // An answer without a clan part empties the summary, whatever it held before.
+            if (auto* clans = clanCache()) clans->setResult(m_clan);
             m_found = true;
             break;
         case 1:
             m_firstCheck = false;
             cache().resetLocalState();
             m_clan.reset();
+            if (auto* clans = clanCache()) clans->clear();
             m_found = false;
             break;
         case -1:
@@ -242,6 +252,16 @@ void ProPlayerMenuObservableObject::followCache() {
         if (!m_selection && cache().proPlayer())
             m_selection = std::make_unique<MenuSelection>(*cache().proPlayer(), cache().proPlayerInventory());
     });
+}
+
+std::optional<ProPlayerClanResult> ProPlayerMenuObservableObject::clanResult() const {
+    const auto* clans = base::screenService<ProPlayerClanCache>(this);
+    return clans ? clans->getResult() : std::nullopt;
+}
+
+QString ProPlayerMenuObservableObject::clanName() const {
+    const auto* clans = base::screenService<ProPlayerClanCache>(this);
+    return clans ? clans->clanName() : QString();
 }
 
 QVariantList ProPlayerMenuObservableObject::avatarLayers() const {

@@ -3,6 +3,7 @@
 #include "proplayer/avatarlayers.h"
 #include "proplayer/menurules.h"
 #include "proplayer/proplayercache.h"
+#include "proplayer/proplayerclancache.h"
 #include "proplayer/proplayercloudfundao.h"
 #include "proplayer/shoprules.h"
 
@@ -62,7 +63,8 @@ class ProPlayerStartObservableObject : public QObject {
 public:
     // The engine's singleton: the one its screen services hold, or a fresh one the engine owns.
     static ProPlayerStartObservableObject* create(QQmlEngine* engine, QJSEngine*);
-    explicit ProPlayerStartObservableObject(ProPlayerCache& cache, QObject* parent = nullptr);
+    explicit ProPlayerStartObservableObject(ProPlayerCache& cache, QObject* parent = nullptr,
+                                            ProPlayerClanCache* clanCache = nullptr);
 
     bool firstCheck() const { return m_firstCheck; }
     bool inProgress() const { return m_inProgress; }
@@ -86,8 +88,11 @@ private:
     ProPlayerStartObservableObject(const base::ScreenServices* screens, QObject* parent);
     // Handed in, or null: the one its engine's set holds, at each use.
     ProPlayerCache* m_cache = nullptr;
+    ProPlayerClanCache* m_clanCache = nullptr;
     const base::ScreenServices* m_screens = nullptr;
     ProPlayerCache& cache() const { return m_cache ? *m_cache : ProPlayerCache::in(m_screens); }
+    // The game's own-clan summary, which the answer's clan part replaces; null without one.
+    ProPlayerClanCache* clanCache() const;
     bool m_firstCheck = true;
     bool m_inProgress = true;
     std::optional<QString> m_error;
@@ -128,6 +133,11 @@ class ProPlayerMenuObservableObject : public QObject, public QQmlParserStatus {
     Q_PROPERTY(int cardVersion READ cardVersion NOTIFY changed)
     Q_PROPERTY(QVariantMap proCardFace READ proCardFace NOTIFY changed)
     Q_PROPERTY(qint64 skillPoints READ skillPoints NOTIFY changed)
+    Q_PROPERTY(bool hasClan READ hasClan NOTIFY changed)
+    Q_PROPERTY(QString clanName READ clanName NOTIFY changed)
+    Q_PROPERTY(qint64 clanBadge1 READ clanBadge1 NOTIFY changed)
+    Q_PROPERTY(qint64 clanBadge2 READ clanBadge2 NOTIFY changed)
+    Q_PROPERTY(qint64 clanBadge3 READ clanBadge3 NOTIFY changed)
 
 public:
     explicit ProPlayerMenuObservableObject(QObject* parent = nullptr);
@@ -165,6 +175,12 @@ public:
     int cardVersion() const { return cache().cardVersion(); }
     QVariantMap proCardFace() const;
     qint64 skillPoints() const { return cache().getSkillPoints(); }
+    // The player's clan from the game's own-clan summary: the row shows only while there is one.
+    bool hasClan() const { return clanResult().has_value(); }
+    QString clanName() const;
+    qint64 clanBadge1() const { return hasClan() ? clanResult()->clanBadge1.value_or(0) : 0; }
+    qint64 clanBadge2() const { return hasClan() ? clanResult()->clanBadge2.value_or(0) : 0; }
+    qint64 clanBadge3() const { return hasClan() ? clanResult()->clanBadge3.value_or(0) : 0; }
 
     // A tap on inventory slot `slot`, and on the avatar's part of kind `partType` (its number in
     // the part kinds' order, BALL 0).
@@ -187,6 +203,7 @@ Q_SIGNALS:
 private:
     void handle(MenuSelection::Outcome outcome);
     void followCache();
+    std::optional<ProPlayerClanResult> clanResult() const;
     // Handed in, or null: the one the object finds through its engine, at each use.
     ProPlayerCache* m_cache = nullptr;
     std::unique_ptr<MenuSelection> m_selection;

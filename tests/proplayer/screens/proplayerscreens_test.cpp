@@ -51,6 +51,7 @@ protected:
         server::FunctionOptions options;
         options.minVersion = 250;
         options.clock = [this] { return now; };
+        options.clanFields = [this](const std::string&) { return clanFields; };
         server::registerFunctions(server, options);
         transport = std::make_shared<ServerTransport>(server);
         auto& s = ProPlayerScreenServices::current();
@@ -61,13 +62,15 @@ protected:
         s.appVersion = [this] { return version; };
         cache = std::make_unique<ProPlayerCache>(state);
         harness.services().put(cache.get());
-        start = std::make_unique<ProPlayerStartObservableObject>(*cache);
+        start = std::make_unique<ProPlayerStartObservableObject>(*cache, nullptr, &clanCache);
         harness.services().put(start.get());
+        harness.services().put(&clanCache);
         cardviews::setProPlayerLayersHook([](const ProPlayer& p) { return avatarLayerList(p); });
     }
     void TearDown() override {
         harness.services().put<ProPlayerStartObservableObject>(nullptr);
         harness.services().put<ProPlayerCache>(nullptr);
+        harness.services().put<ProPlayerClanCache>(nullptr);
         ProPlayerScreenServices::current() = saved;
         cardviews::setProPlayerLayersHook({});
         ScreenTest::TearDown();
@@ -101,6 +104,9 @@ protected:
     StateServiceProPlayer state;
     std::unique_ptr<ProPlayerCache> cache;
     std::unique_ptr<ProPlayerStartObservableObject> start;
+    // The clan part the server's fetch carries; empty: no clan.
+    json clanFields = json::object();
+    ProPlayerClanCache clanCache;
     bool identified = true;
     int signInRequests = 0;
     qint64 version = 300;
@@ -166,6 +172,43 @@ TEST_F(ProScreens, AFoundPlayerReplacesTheLocalOneAndOpensTheMenu) {
     EXPECT_EQ(cache->proPlayerInventory().getParts()[0]->name, "SOCKS_32");
     harness.settle(400);
     shoot("menu");
+}
+
+// The career start keeps its answer's clan part, and the menu shows that clan's row; an answer
+// without one (the player has left his clan meanwhile) takes the row away, whatever was held.
+TEST_F(ProScreens, TheMenuShowsTheClanOfTheLatestCareerStart) {
+    // The word table is the clans'; here each index names itself.
+    clanCache.setReaders(
+        {[](const ProPlayerClanResult& r) {
+             return QStringLiteral("w%1 w%2").arg(r.clanName1.value_or(-1)).arg(r.clanName2.value_or(-1));
+         },
+         {}});
+    serverHasPlayer();
+    struct Row {
+        const char* what;
+        json fields;
+        QString name; // empty: no clan row
+    };
+    const std::vector<Row> rows{
+        {"in a clan", json{{"clanName1", 3}, {"clanName2", 7}, {"clanUpg2Lvl", 1}, {"clanUpg3Lvl", 2}},
+         "w3 w7"},
+        {"left it", json::object(), ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        clanFields = row.fields;
+        start->checkForProPlayer();
+        ASSERT_TRUE(start->found());
+        QQuickItem* view = harness.load("ProPlayerMenuView", {}, "Zorv.Proplayer");
+        ASSERT_NE(view, nullptr);
+        harness.settle();
+        EXPECT_EQ(shown(view, "clanRow"), !row.name.isEmpty());
+        if (!row.name.isEmpty()) {
+            EXPECT_EQ(harness.textOf("clanName"), row.name);
+            EXPECT_TRUE(shown(view, "clanBadge"));
+        }
+        delete view; // the next visit opens a menu of its own
+    }
 }
 
 TEST_F(ProScreens, TheMenuMovesPartsAndOnlyAnAcceptedSaleSells) {
