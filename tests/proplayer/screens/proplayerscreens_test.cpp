@@ -206,6 +206,7 @@ TEST_F(ProScreens, TheMenuShowsTheClanOfTheLatestCareerStart) {
         if (!row.name.isEmpty()) {
             EXPECT_EQ(harness.textOf("clanName"), row.name);
             EXPECT_TRUE(shown(view, "clanBadge"));
+            shoot("menu_with_clan");
         }
         delete view; // the next visit opens a menu of its own
     }
