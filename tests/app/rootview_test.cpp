@@ -1,3 +1,4 @@
+#include "gamewiring.h"
 #include "screentest.h"
 #include "testsupport.h"
 
@@ -18,25 +19,14 @@
 
 using zorv::test::ScreenTest;
 
-namespace {
-// The game's modes, wired once per process as the start-up wires them (the app manager alone
-// builds the graph, not the modes' screens).
-void wireGameModes() {
-    static const bool wired = [] {
-        auto& app = zorv::app::AppManager::shared();
-        app.setModes(zorv::app::installGameModes(app));
-        return true;
-    }();
-    (void)wired;
-}
-} // namespace
+namespace {} // namespace
 
 // The root view over the game's services, with a storage toast of the test's own among them (the
 // launch puts the game's there; the harness's engine owns this one, as it outlives the fixture).
 class RootViewTest : public ScreenTest {
 protected:
     void SetUp() override {
-        wireGameModes();
+        zorv::test::wireGameModesOnce();
         storageToast = new zorv::app::StorageToast(&harness.engine());
         services().put(storageToast);
         harness.useServices(services());

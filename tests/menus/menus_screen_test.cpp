@@ -1,3 +1,4 @@
+#include "gamewiring.h"
 #include "screentest.h"
 #include "testsupport.h"
 
@@ -39,13 +40,7 @@ void setOpenedPacks(qint64 count) {
 // builds the graph, not the modes' screens), and the harness's screens handed the game's services.
 // Tests that do not call it see the menus on their own: no catalogue, no advert.
 void wireGameModes(zorv::test::ScreenHarness& harness) {
-    static const bool wired = [] {
-        auto& app = zorv::app::AppManager::shared();
-        app.setModes(zorv::app::installGameModes(app));
-        return true;
-    }();
-    (void)wired;
-    harness.useServices(zorv::app::AppManager::shared().screenServices());
+    harness.useServices(zorv::test::wireGameModesOnce().screenServices());
 }
 
 class MenusScreenTest : public ScreenTest {

@@ -1,3 +1,4 @@
+#include "gamewiring.h"
 #include "screentest.h"
 #include "testsupport.h"
 
@@ -28,17 +29,6 @@ void setOpenedPacks(qint64 count) {
     zorv::storage::Counters::set(db, QStringLiteral("opened_packs"), count);
 }
 
-// The game's modes, wired once per process as the start-up wires them (the app manager alone
-// builds the graph, not the modes' screens).
-void wireGameModes() {
-    static const bool wired = [] {
-        auto& app = zorv::app::AppManager::shared();
-        app.setModes(zorv::app::installGameModes(app));
-        return true;
-    }();
-    (void)wired;
-}
-
 // A fresh database folder; the standard defaults stay the ones the app manager holds.
 class MainMenuTest : public ScreenTest {
 protected:
@@ -46,7 +36,7 @@ protected:
         zorv::base::Paths::setDocumentsDir(m_home.path());
         defaults().remove("opened_packs");
         defaults().remove("first_open");
-        wireGameModes();
+        zorv::test::wireGameModesOnce();
         harness.useServices(zorv::app::AppManager::shared().screenServices());
     }
     void TearDown() override {
