@@ -140,40 +140,41 @@ std::map<std::int64_t, QString> FirebaseTournamentDao::loadTournamentDefinitions
 
 void FirebaseTournamentDao::getTournaments(ListDone done) {
     const json payload{{"ios", 1}, {"version", m_appVersion}};
-    m_transport->call(
-        QStringLiteral("getTournaments"), payload, [this, done](const std::optional<json>& answer) {
-            if (!answer || !answer->is_object())
-                return done(RetrieveTournamentResult::ERROR, std::nullopt, 0, {});
-            if (answer->contains("maintenance"))
-                return done(RetrieveTournamentResult::MAINTENANCE, std::nullopt, 0, {});
-            if (answer->contains("wrongVersion"))
-                return done(RetrieveTournamentResult::OLD_VERSION, std::nullopt, 0, {});
-            m_tournamentVersion = integerField(*answer, "version").value_or(0);
-            const auto secondsLeft = integerField(*answer, "secondsLeft").value_or(0);
-            const auto uid = textField(*answer, "uid").value_or(QString());
-            std::vector<ActiveTournament> list;
-            const auto it = answer->find("tournaments");
-            if (it != answer->end() && it->is_array()) {
-                for (const auto& entry : *it) {
-                    if (!entry.is_object()) continue;
-                    const auto num = integerField(entry, "n");
-                    const TournamentDef* def =
-                        num && m_catalogue ? m_catalogue->findTournament(*num) : nullptr;
-                    if (!def) {
-                        qCInfo(lcTournaments).noquote()
-                            << "Cant find tournament: " << (num ? QString::number(*num) : QString());
-                        continue;
-                    }
-                    auto t = ActiveTournament::fromDef(*def);
-                    if (const auto s = integerField(entry, "s"); s && *s >= 0 && *s <= 5) {
-                        t.status = static_cast<TournamentStatus>(*s);
-                        t.room = textField(entry, "r");
-                    }
-                    list.push_back(std::move(t));
-                }
-            }
-            done(RetrieveTournamentResult::OK, std::move(list), secondsLeft, uid);
-        });
+    m_transport->call(QStringLiteral("getTournaments"), payload,
+                      whileAlive([this, done](const std::optional<json>& answer) {
+                          if (!answer || !answer->is_object())
+                              return done(RetrieveTournamentResult::ERROR, std::nullopt, 0, {});
+                          if (answer->contains("maintenance"))
+                              return done(RetrieveTournamentResult::MAINTENANCE, std::nullopt, 0, {});
+                          if (answer->contains("wrongVersion"))
+                              return done(RetrieveTournamentResult::OLD_VERSION, std::nullopt, 0, {});
+                          m_tournamentVersion = integerField(*answer, "version").value_or(0);
+                          const auto secondsLeft = integerField(*answer, "secondsLeft").value_or(0);
+                          const auto uid = textField(*answer, "uid").value_or(QString());
+                          std::vector<ActiveTournament> list;
+                          const auto it = answer->find("tournaments");
+                          if (it != answer->end() && it->is_array()) {
+                              for (const auto& entry : *it) {
+                                  if (!entry.is_object()) continue;
+                                  const auto num = integerField(entry, "n");
+                                  const TournamentDef* def =
+                                      num && m_catalogue ? m_catalogue->findTournament(*num) : nullptr;
+                                  if (!def) {
+                                      qCInfo(lcTournaments).noquote()
+                                          << "Cant find tournament: "
+                                          << (num ? QString::number(*num) : QString());
+                                      continue;
+                                  }
+                                  auto t = ActiveTournament::fromDef(*def);
+                                  if (const auto s = integerField(entry, "s"); s && *s >= 0 && *s <= 5) {
+                                      t.status = static_cast<TournamentStatus>(*s);
+                                      t.room = textField(entry, "r");
+                                  }
+                                  list.push_back(std::move(t));
+                              }
+                          }
+                          done(RetrieveTournamentResult::OK, std::move(list), secondsLeft, uid);
+                      }));
 }
 
 const online::ProEntryKeys& seatProKeys() {
@@ -216,14 +217,15 @@ FirebaseTournamentDao::startTournament(std::int64_t tournamentNum,
     // The start runs to its outcome even when the caller lets go of the task; the outcome (or a
     // cancel) removes the listener and the timer that hold it.
     std::shared_ptr<StartTournamentTask> heldTask = task;
-    m_transport->call(QStringLiteral("checkTournamentStatus"), check,
-                      [this, heldTask, callback, entry, tournamentNum](const std::optional<json>& answer) {
-                          const auto& t = heldTask;
-                          if (!t || t->m_done) return;
-                          if (!answer || integerField(*answer, "res").value_or(-99) != 0)
-                              return fail(*t, callback, FailedReason::NOT_FINISHED);
-                          addToQueue(tournamentNum, entry, t, callback);
-                      });
+    m_transport->call(
+        QStringLiteral("checkTournamentStatus"), check,
+        whileAlive([this, heldTask, callback, entry, tournamentNum](const std::optional<json>& answer) {
+            const auto& t = heldTask;
+            if (!t || t->m_done) return;
+            if (!answer || integerField(*answer, "res").value_or(-99) != 0)
+                return fail(*t, callback, FailedReason::NOT_FINISHED);
+            addToQueue(tournamentNum, entry, t, callback);
+        }));
     return task;
 }
 
@@ -235,7 +237,7 @@ void FirebaseTournamentDao::addToQueue(std::int64_t, const QueuePlayer& entry,
     // cancel) removes the listener and the timer that hold it.
     std::shared_ptr<StartTournamentTask> heldTask = task;
     m_transport->call(QStringLiteral("addToQueueTournaments"), queuePayload(entry, m_tournamentVersion),
-                      [this, heldTask, callback](const std::optional<json>& answer) {
+                      whileAlive([this, heldTask, callback](const std::optional<json>& answer) {
                           const auto& t = heldTask;
                           if (!t || t->m_done) return;
                           if (!answer) return fail(*t, callback, FailedReason::NETWORK_ERROR);
@@ -248,7 +250,7 @@ void FirebaseTournamentDao::addToQueue(std::int64_t, const QueuePlayer& entry,
                           listenForRoomStatus(*key, t, callback);
                           if (res == -1)
                               if (const auto cb = callback.lock()) cb->onProPlayerResult(*answer);
-                      });
+                      }));
 }
 
 void FirebaseTournamentDao::listenForRoomStatus(const QString& respKey,
@@ -291,8 +293,8 @@ FirebaseTournamentDao::listenRoomPlayers(const QString& room,
         return task;
     }
     const QString path = QStringLiteral("TourRoom/%1/players").arg(room);
-    task->m_listener =
-        m_transport->listenCollection(path, [this, callback](const TournamentTransport::Snapshot& snap) {
+    task->m_listener = m_transport->listenCollection(
+        path, whileAlive([this, callback](const TournamentTransport::Snapshot& snap) {
             if (!snap.error.isEmpty()) {
                 qCInfo(lcTournaments).noquote() << "Listen failed: " << snap.error;
                 return;
@@ -302,7 +304,7 @@ FirebaseTournamentDao::listenRoomPlayers(const QString& room,
                 if (!cb) return;
                 handleRoomDocument(id, data, *cb);
             }
-        });
+        }));
     qCInfo(lcTournaments).noquote() << "Listen on: " << path;
     return task;
 }
@@ -367,7 +369,7 @@ void FirebaseTournamentDao::increaseTournamentRound(const ActiveTournament& tour
 void FirebaseTournamentDao::getTournamentTrophies(
     std::function<void(std::optional<std::vector<Trophy>>)> done) {
     m_transport->call(QStringLiteral("getTournamentTrophies"), json::object(),
-                      [this, done](const std::optional<json>& answer) {
+                      whileAlive([this, done](const std::optional<json>& answer) {
                           if (!answer) return done(std::nullopt);
                           const auto it = answer->find("trophies");
                           std::vector<Trophy> out;
@@ -390,7 +392,7 @@ void FirebaseTournamentDao::getTournamentTrophies(
                               out.push_back(std::move(t));
                           }
                           done(out);
-                      });
+                      }));
 }
 
 std::vector<Trophy> mergeTrophies(const TournamentDao& catalogue, const std::vector<Trophy>& received) {

@@ -131,6 +131,9 @@ public:
     static constexpr int kAnswerWindowMs = 10000;
 
     explicit FirebaseTournamentDao(std::shared_ptr<TournamentTransport> transport = {});
+    // Its pending answers point at this one client.
+    FirebaseTournamentDao(const FirebaseTournamentDao&) = delete;
+    FirebaseTournamentDao& operator=(const FirebaseTournamentDao&) = delete;
 
     void setTransport(std::shared_ptr<TournamentTransport> transport) { m_transport = std::move(transport); }
     // The catalogue the list and the trophies name their tournaments from.
@@ -171,6 +174,17 @@ private:
     static void fail(StartTournamentTask& task, const std::weak_ptr<StartTournamentCallBack>& callback,
                      FailedReason reason);
 
+    // Wraps an answer or listener so that it does nothing once this client is gone: the transport
+    // (the cloud app, one per process) may deliver a pending answer after the tournaments unit that
+    // owned this client was dropped.
+    template <class F> auto whileAlive(F work) const {
+        return [life = std::weak_ptr<const char>(m_alive), work = std::move(work)](auto&&... args) {
+            if (life.expired()) return;
+            work(std::forward<decltype(args)>(args)...);
+        };
+    }
+
+    std::shared_ptr<const char> m_alive = std::make_shared<const char>('\0');
     std::shared_ptr<TournamentTransport> m_transport;
     const TournamentDao* m_catalogue = nullptr;
     std::function<bool(std::int64_t)> m_clubKnown;

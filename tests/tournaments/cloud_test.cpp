@@ -203,6 +203,32 @@ TEST_F(TournamentCloud, CancelledStartReportsNothing) {
     EXPECT_EQ(fake->armedTimers(), 0);
 }
 
+// The cloud app outlives the tournaments' client: what it delivers after the client is gone (a
+// list, the trophies, a start's answers, a room's players) reaches nobody and touches nothing.
+TEST_F(TournamentCloud, AnswersArrivingAfterTheClientIsGoneReachNobody) {
+    auto client = std::make_unique<FirebaseTournamentDao>(fake);
+    auto out = std::make_shared<Outcomes>();
+    auto start = client->startTournament(2, out, entry());
+    EXPECT_EQ(fake->answer(json{{"res", 0}}), QStringLiteral("checkTournamentStatus"));
+    int reported = 0;
+    client->getTournaments([&](auto&&...) { ++reported; });
+    client->getTournamentTrophies([&](auto&&) { ++reported; });
+    auto room = std::make_shared<Room>();
+    auto players = client->listenRoomPlayers(QStringLiteral("roomA"), room);
+    ASSERT_EQ(fake->calls.size(), 3u);
+    client.reset();
+
+    fake->answer(json{{"res", 0}, {"respKey", "k9"}});
+    fake->answer(json{{"version", 3}, {"tournaments", json::array()}});
+    fake->answer(json{{"trophies", {{"2", 1}}}});
+    fake->push(QStringLiteral("TourRoom/roomA/players"),
+               {{}, {}, {{QStringLiteral("1"), json{{"n", "Bo"}}}}});
+    EXPECT_EQ(reported, 0);
+    EXPECT_EQ(out->total(), 0u);
+    EXPECT_TRUE(room->seats.empty());
+    EXPECT_TRUE(room->invalid.empty());
+}
+
 TEST_F(TournamentCloud, QueuePayloadLeavesAbsentFieldsOut) {
     QueuePlayer q;
     q.n = QStringLiteral("Ann");
