@@ -1,7 +1,9 @@
 #include "app/appmanager.h"
+
 #include "ui/ontheflyobservable.h"
 
 #include "app/contentupdate.h"
+#include "app/rootviewmodel.h"
 
 #include "base/fatal.h"
 #include "base/paths.h"
@@ -153,6 +155,7 @@ AppManager::AppManager(base::UserDefaults& defaults)
                                 *m_evolutionManager},
         m_seasonObjectivesContent.get());
     m_contentUpdate->applyStoredContent();
+    m_menuHooks = std::make_unique<MainMenuHooks>();
     // 17. The formations.
     m_formationDao = squad::FormationDao::loadShipped();
 
@@ -289,6 +292,7 @@ void AppManager::setModes(std::vector<base::Installed> modes) {
 
 AppManager::~AppManager() {
     setModes({});
+    m_screens.put<MainMenuHooks>(nullptr);
 }
 
 } // namespace zorv::app

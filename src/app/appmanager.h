@@ -75,6 +75,7 @@ class EventService;
 namespace zorv::app {
 
 class ContentUpdate;
+struct MainMenuHooks;
 
 // The one owner of the shared catalogues and services, built in a fixed order on first access.
 // Everything else borrows references from it. Each step uses only what the steps before it built.
@@ -139,6 +140,9 @@ public:
     // The tournament kinds, built over the leagues.
     tournaments::TournamentDao& tournamentDao() const { return *m_tournamentDao; }
     ContentUpdate& contentUpdate() const { return *m_contentUpdate; }
+    // What the root view and the main menu call out to; the launch fills it and hands it to the
+    // screens (installGameScreens).
+    MainMenuHooks& menuHooks() const { return *m_menuHooks; }
 
     // Stores the first-run gift among the stored packs exactly once: every pack and a mark of the
     // gift in one transaction, so a run killed half-way leaves either nothing or the whole gift.
@@ -191,6 +195,7 @@ private:
     std::unique_ptr<sbc::SBCEventSink> m_challengeEvents;
     std::unique_ptr<seasons::SeasonObjectivesContentSink> m_seasonObjectivesContent;
     std::unique_ptr<ContentUpdate> m_contentUpdate;
+    std::unique_ptr<MainMenuHooks> m_menuHooks;
     std::unique_ptr<sbc::SBCRewardLedger> m_sbcLedger;
 };
 

@@ -40,31 +40,6 @@
 namespace zorv::app {
 namespace {
 
-std::function<void(const QString&)>& packStore() {
-    static std::function<void(const QString&)> store;
-    return store;
-}
-
-std::function<bool(const QStringList&)>& giftStore() {
-    static std::function<bool(const QStringList&)> store;
-    return store;
-}
-
-std::function<bool()>& realContentSource() {
-    static std::function<bool()> source;
-    return source;
-}
-
-std::function<void()>& signInInstaller() {
-    static std::function<void()> install;
-    return install;
-}
-
-MainMenuViewModel::ContentCheck& contentCheck() {
-    static MainMenuViewModel::ContentCheck check;
-    return check;
-}
-
 // The defaults of the game's AppManager, which its engine's services carry; a process without the
 // game's wiring (a screen test, the screenshot tool) reads the standard store it is built over.
 base::UserDefaults& defaultsOf(const QObject* screenObject) {
@@ -80,14 +55,6 @@ const QStringList& RootViewModel::firstRunPacks() {
     return packs;
 }
 
-void RootViewModel::setPackStore(std::function<void(const QString&)> store) {
-    packStore() = std::move(store);
-}
-
-void RootViewModel::setGiftStore(std::function<bool(const QStringList&)> store) {
-    giftStore() = std::move(store);
-}
-
 void installGameScreens() {
     AppManager& app = AppManager::shared();
     // Every mode's server functions, then the modes' screens over the shared services.
@@ -97,15 +64,17 @@ void installGameScreens() {
     auto contentCheck = [&app](std::function<void(const QString&)> done) {
         app.contentUpdate().check(std::move(done));
     };
-    MainMenuViewModel::setContentCheck(contentCheck);
     static FlyContentToasts toasts(app.onTheFly());
     app.contentUpdate().setToasts(&toasts);
-    ui::OnTheFlyObservable::setContentCheck(contentCheck);
-    RootViewModel::setGiftStore([&app](const QStringList& codes) {
+    app.onTheFly().setContentCheck(contentCheck);
+    MainMenuHooks& hooks = app.menuHooks();
+    hooks.contentCheck = contentCheck;
+    hooks.giftStore = [&app](const QStringList& codes) {
         bool refused = false;
         app.storeFirstRunGift(codes, &refused);
         return !refused;
-    });
+    };
+    app.screenServices().put(&hooks);
 }
 
 RootViewModel::RootViewModel(QObject* parent)
@@ -122,40 +91,29 @@ void RootViewModel::setCheckInProgress(bool value) {
 }
 
 void RootViewModel::giveFirstRunPacks() {
-    giveFirstRunGift(defaultsOf(this));
+    giveFirstRunGift(defaultsOf(this), base::screenService<MainMenuHooks>(this));
 }
 
-void RootViewModel::giveFirstRunGift(base::UserDefaults& defaults) {
-    if (defaults.boolean(QStringLiteral("first_open"))) return;
-    if (giftStore()) {
+void RootViewModel::giveFirstRunGift(base::UserDefaults& defaults, const MainMenuHooks* hooks) {
+    if (defaults.boolean(QStringLiteral("first_open")) || !hooks) return;
+    if (hooks->giftStore) {
         // The flag follows the committed gift; the store itself refuses a second gift, so a run
         // ended between the two steps cannot add the packs again.
-        if (giftStore()(firstRunPacks())) defaults.setBoolean(QStringLiteral("first_open"), true);
+        if (hooks->giftStore(firstRunPacks())) defaults.setBoolean(QStringLiteral("first_open"), true);
         return;
     }
-    if (!packStore()) return;
+    if (!hooks->packStore) return;
     for (const QString& code : firstRunPacks())
-        packStore()(code);
+        hooks->packStore(code);
     defaults.setBoolean(QStringLiteral("first_open"), true);
-}
-
-void MainMenuViewModel::setRealContentEnabledSource(std::function<bool()> source) {
-    realContentSource() = std::move(source);
-}
-
-void MainMenuViewModel::setSignInHandlerInstaller(std::function<void()> install) {
-    signInInstaller() = std::move(install);
-}
-
-void MainMenuViewModel::setContentCheck(ContentCheck check) {
-    contentCheck() = std::move(check);
 }
 
 MainMenuViewModel::MainMenuViewModel(QObject* parent)
     : QObject(parent) {}
 
 void MainMenuViewModel::classBegin() {
-    m_showStarterPack = (realContentSource() ? realContentSource()() : true) &&
+    const auto* hooks = base::screenService<MainMenuHooks>(this);
+    m_showStarterPack = (hooks && hooks->realContentEnabled ? hooks->realContentEnabled() : true) &&
                         storage::StateService(defaultsOf(this)).openedPacks() == 0;
 }
 
@@ -185,17 +143,18 @@ void MainMenuViewModel::setShowMessage(bool value) {
 void MainMenuViewModel::mainMenuOnAppear() {
     qCInfo(lc::app).noquote() << "Main menu on appear";
     // A starter gift the device refused at the first screen is given once it takes it.
-    RootViewModel::giveFirstRunGift(defaultsOf(this));
-    if (signInInstaller()) signInInstaller()();
+    const auto* hooks = base::screenService<MainMenuHooks>(this);
+    RootViewModel::giveFirstRunGift(defaultsOf(this), hooks);
+    if (hooks && hooks->installSignInHandler) hooks->installSignInHandler();
     Q_EMIT signInHandlerRequested();
     // Once per process: the flag lives on the toasts the game's screens share.
     ui::OnTheFlyObservable* fly = ui::OnTheFlyObservable::of(this);
     if (fly && !fly->requestSent()) {
         fly->setRequestSent(true);
         Q_EMIT contentCheckRequested();
-        if (contentCheck()) {
+        if (hooks && hooks->contentCheck) {
             QPointer<MainMenuViewModel> self(this);
-            contentCheck()([self](const QString& status) {
+            hooks->contentCheck([self](const QString& status) {
                 if (self) self->contentCheckFinished(status);
             });
         }

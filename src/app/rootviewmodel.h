@@ -18,6 +18,28 @@ class UserDefaults;
 
 namespace zorv::app {
 
+// What the root view and the main menu call out to. The launch gives the game's own to the screens
+// through their engine's services; screens without it (a screen test, the screenshot tool) give no
+// gift, install no sign-in handler and run no content check.
+struct MainMenuHooks {
+    using ContentCheck = std::function<void(std::function<void(const QString& status)> done)>;
+    // Stores the whole starter gift as one unit and tells whether it is stored now (true also when
+    // an earlier run stored it); preferred over the per-pack store, which cannot stop a run killed
+    // half-way from storing the first packs twice.
+    std::function<bool(const QStringList& codes)> giftStore;
+    // Stores one pack among the player's unopened packs. Without either store no gift is given and
+    // "first_open" stays unset, so the gift is not lost.
+    std::function<void(const QString& code)> packStore;
+    // Whether real content is on for this process (set by the start-up version check); read once,
+    // when the menu is first built, to decide on the starter screen. Absent: on.
+    std::function<bool()> realContentEnabled;
+    // Installs the game-service sign-in handler; run on every appearance.
+    std::function<void()> installSignInHandler;
+    // Runs the downloaded-content check and calls `done` with "upgrade", "upToDate", "error" or
+    // "cardsUpdating"; run once per process.
+    ContentCheck contentCheck;
+};
+
 // What the root view decides on: the version check until it has passed once, then the game. It reads
 // the defaults of the AppManager its engine's services carry (the standard defaults without one).
 class RootViewModel : public QObject, public QQmlParserStatus {
@@ -30,25 +52,19 @@ class RootViewModel : public QObject, public QQmlParserStatus {
 public:
     // The starter gift of the very first run, in the order it is stored.
     static const QStringList& firstRunPacks();
-    // Stores one pack among the player's unopened packs; the pack storage installs it at launch.
-    // Until it does, no gift is given and "first_open" stays unset, so the gift is not lost.
-    static void setPackStore(std::function<void(const QString& code)> store);
-    // Stores the whole gift as one unit and tells whether it is stored now (true also when an
-    // earlier run stored it); preferred over the per-pack store, which cannot stop a run killed
-    // half-way from storing the first packs twice.
-    static void setGiftStore(std::function<bool(const QStringList& codes)> store);
 
     explicit RootViewModel(QObject* parent = nullptr);
 
     bool checkInProgress() const { return m_checkInProgress; }
     void setCheckInProgress(bool value);
 
-    // The starter gift of the very first run: all thirteen packs, then "first_open". A run that ends
-    // half-way stores them all again next time, as "first_open" is written last.
+    // The starter gift of the very first run, through the stores of the hooks its engine's services
+    // carry: all thirteen packs, then "first_open". A run that ends half-way stores them all again
+    // next time, as "first_open" is written last.
     Q_INVOKABLE void giveFirstRunPacks();
-    // The same over the given defaults, for the main menu: a gift the device refused (it says so in
-    // the storage toast) is given at a later appearance, once the device takes it.
-    static void giveFirstRunGift(base::UserDefaults& defaults);
+    // The same over the given defaults and hooks, for the main menu: a gift the device refused (it
+    // says so in the storage toast) is given at a later appearance, once the device takes it.
+    static void giveFirstRunGift(base::UserDefaults& defaults, const MainMenuHooks* hooks);
 
     // The engine is known from here on: the version check's flag is read then.
     void classBegin() override;
@@ -61,8 +77,8 @@ private:
     bool m_checkInProgress = true;
 };
 
-// Hands the composition root's services to the screens that need them (the pack screens, the
-// starter gift); main runs it once after the launch steps.
+// Wires the game's modes and hands the composition root's hooks (the starter gift, the content
+// check) to the screens; main runs it once after the launch steps.
 void installGameScreens();
 
 // The main menu's state: the starter screen or the tabs, the new-version modal and the message
@@ -80,16 +96,6 @@ class MainMenuViewModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString messageLink READ messageLink NOTIFY messageChanged)
 
 public:
-    // Whether real content is on for this process (set by the start-up version check); read once,
-    // when the menu is first built, to decide on the starter screen.
-    static void setRealContentEnabledSource(std::function<bool()> source);
-    // Installs the game-service sign-in handler; run on every appearance.
-    static void setSignInHandlerInstaller(std::function<void()> install);
-    // Runs the downloaded-content check and calls `done` with "upgrade", "upToDate", "error" or
-    // "cardsUpdating"; run once per process.
-    using ContentCheck = std::function<void(std::function<void(const QString& status)> done)>;
-    static void setContentCheck(ContentCheck check);
-
     explicit MainMenuViewModel(QObject* parent = nullptr);
 
     bool showStarterPack() const { return m_showStarterPack; }

@@ -13,28 +13,17 @@ void QtScheduler::after(int milliseconds, std::function<void()> task) {
     QTimer::singleShot(milliseconds, m_context, std::move(task));
 }
 
-namespace {
-OnTheFlyObservable::ContentCheck& installedContentCheck() {
-    static OnTheFlyObservable::ContentCheck check;
-    return check;
-}
-} // namespace
-
-void OnTheFlyObservable::setContentCheck(ContentCheck check) {
-    installedContentCheck() = std::move(check);
-}
-
 void OnTheFlyObservable::checkForContent() {
     QPointer<OnTheFlyObservable> self(this);
     auto done = [self](const QString& status) {
         if (self) Q_EMIT self->contentCheckFinished(status);
     };
-    if (!installedContentCheck()) {
+    if (!m_contentCheck) {
         // Later, like a real answer, so the caller's own state is set first.
         m_scheduler.after(0, [done] { done(QStringLiteral("error")); });
         return;
     }
-    installedContentCheck()(done);
+    m_contentCheck(done);
 }
 
 OnTheFlyObservable* OnTheFlyObservable::create(QQmlEngine* engine, QJSEngine*) {

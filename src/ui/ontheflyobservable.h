@@ -132,10 +132,10 @@ public:
     // A short message of the main tabs, shown 0.5 s later.
     Q_INVOKABLE void showMainMenuMessage(const QString& text);
 
-    // The downloaded-content check the app installs; its completion gets "upgrade", "upToDate",
-    // "error" or "cardsUpdating".
+    // The downloaded-content check the game hands its toasts; its completion gets "upgrade",
+    // "upToDate", "error" or "cardsUpdating".
     using ContentCheck = std::function<void(std::function<void(const QString& status)> done)>;
-    static void setContentCheck(ContentCheck check);
+    void setContentCheck(ContentCheck check) { m_contentCheck = std::move(check); }
     // Starts a check (the update dialog's button); contentCheckFinished follows, "error" when no
     // check is installed.
     Q_INVOKABLE void checkForContent();
@@ -169,6 +169,7 @@ Q_SIGNALS:
 private:
     std::unique_ptr<Scheduler> m_ownScheduler;
     Scheduler& m_scheduler;
+    ContentCheck m_contentCheck;
     ToastQueue<ToastAchievement> m_achievements;
     ToastQueue<ToastObjectiveInfo> m_objectives;
 };

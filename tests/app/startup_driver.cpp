@@ -110,7 +110,7 @@ int play() {
     app::AppDelegate().configureAtLaunch();
     app::installGameScreens();
     auto& am = app::AppManager::shared();
-    app::RootViewModel::giveFirstRunGift(am.defaults());
+    app::RootViewModel::giveFirstRunGift(am.defaults(), &am.menuHooks());
     const packs::PackPtr paid = cheapestNamedPaidPack();
     if (!paid) {
         std::fprintf(stderr, "no paid pack\n");
@@ -154,11 +154,11 @@ int firstRunGift() {
         toast.setShown(false);
     };
     test::DeviceFaults::setFull(true);
-    app::RootViewModel::giveFirstRunGift(am.defaults());
+    app::RootViewModel::giveFirstRunGift(am.defaults(), &am.menuHooks());
     test::DeviceFaults::setFull(false);
     report("full");
     // The main menu's appearance, once space is freed.
-    app::RootViewModel::giveFirstRunGift(am.defaults());
+    app::RootViewModel::giveFirstRunGift(am.defaults(), &am.menuHooks());
     report("freed");
     am.screenServices().put<app::StorageToast>(nullptr);
     return 0;

@@ -434,12 +434,14 @@ namespace {
 
 TEST_F(MenusScreenTest, TheAboutDialogChecksForContentOnEveryShowing) {
     int checks = 0;
-    zorv::ui::OnTheFlyObservable::setContentCheck([&](std::function<void(const QString&)> done) {
+    QQuickItem* stack = home();
+    ASSERT_NE(stack, nullptr);
+    zorv::ui::OnTheFlyObservable* fly = zorv::ui::OnTheFlyObservable::of(stack); // the dialog's toasts
+    ASSERT_NE(fly, nullptr);
+    fly->setContentCheck([&](std::function<void(const QString&)> done) {
         ++checks;
         done(QStringLiteral("upToDate"));
     });
-    QQuickItem* stack = home();
-    ASSERT_NE(stack, nullptr);
     QObject* tabs = tabsOf(stack);
     for (int showing = 1; showing <= 2; ++showing) {
         tabs->setProperty("_showUpdateGameDialog", true);
@@ -456,7 +458,7 @@ TEST_F(MenusScreenTest, TheAboutDialogChecksForContentOnEveryShowing) {
         tabs->setProperty("_showUpdateGameDialog", false);
         harness.settle(100);
     }
-    zorv::ui::OnTheFlyObservable::setContentCheck({});
+    fly->setContentCheck({});
 }
 
 } // namespace

@@ -67,6 +67,21 @@ protected:
     QTemporaryDir m_home;
 };
 
+// Hands the screens other hooks than the game's for one test, and the game's back after it.
+class HandedHooks {
+public:
+    explicit HandedHooks(zorv::app::MainMenuHooks* hooks)
+        : m_services(zorv::app::AppManager::shared().screenServices()) // the screens' set (SetUp)
+        , m_before(m_services.find<zorv::app::MainMenuHooks>()) {
+        m_services.put(hooks);
+    }
+    ~HandedHooks() { m_services.put(m_before); }
+
+private:
+    zorv::base::ScreenServices& m_services;
+    zorv::app::MainMenuHooks* m_before;
+};
+
 TEST_F(MainMenuTest, ANewPlayerSeesTheStarterScreenOthersTheTabsWithTheirBalance) {
     QQuickItem* fresh = harness.load("MainMenuView", {}, "Zorv.App");
     ASSERT_NE(fresh, nullptr);
@@ -89,11 +104,13 @@ TEST_F(MainMenuTest, TheContentCheckRunsOncePerProcess) {
     auto& fly = zorv::app::AppManager::shared().onTheFly();
     fly.setRequestSent(false);
     int installs = 0, checks = 0;
-    zorv::app::MainMenuViewModel::setSignInHandlerInstaller([&] { ++installs; });
-    zorv::app::MainMenuViewModel::setContentCheck([&](auto done) {
+    zorv::app::MainMenuHooks hooks;
+    hooks.installSignInHandler = [&] { ++installs; };
+    hooks.contentCheck = [&](auto done) {
         ++checks;
         done("upgrade");
-    });
+    };
+    const HandedHooks handed(&hooks);
     const auto firstMenu = madeByTheEngine();
     const auto secondMenu = madeByTheEngine();
     ASSERT_TRUE(firstMenu && secondMenu);
@@ -111,8 +128,6 @@ TEST_F(MainMenuTest, TheContentCheckRunsOncePerProcess) {
     EXPECT_EQ(installs, 3);
     EXPECT_EQ(checks, 1);
     EXPECT_TRUE(first.modalNewVersionVisible()) << "an upgrade answer opens the new-version modal";
-    zorv::app::MainMenuViewModel::setSignInHandlerInstaller({});
-    zorv::app::MainMenuViewModel::setContentCheck({});
     first.setModalNewVersionVisible(false);
     first.contentCheckFinished("upToDate");
     EXPECT_FALSE(first.modalNewVersionVisible());
@@ -138,14 +153,15 @@ TEST_F(MainMenuTest, TheMessageIsDeletedOnlyAfterThePlayerClosedIt) {
 }
 
 TEST_F(MainMenuTest, TheStarterGiftIsStoredOnceAndOnlyWhenItCanBe) {
-    zorv::app::RootViewModel root;
+    zorv::app::RootViewModel root(&harness.engine());
+    zorv::app::MainMenuHooks hooks;
+    const HandedHooks handed(&hooks);
     root.giveFirstRunPacks(); // no pack storage yet: nothing given, nothing marked
     EXPECT_FALSE(defaults().boolean("first_open"));
     QStringList stored;
-    zorv::app::RootViewModel::setPackStore([&](const QString& code) { stored << code; });
+    hooks.packStore = [&](const QString& code) { stored << code; };
     root.giveFirstRunPacks();
     root.giveFirstRunPacks();
-    zorv::app::RootViewModel::setPackStore({});
     EXPECT_EQ(stored, zorv::app::RootViewModel::firstRunPacks());
     EXPECT_EQ(stored.size(), 13);
     EXPECT_TRUE(defaults().boolean("first_open"));

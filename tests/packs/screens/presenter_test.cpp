@@ -315,14 +315,13 @@ TEST(FirstRunGiftTest, TheGiftIsStoredOnceEvenWhenTheFlagWasNeverWritten) {
     const QStringList& gift = app::RootViewModel::firstRunPacks();
     EXPECT_TRUE(app.storeFirstRunGift(gift));
     EXPECT_FALSE(app.storeFirstRunGift(gift)) << "the second run finds the gift stored";
-    app::RootViewModel::setGiftStore([&app](const QStringList& codes) {
+    app::MainMenuHooks hooks;
+    hooks.giftStore = [&app](const QStringList& codes) {
         app.storeFirstRunGift(codes);
         return true;
-    });
-    app::RootViewModel root;
-    root.giveFirstRunPacks();
-    root.giveFirstRunPacks();
-    app::RootViewModel::setGiftStore({});
+    };
+    app::RootViewModel::giveFirstRunGift(app.defaults(), &hooks);
+    app::RootViewModel::giveFirstRunGift(app.defaults(), &hooks);
     EXPECT_TRUE(app.defaults().boolean("first_open"));
     std::int64_t stored = 0;
     for (const MyPackPtr& g : app.myPacksDao().getAllPacks())
