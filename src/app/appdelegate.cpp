@@ -35,9 +35,6 @@ bool AppDelegate::configureAtLaunch() {
     platform::PushNotifications::registerForRemoteNotifications();
     // 7. The whole object graph.
     AppManager::shared();
-    // The save is open and current: from here on a lone write the device refuses is refused
-    // alone, with the storage toast, instead of stopping the game.
-    storage::Connection::setLoneWritesRefusable(true);
     // 8. Audio mixes with other apps.
     const QString audioError = platform::AudioSession::setAmbientMixWithOthers();
     if (!audioError.isEmpty()) qCInfo(lc::app).noquote() << audioError;
@@ -47,6 +44,10 @@ bool AppDelegate::configureAtLaunch() {
     cloud::refreshTokenIfSignedIn("main", cloud::FirestoreThirdAppHelper::shared().firestore().app());
     cloud::refreshTokenIfSignedIn("sim",
                                   cloud::FirestoreSecondSimulationAppHelper::shared().firestore().app());
+    // The save is open and current, and so are the on-device backend's files the refreshes
+    // opened: from here on a lone write the device refuses (or a backend file it will not set up)
+    // is refused alone, with the storage toast or as with no network, instead of stopping the game.
+    storage::Connection::setLoneWritesRefusable(true);
     return true;
 }
 

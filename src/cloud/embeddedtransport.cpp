@@ -1,5 +1,6 @@
 #include "cloud/embeddedtransport.h"
 
+#include "storage/connection.h"
 #include "storage/storagefault.h"
 
 #include <SQLiteCpp/Exception.h>
@@ -91,6 +92,12 @@ backend::Backend& EmbeddedTransport::backendFor(const QString& project) {
     try {
         return m_host.project(project.toStdString());
     } catch (const SQLite::Exception& e) {
+        // Once play has begun, a device that is full or failing for now refuses this request alone,
+        // as it refuses a write to an open project: the caller answers as with no network, and the
+        // next request opens the file again (nothing is kept of the failed open). At start-up the
+        // game stops with the screen that says why, as for its own save.
+        if (storage::Connection::loneWritesRefusable() && storage::isDeviceFault(e.getExtendedErrorCode(), 0))
+            throw;
         // Opening a project's file writes to it (its tables, its version). The engine's connection
         // is gone with the failed constructor, so the kind of fault comes from the code and from the
         // folder itself.
@@ -110,7 +117,12 @@ void EmbeddedTransport::callFunction(const QString& project, const QString& /*re
         return;
     }
     // The answer is computed now but delivered later, exactly once.
-    CallResult result = backendFor(project).call(name.toStdString(), payload, uid.toStdString());
+    CallResult result = CallResult::failure(backend::errc::unavailable, "UNAVAILABLE");
+    try {
+        result = backendFor(project).call(name.toStdString(), payload, uid.toStdString());
+    } catch (const SQLite::Exception& e) {
+        logDeviceRefusal(e);
+    }
     later([done, result] { done(result); });
 }
 
@@ -258,7 +270,17 @@ Transport::ListenerToken EmbeddedTransport::listenQuery(const QString& project, 
     const ListenerToken token = m_nextToken++;
     m_listeners.emplace(token, Registration{project, 0});
     backend::DocumentStore::ListenerId id = 0;
-    const auto error = backendFor(project).clientListen(
+    backend::Backend* backend = nullptr;
+    try {
+        backend = &backendFor(project);
+    } catch (const SQLite::Exception& e) {
+        logDeviceRefusal(e);
+        m_listeners.erase(token);
+        DocumentSnapshot refused{path, std::nullopt, true, {}, networkError};
+        later([listener, refused] { listener(refused); });
+        return token;
+    }
+    const auto error = backend->clientListen(
         userOf(project), path.toStdString(),
         [this, token, listener, path](const backend::ListenerEvent& event) {
             DocumentSnapshot snapshot = snapshotOf(path, event);

@@ -33,8 +33,11 @@ public:
     void setLatency(int milliseconds) { m_latencyMs = milliseconds; }
 
     // The project's backend, created on first use (tests and tools register functions or seed data).
-    // A file the device will not open or set up (no space left, a read-only folder) stops the game
-    // with the screen that says so, as the game's own save does.
+    // Once play has begun (storage::Connection::loneWritesRefusable), a device that refuses to set
+    // the file up for now (no space left, an I/O error, a read-only file) throws the engine's
+    // exception, which the requests answer as with no network. Before that, and for a file that
+    // cannot be used at all (damaged, not openable), the game stops with the screen that says so,
+    // as the game's own save does.
     backend::Backend& backendFor(const QString& project);
 
     void callFunction(const QString& project, const QString& region, const QString& name, const Json& payload,

@@ -344,6 +344,10 @@ void Connection::setLoneWritesRefusable(bool refusable) {
     g_loneWritesRefusable.store(refusable, std::memory_order_relaxed);
 }
 
+bool Connection::loneWritesRefusable() {
+    return g_loneWritesRefusable.load(std::memory_order_relaxed);
+}
+
 bool Connection::refusesDeviceFaults() const {
     if (m_session->refusing > 0) return true;
     return m_session->depth == 0 && g_loneWritesRefusable.load(std::memory_order_relaxed);

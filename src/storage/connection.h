@@ -151,6 +151,9 @@ public:
     // leaves nothing half-written. Before (while the save is opened and brought up to date) and
     // inside a plain `transaction`, whose callers cannot be told, a fault still stops the game.
     static void setLoneWritesRefusable(bool refusable);
+    // Whether play has begun in that sense: other stores of the device (the on-device backend's
+    // files) then refuse a fault of the device alone too.
+    static bool loneWritesRefusable();
     // True when a fault of the device on a write through this handle now would refuse that write
     // rather than stop: inside a refusable unit, or alone once play has begun.
     bool refusesDeviceFaults() const;

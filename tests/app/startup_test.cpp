@@ -9,6 +9,7 @@
 #include "app/rootviewmodel.h"
 #include "cloud/embeddedtransport.h"
 #include "packs/qml/packopening.h"
+#include "storage/connection.h"
 #include "storage/databaseutils.h"
 #include "storage/ledger.h"
 
@@ -522,6 +523,50 @@ TEST(StorageFullTest, ABackendWriteOnAFullDeviceFailsAsWithNoNetworkAndTheGameGo
     EXPECT_EQ(signIn(), cloud::EmbeddedTransport::networkError);
     test::DeviceFaults::setFull(false);
     EXPECT_EQ(signIn(), QStringLiteral("signed in"));
+}
+
+// A project the session had not used yet is opened by its first request. On a device that has
+// filled up since the launch, that request fails alone as with no network (it used to stop the
+// game), and the project opens with the next request once space is freed.
+TEST(StorageFullTest, AProjectFirstUsedOnAFullDeviceRefusesThatRequestAndOpensLater) {
+    test::DeviceFaults::install();
+    storage::Connection::setLoneWritesRefusable(true); // play has begun
+    QTemporaryDir folder;
+    cloud::EmbeddedTransport transport(folder.path());
+    const QString project = QStringLiteral("local-gamecenter");
+    const auto settle = [](const bool& answered) {
+        while (!answered)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    };
+    const auto signIn = [&] {
+        bool answered = false;
+        QString answer;
+        transport.signInWithGameCenter(project, {QStringLiteral("G:8"), QStringLiteral("Eight"), {}},
+                                       [&](const std::optional<cloud::AuthUser>& user, const QString& error) {
+                                           answer = user ? QStringLiteral("signed in") : error;
+                                           answered = true;
+                                       });
+        settle(answered);
+        return answer;
+    };
+    test::DeviceFaults::setFull(true);
+    EXPECT_EQ(signIn(), cloud::EmbeddedTransport::networkError);
+    bool called = false;
+    transport.callFunction(project, {}, QStringLiteral("anything"), cloud::Json::object(), {},
+                           [&](const backend::CallResult& result) {
+                               EXPECT_FALSE(result.ok());
+                               called = true;
+                           });
+    settle(called);
+    bool heard = false;
+    transport.listen(project, QStringLiteral("users/G8"), [&](const cloud::DocumentSnapshot& snapshot) {
+        EXPECT_EQ(snapshot.error, cloud::EmbeddedTransport::networkError);
+        heard = true;
+    });
+    settle(heard);
+    test::DeviceFaults::setFull(false);
+    EXPECT_EQ(signIn(), QStringLiteral("signed in"));
+    storage::Connection::setLoneWritesRefusable(false);
 }
 
 } // namespace
