@@ -175,13 +175,14 @@ AppManager::AppManager(base::UserDefaults& defaults)
                                                evolutions::ownedCardsOf(*m_cardService));
     // A card that leaves the club takes its evolution progress with it, in the same unit of work.
     m_cardService->setCardTies(evolutions::cardTies(*m_evolutionManager));
-    // The pro card (inventory id -1) is the avatar's, filed under the shared catalogues; the card
-    // views draw the avatar in its photo's place.
-    proplayer::ProPlayerCache::setCardReferences({m_nationDao.get(), m_clubDao.get(), m_leagueDao.get()});
-    // The bought skill-tree nodes raise the pro card by their trees' bonuses.
-    proplayer::ProPlayerCache::setNodeBonuses(proplayer::skillTreeNodeBonuses);
+    // The pro card (inventory id -1) is the avatar's, filed under the shared catalogues, and the
+    // bought skill-tree nodes raise it by their trees' bonuses; the card views draw the avatar in
+    // its photo's place.
     m_proPlayerState = std::make_unique<proplayer::StateServiceProPlayer>();
-    m_proPlayer = std::make_unique<proplayer::ProPlayerCache>(*m_proPlayerState);
+    m_proPlayer = std::make_unique<proplayer::ProPlayerCache>(
+        *m_proPlayerState, proplayer::SkillTreeProgressDao{},
+        proplayer::ProCardRules{{m_nationDao.get(), m_clubDao.get(), m_leagueDao.get()},
+                                proplayer::skillTreeNodeBonuses});
     m_proPlayerClan = std::make_unique<proplayer::ProPlayerClanCache>();
     cardviews::setProPlayerLayersHook(
         [](const proplayer::ProPlayer& p) { return proplayer::avatarLayerList(p); });

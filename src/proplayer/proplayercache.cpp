@@ -13,14 +13,6 @@ namespace zorv::proplayer {
 Q_LOGGING_CATEGORY(lcProPlayerCache, "zorv.proplayer.cache", QtWarningMsg)
 
 namespace {
-CardReferences& references() {
-    static CardReferences refs;
-    return refs;
-}
-NodeBonuses& nodeBonusesHook() {
-    static NodeBonuses hook;
-    return hook;
-}
 // Bonus kinds in the card's stat terms (the goalkeeper meanings share the same stat).
 cards::Stat statOf(ProPlayerBonusType type) {
     switch (type) {
@@ -95,22 +87,12 @@ ProPlayerCache& ProPlayerCache::of(const QObject* screenObject) {
     return in(base::ScreenServices::of(screenObject));
 }
 
-void ProPlayerCache::setCardReferences(const CardReferences& refs) {
-    references() = refs;
-}
-
-const CardReferences& ProPlayerCache::cardReferences() {
-    return references();
-}
-
-void ProPlayerCache::setNodeBonuses(NodeBonuses bonuses) {
-    nodeBonusesHook() = std::move(bonuses);
-}
-
-ProPlayerCache::ProPlayerCache(StateServiceProPlayer& state, SkillTreeProgressDao dao, QObject* parent)
+ProPlayerCache::ProPlayerCache(StateServiceProPlayer& state, SkillTreeProgressDao dao, ProCardRules rules,
+                               QObject* parent)
     : QObject(parent)
     , m_state(state)
-    , m_dao(dao) {
+    , m_dao(dao)
+    , m_rules(std::move(rules)) {
     if (m_state.isProPlayerMissing()) return;
     m_proPlayer = m_state.readProPlayer();
     m_inventory = m_state.readInventory();
@@ -122,7 +104,7 @@ ProPlayerCache::ProPlayerCache(StateServiceProPlayer& state, SkillTreeProgressDa
 
 cards::Card ProPlayerCache::build(const std::shared_ptr<ProPlayer>& player,
                                   const std::vector<SkillNode>& nodes) const {
-    return buildProCard(player, nodes, references(), nodeBonusesHook());
+    return buildProCard(player, nodes, m_rules.references, m_rules.nodeBonuses);
 }
 
 void ProPlayerCache::setPoints(std::int64_t points) {
@@ -136,7 +118,7 @@ bool ProPlayerCache::applyProPlayerResult(const ProPlayerResult& result) {
         qCWarning(lcProPlayerCache) << "pro player record lacks a field; nothing applied";
         return false;
     }
-    const auto player = ProPlayer::fromSerialized(result.avatar(), references().nations);
+    const auto player = ProPlayer::fromSerialized(result.avatar(), m_rules.references.nations);
     const auto inventory = ProPlayerInventory::fromSerialized(result.inventory());
     std::vector<SkillNode> nodes;
     for (std::int64_t t = 1; t <= 6; ++t) {

@@ -31,6 +31,13 @@ std::int64_t overallFromAttributes(const std::map<cards::Stat, std::int64_t>& va
 cards::Card buildProCard(const std::shared_ptr<const ProPlayer>& player, const std::vector<SkillNode>& nodes,
                          const CardReferences& refs, const NodeBonuses& nodeBonuses);
 
+// What the pro card is built with: the catalogues it is filed under and the skill trees' bonuses
+// (none without them: a stand-alone cache, a test that leaves them out).
+struct ProCardRules {
+    CardReferences references;
+    NodeBonuses nodeBonuses;
+};
+
 // The user's pro player: avatar, inventory, experience, points, bought nodes and the pro card
 // standing for it in squads and matches. The app owns the game's one and the pro player's unit puts
 // it into the screen services.
@@ -43,14 +50,14 @@ public:
     static ProPlayerCache& of(const QObject* screenObject);
     // The cache in `screens`, or the stand-alone one.
     static ProPlayerCache& in(const base::ScreenServices* screens);
-    // Loads from the stores it is given (the shared ones in the game).
-    ProPlayerCache(StateServiceProPlayer& state, SkillTreeProgressDao dao = {}, QObject* parent = nullptr);
+    // Loads from the stores it is given (the shared ones in the game) and builds the pro card by
+    // `rules` (the game's catalogues and skill trees).
+    ProPlayerCache(StateServiceProPlayer& state, SkillTreeProgressDao dao = {}, ProCardRules rules = {},
+                   QObject* parent = nullptr);
 
-    // The catalogues the pro card is filed under, and the skill trees' bonuses; the app sets both
-    // before any screen reads the card.
-    static void setCardReferences(const CardReferences& refs);
-    static const CardReferences& cardReferences();
-    static void setNodeBonuses(NodeBonuses bonuses);
+    const CardReferences& cardReferences() const { return m_rules.references; }
+    // The skill trees' bonuses for the cards built from now on.
+    void setNodeBonuses(NodeBonuses bonuses) { m_rules.nodeBonuses = std::move(bonuses); }
 
     bool isProPlayerMissing() const { return m_state.isProPlayerMissing(); }
     StateServiceProPlayer& stateService() const { return m_state; }
@@ -101,6 +108,7 @@ private:
     int m_cardVersion = 0;
     StateServiceProPlayer& m_state;
     SkillTreeProgressDao m_dao;
+    ProCardRules m_rules;
 };
 
 } // namespace zorv::proplayer

@@ -40,8 +40,8 @@ base::Installed install(const services::GameServices& game, TaskTable& tasks,
         };
     }
     // An opponent's pro player, and the own one in a match, as the server rated it.
-    online::installProCardOfEntry([](const nlohmann::json& entry) {
-        return ProPlayer::opponentCardFromEntry(entry, ProPlayerCache::cardReferences());
+    online::installProCardOfEntry([cache](const nlohmann::json& entry) {
+        return ProPlayer::opponentCardFromEntry(entry, cache ? cache->cardReferences() : CardReferences{});
     });
     // So does the tournaments' (installed before this one).
     if (auto* tournaments = game.screens->find<tournaments::TournamentsContext>())

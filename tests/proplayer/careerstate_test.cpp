@@ -16,8 +16,7 @@ namespace {
 class CareerOnCache : public ::testing::Test {
 protected:
     void SetUp() override {
-        ProPlayerCache::setNodeBonuses(skillTreeNodeBonuses);
-        cache = std::make_unique<ProPlayerCache>(state);
+        cache = std::make_unique<ProPlayerCache>(state, SkillTreeProgressDao{}, rules());
         ProPlayerResult r;
         const auto w = ProPlayer::makeDefault(true)->serialize();
         for (auto& t : r.skillTrees)
@@ -32,8 +31,8 @@ protected:
         r.inventoryParts2 = 0;
         ASSERT_TRUE(cache->applyProPlayerResult(r));
     }
-    void TearDown() override { ProPlayerCache::setNodeBonuses({}); }
-    ProPlayerCache reopened() { return ProPlayerCache(state); }
+    static ProCardRules rules() { return {{}, skillTreeNodeBonuses}; }
+    ProPlayerCache reopened() { return ProPlayerCache(state, SkillTreeProgressDao{}, rules()); }
 
     test::TempHome home;
     StateServiceProPlayer state;

@@ -561,7 +561,7 @@ QStringList ProPlayerCreatorObservableObject::positions() const {
 
 QVariantList ProPlayerCreatorObservableObject::nations() const {
     QVariantList out;
-    const auto* dao = ProPlayerCache::cardReferences().nations;
+    const auto* dao = ProPlayerCache::of(this).cardReferences().nations;
     if (!dao) return out;
     std::vector<std::pair<QString, qint64>> rows;
     for (const auto& [id, nation] : dao->nationMapByName())

@@ -430,7 +430,7 @@ class SkillTreeHeader : public ProScreens {
 protected:
     void SetUp() override {
         ProScreens::SetUp();
-        ProPlayerCache::setNodeBonuses(skillTreeNodeBonuses);
+        cache->setNodeBonuses(skillTreeNodeBonuses);
         careerState = std::make_unique<CacheCareerState>(cache.get());
         CareerScreenServices career;
         career.cloud = &cloud;
@@ -441,7 +441,6 @@ protected:
     }
     void TearDown() override {
         installCareerScreenServices({});
-        ProPlayerCache::setNodeBonuses({});
         ProScreens::TearDown();
     }
     void storePlayer(bool keeper) {
