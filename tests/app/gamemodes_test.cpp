@@ -120,6 +120,12 @@ const std::vector<Probe>& probes() {
          [](app::AppManager& a) {
              return rewards::RewardScreenServices::installed().stateService == &a.stateService();
          }},
+        // The club's and the packs' put-on-sale read the trade's level rules.
+        {"trader level limits",
+         [](app::AppManager& a) {
+             const auto* limits = a.screenServices().find<storage::TraderLevelLimits>();
+             return limits && limits->maxMarketOverall(5) == 89 && limits->maxTradeOverall(11) == 95;
+         }},
         {"market dialogs",
          [](app::AppManager& a) {
              const auto* views = a.screenServices().find<cardviews::MarketDialogs::Views>();
@@ -171,6 +177,10 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
          [&app] { return static_cast<const void*>(app.screenServices().find<menus::MenuSources>()); }},
         {"trade",
          [&app] { return static_cast<const void*>(app.screenServices().find<trade::TradeContext>()); }},
+        {"trader level limits",
+         [&app] {
+             return static_cast<const void*>(app.screenServices().find<storage::TraderLevelLimits>());
+         }},
         {"pro player",
          [&app] { return static_cast<const void*>(app.screenServices().find<proplayer::ProPlayerCache>()); }},
         {"own clan",
@@ -196,7 +206,6 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
         c.standIn = c.current();
     // What the units set beyond their own contexts: true while set.
     const std::vector<std::pair<std::string, std::function<bool()>>> hooks{
-        {"trader level limits", [] { return storage::TraderLevelLimits::installed(); }},
         {"draft challenges count",
          [] { return bool(rewards::AchievementDao::providers().completedDraftChallenges); }},
         {"ranked match report",
