@@ -120,6 +120,11 @@ const std::vector<Probe>& probes() {
          [](app::AppManager& a) {
              return rewards::RewardScreenServices::installed().stateService == &a.stateService();
          }},
+        {"market services",
+         [](app::AppManager& a) {
+             const auto* market = a.screenServices().find<market::MarketServices>();
+             return market && market->cardService == &a.cardService() && market->settler;
+         }},
         // The club's and the packs' put-on-sale read the trade's level rules.
         {"trader level limits",
          [](app::AppManager& a) {
@@ -181,6 +186,8 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
          [&app] {
              return static_cast<const void*>(app.screenServices().find<storage::TraderLevelLimits>());
          }},
+        {"market",
+         [&app] { return static_cast<const void*>(app.screenServices().find<market::MarketServices>()); }},
         {"pro player",
          [&app] { return static_cast<const void*>(app.screenServices().find<proplayer::ProPlayerCache>()); }},
         {"own clan",
@@ -364,7 +371,8 @@ TEST(GameGraphTest, IsBuiltDroppedAndBuiltAgainInOneProcess) {
         base::UserDefaults defaults(home.file(QStringLiteral("defaults-%1.json").arg(round)));
         auto graph = std::make_unique<app::AppManager>(defaults);
         graph->setModes(app::installGameModes(*graph));
-        EXPECT_EQ(market::MarketServices::installed().cardService, &graph->cardService());
+        ASSERT_NE(graph->screenServices().find<market::MarketServices>(), nullptr);
+        EXPECT_EQ(graph->screenServices().find<market::MarketServices>()->cardService, &graph->cardService());
         ASSERT_NE(graph->screenServices().find<squad::SquadContext>(), nullptr);
         EXPECT_EQ(graph->screenServices().find<squad::SquadContext>()->cardDao, &graph->cardDao());
         EXPECT_EQ(packs::packScreenServices().cardService, &graph->cardService());
@@ -388,7 +396,6 @@ TEST(GameGraphTest, IsBuiltDroppedAndBuiltAgainInOneProcess) {
         graph.reset();
         // The wallet outlives the graph: a credit after it is gone checks no freed counter.
         storage::GameEnvironmentData::shared().addCoins(1);
-        EXPECT_EQ(market::MarketServices::installed().cardService, nullptr);
         EXPECT_EQ(packs::packScreenServices().cardService, nullptr);
         EXPECT_EQ(club::ClubServices::installed().cardService, nullptr);
         // The squads fall back on the shipped catalogue of their own.

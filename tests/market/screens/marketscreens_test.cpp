@@ -37,24 +37,26 @@ namespace {
 
 class MarketScreensTest : public test::ScreenTest {
 protected:
+    // The harness and its screens outlive the fixture's members.
+    ~MarketScreensTest() override { harness.services().put<market::MarketServices>(nullptr); }
     void SetUp() override {
         fake = std::make_shared<test::FakeMarketTransport>();
         market::FirebaseMarketDao::setTransport(fake);
-        market::MarketServices s;
-        s.cardService = &club.cardService;
-        s.inventoryDao = &club.inventoryDao;
-        s.inventoryItemDao = &club.cardService.inventoryItemDao();
-        s.cardDao = test::shippedCatalogue().cardDao.get();
-        s.clubDao = test::shippedCatalogue().clubDao.get();
-        s.environment = &club.wallet;
-        market::MarketServices::install(s);
+        services.cardService = &club.cardService;
+        services.inventoryDao = &club.inventoryDao;
+        services.inventoryItemDao = &club.cardService.inventoryItemDao();
+        services.cardDao = test::shippedCatalogue().cardDao.get();
+        services.clubDao = test::shippedCatalogue().clubDao.get();
+        services.environment = &club.wallet;
+        services.settler = &settler;
+        harness.services().put(&services);
         club.wallet.setCoins(10000);
         market::WishListPrices::reset();
     }
     void TearDown() override {
-        market::MarketServices::install({});
-        market::FirebaseMarketDao::setTransport(nullptr);
+        // Dialogs that close while the harness settles still answer to the fake market.
         test::ScreenTest::TearDown();
+        market::FirebaseMarketDao::setTransport(nullptr);
     }
     // A tradeable card of the catalogue at or below overall 85 and its owned copy.
     std::shared_ptr<const cards::Card> tradeableCard() const {
@@ -89,14 +91,16 @@ protected:
 
     test::TradeClub club;
     std::shared_ptr<test::FakeMarketTransport> fake;
+    market::PendingPurchaseSettler settler{market::PendingPurchaseSettler::onEventLoop()};
+    market::MarketServices services;
 };
 
 // Every view of the market loads without a warning, with no answer from the market at all.
 TEST_F(MarketScreensTest, EveryViewLoadsWithoutAWarning) {
     const auto card = tradeableCard();
     const auto id = QVariant::fromValue<qint64>(own(card));
-    market::MyTransfersObservableObject transfers;
-    market::MarketWishObservableObject wish;
+    market::MyTransfersObservableObject transfers(&harness.engine());
+    market::MarketWishObservableObject wish(&harness.engine());
     const QVariant transfersModel = QVariant::fromValue<QObject*>(&transfers);
     const QVariant wishModel = QVariant::fromValue<QObject*>(&wish);
     const QVariantMap listing{
@@ -325,7 +329,7 @@ TEST_F(MarketScreensTest, TheListingsShowSoldUnsoldAndNotFoundAndASaleIsCollecte
     auto copy = packs::ownedCopy(club.cardService.myCards().at(id));
     copy->guid = QStringLiteral("G-OWNED");
     club.inventoryDao.updateGuid(id, *copy->guid);
-    market::setCardOnSale(market::MarketServices::installed(), *copy, true);
+    market::setCardOnSale(services, *copy, true);
     const auto badge = club.cardService.addItem(test::shippedCatalogue().clubDao->fallbackClub());
     fake->answerFor = [&](const QString& name, const json&) -> std::optional<json> {
         if (name == "findPlayerItems")
@@ -412,7 +416,7 @@ TEST_F(MarketScreensTest, TheWishListLoadsItsCardsAndItsCaptionShowsTheChoosersM
 // removals and price changes; a listing leaves only when the server confirmed its removal.
 TEST_F(MarketScreensTest, TheListModelsKeepTheirContract) {
     const auto card = tradeableCard();
-    market::MyTransfersObservableObject transfers;
+    market::MyTransfersObservableObject transfers(&harness.engine());
     QAbstractItemModelTester cardsTester(transfers.items(),
                                          QAbstractItemModelTester::FailureReportingMode::Fatal);
     QAbstractItemModelTester badgesTester(transfers.clubItems(),
@@ -432,7 +436,7 @@ TEST_F(MarketScreensTest, TheListModelsKeepTheirContract) {
     EXPECT_EQ(transfers.items()->count(), 0);
 
     storage::StateService().setWishList({card->id});
-    market::MarketWishObservableObject wish;
+    market::MarketWishObservableObject wish(&harness.engine());
     QAbstractItemModelTester wishTester(&wish, QAbstractItemModelTester::FailureReportingMode::Fatal);
     wish.loadItems();
     ASSERT_EQ(wish.count(), 1);
@@ -462,7 +466,7 @@ TEST_F(MarketScreensTest, TheCollectSheetOfASoldListingSaysCollectYourCoins) {
 TEST_F(MarketScreensTest, AWishListPurchaseTriedAgainAfterANetworkErrorKeepsItsRequestId) {
     const auto card = tradeableCard();
     storage::StateService().setWishList({card->id});
-    market::MarketWishObservableObject wish;
+    market::MarketWishObservableObject wish(&harness.engine());
     wish.loadItems();
     wish.applyPrices(std::map<std::int64_t, std::int64_t>{{card->id, 3000}}, {card->id}, {card->price});
     auto* item = wish.itemAt(0);
@@ -472,7 +476,7 @@ TEST_F(MarketScreensTest, AWishListPurchaseTriedAgainAfterANetworkErrorKeepsItsR
         if (name == "buyItem" && online) return json{{"res", 0}, {"price", 3000}};
         return std::nullopt;
     };
-    market::BuyDialogState dialog;
+    market::BuyDialogState dialog(&harness.engine());
     dialog.setItem(item);
     dialog.buy();
     EXPECT_EQ(dialog.text(), base::Localization::text("network_error"));
@@ -496,7 +500,7 @@ TEST_F(MarketScreensTest, AWishListPurchaseTriedAgainAfterANetworkErrorKeepsItsR
 TEST_F(MarketScreensTest, APurchaseClosedAfterALostAnswerIsTakenBackOnTheServer) {
     const auto card = tradeableCard();
     storage::StateService().setWishList({card->id});
-    market::MarketWishObservableObject wish;
+    market::MarketWishObservableObject wish(&harness.engine());
     wish.loadItems();
     wish.applyPrices(std::map<std::int64_t, std::int64_t>{{card->id, 3000}}, {card->id}, {card->price});
     auto* item = wish.itemAt(0);
@@ -511,7 +515,7 @@ TEST_F(MarketScreensTest, APurchaseClosedAfterALostAnswerIsTakenBackOnTheServer)
         return std::nullopt;
     };
     {
-        market::BuyDialogState dialog;
+        market::BuyDialogState dialog(&harness.engine());
         dialog.setItem(item);
         dialog.buy();
         ASSERT_FALSE(bought.empty());
@@ -526,7 +530,7 @@ TEST_F(MarketScreensTest, APurchaseClosedAfterALostAnswerIsTakenBackOnTheServer)
         return std::nullopt;
     };
     {
-        market::BuyDialogState dialog;
+        market::BuyDialogState dialog(&harness.engine());
         dialog.setItem(item);
         dialog.buy();
         EXPECT_TRUE(dialog.finished());
@@ -657,7 +661,7 @@ TEST_F(MarketScreensTest, TheCollectSheetOpensOverTheSoldListingWithOneArrowAndO
     auto copy = packs::ownedCopy(club.cardService.myCards().at(id));
     copy->guid = QStringLiteral("G-OWNED");
     club.inventoryDao.updateGuid(id, *copy->guid);
-    market::setCardOnSale(market::MarketServices::installed(), *copy, true);
+    market::setCardOnSale(services, *copy, true);
     fake->answerFor = [&](const QString& name, const json&) -> std::optional<json> {
         if (name == "findPlayerItems")
             return json{
