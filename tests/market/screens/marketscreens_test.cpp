@@ -89,6 +89,15 @@ protected:
         return view;
     }
 
+    // The wish list of `card` alone, loaded into `wish` with an offer at `price`; its item.
+    market::MyWishListItem* offered(market::MarketWishObservableObject& wish,
+                                    const std::shared_ptr<const cards::Card>& card, std::int64_t price) {
+        storage::StateService().setWishList({card->id});
+        wish.loadItems();
+        wish.applyPrices(std::map<std::int64_t, std::int64_t>{{card->id, price}}, {card->id}, {card->price});
+        return wish.itemAt(0);
+    }
+
     test::TradeClub club;
     std::shared_ptr<test::FakeMarketTransport> fake;
     market::PendingPurchaseSettler settler{market::PendingPurchaseSettler::onEventLoop()};
@@ -465,11 +474,8 @@ TEST_F(MarketScreensTest, TheCollectSheetOfASoldListingSaysCollectYourCoins) {
 // id, so the server's receipt answers and one card is bought, once.
 TEST_F(MarketScreensTest, AWishListPurchaseTriedAgainAfterANetworkErrorKeepsItsRequestId) {
     const auto card = tradeableCard();
-    storage::StateService().setWishList({card->id});
     market::MarketWishObservableObject wish(&harness.engine());
-    wish.loadItems();
-    wish.applyPrices(std::map<std::int64_t, std::int64_t>{{card->id, 3000}}, {card->id}, {card->price});
-    auto* item = wish.itemAt(0);
+    auto* item = offered(wish, card, 3000);
     ASSERT_TRUE(item && item->hasOffer());
     bool online = false;
     fake->answerFor = [&](const QString& name, const json&) -> std::optional<json> {
@@ -499,11 +505,8 @@ TEST_F(MarketScreensTest, AWishListPurchaseTriedAgainAfterANetworkErrorKeepsItsR
 // back whatever it settled under that id; one that was answered is left alone.
 TEST_F(MarketScreensTest, APurchaseClosedAfterALostAnswerIsTakenBackOnTheServer) {
     const auto card = tradeableCard();
-    storage::StateService().setWishList({card->id});
     market::MarketWishObservableObject wish(&harness.engine());
-    wish.loadItems();
-    wish.applyPrices(std::map<std::int64_t, std::int64_t>{{card->id, 3000}}, {card->id}, {card->price});
-    auto* item = wish.itemAt(0);
+    auto* item = offered(wish, card, 3000);
     ASSERT_TRUE(item);
     std::string bought, cancelled;
     fake->answerFor = [&](const QString& name, const json& payload) -> std::optional<json> {
@@ -537,6 +540,49 @@ TEST_F(MarketScreensTest, APurchaseClosedAfterALostAnswerIsTakenBackOnTheServer)
     }
     EXPECT_TRUE(cancelled.empty());
     EXPECT_EQ(club.cardService.myCards().size(), 1u);
+}
+
+// A market that keeps the answer of "buyItem" until the test hands it over.
+class HeldBuyAnswers : public test::FakeMarketTransport {
+public:
+    void call(const QString& name, const json& payload, Answer done) override {
+        if (name != "buyItem") return FakeMarketTransport::call(name, payload, std::move(done));
+        calls.push_back({name, payload});
+        held = std::move(done);
+    }
+    Answer held;
+};
+
+// The market's wiring goes while a purchase waits for its answer (the game is dropped and built
+// again): the answer still lands and tells its dialog, and neither the answer nor the dialog
+// closing afterwards reaches back into the settler that went with the wiring.
+TEST_F(MarketScreensTest, APurchaseAnsweredAfterTheMarketsWiringWentStillLandsAndTellsItsDialog) {
+    const auto card = tradeableCard();
+    auto server = std::make_shared<HeldBuyAnswers>();
+    market::FirebaseMarketDao::setTransport(server);
+    market::MarketWishObservableObject wish(&harness.engine());
+    auto* item = offered(wish, card, 3000);
+    ASSERT_TRUE(item);
+    auto wiredSettler = std::make_unique<market::PendingPurchaseSettler>([](int, std::function<void()>) {});
+    auto wired = services;
+    wired.settler = wiredSettler.get();
+    harness.services().put(&wired);
+    {
+        market::BuyDialogState dialog(&harness.engine());
+        dialog.setItem(item);
+        dialog.buy();
+        ASSERT_TRUE(server->held);
+        // The wiring goes; the next one's services are in place before the answer.
+        harness.services().put(&services);
+        wiredSettler.reset();
+        server->held(json{{"res", 0}, {"price", 3000}});
+        EXPECT_TRUE(dialog.finished());
+        EXPECT_EQ(dialog.text(), base::Localization::format("you_have_bought_card", {3000}));
+    }
+    EXPECT_EQ(club.cardService.myCards().size(), 1u);
+    EXPECT_EQ(club.wallet.coins(), 10000 - 3000);
+    EXPECT_TRUE(market::PendingPurchases::all().empty());
+    market::FirebaseMarketDao::setTransport(fake);
 }
 
 // The server sold, but this club cannot take the purchase (the coins went meanwhile): the server
