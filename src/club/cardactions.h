@@ -31,11 +31,11 @@ struct ActionContext {
     std::unordered_set<std::int64_t> droppableInforms; // event cards kept off the market
     std::function<bool(std::int64_t cardId)> isChallengeReward;
     std::int64_t tradeLevel = 0; // user default "trade_level"
+    // The trader level rules the screen was handed (none: no card may be listed).
+    storage::TraderLevelLimits limits;
 
     // The market maximum of the trader level rules for `tradeLevel`.
-    std::int64_t maxListableOverall() const {
-        return storage::TraderLevelLimits::maxMarketOverall(tradeLevel);
-    }
+    std::int64_t maxListableOverall() const { return limits.maxMarketOverall(tradeLevel); }
 };
 
 // The rules of the card detail's actions, checked in their fixed order; the first refusal wins.

@@ -14,6 +14,7 @@
 #include "packs/playerstats.h"
 #include "storage/gameenvironmentdata.h"
 #include "storage/stateservice.h"
+#include "storage/traderlevellimits.h"
 
 #include <QElapsedTimer>
 #include <QLocale>
@@ -263,6 +264,7 @@ ActionContext MyCardsModel::actionContext() const {
         };
     }
     context.tradeLevel = base::UserDefaults::standard().integer(QStringLiteral("trade_level"));
+    context.limits = storage::TraderLevelLimits::of(this);
     return context;
 }
 

@@ -33,8 +33,12 @@ base::Installed install(const services::GameServices& game) {
     s.marketSold = [achievements = game.achievements] { achievements->onMarketSell(); };
     s.openedPacks = [state = game.state] { return state->openedPacks(); };
     s.purchaseNotice = game.notice;
-    MarketServices::install(s);
-    PendingPurchaseSettler::shared().settle(MarketServices::installed());
+    // Holds the purchases a cut-off left between screens for as long as the market is wired.
+    auto settler = std::make_shared<PendingPurchaseSettler>(PendingPurchaseSettler::onEventLoop());
+    s.settler = settler.get();
+    auto services = std::make_shared<MarketServices>(std::move(s));
+    game.screens->put(services.get());
+    settler->settle(*services);
     const auto view = [](const char* name) {
         return QUrl(QStringLiteral("qrc:/qt/qml/Zorv/Market/%1.qml").arg(QLatin1String(name)));
     };
@@ -44,9 +48,9 @@ base::Installed install(const services::GameServices& game) {
         view("PutOnSaleClubDialogView"), view("RemoveFromSaleDialogView"),
         view("RemoveFromSaleClubDialogView")});
     game.screens->put(dialogs.get());
-    return base::Installed([dialogs, screens = game.screens] {
+    return base::Installed([dialogs, services, settler, screens = game.screens] {
         screens->put<cardviews::MarketDialogs::Views>(nullptr);
-        MarketServices::install({});
+        screens->put<MarketServices>(nullptr);
     });
 }
 

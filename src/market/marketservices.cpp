@@ -3,6 +3,7 @@
 #include "market/marketserver.h"
 
 #include "base/localization.h"
+#include "base/screenservices.h"
 
 #include "cards/carddao.h"
 #include "cards/inventory.h"
@@ -20,19 +21,10 @@
 
 namespace zorv::market {
 
-namespace {
-MarketServices& shared() {
-    static MarketServices services;
-    return services;
-}
-} // namespace
-
-void MarketServices::install(const MarketServices& services) {
-    shared() = services;
-}
-
-const MarketServices& MarketServices::installed() {
-    return shared();
+const MarketServices& MarketServices::of(const QObject* screenObject) {
+    static const MarketServices none;
+    const auto* services = base::screenService<MarketServices>(screenObject);
+    return services ? *services : none;
 }
 
 std::int64_t MarketServices::coins() const {
@@ -117,12 +109,14 @@ void buyPending(const MarketServices& services, PendingPurchaseSettler& settler,
         return done({std::move(refused), std::nullopt, std::nullopt});
     }
     settler.hold(request.requestId);
-    // The settler outlives every screen; the services are copied, the screen's state is not used.
+    // The services are copied and the screen's state is not used. The settler may be gone by the
+    // answer (the market's wiring dropped meanwhile): then only `done` hears of it.
     auto* held = &settler;
-    const auto finish = [services, held, request, done](const PurchaseOutcome& outcome) {
-        held->release(request.requestId);
+    const auto finish = [services, held, alive = settler.alive(), request,
+                         done](const PurchaseOutcome& outcome) {
+        if (*alive) held->release(request.requestId);
         done(outcome);
-        held->settle(services);
+        if (*alive) held->settle(services);
     };
     FirebaseMarketDao::buyItem(
         request.itemId, request.forCard, request.maxPrice, services.buyerAccount(), request.requestId,

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+class QObject;
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -30,7 +32,7 @@ class GameEnvironmentData;
 namespace zorv::market {
 
 // What the market's screens need of the club, the catalogues, the balance and the events. The
-// composition root installs the game's own at start-up; tests install theirs.
+// market's wiring unit hands the game's screens its own; tests hand their engine theirs.
 struct MarketServices {
     packs::CardService* cardService = nullptr;
     const packs::InventoryDao* inventoryDao = nullptr;
@@ -50,9 +52,13 @@ struct MarketServices {
     // What to tell the player of a purchase finished away from its dialog (after a restart or a
     // retry) or still waiting for this club to take it.
     std::function<void(const QString& text)> purchaseNotice;
+    // The settler of this run's pending purchases (the wiring unit's); none without the market's
+    // wiring, where nothing is bought.
+    PendingPurchaseSettler* settler = nullptr;
 
-    static void install(const MarketServices& services);
-    static const MarketServices& installed();
+    // The services `screenObject` finds through its engine, else none (nothing ready: a screen
+    // shows what it has and buys, lists or collects nothing).
+    static const MarketServices& of(const QObject* screenObject);
     bool ready() const { return cardService && inventoryDao && inventoryItemDao && cardDao && environment; }
     std::set<std::int64_t> challengeRewards() const {
         return rewardCardIds ? rewardCardIds() : std::set<std::int64_t>{};

@@ -76,11 +76,10 @@ PendingPurchaseSettler::~PendingPurchaseSettler() {
     *m_alive = false;
 }
 
-PendingPurchaseSettler& PendingPurchaseSettler::shared() {
-    static PendingPurchaseSettler settler([](int ms, std::function<void()> task) {
+PendingPurchaseSettler::Later PendingPurchaseSettler::onEventLoop() {
+    return [](int ms, std::function<void()> task) {
         QTimer::singleShot(ms, QCoreApplication::instance(), std::move(task));
-    });
-    return settler;
+    };
 }
 
 void PendingPurchaseSettler::hold(const QString& requestId) {

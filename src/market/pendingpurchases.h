@@ -69,10 +69,8 @@ public:
     PendingPurchaseSettler(const PendingPurchaseSettler&) = delete;
     PendingPurchaseSettler& operator=(const PendingPurchaseSettler&) = delete;
 
-    // The game's, on the UI thread's timers.
-    // Kept: holds the purchases a cut-off left between screens for the whole run; the market
-    // dialogs the QML engine makes reach it.
-    static PendingPurchaseSettler& shared();
+    // Waits on the UI thread's event loop (the game's settler).
+    static Later onEventLoop();
 
     // A screen still working on a purchase keeps it from being taken back under it.
     void hold(const QString& requestId);
@@ -82,6 +80,8 @@ public:
     void settle(const MarketServices& services);
     // Rows being asked about or waiting for their retry.
     std::size_t busy() const { return m_busy.size(); }
+    // True while this settler lives: an answer or a closing screen that may come after it checks.
+    std::shared_ptr<const bool> alive() const { return m_alive; }
 
 private:
     struct Busy {

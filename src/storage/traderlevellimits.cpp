@@ -1,30 +1,13 @@
 #include "storage/traderlevellimits.h"
 
-#include <atomic>
+#include "base/screenservices.h"
 
 namespace zorv::storage {
-namespace {
-std::atomic<TraderLevelLimits::Rule> g_market{nullptr};
-std::atomic<TraderLevelLimits::Rule> g_trade{nullptr};
-} // namespace
 
-void TraderLevelLimits::install(Rule maxMarketOverall, Rule maxTradeOverall) {
-    g_market = maxMarketOverall;
-    g_trade = maxTradeOverall;
-}
-
-bool TraderLevelLimits::installed() {
-    return g_market.load() && g_trade.load();
-}
-
-std::int64_t TraderLevelLimits::maxMarketOverall(std::int64_t level) {
-    const auto rule = g_market.load();
-    return rule ? rule(level) : 0;
-}
-
-std::int64_t TraderLevelLimits::maxTradeOverall(std::int64_t level) {
-    const auto rule = g_trade.load();
-    return rule ? rule(level) : 0;
+const TraderLevelLimits& TraderLevelLimits::of(const QObject* screenObject) {
+    static const TraderLevelLimits none;
+    const auto* limits = base::screenService<TraderLevelLimits>(screenObject);
+    return limits ? *limits : none;
 }
 
 } // namespace zorv::storage

@@ -22,7 +22,8 @@ namespace zorv::trade {
 
 base::Installed install(const services::GameServices& game) {
     // The club's and the packs' put-on-sale read the market maximum from the trader level rules.
-    TradeLevelRules::install();
+    auto limits = std::make_shared<storage::TraderLevelLimits>(TradeLevelRules::limits());
+    game.screens->put(limits.get());
     auto context = std::make_shared<TradeContext>();
     auto& c = *context;
     c.cloud = [] { return online::simulationAppCloud(); };
@@ -45,9 +46,9 @@ base::Installed install(const services::GameServices& game) {
     game.screens->put(context.get());
     // A trade cut off between the server's check and its outcome ends here, the same on both clubs.
     settlePendingTrades(c);
-    return base::Installed([context, screens = game.screens] {
+    return base::Installed([context, limits, screens = game.screens] {
         screens->put<TradeContext>(nullptr);
-        storage::TraderLevelLimits::install(nullptr, nullptr);
+        screens->put<storage::TraderLevelLimits>(nullptr);
     });
 }
 

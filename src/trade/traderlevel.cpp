@@ -1,7 +1,6 @@
 #include "trade/traderlevel.h"
 
 #include "online/onlinecloud.h"
-#include "storage/traderlevellimits.h"
 
 #include <QDebug>
 #include <QLoggingCategory>
@@ -115,11 +114,6 @@ std::int64_t TradeLevelRules::maxMarketOverall(std::int64_t level) {
 
 std::int64_t TradeLevelRules::maxTradeOverall(std::int64_t level) {
     return level < 7 ? 90 : level + 84;
-}
-
-void TradeLevelRules::install() {
-    storage::TraderLevelLimits::install(&TradeLevelRules::maxMarketOverall,
-                                        &TradeLevelRules::maxTradeOverall);
 }
 
 std::optional<TradeLevelResult> decodeTradeLevelResult(const Json& answer, std::string* error) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/traderlevellimits.h"
+
 #include <nlohmann/json.hpp>
 
 #include <QString>
@@ -35,8 +37,8 @@ struct TradeLevelRules {
     static std::int64_t nextMarketOverall(std::int64_t level) { return level + 85; }
     // The level as the menus show it: a stored level below 2 (or none) is level 1.
     static std::int64_t shownLevel(std::int64_t stored) { return stored < 2 ? 1 : stored; }
-    // Hands these rules to the modules below trading (the club's and the packs' put-on-sale).
-    static void install();
+    // These rules as the modules below trading read them (the club's and the packs' put-on-sale).
+    static storage::TraderLevelLimits limits() { return {&maxMarketOverall, &maxTradeOverall}; }
 };
 
 // The state of the player's trader level, as the server keeps it.

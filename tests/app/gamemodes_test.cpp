@@ -120,6 +120,17 @@ const std::vector<Probe>& probes() {
          [](app::AppManager& a) {
              return rewards::RewardScreenServices::installed().stateService == &a.stateService();
          }},
+        {"market services",
+         [](app::AppManager& a) {
+             const auto* market = a.screenServices().find<market::MarketServices>();
+             return market && market->cardService == &a.cardService() && market->settler;
+         }},
+        // The club's and the packs' put-on-sale read the trade's level rules.
+        {"trader level limits",
+         [](app::AppManager& a) {
+             const auto* limits = a.screenServices().find<storage::TraderLevelLimits>();
+             return limits && limits->maxMarketOverall(5) == 89 && limits->maxTradeOverall(11) == 95;
+         }},
         {"market dialogs",
          [](app::AppManager& a) {
              const auto* views = a.screenServices().find<cardviews::MarketDialogs::Views>();
@@ -171,6 +182,12 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
          [&app] { return static_cast<const void*>(app.screenServices().find<menus::MenuSources>()); }},
         {"trade",
          [&app] { return static_cast<const void*>(app.screenServices().find<trade::TradeContext>()); }},
+        {"trader level limits",
+         [&app] {
+             return static_cast<const void*>(app.screenServices().find<storage::TraderLevelLimits>());
+         }},
+        {"market",
+         [&app] { return static_cast<const void*>(app.screenServices().find<market::MarketServices>()); }},
         {"pro player",
          [&app] { return static_cast<const void*>(app.screenServices().find<proplayer::ProPlayerCache>()); }},
         {"own clan",
@@ -196,7 +213,6 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
         c.standIn = c.current();
     // What the units set beyond their own contexts: true while set.
     const std::vector<std::pair<std::string, std::function<bool()>>> hooks{
-        {"trader level limits", [] { return storage::TraderLevelLimits::installed(); }},
         {"draft challenges count",
          [] { return bool(rewards::AchievementDao::providers().completedDraftChallenges); }},
         {"ranked match report",
@@ -355,7 +371,8 @@ TEST(GameGraphTest, IsBuiltDroppedAndBuiltAgainInOneProcess) {
         base::UserDefaults defaults(home.file(QStringLiteral("defaults-%1.json").arg(round)));
         auto graph = std::make_unique<app::AppManager>(defaults);
         graph->setModes(app::installGameModes(*graph));
-        EXPECT_EQ(market::MarketServices::installed().cardService, &graph->cardService());
+        ASSERT_NE(graph->screenServices().find<market::MarketServices>(), nullptr);
+        EXPECT_EQ(graph->screenServices().find<market::MarketServices>()->cardService, &graph->cardService());
         ASSERT_NE(graph->screenServices().find<squad::SquadContext>(), nullptr);
         EXPECT_EQ(graph->screenServices().find<squad::SquadContext>()->cardDao, &graph->cardDao());
         EXPECT_EQ(packs::packScreenServices().cardService, &graph->cardService());
@@ -379,7 +396,6 @@ TEST(GameGraphTest, IsBuiltDroppedAndBuiltAgainInOneProcess) {
         graph.reset();
         // The wallet outlives the graph: a credit after it is gone checks no freed counter.
         storage::GameEnvironmentData::shared().addCoins(1);
-        EXPECT_EQ(market::MarketServices::installed().cardService, nullptr);
         EXPECT_EQ(packs::packScreenServices().cardService, nullptr);
         EXPECT_EQ(club::ClubServices::installed().cardService, nullptr);
         // The squads fall back on the shipped catalogue of their own.

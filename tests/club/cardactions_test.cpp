@@ -29,9 +29,9 @@ cards::InventoryCard makeCopy(const Copy& c) {
 
 // Card 20 is an event card, card 30 a challenge reward.
 ActionContext context(std::int64_t tradeLevel = 0) {
-    // The market maximum comes from the trader level rules, as in the game.
-    trade::TradeLevelRules::install();
     ActionContext ctx;
+    // The market maximum comes from the trader level rules, as in the game.
+    ctx.limits = trade::TradeLevelRules::limits();
     ctx.droppableInforms = {20};
     ctx.isChallengeReward = [](std::int64_t id) { return id == 30; };
     ctx.tradeLevel = tradeLevel;
@@ -97,6 +97,11 @@ TEST(CardActions, FavouriteTogglesUnlessRefusedAndRefusalsNameTheirText) {
     EXPECT_EQ(refused.textKey, "put_on_sale_over_max_overall");
     EXPECT_EQ(context(0).maxListableOverall(), 85);
     EXPECT_EQ(context(2).maxListableOverall(), 86);
+    // A screen handed no trader level rules lists nothing rather than guessing a maximum.
+    auto unruled = context(11);
+    unruled.limits = {};
+    EXPECT_EQ(decideCardAction(2, makeCopy({.overall = 60}), unruled).textKey,
+              "put_on_sale_over_max_overall");
 }
 
 } // namespace

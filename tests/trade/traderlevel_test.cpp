@@ -87,7 +87,7 @@ TEST(TradeLevelAnswers, ClaimAnswersKeepTheirCode) {
 
 // The club's put-on-sale, the pack screens' and the trade's own maxima are the same rules.
 TEST(TradeLevelRules, EveryModuleReadsTheSameMaximaForLevelsZeroToEleven) {
-    trade::TradeLevelRules::install();
+    const auto limits = trade::TradeLevelRules::limits();
     const std::vector<std::tuple<int, int, int>> table{{0, 85, 90}, {1, 85, 90}, {2, 86, 90},  {3, 87, 90},
                                                        {4, 88, 90}, {5, 89, 90}, {6, 90, 90},  {7, 91, 91},
                                                        {8, 92, 92}, {9, 93, 93}, {10, 94, 94}, {11, 95, 95}};
@@ -96,9 +96,10 @@ TEST(TradeLevelRules, EveryModuleReadsTheSameMaximaForLevelsZeroToEleven) {
         EXPECT_EQ(trade::TradeLevelRules::maxTradeOverall(level), tradeMax) << level;
         club::ActionContext context;
         context.tradeLevel = level;
+        context.limits = limits;
         EXPECT_EQ(context.maxListableOverall(), market) << level;
-        EXPECT_EQ(packs::maxListableOverall(level), market) << level;
-        EXPECT_EQ(storage::TraderLevelLimits::maxTradeOverall(level), tradeMax) << level;
+        EXPECT_EQ(packs::maxListableOverall(limits, level), market) << level;
+        EXPECT_EQ(limits.maxTradeOverall(level), tradeMax) << level;
         EXPECT_EQ(trade::marketMaximum(level), market) << level;
         EXPECT_EQ(trade::tradeMaximum(level), tradeMax) << level;
     }

@@ -38,20 +38,16 @@ QString localized(const MarketText& t) {
     return t.number ? localized(t.key, *t.number) : localized(t.key);
 }
 
-const MarketServices& services() {
-    return MarketServices::installed();
-}
-
-std::shared_ptr<packs::InventoryCard> ownedCard(qint64 inventoryId) {
-    const auto* cards = services().cardService;
+std::shared_ptr<packs::InventoryCard> ownedCard(const MarketServices& services, qint64 inventoryId) {
+    const auto* cards = services.cardService;
     if (!cards || inventoryId <= 0) return nullptr;
     const auto it = cards->myCards().find(inventoryId);
     return it == cards->myCards().end() ? nullptr : packs::ownedCopy(it->second);
 }
 
-std::shared_ptr<cards::InventoryItem> ownedBadge(qint64 badgeId) {
-    if (!services().inventoryItemDao || badgeId <= 0) return nullptr;
-    for (auto& item : services().inventoryItemDao->loadAll())
+std::shared_ptr<cards::InventoryItem> ownedBadge(const MarketServices& services, qint64 badgeId) {
+    if (!services.inventoryItemDao || badgeId <= 0) return nullptr;
+    for (auto& item : services.inventoryItemDao->loadAll())
         if (item && item->inventoryItemId == badgeId) return item;
     return nullptr;
 }
@@ -119,34 +115,39 @@ void CheckPriceDialogState::lookUp() {
     });
 }
 
+// ---- a buy dialog's request
+
+HeldPurchase::~HeldPurchase() {
+    if (m_id.isEmpty() || !m_alive || !*m_alive) return;
+    m_settler->release(m_id);
+    m_settler->settle(*m_services);
+}
+
+const QString& HeldPurchase::take(const MarketServices& services) {
+    if (!m_id.isEmpty()) return m_id;
+    m_id = transport().newRequestId();
+    m_settler = services.settler;
+    m_alive = m_settler->alive();
+    m_services = std::make_shared<const MarketServices>(services);
+    m_settler->hold(m_id);
+    return m_id;
+}
+
 // ---- check and buy
 
 CheckPriceAndBuyDialogState::CheckPriceAndBuyDialogState(QObject* parent)
     : QObject(parent)
     , m_text(localized(QStringLiteral("waiting"))) {}
 
-namespace {
-// A dialog holds its request id from its first purchase on, so it may ask again under it after a
-// lost answer; once it closes, whatever is still pending under the id is finished (taken back, or
-// applied when the seller had collected) by the settler, now or after a restart.
-void letGo(const QString& requestId) {
-    if (requestId.isEmpty()) return;
-    auto& settler = PendingPurchaseSettler::shared();
-    settler.release(requestId);
-    settler.settle(services());
-}
-} // namespace
-
-CheckPriceAndBuyDialogState::~CheckPriceAndBuyDialogState() {
-    letGo(m_requestId);
-}
+CheckPriceAndBuyDialogState::~CheckPriceAndBuyDialogState() = default;
 
 QString CheckPriceAndBuyDialogState::refusal() const {
-    if (!m_forCard || !services().cardDao) return {};
-    const auto card = services().cardDao->cardLookup(m_cardId);
+    const auto& services = MarketServices::of(this);
+    if (!m_forCard || !services.cardDao) return {};
+    const auto card = services.cardDao->cardLookup(m_cardId);
     if (!card) return {};
-    const auto refused = buyRefusal(*card, services().cardDao->droppableInforms(),
-                                    services().challengeRewards(), marketMaximumOverall());
+    const auto refused = buyRefusal(*card, services.cardDao->droppableInforms(), services.challengeRewards(),
+                                    marketMaximumOverall());
     return refused ? localized(*refused) : QString();
 }
 
@@ -190,15 +191,19 @@ void CheckPriceAndBuyDialogState::applyBestPrice(std::optional<std::int64_t> res
     Q_EMIT changed();
 }
 
-// The steps before a purchase's call, the same in both buy dialogs: enough coins, then the Game
-// Center sign-in. False, with the dialog finished on its text, when no call is to be made.
-template <typename Dialog> bool readyToBuy(Dialog& dialog, std::int64_t price) {
-    if (services().coins() < price) {
-        dialog.m_text = localized(QStringLiteral("not_enough_coins"));
+// The steps before a purchase's call, the same in both buy dialogs: enough coins, a settler to
+// see the purchase through (none without the market's wiring), then the Game Center sign-in.
+// False, with the dialog finished on its text, when no call is to be made.
+template <typename Dialog>
+bool readyToBuy(Dialog& dialog, const MarketServices& services, std::int64_t price) {
+    const auto refuse = [&dialog](const QString& key) {
+        dialog.m_text = localized(key);
         dialog.m_finished = true;
         Q_EMIT dialog.changed();
         return false;
-    }
+    };
+    if (services.coins() < price) return refuse(QStringLiteral("not_enough_coins"));
+    if (!services.settler) return refuse(QStringLiteral("request_error"));
     dialog.m_text = localized(QStringLiteral("waiting"));
     dialog.m_inProgress = true;
     Q_EMIT dialog.changed();
@@ -215,19 +220,19 @@ template <typename Dialog> bool readyToBuy(Dialog& dialog, std::int64_t price) {
 
 namespace {
 // The dialog text of a purchase's end on this device.
-QString purchaseText(PurchaseEnd end, std::int64_t price) {
+QString purchaseText(const MarketServices& services, PurchaseEnd end, std::int64_t price) {
     switch (end) {
     case PurchaseEnd::Applied:
     case PurchaseEnd::AlreadyApplied:
         return localized(QStringLiteral("you_have_bought_card"), price);
     case PurchaseEnd::Reversed:
         // Taken back on the server: say why this club could not take it.
-        return localized(services().coins() < price ? QStringLiteral("not_enough_coins")
-                                                    : QStringLiteral("request_error"));
+        return localized(services.coins() < price ? QStringLiteral("not_enough_coins")
+                                                  : QStringLiteral("request_error"));
     case PurchaseEnd::Refused:
         return localized(QStringLiteral("request_error"));
     case PurchaseEnd::Owed:
-        return purchaseNoticeText(PurchaseApplied::Refused, price, services().coins());
+        return purchaseNoticeText(PurchaseApplied::Refused, price, services.coins());
     }
     return {};
 }
@@ -235,14 +240,11 @@ QString purchaseText(PurchaseEnd end, std::int64_t price) {
 
 void CheckPriceAndBuyDialogState::buy() {
     if (m_inProgress || m_finished || m_price <= 0) return;
-    if (!readyToBuy(*this, m_price)) return;
+    const auto& services = MarketServices::of(this);
+    if (!readyToBuy(*this, services, m_price)) return;
     // A purchase asked again after a lost answer keeps its request id, so the server answers what
     // it settled the first time instead of selling a second copy.
-    auto& settler = PendingPurchaseSettler::shared();
-    if (m_requestId.isEmpty()) {
-        m_requestId = transport().newRequestId();
-        settler.hold(m_requestId);
-    }
+    const QString& requestId = m_held.take(services);
     QPointer<CheckPriceAndBuyDialogState> self(this);
     const auto show = [self](const QString& text, bool finished, bool bought) {
         if (!self) return;
@@ -253,7 +255,7 @@ void CheckPriceAndBuyDialogState::buy() {
         if (bought) Q_EMIT self->bought();
     };
     // The purchase lands even when the dialog was closed meanwhile.
-    buyPending(services(), settler, {m_requestId, m_forCard, m_cardId, m_price, std::nullopt},
+    buyPending(services, *services.settler, {requestId, m_forCard, m_cardId, m_price, std::nullopt},
                [self, show](const PurchaseOutcome& outcome) {
                    if (outcome.notRecorded)
                        return show(localized(outcome.notRecorded->textKey()), true, false);
@@ -272,7 +274,8 @@ void CheckPriceAndBuyDialogState::buy() {
                    if (outcome.end) {
                        const bool bought = *outcome.end == PurchaseEnd::Applied ||
                                            *outcome.end == PurchaseEnd::AlreadyApplied;
-                       return show(purchaseText(*outcome.end, answer.price), true, bought);
+                       return show(purchaseText(MarketServices::of(self), *outcome.end, answer.price), true,
+                                   bought);
                    }
                    if (self && answer.res == buy::kNewBestPrice) self->m_price = answer.price;
                    show(localized(checkAndBuyText(answer.res, answer.price)), true, false);
@@ -285,9 +288,7 @@ BuyDialogState::BuyDialogState(QObject* parent)
     : QObject(parent)
     , m_text(localized(QStringLiteral("market_buy_card"))) {}
 
-BuyDialogState::~BuyDialogState() {
-    letGo(m_requestId);
-}
+BuyDialogState::~BuyDialogState() = default;
 
 void BuyDialogState::setItem(MyWishListItem* item) {
     if (m_item == item) return;
@@ -298,14 +299,11 @@ void BuyDialogState::setItem(MyWishListItem* item) {
 void BuyDialogState::buy() {
     if (m_inProgress || m_finished || !m_item || !m_item->hasOffer()) return;
     const std::int64_t price = *m_item->priceValue();
-    if (!readyToBuy(*this, price)) return;
+    const auto& services = MarketServices::of(this);
+    if (!readyToBuy(*this, services, price)) return;
     // Tried again after a lost answer, the purchase keeps its request id: the server answers what
     // it settled the first time instead of selling a second copy.
-    auto& settler = PendingPurchaseSettler::shared();
-    if (m_requestId.isEmpty()) {
-        m_requestId = transport().newRequestId();
-        settler.hold(m_requestId);
-    }
+    const QString& requestId = m_held.take(services);
     QPointer<BuyDialogState> self(this);
     QPointer<MyWishListItem> item(m_item);
     const auto show = [self](const QString& text, bool finished) {
@@ -315,7 +313,7 @@ void BuyDialogState::buy() {
         self->m_inProgress = false;
         Q_EMIT self->changed();
     };
-    buyPending(services(), settler, {m_requestId, true, m_item->cardId(), price, std::nullopt},
+    buyPending(services, *services.settler, {requestId, true, m_item->cardId(), price, std::nullopt},
                [self, show, item](const PurchaseOutcome& outcome) {
                    if (outcome.notRecorded) return show(localized(outcome.notRecorded->textKey()), true);
                    if (!outcome.answer) {
@@ -334,7 +332,7 @@ void BuyDialogState::buy() {
                        if (item && (*outcome.end == PurchaseEnd::Applied ||
                                     *outcome.end == PurchaseEnd::AlreadyApplied))
                            item->setPrice(std::nullopt);
-                       return show(purchaseText(*outcome.end, answer.price), true);
+                       return show(purchaseText(MarketServices::of(self), *outcome.end, answer.price), true);
                    }
                    if (item && answer.res == buy::kNewBestPrice) item->setPrice(answer.price);
                    if (item && answer.res == buy::kNoOffer) item->setPrice(std::nullopt);
@@ -352,14 +350,14 @@ PutOnSaleDialogState::~PutOnSaleDialogState() = default;
 void PutOnSaleDialogState::setInventoryId(qint64 id) {
     if (m_inventoryId == id) return;
     m_inventoryId = id;
-    m_card = ownedCard(id);
+    m_card = ownedCard(MarketServices::of(this), id);
     Q_EMIT inputsChanged();
 }
 
 void PutOnSaleDialogState::setBadgeId(qint64 id) {
     if (m_badgeId == id) return;
     m_badgeId = id;
-    m_badge = ownedBadge(id);
+    m_badge = ownedBadge(MarketServices::of(this), id);
     Q_EMIT inputsChanged();
 }
 
@@ -430,8 +428,9 @@ void PutOnSaleDialogState::send(bool leavingConfirmed) {
     if (const auto refused = wheels.check(value)) return setMessage(localized(*refused), true);
     // Asked once the price stands, so the player answers for the listing as it will be sent. The
     // ties are read now, not when the dialog opened: an evolution may have started meanwhile.
-    if (!leavingConfirmed && m_card && m_card->inventoryId && services().cardService) {
-        m_leavingNote = services().cardService->leavingWarning({*m_card->inventoryId});
+    const auto& services = MarketServices::of(this);
+    if (!leavingConfirmed && m_card && m_card->inventoryId && services.cardService) {
+        m_leavingNote = services.cardService->leavingWarning({*m_card->inventoryId});
         if (!m_leavingNote.isEmpty()) return setMessage(QString(), false);
     }
     m_leavingNote.clear();
@@ -445,15 +444,16 @@ void PutOnSaleDialogState::send(bool leavingConfirmed) {
         return;
     }
     QPointer<PutOnSaleDialogState> self(this);
-    auto done = [self, card = m_card, badge = m_badge](std::optional<std::int64_t> res) {
+    // The mark follows a listing the server took even when the dialog is gone by then.
+    auto done = [self, services, card = m_card, badge = m_badge](std::optional<std::int64_t> res) {
         if (res && putOnSaleOutcome(*res).markOnSale && transport().playerIdentified()) {
-            if (card) setCardOnSale(services(), *card, true);
-            if (badge) setBadgeOnSale(services(), *badge, true);
+            if (card) setCardOnSale(services, *card, true);
+            if (badge) setBadgeOnSale(services, *badge, true);
         }
         if (self) self->handleOutcome(res);
     };
-    if (m_card && services().inventoryDao)
-        FirebaseMarketDao::putOnSale(*m_card, *services().inventoryDao, value, done);
+    if (m_card && services.inventoryDao)
+        FirebaseMarketDao::putOnSale(*m_card, *services.inventoryDao, value, done);
     else if (m_badge)
         FirebaseMarketDao::putOnSaleClub(*m_badge, value, done);
 }
@@ -481,14 +481,14 @@ SaleEndDialogState::~SaleEndDialogState() = default;
 void SaleEndDialogState::setInventoryId(qint64 id) {
     if (m_inventoryId == id) return;
     m_inventoryId = id;
-    m_card = ownedCard(id);
+    m_card = ownedCard(MarketServices::of(this), id);
     Q_EMIT inputsChanged();
 }
 
 void SaleEndDialogState::setBadgeId(qint64 id) {
     if (m_badgeId == id) return;
     m_badgeId = id;
-    m_badge = ownedBadge(id);
+    m_badge = ownedBadge(MarketServices::of(this), id);
     Q_EMIT inputsChanged();
 }
 
@@ -539,14 +539,15 @@ void SaleEndDialogState::collect() {
     QPointer<SaleEndDialogState> self(this);
     FirebaseMarketDao::finalizeSell(
         identity, forCard(),
-        [self, identity, card = m_card, badge = m_badge](std::optional<BuyItemResult> answer) {
+        [self, identity, services = MarketServices::of(this), card = m_card,
+         badge = m_badge](std::optional<BuyItemResult> answer) {
             QString key;
             bool paid = false;
             if (!answer) {
                 key = QStringLiteral("network_error");
             } else if (answer->res == closing::kDone || answer->res == closing::kCollected) {
                 // The second answer of a collection the device never applied pays it now.
-                paid = collectSale(services(), identity, *answer, card.get(), badge.get());
+                paid = collectSale(services, identity, *answer, card.get(), badge.get());
                 key = paid || answer->res == closing::kDone ? QStringLiteral("you_have_received")
                                                             : QStringLiteral("market_sale_already_collected");
             } else if (answer->res == closing::kSoldOrGone) {
@@ -580,7 +581,8 @@ void SaleEndDialogState::remove() {
     }
     QPointer<SaleEndDialogState> self(this);
     FirebaseMarketDao::takeFromSale(identity, forCard(), false,
-                                    [self, card = m_card, badge = m_badge](std::optional<std::int64_t> res) {
+                                    [self, services = MarketServices::of(this), card = m_card,
+                                     badge = m_badge](std::optional<std::int64_t> res) {
                                         if (!res) {
                                             if (!self) return;
                                             self->m_text = localized(QStringLiteral("network_error"));
@@ -590,8 +592,8 @@ void SaleEndDialogState::remove() {
                                         }
                                         const auto outcome = removeOutcome(*res);
                                         if (outcome.clearMark) {
-                                            if (card) setCardOnSale(services(), *card, false);
-                                            if (badge) setBadgeOnSale(services(), *badge, false);
+                                            if (card) setCardOnSale(services, *card, false);
+                                            if (badge) setBadgeOnSale(services, *badge, false);
                                         }
                                         if (!self) return;
                                         self->finish(outcome.key);

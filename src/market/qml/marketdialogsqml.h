@@ -23,6 +23,30 @@ class InventoryItem;
 
 namespace zorv::market {
 
+struct MarketServices;
+class PendingPurchaseSettler;
+
+// The request id a buy dialog holds from its first purchase on, so it may ask again under it after
+// a lost answer. Once the dialog closes, whatever is still pending under it is finished (taken
+// back, or applied when the seller had collected) by the settler it was held at, now or after a
+// restart. The settler and services are kept from the purchase: a closing dialog's engine may be
+// gone, and a settler gone by then (the market's wiring dropped) is left alone.
+class HeldPurchase {
+public:
+    HeldPurchase() = default;
+    ~HeldPurchase();
+    HeldPurchase(const HeldPurchase&) = delete;
+    HeldPurchase& operator=(const HeldPurchase&) = delete;
+    // The request id, held at `services.settler` (never null) the first time.
+    const QString& take(const MarketServices& services);
+
+private:
+    QString m_id;
+    PendingPurchaseSettler* m_settler = nullptr;
+    std::shared_ptr<const bool> m_alive;
+    std::shared_ptr<const MarketServices> m_services;
+};
+
 // An open buy sheet that lost an answer asks again by itself, sooner at first and then less often,
 // for as long as it is open; the sheet shows the network error meanwhile.
 class AnswerRetry {
@@ -109,7 +133,8 @@ Q_SIGNALS:
     void bought();
 
 private:
-    template <typename Dialog> friend bool readyToBuy(Dialog& dialog, std::int64_t price);
+    template <typename Dialog>
+    friend bool readyToBuy(Dialog& dialog, const MarketServices& services, std::int64_t price);
     void lookUp();
     qint64 m_cardId = 0;
     qint64 m_minPrice = 0;
@@ -119,7 +144,7 @@ private:
     bool m_inProgress = true;
     bool m_finished = false;
     bool m_firstOnAppear = true;
-    QString m_requestId;
+    HeldPurchase m_held;
     AnswerRetry m_retry{this};
 };
 
@@ -149,12 +174,13 @@ Q_SIGNALS:
     void changed();
 
 private:
-    template <typename Dialog> friend bool readyToBuy(Dialog& dialog, std::int64_t price);
+    template <typename Dialog>
+    friend bool readyToBuy(Dialog& dialog, const MarketServices& services, std::int64_t price);
     QPointer<MyWishListItem> m_item;
     QString m_text;
     bool m_inProgress = false;
     bool m_finished = false;
-    QString m_requestId;
+    HeldPurchase m_held;
     AnswerRetry m_retry{this};
 };
 

@@ -27,9 +27,6 @@ Q_LOGGING_CATEGORY(lcMarketLists, "zorv.market.lists", QtWarningMsg)
 namespace zorv::market {
 
 namespace {
-const MarketServices& services() {
-    return MarketServices::installed();
-}
 QString localized(const QString& key) {
     return base::Localization::text(key);
 }
@@ -192,11 +189,11 @@ void MyTransfersObservableObject::applyPlayerItems(const std::optional<std::vect
     m_requested = false;
     if (!listings) {
         m_error = localized(QStringLiteral("network_error"));
-    } else if (services().cardService && services().cardDao) {
-        const auto badges = services().inventoryItemDao ? services().inventoryItemDao->loadAll()
-                                                        : std::vector<cards::InventoryItemPtr>{};
-        auto joined = buildListings(*listings, badges, services().cardService->listInventoryCards(),
-                                    *services().cardDao, services().clubDao);
+    } else if (const auto& services = MarketServices::of(this); services.cardService && services.cardDao) {
+        const auto badges = services.inventoryItemDao ? services.inventoryItemDao->loadAll()
+                                                      : std::vector<cards::InventoryItemPtr>{};
+        auto joined = buildListings(*listings, badges, services.cardService->listInventoryCards(),
+                                    *services.cardDao, services.clubDao);
         m_items.setCards(std::move(joined.cards));
         m_clubItems.setBadges(std::move(joined.badges));
     }
@@ -279,10 +276,10 @@ MyWishListItem* MarketWishObservableObject::firstWithCard(std::int64_t cardId) c
 
 void MarketWishObservableObject::loadItems() {
     m_inProgress = false;
-    if (services().cardDao) {
+    if (const auto* cardDao = MarketServices::of(this).cardDao) {
         beginResetModel();
         for (const auto id : storage::StateService().wishList())
-            if (auto card = services().cardDao->cardLookup(id)) {
+            if (auto card = cardDao->cardLookup(id)) {
                 auto* item = new MyWishListItem(std::move(card), this);
                 connect(item, &MyWishListItem::priceChanged, this, [this, item] {
                     const auto it = std::find(m_items.begin(), m_items.end(), item);
@@ -316,9 +313,10 @@ void MarketWishObservableObject::refreshPrices() {
     Q_EMIT changed();
     std::vector<std::int64_t> requested;
     std::vector<std::int64_t> floors;
+    const auto* cardDao = MarketServices::of(this).cardDao;
     for (const auto id : storage::StateService().wishList()) {
         requested.push_back(id);
-        const auto card = services().cardDao ? services().cardDao->cardLookup(id) : nullptr;
+        const auto card = cardDao ? cardDao->cardLookup(id) : nullptr;
         floors.push_back(card ? card->price : 0);
     }
     QPointer<MarketWishObservableObject> self(this);
@@ -366,8 +364,9 @@ void MarketWishObservableObject::countDown() {
 }
 
 bool MarketWishObservableObject::addCard(qint64 cardId) {
-    if (count() >= kMaxItems || firstWithCard(cardId) || !services().cardDao) return false;
-    auto card = services().cardDao->cardLookup(cardId);
+    const auto* cardDao = MarketServices::of(this).cardDao;
+    if (count() >= kMaxItems || firstWithCard(cardId) || !cardDao) return false;
+    auto card = cardDao->cardLookup(cardId);
     if (!card) return false;
     beginInsertRows({}, count(), count());
     auto* item = new MyWishListItem(std::move(card), this);
@@ -402,13 +401,14 @@ QVariantList MarketWishObservableObject::excludedCardIds() const {
     QVariantList out;
     for (const auto* item : m_items)
         out.push_back(item->cardId());
-    if (!services().cardDao) return out;
-    for (const auto id : services().cardDao->droppableInforms())
+    const auto& services = MarketServices::of(this);
+    if (!services.cardDao) return out;
+    for (const auto id : services.cardDao->droppableInforms())
         out.push_back(QVariant::fromValue<qint64>(id));
-    for (const auto id : services().challengeRewards())
+    for (const auto id : services.challengeRewards())
         out.push_back(QVariant::fromValue<qint64>(id));
     const int maximum = maxOverall();
-    for (const auto& card : services().cardDao->cards())
+    for (const auto& card : services.cardDao->cards())
         if (card && (card->overall > maximum || card->undroppable))
             out.push_back(QVariant::fromValue<qint64>(card->id));
     return out;

@@ -7,7 +7,6 @@
 #include "cards/reference.h"
 #include "storage/gameenvironmentdata.h"
 #include "storage/ledger.h"
-#include "storage/traderlevellimits.h"
 
 #include <QtDebug>
 
@@ -264,8 +263,8 @@ std::vector<bool> sellResults(const std::vector<cards::CardInfo>& cards, const S
     return kept;
 }
 
-int maxListableOverall(std::int64_t tradeLevel) {
-    return static_cast<int>(storage::TraderLevelLimits::maxMarketOverall(tradeLevel));
+int maxListableOverall(const storage::TraderLevelLimits& limits, std::int64_t tradeLevel) {
+    return static_cast<int>(limits.maxMarketOverall(tradeLevel));
 }
 
 ResultMarketDecision decideResultMarketAction(const ResultMarketFacts& f) {

@@ -12,6 +12,7 @@
 #include "packs/packdao.h"
 #include "packs/packevents.h"
 #include "packs/packsource.h"
+#include "storage/traderlevellimits.h"
 
 #include <QString>
 #include <QStringList>
@@ -170,8 +171,9 @@ private:
 std::vector<bool> sellResults(const std::vector<cards::CardInfo>& cards, const ShowPackState& state,
                               bool keepNew, const std::function<void(const cards::CardInfo&)>& sell);
 
-// The highest overall the player may list on the market for a trader level.
-int maxListableOverall(std::int64_t tradeLevel);
+// The highest overall the player may list on the market for a trader level, by the trader level
+// rules `limits`.
+int maxListableOverall(const storage::TraderLevelLimits& limits, std::int64_t tradeLevel);
 
 // What the market button of an opened result leads to, checked in this order: a card on sale is
 // taken off the market, a favourite is refused, then event cards, challenge rewards and cards over

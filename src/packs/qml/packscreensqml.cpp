@@ -10,6 +10,7 @@
 #include "packs/clubbadge.h"
 #include "storage/gameenvironmentdata.h"
 #include "storage/ledger.h"
+#include "storage/traderlevellimits.h"
 
 #include <QPointer>
 #include <QtDebug>
@@ -661,7 +662,8 @@ void PackOpeningSession::toggleFavouriteSelected() {
 }
 
 int PackOpeningSession::maxListableOverall() const {
-    return packs::maxListableOverall(services().tradeLevel ? services().tradeLevel() : 0);
+    return packs::maxListableOverall(storage::TraderLevelLimits::of(this),
+                                     services().tradeLevel ? services().tradeLevel() : 0);
 }
 
 QString PackOpeningSession::marketActionSelected() const {

@@ -37,24 +37,26 @@ namespace {
 
 class MarketScreensTest : public test::ScreenTest {
 protected:
+    // The harness and its screens outlive the fixture's members.
+    ~MarketScreensTest() override { harness.services().put<market::MarketServices>(nullptr); }
     void SetUp() override {
         fake = std::make_shared<test::FakeMarketTransport>();
         market::FirebaseMarketDao::setTransport(fake);
-        market::MarketServices s;
-        s.cardService = &club.cardService;
-        s.inventoryDao = &club.inventoryDao;
-        s.inventoryItemDao = &club.cardService.inventoryItemDao();
-        s.cardDao = test::shippedCatalogue().cardDao.get();
-        s.clubDao = test::shippedCatalogue().clubDao.get();
-        s.environment = &club.wallet;
-        market::MarketServices::install(s);
+        services.cardService = &club.cardService;
+        services.inventoryDao = &club.inventoryDao;
+        services.inventoryItemDao = &club.cardService.inventoryItemDao();
+        services.cardDao = test::shippedCatalogue().cardDao.get();
+        services.clubDao = test::shippedCatalogue().clubDao.get();
+        services.environment = &club.wallet;
+        services.settler = &settler;
+        harness.services().put(&services);
         club.wallet.setCoins(10000);
         market::WishListPrices::reset();
     }
     void TearDown() override {
-        market::MarketServices::install({});
-        market::FirebaseMarketDao::setTransport(nullptr);
+        // Dialogs that close while the harness settles still answer to the fake market.
         test::ScreenTest::TearDown();
+        market::FirebaseMarketDao::setTransport(nullptr);
     }
     // A tradeable card of the catalogue at or below overall 85 and its owned copy.
     std::shared_ptr<const cards::Card> tradeableCard() const {
@@ -87,16 +89,27 @@ protected:
         return view;
     }
 
+    // The wish list of `card` alone, loaded into `wish` with an offer at `price`; its item.
+    market::MyWishListItem* offered(market::MarketWishObservableObject& wish,
+                                    const std::shared_ptr<const cards::Card>& card, std::int64_t price) {
+        storage::StateService().setWishList({card->id});
+        wish.loadItems();
+        wish.applyPrices(std::map<std::int64_t, std::int64_t>{{card->id, price}}, {card->id}, {card->price});
+        return wish.itemAt(0);
+    }
+
     test::TradeClub club;
     std::shared_ptr<test::FakeMarketTransport> fake;
+    market::PendingPurchaseSettler settler{market::PendingPurchaseSettler::onEventLoop()};
+    market::MarketServices services;
 };
 
 // Every view of the market loads without a warning, with no answer from the market at all.
 TEST_F(MarketScreensTest, EveryViewLoadsWithoutAWarning) {
     const auto card = tradeableCard();
     const auto id = QVariant::fromValue<qint64>(own(card));
-    market::MyTransfersObservableObject transfers;
-    market::MarketWishObservableObject wish;
+    market::MyTransfersObservableObject transfers(&harness.engine());
+    market::MarketWishObservableObject wish(&harness.engine());
     const QVariant transfersModel = QVariant::fromValue<QObject*>(&transfers);
     const QVariant wishModel = QVariant::fromValue<QObject*>(&wish);
     const QVariantMap listing{
@@ -325,7 +338,7 @@ TEST_F(MarketScreensTest, TheListingsShowSoldUnsoldAndNotFoundAndASaleIsCollecte
     auto copy = packs::ownedCopy(club.cardService.myCards().at(id));
     copy->guid = QStringLiteral("G-OWNED");
     club.inventoryDao.updateGuid(id, *copy->guid);
-    market::setCardOnSale(market::MarketServices::installed(), *copy, true);
+    market::setCardOnSale(services, *copy, true);
     const auto badge = club.cardService.addItem(test::shippedCatalogue().clubDao->fallbackClub());
     fake->answerFor = [&](const QString& name, const json&) -> std::optional<json> {
         if (name == "findPlayerItems")
@@ -412,7 +425,7 @@ TEST_F(MarketScreensTest, TheWishListLoadsItsCardsAndItsCaptionShowsTheChoosersM
 // removals and price changes; a listing leaves only when the server confirmed its removal.
 TEST_F(MarketScreensTest, TheListModelsKeepTheirContract) {
     const auto card = tradeableCard();
-    market::MyTransfersObservableObject transfers;
+    market::MyTransfersObservableObject transfers(&harness.engine());
     QAbstractItemModelTester cardsTester(transfers.items(),
                                          QAbstractItemModelTester::FailureReportingMode::Fatal);
     QAbstractItemModelTester badgesTester(transfers.clubItems(),
@@ -432,7 +445,7 @@ TEST_F(MarketScreensTest, TheListModelsKeepTheirContract) {
     EXPECT_EQ(transfers.items()->count(), 0);
 
     storage::StateService().setWishList({card->id});
-    market::MarketWishObservableObject wish;
+    market::MarketWishObservableObject wish(&harness.engine());
     QAbstractItemModelTester wishTester(&wish, QAbstractItemModelTester::FailureReportingMode::Fatal);
     wish.loadItems();
     ASSERT_EQ(wish.count(), 1);
@@ -461,18 +474,15 @@ TEST_F(MarketScreensTest, TheCollectSheetOfASoldListingSaysCollectYourCoins) {
 // id, so the server's receipt answers and one card is bought, once.
 TEST_F(MarketScreensTest, AWishListPurchaseTriedAgainAfterANetworkErrorKeepsItsRequestId) {
     const auto card = tradeableCard();
-    storage::StateService().setWishList({card->id});
-    market::MarketWishObservableObject wish;
-    wish.loadItems();
-    wish.applyPrices(std::map<std::int64_t, std::int64_t>{{card->id, 3000}}, {card->id}, {card->price});
-    auto* item = wish.itemAt(0);
+    market::MarketWishObservableObject wish(&harness.engine());
+    auto* item = offered(wish, card, 3000);
     ASSERT_TRUE(item && item->hasOffer());
     bool online = false;
     fake->answerFor = [&](const QString& name, const json&) -> std::optional<json> {
         if (name == "buyItem" && online) return json{{"res", 0}, {"price", 3000}};
         return std::nullopt;
     };
-    market::BuyDialogState dialog;
+    market::BuyDialogState dialog(&harness.engine());
     dialog.setItem(item);
     dialog.buy();
     EXPECT_EQ(dialog.text(), base::Localization::text("network_error"));
@@ -495,11 +505,8 @@ TEST_F(MarketScreensTest, AWishListPurchaseTriedAgainAfterANetworkErrorKeepsItsR
 // back whatever it settled under that id; one that was answered is left alone.
 TEST_F(MarketScreensTest, APurchaseClosedAfterALostAnswerIsTakenBackOnTheServer) {
     const auto card = tradeableCard();
-    storage::StateService().setWishList({card->id});
-    market::MarketWishObservableObject wish;
-    wish.loadItems();
-    wish.applyPrices(std::map<std::int64_t, std::int64_t>{{card->id, 3000}}, {card->id}, {card->price});
-    auto* item = wish.itemAt(0);
+    market::MarketWishObservableObject wish(&harness.engine());
+    auto* item = offered(wish, card, 3000);
     ASSERT_TRUE(item);
     std::string bought, cancelled;
     fake->answerFor = [&](const QString& name, const json& payload) -> std::optional<json> {
@@ -511,7 +518,7 @@ TEST_F(MarketScreensTest, APurchaseClosedAfterALostAnswerIsTakenBackOnTheServer)
         return std::nullopt;
     };
     {
-        market::BuyDialogState dialog;
+        market::BuyDialogState dialog(&harness.engine());
         dialog.setItem(item);
         dialog.buy();
         ASSERT_FALSE(bought.empty());
@@ -526,13 +533,56 @@ TEST_F(MarketScreensTest, APurchaseClosedAfterALostAnswerIsTakenBackOnTheServer)
         return std::nullopt;
     };
     {
-        market::BuyDialogState dialog;
+        market::BuyDialogState dialog(&harness.engine());
         dialog.setItem(item);
         dialog.buy();
         EXPECT_TRUE(dialog.finished());
     }
     EXPECT_TRUE(cancelled.empty());
     EXPECT_EQ(club.cardService.myCards().size(), 1u);
+}
+
+// A market that keeps the answer of "buyItem" until the test hands it over.
+class HeldBuyAnswers : public test::FakeMarketTransport {
+public:
+    void call(const QString& name, const json& payload, Answer done) override {
+        if (name != "buyItem") return FakeMarketTransport::call(name, payload, std::move(done));
+        calls.push_back({name, payload});
+        held = std::move(done);
+    }
+    Answer held;
+};
+
+// The market's wiring goes while a purchase waits for its answer (the game is dropped and built
+// again): the answer still lands and tells its dialog, and neither the answer nor the dialog
+// closing afterwards reaches back into the settler that went with the wiring.
+TEST_F(MarketScreensTest, APurchaseAnsweredAfterTheMarketsWiringWentStillLandsAndTellsItsDialog) {
+    const auto card = tradeableCard();
+    auto server = std::make_shared<HeldBuyAnswers>();
+    market::FirebaseMarketDao::setTransport(server);
+    market::MarketWishObservableObject wish(&harness.engine());
+    auto* item = offered(wish, card, 3000);
+    ASSERT_TRUE(item);
+    auto wiredSettler = std::make_unique<market::PendingPurchaseSettler>([](int, std::function<void()>) {});
+    auto wired = services;
+    wired.settler = wiredSettler.get();
+    harness.services().put(&wired);
+    {
+        market::BuyDialogState dialog(&harness.engine());
+        dialog.setItem(item);
+        dialog.buy();
+        ASSERT_TRUE(server->held);
+        // The wiring goes; the next one's services are in place before the answer.
+        harness.services().put(&services);
+        wiredSettler.reset();
+        server->held(json{{"res", 0}, {"price", 3000}});
+        EXPECT_TRUE(dialog.finished());
+        EXPECT_EQ(dialog.text(), base::Localization::format("you_have_bought_card", {3000}));
+    }
+    EXPECT_EQ(club.cardService.myCards().size(), 1u);
+    EXPECT_EQ(club.wallet.coins(), 10000 - 3000);
+    EXPECT_TRUE(market::PendingPurchases::all().empty());
+    market::FirebaseMarketDao::setTransport(fake);
 }
 
 // The server sold, but this club cannot take the purchase (the coins went meanwhile): the server
@@ -657,7 +707,7 @@ TEST_F(MarketScreensTest, TheCollectSheetOpensOverTheSoldListingWithOneArrowAndO
     auto copy = packs::ownedCopy(club.cardService.myCards().at(id));
     copy->guid = QStringLiteral("G-OWNED");
     club.inventoryDao.updateGuid(id, *copy->guid);
-    market::setCardOnSale(market::MarketServices::installed(), *copy, true);
+    market::setCardOnSale(services, *copy, true);
     fake->answerFor = [&](const QString& name, const json&) -> std::optional<json> {
         if (name == "findPlayerItems")
             return json{

@@ -28,8 +28,10 @@ std::int64_t tradeMaximum(std::int64_t level) {
 
 class PackJourney : public zorv::test::ScreenTest {
 protected:
+    // The harness and its screens outlive the fixture's members.
+    ~PackJourney() override { harness.services().put<storage::TraderLevelLimits>(nullptr); }
     void SetUp() override {
-        storage::TraderLevelLimits::install(&marketMaximum, &tradeMaximum);
+        harness.services().put(&limits);
         packScreenServices().cardDao = test::sharedCatalogue().catalogue.cardDao.get();
         packScreenServices().tradeLevel = [this] { return tradeLevel; };
     }
@@ -65,6 +67,7 @@ protected:
     }
 
     PackScreensWorld world;
+    storage::TraderLevelLimits limits{&marketMaximum, &tradeMaximum};
     std::int64_t tradeLevel = 1;
 };
 
