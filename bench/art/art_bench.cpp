@@ -4,6 +4,7 @@
 #include "art/artcatalogue.h"
 #include "art/artimageprovider.h"
 #include "art/artpainter.h"
+#include "base/screenservices.h"
 #include "cards/catalogue.h"
 #include "cardviews/cardsource.h"
 #include "club/clubqml.h"
@@ -74,13 +75,12 @@ struct BigClub {
         for (size_t i = 0; i < 5000; ++i)
             copies.push_back(std::make_shared<packs::InventoryCard>(all[i * 3 % all.size()]));
         service->addCards(copies, true);
-        club::ClubServices services;
-        services.cardService = service.get();
-        services.cardDao = catalogue.cardDao.get();
-        services.nationDao = catalogue.nationDao.get();
-        services.leagueDao = catalogue.leagueDao.get();
-        services.clubDao = catalogue.clubDao.get();
-        club::ClubServices::install(services);
+        clubServices.cardService = service.get();
+        clubServices.cardDao = catalogue.cardDao.get();
+        clubServices.nationDao = catalogue.nationDao.get();
+        clubServices.leagueDao = catalogue.leagueDao.get();
+        clubServices.clubDao = catalogue.clubDao.get();
+        screens.put(&clubServices);
         cardviews::CardSource::use({catalogue.cardDao.get(), catalogue.nationDao.get(),
                                     catalogue.leagueDao.get(), catalogue.clubDao.get()});
     }
@@ -90,6 +90,9 @@ struct BigClub {
     base::Random random{1};
     std::unique_ptr<packs::InventoryDao> inventory;
     std::unique_ptr<packs::CardService> service;
+    club::ClubServices clubServices;
+    // What the benchmark's engines hand the club screens.
+    base::ScreenServices screens;
 };
 
 // From creating the view to its first rendered frame. Cold: the memory cache emptied and no disk
@@ -98,6 +101,7 @@ void BM_MyCardsFirstFrame5000(benchmark::State& state) {
     static BigClub club;
     QQmlEngine engine;
     zorvSetupQmlEngine(engine);
+    base::ScreenServices::attach(engine, &club.screens);
     art::installImageProvider(engine);
     ArtPainter::shared().setDiskFolder({});
     QQuickWindow window;

@@ -329,6 +329,7 @@ packs::PackScreenServices packScreensOf(const services::GameServices& game) {
 // through the game's rewarded advert.
 evolutions::EvolutionScreenServices evolutionScreensOf(const services::GameServices& game) {
     evolutions::EvolutionScreenServices s;
+    s.screens = game.screens;
     s.manager = game.evolutions;
     s.ownedCard = evolutions::ownedCardsOf(*game.club);
     s.ownedCards = [club = game.club] { return club->listInventoryCards(); };
@@ -425,7 +426,7 @@ std::vector<base::Installed> installGameModes(AppManager& app) {
     }));
     modes.push_back(draftmaster::install(game));
     modes.push_back(seasons::install(seasonsOf(game, app)));
-    modes.push_back(club::install(clubOf(game)));
+    modes.push_back(club::install(*game.screens, clubOf(game)));
     modes.push_back(rewards::install(rewardScreensOf(game, app)));
     return modes;
 }

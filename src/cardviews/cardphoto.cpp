@@ -25,17 +25,11 @@ public:
     }
 };
 
-const PhotoBundle* g_installed = nullptr;
-
 } // namespace
 
-const PhotoBundle& PhotoBundle::current() {
+const PhotoBundle& PhotoBundle::shipped() {
     static const FolderBundle folder;
-    return g_installed ? *g_installed : folder;
-}
-
-void PhotoBundle::install(const PhotoBundle* bundle) {
-    g_installed = bundle;
+    return folder;
 }
 
 QByteArray photoLeadingBlock() {
@@ -47,9 +41,9 @@ QByteArray stripLeadingBlock(const QByteArray& encoded) {
     return encoded.startsWith(block) ? encoded.mid(block.size()) : encoded;
 }
 
-std::optional<QImage> loadBundledImage(const QString& name) {
+std::optional<QImage> loadBundledImage(const QString& name, const PhotoBundle& bundle) {
     if (!cards::realContentEnabled()) return std::nullopt;
-    const std::optional<QString> path = PhotoBundle::current().locate(name);
+    const std::optional<QString> path = bundle.locate(name);
     if (!path) return std::nullopt;
     QFile file(*path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -79,21 +73,21 @@ QString specialPhotoName(const cards::SBCard& card, const PhotoCardMap& photoCar
     return QStringLiteral("totw%1").arg(k);
 }
 
-CardPhoto cardPhoto(const cards::SBCard& card, const PhotoCardMap& photoCardMap) {
+CardPhoto cardPhoto(const cards::SBCard& card, const PhotoCardMap& photoCardMap, const PhotoBundle& bundle) {
     if (cards::realContentEnabled()) {
         if (usesSpecialPhoto(card.sbCardType())) {
             const QString name = specialPhotoName(card, photoCardMap);
-            if (auto image = loadBundledImage(name)) return {std::move(image), name, {}};
+            if (auto image = loadBundledImage(name, bundle)) return {std::move(image), name, {}};
         }
         const QString plain = QString::number(card.sbPlayerId());
-        if (auto image = loadBundledImage(plain)) return {std::move(image), plain, {}};
+        if (auto image = loadBundledImage(plain, bundle)) return {std::move(image), plain, {}};
     }
     return {std::nullopt, {}, card.sbMale() ? QStringLiteral("0") : QStringLiteral("0b")};
 }
 
-bool hasSpecialPhoto(const cards::SBCard& card, const PhotoCardMap& photoCardMap) {
+bool hasSpecialPhoto(const cards::SBCard& card, const PhotoCardMap& photoCardMap, const PhotoBundle& bundle) {
     if (!cards::realContentEnabled() || !usesSpecialPhoto(card.sbCardType())) return false;
-    return PhotoBundle::current().locate(specialPhotoName(card, photoCardMap)).has_value();
+    return bundle.locate(specialPhotoName(card, photoCardMap)).has_value();
 }
 
 } // namespace zorv::cardviews

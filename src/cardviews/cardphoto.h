@@ -20,10 +20,9 @@ public:
     virtual ~PhotoBundle() = default;
     // The file's path for a bare resource name, or nothing.
     virtual std::optional<QString> locate(const QString& name) const = 0;
-    // The process-wide bundle (the bundle folder's "photos"); tests install their own.
-    static const PhotoBundle& current();
-    // Kept: the read-only bundle folder; no mode installs one, only tests stand in for it.
-    static void install(const PhotoBundle* bundle); // nullptr restores the bundle folder
+    // Kept: the read-only bundle folder's "photos", the same for every engine; tests hand the
+    // functions below a bundle of their own instead.
+    static const PhotoBundle& shipped();
 };
 
 // The block cut from the front of every shipped photo: the PNG signature.
@@ -33,7 +32,8 @@ QByteArray stripLeadingBlock(const QByteArray& encoded);
 
 // The decoded photo, or nothing while real pictures are off, for a missing resource or an
 // undecodable file. A file that cannot be read prints "Error opening file: <reason>".
-std::optional<QImage> loadBundledImage(const QString& name);
+std::optional<QImage> loadBundledImage(const QString& name,
+                                       const PhotoBundle& bundle = PhotoBundle::shipped());
 
 // Kinds with a special photo: all but the six basic ones, "LIB", "LIB_SUDA" and "LEGEND".
 bool usesSpecialPhoto(cards::CardType type);
@@ -49,9 +49,11 @@ struct CardPhoto {
 
 // photoCardMap lets a special-kind card use another card's special photo.
 using PhotoCardMap = std::unordered_map<std::int64_t, std::int64_t>;
-CardPhoto cardPhoto(const cards::SBCard& card, const PhotoCardMap& photoCardMap);
+CardPhoto cardPhoto(const cards::SBCard& card, const PhotoCardMap& photoCardMap,
+                    const PhotoBundle& bundle = PhotoBundle::shipped());
 // Only looks the special photo up; says whether the larger photo frame applies.
-bool hasSpecialPhoto(const cards::SBCard& card, const PhotoCardMap& photoCardMap);
+bool hasSpecialPhoto(const cards::SBCard& card, const PhotoCardMap& photoCardMap,
+                     const PhotoBundle& bundle = PhotoBundle::shipped());
 // "totw<k>", k from the map or the card id.
 QString specialPhotoName(const cards::SBCard& card, const PhotoCardMap& photoCardMap);
 

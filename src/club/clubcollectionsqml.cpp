@@ -67,7 +67,9 @@ std::vector<cards::InventoryCardPtr> ownedCopies(const ClubServices& s) {
 } // namespace
 
 CardCollectionModel::CardCollectionModel(QObject* parent)
-    : CardCollectionModel(ClubServices::installed(), parent) {}
+    : CardCollectionModel(ClubServices{}, parent) {
+    m_findsServices = true;
+}
 
 CardCollectionModel::CardCollectionModel(const ClubServices& services, QObject* parent)
     : QObject(parent)
@@ -79,6 +81,10 @@ CardCollectionModel::CardCollectionModel(const ClubServices& services, QObject* 
 }
 
 CardCollectionModel::~CardCollectionModel() = default;
+
+void CardCollectionModel::classBegin() {
+    if (m_findsServices) m_services = ClubServices::of(this);
+}
 
 void CardCollectionModel::componentComplete() {
     m_complete = true;
@@ -218,7 +224,15 @@ bool CardCollectionModel::claim() {
 // ---------------------------------------------------------------------------------------------
 
 BadgeCollectionModel::BadgeCollectionModel(QObject* parent)
-    : BadgeCollectionModel(ClubServices::installed(), parent) {}
+    : BadgeCollectionModel(ClubServices{}, parent) {
+    m_findsServices = true;
+}
+
+void BadgeCollectionModel::classBegin() {
+    if (!m_findsServices) return;
+    m_services = ClubServices::of(this);
+    rebuild();
+}
 
 BadgeCollectionModel::BadgeCollectionModel(const ClubServices& services, QObject* parent)
     : QObject(parent)
@@ -283,10 +297,19 @@ ObservableInventoryItem* BadgeCollectionModel::detailItem(int index) {
 // ---------------------------------------------------------------------------------------------
 
 LatestCardsListModel::LatestCardsListModel(QObject* parent)
-    : LatestCardsListModel(ClubServices::installed(), parent) {}
+    : QObject(parent)
+    , m_findsServices(true) {}
 
 LatestCardsListModel::LatestCardsListModel(const ClubServices& services, QObject* parent)
     : QObject(parent) {
+    list(services);
+}
+
+void LatestCardsListModel::classBegin() {
+    if (m_findsServices) list(ClubServices::of(this));
+}
+
+void LatestCardsListModel::list(const ClubServices& services) {
     if (!services.cardDao) return;
     std::unordered_set<std::int64_t> season(services.seasonCardIds.begin(), services.seasonCardIds.end());
     for (const cards::LatestGroupRow& row : makeAllLatestRows(*services.cardDao)) {

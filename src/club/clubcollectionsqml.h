@@ -80,7 +80,7 @@ public:
     CardCollectionModel(const ClubServices& services, QObject* parent = nullptr);
     ~CardCollectionModel() override;
 
-    void classBegin() override {}
+    void classBegin() override;
     void componentComplete() override;
 
     bool notOwnedChecked() const { return m_notOwned; }
@@ -113,6 +113,8 @@ private:
     void applyGroup(cardviews::CardFiltersInfo& filter);
 
     ClubServices m_services;
+    // Made by the engine: the club comes from the engine's screen services.
+    bool m_findsServices = false;
     QString m_collectionType;
     QVariant m_groupKey;
     int m_refreshCount = 0;
@@ -131,9 +133,10 @@ private:
 };
 
 // The badge collection: every club of the catalogue with the badges owned of it.
-class BadgeCollectionModel : public QObject {
+class BadgeCollectionModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(int refreshCount MEMBER m_refreshCount NOTIFY refreshCountChanged)
     Q_PROPERTY(bool notOwnedChecked READ notOwnedChecked WRITE setNotOwnedChecked NOTIFY changed)
     Q_PROPERTY(int promils READ promils NOTIFY changed)
@@ -141,6 +144,9 @@ class BadgeCollectionModel : public QObject {
 public:
     explicit BadgeCollectionModel(QObject* parent = nullptr);
     BadgeCollectionModel(const ClubServices& services, QObject* parent = nullptr);
+
+    void classBegin() override;
+    void componentComplete() override {}
 
     bool notOwnedChecked() const { return m_notOwned; }
     void setNotOwnedChecked(bool value);
@@ -163,6 +169,7 @@ Q_SIGNALS:
 
 private:
     ClubServices m_services;
+    bool m_findsServices = false;
     int m_refreshCount = 0;
     bool m_notOwned = false;
     std::unordered_map<std::int64_t, int> m_counts;
@@ -172,16 +179,24 @@ private:
 };
 
 // The latest-cards lines: [{id, name, isTitle, cards: [{face, sbc, season}]}].
-class LatestCardsListModel : public QObject {
+class LatestCardsListModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QVariantList rows READ rows CONSTANT)
 public:
+    // No rows until the engine that made it hands over its club (classBegin).
     explicit LatestCardsListModel(QObject* parent = nullptr);
     LatestCardsListModel(const ClubServices& services, QObject* parent = nullptr);
     QVariantList rows() const { return m_rows; }
 
+    void classBegin() override;
+    void componentComplete() override {}
+
 private:
+    void list(const ClubServices& services);
+
+    bool m_findsServices = false;
     QVariantList m_rows;
 };
 

@@ -3,6 +3,7 @@
 #include "art/artpainter.h"
 #include "base/localization.h"
 #include "base/logging.h"
+#include "base/screenservices.h"
 #include "base/userdefaults.h"
 #include "cards/cardtype.h"
 #include "cards/collectionrewards.h"
@@ -27,22 +28,16 @@
 namespace zorv::club {
 
 namespace {
-ClubServices& installedServices() {
-    static ClubServices services;
-    return services;
-}
 // An image the painted art has; nothing (no image shown) for a name it lacks.
 QString art(const QString& name) {
     return art::ArtPainter::knowsName(name) ? QStringLiteral("image://art/") + name : QString();
 }
 } // namespace
 
-void ClubServices::install(const ClubServices& services) {
-    installedServices() = services;
-}
-
-const ClubServices& ClubServices::installed() {
-    return installedServices();
+const ClubServices& ClubServices::of(const QObject* screenObject) {
+    static const ClubServices empty;
+    const auto* services = base::screenService<ClubServices>(screenObject);
+    return services ? *services : empty;
 }
 
 void ClubServices::addCoins(std::int64_t coins) const {
@@ -118,7 +113,9 @@ EmptyPresenter& emptyPresenter() {
 } // namespace
 
 MyCardsModel::MyCardsModel(QObject* parent)
-    : MyCardsModel(ClubServices::installed(), parent) {}
+    : MyCardsModel(ClubServices{}, parent) {
+    m_findsServices = true;
+}
 
 MyCardsModel::MyCardsModel(const ClubServices& services, QObject* parent)
     : QObject(parent)
@@ -127,6 +124,13 @@ MyCardsModel::MyCardsModel(const ClubServices& services, QObject* parent)
 }
 
 MyCardsModel::~MyCardsModel() = default;
+
+void MyCardsModel::classBegin() {
+    // Before any property is set, so the empty club built above is simply replaced.
+    if (!m_findsServices) return;
+    m_services = ClubServices::of(this);
+    build();
+}
 
 void MyCardsModel::build() {
     cards::MyCardsPresenter* presenter = &emptyPresenter();
@@ -465,7 +469,9 @@ void MyCardsModel::choose(const QString& which, const QVariant& value) {
 // ---------------------------------------------------------------------------------------------
 
 MultiSellModel::MultiSellModel(QObject* parent)
-    : MultiSellModel(ClubServices::installed(), parent) {}
+    : MultiSellModel(ClubServices{}, parent) {
+    m_findsServices = true;
+}
 
 MultiSellModel::MultiSellModel(const ClubServices& services, QObject* parent)
     : QObject(parent)
@@ -474,6 +480,12 @@ MultiSellModel::MultiSellModel(const ClubServices& services, QObject* parent)
 }
 
 MultiSellModel::~MultiSellModel() = default;
+
+void MultiSellModel::classBegin() {
+    if (!m_findsServices) return;
+    m_services = ClubServices::of(this);
+    refresh();
+}
 
 void MultiSellModel::refresh() {
     m_categories.clear();
@@ -528,11 +540,16 @@ void MultiSellModel::cancelSale() {
 // ---------------------------------------------------------------------------------------------
 
 CollectionsModel::CollectionsModel(QObject* parent)
-    : CollectionsModel(ClubServices::installed(), parent) {}
+    : QObject(parent)
+    , m_findsServices(true) {}
 
 CollectionsModel::CollectionsModel(const ClubServices& services, QObject* parent)
     : QObject(parent)
     , m_services(services) {}
+
+void CollectionsModel::classBegin() {
+    if (m_findsServices) m_services = ClubServices::of(this);
+}
 
 QVariantMap CollectionsModel::progress() const {
     CollectionProgress p;
@@ -663,10 +680,19 @@ std::int64_t ClubStatsModel::percent(std::int64_t have, std::int64_t all) {
 }
 
 ClubStatsModel::ClubStatsModel(QObject* parent)
-    : ClubStatsModel(ClubServices::installed(), parent) {}
+    : QObject(parent)
+    , m_findsServices(true) {}
 
 ClubStatsModel::ClubStatsModel(const ClubServices& services, QObject* parent)
     : QObject(parent) {
+    count(services);
+}
+
+void ClubStatsModel::classBegin() {
+    if (m_findsServices) count(ClubServices::of(this));
+}
+
+void ClubStatsModel::count(const ClubServices& services) {
     qCDebug(lc::club).noquote() << "Przeliczamy!!!!!!";
     std::int64_t allCards = 0, myCards = 0, cardsCount = 0, clubValue = 0, bestPack = 0, badges = 0,
                  myBadges = 0, allBadges = 0;

@@ -10,6 +10,7 @@
 #include <QAbstractListModel>
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -25,8 +26,9 @@ class GameEnvironmentData;
 
 namespace zorv::club {
 
-// What the club screens work on. The composition root installs the game's own services once;
-// tests install a club of their own. Screens built before anything is installed show an empty club.
+// What the club screens work on. The club unit hands the game's own services to its screens through
+// the engine's screen services; tests hand over a club of their own. A screen that finds none shows
+// an empty club.
 struct ClubServices {
     packs::CardService* cardService = nullptr;
     const cards::CardDao* cardDao = nullptr;
@@ -46,9 +48,9 @@ struct ClubServices {
     // The player's pro card, for lists that offer it; none until the pro player has one.
     std::function<cards::CardPtr()> proCard;
 
-    static void install(const ClubServices& services);
-    // Kept: the QML engine makes the club screens' models with no arguments.
-    static const ClubServices& installed();
+    // The services a club screen object finds through its engine (base::ScreenServices), or the
+    // empty club.
+    static const ClubServices& of(const QObject* screenObject);
     bool ready() const { return cardService && cardDao; }
     // Credits and saves the balance.
     void addCoins(std::int64_t coins) const;
@@ -82,9 +84,10 @@ private:
 
 // The My Cards screen's state: the filtered owned cards, the ticks, the detail's action rules,
 // single and multiple quick-sales.
-class MyCardsModel : public QObject {
+class MyCardsModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(zorv::cardviews::CardFiltersInfo* filters READ filters WRITE setFilters NOTIFY filtersChanged)
     Q_PROPERTY(zorv::club::OwnedCardListModel* cards READ cards CONSTANT)
     Q_PROPERTY(bool multiSellModeEnabled MEMBER m_multiSellModeEnabled NOTIFY modeChanged)
@@ -102,12 +105,16 @@ class MyCardsModel : public QObject {
     Q_PROPERTY(
         QVariant onlyInventoryIds READ onlyInventoryIds WRITE setOnlyInventoryIds NOTIFY filtersChanged)
 public:
+    // Shows an empty club until the engine that made it hands over its club (classBegin).
     explicit MyCardsModel(QObject* parent = nullptr);
     QVariant onlyInventoryIds() const { return m_onlyInventoryIds; }
     void setOnlyInventoryIds(const QVariant& ids);
     // Tests and callers with their own club.
     MyCardsModel(const ClubServices& services, QObject* parent = nullptr);
     ~MyCardsModel() override;
+
+    void classBegin() override;
+    void componentComplete() override {}
 
     cardviews::CardFiltersInfo* filters() const { return m_filters; }
     void setFilters(cardviews::CardFiltersInfo* filters);
@@ -168,6 +175,8 @@ private:
     std::vector<packs::InventoryCardPtr> tickedCopies() const;
 
     ClubServices m_services;
+    // Made by the engine: the club comes from the engine's screen services.
+    bool m_findsServices = false;
     std::unique_ptr<ClubPresenter> m_presenter;
     std::unique_ptr<CardDataSet> m_dataSet;
     std::unique_ptr<ObservableCardSet> m_checked;
@@ -184,9 +193,10 @@ private:
 };
 
 // The multi-sell screen's eight categories and the sale of one of them.
-class MultiSellModel : public QObject {
+class MultiSellModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QVariantList categories READ categories NOTIFY statsChanged)
     Q_PROPERTY(int sold READ sold NOTIFY saleChanged)
     Q_PROPERTY(int saleTotal READ saleTotal NOTIFY saleChanged)
@@ -195,6 +205,9 @@ public:
     explicit MultiSellModel(QObject* parent = nullptr);
     MultiSellModel(const ClubServices& services, QObject* parent = nullptr);
     ~MultiSellModel() override;
+
+    void classBegin() override;
+    void componentComplete() override {}
 
     // [{key, count, coins, bestFace}]
     QVariantList categories() const { return m_categories; }
@@ -215,19 +228,24 @@ Q_SIGNALS:
 
 private:
     ClubServices m_services;
+    bool m_findsServices = false;
     std::unique_ptr<SellJob> m_job;
     QVariantList m_categories;
 };
 
 // The collections screen: the overall progress and the group lists with their rewards.
-class CollectionsModel : public QObject {
+class CollectionsModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QVariantMap progress READ progress NOTIFY changed)
     Q_PROPERTY(int refreshCounter READ refreshCounter NOTIFY changed)
 public:
     explicit CollectionsModel(QObject* parent = nullptr);
     CollectionsModel(const ClubServices& services, QObject* parent = nullptr);
+
+    void classBegin() override;
+    void componentComplete() override {}
 
     QVariantMap progress() const;
     int refreshCounter() const { return m_counter; }
@@ -248,17 +266,23 @@ Q_SIGNALS:
 
 private:
     ClubServices m_services;
+    bool m_findsServices = false;
     int m_counter = 0;
 };
 
 // The club statistics: eight figures fixed when the screen is built (the coins follow the balance).
-class ClubStatsModel : public QObject {
+class ClubStatsModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QVariantList rows READ rows CONSTANT)
 public:
+    // No rows until the engine that made it hands over its club (classBegin).
     explicit ClubStatsModel(QObject* parent = nullptr);
     ClubStatsModel(const ClubServices& services, QObject* parent = nullptr);
+
+    void classBegin() override;
+    void componentComplete() override {}
 
     // [{img, value, text}] without the coin row, which the view binds to the live balance.
     QVariantList rows() const { return m_rows; }
@@ -266,6 +290,9 @@ public:
     static std::int64_t percent(std::int64_t have, std::int64_t all);
 
 private:
+    void count(const ClubServices& services);
+
+    bool m_findsServices = false;
     QVariantList m_rows;
 };
 

@@ -31,7 +31,7 @@ void ClubBadgeListModel::ensureBuilt() {
     ++m_builds;
     m_items.clear();
     m_clubs.clear();
-    const club::ClubServices& services = club::ClubServices::installed();
+    const club::ClubServices& services = club::ClubServices::of(this);
     if (m_owned) {
         if (services.cardService)
             m_items = BadgeListRules::ownedList(services.cardService->inventoryItemDao().loadAll(),
@@ -75,7 +75,7 @@ QString ClubBadgeListModel::setAsClubBadge(club::ObservableInventoryItem* item) 
 }
 
 QString ClubBadgeListModel::quickSell(club::ObservableInventoryItem* item) {
-    const club::ClubServices& services = club::ClubServices::installed();
+    const club::ClubServices& services = club::ClubServices::of(this);
     if (!item || !services.cardService) return QStringLiteral("item_not_found");
     if (auto refused = quickSellBadge(services.cardService->inventoryItemDao(), *item->item()))
         return refused->what() == std::string("cant_sell_card_market")

@@ -13,9 +13,11 @@ base::Installed install(const services::GameServices& game, std::vector<BallPart
     auto stadium = std::make_shared<StadiumSettings>(*ballSource);
     game.screens->put(stadium.get());
     // The club tile draws the club kit from the same two stored words as the online modes.
-    ui::CurrentKitSource::install([] { return CustomKitHelper::currentSerializedKit(); });
-    return base::Installed([ballSource, stadium, screens = game.screens] {
-        ui::CurrentKitSource::install({});
+    auto clubKit = std::make_shared<ui::CurrentKitSource>();
+    clubKit->read = [] { return CustomKitHelper::currentSerializedKit(); };
+    game.screens->put(clubKit.get());
+    return base::Installed([ballSource, stadium, clubKit, screens = game.screens] {
+        screens->put<ui::CurrentKitSource>(nullptr);
         screens->put<StadiumSettings>(nullptr);
     });
 }

@@ -1,79 +1,52 @@
 #include "evolutions/evolutionsruntime.h"
 
-#include <memory>
+#include "base/screenservices.h"
 
 namespace zorv::evolutions {
 
-namespace {
-struct State {
-    EvolutionsManager* manager = nullptr;
-    std::unique_ptr<EvolutionsManager> own;
-    OwnedCardLookup ownedCard;
-    EvolutionsRuntime::OwnedCards ownedCards;
-    std::shared_ptr<CampTransport> camp;
-    EvolutionsRuntime::Rewarded rewarded;
-};
-State& state() {
-    static State s;
-    return s;
-}
-} // namespace
+EvolutionsRuntime::EvolutionsRuntime(EvolutionsManager* manager, OwnedCardLookup ownedCard,
+                                     OwnedCards ownedCards)
+    : m_manager(manager)
+    , m_ownedCard(std::move(ownedCard))
+    , m_ownedCards(std::move(ownedCards)) {}
 
-void EvolutionsRuntime::install(EvolutionsManager* manager, OwnedCardLookup ownedCard,
-                                OwnedCards ownedCards) {
-    auto& s = state();
-    s.manager = manager;
-    s.ownedCard = std::move(ownedCard);
-    s.ownedCards = std::move(ownedCards);
+const EvolutionsRuntime& EvolutionsRuntime::of(const QObject* screenObject) {
+    // Lazily makes its own catalogue and camp client, as a runtime with none handed over does.
+    static const EvolutionsRuntime standAlone;
+    const auto* runtime = base::screenService<EvolutionsRuntime>(screenObject);
+    return runtime ? *runtime : standAlone;
 }
 
-void EvolutionsRuntime::reset() {
-    install(nullptr, {}, {});
-    state().rewarded = {};
+EvolutionsManager& EvolutionsRuntime::manager() const {
+    if (m_manager) return *m_manager;
+    if (!m_own) m_own = std::make_unique<EvolutionsManager>();
+    return *m_own;
 }
 
-EvolutionsManager& EvolutionsRuntime::manager() {
-    auto& s = state();
-    if (s.manager) return *s.manager;
-    if (!s.own) s.own = std::make_unique<EvolutionsManager>();
-    return *s.own;
+packs::InventoryCardPtr EvolutionsRuntime::ownedCard(std::int64_t inventoryId) const {
+    return m_ownedCard ? m_ownedCard(inventoryId) : nullptr;
 }
 
-packs::InventoryCardPtr EvolutionsRuntime::ownedCard(std::int64_t inventoryId) {
-    const auto& s = state();
-    return s.ownedCard ? s.ownedCard(inventoryId) : nullptr;
+std::vector<packs::InventoryCardPtr> EvolutionsRuntime::ownedCards() const {
+    return m_ownedCards ? m_ownedCards() : std::vector<packs::InventoryCardPtr>{};
 }
 
-std::vector<packs::InventoryCardPtr> EvolutionsRuntime::ownedCards() {
-    const auto& s = state();
-    return s.ownedCards ? s.ownedCards() : std::vector<packs::InventoryCardPtr>{};
+OwnedCardLookup EvolutionsRuntime::ownedCardLookup() const {
+    if (m_ownedCard) return m_ownedCard;
+    return [](std::int64_t) -> packs::InventoryCardPtr { return nullptr; };
 }
 
-} // namespace zorv::evolutions
-
-namespace zorv::evolutions {
 void EvolutionsRuntime::setCampTransport(std::shared_ptr<CampTransport> transport) {
-    state().camp = std::move(transport);
+    m_camp = std::move(transport);
 }
-std::shared_ptr<CampTransport> EvolutionsRuntime::campTransport() {
-    auto& s = state();
-    if (!s.camp) s.camp = cloudCampTransport();
-    return s.camp;
-}
-} // namespace zorv::evolutions
 
-namespace zorv::evolutions {
+std::shared_ptr<CampTransport> EvolutionsRuntime::campTransport() const {
+    if (!m_camp) m_camp = cloudCampTransport();
+    return m_camp;
+}
+
 void EvolutionsRuntime::setRewarded(Rewarded rewarded) {
-    state().rewarded = std::move(rewarded);
-}
-const EvolutionsRuntime::Rewarded& EvolutionsRuntime::rewarded() {
-    return state().rewarded;
+    m_rewarded = std::move(rewarded);
 }
 
-void installEvolutionScreenServices(EvolutionScreenServices services) {
-    EvolutionsRuntime::install(services.manager, std::move(services.ownedCard),
-                               std::move(services.ownedCards));
-    EvolutionsRuntime::setRewarded(std::move(services.rewarded));
-    EvolutionsRuntime::setCampTransport(std::move(services.campTransport));
-}
 } // namespace zorv::evolutions

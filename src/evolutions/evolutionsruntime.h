@@ -5,26 +5,23 @@
 #include "evolutions/evolutionutils.h"
 
 #include <functional>
+#include <memory>
+
+class QObject;
+
+namespace zorv::base {
+class ScreenServices;
+}
 
 namespace zorv::evolutions {
 
-// What the evolution screens borrow from the composition root: the catalogue and the club. The
-// root installs them at start-up; without them (screen tests, previews) the screens use a catalogue
-// of their own and an empty club.
+// What the evolution screens borrow from the composition root: the catalogue, the club, the camp's
+// server and the rewarded advert. The evolutions unit hands them to its screens through the engine's
+// screen services; without them (screen tests, previews) the screens use a catalogue of their own
+// and an empty club.
 class EvolutionsRuntime {
 public:
     using OwnedCards = std::function<std::vector<packs::InventoryCardPtr>()>;
-
-    static void install(EvolutionsManager* manager, OwnedCardLookup ownedCard, OwnedCards ownedCards);
-    static void reset();
-
-    static EvolutionsManager& manager();
-    static packs::InventoryCardPtr ownedCard(std::int64_t inventoryId);
-    static std::vector<packs::InventoryCardPtr> ownedCards();
-
-    // The camp's way to its server; the cloud client unless one is set.
-    static void setCampTransport(std::shared_ptr<CampTransport> transport);
-    static std::shared_ptr<CampTransport> campTransport();
 
     // The app's rewarded advert, through which the camp speeds a level up. Without it no advert is
     // ever ready.
@@ -34,12 +31,41 @@ public:
         // Starts a new load when the last one failed.
         std::function<void()> retryLoad;
     };
-    static void setRewarded(Rewarded rewarded);
-    static const Rewarded& rewarded();
+
+    EvolutionsRuntime() = default;
+    // `manager` stays the caller's; null: a catalogue of the runtime's own.
+    EvolutionsRuntime(EvolutionsManager* manager, OwnedCardLookup ownedCard, OwnedCards ownedCards);
+
+    // The runtime an evolution screen object finds through its engine (base::ScreenServices), or the
+    // stand-alone one.
+    static const EvolutionsRuntime& of(const QObject* screenObject);
+
+    EvolutionsManager& manager() const;
+    packs::InventoryCardPtr ownedCard(std::int64_t inventoryId) const;
+    std::vector<packs::InventoryCardPtr> ownedCards() const;
+    // The club lookup as a function the evolution rules take.
+    OwnedCardLookup ownedCardLookup() const;
+
+    // The camp's way to its server; the cloud client unless one is set.
+    void setCampTransport(std::shared_ptr<CampTransport> transport);
+    std::shared_ptr<CampTransport> campTransport() const;
+
+    void setRewarded(Rewarded rewarded);
+    const Rewarded& rewarded() const { return m_rewarded; }
+
+private:
+    EvolutionsManager* m_manager = nullptr;
+    mutable std::unique_ptr<EvolutionsManager> m_own;
+    OwnedCardLookup m_ownedCard;
+    OwnedCards m_ownedCards;
+    mutable std::shared_ptr<CampTransport> m_camp;
+    Rewarded m_rewarded;
 };
 
 // Everything the composition root hands the evolution screens at start-up.
 struct EvolutionScreenServices {
+    // Where the evolutions unit puts the screens' runtime.
+    base::ScreenServices* screens = nullptr;
     EvolutionsManager* manager = nullptr;
     OwnedCardLookup ownedCard;
     EvolutionsRuntime::OwnedCards ownedCards;
@@ -47,6 +73,5 @@ struct EvolutionScreenServices {
     // The cloud client when not set.
     std::shared_ptr<CampTransport> campTransport;
 };
-void installEvolutionScreenServices(EvolutionScreenServices services);
 
 } // namespace zorv::evolutions

@@ -48,9 +48,11 @@ base::Installed install(const services::GameServices& game) {
     };
     c.badgeId = [wallet = game.wallet] { return static_cast<std::int64_t>(wallet->badge()); };
     // The one kit hook of the online modes: the club kit's two stored words, drawn on the other
-    // devices. The kit store installs the club kit's source at start-up; it is read at each match.
-    c.kit = [] {
-        const auto kit = ui::CurrentKitSource::current();
+    // devices. The kit store puts the club kit's source among the screens' services at start-up; it
+    // is read at each match.
+    c.kit = [screens = game.screens] {
+        const auto* source = screens->find<ui::CurrentKitSource>();
+        const auto kit = source ? source->current() : ui::CurrentKitSource{}.current();
         return std::pair<std::int64_t, std::int64_t>{kit.data1, kit.data2};
     };
     c.cloud = [] { return simulationAppCloud(); };

@@ -144,7 +144,7 @@ void CustomKitView::paint(QPainter* painter) {
     look.realBadges = m_realBadges;
     if (m_hasBadge) look.customBadge = CustomBadgeHelper::makeBadge(m_badge1, m_badge2, m_badge3);
     const SerializedCustomKit words =
-        m_clubKit ? CurrentKitSource::current() : SerializedCustomKit{m_data1, m_data2};
+        m_clubKit ? CurrentKitSource::of(this).current() : SerializedCustomKit{m_data1, m_data2};
     const CustomKit kit(0, CustomKit::decodeParts(words.data1, words.data2));
     LayerPainter::paint(*painter, kitLayers(kit, QSizeF(width(), height()), look));
 }

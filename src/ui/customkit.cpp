@@ -1,6 +1,7 @@
 #include "ui/customkit.h"
 
 #include "base/fatal.h"
+#include "base/screenservices.h"
 #include "ui/colorsadapter.h"
 
 #include <QDebug>
@@ -115,20 +116,15 @@ CustomKit::Parts CustomKit::decodeParts(std::int64_t data1, std::int64_t data2) 
     return parts;
 }
 
-namespace {
-std::function<SerializedCustomKit()>& currentKitSource() {
-    static std::function<SerializedCustomKit()> source;
-    return source;
-}
-} // namespace
-
-void CurrentKitSource::install(std::function<SerializedCustomKit()> source) {
-    currentKitSource() = std::move(source);
-}
-
-SerializedCustomKit CurrentKitSource::current() {
-    if (currentKitSource()) return currentKitSource()();
+SerializedCustomKit CurrentKitSource::current() const {
+    if (read) return read();
     return {1095233437695, 16777215};
+}
+
+const CurrentKitSource& CurrentKitSource::of(const QObject* screenObject) {
+    static const CurrentKitSource defaultKit;
+    const auto* source = base::screenService<CurrentKitSource>(screenObject);
+    return source ? *source : defaultKit;
 }
 
 const CustomKitDao& CustomKitDao::shared() {

@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+class QObject;
+
 namespace zorv::ui {
 
 // The kinds of part a kit is layered from. The order is the order of the bytes in the stored words,
@@ -84,12 +86,14 @@ std::int64_t bytesWord(const std::array<std::uint8_t, 8>& bytes);
 // Palette colours of stored bytes: 255 is skipped, an index past the palette gives white.
 std::vector<std::uint64_t> unpackPaletteColors(const std::array<std::uint8_t, 8>& bytes);
 
-// The club kit's words for the screens below the kit store (the club tile): the app installs the
-// store's answer; without one it is the default kit.
-class CurrentKitSource {
-public:
-    static void install(std::function<SerializedCustomKit()> source);
-    static SerializedCustomKit current();
+// The club kit's words for the screens below the kit store (the club tile): the customization unit
+// hands its screens the store's answer; without one it is the default kit.
+struct CurrentKitSource {
+    std::function<SerializedCustomKit()> read;
+
+    SerializedCustomKit current() const;
+    // The source a kit view finds through its engine (base::ScreenServices), or the default kit's.
+    static const CurrentKitSource& of(const QObject* screenObject);
 };
 
 // The fixed kit catalogue: 60 parts, built once.

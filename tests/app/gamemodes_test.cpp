@@ -42,6 +42,7 @@
 #include "testsupport.h"
 #include "tournaments/tournamentscontext.h"
 #include "trade/tradecontext.h"
+#include "ui/customkit.h"
 #include "weekendleague/championscontext.h"
 #include "weekendleague/futchampionsstate.h"
 #include "worldcup/worldcupcontext.h"
@@ -110,12 +111,24 @@ const std::vector<Probe>& probes() {
          [](app::AppManager&) { return bool(packs::packScreenServices().lightningCount); }},
         {"lightning rounds", [](app::AppManager&) { return bool(clans::lightningRoundServices().packOf); }},
         {"evolution screens",
-         [](app::AppManager&) { return bool(evolutions::EvolutionsRuntime::rewarded().ready); }},
+         [](app::AppManager& a) {
+             const auto* runtime = a.screenServices().find<evolutions::EvolutionsRuntime>();
+             return runtime && &runtime->manager() == &a.evolutionManager() &&
+                    bool(runtime->rewarded().ready);
+         }},
+        {"club kit of the kit views",
+         [](app::AppManager& a) {
+             const auto* kit = a.screenServices().find<ui::CurrentKitSource>();
+             return kit && bool(kit->read);
+         }},
         {"logo achievements",
          [](app::AppManager&) { return bool(rewards::AchievementDao::providers().solvedLogos); }},
         {"season screens", [](app::AppManager&) { return seasons::SeasonScreens::installed(); }},
         {"club screens",
-         [](app::AppManager& a) { return club::ClubServices::installed().cardService == &a.cardService(); }},
+         [](app::AppManager& a) {
+             const auto* club = a.screenServices().find<club::ClubServices>();
+             return club && club->cardService == &a.cardService();
+         }},
         {"reward screens",
          [](app::AppManager& a) {
              return rewards::RewardScreenServices::installed().stateService == &a.stateService();
@@ -376,7 +389,8 @@ TEST(GameGraphTest, IsBuiltDroppedAndBuiltAgainInOneProcess) {
         ASSERT_NE(graph->screenServices().find<squad::SquadContext>(), nullptr);
         EXPECT_EQ(graph->screenServices().find<squad::SquadContext>()->cardDao, &graph->cardDao());
         EXPECT_EQ(packs::packScreenServices().cardService, &graph->cardService());
-        EXPECT_EQ(club::ClubServices::installed().cardService, &graph->cardService());
+        ASSERT_NE(graph->screenServices().find<club::ClubServices>(), nullptr);
+        EXPECT_EQ(graph->screenServices().find<club::ClubServices>()->cardService, &graph->cardService());
         const auto* tournamentsContext = graph->screenServices().find<tournaments::TournamentsContext>();
         ASSERT_NE(tournamentsContext, nullptr);
         EXPECT_EQ(tournamentsContext->catalogue, &graph->tournamentDao());
@@ -397,7 +411,7 @@ TEST(GameGraphTest, IsBuiltDroppedAndBuiltAgainInOneProcess) {
         // The wallet outlives the graph: a credit after it is gone checks no freed counter.
         storage::GameEnvironmentData::shared().addCoins(1);
         EXPECT_EQ(packs::packScreenServices().cardService, nullptr);
-        EXPECT_EQ(club::ClubServices::installed().cardService, nullptr);
+        EXPECT_EQ(club::ClubServices::of(nullptr).cardService, nullptr);
         // The squads fall back on the shipped catalogue of their own.
         EXPECT_NE(static_cast<const void*>(squad::SquadContext::of(nullptr).cardDao), droppedCatalogue);
         EXPECT_EQ(tournaments::TournamentsContext::of(nullptr).catalogue, nullptr);

@@ -21,9 +21,6 @@ using test::makeCard;
 // A bundle in a temporary folder; photos are written cut, as the shipped files are.
 class TempBundle : public PhotoBundle {
 public:
-    TempBundle() { PhotoBundle::install(this); }
-    ~TempBundle() override { PhotoBundle::install(nullptr); }
-
     std::optional<QString> locate(const QString& name) const override {
         if (m_unreadable.count(name)) return m_dir.filePath(QStringLiteral("missing/") + name);
         const QString path = m_dir.filePath(name);
@@ -89,13 +86,13 @@ TEST(CardPhoto, TheChainTriesTheSpecialPhotoThenThePlayerPhotoThenThePlaceholder
     for (const Case& c : cases) {
         auto card = makeCard(c.cardId, c.type, 80, c.playerId);
         card->male = c.male;
-        const CardPhoto photo = cardPhoto(*card, map);
+        const CardPhoto photo = cardPhoto(*card, map, bundle);
         EXPECT_EQ(photo.isFallback() ? photo.placeholderName : photo.resourceName, c.expected) << c.what;
         EXPECT_EQ(photo.isFallback(), !photo.image.has_value()) << c.what;
-        EXPECT_EQ(hasSpecialPhoto(*card, map), c.special) << c.what;
+        EXPECT_EQ(hasSpecialPhoto(*card, map, bundle), c.special) << c.what;
     }
     // The plain photo decodes to what was written, block put back in front.
-    const auto image = loadBundledImage(QStringLiteral("7"));
+    const auto image = loadBundledImage(QStringLiteral("7"), bundle);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->pixelColor(1, 1), QColor(Qt::green));
 }
@@ -108,10 +105,10 @@ TEST(CardPhoto, RealPicturesOffShowsOnlyPlaceholdersWithoutTouchingFiles) {
     auto man = makeCard(100, CardType::TOTW_GOLD, 80, 7);
     auto woman = makeCard(100, CardType::TOTW_GOLD, 80, 7);
     woman->male = false;
-    EXPECT_EQ(cardPhoto(*man, {}).placeholderName, QStringLiteral("0"));
-    EXPECT_EQ(cardPhoto(*woman, {}).placeholderName, QStringLiteral("0b"));
-    EXPECT_FALSE(hasSpecialPhoto(*man, {}));
-    EXPECT_FALSE(loadBundledImage(QStringLiteral("7")));
+    EXPECT_EQ(cardPhoto(*man, {}, bundle).placeholderName, QStringLiteral("0"));
+    EXPECT_EQ(cardPhoto(*woman, {}, bundle).placeholderName, QStringLiteral("0b"));
+    EXPECT_FALSE(hasSpecialPhoto(*man, {}, bundle));
+    EXPECT_FALSE(loadBundledImage(QStringLiteral("7"), bundle));
 }
 
 TEST(CardPhoto, BrokenFilesFallThroughAndOnlyAFailedReadIsReported) {
@@ -120,9 +117,9 @@ TEST(CardPhoto, BrokenFilesFallThroughAndOnlyAFailedReadIsReported) {
     bundle.addUnreadable(QStringLiteral("7"));
     auto card = makeCard(100, CardType::TOTW_GOLD, 80, 7);
 
-    EXPECT_TRUE(hasSpecialPhoto(*card, {})) << "the test only looks the file up";
+    EXPECT_TRUE(hasSpecialPhoto(*card, {}, bundle)) << "the test only looks the file up";
     testing::internal::CaptureStderr();
-    const CardPhoto photo = cardPhoto(*card, {});
+    const CardPhoto photo = cardPhoto(*card, {}, bundle);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(photo.isFallback());
     EXPECT_EQ(photo.placeholderName, QStringLiteral("0"));
@@ -134,7 +131,7 @@ TEST(CardPhoto, BrokenFilesFallThroughAndOnlyAFailedReadIsReported) {
 TEST(CardPhoto, TheShippedBundleRefusesNamesThatLeaveThePhotoFolder) {
     for (const QString& name :
          {QStringLiteral("../players"), QStringLiteral("/etc/passwd"), QStringLiteral(".x"), QString()})
-        EXPECT_FALSE(PhotoBundle::current().locate(name)) << name.toStdString();
+        EXPECT_FALSE(PhotoBundle::shipped().locate(name)) << name.toStdString();
 }
 
 } // namespace

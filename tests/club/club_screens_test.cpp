@@ -42,15 +42,15 @@ protected:
         world.service->addItem(world.clubDao->findById(46));
         world.service->addItem(world.clubDao->findById(46));
         packDao.initWithList(packs::PackDao::createPacks());
-        ClubServices services = world.services();
-        services.packDao = &packDao;
-        ClubServices::install(services);
+        clubServices = world.services();
+        clubServices.packDao = &packDao;
+        harness.services().put(&clubServices);
         // The detail screens read the catalogue through the card views.
         cardviews::CardSource::use(
             {world.cardDao.get(), world.nationDao.get(), world.leagueDao.get(), world.clubDao.get()});
     }
     ~ClubScreens() override {
-        ClubServices::install({});
+        harness.services().put<ClubServices>(nullptr);
         cardviews::CardSource::use({});
     }
 
@@ -71,6 +71,7 @@ protected:
     test::TempHome home;
     test::ClubWorld world;
     packs::PackDao packDao;
+    ClubServices clubServices;
 };
 
 TEST_F(ClubScreens, EveryScreenDraws) {
@@ -685,7 +686,7 @@ protected:
         }
         for (size_t i = 0; i < 6; ++i)
             service->addItem(cat.clubDao->clubs()[i % 3]);
-        ClubServices s;
+        ClubServices& s = clubServices;
         s.cardService = service.get();
         s.cardDao = cat.cardDao;
         s.nationDao = cat.nationDao;
@@ -693,9 +694,9 @@ protected:
         s.clubDao = cat.clubDao;
         s.myPacksDao = myPacks.get();
         s.environment = &storage::GameEnvironmentData::shared();
-        ClubServices::install(s);
+        harness.services().put(&clubServices);
     }
-    ~ShippedClubScreens() override { ClubServices::install({}); }
+    ~ShippedClubScreens() override { harness.services().put<ClubServices>(nullptr); }
 
     void shoot(const char* name) {
         harness.settle(400);
@@ -714,6 +715,7 @@ protected:
     std::unique_ptr<packs::InventoryDao> inventory;
     std::unique_ptr<packs::MyPacksDao> myPacks;
     std::unique_ptr<packs::CardService> service;
+    ClubServices clubServices;
 };
 
 TEST_F(ShippedClubScreens, EveryScreenOverTheShippedCatalogue) {

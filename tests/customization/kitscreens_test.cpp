@@ -183,11 +183,13 @@ protected:
         world.service->addItem(world.clubDao->findById(46));
         world.service->addItem(world.clubDao->findById(46));
         world.service->addItem(world.clubDao->findById(45));
-        club::ClubServices::install(world.services());
+        clubServices = world.services();
+        harness.services().put(&clubServices);
     }
-    ~BadgeListScreens() override { club::ClubServices::install({}); }
+    ~BadgeListScreens() override { harness.services().put<club::ClubServices>(nullptr); }
     test::TempHome home;
     test::ClubWorld world{{test::clubCard(1, cards::CardType::RARE_GOLD, 88, 880)}};
+    club::ClubServices clubServices;
 };
 
 TEST_F(BadgeListScreens, OwnedBadgesAreBuiltOnceSetSoldAndFiltered) {
@@ -240,8 +242,9 @@ TEST(BadgeListEmptyScreens, TheDuplicatesTickOverAnEmptyListSaysWhy) {
         test::ClubWorld world{{test::clubCard(1, cards::CardType::RARE_GOLD, 88, 880)}};
         for (std::int64_t id : c.badges)
             world.service->addItem(world.clubDao->findById(id));
-        club::ClubServices::install(world.services());
+        club::ClubServices clubServices = world.services();
         test::ScreenHarness harness;
+        harness.services().put(&clubServices);
         QQuickItem* view = harness.load("MyBadgeListView", {}, "Zorv.Customization");
         ASSERT_NE(view, nullptr) << c.what;
         if (c.tickOn) {
@@ -263,7 +266,6 @@ TEST(BadgeListEmptyScreens, TheDuplicatesTickOverAnEmptyListSaysWhy) {
         const QRectF r = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
         EXPECT_TRUE(QRectF(QPointF(0, 0), harness.window().size()).contains(r)) << c.what;
         EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join('\n').toStdString();
-        club::ClubServices::install({});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "screentest.h"
 #include "testsupport.h"
+#include "ui/customkit.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -392,6 +393,29 @@ TEST_F(KitBehaviour, BarsLazyViewsAndTheSpinner) {
     const int before = spinner->property("index").toInt();
     harness.settle(200);
     EXPECT_NE(spinner->property("index").toInt(), before);
+}
+
+// A kit view asked for the club kit draws the source its own engine holds, read at each drawing;
+// once the source is taken out it draws the default kit and reads nothing.
+TEST_F(KitBehaviour, TheClubKitIsReadFromTheViewsEngine) {
+    int reads = 0;
+    zorv::ui::CurrentKitSource source;
+    source.read = [&reads] {
+        ++reads;
+        return zorv::ui::SerializedCustomKit{1095233437695, 16777215};
+    };
+    harness.services().put(&source);
+    QQuickItem* kit =
+        harness.load("CustomKitView", {{"clubKit", true}, {"width", 80}, {"height", 80}}, "Zorv.Ui");
+    ASSERT_NE(kit, nullptr) << harness.warnings().join('\n').toStdString();
+    EXPECT_FALSE(harness.grab().isNull());
+    EXPECT_GT(reads, 0) << "the view drew a kit its engine never handed it";
+
+    harness.services().put<zorv::ui::CurrentKitSource>(nullptr);
+    const int before = reads;
+    kit->setProperty("revision", 1);
+    EXPECT_FALSE(harness.grab().isNull());
+    EXPECT_EQ(reads, before);
 }
 
 } // namespace

@@ -18,10 +18,6 @@
 namespace zorv::evolutions {
 
 namespace {
-OwnedCardLookup runtimeLookup() {
-    return [](std::int64_t id) { return EvolutionsRuntime::ownedCard(id); };
-}
-
 QString& lastSearch() {
     static QString text;
     return text;
@@ -53,7 +49,8 @@ void EvolutionCampModel::bumpVersion() {
     // The groups' published progress follows the stored rows before the views redraw.
     EvolutionsProgressDao progress;
     EvolutionsSpeedUpDao speedUps;
-    loadGroupProgress(EvolutionsRuntime::manager(), progress, speedUps, runtimeLookup());
+    const auto& runtime = EvolutionsRuntime::of(this);
+    loadGroupProgress(runtime.manager(), progress, speedUps, runtime.ownedCardLookup());
     ++m_version;
     Q_EMIT versionChanged();
 }
@@ -85,7 +82,8 @@ QVariantMap EvolutionCampModel::example(const EvolutionGroup& group) const {
 }
 
 QVariantMap EvolutionCampModel::detail(qint64 groupId, int) const {
-    auto& manager = EvolutionsRuntime::manager();
+    const auto& runtime = EvolutionsRuntime::of(this);
+    auto& manager = runtime.manager();
     const auto group = manager.group(groupId);
     if (!group) return {};
     QVariantMap out;
@@ -96,7 +94,7 @@ QVariantMap EvolutionCampModel::detail(qint64 groupId, int) const {
     out["requirements"] = requirements;
 
     const auto& progress = group->evolutionProgress;
-    const auto card = progress ? EvolutionsRuntime::ownedCard(progress->inventoryCardId) : nullptr;
+    const auto card = progress ? runtime.ownedCard(progress->inventoryCardId) : nullptr;
     const auto count = static_cast<std::int64_t>(group->levelCount());
     const auto info = m_list.find(groupId);
     const auto lvl = info != m_list.end() ? info->second.lvl : 0;
@@ -138,7 +136,7 @@ QVariantMap EvolutionCampModel::detail(qint64 groupId, int) const {
     QVariantList candidates;
     if (!progress) {
         EvolutionsProgressDao dao;
-        for (const auto& c : candidateCards(manager, *group, EvolutionsRuntime::ownedCards(), dao.loadAll()))
+        for (const auto& c : candidateCards(manager, *group, runtime.ownedCards(), dao.loadAll()))
             candidates << QVariantMap{
                 {"inventoryId", QVariant::fromValue(static_cast<qint64>(*c->inventoryId))},
                 {"name", c->getPlayerName()},
@@ -159,7 +157,7 @@ EvolutionCampModel::EvolutionCampModel(QObject* parent)
 
 QVariantMap EvolutionCampModel::entryOf(const CampEvoInfo& info) const {
     // Numbers go out as qint64, which the views read as plain numbers.
-    const auto group = EvolutionsRuntime::manager().group(info.groupId);
+    const auto group = EvolutionsRuntime::of(this).manager().group(info.groupId);
     if (!group) return {};
     const auto count = static_cast<std::int64_t>(group->levelCount());
     const auto levelSeconds =
@@ -184,7 +182,7 @@ QVariantMap EvolutionCampModel::entryOf(const CampEvoInfo& info) const {
 
 std::vector<const CampEvoInfo*> EvolutionCampModel::listOrder() const {
     // The server's level decides: under way, then not started, then completed; larger id first.
-    auto& manager = EvolutionsRuntime::manager();
+    auto& manager = EvolutionsRuntime::of(this).manager();
     const auto rank = [&](const CampEvoInfo& info) {
         const auto group = manager.group(info.groupId);
         const auto count = group ? static_cast<std::int64_t>(group->levelCount()) : 0;
@@ -214,7 +212,7 @@ QVariantMap EvolutionCampModel::entry(qint64 groupId, int) const {
 QVariantList EvolutionCampModel::groupIds(const QString& search, int) const {
     QVariantList out;
     const auto needle = search.toLower();
-    auto& manager = EvolutionsRuntime::manager();
+    auto& manager = EvolutionsRuntime::of(this).manager();
     for (const CampEvoInfo* info : listOrder()) {
         const auto group = manager.group(info->groupId);
         if (!group || !group->trainingCamp) continue;
@@ -234,7 +232,7 @@ void EvolutionCampModel::fail(const QString& key, std::optional<std::int64_t> co
 bool EvolutionCampModel::beginRequest() {
     m_inProgress = true;
     Q_EMIT changed();
-    if (!EvolutionsRuntime::campTransport()->playerIdentified()) {
+    if (!EvolutionsRuntime::of(this).campTransport()->playerIdentified()) {
         platform::NotificationCenter::shared().post(QStringLiteral("PresentAuthenticationViewController"),
                                                     {{QStringLiteral("object"), false}});
         fail(QStringLiteral("not_logged_game_center"));
@@ -247,7 +245,7 @@ void EvolutionCampModel::loadCampList() {
     m_timer.stop();
     if (!beginRequest()) return;
     QPointer<EvolutionCampModel> self(this);
-    EvolutionCampFunDao dao(EvolutionsRuntime::campTransport());
+    EvolutionCampFunDao dao(EvolutionsRuntime::of(this).campTransport());
     qCInfo(lc::evolutions).noquote() << "Retrieve evo progress list";
     dao.getCampList([self](std::optional<std::int64_t> code, auto list) {
         if (!self) return;
@@ -256,8 +254,9 @@ void EvolutionCampModel::loadCampList() {
         EvolutionsProgressDao progress;
         EvolutionsSpeedUpDao speedUps;
         const auto entries = list && *list ? **list : std::vector<CampEvoOnListData>{};
+        const auto& runtime = EvolutionsRuntime::of(self);
         self->m_list =
-            mergeCampList(EvolutionsRuntime::manager(), entries, progress, speedUps, runtimeLookup());
+            mergeCampList(runtime.manager(), entries, progress, speedUps, runtime.ownedCardLookup());
         self->m_error.clear();
         self->m_inProgress = false;
         self->m_timer.start();
@@ -267,14 +266,14 @@ void EvolutionCampModel::loadCampList() {
 }
 
 void EvolutionCampModel::start(qint64 groupId, qint64 inventoryId) {
-    const auto group = EvolutionsRuntime::manager().group(groupId);
-    const auto card = EvolutionsRuntime::ownedCard(inventoryId);
+    const auto& runtime = EvolutionsRuntime::of(this);
+    const auto group = runtime.manager().group(groupId);
+    const auto card = runtime.ownedCard(inventoryId);
     if (!group || !group->trainingCamp || !card || !group->isEligible(*card)) return;
     {
         // A card already under way in another evolution cannot start this one.
         EvolutionsProgressDao dao;
-        const auto allowed = candidateCards(EvolutionsRuntime::manager(), *group,
-                                            EvolutionsRuntime::ownedCards(), dao.loadAll());
+        const auto allowed = candidateCards(runtime.manager(), *group, runtime.ownedCards(), dao.loadAll());
         if (std::none_of(allowed.begin(), allowed.end(),
                          [&](const auto& c) { return c->inventoryId == card->inventoryId; }))
             return;
@@ -282,16 +281,15 @@ void EvolutionCampModel::start(qint64 groupId, qint64 inventoryId) {
     if (m_inProgress || !beginRequest()) return;
     QPointer<EvolutionCampModel> self(this);
     qCInfo(lc::evolutions).noquote() << "Start evo";
-    EvolutionCampFunDao(EvolutionsRuntime::campTransport())
-        .startEvolution(groupId, [self, group, card](auto code) {
-            if (!self) return;
-            if (!code) return self->fail(QStringLiteral("network_error"));
-            if (*code != 0) return self->fail(QStringLiteral("clan_unknown_error"), code);
-            EvolutionsProgressDao progress;
-            bindCampStart(*group, *card, progress);
-            self->m_error.clear();
-            self->loadCampList();
-        });
+    EvolutionCampFunDao(runtime.campTransport()).startEvolution(groupId, [self, group, card](auto code) {
+        if (!self) return;
+        if (!code) return self->fail(QStringLiteral("network_error"));
+        if (*code != 0) return self->fail(QStringLiteral("clan_unknown_error"), code);
+        EvolutionsProgressDao progress;
+        bindCampStart(*group, *card, progress);
+        self->m_error.clear();
+        self->loadCampList();
+    });
 }
 
 void EvolutionCampModel::speedUp(qint64 groupId) {
@@ -301,23 +299,23 @@ void EvolutionCampModel::speedUp(qint64 groupId) {
 }
 
 bool EvolutionCampModel::adReady() const {
-    const auto& ad = EvolutionsRuntime::rewarded();
+    const auto& ad = EvolutionsRuntime::of(this).rewarded();
     return ad.ready && ad.ready();
 }
 
 bool EvolutionCampModel::prepareSpeedUp() {
     if (adReady()) return true;
     qCInfo(lc::evolutions).noquote() << "Ad not ready";
-    if (const auto& retry = EvolutionsRuntime::rewarded().retryLoad) retry();
+    if (const auto& retry = EvolutionsRuntime::of(this).rewarded().retryLoad) retry();
     return adReady();
 }
 
 bool EvolutionCampModel::watchAdToSpeedUp(qint64 groupId) {
     const auto it = m_list.find(groupId);
     if (it == m_list.end() || !it->second.started || it->second.speedUp) return false;
-    const auto group = EvolutionsRuntime::manager().group(groupId);
+    const auto group = EvolutionsRuntime::of(this).manager().group(groupId);
     if (!group || it->second.lvl >= static_cast<std::int64_t>(group->levelCount())) return false;
-    const auto& ad = EvolutionsRuntime::rewarded();
+    const auto& ad = EvolutionsRuntime::of(this).rewarded();
     if (!ad.show || !prepareSpeedUp()) return false;
     QPointer<EvolutionCampModel> self(this);
     ad.show([self, groupId] {
@@ -338,14 +336,15 @@ void EvolutionCampModel::claim(qint64 groupId) {
     if (m_inProgress || !beginRequest()) return;
     QPointer<EvolutionCampModel> self(this);
     qCInfo(lc::evolutions).noquote() << "Claim evo";
-    EvolutionCampFunDao(EvolutionsRuntime::campTransport())
+    EvolutionCampFunDao(EvolutionsRuntime::of(this).campTransport())
         .claimLevel(groupId, withSpeedUp, [self, groupId](auto code) {
             if (!self) return;
             if (!code) return self->fail(QStringLiteral("network_error"));
             if (*code != 0) return self->fail(QStringLiteral("clan_unknown_error"), code);
             EvolutionsProgressDao progress;
             EvolutionsSpeedUpDao speedUps;
-            applyCampClaim(EvolutionsRuntime::manager(), groupId, progress, speedUps, runtimeLookup());
+            const auto& runtime = EvolutionsRuntime::of(self);
+            applyCampClaim(runtime.manager(), groupId, progress, speedUps, runtime.ownedCardLookup());
             self->m_error.clear();
             Q_EMIT self->levelClaimed(groupId);
             self->loadCampList();

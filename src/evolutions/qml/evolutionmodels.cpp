@@ -13,16 +13,13 @@
 namespace zorv::evolutions {
 
 namespace {
-OwnedCardLookup runtimeLookup() {
-    return [](std::int64_t id) { return EvolutionsRuntime::ownedCard(id); };
-}
 QVariantMap faceOf(const packs::InventoryCardPtr& card) {
     return card ? cardviews::inventoryFace(*card) : cardviews::emptyFace();
 }
 
 // The card under way in the group and its chain, or nothing when the group has none.
-packs::InventoryCardPtr evolvingCard(const EvolutionGroup& g) {
-    return g.evolutionProgress ? EvolutionsRuntime::ownedCard(g.evolutionProgress->inventoryCardId) : nullptr;
+packs::InventoryCardPtr evolvingCard(const EvolutionsRuntime& runtime, const EvolutionGroup& g) {
+    return g.evolutionProgress ? runtime.ownedCard(g.evolutionProgress->inventoryCardId) : nullptr;
 }
 
 std::vector<std::int64_t> chainOf(const EvolutionGroup& g) {
@@ -30,15 +27,17 @@ std::vector<std::int64_t> chainOf(const EvolutionGroup& g) {
     return EvolutionUtils::evolutionChain(g.id, *g.evolutionProgress, dao.loadAll());
 }
 
-void reloadProgress() {
+void reloadProgress(const EvolutionsRuntime& runtime) {
     EvolutionsProgressDao progress;
     EvolutionsSpeedUpDao speedUps;
-    loadGroupProgress(EvolutionsRuntime::manager(), progress, speedUps, runtimeLookup());
+    loadGroupProgress(runtime.manager(), progress, speedUps, runtime.ownedCardLookup());
 }
 } // namespace
 
 EvolutionGroupsModel::EvolutionGroupsModel(QObject* parent)
-    : QAbstractListModel(parent) {
+    : QAbstractListModel(parent) {}
+
+void EvolutionGroupsModel::classBegin() {
     refresh();
 }
 
@@ -71,11 +70,12 @@ QVariant EvolutionGroupsModel::data(const QModelIndex& index, int role) const {
     case CurrentFaceRole:
     case EvolvedFaceRole:
     case FinishedFaceRole: {
-        const auto card = evolvingCard(g);
+        const auto card = evolvingCard(EvolutionsRuntime::of(this), g);
         const bool completed = g.isCompleted();
         if (!card || completed != (role == FinishedFaceRole)) return cardviews::emptyFace();
         if (role == CurrentFaceRole) return faceOf(card);
-        return faceOf(EvolutionUtils::makeEvolvedCard(EvolutionsRuntime::manager(), *card, chainOf(g)));
+        return faceOf(
+            EvolutionUtils::makeEvolvedCard(EvolutionsRuntime::of(this).manager(), *card, chainOf(g)));
     }
     default:
         return {};
@@ -131,7 +131,7 @@ void EvolutionGroupsModel::setTrainingCamp(bool camp) {
 }
 
 void EvolutionGroupsModel::refresh() {
-    reloadProgress();
+    reloadProgress(EvolutionsRuntime::of(this));
     rebuild();
 }
 
@@ -139,7 +139,7 @@ void EvolutionGroupsModel::rebuild() {
     beginResetModel();
     m_rows.clear();
     const QString needle = m_search.trimmed();
-    for (const auto& [id, g] : EvolutionsRuntime::manager().items) {
+    for (const auto& [id, g] : EvolutionsRuntime::of(this).manager().items) {
         if (g->trainingCamp != m_camp || !g->evolutionLevels) continue;
         if (!needle.isEmpty() && !g->localizedName().contains(needle, Qt::CaseInsensitive)) continue;
         m_rows.push_back(g);
@@ -155,7 +155,7 @@ EvolutionLevelsModel::EvolutionLevelsModel(QObject* parent)
     : QObject(parent) {}
 
 EvolutionGroupPtr EvolutionLevelsModel::group() const {
-    return EvolutionsRuntime::manager().group(m_groupId);
+    return EvolutionsRuntime::of(this).manager().group(m_groupId);
 }
 
 void EvolutionLevelsModel::setGroupId(int id) {
@@ -165,7 +165,7 @@ void EvolutionLevelsModel::setGroupId(int id) {
 }
 
 void EvolutionLevelsModel::refresh() {
-    reloadProgress();
+    reloadProgress(EvolutionsRuntime::of(this));
     Q_EMIT changed();
 }
 
@@ -187,7 +187,7 @@ QVariantList EvolutionLevelsModel::levels() const {
     const auto g = group();
     if (!g) return out;
     const auto current = g->evolutionProgress ? g->evolutionProgress->evolutionLevel : -1;
-    const auto card = evolvingCard(*g);
+    const auto card = evolvingCard(EvolutionsRuntime::of(this), *g);
     const std::vector<std::int64_t> chain = card ? chainOf(*g) : std::vector<std::int64_t>{};
     int number = 0;
     for (const auto& level : g->levels()) {
@@ -240,8 +240,8 @@ QVariantList EvolutionLevelsModel::levels() const {
                         {"lastFinished", g->evolutionProgress && current - 1 == number}};
         // The card after this level: the one under way, or else the level's card kind.
         if (card)
-            row["face"] = faceOf(EvolutionUtils::makeEvolvedCardToLevel(EvolutionsRuntime::manager(), *card,
-                                                                        chain, number + 1));
+            row["face"] = faceOf(EvolutionUtils::makeEvolvedCardToLevel(EvolutionsRuntime::of(this).manager(),
+                                                                        *card, chain, number + 1));
         else if (level.cardType)
             row["mini"] = cards::loadMiniCardImage(*level.cardType).name;
         out << row;
@@ -265,8 +265,8 @@ QVariantList EvolutionLevelsModel::candidates() const {
     const auto g = group();
     if (!g || g->evolutionProgress) return out;
     EvolutionsProgressDao dao;
-    for (const auto& card :
-         candidateCards(EvolutionsRuntime::manager(), *g, EvolutionsRuntime::ownedCards(), dao.loadAll()))
+    const auto& runtime = EvolutionsRuntime::of(this);
+    for (const auto& card : candidateCards(runtime.manager(), *g, runtime.ownedCards(), dao.loadAll()))
         out << QVariantMap{{"inventoryId", QVariant::fromValue(*card->inventoryId)},
                            {"name", card->getPlayerName()},
                            {"overall", QVariant::fromValue(card->getOverall())}};
@@ -276,21 +276,21 @@ QVariantList EvolutionLevelsModel::candidates() const {
 QString EvolutionLevelsModel::cardName() const {
     const auto g = group();
     if (!g || !g->evolutionProgress) return {};
-    const auto card = EvolutionsRuntime::ownedCard(g->evolutionProgress->inventoryCardId);
+    const auto card = EvolutionsRuntime::of(this).ownedCard(g->evolutionProgress->inventoryCardId);
     return card ? card->getPlayerName() : QString();
 }
 
 bool EvolutionLevelsModel::hasCard() const {
     const auto g = group();
-    return g && evolvingCard(*g);
+    return g && evolvingCard(EvolutionsRuntime::of(this), *g);
 }
 
 QVariantMap EvolutionLevelsModel::cardFace() const {
     const auto g = group();
-    const auto card = g ? evolvingCard(*g) : nullptr;
+    const auto card = g ? evolvingCard(EvolutionsRuntime::of(this), *g) : nullptr;
     if (!card) return cardviews::emptyFace();
     if (!g->isCompleted()) return faceOf(card);
-    return faceOf(EvolutionUtils::makeEvolvedCard(EvolutionsRuntime::manager(), *card, chainOf(*g)));
+    return faceOf(EvolutionUtils::makeEvolvedCard(EvolutionsRuntime::of(this).manager(), *card, chainOf(*g)));
 }
 
 QVariantList EvolutionLevelsModel::candidateIds() const {
@@ -321,24 +321,26 @@ QVariantList EvolutionLevelsModel::currentObjectives() const {
 }
 
 bool EvolutionLevelsModel::start(qint64 inventoryId) {
+    const auto& runtime = EvolutionsRuntime::of(this);
     const auto g = group();
-    const auto card = EvolutionsRuntime::ownedCard(inventoryId);
+    const auto card = runtime.ownedCard(inventoryId);
     if (!g || !card) return false;
     EvolutionsProgressDao dao;
-    const bool started = startEvolution(EvolutionsRuntime::manager(), *g, *card, dao, runtimeLookup());
+    const bool started = startEvolution(runtime.manager(), *g, *card, dao, runtime.ownedCardLookup());
     refresh();
     return started;
 }
 
 bool EvolutionLevelsModel::claim() {
+    const auto& runtime = EvolutionsRuntime::of(this);
     const auto g = group();
     if (!g) return false;
     EvolutionsProgressDao dao;
-    const bool claimed = claimLevel(EvolutionsRuntime::manager(), *g, dao, runtimeLookup());
+    const bool claimed = claimLevel(runtime.manager(), *g, dao, runtime.ownedCardLookup());
     const auto inventoryId = g->evolutionProgress ? g->evolutionProgress->inventoryCardId : 0;
     refresh();
     if (claimed)
-        if (const auto card = EvolutionsRuntime::ownedCard(inventoryId))
+        if (const auto card = runtime.ownedCard(inventoryId))
             Q_EMIT levelClaimed(inventoryId, static_cast<int>(card->getOverall()), faceOf(card));
     return claimed;
 }

@@ -3,6 +3,7 @@
 #include "evolutions/evolutionscreenlogic.h"
 
 #include <QAbstractListModel>
+#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -10,9 +11,10 @@ namespace zorv::evolutions {
 
 // The evolution groups of the list screen (camp groups have their own screen), newest first,
 // filtered by a search text over the titles.
-class EvolutionGroupsModel : public QAbstractListModel {
+class EvolutionGroupsModel : public QAbstractListModel, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
     Q_PROPERTY(bool trainingCamp READ trainingCamp WRITE setTrainingCamp NOTIFY searchTextChanged)
@@ -33,7 +35,11 @@ public:
         EvolvedFaceRole,
         FinishedFaceRole
     };
+    // No rows until the engine that made it hands over the evolutions (classBegin).
     explicit EvolutionGroupsModel(QObject* parent = nullptr);
+
+    void classBegin() override;
+    void componentComplete() override {}
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

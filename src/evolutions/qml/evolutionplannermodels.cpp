@@ -24,27 +24,35 @@ QVariantMap faceOf(const packs::InventoryCardPtr& card) {
 }
 } // namespace
 
-QString plannerEvolutionName(std::int64_t evoId) {
-    const auto group = EvolutionsRuntime::manager().group(evoId);
+QString plannerEvolutionName(const EvolutionsManager& manager, std::int64_t evoId) {
+    const auto group = manager.group(evoId);
     const QString name = group ? group->localizedName() : QString();
     return name.isEmpty() ? QStringLiteral("#%1").arg(evoId) : name;
 }
 
 EvoPlannerModel::EvoPlannerModel(QObject* parent)
-    : QObject(parent)
-    , m_planner(EvolutionsRuntime::manager()) {
+    : QObject(parent) {}
+
+EvoPlannerModel::~EvoPlannerModel() = default;
+
+void EvoPlannerModel::classBegin() {
     update();
 }
 
+EvolutionPlanner& EvoPlannerModel::activePlanner() const {
+    if (!m_planner) m_planner = std::make_unique<EvolutionPlanner>(EvolutionsRuntime::of(this).manager());
+    return *m_planner;
+}
+
 QVariantList EvoPlannerModel::usedEvoIds() const {
-    return idList(m_planner.usedEvoIds());
+    return idList(activePlanner().usedEvoIds());
 }
 
 QVariantList EvoPlannerModel::planned() const {
     QVariantList out;
-    for (const auto id : m_planner.usedEvoIds())
+    for (const auto id : activePlanner().usedEvoIds())
         out << QVariantMap{{"evoId", QVariant::fromValue(static_cast<qint64>(id))},
-                           {"name", plannerEvolutionName(id)}};
+                           {"name", plannerEvolutionName(EvolutionsRuntime::of(this).manager(), id)}};
     return out;
 }
 
@@ -57,14 +65,15 @@ QVariantList EvoPlannerModel::excludedCardIds() const {
 }
 
 void EvoPlannerModel::update() {
-    m_evolvedFace = faceOf(m_planner.evolvedCard());
+    m_evolvedFace = faceOf(activePlanner().evolvedCard());
     m_eligible.clear();
-    auto chain = m_planner.usedEvoIds();
-    for (const auto& group : m_planner.eligibleEvolutions()) {
+    auto chain = activePlanner().usedEvoIds();
+    for (const auto& group : activePlanner().eligibleEvolutions()) {
         chain.push_back(group->id);
-        m_eligible << QVariantMap{{"groupId", QVariant::fromValue(static_cast<qint64>(group->id))},
-                                  {"name", plannerEvolutionName(group->id)},
-                                  {"face", faceOf(m_planner.simulate(chain))}};
+        m_eligible << QVariantMap{
+            {"groupId", QVariant::fromValue(static_cast<qint64>(group->id))},
+            {"name", plannerEvolutionName(EvolutionsRuntime::of(this).manager(), group->id)},
+            {"face", faceOf(activePlanner().simulate(chain))}};
         chain.pop_back();
     }
     Q_EMIT changed();
@@ -75,31 +84,31 @@ bool EvoPlannerModel::chooseCard(qint64 cardId) {
     if (!dao) return false;
     const auto it = dao->cardIds().find(cardId);
     if (it == dao->cardIds().end() || !it->second || it->second->isGoalkeeper()) return false;
-    m_planner.chooseCard(it->second);
+    activePlanner().chooseCard(it->second);
     update();
     return true;
 }
 
 bool EvoPlannerModel::addEvolution(qint64 groupId) {
-    const auto group = EvolutionsRuntime::manager().group(groupId);
-    if (!group || !m_planner.addEvolution(*group)) return false;
+    const auto group = EvolutionsRuntime::of(this).manager().group(groupId);
+    if (!group || !activePlanner().addEvolution(*group)) return false;
     update();
     return true;
 }
 
 void EvoPlannerModel::removeEvolution(qint64 evoId) {
-    m_planner.removeEvolution(evoId);
+    activePlanner().removeEvolution(evoId);
     update();
 }
 
 void EvoPlannerModel::resetCard() {
-    m_planner.resetCard();
+    activePlanner().resetCard();
     update();
 }
 
 bool EvoPlannerModel::savePlan() {
     PlanedEvolutionsDao dao;
-    return m_planner.savePlan(dao);
+    return activePlanner().savePlan(dao);
 }
 
 bool EvoPlannerModel::loadPlan(const QVariantMap& plan) {
@@ -110,7 +119,7 @@ bool EvoPlannerModel::loadPlan(const QVariantMap& plan) {
     record.cardId = plan.value(QStringLiteral("cardId")).toLongLong();
     for (const auto& id : plan.value(QStringLiteral("evolutionIds")).toList())
         record.evolutionIds.push_back(id.toLongLong());
-    if (!m_planner.loadPlan(record, *dao)) return false;
+    if (!activePlanner().loadPlan(record, *dao)) return false;
     update();
     return true;
 }
@@ -124,7 +133,7 @@ void EvoPlansModel::reloadPlans() {
     if (dao) {
         PlanedEvolutionsDao plans([dao](std::int64_t cardId) { return dao->cardIds().count(cardId) > 0; });
         for (const auto& plan : plans.loadAll()) {
-            EvolutionPlanner preview(EvolutionsRuntime::manager());
+            EvolutionPlanner preview(EvolutionsRuntime::of(this).manager());
             preview.loadPlan(plan, *dao);
             m_plans << QVariantMap{{"id", QVariant::fromValue(static_cast<qint64>(plan.id))},
                                    {"cardId", QVariant::fromValue(static_cast<qint64>(plan.cardId))},

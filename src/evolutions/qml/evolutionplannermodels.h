@@ -3,6 +3,7 @@
 #include "evolutions/evolutionplanner.h"
 
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -13,9 +14,10 @@ namespace zorv::evolutions {
 
 // The planner screen's model: the chosen catalogue card drawn as it would be after the planned
 // chain, the chain's rows, and the evolutions that card could start next, each drawn with it added.
-class EvoPlannerModel : public QObject {
+class EvoPlannerModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool hasCard READ hasCard NOTIFY changed)
     Q_PROPERTY(bool canSave READ canSave NOTIFY changed)
     Q_PROPERTY(int cardVersion READ cardVersion NOTIFY changed)
@@ -30,10 +32,15 @@ class EvoPlannerModel : public QObject {
 
 public:
     explicit EvoPlannerModel(QObject* parent = nullptr);
+    ~EvoPlannerModel() override;
 
-    bool hasCard() const { return m_planner.chosenCard() != nullptr; }
-    bool canSave() const { return m_planner.canSave(); }
-    int cardVersion() const { return m_planner.cardVersion(); }
+    // Plans over the catalogue of the engine that made it.
+    void classBegin() override;
+    void componentComplete() override {}
+
+    bool hasCard() const { return planner().chosenCard() != nullptr; }
+    bool canSave() const { return planner().canSave(); }
+    int cardVersion() const { return planner().cardVersion(); }
     QVariantList usedEvoIds() const;
     QVariantMap evolvedFace() const { return m_evolvedFace; }
     QVariantList planned() const;
@@ -48,14 +55,16 @@ public:
     // A saved plan as the plans screen hands it over: {id, cardId, evolutionIds}.
     Q_INVOKABLE bool loadPlan(const QVariantMap& plan);
 
-    const EvolutionPlanner& planner() const { return m_planner; }
+    const EvolutionPlanner& planner() const { return activePlanner(); }
 
 Q_SIGNALS:
     void changed();
 
 private:
     void update();
-    EvolutionPlanner m_planner;
+    // The planner, made over the catalogue this object finds when first needed.
+    EvolutionPlanner& activePlanner() const;
+    mutable std::unique_ptr<EvolutionPlanner> m_planner;
     QVariantMap m_evolvedFace;
     QVariantList m_eligible;
 };
@@ -86,6 +95,6 @@ private:
 };
 
 // The evolution's title for the planner's rows and cells; "#<id>" for one the catalogue lost.
-QString plannerEvolutionName(std::int64_t evoId);
+QString plannerEvolutionName(const EvolutionsManager& manager, std::int64_t evoId);
 
 } // namespace zorv::evolutions

@@ -71,14 +71,14 @@ protected:
         transport = std::make_shared<FakeCampTransport>(
             *server, server->auth().signInWithGameCenter("G:1", "Ann")->uid);
         club[1] = evolutions::test::owned(evolutions::test::card(100, 70, "ST"), 1);
-        EvolutionsRuntime::install(
+        runtime = EvolutionsRuntime(
             &manager, [this](std::int64_t id) { return club.count(id) ? club[id] : nullptr; },
             [this] { return std::vector<packs::InventoryCardPtr>{club[1]}; });
-        EvolutionsRuntime::setCampTransport(transport);
+        runtime.setCampTransport(transport);
+        harness.services().put(&runtime);
     }
     void TearDown() override {
-        EvolutionsRuntime::reset();
-        EvolutionsRuntime::setCampTransport(nullptr);
+        harness.services().put<EvolutionsRuntime>(nullptr);
         ScreenTest::TearDown();
     }
     QVariantMap entry(EvolutionCampModel& camp, qint64 groupId) {
@@ -91,6 +91,7 @@ protected:
     std::unique_ptr<backend::Backend> server;
     std::shared_ptr<FakeCampTransport> transport;
     std::map<std::int64_t, std::shared_ptr<packs::InventoryCard>> club;
+    EvolutionsRuntime runtime;
     std::int64_t now = 5'000'000;
 };
 
@@ -136,7 +137,8 @@ TEST_F(CampScreen, StartWaitSpeedUpAndClaim) {
 }
 
 TEST_F(CampScreen, EveryFailureEndsTheLoadingState) {
-    auto camp = std::make_unique<EvolutionCampModel>();
+    // Made in C++, it finds the camp's runtime through the engine it is handed to.
+    auto camp = std::make_unique<EvolutionCampModel>(&harness.engine());
     transport->online = false;
     camp->loadCampList();
     EXPECT_FALSE(camp->inProgress());
@@ -162,12 +164,12 @@ TEST_F(CampScreen, SpeedUpThroughTheRewardedAdvert) {
     int retries = 0;
     bool earn = false;
     int shows = 0;
-    EvolutionsRuntime::setRewarded({[&] { return ready; },
-                                    [&](std::function<void()> onReward) {
-                                        ++shows;
-                                        if (earn) onReward();
-                                    },
-                                    [&] { ++retries; }});
+    runtime.setRewarded({[&] { return ready; },
+                         [&](std::function<void()> onReward) {
+                             ++shows;
+                             if (earn) onReward();
+                         },
+                         [&] { ++retries; }});
     QQuickItem* view = harness.load("EvolutionCampView", {}, "Zorv.Evolutions");
     ASSERT_NE(view, nullptr);
     auto* camp = view->findChild<EvolutionCampModel*>();
@@ -358,12 +360,12 @@ TEST_F(CampViews, MainScreenShowsErrorThenSearchableGrid) {
 TEST_F(CampViews, ChooseTrainSpeedUpAndClaimOnce) {
     bool earn = true;
     int shows = 0;
-    EvolutionsRuntime::setRewarded({[] { return true; },
-                                    [&](std::function<void()> onReward) {
-                                        ++shows;
-                                        if (earn) onReward();
-                                    },
-                                    [] {}});
+    runtime.setRewarded({[] { return true; },
+                         [&](std::function<void()> onReward) {
+                             ++shows;
+                             if (earn) onReward();
+                         },
+                         [] {}});
     ASSERT_NE(openCamp(), nullptr);
     QQuickItem* levels = openSprints();
     ASSERT_NE(levels, nullptr);
@@ -500,8 +502,7 @@ namespace {
 
 // A speed-up watched but not yet claimed is still shown after the camp is opened anew.
 TEST_F(CampViews, SpeedUpSurvivesReopeningTheCamp) {
-    EvolutionsRuntime::setRewarded(
-        {[] { return true; }, [](std::function<void()> onReward) { onReward(); }, [] {}});
+    runtime.setRewarded({[] { return true; }, [](std::function<void()> onReward) { onReward(); }, [] {}});
     ASSERT_NE(openCamp(), nullptr);
     camp->start(911, 1);
     ASSERT_TRUE(camp->watchAdToSpeedUp(911));

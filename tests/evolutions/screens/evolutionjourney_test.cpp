@@ -26,15 +26,17 @@ protected:
                  test::clubCard(102, cards::CardType::RARE_GOLD, 90, 900)}) {
         for (std::int64_t id : {100, 101, 102})
             world.own(id);
-        club::ClubServices::install(world.services());
+        clubServices = world.services();
+        harness.services().put(&clubServices);
         cardviews::CardSource::use(
             {world.cardDao.get(), world.nationDao.get(), world.leagueDao.get(), world.clubDao.get()});
-        EvolutionsRuntime::install(&manager, ownedCardsOf(*world.service),
-                                   [this] { return world.service->listInventoryCards(); });
+        runtime = EvolutionsRuntime(&manager, ownedCardsOf(*world.service),
+                                    [this] { return world.service->listInventoryCards(); });
+        harness.services().put(&runtime);
     }
     ~EvolutionJourney() override {
-        EvolutionsRuntime::reset();
-        club::ClubServices::install({});
+        harness.services().put<EvolutionsRuntime>(nullptr);
+        harness.services().put<club::ClubServices>(nullptr);
         cardviews::CardSource::use({});
     }
     std::int64_t inventoryIdOf(std::int64_t cardId) const {
@@ -57,7 +59,9 @@ protected:
 
     zorv::test::TempHome home;
     test::ClubWorld world;
+    club::ClubServices clubServices;
     EvolutionsManager manager;
+    EvolutionsRuntime runtime;
 };
 
 // Choose an evolution from its tile, pick the card in My Cards, start, follow a task's dialog,

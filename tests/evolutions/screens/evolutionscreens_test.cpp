@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         club[1] = evolutions::test::owned(evolutions::test::card(100, 80, "ST"), 1);
         club[2] = evolutions::test::owned(evolutions::test::card(101, 70, "CB"), 2);
-        EvolutionsRuntime::install(
+        runtime = EvolutionsRuntime(
             &manager, [this](std::int64_t id) { return club.count(id) ? club[id] : nullptr; },
             [this] {
                 std::vector<packs::InventoryCardPtr> out;
@@ -30,13 +30,15 @@ protected:
                     out.push_back(c);
                 return out;
             });
+        harness.services().put(&runtime);
     }
     void TearDown() override {
-        EvolutionsRuntime::reset();
+        harness.services().put<EvolutionsRuntime>(nullptr);
         ScreenTest::TearDown();
     }
     zorv::test::TempHome home;
     EvolutionsManager manager;
+    EvolutionsRuntime runtime;
     std::map<std::int64_t, std::shared_ptr<packs::InventoryCard>> club;
 };
 

@@ -23,7 +23,8 @@ bool shown(QQuickItem* root, const char* name) {
 class PlannerScreens : public zorv::test::ScreenTest {
 protected:
     void SetUp() override {
-        EvolutionsRuntime::install(&manager, {}, {});
+        runtime = EvolutionsRuntime(&manager, {}, {});
+        harness.services().put(&runtime);
         // A shipped outfield card that group 1 (any card up to 82) accepts.
         for (const auto& card : cardviews::CardSource::catalogue().cardDao->cards())
             if (!card->isGoalkeeper() && card->overall <= 80 && card->overall >= 70) {
@@ -33,11 +34,12 @@ protected:
         ASSERT_NE(cardId, 0);
     }
     void TearDown() override {
-        EvolutionsRuntime::reset();
+        harness.services().put<EvolutionsRuntime>(nullptr);
         ScreenTest::TearDown();
     }
     zorv::test::TempHome home;
     EvolutionsManager manager;
+    EvolutionsRuntime runtime;
     qint64 cardId = 0;
 };
 
