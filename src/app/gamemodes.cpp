@@ -350,6 +350,7 @@ seasons::SeasonModeServices seasonsOf(const services::GameServices& game, AppMan
     s.objectives = &app.objectiveDispatcher();
     s.toasts = game.toasts;
     s.seasons = &app.seasons();
+    s.screens = game.screens;
     return s;
 }
 

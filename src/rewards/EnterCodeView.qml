@@ -27,6 +27,7 @@ StdNavigationBar {
         spacing: 18
 
         Text {
+            objectName: "installCode"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             visible: codes.installCode.length > 0

@@ -2,18 +2,39 @@
 
 #include "base/screenservices.h"
 #include "rewards/eventservice.h"
+#include "ui/ontheflyobservable.h"
+
+#include <memory>
 
 namespace zorv::rewards {
 
 base::Installed install(const RewardScreenServices& services) {
-    installRewardScreens(services);
-    if (services.screens) services.screens->put(services.achievements);
-    return base::Installed([achievements = services.achievements, screens = services.screens] {
-        installRewardScreens({});
-        // With no screens no toast should be raised.
-        if (achievements) achievements->setToastSink({});
-        if (screens) screens->put<EventService>(nullptr);
-    });
+    // The screens find this copy through the engine for as long as the handle lives.
+    auto screenServices = std::make_shared<RewardScreenServices>(services);
+    RewardServices::install(services.rewards);
+    if (services.achievements)
+        services.achievements->setToastSink([toasts = services.toasts](const Achievement& achievement) {
+            if (!toasts) return;
+            ui::ToastAchievement toast;
+            toast.present = true;
+            toast.name = achievement.name;
+            toast.imageResId = achievement.imageResId;
+            toasts->enqueueAchievementToast(toast);
+        });
+    if (services.screens) {
+        services.screens->put(screenServices.get());
+        services.screens->put(services.achievements);
+    }
+    return base::Installed(
+        [screenServices, achievements = services.achievements, screens = services.screens] {
+            RewardServices::install({});
+            // With no screens no toast should be raised.
+            if (achievements) achievements->setToastSink({});
+            if (screens) {
+                screens->put<RewardScreenServices>(nullptr);
+                screens->put<EventService>(nullptr);
+            }
+        });
 }
 
 } // namespace zorv::rewards

@@ -27,11 +27,6 @@ using nlohmann::json;
 
 namespace {
 
-RewardScreenServices& screenSlot() {
-    static RewardScreenServices services;
-    return services;
-}
-
 const QString kNetworkError = QStringLiteral("network_error");
 const QString kRequestError = QStringLiteral("request_error");
 const QString kNotLogged = QStringLiteral("not_logged_game_center");
@@ -62,22 +57,10 @@ std::optional<RewardList> rewardsFrom(const json& answer) {
 
 } // namespace
 
-const RewardScreenServices& RewardScreenServices::installed() {
-    return screenSlot();
-}
-
-void installRewardScreens(const RewardScreenServices& services) {
-    screenSlot() = services;
-    RewardServices::install(services.rewards);
-    if (!services.achievements) return;
-    services.achievements->setToastSink([toasts = services.toasts](const Achievement& achievement) {
-        if (!toasts) return;
-        ui::ToastAchievement toast;
-        toast.present = true;
-        toast.name = achievement.name;
-        toast.imageResId = achievement.imageResId;
-        toasts->enqueueAchievementToast(toast);
-    });
+const RewardScreenServices& RewardScreenServices::of(const QObject* screenObject) {
+    if (const auto* services = base::screenService<RewardScreenServices>(screenObject)) return *services;
+    static const RewardScreenServices none;
+    return none;
 }
 
 // ---- daily reward
@@ -199,7 +182,7 @@ void CalendarObservableObject::load() {
         self->m_serverDay = *day;
         const QDate date = QDate(1970, 1, 1).addDays(self->m_serverDay);
         self->setDateText(QLocale(QLocale::English).toString(date, QStringLiteral("d MMMM")));
-        const auto& services = RewardScreenServices::installed();
+        const auto& services = RewardScreenServices::of(self);
         const cards::PlayerFutStatDao* stats = services.playerStats ? services.playerStats() : nullptr;
         const cards::CardDao* cardDao = services.rewards.cardDao;
         std::vector<cards::CardPtr> born;
@@ -225,7 +208,7 @@ void CalendarObservableObject::load() {
 
 void CalendarObservableObject::claim() {
     if (!m_canClaim) return;
-    auto* state = RewardScreenServices::installed().stateService;
+    auto* state = RewardScreenServices::of(this).stateService;
     // The tap always ends in the card or in a word: a claim that cannot be made says so.
     if (!state || m_bestCardId == 0) return setError(base::Localization::text(kRequestError));
     const QString key = QStringLiteral("birthday:%1").arg(m_serverDay);
@@ -242,7 +225,12 @@ void CalendarObservableObject::claim() {
 
 EnterCodeModel::EnterCodeModel(QObject* parent)
     : QObject(parent) {
-    if (auto* state = RewardScreenServices::installed().stateService) m_installCode = state->installCode();
+    // Made by C++ code under an engine-made parent, the services are there already.
+    readInstallCode();
+}
+
+void EnterCodeModel::readInstallCode() {
+    if (auto* state = RewardScreenServices::of(this).stateService) m_installCode = state->installCode();
 }
 
 void EnterCodeModel::redeem(const QString& typed) {
@@ -253,7 +241,7 @@ void EnterCodeModel::redeem(const QString& typed) {
     if (code.isEmpty()) return;
     if (!CodesUtils::isAlphanumeric(code))
         return setError(base::Localization::text(QStringLiteral("enter_code_only_letters")));
-    auto* state = RewardScreenServices::installed().stateService;
+    auto* state = RewardScreenServices::of(this).stateService;
     if (!state) return setError(base::Localization::text(kRequestError));
     if (state->isCodeClaimed(code))
         return setError(base::Localization::text(QStringLiteral("enter_code_used")));
@@ -286,7 +274,7 @@ void EnterCodeModel::redeem(const QString& typed) {
                 return self->setError(base::Localization::text(QStringLiteral("enter_code_invalid")));
             const auto rewards = rewardsFrom(*answer);
             if (!rewards) return self->setError(base::Localization::text(kRequestError));
-            auto* state = RewardScreenServices::installed().stateService;
+            auto* state = RewardScreenServices::of(self).stateService;
             const bool paid = RewardLedger().claimOnce(QStringLiteral("code:") + code, *rewards);
             if (state) state->markCodeClaimed(code);
             if (!paid) return self->setError(base::Localization::text(QStringLiteral("enter_code_used")));
@@ -379,9 +367,7 @@ void AchievementListModel::refresh() {
 // ---- records
 
 RecordsModel::RecordsModel(QObject* parent)
-    : QObject(parent) {
-    refresh();
-}
+    : QObject(parent) {}
 
 void RecordsModel::setKind(const QString& kind) {
     if (m_kind == kind) return;
@@ -391,7 +377,8 @@ void RecordsModel::setKind(const QString& kind) {
 }
 
 void RecordsModel::refresh() {
-    auto* service = RewardScreenServices::installed().rewards.cardService;
+    const auto& services = RewardScreenServices::of(this);
+    auto* service = services.rewards.cardService;
     QVariantList entries;
     qint64 value = 0;
     if (service) {
@@ -408,7 +395,7 @@ void RecordsModel::refresh() {
                 }
             value = info.price.value_or(0);
         }
-        auto* leaderboard = RewardScreenServices::installed().leaderboard;
+        auto* leaderboard = services.leaderboard;
         if (!pack && !entries.isEmpty() && cloud::GameKitHelper::isLocalPlayerIdentified()) {
             if (leaderboard)
                 leaderboard->reportScore(kBestCardsLeaderboard, value, {});

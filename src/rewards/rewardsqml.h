@@ -29,7 +29,8 @@ namespace zorv::rewards {
 
 class EventService;
 
-// What the reward screens work on, installed once at start-up (tests install their own).
+// What the reward screens work on. The rewards unit puts the game's into the screen services it is
+// given; tests put their own into their engine's set.
 struct RewardScreenServices {
     RewardServices rewards;
     storage::StateService* stateService = nullptr;
@@ -43,12 +44,10 @@ struct RewardScreenServices {
     EventService* achievements = nullptr;
     base::ScreenServices* screens = nullptr;
 
-    // Kept: the QML engine makes the reward screens' objects with no arguments.
-    static const RewardScreenServices& installed();
+    // The services `screenObject` finds through the engine that made it (or one of its parents);
+    // none (no state, no catalogue, no club) for an object outside every wired engine.
+    static const RewardScreenServices& of(const QObject* screenObject);
 };
-
-// Installs the services and sends the achievements' completed ones to the app's toast queue.
-void installRewardScreens(const RewardScreenServices& services);
 
 #define ZORV_REWARDS_PROPERTY(Type, name, Setter)                                                            \
 public:                                                                                                      \
@@ -129,8 +128,9 @@ private:
 };
 
 // The redeem-code screen.
-class EnterCodeModel : public QObject {
+class EnterCodeModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QString installCode READ installCode CONSTANT)
     Q_PROPERTY(bool inProgress READ inProgress NOTIFY changed)
@@ -144,6 +144,9 @@ class EnterCodeModel : public QObject {
 
 public:
     explicit EnterCodeModel(QObject* parent = nullptr);
+    // The install code is the state's, which the engine's services hand over only from here on.
+    void classBegin() override { readInstallCode(); }
+    void componentComplete() override {}
     QString installCode() const { return m_installCode; }
     Q_INVOKABLE void redeem(const QString& code);
     Q_INVOKABLE void dismissRewards() { setRewards({}); }
@@ -152,6 +155,7 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void readInstallCode();
     QString m_installCode;
 };
 
@@ -190,8 +194,9 @@ Q_SIGNALS:
 };
 
 // The records screens: the stored best pack ("pack") or the best nine cards ("cards").
-class RecordsModel : public QObject {
+class RecordsModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY changed)
     Q_PROPERTY(QVariantList entries READ entries NOTIFY changed)
@@ -204,6 +209,9 @@ public:
     static inline const QString kBestCardsLeaderboard = QStringLiteral("BestTop25");
 
     explicit RecordsModel(QObject* parent = nullptr);
+    // The first read waits for the engine: the club comes through its services.
+    void classBegin() override { refresh(); }
+    void componentComplete() override {}
     QString kind() const { return m_kind; }
     void setKind(const QString& kind);
     Q_INVOKABLE void refresh();

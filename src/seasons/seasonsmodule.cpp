@@ -1,5 +1,6 @@
 #include "seasons/seasonsmodule.h"
 
+#include "base/screenservices.h"
 #include "seasons/objectivedispatch.h"
 #include "seasons/qml/objectivetoasts.h"
 #include "seasons/views/seasonscreenstore.h"
@@ -10,13 +11,17 @@
 namespace zorv::seasons {
 
 base::Installed install(SeasonModeServices services) {
-    installSeasonScreens(std::move(services.pay), std::move(services.knowsCard), services.seasons);
+    auto store =
+        makeSeasonScreenStore(std::move(services.pay), std::move(services.knowsCard), services.seasons);
+    base::ScreenServices* screens = services.screens;
+    if (screens) screens->put(store.get());
     auto toasts = services.toasts ? std::make_shared<OnTheFlyObjectiveToasts>(*services.toasts) : nullptr;
     ObjectiveDispatcher* objectives = services.objectives;
     if (objectives) objectives->setToasts(toasts.get());
-    return base::Installed([objectives, toasts] {
+    // The handle keeps the store the screens find for as long as it lives.
+    return base::Installed([objectives, toasts, store, screens] {
         if (objectives) objectives->setToasts(nullptr);
-        SeasonScreens::install(nullptr);
+        if (screens) screens->put<SeasonScreenStore>(nullptr);
     });
 }
 

@@ -5,6 +5,9 @@
 
 #include <functional>
 
+namespace zorv::base {
+class ScreenServices;
+}
 namespace zorv::ui {
 class OnTheFlyObservable;
 }
@@ -26,6 +29,8 @@ struct SeasonModeServices {
     ui::OnTheFlyObservable* toasts = nullptr;
     // The calendar the screens show (with the downloaded groups); kept by the caller.
     const SeasonsService* seasons = nullptr;
+    // Where the screens find their store (the game's set); null: nowhere.
+    base::ScreenServices* screens = nullptr;
 };
 
 // The season screens in the game, and the objective toasts in the app's toast queue. Dropping the

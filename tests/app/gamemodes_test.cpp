@@ -123,7 +123,8 @@ const std::vector<Probe>& probes() {
          }},
         {"logo achievements",
          [](app::AppManager&) { return bool(rewards::AchievementDao::providers().solvedLogos); }},
-        {"season screens", [](app::AppManager&) { return seasons::SeasonScreens::installed(); }},
+        {"season screens",
+         [](app::AppManager& a) { return a.screenServices().find<seasons::SeasonScreenStore>() != nullptr; }},
         {"club screens",
          [](app::AppManager& a) {
              const auto* club = a.screenServices().find<club::ClubServices>();
@@ -131,7 +132,8 @@ const std::vector<Probe>& probes() {
          }},
         {"reward screens",
          [](app::AppManager& a) {
-             return rewards::RewardScreenServices::installed().stateService == &a.stateService();
+             const auto* screens = a.screenServices().find<rewards::RewardScreenServices>();
+             return screens && screens->stateService == &a.stateService();
          }},
         {"market services",
          [](app::AppManager& a) {
@@ -365,9 +367,11 @@ TEST(GameModesTest, TheSeasonScreensShowTheGroupsDownloadedContentAdds) {
     const auto downloaded = seasons::SeasonsService::makeQuizGroup(
         QStringLiteral("downloaded_quiz"), 3, QStringLiteral("gold"), QStringLiteral("Quiz"), 0);
     app.seasons().addAdditionalSeasonGroupObjectives(1, {downloaded});
-    const auto shown = seasons::SeasonScreens::store().groups(1);
+    const auto* store = app.screenServices().find<seasons::SeasonScreenStore>();
+    const auto shown = store ? store->groups(1) : std::vector<seasons::SeasonGroupShow>{};
     app.seasons().additionalObjectivesGroups.erase(1);
     app.setModes({});
+    ASSERT_NE(store, nullptr) << "the wired game hands its screens a season store";
     EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const seasons::SeasonGroupShow& group) {
         return group.groupCode == QStringLiteral("downloaded_quiz");
     }));

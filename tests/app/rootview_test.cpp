@@ -10,6 +10,7 @@
 #include "cards/cardtype.h"
 #include "customization/stadium.h"
 #include "matchview/matchviewcontext.h"
+#include "seasons/seasonsservice.h"
 #include "ui/ontheflyobservable.h"
 
 #include <QQmlComponent>
@@ -73,6 +74,31 @@ TEST_F(RootViewTest, MatchesArePlayedInTheStoredStadium) {
     settings.setFlagColor(0xFFFF0000);
     settings.setGrassPattern(0);
     settings.setBall(0);
+}
+
+// The season screens find the game's store through its engine: the objectives tab of the season
+// the list opens shows a group downloaded content added to the game's calendar.
+TEST_F(RootViewTest, TheSeasonObjectivesTabListsTheGroupDownloadedContentAdds) {
+    auto& seasons = zorv::app::AppManager::shared().seasons();
+    seasons.addAdditionalSeasonGroupObjectives(
+        2, {zorv::seasons::SeasonsService::makeQuizGroup(QStringLiteral("downloaded_quiz"), 3,
+                                                         QStringLiteral("gold"),
+                                                         QStringLiteral("Downloaded quiz"), 0)});
+    struct Restore {
+        zorv::seasons::SeasonsService& seasons;
+        ~Restore() { seasons.additionalObjectivesGroups.erase(2); }
+    } restore{seasons};
+    QQuickItem* list = harness.load("SeasonListView", {}, "Zorv.Seasons");
+    ASSERT_NE(list, nullptr);
+    harness.settle();
+    ASSERT_TRUE(harness.tap("seasonButton2"));
+    harness.settle();
+    ASSERT_TRUE(harness.tap("seasonTab1"));
+    harness.settle();
+    QStringList names;
+    for (QQuickItem* name : zorv::test::findItems(list, "groupName", true))
+        names << name->property("text").toString();
+    EXPECT_TRUE(names.contains(QStringLiteral("Downloaded quiz"))) << names.join(", ").toStdString();
 }
 
 // An achievement toast comes in under the top bar, so back and PLAY stay in sight while it shows.

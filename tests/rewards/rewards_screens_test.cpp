@@ -10,6 +10,7 @@
 #include "rewards/eventservice.h"
 #include "rewards/rewardfunctions.h"
 #include "rewards/rewardscloud.h"
+#include "rewards/rewardsmodule.h"
 #include "rewards/rewardsqml.h"
 #include "storage/gameenvironmentdata.h"
 #include "storage/stateservice.h"
@@ -67,20 +68,18 @@ protected:
             {1, {1, today.addDays(1), {}, {}}}});
         cardviews::CardSource::use(
             {world.cardDao.get(), world.nationDao.get(), world.leagueDao.get(), world.clubDao.get()});
-        RewardScreenServices services;
         services.rewards = {world.myPacks.get(), &packDao, world.service.get(), world.cardDao.get()};
         services.stateService = &state;
         services.playerStats = [this] { return stats.get(); };
         services.toasts = &toasts;
         services.achievements = &achievements;
-        installRewardScreens(services);
-        harness.services().put(&achievements);
+        services.screens = &harness.services();
+        wired = install(services);
     }
     ~RewardScreens() override {
         setRewardsTransport(nullptr);
-        installRewardScreens({});
-        // The harness and its screens outlive the counter.
-        harness.services().put<EventService>(nullptr);
+        // The harness and its screens outlive the services and the counter.
+        wired.reset();
     }
     std::vector<QString> storedPacks() const {
         std::vector<QString> codes;
@@ -102,6 +101,8 @@ protected:
     std::shared_ptr<FakeTransport> transport;
     std::int64_t now = kServerDay * 86400 + 600;
     EventService achievements;
+    RewardScreenServices services;
+    base::Installed wired;
 };
 
 TEST_F(RewardScreens, EveryScreenDraws) {
@@ -200,7 +201,7 @@ TEST_F(RewardScreens, TheDialogsClaimRunsTheCallersAction) {
 }
 
 TEST_F(RewardScreens, ACodeIsRedeemedOnce) {
-    EnterCodeModel codes;
+    EnterCodeModel codes(&harness.engine());
     EXPECT_EQ(codes.installCode().size(), 5);
     codes.redeem(QStringLiteral(" welcome25 "));
     EXPECT_TRUE(codes.error().isEmpty()) << codes.error().toStdString();
@@ -223,8 +224,17 @@ TEST_F(RewardScreens, ACodeIsRedeemedOnce) {
     EXPECT_TRUE(state.isTestMode());
 }
 
+// The redeem screen's own model reads the install code from the state its engine hands over.
+TEST_F(RewardScreens, TheRedeemScreenShowsTheInstallCode) {
+    ASSERT_NE(harness.load(QStringLiteral("EnterCodeView"), {}, QStringLiteral("Zorv.Rewards")), nullptr);
+    harness.settle(100);
+    ASSERT_EQ(state.installCode().size(), 5);
+    EXPECT_TRUE(harness.textOf("installCode").contains(state.installCode()))
+        << harness.textOf("installCode").toStdString();
+}
+
 TEST_F(RewardScreens, BirthdayCardIsClaimedOnceADay) {
-    CalendarObservableObject calendar;
+    CalendarObservableObject calendar(&harness.engine());
     calendar.load();
     ASSERT_EQ(calendar.cards().size(), 2);
     EXPECT_EQ(calendar.cards()[0].toMap().value("cardId").toLongLong(), 2); // best first
@@ -233,19 +243,19 @@ TEST_F(RewardScreens, BirthdayCardIsClaimedOnceADay) {
     calendar.claim();
     ASSERT_EQ(world.service->myCards().size(), 1u);
     EXPECT_EQ(world.service->myCards().begin()->second.card->id, 2);
-    CalendarObservableObject reopened;
+    CalendarObservableObject reopened(&harness.engine());
     reopened.load();
     EXPECT_FALSE(reopened.canClaim());
 }
 
 // A claim that cannot be made says why and leaves the day open, instead of a tap that does nothing.
 TEST_F(RewardScreens, ABirthdayClaimThatCannotBeMadeSaysWhy) {
-    CalendarObservableObject calendar;
+    CalendarObservableObject calendar(&harness.engine());
     calendar.load();
     ASSERT_TRUE(calendar.canClaim());
-    RewardScreenServices without = RewardScreenServices::installed();
-    without.stateService = nullptr;
-    installRewardScreens(without);
+    wired.reset();
+    services.stateService = nullptr;
+    wired = install(services);
     calendar.claim();
     EXPECT_FALSE(calendar.error().isEmpty());
     EXPECT_TRUE(calendar.canClaim()) << "nothing was paid: the claim stays open";

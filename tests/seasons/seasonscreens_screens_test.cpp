@@ -20,18 +20,19 @@ class SeasonScreensTest : public zorv::test::ScreenTest {
 protected:
     void SetUp() override {
         store = std::make_shared<fixture::FixtureSeasonStore>();
-        SeasonScreens::install(store);
+        harness.services().put<SeasonScreenStore>(store.get());
     }
     void TearDown() override {
         // The views go before the state objects they bind to.
         delete view.data();
         harness.settle(10);
         ScreenTest::TearDown();
-        SeasonScreens::install(nullptr);
+        // The harness outlives the fixture's store.
+        harness.services().put<SeasonScreenStore>(nullptr);
     }
     SeasonXPObservableData& season(int seasonNum) {
-        list = std::make_unique<SeasonListObservableObject>();
-        data = std::make_unique<SeasonXPObservableData>(seasonNum, list.get());
+        list = std::make_unique<SeasonListObservableObject>(*store);
+        data = std::make_unique<SeasonXPObservableData>(*store, seasonNum, list.get());
         return *data;
     }
     void tap(QQuickItem* button) {
@@ -58,6 +59,8 @@ TEST_F(SeasonScreensTest, SeasonListOpensASeasonsTab) {
     view = harness.load("SeasonListView", {}, "Zorv.Seasons");
     ASSERT_NE(view, nullptr);
     harness.settle();
+    // The list the screen makes itself reads the store its engine hands over: three-level tracks.
+    EXPECT_EQ(harness.textOf("levelsText"), QStringLiteral("0/3"));
     tap(test::findItem(view, "seasonButton2"));
     harness.settle();
     QQuickItem* tabs = test::findItem(view, "seasonTabBar");
@@ -213,12 +216,12 @@ TEST_F(SeasonScreensTest, WithoutTheStartupCheckOnlyTheTrackIsOffered) {
 TEST_F(SeasonScreensTest, EveryPartLoadsOnItsOwn) {
     store->xpBySeason[7] = 5000;
     SeasonXPObservableData& data = season(7);
-    groups = std::make_unique<SeasonObservableObject>(7, nullptr);
+    groups = std::make_unique<SeasonObservableObject>(*store, 7);
     SeasonObservableObject& model = *groups;
     QObject* group = model.seasonObjectiveGroups().at(0);
     QObject* objective = qobject_cast<SeasonObjectiveGroupItem*>(group)->objectives().at(0);
     const QVariant d = QVariant::fromValue(static_cast<QObject*>(&data));
-    const QVariant seasonCell = SeasonListObservableObject().seasonsProgress().at(0);
+    const QVariant seasonCell = SeasonListObservableObject(*store).seasonsProgress().at(0);
     const QVariant level = QVariant::fromValue(data.levels().at(1));
     struct Case {
         const char* type;

@@ -14,11 +14,7 @@ namespace {
 
 class SeasonState : public ::testing::Test {
 protected:
-    void SetUp() override {
-        store = std::make_shared<fixture::FixtureSeasonStore>();
-        SeasonScreens::install(store);
-    }
-    void TearDown() override { SeasonScreens::install(nullptr); }
+    void SetUp() override { store = std::make_shared<fixture::FixtureSeasonStore>(); }
     SeasonRewardProgress* level(SeasonXPObservableData& data, int n) {
         return static_cast<SeasonRewardProgress*>(data.levels().at(n - 1));
     }
@@ -27,7 +23,7 @@ protected:
 };
 
 TEST_F(SeasonState, FirstStartMarksSeasonEightAndChoosingStoresIt) {
-    SeasonListObservableObject list;
+    SeasonListObservableObject list(*store);
     const QVariantList seasons = list.seasonsProgress();
     ASSERT_EQ(seasons.size(), 8);
     for (const QVariant& s : seasons) {
@@ -39,7 +35,7 @@ TEST_F(SeasonState, FirstStartMarksSeasonEightAndChoosingStoresIt) {
     EXPECT_EQ(seasons[0].toMap()["mainCardId"].toLongLong(), 300125);
     EXPECT_FALSE(seasons[1].toMap()["mainCardId"].isValid());
 
-    SeasonXPObservableData season3(3, &list);
+    SeasonXPObservableData season3(*store, 3, &list);
     EXPECT_FALSE(season3.active());
     season3.activateSeason();
     EXPECT_TRUE(season3.active());
@@ -49,13 +45,13 @@ TEST_F(SeasonState, FirstStartMarksSeasonEightAndChoosingStoresIt) {
 
     list.setCurrentSeason(8);
     EXPECT_EQ(base::UserDefaults::standard().integer("current_season"), 8);
-    EXPECT_EQ(SeasonListObservableObject().currentSeason(), 8);
+    EXPECT_EQ(SeasonListObservableObject(*store).currentSeason(), 8);
 }
 
 TEST_F(SeasonState, LevelClaimPaysOnceAndOnlyWhenReached) {
     store->xpBySeason[3] = 1200;
-    SeasonListObservableObject list;
-    SeasonXPObservableData data(3, &list);
+    SeasonListObservableObject list(*store);
+    SeasonXPObservableData data(*store, 3, &list);
     EXPECT_EQ(data.nextLevelXP(), 2100);
     EXPECT_FALSE(data.claimLevel(3, false)); // not reached
     EXPECT_TRUE(data.claimLevel(2, false));
@@ -85,7 +81,7 @@ TEST_F(SeasonState, PassPurchaseTakesExactlyThePriceOnce) {
         store->claims.clear();
         storage::GameEnvironmentData::shared().setCoins(c.coins);
         store->xpBySeason[8] = 400;
-        SeasonXPObservableData data(8, nullptr);
+        SeasonXPObservableData data(*store, 8, nullptr);
         ASSERT_TRUE(data.twoTrack());
         data.openBuyPassDialog();
         EXPECT_EQ(data.modalIsDisplayed(), c.bought);
@@ -102,7 +98,7 @@ TEST_F(SeasonState, PassPurchaseTakesExactlyThePriceOnce) {
 TEST_F(SeasonState, BothLinesOfATwoLineLevelClaimSeparately) {
     store->xpBySeason[7] = 1100;
     store->passes.insert(7);
-    SeasonXPObservableData data(7, nullptr);
+    SeasonXPObservableData data(*store, 7, nullptr);
     ASSERT_TRUE(data.paidSeasonPaid());
     EXPECT_TRUE(data.claimLevel(2, true));
     EXPECT_TRUE(level(data, 2)->claimedPaid());
@@ -119,9 +115,9 @@ TEST_F(SeasonState, ObjectiveAndGroupClaimsAddTheirXPOnce) {
     objectives[0].count = 7; // past its total of 5
     objectives[1].count = 2;
     store->xpBySeason[5] = 1000;
-    SeasonListObservableObject list;
-    SeasonXPObservableData data(5, &list);
-    SeasonObservableObject model(5, nullptr);
+    SeasonListObservableObject list(*store);
+    SeasonXPObservableData data(*store, 5, &list);
+    SeasonObservableObject model(*store, 5);
     auto* group = qobject_cast<SeasonObjectiveGroupItem*>(model.seasonObjectiveGroups().at(0));
     auto* packs = qobject_cast<SeasonObjectiveItem*>(group->objectives().at(0));
     auto* wins = qobject_cast<SeasonObjectiveItem*>(group->objectives().at(1));
@@ -137,7 +133,7 @@ TEST_F(SeasonState, ObjectiveAndGroupClaimsAddTheirXPOnce) {
     EXPECT_EQ(list.seasonsProgress()[4].toMap()["xp"].toLongLong(), 2000);
 
     objectives[1].count = 3;
-    SeasonObservableObject reloaded(5, nullptr);
+    SeasonObservableObject reloaded(*store, 5);
     group = qobject_cast<SeasonObjectiveGroupItem*>(reloaded.seasonObjectiveGroups().at(0));
     EXPECT_TRUE(data.claimObjective(group->objectives().at(1)));
     EXPECT_TRUE(group->rewardReady());

@@ -17,21 +17,21 @@ namespace {
 class SeasonStore : public ::testing::Test {
 protected:
     void SetUp() override {
-        installSeasonScreens(
+        store = makeSeasonScreenStore(
             {[this](const QString& code) { packs.append(code); }, [this](qint64 id) { cards.append(id); },
              [](qint64 c) { storage::GameEnvironmentData::shared().addCoinsNoAchievements(c); }});
         storage::GameEnvironmentData::shared().setCoins(0);
     }
-    void TearDown() override { SeasonScreens::install(nullptr); }
     zorv::test::TempHome home;
+    std::shared_ptr<SeasonScreenStore> store;
     QStringList packs;
     QList<qint64> cards;
 };
 
 TEST_F(SeasonStore, LevelClaimsPayOnceAndSurviveARestart) {
     SeasonXPDao().addXP(1, 1100); // season 1: 5000 coins at 300, a "gold" pack at 1100
-    SeasonListObservableObject list;
-    SeasonXPObservableData data(1, &list);
+    SeasonListObservableObject list(*store);
+    SeasonXPObservableData data(*store, 1, &list);
     EXPECT_TRUE(data.claimLevel(1, false));
     EXPECT_FALSE(data.claimLevel(1, false));
     EXPECT_TRUE(data.claimLevel(2, false));
@@ -40,7 +40,7 @@ TEST_F(SeasonStore, LevelClaimsPayOnceAndSurviveARestart) {
     EXPECT_EQ(packs, QStringList{"gold"});
     EXPECT_EQ(list.seasonsProgress()[0].toMap()["levelsText"].toString(), QStringLiteral("2/40"));
 
-    SeasonXPObservableData reopened(1, &list);
+    SeasonXPObservableData reopened(*store, 1, &list);
     auto* first = static_cast<SeasonRewardProgress*>(reopened.levels().at(0));
     EXPECT_TRUE(first->claimed());
     EXPECT_FALSE(reopened.claimLevel(1, false));
@@ -50,7 +50,7 @@ TEST_F(SeasonStore, LevelClaimsPayOnceAndSurviveARestart) {
 
 TEST_F(SeasonStore, PaidLineOpensOnlyWithThePassBoughtFromCoins) {
     SeasonXPDao().addXP(8, 300); // season 8 level 1: "86+" free, card 326899 paid
-    SeasonXPObservableData data(8, nullptr);
+    SeasonXPObservableData data(*store, 8, nullptr);
     EXPECT_FALSE(data.claimLevel(1, true));
     storage::GameEnvironmentData::shared().setCoins(1999999);
     EXPECT_FALSE(data.buySeasonPass());
@@ -60,7 +60,7 @@ TEST_F(SeasonStore, PaidLineOpensOnlyWithThePassBoughtFromCoins) {
     EXPECT_EQ(storage::GameEnvironmentData::shared().coins(), 0);
     EXPECT_FALSE(data.buySeasonPass());
     EXPECT_EQ(storage::GameEnvironmentData::shared().coins(), 0);
-    EXPECT_TRUE(SeasonXPObservableData(8, nullptr).paidSeasonPaid());
+    EXPECT_TRUE(SeasonXPObservableData(*store, 8, nullptr).paidSeasonPaid());
     EXPECT_FALSE(SeasonPaidPassDao().isPassBought(7));
 
     EXPECT_TRUE(data.claimLevel(1, true));
@@ -71,8 +71,8 @@ TEST_F(SeasonStore, PaidLineOpensOnlyWithThePassBoughtFromCoins) {
 }
 
 TEST_F(SeasonStore, ObjectivesThenTheirGroupAddXPOnce) {
-    SeasonXPObservableData data(8, nullptr);
-    SeasonObservableObject model(8, nullptr);
+    SeasonXPObservableData data(*store, 8, nullptr);
+    SeasonObservableObject model(*store, 8);
     ASSERT_FALSE(model.seasonObjectiveGroups().isEmpty());
     auto* group = qobject_cast<SeasonObjectiveGroupItem*>(model.seasonObjectiveGroups().last());
     qint64 expected = 0;
@@ -81,7 +81,7 @@ TEST_F(SeasonStore, ObjectivesThenTheirGroupAddXPOnce) {
         EXPECT_FALSE(data.claimObjective(objective)); // not finished
         SeasonObjectivesDao().addProgress(objective->code(), objective->total());
     }
-    SeasonObservableObject reloaded(8, nullptr);
+    SeasonObservableObject reloaded(*store, 8);
     group = qobject_cast<SeasonObjectiveGroupItem*>(reloaded.seasonObjectiveGroups().last());
     EXPECT_EQ(data.openOrClaimGroup(group), QStringLiteral("objectives"));
     for (QObject* o : group->objectives()) {
@@ -93,7 +93,7 @@ TEST_F(SeasonStore, ObjectivesThenTheirGroupAddXPOnce) {
     EXPECT_EQ(data.openOrClaimGroup(group), QStringLiteral("reward"));
     EXPECT_EQ(data.xp(), expected + group->xp());
     // The list rebuilt from the store after a restart refuses the group again.
-    SeasonObservableObject again(8, nullptr);
+    SeasonObservableObject again(*store, 8);
     auto* stored = qobject_cast<SeasonObjectiveGroupItem*>(again.seasonObjectiveGroups().last());
     EXPECT_TRUE(stored->claimed());
     EXPECT_EQ(data.openOrClaimGroup(stored), QStringLiteral("objectives"));

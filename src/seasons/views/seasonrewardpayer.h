@@ -3,6 +3,7 @@
 #include "seasons/seasonclaims.h"
 
 #include <functional>
+#include <memory>
 
 namespace zorv::seasons {
 
@@ -25,12 +26,14 @@ private:
     Hooks m_hooks;
 };
 
+class SeasonScreenStore;
 class SeasonsService;
 
-// Installs the season screens' store over the game's season tables, paying through `hooks` and
-// taking the pass price from the app-wide balance. `knowsCard` filters the seasons' main cards.
-// `seasons` (kept by the caller) is the calendar shown; null: the built-in groups alone.
-void installSeasonScreens(SeasonRewardPayer::Hooks hooks, std::function<bool(qint64)> knowsCard = {},
-                          const SeasonsService* seasons = nullptr);
+// The season screens' store over the game's season tables, paying through `hooks` and taking the
+// pass price from the app-wide balance. `knowsCard` filters the seasons' main cards. `seasons`
+// (kept by the caller) is the calendar shown; null: the built-in groups alone.
+std::shared_ptr<SeasonScreenStore> makeSeasonScreenStore(SeasonRewardPayer::Hooks hooks,
+                                                         std::function<bool(qint64)> knowsCard = {},
+                                                         const SeasonsService* seasons = nullptr);
 
 } // namespace zorv::seasons

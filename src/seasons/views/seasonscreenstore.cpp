@@ -2,6 +2,7 @@
 
 #include "base/fatal.h"
 #include "base/logging.h"
+#include "base/screenservices.h"
 #include "seasons/views/seasonrewardpayer.h"
 #include "seasons/xprewarditem.h"
 #include "storage/gameenvironmentdata.h"
@@ -9,13 +10,6 @@
 #include <QtGlobal>
 
 namespace zorv::seasons {
-
-namespace {
-std::shared_ptr<SeasonScreenStore>& installedStore() {
-    static std::shared_ptr<SeasonScreenStore> store;
-    return store;
-}
-} // namespace
 
 QVariantMap SeasonScreens::rewardMap(const SeasonRewardItem& reward) {
     QString kind;
@@ -63,24 +57,17 @@ QVariantList SeasonScreens::claimViews(std::int64_t xp, const SeasonRewardItem& 
     return rewards::viewsOf(claimRewards(xp, std::make_shared<SeasonRewardItem>(reward)));
 }
 
-void SeasonScreens::install(std::shared_ptr<SeasonScreenStore> store) {
-    installedStore() = std::move(store);
-}
-
-bool SeasonScreens::installed() {
-    return installedStore() != nullptr;
-}
-
-SeasonScreenStore& SeasonScreens::store() {
-    if (!installedStore()) {
-        // Screens shown on their own (the screenshot tool) read the real tables; a claim of a pack
-        // or a card then stops with a clear message instead of paying nothing.
-        qCInfo(lc::seasons)
-            << "Season screens: no store installed, using the season tables with coin payments only";
-        installSeasonScreens(
+SeasonScreenStore& SeasonScreens::store(const QObject* screenObject) {
+    if (auto* found = base::screenService<SeasonScreenStore>(screenObject)) return *found;
+    // Screens shown on their own (the screenshot tool) read the real tables; a claim of a pack or a
+    // card then stops with a clear message instead of paying nothing.
+    static const std::shared_ptr<SeasonScreenStore> standAlone = [] {
+        qCInfo(lc::seasons) << "Season screens: no store in the engine's services, using the season tables "
+                               "with coin payments only";
+        return makeSeasonScreenStore(
             {{}, {}, [](qint64 coins) { storage::GameEnvironmentData::shared().addCoins(coins); }});
-    }
-    return *installedStore();
+    }();
+    return *standAlone;
 }
 
 } // namespace zorv::seasons

@@ -12,6 +12,8 @@
 #include <set>
 #include <vector>
 
+class QObject;
+
 namespace zorv::seasons {
 
 struct SeasonObjectiveShow {
@@ -58,13 +60,13 @@ public:
     virtual bool buyPass(int season) = 0;
 };
 
-// The store the season views use; the composition root installs it, tests install a fixture.
+// What the season views share. The seasons unit puts the game's store into the screen services it
+// is given; tests put a fixture into their engine's set or hand it to the views they make.
 class SeasonScreens {
 public:
-    static void install(std::shared_ptr<SeasonScreenStore> store);
-    static bool installed();
-    // Without an installed store: the game's season tables, paying coins only.
-    static SeasonScreenStore& store();
+    // The store `screenObject` finds through the engine that made it (or one of its parents);
+    // without one the game's season tables, paying coins only.
+    static SeasonScreenStore& store(const QObject* screenObject);
 
     static constexpr qint64 kSeasonPrice = 2000000;
     // What the views draw of a reward: kind ("pack", "card", "coins", "xp"), title, cardId, amount.

@@ -45,12 +45,17 @@ void SeasonRewardProgress::markClaimed(bool paid) {
 
 SeasonListObservableObject::SeasonListObservableObject(QObject* parent)
     : QObject(parent)
+    , m_currentSeason(storedCurrentSeason()) {}
+
+SeasonListObservableObject::SeasonListObservableObject(SeasonScreenStore& store, QObject* parent)
+    : QObject(parent)
+    , m_store(&store)
     , m_currentSeason(storedCurrentSeason()) {
     m_seasonsProgress = loadSeasons();
 }
 
 QVariantList SeasonListObservableObject::loadSeasons() const {
-    SeasonScreenStore& store = SeasonScreens::store();
+    SeasonScreenStore& store = this->store();
     QVariantList result;
     for (int i = 1; i <= 8; ++i) {
         const auto track = store.track(i);
@@ -153,8 +158,9 @@ SeasonObservableObject::SeasonObservableObject(QObject* parent)
     : QObject(parent)
     , m_complete(false) {}
 
-SeasonObservableObject::SeasonObservableObject(int seasonNum, QObject* parent)
+SeasonObservableObject::SeasonObservableObject(SeasonScreenStore& store, int seasonNum, QObject* parent)
     : QObject(parent)
+    , m_store(&store)
     , m_seasonNum(seasonNum) {
     load();
 }
@@ -174,7 +180,7 @@ void SeasonObservableObject::componentComplete() {
 void SeasonObservableObject::load() {
     QList<QObject*> old = m_groups;
     m_groups.clear();
-    for (const auto& group : SeasonScreens::store().groups(m_seasonNum))
+    for (const auto& group : store().groups(m_seasonNum))
         m_groups.append(new SeasonObjectiveGroupItem(group, this));
     Q_EMIT seasonObjectiveGroupsChanged();
     for (QObject* o : old)
@@ -187,9 +193,10 @@ SeasonXPObservableData::SeasonXPObservableData(QObject* parent)
     : QObject(parent)
     , m_complete(false) {}
 
-SeasonXPObservableData::SeasonXPObservableData(int seasonNum, SeasonListObservableObject* list,
-                                               QObject* parent)
+SeasonXPObservableData::SeasonXPObservableData(SeasonScreenStore& store, int seasonNum,
+                                               SeasonListObservableObject* list, QObject* parent)
     : QObject(parent)
+    , m_store(&store)
     , m_seasonNum(seasonNum)
     , m_list(list) {
     load();
@@ -214,7 +221,7 @@ void SeasonXPObservableData::componentComplete() {
 }
 
 void SeasonXPObservableData::load() {
-    SeasonScreenStore& store = SeasonScreens::store();
+    SeasonScreenStore& store = this->store();
     m_currentSeason = m_list ? m_list->currentSeason() : storedCurrentSeason();
     m_xp = store.xp(m_seasonNum).value_or(0);
     m_paidSeasonPaid = twoTrack() && store.passBought(m_seasonNum);
@@ -232,7 +239,7 @@ void SeasonXPObservableData::load() {
 }
 
 void SeasonXPObservableData::rebuildLevels() {
-    SeasonScreenStore& store = SeasonScreens::store();
+    SeasonScreenStore& store = this->store();
     const auto states =
         buildLevelList(m_track, m_xp, store.claimedLevels(m_seasonNum, false),
                        twoTrack() ? store.claimedLevels(m_seasonNum, true) : std::set<std::int64_t>{});
@@ -266,7 +273,7 @@ qint64 SeasonXPObservableData::nextLevelXP() const {
 }
 
 void SeasonXPObservableData::refreshXP() {
-    m_xp = SeasonScreens::store().xp(m_seasonNum).value_or(0);
+    m_xp = store().xp(m_seasonNum).value_or(0);
     Q_EMIT xpChanged();
     rebuildLevels();
     if (m_list) m_list->reload();
@@ -284,7 +291,7 @@ void SeasonXPObservableData::activateSeason() {
 
 bool SeasonXPObservableData::buySeasonPass() {
     if (m_paidSeasonPaid || !twoTrack()) return false;
-    if (!SeasonScreens::store().buyPass(m_seasonNum)) return false;
+    if (!store().buyPass(m_seasonNum)) return false;
     m_paidSeasonPaid = true;
     Q_EMIT paidSeasonPaidChanged();
     return true;
@@ -305,7 +312,7 @@ bool SeasonXPObservableData::claimLevel(int levelNum, bool paid) {
     } else if (lvl->claimed()) {
         return false;
     }
-    const bool granted = SeasonScreens::store().claimLevel(m_seasonNum, levelNum, paid);
+    const bool granted = store().claimLevel(m_seasonNum, levelNum, paid);
     // Granted or not, the level is claimed in the store now; the cell shows it so.
     lvl->markClaimed(paid);
     if (granted && m_list) m_list->reload();
@@ -315,7 +322,7 @@ bool SeasonXPObservableData::claimLevel(int levelNum, bool paid) {
 bool SeasonXPObservableData::claimObjective(QObject* objectiveObject) {
     auto* objective = qobject_cast<SeasonObjectiveItem*>(objectiveObject);
     if (!objective || objective->claimed() || !objective->completed()) return false;
-    const bool granted = SeasonScreens::store().claimObjective(m_seasonNum, objective->code());
+    const bool granted = store().claimObjective(m_seasonNum, objective->code());
     objective->setClaimed(true);
     if (SeasonObjectiveGroupItem* group = objective->parentGroup()) group->updateFinishedCount();
     if (granted) refreshXP();
@@ -326,7 +333,7 @@ bool SeasonXPObservableData::claimObjectiveGroup(QObject* groupObject) {
     auto* group = qobject_cast<SeasonObjectiveGroupItem*>(groupObject);
     if (!group || !group->rewardReady()) return false;
     base::require(!group->groupCode().isEmpty(), "An objective group has no code");
-    const bool granted = SeasonScreens::store().claimGroup(m_seasonNum, group->groupCode());
+    const bool granted = store().claimGroup(m_seasonNum, group->groupCode());
     group->setClaimed(true);
     if (granted) refreshXP();
     return granted;

@@ -67,14 +67,23 @@ private:
 };
 
 // The eight seasons as the season list shows them, and the choice of the active season.
-class SeasonListObservableObject : public QObject {
+class SeasonListObservableObject : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QVariantList seasonsProgress READ seasonsProgress NOTIFY seasonsProgressChanged)
     Q_PROPERTY(int currentSeason READ currentSeason NOTIFY currentSeasonChanged)
 
 public:
+    // Made by the engine: the seasons load once its store can be found (classBegin).
     explicit SeasonListObservableObject(QObject* parent = nullptr);
+    // Made by C++ code on `store` (kept by the caller): the seasons load at once.
+    explicit SeasonListObservableObject(SeasonScreenStore& store, QObject* parent = nullptr);
+
+    // The store the list and the seasons opened from it work on.
+    SeasonScreenStore& store() const { return m_store ? *m_store : SeasonScreens::store(this); }
+    void classBegin() override { reload(); }
+    void componentComplete() override {}
 
     QVariantList seasonsProgress() const { return m_seasonsProgress; }
     int currentSeason() const { return m_currentSeason; }
@@ -88,6 +97,7 @@ Q_SIGNALS:
     void currentSeasonChanged();
 
 private:
+    SeasonScreenStore* m_store = nullptr;
     QVariantList m_seasonsProgress;
     int m_currentSeason = 8;
 };
@@ -196,7 +206,8 @@ class SeasonObservableObject : public QObject, public QQmlParserStatus {
 
 public:
     explicit SeasonObservableObject(QObject* parent = nullptr);
-    SeasonObservableObject(int seasonNum, QObject* parent);
+    // Made by C++ code on `store` (kept by the caller): the groups load at once.
+    SeasonObservableObject(SeasonScreenStore& store, int seasonNum, QObject* parent = nullptr);
 
     int seasonNum() const { return m_seasonNum; }
     void setSeasonNum(int season);
@@ -211,6 +222,9 @@ Q_SIGNALS:
     void seasonObjectiveGroupsChanged();
 
 private:
+    SeasonScreenStore& store() const { return m_store ? *m_store : SeasonScreens::store(this); }
+
+    SeasonScreenStore* m_store = nullptr;
     int m_seasonNum = 8;
     bool m_complete = true;
     QList<QObject*> m_groups;
@@ -240,7 +254,9 @@ class SeasonXPObservableData : public QObject, public QQmlParserStatus {
 
 public:
     explicit SeasonXPObservableData(QObject* parent = nullptr);
-    SeasonXPObservableData(int seasonNum, SeasonListObservableObject* list, QObject* parent = nullptr);
+    // Made by C++ code on `store` (kept by the caller): the season loads at once.
+    SeasonXPObservableData(SeasonScreenStore& store, int seasonNum, SeasonListObservableObject* list,
+                           QObject* parent = nullptr);
 
     int seasonNum() const { return m_seasonNum; }
     void setSeasonNum(int season);
@@ -290,7 +306,9 @@ private:
     void load();
     void rebuildLevels();
     SeasonRewardProgress* level(int levelNum) const;
+    SeasonScreenStore& store() const { return m_store ? *m_store : SeasonScreens::store(this); }
 
+    SeasonScreenStore* m_store = nullptr;
     int m_seasonNum = 8;
     QPointer<SeasonListObservableObject> m_list;
     qint64 m_xp = 0;
