@@ -13,6 +13,7 @@
 #include "proplayer/proplayercloudfundao.h"
 #include "proplayer/proplayerresult.h"
 #include "proplayer/qml/careerscreens.h"
+#include "proplayer/qml/proplayerqml.h"
 #include "services/gameservices.h"
 #include "tournaments/tournamentscontext.h"
 #include "ui/ontheflyobservable.h"
@@ -63,7 +64,11 @@ base::Installed install(const services::GameServices& game, TaskTable& tasks,
         rewarded->showAd(std::move(onReward));
     };
     career.retryRewardedLoad = [rewarded = game.rewarded] { rewarded->retryAfterError(); };
-    installCareerScreenServices(std::move(career));
+    auto careerScreens = std::make_shared<CareerScreenContext>(std::move(career));
+    game.screens->put(careerScreens.get());
+    // Where the pro player's screens reach the server and Game Center.
+    auto proScreens = std::make_shared<ProPlayerScreenServices>(ProPlayerScreenServices::standard());
+    game.screens->put(proScreens.get());
     setTaskFinishedToast([toasts = game.toasts] {
         if (!toasts) return;
         toasts->enqueueSeasonObjectiveToast({true,
@@ -71,10 +76,11 @@ base::Installed install(const services::GameServices& game, TaskTable& tasks,
                                              QStringLiteral("mini_pro"),
                                              {}});
     });
-    return base::Installed([careerCloud, careerState, screens = game.screens,
+    return base::Installed([careerCloud, careerState, careerScreens, proScreens, screens = game.screens,
                             setTaskFinishedToast = std::move(setTaskFinishedToast)] {
         setTaskFinishedToast({});
-        installCareerScreenServices({});
+        screens->put<CareerScreenContext>(nullptr);
+        screens->put<ProPlayerScreenServices>(nullptr);
         screens->put<ProPlayerCache>(nullptr);
         screens->put<ProPlayerClanCache>(nullptr);
         if (auto* tournaments = screens->find<tournaments::TournamentsContext>())

@@ -27,6 +27,7 @@
 #include "proplayer/proplayercache.h"
 #include "proplayer/proplayerclancache.h"
 #include "proplayer/qml/careerscreens.h"
+#include "proplayer/qml/proplayerqml.h"
 #include "quizzes/teamcatalogue.h"
 #include "quizzes/transfers.h"
 #include "rewards/achievementdao.h"
@@ -47,6 +48,7 @@
 #include "weekendleague/futchampionsstate.h"
 #include "worldcup/worldcupcontext.h"
 
+#include <QQmlComponent>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -295,7 +297,8 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
         for (const auto& [name, set] : hooks)
             EXPECT_FALSE(set()) << name;
         EXPECT_EQ(online::proCardOfEntry(nlohmann::json::object()), nullptr);
-        EXPECT_EQ(proplayer::sharedTasksState(), nullptr);
+        EXPECT_EQ(app.screenServices().find<proplayer::CareerScreenContext>(), nullptr);
+        EXPECT_EQ(app.screenServices().find<proplayer::ProPlayerScreenServices>(), nullptr);
     }
     app.proPlayerClanCache().clear();
 }
@@ -307,6 +310,7 @@ class OwnClanOnTheTasksScreen : public test::ScreenTest {};
 TEST_F(OwnClanOnTheTasksScreen, TheBonusLineShowsTheUpgradeTablesBonusesAtTheCachedLevels) {
     auto& app = app::AppManager::shared();
     app.setModes(app::installGameModes(app));
+    harness.useServices(app.screenServices());
     const auto levels = [](std::int64_t coach, std::int64_t fans) {
         proplayer::ProPlayerClanResult r;
         r.clanName1 = 1;
@@ -329,7 +333,11 @@ TEST_F(OwnClanOnTheTasksScreen, TheBonusLineShowsTheUpgradeTablesBonusesAtTheCac
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         app.proPlayerClanCache().setResult(row.clan);
-        auto model = std::make_unique<proplayer::DailyTasksModel>();
+        // Made by the engine, as the tasks screen makes it: it finds the game's career context.
+        QQmlComponent component(&harness.engine());
+        component.setData("import Zorv.Proplayer\nDailyTasksModel {}", QUrl());
+        auto model = std::unique_ptr<QObject>(component.create());
+        ASSERT_NE(model, nullptr) << component.errorString().toStdString();
         QQuickItem* view =
             harness.load("DailyTasksView", {{"model", QVariant::fromValue(model.get())}}, "Zorv.Proplayer");
         ASSERT_NE(view, nullptr);

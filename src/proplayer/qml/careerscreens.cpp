@@ -2,6 +2,7 @@
 #include "proplayerqml.h"
 
 #include "base/localization.h"
+#include "base/screenservices.h"
 #include "proplayer/skilltree.h"
 
 #include <QLoggingCategory>
@@ -15,40 +16,54 @@ Q_LOGGING_CATEGORY(lcCareerScreens, "zorv.proplayer.careerscreens", QtWarningMsg
 
 namespace {
 
-CareerScreenServices& services() {
-    static CareerScreenServices s;
-    return s;
-}
-
-std::unique_ptr<ProPlayerTasksObservableObject>& tasksState() {
-    static std::unique_ptr<ProPlayerTasksObservableObject> state;
-    return state;
-}
-
 QString l10n(const char* key, const QString& table = base::Localization::kDefaultTable) {
     return base::Localization::text(QString::fromLatin1(key), table);
 }
 
 } // namespace
 
-void installCareerScreenServices(CareerScreenServices s) {
-    services() = std::move(s);
-    tasksState().reset();
+CareerScreenContext::CareerScreenContext(CareerScreenServices services)
+    : m_services(std::move(services)) {}
+
+CareerScreenContext::~CareerScreenContext() = default;
+
+CareerScreenContext* CareerScreenContext::of(const QObject* screenObject) {
+    return base::screenService<CareerScreenContext>(screenObject);
 }
 
-ProPlayerTasksObservableObject* sharedTasksState() {
-    auto& s = services();
+ProPlayerTasksObservableObject* CareerScreenContext::tasksState() {
+    const auto& s = m_services;
     if (!s.cloud || !s.state || !s.table || !s.random) return nullptr;
-    if (!tasksState())
-        tasksState() = std::make_unique<ProPlayerTasksObservableObject>(
+    if (!m_tasks)
+        m_tasks = std::make_unique<ProPlayerTasksObservableObject>(
             ProPlayerTasksObservableObject::Services{*s.table, *s.cloud, *s.state, *s.random, {}, {}, {}});
-    return tasksState().get();
+    return m_tasks.get();
+}
+
+bool CareerScreenContext::showRewardedAdvert(std::function<void()> onReward) const {
+    const auto& s = m_services;
+    const auto ready = [&s] { return s.rewardedReady && s.rewardedReady() && s.showRewarded; };
+    if (!ready()) {
+        qCDebug(lcCareerScreens) << "Ad not ready";
+        if (s.retryRewardedLoad) s.retryRewardedLoad();
+        if (!ready()) return false;
+    }
+    s.showRewarded(std::move(onReward));
+    return true;
+}
+
+bool showRewardedAdvert(const QObject* screenObject, std::function<void()> onReward) {
+    const auto* context = CareerScreenContext::of(screenObject);
+    return context && context->showRewardedAdvert(std::move(onReward));
 }
 
 DailyTasksModel::DailyTasksModel(QObject* parent)
-    : QObject(parent)
-    , m_state(sharedTasksState()) {
-    // The shared state outlives this screen: the last screen made is the one it tells.
+    : QObject(parent) {}
+
+void DailyTasksModel::classBegin() {
+    auto* context = CareerScreenContext::of(this);
+    m_state = context ? context->tasksState() : nullptr;
+    // The context's state outlives this screen: the last screen made is the one it tells.
     if (m_state) m_state->changed = [this] { Q_EMIT changed(); };
 }
 
@@ -114,8 +129,9 @@ QString DailyTasksModel::titleText() const {
 }
 
 QString DailyTasksModel::clanBonusText() const {
-    const auto& source = services().clanBonus;
-    const ClanBonusLine line = source ? source() : ClanBonusLine{};
+    const auto* context = CareerScreenContext::of(this);
+    const ClanBonusLine line =
+        context && context->services().clanBonus ? context->services().clanBonus() : ClanBonusLine{};
     return base::Localization::format(QStringLiteral("task_clan_bonusses"),
                                       {QVariant::fromValue(std::max<std::int64_t>(0, line.points)),
                                        QVariant::fromValue(std::max<std::int64_t>(0, line.exp))})
@@ -166,29 +182,21 @@ void DailyTasksModel::drawFreshTasks() {
     if (m_state) m_state->drawFreshTasks();
 }
 
-bool showRewardedAdvert(std::function<void()> onReward) {
-    auto& s = services();
-    const auto ready = [&s] { return s.rewardedReady && s.rewardedReady() && s.showRewarded; };
-    if (!ready()) {
-        qCDebug(lcCareerScreens) << "Ad not ready";
-        if (s.retryRewardedLoad) s.retryRewardedLoad();
-        if (!ready()) return false;
-    }
-    s.showRewarded(std::move(onReward));
-    return true;
-}
-
 void DailyTasksModel::watchAd() {
     QPointer<DailyTasksModel> self(this);
-    if (!showRewardedAdvert([self] {
+    if (!showRewardedAdvert(this, [self] {
             if (self) Q_EMIT self->adRewardEarned();
         }))
         Q_EMIT adsNotReady();
 }
 
 SkillTreeModel::SkillTreeModel(QObject* parent)
-    : QObject(parent) {
-    auto& s = services();
+    : QObject(parent) {}
+
+void SkillTreeModel::classBegin() {
+    const auto* context = CareerScreenContext::of(this);
+    if (!context) return;
+    const auto& s = context->services();
     if (!s.state || !s.cloud) return;
     m_object = std::make_unique<ProPlayerSkillTreeObservableObject>(*s.state, *s.cloud);
     m_object->changed = [this] { Q_EMIT changed(); };

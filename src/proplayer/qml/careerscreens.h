@@ -3,6 +3,7 @@
 #include "proplayer/careerflow.h"
 
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -24,17 +25,37 @@ struct CareerScreenServices {
     std::function<void(std::function<void()> onReward)> showRewarded;
     std::function<void()> retryRewardedLoad;
 };
-void installCareerScreenServices(CareerScreenServices services);
-// Shows the rewarded advert, loading it again once when it is not ready; false when there is
-// still none to show (`onReward` then never runs).
-bool showRewardedAdvert(std::function<void()> onReward);
-// The tasks state lives as long as the process once made, so leaving the screen keeps it.
-ProPlayerTasksObservableObject* sharedTasksState();
+
+// The career screens' context: what they borrow, and the daily tasks' state, which lives as long as
+// the context once made, so that leaving the screen keeps it. The pro player's unit puts the game's
+// into the screen services; the screens find it through their engine.
+class CareerScreenContext {
+public:
+    explicit CareerScreenContext(CareerScreenServices services = {});
+    ~CareerScreenContext();
+
+    // The context a screen object finds through its engine; null without one.
+    static CareerScreenContext* of(const QObject* screenObject);
+
+    const CareerScreenServices& services() const { return m_services; }
+    // Null until the cloud, the state, the tasks and the random source are all there.
+    ProPlayerTasksObservableObject* tasksState();
+    // Shows the rewarded advert, loading it again once when it is not ready; false when there is
+    // still none to show (`onReward` then never runs).
+    bool showRewardedAdvert(std::function<void()> onReward) const;
+
+private:
+    CareerScreenServices m_services;
+    std::unique_ptr<ProPlayerTasksObservableObject> m_tasks;
+};
+// The advert of the career context `screenObject` finds; false without one.
+bool showRewardedAdvert(const QObject* screenObject, std::function<void()> onReward);
 
 // The daily tasks screens' view of the tasks state (the deck's animation stays in the view).
-class DailyTasksModel : public QObject {
+class DailyTasksModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool ready READ ready CONSTANT)
     Q_PROPERTY(QVariantList tasks READ tasks NOTIFY changed)
     Q_PROPERTY(QVariantMap chosenTask READ chosenTask NOTIFY changed)
@@ -82,6 +103,10 @@ public:
     // Shows the rewarded advert; adRewardEarned follows when it paid, adsNotReady when none is loaded.
     Q_INVOKABLE void watchAd();
 
+    // The engine is known from here on: the tasks state of its career context is taken then.
+    void classBegin() override;
+    void componentComplete() override {}
+
 Q_SIGNALS:
     void changed();
     void claimAnswered(int res);
@@ -98,9 +123,10 @@ private:
 
 // The skill tree screens' state: the header's rated pro card, laid-out trees, the node dialog's
 // facts and the purchase. Any change of the pro player's state, here or elsewhere, is `changed`.
-class SkillTreeModel : public QObject {
+class SkillTreeModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool ready READ ready CONSTANT)
     Q_PROPERTY(int skillPoints READ skillPoints NOTIFY changed)
     Q_PROPERTY(bool isGk READ isGk NOTIFY changed)
@@ -137,6 +163,10 @@ public:
     Q_INVOKABLE QVariantMap nodeInfo(int treeId, int nodeNum, int version = 0) const;
     // buyFinished follows with an empty text when bought, else the text to show.
     Q_INVOKABLE void buy(int treeId, int nodeNum);
+
+    // The engine is known from here on: the tree's state is built over its career context then.
+    void classBegin() override;
+    void componentComplete() override {}
 
 Q_SIGNALS:
     void changed();

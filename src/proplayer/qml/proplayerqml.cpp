@@ -41,17 +41,25 @@ QVariantMap partTile(const PartPtr& part, bool isMale, bool isGoalkeeper) {
                        {"bonusText", bonusText(*part, isGoalkeeper)}};
 }
 
-ProPlayerScreenServices& ProPlayerScreenServices::current() {
-    static ProPlayerScreenServices services{
-        [] { return cloudProPlayerTransport(); },
-        [] { return cloud::GameKitHelper::isLocalPlayerIdentified(); },
-        [] {
-            cloud::PopupControllerMessage::postNotification(
-                cloud::PopupControllerMessage::PresentAuthentication);
-        },
-        [] { return cloud::VersionCheck::appVersionNumber(cloud::VersionCheck::appShortVersion()); },
-        [] { return static_cast<std::int64_t>(QDateTime::currentSecsSinceEpoch()); }};
-    return services;
+ProPlayerScreenServices ProPlayerScreenServices::standard() {
+    return {[] { return cloudProPlayerTransport(); },
+            [] { return cloud::GameKitHelper::isLocalPlayerIdentified(); },
+            [] {
+                cloud::PopupControllerMessage::postNotification(
+                    cloud::PopupControllerMessage::PresentAuthentication);
+            },
+            [] { return cloud::VersionCheck::appVersionNumber(cloud::VersionCheck::appShortVersion()); },
+            [] { return static_cast<std::int64_t>(QDateTime::currentSecsSinceEpoch()); }};
+}
+
+const ProPlayerScreenServices& ProPlayerScreenServices::in(const base::ScreenServices* screens) {
+    if (const auto* services = screens ? screens->find<ProPlayerScreenServices>() : nullptr) return *services;
+    static const ProPlayerScreenServices standAlone = standard();
+    return standAlone;
+}
+
+const ProPlayerScreenServices& ProPlayerScreenServices::of(const QObject* screenObject) {
+    return in(base::ScreenServices::of(screenObject));
 }
 
 // ---- the arrangement on the server ----
@@ -64,6 +72,13 @@ public:
         : QObject(&cache)
         , m_cache(cache) {}
 
+    // The services of the screen that made the latest change carry this save and what follows it.
+    void send(const ProPlayerScreenServices& services) {
+        m_services = services;
+        send();
+    }
+
+private:
     void send() {
         if (m_inFlight) {
             m_pending = true;
@@ -73,14 +88,13 @@ public:
         m_inFlight = true;
         m_pending = false;
         QPointer<ArrangementSender> self(this);
-        ProPlayerCloudFunDao(ProPlayerScreenServices::current().transport())
+        ProPlayerCloudFunDao(m_services.transport())
             .saveProPlayer(m_cache.proPlayer()->serialize(), m_cache.proPlayerInventory().serialize(),
                            [self](std::optional<ProPlayerCloudFunDao::SaveResult> result) {
                                if (self) self->answered(result);
                            });
     }
 
-private:
     void answered(const std::optional<ProPlayerCloudFunDao::SaveResult>& result) {
         m_inFlight = false;
         // The later arrangement is the one that counts, whatever became of this one.
@@ -93,7 +107,7 @@ private:
     }
     void fetchServerRecord() {
         qCInfo(lcProPlayerScreens) << "arrangement refused: taking the server's record";
-        auto& services = ProPlayerScreenServices::current();
+        const auto& services = m_services;
         QPointer<ArrangementSender> self(this);
         ProPlayerCloudFunDao(services.transport())
             .getProPlayer(services.appVersion ? services.appVersion() : 0,
@@ -106,16 +120,17 @@ private:
     }
 
     ProPlayerCache& m_cache;
+    ProPlayerScreenServices m_services;
     bool m_inFlight = false;
     bool m_pending = false;
 };
 
 } // namespace
 
-void sendArrangement(ProPlayerCache& cache) {
+void sendArrangement(ProPlayerCache& cache, const ProPlayerScreenServices& services) {
     auto* sender = cache.findChild<ArrangementSender*>(QString(), Qt::FindDirectChildrenOnly);
     if (!sender) sender = new ArrangementSender(cache);
-    sender->send();
+    sender->send(services);
 }
 
 // ---- start ----
@@ -136,10 +151,12 @@ ProPlayerStartObservableObject::ProPlayerStartObservableObject(const base::Scree
     , m_screens(screens) {}
 
 ProPlayerStartObservableObject::ProPlayerStartObservableObject(ProPlayerCache& cache, QObject* parent,
-                                                               ProPlayerClanCache* clanCache)
+                                                               ProPlayerClanCache* clanCache,
+                                                               const ProPlayerScreenServices* services)
     : QObject(parent)
     , m_cache(&cache)
-    , m_clanCache(clanCache) {}
+    , m_clanCache(clanCache)
+    , m_services(services) {}
 
 ProPlayerClanCache* ProPlayerStartObservableObject::clanCache() const {
     if (m_clanCache) return m_clanCache;
@@ -157,7 +174,7 @@ void ProPlayerStartObservableObject::creatorFinished() {
 
 void ProPlayerStartObservableObject::checkForProPlayer() {
     qCInfo(lcProPlayerScreens) << "checkForProPlayer";
-    auto& services = ProPlayerScreenServices::current();
+    const auto& services = this->services();
     // A repeated check starts from the loading state, so an old error never stands for a new one.
     m_error.reset();
     m_inProgress = true;
@@ -378,7 +395,7 @@ void ProPlayerMenuObservableObject::handle(MenuSelection::Outcome outcome) {
     switch (outcome) {
     case MenuSelection::Outcome::Moved:
         cache().saveAll(); // publishes the change
-        sendArrangement(cache());
+        sendArrangement(cache(), ProPlayerScreenServices::of(this));
         return;
     case MenuSelection::Outcome::WrongKind:
         m_showErrorToast = true;
@@ -454,7 +471,7 @@ void SellDialogModel::sell(int partTypeId, qint64 itemIndex, int slot) {
     m_text.clear();
     Q_EMIT changed();
     QPointer<SellDialogModel> self(this);
-    ProPlayerCloudFunDao(ProPlayerScreenServices::current().transport())
+    ProPlayerCloudFunDao(ProPlayerScreenServices::of(this).transport())
         .sellProPlayerItem(
             partTypeId, itemIndex, part->sellPrice(),
             [self, part, slot](std::optional<ProPlayerCloudFunDao::DealResult> result) {
@@ -477,7 +494,7 @@ void SellDialogModel::sell(int partTypeId, qint64 itemIndex, int slot) {
                     cache.saveAll();
                     // The server took the part from its own record; ours is sent so both agree
                     // on where the rest sits.
-                    sendArrangement(cache);
+                    sendArrangement(cache, ProPlayerScreenServices::of(self));
                     sold = true;
                     self->m_text = loc("item_sold");
                 } else if (result->res == 1) {
@@ -659,7 +676,7 @@ void ProPlayerCreatorObservableObject::save() {
     m_saveInProgress = true;
     Q_EMIT changed();
     QPointer<ProPlayerCreatorObservableObject> self(this);
-    ProPlayerCloudFunDao(ProPlayerScreenServices::current().transport())
+    ProPlayerCloudFunDao(ProPlayerScreenServices::of(this).transport())
         .saveProPlayer(m_proPlayer->serialize(), cache().proPlayerInventory().serialize(),
                        [self](std::optional<ProPlayerCloudFunDao::SaveResult> result) {
                            if (self) self->onSaveResult(result);
@@ -707,7 +724,7 @@ void ProPlayerShopObservableObject::classBegin() {
 QString ProPlayerShopObservableObject::remainingText() const {
     const auto& kept = lastRequestResult();
     if (!kept || m_status == ShopStatus::CAN_REFRESH) return {};
-    return proplayer::remainingText(*kept, ProPlayerScreenServices::current().now());
+    return proplayer::remainingText(*kept, ProPlayerScreenServices::of(this).now());
 }
 
 QVariantList ProPlayerShopObservableObject::shopParts() const {
@@ -734,7 +751,7 @@ void ProPlayerShopObservableObject::applyOffer(const ShopList& offer) {
 void ProPlayerShopObservableObject::rollShopParts() {
     // The server holds the offer: a new roll is its, and only its answer shows.
     QPointer<ProPlayerShopObservableObject> self(this);
-    ProPlayerCloudFunDao(ProPlayerScreenServices::current().transport())
+    ProPlayerCloudFunDao(ProPlayerScreenServices::of(this).transport())
         .rollProPlayerShop([self](std::optional<ProPlayerCloudFunDao::ShopAnswer> answer) {
             if (!self) return;
             if (answer && answer->res == 0 && answer->offer) return self->applyOffer(*answer->offer);
@@ -744,7 +761,7 @@ void ProPlayerShopObservableObject::rollShopParts() {
 
 void ProPlayerShopObservableObject::watchAdForRefresh() {
     QPointer<ProPlayerShopObservableObject> self(this);
-    if (!showRewardedAdvert([self] {
+    if (!showRewardedAdvert(this, [self] {
             if (!self) return;
             qCDebug(lcProPlayerScreens) << "Refresh items (ADS)";
             self->rollShopParts();
@@ -776,7 +793,7 @@ void ProPlayerShopObservableObject::loadShop() {
     if (!cache().stateService().isFirstRefresh()) m_parts = cache().stateService().readShop();
     Q_EMIT changed();
     QPointer<ProPlayerShopObservableObject> self(this);
-    ProPlayerCloudFunDao(ProPlayerScreenServices::current().transport())
+    ProPlayerCloudFunDao(ProPlayerScreenServices::of(this).transport())
         .getProPlayerShop([self](std::optional<ProPlayerCloudFunDao::ShopAnswer> answer) {
             if (!self) return;
             if (!answer || answer->res != 0 || !answer->offer)
@@ -787,7 +804,7 @@ void ProPlayerShopObservableObject::loadShop() {
 }
 
 void ProPlayerShopObservableObject::checkShopStatus() {
-    auto& services = ProPlayerScreenServices::current();
+    const auto& services = ProPlayerScreenServices::of(this);
     const auto now = services.now();
     if (const auto& kept = lastRequestResult(); kept && kept->validAt(now))
         return applyStatus(kept->canRefresh ? ShopStatus::CAN_REFRESH : ShopStatus::NO_REFRESH);
@@ -806,7 +823,7 @@ void ProPlayerShopObservableObject::claimDailyRefresh() {
     m_inProgress = true;
     Q_EMIT changed();
     QPointer<ProPlayerShopObservableObject> self(this);
-    ProPlayerCloudFunDao(ProPlayerScreenServices::current().transport())
+    ProPlayerCloudFunDao(ProPlayerScreenServices::of(this).transport())
         .claimRefreshShop([self](std::optional<ProPlayerCloudFunDao::ShopAnswer> answer) {
             if (!self) return;
             // Only a granted claim brings a new offer: a refusal or a lost answer keeps the parts.
@@ -846,7 +863,7 @@ void BuyDialogModel::buy(ProPlayerShopObservableObject* shop, int slot) {
     Q_EMIT changed();
     QPointer<BuyDialogModel> self(this);
     QPointer<ProPlayerShopObservableObject> shopPtr(shop);
-    ProPlayerCloudFunDao(ProPlayerScreenServices::current().transport())
+    ProPlayerCloudFunDao(ProPlayerScreenServices::of(this).transport())
         .buyProPlayerItem(
             rawValue(part->proPlayerPartType), part->index, cache().proPlayer()->serialize().partsLong1,
             cache().proPlayerInventory().serialize(),

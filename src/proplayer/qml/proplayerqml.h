@@ -30,7 +30,8 @@ QVariantMap partTile(const PartPtr& part, bool isMale, bool isGoalkeeper);
 // Zero values without a card.
 QVariantList proCardStats(const cards::Card* card, bool isGoalkeeper, bool leftColumn);
 
-// Where the screens reach the server and ask whether Game Center is signed in; tests give their own.
+// Where the screens reach the server and ask whether Game Center is signed in. The pro player's
+// unit hands the game's to the screens through their engine; tests give their own.
 struct ProPlayerScreenServices {
     std::function<std::shared_ptr<ProPlayerTransport>()> transport = [] { return cloudProPlayerTransport(); };
     std::function<bool()> playerIdentified;
@@ -38,14 +39,21 @@ struct ProPlayerScreenServices {
     std::function<qint64()> appVersion;
     // The shop's clock (seconds since 1970).
     std::function<std::int64_t()> now;
-    static ProPlayerScreenServices& current();
+
+    // The game's own: the cloud's transport, Game Center, the app's version and the wall clock.
+    static ProPlayerScreenServices standard();
+    // The services a screen object finds through its engine, or the standard ones (a process
+    // without the game's wiring: the screenshot tool).
+    static const ProPlayerScreenServices& of(const QObject* screenObject);
+    // The services in `screens`, or the standard ones.
+    static const ProPlayerScreenServices& in(const base::ScreenServices* screens);
 };
 
 // Sends the device's arrangement (avatar, worn parts and inventory) to the server, so that online
 // matches play the kit the player sees. Called after every move and sale the device makes on its
 // own. One save at a time: a change made while one is under way is sent when it ends. A refusal
 // means the device's parts are not the server's: the server's record then replaces them.
-void sendArrangement(ProPlayerCache& cache);
+void sendArrangement(ProPlayerCache& cache, const ProPlayerScreenServices& services);
 
 // The career's entry: checks Game Center, the server and whether it holds a pro player, then
 // shows the menu, the creator or an error. One for the process: later visits show the answer of
@@ -63,8 +71,10 @@ class ProPlayerStartObservableObject : public QObject {
 public:
     // The engine's singleton: the one its screen services hold, or a fresh one the engine owns.
     static ProPlayerStartObservableObject* create(QQmlEngine* engine, QJSEngine*);
+    // Over the stores and the services it is handed (without services: the standard ones).
     explicit ProPlayerStartObservableObject(ProPlayerCache& cache, QObject* parent = nullptr,
-                                            ProPlayerClanCache* clanCache = nullptr);
+                                            ProPlayerClanCache* clanCache = nullptr,
+                                            const ProPlayerScreenServices* services = nullptr);
 
     bool firstCheck() const { return m_firstCheck; }
     bool inProgress() const { return m_inProgress; }
@@ -91,6 +101,10 @@ private:
     ProPlayerClanCache* m_clanCache = nullptr;
     const base::ScreenServices* m_screens = nullptr;
     ProPlayerCache& cache() const { return m_cache ? *m_cache : ProPlayerCache::in(m_screens); }
+    const ProPlayerScreenServices* m_services = nullptr;
+    const ProPlayerScreenServices& services() const {
+        return m_services ? *m_services : ProPlayerScreenServices::in(m_screens);
+    }
     // The game's own-clan summary, which the answer's clan part replaces; null without one.
     ProPlayerClanCache* clanCache() const;
     bool m_firstCheck = true;

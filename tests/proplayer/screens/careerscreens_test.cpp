@@ -32,11 +32,12 @@ protected:
         s.random = &random;
         s.rewardedReady = [this] { return adReady; };
         s.showRewarded = [](std::function<void()> reward) { reward(); };
-        installCareerScreenServices(std::move(s));
+        context = std::make_unique<CareerScreenContext>(std::move(s));
+        harness.services().put(context.get());
     }
     void TearDown() override {
         test::ScreenTest::TearDown();
-        installCareerScreenServices({});
+        harness.services().put<CareerScreenContext>(nullptr);
     }
     bool visible(QQuickItem* root, const char* name) {
         auto* item = test::findItem(root, name);
@@ -48,6 +49,7 @@ protected:
     MemoryTaskTable table;
     base::Random random{5};
     bool adReady = true;
+    std::unique_ptr<CareerScreenContext> context;
 };
 
 } // namespace
@@ -69,7 +71,7 @@ TEST_F(CareerScreens, TheDeckDealsFourCardsAndAChosenTaskIsClaimed) {
     // The task is done: its claim is sent and the card leaves for the next deal.
     table.rows.front().cnt = table.rows.front().total;
     cloud.refreshAnswers.push_back(refresh(0, 0));
-    auto& tasks = *sharedTasksState();
+    auto& tasks = *context->tasksState();
     tasks.chosenTask->cnt = tasks.chosenTask->total;
     cloud.claimAnswers = {Json{{"res", 0}, {"count", 1}, {"points", 30}, {"exp", 12}}};
     QMetaObject::invokeMethod(test::findItem(view, "dailyTasksView"), "tapChosenTask");

@@ -54,15 +54,15 @@ protected:
         options.clanFields = [this](const std::string&) { return clanFields; };
         server::registerFunctions(server, options);
         transport = std::make_shared<ServerTransport>(server);
-        auto& s = ProPlayerScreenServices::current();
-        saved = s;
+        auto& s = proServices;
         s.transport = [this] { return transport; };
         s.playerIdentified = [this] { return identified; };
         s.presentSignIn = [this] { ++signInRequests; };
         s.appVersion = [this] { return version; };
         cache = std::make_unique<ProPlayerCache>(state);
         harness.services().put(cache.get());
-        start = std::make_unique<ProPlayerStartObservableObject>(*cache, nullptr, &clanCache);
+        harness.services().put(&proServices);
+        start = std::make_unique<ProPlayerStartObservableObject>(*cache, nullptr, &clanCache, &proServices);
         harness.services().put(start.get());
         harness.services().put(&clanCache);
         cardviews::setProPlayerLayersHook([](const ProPlayer& p) { return avatarLayerList(p); });
@@ -71,7 +71,8 @@ protected:
         harness.services().put<ProPlayerStartObservableObject>(nullptr);
         harness.services().put<ProPlayerCache>(nullptr);
         harness.services().put<ProPlayerClanCache>(nullptr);
-        ProPlayerScreenServices::current() = saved;
+        harness.services().put<ProPlayerScreenServices>(nullptr);
+        harness.services().put<CareerScreenContext>(nullptr);
         cardviews::setProPlayerLayersHook({});
         ScreenTest::TearDown();
     }
@@ -100,7 +101,14 @@ protected:
     zorv::test::TempHome home;
     backend::Backend server{""};
     std::shared_ptr<ServerTransport> transport;
-    ProPlayerScreenServices saved;
+    ProPlayerScreenServices proServices = ProPlayerScreenServices::standard();
+    std::unique_ptr<CareerScreenContext> career;
+    // Hands the career screens a context over `services` (replacing the one before).
+    void useCareer(CareerScreenServices services) {
+        harness.services().put<CareerScreenContext>(nullptr);
+        career = std::make_unique<CareerScreenContext>(std::move(services));
+        harness.services().put(career.get());
+    }
     StateServiceProPlayer state;
     std::unique_ptr<ProPlayerCache> cache;
     std::unique_ptr<ProPlayerStartObservableObject> start;
@@ -250,7 +258,7 @@ TEST_F(ProScreens, TheMenuMovesPartsAndOnlyAnAcceptedSaleSells) {
     EXPECT_EQ(cache->card()->vals.get(cards::Stat::Pace), 46); // SOCKS_32 adds one pace
 
     // A refused sale (any code but 0) sells nothing.
-    SellDialogModel sell(*cache);
+    SellDialogModel sell(*cache, &harness.engine()); // under the engine: it finds the test's services
     transport->scripted["sellProPlayerItem"] = json{{"res", 2}, {"points", 9999}};
     sell.sell(5, 32, -1);
     EXPECT_EQ(cache->points(), 500);
@@ -334,7 +342,7 @@ TEST_F(ProScreens, TheArrangementIsSentOneSaveAtATime) {
     serverHasPlayer();
     start->checkForProPlayer();
     ASSERT_TRUE(start->found());
-    ProPlayerMenuObservableObject model(*cache);
+    ProPlayerMenuObservableObject model(*cache, &harness.engine());
     std::vector<std::function<void()>> held;
     auto deferred = std::make_shared<ServerTransport>(server);
     struct Holding : ProPlayerTransport {
@@ -348,7 +356,7 @@ TEST_F(ProScreens, TheArrangementIsSentOneSaveAtATime) {
     auto holding = std::make_shared<Holding>();
     holding->inner = deferred;
     holding->held = &held;
-    ProPlayerScreenServices::current().transport = [holding] { return holding; };
+    proServices.transport = [holding] { return holding; };
 
     model.tapInventorySlot(0); // SOCKS_32 on, MALE_SOCKS off into slot 0
     model.putOnPart(4);
@@ -370,7 +378,7 @@ TEST_F(ProScreens, TheArrangementIsSentOneSaveAtATime) {
 
     // The server sold the socks meanwhile (another device): the next move is refused, and the
     // server's record replaces the device's.
-    ProPlayerScreenServices::current().transport = [this] { return transport; };
+    proServices.transport = [this] { return transport; };
     auto gone = stored;
     gone.avatar.partsLong1 = ProPlayer::makeDefault(true)->serialize().partsLong1;
     gone.inventory = {};
@@ -398,7 +406,7 @@ TEST_F(ProScreens, TheDrawerOpensTheCareerScreensOnTheProPlayer) {
     career.state = &careerState;
     career.table = &table;
     career.random = &random;
-    installCareerScreenServices(std::move(career));
+    useCareer(std::move(career));
 
     QQuickItem* stack = harness.loadFile(zorv::test::fixturesDir() + "/proplayer/menu_stack.qml");
     ASSERT_NE(stack, nullptr);
@@ -421,7 +429,7 @@ TEST_F(ProScreens, TheDrawerOpensTheCareerScreensOnTheProPlayer) {
         ASSERT_TRUE(harness.settleUntil([&] { return top() == menu; })) << entry;
     }
     EXPECT_EQ(cloud.refreshCalls, 1);
-    installCareerScreenServices({});
+    useCareer({});
 }
 
 // The skill tree screen over the game's cache; `storePlayer` gives the game a pro player with
@@ -437,10 +445,10 @@ protected:
         career.state = careerState.get();
         career.table = &table;
         career.random = &random;
-        installCareerScreenServices(std::move(career));
+        useCareer(std::move(career));
     }
     void TearDown() override {
-        installCareerScreenServices({});
+        useCareer({});
         ProScreens::TearDown();
     }
     void storePlayer(bool keeper) {
@@ -688,8 +696,7 @@ TEST_F(ProShopScreen, BuyingFromTheShopAndTheDailyRefresh) {
     start->checkForProPlayer();
     ASSERT_TRUE(start->found());
     ProPlayerShopObservableObject::lastRequestResult().reset();
-    auto& services = ProPlayerScreenServices::current();
-    services.now = [&] { return now; };
+    proServices.now = [&] { return now; };
 
     QQuickItem* view = harness.load("ProPlayerShopStartView", {}, "Zorv.Proplayer");
     ASSERT_NE(view, nullptr);
@@ -712,7 +719,7 @@ TEST_F(ProShopScreen, BuyingFromTheShopAndTheDailyRefresh) {
     // Level 2 (15 xp): every offered part suits it; buy entry 0 at its catalogue price.
     const PartPtr first = shop->parts()[0];
     ASSERT_TRUE(first);
-    BuyDialogModel buy(*cache);
+    BuyDialogModel buy(*cache, &harness.engine());
     QString toast = "unset";
     QObject::connect(&buy, &BuyDialogModel::finished, [&](bool, const QString& text) { toast = text; });
     buy.buy(shop, 0);
@@ -785,7 +792,7 @@ TEST_F(ProShopScreen, BuyingFromTheShopAndTheDailyRefresh) {
     CareerScreenServices ads;
     ads.rewardedReady = [&] { return adReady; };
     ads.showRewarded = [](std::function<void()> onReward) { onReward(); };
-    installCareerScreenServices(std::move(ads));
+    useCareer(std::move(ads));
     harness.settle();
     auto* adButton = zorv::test::findItem(view, "watchAdRefreshButton");
     ASSERT_NE(adButton, nullptr);
@@ -803,7 +810,7 @@ TEST_F(ProShopScreen, BuyingFromTheShopAndTheDailyRefresh) {
     harness.settle();
     EXPECT_FALSE(shop->parts()[1]);
     EXPECT_EQ(view->property("toastText").toString(), base::Localization::text("ads_not_ready"));
-    installCareerScreenServices({});
+    useCareer({});
 }
 
 } // namespace
