@@ -10,7 +10,7 @@ namespace {
 
 // Target: laying out all six trees at width 375 under 1 ms.
 void BM_LayOutAllSixTrees(benchmark::State& state) {
-    const auto& trees = MissionTreeDao::shared().getMissionTrees();
+    const auto& trees = MissionTreeDao::shipped().getMissionTrees();
     const std::map<std::int64_t, std::int64_t> bought{{0, 1}, {1, 1}, {3, 1}};
     for (auto _ : state)
         for (const auto& [type, tree] : trees)

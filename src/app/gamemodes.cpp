@@ -298,7 +298,7 @@ std::function<void()> retryRewardedLoad(const services::GameServices& game) {
 }
 
 // A finished challenge that restarts after an advert uses the game's rewarded advert.
-sbc::SBCScreens::Adverts challengeAdvertsOf(const services::GameServices& game) {
+sbc::SBCAdverts challengeAdvertsOf(const services::GameServices& game) {
     return {rewardedReady(game), showRewarded(game)};
 }
 
@@ -414,7 +414,7 @@ std::vector<base::Installed> installGameModes(AppManager& app) {
     modes.push_back(weekendleague::install(game));
     modes.push_back(matchview::install(matchViewServicesOf(game)));
     modes.push_back(menus::install(menuSourcesOf(game), game.rewarded, *game.screens));
-    modes.push_back(sbc::install(game.challenges, challengeAdvertsOf(game)));
+    modes.push_back(sbc::install(game.challenges, challengeAdvertsOf(game), *game.screens));
     modes.push_back(packs::install(packScreensOf(game), std::make_shared<packs::GameEnvironmentCoins>()));
     // The clans plug their lightning rounds into the pack screens installed on the line above.
     modes.push_back(clans::install(game));

@@ -69,7 +69,7 @@ std::optional<ClaimAnswer> parseClaimAnswer(const Json& answer) {
 std::vector<ProPlayerBonus> skillTreeNodeBonuses(const SkillNode& node) {
     const auto type = bonusTypeFromTreeId(node.treeId);
     if (!type) return {};
-    const auto* found = MissionTreeDao::shared().getMissionTree(*type).getBranch().getNode(node.nodeId);
+    const auto* found = MissionTreeDao::shipped().getMissionTree(*type).getBranch().getNode(node.nodeId);
     return found ? found->bonusses : std::vector<ProPlayerBonus>{};
 }
 
@@ -349,7 +349,7 @@ void ProPlayerSkillTreeObservableObject::onBuyAnswer(const std::optional<Json>& 
     }
     // A node this build's trees do not hold changes nothing, whatever the server said.
     const auto type = bonusTypeFromTreeId(treeId);
-    if (!type || !MissionTreeDao::shared().getMissionTree(*type).getBranch().getNode(nodeNum)) {
+    if (!type || !MissionTreeDao::shipped().getMissionTree(*type).getBranch().getNode(nodeNum)) {
         completion(tr("request_error"));
         return;
     }

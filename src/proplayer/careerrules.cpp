@@ -85,7 +85,7 @@ SkillResult buySkillNode(const StoredProPlayer& player, StoredCareer& career, st
                          std::int64_t nodeNum) {
     const auto type = bonusTypeFromTreeId(branchNum);
     if (!type) return kSkillRefused;
-    const auto& branch = MissionTreeDao::shared().getMissionTree(*type).getBranch();
+    const auto& branch = MissionTreeDao::shipped().getMissionTree(*type).getBranch();
     auto& word = career.skillTrees[static_cast<std::size_t>(branchNum - 1)];
     const auto owned = nodesOfSkillWord(branchNum, word);
     const std::set<std::int64_t> ownedSet(owned.begin(), owned.end());

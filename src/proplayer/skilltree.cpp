@@ -352,8 +352,8 @@ bool MissionTreeBranch::canBuy(std::int64_t nodeNum, const std::set<std::int64_t
     return !hasPrerequisite;
 }
 
-MissionTreeBranchDao& MissionTreeBranchDao::shared() {
-    static MissionTreeBranchDao dao(true);
+const MissionTreeBranchDao& MissionTreeBranchDao::shipped() {
+    static const MissionTreeBranchDao dao(true);
     return dao;
 }
 
@@ -385,13 +385,12 @@ MissionTreeBranch& MissionTreeBranchDao::getBranch(const std::string& key) const
     return *it->second;
 }
 
-const MissionTreeDao& MissionTreeDao::shared() {
-    static MissionTreeDao dao;
+const MissionTreeDao& MissionTreeDao::shipped() {
+    static const MissionTreeDao dao(MissionTreeBranchDao::shipped());
     return dao;
 }
 
-MissionTreeDao::MissionTreeDao() {
-    const auto& branches = MissionTreeBranchDao::shared();
+MissionTreeDao::MissionTreeDao(const MissionTreeBranchDao& branches) {
     const std::pair<ProPlayerBonusType, const char*> rows[] = {
         {ProPlayerBonusType::PHY_POS, "physical"},  {ProPlayerBonusType::DEF_SPE, "defending"},
         {ProPlayerBonusType::DRI_REF, "dribbling"}, {ProPlayerBonusType::PAS_KIC, "passing"},
@@ -419,7 +418,7 @@ std::vector<std::int64_t> nodesOfSkillWord(std::int64_t treeId, std::int64_t wor
     std::vector<std::int64_t> out;
     const auto type = bonusTypeFromTreeId(treeId);
     if (!type) return out;
-    const auto& branch = MissionTreeDao::shared().getMissionTree(*type).getBranch();
+    const auto& branch = MissionTreeDao::shipped().getMissionTree(*type).getBranch();
     const auto bits = static_cast<std::uint64_t>(word);
     for (const auto& [num, node] : branch.nodesMap)
         if (num >= 0 && num < 64 && (bits >> num) & 1U) out.push_back(num);

@@ -136,7 +136,8 @@ public:
     bool canBuy(std::int64_t nodeNum, const std::set<std::int64_t>& owned) const;
 };
 
-// The six branches, built once and read-only afterwards (except the per-layout node fields).
+// A set of skill-tree branches by key. The game's six are compiled in (shipped()), built once and
+// read-only afterwards (except the per-layout node fields); a test builds a set of its own.
 class MissionTreeBranchDao {
 public:
     static const inline std::string SHOOTING = "SHOOTING";
@@ -146,9 +147,9 @@ public:
     static const inline std::string DRIBBLING = "DRIBBLING";
     static const inline std::string PACE = "PACE";
 
-    // Kept: the skill-tree branches compiled into the game, built once; nothing installs or swaps them.
-    static MissionTreeBranchDao& shared();
-    // An empty registry, for checking the registration rule alone.
+    // The branches compiled into the game: immutable shipped data, nothing registers into them.
+    static const MissionTreeBranchDao& shipped();
+    // An empty set, to register branches of one's own into.
     static MissionTreeBranchDao empty() { return MissionTreeBranchDao(false); }
 
     void registerBranch(const std::string& key, std::shared_ptr<MissionTreeBranch> branch);
@@ -170,8 +171,11 @@ struct MissionTree {
 
 class MissionTreeDao {
 public:
-    // Kept: the six trees over the compiled-in branches, built once and read-only; nothing installs them.
-    static const MissionTreeDao& shared();
+    // The six trees over the shipped branches: immutable shipped data, built once.
+    static const MissionTreeDao& shipped();
+    // The six trees over `branches`, which must hold one branch for each; the trees share the
+    // branches' node objects, so `branches` must outlive them.
+    explicit MissionTreeDao(const MissionTreeBranchDao& branches);
 
     void addMissionTree(ProPlayerBonusType type, MissionTree tree);
     const MissionTree& getMissionTree(ProPlayerBonusType type) const;
@@ -179,9 +183,6 @@ public:
 
     std::map<ProPlayerBonusType, MissionTree> missionTrees;
     std::map<ProPlayerBonusType, MissionTree> missionTreesGoalkeepers; // never filled: one tree serves both
-
-private:
-    MissionTreeDao();
 };
 
 // The bought nodes a stored skill word names: bit k is node k. Bits naming no node of the tree

@@ -69,6 +69,7 @@ Item {
                         minimumPixelSize: 10
                     }
                     Text {
+                        objectName: "sbcMenuProgress" + tile.subType
                         anchors.top: parent.top
                         anchors.topMargin: 5
                         anchors.horizontalCenter: parent.horizontalCenter

@@ -1,6 +1,7 @@
 #include "sbc/sbcmodels.h"
 
 #include "base/localization.h"
+#include "base/screenservices.h"
 #include "rewards/rewarditem.h"
 #include "sbc/challengelist.h"
 #include "sbc/sbcservice.h"
@@ -10,25 +11,11 @@
 namespace zorv::sbc {
 
 namespace {
-SBCService* g_service = nullptr;
-SBCScreens::Adverts& installedAdverts() {
-    static SBCScreens::Adverts adverts;
-    return adverts;
+// The challenge service the screen object finds through its engine, or null.
+SBCService* serviceOf(const QObject* screenObject) {
+    return base::screenService<SBCService>(screenObject);
 }
 } // namespace
-
-void SBCScreens::install(SBCService* service) {
-    g_service = service;
-}
-SBCService* SBCScreens::service() {
-    return g_service;
-}
-void SBCScreens::setAdverts(Adverts adverts) {
-    installedAdverts() = std::move(adverts);
-}
-const SBCScreens::Adverts& SBCScreens::adverts() {
-    return installedAdverts();
-}
 
 QString rewardText(const RewardItem& reward) {
     switch (reward.kind) {
@@ -57,14 +44,12 @@ QVariantMap rewardView(const RewardItem& reward) {
 // --- Menu ----------------------------------------------------------------------------------------
 
 SBCMenuModel::SBCMenuModel(QObject* parent)
-    : QAbstractListModel(parent) {
-    refresh();
-}
+    : QAbstractListModel(parent) {}
 
 void SBCMenuModel::refresh() {
     beginResetModel();
     m_items = {};
-    if (SBCService* service = SBCScreens::service())
+    if (SBCService* service = serviceOf(this))
         for (const auto& c : service->getAllSBCs().list()) {
             if (!c->sbcSubType) continue;
             Item& item = m_items[size_t(*c->sbcSubType)];
@@ -112,7 +97,7 @@ SBCListModel::SBCListModel(QObject* parent)
     : QAbstractListModel(parent) {}
 
 std::vector<ChallengePtr> SBCListModel::source() const {
-    SBCService* service = SBCScreens::service();
+    SBCService* service = serviceOf(this);
     if (!service) return {};
     if (!m_parentCode.isEmpty()) {
         RequirementsBag& all = service->getAllSBCs();
@@ -124,7 +109,7 @@ std::vector<ChallengePtr> SBCListModel::source() const {
 }
 
 void SBCListModel::refresh() {
-    SBCService* service = SBCScreens::service();
+    SBCService* service = serviceOf(this);
     beginResetModel();
     m_rows.clear();
     for (const auto& c : source()) {
@@ -142,7 +127,7 @@ int SBCListModel::rowCount(const QModelIndex& parent) const {
 QVariant SBCListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || size_t(index.row()) >= m_rows.size()) return {};
     const auto& c = *m_rows[size_t(index.row())];
-    SBCService* service = SBCScreens::service();
+    SBCService* service = serviceOf(this);
     switch (role) {
     case CodeRole:
         return c.code.value_or(QString());
@@ -198,8 +183,9 @@ void SBCListModel::setHideFinished(bool v) {
 }
 
 QString SBCListModel::tap(int row) {
-    if (row < 0 || size_t(row) >= m_rows.size() || !SBCScreens::service()) return {};
-    const auto action = tapChallenge(*SBCScreens::service(), *m_rows[size_t(row)]);
+    SBCService* service = serviceOf(this);
+    if (row < 0 || size_t(row) >= m_rows.size() || !service) return {};
+    const auto action = tapChallenge(*service, *m_rows[size_t(row)]);
     refresh();
     switch (action) {
     case TapAction::None:
@@ -217,18 +203,23 @@ QString SBCListModel::tap(int row) {
 }
 
 void SBCListModel::restartAfterAdvert(int row) {
-    if (row < 0 || size_t(row) >= m_rows.size() || !SBCScreens::service()) return;
-    resetAfterAdvert(*SBCScreens::service(), *m_rows[size_t(row)]);
+    SBCService* service = serviceOf(this);
+    if (row < 0 || size_t(row) >= m_rows.size() || !service) return;
+    resetAfterAdvert(*service, *m_rows[size_t(row)]);
     refresh();
 }
 
 bool SBCListModel::watchAdvertToRestart(int row) {
-    const SBCScreens::Adverts& ads = SBCScreens::adverts();
-    if (row < 0 || size_t(row) >= m_rows.size() || !ads.ready || !ads.show || !ads.ready()) return false;
+    const base::ScreenServices* services = base::ScreenServices::of(this);
+    const SBCAdverts* ads = services ? services->find<SBCAdverts>() : nullptr;
+    if (row < 0 || size_t(row) >= m_rows.size() || !ads || !ads->ready || !ads->show || !ads->ready())
+        return false;
     const ChallengePtr challenge = m_rows[size_t(row)];
     QPointer<SBCListModel> self(this);
-    ads.show([self, challenge] {
-        if (SBCScreens::service()) resetAfterAdvert(*SBCScreens::service(), *challenge);
+    // The service is looked up when the reward comes, through the set rather than this list, which
+    // may have closed by then; a graph dropped meanwhile has taken the service out of the set.
+    ads->show([self, challenge, services] {
+        if (SBCService* service = services->find<SBCService>()) resetAfterAdvert(*service, *challenge);
         if (self) self->refresh();
     });
     return true;
@@ -265,7 +256,7 @@ void SBCFieldModel::setCode(const QString& code) {
     m_code = code;
     m_challenge.reset();
     m_filter = {};
-    if (SBCService* service = SBCScreens::service()) {
+    if (SBCService* service = serviceOf(this)) {
         RequirementsBag& all = service->getAllSBCs();
         if (all.contains(code)) {
             m_challenge = all.get(code);
@@ -376,9 +367,10 @@ QVariantMap SBCFieldModel::rewardPack() const {
 }
 
 bool SBCFieldModel::finishChallenge() {
-    if (m_finished || !canFinish() || !allRequirementsFulfilled() || !SBCScreens::service()) return false;
+    SBCService* service = serviceOf(this);
+    if (m_finished || !canFinish() || !allRequirementsFulfilled() || !service) return false;
     try {
-        SBCScreens::service()->finishSBC(*m_challenge, *m_squad);
+        service->finishSBC(*m_challenge, *m_squad);
     } catch (const base::FatalStopError&) {
         throw;
     } catch (const std::exception& e) {
@@ -392,7 +384,8 @@ bool SBCFieldModel::finishChallenge() {
 }
 
 QString SBCFieldModel::leavingWarning() const {
-    return m_squad && SBCScreens::service() ? SBCScreens::service()->leavingWarning(*m_squad) : QString();
+    SBCService* service = serviceOf(this);
+    return m_squad && service ? service->leavingWarning(*m_squad) : QString();
 }
 
 // --- Card picker ---------------------------------------------------------------------------------
@@ -423,7 +416,7 @@ void SBCCardPickerModel::readPreset() {
     // Read when the challenge is set, not on every change of the squad: the player's own
     // switches stand for the rest of the visit.
     const CardFilterPreset& preset = m_field->filterPreset();
-    if (SBCService* service = SBCScreens::service()) {
+    if (SBCService* service = serviceOf(this)) {
         const SBCCatalogues c = service->catalogues();
         if (preset.nation)
             m_chips.push_back({QStringLiteral("nation"),

@@ -5,6 +5,7 @@
 
 #include <QAbstractListModel>
 #include <QQmlEngine>
+#include <QQmlParserStatus>
 
 #include <functional>
 #include <memory>
@@ -14,27 +15,21 @@ namespace zorv::sbc {
 
 class SBCService;
 
-// The challenge screens' way to the one challenge service, which the application installs at
-// start-up (tests install their own).
-class SBCScreens {
-public:
-    static void install(SBCService* service);
-    // Kept: the QML engine makes the challenge models with no arguments.
-    static SBCService* service();
-
-    // The app's rewarded advert, for restarting a challenge that restarts after an advert.
-    struct Adverts {
-        std::function<bool()> ready;
-        std::function<void(std::function<void()> onReward)> show;
-    };
-    static void setAdverts(Adverts adverts);
-    static const Adverts& adverts();
+// The game's rewarded advert, for restarting a challenge that restarts after an advert. The
+// challenge unit hands it to the screens beside the challenge service.
+struct SBCAdverts {
+    std::function<bool()> ready;
+    std::function<void(std::function<void()> onReward)> show;
 };
 
+// The challenge models below find the challenge service (and the adverts) through the engine that
+// made them, or one of their parents; without one they show nothing and do nothing.
+
 // The four tiles of the challenge menu: one per menu group, with its done and total counts.
-class SBCMenuModel : public QAbstractListModel {
+class SBCMenuModel : public QAbstractListModel, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
 public:
     enum Role { SubTypeRole = Qt::UserRole + 1, TitleRole, ProgressRole, CardIdRole };
     explicit SBCMenuModel(QObject* parent = nullptr);
@@ -42,6 +37,10 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
     Q_INVOKABLE void refresh();
+
+    // The engine that finds the service is known from here on, not in the constructor.
+    void classBegin() override { refresh(); }
+    void componentComplete() override {}
 
 private:
     struct Item {

@@ -34,6 +34,7 @@
 #include "rewards/eventservice.h"
 #include "rewards/rewardsqml.h"
 #include "sbc/sbcmodels.h"
+#include "sbc/sbcservice.h"
 #include "screentest.h"
 #include "seasons/seasonsservice.h"
 #include "seasons/views/seasonscreenstore.h"
@@ -105,8 +106,12 @@ const std::vector<Probe>& probes() {
          }},
         {"menu advert", [](app::AppManager& a) { return menus::rewardAdSource() == &a.rewardAd(); }},
         {"challenge screens",
-         [](app::AppManager& a) { return sbc::SBCScreens::service() == &a.sbcService(); }},
-        {"challenge adverts", [](app::AppManager&) { return bool(sbc::SBCScreens::adverts().ready); }},
+         [](app::AppManager& a) { return a.screenServices().find<sbc::SBCService>() == &a.sbcService(); }},
+        {"challenge adverts",
+         [](app::AppManager& a) {
+             const auto* adverts = a.screenServices().find<sbc::SBCAdverts>();
+             return adverts && adverts->ready;
+         }},
         {"pack screens",
          [](app::AppManager& a) { return packs::packScreenServices().cardService == &a.cardService(); }},
         {"lightning hooks of the pack screens",

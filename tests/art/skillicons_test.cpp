@@ -16,7 +16,7 @@ namespace {
 
 QStringList nodeIconNames() {
     QSet<QString> names;
-    for (const auto& [key, branch] : zorv::proplayer::MissionTreeBranchDao::shared().missionBranches())
+    for (const auto& [key, branch] : zorv::proplayer::MissionTreeBranchDao::shipped().missionBranches())
         for (const auto& node : branch->nodes) {
             if (node->resId) names.insert(*node->resId);
             if (node->resId2) names.insert(*node->resId2);

@@ -95,7 +95,7 @@ TEST_F(CareerOnCache, TheServersRecordReplacesTheLocalOneAndABadOneChangesNothin
 
 TEST_F(CareerOnCache, ABoughtNodeIsListedOnceAndRaisesTheCard) {
     CacheCareerState career(cache.get());
-    const auto& tree = MissionTreeDao::shared().getMissionTree(ProPlayerBonusType::SHO_HAN).getBranch();
+    const auto& tree = MissionTreeDao::shipped().getMissionTree(ProPlayerBonusType::SHO_HAN).getBranch();
     ASSERT_FALSE(tree.nodes.empty());
     const auto& node = *tree.nodes.front();
     std::int64_t gain = 0;

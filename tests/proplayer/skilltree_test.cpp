@@ -13,7 +13,7 @@ using namespace zorv::proplayer;
 namespace {
 
 const MissionTree& tree(ProPlayerBonusType type) {
-    return MissionTreeDao::shared().getMissionTree(type);
+    return MissionTreeDao::shipped().getMissionTree(type);
 }
 
 // Lays a tree out with no node bought, so every test starts from the shipped state.
@@ -40,12 +40,12 @@ TEST(SkillTreeTable, SixBranchesWithTheirNodesTransitionsAndRoots) {
         {MissionTreeBranchDao::DRIBBLING, ProPlayerBonusType::DRI_REF, 17, 25, 24, {0, 7, 13}},
         {MissionTreeBranchDao::PACE, ProPlayerBonusType::PAC_DIV, 12, 13, 24, {0, 7}},
     };
-    EXPECT_EQ(MissionTreeBranchDao::shared().missionBranches().size(), 6u);
-    EXPECT_EQ(MissionTreeDao::shared().getMissionTrees().size(), 6u);
-    EXPECT_TRUE(MissionTreeDao::shared().missionTreesGoalkeepers.empty());
+    EXPECT_EQ(MissionTreeBranchDao::shipped().missionBranches().size(), 6u);
+    EXPECT_EQ(MissionTreeDao::shipped().getMissionTrees().size(), 6u);
+    EXPECT_TRUE(MissionTreeDao::shipped().missionTreesGoalkeepers.empty());
     int archetypes = 0;
     for (const auto& c : cases) {
-        auto& branch = MissionTreeBranchDao::shared().getBranch(c.key);
+        auto& branch = MissionTreeBranchDao::shipped().getBranch(c.key);
         EXPECT_EQ(&tree(c.type).getBranch(), &branch) << "one set of node objects: " << c.key;
         EXPECT_EQ(branch.nodes.size(), c.nodes) << c.key;
         EXPECT_EQ(branch.transitions.size(), c.transitions) << c.key;
@@ -69,11 +69,29 @@ TEST(SkillTreeTable, SixBranchesWithTheirNodesTransitionsAndRoots) {
         EXPECT_EQ(open, c.roots) << c.key;
     }
     EXPECT_EQ(archetypes, 10);
-    EXPECT_FATAL_STOP(
-        MissionTreeBranchDao::shared().registerBranch(
-            MissionTreeBranchDao::PACE,
-            std::make_shared<MissionTreeBranch>("x", std::vector<NodePtr>{}, std::vector<Transition>{})),
-        "powielony klucz: PACE");
+}
+
+// The trees stand on the branch set they are handed: a branch of one's own replaces the shipped
+// one, a set without a branch for each tree stops, and a key registers only once.
+TEST(SkillTreeTable, TreesStandOnTheBranchesTheyAreHanded) {
+    auto branches = MissionTreeBranchDao::empty();
+    EXPECT_FATAL_STOP(MissionTreeDao{branches}, "no skill tree branch PHYSICAL");
+    for (const auto& [key, branch] : MissionTreeBranchDao::shipped().missionBranches())
+        if (key != MissionTreeBranchDao::PACE) branches.registerBranch(key, branch);
+    EXPECT_FATAL_STOP(MissionTreeDao{branches}, "no skill tree branch PACE");
+    const auto pace = std::make_shared<MissionTreeBranch>(
+        "own pace", std::vector<NodePtr>{std::make_shared<Node>(0, 0, 0)}, std::vector<Transition>{});
+    branches.registerBranch(MissionTreeBranchDao::PACE, pace);
+    EXPECT_FATAL_STOP(branches.registerBranch(MissionTreeBranchDao::PACE, pace), "powielony klucz: PACE");
+
+    const MissionTreeDao trees(branches);
+    EXPECT_EQ(&trees.getMissionTree(ProPlayerBonusType::PAC_DIV).getBranch(), pace.get());
+    EXPECT_EQ(&trees.getMissionTree(ProPlayerBonusType::SHO_HAN).getBranch(),
+              &MissionTreeBranchDao::shipped().getBranch(MissionTreeBranchDao::SHOOTING));
+    EXPECT_EQ(MissionTreeBranchDao::shipped().getBranch(MissionTreeBranchDao::PACE).nodes.size(), 12u)
+        << "the shipped branches are not touched by a set of one's own";
+    EXPECT_EQ(&tree(ProPlayerBonusType::PAC_DIV).getBranch(),
+              &MissionTreeBranchDao::shipped().getBranch(MissionTreeBranchDao::PACE));
 }
 
 TEST(SkillTreeNodes, AnyBoughtPrerequisiteOpensANodeAndEachLayoutStartsClean) {

@@ -26,7 +26,10 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -47,11 +50,13 @@ protected:
                        *shipped().simpleCardDao, false};
     void SetUp() override {
         ScreenTest::SetUp();
-        SBCScreens::install(&service);
+        harness.services().put(&service);
     }
     void TearDown() override {
         ScreenTest::TearDown();
-        SBCScreens::install(nullptr);
+        // The harness and its screens outlive this fixture's service and a test's adverts.
+        harness.services().put<SBCAdverts>(nullptr);
+        harness.services().put<SBCService>(nullptr);
     }
 };
 
@@ -430,7 +435,7 @@ TEST_F(SBCPitchFlowTest, ThePresetNarrowsThePickerUntilThePlayerSwitchesItOff) {
 TEST_F(SBCPitchFlowTest, AGroupWhoseChildrenAreDonePaysOnTheFirstTapOnly) {
     for (const auto& child : service.sbcByCode("hybrid_nations_ok")->childSBCs->list())
         service.markDone(*child->code);
-    SBCListModel list;
+    SBCListModel list(&harness.engine());
     list.setSubType(int(SBCSubType::OTHERS));
     list.setSearchText("hybrid nations");
     ASSERT_EQ(list.rowCount(), 1);
@@ -443,7 +448,7 @@ TEST_F(SBCPitchFlowTest, AGroupWhoseChildrenAreDonePaysOnTheFirstTapOnly) {
 }
 
 TEST_F(SBCScreenTest, ListModelFiltersAndCellsFollowTheService) {
-    SBCListModel model;
+    SBCListModel model(&harness.engine());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.setParentCode("hybrid_nations_ok");
     ASSERT_EQ(model.rowCount(), 4);
@@ -467,7 +472,7 @@ TEST_F(SBCScreenTest, ListModelFiltersAndCellsFollowTheService) {
 TEST_F(SBCScreenTest, TypingASearchNarrowsTheGridAndNothingFoundSaysSo) {
     int subType = -1;
     for (int t = 0; t < 4 && subType < 0; ++t) {
-        SBCListModel probe;
+        SBCListModel probe(&harness.engine());
         probe.setSubType(t);
         probe.setSearchText("albion");
         if (probe.rowCount() > 0) subType = t;
@@ -497,8 +502,9 @@ TEST_F(SBCScreenTest, AnAdvertRestartsAFinishedChallengeOnceItsRewardIsEarned) {
     service.markDone("pack_inreview");
     bool ready = false;
     std::function<void()> earn;
-    SBCScreens::setAdverts({[&] { return ready; }, [&](std::function<void()> onReward) { earn = onReward; }});
-    auto model = std::make_unique<SBCListModel>();
+    SBCAdverts adverts{[&] { return ready; }, [&](std::function<void()> onReward) { earn = onReward; }};
+    harness.services().put(&adverts);
+    auto model = std::make_unique<SBCListModel>(&harness.engine());
     int row = -1;
     for (int subType = 0; subType <= 3 && row < 0; ++subType) {
         model->setSubType(subType);
@@ -514,11 +520,50 @@ TEST_F(SBCScreenTest, AnAdvertRestartsAFinishedChallengeOnceItsRewardIsEarned) {
     model.reset(); // the list may close while the advert plays
     earn();
     EXPECT_FALSE(service.isDone("pack_inreview"));
-    SBCScreens::setAdverts({});
+}
+
+// Each tile of the menu counts its group's challenges, done and all, from the moment it shows.
+TEST_F(SBCScreenTest, TheMenuTilesCountTheChallengesOfEachGroup) {
+    // One challenge of each group done, so a count that ignores the service shows up too.
+    std::array<bool, 4> marked{};
+    for (const auto& c : service.getAllSBCs().list())
+        if (c->code && c->sbcSubType && !std::exchange(marked[size_t(*c->sbcSubType)], true))
+            service.markDone(*c->code);
+    std::array<int, 4> all{}, done{};
+    for (const auto& c : service.getAllSBCs().list()) {
+        if (!c->sbcSubType) continue;
+        ++all[size_t(*c->sbcSubType)];
+        if (c->code && service.isDone(*c->code)) ++done[size_t(*c->sbcSubType)];
+    }
+    ASSERT_NE(harness.load("SBCMenuView", {}, "Zorv.Sbc"), nullptr);
+    for (size_t group = 0; group < all.size(); ++group) {
+        ASSERT_GT(all[group], 0) << group;
+        const std::string name = "sbcMenuProgress" + std::to_string(group);
+        EXPECT_EQ(harness.textOf(name.c_str()).toStdString(),
+                  std::to_string(done[group]) + "/" + std::to_string(all[group]))
+            << name;
+    }
+}
+
+// A model no engine made (nor any of its parents) reaches no service, however the test's engine is
+// wired: it lists nothing, and its taps and its finish do nothing.
+TEST_F(SBCScreenTest, ModelsOutsideEveryEngineReachNoService) {
+    SBCListModel list;
+    list.setSubType(int(SBCSubType::OTHERS));
+    EXPECT_EQ(list.rowCount(), 0);
+    EXPECT_EQ(list.tap(0), "");
+    SBCListModel wired(&harness.engine());
+    wired.setSubType(int(SBCSubType::OTHERS));
+    EXPECT_GT(wired.rowCount(), 0) << "the same list under the engine finds the service";
+    SBCFieldModel field;
+    field.setCode("tots_pl");
+    EXPECT_FALSE(field.canFinish());
+    EXPECT_FALSE(field.finishChallenge());
+    EXPECT_EQ(field.leavingWarning(), "");
 }
 
 TEST_F(SBCScreenTest, PitchPresetsTheFilterOnceAndFinishesOnlyAFulfilledSquad) {
-    SBCFieldModel field;
+    SBCFieldModel field(&harness.engine());
     field.setCode("tots_pl");
     EXPECT_EQ(field.filterPreset(), CardFilterPreset{});
     EXPECT_FALSE(field.allRequirementsFulfilled()); // an empty squad

@@ -903,13 +903,13 @@ protected:
     EntryPitch()
         : catalogue(*shipped().leagueDao) {
         context.catalogue = &catalogue;
-        sbc::SBCScreens::install(&sbcService);
+        harness.services().put(&sbcService);
         harness.services().put(&runFilters);
     }
     ~EntryPitch() override {
         for (QQuickItem* item : harness.window().contentItem()->childItems())
             delete item;
-        sbc::SBCScreens::install(nullptr);
+        harness.services().put<sbc::SBCService>(nullptr);
         harness.services().put<cardviews::FiltersCache>(nullptr);
     }
     static const cards::ShippedCatalogue& shipped() { return test::OnlineCatalogues::shared().cards; }

@@ -231,8 +231,8 @@ QVariantMap SkillTreeModel::layout(int treeId, double width, int /*version*/) co
     if (!type || width <= 0) return out;
     const auto finished =
         m_object ? m_object->finishedNodesOfTree(treeId) : std::map<std::int64_t, std::int64_t>{};
-    const auto engine =
-        TreeEngine::make(MissionTreeDao::shared().getMissionTree(*type), finished, static_cast<float>(width));
+    const auto engine = TreeEngine::make(MissionTreeDao::shipped().getMissionTree(*type), finished,
+                                         static_cast<float>(width));
     const bool gk = isGk();
     QVariantList nodes;
     float lowest = 0;
@@ -269,7 +269,7 @@ QVariantMap SkillTreeModel::nodeInfo(int treeId, int nodeNum, int /*version*/) c
     QVariantMap out;
     const auto type = bonusTypeFromTreeId(treeId);
     if (!type) return out;
-    const auto& tree = MissionTreeDao::shared().getMissionTree(*type);
+    const auto& tree = MissionTreeDao::shipped().getMissionTree(*type);
     const auto finished =
         m_object ? m_object->finishedNodesOfTree(treeId) : std::map<std::int64_t, std::int64_t>{};
     const auto engine = TreeEngine::make(tree, finished, 375);

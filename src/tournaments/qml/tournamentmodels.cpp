@@ -291,7 +291,7 @@ void TournamentEntryObservableObject::loadSquad() {
 
 void TournamentEntryObservableObject::useFilters() {
     FilterCatalogues catalogues;
-    if (const sbc::SBCService* service = sbc::SBCScreens::service()) {
+    if (const auto* service = base::screenService<sbc::SBCService>(this)) {
         const sbc::SBCCatalogues c = service->catalogues();
         catalogues = {&c.nationDao, &c.leagueDao, &c.clubDao};
     }

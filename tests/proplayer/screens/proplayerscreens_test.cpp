@@ -492,7 +492,7 @@ TEST_F(SkillTreeHeader, ShowsTheProCardAndFollowsItsRise) {
     ASSERT_GT(pointsBefore, 1);
 
     // Two open shooting nodes, with what each adds to shooting.
-    const auto& branch = MissionTreeDao::shared().getMissionTree(ProPlayerBonusType::SHO_HAN).getBranch();
+    const auto& branch = MissionTreeDao::shipped().getMissionTree(ProPlayerBonusType::SHO_HAN).getBranch();
     std::vector<std::pair<std::int64_t, std::int64_t>> open; // node number, shooting gain
     for (const auto& node : branch.nodes) {
         std::int64_t gain = 0;
