@@ -13,7 +13,8 @@ base::Installed install(const services::GameServices& game, std::vector<BallPart
     auto stadium = std::make_shared<StadiumSettings>(*ballSource);
     game.screens->put(stadium.get());
     // The club tile draws the club kit from the same two stored words as the online modes.
-    ui::CurrentKitSource::install([] { return CustomKitHelper::currentSerializedKit(); });
+    ui::CurrentKitSource::install(
+        [wallet = game.wallet] { return CustomKitHelper::currentSerializedKit(*wallet); });
     return base::Installed([ballSource, stadium, screens = game.screens] {
         ui::CurrentKitSource::install({});
         screens->put<StadiumSettings>(nullptr);

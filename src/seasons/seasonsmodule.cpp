@@ -10,7 +10,8 @@
 namespace zorv::seasons {
 
 base::Installed install(SeasonModeServices services) {
-    installSeasonScreens(std::move(services.pay), std::move(services.knowsCard), services.seasons);
+    installSeasonScreens(*services.wallet, std::move(services.pay), std::move(services.knowsCard),
+                         services.seasons);
     auto toasts = services.toasts ? std::make_shared<OnTheFlyObjectiveToasts>(*services.toasts) : nullptr;
     ObjectiveDispatcher* objectives = services.objectives;
     if (objectives) objectives->setToasts(toasts.get());

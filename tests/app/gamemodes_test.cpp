@@ -236,6 +236,7 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
             EXPECT_TRUE(set()) << name;
         EXPECT_EQ(app.screenServices().find<proplayer::ProPlayerCache>(), &app.proPlayerCache());
         EXPECT_EQ(app.screenServices().find<proplayer::ProPlayerClanCache>(), &app.proPlayerClanCache());
+        EXPECT_EQ(app.screenServices().find<storage::GameEnvironmentData>(), &app.wallet());
         EXPECT_EQ(app.proPlayerClanCache().clanName(),
                   clans::ClanHelper::word(3) + " " + clans::ClanHelper::word(7));
         ASSERT_NE(app.screenServices().find<online::OnlineContext>(), nullptr);
@@ -375,10 +376,22 @@ TEST(GameGraphTest, IsBuiltDroppedAndBuiltAgainInOneProcess) {
         EXPECT_GT(graph->cardService().myCards().size(), before);
         EXPECT_GT(counted, 0);
 
+        // The screens and the modes pay into this build's own wallet, and its credits count on
+        // this build's counter.
+        storage::GameEnvironmentData& wallet = graph->wallet();
+        EXPECT_EQ(graph->screenServices().find<storage::GameEnvironmentData>(), &wallet);
+        EXPECT_EQ(app::gameServicesOf(*graph).wallet, &wallet);
+        int published = 0;
+        QObject::connect(&wallet, &storage::GameEnvironmentData::coinsChanged, [&published] { ++published; });
+        counted = 0;
+        wallet.setCoins(1000 * round);
+        wallet.addCoins(1);
+        EXPECT_EQ(wallet.coins(), 1000 * round + 1);
+        EXPECT_GT(published, 0);
+        EXPECT_GT(counted, 0) << "the coin achievements checked on this build's counter";
+
         const void* droppedCatalogue = &graph->cardDao();
         graph.reset();
-        // The wallet outlives the graph: a credit after it is gone checks no freed counter.
-        storage::GameEnvironmentData::shared().addCoins(1);
         EXPECT_EQ(market::MarketServices::installed().cardService, nullptr);
         EXPECT_EQ(packs::packScreenServices().cardService, nullptr);
         EXPECT_EQ(club::ClubServices::installed().cardService, nullptr);

@@ -68,19 +68,22 @@ protected:
         cardviews::CardSource::use(
             {world.cardDao.get(), world.nationDao.get(), world.leagueDao.get(), world.clubDao.get()});
         RewardScreenServices services;
-        services.rewards = {world.myPacks.get(), &packDao, world.service.get(), world.cardDao.get()};
+        services.rewards = {world.myPacks.get(), &packDao, world.service.get(), world.cardDao.get(),
+                            &world.wallet};
         services.stateService = &state;
         services.playerStats = [this] { return stats.get(); };
         services.toasts = &toasts;
         services.achievements = &achievements;
         installRewardScreens(services);
         harness.services().put(&achievements);
+        harness.services().put(&world.wallet);
     }
     ~RewardScreens() override {
         setRewardsTransport(nullptr);
         installRewardScreens({});
         // The harness and its screens outlive the counter.
         harness.services().put<EventService>(nullptr);
+        harness.services().put<storage::GameEnvironmentData>(nullptr);
     }
     std::vector<QString> storedPacks() const {
         std::vector<QString> codes;
@@ -163,13 +166,13 @@ TEST_F(RewardScreens, DailyRewardIsPaidOnceADayAndTheCycleMovesOn) {
     EXPECT_EQ(again.rewardDay(), 1);
     EXPECT_TRUE(done(1));
     EXPECT_FALSE(done(2));
-    const auto coins = storage::GameEnvironmentData::shared().coins();
+    const auto coins = world.wallet.coins();
     now += 86400;
     again.load();
     EXPECT_EQ(again.rewardDay(), 2);
     again.claim();
-    EXPECT_EQ(storage::GameEnvironmentData::shared().coins(), coins + 100000);
-    storage::GameEnvironmentData::shared().setCoins(coins);
+    EXPECT_EQ(world.wallet.coins(), coins + 100000);
+    world.wallet.setCoins(coins);
 
     // No answer or no identity: an error, and nothing paid.
     now += 86400;

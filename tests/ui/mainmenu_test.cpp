@@ -81,7 +81,7 @@ TEST_F(MainMenuTest, ANewPlayerSeesTheStarterScreenOthersTheTabsWithTheirBalance
     ASSERT_NE(player, nullptr);
     harness.settle(100);
     EXPECT_NE(shown(player, "mainTabs"), nullptr);
-    const QString balance = QString::number(zorv::storage::GameEnvironmentData::shared().coins());
+    const QString balance = QString::number(zorv::app::AppManager::shared().wallet().coins());
     EXPECT_NE(findText(player, balance), nullptr) << "the balance shows in the navigation bar";
 }
 

@@ -46,14 +46,14 @@ private:
 
 } // namespace
 
-void installSeasonScreens(SeasonRewardPayer::Hooks hooks, std::function<bool(qint64)> knowsCard,
-                          const SeasonsService* seasons) {
+void installSeasonScreens(storage::GameEnvironmentData& wallet, SeasonRewardPayer::Hooks hooks,
+                          std::function<bool(qint64)> knowsCard, const SeasonsService* seasons) {
     // Nothing adds downloaded groups to it: screens without the game's calendar show the built-in ones.
     static const SeasonsService builtIn;
     auto payer = std::make_unique<SeasonRewardPayer>(std::move(hooks));
-    auto wallet = std::make_unique<packs::GameEnvironmentCoins>();
+    auto coins = std::make_unique<packs::GameEnvironmentCoins>(wallet);
     SeasonScreens::install(std::make_shared<InstalledSeasonStore>(
-        seasons ? *seasons : builtIn, std::move(payer), std::move(wallet), std::move(knowsCard)));
+        seasons ? *seasons : builtIn, std::move(payer), std::move(coins), std::move(knowsCard)));
 }
 
 } // namespace zorv::seasons

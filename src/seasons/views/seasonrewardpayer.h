@@ -4,6 +4,10 @@
 
 #include <functional>
 
+namespace zorv::storage {
+class GameEnvironmentData;
+}
+
 namespace zorv::seasons {
 
 // Pays the rewards of granted season claims into the game: packs to the stored packs, cards to the
@@ -28,9 +32,10 @@ private:
 class SeasonsService;
 
 // Installs the season screens' store over the game's season tables, paying through `hooks` and
-// taking the pass price from the app-wide balance. `knowsCard` filters the seasons' main cards.
-// `seasons` (kept by the caller) is the calendar shown; null: the built-in groups alone.
-void installSeasonScreens(SeasonRewardPayer::Hooks hooks, std::function<bool(qint64)> knowsCard = {},
+// taking the pass price from `wallet` (kept by the caller). `knowsCard` filters the seasons' main
+// cards. `seasons` (kept by the caller) is the calendar shown; null: the built-in groups alone.
+void installSeasonScreens(storage::GameEnvironmentData& wallet, SeasonRewardPayer::Hooks hooks,
+                          std::function<bool(qint64)> knowsCard = {},
                           const SeasonsService* seasons = nullptr);
 
 } // namespace zorv::seasons

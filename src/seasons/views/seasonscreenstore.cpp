@@ -77,8 +77,9 @@ SeasonScreenStore& SeasonScreens::store() {
         // or a card then stops with a clear message instead of paying nothing.
         qCInfo(lc::seasons)
             << "Season screens: no store installed, using the season tables with coin payments only";
-        installSeasonScreens(
-            {{}, {}, [](qint64 coins) { storage::GameEnvironmentData::shared().addCoins(coins); }});
+        // Such a process has no game wallet; the balance is the database's all the same.
+        static storage::GameEnvironmentData standAlone;
+        installSeasonScreens(standAlone, {{}, {}, [](qint64 coins) { standAlone.addCoins(coins); }});
     }
     return *installedStore();
 }
