@@ -29,6 +29,7 @@
 #include "proplayer/qml/careerscreens.h"
 #include "quizzes/teamcatalogue.h"
 #include "quizzes/transfers.h"
+#include "quizzes/votingcloud.h"
 #include "rewards/achievementdao.h"
 #include "rewards/eventservice.h"
 #include "rewards/rewardsqml.h"
@@ -128,6 +129,17 @@ const std::vector<Probe>& probes() {
         {"achievements of the screens",
          [](app::AppManager& a) {
              return a.screenServices().find<rewards::EventService>() == &a.achievements();
+         }},
+        // The badge the game's wallet shows is the one the draft and the voting quizzes send.
+        {"the draft's and the voting quizzes' badge",
+         [](app::AppManager& a) {
+             const qint64 kept = a.wallet().badge();
+             a.wallet().setBadge(77);
+             const auto* draft = a.screenServices().find<draft::DraftContext>();
+             const bool sent = draft && draft->badgeId && draft->badgeId() == 77 &&
+                               quizzes::VotingTransport::current()->badgeId() == 77;
+             a.wallet().setBadge(kept);
+             return sent;
          }},
     };
     return all;
