@@ -53,7 +53,7 @@ private:
     const storage::Column<qint64> m_data2{"data2"};
 };
 
-// Which kit the player wears: the stored kit whose id is GameEnvironmentData's kitId, else the
+// Which kit the player wears: the stored kit whose id is the given wallet's kitId, else the
 // default kit (also after the chosen kit was deleted).
 class CustomKitHelper {
 public:
