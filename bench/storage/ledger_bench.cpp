@@ -29,13 +29,13 @@ struct Game {
         base::Paths::setDocumentsDir(home.path());
         base::UserDefaults::resetStandard({});
         rewards::RewardServices::install(
-            {world.myPacks.get(), nullptr, world.service.get(), world.cardDao.get()});
-        storage::GameEnvironmentData::shared().setCoins(1'000'000'000'000);
+            {world.myPacks.get(), nullptr, world.service.get(), world.cardDao.get(), &world.wallet});
+        world.wallet.setCoins(1'000'000'000'000);
     }
     ~Game() { base::Paths::setDocumentsDir({}); }
     QTemporaryDir home;
     test::ClubWorld world{catalogue()};
-    packs::GameEnvironmentCoins wallet;
+    packs::GameEnvironmentCoins wallet{world.wallet};
     packs::PackPtr pack = packs::test::packBuilder(QStringLiteral("GOLD")).gold(8).badges(1).build();
 };
 

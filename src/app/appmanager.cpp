@@ -107,6 +107,9 @@ AppManager::AppManager(base::UserDefaults& defaults)
     m_screens.put(this);
     m_onTheFly = std::make_unique<ui::OnTheFlyObservable>(nullptr);
     m_screens.put(m_onTheFly.get());
+    // The balance, badge and kit every screen shows, over the game's defaults.
+    m_wallet = std::make_unique<storage::GameEnvironmentData>(&m_defaults);
+    m_screens.put(m_wallet.get());
     // An empty save file where a game was played is not taken for a new game.
     storage::DatabaseUtils::checkSaveAtStart(m_defaults);
     // 1. The app's own seeded source, from a fresh draw of 1..100000.
@@ -117,7 +120,7 @@ AppManager::AppManager(base::UserDefaults& defaults)
     // 4. App state in the defaults; the coin balance is read from the database's wallet (moved in
     // from the defaults on the first start that has one) so every screen sees it.
     m_stateService = std::make_unique<storage::StateService>(m_defaults);
-    storage::GameEnvironmentData::shared().refreshCoins();
+    m_wallet->refreshCoins();
 
     // 6-7. The pack catalogue, then the check that every reward code names one of its packs.
     m_packDao = std::make_unique<packs::PackDao>();
@@ -225,11 +228,11 @@ AppManager::AppManager(base::UserDefaults& defaults)
     // starters, in the challenge service's one transaction.
     m_sbcLedger = std::make_unique<sbc::CardServiceRewardLedger>(
         *m_cardService, *m_inventoryDao, *m_myPacksDao,
-        [](std::int64_t amount) { storage::GameEnvironmentData::shared().addCoins(amount); });
+        [wallet = m_wallet.get()](std::int64_t amount) { wallet->addCoins(amount); });
     m_sbcService->setRewardLedger(m_sbcLedger.get());
-    // Every credit of coins checks the coin achievements. The wallet and the listeners below outlive
-    // this graph (a test builds several): they hold the counter weakly.
-    storage::GameEnvironmentData::shared().setCoinsAchievementCheck(
+    // Every credit of coins checks the coin achievements. The listeners below outlive this graph (a
+    // test builds several) and the wallet outlives the counter: they hold it weakly.
+    m_wallet->setCoinsAchievementCheck(
         [achievements = QPointer<rewards::EventService>(m_achievements.get())] {
             if (achievements) achievements->checkAchievements(rewards::AchievementType::COINS);
         });

@@ -18,8 +18,9 @@ class Rewarded;
 class Interstitial;
 } // namespace zorv::platform
 namespace zorv::storage {
+class GameEnvironmentData;
 class StateService;
-}
+} // namespace zorv::storage
 namespace zorv::ui {
 class OnTheFlyObservable;
 }
@@ -129,6 +130,8 @@ public:
     packs::LeaderboardReporter& leaderboard() const { return *m_leaderboard; }
     // The toasts over every screen, which the modes post to; the screens find it in the services.
     ui::OnTheFlyObservable& onTheFly() const { return *m_onTheFly; }
+    // The coin balance, badge and kit of this game; the screens find it in the services.
+    storage::GameEnvironmentData& wallet() const { return *m_wallet; }
     // The game's one achievement counter: everything that counts achievements counts them here.
     rewards::EventService& achievements() const { return *m_achievements; }
     // Keeps the installed modes (installGameModes); they are dropped in the reverse order before
@@ -179,6 +182,7 @@ private:
     std::unique_ptr<proplayer::ProPlayerClanCache> m_proPlayerClan;
     // Declared before the modes, which post to it and take their contexts out of the set.
     std::unique_ptr<ui::OnTheFlyObservable> m_onTheFly;
+    std::unique_ptr<storage::GameEnvironmentData> m_wallet;
     base::ScreenServices m_screens;
     std::vector<base::Installed> m_modes;
     std::unique_ptr<cards::PlayerFutStatDao> m_playerFutStatDao;

@@ -75,7 +75,7 @@ services::GameServices gameServicesOf(AppManager& app) {
     s.storedPacks = &app.myPacksDao();
     s.state = &app.stateService();
     s.defaults = &app.defaults();
-    s.wallet = &storage::GameEnvironmentData::shared();
+    s.wallet = &app.wallet();
     s.events = &app.eventManager();
     s.achievements = &app.achievements();
     s.leaderboard = &app.leaderboard();
@@ -141,6 +141,7 @@ draft::DraftServices draftServicesOf(const services::GameServices& game) {
     s.interstitial = game.interstitial;
     const online::OnlineContext& online = online::OnlineContext::in(game.screens);
     s.kit = online.kit;
+    s.badgeId = [wallet = game.wallet] { return static_cast<std::int64_t>(wallet->badge()); };
     // The match-making keeps the screen awake while it searches.
     s.setIdleTimerDisabled = [](bool disabled) { platform::IdleTimer::shared().setDisabled(disabled); };
     s.events = std::make_shared<DraftEvents>(*game.events, *game.achievements, *game.screens);
@@ -346,6 +347,7 @@ seasons::SeasonModeServices seasonsOf(const services::GameServices& game, AppMan
     s.pay = {[packs = game.storedPacks](const QString& code) { packs->addPack(code); },
              [club = game.club](qint64 cardId) { club->addCardById(cardId, true); },
              [wallet = game.wallet](qint64 coins) { wallet->addCoins(coins); }};
+    s.wallet = game.wallet;
     s.knowsCard = [cards = game.cards](qint64 cardId) { return cards->cardIds().count(cardId) > 0; };
     s.objectives = &app.objectiveDispatcher();
     s.toasts = game.toasts;
@@ -380,6 +382,7 @@ rewards::RewardScreenServices rewardScreensOf(const services::GameServices& game
     s.rewards.packDao = game.packs;
     s.rewards.cardService = game.club;
     s.rewards.cardDao = game.cards;
+    s.rewards.wallet = game.wallet;
     s.stateService = game.state;
     s.playerStats = [&app] { return &app.playerFutStatDao(); };
     s.toasts = game.toasts;
@@ -415,7 +418,8 @@ std::vector<base::Installed> installGameModes(AppManager& app) {
     modes.push_back(matchview::install(matchViewServicesOf(game)));
     modes.push_back(menus::install(menuSourcesOf(game), game.rewarded, *game.screens));
     modes.push_back(sbc::install(game.challenges, challengeAdvertsOf(game), *game.screens));
-    modes.push_back(packs::install(packScreensOf(game), std::make_shared<packs::GameEnvironmentCoins>()));
+    modes.push_back(
+        packs::install(packScreensOf(game), std::make_shared<packs::GameEnvironmentCoins>(*game.wallet)));
     // The clans plug their lightning rounds into the pack screens installed on the line above.
     modes.push_back(clans::install(game));
     modes.push_back(evolutions::install(evolutionScreensOf(game)));

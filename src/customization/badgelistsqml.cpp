@@ -5,6 +5,7 @@
 #include "customization/clubbadges.h"
 #include "packs/cardservice.h"
 #include "packs/clubbadge.h"
+#include "storage/gameenvironmentdata.h"
 
 namespace zorv::customization {
 
@@ -70,14 +71,16 @@ club::ObservableInventoryItem* ClubBadgeListModel::itemAt(int index) {
 }
 
 QString ClubBadgeListModel::setAsClubBadge(club::ObservableInventoryItem* item) {
-    if (!item || item->clubId() < 0) return {};
-    return packs::setAsClubBadge(item->clubId());
+    storage::GameEnvironmentData* wallet = storage::GameEnvironmentData::of(this);
+    if (!item || item->clubId() < 0 || !wallet) return {};
+    return packs::setAsClubBadge(*wallet, item->clubId());
 }
 
 QString ClubBadgeListModel::quickSell(club::ObservableInventoryItem* item) {
     const club::ClubServices& services = club::ClubServices::of(this);
-    if (!item || !services.cardService) return QStringLiteral("item_not_found");
-    if (auto refused = quickSellBadge(services.cardService->inventoryItemDao(), *item->item()))
+    storage::GameEnvironmentData* wallet = storage::GameEnvironmentData::of(this);
+    if (!item || !services.cardService || !wallet) return QStringLiteral("item_not_found");
+    if (auto refused = quickSellBadge(services.cardService->inventoryItemDao(), *item->item(), *wallet))
         return refused->what() == std::string("cant_sell_card_market")
                    ? QStringLiteral("cant_sell_card_market")
                    : refused->textKey();

@@ -50,21 +50,21 @@ std::vector<std::shared_ptr<const cards::Club>> BadgeListRules::allList(const ca
 }
 
 std::optional<storage::LedgerError> quickSellBadge(const packs::InventoryItemDao& items,
-                                                   const cards::InventoryItem& item) {
+                                                   const cards::InventoryItem& item,
+                                                   storage::GameEnvironmentData& wallet) {
     using storage::LedgerError;
     if (item.onSale) return LedgerError(LedgerError::Kind::Gone, "cant_sell_card_market");
     const std::int64_t value = item.club ? item.club->computeQuickSellValue() : 0;
     return storage::Ledger::run([&](storage::Connection&) {
         if (!item.inventoryItemId || !items.deleteItem(*item.inventoryItemId))
             throw LedgerError(LedgerError::Kind::Gone, "item_not_found");
-        storage::GameEnvironmentData::shared().addCoins(value);
-        const std::int64_t equipped = storage::GameEnvironmentData::shared().badge();
+        wallet.addCoins(value);
+        const std::int64_t equipped = wallet.badge();
         const bool lastCopyGone = !items.findItemsByItemId(equipped);
-        storage::Ledger::afterCommit([lastCopyGone] {
+        storage::Ledger::afterCommit([lastCopyGone, &wallet] {
             if (!lastCopyGone) return;
-            auto& env = storage::GameEnvironmentData::shared();
-            env.setBadge(99);
-            env.saveBadge();
+            wallet.setBadge(99);
+            wallet.saveBadge();
         });
     });
 }

@@ -11,6 +11,10 @@
 #include <optional>
 #include <vector>
 
+namespace zorv::storage {
+class GameEnvironmentData;
+}
+
 namespace zorv::customization {
 
 // The orders and filters of the two club-badge lists.
@@ -26,9 +30,11 @@ struct BadgeListRules {
 };
 
 // Quick sells one owned badge as one unit of work: its row goes and its club's quick-sell value is
-// credited. Selling the last copy of the equipped badge sets the club badge back to 99 once the
-// sale has committed. A badge on the market, or one already gone, is refused and nothing changes.
+// credited to `wallet`. Selling the last copy of the equipped badge sets the club badge back to 99
+// once the sale has committed. A badge on the market, or one already gone, is refused and nothing
+// changes.
 std::optional<storage::LedgerError> quickSellBadge(const packs::InventoryItemDao& items,
-                                                   const cards::InventoryItem& item);
+                                                   const cards::InventoryItem& item,
+                                                   storage::GameEnvironmentData& wallet);
 
 } // namespace zorv::customization

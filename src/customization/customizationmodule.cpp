@@ -14,7 +14,7 @@ base::Installed install(const services::GameServices& game, std::vector<BallPart
     game.screens->put(stadium.get());
     // The club tile draws the club kit from the same two stored words as the online modes.
     auto clubKit = std::make_shared<ui::CurrentKitSource>();
-    clubKit->read = [] { return CustomKitHelper::currentSerializedKit(); };
+    clubKit->read = [wallet = game.wallet] { return CustomKitHelper::currentSerializedKit(*wallet); };
     game.screens->put(clubKit.get());
     return base::Installed([ballSource, stadium, clubKit, screens = game.screens] {
         screens->put<ui::CurrentKitSource>(nullptr);

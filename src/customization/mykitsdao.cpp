@@ -46,15 +46,13 @@ ui::CustomKit CustomKitHelper::makeDefaultKit() {
                              {T::COLLAR, {{0xFFFFFFFF, 0xFFFFFFFF}, QStringLiteral("COLLAR1")}}});
 }
 
-ui::CustomKit CustomKitHelper::currentKit() {
-    if (auto row = MyKitsDao().get(storage::GameEnvironmentData::shared().kitId()))
-        return makeKit(row->data1, row->data2);
+ui::CustomKit CustomKitHelper::currentKit(const storage::GameEnvironmentData& wallet) {
+    if (auto row = MyKitsDao().get(wallet.kitId())) return makeKit(row->data1, row->data2);
     return makeDefaultKit();
 }
 
-ui::SerializedCustomKit CustomKitHelper::currentSerializedKit() {
-    if (auto row = MyKitsDao().get(storage::GameEnvironmentData::shared().kitId()))
-        return {row->data1, row->data2};
+ui::SerializedCustomKit CustomKitHelper::currentSerializedKit(const storage::GameEnvironmentData& wallet) {
+    if (auto row = MyKitsDao().get(wallet.kitId())) return {row->data1, row->data2};
     return defaultSerializedKit();
 }
 

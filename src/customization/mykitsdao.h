@@ -8,6 +8,10 @@
 #include <optional>
 #include <vector>
 
+namespace zorv::storage {
+class GameEnvironmentData;
+}
+
 namespace zorv::customization {
 
 struct CustomKitRecord {
@@ -49,15 +53,15 @@ private:
     const storage::Column<qint64> m_data2{"data2"};
 };
 
-// Which kit the player wears: the stored kit whose id is GameEnvironmentData's kitId, else the
+// Which kit the player wears: the stored kit whose id is the given wallet's kitId, else the
 // default kit (also after the chosen kit was deleted).
 class CustomKitHelper {
 public:
     static ui::CustomKit makeDefaultKit();
     static ui::SerializedCustomKit defaultSerializedKit() { return makeDefaultKit().serialize(); }
-    static ui::CustomKit currentKit();
+    static ui::CustomKit currentKit(const storage::GameEnvironmentData& wallet);
     // The stored words unchanged, so a match record carries exactly what the player saved.
-    static ui::SerializedCustomKit currentSerializedKit();
+    static ui::SerializedCustomKit currentSerializedKit(const storage::GameEnvironmentData& wallet);
     static ui::SerializedCustomKit serialize(const ui::CustomKit& kit) { return kit.serialize(); }
     static ui::CustomKit makeKit(std::int64_t data1, std::int64_t data2) {
         return ui::CustomKit(0, ui::CustomKit::decodeParts(data1, data2));

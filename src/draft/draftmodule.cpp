@@ -12,7 +12,6 @@
 #include "platform/interstitial.h"
 #include "rewards/achievementdao.h"
 #include "rewards/rewarditem.h"
-#include "storage/gameenvironmentdata.h"
 
 namespace zorv::draft {
 
@@ -44,7 +43,7 @@ base::Installed install(DraftServices services) {
     };
     c.setIdleTimerDisabled = std::move(services.setIdleTimerDisabled);
     c.showInterstitial = [interstitial = services.interstitial] { return interstitial->showIfDue(); };
-    c.badgeId = [] { return static_cast<std::int64_t>(storage::GameEnvironmentData::shared().badge()); };
+    c.badgeId = std::move(services.badgeId);
     c.kit = std::move(services.kit);
     c.matchmaker = services.matchmaker.get();
     c.events = services.events.get();

@@ -48,6 +48,8 @@ struct DraftServices {
     packs::LeaderboardReporter* leaderboard = nullptr;
     platform::Interstitial* interstitial = nullptr;
     std::function<std::pair<std::int64_t, std::int64_t>()> kit;
+    // The club badge the player's team wears.
+    std::function<std::int64_t()> badgeId;
     std::function<void(bool disabled)> setIdleTimerDisabled;
     std::shared_ptr<DraftEventsSink> events;
     std::shared_ptr<DraftMatchmaker> matchmaker;

@@ -5,7 +5,6 @@
 #include "cloud/backendapp.h"
 #include "cloud/backendapphelpers.h"
 #include "cloud/versioncheck.h"
-#include "storage/gameenvironmentdata.h"
 
 namespace zorv::draftmaster {
 
@@ -13,7 +12,8 @@ namespace {
 
 class CloudRankedLink final : public RankedLink {
 public:
-    CloudRankedLink() {
+    explicit CloudRankedLink(std::function<std::int64_t()> badgeId)
+        : m_badgeId(std::move(badgeId)) {
         auto& helper = cloud::FirestoreSecondDraftMasterAppHelper::shared();
         m_app = &helper.firestore().app();
     }
@@ -48,16 +48,17 @@ public:
     std::int64_t appVersionNumber() const override {
         return cloud::VersionCheck::appVersionNumber(cloud::VersionCheck::appShortVersion());
     }
-    std::int64_t badgeId() const override { return storage::GameEnvironmentData::shared().badge(); }
+    std::int64_t badgeId() const override { return m_badgeId ? m_badgeId() : 0; }
 
 private:
+    std::function<std::int64_t()> m_badgeId;
     cloud::BackendApp* m_app = nullptr;
 };
 
 } // namespace
 
-std::shared_ptr<RankedLink> cloudRankedLink() {
-    return std::make_shared<CloudRankedLink>();
+std::shared_ptr<RankedLink> cloudRankedLink(std::function<std::int64_t()> badgeId) {
+    return std::make_shared<CloudRankedLink>(std::move(badgeId));
 }
 
 } // namespace zorv::draftmaster

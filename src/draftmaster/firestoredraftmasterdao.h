@@ -40,7 +40,7 @@ public:
     virtual std::int64_t badgeId() const = 0;
 };
 // The game's own link: the ranked app "secondary" of the cloud client, in-process when embedded.
-std::shared_ptr<RankedLink> cloudRankedLink();
+std::shared_ptr<RankedLink> cloudRankedLink(std::function<std::int64_t()> badgeId);
 
 // The mode's access to its backend: sign-in with the rating and the form, the queue, the two
 // documents of a search, the squad, and the division and points on the device.

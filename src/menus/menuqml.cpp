@@ -257,11 +257,14 @@ void MenuCatalogue::watchRewardVideo() {
     platform::Rewarded* ad = rewardAdSource();
     // The toasts this menu's screens show; the advert may outlast them.
     const QPointer<ui::OnTheFlyObservable> toast = ui::OnTheFlyObservable::of(this);
-    const auto payout = [toast] {
+    // The balance this menu's screens show; it too may go before the advert closes.
+    const QPointer<storage::GameEnvironmentData> wallet = storage::GameEnvironmentData::of(this);
+    const auto payout = [toast, wallet] {
+        if (!wallet) return;
         // One ledger unit: a refused credit (the device full, the balance at its largest) pays
         // nothing and says so, with the storage toast or here.
-        const auto refused = storage::Ledger::run(
-            [](storage::Connection&) { storage::GameEnvironmentData::shared().addCoins(kRewardVideoCoins); });
+        const auto refused =
+            storage::Ledger::run([&](storage::Connection&) { wallet->addCoins(kRewardVideoCoins); });
         if (!refused)
             mainMenuToast(toast, QStringLiteral("coins_has_been_added"));
         else if (refused->kind() != storage::LedgerError::Kind::Storage)

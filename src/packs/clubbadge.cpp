@@ -4,11 +4,10 @@
 
 namespace zorv::packs {
 
-QString setAsClubBadge(std::int64_t clubId) {
-    storage::GameEnvironmentData& env = storage::GameEnvironmentData::shared();
-    if (env.badge() == clubId) return QStringLiteral("badge_already_set_info");
-    env.setBadge(clubId);
-    env.saveBadge();
+QString setAsClubBadge(storage::GameEnvironmentData& wallet, std::int64_t clubId) {
+    if (wallet.badge() == clubId) return QStringLiteral("badge_already_set_info");
+    wallet.setBadge(clubId);
+    wallet.saveBadge();
     return QStringLiteral("change_badge_info");
 }
 

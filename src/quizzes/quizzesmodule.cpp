@@ -3,9 +3,11 @@
 #include "base/screenservices.h"
 #include "quizzes/logoprogress.h"
 #include "quizzes/transfers.h"
+#include "quizzes/votingcloud.h"
 #include "quizzes/votingmodels.h"
 #include "rewards/achievementdao.h"
 #include "services/gameservices.h"
+#include "storage/gameenvironmentdata.h"
 
 namespace zorv::quizzes {
 
@@ -19,6 +21,8 @@ void setSolvedLogos(std::function<std::int64_t()> provider) {
 
 base::Installed install(const services::GameServices& game) {
     setSolvedLogos([] { return static_cast<std::int64_t>(LogoQuizDao().countCompleted()); });
+    VotingTransport::use(VotingTransport::cloud(
+        [wallet = game.wallet] { return static_cast<std::int64_t>(wallet->badge()); }));
     VotingObservableBase::payOwedRewards();
     // One store for all the game's transfers screens: a list follows the solves its pages store.
     auto solves = std::make_shared<TransfersSolveStore>();
@@ -26,6 +30,7 @@ base::Installed install(const services::GameServices& game) {
     return base::Installed([solves, screens = game.screens] {
         screens->put<TransfersSolveStore>(nullptr);
         setSolvedLogos({});
+        VotingTransport::use(nullptr);
     });
 }
 

@@ -3,7 +3,6 @@
 #include "cloud/authenticationmanager.h"
 #include "cloud/backendapphelpers.h"
 #include "cloud/gamekithelper.h"
-#include "storage/gameenvironmentdata.h"
 
 namespace zorv::quizzes {
 
@@ -11,6 +10,8 @@ namespace {
 
 class CloudVotingTransport final : public VotingTransport {
 public:
+    explicit CloudVotingTransport(std::function<std::int64_t()> badgeId)
+        : m_badgeId(std::move(badgeId)) {}
     bool playerIdentified() override { return cloud::GameKitHelper::isLocalPlayerIdentified(); }
     void signIn(std::function<void(bool)> done) override {
         cloud::AuthenticationManager::sharedInstance().signInThird(
@@ -20,10 +21,13 @@ public:
         cloud::FirestoreThirdAppHelper::shared().cloudFunctionExecutor().call(name, payload, std::move(done));
     }
     QString playerName() override { return cloud::GameKitHelper::localPlayerDisplayName(); }
-    std::int64_t badgeId() override { return storage::GameEnvironmentData::shared().badge(); }
+    std::int64_t badgeId() override { return m_badgeId ? m_badgeId() : 0; }
     void presentAuthentication() override {
         cloud::PopupControllerMessage::postNotification(cloud::PopupControllerMessage::PresentAuthentication);
     }
+
+private:
+    std::function<std::int64_t()> m_badgeId;
 };
 
 std::shared_ptr<VotingTransport>& slot() {
@@ -33,8 +37,8 @@ std::shared_ptr<VotingTransport>& slot() {
 
 } // namespace
 
-std::shared_ptr<VotingTransport> VotingTransport::cloud() {
-    return std::make_shared<CloudVotingTransport>();
+std::shared_ptr<VotingTransport> VotingTransport::cloud(std::function<std::int64_t()> badgeId) {
+    return std::make_shared<CloudVotingTransport>(std::move(badgeId));
 }
 
 void VotingTransport::use(std::shared_ptr<VotingTransport> transport) {
@@ -42,7 +46,7 @@ void VotingTransport::use(std::shared_ptr<VotingTransport> transport) {
 }
 
 std::shared_ptr<VotingTransport> VotingTransport::current() {
-    if (!slot()) slot() = cloud();
+    if (!slot()) slot() = cloud({});
     return slot();
 }
 

@@ -26,8 +26,10 @@ public:
     // Asks the game for its Game Center sign-in screen.
     virtual void presentAuthentication() = 0;
 
-    static std::shared_ptr<VotingTransport> cloud();
-    // Tests put their own in (nullptr: the cloud again).
+    // The cloud's, sending `badgeId` as the player's club badge (0 when empty).
+    static std::shared_ptr<VotingTransport> cloud(std::function<std::int64_t()> badgeId);
+    // The game puts the cloud's with its badge in, tests their own (nullptr: the cloud's without
+    // a badge).
     static void use(std::shared_ptr<VotingTransport> transport);
     static std::shared_ptr<VotingTransport> current();
 };

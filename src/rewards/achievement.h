@@ -88,7 +88,7 @@ private:
     std::int64_t m_total;
 };
 
-// The coin balance of the shared game environment.
+// The committed coin balance.
 class CoinsProgressProvider : public ProgressProvider {
 public:
     explicit CoinsProgressProvider(std::int64_t total)

@@ -235,7 +235,8 @@ std::int64_t CounterProgressProvider::getProgress() const {
 }
 
 std::int64_t CoinsProgressProvider::getProgress() const {
-    return storage::GameEnvironmentData::shared().coins();
+    // The committed balance is the database's: any instance reads the same one.
+    return storage::GameEnvironmentData().coins();
 }
 
 const std::vector<AchievementPtr>& AchievementDao::allAchievements() {

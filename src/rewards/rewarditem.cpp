@@ -27,6 +27,14 @@ const packs::MyPacksDao& myPacks() {
     return fallback;
 }
 
+// Stands in for the game's wallet when nothing is installed (a tool, a test of one mode): the
+// balance paid into is the database's all the same; only this process's screens see no change.
+storage::GameEnvironmentData& wallet() {
+    if (auto* installed = slot().wallet) return *installed;
+    static auto* standIn = new storage::GameEnvironmentData();
+    return *standIn;
+}
+
 const storage::Table kClaims("RewardClaims");
 const storage::Column<qint64> kClaimId("id");
 const storage::Column<QString> kClaimKey("key");
@@ -120,8 +128,7 @@ void CardRewardItem::stage(storage::Connection&) const {
 
 CoinsRewardItem::CoinsRewardItem(std::int64_t coins, storage::GameEnvironmentData* gameEnvironmentData)
     : coins(coins)
-    , gameEnvironmentData(gameEnvironmentData ? *gameEnvironmentData
-                                              : storage::GameEnvironmentData::shared()) {}
+    , gameEnvironmentData(gameEnvironmentData) {}
 
 QString CoinsRewardItem::getName() const {
     QLocale locale; // the C locale leaves out separators unless asked
@@ -138,7 +145,7 @@ QVariantMap CoinsRewardItem::getImage() const {
 
 void CoinsRewardItem::stage(storage::Connection&) const {
     // A credit past the largest balance refuses the whole claim.
-    gameEnvironmentData.addCoins(coins);
+    (gameEnvironmentData ? *gameEnvironmentData : wallet()).addCoins(coins);
 }
 
 storage::Connection RewardLedger::open() const {

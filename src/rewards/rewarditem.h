@@ -32,6 +32,8 @@ struct RewardServices {
     const packs::PackDao* packDao = nullptr;
     packs::CardService* cardService = nullptr;
     const cards::CardDao* cardDao = nullptr;
+    // Where coin rewards are paid.
+    storage::GameEnvironmentData* wallet = nullptr;
 
     static void install(const RewardServices& services);
     static const RewardServices& installed();
@@ -116,14 +118,15 @@ public:
 // An amount of coins, added to the balance (which then checks the coin achievements).
 class CoinsRewardItem : public RewardItem {
 public:
-    // `gameEnvironmentData` null: the app-wide shared instance.
+    // `gameEnvironmentData` null: the wallet of the installed services when the reward is paid
+    // (a stand-in over the same database when none is).
     explicit CoinsRewardItem(std::int64_t coins, storage::GameEnvironmentData* gameEnvironmentData = nullptr);
     static std::shared_ptr<CoinsRewardItem> make(std::int64_t coins) {
         return std::make_shared<CoinsRewardItem>(coins);
     }
 
     const std::int64_t coins;
-    storage::GameEnvironmentData& gameEnvironmentData;
+    storage::GameEnvironmentData* const gameEnvironmentData;
 
     // "100,000 Coins": grouped with the locale's separator.
     QString getName() const override;

@@ -11,8 +11,8 @@
 namespace zorv::seasons {
 
 base::Installed install(SeasonModeServices services) {
-    auto store =
-        makeSeasonScreenStore(std::move(services.pay), std::move(services.knowsCard), services.seasons);
+    auto store = makeSeasonScreenStore(*services.wallet, std::move(services.pay),
+                                       std::move(services.knowsCard), services.seasons);
     base::ScreenServices* screens = services.screens;
     if (screens) screens->put(store.get());
     auto toasts = services.toasts ? std::make_shared<OnTheFlyObjectiveToasts>(*services.toasts) : nullptr;

@@ -21,6 +21,8 @@ class SeasonsService;
 struct SeasonModeServices {
     // Where a claim pays its packs, cards and coins.
     SeasonRewardPayer::Hooks pay;
+    // The balance a season pass is paid from.
+    storage::GameEnvironmentData* wallet = nullptr;
     // Filters the seasons' main cards to the catalogue's.
     std::function<bool(qint64 cardId)> knowsCard;
     // The dispatcher whose completed objectives are toasted over every screen.

@@ -3,12 +3,15 @@
 #include "storage/gameenvironmentdata.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
 #include <QtQml/qqmlregistration.h>
 
 namespace zorv::storage {
 
 // The coin balance, badge and kit for the views: `GameEnvironment.coins` in the navigation bar
-// follows every change made anywhere, because it forwards the one shared instance.
+// follows every change made anywhere, because it forwards the instance the engine's screens find
+// (GameEnvironmentData::of).
 class GameEnvironment : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -18,19 +21,23 @@ class GameEnvironment : public QObject {
     Q_PROPERTY(qint64 kitId READ kitId NOTIFY kitIdChanged)
 
 public:
-    explicit GameEnvironment(QObject* parent = nullptr)
-        : GameEnvironment(GameEnvironmentData::shared(), parent) {}
-    GameEnvironment(GameEnvironmentData& data, QObject* parent = nullptr)
+    explicit GameEnvironment(GameEnvironmentData& data, QObject* parent = nullptr)
         : QObject(parent)
-        , m_data(data) {
-        connect(&m_data, &GameEnvironmentData::coinsChanged, this, &GameEnvironment::coinsChanged);
-        connect(&m_data, &GameEnvironmentData::badgeChanged, this, &GameEnvironment::badgeChanged);
-        connect(&m_data, &GameEnvironmentData::kitIdChanged, this, &GameEnvironment::kitIdChanged);
+        , m_data(&data) {
+        connect(&data, &GameEnvironmentData::coinsChanged, this, &GameEnvironment::coinsChanged);
+        connect(&data, &GameEnvironmentData::badgeChanged, this, &GameEnvironment::badgeChanged);
+        connect(&data, &GameEnvironmentData::kitIdChanged, this, &GameEnvironment::kitIdChanged);
     }
 
-    qint64 coins() const { return m_data.coins(); }
-    qint64 badge() const { return m_data.badge(); }
-    qint64 kitId() const { return m_data.kitId(); }
+    // One per engine, owned by it, over the instance its screens find.
+    static GameEnvironment* create(QQmlEngine* engine, QJSEngine*) {
+        return new GameEnvironment(*GameEnvironmentData::of(engine), engine);
+    }
+
+    // A screen test's instance may go before the engine's last binding: nothing is shown then.
+    qint64 coins() const { return m_data ? m_data->coins() : 0; }
+    qint64 badge() const { return m_data ? m_data->badge() : 0; }
+    qint64 kitId() const { return m_data ? m_data->kitId() : 0; }
 
 Q_SIGNALS:
     void coinsChanged();
@@ -38,7 +45,7 @@ Q_SIGNALS:
     void kitIdChanged();
 
 private:
-    GameEnvironmentData& m_data;
+    QPointer<GameEnvironmentData> m_data;
 };
 
 } // namespace zorv::storage

@@ -1,11 +1,13 @@
 #include "storage/gameenvironmentdata.h"
 
+#include "base/screenservices.h"
 #include "base/userdefaults.h"
 #include "storage/databaseutils.h"
 #include "storage/ledger.h"
 #include "storage/storagefault.h"
 
 #include <QDebug>
+#include <QQmlEngine>
 
 #include <cmath>
 #include <limits>
@@ -19,9 +21,21 @@ const QString kKitId = QStringLiteral("kitId");
 
 } // namespace
 
-GameEnvironmentData& GameEnvironmentData::shared() {
-    static GameEnvironmentData* instance = new GameEnvironmentData();
-    return *instance;
+GameEnvironmentData* GameEnvironmentData::of(const QObject* screenObject) {
+    if (auto* wallet = base::screenService<GameEnvironmentData>(screenObject)) return wallet;
+    QQmlEngine* engine = nullptr;
+    for (const QObject* o = screenObject; o && !engine; o = o->parent()) {
+        engine = qmlEngine(o);
+        if (!engine) engine = qobject_cast<QQmlEngine*>(const_cast<QObject*>(o));
+    }
+    if (!engine) return nullptr;
+    // Every object of that engine, and its GameEnvironment, must see the same instance: the
+    // navigation bar follows the changes the other screens make through it.
+    static const QString kOwnName = QStringLiteral("zorvEngineWallet");
+    if (auto* own = engine->findChild<GameEnvironmentData*>(kOwnName, Qt::FindDirectChildrenOnly)) return own;
+    auto* own = new GameEnvironmentData(nullptr, engine);
+    own->setObjectName(kOwnName);
+    return own;
 }
 
 GameEnvironmentData::GameEnvironmentData(base::UserDefaults* defaults, QObject* parent)

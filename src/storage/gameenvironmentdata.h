@@ -12,10 +12,10 @@ namespace zorv::storage {
 
 class Connection;
 
-// The coin balance and the badge and kit the player's team shows. One process-wide instance is
-// observed by every screen that shows or changes them. The balance is the "coins" row of the
-// game database's Wallet and changes only inside a unit of work (storage::Ledger); the badge and
-// kit are kept in the user defaults.
+// The coin balance and the badge and kit the player's team shows. The game owns one instance
+// (app::AppManager), which every screen that shows or changes them finds through its engine. The
+// balance is the "coins" row of the game database's Wallet and changes only inside a unit of work
+// (storage::Ledger); the badge and kit are kept in the user defaults.
 class GameEnvironmentData : public QObject {
     Q_OBJECT
     Q_PROPERTY(qint64 coins READ coins WRITE setCoins NOTIFY coinsChanged)
@@ -25,10 +25,10 @@ class GameEnvironmentData : public QObject {
 public:
     static constexpr qint64 kStartingCoins = 100000;
 
-    // The one instance, over the standard defaults, built on first use and never released.
-    // Kept: the one balance on screen, bound by screen objects the QML engine makes with no
-    // arguments in every mode.
-    static GameEnvironmentData& shared();
+    // The instance a screen object finds through the engine that made it (or one of its parents):
+    // the one in the engine's services, else one the engine owns (a screen shown without the
+    // game's wiring), made on first ask. Null for an object outside every engine.
+    static GameEnvironmentData* of(const QObject* screenObject);
 
     // Without a store of its own the instance uses the standard defaults of the moment.
     explicit GameEnvironmentData(base::UserDefaults* defaults = nullptr, QObject* parent = nullptr);

@@ -30,6 +30,7 @@
 #include "proplayer/qml/proplayerqml.h"
 #include "quizzes/teamcatalogue.h"
 #include "quizzes/transfers.h"
+#include "quizzes/votingcloud.h"
 #include "rewards/achievementdao.h"
 #include "rewards/eventservice.h"
 #include "rewards/rewardsqml.h"
@@ -162,6 +163,17 @@ const std::vector<Probe>& probes() {
          [](app::AppManager& a) {
              return a.screenServices().find<rewards::EventService>() == &a.achievements();
          }},
+        // The badge the game's wallet shows is the one the draft and the voting quizzes send.
+        {"the draft's and the voting quizzes' badge",
+         [](app::AppManager& a) {
+             const qint64 kept = a.wallet().badge();
+             a.wallet().setBadge(77);
+             const auto* draft = a.screenServices().find<draft::DraftContext>();
+             const bool sent = draft && draft->badgeId && draft->badgeId() == 77 &&
+                               quizzes::VotingTransport::current()->badgeId() == 77;
+             a.wallet().setBadge(kept);
+             return sent;
+         }},
     };
     return all;
 }
@@ -274,6 +286,7 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
             EXPECT_TRUE(set()) << name;
         EXPECT_EQ(app.screenServices().find<proplayer::ProPlayerCache>(), &app.proPlayerCache());
         EXPECT_EQ(app.screenServices().find<proplayer::ProPlayerClanCache>(), &app.proPlayerClanCache());
+        EXPECT_EQ(app.screenServices().find<storage::GameEnvironmentData>(), &app.wallet());
         EXPECT_EQ(app.proPlayerClanCache().clanName(),
                   clans::ClanHelper::word(3) + " " + clans::ClanHelper::word(7));
         ASSERT_NE(app.screenServices().find<online::OnlineContext>(), nullptr);
@@ -423,10 +436,22 @@ TEST(GameGraphTest, IsBuiltDroppedAndBuiltAgainInOneProcess) {
         EXPECT_GT(graph->cardService().myCards().size(), before);
         EXPECT_GT(counted, 0);
 
+        // The screens and the modes pay into this build's own wallet, and its credits count on
+        // this build's counter.
+        storage::GameEnvironmentData& wallet = graph->wallet();
+        EXPECT_EQ(graph->screenServices().find<storage::GameEnvironmentData>(), &wallet);
+        EXPECT_EQ(app::gameServicesOf(*graph).wallet, &wallet);
+        int published = 0;
+        QObject::connect(&wallet, &storage::GameEnvironmentData::coinsChanged, [&published] { ++published; });
+        counted = 0;
+        wallet.setCoins(1000 * round);
+        wallet.addCoins(1);
+        EXPECT_EQ(wallet.coins(), 1000 * round + 1);
+        EXPECT_GT(published, 0);
+        EXPECT_GT(counted, 0) << "the coin achievements checked on this build's counter";
+
         const void* droppedCatalogue = &graph->cardDao();
         graph.reset();
-        // The wallet outlives the graph: a credit after it is gone checks no freed counter.
-        storage::GameEnvironmentData::shared().addCoins(1);
         EXPECT_EQ(packs::packScreenServices().cardService, nullptr);
         EXPECT_EQ(club::ClubServices::of(nullptr).cardService, nullptr);
         // The squads fall back on the shipped catalogue of their own.

@@ -116,10 +116,10 @@ int play() {
         std::fprintf(stderr, "no paid pack\n");
         return 2;
     }
-    packs::GameEnvironmentCoins wallet;
+    packs::GameEnvironmentCoins wallet(am.wallet());
     for (int i = 0; i < 3; ++i)
         if (!am.cardService().openPackPaying(*paid, wallet, *paid->price).ok()) return 3;
-    storage::GameEnvironmentData::shared().addCoins(1234);
+    app::AppManager::shared().wallet().addCoins(1234);
     // Signed in to the online backend, so the next launch refreshes that user's token.
     bool answered = false;
     cloud::FirestoreThirdAppHelper::shared().firestore().app().auth().signIn(
@@ -127,7 +127,7 @@ int play() {
         [&answered](const std::optional<cloud::AuthUser>&, const QString&) { answered = true; });
     while (!answered)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    print(QStringLiteral("played %1 coins").arg(storage::GameEnvironmentData::shared().coins()));
+    print(QStringLiteral("played %1 coins").arg(app::AppManager::shared().wallet().coins()));
     return 0;
 }
 
@@ -176,12 +176,12 @@ void playSession() {
         timer->stop();
         auto& am = app::AppManager::shared();
         const packs::PackPtr paid = cheapestNamedPaidPack();
-        packs::GameEnvironmentCoins wallet;
+        packs::GameEnvironmentCoins wallet(am.wallet());
         if (!paid || !am.cardService().openPackPaying(*paid, wallet, *paid->price).ok()) {
             print(QStringLiteral("not bought"));
             return;
         }
-        print(QStringLiteral("bought %1").arg(storage::GameEnvironmentData::shared().coins()));
+        print(QStringLiteral("bought %1").arg(app::AppManager::shared().wallet().coins()));
         auto* input = new QSocketNotifier(0, QSocketNotifier::Read, QCoreApplication::instance());
         QObject::connect(input, &QSocketNotifier::activated, [game, input] {
             char line[64] = {};

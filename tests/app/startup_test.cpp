@@ -469,9 +469,9 @@ TEST(StorageFullTest, APaidPackOnAFullDeviceIsRefusedWithAToastAndOpensOnceSpace
     test::ClubWorld world(catalogue);
     app::StorageToast toast(nullptr);
     toast.listenForRefusals();
-    auto& env = storage::GameEnvironmentData::shared();
+    auto& env = world.wallet;
     env.setCoins(50000);
-    packs::GameEnvironmentCoins wallet;
+    packs::GameEnvironmentCoins wallet(env);
     const packs::PackPtr pack = packs::test::packBuilder(QStringLiteral("GOLD")).gold(8).badges(1).build();
     // A game played before: its tables are there.
     ASSERT_TRUE(world.service->openPackPaying(*pack, wallet, 7500).ok());

@@ -45,7 +45,7 @@ protected:
             ++added;
         }
         ASSERT_EQ(added, 17);
-        storage::GameEnvironmentData::shared().setCoins(50000);
+        app::AppManager::shared().wallet().setCoins(50000);
     }
     void TearDown() override {
         test::DeviceFaults::setFull(false);
@@ -84,7 +84,7 @@ TEST_F(FullDeviceJourney, AQuickSellFromMyCardsIsRefusedOnScreenAndTheCardStays)
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("cardCell0") != nullptr; }));
     const QString count = harness.textOf("cardsCount");
     EXPECT_TRUE(count.startsWith(QLatin1String("17"))) << count.toStdString();
-    const qint64 coins = storage::GameEnvironmentData::shared().coins();
+    const qint64 coins = app::AppManager::shared().wallet().coins();
 
     tapOn("cardCell0");
     tapQuickSell();
@@ -93,7 +93,7 @@ TEST_F(FullDeviceJourney, AQuickSellFromMyCardsIsRefusedOnScreenAndTheCardStays)
     expectStorageToastSeen();
     EXPECT_EQ(harness.textOf("cardsCount"), count) << "the refused card left the list";
     EXPECT_NE(harness.item("cardCell16"), nullptr);
-    EXPECT_EQ(storage::GameEnvironmentData::shared().coins(), coins);
+    EXPECT_EQ(app::AppManager::shared().wallet().coins(), coins);
 
     // Once space is freed, the same sale goes through and the list follows it.
     test::DeviceFaults::setFull(false);
@@ -104,14 +104,14 @@ TEST_F(FullDeviceJourney, AQuickSellFromMyCardsIsRefusedOnScreenAndTheCardStays)
     ASSERT_TRUE(harness.settleUntil([&] {
         return harness.textOf("cardsCount").startsWith(QLatin1String("16"));
     })) << harness.textOf("cardsCount").toStdString();
-    EXPECT_GT(storage::GameEnvironmentData::shared().coins(), coins);
+    EXPECT_GT(app::AppManager::shared().wallet().coins(), coins);
 }
 
 TEST_F(FullDeviceJourney, APaidPackFromTheStoreIsRefusedOnScreenAndNothingIsCharged) {
     ASSERT_NE(openMainMenu(), nullptr);
     auto& am = app::AppManager::shared();
     const auto club = am.cardService().myCards().size();
-    const qint64 coins = storage::GameEnvironmentData::shared().coins();
+    const qint64 coins = app::AppManager::shared().wallet().coins();
     tapOn("tile_packs");
     tapOn("storeTab");
     tapOn("tile1");
@@ -120,7 +120,7 @@ TEST_F(FullDeviceJourney, APaidPackFromTheStoreIsRefusedOnScreenAndNothingIsChar
     tapOn("buyButton");
     expectStorageToastSeen();
     EXPECT_EQ(harness.item("walkoutStage"), nullptr) << "a refused pack opened";
-    EXPECT_EQ(storage::GameEnvironmentData::shared().coins(), coins);
+    EXPECT_EQ(app::AppManager::shared().wallet().coins(), coins);
     EXPECT_EQ(am.cardService().myCards().size(), club);
 
     // Once space is freed the same pack opens, over the whole window; a toast raised during its
@@ -130,7 +130,7 @@ TEST_F(FullDeviceJourney, APaidPackFromTheStoreIsRefusedOnScreenAndNothingIsChar
     tapOn("gridCell0");
     tapOn("buyButton");
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("walkoutStage") != nullptr; }));
-    EXPECT_LT(storage::GameEnvironmentData::shared().coins(), coins);
+    EXPECT_LT(app::AppManager::shared().wallet().coins(), coins);
     ui::OnTheFlyObservable& fly = am.onTheFly();
     fly.setShowAchievmentToast(true);
     EXPECT_TRUE(harness.seenOnTop("achievementToast"));

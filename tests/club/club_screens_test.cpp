@@ -45,11 +45,14 @@ protected:
         clubServices = world.services();
         clubServices.packDao = &packDao;
         harness.services().put(&clubServices);
+        // The screens show and change the club's own balance and badge.
+        harness.services().put(&world.wallet);
         // The detail screens read the catalogue through the card views.
         cardviews::CardSource::use(
             {world.cardDao.get(), world.nationDao.get(), world.leagueDao.get(), world.clubDao.get()});
     }
     ~ClubScreens() override {
+        harness.services().put<storage::GameEnvironmentData>(nullptr);
         harness.services().put<ClubServices>(nullptr);
         cardviews::CardSource::use({});
     }
@@ -194,7 +197,7 @@ TEST_F(ClubScreens, TheBadgeDetailFollowsTheEquippedBadge) {
                                     {{"inventoryItem", QVariant::fromValue<QObject*>(&badge)}},
                                     QStringLiteral("Zorv.Cardviews"));
     ASSERT_NE(root, nullptr);
-    auto& env = storage::GameEnvironmentData::shared();
+    auto& env = world.wallet;
     env.setBadge(45);
     harness.settle(50);
     EXPECT_EQ(test::findOwnedItem(root, "decoBadge")->property("icon").toString(), "badge_off");
@@ -231,7 +234,7 @@ TEST_F(ClubScreens, ACompleteCardKindPaysItsRewardFromTheCollectionsScreen) {
     // Every gold card is owned: the reward dialog opens by itself about a second later.
     EXPECT_FALSE(collection->property("showCollectionRewardDialog").toBool());
     ASSERT_TRUE(waitFor([&] { return collection->property("showCollectionRewardDialog").toBool(); }));
-    const qint64 before = storage::GameEnvironmentData::shared().coins();
+    const qint64 before = world.wallet.coins();
     harness.settle(400);
     // The packs it pays show as themselves: the pack's picture and name, not its code.
     const auto rewards = cards::makeCollectionRewards(CardType::RARE_GOLD);
@@ -254,8 +257,7 @@ TEST_F(ClubScreens, ACompleteCardKindPaysItsRewardFromTheCollectionsScreen) {
     harness.settle(50);
     harness.settle(100);
     EXPECT_GE(flagsRedrawn.count(), 1) << "the flags follow the refreshed progress";
-    EXPECT_EQ(storage::GameEnvironmentData::shared().coins() - before,
-              cards::makeCollectionRewards(CardType::RARE_GOLD)[2].coins);
+    EXPECT_EQ(world.wallet.coins() - before, cards::makeCollectionRewards(CardType::RARE_GOLD)[2].coins);
     auto db = world.myPacks->open();
     EXPECT_EQ(packs::MyPacksDao::table().count(db), 2);
     auto* model = root->property("model").value<CollectionsModel*>();
@@ -337,7 +339,7 @@ TEST_F(ClubScreens, MyCardsListsTheClubAndSellsTickedCardsThroughTheProgressDial
     EXPECT_EQ(model->checkedCount(), 6);
     EXPECT_TRUE(test::findOwnedItem(root, "multiSelectBar")->isVisible());
 
-    const qint64 before = storage::GameEnvironmentData::shared().coins();
+    const qint64 before = world.wallet.coins();
     // The question names what the sale pays, on the shared confirmation panel.
     root->setProperty("showMultiSellDialog", true);
     QQuickItem* question = test::findOwnedItem(root, "multiSellDialog");
@@ -353,7 +355,7 @@ TEST_F(ClubScreens, MyCardsListsTheClubAndSellsTickedCardsThroughTheProgressDial
     guard.restart();
     while (model->cards()->count() != 1 && guard.elapsed() < 10000)
         harness.settle(20);
-    EXPECT_EQ(storage::GameEnvironmentData::shared().coins() - before, 2980) << "what the question named";
+    EXPECT_EQ(world.wallet.coins() - before, 2980) << "what the question named";
     EXPECT_EQ(world.service->myCards().size(), 1u);
     EXPECT_EQ(model->cards()->count(), 1);
 }
@@ -633,7 +635,7 @@ TEST_F(ClubScreens, TheRadialMenuQuickSellsAndTogglesTheFavourite) {
     harness.settle(50);
     EXPECT_FALSE(model->inspected()["favorite"].toBool());
 
-    const qint64 before = storage::GameEnvironmentData::shared().coins();
+    const qint64 before = world.wallet.coins();
     const auto owned = world.service->myCards().size();
     test::tapSector(menu, 1);
     harness.settle(50);
@@ -641,7 +643,7 @@ TEST_F(ClubScreens, TheRadialMenuQuickSellsAndTogglesTheFavourite) {
     QMetaObject::invokeMethod(test::findOwnedItem(root, "quickSellDialog"), "action2");
     harness.settle(100);
     EXPECT_EQ(world.service->myCards().size(), owned - 1);
-    EXPECT_EQ(storage::GameEnvironmentData::shared().coins() - before, price);
+    EXPECT_EQ(world.wallet.coins() - before, price);
     EXPECT_EQ(root->property("buttonNum").toString(), "none");
     EXPECT_EQ(model->cards()->count(), 6);
 }
@@ -693,10 +695,14 @@ protected:
         s.leagueDao = cat.leagueDao;
         s.clubDao = cat.clubDao;
         s.myPacksDao = myPacks.get();
-        s.environment = &storage::GameEnvironmentData::shared();
+        s.environment = &wallet;
         harness.services().put(&clubServices);
+        harness.services().put(&wallet);
     }
-    ~ShippedClubScreens() override { harness.services().put<ClubServices>(nullptr); }
+    ~ShippedClubScreens() override {
+        harness.services().put<storage::GameEnvironmentData>(nullptr);
+        harness.services().put<ClubServices>(nullptr);
+    }
 
     void shoot(const char* name) {
         harness.settle(400);
@@ -709,6 +715,7 @@ protected:
 
     test::TempHome home;
     base::UserDefaults defaults;
+    storage::GameEnvironmentData wallet;
     packs::DefaultsCardServiceState state{defaults};
     base::Random random{3};
     std::unique_ptr<cards::PriceDao> prices;

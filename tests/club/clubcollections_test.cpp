@@ -130,13 +130,12 @@ TEST_F(CollectionListsTest, ACompleteCardKindOpensItsRewardAndPaysOnce) {
     model.rebuild();
     EXPECT_EQ(model.promils(), 1000);
     EXPECT_TRUE(model.showRewardDialogOnStart());
-    const qint64 before = storage::GameEnvironmentData::shared().coins();
+    const qint64 before = world.wallet.coins();
     EXPECT_TRUE(model.claim());
     EXPECT_FALSE(model.claim());
     EXPECT_TRUE(model.rewardClaimed());
     EXPECT_FALSE(model.showRewardDialogOnStart());
-    EXPECT_EQ(storage::GameEnvironmentData::shared().coins() - before,
-              cards::makeCollectionRewards(CardType::RARE_GOLD)[2].coins);
+    EXPECT_EQ(world.wallet.coins() - before, cards::makeCollectionRewards(CardType::RARE_GOLD)[2].coins);
     auto db = world.myPacks->open();
     EXPECT_EQ(packs::MyPacksDao::table().count(db), 2);
 }

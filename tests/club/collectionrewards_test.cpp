@@ -63,15 +63,14 @@ TEST_F(CollectionClaimTest, AKindPaysItsPacksAndCoinsOnceWithItsRecord) {
 
 TEST_F(CollectionClaimTest, TheScreenModelClaimsOnlyCompleteKindsWithRewards) {
     CollectionsModel model(world.services());
-    const qint64 before = storage::GameEnvironmentData::shared().coins();
+    const qint64 before = world.wallet.coins();
     world.own(1);
     EXPECT_FALSE(model.claim("RARE_GOLD")) << "card 2 is missing";
     world.own(2);
     world.own(2);
     EXPECT_TRUE(model.claim("RARE_GOLD"));
     EXPECT_FALSE(model.claim("RARE_GOLD"));
-    EXPECT_EQ(storage::GameEnvironmentData::shared().coins() - before,
-              cards::makeCollectionRewards(CardType::RARE_GOLD)[2].coins);
+    EXPECT_EQ(world.wallet.coins() - before, cards::makeCollectionRewards(CardType::RARE_GOLD)[2].coins);
 
     bool sawClaimed = false;
     for (const auto& entry : model.groups("cardTypes")) {

@@ -32,8 +32,8 @@ protected:
 
     test::TempHome home;
     test::ClubWorld world;
-    storage::GameEnvironmentData& env = storage::GameEnvironmentData::shared();
-    packs::GameEnvironmentCoins wallet;
+    storage::GameEnvironmentData& env = world.wallet;
+    packs::GameEnvironmentCoins wallet{world.wallet};
 };
 
 TEST_F(SpendRaceTest, TheSameCardSoldFromTwoScreensPaysOnce) {

@@ -70,11 +70,11 @@ int main(int argc, char** argv) {
     if (argc > 3) trace.open(argv[3]);
 
     test::ClubWorld world(catalogue());
-    auto& env = storage::GameEnvironmentData::shared();
-    packs::GameEnvironmentCoins wallet;
+    auto& env = world.wallet;
+    packs::GameEnvironmentCoins wallet(env);
     const packs::PackPtr pack = packs::test::packBuilder(QStringLiteral("GOLD")).gold(8).badges(1).build();
     rewards::RewardServices::install(
-        {world.myPacks.get(), nullptr, world.service.get(), world.cardDao.get()});
+        {world.myPacks.get(), nullptr, world.service.get(), world.cardDao.get(), &env});
     const auto addCoins = [&env](std::int64_t coins) { env.addCoinsNoAchievements(coins); };
     club::ClubPresenter clubPresenter(*world.service, addCoins);
     packs::ShowPackPresenterImpl packPresenter(*world.service, wallet, *world.priceDao,

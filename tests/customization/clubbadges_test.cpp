@@ -58,7 +58,7 @@ TEST_F(ClubBadges, OwnedListOrderDuplicatesAndNameFilter) {
 }
 
 TEST_F(ClubBadges, QuickSellPaysAndResetsTheBadgeOnlyWithItsLastCopy) {
-    auto& env = storage::GameEnvironmentData::shared();
+    storage::GameEnvironmentData env;
     env.setBadge(1);
     const std::int64_t first = own(1);
     const std::int64_t second = own(1);
@@ -69,23 +69,23 @@ TEST_F(ClubBadges, QuickSellPaysAndResetsTheBadgeOnlyWithItsLastCopy) {
         return cards::InventoryItem{};
     };
 
-    EXPECT_FALSE(customization::quickSellBadge(items, itemOf(first)).has_value());
+    EXPECT_FALSE(customization::quickSellBadge(items, itemOf(first), env).has_value());
     EXPECT_EQ(env.coins(), before + 500); // rarity 2
     EXPECT_EQ(env.badge(), 1);            // one copy left
 
     cards::InventoryItem listed = itemOf(second);
     listed.onSale = true;
-    EXPECT_TRUE(customization::quickSellBadge(items, listed).has_value());
+    EXPECT_TRUE(customization::quickSellBadge(items, listed, env).has_value());
     EXPECT_EQ(items.loadAll().size(), 1u);
 
-    EXPECT_FALSE(customization::quickSellBadge(items, itemOf(second)).has_value());
+    EXPECT_FALSE(customization::quickSellBadge(items, itemOf(second), env).has_value());
     EXPECT_EQ(env.badge(), 99);
     // Selling a badge that is already gone changes nothing.
     cards::InventoryItem gone;
     gone.inventoryItemId = second;
     gone.club = clubs.findById(1);
     const qint64 after = env.coins();
-    EXPECT_TRUE(customization::quickSellBadge(items, gone).has_value());
+    EXPECT_TRUE(customization::quickSellBadge(items, gone, env).has_value());
     EXPECT_EQ(env.coins(), after);
 }
 

@@ -30,23 +30,23 @@ TEST(MyKitsDao, IdsAreNeverReusedAndTheListIsInIdOrder) {
 
 TEST(CustomKitHelper, GivesTheDefaultKitUntilAStoredKitIsChosen) {
     test::TempHome home;
-    auto& env = storage::GameEnvironmentData::shared();
+    storage::GameEnvironmentData env;
     env.setKitId(0);
-    EXPECT_EQ(CustomKitHelper::currentSerializedKit(), kDefault);
-    EXPECT_EQ(CustomKitHelper::currentKit(), CustomKitHelper::makeDefaultKit());
+    EXPECT_EQ(CustomKitHelper::currentSerializedKit(env), kDefault);
+    EXPECT_EQ(CustomKitHelper::currentKit(env), CustomKitHelper::makeDefaultKit());
     EXPECT_EQ(CustomKitHelper::makeKit(kDefault.data1, kDefault.data2), CustomKitHelper::makeDefaultKit());
 
     // The stored words travel unchanged, also a position the catalogue no longer has.
     const std::int64_t id = MyKitsDao().insert(0x0000000201FFFF14, 22037661744901);
     env.setKitId(id);
-    EXPECT_EQ(CustomKitHelper::currentSerializedKit(),
+    EXPECT_EQ(CustomKitHelper::currentSerializedKit(env),
               (ui::SerializedCustomKit{0x0000000201FFFF14, 22037661744901}));
-    EXPECT_EQ(CustomKitHelper::currentKit().id, 0);
-    EXPECT_TRUE(CustomKitHelper::currentKit().part(KitPartType::SPONSOR));
+    EXPECT_EQ(CustomKitHelper::currentKit(env).id, 0);
+    EXPECT_TRUE(CustomKitHelper::currentKit(env).part(KitPartType::SPONSOR));
 
     MyKitsDao().remove(id);
-    EXPECT_EQ(CustomKitHelper::currentSerializedKit(), kDefault);
-    EXPECT_EQ(CustomKitHelper::currentKit(), CustomKitHelper::makeDefaultKit());
+    EXPECT_EQ(CustomKitHelper::currentSerializedKit(env), kDefault);
+    EXPECT_EQ(CustomKitHelper::currentKit(env), CustomKitHelper::makeDefaultKit());
     env.setKitId(0);
 }
 

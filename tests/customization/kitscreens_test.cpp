@@ -23,17 +23,25 @@ namespace {
 
 class KitScreens : public ScreenTest {
 protected:
-    KitScreens() { harness.services().put(&stadium); }
+    KitScreens() {
+        harness.services().put(&stadium);
+        harness.services().put(&wallet);
+    }
     // The stadium editor outlives the fixture's members: it finds no settings once they go.
-    ~KitScreens() override { harness.services().put<customization::StadiumSettings>(nullptr); }
+    ~KitScreens() override {
+        harness.services().put<customization::StadiumSettings>(nullptr);
+        harness.services().put<storage::GameEnvironmentData>(nullptr);
+    }
 
     test::TempHome home;
+    // The kit and badge the screens choose.
+    storage::GameEnvironmentData wallet;
     // The stadium design the editor changes, read over this test's home.
     customization::StadiumSettings stadium;
 };
 
 TEST_F(KitScreens, CreateColourChooseAndDeleteAKit) {
-    storage::GameEnvironmentData::shared().setKitId(0);
+    wallet.setKitId(0);
     QQuickItem* list = harness.load("CustomKitListView", {}, "Zorv.Customization");
     ASSERT_NE(list, nullptr) << harness.warnings().join('\n').toStdString();
     EXPECT_TRUE(harness.settleUntil([&] { return harness.item("noKitsText") != nullptr; }));
@@ -69,13 +77,13 @@ TEST_F(KitScreens, CreateColourChooseAndDeleteAKit) {
                         list->property("kitList").value<QObject*>()->property("kits").toList().front());
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("wedgeMenu") != nullptr; }));
     QMetaObject::invokeMethod(list, "handle", Q_ARG(QVariant, 4));
-    EXPECT_EQ(storage::GameEnvironmentData::shared().kitId(), row.id);
+    EXPECT_EQ(wallet.kitId(), row.id);
     EXPECT_TRUE(list->property("showKitInfoToast").toBool());
     QMetaObject::invokeMethod(list, "handle", Q_ARG(QVariant, 3));
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("noKitsText") != nullptr; }));
-    EXPECT_EQ(customization::CustomKitHelper::currentSerializedKit(),
+    EXPECT_EQ(customization::CustomKitHelper::currentSerializedKit(wallet),
               customization::CustomKitHelper::defaultSerializedKit());
-    storage::GameEnvironmentData::shared().setKitId(0);
+    wallet.setKitId(0);
 }
 
 } // namespace
@@ -185,15 +193,19 @@ protected:
         world.service->addItem(world.clubDao->findById(45));
         clubServices = world.services();
         harness.services().put(&clubServices);
+        harness.services().put(&world.wallet);
     }
-    ~BadgeListScreens() override { harness.services().put<club::ClubServices>(nullptr); }
+    ~BadgeListScreens() override {
+        harness.services().put<storage::GameEnvironmentData>(nullptr);
+        harness.services().put<club::ClubServices>(nullptr);
+    }
     test::TempHome home;
     test::ClubWorld world{{test::clubCard(1, cards::CardType::RARE_GOLD, 88, 880)}};
     club::ClubServices clubServices;
 };
 
 TEST_F(BadgeListScreens, OwnedBadgesAreBuiltOnceSetSoldAndFiltered) {
-    auto& env = storage::GameEnvironmentData::shared();
+    auto& env = world.wallet;
     env.setBadge(45);
     QQuickItem* view = harness.load("MyBadgeListView", {}, "Zorv.Customization");
     ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();

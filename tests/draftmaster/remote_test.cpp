@@ -42,7 +42,8 @@ protected:
 
 TEST_F(RankedRemoteTest, TheGamesOwnLinkPlaysAMatchThroughTheServer) {
     signInGameCenter();
-    FirestoreDraftMasterDao ann(cloudRankedLink(), world.catalogue, &defaults);
+    // The game's link sends the badge the game hands it.
+    FirestoreDraftMasterDao ann(cloudRankedLink([] { return std::int64_t(6); }), world.catalogue, &defaults);
     FirestoreDraftMasterDao bo(std::make_shared<test::DeviceLink>(host, "gc-bo"), world.catalogue, &defaults);
     int signedIn = 0;
     ann.signIn("Ann", [&](bool ok) { signedIn += ok; });
@@ -58,6 +59,7 @@ TEST_F(RankedRemoteTest, TheGamesOwnLinkPlaysAMatchThroughTheServer) {
     ASSERT_TRUE(test::waitFor([&] { return annScreen.opponent && boScreen.opponent; }))
         << annScreen.failures.join(',').toStdString();
     EXPECT_EQ(annScreen.opponent->name, "Bo");
+    EXPECT_EQ(boScreen.opponent->badgeId, 6);
     EXPECT_EQ(boScreen.opponent->name, "Ann");
 
     std::optional<FinishMatchInfo> annResult;

@@ -106,7 +106,8 @@ TEST(DraftMasterLadder, EveryPictureTheModeNamesIsDrawn) {
 
 class LadderTest : public ::testing::Test {
 protected:
-    qint64 coins() const { return storage::GameEnvironmentData::shared().coins(); }
+    // The committed balance: any instance reads the database's.
+    qint64 coins() const { return storage::GameEnvironmentData().coins(); }
     zorv::test::TempHome home;
     StateServiceDraftMaster state;
 };

@@ -133,7 +133,7 @@ TEST_F(MenusScreenTest, EveryTileOpensItsScreenAndBackReturnsToItsTab) {
 // back into close, or pops itself as well, must not take the one beneath with it). The mini-games
 // menu opens its games the same way.
 TEST_F(MenusScreenTest, EveryDestinationShowsTheBalanceAndItsBackArrowLeavesItOnce) {
-    auto& env = zorv::storage::GameEnvironmentData::shared();
+    auto& env = zorv::app::AppManager::shared().wallet();
     if (env.coins() == 0) env.addCoinsNoAchievements(1234);
     const qint64 balance = env.coins();
     QQuickItem* stack = home();
@@ -265,14 +265,14 @@ TEST_F(MenusScreenTest, ActionTilesRaiseTheirDialogsAndTheRewardTileToastsWithou
     tapTab(stack, 0);
     auto& fly = *zorv::ui::OnTheFlyObservable::of(stack); // the toasts its screens show
     fly.setShowMainMenuToast(false);
-    const qint64 coins = zorv::storage::GameEnvironmentData::shared().coins();
+    const qint64 coins = zorv::app::AppManager::shared().wallet().coins();
     QMetaObject::invokeMethod(findOwnedItem(stack, "tile_reward_video"), "clicked");
     // The toast follows half a second later; a loaded machine may take longer.
     for (int waited = 0; !fly.showMainMenuToast() && waited < 5000; waited += 50)
         harness.settle(50);
     EXPECT_TRUE(fly.showMainMenuToast());
     EXPECT_EQ(fly.mainMenuToastText(), zorv::base::Localization::text("ads_not_ready"));
-    EXPECT_EQ(zorv::storage::GameEnvironmentData::shared().coins(), coins) << "no ad, no coins";
+    EXPECT_EQ(zorv::app::AppManager::shared().wallet().coins(), coins) << "no ad, no coins";
     fly.setShowMainMenuToast(false);
     harness.settle(700);
 }

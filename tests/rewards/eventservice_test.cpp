@@ -120,15 +120,16 @@ TEST_F(EventServiceTest, GatedEventsCountOnlyPastTheirThresholds) {
 }
 
 TEST_F(EventServiceTest, CoinAchievementsFollowTheBalance) {
-    auto& shared = storage::GameEnvironmentData::shared();
-    const auto before = shared.coins();
-    shared.setCoins(999999);
+    // The committed balance counts, whichever instance changed it.
+    storage::GameEnvironmentData wallet;
+    const auto before = wallet.coins();
+    wallet.setCoins(999999);
     service.checkAchievements(COINS);
     EXPECT_TRUE(toasts.empty());
-    shared.setCoins(1000000);
+    wallet.setCoins(1000000);
     service.checkAchievements(COINS);
     EXPECT_EQ(toasts, std::vector<QString>{"coins_1000000"});
-    shared.setCoins(before);
+    wallet.setCoins(before);
 }
 
 TEST_F(EventServiceTest, ProvidersFromLaterFeaturesDriveTheirKinds) {

@@ -26,6 +26,7 @@ protected:
         services.packDao = &packDao;
         services.cardService = world.service.get();
         services.cardDao = world.cardDao.get();
+        services.wallet = &world.wallet;
         RewardServices::install(services);
     }
     ~RewardItemTest() override { RewardServices::install({}); }
@@ -64,6 +65,21 @@ TEST_F(RewardItemTest, EachKindPaysOnlyWhenClaimed) {
     EXPECT_TRUE(owned.inventoryCard->firstOwner);
     EXPECT_EQ(environment.coins(), before + 2500);
     EXPECT_EQ(storage::GameEnvironmentData(&defaults).coins(), before + 2500); // committed, not only shown
+}
+
+// An amount of coins without a wallet of its own (the daily rewards, the season levels) pays into
+// the installed one, whose screens see the new balance; with none installed it is still paid.
+TEST_F(RewardItemTest, CoinsWithoutAWalletOfTheirOwnPayIntoTheInstalledOne) {
+    const auto before = world.wallet.coins();
+    int published = 0;
+    QObject::connect(&world.wallet, &storage::GameEnvironmentData::coinsChanged, [&] { ++published; });
+    EXPECT_TRUE(CoinsRewardItem(700).claim());
+    EXPECT_EQ(world.wallet.coins(), before + 700);
+    EXPECT_EQ(published, 1);
+
+    RewardServices::install({});
+    EXPECT_TRUE(CoinsRewardItem(700).claim());
+    EXPECT_EQ(world.wallet.coins(), before + 1400);
 }
 
 TEST_F(RewardItemTest, NamesAndPicturesComeFromTheCatalogues) {
@@ -125,7 +141,7 @@ TEST(DailyRewards, FiveDaysOfPacksAndCoinsSharedByEveryReader) {
             const auto* coins = dynamic_cast<const CoinsRewardItem*>(item.get());
             ASSERT_NE(coins, nullptr) << "day " << e.day;
             EXPECT_EQ(coins->coins, e.coins);
-            EXPECT_EQ(&coins->gameEnvironmentData, &storage::GameEnvironmentData::shared());
+            EXPECT_EQ(coins->gameEnvironmentData, nullptr) << "paid into the game's wallet";
         }
     }
     EXPECT_EQ(dailyRewards()[0].get(), days[0].get());

@@ -68,18 +68,21 @@ protected:
             {1, {1, today.addDays(1), {}, {}}}});
         cardviews::CardSource::use(
             {world.cardDao.get(), world.nationDao.get(), world.leagueDao.get(), world.clubDao.get()});
-        services.rewards = {world.myPacks.get(), &packDao, world.service.get(), world.cardDao.get()};
+        services.rewards = {world.myPacks.get(), &packDao, world.service.get(), world.cardDao.get(),
+                            &world.wallet};
         services.stateService = &state;
         services.playerStats = [this] { return stats.get(); };
         services.toasts = &toasts;
         services.achievements = &achievements;
         services.screens = &harness.services();
         wired = install(services);
+        harness.services().put(&world.wallet);
     }
     ~RewardScreens() override {
         setRewardsTransport(nullptr);
-        // The harness and its screens outlive the services and the counter.
+        // The harness and its screens outlive the services, the counter and the wallet.
         wired.reset();
+        harness.services().put<storage::GameEnvironmentData>(nullptr);
     }
     std::vector<QString> storedPacks() const {
         std::vector<QString> codes;
@@ -164,13 +167,13 @@ TEST_F(RewardScreens, DailyRewardIsPaidOnceADayAndTheCycleMovesOn) {
     EXPECT_EQ(again.rewardDay(), 1);
     EXPECT_TRUE(done(1));
     EXPECT_FALSE(done(2));
-    const auto coins = storage::GameEnvironmentData::shared().coins();
+    const auto coins = world.wallet.coins();
     now += 86400;
     again.load();
     EXPECT_EQ(again.rewardDay(), 2);
     again.claim();
-    EXPECT_EQ(storage::GameEnvironmentData::shared().coins(), coins + 100000);
-    storage::GameEnvironmentData::shared().setCoins(coins);
+    EXPECT_EQ(world.wallet.coins(), coins + 100000);
+    world.wallet.setCoins(coins);
 
     // No answer or no identity: an error, and nothing paid.
     now += 86400;

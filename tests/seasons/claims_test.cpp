@@ -198,7 +198,7 @@ TEST_F(SeasonClaimsTest, ThePassTakesTheCoinsAndIsStoredTogether) {
 }
 
 TEST_F(SeasonClaimsTest, TheXPItemPaysNothing) {
-    auto& environment = zorv::storage::GameEnvironmentData::shared();
+    zorv::storage::GameEnvironmentData environment;
     const auto coins = environment.coins();
     XPRewardItem(1000).claim();
     EXPECT_FALSE(SeasonXPDao().getXP(8).has_value());

@@ -88,13 +88,15 @@ public:
         return false;
     }
     bool buyPass(int season) override {
-        auto& env = storage::GameEnvironmentData::shared();
+        auto& env = wallet;
         if (passes.count(season) || env.coins() < SeasonScreens::kSeasonPrice) return false;
         passes.insert(season);
         env.setCoins(env.coins() - SeasonScreens::kSeasonPrice);
         return true;
     }
 
+    // The balance the pass is paid from.
+    storage::GameEnvironmentData wallet;
     std::map<int, qint64> xpBySeason;
     std::map<std::pair<int, bool>, std::set<std::int64_t>> claims;
     std::set<int> passes;

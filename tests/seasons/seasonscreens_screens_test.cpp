@@ -136,7 +136,7 @@ TEST_F(SeasonScreensTest, TappingATabWhileTheActivationQuestionIsOpenKeepsTheQue
 
 TEST_F(SeasonScreensTest, TwoLineTabSellsThePassAndPaysThePaidLine) {
     store->xpBySeason[8] = 400;
-    storage::GameEnvironmentData::shared().setCoins(1999999);
+    store->wallet.setCoins(1999999);
     SeasonXPObservableData& data = season(8);
     openTab(8);
     ASSERT_NE(view, nullptr);
@@ -147,7 +147,7 @@ TEST_F(SeasonScreensTest, TwoLineTabSellsThePassAndPaysThePaidLine) {
     harness.settle(3700); // the toast hides itself
     EXPECT_FALSE(data.showToastNotCoins());
 
-    storage::GameEnvironmentData::shared().setCoins(2000000);
+    store->wallet.setCoins(2000000);
     const auto paid = test::findItems(view, "paidButton", true);
     ASSERT_EQ(paid.size(), 3);
     tap(paid[2]); // a locked paid reward offers the pass
@@ -160,7 +160,7 @@ TEST_F(SeasonScreensTest, TwoLineTabSellsThePassAndPaysThePaidLine) {
     tap(paid[0]);
     tap(test::findItems(view, "freeButton", true)[0]);
     EXPECT_EQ(store->payouts, 2);
-    EXPECT_EQ(storage::GameEnvironmentData::shared().coins(), 0);
+    EXPECT_EQ(store->wallet.coins(), 0);
 }
 
 TEST_F(SeasonScreensTest, ObjectivesTabClaimsObjectivesThenTheGroup) {

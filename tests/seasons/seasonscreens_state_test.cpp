@@ -79,7 +79,7 @@ TEST_F(SeasonState, PassPurchaseTakesExactlyThePriceOnce) {
         SCOPED_TRACE(c.coins);
         store->passes.clear();
         store->claims.clear();
-        storage::GameEnvironmentData::shared().setCoins(c.coins);
+        store->wallet.setCoins(c.coins);
         store->xpBySeason[8] = 400;
         SeasonXPObservableData data(*store, 8, nullptr);
         ASSERT_TRUE(data.twoTrack());
@@ -90,7 +90,7 @@ TEST_F(SeasonState, PassPurchaseTakesExactlyThePriceOnce) {
         EXPECT_EQ(data.buySeasonPass(), c.bought);
         EXPECT_EQ(data.paidSeasonPaid(), c.bought);
         EXPECT_FALSE(data.buySeasonPass());
-        EXPECT_EQ(storage::GameEnvironmentData::shared().coins(), c.coinsAfter);
+        EXPECT_EQ(store->wallet.coins(), c.coinsAfter);
         EXPECT_EQ(data.claimLevel(1, true), c.bought);
     }
 }

@@ -17,13 +17,14 @@ namespace {
 class SeasonStore : public ::testing::Test {
 protected:
     void SetUp() override {
-        store = makeSeasonScreenStore(
-            {[this](const QString& code) { packs.append(code); }, [this](qint64 id) { cards.append(id); },
-             [](qint64 c) { storage::GameEnvironmentData::shared().addCoinsNoAchievements(c); }});
-        storage::GameEnvironmentData::shared().setCoins(0);
+        store = makeSeasonScreenStore(wallet, {[this](const QString& code) { packs.append(code); },
+                                               [this](qint64 id) { cards.append(id); },
+                                               [this](qint64 c) { wallet.addCoinsNoAchievements(c); }});
+        wallet.setCoins(0);
     }
     zorv::test::TempHome home;
-    std::shared_ptr<SeasonScreenStore> store;
+    storage::GameEnvironmentData wallet;
+    std::shared_ptr<SeasonScreenStore> store; // pays into the wallet above
     QStringList packs;
     QList<qint64> cards;
 };
@@ -36,7 +37,7 @@ TEST_F(SeasonStore, LevelClaimsPayOnceAndSurviveARestart) {
     EXPECT_FALSE(data.claimLevel(1, false));
     EXPECT_TRUE(data.claimLevel(2, false));
     EXPECT_FALSE(data.claimLevel(3, false)); // 2100 not reached
-    EXPECT_EQ(storage::GameEnvironmentData::shared().coins(), 5000);
+    EXPECT_EQ(wallet.coins(), 5000);
     EXPECT_EQ(packs, QStringList{"gold"});
     EXPECT_EQ(list.seasonsProgress()[0].toMap()["levelsText"].toString(), QStringLiteral("2/40"));
 
@@ -52,14 +53,14 @@ TEST_F(SeasonStore, PaidLineOpensOnlyWithThePassBoughtFromCoins) {
     SeasonXPDao().addXP(8, 300); // season 8 level 1: "86+" free, card 326899 paid
     SeasonXPObservableData data(*store, 8, nullptr);
     EXPECT_FALSE(data.claimLevel(1, true));
-    storage::GameEnvironmentData::shared().setCoins(1999999);
+    wallet.setCoins(1999999);
     EXPECT_FALSE(data.buySeasonPass());
     EXPECT_FALSE(SeasonPaidPassDao().isPassBought(8));
-    storage::GameEnvironmentData::shared().setCoins(2000000);
+    wallet.setCoins(2000000);
     EXPECT_TRUE(data.buySeasonPass());
-    EXPECT_EQ(storage::GameEnvironmentData::shared().coins(), 0);
+    EXPECT_EQ(wallet.coins(), 0);
     EXPECT_FALSE(data.buySeasonPass());
-    EXPECT_EQ(storage::GameEnvironmentData::shared().coins(), 0);
+    EXPECT_EQ(wallet.coins(), 0);
     EXPECT_TRUE(SeasonXPObservableData(*store, 8, nullptr).paidSeasonPaid());
     EXPECT_FALSE(SeasonPaidPassDao().isPassBought(7));
 

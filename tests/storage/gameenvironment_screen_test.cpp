@@ -27,7 +27,9 @@ Item {
 }
 )");
     qml.close();
-    auto& env = GameEnvironmentData::shared();
+    // The balance the engine's screens find: the set's, else one of the engine's own.
+    GameEnvironmentData env;
+    harness.services().put(&env);
     env.setCoins(2500);
     QQuickItem* root = harness.loadFile(qml.fileName());
     ASSERT_NE(root, nullptr);
@@ -39,6 +41,7 @@ Item {
     EXPECT_EQ(root->property("badgeShown").toInt(), 9);
     // What the bar shows is what committed: another instance reads the same balance.
     EXPECT_EQ(GameEnvironmentData().coins(), 3200);
+    harness.services().put<GameEnvironmentData>(nullptr);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "storage/gameenvironmentdata.h"
 
+#include "base/screenservices.h"
 #include "base/userdefaults.h"
 #include "storage/databaseutils.h"
 #include "storage/ledger.h"
 #include "testsupport.h"
 
+#include <QQmlEngine>
 #include <QSignalSpy>
 
 #include <limits>
@@ -121,16 +123,46 @@ TEST_F(GameEnvironmentDataTest, BadgeAndKitSurviveARestartOnlyWhenSaved) {
     EXPECT_EQ(restarted.kitId(), 0);
 }
 
-TEST(GameEnvironmentDataShared, TheSharedInstanceReadsTheDatabaseOfTheMoment) {
+// An instance that outlives a database (the game's, across a change of documents folder) reads the
+// one of the moment.
+TEST(GameEnvironmentDataLongLived, AnInstanceReadsTheDatabaseOfTheMoment) {
+    GameEnvironmentData env;
     {
         zorv::test::TempHome home;
-        auto& env = GameEnvironmentData::shared();
-        EXPECT_EQ(&env, &GameEnvironmentData::shared());
         env.setCoins(4321);
         EXPECT_EQ(env.coins(), 4321);
     }
     zorv::test::TempHome other;
-    EXPECT_EQ(GameEnvironmentData::shared().coins(), GameEnvironmentData::kStartingCoins);
+    EXPECT_EQ(env.coins(), GameEnvironmentData::kStartingCoins);
+}
+
+// A screen object finds the wallet of its engine's services; without one, every object of that
+// engine shares one the engine owns, and another engine has its own. Outside every engine: none.
+TEST(GameEnvironmentDataOf, AScreenFindsItsEnginesWalletOrOneThatEngineOwns) {
+    zorv::test::TempHome home;
+    QQmlEngine first;
+    QQmlEngine second;
+    auto* a = new QObject(&first);
+    auto* b = new QObject(new QObject(&first));
+    auto* c = new QObject(&second);
+    QObject outside;
+
+    GameEnvironmentData* own = GameEnvironmentData::of(a);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(GameEnvironmentData::of(b), own);
+    EXPECT_EQ(GameEnvironmentData::of(&first), own);
+    ASSERT_NE(GameEnvironmentData::of(c), nullptr);
+    EXPECT_NE(GameEnvironmentData::of(c), own);
+    EXPECT_EQ(GameEnvironmentData::of(&outside), nullptr);
+
+    GameEnvironmentData game;
+    zorv::base::ScreenServices services;
+    services.put(&game);
+    zorv::base::ScreenServices::attach(first, &services);
+    EXPECT_EQ(GameEnvironmentData::of(a), &game);
+    EXPECT_EQ(GameEnvironmentData::of(b), &game);
+    EXPECT_NE(GameEnvironmentData::of(c), &game);
+    zorv::base::ScreenServices::attach(first, nullptr);
 }
 
 } // namespace

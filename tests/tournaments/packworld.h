@@ -18,6 +18,7 @@ struct PackWorld {
         services.packDao = &packDao;
         services.cardService = world.service.get();
         services.cardDao = world.cardDao.get();
+        services.wallet = &world.wallet;
         rewards::RewardServices::install(services);
     }
     ~PackWorld() { rewards::RewardServices::install({}); }

@@ -96,8 +96,23 @@ TEST_F(MainMenuTest, ANewPlayerSeesTheStarterScreenOthersTheTabsWithTheirBalance
     ASSERT_NE(player, nullptr);
     harness.settle(100);
     EXPECT_NE(shown(player, "mainTabs"), nullptr);
-    const QString balance = QString::number(zorv::storage::GameEnvironmentData::shared().coins());
+    const QString balance = QString::number(zorv::app::AppManager::shared().wallet().coins());
     EXPECT_NE(findText(player, balance), nullptr) << "the balance shows in the navigation bar";
+}
+
+// What a mode pays or charges through the game's wallet shows in the navigation bar at once.
+TEST_F(MainMenuTest, TheBalanceInTheBarFollowsWhatTheGamePays) {
+    setOpenedPacks(4);
+    QQuickItem* menu = harness.load("MainMenuView", {}, "Zorv.App");
+    ASSERT_NE(menu, nullptr);
+    harness.settle(100);
+    auto& wallet = zorv::app::AppManager::shared().wallet();
+    const qint64 before = wallet.coins();
+    ASSERT_NE(findText(menu, QString::number(before)), nullptr);
+    wallet.addCoinsNoAchievements(4321);
+    harness.settle(50);
+    EXPECT_NE(findText(menu, QString::number(before + 4321)), nullptr) << "the bar shows the new balance";
+    wallet.setCoins(before);
 }
 
 TEST_F(MainMenuTest, TheContentCheckRunsOncePerProcess) {

@@ -63,6 +63,7 @@ protected:
         services.packDao = &packDao;
         services.cardService = world.service.get();
         services.cardDao = world.cardDao.get();
+        services.wallet = &world.wallet;
         rewards::RewardServices::install(services);
     }
     ~CupEndTest() override { rewards::RewardServices::install({}); }

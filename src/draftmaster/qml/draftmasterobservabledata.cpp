@@ -34,7 +34,7 @@ std::unique_ptr<FirestoreDraftMasterDao> defaultDao(const DraftMasterHooks* hook
         std::shared_ptr<const squad::FormationDao>(std::shared_ptr<void>(), context.formations);
     static const QStringList lines = draft::DraftLines::loadShippedLines();
     catalogue->lines = lines;
-    return std::make_unique<FirestoreDraftMasterDao>(cloudRankedLink(), std::move(catalogue));
+    return std::make_unique<FirestoreDraftMasterDao>(cloudRankedLink(context.badgeId), std::move(catalogue));
 }
 
 std::shared_ptr<squad::SquadBuilder> emptySquad(const RankedCatalogue& catalogue, const QString& formation) {

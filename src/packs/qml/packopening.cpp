@@ -17,13 +17,13 @@
 namespace zorv::packs {
 
 std::int64_t GameEnvironmentCoins::coins() const {
-    return storage::GameEnvironmentData::shared().coins();
+    return m_wallet.coins();
 }
 void GameEnvironmentCoins::spendCoins(std::int64_t amount) {
-    storage::GameEnvironmentData::shared().spendCoins(amount);
+    m_wallet.spendCoins(amount);
 }
 void GameEnvironmentCoins::addCoins(std::int64_t amount) {
-    storage::GameEnvironmentData::shared().addCoins(amount);
+    m_wallet.addCoins(amount);
 }
 
 PackScreenServices& packScreenServices() {

@@ -32,6 +32,10 @@ class NationDao;
 class PriceDao;
 } // namespace zorv::cards
 
+namespace zorv::storage {
+class GameEnvironmentData;
+}
+
 namespace zorv::packs {
 
 // The coin balance as the pack screens change it: spent on openings, earned by quick sales.
@@ -39,12 +43,17 @@ class PackCoins : public CoinWallet {
 public:
     virtual void addCoins(std::int64_t amount) = 0;
 };
-// The app-wide balance of GameEnvironmentData (saved on every change).
+// The balance of the game's GameEnvironmentData (saved on every change).
 class GameEnvironmentCoins : public PackCoins {
 public:
+    explicit GameEnvironmentCoins(storage::GameEnvironmentData& wallet)
+        : m_wallet(wallet) {}
     std::int64_t coins() const override;
     void spendCoins(std::int64_t amount) override;
     void addCoins(std::int64_t amount) override;
+
+private:
+    storage::GameEnvironmentData& m_wallet;
 };
 
 // What the pack screens borrow from the composition root; installed once at launch. The advert

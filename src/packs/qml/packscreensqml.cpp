@@ -703,8 +703,9 @@ void PackOpeningSession::setSelectedOnSale(bool onSale) {
 
 QString PackOpeningSession::useSelectedAsBadge() {
     const auto& entry = m_state.cardInfo();
-    if (!entry || !entry->club) return {};
-    return setAsClubBadge(entry->club->id.value_or(0));
+    storage::GameEnvironmentData* wallet = storage::GameEnvironmentData::of(this);
+    if (!entry || !entry->club || !wallet) return {};
+    return setAsClubBadge(*wallet, entry->club->id.value_or(0));
 }
 
 bool PackOpeningSession::nextPack() {
@@ -813,9 +814,10 @@ void StarterModel::chooseBadge(int index) {
     if (index < 0 || index >= static_cast<int>(m_drawn.size()) || !services().cardService) return;
     const auto& club = m_drawn[index];
     services().cardService->addItem(club);
-    storage::GameEnvironmentData& env = storage::GameEnvironmentData::shared();
-    env.setBadge(club->id.value_or(0));
-    env.saveBadge();
+    if (storage::GameEnvironmentData* env = storage::GameEnvironmentData::of(this)) {
+        env->setBadge(club->id.value_or(0));
+        env->saveBadge();
+    }
 }
 
 } // namespace zorv::packs

@@ -46,15 +46,16 @@ private:
 
 } // namespace
 
-std::shared_ptr<SeasonScreenStore> makeSeasonScreenStore(SeasonRewardPayer::Hooks hooks,
+std::shared_ptr<SeasonScreenStore> makeSeasonScreenStore(storage::GameEnvironmentData& wallet,
+                                                         SeasonRewardPayer::Hooks hooks,
                                                          std::function<bool(qint64)> knowsCard,
                                                          const SeasonsService* seasons) {
     // Nothing adds downloaded groups to it: screens without the game's calendar show the built-in ones.
     static const SeasonsService builtIn;
     auto payer = std::make_unique<SeasonRewardPayer>(std::move(hooks));
-    auto wallet = std::make_unique<packs::GameEnvironmentCoins>();
+    auto coins = std::make_unique<packs::GameEnvironmentCoins>(wallet);
     return std::make_shared<InstalledSeasonStore>(seasons ? *seasons : builtIn, std::move(payer),
-                                                  std::move(wallet), std::move(knowsCard));
+                                                  std::move(coins), std::move(knowsCard));
 }
 
 } // namespace zorv::seasons

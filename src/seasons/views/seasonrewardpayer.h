@@ -5,6 +5,10 @@
 #include <functional>
 #include <memory>
 
+namespace zorv::storage {
+class GameEnvironmentData;
+}
+
 namespace zorv::seasons {
 
 // Pays the rewards of granted season claims into the game: packs to the stored packs, cards to the
@@ -30,9 +34,10 @@ class SeasonScreenStore;
 class SeasonsService;
 
 // The season screens' store over the game's season tables, paying through `hooks` and taking the
-// pass price from the app-wide balance. `knowsCard` filters the seasons' main cards. `seasons`
-// (kept by the caller) is the calendar shown; null: the built-in groups alone.
-std::shared_ptr<SeasonScreenStore> makeSeasonScreenStore(SeasonRewardPayer::Hooks hooks,
+// pass price from `wallet` (kept by the caller). `knowsCard` filters the seasons' main cards.
+// `seasons` (kept by the caller) is the calendar shown; null: the built-in groups alone.
+std::shared_ptr<SeasonScreenStore> makeSeasonScreenStore(storage::GameEnvironmentData& wallet,
+                                                         SeasonRewardPayer::Hooks hooks,
                                                          std::function<bool(qint64)> knowsCard = {},
                                                          const SeasonsService* seasons = nullptr);
 

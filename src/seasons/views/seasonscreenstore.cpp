@@ -64,8 +64,9 @@ SeasonScreenStore& SeasonScreens::store(const QObject* screenObject) {
     static const std::shared_ptr<SeasonScreenStore> standAlone = [] {
         qCInfo(lc::seasons) << "Season screens: no store in the engine's services, using the season tables "
                                "with coin payments only";
-        return makeSeasonScreenStore(
-            {{}, {}, [](qint64 coins) { storage::GameEnvironmentData::shared().addCoins(coins); }});
+        // Such a process has no game wallet; the balance is the database's all the same.
+        static storage::GameEnvironmentData wallet;
+        return makeSeasonScreenStore(wallet, {{}, {}, [](qint64 coins) { wallet.addCoins(coins); }});
     }();
     return *standAlone;
 }

@@ -298,7 +298,10 @@ bool SeasonXPObservableData::buySeasonPass() {
 }
 
 void SeasonXPObservableData::openBuyPassDialog() {
-    if (storage::GameEnvironmentData::shared().coins() >= SeasonScreens::kSeasonPrice)
+    // Made outside an engine (by C++ code), it reads the committed balance all the same.
+    const storage::GameEnvironmentData* wallet = storage::GameEnvironmentData::of(this);
+    const qint64 coins = wallet ? wallet->coins() : storage::GameEnvironmentData().coins();
+    if (coins >= SeasonScreens::kSeasonPrice)
         setModalIsDisplayed(true);
     else
         setShowToastNotCoins(true);

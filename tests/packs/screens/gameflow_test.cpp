@@ -26,7 +26,7 @@ protected:
         defaults().remove("first_open");
         app::installGameScreens();
         harness.useServices(app::AppManager::shared().screenServices());
-        storage::GameEnvironmentData::shared().setCoins(100000);
+        app::AppManager::shared().wallet().setCoins(100000);
     }
     void TearDown() override {
         ScreenTest::TearDown();
@@ -77,10 +77,10 @@ TEST_F(GameFlow, StarterPackWalkoutBadgeThenAGoldPackAndItsDuplicatesSold) {
 
     // A gold pack for coins, then its duplicates sold.
     PackOpeningSession gold;
-    const qint64 before = storage::GameEnvironmentData::shared().coins();
+    const qint64 before = app::AppManager::shared().wallet().coins();
     const qint64 price = app::AppManager::shared().packDao().getPack("gold")->getPrice();
     ASSERT_EQ(gold.openFromList("gold", PackOpeningSession::Shop), "ok");
-    EXPECT_EQ(storage::GameEnvironmentData::shared().coins(), before - price);
+    EXPECT_EQ(app::AppManager::shared().wallet().coins(), before - price);
     gold.setCanTap(true);
     ASSERT_TRUE(gold.tap());
     gold.revealFirstNine();
@@ -89,7 +89,7 @@ TEST_F(GameFlow, StarterPackWalkoutBadgeThenAGoldPackAndItsDuplicatesSold) {
         if (!e.isNew && !e.isFavorite() && !e.isOnSale())
             duplicates += e.computeQuickSellValue(app::AppManager::shared().priceDao());
     gold.sellDuplicates();
-    EXPECT_EQ(storage::GameEnvironmentData::shared().coins(), before - price + duplicates);
+    EXPECT_EQ(app::AppManager::shared().wallet().coins(), before - price + duplicates);
 }
 
 } // namespace

@@ -45,7 +45,7 @@ public:
             auto p = s.packDao.getPack(c);
             return p && p->price ? std::optional<std::int64_t>(*p->price) : std::nullopt;
         });
-        storage::GameEnvironmentData::shared().setCoins(coins);
+        wallet.setCoins(coins);
         PackScreenServices services;
         services.cardService = service.get();
         services.packDao = &s.packDao;
@@ -64,7 +64,7 @@ public:
     }
     ~PackScreensWorld() { installPackScreenServices({}); }
 
-    std::int64_t coins() const { return storage::GameEnvironmentData::shared().coins(); }
+    std::int64_t coins() const { return wallet.coins(); }
     std::int64_t openedPacks() const { return state.openedPacks(); }
     const Pack& pack(const char* code) const { return *sharedCatalogue().packDao.getPack(code); }
 
@@ -72,7 +72,9 @@ public:
     base::UserDefaults defaults;
     DefaultsCardServiceState state{defaults};
     base::Random random{7};
-    GameEnvironmentCoins coinsWallet;
+    // The balance and badge the pack screens change (a screen test hands it to its engine).
+    storage::GameEnvironmentData wallet;
+    GameEnvironmentCoins coinsWallet{wallet};
     std::unique_ptr<InventoryDao> inventory;
     std::unique_ptr<CardService> service;
     std::unique_ptr<MyPacksDao> myPacks;

@@ -32,14 +32,14 @@ TEST(PresenterTest, APaidOpeningChecksTheBalanceFirstAndTakesExactlyThePrice) {
     ASSERT_GT(price, 0);
     OpenPackPresenterImpl opener(*world.service, world.coinsWallet);
 
-    storage::GameEnvironmentData::shared().setCoins(price - 1);
+    world.wallet.setCoins(price - 1);
     const PackOpenResult refused = opener.buyAndOpenPack("gold");
     EXPECT_EQ(refused.error, "not_enough_coins");
     EXPECT_TRUE(world.service->myCards().empty());
     EXPECT_EQ(world.openedPacks(), 0);
     EXPECT_EQ(world.coins(), price - 1);
 
-    storage::GameEnvironmentData::shared().setCoins(price);
+    world.wallet.setCoins(price);
     const PackOpenResult bought = opener.buyAndOpenPack("gold");
     ASSERT_TRUE(bought.packInfo.has_value()) << bought.error.toStdString();
     EXPECT_EQ(world.coins(), 0);
@@ -48,9 +48,9 @@ TEST(PresenterTest, APaidOpeningChecksTheBalanceFirstAndTakesExactlyThePrice) {
 
     ShowPackPresenterImpl presenter(*world.service, world.coinsWallet, *sharedCatalogue().catalogue.priceDao,
                                     "gold");
-    storage::GameEnvironmentData::shared().setCoins(price);
+    world.wallet.setCoins(price);
     EXPECT_TRUE(presenter.hasEnoughCoins()) << "a balance equal to the price is enough";
-    storage::GameEnvironmentData::shared().setCoins(price - 1);
+    world.wallet.setCoins(price - 1);
     EXPECT_FALSE(presenter.hasEnoughCoins());
     EXPECT_FALSE(presenter.openPack(false).ok()) << "no negative balance from a next pack";
     EXPECT_EQ(world.coins(), price - 1);
@@ -64,17 +64,17 @@ TEST(PresenterTest, APlayerPickIsPaidOnlyWhenItsCardIsKept) {
     ASSERT_FALSE(code.isEmpty());
     PackScreensWorld world;
     const std::int64_t price = world.pack(code.toUtf8().constData()).getPrice();
-    storage::GameEnvironmentData::shared().setCoins(price);
+    world.wallet.setCoins(price);
     PackOpeningSession session;
     ASSERT_EQ(session.openFromList(code, PackOpeningSession::Shop), "ok");
     EXPECT_TRUE(session.playerPick());
     EXPECT_EQ(world.coins(), price) << "nothing taken before the pick";
     EXPECT_TRUE(world.service->myCards().empty());
 
-    storage::GameEnvironmentData::shared().setCoins(price - 1);
+    world.wallet.setCoins(price - 1);
     EXPECT_FALSE(session.keepPick(0)) << "the balance no longer covers it";
     EXPECT_TRUE(world.service->myCards().empty());
-    storage::GameEnvironmentData::shared().setCoins(price);
+    world.wallet.setCoins(price);
     EXPECT_TRUE(session.keepPick(0));
     EXPECT_EQ(world.coins(), 0);
     EXPECT_EQ(world.service->myCards().size(), 1u);
@@ -105,10 +105,10 @@ TEST(PresenterTest, NextPackRulesPerSource) {
     PackScreensWorld world;
     const Pack& gold = world.pack("gold");
     const Pack& ads = world.pack("87+ads");
-    storage::GameEnvironmentData::shared().setCoins(gold.getPrice());
+    world.wallet.setCoins(gold.getPrice());
     EXPECT_TRUE(canOpenNextPack(gold, PackSource::SHOP));
     EXPECT_FALSE(canOpenNextPack(ads, PackSource::SHOP)) << "an ad pack never, whatever the coins";
-    storage::GameEnvironmentData::shared().setCoins(gold.getPrice() - 1);
+    world.wallet.setCoins(gold.getPrice() - 1);
     EXPECT_FALSE(canOpenNextPack(gold, PackSource::SHOP));
     EXPECT_FALSE(preOpenNextPack(gold, PackSource::SHOP));
 

@@ -33,6 +33,9 @@ void click(zorv::test::ScreenHarness&, QQuickItem* item) {
 
 class PackScreens : public zorv::test::ScreenTest {
 protected:
+    // The screens change the world's balance and badge; the harness outlives the world.
+    PackScreens() { harness.services().put(&world.wallet); }
+    ~PackScreens() override { harness.services().put<storage::GameEnvironmentData>(nullptr); }
     // A stored pack of the code, for the opening fixture to take.
     QVariant stored(const char* code) { return QVariant::fromValue(int(world.myPacks->addPack(code))); }
     PackScreensWorld world;
@@ -334,7 +337,7 @@ TEST_F(PackScreens, TheStarterFlowOpensThePackThenGrantsOneBadge) {
     harness.settle(100);
     EXPECT_FALSE(item->property("showStarterPack").toBool());
     EXPECT_EQ(world.service->inventoryItemDao().loadAll().size(), badges + 1) << "one badge for a double tap";
-    EXPECT_NE(storage::GameEnvironmentData::shared().badge(), 0);
+    EXPECT_NE(world.wallet.badge(), 0);
 }
 
 } // namespace
