@@ -44,7 +44,6 @@
 #include "sbc/sbcrewardledger.h"
 #include "sbc/sbcservice.h"
 #include "seasons/eventmanager.h"
-#include "seasons/seasonclaims.h"
 #include "seasons/seasonobjectivesbuilder.h"
 #include "seasons/seasonsservice.h"
 #include "squad/formation.h"
@@ -239,19 +238,6 @@ AppManager::AppManager(base::UserDefaults& defaults)
     // The tournament kinds, built over the leagues: the online tournaments and their server
     // functions name their entries from them.
     m_tournamentDao = std::make_unique<tournaments::TournamentDao>(*m_leagueDao);
-    installListeners();
-}
-
-// The achievements that count what other features report: a season's last level claimed and the
-// player's squad saved.
-void AppManager::installListeners() {
-    const QPointer<rewards::EventService> achievements = m_achievements.get();
-    seasons::SeasonClaims::setSeasonFinishedListener([achievements] {
-        if (achievements) achievements->raiseCounter(rewards::AchievementType::SEASON_FINISHED);
-    });
-    squad::SquadPersistorImpl::setSquadRatedListener([achievements](const squad::SquadBuilder& squad) {
-        if (achievements) achievements->onSquadRated(squad.rating());
-    });
 }
 
 bool AppManager::storeFirstRunGift(const QStringList& codes, bool* refused) const {

@@ -157,7 +157,6 @@ public:
     cards::PlayerFutStatDao& playerFutStatDao();
 
 private:
-    void installListeners();
     base::UserDefaults& m_defaults;
     std::unique_ptr<base::Random> m_random;
     std::unique_ptr<platform::Rewarded> m_rewardAd;

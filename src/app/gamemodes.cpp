@@ -176,6 +176,10 @@ squad::SquadContext squadOf(const services::GameServices& game) {
     squad::SquadContext c;
     c.formations = game.formations;
     c.cardDao = game.cards;
+    // The achievements count the rating of every save of the player's main squad.
+    c.mainSquadSaved = [achievements = game.achievements](const squad::SquadBuilder& squad) {
+        if (achievements) achievements->onSquadRated(squad.rating());
+    };
     c.ownedCards = [club = game.club] {
         std::vector<std::shared_ptr<const cards::SBCard>> owned;
         for (const auto& card : club->listInventoryCards())
@@ -346,7 +350,10 @@ seasons::SeasonModeServices seasonsOf(const services::GameServices& game, AppMan
     seasons::SeasonModeServices s;
     s.pay = {[packs = game.storedPacks](const QString& code) { packs->addPack(code); },
              [club = game.club](qint64 cardId) { club->addCardById(cardId, true); },
-             [wallet = game.wallet](qint64 coins) { wallet->addCoins(coins); }};
+             [wallet = game.wallet](qint64 coins) { wallet->addCoins(coins); },
+             [achievements = game.achievements] {
+                 if (achievements) achievements->raiseCounter(rewards::AchievementType::SEASON_FINISHED);
+             }};
     s.wallet = game.wallet;
     s.knowsCard = [cards = game.cards](qint64 cardId) { return cards->cardIds().count(cardId) > 0; };
     s.objectives = &app.objectiveDispatcher();

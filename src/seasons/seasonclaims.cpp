@@ -23,17 +23,6 @@ template <typename F> ClaimResult claimUnit(storage::Connection& db, F&& body) {
 
 } // namespace
 
-namespace {
-std::function<void()>& seasonFinishedListener() {
-    static std::function<void()> listener;
-    return listener;
-}
-} // namespace
-
-void SeasonClaims::setSeasonFinishedListener(std::function<void()> listener) {
-    seasonFinishedListener() = std::move(listener);
-}
-
 void SeasonClaims::prepare(const SeasonRewardItemPtr& reward) {
     if (reward && !reward->isXP()) m_ledger.prepare(*reward);
 }
@@ -118,8 +107,7 @@ ClaimResult SeasonClaims::claimLevel(std::int64_t seasonNum, std::int64_t level,
     });
     if (result == ClaimResult::Granted) {
         afterCommit(reward);
-        if (level == static_cast<std::int64_t>(track.size()) && seasonFinishedListener())
-            seasonFinishedListener()();
+        if (level == static_cast<std::int64_t>(track.size())) m_ledger.seasonFinished();
     }
     return result;
 }

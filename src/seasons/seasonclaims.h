@@ -20,6 +20,9 @@ public:
     virtual void prepare(const SeasonRewardItem& reward) { (void)reward; }
     virtual void claimReward(storage::Connection& db, const SeasonRewardItem& reward) = 0;
     virtual void committed(const SeasonRewardItem& reward) = 0;
+    // After the commit, each time a reward of a season's last level was claimed (once per reward:
+    // a two-track season's last level counts twice); the game counts its achievement here.
+    virtual void seasonFinished() {}
 };
 
 enum class ClaimResult {
@@ -45,10 +48,6 @@ public:
     // A reached level of the season's track, on the free or (seasons 7 and later, pass bought) the
     // paid line. Levels count from 1.
     ClaimResult claimLevel(std::int64_t seasonNum, std::int64_t level, bool paid);
-
-    // Told after the commit each time a reward of a season's last level is claimed (once per
-    // reward: a two-track season's last level counts twice); the achievements listen here.
-    static void setSeasonFinishedListener(std::function<void()> listener);
 
     // Takes the price and stores the pass together; nothing changes unless both can happen.
     static PassPurchase buyPass(std::int64_t seasonNum, packs::CoinWallet& wallet);

@@ -60,11 +60,6 @@ const SquadsTable& squads() {
     return *t;
 }
 
-std::function<void(const SquadBuilder&)>& squadRatedListener() {
-    static std::function<void(const SquadBuilder&)> listener;
-    return listener;
-}
-
 } // namespace
 
 std::int64_t SquadInventoryDao::insertSquad(const QString& code, const QString& formation,
@@ -109,13 +104,9 @@ void SquadInventoryDao::deleteSquad(const QString& code) {
 
 // ---- persistor ----
 
-void SquadPersistorImpl::setSquadRatedListener(std::function<void(const SquadBuilder&)> listener) {
-    squadRatedListener() = std::move(listener);
-}
-
 void SquadPersistorImpl::save(const SquadBuilder& squad) {
     qCInfo(lc::squad).noquote() << "saving squad! [" + m_code + "]";
-    if (m_code == QLatin1String("friendly") && squadRatedListener()) squadRatedListener()(squad);
+    if (m_code == QLatin1String("friendly") && m_mainSquadSaved) m_mainSquadSaved(squad);
     std::vector<std::int64_t> ids;
     for (const auto& card : squad.cards()) {
         if (!card)
@@ -170,7 +161,8 @@ std::shared_ptr<SquadBuilder> SquadPersistorImpl::loadSavedSquad(const QString& 
         squad = std::make_shared<SquadBuilder>(sources.formations->formation(kDefaultFormation), useBench);
     }
     if (forDraft) squad->setForDraft(true);
-    squad->setSquadPersistor(std::make_shared<SquadPersistorImpl>(code, useInventoryId));
+    squad->setSquadPersistor(
+        std::make_shared<SquadPersistorImpl>(code, useInventoryId, sources.mainSquadSaved));
     return squad;
 }
 

@@ -58,22 +58,25 @@ struct SquadCardSources {
     std::function<std::shared_ptr<const cards::SBCard>(std::int64_t inventoryId)> ownedCard;
     // The player's pro-player card (inventory id -1), or null when there is none.
     std::function<std::shared_ptr<const cards::SBCard>()> proPlayerCard;
+    // Told of every save of the player's main squad ("friendly") loaded over these sources; the
+    // achievements count its rating.
+    std::function<void(const SquadBuilder&)> mainSquadSaved;
 };
 
 // Rewrites a squad's row after each edit.
 class SquadPersistorImpl : public SquadPersistor {
 public:
-    SquadPersistorImpl(QString code, bool useInventoryId)
+    // `mainSquadSaved`: told of every save when `code` is the main squad's ("friendly").
+    SquadPersistorImpl(QString code, bool useInventoryId,
+                       std::function<void(const SquadBuilder&)> mainSquadSaved = {})
         : m_code(std::move(code))
-        , m_useInventoryId(useInventoryId) {}
+        , m_useInventoryId(useInventoryId)
+        , m_mainSquadSaved(std::move(mainSquadSaved)) {}
 
     const QString& code() const { return m_code; }
     bool useInventoryId() const { return m_useInventoryId; }
 
     void save(const SquadBuilder& squad) override;
-
-    // Told of every save of the player's main squad ("friendly"); the achievements listen here.
-    static void setSquadRatedListener(std::function<void(const SquadBuilder&)> listener);
 
     // The squad stored under `code`, or an empty squad on "3-4-3" when none is stored; either
     // way bound to a persistor of the same code. A stored formation the catalogue no longer knows
@@ -84,6 +87,7 @@ public:
 private:
     QString m_code;
     bool m_useInventoryId;
+    std::function<void(const SquadBuilder&)> m_mainSquadSaved;
 };
 
 // Fills an empty squad from a stored row, slot by slot, by the ordinary placing rules (a second

@@ -11,6 +11,7 @@ SquadCardSources SquadContext::sources() const {
     s.catalogue = cardDao;
     s.ownedCard = ownedCard;
     s.proPlayerCard = proPlayerCard;
+    s.mainSquadSaved = mainSquadSaved;
     return s;
 }
 

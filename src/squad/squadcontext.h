@@ -36,6 +36,8 @@ public:
     // Shows a leaderboard's screen; without it the request goes out as a notification nobody may
     // answer, so the composition root sets it.
     std::function<void(const QString& leaderboard)> showLeaderboard;
+    // Told of every save of the player's main squad; the achievements count its rating.
+    std::function<void(const SquadBuilder&)> mainSquadSaved;
 
     SquadCardSources sources() const;
 

@@ -31,6 +31,7 @@
 #include "quizzes/teamcatalogue.h"
 #include "quizzes/transfers.h"
 #include "quizzes/votingcloud.h"
+#include "rewards/achievement.h"
 #include "rewards/achievementdao.h"
 #include "rewards/eventservice.h"
 #include "rewards/rewardsqml.h"
@@ -38,7 +39,9 @@
 #include "sbc/sbcservice.h"
 #include "screentest.h"
 #include "seasons/seasonsservice.h"
+#include "seasons/seasonstorage.h"
 #include "seasons/views/seasonscreenstore.h"
+#include "squad/savedsquads.h"
 #include "squad/squadcontext.h"
 #include "storage/gameenvironmentdata.h"
 #include "storage/traderlevellimits.h"
@@ -401,6 +404,38 @@ TEST(GameModesTest, TheSeasonScreensShowTheGroupsDownloadedContentAdds) {
     EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const seasons::SeasonGroupShow& group) {
         return group.groupCode == QStringLiteral("downloaded_quiz");
     }));
+}
+
+// What other features report reaches the wired game's achievements: claiming a season's last level
+// counts a finished season, and a save of the player's main squad its rating.
+TEST(GameModesTest, AFinishedSeasonAndTheMainSquadsRatingReachTheGamesAchievements) {
+    auto& app = app::AppManager::shared();
+    app.setModes(app::installGameModes(app));
+    const auto count = [&app](rewards::AchievementType type) {
+        return app.achievements().achievementTypeProgressDao.getCount(rewards::rawValue(type)).value_or(0);
+    };
+    const auto finished = count(rewards::AchievementType::SEASON_FINISHED);
+    auto* store = app.screenServices().find<seasons::SeasonScreenStore>();
+    ASSERT_NE(store, nullptr);
+    seasons::SeasonXPDao().addXP(1, 100000000);
+    EXPECT_TRUE(
+        store->claimLevel(1, static_cast<int>(seasons::SeasonsService::seasonRewards(1).size()), false));
+    EXPECT_EQ(count(rewards::AchievementType::SEASON_FINISHED), finished + 1);
+
+    const auto* squads = app.screenServices().find<squad::SquadContext>();
+    ASSERT_NE(squads, nullptr);
+    for (const auto& card : app.cardDao().cards())
+        if (card->overall >= 80) {
+            app.cardService().addCard(card, true);
+            break;
+        }
+    const auto owned = squads->ownedCards();
+    ASSERT_FALSE(owned.empty());
+    auto main = squad::SquadPersistorImpl::loadSavedSquad(QStringLiteral("friendly"), true, false, true,
+                                                          squads->sources());
+    main->setCard(0, *owned.front());
+    EXPECT_GT(count(rewards::AchievementType::SQUAD_RATING), 0);
+    app.setModes({});
 }
 
 // The whole game graph (the catalogues, the club, the services and every mode over them) is built,

@@ -26,6 +26,7 @@ public:
         db.execute("INSERT INTO Paid (what) VALUES (?)", {reward.name()});
     }
     void committed(const SeasonRewardItem& reward) override { afterCommit.push_back(reward.name()); }
+    void seasonFinished() override { ++finished; }
     qint64 paidRows() {
         auto db = zorv::storage::DatabaseUtils::openConnection();
         db.execute("CREATE TABLE IF NOT EXISTS Paid (what TEXT NOT NULL)");
@@ -33,6 +34,7 @@ public:
     }
     bool failNext = false;
     std::vector<QString> afterCommit;
+    int finished = 0;
 };
 
 class Wallet : public zorv::packs::CoinWallet {
@@ -160,8 +162,7 @@ TEST_F(SeasonClaimsTest, TwoLineLevelsKeepOneRowAndThePaidLineNeedsThePass) {
 // The achievements count a finished season once per reward of its last level that is paid: one on
 // a one-line season, two on a two-line one; a refused or repeated claim counts nothing.
 TEST_F(SeasonClaimsTest, EachRewardOfTheLastLevelCountsAFinishedSeasonOnce) {
-    int finished = 0;
-    SeasonClaims::setSeasonFinishedListener([&] { ++finished; });
+    const int& finished = ledger.finished;
     const auto last = [](std::int64_t season) {
         return static_cast<std::int64_t>(SeasonsService::seasonRewards(season).size());
     };
@@ -179,7 +180,6 @@ TEST_F(SeasonClaimsTest, EachRewardOfTheLastLevelCountsAFinishedSeasonOnce) {
     EXPECT_EQ(claims.claimLevel(8, last(8), false), ClaimResult::Granted);
     EXPECT_EQ(claims.claimLevel(8, last(8), true), ClaimResult::Granted);
     EXPECT_EQ(finished, 3);
-    SeasonClaims::setSeasonFinishedListener({});
 }
 
 TEST_F(SeasonClaimsTest, ThePassTakesTheCoinsAndIsStoredTogether) {

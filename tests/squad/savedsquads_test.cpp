@@ -117,12 +117,12 @@ TEST_F(SavedSquadsTest, RepeatedPlayerAndUnknownFormationLoadSafely) {
 
 TEST_F(SavedSquadsTest, OnlyTheMainSquadReportsItsRating) {
     int reports = 0;
-    SquadPersistorImpl::setSquadRatedListener([&](const SquadBuilder&) { ++reports; });
-    auto main = SquadPersistorImpl::loadSavedSquad("friendly", true, false, true, sources);
-    auto other = SquadPersistorImpl::loadSavedSquad("futchamp", true, false, true, sources);
+    SquadCardSources told = sources;
+    told.mainSquadSaved = [&](const SquadBuilder&) { ++reports; };
+    auto main = SquadPersistorImpl::loadSavedSquad("friendly", true, false, true, told);
+    auto other = SquadPersistorImpl::loadSavedSquad("futchamp", true, false, true, told);
     main->setCard(0, owned[101]);
     other->setCard(0, owned[101]);
-    SquadPersistorImpl::setSquadRatedListener(nullptr);
     EXPECT_EQ(reports, 1);
 }
 

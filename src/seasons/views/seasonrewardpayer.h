@@ -19,11 +19,16 @@ public:
         std::function<void(const QString& packCode)> addPack;
         std::function<void(qint64 cardId)> addCard;
         std::function<void(qint64 coins)> addCoins;
+        // A reward of a season's last level was claimed (the achievements count it).
+        std::function<void()> seasonFinished;
     };
     explicit SeasonRewardPayer(Hooks hooks)
         : m_hooks(std::move(hooks)) {}
 
     void claimReward(storage::Connection& db, const SeasonRewardItem& reward) override;
+    void seasonFinished() override {
+        if (m_hooks.seasonFinished) m_hooks.seasonFinished();
+    }
     void committed(const SeasonRewardItem&) override {}
 
 private:
