@@ -1,6 +1,7 @@
 #include "clans/clansmodule.h"
 
 #include "base/random.h"
+#include "base/screenservices.h"
 #include "clans/clancache.h"
 #include "clans/clanhelper.h"
 #include "clans/lightninground.h"
@@ -9,36 +10,41 @@
 #include "rewards/eventservice.h"
 #include "services/gameservices.h"
 
+#include <memory>
+
 namespace zorv::clans {
 
 base::Installed install(const services::GameServices& game) {
     setClanRandom(
         [random = game.random](std::int64_t bound) { return random->nextIntWithUpperBound(bound); });
     // The player's clan is not known here yet: the clan round asks with no clan until the clans
-    // screens give one.
-    installLightningRoundServices(gameLightningRoundServices(*game.packs, [] { return currentClanId(); }));
+    // screens give one. The round screens find these rounds through their engine.
+    auto rounds = std::make_shared<LightningRoundContext>(
+        gameLightningRoundServices(*game.packs, [] { return currentClanId(); }));
+    game.screens->put(rounds.get());
     // The pro player screens show the clan's name and the tasks' clan bonuses from the summary;
     // the word and upgrade tables that read it are ours.
     proplayer::ProPlayerClanCache* clanCache = game.proPlayerClan;
     if (clanCache) clanCache->setReaders(proPlayerClanReaders());
-    // Round packs: the solo or clan model says how many are left and counts each opening.
+    // Round packs: the solo or clan model the round screens show says how many are left and
+    // counts each opening.
     packs::PackScreenServices& screens = packs::packScreenServices();
-    screens.lightningCount = [](packs::PackSource source, const QString& code) {
-        return LightningRoundObservableObject::instanceForSource(source).availableCount(code);
+    screens.lightningCount = [r = rounds.get()](packs::PackSource source, const QString& code) {
+        return r->instanceForSource(source).availableCount(code);
     };
-    screens.markLightningPackOpened = [](packs::PackSource source, const QString& code) {
-        LightningRoundObservableObject::instanceForSource(source).markPackOpened(code);
+    screens.markLightningPackOpened = [r = rounds.get()](packs::PackSource source, const QString& code) {
+        r->instanceForSource(source).markPackOpened(code);
     };
     screens.lightningPackOpenedFromList = [achievements = game.achievements] {
         achievements->onLightningRoundPackOpened();
     };
-    return base::Installed([clanCache] {
+    return base::Installed([clanCache, rounds, gameScreens = game.screens] {
         if (clanCache) clanCache->setReaders({});
         packs::PackScreenServices& screens = packs::packScreenServices();
         screens.lightningCount = {};
         screens.markLightningPackOpened = {};
         screens.lightningPackOpenedFromList = {};
-        installLightningRoundServices({});
+        gameScreens->put<LightningRoundContext>(nullptr);
         setClanRandom({});
     });
 }

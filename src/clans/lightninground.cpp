@@ -1,6 +1,7 @@
 #include "clans/lightninground.h"
 
 #include "base/localization.h"
+#include "base/screenservices.h"
 #include "clans/clanlog.h"
 #include "cloud/authenticationmanager.h"
 #include "cloud/backendapphelpers.h"
@@ -80,21 +81,6 @@ std::int64_t processMonotonicSeconds() {
     return timer.elapsed() / 1000;
 }
 
-struct Instances {
-    std::unique_ptr<LightningRoundObservableObject> solo;
-    std::unique_ptr<LightningRoundObservableObject> clan;
-    // Models replaced by another clan's stay alive for whoever still shows them.
-    std::vector<std::unique_ptr<LightningRoundObservableObject>> retired;
-};
-Instances& instances() {
-    static Instances i;
-    return i;
-}
-std::unique_ptr<LightningRoundObservableObject> makeModel(std::optional<QString> clanId) {
-    auto model = std::make_unique<LightningRoundObservableObject>(std::move(clanId));
-    QQmlEngine::setObjectOwnership(model.get(), QQmlEngine::CppOwnership);
-    return model;
-}
 } // namespace
 
 ClanRoundOutcome readClanRoundAnswer(const std::optional<Json>& answer) {
@@ -139,20 +125,6 @@ ClanRoundOutcome readClanRoundAnswer(const std::optional<Json>& answer) {
 
 // ---- services
 
-namespace {
-LightningRoundServices& installed() {
-    static LightningRoundServices s;
-    return s;
-}
-} // namespace
-
-void installLightningRoundServices(LightningRoundServices services) {
-    installed() = std::move(services);
-}
-LightningRoundServices& lightningRoundServices() {
-    return installed();
-}
-
 LightningRoundServices gameLightningRoundServices(const packs::PackDao& catalogue,
                                                   std::function<QString()> clanId) {
     LightningRoundServices s;
@@ -169,51 +141,57 @@ LightningRoundServices gameLightningRoundServices(const packs::PackDao& catalogu
     return s;
 }
 
-// ---- process-wide models
+// ---- the game's rounds
 
-LightningRoundObservableObject& LightningRoundObservableObject::soloInstance() {
-    auto& i = instances();
-    if (!i.solo) i.solo = makeModel(std::nullopt);
-    return *i.solo;
+LightningRoundContext::LightningRoundContext(LightningRoundServices services)
+    : m_services(std::move(services)) {}
+
+LightningRoundContext::~LightningRoundContext() = default;
+
+std::unique_ptr<LightningRoundObservableObject>
+LightningRoundContext::makeModel(std::optional<QString> clanId) {
+    auto model = std::make_unique<LightningRoundObservableObject>(*this, std::move(clanId));
+    QQmlEngine::setObjectOwnership(model.get(), QQmlEngine::CppOwnership);
+    return model;
 }
 
-LightningRoundObservableObject& LightningRoundObservableObject::clanInstance() {
-    auto& i = instances();
-    if (!i.clan) i.clan = makeModel(QString());
-    return *i.clan;
+LightningRoundObservableObject& LightningRoundContext::solo() {
+    if (!m_solo) m_solo = makeModel(std::nullopt);
+    return *m_solo;
 }
 
-LightningRoundObservableObject&
-LightningRoundObservableObject::instanceFor(const std::optional<QString>& clanId) {
-    if (!clanId) return soloInstance();
-    auto& i = instances();
-    if (i.clan && i.clan->clanId() == clanId) return *i.clan;
-    if (i.clan) i.retired.push_back(std::move(i.clan));
-    i.clan = makeModel(clanId);
-    return *i.clan;
+LightningRoundObservableObject& LightningRoundContext::clan() {
+    if (!m_clan) m_clan = makeModel(QString());
+    return *m_clan;
 }
 
-LightningRoundObservableObject& LightningRoundObservableObject::instanceForSource(packs::PackSource source) {
-    if (source == packs::PackSource::LIGHTING_ROUND) return soloInstance();
-    const auto& source_ = lightningRoundServices().clanSource;
-    if (source_) {
-        const QString current = source_->currentClanId();
+LightningRoundObservableObject& LightningRoundContext::instanceFor(const std::optional<QString>& clanId) {
+    if (!clanId) return solo();
+    if (m_clan && m_clan->clanId() == clanId) return *m_clan;
+    if (m_clan) m_retired.push_back(std::move(m_clan));
+    m_clan = makeModel(clanId);
+    return *m_clan;
+}
+
+LightningRoundObservableObject& LightningRoundContext::instanceForSource(packs::PackSource source) {
+    if (source == packs::PackSource::LIGHTING_ROUND) return solo();
+    if (m_services.clanSource) {
+        const QString current = m_services.clanSource->currentClanId();
         if (!current.isEmpty()) return instanceFor(current);
     }
-    return clanInstance();
+    return clan();
 }
 
-void LightningRoundObservableObject::resetInstances() {
-    auto& i = instances();
-    i.solo.reset();
-    i.clan.reset();
-    i.retired.clear();
+std::int64_t LightningRoundContext::currentTimeSeconds() const {
+    return m_services.monotonicSeconds ? m_services.monotonicSeconds() : processMonotonicSeconds();
 }
 
 // ---- the model
 
-LightningRoundObservableObject::LightningRoundObservableObject(std::optional<QString> clanId, QObject* parent)
+LightningRoundObservableObject::LightningRoundObservableObject(LightningRoundContext& rounds,
+                                                               std::optional<QString> clanId, QObject* parent)
     : QObject(parent)
+    , m_rounds(rounds)
     , m_forClan(clanId.has_value())
     , m_clanId(std::move(clanId)) {}
 
@@ -257,7 +235,7 @@ void LightningRoundObservableObject::checkRound() {
 }
 
 void LightningRoundObservableObject::checkSoloRound() {
-    const auto& s = lightningRoundServices();
+    const auto& s = m_rounds.services();
     if (!s.callSolo) {
         applySoloAnswer(std::nullopt);
         return;
@@ -270,7 +248,7 @@ void LightningRoundObservableObject::checkSoloRound() {
 }
 
 void LightningRoundObservableObject::checkClanRound() {
-    auto source = lightningRoundServices().clanSource;
+    auto source = m_rounds.services().clanSource;
     if (!source) {
         applyClanAnswer(0, true, std::nullopt);
         return;
@@ -373,7 +351,7 @@ void LightningRoundObservableObject::applyClanAnswer(std::int64_t code, bool fai
 void LightningRoundObservableObject::applyRound(const QString& round, std::int64_t remaining,
                                                 const std::vector<LightningPack>& entries) {
     m_round = round;
-    m_requestUpTime = currentTimeSeconds();
+    m_requestUpTime = m_rounds.currentTimeSeconds();
     m_remaining = remaining;
     auto [available, left] = computeAvailablePacks(entries);
     QVariantMap counts;
@@ -388,7 +366,7 @@ void LightningRoundObservableObject::applyRound(const QString& round, std::int64
 
 std::pair<std::vector<packs::PackPtr>, std::vector<std::int64_t>>
 LightningRoundObservableObject::computeAvailablePacks(const std::vector<LightningPack>& entries) const {
-    const auto& s = lightningRoundServices();
+    const auto& s = m_rounds.services();
     const std::vector<std::int64_t> opened = m_lightningStateService.openedCounts(m_round, entries);
     std::pair<std::vector<packs::PackPtr>, std::vector<std::int64_t>> out;
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -403,13 +381,8 @@ LightningRoundObservableObject::computeAvailablePacks(const std::vector<Lightnin
     return out;
 }
 
-std::int64_t LightningRoundObservableObject::currentTimeSeconds() {
-    const auto& clock = lightningRoundServices().monotonicSeconds;
-    return clock ? clock() : processMonotonicSeconds();
-}
-
 std::int64_t LightningRoundObservableObject::secondsRemaining() const {
-    return m_requestUpTime + m_remaining - currentTimeSeconds();
+    return m_requestUpTime + m_remaining - m_rounds.currentTimeSeconds();
 }
 
 QString LightningRoundObservableObject::remainingTimeText() const {
@@ -444,12 +417,27 @@ std::optional<std::int64_t> LightningRoundObservableObject::availableCount(const
 
 // ---- QML access
 
+LightningRounds::LightningRounds(QObject* parent)
+    : QObject(parent)
+    , m_own(std::make_unique<LightningRoundContext>()) {}
+
+LightningRounds::~LightningRounds() = default;
+
+LightningRounds* LightningRounds::create(QQmlEngine* engine, QJSEngine*) {
+    return new LightningRounds(engine);
+}
+
+LightningRoundContext& LightningRounds::rounds() const {
+    auto* game = base::screenService<LightningRoundContext>(this);
+    return game ? *game : *m_own;
+}
+
 LightningRoundObservableObject* LightningRounds::solo() const {
-    return &LightningRoundObservableObject::soloInstance();
+    return &rounds().solo();
 }
 
 LightningRoundObservableObject* LightningRounds::instanceFor(const QString& clanId) const {
-    return &LightningRoundObservableObject::instanceFor(clanId);
+    return &rounds().instanceFor(clanId);
 }
 
 } // namespace zorv::clans

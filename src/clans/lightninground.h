@@ -2,8 +2,8 @@
 
 // The lightning rounds on the device: a period, announced by the backend, in which the player may
 // open up to a given number of each of a list of catalogue packs. One model for the solo round and
-// one for the round of the player's clan; the round screen shows one, and the pack screens ask it
-// whether a further round pack may be opened.
+// one for the round of the player's clan, both kept by the game's rounds; the round screen shows
+// one, and the pack screens ask it whether a further round pack may be opened.
 
 #include "clans/lightningstate.h"
 #include "packs/pack.h"
@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <QObject>
+#include <QQmlEngine>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -59,7 +60,7 @@ struct ClanRoundOutcome {
 // passed on; with 0, "packs" must be a map whose present fields have the right types.
 ClanRoundOutcome readClanRoundAnswer(const std::optional<LightningJson>& answer);
 
-// What the models borrow; installed once at launch, replaced by tests.
+// What the models borrow: the game's (below) or a test's fakes.
 struct LightningRoundServices {
     // The catalogue pack of a code; nothing for a code the catalogue lacks.
     std::function<packs::PackPtr(const QString& code)> packOf;
@@ -71,18 +72,17 @@ struct LightningRoundServices {
     // the end of a round.
     std::function<std::int64_t()> monotonicSeconds;
 };
-void installLightningRoundServices(LightningRoundServices services);
-// Kept: the QML engine makes the lightning round models with no arguments.
-LightningRoundServices& lightningRoundServices();
 // The game's own: the app's catalogue, the cloud apps, the process's monotonic clock. The clan
 // source is the simulation app's, with the clan id given by `clanId` (empty: no clan).
 LightningRoundServices gameLightningRoundServices(const packs::PackDao& catalogue,
                                                   std::function<QString()> clanId);
 
+class LightningRoundContext;
+
 class LightningRoundObservableObject : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("The lightning round models are process-wide")
+    QML_UNCREATABLE("The lightning round models are made by their rounds")
     Q_PROPERTY(bool forClan READ forClan CONSTANT)
     Q_PROPERTY(QString clanId READ clanIdText CONSTANT)
     Q_PROPERTY(bool inProgress READ inProgress NOTIFY inProgressChanged)
@@ -93,18 +93,10 @@ class LightningRoundObservableObject : public QObject {
     Q_PROPERTY(int packSource READ packSource CONSTANT)
 
 public:
-    explicit LightningRoundObservableObject(std::optional<QString> clanId, QObject* parent = nullptr);
-
-    static LightningRoundObservableObject& soloInstance();
-    static LightningRoundObservableObject& clanInstance();
-    // Nothing: the solo model; a clan id: the clan model when it is that clan's, else a new model
-    // for it, which becomes the clan model.
-    static LightningRoundObservableObject& instanceFor(const std::optional<QString>& clanId);
-    // The solo round's source: the solo model. The clan round's: the model of the player's current
-    // clan, so a player who changed clans never opens packs of the old clan's round.
-    static LightningRoundObservableObject& instanceForSource(packs::PackSource source);
-    // Forgets the process-wide models (tests).
-    static void resetInstances();
+    // A model of `rounds` (nothing: the solo round; a clan id: that clan's round), which it asks at
+    // each check; `rounds` outlives it (it owns its models).
+    LightningRoundObservableObject(LightningRoundContext& rounds, std::optional<QString> clanId,
+                                   QObject* parent = nullptr);
 
     bool forClan() const { return m_forClan; }
     const std::optional<QString>& clanId() const { return m_clanId; }
@@ -130,7 +122,6 @@ public:
     computeAvailablePacks(const std::vector<LightningPack>& entries) const;
     std::int64_t secondsRemaining() const;
     Q_INVOKABLE QString remainingTimeText() const;
-    static std::int64_t currentTimeSeconds();
 
     Q_INVOKABLE void markPackOpened(const QString& packCode);
     // Packs of the code still to open in this round. Nothing when the code is not offered, and,
@@ -149,6 +140,7 @@ private:
     void clearLists();
     void applyRound(const QString& round, std::int64_t remaining, const std::vector<LightningPack>& entries);
 
+    LightningRoundContext& m_rounds;
     LightningStateService m_lightningStateService;
     bool m_forClan;
     std::optional<QString> m_clanId;
@@ -161,7 +153,43 @@ private:
     QVariantMap m_counts;
 };
 
-// The models for the screens: `solo` and the model of a clan by id.
+// The lightning rounds of one game: what they borrow and their models, one for the solo round and
+// one for the round of the player's clan. The clans' wiring owns the game's and hands it to the
+// screens (through their engine) and to the pack screens' round hooks; its models go with it.
+class LightningRoundContext {
+public:
+    explicit LightningRoundContext(LightningRoundServices services = {});
+    ~LightningRoundContext();
+    LightningRoundContext(const LightningRoundContext&) = delete;
+    LightningRoundContext& operator=(const LightningRoundContext&) = delete;
+
+    const LightningRoundServices& services() const { return m_services; }
+
+    LightningRoundObservableObject& solo();
+    LightningRoundObservableObject& clan();
+    // Nothing: the solo model; a clan id: the clan model when it is that clan's, else a new model
+    // for it, which becomes the clan model.
+    LightningRoundObservableObject& instanceFor(const std::optional<QString>& clanId);
+    // The solo round's source: the solo model. The clan round's: the model of the player's current
+    // clan, so a player who changed clans never opens packs of the old clan's round.
+    LightningRoundObservableObject& instanceForSource(packs::PackSource source);
+
+    // Now, on the services' monotonic clock (the process's own without one).
+    std::int64_t currentTimeSeconds() const;
+
+private:
+    std::unique_ptr<LightningRoundObservableObject> makeModel(std::optional<QString> clanId);
+
+    LightningRoundServices m_services;
+    std::unique_ptr<LightningRoundObservableObject> m_solo;
+    std::unique_ptr<LightningRoundObservableObject> m_clan;
+    // Models replaced by another clan's stay alive for whoever still shows them.
+    std::vector<std::unique_ptr<LightningRoundObservableObject>> m_retired;
+};
+
+// The models for the screens: `solo` and the model of a clan by id, those of the rounds its
+// engine's screen services hold, else of rounds of its own over no services (every check then
+// fails as without a network).
 class LightningRounds : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -169,11 +197,21 @@ class LightningRounds : public QObject {
     Q_PROPERTY(zorv::clans::LightningRoundObservableObject* solo READ solo CONSTANT)
 
 public:
-    explicit LightningRounds(QObject* parent = nullptr)
-        : QObject(parent) {}
+    // No default constructor: the engine would make the singleton with it and never call create.
+    explicit LightningRounds(QObject* parent);
+    ~LightningRounds() override;
+    // The engine's own, a child of the engine, so it finds the engine's screen services.
+    static LightningRounds* create(QQmlEngine* engine, QJSEngine*);
+
     LightningRoundObservableObject* solo() const;
     // The clan model for that clan (the round of "" is refused by the backend).
     Q_INVOKABLE zorv::clans::LightningRoundObservableObject* instanceFor(const QString& clanId) const;
+
+private:
+    // Looked up at each use: the engine may be handed another set after it made this.
+    LightningRoundContext& rounds() const;
+
+    std::unique_ptr<LightningRoundContext> m_own;
 };
 
 } // namespace zorv::clans

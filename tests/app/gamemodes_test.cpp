@@ -55,6 +55,7 @@
 
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -120,7 +121,11 @@ const std::vector<Probe>& probes() {
          [](app::AppManager& a) { return packs::packScreenServices().cardService == &a.cardService(); }},
         {"lightning hooks of the pack screens",
          [](app::AppManager&) { return bool(packs::packScreenServices().lightningCount); }},
-        {"lightning rounds", [](app::AppManager&) { return bool(clans::lightningRoundServices().packOf); }},
+        {"lightning rounds",
+         [](app::AppManager& a) {
+             const auto* rounds = a.screenServices().find<clans::LightningRoundContext>();
+             return rounds && bool(rounds->services().packOf);
+         }},
         {"evolution screens",
          [](app::AppManager& a) {
              const auto* runtime = a.screenServices().find<evolutions::EvolutionsRuntime>();
@@ -385,6 +390,31 @@ TEST(GameModesTest, AWonFinalOpensTheLeagueTheLeagueScreensRead) {
     ASSERT_TRUE(league->state->championsLocked());
     tournaments->run.unlockWeekendLeague();
     EXPECT_FALSE(league->state->championsLocked());
+    app.setModes({});
+}
+
+// The pack screens' round hooks work on the rounds the round screens find: the pack opening asks
+// the solo model the screen lists, and an opening counts down that model's entry.
+TEST(GameModesTest, ThePackScreensCountOnTheRoundTheRoundScreenShows) {
+    // A round of its own: the openings it counts stay in the process's database.
+    const std::string round = QUuid::createUuid().toString().toStdString();
+    auto& app = app::AppManager::shared();
+    app.setModes(app::installGameModes(app));
+    auto* rounds = app.screenServices().find<clans::LightningRoundContext>();
+    ASSERT_NE(rounds, nullptr);
+    const packs::PackScreenServices& screens = packs::packScreenServices();
+    ASSERT_TRUE(screens.lightningCount && screens.markLightningPackOpened);
+    clans::LightningRoundObservableObject& solo = rounds->solo();
+    solo.applySoloAnswer(nlohmann::json{{"res",
+                                         {{"hasNeverVersion", false},
+                                          {"inLightingRound", true},
+                                          {"roundId", round},
+                                          {"remaining", 600},
+                                          {"packs", {{{"pack", "90+"}, {"count", 3}}}}}}});
+    ASSERT_EQ(solo.packs().size(), 1u);
+    EXPECT_EQ(screens.lightningCount(packs::PackSource::LIGHTING_ROUND, QStringLiteral("90+")), 3);
+    screens.markLightningPackOpened(packs::PackSource::LIGHTING_ROUND, QStringLiteral("90+"));
+    EXPECT_EQ(solo.counts().value(QStringLiteral("90+")).toLongLong(), 2);
     app.setModes({});
 }
 

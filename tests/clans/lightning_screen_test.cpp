@@ -6,7 +6,11 @@
 #include "clans/lightninground.h"
 #include "packs/packdao.h"
 
+#include <QPointer>
+
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace zorv::clans {
 namespace {
@@ -16,9 +20,16 @@ using test::findItem;
 
 class LightningScreenTest : public test::ScreenTest {
 protected:
-    LightningScreenTest() {
+    LightningScreenTest() { harness.services().put(&rounds); }
+    // The harness (and its engine) outlives this fixture's rounds: the views that show their models
+    // go first, and the engine no longer finds the rounds.
+    ~LightningScreenTest() override {
+        for (const QPointer<QQuickItem>& view : views)
+            delete view.data();
+        harness.services().put<LightningRoundContext>(nullptr);
+    }
+    LightningRoundServices fakes() {
         static const auto dao = packs::PackDao::create();
-        LightningRoundObservableObject::resetInstances();
         LightningRoundServices s;
         s.packOf = [](const QString& code) { return dao->getPack(code); };
         s.callSolo = [this](const json&, LightningAnswer done) {
@@ -26,15 +37,15 @@ protected:
             pending = std::move(done);
         };
         s.monotonicSeconds = [] { return std::int64_t{100}; };
-        installLightningRoundServices(std::move(s));
+        return s;
     }
-    // The models outlive the views of this test (the harness goes after this body); the next
-    // fixture forgets them.
-    ~LightningScreenTest() override { installLightningRoundServices({}); }
-    QQuickItem* show(LightningRoundObservableObject& model) {
-        QQuickItem* view =
-            harness.load("LightningRoundView", {{"model", QVariant::fromValue(&model)}}, "Zorv.Clans");
+    // With no model given, the view shows the solo round its engine finds, as the game opens it.
+    QQuickItem* show(LightningRoundObservableObject* model = nullptr) {
+        QVariantMap properties;
+        if (model) properties.insert(QStringLiteral("model"), QVariant::fromValue(model));
+        QQuickItem* view = harness.load("LightningRoundView", properties, "Zorv.Clans");
         EXPECT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+        views.emplace_back(view);
         return view;
     }
     // Review pictures, written only when ZORV_CLAN_SHOTS names a folder.
@@ -60,12 +71,16 @@ protected:
     test::TempHome home;
     int soloCalls = 0;
     LightningAnswer pending;
+    // Last: its fakes read the members above.
+    LightningRoundContext rounds{fakes()};
+    std::vector<QPointer<QQuickItem>> views;
 };
 
 TEST_F(LightningScreenTest, LoadingThenTheRoundThenTheErrorOfALaterCheck) {
-    auto& model = LightningRoundObservableObject::soloInstance();
-    QQuickItem* view = show(model);
+    auto& model = rounds.solo();
+    QQuickItem* view = show();
     ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->property("model").value<QObject*>(), &model) << "the round of the engine's rounds";
     EXPECT_EQ(soloCalls, 1) << "coming on screen checks the round";
     EXPECT_TRUE(shown(view, "lightningLoading"));
     EXPECT_FALSE(shown(view, "lightningRound"));
@@ -97,8 +112,8 @@ TEST_F(LightningScreenTest, LoadingThenTheRoundThenTheErrorOfALaterCheck) {
 }
 
 TEST_F(LightningScreenTest, NoRoundShowsItsRowAndTheClanModelPassesTheClanSource) {
-    auto& model = LightningRoundObservableObject::soloInstance();
-    QQuickItem* view = show(model);
+    auto& model = rounds.solo();
+    QQuickItem* view = show(&model);
     ASSERT_NE(view, nullptr);
     pending(json{{"res", {{"hasNeverVersion", false}, {"inLightingRound", false}}}});
     ASSERT_TRUE(harness.settleUntil([&] { return shown(view, "lightningNoRoundRow"); }));
@@ -106,13 +121,26 @@ TEST_F(LightningScreenTest, NoRoundShowsItsRowAndTheClanModelPassesTheClanSource
               base::Localization::text("no_lighting_round"));
     shot("lightning_no_round");
 
-    auto& clan = LightningRoundObservableObject::instanceFor(QStringLiteral("clanA"));
-    QQuickItem* clanView = show(clan);
+    auto& clan = rounds.instanceFor(QStringLiteral("clanA"));
+    QQuickItem* clanView = show(&clan);
     ASSERT_NE(clanView, nullptr);
     // No clan source in this fixture: the check fails at once and says so.
     ASSERT_TRUE(harness.settleUntil([&] { return shown(clanView, "lightningError"); }));
     EXPECT_EQ(clan.packSource(), 2);
     EXPECT_FALSE(harness.grab().isNull());
+}
+
+// An engine handed no rounds (the screenshot tool) shows rounds of its own, which have no backend:
+// the check fails at once and says so.
+TEST_F(LightningScreenTest, WithoutTheGamesRoundsTheCheckFailsAndSaysSo) {
+    harness.services().put<LightningRoundContext>(nullptr);
+    QQuickItem* view = show();
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(view->property("model").value<QObject*>(), &rounds.solo());
+    EXPECT_EQ(soloCalls, 0);
+    ASSERT_TRUE(harness.settleUntil([&] { return shown(view, "lightningError"); }));
+    EXPECT_EQ(findItem(view, "lightningError")->property("text").toString(),
+              base::Localization::text("network_error"));
 }
 
 } // namespace

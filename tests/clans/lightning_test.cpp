@@ -37,8 +37,7 @@ public:
 
 class LightningTest : public ::testing::Test {
 protected:
-    LightningTest() {
-        LightningRoundObservableObject::resetInstances();
+    LightningRoundServices fakes() {
         LightningRoundServices s;
         s.packOf = [](const QString& code) { return catalogue().getPack(code); };
         s.callSolo = [this](const json& payload, LightningAnswer done) {
@@ -48,11 +47,7 @@ protected:
         s.appVersionNumber = [] { return std::int64_t{251}; };
         s.clanSource = clans;
         s.monotonicSeconds = [this] { return now; };
-        installLightningRoundServices(std::move(s));
-    }
-    ~LightningTest() override {
-        LightningRoundObservableObject::resetInstances();
-        installLightningRoundServices({});
+        return s;
     }
 
     static json round(const char* id, std::int64_t remaining, json packs) {
@@ -81,6 +76,8 @@ protected:
     std::shared_ptr<FakeClans> clans = std::make_shared<FakeClans>();
     std::vector<json> soloPayloads;
     LightningAnswer soloPending;
+    // Last: its fakes read the members above.
+    LightningRoundContext rounds{fakes()};
 };
 
 TEST_F(LightningTest, ARoundListsWhatIsLeftAfterTheStoredOpeningsAndOnlyCataloguePacks) {
@@ -89,7 +86,7 @@ TEST_F(LightningTest, ARoundListsWhatIsLeftAfterTheStoredOpeningsAndOnlyCatalogu
     store.incrementOpened("r1", "89+");
     store.incrementOpened("r1", "89+");
     store.incrementOpened("other", "88+"); // another round's counters do not count
-    auto& m = LightningRoundObservableObject::soloInstance();
+    auto& m = rounds.solo();
     EXPECT_TRUE(m.inProgress()) << "a new model is loading";
     answerSolo(m, round("r1", 600,
                         json::array({{{"pack", "90+"}, {"count", 3}},
@@ -107,7 +104,7 @@ TEST_F(LightningTest, ARoundListsWhatIsLeftAfterTheStoredOpeningsAndOnlyCatalogu
 }
 
 TEST_F(LightningTest, ARepeatedCodeIsListedTwiceWithTheLaterNumberAndOneCounter) {
-    auto& m = LightningRoundObservableObject::soloInstance();
+    auto& m = rounds.solo();
     answerSolo(
         m, round("r2", 600, json::array({{{"pack", "90+"}, {"count", 3}}, {{"pack", "90+"}, {"count", 1}}})));
     EXPECT_EQ(codes(m), (std::vector<QString>{"90+", "90+"}));
@@ -121,7 +118,7 @@ TEST_F(LightningTest, ARepeatedCodeIsListedTwiceWithTheLaterNumberAndOneCounter)
 }
 
 TEST_F(LightningTest, OpeningCountsDownUntilTheEndThenEmptiesAndALateTapFindsNothing) {
-    auto& m = LightningRoundObservableObject::soloInstance();
+    auto& m = rounds.solo();
     answerSolo(
         m, round("r3", 100, json::array({{{"pack", "90+"}, {"count", 1}}, {{"pack", "89+"}, {"count", 2}}})));
     EXPECT_EQ(m.availableCount("90+"), 1);
@@ -150,7 +147,7 @@ TEST_F(LightningTest, OpeningCountsDownUntilTheEndThenEmptiesAndALateTapFindsNot
 
 // The end is the answer's remaining seconds on the monotonic clock: nothing else moves it.
 TEST_F(LightningTest, TheEndFollowsOnlyTheMonotonicClock) {
-    auto& m = LightningRoundObservableObject::soloInstance();
+    auto& m = rounds.solo();
     now = 5000;
     answerSolo(m, round("r4", 3601, json::array({{{"pack", "90+"}, {"count", 1}}})));
     EXPECT_EQ(m.requestUpTime(), 5000);
@@ -160,7 +157,7 @@ TEST_F(LightningTest, TheEndFollowsOnlyTheMonotonicClock) {
 }
 
 TEST_F(LightningTest, TimeTextsAtTheBounds) {
-    auto& m = LightningRoundObservableObject::soloInstance();
+    auto& m = rounds.solo();
     answerSolo(m, round("r5", 0, json::array()));
     struct Case {
         std::int64_t seconds;
@@ -177,7 +174,7 @@ TEST_F(LightningTest, TimeTextsAtTheBounds) {
 }
 
 TEST_F(LightningTest, FailedAndIncompleteAnswersKeepTheListsNewerVersionsAndNoRoundEmptyThem) {
-    auto& m = LightningRoundObservableObject::soloInstance();
+    auto& m = rounds.solo();
     const json good = round("r6", 600, json::array({{{"pack", "90+"}, {"count", 2}}}));
     answerSolo(m, good);
     ASSERT_EQ(codes(m).size(), 1u);
@@ -213,7 +210,7 @@ TEST_F(LightningTest, FailedAndIncompleteAnswersKeepTheListsNewerVersionsAndNoRo
 }
 
 TEST_F(LightningTest, TheClanRoundSignsInAsksForItsClanAndTellsTheRefusals) {
-    auto& m = LightningRoundObservableObject::instanceFor(QStringLiteral("clanA"));
+    auto& m = rounds.instanceFor(QStringLiteral("clanA"));
     EXPECT_TRUE(m.forClan());
     m.checkRound();
     ASSERT_EQ(clans->calls.size(), 1u);
@@ -262,36 +259,50 @@ TEST_F(LightningTest, TheClanRoundSignsInAsksForItsClanAndTellsTheRefusals) {
 }
 
 TEST_F(LightningTest, ModelsPerClanAndThePackScreensFollowTheCurrentClan) {
-    auto& solo = LightningRoundObservableObject::soloInstance();
-    EXPECT_EQ(&LightningRoundObservableObject::instanceFor(std::nullopt), &solo);
-    EXPECT_EQ(&LightningRoundObservableObject::instanceForSource(packs::PackSource::LIGHTING_ROUND), &solo);
+    auto& solo = rounds.solo();
+    EXPECT_EQ(&rounds.instanceFor(std::nullopt), &solo);
+    EXPECT_EQ(&rounds.instanceForSource(packs::PackSource::LIGHTING_ROUND), &solo);
     EXPECT_FALSE(solo.forClan());
     EXPECT_EQ(solo.packSource(), 1);
 
-    auto& a = LightningRoundObservableObject::instanceFor(QStringLiteral("clanA"));
-    EXPECT_EQ(&LightningRoundObservableObject::instanceFor(QStringLiteral("clanA")), &a);
+    auto& a = rounds.instanceFor(QStringLiteral("clanA"));
+    EXPECT_EQ(&rounds.instanceFor(QStringLiteral("clanA")), &a);
     a.checkRound();
     clans->pending(
         json{{"res", 0}, {"packs", {{"roundId", "c1"}, {"remaining", 90}, {"packs", json::array()}}}});
     ASSERT_FALSE(a.inProgress());
 
-    auto& b = LightningRoundObservableObject::instanceFor(QStringLiteral("clanB"));
+    auto& b = rounds.instanceFor(QStringLiteral("clanB"));
     EXPECT_NE(&b, &a);
     EXPECT_TRUE(b.inProgress()) << "a fresh model is loading";
     EXPECT_EQ(a.clanIdText(), "clanA") << "the old model stays usable";
 
     // The player moved to clan C: the pack screens get C's model, not B's.
     clans->clanId = QStringLiteral("clanC");
-    auto& current = LightningRoundObservableObject::instanceForSource(packs::PackSource::LIGHTING_ROUND_CLAN);
+    auto& current = rounds.instanceForSource(packs::PackSource::LIGHTING_ROUND_CLAN);
     EXPECT_EQ(current.clanIdText(), "clanC");
-    EXPECT_EQ(&LightningRoundObservableObject::clanInstance(), &current);
+    EXPECT_EQ(&rounds.clan(), &current);
     clans->clanId.clear();
-    EXPECT_EQ(&LightningRoundObservableObject::instanceForSource(packs::PackSource::LIGHTING_ROUND_CLAN),
-              &current);
+    EXPECT_EQ(&rounds.instanceForSource(packs::PackSource::LIGHTING_ROUND_CLAN), &current);
+}
+
+// The models belong to the rounds that made them: another game's rounds answer on their own clock
+// and leave these models as they were.
+TEST_F(LightningTest, EachGamesRoundsKeepTheirOwnModelsAndClock) {
+    LightningRoundServices otherFakes = fakes();
+    otherFakes.monotonicSeconds = [] { return std::int64_t{7}; };
+    LightningRoundContext other(std::move(otherFakes));
+    EXPECT_NE(&other.solo(), &rounds.solo());
+    EXPECT_NE(&other.instanceFor(QStringLiteral("clanA")), &rounds.instanceFor(QStringLiteral("clanA")));
+    answerSolo(other.solo(), round("r8", 100, json::array({{{"pack", "90+"}, {"count", 1}}})));
+    EXPECT_EQ(other.solo().requestUpTime(), 7);
+    EXPECT_EQ(other.solo().secondsRemaining(), 100);
+    EXPECT_TRUE(rounds.solo().packs().empty());
+    EXPECT_TRUE(rounds.solo().inProgress());
 }
 
 TEST_F(LightningTest, PublishedFieldsNotifyTheScreen) {
-    auto& m = LightningRoundObservableObject::soloInstance();
+    auto& m = rounds.solo();
     QSignalSpy packs(&m, &LightningRoundObservableObject::packsChanged);
     QSignalSpy counts(&m, &LightningRoundObservableObject::countsChanged);
     QSignalSpy progress(&m, &LightningRoundObservableObject::inProgressChanged);

@@ -8,7 +8,10 @@
 #include "cardviews/cellrules.h"
 #include "clans/clandisplay.h"
 #include "clans/clanhelper.h"
+#include "clans/lightninground.h"
 #include "clanscreens.h"
+#include "packs/packdao.h"
+#include "packs/qml/packscreensqml.h"
 #include "proplayer/avatarlayers.h"
 #include "ui/custombadge.h"
 
@@ -195,6 +198,66 @@ TEST_F(ClanStackFlow, AClanJoinedByItsCodeClosesTheCodeScreenAndShowsTheClan) {
     QMetaObject::invokeMethod(dialog, "join");
     ASSERT_TRUE(answered("joinClan", Json{{"res", 0}}));
     expectTheClanAlone("code");
+}
+
+// The clan entry over lightning rounds the engine finds, whose clan round answers at once.
+class ClanRoundFlow : public ClanStackFlow {
+protected:
+    class OneRoundPerClan final : public ClanRoundSource {
+    public:
+        QString currentClanId() const override { return {}; }
+        void signIn(std::function<void(bool)> done) override { done(true); }
+        void call(const QString& name, const Json& payload, LightningAnswer done) override {
+            asked.push_back(QString::fromStdString(payload.value("clanId", std::string())));
+            if (name == "checkClanLightingRound")
+                done(Json{
+                    {"res", 0},
+                    {"packs",
+                     {{"roundId", "c1"}, {"remaining", 600}, {"packs", {{{"pack", "90+"}, {"count", 2}}}}}}});
+        }
+        std::vector<QString> asked;
+    };
+    static LightningRoundServices roundServices(std::shared_ptr<ClanRoundSource> source) {
+        static const auto catalogue = packs::PackDao::create();
+        LightningRoundServices s;
+        s.packOf = [](const QString& code) { return catalogue->getPack(code); };
+        s.clanSource = std::move(source);
+        s.monotonicSeconds = [] { return std::int64_t{0}; };
+        return s;
+    }
+    ClanRoundFlow() { harness.services().put(&rounds); }
+    // The stack shows the rounds' models: it goes before them.
+    ~ClanRoundFlow() override {
+        delete stack;
+        harness.services().put<LightningRoundContext>(nullptr);
+    }
+
+    test::TempHome home;
+    std::shared_ptr<OneRoundPerClan> clanRounds = std::make_shared<OneRoundPerClan>();
+    LightningRoundContext rounds{roundServices(clanRounds)};
+};
+
+// The side menu's packs row opens the round of the clan shown, held by the game's rounds (the ones
+// the pack screens count openings on), and shows its packs.
+TEST_F(ClanRoundFlow, ThePacksRowOpensTheShownClansRoundOfTheGamesRounds) {
+    stack = harness.loadFile(test::fixturesDir() + "/clans/start_stack.qml");
+    ASSERT_NE(stack, nullptr);
+    ASSERT_TRUE(harness.settleUntil([&] { return !transport->sent.empty(); }));
+    ASSERT_TRUE(answered("getMyClan", Json{{"res", 0}, {"clan", sampleClan()}}));
+    ASSERT_TRUE(harness.tap("sideMenuButton"));
+    ASSERT_TRUE(harness.tap("sideRow_packs"));
+    ASSERT_TRUE(topIs("lightningRoundView"));
+    EXPECT_EQ(top()->property("model").value<QObject*>(), &rounds.instanceFor(QStringLiteral("K")));
+    EXPECT_EQ(clanRounds->asked, (std::vector<QString>{"K"})) << "coming on screen checks the clan's round";
+    ASSERT_TRUE(harness.settleUntil([&] {
+        QQuickItem* row = test::findItem(top(), "lightningTimeRow");
+        return row && row->isVisible();
+    }));
+    QQuickItem* list = test::findItem(top(), "lightningPackList");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->property("packs").toList().size(), 1);
+    EXPECT_EQ(list->property("packSource").toInt(), int(packs::PackOpeningSession::LightningRoundClan));
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join("\n").toStdString();
 }
 
 // The member card of a full member record: his pro player's card and the five lines, the joined
