@@ -28,8 +28,6 @@ struct Game {
     Game() {
         base::Paths::setDocumentsDir(home.path());
         base::UserDefaults::resetStandard({});
-        rewards::RewardServices::install(
-            {world.myPacks.get(), nullptr, world.service.get(), world.cardDao.get()});
         storage::GameEnvironmentData::shared().setCoins(1'000'000'000'000);
     }
     ~Game() { base::Paths::setDocumentsDir({}); }
@@ -37,6 +35,8 @@ struct Game {
     test::ClubWorld world{catalogue()};
     packs::GameEnvironmentCoins wallet;
     packs::PackPtr pack = packs::test::packBuilder(QStringLiteral("GOLD")).gold(8).badges(1).build();
+    // What the claimed rewards are stored through.
+    rewards::RewardServices rewards{world.myPacks.get(), nullptr, world.service.get(), world.cardDao.get()};
 };
 
 // A club of 300 cards; each opening's cards and badge are sold again between the timed runs, so
@@ -81,8 +81,8 @@ void BM_RewardClaim(benchmark::State& state) {
     for (auto _ : state) {
         ledger.claimOnce(QStringLiteral("bench_%1").arg(++key),
                          {rewards::CoinsRewardItem::make(1000),
-                          rewards::PackRewardItem::make(QStringLiteral("GOLD")),
-                          rewards::CardRewardItem::make(1 + key % 200)});
+                          rewards::PackRewardItem::make(game.rewards, QStringLiteral("GOLD")),
+                          rewards::CardRewardItem::make(game.rewards, 1 + key % 200)});
     }
 }
 BENCHMARK(BM_RewardClaim)->Unit(benchmark::kMicrosecond);

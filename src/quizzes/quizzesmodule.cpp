@@ -6,6 +6,7 @@
 #include "quizzes/votingmodels.h"
 #include "rewards/achievementdao.h"
 #include "services/gameservices.h"
+#include "services/rewardservicesof.h"
 
 namespace zorv::quizzes {
 
@@ -19,7 +20,7 @@ void setSolvedLogos(std::function<std::int64_t()> provider) {
 
 base::Installed install(const services::GameServices& game) {
     setSolvedLogos([] { return static_cast<std::int64_t>(LogoQuizDao().countCompleted()); });
-    VotingObservableBase::payOwedRewards();
+    VotingObservableBase::payOwedRewards(services::rewardServicesOf(game));
     // One store for all the game's transfers screens: a list follows the solves its pages store.
     auto solves = std::make_shared<TransfersSolveStore>();
     game.screens->put(solves.get());

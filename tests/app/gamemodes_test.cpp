@@ -31,6 +31,7 @@
 #include "quizzes/transfers.h"
 #include "rewards/achievementdao.h"
 #include "rewards/eventservice.h"
+#include "rewards/rewarditem.h"
 #include "rewards/rewardsqml.h"
 #include "sbc/sbcmodels.h"
 #include "screentest.h"
@@ -63,6 +64,11 @@ struct Probe {
     const char* what;
     std::function<bool(app::AppManager&)> wired;
 };
+
+bool paysIntoTheGame(app::AppManager& a, const rewards::RewardServices* services) {
+    return services && services->myPacksDao == &a.myPacksDao() && services->packDao == &a.packDao() &&
+           services->cardService == &a.cardService() && services->cardDao == &a.cardDao();
+}
 
 // What each mode's handle installs, read where the screens read it.
 const std::vector<Probe>& probes() {
@@ -154,6 +160,42 @@ const std::vector<Probe>& probes() {
         {"achievements of the screens",
          [](app::AppManager& a) {
              return a.screenServices().find<rewards::EventService>() == &a.achievements();
+         }},
+        // Every mode names and pays its reward items through the game's own services: one left
+        // with none would show pack codes for names and store cards nowhere.
+        {"reward item services",
+         [](app::AppManager& a) {
+             return paysIntoTheGame(a, a.screenServices().find<rewards::RewardServices>());
+         }},
+        {"draft prizes",
+         [](app::AppManager& a) {
+             const auto* draft = a.screenServices().find<draft::DraftContext>();
+             return draft && paysIntoTheGame(a, &draft->rewards);
+         }},
+        {"tournament prizes",
+         [](app::AppManager& a) {
+             const auto* t = a.screenServices().find<tournaments::TournamentsContext>();
+             return t && paysIntoTheGame(a, &t->run.rewards);
+         }},
+        {"weekend league prizes",
+         [](app::AppManager& a) {
+             const auto* league = a.screenServices().find<weekendleague::ChampionsContext>();
+             return league && paysIntoTheGame(a, &league->rewards);
+         }},
+        {"minigame payouts",
+         [](app::AppManager& a) {
+             const auto* games = a.screenServices().find<minigames::MiniGamesContext>();
+             return games && paysIntoTheGame(a, &games->rewards);
+         }},
+        {"season reward names",
+         [](app::AppManager& a) {
+             const auto* store = a.screenServices().find<seasons::SeasonScreenStore>();
+             return store && paysIntoTheGame(a, &store->rewards);
+         }},
+        {"world cup prizes",
+         [](app::AppManager& a) {
+             const auto* cup = a.screenServices().find<worldcup::WorldCupContext>();
+             return cup && paysIntoTheGame(a, &cup->catalogue.rewards);
          }},
     };
     return all;
