@@ -28,8 +28,6 @@ struct Game {
     Game() {
         base::Paths::setDocumentsDir(home.path());
         base::UserDefaults::resetStandard({});
-        rewards::RewardServices::install(
-            {world.myPacks.get(), nullptr, world.service.get(), world.cardDao.get(), &world.wallet});
         world.wallet.setCoins(1'000'000'000'000);
     }
     ~Game() { base::Paths::setDocumentsDir({}); }
@@ -37,6 +35,9 @@ struct Game {
     test::ClubWorld world{catalogue()};
     packs::GameEnvironmentCoins wallet{world.wallet};
     packs::PackPtr pack = packs::test::packBuilder(QStringLiteral("GOLD")).gold(8).badges(1).build();
+    // What the claimed rewards are stored through.
+    rewards::RewardServices rewards{world.myPacks.get(), nullptr, world.service.get(), world.cardDao.get(),
+                                    &world.wallet};
 };
 
 // A club of 300 cards; each opening's cards and badge are sold again between the timed runs, so
@@ -80,9 +81,9 @@ void BM_RewardClaim(benchmark::State& state) {
     std::int64_t key = 0;
     for (auto _ : state) {
         ledger.claimOnce(QStringLiteral("bench_%1").arg(++key),
-                         {rewards::CoinsRewardItem::make(1000),
-                          rewards::PackRewardItem::make(QStringLiteral("GOLD")),
-                          rewards::CardRewardItem::make(1 + key % 200)});
+                         {rewards::CoinsRewardItem::make(game.rewards, 1000),
+                          rewards::PackRewardItem::make(game.rewards, QStringLiteral("GOLD")),
+                          rewards::CardRewardItem::make(game.rewards, 1 + key % 200)});
     }
 }
 BENCHMARK(BM_RewardClaim)->Unit(benchmark::kMicrosecond);

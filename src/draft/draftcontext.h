@@ -1,6 +1,7 @@
 #pragma once
 
 #include "draft/draftdrawer.h"
+#include "rewards/rewarditem.h"
 
 #include <QString>
 
@@ -39,7 +40,8 @@ public:
     base::UserDefaults* defaults = nullptr; // null: the standard store
     std::function<base::Random&()> random;
 
-    // Prizes.
+    // Prizes: what they are named from, and where they are paid.
+    rewards::RewardServices rewards;
     std::function<void(const QString& packCode)> storePack;
     std::function<void(std::int64_t cardId, bool forceTrueName)> addCard;
 

@@ -24,11 +24,14 @@ base::Installed install(DraftServices services) {
     c.leagues = services.leagues;
     c.pool = std::make_shared<DraftPool>(services.cards->cards());
     c.random = [random = services.random]() -> base::Random& { return *random; };
-    c.storePack = [](const QString& code) { toRewardItem(DraftPrize::pack(code))->claim(); };
-    c.addCard = [club = services.club](std::int64_t cardId, bool trueName) {
-        // Until the reward services are installed, the club takes the card itself.
-        if (rewards::RewardServices::installed().cardService)
-            toRewardItem(DraftPrize::card(cardId, trueName))->claim();
+    c.rewards = services.rewards;
+    c.storePack = [rewards = services.rewards](const QString& code) {
+        toRewardItem(rewards, DraftPrize::pack(code))->claim();
+    };
+    c.addCard = [club = services.club, rewards = services.rewards](std::int64_t cardId, bool trueName) {
+        // Without the reward services, the club takes the card itself.
+        if (rewards.cardService)
+            toRewardItem(rewards, DraftPrize::card(cardId, trueName))->claim();
         else
             club->addCardById(cardId, true);
     };

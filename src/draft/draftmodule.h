@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/installed.h"
+#include "rewards/rewarditem.h"
 
 #include <cstdint>
 #include <functional>
@@ -45,6 +46,8 @@ struct DraftServices {
     const cards::LeagueDao* leagues = nullptr;
     base::Random* random = nullptr;
     packs::CardService* club = nullptr;
+    // What the prizes are named from and paid into.
+    rewards::RewardServices rewards;
     packs::LeaderboardReporter* leaderboard = nullptr;
     platform::Interstitial* interstitial = nullptr;
     std::function<std::pair<std::int64_t, std::int64_t>()> kit;

@@ -15,16 +15,17 @@ const std::array<std::array<const char*, 3>, 6> kPrizeLists = {{
 }};
 } // namespace
 
-rewards::RewardItemPtr toRewardItem(const DraftPrize& prize) {
+rewards::RewardItemPtr toRewardItem(const rewards::RewardServices& services, const DraftPrize& prize) {
     if (prize.kind == DraftPrize::Kind::Card)
-        return rewards::CardRewardItem::make(prize.cardId, prize.forceTrueName);
-    return rewards::PackRewardItem::make(prize.packCode);
+        return rewards::CardRewardItem::make(services, prize.cardId, prize.forceTrueName);
+    return rewards::PackRewardItem::make(services, prize.packCode);
 }
 
-rewards::RewardList prizeRewards(const std::array<QString, 3>& codes) {
+rewards::RewardList prizeRewards(const rewards::RewardServices& services,
+                                 const std::array<QString, 3>& codes) {
     rewards::RewardList out;
     for (const auto& code : codes)
-        out.push_back(rewards::PackRewardItem::make(code));
+        out.push_back(rewards::PackRewardItem::make(services, code));
     return out;
 }
 

@@ -27,9 +27,10 @@ struct DraftPrize {
 };
 
 // The reward item that pays a prize (claiming it stores the pack or adds the card).
-rewards::RewardItemPtr toRewardItem(const DraftPrize& prize);
+rewards::RewardItemPtr toRewardItem(const rewards::RewardServices& services, const DraftPrize& prize);
 // The reward items of three prize codes, in order (an empty code gives an item all the same).
-rewards::RewardList prizeRewards(const std::array<QString, 3>& codes);
+rewards::RewardList prizeRewards(const rewards::RewardServices& services,
+                                 const std::array<QString, 3>& codes);
 
 // One row of a prize table.
 struct Reward {

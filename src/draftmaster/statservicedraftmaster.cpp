@@ -43,13 +43,13 @@ std::int64_t StateServiceDraftMaster::currentRun() {
     return run;
 }
 
-rewards::RewardList StateServiceDraftMaster::claimRewards() {
+rewards::RewardList StateServiceDraftMaster::claimRewards(const rewards::RewardServices& services) {
     const int d = division();
     const auto rank = DraftMasterRank::rankOfDivision(d);
     if (!rank || points() < rank->points) return {};
-    const rewards::RewardList items{rewards::CoinsRewardItem::make(rank->coins),
-                                    rewards::PackRewardItem::make(rank->prize2),
-                                    rewards::PackRewardItem::make(rank->prize3)};
+    const rewards::RewardList items{rewards::CoinsRewardItem::make(services, rank->coins),
+                                    rewards::PackRewardItem::make(services, rank->prize2),
+                                    rewards::PackRewardItem::make(services, rank->prize3)};
     const QString key = claimKey(currentRun(), d);
     const rewards::RewardLedger ledger;
     const bool paid = ledger.claimOnce(key, items);

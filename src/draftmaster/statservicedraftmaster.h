@@ -34,8 +34,9 @@ public:
     // Pays the stored division's coins and two packs once per ladder run and division, then moves
     // one division up. The rewards paid, for the reward screens to show; empty when the division
     // is not completed or its rewards were paid before (the division still moves up then, so an
-    // interrupted claim is not stuck). A refused payment (a full balance) changes nothing.
-    rewards::RewardList claimRewards();
+    // interrupted claim is not stuck). A refused payment (a full balance) changes nothing. The packs
+    // are named from and stored through `services`.
+    rewards::RewardList claimRewards(const rewards::RewardServices& services);
     // After the top division's claim: a new ladder run at division 10 with no points. True when
     // it restarted.
     bool initDivisionIfNeeded();

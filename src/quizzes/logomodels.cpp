@@ -99,14 +99,15 @@ QHash<int, QByteArray> LogoLevelObservableObject::roleNames() const {
 
 QVariantList LogoLevelObservableObject::rewards() const {
     // Level 0 never pays, so the list starts at level 1.
+    const auto& services = rewards::RewardServices::of(this);
     QVariantList out;
     for (const LogoLevel& l : levels())
         if (l.levelNumber > 0)
-            out.append(
-                QVariantMap{{QStringLiteral("levelNumber"), l.levelNumber},
-                            {QStringLiteral("pack"), l.rewardPack},
-                            {QStringLiteral("view"),
-                             rewards::viewsOf({rewards::PackRewardItem::make(l.rewardPack)}).value(0)}});
+            out.append(QVariantMap{
+                {QStringLiteral("levelNumber"), l.levelNumber},
+                {QStringLiteral("pack"), l.rewardPack},
+                {QStringLiteral("view"),
+                 rewards::viewsOf({rewards::PackRewardItem::make(services, l.rewardPack)}).value(0)}});
     return out;
 }
 
@@ -377,7 +378,7 @@ QString LogoListObservableObject::afterChange(int row, qint64 hintCost, const Lo
 }
 
 QString LogoListObservableObject::claimLevelReward() {
-    if (!LogoLevelManager::claimLevelReward(m_level)) return {};
+    if (!LogoLevelManager::claimLevelReward(rewards::RewardServices::of(this), m_level)) return {};
     return LogoLevelManager::levels()[static_cast<size_t>(m_level)].rewardPack;
 }
 
@@ -385,13 +386,13 @@ QString LogoListObservableObject::claimLevelReward() {
 
 namespace zorv::quizzes {
 
-QVariant quizPackRewardView(const QString& packCode) {
-    const QVariantList views = rewards::viewsOf({rewards::PackRewardItem::make(packCode)});
+QVariant quizPackRewardView(const rewards::RewardServices& rewards, const QString& packCode) {
+    const QVariantList views = rewards::viewsOf({rewards::PackRewardItem::make(rewards, packCode)});
     return views.isEmpty() ? QVariant() : views.front();
 }
 
 QVariant LogoListObservableObject::packRewardView(const QString& packCode) const {
-    return quizPackRewardView(packCode);
+    return quizPackRewardView(rewards::RewardServices::of(this), packCode);
 }
 
 } // namespace zorv::quizzes

@@ -13,7 +13,7 @@
 namespace zorv::quizzes {
 
 // The reward list's description of a level's pack (RewardItemView, RewardDialog).
-QVariant quizPackRewardView(const QString& packCode);
+QVariant quizPackRewardView(const rewards::RewardServices& rewards, const QString& packCode);
 
 // The levels of a quiz with their progress, for the level list: the 15 logo levels, the team
 // guesser's 14 when `quiz` is "team", or the transfers quiz's ten when it is "transfers".

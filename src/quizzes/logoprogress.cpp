@@ -152,14 +152,15 @@ const std::vector<LogoLevel>& LogoLevelManager::levels() {
     return table;
 }
 
-bool claimQuizLevelReward(const std::vector<LogoLevel>& levels, int level, const QString& key) {
+bool claimQuizLevelReward(const rewards::RewardServices& rewards, const std::vector<LogoLevel>& levels,
+                          int level, const QString& key) {
     if (level <= 0 || level >= static_cast<int>(levels.size())) return false;
     return rewards::RewardLedger().claimOnce(
-        key, {rewards::PackRewardItem::make(levels[static_cast<size_t>(level)].rewardPack)});
+        key, {rewards::PackRewardItem::make(rewards, levels[static_cast<size_t>(level)].rewardPack)});
 }
 
-bool LogoLevelManager::claimLevelReward(int level) {
-    return claimQuizLevelReward(levels(), level, rewardKey(level));
+bool LogoLevelManager::claimLevelReward(const rewards::RewardServices& rewards, int level) {
+    return claimQuizLevelReward(rewards, levels(), level, rewardKey(level));
 }
 
 std::vector<LogoLevelScore> buildQuizLevelScores(const std::vector<LogoLevel>& levels, int perLevel,

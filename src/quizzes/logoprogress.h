@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rewards/rewarditem.h"
 #include "storage/connection.h"
 #include "storage/stateservice.h"
 
@@ -81,8 +82,8 @@ public:
     static int levelCount() { return static_cast<int>(levels().size()); }
     // The claim key of a level's reward.
     static QString rewardKey(int level) { return QStringLiteral("logo_level_%1").arg(level); }
-    // Pays an open level's pack, once; level 0 pays nothing. True when this call paid.
-    static bool claimLevelReward(int level);
+    // Pays an open level's pack into `rewards`, once; level 0 pays nothing. True when this call paid.
+    static bool claimLevelReward(const rewards::RewardServices& rewards, int level);
 };
 
 std::vector<LogoLevelScore> buildLogoLevelScores(LogoQuizDao& dao);
@@ -91,8 +92,10 @@ std::vector<LogoLevelScore> buildLogoLevelScores(LogoQuizDao& dao);
 // level's threshold.
 std::vector<LogoLevelScore> buildQuizLevelScores(const std::vector<LogoLevel>& levels, int perLevel,
                                                  const std::function<int(int level)>& solvedIn);
-// Pays an open level's pack once under `key`; level 0 and levels outside the table pay nothing.
-bool claimQuizLevelReward(const std::vector<LogoLevel>& levels, int level, const QString& key);
+// Pays an open level's pack into `rewards` once under `key`; level 0 and levels outside the table
+// pay nothing.
+bool claimQuizLevelReward(const rewards::RewardServices& rewards, const std::vector<LogoLevel>& levels,
+                          int level, const QString& key);
 
 // The team guesser's progress, table "TeamGuesserLogoState_Conv": one row per guessed team.
 class TeamGuesserDao {
@@ -109,8 +112,8 @@ public:
     static const std::vector<LogoLevel>& levels();
     static int levelCount() { return static_cast<int>(levels().size()); }
     static QString rewardKey(int level) { return QStringLiteral("team_level_%1").arg(level); }
-    static bool claimLevelReward(int level) {
-        return claimQuizLevelReward(levels(), level, rewardKey(level));
+    static bool claimLevelReward(const rewards::RewardServices& rewards, int level) {
+        return claimQuizLevelReward(rewards, levels(), level, rewardKey(level));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "quizzes/votingmodels.h"
 #include "rewards/achievementdao.h"
 #include "services/gameservices.h"
+#include "services/rewardservicesof.h"
 #include "storage/gameenvironmentdata.h"
 
 namespace zorv::quizzes {
@@ -23,7 +24,7 @@ base::Installed install(const services::GameServices& game) {
     setSolvedLogos([] { return static_cast<std::int64_t>(LogoQuizDao().countCompleted()); });
     VotingTransport::use(VotingTransport::cloud(
         [wallet = game.wallet] { return static_cast<std::int64_t>(wallet->badge()); }));
-    VotingObservableBase::payOwedRewards();
+    VotingObservableBase::payOwedRewards(services::rewardServicesOf(game));
     // One store for all the game's transfers screens: a list follows the solves its pages store.
     auto solves = std::make_shared<TransfersSolveStore>();
     game.screens->put(solves.get());

@@ -82,12 +82,12 @@ void TeamGuesserObservableObject::markGuessed(int row) {
 }
 
 QString TeamGuesserObservableObject::claimLevelReward() {
-    if (!TeamLevelManager::claimLevelReward(m_level)) return {};
+    if (!TeamLevelManager::claimLevelReward(rewards::RewardServices::of(this), m_level)) return {};
     return TeamLevelManager::levels()[static_cast<size_t>(m_level)].rewardPack;
 }
 
 QVariant TeamGuesserObservableObject::packRewardView(const QString& packCode) const {
-    return quizPackRewardView(packCode);
+    return quizPackRewardView(rewards::RewardServices::of(this), packCode);
 }
 
 OneTeamGuesserObservableObject::OneTeamGuesserObservableObject(QObject* parent)

@@ -71,8 +71,8 @@ public:
     static int levelCount() { return static_cast<int>(levels().size()); }
     // The claim key of a level's pack; one key per level, paid whole or not at all.
     static QString rewardKey(int level) { return QStringLiteral("transfers_level_%1").arg(level); }
-    static bool claimLevelReward(int level) {
-        return claimQuizLevelReward(levels(), level, rewardKey(level));
+    static bool claimLevelReward(const rewards::RewardServices& rewards, int level) {
+        return claimQuizLevelReward(rewards, levels(), level, rewardKey(level));
     }
 };
 

@@ -100,12 +100,12 @@ int TransferObservableObject::solvedCount() const {
 }
 
 QString TransferObservableObject::claimLevelReward() {
-    if (!TransfersLevelManager::claimLevelReward(m_level)) return {};
+    if (!TransfersLevelManager::claimLevelReward(rewards::RewardServices::of(this), m_level)) return {};
     return TransfersLevelManager::levels()[static_cast<size_t>(m_level)].rewardPack;
 }
 
 QVariant TransferObservableObject::packRewardView(const QString& packCode) const {
-    return quizPackRewardView(packCode);
+    return quizPackRewardView(rewards::RewardServices::of(this), packCode);
 }
 
 OneTransferObservableObject::OneTransferObservableObject(QObject* parent)

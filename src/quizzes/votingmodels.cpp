@@ -46,15 +46,15 @@ QVariant optionalValue(const std::optional<std::int64_t>& v) {
 } // namespace
 
 QVariant VotingObservableBase::packRewardView(const QString& packCode) const {
-    return quizPackRewardView(packCode);
+    return quizPackRewardView(rewards::RewardServices::of(this), packCode);
 }
 
 namespace {
 
-QVariantMap rewardRow(const VotingReward& reward) {
+QVariantMap rewardRow(const rewards::RewardServices& rewards, const VotingReward& reward) {
     return {{QStringLiteral("threshold"), static_cast<qint64>(reward.threshold)},
             {QStringLiteral("pack"), reward.pack},
-            {QStringLiteral("view"), quizPackRewardView(reward.pack)}};
+            {QStringLiteral("view"), quizPackRewardView(rewards, reward.pack)}};
 }
 
 } // namespace
@@ -62,7 +62,7 @@ QVariantMap rewardRow(const VotingReward& reward) {
 QVariantList PredictorObservableObject::rewardRows() const {
     QVariantList out;
     for (const VotingReward& reward : PredictorManager::rewardList())
-        out.append(rewardRow(reward));
+        out.append(rewardRow(rewards::RewardServices::of(this), reward));
     return out;
 }
 
@@ -76,7 +76,7 @@ QVariantList WhoWinObservableObject::rewardRows() const {
                                   ? QString::number(matches)
                                   : QStringLiteral("%1\u2013%2").arg(matches).arg(above - 1);
         for (const VotingReward& reward : table) {
-            QVariantMap row = rewardRow(reward);
+            QVariantMap row = rewardRow(rewards::RewardServices::of(this), reward);
             row.insert(QStringLiteral("matches"), sizes);
             out.append(row);
         }
@@ -190,7 +190,7 @@ QString owedRewardKey(const QString& key) {
 
 } // namespace
 
-QStringList VotingObservableBase::payOwedRewards() {
+QStringList VotingObservableBase::payOwedRewards(const rewards::RewardServices& rewards) {
     auto& defaults = base::UserDefaults::standard();
     QStringList paid;
     for (const QString& entry : defaults.keys()) {
@@ -198,7 +198,8 @@ QStringList VotingObservableBase::payOwedRewards() {
         const QString key = entry.mid(kOwedRewardPrefix.size());
         const QString pack = defaults.string(entry);
         const rewards::RewardLedger ledger;
-        const bool now = !pack.isEmpty() && ledger.claimOnce(key, {rewards::PackRewardItem::make(pack)});
+        const bool now =
+            !pack.isEmpty() && ledger.claimOnce(key, {rewards::PackRewardItem::make(rewards, pack)});
         // Refused again: it stays owed for the next try.
         if (!now && !ledger.isClaimed(key) && !pack.isEmpty()) continue;
         defaults.change({{entry, std::nullopt}, {pendingClaimKey(key), std::nullopt}});
@@ -210,7 +211,7 @@ QStringList VotingObservableBase::payOwedRewards() {
 
 bool VotingObservableBase::payOwedHere(const QString& key) {
     const bool owed = !key.isEmpty() && base::UserDefaults::standard().contains(owedRewardKey(key));
-    const QStringList paid = payOwedRewards();
+    const QStringList paid = payOwedRewards(rewards::RewardServices::of(this));
     for (const QString& pack : paid)
         Q_EMIT rewardPaid(pack);
     const bool paidHere = owed && !base::UserDefaults::standard().contains(owedRewardKey(key));
@@ -243,8 +244,9 @@ void VotingObservableBase::applyReward(const std::optional<std::int64_t>& code, 
         if (*code == voting::kAccepted || *code == voting::kAlreadyTaken) m_rewardTaken = true;
         // The local record first: a replayed "taken now" after a kill between the two finds it.
         const rewards::RewardLedger ledger;
-        const bool paid = pack && *code == voting::kAccepted &&
-                          ledger.claimOnce(key, {rewards::PackRewardItem::make(*pack)});
+        const bool paid =
+            pack && *code == voting::kAccepted &&
+            ledger.claimOnce(key, {rewards::PackRewardItem::make(rewards::RewardServices::of(this), *pack)});
         if (pack && *code == voting::kAccepted && !paid && !ledger.isClaimed(key)) {
             // The server gave it, the device would not take it: owed, never lost. The claim's
             // request id stays too, so a retry is the same claim.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quizzes/votingcloud.h"
+#include "rewards/rewarditem.h"
 #include "squad/qml/squadmodel.h"
 
 #include <QObject>
@@ -45,8 +46,8 @@ public:
     // Pays the rewards the server gave that this device could not take when they were claimed (a
     // full or failing device refused the unit), each once under its own key; a reward the device
     // still refuses stays owed. Run at start-up, when a voting list loads and before a claim.
-    // Answers the packs paid now.
-    static QStringList payOwedRewards();
+    // Answers the packs paid now, stored through `rewards`.
+    static QStringList payOwedRewards(const rewards::RewardServices& rewards);
 
 Q_SIGNALS:
     void changed();

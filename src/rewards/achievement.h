@@ -101,13 +101,18 @@ private:
 };
 
 struct Achievement {
-    QString code;        // its own code, the key of "AchievementStatuses"
-    QString imageResId;  // the icon name
-    QString name;        // localisation key
-    QString description; // localisation key
-    RewardItemPtr rewardItem;
+    QString code;               // its own code, the key of "AchievementStatuses"
+    QString imageResId;         // the icon name
+    QString name;               // localisation key
+    QString description;        // localisation key
+    packs::PackReward reward{}; // the pack claiming pays
     ProgressProviderPtr progressProvider;
     AchievementType achievementType = AchievementType::PACK_OPEN;
+
+    // The reward of `reward`, named from and paid into the given services.
+    RewardItemPtr rewardItem(const RewardServices& services) const {
+        return PackRewardItem::initWithPackReward(services, reward);
+    }
 
     // Progress has reached its total.
     bool isComplete() const {

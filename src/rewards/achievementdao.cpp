@@ -133,7 +133,7 @@ std::vector<AchievementPtr> build() {
         a->imageResId = QStringLiteral("ach_") + rawValue(row.type).toLower();
         a->name = QStringLiteral("achievement_") + a->code;
         a->description = QStringLiteral("achievement_") + a->code + QStringLiteral("_desc");
-        a->rewardItem = PackRewardItem::initWithPackReward(row.reward);
+        a->reward = row.reward;
         a->progressProvider = providerFor(row);
         a->achievementType = row.type;
         out.push_back(std::move(a));

@@ -2,11 +2,10 @@
 
 namespace zorv::rewards {
 
-const RewardList& dailyRewards() {
-    static const RewardList list{PackRewardItem::make(QStringLiteral("86+")), CoinsRewardItem::make(100000),
-                                 PackRewardItem::make(QStringLiteral("88+")), CoinsRewardItem::make(200000),
-                                 PackRewardItem::make(QStringLiteral("90+"))};
-    return list;
+RewardList dailyRewards(const RewardServices& services) {
+    return {PackRewardItem::make(services, QStringLiteral("86+")), CoinsRewardItem::make(services, 100000),
+            PackRewardItem::make(services, QStringLiteral("88+")), CoinsRewardItem::make(services, 200000),
+            PackRewardItem::make(services, QStringLiteral("90+"))};
 }
 
 } // namespace zorv::rewards

@@ -1,5 +1,6 @@
 #include "rewards/rewarditem.h"
 
+#include "base/screenservices.h"
 #include "cards/carddao.h"
 #include "packs/cardservice.h"
 #include "packs/mypacksdao.h"
@@ -15,22 +16,16 @@
 namespace zorv::rewards {
 namespace {
 
-RewardServices& slot() {
-    static RewardServices services;
-    return services;
-}
-
-// Stands in for the app's stored packs when nothing is installed; storing needs no prices.
-const packs::MyPacksDao& myPacks() {
-    if (const auto* installed = slot().myPacksDao) return *installed;
+// Stands in for the app's stored packs when none are given; storing needs no prices.
+const packs::MyPacksDao& myPacks(const RewardServices& services) {
+    if (const auto* given = services.myPacksDao) return *given;
     static const packs::MyPacksDao fallback([](const QString&) { return std::optional<std::int64_t>(); });
     return fallback;
 }
 
-// Stands in for the game's wallet when nothing is installed (a tool, a test of one mode): the
-// balance paid into is the database's all the same; only this process's screens see no change.
-storage::GameEnvironmentData& wallet() {
-    if (auto* installed = slot().wallet) return *installed;
+// Stands in for the game's wallet when a reward is made without one (a tool, a test of one mode):
+// the balance paid into is the database's all the same; only this process's screens see no change.
+storage::GameEnvironmentData& standInWallet() {
     static auto* standIn = new storage::GameEnvironmentData();
     return *standIn;
 }
@@ -47,12 +42,10 @@ QVariantMap view(QVariantMap image, const QString& name, bool showName) {
 
 } // namespace
 
-void RewardServices::install(const RewardServices& services) {
-    slot() = services;
-}
-
-const RewardServices& RewardServices::installed() {
-    return slot();
+const RewardServices& RewardServices::of(const QObject* screenObject) {
+    if (const auto* services = base::screenService<RewardServices>(screenObject)) return *services;
+    static const RewardServices none;
+    return none;
 }
 
 bool RewardItem::claim() const {
@@ -79,18 +72,19 @@ QVariantList viewsOf(const RewardList& rewards) {
     return out;
 }
 
-std::shared_ptr<PackRewardItem> PackRewardItem::initWithPackReward(packs::PackReward code) {
-    return make(packs::rawValueString(code));
+std::shared_ptr<PackRewardItem> PackRewardItem::initWithPackReward(const RewardServices& services,
+                                                                   packs::PackReward code) {
+    return make(services, packs::rawValueString(code));
 }
 
 QString PackRewardItem::getName() const {
-    const auto* dao = slot().packDao;
+    const auto* dao = m_services.packDao;
     const auto pack = dao ? dao->getPack(packCode) : nullptr;
     return pack && pack->name ? *pack->name : QString();
 }
 
 QVariantMap PackRewardItem::getImage() const {
-    const auto* dao = slot().packDao;
+    const auto* dao = m_services.packDao;
     const auto pack = dao ? dao->getPack(packCode) : nullptr;
     // An unknown code keeps a neutral wrapper rather than a gap.
     const QString file = pack && pack->fileName ? *pack->fileName : QStringLiteral("pack_gold");
@@ -101,15 +95,15 @@ QVariantMap PackRewardItem::getImage() const {
 }
 
 void PackRewardItem::prepare() const {
-    myPacks().open(); // the table exists before the claim's transaction takes the write lock
+    myPacks(m_services).open(); // the table exists before the claim's transaction takes the write lock
 }
 
 void PackRewardItem::stage(storage::Connection& db) const {
-    packs::MyPacksDao::table().insert(db, {myPacks().packCode.set(packCode)});
+    packs::MyPacksDao::table().insert(db, {myPacks(m_services).packCode.set(packCode)});
 }
 
 QString CardRewardItem::getName() const {
-    const auto* dao = slot().cardDao;
+    const auto* dao = m_services.cardDao;
     const auto card = dao ? dao->cardLookup(cardId) : nullptr;
     return card ? card->name : QString();
 }
@@ -123,7 +117,7 @@ QVariantMap CardRewardItem::getImage() const {
 
 void CardRewardItem::stage(storage::Connection&) const {
     // The row joins the claim's unit of work; the club in memory takes it after the commit.
-    if (auto* service = slot().cardService) service->addCardById(cardId, true);
+    if (auto* service = m_services.cardService) service->addCardById(cardId, true);
 }
 
 CoinsRewardItem::CoinsRewardItem(std::int64_t coins, storage::GameEnvironmentData* gameEnvironmentData)
@@ -145,7 +139,7 @@ QVariantMap CoinsRewardItem::getImage() const {
 
 void CoinsRewardItem::stage(storage::Connection&) const {
     // A credit past the largest balance refuses the whole claim.
-    (gameEnvironmentData ? *gameEnvironmentData : wallet()).addCoins(coins);
+    (gameEnvironmentData ? *gameEnvironmentData : standInWallet()).addCoins(coins);
 }
 
 storage::Connection RewardLedger::open() const {

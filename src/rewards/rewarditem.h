@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+class QObject;
+
 namespace zorv::storage {
 class Connection;
 class GameEnvironmentData;
@@ -24,9 +26,9 @@ enum class PackReward;
 
 namespace zorv::rewards {
 
-// What claiming and naming rewards need of the club, the stored packs and the catalogues. The
-// composition root installs the game's own services at start-up; tests install their own. With
-// nothing installed packs are still stored (in the game's database) and names fall back to codes.
+// What claiming and naming rewards need of the club, the stored packs and the catalogues. Each
+// item is made with the services of the game it pays into; with none given packs are still stored
+// (in the game's database) and names fall back to codes.
 struct RewardServices {
     const packs::MyPacksDao* myPacksDao = nullptr;
     const packs::PackDao* packDao = nullptr;
@@ -35,8 +37,9 @@ struct RewardServices {
     // Where coin rewards are paid.
     storage::GameEnvironmentData* wallet = nullptr;
 
-    static void install(const RewardServices& services);
-    static const RewardServices& installed();
+    // The game's services `screenObject` finds through the engine that made it (the rewards unit
+    // puts them there); none (names fall back to codes) for an object outside every wired engine.
+    static const RewardServices& of(const QObject* screenObject);
 };
 
 // One reward that can be granted and shown: a pack, a card, an amount of coins (or a kind a later
@@ -80,13 +83,15 @@ QVariantList viewsOf(const RewardList& rewards);
 // checked: an unknown one is stored all the same and shows an empty name.
 class PackRewardItem : public RewardItem {
 public:
-    explicit PackRewardItem(QString packCode)
-        : packCode(std::move(packCode)) {}
-    static std::shared_ptr<PackRewardItem> make(const QString& packCode) {
-        return std::make_shared<PackRewardItem>(packCode);
+    PackRewardItem(const RewardServices& services, QString packCode)
+        : packCode(std::move(packCode))
+        , m_services(services) {}
+    static std::shared_ptr<PackRewardItem> make(const RewardServices& services, const QString& packCode) {
+        return std::make_shared<PackRewardItem>(services, packCode);
     }
     // The pack of a reward case: its code's string value.
-    static std::shared_ptr<PackRewardItem> initWithPackReward(packs::PackReward code);
+    static std::shared_ptr<PackRewardItem> initWithPackReward(const RewardServices& services,
+                                                              packs::PackReward code);
 
     const QString packCode;
 
@@ -94,17 +99,22 @@ public:
     QVariantMap getImage() const override;
     void prepare() const override;
     void stage(storage::Connection& db) const override;
+
+private:
+    const RewardServices m_services;
 };
 
 // One catalogue card, added to the club with the first-owner mark. `forceTrueName` is handed to
 // the card view as "show the true name".
 class CardRewardItem : public RewardItem {
 public:
-    explicit CardRewardItem(std::int64_t cardId, bool forceTrueName = false)
+    CardRewardItem(const RewardServices& services, std::int64_t cardId, bool forceTrueName = false)
         : cardId(cardId)
-        , forceTrueName(forceTrueName) {}
-    static std::shared_ptr<CardRewardItem> make(std::int64_t cardId, bool forceTrueName = false) {
-        return std::make_shared<CardRewardItem>(cardId, forceTrueName);
+        , forceTrueName(forceTrueName)
+        , m_services(services) {}
+    static std::shared_ptr<CardRewardItem> make(const RewardServices& services, std::int64_t cardId,
+                                                bool forceTrueName = false) {
+        return std::make_shared<CardRewardItem>(services, cardId, forceTrueName);
     }
 
     const std::int64_t cardId;
@@ -113,16 +123,20 @@ public:
     QString getName() const override;
     QVariantMap getImage() const override;
     void stage(storage::Connection& db) const override;
+
+private:
+    const RewardServices m_services;
 };
 
 // An amount of coins, added to the balance (which then checks the coin achievements).
 class CoinsRewardItem : public RewardItem {
 public:
-    // `gameEnvironmentData` null: the wallet of the installed services when the reward is paid
-    // (a stand-in over the same database when none is).
+    // `gameEnvironmentData` null: a stand-in over the same database (a tool, a test of one mode):
+    // the coins are paid all the same, only no screen of this process sees the new balance.
     explicit CoinsRewardItem(std::int64_t coins, storage::GameEnvironmentData* gameEnvironmentData = nullptr);
-    static std::shared_ptr<CoinsRewardItem> make(std::int64_t coins) {
-        return std::make_shared<CoinsRewardItem>(coins);
+    // Paid into the wallet of the services the reward is made with.
+    static std::shared_ptr<CoinsRewardItem> make(const RewardServices& services, std::int64_t coins) {
+        return std::make_shared<CoinsRewardItem>(coins, services.wallet);
     }
 
     const std::int64_t coins;

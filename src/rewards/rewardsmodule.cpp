@@ -11,7 +11,6 @@ namespace zorv::rewards {
 base::Installed install(const RewardScreenServices& services) {
     // The screens find this copy through the engine for as long as the handle lives.
     auto screenServices = std::make_shared<RewardScreenServices>(services);
-    RewardServices::install(services.rewards);
     if (services.achievements)
         services.achievements->setToastSink([toasts = services.toasts](const Achievement& achievement) {
             if (!toasts) return;
@@ -23,15 +22,17 @@ base::Installed install(const RewardScreenServices& services) {
         });
     if (services.screens) {
         services.screens->put(screenServices.get());
+        // Every mode's screens name and pay their reward items through these.
+        services.screens->put(&screenServices->rewards);
         services.screens->put(services.achievements);
     }
     return base::Installed(
         [screenServices, achievements = services.achievements, screens = services.screens] {
-            RewardServices::install({});
             // With no screens no toast should be raised.
             if (achievements) achievements->setToastSink({});
             if (screens) {
                 screens->put<RewardScreenServices>(nullptr);
+                screens->put<RewardServices>(nullptr);
                 screens->put<EventService>(nullptr);
             }
         });

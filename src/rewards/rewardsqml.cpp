@@ -37,18 +37,18 @@ QString dailyKey(std::int64_t day) {
 }
 
 // A reward list from the backend; nothing when any entry is malformed (then nothing is paid).
-std::optional<RewardList> rewardsFrom(const json& answer) {
+std::optional<RewardList> rewardsFrom(const RewardServices& services, const json& answer) {
     const auto it = answer.find("rewards");
     if (it == answer.end() || !it->is_array() || it->empty()) return std::nullopt;
     RewardList out;
     for (const auto& entry : *it) {
         if (!entry.is_object()) return std::nullopt;
         if (const auto pack = entry.find("pack"); pack != entry.end() && pack->is_string())
-            out.push_back(PackRewardItem::make(QString::fromStdString(pack->get<std::string>())));
+            out.push_back(PackRewardItem::make(services, QString::fromStdString(pack->get<std::string>())));
         else if (const auto card = integerField(entry, "cardId"); card && *card > 0)
-            out.push_back(CardRewardItem::make(*card));
+            out.push_back(CardRewardItem::make(services, *card));
         else if (const auto coins = integerField(entry, "coins"); coins && *coins > 0)
-            out.push_back(CoinsRewardItem::make(*coins));
+            out.push_back(CoinsRewardItem::make(services, *coins));
         else
             return std::nullopt;
     }
@@ -71,6 +71,10 @@ DailyRewardObservableObject::DailyRewardObservableObject(QObject* parent)
     rebuildDays();
 }
 
+void DailyRewardObservableObject::classBegin() {
+    rebuildDays();
+}
+
 void DailyRewardObservableObject::fail(const QString& key) {
     setInProgress(false);
     setCanClaim(false);
@@ -80,7 +84,7 @@ void DailyRewardObservableObject::fail(const QString& key) {
 
 void DailyRewardObservableObject::rebuildDays() {
     QVariantList days;
-    const auto& rewards = dailyRewards();
+    const auto rewards = dailyRewards(RewardScreenServices::of(this).rewards);
     for (int n = 1; n <= kDailyRewardDays; ++n) {
         QVariantMap day;
         day[QStringLiteral("day")] = n;
@@ -138,25 +142,26 @@ void DailyRewardObservableObject::claim() {
     transport->signIn([self, transport, shownDay](bool ok) {
         if (!self) return;
         if (!ok) return self->fail(kNotLogged);
-        transport->call(kClaimDailyRewardDay, json{{"day", shownDay}},
-                        [self](const std::optional<json>& answer) {
-                            if (!self) return;
-                            if (!answer) return self->fail(kNetworkError);
-                            const auto paid = integerField(*answer, "rewardDay");
-                            const auto day = integerField(*answer, "day").value_or(self->m_serverDay);
-                            if (resultCode(*answer) != 1 || !paid || *paid < 1 || *paid > kDailyRewardDays)
-                                return self->fail(kRequestError);
-                            // The backend said which day it accepted; the ledger keeps a day from paying
-                            // twice here.
-                            const auto& reward = dailyRewards()[static_cast<size_t>(*paid - 1)];
-                            const bool newlyPaid = RewardLedger().claimOnce(dailyKey(day), {reward});
-                            self->m_serverDay = day;
-                            self->setRewardDay(static_cast<int>(*paid));
-                            self->setCanClaim(false);
-                            self->setInProgress(false);
-                            self->rebuildDays();
-                            if (newlyPaid) Q_EMIT self->claimed(reward->getName());
-                        });
+        transport->call(
+            kClaimDailyRewardDay, json{{"day", shownDay}}, [self](const std::optional<json>& answer) {
+                if (!self) return;
+                if (!answer) return self->fail(kNetworkError);
+                const auto paid = integerField(*answer, "rewardDay");
+                const auto day = integerField(*answer, "day").value_or(self->m_serverDay);
+                if (resultCode(*answer) != 1 || !paid || *paid < 1 || *paid > kDailyRewardDays)
+                    return self->fail(kRequestError);
+                // The backend said which day it accepted; the ledger keeps a day from paying
+                // twice here.
+                const auto reward =
+                    dailyRewards(RewardScreenServices::of(self).rewards)[static_cast<size_t>(*paid - 1)];
+                const bool newlyPaid = RewardLedger().claimOnce(dailyKey(day), {reward});
+                self->m_serverDay = day;
+                self->setRewardDay(static_cast<int>(*paid));
+                self->setCanClaim(false);
+                self->setInProgress(false);
+                self->rebuildDays();
+                if (newlyPaid) Q_EMIT self->claimed(reward->getName());
+            });
     });
 }
 
@@ -213,7 +218,8 @@ void CalendarObservableObject::claim() {
     if (!state || m_bestCardId == 0) return setError(base::Localization::text(kRequestError));
     const QString key = QStringLiteral("birthday:%1").arg(m_serverDay);
     const RewardLedger ledger;
-    const bool paid = ledger.claimOnce(key, {CardRewardItem::make(m_bestCardId)});
+    const bool paid =
+        ledger.claimOnce(key, {CardRewardItem::make(RewardScreenServices::of(this).rewards, m_bestCardId)});
     // A refused claim (the card could not be stored) leaves the day open for another try.
     if (!paid && !ledger.isClaimed(key)) return setError(base::Localization::text(kRequestError));
     state->setLastCalendarDay(m_serverDay);
@@ -272,7 +278,7 @@ void EnterCodeModel::redeem(const QString& typed) {
                 return self->setError(base::Localization::text(QStringLiteral("enter_code_used")));
             if (res != 1)
                 return self->setError(base::Localization::text(QStringLiteral("enter_code_invalid")));
-            const auto rewards = rewardsFrom(*answer);
+            const auto rewards = rewardsFrom(RewardScreenServices::of(self).rewards, *answer);
             if (!rewards) return self->setError(base::Localization::text(kRequestError));
             auto* state = RewardScreenServices::of(self).stateService;
             const bool paid = RewardLedger().claimOnce(QStringLiteral("code:") + code, *rewards);
@@ -292,6 +298,8 @@ AchievementListModel::AchievementListModel(QObject* parent)
 }
 
 void AchievementListModel::classBegin() {
+    // The reward names come from the catalogues the engine's services hold.
+    refresh();
     if (auto* achievements = base::screenService<EventService>(this))
         connect(achievements, &EventService::progressChanged, this, &AchievementListModel::refresh);
 }
@@ -316,12 +324,12 @@ bool isDone(const Achievement& a, std::int64_t progress, const std::set<QString>
 
 bool AchievementListModel::claim(const QString& code) {
     const AchievementPtr a = AchievementDao::find(code);
-    if (!a || !a->rewardItem) return false;
+    if (!a) return false;
     // Decided on what is stored now, not on the row the screen drew.
     const auto shown = AchievementProgressDao().allShown();
     const auto counts = AchievementTypeProgressDao().allCounts();
     if (!isDone(*a, progressOf(*a, counts), shown)) return false;
-    const RewardList rewards{a->rewardItem};
+    const RewardList rewards{a->rewardItem(RewardScreenServices::of(this).rewards)};
     if (!RewardLedger().claimOnce(claimKey(code), rewards)) {
         // Claimed before (another screen, a second tap): the tick shows it once redrawn.
         refresh();
@@ -341,6 +349,7 @@ void AchievementListModel::refresh() {
     std::set<QString> claimed;
     for (const QString& key : RewardLedger().claimedKeys(claimKey(QString())))
         claimed.insert(key);
+    const RewardServices& services = RewardScreenServices::of(this).rewards;
     for (const auto& a : AchievementDao::allAchievements()) {
         const auto total = a->progressProvider ? a->progressProvider->getTotal() : 0;
         const std::int64_t progress = progressOf(*a, counts);
@@ -356,8 +365,9 @@ void AchievementListModel::refresh() {
         row[QStringLiteral("total")] = qint64(total);
         row[QStringLiteral("done")] = done;
         row[QStringLiteral("claimed")] = claimed.count(claimKey(a->code)) > 0;
-        row[QStringLiteral("reward")] = a->rewardItem ? a->rewardItem->getImage() : QVariantMap();
-        row[QStringLiteral("rewardName")] = a->rewardItem ? a->rewardItem->getName() : QString();
+        const auto reward = a->rewardItem(services);
+        row[QStringLiteral("reward")] = reward->getImage();
+        row[QStringLiteral("rewardName")] = reward->getName();
         rows.push_back(row);
     }
     setRows(rows);

@@ -67,9 +67,10 @@ private:                                                                        
 
 // The daily reward dialog's state: the five days, the current one and whether it can be claimed.
 // The backend decides; a refused or failed claim pays nothing, an accepted one pays that day once.
-class DailyRewardObservableObject : public QObject {
+class DailyRewardObservableObject : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool inProgress READ inProgress NOTIFY changed)
     Q_PROPERTY(QString error READ error NOTIFY changed)
     Q_PROPERTY(int rewardDay READ rewardDay NOTIFY changed)
@@ -83,6 +84,9 @@ class DailyRewardObservableObject : public QObject {
 
 public:
     explicit DailyRewardObservableObject(QObject* parent = nullptr);
+    // The days are named again once the engine's services can be found.
+    void classBegin() override;
+    void componentComplete() override {}
     Q_INVOKABLE void load();
     Q_INVOKABLE void claim();
 

@@ -29,14 +29,14 @@ QString rewardText(const RewardItem& reward) {
     return {};
 }
 
-QVariantMap rewardView(const RewardItem& reward) {
+QVariantMap rewardView(const rewards::RewardServices& services, const RewardItem& reward) {
     switch (reward.kind) {
     case RewardItem::Kind::Pack:
-        return rewards::PackRewardItem::make(reward.packCode)->getView();
+        return rewards::PackRewardItem::make(services, reward.packCode)->getView();
     case RewardItem::Kind::Card:
-        return rewards::CardRewardItem::make(reward.cardId)->getView();
+        return rewards::CardRewardItem::make(services, reward.cardId)->getView();
     case RewardItem::Kind::Coins:
-        return rewards::CoinsRewardItem::make(reward.coins)->getView();
+        return rewards::CoinsRewardItem(reward.coins).getView();
     }
     return {};
 }
@@ -142,7 +142,7 @@ QVariant SBCListModel::data(const QModelIndex& index, int role) const {
     case RewardRole:
         return c.rewardItem ? rewardText(*c.rewardItem) : QString();
     case RewardViewRole:
-        return c.rewardItem ? rewardView(*c.rewardItem) : QVariantMap();
+        return c.rewardItem ? rewardView(rewards::RewardServices::of(this), *c.rewardItem) : QVariantMap();
     }
     return {};
 }
@@ -329,7 +329,9 @@ QString SBCFieldModel::reward() const {
 }
 
 QVariantMap SBCFieldModel::rewardViewMap() const {
-    return m_challenge && m_challenge->rewardItem ? rewardView(*m_challenge->rewardItem) : QVariantMap();
+    return m_challenge && m_challenge->rewardItem
+               ? rewardView(rewards::RewardServices::of(this), *m_challenge->rewardItem)
+               : QVariantMap();
 }
 
 QString SBCFieldModel::rewardKind() const {

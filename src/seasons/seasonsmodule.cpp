@@ -13,6 +13,7 @@ namespace zorv::seasons {
 base::Installed install(SeasonModeServices services) {
     auto store = makeSeasonScreenStore(*services.wallet, std::move(services.pay),
                                        std::move(services.knowsCard), services.seasons);
+    store->rewards = services.rewards;
     base::ScreenServices* screens = services.screens;
     if (screens) screens->put(store.get());
     auto toasts = services.toasts ? std::make_shared<OnTheFlyObjectiveToasts>(*services.toasts) : nullptr;

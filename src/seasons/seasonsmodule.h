@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/installed.h"
+#include "rewards/rewarditem.h"
 #include "seasons/views/seasonrewardpayer.h"
 
 #include <functional>
@@ -31,6 +32,8 @@ struct SeasonModeServices {
     ui::OnTheFlyObservable* toasts = nullptr;
     // The calendar the screens show (with the downloaded groups); kept by the caller.
     const SeasonsService* seasons = nullptr;
+    // What the screens name the rewards' packs and cards from.
+    rewards::RewardServices rewards;
     // Where the screens find their store (the game's set); null: nowhere.
     base::ScreenServices* screens = nullptr;
 };

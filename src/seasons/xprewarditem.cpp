@@ -9,23 +9,24 @@ QVariantMap XPRewardItem::getImage() const {
             {QStringLiteral("showName"), false}};
 }
 
-rewards::RewardItemPtr toRewardItem(const SeasonRewardItem& reward) {
+rewards::RewardItemPtr toRewardItem(const rewards::RewardServices& services, const SeasonRewardItem& reward) {
     switch (reward.kind) {
     case SeasonRewardItem::Kind::Pack:
-        return rewards::PackRewardItem::make(reward.packCode);
+        return rewards::PackRewardItem::make(services, reward.packCode);
     case SeasonRewardItem::Kind::Card:
-        return rewards::CardRewardItem::make(reward.cardId, reward.forceTrueName);
+        return rewards::CardRewardItem::make(services, reward.cardId, reward.forceTrueName);
     case SeasonRewardItem::Kind::Coins:
-        return rewards::CoinsRewardItem::make(reward.coins);
+        return rewards::CoinsRewardItem::make(services, reward.coins);
     case SeasonRewardItem::Kind::XP:
         return std::make_shared<XPRewardItem>(reward.xp);
     }
     return std::make_shared<XPRewardItem>(0);
 }
 
-rewards::RewardList claimRewards(std::int64_t xp, const SeasonRewardItemPtr& reward) {
+rewards::RewardList claimRewards(const rewards::RewardServices& services, std::int64_t xp,
+                                 const SeasonRewardItemPtr& reward) {
     rewards::RewardList out{std::make_shared<XPRewardItem>(xp)};
-    if (reward) out.push_back(toRewardItem(*reward));
+    if (reward) out.push_back(toRewardItem(services, *reward));
     return out;
 }
 

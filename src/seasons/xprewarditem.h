@@ -20,9 +20,10 @@ public:
     QVariantMap getImage() const override;
 };
 
-// The reward item that pays a season reward (pack, card, coins or XP).
-rewards::RewardItemPtr toRewardItem(const SeasonRewardItem& reward);
+// The reward item that pays a season reward (pack, card, coins or XP), named from `services`.
+rewards::RewardItemPtr toRewardItem(const rewards::RewardServices& services, const SeasonRewardItem& reward);
 // What the reward screen shows for a granted objective or group claim: the XP, then the reward.
-rewards::RewardList claimRewards(std::int64_t xp, const SeasonRewardItemPtr& reward);
+rewards::RewardList claimRewards(const rewards::RewardServices& services, std::int64_t xp,
+                                 const SeasonRewardItemPtr& reward);
 
 } // namespace zorv::seasons

@@ -110,7 +110,7 @@ QString TournamentRun::prizeKey() const {
 rewards::RewardList TournamentRun::prizeRewards() const {
     rewards::RewardList out;
     for (const auto& code : prizesForPlace(m_bracket.finalPlacement()))
-        out.push_back(rewards::PackRewardItem::make(code));
+        out.push_back(rewards::PackRewardItem::make(m_hooks.rewards, code));
     return out;
 }
 

@@ -21,6 +21,8 @@ namespace zorv::tournaments {
 // is skipped (a claim hook left empty pays through the game's ledger).
 struct TournamentRunHooks {
     std::function<bool(const QString& key, const rewards::RewardList& prizes)> claimOnce;
+    // What the prizes are named from and paid into.
+    rewards::RewardServices rewards;
     std::function<void(const ActiveTournament& tournament, int currentRound)> reportRound;
     // The season objectives: the tournament with its won matches, and each own watched match.
     std::function<void(std::int64_t winningMatches)> tournamentFinished;

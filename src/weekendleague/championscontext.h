@@ -33,6 +33,8 @@ struct ChampionsContext {
     std::function<std::int64_t()> appVersion;
     std::function<std::int64_t()> nextRand;
     std::function<std::vector<std::int32_t>(const squad::SquadBuilder&)> evolutionBuffer;
+    // What the prizes are named from and paid into.
+    rewards::RewardServices rewards;
     // Pays a list once per key, in one unit of work; false when the key was paid before.
     std::function<bool(const QString& key, const rewards::RewardList& rewards)> claimOnce;
     // After a stored match: the card statistics and the season event of the league's match type.

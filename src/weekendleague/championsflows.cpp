@@ -44,7 +44,7 @@ void resetAfterFinish(FutChampionsObservableData& state) {
 }
 
 FinishOutcome finishLeague(const std::optional<ChampResponse>& answer, FutChampionsObservableData& state,
-                           const ClaimOnce& claimOnce) {
+                           const rewards::RewardServices& rewards, const ClaimOnce& claimOnce) {
     FinishOutcome out;
     if (!answer || !answer->wins || !answer->loses) {
         out.error = QStringLiteral("Request error. Chcek network");
@@ -54,9 +54,9 @@ FinishOutcome finishLeague(const std::optional<ChampResponse>& answer, FutChampi
     if (wins + loses >= 5) {
         qCInfo(lc::weekendleague) << "isShowRewardViewActive";
         const auto rank = FutChampModel::rankReward(wins, loses);
-        const rewards::RewardList prizes = {draft::toRewardItem(*rank.prize1),
-                                            draft::toRewardItem(*rank.prize2),
-                                            draft::toRewardItem(*rank.prize3)};
+        const rewards::RewardList prizes = {draft::toRewardItem(rewards, *rank.prize1),
+                                            draft::toRewardItem(rewards, *rank.prize2),
+                                            draft::toRewardItem(rewards, *rank.prize3)};
         // Without the server's league number the totals themselves name the league.
         const QString key = answer->leagueId
                                 ? leagueClaimKey(*answer->leagueId)
@@ -74,7 +74,7 @@ base::UserDefault<qint64> countedDay() {
 } // namespace
 
 Top100View applyTop100Response(const std::optional<Top100Response>& answer, bool today,
-                               FutChampionsObservableData& state,
+                               FutChampionsObservableData& state, const rewards::RewardServices& rewards,
                                const std::function<void()>& countAchievement) {
     Top100View view;
     if (!answer) {
@@ -86,7 +86,7 @@ Top100View applyTop100Response(const std::optional<Top100Response>& answer, bool
     view.place = answer->rank.value_or(0);
     view.day = answer->day.value_or(-1);
     if (view.place > 0 && view.day > 0 && view.day != state.lastRewardDay()) {
-        view.rewards = FutChampModel::placeReward(int(view.place)).prizes();
+        view.rewards = FutChampModel::placeReward(rewards, int(view.place)).prizes();
         view.offerReward = true;
         auto counted = countedDay();
         if (counted.value() != view.day) {
@@ -98,10 +98,10 @@ Top100View applyTop100Response(const std::optional<Top100Response>& answer, bool
 }
 
 bool claimDayReward(std::int64_t day, std::int64_t place, FutChampionsObservableData& state,
-                    const ClaimOnce& claimOnce) {
+                    const rewards::RewardServices& rewards, const ClaimOnce& claimOnce) {
     if (day == 0 || day == state.lastRewardDay()) return false;
     const bool paid =
-        claimOnce && claimOnce(dayClaimKey(day), FutChampModel::placeReward(int(place)).prizes());
+        claimOnce && claimOnce(dayClaimKey(day), FutChampModel::placeReward(rewards, int(place)).prizes());
     state.saveLastRewardDay(int(day));
     return paid;
 }

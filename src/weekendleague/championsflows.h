@@ -20,13 +20,14 @@ void storeMatchResult(FutChampionsObservableData& state, const squad::SquadBuild
 
 // The answer to "finishChampions": with five matches or more the rank's three prizes are paid once
 // per league (keyed by the server's league id), then the league is reset and locked. No answer
-// changes nothing: the server answers a retry with the same league.
+// changes nothing: the server answers a retry with the same league. The prizes (and the top-100
+// rewards below) are named from and paid into `rewards`.
 struct FinishOutcome {
     std::optional<QString> error;
     rewards::RewardList rewards;
 };
 FinishOutcome finishLeague(const std::optional<ChampResponse>& answer, FutChampionsObservableData& state,
-                           const ClaimOnce& claimOnce);
+                           const rewards::RewardServices& rewards, const ClaimOnce& claimOnce);
 // The local reset of a finished league.
 void resetAfterFinish(FutChampionsObservableData& state);
 
@@ -42,10 +43,10 @@ struct Top100View {
 };
 // The achievement counts a day's place once, however often the table is opened before the claim.
 Top100View applyTop100Response(const std::optional<Top100Response>& answer, bool today,
-                               FutChampionsObservableData& state,
+                               FutChampionsObservableData& state, const rewards::RewardServices& rewards,
                                const std::function<void()>& countAchievement);
 // The day's prizes, once per day: false (nothing paid) for day 0 or a day already claimed.
 bool claimDayReward(std::int64_t day, std::int64_t place, FutChampionsObservableData& state,
-                    const ClaimOnce& claimOnce);
+                    const rewards::RewardServices& rewards, const ClaimOnce& claimOnce);
 
 } // namespace zorv::weekendleague

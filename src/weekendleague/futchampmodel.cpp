@@ -50,7 +50,7 @@ draft::Reward FutChampModel::rankReward(int wins, int loses) {
     return reward;
 }
 
-RewardItems FutChampModel::placeReward(int place) {
+RewardItems FutChampModel::placeReward(const rewards::RewardServices& rewards, int place) {
     struct Row {
         int fromWins;
         const char* prize2;
@@ -72,9 +72,9 @@ RewardItems FutChampModel::placeReward(int place) {
     }
     RewardItems tier;
     tier.fromWins = rows[index].fromWins;
-    tier.prize1 = rewards::PackRewardItem::make(QString::fromLatin1(rows[index].prize1));
-    tier.prize2 = rewards::PackRewardItem::make(QString::fromLatin1(rows[index].prize2));
-    tier.prize3 = rewards::PackRewardItem::make(QStringLiteral("all_tots_champions"));
+    tier.prize1 = rewards::PackRewardItem::make(rewards, QString::fromLatin1(rows[index].prize1));
+    tier.prize2 = rewards::PackRewardItem::make(rewards, QString::fromLatin1(rows[index].prize2));
+    tier.prize3 = rewards::PackRewardItem::make(rewards, QStringLiteral("all_tots_champions"));
     tier.img = QString::fromLatin1(images[index]);
     const int last = index + 1 < count ? rows[index + 1].fromWins - 1 : 100;
     tier.name = QStringLiteral("Top %1").arg(last);

@@ -47,7 +47,7 @@ public:
     // The rank the points of a finished league reach; `fromWins` carries its minimum points.
     static draft::Reward rankReward(int wins, int loses);
     // The tier of a place in a daily top 100 (places below 1 give the best, above 100 the last).
-    static RewardItems placeReward(int place);
+    static RewardItems placeReward(const rewards::RewardServices& rewards, int place);
     // The entry rules: 23 cards, no injured starter, no suspended starter.
     static std::shared_ptr<sbc::SquadBuilderChallange> makeChallenge();
 };

@@ -12,6 +12,7 @@
 #include "rewards/rewarditem.h"
 #include "seasons/eventmanager.h"
 #include "services/gameservices.h"
+#include "services/rewardservicesof.h"
 #include "tournaments/tournamentscontext.h"
 #include "weekendleague/championscontext.h"
 #include "weekendleague/futchampionsstate.h"
@@ -40,6 +41,7 @@ base::Installed install(const services::GameServices& game) {
         return online::buildEvolutionBuffer(squad, evolutions::EvolutionUtils::cardEvolutionInfos(
                                                        evolutions::EvolutionsProgressDao().loadAll()));
     };
+    c.rewards = services::rewardServicesOf(game);
     c.claimOnce = [](const QString& key, const rewards::RewardList& list) {
         return rewards::RewardLedger().claimOnce(key, list);
     };

@@ -142,11 +142,11 @@ CupOutcome cupOutcome(const UCLScoresManager& cup, int level, const std::vector<
 }
 
 bool payCup(const UCLScoresManager& cup, CupStore& store, const QString& cupCode, const CupOutcome& outcome,
-            rewards::EventService* achievements) {
+            const rewards::RewardServices& rewards, rewards::EventService* achievements) {
     if (cup.nextMatch() || store.runId().isEmpty()) return false;
     rewards::RewardList prizes;
     for (const auto& code : outcome.packs)
-        prizes.push_back(rewards::PackRewardItem::make(code));
+        prizes.push_back(rewards::PackRewardItem::make(rewards, code));
     if (!outcome.trophies.empty())
         prizes.push_back(std::make_shared<TrophyRewardItem>(cupCode, cup.myTeamId(), outcome.trophies));
     const auto key = QStringLiteral("worldcup:%1:%2").arg(cupCode, store.runId());

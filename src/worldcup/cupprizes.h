@@ -86,8 +86,8 @@ CupOutcome cupOutcome(const UCLScoresManager& cup, int teamLevel, const std::vec
 
 // Pays a finished cup once for its run: packs and trophy rows with the paid record in one claim,
 // then the "rew" mark, then the achievements (counted on `achievements`, if any). False when
-// nothing was paid (paid before, or the cup is not over).
+// nothing was paid (paid before, or the cup is not over). The packs pay into `rewards`.
 bool payCup(const UCLScoresManager& cup, CupStore& store, const QString& cupCode, const CupOutcome& outcome,
-            rewards::EventService* achievements);
+            const rewards::RewardServices& rewards, rewards::EventService* achievements);
 
 } // namespace zorv::worldcup

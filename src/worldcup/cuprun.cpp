@@ -237,7 +237,8 @@ std::optional<CupOutcome> CupRun::playMyMatch(std::int64_t myGoals, std::int64_t
 std::optional<CupOutcome> CupRun::finishCup(rewards::EventService* achievements) {
     if (m_cup->nextMatch()) return std::nullopt;
     const auto outcome = cupOutcome(*m_cup, myTeamLevel(), scorerRows());
-    if (!payCup(*m_cup, m_store, m_config.code, outcome, achievements)) return std::nullopt;
+    if (!payCup(*m_cup, m_store, m_config.code, outcome, m_catalogue.rewards, achievements))
+        return std::nullopt;
     return outcome;
 }
 

@@ -22,6 +22,8 @@ struct CupCatalogue {
     const cards::ClubDao* clubs = nullptr;
     const cards::NationDao* nations = nullptr;
     const squad::FormationDao* formations = nullptr;
+    // What the prizes are named from and paid into.
+    rewards::RewardServices rewards;
     explicit operator bool() const { return cards && clubs && nations && formations; }
 };
 

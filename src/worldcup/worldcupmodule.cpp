@@ -3,6 +3,7 @@
 #include "base/paths.h"
 #include "base/screenservices.h"
 #include "services/gameservices.h"
+#include "services/rewardservicesof.h"
 #include "worldcup/cupcatalogue.h"
 #include "worldcup/worldcupcontext.h"
 
@@ -12,7 +13,8 @@ namespace zorv::worldcup {
 
 base::Installed install(const services::GameServices& game) {
     auto context = std::make_shared<WorldCupContext>();
-    context->catalogue = {game.cards, game.clubs, game.nations, game.formations};
+    context->catalogue = {game.cards, game.clubs, game.nations, game.formations,
+                          services::rewardServicesOf(game)};
     context->folder = base::Paths::documentsDir();
     (void)CupManagerConfigDao::shared();
     game.screens->put(context.get());

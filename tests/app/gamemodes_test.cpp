@@ -34,6 +34,7 @@
 #include "rewards/achievement.h"
 #include "rewards/achievementdao.h"
 #include "rewards/eventservice.h"
+#include "rewards/rewarditem.h"
 #include "rewards/rewardsqml.h"
 #include "sbc/sbcmodels.h"
 #include "sbc/sbcservice.h"
@@ -71,6 +72,12 @@ struct Probe {
     const char* what;
     std::function<bool(app::AppManager&)> wired;
 };
+
+bool paysIntoTheGame(app::AppManager& a, const rewards::RewardServices* services) {
+    return services && services->myPacksDao == &a.myPacksDao() && services->packDao == &a.packDao() &&
+           services->cardService == &a.cardService() && services->cardDao == &a.cardDao() &&
+           services->wallet == &a.wallet();
+}
 
 // What each mode's handle installs, read where the screens read it.
 const std::vector<Probe>& probes() {
@@ -181,6 +188,42 @@ const std::vector<Probe>& probes() {
                                quizzes::VotingTransport::current()->badgeId() == 77;
              a.wallet().setBadge(kept);
              return sent;
+         }},
+        // Every mode names and pays its reward items through the game's own services: one left
+        // with none would show pack codes for names and store cards nowhere.
+        {"reward item services",
+         [](app::AppManager& a) {
+             return paysIntoTheGame(a, a.screenServices().find<rewards::RewardServices>());
+         }},
+        {"draft prizes",
+         [](app::AppManager& a) {
+             const auto* draft = a.screenServices().find<draft::DraftContext>();
+             return draft && paysIntoTheGame(a, &draft->rewards);
+         }},
+        {"tournament prizes",
+         [](app::AppManager& a) {
+             const auto* t = a.screenServices().find<tournaments::TournamentsContext>();
+             return t && paysIntoTheGame(a, &t->run.rewards);
+         }},
+        {"weekend league prizes",
+         [](app::AppManager& a) {
+             const auto* league = a.screenServices().find<weekendleague::ChampionsContext>();
+             return league && paysIntoTheGame(a, &league->rewards);
+         }},
+        {"minigame payouts",
+         [](app::AppManager& a) {
+             const auto* games = a.screenServices().find<minigames::MiniGamesContext>();
+             return games && paysIntoTheGame(a, &games->rewards);
+         }},
+        {"season reward names",
+         [](app::AppManager& a) {
+             const auto* store = a.screenServices().find<seasons::SeasonScreenStore>();
+             return store && paysIntoTheGame(a, &store->rewards);
+         }},
+        {"world cup prizes",
+         [](app::AppManager& a) {
+             const auto* cup = a.screenServices().find<worldcup::WorldCupContext>();
+             return cup && paysIntoTheGame(a, &cup->catalogue.rewards);
          }},
     };
     return all;
@@ -375,6 +418,51 @@ TEST_F(OwnClanOnTheTasksScreen, TheBonusLineShowsTheUpgradeTablesBonusesAtTheCac
     app.proPlayerClanCache().clear();
 }
 
+// The wired game's reward cells name their packs from its catalogue, never by code: the
+// achievements' list (the rewards unit's own screen) and the logo quiz's levels (another mode's
+// screen, which finds the reward services through the engine). A model made before its engine was
+// known would have named them from nothing.
+class WiredRewardNames : public test::ScreenTest {};
+
+TEST_F(WiredRewardNames, RewardCellsNameTheirPacksFromTheGamesCatalogue) {
+    auto& app = app::AppManager::shared();
+    app.setModes(app::installGameModes(app));
+    harness.useServices(app.screenServices());
+    const auto packName = [&app](const QString& code) {
+        const auto pack = app.packDao().getPack(code);
+        return pack && pack->name ? *pack->name : QString();
+    };
+    struct Case {
+        const char* source;
+        // The first cell's pack code and the name it shows.
+        std::function<std::pair<QString, QString>(const QObject&)> shown;
+    };
+    const std::vector<Case> cases{
+        {"import Zorv.Rewards\nAchievementListModel {}",
+         [](const QObject& model) {
+             const QVariantMap row = model.property("rows").toList().value(0).toMap();
+             return std::pair(QStringLiteral("81+"), row.value("rewardName").toString());
+         }},
+        {"import Zorv.Quizzes\nLogoLevelObservableObject {}",
+         [](const QObject& model) {
+             const QVariantMap level = model.property("rewards").toList().value(0).toMap();
+             return std::pair(level.value("pack").toString(),
+                              level.value("view").toMap().value("name").toString());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        QQmlComponent component(&harness.engine());
+        component.setData(c.source, QUrl());
+        std::unique_ptr<QObject> model(component.create());
+        ASSERT_NE(model, nullptr) << component.errorString().toStdString();
+        const auto [code, name] = c.shown(*model);
+        EXPECT_FALSE(packName(code).isEmpty()) << code.toStdString();
+        EXPECT_EQ(name, packName(code));
+    }
+    app.setModes({});
+}
+
 // A won tournament final opens the weekend league the league's screens read: the hook the league's
 // unit hands the tournaments reaches the record in the league's own context, not one of its own.
 TEST(GameModesTest, AWonFinalOpensTheLeagueTheLeagueScreensRead) {
@@ -486,6 +574,9 @@ TEST(GameGraphTest, IsBuiltDroppedAndBuiltAgainInOneProcess) {
         EXPECT_EQ(packs::packScreenServices().cardService, &graph->cardService());
         ASSERT_NE(graph->screenServices().find<club::ClubServices>(), nullptr);
         EXPECT_EQ(graph->screenServices().find<club::ClubServices>()->cardService, &graph->cardService());
+        const auto* rewardServices = graph->screenServices().find<rewards::RewardServices>();
+        ASSERT_NE(rewardServices, nullptr);
+        EXPECT_EQ(rewardServices->cardService, &graph->cardService());
         const auto* tournamentsContext = graph->screenServices().find<tournaments::TournamentsContext>();
         ASSERT_NE(tournamentsContext, nullptr);
         EXPECT_EQ(tournamentsContext->catalogue, &graph->tournamentDao());
@@ -522,6 +613,7 @@ TEST(GameGraphTest, IsBuiltDroppedAndBuiltAgainInOneProcess) {
         // The squads fall back on the shipped catalogue of their own.
         EXPECT_NE(static_cast<const void*>(squad::SquadContext::of(nullptr).cardDao), droppedCatalogue);
         EXPECT_EQ(tournaments::TournamentsContext::of(nullptr).catalogue, nullptr);
+        EXPECT_EQ(rewards::RewardServices::of(nullptr).cardService, nullptr);
     }
 }
 

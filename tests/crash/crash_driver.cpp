@@ -73,8 +73,8 @@ int main(int argc, char** argv) {
     auto& env = world.wallet;
     packs::GameEnvironmentCoins wallet(env);
     const packs::PackPtr pack = packs::test::packBuilder(QStringLiteral("GOLD")).gold(8).badges(1).build();
-    rewards::RewardServices::install(
-        {world.myPacks.get(), nullptr, world.service.get(), world.cardDao.get(), &env});
+    const rewards::RewardServices rewardServices{world.myPacks.get(), nullptr, world.service.get(),
+                                                 world.cardDao.get(), &env};
     const auto addCoins = [&env](std::int64_t coins) { env.addCoinsNoAchievements(coins); };
     club::ClubPresenter clubPresenter(*world.service, addCoins);
     packs::ShowPackPresenterImpl packPresenter(*world.service, wallet, *world.priceDao,
@@ -131,10 +131,11 @@ int main(int argc, char** argv) {
             club::claimCollectionReward(collectionKinds[random() % 4], collections, *world.myPacks, addCoins);
             break;
         case 6:
-            rewards::RewardLedger().claimOnce(QStringLiteral("driver_%1").arg(random() % 20),
-                                              {rewards::CoinsRewardItem::make(2500),
-                                               rewards::PackRewardItem::make(QStringLiteral("GOLD")),
-                                               rewards::CardRewardItem::make(1 + random() % 40)});
+            rewards::RewardLedger().claimOnce(
+                QStringLiteral("driver_%1").arg(random() % 20),
+                {rewards::CoinsRewardItem::make(rewardServices, 2500),
+                 rewards::PackRewardItem::make(rewardServices, QStringLiteral("GOLD")),
+                 rewards::CardRewardItem::make(rewardServices, 1 + random() % 40)});
             break;
         case 7:
             seasons::SeasonClaims::buyPass(7 + random() % 2, wallet);

@@ -168,7 +168,7 @@ TEST(DraftPrizeTable, PaysByWinsAndMode) {
 TEST_F(DraftStateTest, PrizesAreRewardItemsThatStoreTheirPacks) {
     store.setPrize1("82+");
     store.setPrize2("83+");
-    const auto items = prizeRewards(store.prizeCodes());
+    const auto items = prizeRewards({}, store.prizeCodes());
     ASSERT_EQ(items.size(), 3u) << "three items, an empty code included";
     for (const auto& item : items)
         item->claim();
@@ -178,7 +178,7 @@ TEST_F(DraftStateTest, PrizesAreRewardItemsThatStoreTheirPacks) {
         stored[p->packCode] = p->count;
     EXPECT_EQ(stored, (std::map<QString, std::int64_t>{{"82+", 1}, {"83+", 1}, {"", 1}}));
     const auto card = std::dynamic_pointer_cast<const rewards::CardRewardItem>(
-        toRewardItem(DraftPrize::card(320587, true)));
+        toRewardItem({}, DraftPrize::card(320587, true)));
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->cardId, 320587);
     EXPECT_TRUE(card->forceTrueName);

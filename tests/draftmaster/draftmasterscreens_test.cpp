@@ -122,12 +122,11 @@ TEST_F(RankedScreens, TheModelTheEntryScreenMakesFindsItsContextAndBackendThroug
 // as the catalogue's codes.
 TEST_F(RankedScreens, DivisionPrizesAreNamedAsThePacksAre) {
     const auto packs = zorv::packs::PackDao::create();
-    const auto before = zorv::rewards::RewardServices::installed();
-    auto services = before;
-    services.packDao = packs.get();
-    zorv::rewards::RewardServices::install(services);
+    draft::DraftContext context = draft::DraftContext::standAlone();
+    context.rewards.packDao = packs.get();
+    model->setContext(&context);
     const QVariantList rows = model->divisions();
-    zorv::rewards::RewardServices::install(before);
+    model->setContext(nullptr);
     ASSERT_FALSE(rows.isEmpty());
     const QVariantMap first = rows.front().toMap(); // division 10
     EXPECT_EQ(first["prize2"].toString(), "83+ Pack");

@@ -117,12 +117,12 @@ TEST_F(LadderTest, AClaimPaysOnceAndMovesOneDivisionUp) {
     EXPECT_EQ(state.points(), 0);
     state.setPoints(14);
     EXPECT_FALSE(isDivisionCompleted(state.points(), state.division()));
-    EXPECT_TRUE(state.claimRewards().empty()) << "an open division pays nothing";
+    EXPECT_TRUE(state.claimRewards({}).empty()) << "an open division pays nothing";
     state.addPoints(1);
     ASSERT_TRUE(isDivisionCompleted(state.points(), state.division()));
 
     const auto before = coins();
-    const auto paid = state.claimRewards();
+    const auto paid = state.claimRewards({});
     ASSERT_EQ(paid.size(), 3u);
     EXPECT_EQ(coins(), before + 30000);
     EXPECT_EQ(dynamic_cast<const rewards::PackRewardItem&>(*paid[1]).packCode, "83+");
@@ -132,7 +132,7 @@ TEST_F(LadderTest, AClaimPaysOnceAndMovesOneDivisionUp) {
 
     // The same division of the same run again (a claim whose division move was lost).
     state.setDivision(10);
-    EXPECT_TRUE(state.claimRewards().empty());
+    EXPECT_TRUE(state.claimRewards({}).empty());
     EXPECT_EQ(coins(), before + 30000);
     EXPECT_EQ(state.division(), 9);
 }
@@ -140,7 +140,7 @@ TEST_F(LadderTest, AClaimPaysOnceAndMovesOneDivisionUp) {
 TEST_F(LadderTest, TheTopClaimRestartsTheLadderForANewRun) {
     state.setDivision(1);
     state.setPoints(375);
-    ASSERT_EQ(state.claimRewards().size(), 3u);
+    ASSERT_EQ(state.claimRewards({}).size(), 3u);
     EXPECT_EQ(state.division(), 0);
     EXPECT_FALSE(isDivisionCompleted(state.points(), state.division()));
     ASSERT_TRUE(state.initDivisionIfNeeded());
@@ -150,7 +150,7 @@ TEST_F(LadderTest, TheTopClaimRestartsTheLadderForANewRun) {
     EXPECT_FALSE(state.initDivisionIfNeeded());
     // A new run pays division 10 again.
     state.setPoints(15);
-    EXPECT_EQ(state.claimRewards().size(), 3u);
+    EXPECT_EQ(state.claimRewards({}).size(), 3u);
 }
 
 TEST_F(LadderTest, AStoredValueOfAnotherTypeReadsAsTheDefault) {

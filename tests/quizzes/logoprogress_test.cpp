@@ -85,13 +85,13 @@ TEST_F(LogoProgressTest, LevelsOpenByTheRunningSolvedCount) {
 }
 
 TEST_F(LogoProgressTest, ALevelPaysItsPackOnceAndLevelZeroNever) {
-    EXPECT_FALSE(LogoLevelManager::claimLevelReward(0));
-    EXPECT_FALSE(LogoLevelManager::claimLevelReward(15));
-    EXPECT_TRUE(LogoLevelManager::claimLevelReward(1));
-    EXPECT_FALSE(LogoLevelManager::claimLevelReward(1));
+    EXPECT_FALSE(LogoLevelManager::claimLevelReward({}, 0));
+    EXPECT_FALSE(LogoLevelManager::claimLevelReward({}, 15));
+    EXPECT_TRUE(LogoLevelManager::claimLevelReward({}, 1));
+    EXPECT_FALSE(LogoLevelManager::claimLevelReward({}, 1));
     EXPECT_EQ(storedPacks(QStringLiteral("84+")), 1)
         << "level 1's pack only; level 0's listed pack is never paid";
-    EXPECT_TRUE(LogoLevelManager::claimLevelReward(7));
+    EXPECT_TRUE(LogoLevelManager::claimLevelReward({}, 7));
     EXPECT_EQ(storedPacks(QStringLiteral("icon_pack")), 1);
 }
 
@@ -172,10 +172,10 @@ TEST_F(TeamProgressTest, AGuessedTeamKeepsOneRowAndLevelsOpenByTheRunningCount) 
 }
 
 TEST_F(TeamProgressTest, ATeamLevelPaysOnceUnderItsOwnKey) {
-    EXPECT_FALSE(TeamLevelManager::claimLevelReward(0));
-    EXPECT_TRUE(TeamLevelManager::claimLevelReward(1));
-    EXPECT_FALSE(TeamLevelManager::claimLevelReward(1));
-    EXPECT_TRUE(LogoLevelManager::claimLevelReward(1)) << "the logo quiz's level 1 is another claim";
+    EXPECT_FALSE(TeamLevelManager::claimLevelReward({}, 0));
+    EXPECT_TRUE(TeamLevelManager::claimLevelReward({}, 1));
+    EXPECT_FALSE(TeamLevelManager::claimLevelReward({}, 1));
+    EXPECT_TRUE(LogoLevelManager::claimLevelReward({}, 1)) << "the logo quiz's level 1 is another claim";
 }
 
 // Progress written outside any player action, once play has begun, on a device that fills up: that

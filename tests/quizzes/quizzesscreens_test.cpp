@@ -525,7 +525,7 @@ TEST_F(QuizStackTest, TheLevelsLastSolveSaysTheHintsWereAdded) {
 TEST_F(QuizStackTest, EachLevelListPushesItsRewardList) {
     for (int p = 0; p < 5; ++p)
         LogoQuizDao().save(0, p, "{}", true);
-    LogoLevelManager::claimLevelReward(1);
+    LogoLevelManager::claimLevelReward({}, 1);
     const struct {
         const char* list;
         const char* background;

@@ -66,9 +66,9 @@ TEST_F(TransfersTest, LevelSlicesShareTheCatalogueAndStopPastTheTenthLevel) {
 }
 
 TEST_F(TransfersTest, EachLevelPaysItsPackOnceAndLevelZeroNothing) {
-    EXPECT_FALSE(TransfersLevelManager::claimLevelReward(0));
-    EXPECT_TRUE(TransfersLevelManager::claimLevelReward(1));
-    EXPECT_FALSE(TransfersLevelManager::claimLevelReward(1));
+    EXPECT_FALSE(TransfersLevelManager::claimLevelReward({}, 0));
+    EXPECT_TRUE(TransfersLevelManager::claimLevelReward({}, 1));
+    EXPECT_FALSE(TransfersLevelManager::claimLevelReward({}, 1));
     EXPECT_TRUE(rewards::RewardLedger().isClaimed(QStringLiteral("transfers_level_1")));
     EXPECT_EQ(TransfersLevelManager::levels()[6].rewardPack, QStringLiteral("icon_pack"));
 }

@@ -334,11 +334,11 @@ TEST_F(VotingScreensTest, ARewardTheFullDeviceRefusedIsOwedAndPaidOnceThereIsRoo
     claimWhileFull(2201);
     const QString pack = m.selected().value("rewardPack").toString();
     test::DeviceFaults::setFull(true);
-    EXPECT_TRUE(VotingObservableBase::payOwedRewards().isEmpty()) << "still full: still owed";
+    EXPECT_TRUE(VotingObservableBase::payOwedRewards({}).isEmpty()) << "still full: still owed";
     test::DeviceFaults::setFull(false);
-    EXPECT_EQ(VotingObservableBase::payOwedRewards(), QStringList{pack});
+    EXPECT_EQ(VotingObservableBase::payOwedRewards({}), QStringList{pack});
     EXPECT_TRUE(rewards::RewardLedger().isClaimed(whoWinRewardKey(2201)));
-    EXPECT_TRUE(VotingObservableBase::payOwedRewards().isEmpty());
+    EXPECT_TRUE(VotingObservableBase::payOwedRewards({}).isEmpty());
 }
 
 // Who wins as a player plays it: a tap on a group opens it, the score buttons enter the real

@@ -162,7 +162,7 @@ TEST(AchievementCatalogue, GivenEntriesRewardsAndTexts) {
         EXPECT_EQ(a->achievementType, g.type) << g.code;
         EXPECT_EQ(a->progressProvider->getTotal(), g.total) << g.code;
         if (g.pack) {
-            EXPECT_EQ(dynamic_cast<const PackRewardItem&>(*a->rewardItem).packCode,
+            EXPECT_EQ(dynamic_cast<const PackRewardItem&>(*a->rewardItem({})).packCode,
                       QString::fromLatin1(g.pack));
         }
     }
@@ -170,7 +170,8 @@ TEST(AchievementCatalogue, GivenEntriesRewardsAndTexts) {
     for (const auto& a : AchievementDao::allAchievements()) {
         EXPECT_TRUE(codes.insert(a->code).second) << "twice: " << a->code.toStdString();
         EXPECT_NE(a->achievementType, GUESS_THE_PLAYER);
-        const auto* pack = dynamic_cast<const PackRewardItem*>(a->rewardItem.get());
+        const auto item = a->rewardItem({});
+        const auto* pack = dynamic_cast<const PackRewardItem*>(item.get());
         ASSERT_NE(pack, nullptr) << a->code.toStdString();
         EXPECT_TRUE(packs::packRewardFromCode(pack->packCode)) << a->code.toStdString();
         EXPECT_TRUE(base::Localization::has(a->name)) << a->name.toStdString();

@@ -21,15 +21,12 @@ protected:
     RewardItemTest()
         : world({test::clubCard(10, CardType::RARE_GOLD, 88, 1000)}) {
         packDao.initWithList(packs::PackDao::createPacks());
-        RewardServices services;
         services.myPacksDao = world.myPacks.get();
         services.packDao = &packDao;
         services.cardService = world.service.get();
         services.cardDao = world.cardDao.get();
         services.wallet = &world.wallet;
-        RewardServices::install(services);
     }
-    ~RewardItemTest() override { RewardServices::install({}); }
 
     std::vector<QString> storedPacks() const {
         std::vector<QString> codes;
@@ -44,11 +41,12 @@ protected:
     packs::PackDao packDao;
     base::UserDefaults defaults;
     storage::GameEnvironmentData environment{&defaults};
+    RewardServices services;
 };
 
 TEST_F(RewardItemTest, EachKindPaysOnlyWhenClaimed) {
-    const PackRewardItem pack(QStringLiteral("88+"));
-    const CardRewardItem card(10);
+    const PackRewardItem pack(services, QStringLiteral("88+"));
+    const CardRewardItem card(services, 10);
     const CoinsRewardItem coins(2500, &environment);
     const auto before = environment.coins();
     EXPECT_TRUE(storedPacks().empty());
@@ -67,38 +65,37 @@ TEST_F(RewardItemTest, EachKindPaysOnlyWhenClaimed) {
     EXPECT_EQ(storage::GameEnvironmentData(&defaults).coins(), before + 2500); // committed, not only shown
 }
 
-// An amount of coins without a wallet of its own (the daily rewards, the season levels) pays into
-// the installed one, whose screens see the new balance; with none installed it is still paid.
-TEST_F(RewardItemTest, CoinsWithoutAWalletOfTheirOwnPayIntoTheInstalledOne) {
+// Coins made with the game's services pay into its wallet, whose screens see the new balance; made
+// without one (a tool) they are still paid, into the same stored balance.
+TEST_F(RewardItemTest, CoinsPayIntoTheWalletOfTheServicesTheyAreMadeWith) {
     const auto before = world.wallet.coins();
     int published = 0;
     QObject::connect(&world.wallet, &storage::GameEnvironmentData::coinsChanged, [&] { ++published; });
-    EXPECT_TRUE(CoinsRewardItem(700).claim());
+    EXPECT_TRUE(CoinsRewardItem::make(services, 700)->claim());
     EXPECT_EQ(world.wallet.coins(), before + 700);
     EXPECT_EQ(published, 1);
 
-    RewardServices::install({});
-    EXPECT_TRUE(CoinsRewardItem(700).claim());
+    EXPECT_TRUE(CoinsRewardItem::make({}, 700)->claim());
     EXPECT_EQ(world.wallet.coins(), before + 1400);
 }
 
 TEST_F(RewardItemTest, NamesAndPicturesComeFromTheCatalogues) {
-    EXPECT_EQ(PackRewardItem(QStringLiteral("90+")).getName(), QStringLiteral("90+ Pack"));
-    EXPECT_EQ(PackRewardItem(QStringLiteral("90+")).getImage().value("image").toString(),
+    EXPECT_EQ(PackRewardItem(services, QStringLiteral("90+")).getName(), QStringLiteral("90+ Pack"));
+    EXPECT_EQ(PackRewardItem(services, QStringLiteral("90+")).getImage().value("image").toString(),
               QStringLiteral("image://art/pack_plus90"));
-    EXPECT_EQ(CardRewardItem(10).getName(), QStringLiteral("Player 10"));
+    EXPECT_EQ(CardRewardItem(services, 10).getName(), QStringLiteral("Player 10"));
     EXPECT_EQ(CoinsRewardItem(100000, &environment).getName(), QStringLiteral("100,000 Coins"));
     EXPECT_EQ(CoinsRewardItem(999, &environment).getName(), QStringLiteral("999 Coins"));
 
-    const QVariantMap view = CardRewardItem(10, true).getView();
+    const QVariantMap view = CardRewardItem(services, 10, true).getView();
     EXPECT_EQ(view.value("kind").toString(), QStringLiteral("card"));
     EXPECT_TRUE(view.value("forceTrueName").toBool());
     EXPECT_TRUE(view.value("showName").toBool());
-    EXPECT_FALSE(CardRewardItem(10).getImage().value("showName").toBool());
+    EXPECT_FALSE(CardRewardItem(services, 10).getImage().value("showName").toBool());
 }
 
 TEST_F(RewardItemTest, UnknownPackCodeIsStoredAndShowsNoName) {
-    const PackRewardItem unknown(QStringLiteral("no_such_pack"));
+    const PackRewardItem unknown(services, QStringLiteral("no_such_pack"));
     EXPECT_TRUE(unknown.getName().isEmpty());
     EXPECT_FALSE(unknown.getImage().value("image").toString().isEmpty()); // a neutral wrapper, no gap
     unknown.claim();
@@ -106,8 +103,9 @@ TEST_F(RewardItemTest, UnknownPackCodeIsStoredAndShowsNoName) {
 }
 
 TEST_F(RewardItemTest, LedgerPaysAKeyOnceWithItsRecord) {
-    const RewardList rewards{PackRewardItem::make(QStringLiteral("86+")),
-                             std::make_shared<CoinsRewardItem>(100, &environment), CardRewardItem::make(10)};
+    const RewardList rewards{PackRewardItem::make(services, QStringLiteral("86+")),
+                             std::make_shared<CoinsRewardItem>(100, &environment),
+                             CardRewardItem::make(services, 10)};
     const auto before = environment.coins();
     const RewardLedger ledger;
     EXPECT_FALSE(ledger.isClaimed(QStringLiteral("code:ABC")));
@@ -119,12 +117,13 @@ TEST_F(RewardItemTest, LedgerPaysAKeyOnceWithItsRecord) {
     EXPECT_EQ(environment.coins(), before + 100);
 
     // Another key is a claim of its own.
-    EXPECT_TRUE(ledger.claimOnce(QStringLiteral("code:XYZ"), {PackRewardItem::make(QStringLiteral("86+"))}));
+    EXPECT_TRUE(ledger.claimOnce(QStringLiteral("code:XYZ"),
+                                 {PackRewardItem::make(services, QStringLiteral("86+"))}));
     EXPECT_EQ(storedPacks().size(), 2u);
 }
 
-TEST(DailyRewards, FiveDaysOfPacksAndCoinsSharedByEveryReader) {
-    const RewardList& days = dailyRewards();
+TEST_F(RewardItemTest, DailyRewardsAreFiveDaysOfPacksAndCoinsNamedFromTheServicesGiven) {
+    const RewardList days = dailyRewards(services);
     ASSERT_EQ(days.size(), 5u);
     const struct {
         int day;
@@ -141,10 +140,11 @@ TEST(DailyRewards, FiveDaysOfPacksAndCoinsSharedByEveryReader) {
             const auto* coins = dynamic_cast<const CoinsRewardItem*>(item.get());
             ASSERT_NE(coins, nullptr) << "day " << e.day;
             EXPECT_EQ(coins->coins, e.coins);
-            EXPECT_EQ(coins->gameEnvironmentData, nullptr) << "paid into the game's wallet";
+            EXPECT_EQ(coins->gameEnvironmentData, services.wallet) << "paid into the given wallet";
         }
     }
-    EXPECT_EQ(dailyRewards()[0].get(), days[0].get());
+    EXPECT_EQ(days[0]->getName(), QStringLiteral("86+ Pack"));
+    EXPECT_TRUE(dailyRewards({})[0]->getName().isEmpty()) << "no catalogue given: no name";
 }
 
 TEST(CodesUtils, AlphanumericIsAsciiLettersAndDigitsOnly) {

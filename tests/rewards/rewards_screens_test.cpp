@@ -109,8 +109,9 @@ protected:
 };
 
 TEST_F(RewardScreens, EveryScreenDraws) {
-    const QVariantList rewards{PackRewardItem("90+").getView(), CoinsRewardItem(5000).getView(),
-                               CardRewardItem(1).getView()};
+    const QVariantList rewards{PackRewardItem(services.rewards, "90+").getView(),
+                               CoinsRewardItem(5000).getView(),
+                               CardRewardItem(services.rewards, 1).getView()};
     const struct {
         const char* type;
         QVariantMap props;
@@ -312,7 +313,7 @@ TEST_F(RewardScreens, ACompletedAchievementIsClaimedOnceFromItsCell) {
     // Ten packs opened before claims existed.
     AchievementTypeProgressDao().setCount(QStringLiteral("PACK_OPEN"), 10);
     const auto reward = std::dynamic_pointer_cast<const PackRewardItem>(
-        AchievementDao::find(QStringLiteral("pack_open_10"))->rewardItem);
+        AchievementDao::find(QStringLiteral("pack_open_10"))->rewardItem({}));
     ASSERT_NE(reward, nullptr);
     QQuickItem* list =
         harness.load(QStringLiteral("AchievementListView"), {}, QStringLiteral("Zorv.Rewards"));

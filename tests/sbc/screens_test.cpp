@@ -101,12 +101,12 @@ class SBCNamesTest : public SBCScreenTest {
 protected:
     SBCNamesTest() {
         packDao.initWithList(zorv::packs::PackDao::createPacks());
-        zorv::rewards::RewardServices services;
         services.packDao = &packDao;
         services.cardDao = shipped().cardDao.get();
-        zorv::rewards::RewardServices::install(services);
+        harness.services().put(&services);
     }
-    ~SBCNamesTest() override { zorv::rewards::RewardServices::install({}); }
+    // The list screens outlive the fixture's services.
+    ~SBCNamesTest() override { harness.services().put<zorv::rewards::RewardServices>(nullptr); }
 
     // Every text of the list, scrolled from top to bottom so that each cell is built once.
     QStringList textsOf(QQuickItem* view) {
@@ -155,6 +155,7 @@ protected:
     }
 
     zorv::packs::PackDao packDao;
+    zorv::rewards::RewardServices services;
 };
 
 TEST_F(SBCNamesTest, TheListsShowNoRealNameAnywhere) {

@@ -204,7 +204,7 @@ TEST_F(SeasonClaimsTest, TheXPItemPaysNothing) {
     EXPECT_FALSE(SeasonXPDao().getXP(8).has_value());
     EXPECT_EQ(environment.coins(), coins);
     EXPECT_EQ(XPRewardItem(1000).getName(), "1000");
-    const auto shown = claimRewards(1500, makeReward(SeasonRewardItem::coinsOf(300)));
+    const auto shown = claimRewards({}, 1500, makeReward(SeasonRewardItem::coinsOf(300)));
     ASSERT_EQ(shown.size(), 2U);
     EXPECT_EQ(shown[0]->getName(), "1500");
 }

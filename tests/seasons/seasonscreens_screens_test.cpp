@@ -262,15 +262,9 @@ protected:
     void SetUp() override {
         SeasonScreensTest::SetUp();
         packDao.initWithList(packs::PackDao::createPacks());
-        rewards::RewardServices services;
-        services.packDao = &packDao;
-        rewards::RewardServices::install(services);
+        store->rewards.packDao = &packDao;
         gold = packDao.getPack(QStringLiteral("gold"));
         ASSERT_NE(gold, nullptr);
-    }
-    void TearDown() override {
-        SeasonScreensTest::TearDown();
-        rewards::RewardServices::install({});
     }
     // The reward view's title and picture, as shown.
     void expectTheGoldPack(QQuickItem* reward, const char* where) {

@@ -7,21 +7,18 @@
 
 namespace zorv::tournaments::testing {
 
-// A club in a fresh documents folder with the reward services installed, so prize claims store
-// real packs.
+// A club in a fresh documents folder and the reward services over it, so prize claims made with
+// `services` store real packs.
 struct PackWorld {
     PackWorld()
         : world({}) {
         packDao.initWithList(packs::PackDao::createPacks());
-        rewards::RewardServices services;
         services.myPacksDao = world.myPacks.get();
         services.packDao = &packDao;
         services.cardService = world.service.get();
         services.cardDao = world.cardDao.get();
         services.wallet = &world.wallet;
-        rewards::RewardServices::install(services);
     }
-    ~PackWorld() { rewards::RewardServices::install({}); }
 
     // Stored packs with that code, or all of them for an empty code.
     std::int64_t storedPacks(const QString& code = {}) const {
@@ -34,6 +31,7 @@ struct PackWorld {
     zorv::test::TempHome home;
     zorv::test::ClubWorld world;
     packs::PackDao packDao;
+    rewards::RewardServices services;
 };
 
 } // namespace zorv::tournaments::testing

@@ -58,11 +58,16 @@ struct Reports {
 class TournamentRunTest : public ::testing::Test {
 protected:
     std::shared_ptr<TournamentRun> makeRun(TournamentStatus status = TournamentStatus::WAIT_FOR_PLAYERS) {
+        return makeRun(world, status);
+    }
+    std::shared_ptr<TournamentRun> makeRun(const testing::PackWorld& payInto,
+                                           TournamentStatus status = TournamentStatus::WAIT_FOR_PLAYERS) {
         ActiveTournament t;
         t.num = 2;
         t.room = QStringLiteral("room1");
         t.status = status;
         TournamentRunHooks hooks;
+        hooks.rewards = payInto.services;
         hooks.reportRound = [this](const ActiveTournament&, int r) { reports.rounds.push_back(r); };
         hooks.tournamentFinished = [this](std::int64_t w) { reports.finished.push_back(w); };
         hooks.tournamentWon = [this] { ++reports.won; };
@@ -132,7 +137,7 @@ TEST_F(TournamentRunTest, EndOfRunPaysThePlacementOnce) {
         reports = {};
         fake = std::make_shared<FakeTransport>();
         dao.setTransport(fake);
-        auto run = makeRun();
+        auto run = makeRun(fresh);
         fullRoom(c.lostInRound);
         playOut(*run);
         EXPECT_EQ(run->state(), TournamentRun::State::OVER) << c.lostInRound;
@@ -150,7 +155,7 @@ TEST_F(TournamentRunTest, EndOfRunPaysThePlacementOnce) {
         EXPECT_TRUE(run->bracket().finalMatch().scoreVisible) << "the end reveals the final";
 
         // The same run reopened after a restart, at its last round: nothing is paid again.
-        auto again = makeRun(TournamentStatus::WATCHED3);
+        auto again = makeRun(fresh, TournamentStatus::WATCHED3);
         fullRoom(c.lostInRound);
         playOut(*again);
         EXPECT_EQ(fresh.storedPacks(), 3);

@@ -42,6 +42,7 @@ protected:
         context.scoreSeed = 11;
         context.finished = [this](int, bool) { ++finishes; }; // online runs only
         context.cloud = &tournamentCloud;
+        context.run.rewards = packs.services;
         harness.services().put(&context);
     }
     // The screen's objects outlive the fixture's members: they find no context once it goes.

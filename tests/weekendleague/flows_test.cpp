@@ -41,7 +41,7 @@ protected:
 
     Top100View applyTopResponse(const std::optional<Top100Response>& answer, bool today,
                                 const std::function<void()>& count) {
-        return applyTop100Response(answer, today, state, count);
+        return applyTop100Response(answer, today, state, {}, count);
     }
 };
 
@@ -51,13 +51,13 @@ TEST_F(Flows, FinishPaysTheServersRankOncePerLeague) {
     SeasonsDao().insertMatch(-1, 1, 0);
     CareerDao().updateAfterMatch(0, {5}, {5}, {}, {});
     // The answer was lost: nothing changes and the player may try again.
-    auto lost = finishLeague(std::nullopt, state, ledger.claim());
+    auto lost = finishLeague(std::nullopt, state, {}, ledger.claim());
     EXPECT_EQ(lost.error, "Request error. Chcek network");
     EXPECT_EQ(state.wins(), 2);
     EXPECT_FALSE(state.championsLocked());
 
     const ChampResponse answer{3, 12, 7};
-    auto done = finishLeague(answer, state, ledger.claim());
+    auto done = finishLeague(answer, state, {}, ledger.claim());
     EXPECT_FALSE(done.error);
     ASSERT_EQ(done.rewards.size(), 3u);
     EXPECT_EQ(ledger.paid,
@@ -67,7 +67,7 @@ TEST_F(Flows, FinishPaysTheServersRankOncePerLeague) {
     EXPECT_TRUE(SeasonsDao().getAllMatches().empty());
     EXPECT_EQ(CareerDao().getLeaguePlayers().front().red, 0);
     // The retry of a request whose answer was lost: the server answers the same league.
-    auto retried = finishLeague(answer, state, ledger.claim());
+    auto retried = finishLeague(answer, state, {}, ledger.claim());
     EXPECT_TRUE(retried.rewards.empty());
     EXPECT_EQ(ledger.paid.size(), 1u);
 }
@@ -75,12 +75,12 @@ TEST_F(Flows, FinishPaysTheServersRankOncePerLeague) {
 TEST_F(Flows, FewerThanFiveMatchesFinishWithoutPrizes) {
     for (const auto& answer : {ChampResponse{1, 3, 2}, ChampResponse{0, 0, 3}}) {
         state.unlock();
-        const auto done = finishLeague(answer, state, ledger.claim());
+        const auto done = finishLeague(answer, state, {}, ledger.claim());
         EXPECT_TRUE(done.rewards.empty());
         EXPECT_TRUE(state.championsLocked());
     }
     EXPECT_TRUE(ledger.paid.empty());
-    EXPECT_TRUE(finishLeague(ChampResponse{std::nullopt, 9, 4}, state, ledger.claim()).error)
+    EXPECT_TRUE(finishLeague(ChampResponse{std::nullopt, 9, 4}, state, {}, ledger.claim()).error)
         << "an answer without losses is no answer";
 }
 
@@ -98,19 +98,19 @@ TEST_F(Flows, YesterdaysPlaceIsOfferedAndCountedOnceADay) {
         EXPECT_EQ(view.rewards.size(), 3u);
     }
     EXPECT_EQ(counted, 1) << "dismissing the dialog and coming back counts the day once";
-    EXPECT_TRUE(claimDayReward(20400, 7, state, ledger.claim()));
+    EXPECT_TRUE(claimDayReward(20400, 7, state, {}, ledger.claim()));
     EXPECT_EQ(ledger.paid, (std::vector<QStringList>{{"93+", "players_100_81", "all_tots_champions"}}));
     EXPECT_FALSE(applyTopResponse(yesterday, false, count).offerReward);
     // Across a restart the day stays claimed.
     FutChampionsObservableData restarted;
-    EXPECT_FALSE(claimDayReward(20400, 7, restarted, ledger.claim()));
+    EXPECT_FALSE(claimDayReward(20400, 7, restarted, {}, ledger.claim()));
     EXPECT_EQ(ledger.paid.size(), 1u);
     // A next day counts and pays again; day 0 and places of none never do.
     EXPECT_TRUE(applyTopResponse(Top100Response{20401, 51, {}}, false, count).offerReward);
     EXPECT_EQ(counted, 2);
     EXPECT_FALSE(applyTopResponse(Top100Response{20402, 0, {}}, false, count).offerReward);
     EXPECT_FALSE(applyTopResponse(Top100Response{-3, 4, {}}, false, count).offerReward);
-    EXPECT_FALSE(claimDayReward(0, 1, restarted, ledger.claim()));
+    EXPECT_FALSE(claimDayReward(0, 1, restarted, {}, ledger.claim()));
     EXPECT_TRUE(applyTopResponse(std::nullopt, false, count).error);
     const auto empty = applyTopResponse(Top100Response{20402, 0, std::nullopt}, true, count);
     EXPECT_FALSE(empty.error);

@@ -67,7 +67,7 @@ TEST(FutChampModel, PlaceTiersCoverTheTop100) {
              Case{0, "Top 1", "top1", "94+", "players_100_84"},
              Case{250, "Top 100", "top100", "92+", "players_30_81"},
          }) {
-        const auto tier = FutChampModel::placeReward(c.place);
+        const auto tier = FutChampModel::placeReward({}, c.place);
         EXPECT_EQ(tier.name, c.name) << c.place;
         EXPECT_EQ(tier.img, c.img) << c.place;
         EXPECT_EQ(code(tier.prize1), c.p1) << c.place;

@@ -58,15 +58,12 @@ protected:
     CupEndTest()
         : world({}) {
         packDao.initWithList(packs::PackDao::createPacks());
-        rewards::RewardServices services;
         services.myPacksDao = world.myPacks.get();
         services.packDao = &packDao;
         services.cardService = world.service.get();
         services.cardDao = world.cardDao.get();
         services.wallet = &world.wallet;
-        rewards::RewardServices::install(services);
     }
-    ~CupEndTest() override { rewards::RewardServices::install({}); }
 
     std::int64_t storedPacks() const {
         std::int64_t n = 0;
@@ -90,6 +87,7 @@ protected:
     zorv::test::TempHome home;
     zorv::test::ClubWorld world;
     packs::PackDao packDao;
+    rewards::RewardServices services;
     // The counter the cup's achievements are counted on.
     rewards::EventService achievements;
 };
@@ -108,8 +106,8 @@ TEST_F(CupEndTest, WinningPaysOnceWithTrophiesAndCounters) {
         playTo(cup, {2, 0});
         ASSERT_TRUE(cup.hasWonCup());
         const auto outcome = cupOutcome(cup, c.level, {{105, 4, 80, true, 1}});
-        EXPECT_TRUE(payCup(cup, store, QStringLiteral("ucl"), outcome, &achievements));
-        EXPECT_FALSE(payCup(cup, store, QStringLiteral("ucl"), outcome, &achievements))
+        EXPECT_TRUE(payCup(cup, store, QStringLiteral("ucl"), outcome, services, &achievements));
+        EXPECT_FALSE(payCup(cup, store, QStringLiteral("ucl"), outcome, services, &achievements))
             << "a second finish pays nothing";
         EXPECT_TRUE(store.defaults().boolean(CupStore::kRewarded));
         EXPECT_EQ(counter("WC_WIN_WEAK_TEAM") - weakBefore, c.weakCounter) << c.level;
@@ -142,7 +140,7 @@ TEST_F(CupEndTest, RunnerUpGetsOneTrophyAndAWomensJointTopScorerNone) {
     EXPECT_EQ(outcome.trophies, (std::vector<std::int64_t>{kRunnerUpTrophy}));
     EXPECT_FALSE(outcome.topScorer);
     EXPECT_EQ(outcome.packs, prizePacks(5, 9));
-    EXPECT_TRUE(payCup(cup, store, QStringLiteral("ucl"), outcome, &achievements));
+    EXPECT_TRUE(payCup(cup, store, QStringLiteral("ucl"), outcome, services, &achievements));
     EXPECT_EQ(counter("WIN_WORLD_CUP"), 0);
     const auto trophies = WCThropyDao().loadTrophies();
     ASSERT_EQ(trophies.size(), 1u);
@@ -154,7 +152,7 @@ TEST_F(CupEndTest, AnOpenCupPaysNothing) {
     CupStore store(home.path(), QStringLiteral("ucl"));
     UCLScoresManager cup(1, f.names, store, f.squads, f.engine, f.config, 3);
     cup.startCup(f.squads.cardIds(1));
-    EXPECT_FALSE(payCup(cup, store, QStringLiteral("ucl"), cupOutcome(cup, 8, {}), &achievements));
+    EXPECT_FALSE(payCup(cup, store, QStringLiteral("ucl"), cupOutcome(cup, 8, {}), services, &achievements));
     EXPECT_EQ(storedPacks(), 0);
 }
 

@@ -78,7 +78,7 @@ QVariantList DraftMatchObservableObject::scoreSlots() const {
 }
 
 QVariantList DraftMatchObservableObject::prizeItems() const {
-    return rewards::viewsOf(prizeRewards(run().store.prizeCodes()));
+    return rewards::viewsOf(prizeRewards(context().rewards, run().store.prizeCodes()));
 }
 
 QString DraftMatchObservableObject::matchTitle() const {

@@ -137,7 +137,7 @@ QString DraftSession::squadCode() const {
 }
 
 QVariantMap DraftSession::rewardItem() const {
-    const auto item = m_challenge ? toRewardItem(m_challenge->rewardItem) : nullptr;
+    const auto item = m_challenge ? toRewardItem(context().rewards, m_challenge->rewardItem) : nullptr;
     return item ? item->getView() : QVariantMap{};
 }
 

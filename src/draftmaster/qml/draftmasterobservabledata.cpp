@@ -92,8 +92,8 @@ bool DraftMasterObservableData::isDivisionCompleted() const {
 
 QVariantList DraftMasterObservableData::divisions() const {
     // The prize packs by the names the player knows, not by their catalogue codes.
-    const auto packName = [](const QString& code) {
-        const QString name = rewards::PackRewardItem::make(code)->getName();
+    const auto packName = [&services = context().rewards](const QString& code) {
+        const QString name = rewards::PackRewardItem::make(services, code)->getName();
         return name.isEmpty() ? code : name;
     };
     QVariantList out;
@@ -188,7 +188,7 @@ void DraftMasterObservableData::initDivisionIfNeeded() {
 
 QVariantList DraftMasterObservableData::claimRewards() {
     if (!isDivisionCompleted()) return {};
-    const auto paid = m_dao->stateService().claimRewards();
+    const auto paid = m_dao->stateService().claimRewards(context().rewards);
     Q_EMIT changed();
     return rewards::viewsOf(paid);
 }

@@ -75,6 +75,8 @@ struct MiniGamesContext {
     std::function<void(const QString& leaderboard, std::int64_t score)> reportScore;
     std::function<void(const QString& leaderboard)> showLeaderboard;
 
+    // What the payouts are named from and paid into.
+    rewards::RewardServices rewards;
     // Every payout: recorded under its key with what it pays, once (a second claim pays nothing).
     std::function<bool(const QString& key, const rewards::RewardList& rewards)> claimOnce;
 

@@ -141,12 +141,12 @@ PackAndPlayScore PackAndPlayDao::computeScore() {
     if (score.isWin() && !filled.empty()) {
         const auto& card = filled[std::size_t(context.random().nextInt(qint64(filled.size())))];
         score.rewardCardId = card->cardId();
-        reward.push_back(rewards::CardRewardItem::make(*score.rewardCardId));
+        reward.push_back(rewards::CardRewardItem::make(context.rewards, *score.rewardCardId));
     } else {
         // A win with an empty eleven cannot happen (the bot's eleven is never empty), but it would
         // still pay something rather than nothing.
         score.packReward = kLossPack;
-        reward.push_back(rewards::PackRewardItem::make(kLossPack));
+        reward.push_back(rewards::PackRewardItem::make(context.rewards, kLossPack));
     }
     if (!context.claimOnce(m_gameKey, reward))
         qWarning() << "pack and play: reward already paid" << m_gameKey;

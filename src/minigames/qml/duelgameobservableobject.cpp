@@ -23,11 +23,14 @@ QVariantMap boardOf(const DuelQuestion& q, const QString& text) {
             {QStringLiteral("answerIndex"), q.answerIndex}};
 }
 
+// The pack the screen shows before a game has paid one.
+const QString kShownPack = QStringLiteral("81+");
+
 } // namespace
 
 DuelGameObservableObject::DuelGameObservableObject(QObject* parent)
     : QObject(parent) {
-    m_reward = rewards::PackRewardItem(QStringLiteral("81+")).getView();
+    m_reward = rewards::PackRewardItem({}, kShownPack).getView();
 }
 
 DuelGameObservableObject::DuelGameObservableObject(const MiniGamesContext& context, QObject* parent)
@@ -45,6 +48,8 @@ const MiniGamesContext& DuelGameObservableObject::context() const {
 }
 
 void DuelGameObservableObject::begin() {
+    // Named now that the context is known.
+    m_reward = rewards::PackRewardItem(context().rewards, kShownPack).getView();
     startGame();
     m_highScore = int(context().stateService->bestScoreDuel());
 }
@@ -119,7 +124,7 @@ QVariant DuelGameObservableObject::answer(int index) {
     if (!m_game->isAlive()) {
         context.duelFinished(m_score);
         context.checkDuelAchievements();
-        const auto pack = rewards::PackRewardItem::make(duelRewardPack(m_score));
+        const auto pack = rewards::PackRewardItem::make(context.rewards, duelRewardPack(m_score));
         const QVariantMap item = pack->getView();
         // Stored now, whatever the player does next; the game's key keeps it to one pack.
         context.claimOnce(m_gameKey, {pack});

@@ -202,7 +202,7 @@ void Game2048ObservableObject::payRewards() {
                 // An empty catalogue pays nothing for the tile.
                 if (!card) continue;
                 grid[std::size_t(c)][std::size_t(r)] = card;
-                paid.push_back(rewards::CardRewardItem::make(card->id));
+                paid.push_back(rewards::CardRewardItem::make(context.rewards, card->id));
             }
     }
     // One claim per game: the cards are in the club before they show, and never paid twice.

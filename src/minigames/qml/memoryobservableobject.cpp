@@ -10,12 +10,16 @@
 #include <QDebug>
 
 namespace zorv::minigames {
+namespace {
+// The pack the screen shows before a game has paid one.
+const QString kShownPack = QStringLiteral("gold_club");
+} // namespace
 
 MemoryObservableObject::MemoryObservableObject(QObject* parent)
     : QObject(parent)
     , m_shown(kTiles, false)
     , m_ok(kTiles, false) {
-    m_reward = rewards::PackRewardItem(QStringLiteral("gold_club")).getView();
+    m_reward = rewards::PackRewardItem({}, kShownPack).getView();
 }
 
 MemoryObservableObject::MemoryObservableObject(const MiniGamesContext& context, QObject* parent)
@@ -33,6 +37,8 @@ const MiniGamesContext& MemoryObservableObject::context() const {
 }
 
 void MemoryObservableObject::begin() {
+    // Named now that the context is known.
+    m_reward = rewards::PackRewardItem(context().rewards, kShownPack).getView();
     newGame();
 }
 
@@ -199,7 +205,7 @@ void MemoryObservableObject::settle(int score) {
     }
     context.memoryFinished(score);
     m_rewardText = base::Localization::text(resultKeyFor(score, previousBest, newBest));
-    const auto pack = rewards::PackRewardItem::make(rewardPackFor(score));
+    const auto pack = rewards::PackRewardItem::make(context.rewards, rewardPackFor(score));
     m_reward = pack->getView();
     // The game's own key: a second settlement of the same game pays nothing.
     context.claimOnce(m_gameKey, {pack});

@@ -206,8 +206,9 @@ QVariantMap PackAndPlayObservableObject::rewardCard() const {
 QVariantMap PackAndPlayObservableObject::rewardView() const {
     if (!squadFinished()) return {};
     const auto& score = *m_game.score();
-    if (score.rewardCardId) return rewards::CardRewardItem(*score.rewardCardId).getView();
-    return rewards::PackRewardItem(score.packReward.value_or(PackAndPlayDao::kLossPack)).getView();
+    const auto& services = context().rewards;
+    if (score.rewardCardId) return rewards::CardRewardItem(services, *score.rewardCardId).getView();
+    return rewards::PackRewardItem(services, score.packReward.value_or(PackAndPlayDao::kLossPack)).getView();
 }
 
 QVariantList PackAndPlayObservableObject::teams() const {

@@ -11,7 +11,7 @@
 
 namespace zorv::seasons {
 
-QVariantMap SeasonScreens::rewardMap(const SeasonRewardItem& reward) {
+QVariantMap SeasonScreens::rewardMap(const rewards::RewardServices& rewards, const SeasonRewardItem& reward) {
     QString kind;
     QString title;
     QString image;
@@ -20,7 +20,7 @@ QVariantMap SeasonScreens::rewardMap(const SeasonRewardItem& reward) {
     case SeasonRewardItem::Kind::Pack: {
         // A pack shows as itself, as the reward screen draws it: its picture and its name.
         kind = QStringLiteral("pack");
-        const QVariantMap view = toRewardItem(reward)->getView();
+        const QVariantMap view = toRewardItem(rewards, reward)->getView();
         title = view.value(QStringLiteral("name")).toString();
         image = view.value(QStringLiteral("image")).toString();
         break;
@@ -45,16 +45,19 @@ QVariantMap SeasonScreens::rewardMap(const SeasonRewardItem& reward) {
             {QStringLiteral("amount"), amount}};
 }
 
-QVariantMap SeasonScreens::rewardMap(const SeasonRewardItemPtr& reward) {
-    return reward ? rewardMap(*reward) : QVariantMap{};
+QVariantMap SeasonScreens::rewardMap(const rewards::RewardServices& rewards,
+                                     const SeasonRewardItemPtr& reward) {
+    return reward ? rewardMap(rewards, *reward) : QVariantMap{};
 }
 
-QVariantMap SeasonScreens::rewardView(const SeasonRewardItemPtr& reward) {
-    return reward ? toRewardItem(*reward)->getView() : QVariantMap{};
+QVariantMap SeasonScreens::rewardView(const rewards::RewardServices& rewards,
+                                      const SeasonRewardItemPtr& reward) {
+    return reward ? toRewardItem(rewards, *reward)->getView() : QVariantMap{};
 }
 
-QVariantList SeasonScreens::claimViews(std::int64_t xp, const SeasonRewardItem& reward) {
-    return rewards::viewsOf(claimRewards(xp, std::make_shared<SeasonRewardItem>(reward)));
+QVariantList SeasonScreens::claimViews(const rewards::RewardServices& rewards, std::int64_t xp,
+                                       const SeasonRewardItem& reward) {
+    return rewards::viewsOf(claimRewards(rewards, xp, std::make_shared<SeasonRewardItem>(reward)));
 }
 
 SeasonScreenStore& SeasonScreens::store(const QObject* screenObject) {

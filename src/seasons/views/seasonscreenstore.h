@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rewards/rewarditem.h"
 #include "seasons/seasonrewarditem.h"
 
 #include <QString>
@@ -58,6 +59,9 @@ public:
     virtual bool claimGroup(int season, const QString& groupCode) = 0;
     // Takes the coins and stores the pass together; false (nothing changed) when coins are short.
     virtual bool buyPass(int season) = 0;
+
+    // What the views name the rewards' packs and cards from; the seasons unit gives the game's.
+    rewards::RewardServices rewards;
 };
 
 // What the season views share. The seasons unit puts the game's store into the screen services it
@@ -70,12 +74,14 @@ public:
 
     static constexpr qint64 kSeasonPrice = 2000000;
     // What the views draw of a reward: kind ("pack", "card", "coins", "xp"), title, cardId, amount.
-    static QVariantMap rewardMap(const SeasonRewardItem& reward);
-    static QVariantMap rewardMap(const SeasonRewardItemPtr& reward);
+    // Names come from `rewards` (the store's).
+    static QVariantMap rewardMap(const rewards::RewardServices& rewards, const SeasonRewardItem& reward);
+    static QVariantMap rewardMap(const rewards::RewardServices& rewards, const SeasonRewardItemPtr& reward);
     // The reward item's view (RewardItemView draws it); empty for none.
-    static QVariantMap rewardView(const SeasonRewardItemPtr& reward);
+    static QVariantMap rewardView(const rewards::RewardServices& rewards, const SeasonRewardItemPtr& reward);
     // What a granted objective or group claim paid, as reward views: the XP, then the reward.
-    static QVariantList claimViews(std::int64_t xp, const SeasonRewardItem& reward);
+    static QVariantList claimViews(const rewards::RewardServices& rewards, std::int64_t xp,
+                                   const SeasonRewardItem& reward);
     static constexpr const char* kCurrentSeasonKey = "current_season";
     static bool isTwoTrack(int season) { return season >= 7; }
 };

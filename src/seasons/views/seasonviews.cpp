@@ -25,14 +25,15 @@ int storedCurrentSeason() {
 
 // --- SeasonRewardProgress
 
-void SeasonRewardProgress::update(const SeasonLevelState& state, const SeasonReward& entry) {
+void SeasonRewardProgress::update(const SeasonLevelState& state, const SeasonReward& entry,
+                                  const rewards::RewardServices& rewards) {
     m_state = state;
     m_state.seasonReward = nullptr; // the track is the season state's; nothing here reads it later
     m_threshold = entry.xp;
-    m_reward = SeasonScreens::rewardMap(entry.rewardItem);
-    m_rewardPaid = SeasonScreens::rewardMap(entry.rewardItemPaid);
-    m_rewardView = SeasonScreens::rewardView(entry.rewardItem);
-    m_rewardPaidView = SeasonScreens::rewardView(entry.rewardItemPaid);
+    m_reward = SeasonScreens::rewardMap(rewards, entry.rewardItem);
+    m_rewardPaid = SeasonScreens::rewardMap(rewards, entry.rewardItemPaid);
+    m_rewardView = SeasonScreens::rewardView(rewards, entry.rewardItem);
+    m_rewardPaidView = SeasonScreens::rewardView(rewards, entry.rewardItemPaid);
     Q_EMIT changed();
 }
 
@@ -94,9 +95,11 @@ void SeasonListObservableObject::setCurrentSeason(int season) {
 
 // --- objectives
 
-SeasonObjectiveItem::SeasonObjectiveItem(SeasonObjectiveShow data, SeasonObjectiveGroupItem* parentGroup)
+SeasonObjectiveItem::SeasonObjectiveItem(SeasonObjectiveShow data, const rewards::RewardServices& rewards,
+                                         SeasonObjectiveGroupItem* parentGroup)
     : QObject(parentGroup)
     , m_data(std::move(data))
+    , m_rewards(rewards)
     , m_parentGroup(parentGroup) {
     if (m_data.total < 1) m_data.total = 1;
 }
@@ -106,7 +109,7 @@ QString SeasonObjectiveItem::progressText() const {
 }
 
 QVariantList SeasonObjectiveItem::rewardItems() const {
-    return SeasonScreens::claimViews(m_data.xp, m_data.reward);
+    return SeasonScreens::claimViews(m_rewards, m_data.xp, m_data.reward);
 }
 
 void SeasonObjectiveItem::setClaimed(bool claimed) {
@@ -114,17 +117,19 @@ void SeasonObjectiveItem::setClaimed(bool claimed) {
     Q_EMIT changed();
 }
 
-SeasonObjectiveGroupItem::SeasonObjectiveGroupItem(const SeasonGroupShow& data, QObject* parent)
+SeasonObjectiveGroupItem::SeasonObjectiveGroupItem(const SeasonGroupShow& data,
+                                                   const rewards::RewardServices& rewards, QObject* parent)
     : QObject(parent)
-    , m_data(data) {
+    , m_data(data)
+    , m_rewards(rewards) {
     m_data.objectives.clear();
     for (const auto& objective : data.objectives)
-        m_objectives.append(new SeasonObjectiveItem(objective, this));
+        m_objectives.append(new SeasonObjectiveItem(objective, rewards, this));
     m_finishedCount = countClaimedObjectives();
 }
 
 QVariantList SeasonObjectiveGroupItem::rewardItems() const {
-    return SeasonScreens::claimViews(m_data.xp, m_data.reward);
+    return SeasonScreens::claimViews(m_rewards, m_data.xp, m_data.reward);
 }
 
 int SeasonObjectiveGroupItem::countClaimedObjectives() const {
@@ -180,8 +185,9 @@ void SeasonObservableObject::componentComplete() {
 void SeasonObservableObject::load() {
     QList<QObject*> old = m_groups;
     m_groups.clear();
-    for (const auto& group : store().groups(m_seasonNum))
-        m_groups.append(new SeasonObjectiveGroupItem(group, this));
+    SeasonScreenStore& store = this->store();
+    for (const auto& group : store.groups(m_seasonNum))
+        m_groups.append(new SeasonObjectiveGroupItem(group, store.rewards, this));
     Q_EMIT seasonObjectiveGroupsChanged();
     for (QObject* o : old)
         o->deleteLater();
@@ -244,7 +250,8 @@ void SeasonXPObservableData::rebuildLevels() {
         buildLevelList(m_track, m_xp, store.claimedLevels(m_seasonNum, false),
                        twoTrack() ? store.claimedLevels(m_seasonNum, true) : std::set<std::int64_t>{});
     for (std::size_t i = 0; i < states.size() && i < static_cast<std::size_t>(m_levels.size()); ++i)
-        static_cast<SeasonRewardProgress*>(m_levels[static_cast<int>(i)])->update(states[i], m_track[i]);
+        static_cast<SeasonRewardProgress*>(m_levels[static_cast<int>(i)])
+            ->update(states[i], m_track[i], store.rewards);
 }
 
 SeasonRewardProgress* SeasonXPObservableData::level(int levelNum) const {

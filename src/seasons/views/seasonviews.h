@@ -51,7 +51,8 @@ public:
     QVariantMap rewardPaidView() const { return m_rewardPaidView; }
     const SeasonLevelState& state() const { return m_state; }
 
-    void update(const SeasonLevelState& state, const SeasonReward& entry);
+    void update(const SeasonLevelState& state, const SeasonReward& entry,
+                const rewards::RewardServices& rewards);
     void markClaimed(bool paid);
 
 Q_SIGNALS:
@@ -121,7 +122,8 @@ class SeasonObjectiveItem : public QObject {
     Q_PROPERTY(QVariantList rewardItems READ rewardItems CONSTANT)
 
 public:
-    SeasonObjectiveItem(SeasonObjectiveShow data, SeasonObjectiveGroupItem* parentGroup);
+    SeasonObjectiveItem(SeasonObjectiveShow data, const rewards::RewardServices& rewards,
+                        SeasonObjectiveGroupItem* parentGroup);
 
     QString code() const { return m_data.code; }
     QString name() const { return m_data.name; }
@@ -132,7 +134,7 @@ public:
     bool claimed() const { return m_data.claimed; }
     bool completed() const { return m_data.count >= m_data.total; }
     QString progressText() const;
-    QVariantMap reward() const { return SeasonScreens::rewardMap(m_data.reward); }
+    QVariantMap reward() const { return SeasonScreens::rewardMap(m_rewards, m_data.reward); }
     // What the reward screen shows after the claim, as reward views: the XP, then the reward.
     QVariantList rewardItems() const;
     SeasonObjectiveGroupItem* parentGroup() const { return m_parentGroup; }
@@ -144,6 +146,7 @@ Q_SIGNALS:
 
 private:
     SeasonObjectiveShow m_data;
+    rewards::RewardServices m_rewards;
     QPointer<SeasonObjectiveGroupItem> m_parentGroup;
 };
 
@@ -165,13 +168,14 @@ class SeasonObjectiveGroupItem : public QObject {
     Q_PROPERTY(QList<QObject*> objectives READ objectives CONSTANT)
 
 public:
-    explicit SeasonObjectiveGroupItem(const SeasonGroupShow& data, QObject* parent = nullptr);
+    SeasonObjectiveGroupItem(const SeasonGroupShow& data, const rewards::RewardServices& rewards,
+                             QObject* parent = nullptr);
 
     QString groupCode() const { return m_data.groupCode; }
     QString name() const { return m_data.name; }
     QString description() const { return m_data.description; }
     qint64 xp() const { return m_data.xp; }
-    QVariantMap reward() const { return SeasonScreens::rewardMap(m_data.reward); }
+    QVariantMap reward() const { return SeasonScreens::rewardMap(m_rewards, m_data.reward); }
     QVariantList rewardItems() const;
     bool claimed() const { return m_data.claimed; }
     int finishedCount() const { return m_finishedCount; }
@@ -191,6 +195,7 @@ Q_SIGNALS:
 
 private:
     SeasonGroupShow m_data; // objectives live in m_objectives
+    rewards::RewardServices m_rewards;
     QList<QObject*> m_objectives;
     int m_finishedCount = 0;
 };

@@ -692,7 +692,7 @@ QVariantList TournamentPrizeTable::tiers() const {
     for (int placement = 4; placement >= 0; --placement) {
         rewards::RewardList items;
         for (const auto& code : prizesForPlace(placement))
-            items.push_back(rewards::PackRewardItem::make(code));
+            items.push_back(rewards::PackRewardItem::make(TournamentsContext::of(this).run.rewards, code));
         out.push_back(QVariantMap{{QStringLiteral("name"), Localization::text(placementKey(placement))},
                                   {QStringLiteral("img"), QStringLiteral("t0")},
                                   {QStringLiteral("prizes"), rewards::viewsOf(items)}});

@@ -14,10 +14,10 @@
 namespace zorv::weekendleague {
 namespace {
 
-QVariantMap rewardMap(const draft::Reward& reward) {
+QVariantMap rewardMap(const rewards::RewardServices& rewards, const draft::Reward& reward) {
     QVariantList prizes;
     for (const auto& prize : {reward.prize1, reward.prize2, reward.prize3})
-        if (prize) prizes.push_back(draft::toRewardItem(*prize)->getView());
+        if (prize) prizes.push_back(draft::toRewardItem(rewards, *prize)->getView());
     return {{"img", reward.img},
             {"name", reward.name},
             {"fromPoints", reward.fromWins.value_or(0)},
@@ -84,7 +84,7 @@ QVariantList ChampionsMain::form() const {
 QVariantList ChampionsMain::ranks() const {
     QVariantList out;
     for (const auto& rung : buildRewardRanks(state().wins(), state().loses())) {
-        auto m = rewardMap(rung.reward);
+        auto m = rewardMap(ChampionsContext::of(this).rewards, rung.reward);
         m.insert({{"first", rung.first},
                   {"last", rung.last},
                   {"bias", rung.bias.value_or(-1.0)},
@@ -97,7 +97,8 @@ QVariantList ChampionsMain::ranks() const {
 }
 
 QVariantMap ChampionsMain::currentRank() const {
-    return rewardMap(FutChampModel::rankReward(state().wins(), state().loses()));
+    return rewardMap(ChampionsContext::of(this).rewards,
+                     FutChampModel::rankReward(state().wins(), state().loses()));
 }
 
 bool ChampionsMain::confirmFinish() {
@@ -114,9 +115,9 @@ bool ChampionsMain::confirmFinish() {
     // The answer may come after this screen went: it keeps the record and the claim it reports to.
     ChampionsCloudFunDao(leagueCloud(context))
         .finishChampions(online::newDocumentId(),
-                         [this, alive = m_alive, record = context.state,
-                          claimOnce = context.claimOnce](std::optional<ChampResponse> answer) {
-                             auto outcome = finishLeague(answer, *record, claimOnce);
+                         [this, alive = m_alive, record = context.state, claimOnce = context.claimOnce,
+                          rewards = context.rewards](std::optional<ChampResponse> answer) {
+                             auto outcome = finishLeague(answer, *record, rewards, claimOnce);
                              if (!*alive) return;
                              m_finishing = false;
                              m_error = outcome.error.value_or(QString());
@@ -319,7 +320,7 @@ void ChampionsTop100::loadRanks() {
 
 void ChampionsTop100::applyTop100Response(const std::optional<Top100Response>& answer) {
     const auto& c = ChampionsContext::of(this);
-    auto view = weekendleague::applyTop100Response(answer, m_today, *c.state, c.top100Reached);
+    auto view = weekendleague::applyTop100Response(answer, m_today, *c.state, c.rewards, c.top100Reached);
     if (view.error) {
         // An earlier table stays; the screen says "error" from now on.
         m_wasError = true;
@@ -345,7 +346,7 @@ void ChampionsTop100::applyTop100Response(const std::optional<Top100Response>& a
 
 bool ChampionsTop100::claim() {
     const auto& c = ChampionsContext::of(this);
-    const bool paid = claimDayReward(m_view.day, m_view.place, *c.state, c.claimOnce);
+    const bool paid = claimDayReward(m_view.day, m_view.place, *c.state, c.rewards, c.claimOnce);
     m_view.offerReward = false;
     Q_EMIT loaded();
     return paid;
