@@ -35,6 +35,7 @@
 #include "platform/interstitial.h"
 #include "platform/rewarded.h"
 #include "proplayer/catalogue.h"
+#include "proplayer/proplayer.h"
 #include "proplayer/proplayercache.h"
 #include "proplayer/proplayermodule.h"
 #include "quizzes/quizzesmodule.h"
@@ -126,6 +127,15 @@ private:
     rewards::EventService& m_achievements;
     const base::ScreenServices& m_screens;
 };
+
+// An opponent's pro player, and the own one in a match, as the server rated it: filed under the
+// pro player's catalogues. The online unit sits below the pro player's and cannot build it.
+online::ProCardOfEntry proCardOfEntry(const services::GameServices& game) {
+    return [cache = game.proPlayer](const nlohmann::json& entry) {
+        return proplayer::ProPlayer::opponentCardFromEntry(entry, cache ? cache->cardReferences()
+                                                                        : proplayer::CardReferences{});
+    };
+}
 
 // The draft sits below the shared services: it takes its own, with the online modes' kit and
 // their online draft search (so the online unit is installed before it).
@@ -416,7 +426,7 @@ std::vector<base::Installed> installGameModes(AppManager& app) {
     modes.push_back(cardFiltersFor(*game.screens));
     // The club kit the online modes show is customization's.
     modes.push_back(customization::install(game, stadiumBalls()));
-    modes.push_back(online::install(game));
+    modes.push_back(online::install(game, proCardOfEntry(game)));
     modes.push_back(trade::install(game));
     // Relies on the online modes' context (kit, search).
     modes.push_back(draft::install(draftServicesOf(game)));

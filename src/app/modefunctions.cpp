@@ -4,6 +4,7 @@
 #include "backend/backend.h"
 #include "backend/store.h"
 #include "cloud/backendapp.h"
+#include "proplayer/proplayercache.h"
 #include "sbc/sbcservice.h"
 
 #include <QTimer>
@@ -59,6 +60,8 @@ modes::HostSetup gameHostSetup(const AppManager& app) {
     c.isChallengeReward = [challenges](std::int64_t cardId) {
         return challenges->rewardCardIds().count(cardId) > 0;
     };
+    // The pro player's own catalogues, as the device's readers of a rating use them.
+    c.proCardReferences = app.proPlayerCache().cardReferences();
     return setup;
 }
 

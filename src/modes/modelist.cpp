@@ -8,6 +8,7 @@
 #include "evolutions/evolutioncamp.h"
 #include "market/marketserver.h"
 #include "online/onlinefunctions.h"
+#include "proplayer/proplayer.h"
 #include "proplayer/proplayerfunctions.h"
 #include "quizzes/votingserver.h"
 #include "rewards/rewardfunctions.h"
@@ -33,6 +34,9 @@ std::vector<ModeSweep> registerModeFunctions(backend::Backend& backend, const Ho
     };
     const auto proRecord = [&backend](const std::string& uid) {
         return proplayer::server::proPlayerRecord(backend, uid);
+    };
+    const online::ProCardOfEntry proCard = [references = c.proCardReferences](const nlohmann::json& entry) {
+        return proplayer::ProPlayer::opponentCardFromEntry(entry, references);
     };
     const cards::CardDao* cards = c.cards;
 
@@ -70,7 +74,7 @@ std::vector<ModeSweep> registerModeFunctions(backend::Backend& backend, const Ho
     rooms.overallOf = trade::overallsOf(cards);
     rooms.proEntry = proEntry;
     rooms.proRecord = proRecord;
-    rooms.catalogue = {c.cards, c.formations, c.tournamentKinds, c.evolutions};
+    rooms.catalogue = {c.cards, c.formations, c.tournamentKinds, c.evolutions, proCard};
     const auto tournamentRooms = tournaments::server::registerTournamentFunctions(backend, std::move(rooms));
     // Rooms that waited long enough are filled once per interval, in turn with the entrants; the
     // game's lone player meets his generated field this way.
@@ -121,6 +125,7 @@ std::vector<ModeSweep> registerModeFunctions(backend::Backend& backend, const Ho
     champions.formations = c.formations;
     champions.evolutions = c.evolutions;
     champions.proEntry = proEntry;
+    champions.proCard = proCard;
     champions.generatedOpponentAfterMs = static_cast<int>(league.generatedOpponentAfterMs);
     weekendleague::registerChampionsFunctions(backend, std::move(champions));
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/modeoptions.h"
+#include "proplayer/proplayer.h"
 
 #include <chrono>
 #include <cstdint>
@@ -50,6 +51,9 @@ struct HostCatalogues {
     // Cards that squad-building challenges give, which never go on the market (the game knows them;
     // the server has no challenges).
     std::function<bool(std::int64_t)> isChallengeReward;
+    // What the pro card a rating stands for is filed under (nation, club, league): the game's own
+    // catalogues; the server files it under none.
+    proplayer::CardReferences proCardReferences;
 };
 
 // What a host hands every mode: the modes' options (the server's "modes" section, the game's own

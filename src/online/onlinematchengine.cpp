@@ -304,7 +304,7 @@ struct FirebaseDraftFriendlySimulationDao::Session : std::enable_shared_from_thi
         const QByteArray buffer(bytes->data(), qsizetype(bytes->size()));
         // An entry this device cannot read plays as the default card.
         const auto proOf = [&](int side) {
-            return proCardOfEntry(proEntryFrom(*snapshot.data, friendlyProKeys(side)));
+            return config->proCardOf(proEntryFrom(*snapshot.data, friendlyProKeys(side)));
         };
         if (config->kind() == SquadKind::Friendly) {
             const int opponentSide = opponentIsOne ? 1 : 2;

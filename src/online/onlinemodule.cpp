@@ -25,10 +25,11 @@
 
 namespace zorv::online {
 
-base::Installed install(const services::GameServices& game) {
+base::Installed install(const services::GameServices& game, ProCardOfEntry proCard) {
     auto context = std::make_shared<OnlineContext>();
     auto& c = *context;
-    c.catalogues = {game.cards, game.formations, game.evolutions};
+    // The weekend league and the tournaments' replays read the same catalogues.
+    c.catalogues = {game.cards, game.formations, game.evolutions, std::move(proCard)};
     c.cardDao = game.cards;
     c.friendlySquad = [screens = game.screens] {
         // The squad unit's context, put in before this one and taken out after it.

@@ -4,11 +4,6 @@
 
 namespace zorv::online {
 namespace {
-ProCardOfEntry& maker() {
-    static ProCardOfEntry m;
-    return m;
-}
-
 constexpr const char* kEntryKeys[] = {"ovr", "sho", "colorsLong", "partsLong1", "partsLong2", "infosLong"};
 
 std::array<const std::string*, 6> keysOf(const ProEntryKeys& k) {
@@ -39,13 +34,9 @@ nlohmann::json proEntryFrom(const nlohmann::json& doc, const ProEntryKeys& keys)
     return out;
 }
 
-void installProCardOfEntry(ProCardOfEntry m) {
-    maker() = std::move(m);
-}
-
-cards::CardPtr proCardOfEntry(const nlohmann::json& entry) {
-    if (!maker()) return nullptr;
-    return std::make_shared<cards::Card>(maker()(entry));
+cards::CardPtr proCardOfEntry(const ProCardOfEntry& maker, const nlohmann::json& entry) {
+    if (!maker) return nullptr;
+    return std::make_shared<cards::Card>(maker(entry));
 }
 
 } // namespace zorv::online

@@ -11,7 +11,7 @@
 // The player's own pro card (card id -1) in the online modes. The server rates it from its own
 // records and writes that entry beside the squad ({"ovr", "sho", "colorsLong", "partsLong1",
 // "partsLong2", "infosLong"}); every device builds the card from the entry, never from what the
-// owner's device believes. The pro player's module fills both hooks in.
+// owner's device believes. Both makers are handed to the modes by the hosts that wire them.
 namespace zorv::online {
 
 inline constexpr std::int64_t kProCardId = -1;
@@ -33,8 +33,7 @@ const ProEntryKeys& friendlyProKeys(int side);
 nlohmann::json proEntryFields(const nlohmann::json& entry, const ProEntryKeys& keys);
 nlohmann::json proEntryFrom(const nlohmann::json& doc, const ProEntryKeys& keys);
 
-// The process's maker, set once by the app; null before, and then no pro card is built.
-void installProCardOfEntry(ProCardOfEntry maker);
-cards::CardPtr proCardOfEntry(const nlohmann::json& entry);
+// The card `maker` builds from an entry; null without a maker, and then no pro card is built.
+cards::CardPtr proCardOfEntry(const ProCardOfEntry& maker, const nlohmann::json& entry);
 
 } // namespace zorv::online

@@ -2,6 +2,7 @@
 
 #include "cards/card.h"
 #include "evolutions/evolutionutils.h"
+#include "online/proentry.h"
 #include "squad/squadbuilder.h"
 
 #include <QByteArray>
@@ -27,11 +28,13 @@ namespace zorv::online {
 using EvolutionInfos = std::map<std::int64_t, evolutions::CardEvolutionInfo>;
 
 // What decoding a received squad looks up: the catalogue, the formations and the evolution
-// definitions (both devices hold the same ones).
+// definitions (both devices hold the same ones), and the maker of the pro cards a match carries
+// as the server rated them (empty: a match builds none).
 struct SquadCatalogues {
     const cards::CardLookupProvider* cards = nullptr;
     const squad::FormationDao* formations = nullptr;
     const evolutions::EvolutionsManager* evolutions = nullptr;
+    ProCardOfEntry proCard;
 };
 
 // The evolution list that travels beside a friendly squad's card ids: per evolved owned starter,
@@ -96,6 +99,8 @@ public:
     virtual std::optional<QByteArray> encodeSquad(const squad::SquadBuilder& squad) const = 0;
     virtual squad::SquadBuilderPtr decodeSquad(const QByteArray& bytes,
                                                const cards::CardPtr& proCard) const = 0;
+    // The pro card a match document's entry stands for; null where the kind carries none.
+    virtual cards::CardPtr proCardOf(const nlohmann::json& entry) const = 0;
     virtual bool isSquadComplete(const squad::SquadBuilder& squad) const = 0;
 };
 
@@ -113,6 +118,9 @@ public:
     squad::SquadBuilderPtr decodeSquad(const QByteArray& bytes,
                                        const cards::CardPtr& proCard) const override {
         return decodeFriendlySquad(m_catalogues, bytes, proCard);
+    }
+    cards::CardPtr proCardOf(const nlohmann::json& entry) const override {
+        return proCardOfEntry(m_catalogues.proCard, entry);
     }
     bool isSquadComplete(const squad::SquadBuilder& squad) const override { return squad.startersComplete(); }
 
@@ -136,6 +144,7 @@ public:
     squad::SquadBuilderPtr decodeSquad(const QByteArray& bytes, const cards::CardPtr&) const override {
         return decodeDraftSquad(m_catalogues, bytes);
     }
+    cards::CardPtr proCardOf(const nlohmann::json&) const override { return nullptr; }
     bool isSquadComplete(const squad::SquadBuilder& squad) const override {
         return squad.isFull() && squad.manager() != nullptr;
     }

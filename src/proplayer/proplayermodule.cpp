@@ -4,7 +4,6 @@
 #include "base/random.h"
 #include "base/screenservices.h"
 #include "online/onlinecontext.h"
-#include "online/proentry.h"
 #include "platform/rewarded.h"
 #include "proplayer/careerstate.h"
 #include "proplayer/proplayer.h"
@@ -40,10 +39,6 @@ base::Installed install(const services::GameServices& game, TaskTable& tasks,
             cache->applyProPlayerResult(parseProPlayerResult(answer));
         };
     }
-    // An opponent's pro player, and the own one in a match, as the server rated it.
-    online::installProCardOfEntry([cache](const nlohmann::json& entry) {
-        return ProPlayer::opponentCardFromEntry(entry, cache ? cache->cardReferences() : CardReferences{});
-    });
     // So does the tournaments' (installed before this one).
     if (auto* tournaments = game.screens->find<tournaments::TournamentsContext>())
         tournaments->applyProPlayerResult = [cache](const nlohmann::json& answer) {
@@ -85,7 +80,6 @@ base::Installed install(const services::GameServices& game, TaskTable& tasks,
         screens->put<ProPlayerClanCache>(nullptr);
         if (auto* tournaments = screens->find<tournaments::TournamentsContext>())
             tournaments->applyProPlayerResult = nullptr;
-        online::installProCardOfEntry(nullptr);
         // Looked up again: the online modes' handle may have dropped (and freed) their context first.
         if (auto* online = screens->find<online::OnlineContext>()) {
             online->applyProPlayerResult = nullptr;

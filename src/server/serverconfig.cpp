@@ -6,17 +6,13 @@
 #include "cards/catalogue.h"
 #include "evolutions/evolutionsmanager.h"
 #include "modes/modelist.h"
-#include "online/onlinefunctions.h"
 #include "packs/packdao.h"
-#include "proplayer/proplayer.h"
 #include "server/sharedsweep.h"
 #include "squad/formation.h"
 #include "tournaments/tournamentdefs.h"
 
 #include <QDebug>
 #include <QFile>
-
-#include <mutex>
 
 namespace zorv::backend {
 namespace {
@@ -210,13 +206,6 @@ modes::HostSetup serverHostSetup(const ServerConfig& config) {
 }
 
 void installServerFunctions(Backend& backend, const ServerConfig& config) {
-    // Process-wide, read by every request thread's functions: set once, not again by each host.
-    static std::once_flag proCards;
-    std::call_once(proCards, [] {
-        online::installProCardOfEntry([](const nlohmann::json& entry) {
-            return proplayer::ProPlayer::opponentCardFromEntry(entry, {});
-        });
-    });
     // Every request thread has the modes on a backend of its own, and servers share the store: each
     // sweep runs once per interval across all of them.
     for (modes::ModeSweep& sweep : modes::registerModeFunctions(backend, serverHostSetup(config)))

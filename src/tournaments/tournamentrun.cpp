@@ -159,7 +159,8 @@ nlohmann::json proEntryOf(const Participant& p) {
 squad::SquadBuilderPtr makeChampionSquad(const squad::FormationDao& formations,
                                          const cards::CardLookupProvider& cards,
                                          const Participant& participant,
-                                         const evolutions::EvolutionsManager* evolutions) {
+                                         const evolutions::EvolutionsManager* evolutions,
+                                         const online::ProCardOfEntry& proCard) {
     const auto formation = formations.find(participant.formation);
     if (!formation || participant.players.size() < 11) return nullptr;
     std::vector<std::int64_t> ids(participant.players.begin(), participant.players.begin() + 11);
@@ -176,7 +177,7 @@ squad::SquadBuilderPtr makeChampionSquad(const squad::FormationDao& formations,
     if (proSlot) {
         // The pro player as the server rated it for this seat; values this device cannot read
         // still give a card, so the replay has its eleven.
-        const auto card = online::proCardOfEntry(proEntryOf(participant));
+        const auto card = online::proCardOfEntry(proCard, proEntryOf(participant));
         if (!card || !squad->setCard(*proSlot, *card)) return nullptr;
     }
     if (!participant.evolutionBuffer.empty()) {

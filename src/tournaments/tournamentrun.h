@@ -1,6 +1,7 @@
 #pragma once
 
 #include "match/matchrecords.h"
+#include "online/proentry.h"
 #include "rewards/rewarditem.h"
 #include "squad/squadbuilder.h"
 #include "tournaments/bracket.h"
@@ -98,10 +99,11 @@ QString tournamentStatusText(TournamentStatus status);
 
 // The squad a participant plays with in a replay: its formation, its eleven cards and its
 // evolutions. The pro card (id -1, once) plays as the server rated it for that seat. Nothing when
-// the formation or a card is unknown here, or no pro card can be made (no maker installed).
+// the formation or a card is unknown here, or no pro card can be made (`proCard` empty).
 squad::SquadBuilderPtr makeChampionSquad(const squad::FormationDao& formations,
                                          const cards::CardLookupProvider& cards,
                                          const Participant& participant,
-                                         const evolutions::EvolutionsManager* evolutions = nullptr);
+                                         const evolutions::EvolutionsManager* evolutions,
+                                         const online::ProCardOfEntry& proCard);
 
 } // namespace zorv::tournaments

@@ -160,7 +160,8 @@ bool meetsEntryRule(const TournamentCatalogue& catalogue, std::int64_t tournamen
         p.proInfos = word("infosLong");
     }
     p.evolutionBuffer = evolutionBuffer;
-    const auto squad = makeChampionSquad(*catalogue.formations, *catalogue.cards, p, catalogue.evolutions);
+    const auto squad = makeChampionSquad(*catalogue.formations, *catalogue.cards, p, catalogue.evolutions,
+                                         catalogue.proCard);
     if (!squad || squad->startingCardIds().size() != kSquadSlots) return false;
     for (const auto& requirement : ActiveTournament::fromDef(*def).getRequirements())
         if (!requirement->isFulfilled(*squad)) return false;

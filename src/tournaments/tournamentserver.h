@@ -60,6 +60,9 @@ struct TournamentCatalogue {
     const TournamentDao* tournaments = nullptr;
     // The evolutions an entry's buffer names; without them its cards are checked as issued.
     const evolutions::EvolutionsManager* evolutions = nullptr;
+    // The card an entry's pro player stands for as this server rated it; empty: an entry holding
+    // the pro card (id -1) is refused.
+    online::ProCardOfEntry proCard;
     bool complete() const { return cards && formations && tournaments; }
 };
 

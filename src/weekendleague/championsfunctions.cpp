@@ -418,7 +418,8 @@ public:
             if (!pro) return refused(errc::invalidArgument, "squad: no pro player");
         }
         std::string fault;
-        if (!buildSquad(*formationName, *ids, *buffer, pro ? online::proCardOfEntry(*pro) : nullptr, fault))
+        if (!buildSquad(*formationName, *ids, *buffer,
+                        pro ? online::proCardOfEntry(m_options.proCard, *pro) : nullptr, fault))
             return refused(errc::invalidArgument, fault);
         std::string name = text(payload, "name").value_or("");
         if (name.empty() || name.size() > kMaxNameLength) return refused(errc::invalidArgument, "name");
@@ -453,9 +454,10 @@ public:
             sides[s].name = text(doc, ("name" + n).c_str()).value_or("");
             // The side's pro card from the rating stored beside its squad when the squad came in.
             const auto pro = doc.find("pro" + n);
-            const auto proCard = pro != doc.end()
-                                     ? online::proCardOfEntry(online::proEntryFrom(*pro, champProKeys()))
-                                     : nullptr;
+            const auto proCard =
+                pro != doc.end()
+                    ? online::proCardOfEntry(m_options.proCard, online::proEntryFrom(*pro, champProKeys()))
+                    : nullptr;
             sides[s].squad =
                 buildSquad(text(doc, ("formation" + n).c_str()).value_or(""),
                            doc["squad" + n].get<std::vector<std::int64_t>>(),

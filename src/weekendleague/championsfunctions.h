@@ -31,6 +31,8 @@ struct ChampionsServerOptions {
     // The pro player a squad's own card (id -1) plays with, as this server rates it; empty: a
     // squad holding that card is refused.
     online::ProEntryOf proEntry;
+    // The card such a rating stands for; empty: the squad's pro slot is built without one.
+    online::ProCardOfEntry proCard;
     // Match seeds, 0..999999; empty: a random source of the server's own.
     std::function<std::int64_t()> seeds;
     // Seconds since the epoch; empty: the system clock.

@@ -327,7 +327,8 @@ ResultOrError resultInfoFromMatch(const ChampSimulationMatch& match, std::int64_
     // The opponent's pro card as the server rated it; one that does not decode plays as the
     // default card, and a side without a rating has no pro card.
     const auto proCard =
-        other.pro ? online::proCardOfEntry(online::proEntryFrom(other.pro->toJson(), champProKeys()))
+        other.pro ? online::proCardOfEntry(catalogues.proCard,
+                                           online::proEntryFrom(other.pro->toJson(), champProKeys()))
                   : nullptr;
     auto opponent =
         match::SimulationHelper::makeSquadBuilder(formation, *other.squad, proCard, *catalogues.cards);

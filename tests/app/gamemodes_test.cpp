@@ -2,6 +2,7 @@
 // dropped, and wiring the modes a second time leaves them all installed.
 #include "app/appmanager.h"
 #include "app/gamemodes.h"
+#include "app/modefunctions.h"
 #include "base/localization.h"
 #include "base/userdefaults.h"
 #include "cards/carddao.h"
@@ -20,7 +21,6 @@
 #include "minigames/common/minigamescontext.h"
 #include "online/onlinecontext.h"
 #include "online/onlinedraftmatchmaker.h"
-#include "online/proentry.h"
 #include "packs/cardservice.h"
 #include "packs/packdao.h"
 #include "packs/qml/packopening.h"
@@ -310,6 +310,17 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
              const auto* online = app.screenServices().find<online::OnlineContext>();
              return online && bool(online->proPlayerPayload);
          }},
+        // The maker of rated pro cards the online modes, the league and the replays read.
+        {"online pro cards",
+         [&app] {
+             const auto* online = app.screenServices().find<online::OnlineContext>();
+             return online && bool(online->catalogues.proCard);
+         }},
+        {"weekend league pro cards",
+         [&app] {
+             const auto* league = app.screenServices().find<weekendleague::ChampionsContext>();
+             return league && bool(league->catalogues.proCard);
+         }},
         {"tournament pro result",
          [&app] {
              const auto* t = app.screenServices().find<tournaments::TournamentsContext>();
@@ -355,6 +366,15 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
         ASSERT_NE(leagueContext, nullptr);
         EXPECT_NE(leagueContext->catalogues.cards, nullptr)
             << "the weekend league takes the online context's catalogues";
+        // A rated pro card is filed under the game's own catalogues, as the pro player's card is.
+        const auto rated =
+            app.screenServices().find<online::OnlineContext>()->catalogues.proCard(nlohmann::json::object());
+        EXPECT_NE(rated.club, nullptr);
+        // The game's own backend files them under the same catalogues; the server under none.
+        const auto host = app::gameHostSetup(app).catalogues.proCardReferences;
+        EXPECT_EQ(host.nations, &app.nationDao());
+        EXPECT_EQ(host.clubs, &app.clubDao());
+        EXPECT_EQ(host.leagues, &app.leagueDao());
         const auto* tournamentsContext = app.screenServices().find<tournaments::TournamentsContext>();
         ASSERT_NE(tournamentsContext, nullptr);
         EXPECT_EQ(tournamentsContext->catalogue, &app.tournamentDao());
@@ -365,7 +385,6 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
             EXPECT_EQ(c.current(), c.standIn) << c.name;
         for (const auto& [name, set] : hooks)
             EXPECT_FALSE(set()) << name;
-        EXPECT_EQ(online::proCardOfEntry(nlohmann::json::object()), nullptr);
         EXPECT_EQ(app.screenServices().find<proplayer::CareerScreenContext>(), nullptr);
         EXPECT_EQ(app.screenServices().find<proplayer::ProPlayerScreenServices>(), nullptr);
     }

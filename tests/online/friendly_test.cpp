@@ -212,8 +212,11 @@ TEST_P(FriendlyTest, TwoRandomPlayersArePairedAndPlayOneMatch) {
 
 // Ann's own device rates her pro card 90; the server rates it 61, and so do both matches.
 TEST_P(FriendlyTest, AProCardPlaysAsTheServerRatesItOnBothDevices) {
-    online::installProCardOfEntry(
-        [](const Json& entry) { return proCard(entry.value("ovr", 45), QStringLiteral("Opponent")); });
+    const online::ProCardOfEntry rated = [](const Json& entry) {
+        return proCard(entry.value("ovr", 45), QStringLiteral("Opponent"));
+    };
+    a->context.catalogues.proCard = rated;
+    b->context.catalogues.proCard = rated;
     const auto ann = a->context.friendlySquad();
     ann->removeCard(5);
     ASSERT_TRUE(ann->setCard(5, proCard(90, QStringLiteral("Pro card"))));
@@ -244,7 +247,6 @@ TEST_P(FriendlyTest, AProCardPlaysAsTheServerRatesItOnBothDevices) {
     const auto& annPlays = a->model.simulation()->myTeam.squadBuilder->cardAt(5);
     EXPECT_EQ(annPlays->sbOverall(), 61);
     EXPECT_EQ(ann->cardAt(5)->sbOverall(), 90) << "her saved squad keeps its card";
-    online::installProCardOfEntry({});
 }
 
 TEST_P(FriendlyTest, AnInvitationByCodeIsAcceptedAndTheInviterIsSideOne) {

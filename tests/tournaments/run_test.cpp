@@ -258,12 +258,9 @@ struct SeatReader : RetrievePlayersCallBack {
 // read give the default pro player, and the squad still has its eleven.
 TEST(ChampionSquadTest, TheProCardPlaysAsTheSeatSays) {
     auto& cat = test::OnlineCatalogues::shared();
-    online::installProCardOfEntry([](const json& entry) {
+    const online::ProCardOfEntry proCards = [](const json& entry) {
         return proplayer::ProPlayer::opponentCardFromEntry(entry, proplayer::CardReferences{});
-    });
-    struct Uninstall {
-        ~Uninstall() { online::installProCardOfEntry({}); }
-    } uninstall;
+    };
     auto ids = cat.friendlySquad(QStringLiteral("4-4-2"), 0)->startingCardIds();
     constexpr int kProSlot = 9;
     ids[kProSlot] = online::kProCardId;
@@ -299,7 +296,7 @@ TEST(ChampionSquadTest, TheProCardPlaysAsTheSeatSays) {
         dao.handleRoomDocument(QStringLiteral("3"), doc, reader);
         ASSERT_TRUE(reader.player) << c.name;
         const auto squad =
-            makeChampionSquad(*cat.formations, *cat.cards.cardDao, *reader.player, &cat.evolutions);
+            makeChampionSquad(*cat.formations, *cat.cards.cardDao, *reader.player, &cat.evolutions, proCards);
         ASSERT_TRUE(squad) << c.name;
         for (int slot = 0; slot < 11; ++slot) {
             ASSERT_TRUE(squad->cardAt(slot)) << c.name << " slot " << slot;
@@ -317,7 +314,15 @@ TEST(ChampionSquadTest, TheProCardPlaysAsTheSeatSays) {
     doc["p"][2] = online::kProCardId;
     dao.handleRoomDocument(QStringLiteral("3"), doc, twice);
     ASSERT_TRUE(twice.player);
-    EXPECT_FALSE(makeChampionSquad(*cat.formations, *cat.cards.cardDao, *twice.player, &cat.evolutions));
+    EXPECT_FALSE(
+        makeChampionSquad(*cat.formations, *cat.cards.cardDao, *twice.player, &cat.evolutions, proCards));
+    // Without a maker no pro card can be made, and the seat has no eleven.
+    SeatReader unmade;
+    doc = seat;
+    doc.update(rated);
+    dao.handleRoomDocument(QStringLiteral("3"), doc, unmade);
+    ASSERT_TRUE(unmade.player);
+    EXPECT_FALSE(makeChampionSquad(*cat.formations, *cat.cards.cardDao, *unmade.player, &cat.evolutions, {}));
 }
 
 } // namespace

@@ -27,7 +27,6 @@ protected:
         : HostUnderTest("wl") {}
 
     void SetUp() override {
-        leaguetest::installProCards();
         (void)install([this](backend::Backend& b) { leaguetest::registerLeague(b, generatedAfterMs); });
     }
 

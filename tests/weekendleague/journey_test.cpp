@@ -29,7 +29,6 @@ namespace {
 class LeagueJourney : public test::ScreenTest {
 protected:
     LeagueJourney() {
-        leaguetest::installProCards();
         host.setAllowedProjects({project.toStdString()});
         host.setInstaller([this](backend::Backend& b) { leaguetest::registerLeague(b, generatedAfterMs); });
 
@@ -61,7 +60,7 @@ protected:
 
         ann = std::make_unique<leaguetest::Device>(client(), project, "G:1", "Ann", squad);
         league.cloud = [this] { return ann->cloud; };
-        league.catalogues = cat.squadCatalogues();
+        league.catalogues = cat.squadCatalogues(leaguetest::proCards());
         league.isPlayerIdentified = [] { return true; };
         league.displayName = [] { return QStringLiteral("Ann"); };
         league.badgeId = [] { return 1; }; // a club of the catalogue

@@ -24,6 +24,7 @@ inline void registerLeague(backend::Backend& b, int generatedOpponentAfterMs) {
     options.evolutions = &cat.evolutions;
     options.generatedOpponentAfterMs = generatedOpponentAfterMs;
     options.proEntry = [](const std::string&) { return proEntry(61, 72); };
+    options.proCard = proCards();
     registerChampionsFunctions(b, options);
 }
 
@@ -51,7 +52,7 @@ struct Device {
         ChampionsMatchDependencies deps;
         deps.cloud = cloud;
         deps.appVersion = 250;
-        deps.catalogues = leaguetest::Catalogues::shared().squadCatalogues();
+        deps.catalogues = leaguetest::Catalogues::shared().squadCatalogues(proCards());
         deps.loginName = [name] { return name; };
         deps.badgeId = [] { return 1; }; // a club of the catalogue
         dao = std::make_unique<FirestoreFutChampionsSimulationDao>(deps);

@@ -25,7 +25,9 @@ struct Catalogues {
         static Catalogues instance;
         return instance;
     }
-    online::SquadCatalogues squadCatalogues() { return {cards.cardDao.get(), formations.get(), &evolutions}; }
+    online::SquadCatalogues squadCatalogues(online::ProCardOfEntry proCard = {}) {
+        return {cards.cardDao.get(), formations.get(), &evolutions, std::move(proCard)};
+    }
 
     // 23 owned copies (inventory ids from `firstInventoryId`) of different players, offset
     // through the catalogue; `count` below 23 leaves the last slots empty.
@@ -55,10 +57,9 @@ inline nlohmann::json proEntry(std::int64_t overall, std::int64_t shooting) {
             {"infosLong", std::to_string(words.infosLong)}};
 }
 
-// The game's maker of pro cards from a rating, as the app and the server install it.
-inline void installProCards() {
-    online::installProCardOfEntry(
-        [](const nlohmann::json& entry) { return proplayer::ProPlayer::opponentCardFromEntry(entry, {}); });
+// The maker of pro cards from a rating, as the server hands it to the league.
+inline online::ProCardOfEntry proCards() {
+    return [](const nlohmann::json& entry) { return proplayer::ProPlayer::opponentCardFromEntry(entry, {}); };
 }
 
 } // namespace zorv::weekendleague::leaguetest

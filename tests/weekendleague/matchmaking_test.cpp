@@ -30,13 +30,18 @@ protected:
         auto& cat = leaguetest::Catalogues::shared();
         squad = cat.ownedSquad(0);
         opponent = cat.ownedSquad(300)->cardIds();
+        dao = std::make_unique<FirestoreFutChampionsSimulationDao>(dependencies());
+    }
+
+    // The device's league client; `proCards` builds the pro cards a match carries.
+    ChampionsMatchDependencies dependencies(online::ProCardOfEntry proCards = {}) {
         ChampionsMatchDependencies deps;
         deps.cloud = cloud;
         deps.appVersion = 250;
-        deps.catalogues = cat.squadCatalogues();
+        deps.catalogues = leaguetest::Catalogues::shared().squadCatalogues(std::move(proCards));
         deps.loginName = [] { return QStringLiteral("Ann"); };
         deps.nextRand = [] { return 7; };
-        dao = std::make_unique<FirestoreFutChampionsSimulationDao>(deps);
+        return deps;
     }
 
     void start() {
@@ -253,7 +258,7 @@ TEST_F(Attempt, AFinishedMatchStartsOnceFromEitherSide) {
 }
 
 TEST_F(Attempt, TheProCardsGoAsIdMinusOneAndTheOpponentsPlaysAsTheServerRatedIt) {
-    leaguetest::installProCards();
+    dao = std::make_unique<FirestoreFutChampionsSimulationDao>(dependencies(leaguetest::proCards()));
     // This device rates its own pro player far higher than the server does.
     const auto ownPro = proplayer::ProPlayer::opponentCardFromEntry(leaguetest::proEntry(99, 99), {});
     ASSERT_TRUE(squad->setCard(10, squad::SBCardImplPtr(match::SimulationHelper::makeProPlayerCard(ownPro))));

@@ -35,7 +35,7 @@ protected:
             const auto it = proRecords.find(uid);
             return it != proRecords.end() ? std::optional(it->second) : std::nullopt;
         };
-        leaguetest::installProCards();
+        options.proCard = leaguetest::proCards();
         registerChampionsFunctions(backend, options);
         annSquad = cat.ownedSquad(0)->cardIds();
         bobSquad = cat.ownedSquad(300)->cardIds();
@@ -360,7 +360,7 @@ TEST_F(ChampionsServer, TheProCardPlaysAsTheServerRatesIt) {
         // The minutes are the engine's with the card the server's rating makes, not another one.
         const auto minutes = [&](const Json& rating) {
             auto s1 = match::SimulationHelper::makeSquadBuilder(
-                formation, squad, online::proCardOfEntry(rating), *cat.cards.cardDao);
+                formation, squad, online::proCardOfEntry(leaguetest::proCards(), rating), *cat.cards.cardDao);
             auto s2 =
                 match::SimulationHelper::makeSquadBuilder(formation, bobSquad, nullptr, *cat.cards.cardDao);
             Json out = Json::array();

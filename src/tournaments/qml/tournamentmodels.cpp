@@ -531,8 +531,9 @@ void TournamentObservableObject::playNext() {
     const auto me = m_run->bracket().myTeam();
     m_mySquad.reset();
     if (cat.cards && cat.formations && online.cardDao && me) {
-        auto mine = makeChampionSquad(*cat.formations, *cat.cards, *me, cat.evolutions);
-        auto theirs = makeChampionSquad(*cat.formations, *cat.cards, *replay->opponent, cat.evolutions);
+        auto mine = makeChampionSquad(*cat.formations, *cat.cards, *me, cat.evolutions, cat.proCard);
+        auto theirs =
+            makeChampionSquad(*cat.formations, *cat.cards, *replay->opponent, cat.evolutions, cat.proCard);
         if (mine && theirs) {
             match::MatchSimulator sim(
                 std::make_shared<squad::SimulatorSquadFromBuilder>(mine, *online.cardDao),
