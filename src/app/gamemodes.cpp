@@ -158,6 +158,7 @@ draft::DraftServices draftServicesOf(const services::GameServices& game) {
     s.setIdleTimerDisabled = [](bool disabled) { platform::IdleTimer::shared().setDisabled(disabled); };
     s.events = std::make_shared<DraftEvents>(*game.events, *game.achievements, *game.screens);
     s.matchmaker = std::make_shared<online::OnlineDraftMatchmaker>(online);
+    s.achievements = game.achievements;
     return s;
 }
 

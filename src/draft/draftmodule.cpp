@@ -10,7 +10,7 @@
 #include "packs/cardservice.h"
 #include "packs/packevents.h"
 #include "platform/interstitial.h"
-#include "rewards/achievementdao.h"
+#include "rewards/eventservice.h"
 #include "rewards/rewarditem.h"
 
 namespace zorv::draft {
@@ -50,25 +50,22 @@ base::Installed install(DraftServices services) {
     c.kit = std::move(services.kit);
     c.matchmaker = services.matchmaker.get();
     c.events = services.events.get();
-    rewards::AchievementProviders providers = rewards::AchievementDao::providers();
-    auto before = providers.completedDraftChallenges;
-    providers.completedDraftChallenges = [] {
-        DBCChallangesDao dao;
-        std::int64_t completed = 0;
-        for (int level = 1; level <= DBCLevelManager::levelCount(); ++level)
-            completed += static_cast<std::int64_t>(dao.getCompletedPositions(level).size());
-        return completed;
-    };
-    rewards::AchievementDao::setProviders(std::move(providers));
+    rewards::EventService* achievements = services.achievements;
+    if (achievements)
+        achievements->providers().completedDraftChallenges = [] {
+            DBCChallangesDao dao;
+            std::int64_t completed = 0;
+            for (int level = 1; level <= DBCLevelManager::levelCount(); ++level)
+                completed += static_cast<std::int64_t>(dao.getCompletedPositions(level).size());
+            return completed;
+        };
     checkDraftDataOrStop(c);
     services.screens->put<DraftContext>(context.get());
-    return base::Installed([context, screens = services.screens, before = std::move(before),
+    return base::Installed([context, screens = services.screens, achievements,
                             events = std::move(services.events),
                             matchmaker = std::move(services.matchmaker)] {
         screens->put<DraftContext>(nullptr);
-        rewards::AchievementProviders providers = rewards::AchievementDao::providers();
-        providers.completedDraftChallenges = before;
-        rewards::AchievementDao::setProviders(std::move(providers));
+        if (achievements) achievements->providers().completedDraftChallenges = nullptr;
     });
 }
 

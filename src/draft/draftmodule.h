@@ -28,6 +28,10 @@ namespace zorv::squad {
 class FormationDao;
 }
 
+namespace zorv::rewards {
+class EventService;
+}
+
 namespace zorv::draft {
 
 class DraftEventsSink;
@@ -56,6 +60,8 @@ struct DraftServices {
     std::function<void(bool disabled)> setIdleTimerDisabled;
     std::shared_ptr<DraftEventsSink> events;
     std::shared_ptr<DraftMatchmaker> matchmaker;
+    // The game's achievements, which count the completed draft challenges.
+    rewards::EventService* achievements = nullptr;
 };
 
 // The draft in the game: one card pool for every draft, its shipped data checked once (a fault

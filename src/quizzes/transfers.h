@@ -93,7 +93,9 @@ class GuessThePlayerProgressProvider : public rewards::ProgressProvider {
 public:
     explicit GuessThePlayerProgressProvider(std::int64_t total)
         : m_total(total) {}
-    std::int64_t getProgress() const override { return TransfersDao().countCompleted(); }
+    std::int64_t getProgress(const rewards::AchievementProviders&) const override {
+        return TransfersDao().countCompleted();
+    }
     std::int64_t getTotal() const override { return m_total; }
 
 private:

@@ -50,26 +50,39 @@ QString rawValue(AchievementType type);
 std::optional<AchievementType> achievementTypeFromRawValue(const QString& name);
 const std::vector<AchievementType>& allAchievementTypes();
 
-// Where an achievement's progress comes from and what completes it.
+// Progress that only features built above this module know. Each game's achievement counter
+// (`EventService::providers`) holds its own, which those features' units fill in and take out
+// again; without them the matching achievements show no progress.
+struct AchievementProviders {
+    std::function<std::int64_t()> solvedLogos;              // LOGO_QUIZ
+    std::function<std::int64_t()> completedDraftChallenges; // DRAFT_CHALLENGE
+    std::function<std::int64_t()> duelHighscore;            // FUT_QUIZ; "bs_duel" when empty
+};
+
+// Where an achievement's progress comes from and what completes it; `game` is what the game's
+// later features report.
 class ProgressProvider {
 public:
     virtual ~ProgressProvider() = default;
-    virtual std::int64_t getProgress() const = 0;
+    virtual std::int64_t getProgress(const AchievementProviders& game) const = 0;
     virtual std::int64_t getTotal() const = 0;
 };
 using ProgressProviderPtr = std::shared_ptr<const ProgressProvider>;
 
-// A provider over a plain function (what higher features hand in: solved logos, duel high score).
+// A provider over a function of the game's providers (solved logos, duel high score).
 class FunctionProgressProvider : public ProgressProvider {
 public:
-    FunctionProgressProvider(std::function<std::int64_t()> progress, std::int64_t total)
+    using Progress = std::function<std::int64_t(const AchievementProviders& game)>;
+    FunctionProgressProvider(Progress progress, std::int64_t total)
         : m_progress(std::move(progress))
         , m_total(total) {}
-    std::int64_t getProgress() const override { return m_progress ? m_progress() : 0; }
+    std::int64_t getProgress(const AchievementProviders& game) const override {
+        return m_progress ? m_progress(game) : 0;
+    }
     std::int64_t getTotal() const override { return m_total; }
 
 private:
-    std::function<std::int64_t()> m_progress;
+    Progress m_progress;
     std::int64_t m_total;
 };
 
@@ -79,7 +92,7 @@ public:
     CounterProgressProvider(QString code, std::int64_t total)
         : m_code(std::move(code))
         , m_total(total) {}
-    std::int64_t getProgress() const override;
+    std::int64_t getProgress(const AchievementProviders& game) const override;
     std::int64_t getTotal() const override { return m_total; }
     const QString& code() const { return m_code; }
 
@@ -93,7 +106,7 @@ class CoinsProgressProvider : public ProgressProvider {
 public:
     explicit CoinsProgressProvider(std::int64_t total)
         : m_total(total) {}
-    std::int64_t getProgress() const override;
+    std::int64_t getProgress(const AchievementProviders& game) const override;
     std::int64_t getTotal() const override { return m_total; }
 
 private:
@@ -115,8 +128,8 @@ struct Achievement {
     }
 
     // Progress has reached its total.
-    bool isComplete() const {
-        return progressProvider && progressProvider->getProgress() >= progressProvider->getTotal();
+    bool isComplete(const AchievementProviders& game) const {
+        return progressProvider && progressProvider->getProgress(game) >= progressProvider->getTotal();
     }
 };
 using AchievementPtr = std::shared_ptr<const Achievement>;

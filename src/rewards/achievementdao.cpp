@@ -8,11 +8,6 @@
 namespace zorv::rewards {
 namespace {
 
-AchievementProviders& providerSlot() {
-    static AchievementProviders providers;
-    return providers;
-}
-
 struct Row {
     const char* code;
     AchievementType type;
@@ -99,8 +94,8 @@ const Row kRows[] = {
     {"squad_rating_90", SQUAD_RATING, 90, P::PLUS_88},
 };
 
-std::int64_t duelHighscore() {
-    if (const auto& f = providerSlot().duelHighscore) return f();
+std::int64_t duelHighscore(const AchievementProviders& game) {
+    if (const auto& f = game.duelHighscore) return f();
     return base::UserDefaults::standard().integer(QStringLiteral("bs_duel"));
 }
 
@@ -110,12 +105,12 @@ ProgressProviderPtr providerFor(const Row& row) {
         return std::make_shared<CoinsProgressProvider>(row.total);
     case LOGO_QUIZ:
         return std::make_shared<FunctionProgressProvider>(
-            [] { return providerSlot().solvedLogos ? providerSlot().solvedLogos() : 0; }, row.total);
+            [](const AchievementProviders& game) { return game.solvedLogos ? game.solvedLogos() : 0; },
+            row.total);
     case DRAFT_CHALLENGE:
         return std::make_shared<FunctionProgressProvider>(
-            [] {
-                return providerSlot().completedDraftChallenges ? providerSlot().completedDraftChallenges()
-                                                               : 0;
+            [](const AchievementProviders& game) {
+                return game.completedDraftChallenges ? game.completedDraftChallenges() : 0;
             },
             row.total);
     case FUT_QUIZ:
@@ -230,11 +225,11 @@ bool AchievementProgressDao::markShownOnce(const QString& c) const {
     return saved && marked;
 }
 
-std::int64_t CounterProgressProvider::getProgress() const {
+std::int64_t CounterProgressProvider::getProgress(const AchievementProviders&) const {
     return AchievementTypeProgressDao().getCount(m_code).value_or(0);
 }
 
-std::int64_t CoinsProgressProvider::getProgress() const {
+std::int64_t CoinsProgressProvider::getProgress(const AchievementProviders&) const {
     // The committed balance is the database's: any instance reads the same one.
     return storage::GameEnvironmentData().coins();
 }
@@ -255,14 +250,6 @@ AchievementPtr AchievementDao::find(const QString& code) {
     for (const auto& a : allAchievements())
         if (a->code == code) return a;
     return nullptr;
-}
-
-void AchievementDao::setProviders(AchievementProviders providers) {
-    providerSlot() = std::move(providers);
-}
-
-const AchievementProviders& AchievementDao::providers() {
-    return providerSlot();
 }
 
 } // namespace zorv::rewards

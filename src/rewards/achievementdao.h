@@ -51,23 +51,12 @@ public:
     const storage::Column<QString> code{"code"};
 };
 
-// Progress that only features built above this module know; the composition root (or those
-// features) fill these in. Until then the matching achievements show no progress.
-struct AchievementProviders {
-    std::function<std::int64_t()> solvedLogos;              // LOGO_QUIZ
-    std::function<std::int64_t()> completedDraftChallenges; // DRAFT_CHALLENGE
-    std::function<std::int64_t()> duelHighscore;            // FUT_QUIZ; "bs_duel" when empty
-};
-
 // The achievement catalogue, built once, in its fixed order.
 class AchievementDao {
 public:
     static const std::vector<AchievementPtr>& allAchievements();
     static std::vector<AchievementPtr> achievementsOf(AchievementType type);
     static AchievementPtr find(const QString& code);
-
-    static void setProviders(AchievementProviders providers);
-    static const AchievementProviders& providers();
 };
 
 } // namespace zorv::rewards

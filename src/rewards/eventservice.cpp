@@ -12,7 +12,7 @@ EventService::EventService(QObject* parent)
 
 void EventService::checkAchievements(AchievementType type) {
     for (const auto& achievement : AchievementDao::achievementsOf(type)) {
-        if (!achievement->isComplete()) continue;
+        if (!achievement->isComplete(m_providers)) continue;
         // Recorded before it is shown: a toast that is lost costs less than one raised twice.
         if (!achievementProgressDao.markShownOnce(achievement->code)) continue;
         if (m_toastSink) m_toastSink(*achievement);

@@ -24,6 +24,9 @@ public:
 
     // Where completed achievements go (the app's toast queue, wired at start-up).
     void setToastSink(ToastSink sink) { m_toastSink = std::move(sink); }
+    // What the later features report to this game's achievements (their units fill it in).
+    AchievementProviders& providers() { return m_providers; }
+    const AchievementProviders& providers() const { return m_providers; }
 
     const AchievementTypeProgressDao achievementTypeProgressDao;
     const AchievementProgressDao achievementProgressDao;
@@ -63,6 +66,7 @@ Q_SIGNALS:
     void progressChanged();
 
 private:
+    AchievementProviders m_providers;
     ToastSink m_toastSink;
 };
 

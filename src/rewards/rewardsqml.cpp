@@ -307,12 +307,21 @@ void AchievementListModel::classBegin() {
 namespace {
 
 // An achievement's progress read from the stored counters in hand (or its own provider).
-std::int64_t progressOf(const Achievement& a, const std::map<QString, std::int64_t>& counts) {
+std::int64_t progressOf(const Achievement& a, const std::map<QString, std::int64_t>& counts,
+                        const AchievementProviders& game) {
     if (const auto* counter = dynamic_cast<const CounterProgressProvider*>(a.progressProvider.get())) {
         const auto it = counts.find(counter->code());
         return it == counts.end() ? 0 : it->second;
     }
-    return a.progressProvider ? a.progressProvider->getProgress() : 0;
+    return a.progressProvider ? a.progressProvider->getProgress(game) : 0;
+}
+
+// What the later features report to the achievements the object's engine finds; nothing without.
+const AchievementProviders& providersOf(const QObject* screenObject) {
+    if (const auto* achievements = base::screenService<EventService>(screenObject))
+        return achievements->providers();
+    static const AchievementProviders none;
+    return none;
 }
 
 bool isDone(const Achievement& a, std::int64_t progress, const std::set<QString>& shown) {
@@ -328,7 +337,7 @@ bool AchievementListModel::claim(const QString& code) {
     // Decided on what is stored now, not on the row the screen drew.
     const auto shown = AchievementProgressDao().allShown();
     const auto counts = AchievementTypeProgressDao().allCounts();
-    if (!isDone(*a, progressOf(*a, counts), shown)) return false;
+    if (!isDone(*a, progressOf(*a, counts, providersOf(this)), shown)) return false;
     const RewardList rewards{a->rewardItem(RewardScreenServices::of(this).rewards)};
     if (!RewardLedger().claimOnce(claimKey(code), rewards)) {
         // Claimed before (another screen, a second tap): the tick shows it once redrawn.
@@ -352,7 +361,7 @@ void AchievementListModel::refresh() {
     const RewardServices& services = RewardScreenServices::of(this).rewards;
     for (const auto& a : AchievementDao::allAchievements()) {
         const auto total = a->progressProvider ? a->progressProvider->getTotal() : 0;
-        const std::int64_t progress = progressOf(*a, counts);
+        const std::int64_t progress = progressOf(*a, counts, providersOf(this));
         const bool done = isDone(*a, progress, shown);
         completed += done ? 1 : 0;
         QVariantMap row;

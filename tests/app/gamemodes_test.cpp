@@ -145,7 +145,7 @@ const std::vector<Probe>& probes() {
              return kit && bool(kit->read);
          }},
         {"logo achievements",
-         [](app::AppManager&) { return bool(rewards::AchievementDao::providers().solvedLogos); }},
+         [](app::AppManager& a) { return bool(a.achievements().providers().solvedLogos); }},
         {"season screens",
          [](app::AppManager& a) { return a.screenServices().find<seasons::SeasonScreenStore>() != nullptr; }},
         {"club screens",
@@ -299,7 +299,7 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
     // What the units set beyond their own contexts: true while set.
     const std::vector<std::pair<std::string, std::function<bool()>>> hooks{
         {"draft challenges count",
-         [] { return bool(rewards::AchievementDao::providers().completedDraftChallenges); }},
+         [&app] { return bool(app.achievements().providers().completedDraftChallenges); }},
         {"ranked match report",
          [&app] {
              const auto* hooks = app.screenServices().find<draftmaster::DraftMasterHooks>();

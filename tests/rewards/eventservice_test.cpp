@@ -134,13 +134,12 @@ TEST_F(EventServiceTest, CoinAchievementsFollowTheBalance) {
 
 TEST_F(EventServiceTest, ProvidersFromLaterFeaturesDriveTheirKinds) {
     std::int64_t solved = 0;
-    AchievementDao::setProviders({[&] { return solved; }, {}, {}});
+    service.providers().solvedLogos = [&] { return solved; };
     service.checkAchievements(LOGO_QUIZ);
     solved = 150;
     service.checkAchievements(LOGO_QUIZ);
     service.checkAchievements(GUESS_THE_PLAYER); // no achievement of that kind
     EXPECT_EQ(toasts, (std::vector<QString>{"logo_1", "logo_100"}));
-    AchievementDao::setProviders({});
 }
 
 TEST(AchievementCatalogue, GivenEntriesRewardsAndTexts) {
