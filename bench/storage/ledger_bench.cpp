@@ -63,7 +63,7 @@ BENCHMARK(BM_PaidPackOpening)->Unit(benchmark::kMicrosecond);
 
 void BM_QuickSell(benchmark::State& state) {
     Game game;
-    packs::ShowPackPresenterImpl presenter(*game.world.service, game.wallet, *game.world.priceDao,
+    packs::ShowPackPresenterImpl presenter(*game.world.service, game.wallet, *game.world.priceDao, nullptr,
                                            QStringLiteral("GOLD"));
     for (auto _ : state) {
         state.PauseTiming();

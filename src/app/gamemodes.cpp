@@ -439,8 +439,8 @@ std::vector<base::Installed> installGameModes(AppManager& app) {
     modes.push_back(matchview::install(matchViewServicesOf(game)));
     modes.push_back(menus::install(menuSourcesOf(game), game.rewarded, *game.screens));
     modes.push_back(sbc::install(game.challenges, challengeAdvertsOf(game), *game.screens));
-    modes.push_back(
-        packs::install(packScreensOf(game), std::make_shared<packs::GameEnvironmentCoins>(*game.wallet)));
+    modes.push_back(packs::install(*game.screens, packScreensOf(game),
+                                   std::make_shared<packs::GameEnvironmentCoins>(*game.wallet)));
     // The clans plug their lightning rounds into the pack screens installed on the line above.
     modes.push_back(clans::install(game));
     modes.push_back(evolutions::install(evolutionScreensOf(game)));

@@ -27,23 +27,28 @@ base::Installed install(const services::GameServices& game) {
     proplayer::ProPlayerClanCache* clanCache = game.proPlayerClan;
     if (clanCache) clanCache->setReaders(proPlayerClanReaders());
     // Round packs: the solo or clan model the round screens show says how many are left and
-    // counts each opening.
-    packs::PackScreenServices& screens = packs::packScreenServices();
-    screens.lightningCount = [r = rounds.get()](packs::PackSource source, const QString& code) {
-        return r->instanceForSource(source).availableCount(code);
-    };
-    screens.markLightningPackOpened = [r = rounds.get()](packs::PackSource source, const QString& code) {
-        r->instanceForSource(source).markPackOpened(code);
-    };
-    screens.lightningPackOpenedFromList = [achievements = game.achievements] {
-        achievements->onLightningRoundPackOpened();
-    };
+    // counts each opening. The hooks go into the pack screens' set the packs unit put in before us.
+    if (auto* packScreens = game.screens->find<packs::PackScreenServices>()) {
+        packScreens->lightningCount = [r = rounds.get()](packs::PackSource source, const QString& code) {
+            return r->instanceForSource(source).availableCount(code);
+        };
+        packScreens->markLightningPackOpened = [r = rounds.get()](packs::PackSource source,
+                                                                  const QString& code) {
+            r->instanceForSource(source).markPackOpened(code);
+        };
+        packScreens->lightningPackOpenedFromList = [achievements = game.achievements] {
+            achievements->onLightningRoundPackOpened();
+        };
+    }
     return base::Installed([clanCache, rounds, gameScreens = game.screens] {
         if (clanCache) clanCache->setReaders({});
-        packs::PackScreenServices& screens = packs::packScreenServices();
-        screens.lightningCount = {};
-        screens.markLightningPackOpened = {};
-        screens.lightningPackOpenedFromList = {};
+        // The pack screens' set may be gone already; a set that is still there loses the hooks
+        // into our rounds.
+        if (auto* packScreens = gameScreens->find<packs::PackScreenServices>()) {
+            packScreens->lightningCount = {};
+            packScreens->markLightningPackOpened = {};
+            packScreens->lightningPackOpenedFromList = {};
+        }
         gameScreens->put<LightningRoundContext>(nullptr);
         setClanRandom({});
     });

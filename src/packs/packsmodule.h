@@ -5,11 +5,17 @@
 
 #include <memory>
 
+namespace zorv::base {
+class ScreenServices;
+}
+
 namespace zorv::packs {
 
 // The pack screens in the game, over `services`, paying from and into `wallet` (kept by the
-// handle). The lightning-round hooks are left to the mode that runs the rounds. Dropping the
-// handle empties the screens' services before the wallet goes.
-base::Installed install(PackScreenServices services, std::shared_ptr<PackCoins> wallet);
+// handle): the handle owns the screens' set and puts it into `screens`, where the screens find it
+// through their engine and the mode that runs the lightning rounds plugs its hooks in. Dropping the
+// handle takes the set out of `screens` before the set and the wallet go.
+base::Installed install(base::ScreenServices& screens, PackScreenServices services,
+                        std::shared_ptr<PackCoins> wallet);
 
 } // namespace zorv::packs

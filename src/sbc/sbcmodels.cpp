@@ -357,7 +357,7 @@ QVariantMap SBCFieldModel::rewardCard() const {
 
 QVariantMap SBCFieldModel::rewardPack() const {
     if (!m_challenge || !m_challenge->rewardItem || !m_challenge->rewardItem->isPack()) return {};
-    const packs::PackDao* dao = packs::packScreenServices().packDao;
+    const packs::PackDao* dao = packs::PackScreenServices::of(this).packDao;
     if (!dao) {
         // Without the game's catalogue (a tool, a screen test) the shipped one stands in.
         static const std::unique_ptr<packs::PackDao> shipped = packs::PackDao::create();

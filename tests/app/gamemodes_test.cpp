@@ -125,9 +125,15 @@ const std::vector<Probe>& probes() {
              return adverts && adverts->ready;
          }},
         {"pack screens",
-         [](app::AppManager& a) { return packs::packScreenServices().cardService == &a.cardService(); }},
+         [](app::AppManager& a) {
+             const auto* screens = a.screenServices().find<packs::PackScreenServices>();
+             return screens && screens->cardService == &a.cardService();
+         }},
         {"lightning hooks of the pack screens",
-         [](app::AppManager&) { return bool(packs::packScreenServices().lightningCount); }},
+         [](app::AppManager& a) {
+             const auto* screens = a.screenServices().find<packs::PackScreenServices>();
+             return screens && bool(screens->lightningCount);
+         }},
         {"lightning rounds",
          [](app::AppManager& a) {
              const auto* rounds = a.screenServices().find<clans::LightningRoundContext>();
@@ -509,7 +515,9 @@ TEST(GameModesTest, ThePackScreensCountOnTheRoundTheRoundScreenShows) {
     app.setModes(app::installGameModes(app));
     auto* rounds = app.screenServices().find<clans::LightningRoundContext>();
     ASSERT_NE(rounds, nullptr);
-    const packs::PackScreenServices& screens = packs::packScreenServices();
+    const auto* packScreens = app.screenServices().find<packs::PackScreenServices>();
+    ASSERT_NE(packScreens, nullptr);
+    const packs::PackScreenServices& screens = *packScreens;
     ASSERT_TRUE(screens.lightningCount && screens.markLightningPackOpened);
     clans::LightningRoundObservableObject& solo = rounds->solo();
     solo.applySoloAnswer(nlohmann::json{{"res",
@@ -590,7 +598,9 @@ TEST(GameGraphTest, IsBuiltDroppedAndBuiltAgainInOneProcess) {
         EXPECT_EQ(graph->screenServices().find<market::MarketServices>()->cardService, &graph->cardService());
         ASSERT_NE(graph->screenServices().find<squad::SquadContext>(), nullptr);
         EXPECT_EQ(graph->screenServices().find<squad::SquadContext>()->cardDao, &graph->cardDao());
-        EXPECT_EQ(packs::packScreenServices().cardService, &graph->cardService());
+        ASSERT_NE(graph->screenServices().find<packs::PackScreenServices>(), nullptr);
+        EXPECT_EQ(graph->screenServices().find<packs::PackScreenServices>()->cardService,
+                  &graph->cardService());
         ASSERT_NE(graph->screenServices().find<club::ClubServices>(), nullptr);
         EXPECT_EQ(graph->screenServices().find<club::ClubServices>()->cardService, &graph->cardService());
         const auto* rewardServices = graph->screenServices().find<rewards::RewardServices>();
@@ -627,7 +637,7 @@ TEST(GameGraphTest, IsBuiltDroppedAndBuiltAgainInOneProcess) {
 
         const void* droppedCatalogue = &graph->cardDao();
         graph.reset();
-        EXPECT_EQ(packs::packScreenServices().cardService, nullptr);
+        EXPECT_EQ(packs::PackScreenServices::of(nullptr).cardService, nullptr);
         EXPECT_EQ(club::ClubServices::of(nullptr).cardService, nullptr);
         // The squads fall back on the shipped catalogue of their own.
         EXPECT_NE(static_cast<const void*>(squad::SquadContext::of(nullptr).cardDao), droppedCatalogue);

@@ -42,7 +42,8 @@ TEST_F(SpendRaceTest, TheSameCardSoldFromTwoScreensPaysOnce) {
     const auto addCoins = [this](std::int64_t c) { env.addCoinsNoAchievements(c); };
     ClubPresenter myCards(*world.service, addCoins);
     ClubPresenter cardDetail(*world.service, addCoins);
-    packs::ShowPackPresenterImpl openedPack(*world.service, wallet, *world.priceDao, QStringLiteral("GOLD"));
+    packs::ShowPackPresenterImpl openedPack(*world.service, wallet, *world.priceDao, nullptr,
+                                            QStringLiteral("GOLD"));
 
     // Each screen still holds its copy of the card when it sells.
     myCards.sellCard(copy);

@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
                                                  world.cardDao.get(), &env};
     const auto addCoins = [&env](std::int64_t coins) { env.addCoinsNoAchievements(coins); };
     club::ClubPresenter clubPresenter(*world.service, addCoins);
-    packs::ShowPackPresenterImpl packPresenter(*world.service, wallet, *world.priceDao,
+    packs::ShowPackPresenterImpl packPresenter(*world.service, wallet, *world.priceDao, nullptr,
                                                QStringLiteral("GOLD"));
     club::CollectionCardTypeRewardDao collections;
     const cards::CardType collectionKinds[] = {cards::CardType::BALON, cards::CardType::GRASSROOT,

@@ -232,11 +232,11 @@ QString playerPickCode() {
 }
 
 TEST_F(DraftScreensTest, APlayerPickKeepsOneCardForAFastDoubleTapAndPaysOnce) {
-    packs::test::PackScreensWorld packs(100000000);
+    packs::test::PackScreensWorld packs(100000000, &harness.services());
     const QString code = playerPickCode();
     ASSERT_FALSE(code.isEmpty());
     const std::int64_t price = packs.pack(code.toUtf8().constData()).getPrice();
-    packs::PackOpeningSession session;
+    packs::PackOpeningSession session(packs.screenParent());
     ASSERT_EQ(session.openFromList(code, packs::PackOpeningSession::Shop), "ok");
     ASSERT_TRUE(session.playerPick());
     const std::int64_t before = packs.coins();
@@ -280,8 +280,8 @@ TEST_F(DraftScreensTest, APlayerPickKeepsOneCardForAFastDoubleTapAndPaysOnce) {
 // A picked card the player marks as favourite is not quick sold: the screen says why, as My Cards
 // does, and the club's rule refuses the sale even when a screen asks for it.
 TEST_F(DraftScreensTest, APickedFavouriteIsNotQuickSold) {
-    packs::test::PackScreensWorld packs(100000000);
-    packs::PackOpeningSession session;
+    packs::test::PackScreensWorld packs(100000000, &harness.services());
+    packs::PackOpeningSession session(packs.screenParent());
     ASSERT_EQ(session.openFromList(playerPickCode(), packs::PackOpeningSession::Shop), "ok");
     QQuickItem* view = show("PlayerPickView", {{"session", QVariant::fromValue<QObject*>(&session)}});
     harness.settle(2500); // revealed
@@ -319,8 +319,8 @@ TEST_F(DraftScreensTest, APickedFavouriteIsNotQuickSold) {
 
 // The pack screens open the pick-one screen for a player pick, and it stays to show the kept card.
 TEST_F(DraftScreensTest, APlayerPickPackOpensThePickScreenFromThePackFlow) {
-    packs::test::PackScreensWorld packs(100000000);
-    packs::PackOpeningSession session;
+    packs::test::PackScreensWorld packs(100000000, &harness.services());
+    packs::PackOpeningSession session(packs.screenParent());
     ASSERT_EQ(session.openFromList(playerPickCode(), packs::PackOpeningSession::Shop), "ok");
     QQuickItem* draw =
         harness.load("ShowDrawView", {{"session", QVariant::fromValue<QObject*>(&session)}}, "Zorv.Packs");

@@ -66,7 +66,7 @@ QVariantList DraftFaces::fieldPlaces(const QString& formation) const {
 }
 
 bool DraftFaces::isNewToClub(qint64 cardId) const {
-    packs::CardService* service = packs::packScreenServices().cardService;
+    packs::CardService* service = packs::PackScreenServices::of(this).cardService;
     if (!service) return true;
     return service->findInventoryCardByCardId(cardId) == nullptr;
 }
@@ -77,7 +77,7 @@ void DraftSquadEdit::removeCard(squad::SquadModel* squad, int slot) const {
 }
 
 bool PickedCardModel::attach(qint64 cardId) {
-    packs::CardService* service = packs::packScreenServices().cardService;
+    packs::CardService* service = packs::PackScreenServices::of(this).cardService;
     if (!service) return false;
     packs::InventoryCardPtr newest;
     for (const packs::InventoryCardPtr& copy : service->listInventoryCards())
@@ -94,8 +94,7 @@ bool PickedCardModel::attach(qint64 cardId) {
 
 namespace {
 
-packs::InventoryCardPtr copyWithId(qint64 inventoryId) {
-    packs::CardService* service = packs::packScreenServices().cardService;
+packs::InventoryCardPtr copyWithId(const packs::CardService* service, qint64 inventoryId) {
     if (!service || inventoryId <= 0) return nullptr;
     for (const packs::InventoryCardPtr& copy : service->listInventoryCards())
         if (copy && copy->getInventoryId().value_or(0) == inventoryId) return copy;
@@ -105,26 +104,27 @@ packs::InventoryCardPtr copyWithId(qint64 inventoryId) {
 } // namespace
 
 void PickedCardModel::toggleFavorite() {
-    packs::InventoryCardPtr copy = copyWithId(m_inventoryId);
+    packs::CardService* service = packs::PackScreenServices::of(this).cardService;
+    packs::InventoryCardPtr copy = copyWithId(service, m_inventoryId);
     if (!copy) return;
     auto changedCopy = std::make_shared<packs::InventoryCard>(*copy);
-    packs::packScreenServices().cardService->setFavorite(changedCopy, !copy->favorite);
+    service->setFavorite(changedCopy, !copy->favorite);
     m_favorite = !copy->favorite;
     Q_EMIT changed();
 }
 
 qint64 PickedCardModel::quickSellValue() const {
-    const auto& s = packs::packScreenServices();
-    packs::InventoryCardPtr copy = copyWithId(m_inventoryId);
+    const auto& s = packs::PackScreenServices::of(this);
+    packs::InventoryCardPtr copy = copyWithId(s.cardService, m_inventoryId);
     if (!copy || !s.priceDao) return 0;
     return cards::CardInfo(copy).computeQuickSellValue(*s.priceDao);
 }
 
 bool PickedCardModel::quickSell() {
-    auto& s = packs::packScreenServices();
-    packs::InventoryCardPtr copy = copyWithId(m_inventoryId);
+    const auto& s = packs::PackScreenServices::of(this);
+    packs::InventoryCardPtr copy = copyWithId(s.cardService, m_inventoryId);
     if (!copy || !s.cardService || !s.wallet || !s.priceDao) return false;
-    packs::ShowPackPresenterImpl presenter(*s.cardService, *s.wallet, *s.priceDao, QString());
+    packs::ShowPackPresenterImpl presenter(*s.cardService, *s.wallet, *s.priceDao, s.packDao, QString());
     if (!presenter.quickSell(cards::CardInfo(copy))) {
         // The copy stays in the club and on this screen.
         m_refusal = base::Localization::text(presenter.refusalKey());

@@ -3,6 +3,7 @@
 #include "base/fatal.h"
 #include "base/logging.h"
 #include "base/random.h"
+#include "base/screenservices.h"
 #include "cards/cardtype.h"
 #include "cards/reference.h"
 #include "storage/gameenvironmentdata.h"
@@ -26,18 +27,14 @@ void GameEnvironmentCoins::addCoins(std::int64_t amount) {
     m_wallet.addCoins(amount);
 }
 
-PackScreenServices& packScreenServices() {
-    static PackScreenServices services;
-    return services;
+const PackScreenServices& PackScreenServices::of(const QObject* screenObject) {
+    static const PackScreenServices nothingInstalled;
+    const auto* services = base::screenService<PackScreenServices>(screenObject);
+    return services ? *services : nothingInstalled;
 }
 
-void installPackScreenServices(PackScreenServices services) {
-    packScreenServices() = std::move(services);
-}
-
-const Pack& packOrStop(const QString& code) {
-    const PackDao* dao = packScreenServices().packDao;
-    PackPtr pack = dao ? dao->getPack(code) : nullptr;
+const Pack& packOrStop(const PackDao* packs, const QString& code) {
+    PackPtr pack = packs ? packs->getPack(code) : nullptr;
     if (!pack) base::fatalStop(QStringLiteral("Unknown pack code: %1").arg(code).toStdString());
     return *pack;
 }
@@ -45,24 +42,26 @@ const Pack& packOrStop(const QString& code) {
 // ---- presenters
 
 ShowPackPresenterImpl::ShowPackPresenterImpl(CardService& service, PackCoins& wallet,
-                                             const cards::PriceDao& prices, QString packCode)
+                                             const cards::PriceDao& prices, const PackDao* packs,
+                                             QString packCode)
     : m_service(service)
     , m_wallet(wallet)
     , m_prices(prices)
+    , m_packs(packs)
     , m_packCode(std::move(packCode)) {}
 
 PackOpening ShowPackPresenterImpl::openPack(bool free) {
-    const Pack& pack = packOrStop(m_packCode);
+    const Pack& pack = packOrStop(m_packs, m_packCode);
     if (free) return m_service.openPack(pack, true);
     return m_service.openPackPaying(pack, m_wallet, pack.getPrice());
 }
 
 bool ShowPackPresenterImpl::hasEnoughCoins() const {
-    return m_wallet.coins() >= packOrStop(m_packCode).getPrice();
+    return m_wallet.coins() >= packOrStop(m_packs, m_packCode).getPrice();
 }
 
 PackOpening ShowPackPresenterImpl::openAdPack() {
-    return m_service.openPack(packOrStop(QString::fromLatin1(kAdPackCode)), true);
+    return m_service.openPack(packOrStop(m_packs, QString::fromLatin1(kAdPackCode)), true);
 }
 
 bool ShowPackPresenterImpl::quickSell(const cards::CardInfo& entry) {
@@ -89,7 +88,7 @@ bool ShowPackPresenterImpl::quickSell(const cards::CardInfo& entry) {
 
 PackOpenResult OpenPackPresenterImpl::openPack(const QString& code) {
     PackOpenResult result;
-    const Pack& pack = packOrStop(code);
+    const Pack& pack = packOrStop(m_packs, code);
     if (pack.isPlayerPick()) {
         result.pickCards = m_service.drawPackCards(code);
         result.playerPick = true;
@@ -102,7 +101,7 @@ PackOpenResult OpenPackPresenterImpl::openPack(const QString& code) {
 }
 
 PackOpenResult OpenPackPresenterImpl::buyAndOpenPack(const QString& code) {
-    const Pack& pack = packOrStop(code);
+    const Pack& pack = packOrStop(m_packs, code);
     PackOpenResult result;
     if (m_wallet.coins() < pack.getPrice()) {
         result.error = QStringLiteral("not_enough_coins");
@@ -121,7 +120,7 @@ PackOpenResult OpenPackPresenterImpl::buyAndOpenPack(const QString& code) {
 }
 
 bool OpenPackPresenterImpl::keepPick(const QString& code, const cards::CardPtr& card, bool paid) {
-    const Pack& pack = packOrStop(code);
+    const Pack& pack = packOrStop(m_packs, code);
     const std::int64_t price = paid ? pack.getPrice() : 0;
     return !storage::Ledger::run([&](storage::Connection&) {
         if (price) m_wallet.spendCoins(price);
@@ -131,8 +130,7 @@ bool OpenPackPresenterImpl::keepPick(const QString& code, const cards::CardPtr& 
 
 // ---- next-pack rules
 
-bool canOpenNextPack(const Pack& pack, PackSource source) {
-    PackScreenServices& s = packScreenServices();
+bool canOpenNextPack(const PackScreenServices& s, const Pack& pack, PackSource source) {
     const QString code = pack.code.value_or(QString());
     const std::int64_t coins = s.wallet ? s.wallet->coins() : 0;
     switch (source) {
@@ -169,8 +167,7 @@ bool canOpenNextPack(const Pack& pack, PackSource source) {
     return false;
 }
 
-bool preOpenNextPack(const Pack& pack, PackSource source) {
-    PackScreenServices& s = packScreenServices();
+bool preOpenNextPack(const PackScreenServices& s, const Pack& pack, PackSource source) {
     const QString code = pack.code.value_or(QString());
     switch (source) {
     case PackSource::SHOP:

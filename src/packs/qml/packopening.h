@@ -22,6 +22,8 @@
 #include <optional>
 #include <vector>
 
+class QObject;
+
 namespace zorv::base {
 class Random;
 }
@@ -56,9 +58,14 @@ private:
     storage::GameEnvironmentData& m_wallet;
 };
 
-// What the pack screens borrow from the composition root; installed once at launch. The advert
-// and lightning-round hooks may stay empty (no advert is then ever ready, no round pack offered).
+// What the pack screens borrow from the composition root; the packs unit puts the game's set into
+// the screens' services and the screens find it through their engine. The advert and
+// lightning-round hooks may stay empty (no advert is then ever ready, no round pack offered).
 struct PackScreenServices {
+    // The set the engine that made `screenObject` (or one of its parents) holds; without one
+    // (a process without the game's wiring) an empty set: nothing to show, nothing to open.
+    static const PackScreenServices& of(const QObject* screenObject);
+
     CardService* cardService = nullptr;
     const PackDao* packDao = nullptr;
     const MyPacksDao* myPacksDao = nullptr;
@@ -83,12 +90,9 @@ struct PackScreenServices {
     std::function<void(PackSource, const QString& code)> markLightningPackOpened;
     std::function<void()> lightningPackOpenedFromList;
 };
-void installPackScreenServices(PackScreenServices services);
-// Kept: the QML engine makes the pack screens' objects with no arguments. The clans' wiring plugs
-// its round hooks in here.
-PackScreenServices& packScreenServices();
-// The catalogue pack of a code; an unknown code is an impossible state and stops.
-const Pack& packOrStop(const QString& code);
+// The catalogue pack of a code in `packs`; an unknown code (or no catalogue) is an impossible
+// state and stops.
+const Pack& packOrStop(const PackDao* packs, const QString& code);
 
 // A player pick still to be chosen, or a finished pack.
 struct PackOpenResult {
@@ -98,11 +102,12 @@ struct PackOpenResult {
     QString error; // set when nothing was opened ("not_enough_coins" or the draw's message)
 };
 
-// One opening sequence of one pack code: opens, pays and quick-sells results.
+// One opening sequence of one pack code of the catalogue `packs`: opens, pays and quick-sells
+// results.
 class ShowPackPresenterImpl {
 public:
     ShowPackPresenterImpl(CardService& service, PackCoins& wallet, const cards::PriceDao& prices,
-                          QString packCode);
+                          const PackDao* packs, QString packCode);
     const QString& packCode() const { return m_packCode; }
     // A paid opening checks the balance before the draw and takes the price with the result.
     PackOpening openPack(bool free);
@@ -120,15 +125,18 @@ private:
     CardService& m_service;
     PackCoins& m_wallet;
     const cards::PriceDao& m_prices;
+    const PackDao* m_packs;
     QString m_packCode;
     QString m_refusalKey;
 };
 
+// Opens the packs of the catalogue `packs`.
 class OpenPackPresenterImpl {
 public:
-    OpenPackPresenterImpl(CardService& service, CoinWallet& wallet)
+    OpenPackPresenterImpl(CardService& service, CoinWallet& wallet, const PackDao* packs)
         : m_service(service)
-        , m_wallet(wallet) {}
+        , m_wallet(wallet)
+        , m_packs(packs) {}
     // Without payment (stored and starter packs): a player pick only draws its choices.
     PackOpenResult openPack(const QString& code);
     // Paid: the price is checked before the draw and taken with the stored result. A player pick
@@ -141,12 +149,13 @@ public:
 private:
     CardService& m_service;
     CoinWallet& m_wallet;
+    const PackDao* m_packs;
 };
 
 // Whether the walkout may offer a further pack of the same code, and what opening it consumes.
-bool canOpenNextPack(const Pack& pack, PackSource source);
+bool canOpenNextPack(const PackScreenServices& services, const Pack& pack, PackSource source);
 // Returns whether the further pack is free.
-bool preOpenNextPack(const Pack& pack, PackSource source);
+bool preOpenNextPack(const PackScreenServices& services, const Pack& pack, PackSource source);
 
 // Which result slots of an opened pack are face up and which one was tapped.
 class ShowPackState {

@@ -29,10 +29,6 @@ int& lastTab() {
     return tab;
 }
 
-PackScreenServices& services() {
-    return packScreenServices();
-}
-
 } // namespace
 
 QVariantMap packToMap(const Pack& pack) {
@@ -90,7 +86,7 @@ QVariantMap cardToMap(const cards::Card& card) {
     return m;
 }
 
-QVariantMap cardInfoToMap(const cards::CardInfo& entry) {
+QVariantMap cardInfoToMap(const cards::CardInfo& entry, const cards::PriceDao* prices) {
     QVariantMap m;
     if (entry.card) {
         m = cardToMap(*entry.card);
@@ -112,8 +108,7 @@ QVariantMap cardInfoToMap(const cards::CardInfo& entry) {
     m["isNew"] = entry.isNew;
     m["favorite"] = entry.isFavorite();
     m["onSale"] = entry.isOnSale();
-    if (services().priceDao)
-        m["value"] = static_cast<qint64>(entry.computeQuickSellValue(*services().priceDao));
+    if (prices) m["value"] = static_cast<qint64>(entry.computeQuickSellValue(*prices));
     return m;
 }
 
@@ -123,9 +118,10 @@ PackStoreModel::PackStoreModel(QObject* parent)
     : QObject(parent) {}
 
 QVariantList PackStoreModel::groups() const {
+    const PackScreenServices& s = PackScreenServices::of(this);
     QVariantList out;
-    if (!services().packDao) return out;
-    for (const PacksMenuItem& item : makePackMenuItems(services().packDao->list)) {
+    if (!s.packDao) return out;
+    for (const PacksMenuItem& item : makePackMenuItems(s.packDao->list)) {
         QVariantMap g;
         g["title"] = base::Localization::text(item.titleKey);
         g["image"] =
@@ -140,9 +136,10 @@ QVariantList PackStoreModel::groups() const {
 }
 
 QVariantList PackStoreModel::todaysPacks() const {
+    const PackScreenServices& s = PackScreenServices::of(this);
     QVariantList out;
-    if (!services().packDao) return out;
-    for (const PackPtr& p : services().packDao->list)
+    if (!s.packDao) return out;
+    for (const PackPtr& p : s.packDao->list)
         if (p && p->isPlayerPick() && !p->hidden.value_or(false)) out.append(packToMap(*p));
     return out;
 }
@@ -164,10 +161,11 @@ void PackStoreModel::setLastSelectedTab(int tab) {
 }
 
 void PackStoreModel::reloadStored() {
+    const PackScreenServices& s = PackScreenServices::of(this);
     m_stored.clear();
-    if (services().myPacksDao && services().packDao) {
-        for (const MyPackPtr& group : services().myPacksDao->getAllPacks()) {
-            PackPtr pack = services().packDao->getPack(group->packCode);
+    if (s.myPacksDao && s.packDao) {
+        for (const MyPackPtr& group : s.myPacksDao->getAllPacks()) {
+            PackPtr pack = s.packDao->getPack(group->packCode);
             // A code the catalogue no longer knows cannot be shown or opened: it stays stored.
             if (!pack) continue;
             QVariantMap m = packToMap(*pack);
@@ -180,13 +178,15 @@ void PackStoreModel::reloadStored() {
 }
 
 QVariantMap PackStoreModel::pack(const QString& code) const {
-    PackPtr p = services().packDao ? services().packDao->getPack(code) : nullptr;
+    const PackScreenServices& s = PackScreenServices::of(this);
+    PackPtr p = s.packDao ? s.packDao->getPack(code) : nullptr;
     return p ? packToMap(*p) : QVariantMap();
 }
 
 QVariantList PackStoreModel::chances(const QString& code) const {
+    const PackScreenServices& s = PackScreenServices::of(this);
     QVariantList out;
-    PackPtr p = services().packDao ? services().packDao->getPack(code) : nullptr;
+    PackPtr p = s.packDao ? s.packDao->getPack(code) : nullptr;
     if (!p || !p->chancesList || p->chancesList->size() < 5) return out;
     for (const ChanceOddsPtr& row : p->chancesForDisplay()) {
         QVariantMap m;
@@ -354,14 +354,16 @@ PackOpeningSession::PackOpeningSession(QObject* parent)
 PackOpeningSession::~PackOpeningSession() = default;
 
 ShowPackPresenterImpl& PackOpeningSession::presenter() {
+    const PackScreenServices& s = PackScreenServices::of(this);
     if (!m_presenter || m_presenter->packCode() != m_code)
-        m_presenter = std::make_unique<ShowPackPresenterImpl>(*services().cardService, *services().wallet,
-                                                              *services().priceDao, m_code);
+        m_presenter = std::make_unique<ShowPackPresenterImpl>(*s.cardService, *s.wallet, *s.priceDao,
+                                                              s.packDao, m_code);
     return *m_presenter;
 }
 
 QVariantMap PackOpeningSession::pack() const {
-    PackPtr p = services().packDao && !m_code.isEmpty() ? services().packDao->getPack(m_code) : nullptr;
+    const PackScreenServices& s = PackScreenServices::of(this);
+    PackPtr p = s.packDao && !m_code.isEmpty() ? s.packDao->getPack(m_code) : nullptr;
     return p ? packToMap(*p) : QVariantMap();
 }
 
@@ -369,7 +371,7 @@ QVariantList PackOpeningSession::cards() const {
     QVariantList out;
     if (m_info && m_info->cards)
         for (const cards::CardInfo& e : *m_info->cards)
-            out.append(cardInfoToMap(e));
+            out.append(cardInfoToMap(e, PackScreenServices::of(this).priceDao));
     return out;
 }
 
@@ -400,7 +402,8 @@ QVariantList PackOpeningSession::visibleCards() const {
 }
 
 QVariantMap PackOpeningSession::selected() const {
-    return m_state.cardInfo() ? cardInfoToMap(*m_state.cardInfo()) : QVariantMap();
+    return m_state.cardInfo() ? cardInfoToMap(*m_state.cardInfo(), PackScreenServices::of(this).priceDao)
+                              : QVariantMap();
 }
 
 void PackOpeningSession::setCanTap(bool value) {
@@ -410,7 +413,7 @@ void PackOpeningSession::setCanTap(bool value) {
 }
 
 bool PackOpeningSession::showNextPack() const {
-    if (!m_showNextPack || m_code.isEmpty() || !services().cardService) return false;
+    if (!m_showNextPack || m_code.isEmpty() || !PackScreenServices::of(this).cardService) return false;
     return const_cast<PackOpeningSession*>(this)->presenter().hasEnoughCoins();
 }
 
@@ -420,18 +423,19 @@ bool PackOpeningSession::anyNotNew() const {
 }
 
 bool PackOpeningSession::rewardedReady() const {
-    return services().rewardedReady && services().rewardedReady();
+    const PackScreenServices& s = PackScreenServices::of(this);
+    return s.rewardedReady && s.rewardedReady();
 }
 
 qint64 PackOpeningSession::packValue() const {
+    const PackScreenServices& s = PackScreenServices::of(this);
     if (!m_info) return 0;
-    if (std::find(m_sold.begin(), m_sold.end(), true) == m_sold.end() || !m_info->cards ||
-        !services().cardService)
+    if (std::find(m_sold.begin(), m_sold.end(), true) == m_sold.end() || !m_info->cards || !s.cardService)
         return m_info->price.value_or(0);
     std::vector<cards::CardInfo> held;
     for (size_t i = 0; i < m_info->cards->size(); ++i)
         if (i >= m_sold.size() || !m_sold[i]) held.push_back((*m_info->cards)[i]);
-    return services().cardService->computePackValue(held);
+    return s.cardService->computePackValue(held);
 }
 
 void PackOpeningSession::markSold(int index) {
@@ -462,6 +466,7 @@ void PackOpeningSession::beginWalkout(const PackOpening& opening, bool showNext,
 }
 
 QString PackOpeningSession::finishOpening(const PackOpenResult& result) {
+    const PackScreenServices& s = PackScreenServices::of(this);
     if (!result.error.isEmpty()) return result.error;
     if (result.playerPick) {
         m_playerPick = true;
@@ -476,14 +481,14 @@ QString PackOpeningSession::finishOpening(const PackOpenResult& result) {
     m_state.clear();
     PackOpening opening;
     opening.result = result.packInfo;
-    const Pack& pack = packOrStop(m_code);
-    beginWalkout(opening, canOpenNextPack(pack, m_source), m_source == PackSource::MY_PACKS, m_source);
+    const Pack& pack = packOrStop(s.packDao, m_code);
+    beginWalkout(opening, canOpenNextPack(s, pack, m_source), m_source == PackSource::MY_PACKS, m_source);
     return QStringLiteral("ok");
 }
 
 QString PackOpeningSession::openFromList(const QString& code, int source) {
-    PackScreenServices& s = services();
-    const Pack& pack = packOrStop(code);
+    const PackScreenServices& s = PackScreenServices::of(this);
+    const Pack& pack = packOrStop(s.packDao, code);
     const auto from = static_cast<PackSource>(source);
     // A round pack opens only while the round still offers one of its code: a tile tapped after
     // the end, or after the last one went, opens nothing.
@@ -496,7 +501,7 @@ QString PackOpeningSession::openFromList(const QString& code, int source) {
     m_code = code;
     m_source = from;
     m_pickPaid = true;
-    OpenPackPresenterImpl opener(*s.cardService, *s.wallet);
+    OpenPackPresenterImpl opener(*s.cardService, *s.wallet, s.packDao);
     if (pack.isAdPack()) {
         if (!rewardedReady()) {
             qCInfo(lc::packs).noquote() << "Ad not ready";
@@ -506,7 +511,8 @@ QString PackOpeningSession::openFromList(const QString& code, int source) {
         QPointer<PackOpeningSession> self(this);
         s.showRewarded([self, code] {
             if (!self) return;
-            OpenPackPresenterImpl later(*services().cardService, *services().wallet);
+            const PackScreenServices& now = PackScreenServices::of(self);
+            OpenPackPresenterImpl later(*now.cardService, *now.wallet, now.packDao);
             const QString status = self->finishOpening(later.buyAndOpenPack(code));
             if (status != u"ok") Q_EMIT self->toast(status);
         });
@@ -518,11 +524,11 @@ QString PackOpeningSession::openFromList(const QString& code, int source) {
 }
 
 QString PackOpeningSession::openStored(const QString& code, qint64 rowId) {
-    PackScreenServices& s = services();
+    const PackScreenServices& s = PackScreenServices::of(this);
     m_code = code;
     m_source = PackSource::MY_PACKS;
     m_pickPaid = false;
-    OpenPackPresenterImpl opener(*s.cardService, *s.wallet);
+    OpenPackPresenterImpl opener(*s.cardService, *s.wallet, s.packDao);
     // The row goes with the opening (or the pick's draw) in one unit of work: a failed draw keeps
     // it, and a row already taken (a second tap) opens nothing.
     PackOpenResult result;
@@ -541,18 +547,19 @@ QString PackOpeningSession::openStored(const QString& code, qint64 rowId) {
 }
 
 QString PackOpeningSession::openStarter(const QString& code) {
-    PackScreenServices& s = services();
+    const PackScreenServices& s = PackScreenServices::of(this);
     m_code = code;
     m_source = PackSource::SHOP;
     m_starter = true;
     m_pickPaid = true;
-    OpenPackPresenterImpl opener(*s.cardService, *s.wallet);
+    OpenPackPresenterImpl opener(*s.cardService, *s.wallet, s.packDao);
     return finishOpening(opener.buyAndOpenPack(code));
 }
 
 bool PackOpeningSession::keepPick(int index) {
+    const PackScreenServices& s = PackScreenServices::of(this);
     if (!m_playerPick || index < 0 || index >= static_cast<int>(m_pickCards.size())) return false;
-    OpenPackPresenterImpl opener(*services().cardService, *services().wallet);
+    OpenPackPresenterImpl opener(*s.cardService, *s.wallet, s.packDao);
     if (!opener.keepPick(m_code, m_pickCards[index], m_pickPaid)) {
         Q_EMIT toast(QStringLiteral("not_enough_coins"));
         return false;
@@ -564,6 +571,7 @@ bool PackOpeningSession::keepPick(int index) {
 }
 
 bool PackOpeningSession::tap() {
+    const PackScreenServices& s = PackScreenServices::of(this);
     if (!m_duringWalkout) return false;
     const double seconds = (nowMs() - m_startTime) / 1000.0;
     qCInfo(lc::packs).noquote() << seconds;
@@ -573,7 +581,7 @@ bool PackOpeningSession::tap() {
     m_duringWalkout = false;
     Q_EMIT stateChanged();
     Q_EMIT duringWalkoutChanged();
-    if (services().showInterstitialIfDue) services().showInterstitialIfDue();
+    if (s.showInterstitialIfDue) s.showInterstitialIfDue();
     return true;
 }
 
@@ -634,9 +642,8 @@ void PackOpeningSession::sellDuplicates() {
 }
 
 qint64 PackOpeningSession::selectedValue() const {
-    return m_state.cardInfo() && services().priceDao
-               ? m_state.cardInfo()->computeQuickSellValue(*services().priceDao)
-               : 0;
+    const PackScreenServices& s = PackScreenServices::of(this);
+    return m_state.cardInfo() && s.priceDao ? m_state.cardInfo()->computeQuickSellValue(*s.priceDao) : 0;
 }
 
 void PackOpeningSession::quickSellSelected() {
@@ -657,28 +664,28 @@ void PackOpeningSession::toggleFavouriteSelected() {
     }
     const InventoryCardPtr owned = ownedCopy(*entry);
     if (!owned) return;
-    services().cardService->setFavorite(owned, !owned->favorite);
+    PackScreenServices::of(this).cardService->setFavorite(owned, !owned->favorite);
     Q_EMIT stateChanged();
 }
 
 int PackOpeningSession::maxListableOverall() const {
-    return packs::maxListableOverall(storage::TraderLevelLimits::of(this),
-                                     services().tradeLevel ? services().tradeLevel() : 0);
+    const PackScreenServices& s = PackScreenServices::of(this);
+    return packs::maxListableOverall(storage::TraderLevelLimits::of(this), s.tradeLevel ? s.tradeLevel() : 0);
 }
 
 QString PackOpeningSession::marketActionSelected() const {
+    const PackScreenServices& s = PackScreenServices::of(this);
     const auto& entry = m_state.cardInfo();
     if (!entry || !entry->inventoryCard || !entry->card) return {};
     const cards::Card& card = *entry->card;
     ResultMarketFacts facts;
     facts.onSale = entry->isOnSale();
     facts.favorite = entry->isFavorite();
-    if (const cards::CardDao* dao = services().cardDao) {
+    if (const cards::CardDao* dao = s.cardDao) {
         const auto& informs = dao->droppableInforms();
         facts.droppableInform = std::find(informs.begin(), informs.end(), card.id) != informs.end();
     }
-    facts.challengeReward =
-        services().isChallengeReward ? services().isChallengeReward(card.id) : card.usedInSBC;
+    facts.challengeReward = s.isChallengeReward ? s.isChallengeReward(card.id) : card.usedInSBC;
     facts.tradeable = cards::isTradeable(card.cardType);
     facts.overall = static_cast<int>(card.overall);
     facts.maxListableOverall = maxListableOverall();
@@ -709,15 +716,16 @@ QString PackOpeningSession::useSelectedAsBadge() {
 }
 
 bool PackOpeningSession::nextPack() {
+    const PackScreenServices& s = PackScreenServices::of(this);
     qCInfo(lc::packs).noquote() << "nextPack " << (m_nextPackClicked ? "true" : "false");
     // Only the opened-pack screen offers it, once; the new walkout replaces that screen.
     if (m_nextPackClicked || m_duringWalkout) return false;
     m_nextPackClicked = true;
-    const Pack& pack = packOrStop(m_code);
+    const Pack& pack = packOrStop(s.packDao, m_code);
     // Taking the stored pack and opening it are one unit of work: a failed opening keeps the pack.
     PackOpening opening;
     const auto refused = storage::Ledger::run([&](storage::Connection&) {
-        const bool free = preOpenNextPack(pack, m_source);
+        const bool free = preOpenNextPack(s, pack, m_source);
         opening = presenter().openPack(free);
         if (!opening.ok())
             throw storage::LedgerError(storage::LedgerError::Kind::Gone, opening.error.toStdString());
@@ -730,17 +738,18 @@ bool PackOpeningSession::nextPack() {
         return false;
     }
     m_state.clear();
-    beginWalkout(opening, canOpenNextPack(pack, m_source), m_source == PackSource::MY_PACKS, m_source);
+    beginWalkout(opening, canOpenNextPack(s, pack, m_source), m_source == PackSource::MY_PACKS, m_source);
     return true;
 }
 
 bool PackOpeningSession::nextPackForAd() {
+    const PackScreenServices& s = PackScreenServices::of(this);
     qCInfo(lc::packs).noquote() << "nextPack reward " << (m_nextPackClicked ? "true" : "false");
-    if (m_nextPackClicked || m_duringWalkout || !services().showRewarded) return false;
+    if (m_nextPackClicked || m_duringWalkout || !s.showRewarded) return false;
     m_nextPackClicked = true;
     Q_EMIT stateChanged();
     QPointer<PackOpeningSession> self(this);
-    services().showRewarded([self] {
+    s.showRewarded([self] {
         if (!self) return;
         PackOpening opening = self->presenter().openPack(true);
         if (opening.ok()) self->beginWalkout(opening, false, false, PackSource::REWARD_VIDEO);
@@ -749,9 +758,10 @@ bool PackOpeningSession::nextPackForAd() {
 }
 
 bool PackOpeningSession::openAdPack() {
-    if (m_duringWalkout || !services().showRewarded) return false;
+    const PackScreenServices& s = PackScreenServices::of(this);
+    if (m_duringWalkout || !s.showRewarded) return false;
     QPointer<PackOpeningSession> self(this);
-    services().showRewarded([self] {
+    s.showRewarded([self] {
         if (!self) return;
         PackOpening opening = self->presenter().openAdPack();
         if (!opening.ok()) return;
@@ -775,6 +785,7 @@ StarterModel::StarterModel(QObject* parent)
     : QObject(parent) {}
 
 QVariantList StarterModel::nations() const {
+    const PackScreenServices& s = PackScreenServices::of(this);
     QVariantList out;
     for (const StarterPackChoice& c : starterPackChoices()) {
         QVariantMap m;
@@ -782,13 +793,13 @@ QVariantList StarterModel::nations() const {
         m["code"] = c.packCode;
         m["flag"] = art(QStringLiteral("ff_%1").arg(c.nationId));
         QString name;
-        if (services().nationDao) {
-            const auto& nations = services().nationDao->nationMapByName();
+        if (s.nationDao) {
+            const auto& nations = s.nationDao->nationMapByName();
             auto it = nations.find(c.nationId);
             if (it != nations.end() && it->second->name) name = base::Localization::text(*it->second->name);
         }
         m["name"] = name;
-        PackPtr p = services().packDao ? services().packDao->getPack(c.packCode) : nullptr;
+        PackPtr p = s.packDao ? s.packDao->getPack(c.packCode) : nullptr;
         m["packImage"] = p ? packToMap(*p)["image"] : QVariant(art(QStringLiteral("pack_gold")));
         out.append(m);
     }
@@ -796,8 +807,9 @@ QVariantList StarterModel::nations() const {
 }
 
 void StarterModel::drawClubs() {
-    if (!services().clubDao || !services().random) return;
-    m_drawn = drawStarterClubs(*services().clubDao, *services().random);
+    const PackScreenServices& s = PackScreenServices::of(this);
+    if (!s.clubDao || !s.random) return;
+    m_drawn = drawStarterClubs(*s.clubDao, *s.random);
     m_clubs.clear();
     for (const auto& club : m_drawn) {
         QVariantMap m;
@@ -811,9 +823,10 @@ void StarterModel::drawClubs() {
 }
 
 void StarterModel::chooseBadge(int index) {
-    if (index < 0 || index >= static_cast<int>(m_drawn.size()) || !services().cardService) return;
+    const PackScreenServices& s = PackScreenServices::of(this);
+    if (index < 0 || index >= static_cast<int>(m_drawn.size()) || !s.cardService) return;
     const auto& club = m_drawn[index];
-    services().cardService->addItem(club);
+    s.cardService->addItem(club);
     if (storage::GameEnvironmentData* env = storage::GameEnvironmentData::of(this)) {
         env->setBadge(club->id.value_or(0));
         env->saveBadge();

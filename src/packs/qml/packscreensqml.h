@@ -16,8 +16,8 @@ namespace zorv::packs {
 
 // A catalogue pack as the views read it (code, name, price, image, figures, shield).
 QVariantMap packToMap(const Pack& pack);
-// A card or badge result as the views read it.
-QVariantMap cardInfoToMap(const cards::CardInfo& entry);
+// A card or badge result as the views read it; its quick-sell value by `prices` (none: no value).
+QVariantMap cardInfoToMap(const cards::CardInfo& entry, const cards::PriceDao* prices);
 QVariantMap cardToMap(const cards::Card& card);
 
 // The store: its seven groups, the stored packs, the odds rows of a pack, the tab last chosen.

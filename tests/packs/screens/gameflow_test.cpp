@@ -30,7 +30,6 @@ protected:
     }
     void TearDown() override {
         ScreenTest::TearDown();
-        installPackScreenServices({});
         base::Paths::setDocumentsDir({});
     }
     static base::UserDefaults& defaults() { return app::AppManager::shared().defaults(); }
@@ -76,7 +75,8 @@ TEST_F(GameFlow, StarterPackWalkoutBadgeThenAGoldPackAndItsDuplicatesSold) {
     EXPECT_NE(test::findItems(menu, "packGridInner", true).value(0), nullptr);
 
     // A gold pack for coins, then its duplicates sold.
-    PackOpeningSession gold;
+    // Made here, it finds the game's pack services through the engine the game's set is handed to.
+    PackOpeningSession gold(&harness.engine());
     const qint64 before = app::AppManager::shared().wallet().coins();
     const qint64 price = app::AppManager::shared().packDao().getPack("gold")->getPrice();
     ASSERT_EQ(gold.openFromList("gold", PackOpeningSession::Shop), "ok");

@@ -32,8 +32,8 @@ protected:
     ~PackJourney() override { harness.services().put<storage::TraderLevelLimits>(nullptr); }
     void SetUp() override {
         harness.services().put(&limits);
-        packScreenServices().cardDao = test::sharedCatalogue().catalogue.cardDao.get();
-        packScreenServices().tradeLevel = [this] { return tradeLevel; };
+        world.services.cardDao = test::sharedCatalogue().catalogue.cardDao.get();
+        world.services.tradeLevel = [this] { return tradeLevel; };
     }
 
     // Store → stored packs → the pack → its walkout, skipped and ended by a tap → the opened pack.
@@ -66,7 +66,7 @@ protected:
         zorv::test::tapSector(menu, sector);
     }
 
-    PackScreensWorld world;
+    PackScreensWorld world{100000, &harness.services()};
     storage::TraderLevelLimits limits{&marketMaximum, &tradeMaximum};
     std::int64_t tradeLevel = 1;
 };
@@ -110,9 +110,7 @@ TEST_F(PackJourney, PutOnSaleOfACardOverTheTraderMaximumIsRefused) {
     EXPECT_EQ(harness.item("putOnSaleDialog"), nullptr);
 
     // A challenge reward is refused as such, before the overall is looked at.
-    packScreenServices().isChallengeReward = [&](std::int64_t id) {
-        return id == cards[size_t(slot)].card->id;
-    };
+    world.services.isChallengeReward = [&](std::int64_t id) { return id == cards[size_t(slot)].card->id; };
     harness.item("openedPack")->setProperty("toastKey", QString());
     tapSector(2);
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("openedPackToast") != nullptr; }));

@@ -6,6 +6,7 @@
 #include "testsupport.h"
 
 #include "base/random.h"
+#include "base/screenservices.h"
 #include "base/userdefaults.h"
 #include "cards/catalogue.h"
 #include "packs/cardservice.h"
@@ -15,6 +16,8 @@
 #include "packs/packevents.h"
 #include "packs/qml/packopening.h"
 #include "storage/gameenvironmentdata.h"
+
+#include <QQmlEngine>
 
 #include <memory>
 
@@ -31,10 +34,13 @@ inline SharedCatalogue& sharedCatalogue() {
     return shared;
 }
 
-// Installs the services for one test; the advert is simulated (ready unless told otherwise).
+// The pack screens' services of one test; the advert is simulated (ready unless told otherwise).
+// The screens of `screens` (a harness's set) find them until the world goes; objects a test makes
+// itself find them through screenParent().
 class PackScreensWorld {
 public:
-    explicit PackScreensWorld(std::int64_t coins = 100000) {
+    explicit PackScreensWorld(std::int64_t coins = 100000, base::ScreenServices* screens = nullptr)
+        : m_screens(screens) {
         SharedCatalogue& s = sharedCatalogue();
         inventory = std::make_unique<InventoryDao>(*s.catalogue.cardDao);
         service = std::make_unique<CardService>(random, *s.catalogue.cardDao, state, *s.catalogue.nationDao,
@@ -46,7 +52,6 @@ public:
             return p && p->price ? std::optional<std::int64_t>(*p->price) : std::nullopt;
         });
         wallet.setCoins(coins);
-        PackScreenServices services;
         services.cardService = service.get();
         services.packDao = &s.packDao;
         services.myPacksDao = myPacks.get();
@@ -60,9 +65,25 @@ public:
             ++adsShown;
             if (adPaysOut) onReward();
         };
-        installPackScreenServices(services);
+        m_own.put(&services);
+        if (m_screens) m_screens->put(&services);
     }
-    ~PackScreensWorld() { installPackScreenServices({}); }
+    // The harness and its screens outlive the world.
+    ~PackScreensWorld() {
+        if (m_screens) m_screens->put<PackScreenServices>(nullptr);
+    }
+    PackScreensWorld(const PackScreensWorld&) = delete;
+    PackScreensWorld& operator=(const PackScreensWorld&) = delete;
+
+    // The parent of a screen object a test makes in C++: it finds `services` through it. An
+    // engine of the world's own, made on first use.
+    QObject* screenParent() {
+        if (!m_engine) {
+            m_engine = std::make_unique<QQmlEngine>();
+            base::ScreenServices::attach(*m_engine, &m_own);
+        }
+        return m_engine.get();
+    }
 
     std::int64_t coins() const { return wallet.coins(); }
     std::int64_t openedPacks() const { return state.openedPacks(); }
@@ -81,6 +102,13 @@ public:
     bool adReady = true;
     bool adPaysOut = true;
     int adsShown = 0;
+    // What the screens find; a test may change the hooks.
+    PackScreenServices services;
+
+private:
+    base::ScreenServices* m_screens = nullptr;
+    base::ScreenServices m_own;
+    std::unique_ptr<QQmlEngine> m_engine;
 };
 
 } // namespace zorv::packs::test

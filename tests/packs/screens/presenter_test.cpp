@@ -30,7 +30,7 @@ TEST(PresenterTest, APaidOpeningChecksTheBalanceFirstAndTakesExactlyThePrice) {
     PackScreensWorld world;
     const std::int64_t price = world.pack("gold").getPrice();
     ASSERT_GT(price, 0);
-    OpenPackPresenterImpl opener(*world.service, world.coinsWallet);
+    OpenPackPresenterImpl opener(*world.service, world.coinsWallet, &sharedCatalogue().packDao);
 
     world.wallet.setCoins(price - 1);
     const PackOpenResult refused = opener.buyAndOpenPack("gold");
@@ -47,7 +47,7 @@ TEST(PresenterTest, APaidOpeningChecksTheBalanceFirstAndTakesExactlyThePrice) {
     EXPECT_EQ(world.openedPacks(), 1);
 
     ShowPackPresenterImpl presenter(*world.service, world.coinsWallet, *sharedCatalogue().catalogue.priceDao,
-                                    "gold");
+                                    &sharedCatalogue().packDao, "gold");
     world.wallet.setCoins(price);
     EXPECT_TRUE(presenter.hasEnoughCoins()) << "a balance equal to the price is enough";
     world.wallet.setCoins(price - 1);
@@ -65,7 +65,7 @@ TEST(PresenterTest, APlayerPickIsPaidOnlyWhenItsCardIsKept) {
     PackScreensWorld world;
     const std::int64_t price = world.pack(code.toUtf8().constData()).getPrice();
     world.wallet.setCoins(price);
-    PackOpeningSession session;
+    PackOpeningSession session(world.screenParent());
     ASSERT_EQ(session.openFromList(code, PackOpeningSession::Shop), "ok");
     EXPECT_TRUE(session.playerPick());
     EXPECT_EQ(world.coins(), price) << "nothing taken before the pick";
@@ -80,11 +80,35 @@ TEST(PresenterTest, APlayerPickIsPaidOnlyWhenItsCardIsKept) {
     EXPECT_EQ(world.service->myCards().size(), 1u);
 }
 
+// Two sets of pack services in one process (two engines): a session asks the set its engine
+// holds, never the one made last; without a set it offers nothing.
+TEST(PresenterTest, ASessionUsesTheServicesOfItsOwnEngine) {
+    PackScreensWorld first;
+    PackScreensWorld second;
+    first.adReady = false;
+    PackOpeningSession firstSession(first.screenParent());
+    PackOpeningSession secondSession(second.screenParent());
+    EXPECT_FALSE(firstSession.rewardedReady());
+    EXPECT_TRUE(secondSession.rewardedReady());
+    ASSERT_TRUE(firstSession.openAdPack());
+    EXPECT_EQ(first.adsShown, 1);
+    EXPECT_EQ(second.adsShown, 0);
+    EXPECT_EQ(firstSession.openings(), 1);
+    EXPECT_EQ(secondSession.openings(), 0);
+
+    PackOpeningSession outside;
+    EXPECT_TRUE(outside.pack().isEmpty());
+    EXPECT_FALSE(outside.rewardedReady());
+    EXPECT_FALSE(outside.openAdPack()) << "no advert without the game's services";
+    PackStoreModel store;
+    EXPECT_TRUE(store.groups().isEmpty());
+}
+
 TEST(PresenterTest, AStoredPackOpensFreeWhateverTheBalanceAndUsesUpOneRow) {
     PackScreensWorld world(0);
     world.myPacks->addPack("gold");
     const std::int64_t last = world.myPacks->addPack("gold");
-    PackOpeningSession session;
+    PackOpeningSession session(world.screenParent());
     ASSERT_EQ(session.openStored("gold", last), "ok");
     EXPECT_EQ(world.coins(), 0);
     EXPECT_FALSE(world.service->myCards().empty());
@@ -93,7 +117,7 @@ TEST(PresenterTest, AStoredPackOpensFreeWhateverTheBalanceAndUsesUpOneRow) {
     // The next stored pack is offered and opened free, then none is left.
     session.setCanTap(true);
     ASSERT_TRUE(session.tap());
-    EXPECT_TRUE(canOpenNextPack(world.pack("gold"), PackSource::MY_PACKS));
+    EXPECT_TRUE(canOpenNextPack(world.services, world.pack("gold"), PackSource::MY_PACKS));
     EXPECT_TRUE(session.nextPack());
     EXPECT_EQ(world.coins(), 0);
     EXPECT_TRUE(world.myPacks->getAllPacks().empty());
@@ -106,32 +130,34 @@ TEST(PresenterTest, NextPackRulesPerSource) {
     const Pack& gold = world.pack("gold");
     const Pack& ads = world.pack("87+ads");
     world.wallet.setCoins(gold.getPrice());
-    EXPECT_TRUE(canOpenNextPack(gold, PackSource::SHOP));
-    EXPECT_FALSE(canOpenNextPack(ads, PackSource::SHOP)) << "an ad pack never, whatever the coins";
+    EXPECT_TRUE(canOpenNextPack(world.services, gold, PackSource::SHOP));
+    EXPECT_FALSE(canOpenNextPack(world.services, ads, PackSource::SHOP))
+        << "an ad pack never, whatever the coins";
     world.wallet.setCoins(gold.getPrice() - 1);
-    EXPECT_FALSE(canOpenNextPack(gold, PackSource::SHOP));
-    EXPECT_FALSE(preOpenNextPack(gold, PackSource::SHOP));
+    EXPECT_FALSE(canOpenNextPack(world.services, gold, PackSource::SHOP));
+    EXPECT_FALSE(preOpenNextPack(world.services, gold, PackSource::SHOP));
 
-    EXPECT_FALSE(canOpenNextPack(gold, PackSource::REWARD_VIDEO));
-    EXPECT_TRUE(preOpenNextPack(gold, PackSource::REWARD_VIDEO));
+    EXPECT_FALSE(canOpenNextPack(world.services, gold, PackSource::REWARD_VIDEO));
+    EXPECT_TRUE(preOpenNextPack(world.services, gold, PackSource::REWARD_VIDEO));
 
     // Stored packs: two rows, then one, then none.
     world.myPacks->addPack("gold");
     world.myPacks->addPack("gold");
-    EXPECT_TRUE(preOpenNextPack(gold, PackSource::MY_PACKS));
-    EXPECT_TRUE(canOpenNextPack(gold, PackSource::MY_PACKS));
-    EXPECT_TRUE(preOpenNextPack(gold, PackSource::MY_PACKS));
-    EXPECT_FALSE(canOpenNextPack(gold, PackSource::MY_PACKS));
-    EXPECT_FALSE(preOpenNextPack(gold, PackSource::MY_PACKS)) << "no row left: the next one is paid";
+    EXPECT_TRUE(preOpenNextPack(world.services, gold, PackSource::MY_PACKS));
+    EXPECT_TRUE(canOpenNextPack(world.services, gold, PackSource::MY_PACKS));
+    EXPECT_TRUE(preOpenNextPack(world.services, gold, PackSource::MY_PACKS));
+    EXPECT_FALSE(canOpenNextPack(world.services, gold, PackSource::MY_PACKS));
+    EXPECT_FALSE(preOpenNextPack(world.services, gold, PackSource::MY_PACKS))
+        << "no row left: the next one is paid";
 
     // Lightning rounds: no round model yet, so nothing is offered.
-    EXPECT_FALSE(canOpenNextPack(gold, PackSource::LIGHTING_ROUND));
-    EXPECT_FALSE(preOpenNextPack(gold, PackSource::LIGHTING_ROUND_CLAN));
+    EXPECT_FALSE(canOpenNextPack(world.services, gold, PackSource::LIGHTING_ROUND));
+    EXPECT_FALSE(preOpenNextPack(world.services, gold, PackSource::LIGHTING_ROUND_CLAN));
 }
 
 TEST(PresenterTest, AnAdPackFromAListNeedsALoadedAdvertAndOpensOnTheReward) {
     PackScreensWorld world;
-    PackOpeningSession session;
+    PackOpeningSession session(world.screenParent());
     world.adReady = false;
     EXPECT_EQ(session.openFromList("87+ads", PackOpeningSession::Shop), "ads_not_ready");
     EXPECT_EQ(world.adsShown, 0);
@@ -151,7 +177,7 @@ TEST(PresenterTest, ARoundPackFromAListOpensOnlyWhileTheRoundOffersOne) {
     PackScreensWorld world;
     std::optional<std::int64_t> left;
     int fromList = 0;
-    PackScreenServices& s = packScreenServices();
+    PackScreenServices& s = world.services;
     s.lightningCount = [&](PackSource, const QString&) { return left; };
     s.lightningPackOpenedFromList = [&] { ++fromList; };
     const std::int64_t before = world.coins();
@@ -159,7 +185,7 @@ TEST(PresenterTest, ARoundPackFromAListOpensOnlyWhileTheRoundOffersOne) {
         for (const std::optional<std::int64_t> refused :
              {std::optional<std::int64_t>(), std::optional<std::int64_t>(0)}) {
             left = refused;
-            PackOpeningSession session;
+            PackOpeningSession session(world.screenParent());
             EXPECT_EQ(session.openFromList("gold", source), "no_lighting_round");
             EXPECT_EQ(session.openings(), 0);
         }
@@ -167,7 +193,7 @@ TEST(PresenterTest, ARoundPackFromAListOpensOnlyWhileTheRoundOffersOne) {
     EXPECT_EQ(world.coins(), before);
     EXPECT_EQ(fromList, 0);
     left = 1;
-    PackOpeningSession session;
+    PackOpeningSession session(world.screenParent());
     EXPECT_EQ(session.openFromList("gold", PackOpeningSession::LightningRound), "ok");
     EXPECT_EQ(session.openings(), 1);
     EXPECT_EQ(fromList, 1);
@@ -177,7 +203,7 @@ TEST(PresenterTest, ARoundPackFromAListOpensOnlyWhileTheRoundOffersOne) {
 // the sold results' values.
 TEST(PresenterTest, SellingAllOrTheDuplicatesKeepsProtectedResultsAndTheListLength) {
     PackScreensWorld world;
-    PackOpeningSession session;
+    PackOpeningSession session(world.screenParent());
     ASSERT_EQ(session.openStored("starter_england", world.myPacks->addPack("starter_england")), "ok");
     const int n = static_cast<int>(session.packInfo()->cards->size());
     ASSERT_GT(n, 0);
@@ -205,7 +231,7 @@ TEST(PresenterTest, SellingAllOrTheDuplicatesKeepsProtectedResultsAndTheListLeng
 
 TEST(PresenterTest, SellingTheDuplicatesKeepsNewResults) {
     PackScreensWorld world;
-    PackOpeningSession session;
+    PackOpeningSession session(world.screenParent());
     ASSERT_EQ(session.openStored("gold", world.myPacks->addPack("gold")), "ok");
     session.setCanTap(true);
     ASSERT_TRUE(session.tap());
@@ -225,7 +251,7 @@ TEST(PresenterTest, SellingTheDuplicatesKeepsNewResults) {
 
 TEST(PresenterTest, ASecondNextTapOnOneScreenOpensNothing) {
     PackScreensWorld world;
-    PackOpeningSession session;
+    PackOpeningSession session(world.screenParent());
     ASSERT_EQ(session.openFromList("gold", PackOpeningSession::Shop), "ok");
     session.setCanTap(true);
     session.tap();
@@ -244,7 +270,7 @@ TEST(PresenterTest, ASecondNextTapOnOneScreenOpensNothing) {
 TEST(PresenterTest, TheWalkoutEndsOnATapOnlyOnceItMay) {
     PackScreensWorld world;
     qint64 now = 0;
-    PackOpeningSession session;
+    PackOpeningSession session(world.screenParent());
     session.setClock([&now] { return now; });
     ASSERT_EQ(session.openFromList("gold", PackOpeningSession::Shop), "ok");
     now = 3000;
@@ -265,7 +291,7 @@ TEST(PresenterTest, QuickSellingABadgeDeletesItsRowAndPaysItsRarityValue) {
     entry.club = *rare;
     entry.inventoryItem = world.service->addItem(*rare);
     ShowPackPresenterImpl presenter(*world.service, world.coinsWallet, *sharedCatalogue().catalogue.priceDao,
-                                    "gold");
+                                    &sharedCatalogue().packDao, "gold");
     const std::int64_t before = world.coins();
     presenter.quickSell(entry);
     EXPECT_EQ(world.coins() - before, 5000);

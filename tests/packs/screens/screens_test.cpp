@@ -38,7 +38,7 @@ protected:
     ~PackScreens() override { harness.services().put<storage::GameEnvironmentData>(nullptr); }
     // A stored pack of the code, for the opening fixture to take.
     QVariant stored(const char* code) { return QVariant::fromValue(int(world.myPacks->addPack(code))); }
-    PackScreensWorld world;
+    PackScreensWorld world{100000, &harness.services()};
 };
 
 struct Smoke {
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.type) + std::to_string(info.index); });
 
 TEST_F(PackScreens, PackListAndOddsScreen) {
-    PackStoreModel store;
+    PackStoreModel store(world.screenParent());
     QQuickItem* list =
         harness.load("PackListView", {{"packs", store.packsOfGroup(0)}, {"title", "CLASSIC"}}, "Zorv.Packs");
     ASSERT_NE(list, nullptr);
@@ -86,7 +86,7 @@ TEST_F(PackScreens, PackListAndOddsScreen) {
 
 // While the version check fails the packs tile offers only the shown player-pick packs.
 TEST_F(PackScreens, TodaysPacksAreTheShownPlayerPicks) {
-    PackStoreModel store;
+    PackStoreModel store(world.screenParent());
     const QVariantList today = store.todaysPacks();
     ASSERT_FALSE(today.isEmpty());
     std::vector<QString> expected;
@@ -123,7 +123,7 @@ TEST_F(PackScreens, TheOpenedPackScreenShowsEachPhase) {
 // The opened pack lies over the pack list it came from: a real tap on its advert offer must play
 // the advert and open the advert's own pack, never reach the list's pack cells beneath it.
 TEST_F(PackScreens, TheAdOfferOnTheOpenedPackOpensItsOwnPack) {
-    PackStoreModel store;
+    PackStoreModel store(world.screenParent());
     QQuickItem* list =
         harness.load("PackListView", {{"packs", store.packsOfGroup(0)}, {"title", "CLASSIC"}}, "Zorv.Packs");
     ASSERT_NE(list, nullptr);
@@ -151,9 +151,9 @@ TEST_F(PackScreens, TheAdOfferOnTheOpenedPackOpensItsOwnPack) {
 // A round pack is counted once: the list reports the opening it started, and a further pack
 // opened from the opened-pack screen is reported by that screen alone.
 TEST_F(PackScreens, ARoundPackAndItsNextPackAreEachCountedOnce) {
-    PackStoreModel store;
+    PackStoreModel store(world.screenParent());
     int marked = 0;
-    PackScreenServices& s = packScreenServices();
+    PackScreenServices& s = world.services;
     s.lightningCount = [](PackSource, const QString&) { return std::optional<std::int64_t>(5); };
     s.markLightningPackOpened = [&](PackSource, const QString&) { ++marked; };
     QQuickItem* list = harness.load("PackListView",

@@ -25,12 +25,12 @@ protected:
         harness.grab().save(m_dir + "/" + QString::fromLatin1(name) + ".png");
         delete item;
     }
-    test::PackScreensWorld world;
+    test::PackScreensWorld world{100000, &harness.services()};
     QString m_dir;
 };
 
 TEST_F(PackShots, Screens) {
-    PackStoreModel store;
+    PackStoreModel store(world.screenParent());
     world.myPacks->addPack("gold");
     world.myPacks->addPack("gold");
     world.myPacks->addPack("85+");
