@@ -282,6 +282,9 @@ void AppManager::setModes(std::vector<base::Installed> modes) {
 
 AppManager::~AppManager() {
     setModes({});
+    // The card views read the catalogue this graph handed them; once it goes they read the shipped
+    // one again instead of freed memory.
+    cardviews::CardSource::release(m_cardDao.get());
     m_screens.put<MainMenuHooks>(nullptr);
 }
 

@@ -25,6 +25,10 @@ void CardSource::use(const Catalogue& catalogue) {
     g_catalogue = catalogue;
 }
 
+void CardSource::release(const cards::CardDao* cardDao) {
+    if (g_catalogue.cardDao == cardDao) g_catalogue = {};
+}
+
 void CardSource::useOwnedCardIds(OwnedCardIds ownedCardIds) {
     g_ownedCardIds = std::move(ownedCardIds);
 }

@@ -21,6 +21,8 @@ public:
     using OwnedCardIds = std::function<std::unordered_set<std::int64_t>()>;
 
     static void use(const Catalogue& catalogue);
+    // Forgets the catalogue handed over if it is still the one of `cardDao` (its owner is going).
+    static void release(const cards::CardDao* cardDao);
     // The catalogue ids of every owned card (for "only not owned"); none until the club says.
     static void useOwnedCardIds(OwnedCardIds ownedCardIds);
 

@@ -7,6 +7,7 @@
 #include "base/userdefaults.h"
 #include "cards/carddao.h"
 #include "cardviews/cardfilters.h"
+#include "cardviews/cardsource.h"
 #include "cardviews/marketdialogs.h"
 #include "clans/clanhelper.h"
 #include "clans/lightninground.h"
@@ -641,6 +642,8 @@ TEST(GameGraphTest, IsBuiltDroppedAndBuiltAgainInOneProcess) {
         EXPECT_EQ(club::ClubServices::of(nullptr).cardService, nullptr);
         // The squads fall back on the shipped catalogue of their own.
         EXPECT_NE(static_cast<const void*>(squad::SquadContext::of(nullptr).cardDao), droppedCatalogue);
+        // So do the card views.
+        EXPECT_NE(static_cast<const void*>(cardviews::CardSource::catalogue().cardDao), droppedCatalogue);
         EXPECT_EQ(tournaments::TournamentsContext::of(nullptr).catalogue, nullptr);
         EXPECT_EQ(rewards::RewardServices::of(nullptr).cardService, nullptr);
     }
