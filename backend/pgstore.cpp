@@ -99,6 +99,16 @@ bool plainSelect(const char* text) {
     return true;
 }
 
+// `lock` (an advisory lock's call) waiting at most `wait` (a text like '25ms', or a parameter),
+// in one statement: the statement's own lock_timeout is set before the lock and put back after
+// it, so the unit's later statements wait for their row locks as before.
+std::string boundedLock(const std::string& lock, const std::string& wait) {
+    return "SELECT " + lock +
+           ", set_config('lock_timeout', bounded.before, true) FROM (SELECT current_setting('lock_timeout')"
+           " AS before, set_config('lock_timeout', " +
+           wait + ", true)) AS bounded";
+}
+
 std::int64_t keyOf(const std::string& text) {
     std::uint64_t hash = 1469598103934665603ull;
     for (unsigned char c : text)
@@ -182,6 +192,8 @@ public:
         } catch (const pqxx::sql_error& e) {
             if (!connectionGone(e) && m_conn && m_conn->is_open()) {
                 m_failed = true;
+                // lock_not_available: a bounded lock wait ran out (see boundedLock).
+                if (e.sqlstate() == "55P03") throw StoreBusy(e.what());
                 if (e.sqlstate() == "25006" && m_mode == Mode::Read) {
                     m_wantsWrite = true;
                     throw StoreNeedsWrite(e.what());
@@ -237,9 +249,13 @@ public:
     // An advisory lock held to the end of the unit's transaction. A unit ordered by locks whose
     // transaction has not begun begins with it: BEGIN and the lock in one round trip. The id is
     // the store's own number, never a caller's text.
-    void lockInUnit(std::int64_t id) {
+    void lockInUnit(std::int64_t id, int waitMs) {
         if (!m_owner || m_work || m_mode != Mode::ByLocks) {
-            exec("SELECT pg_advisory_xact_lock($1)", id);
+            static const std::string bounded = boundedLock("pg_advisory_xact_lock($1)", "$2");
+            if (waitMs > 0)
+                exec(bounded, id, std::to_string(waitMs) + "ms");
+            else
+                exec("SELECT pg_advisory_xact_lock($1)", id);
             return;
         }
         guarded([&] {
@@ -248,8 +264,10 @@ public:
             m_work = std::make_unique<pqxx::nontransaction>(c);
             // Before the round trip: a lock refused after the BEGIN leaves a transaction to roll back.
             m_begun = true;
-            m_work->exec("BEGIN ISOLATION LEVEL READ COMMITTED; SELECT pg_advisory_xact_lock(" +
-                         std::to_string(id) + ")");
+            const std::string lock = "pg_advisory_xact_lock(" + std::to_string(id) + ")";
+            m_work->exec(
+                "BEGIN ISOLATION LEVEL READ COMMITTED; " +
+                (waitMs > 0 ? boundedLock(lock, "'" + std::to_string(waitMs) + "ms'") : "SELECT " + lock));
         });
     }
 
@@ -724,18 +742,24 @@ std::uint64_t PgStore::sessionGeneration() const {
     return m_session->generation() + (m_hub ? m_hub->generation() : 0);
 }
 
-void PgStore::lockKey(const std::string& key) {
+void PgStore::lockKey(const std::string& key, int waitMs) {
     if (!inTransaction() || !m_session->inUnit()) return;
     m_session->checkSentAlone("lock");
     const std::int64_t id = keyOf(m_projectId + "\n" + key);
     // A serializable unit reads from one snapshot, taken at its first statement: the lock comes
     // before it. A unit ordered by locks reads afresh at every statement: the lock is its own.
     if (!m_session->unitStarted() && !m_session->orderedByLocks()) {
-        m_session->execAlone("SELECT pg_advisory_lock($1)", id);
+        if (waitMs > 0) {
+            // Alone, the statement is its own transaction: the timeout it sets ends with it.
+            static const std::string bounded = boundedLock("pg_advisory_lock($1)", "$2");
+            m_session->execAlone(bounded, id, std::to_string(waitMs) + "ms");
+        } else {
+            m_session->execAlone("SELECT pg_advisory_lock($1)", id);
+        }
         m_session->heldSessionLocks();
         return;
     }
-    m_session->lockInUnit(id);
+    m_session->lockInUnit(id, waitMs);
 }
 
 void PgStore::orderByLocks() {

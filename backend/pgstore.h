@@ -110,7 +110,8 @@ public:
     // Session advisory locks taken before the unit's first statement, so the unit's snapshot
     // follows the previous holder's commit; a key asked for later waits all the same, and
     // serializable isolation sends the unit round again if it read too early.
-    void lockKey(const std::string& key) override;
+    // A bounded wait is PostgreSQL's lock_timeout, for the lock's statement alone.
+    void lockKey(const std::string& key, int waitMs = 0) override;
     bool tryLockKey(const std::string& key) override;
     void orderByLocks() override;
     // Repeatable read, read only; see PgSession::Mode for why a read needs nothing stronger.

@@ -54,6 +54,8 @@ std::optional<DocumentStore::Query> queryOf(const Json& request) {
     return query;
 }
 
+const char* const kTooManyCalls = "Too many calls of this player at once";
+
 std::optional<WriteKind> writeKind(const std::string& kind) {
     if (kind == "set") return WriteKind::Set;
     if (kind == "merge") return WriteKind::Merge;
@@ -62,6 +64,12 @@ std::optional<WriteKind> writeKind(const std::string& kind) {
     return std::nullopt;
 }
 } // namespace
+
+PlayerCallGate::Place RequestDispatcher::enterCall(const std::string& projectId, const std::string& uid) {
+    // A call as nobody waits for no player's turn.
+    if (!m_calls || uid.empty()) return PlayerCallGate::uncounted();
+    return m_calls->enter(projectId, uid);
+}
 
 Json RequestDispatcher::failure(const Json& id, const std::string& code, const std::string& message) {
     return Json{{"id", id}, {"ok", false}, {"error", {{"code", code}, {"message", message}}}};
@@ -171,6 +179,8 @@ Json RequestDispatcher::dispatch(const Json& id, const std::string& op, const st
         // A peer may only call as a user it signed in on this connection.
         if (!uid.empty() && !session.signedIn[projectId].count(uid))
             return failure(id, errc::unauthenticated, "UNAUTHENTICATED");
+        const auto place = enterCall(projectId, uid);
+        if (!place) return failure(id, errc::resourceExhausted, kTooManyCalls);
         const CallResult result = backend.call(text(request, "name"), objectField("payload"), uid);
         return result.ok() ? answer(id, result.data())
                            : failure(id, result.error().code, result.error().message);
@@ -250,6 +260,8 @@ Json RequestDispatcher::dispatch(const Json& id, const std::string& op, const st
         const auto body =
             request.contains("body") ? bytesOf(request["body"]) : std::optional<std::string>("");
         if (!body) return failure(id, errc::invalidArgument, "A route body is bytes");
+        const auto place = enterCall(projectId, user);
+        if (!place) return failure(id, errc::resourceExhausted, kTooManyCalls);
         const auto response =
             backend.routes().handle(HttpRequest{text(request, "method"), text(request, "path"), *body, user});
         return answer(id,

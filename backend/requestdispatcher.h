@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/backendhost.h"
+#include "backend/playercalls.h"
 
 #include <cstdint>
 #include <functional>
@@ -50,10 +51,14 @@ std::string snapshotText(std::uint64_t listener, const std::string& path, const 
 // Documents are read and written as the connection's user, under the project's rules.
 class RequestDispatcher {
 public:
-    // `maxListeners`: how many listeners one connection may hold (0: no cap).
-    explicit RequestDispatcher(BackendHost& host, std::size_t maxListeners = 0)
+    // `maxListeners`: how many listeners one connection may hold (0: no cap). `calls`: the
+    // process's count of each player's calls running at once, shared by every request thread
+    // (none: no cap).
+    explicit RequestDispatcher(BackendHost& host, std::size_t maxListeners = 0,
+                               PlayerCallGate* calls = nullptr)
         : m_host(host)
-        , m_maxListeners(maxListeners) {}
+        , m_maxListeners(maxListeners)
+        , m_calls(calls) {}
 
     Json handle(const Json& request, ClientSession& session);
     // The answer to a message: its text parsed (bounded in depth), then handled.
@@ -67,8 +72,12 @@ private:
     Json dispatch(const Json& id, const std::string& op, const std::string& projectId, const Json& request,
                   ClientSession& session);
 
+    // A place among the player's calls running at once; false when he has the most already.
+    PlayerCallGate::Place enterCall(const std::string& projectId, const std::string& uid);
+
     BackendHost& m_host;
     std::size_t m_maxListeners;
+    PlayerCallGate* m_calls;
 };
 
 } // namespace zorv::backend

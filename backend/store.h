@@ -119,6 +119,13 @@ struct StoreUnavailable : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A lock the unit asked for with a bounded wait (Store::lockKey) stayed held past it: the unit
+// was rolled back and the caller is answered "unavailable", as when the store cannot be reached.
+// Its request thread was held for that wait alone, not for as long as the holder takes.
+struct StoreBusy : StoreUnavailable {
+    using StoreUnavailable::StoreUnavailable;
+};
+
 // A unit begun as a read (Store::beginAsRead) was asked to write: it is rolled back, and runs
 // again from the start as a unit that may write.
 struct StoreNeedsWrite : std::runtime_error {
@@ -201,7 +208,14 @@ public:
     // and then reads what it wrote. Call it first in the unit, before anything is read; it is held
     // until the unit ends. Outside a unit it does nothing. A store whose writers already take turns
     // (SQLite) has nothing to do.
-    virtual void lockKey(const std::string& key) { (void)key; }
+    // `waitMs` > 0 waits at most that long and then throws StoreBusy: for a key whose holder is
+    // done at once when all is well (a player's own calls), where a longer wait means a holder
+    // that is stuck or a client that floods, and would hold the request thread from every other
+    // client of it. 0 waits for as long as the holder takes (a turn that every player takes).
+    virtual void lockKey(const std::string& key, int waitMs = 0) {
+        (void)key;
+        (void)waitMs;
+    }
     // The same without waiting: false (and nothing held) when another unit holds the key. For
     // housekeeping that any one server may do (a sweeper), so request threads never queue up
     // behind one another's sweeps.

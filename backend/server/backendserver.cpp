@@ -171,7 +171,8 @@ private:
 
     void start() {
         m_dispatcher = std::make_unique<RequestDispatcher>(
-            *m_host, static_cast<std::size_t>(std::max(0, m_server->m_limits.maxListenersPerConnection)));
+            *m_host, static_cast<std::size_t>(std::max(0, m_server->m_limits.maxListenersPerConnection)),
+            m_server->m_playerCalls.get());
         watchSharedStores();
     }
 
@@ -615,6 +616,7 @@ BackendServer::BackendServer(BackendHost& host, QObject* parent, int socketThrea
               limits.maxUnsignedPerAddress = 0;
               limits.maxListenersPerConnection = 0;
               limits.maxMessagesPerSecond = 0;
+              limits.maxCallsPerPlayer = 0;
               return limits;
           }(),
           parent) {}
@@ -622,6 +624,7 @@ BackendServer::BackendServer(BackendHost& host, QObject* parent, int socketThrea
 BackendServer::BackendServer(BackendHost& host, const ServerLimits& limits, QObject* parent)
     : QObject(parent)
     , m_limits(limits)
+    , m_playerCalls(std::make_unique<PlayerCallGate>(limits.maxCallsPerPlayer))
     , m_tcp(new Acceptor(this))
     , m_http(new QTcpServer(this)) {
     startSocketThreads();
@@ -641,6 +644,7 @@ BackendServer::BackendServer(HostFactory hosts, const ServerLimits& limits, Heal
                              QObject* parent)
     : QObject(parent)
     , m_limits(limits)
+    , m_playerCalls(std::make_unique<PlayerCallGate>(limits.maxCallsPerPlayer))
     , m_tcp(new Acceptor(this))
     , m_http(new QTcpServer(this)) {
     startSocketThreads();

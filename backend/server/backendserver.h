@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/playercalls.h"
 #include "backend/requestdispatcher.h"
 
 #include <QHostAddress>
@@ -51,6 +52,10 @@ struct ServerLimits {
     // Requests one WebSocket connection may send per second (bursts of twice that); a request
     // over it is answered "resource-exhausted" without running. 0: no cap.
     int maxMessagesPerSecond = 100;
+    // Function calls and routes of one signed-in player running at once in this process, over
+    // all his connections (see PlayerCallGate); one more is answered "resource-exhausted" without
+    // running. 0: no cap.
+    int maxCallsPerPlayer = 2;
 
     // The number of request threads `workers` stands for.
     int workerCount() const;
@@ -134,6 +139,8 @@ private:
 
     ServerLimits m_limits;
     int m_connectionCap = 0;
+    // Every request thread's dispatcher counts each player's running calls here.
+    std::unique_ptr<PlayerCallGate> m_playerCalls;
     // Accepts the WebSocket connections and hands each to a socket thread.
     Acceptor* m_tcp;
     QTcpServer* m_http;

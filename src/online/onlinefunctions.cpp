@@ -20,6 +20,7 @@
 #include <mutex>
 #include <random>
 #include <stdexcept>
+#include <tuple>
 
 namespace zorv::online {
 namespace {
@@ -44,8 +45,19 @@ constexpr std::size_t kMaxNameLength = 64;
 constexpr std::int64_t kQueueLifetimeSeconds = 120;
 // Waiting players read at a time when a caller looks for one to pair with.
 constexpr std::size_t kQueuePage = 8;
-// How long an unread pairing answer keeps its response key bound: far beyond any search.
-constexpr std::int64_t kKeyLifetimeSeconds = 3600;
+// How long an unread pairing answer keeps its response key bound: a device reads its answer
+// within moments of its writing, or after a reconnect during the search; one left longer was left
+// for good.
+constexpr std::int64_t kKeyLifetimeSeconds = 600;
+// Response keys one player holds per queue kind at most: the one he waits on, those his waiting
+// invitations name and his answers not yet read. A device that never removes its answers would
+// otherwise make every later search read and rewrite a list that only grows.
+constexpr std::size_t kMaxHeldKeys = 6;
+// How long a queue call waits for its player's lock: its holder is the same player's other call
+// (one more at most on this server; see PlayerCallGate), done within milliseconds. A longer wait
+// is a flood or a stuck holder, and would hold the request thread from everyone else on it; the
+// call answers "unavailable" instead.
+constexpr int kPlayerTurnWaitMs = 25;
 const std::string kAlphabet = "BCDFGHKLMNPQRSTVWX2345679";
 
 using payload::answer;
@@ -101,7 +113,8 @@ public:
     // binding lasts while the key can still be answered: it goes when its queue entry leaves
     // unpaired, and otherwise when the same player binds another key and this one is no longer
     // named by his queue entry or an invitation of his, and its answer was read (the device removes
-    // it) or is older than any search. Each player holds a few keys at most, however often he plays.
+    // it) or is older than any search. Past kMaxHeldKeys the oldest go as well, with their answers
+    // and invitations, so a player holds a few keys at most however many answers he leaves.
     // `invitation`: the invitation the key is bound for, which keeps it while the invitation waits.
     // `waiting`: the caller's queue entry when the caller read it already under his queue lock
     // (nothing but his own calls writes it, so it can only have gone since); null reads it here.
@@ -120,23 +133,33 @@ public:
         Json keys = docs.get(heldPath).value_or(Json::object()).value("keys", Json::object());
         if (!keys.is_object()) keys = Json::object();
         if (!held) releaseUnanswerable(kind, uid, key, keys, now, waiting);
+        if (!keys[key].is_object()) keys[key] = Json{{"since", now}, {"n", nextNumber(keys)}};
         Json& entry = keys[key];
-        if (!entry.is_object()) entry = Json{{"since", now}};
         if (!invitation.empty()) entry["invitation"] = invitation;
         docs.set(heldPath, Json{{"keys", keys}});
         return true;
+    }
+
+    // Keys bound within one second are told apart by the order of their binding.
+    static std::int64_t nextNumber(const Json& keys) {
+        std::int64_t last = 0;
+        for (const auto& entry : keys)
+            if (entry.is_object()) last = std::max(last, integer(entry, "n"));
+        return last + 1;
     }
 
     static std::string keyPath(const QueueKind& kind, const std::string& key) {
         return std::string(kind.responses) + "Keys/" + key;
     }
 
-    // Lets go of the player's other keys (`keys`, his list) that nothing can answer any more.
+    // Lets go of the player's other keys (`keys`, his list) that nothing can answer any more, and
+    // of the oldest past the most he may hold with `except`.
     void releaseUnanswerable(const QueueKind& kind, const std::string& uid, const std::string& except,
                              Json& keys, std::int64_t now, const std::optional<Json>* known = nullptr) {
         auto& docs = m_backend.documents();
         const auto waiting = known ? *known : docs.get(waitingPath(kind, uid));
         const auto waitingKey = waiting ? text(*waiting, "responseKey") : std::nullopt;
+        releaseOldest(kind, uid, keys, except, waitingKey, now);
         for (auto it = keys.begin(); it != keys.end();) {
             const std::string& key = it.key();
             if (key == except) {
@@ -165,8 +188,45 @@ public:
                 ++it;
                 continue;
             }
+            // An answer left past the lifetime goes with its key: nobody reads it any more.
+            if (now - since > kKeyLifetimeSeconds) docs.remove(std::string(kind.responses) + "/" + key);
             docs.remove(keyPath(kind, key));
             it = keys.erase(it);
+        }
+    }
+
+    // Keeps the list within kMaxHeldKeys once `except` joins it: the key he waits on stays, and of
+    // the others the newest. Each key let go takes what it alone served: its answer, read or not,
+    // and his invitation that still names it (withdrawn, as when he cancels it).
+    void releaseOldest(const QueueKind& kind, const std::string& uid, Json& keys, const std::string& except,
+                       const std::optional<std::string>& waitingKey, std::int64_t now) {
+        const std::size_t kept = keys.contains(except) ? kMaxHeldKeys : kMaxHeldKeys - 1;
+        if (keys.size() <= kept) return;
+        std::vector<std::tuple<std::int64_t, std::int64_t, std::string>> others;
+        for (auto it = keys.begin(); it != keys.end(); ++it)
+            if (it.key() != except && it.key() != waitingKey) {
+                const bool noted = it->is_object();
+                others.emplace_back(noted ? integer(*it, "since", now) : now, noted ? integer(*it, "n") : 0,
+                                    it.key());
+            }
+        std::sort(others.begin(), others.end());
+        auto& docs = m_backend.documents();
+        for (std::size_t i = 0; i < others.size() && keys.size() > kept; ++i) {
+            const std::string& key = std::get<2>(others[i]);
+            const Json noted = keys[key];
+            keys.erase(key);
+            if (!backend::isValidId(key)) continue;
+            const auto binding = docs.get(keyPath(kind, key));
+            // Let go already, and maybe someone else's since: what is under it is not his.
+            if (!binding || text(*binding, "uid") != uid) continue;
+            docs.remove(keyPath(kind, key));
+            docs.remove(std::string(kind.responses) + "/" + key);
+            const auto invitation = noted.is_object() ? text(noted, "invitation") : std::nullopt;
+            if (invitation && backend::DocumentStore::isDocumentPath(*invitation)) {
+                const auto doc = docs.get(*invitation);
+                if (doc && text(*doc, "responseKey") == key && text(*doc, "uid") == uid)
+                    docs.remove(*invitation);
+            }
         }
     }
 
@@ -201,7 +261,7 @@ public:
         // without waiting, so a pairing passes over one another caller is taking.
         auto& store = m_backend.store();
         store.orderByLocks();
-        store.lockKey(playerLock(kind, caller.uid));
+        store.lockKey(playerLock(kind, caller.uid), kPlayerTurnWaitMs);
         // Read once for the key's bookkeeping and for the check below: under his lock only a
         // pairing can change it, by taking it away.
         const auto waiting = m_backend.documents().get(waitingPath(kind, caller.uid));
@@ -394,7 +454,7 @@ public:
         if (!key) return refused(errc::invalidArgument, "responseKey");
         // A pairing taking this entry holds its lock: the cancel waits for it, then reads its outcome.
         m_backend.store().orderByLocks();
-        m_backend.store().lockKey(playerLock(kind, caller.uid));
+        m_backend.store().lockKey(playerLock(kind, caller.uid), kPlayerTurnWaitMs);
         m_backend.store().lockKey(waitingLock(kind, caller.uid));
         auto& docs = m_backend.documents();
         const std::string path = waitingPath(kind, caller.uid);

@@ -50,6 +50,7 @@ bool readLimits(const Json& root, ServerLimits& limits, std::string& error) {
         {"bodyTimeoutMs", &limits.bodyTimeoutMs},
         {"signInTimeoutMs", &limits.signInTimeoutMs},
         {"unsignedPerAddress", &limits.maxUnsignedPerAddress},
+        {"callsPerPlayer", &limits.maxCallsPerPlayer},
     };
     for (const auto& [key, value] : counts) {
         if (!read(*section, key, *value, error)) return false;

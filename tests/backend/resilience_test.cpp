@@ -26,8 +26,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <set>
 #include <thread>
@@ -493,6 +495,127 @@ TEST(RequestThreads, ASlowCallHoldsUpOnlyItsOwnConnection) {
                         [&](const CallResult&) { answered.push_back("quick"); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return answered.size() == 2; }, 5000));
     EXPECT_EQ(answered, (std::vector<std::string>{"quick", "slow"}));
+}
+
+// One player's searches sent on a connection of every request thread of the server process, as a
+// client that floods would: at most a few of them run at once, each waiting for his turn a moment
+// at most, so the other players, two on each of those threads, still read a document within 50 ms.
+// Also while his turn is held elsewhere (his search on another server that stalls): every search
+// of his then waits for it, and once it is free his next search is served. (A server on SQLite has
+// one request thread for everyone, where no call waits for another's lock.)
+class OnePlayersFlood : public ::testing::Test {
+protected:
+    static constexpr int kThreads = 15;
+
+    void SetUp() override {
+        if (!test::sharedClusterUp())
+            GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
+        connection = test::sharedCluster().connection();
+        ASSERT_TRUE(server.startWith({}, {"--postgres", connection, "--port", "0", "--projects", project,
+                                          "--workers", QString::number(kThreads)}));
+        // Connections go to the threads in turn: his first, one on each, then two of theirs on each.
+        for (int i = 0; i < kThreads; ++i) {
+            his.push_back(std::make_unique<RemoteTransport>(urlOf(server.port())));
+            const auto user = signIn(*his.back(), project, "G:flood", secret);
+            ASSERT_TRUE(user);
+            uid = user->uid;
+            if (!user->secret.isEmpty()) secret = user->secret;
+        }
+        for (int i = 0; i < 2 * kThreads; ++i) {
+            theirs.push_back(std::make_unique<RemoteTransport>(urlOf(server.port())));
+            const auto user = signIn(*theirs.back(), project, QStringLiteral("G:r%1").arg(i));
+            ASSERT_TRUE(user);
+            readers.push_back(user->uid);
+        }
+    }
+
+    Json search() { return Json{{"responseKey", "f" + std::to_string(nextKey++)}, {"version", 999}}; }
+
+    // For `ms`: each of his connections searches again as soon as it is answered, and each other
+    // player reads his own document again as soon as he has it. The reads' times, in ms. Answers
+    // that come later (a search still waiting) change nothing of this run.
+    std::vector<double> flood(int ms) {
+        struct Run {
+            bool running = true;
+            QElapsedTimer clock;
+            std::vector<double> times;
+            // When each player's read on the way was sent; -1: none.
+            std::vector<qint64> sent;
+            std::function<void(int)> searchOn, readOn;
+        };
+        auto run = std::make_shared<Run>();
+        run->clock.start();
+        run->sent.assign(readers.size(), -1);
+        std::weak_ptr<Run> weak = run;
+        run->searchOn = [this, weak](int i) {
+            his[i]->callFunction(project, {}, "addToQueueFriendly", search(), uid,
+                                 [this, weak, i](const CallResult& r) {
+                                     const auto run = weak.lock();
+                                     if (!run || !run->running) return;
+                                     ++answers[r.ok() ? std::string("ok") : r.error().code];
+                                     run->searchOn(i);
+                                 });
+        };
+        run->readOn = [this, weak](int i) {
+            weak.lock()->sent[i] = weak.lock()->clock.nsecsElapsed();
+            theirs[i]->getDocument(project, "TradeLevels/" + readers[i], [weak, i](const auto&, const auto&) {
+                const auto run = weak.lock();
+                if (!run) return;
+                run->times.push_back(double(run->clock.nsecsElapsed() - run->sent[i]) / 1e6);
+                run->sent[i] = -1;
+                if (run->running) run->readOn(i);
+            });
+        };
+        for (int i = 0; i < kThreads; ++i)
+            run->searchOn(i);
+        for (int i = 0; i < 2 * kThreads; ++i)
+            run->readOn(i);
+        QTest::qWait(ms);
+        run->running = false;
+        // The reads on the way are answered; one that is not by then took at least this long.
+        QTest::qWait(300);
+        for (const qint64 sent : run->sent)
+            if (sent >= 0) run->times.push_back(double(run->clock.nsecsElapsed() - sent) / 1e6);
+        return run->times;
+    }
+
+    static double p99(std::vector<double> times) {
+        if (times.empty()) return 1e9;
+        std::sort(times.begin(), times.end());
+        return times[times.size() * 99 / 100];
+    }
+
+    QString connection;
+    const QString project = randomProject();
+    test::ServerProcess server;
+    std::vector<std::unique_ptr<RemoteTransport>> his, theirs;
+    QString uid, secret;
+    std::vector<QString> readers;
+    int nextKey = 0;
+    std::map<std::string, int> answers;
+};
+
+TEST_F(OnePlayersFlood, LeavesTheOtherPlayersOnHisThreadsReadingWithin50Ms) {
+    const auto free = flood(2000);
+    EXPECT_GT(free.size(), 300u);
+    EXPECT_LT(p99(free), 50.0) << "while his searches take turns; " << answers["ok"] << " searches served";
+    EXPECT_GT(answers["ok"], 0) << "his searches are served meanwhile";
+
+    // His turn taken by a search of his that stalls on another server.
+    backend::PgStore elsewhere(connection.toStdString(), project.toStdString());
+    elsewhere.begin();
+    elsewhere.orderByLocks();
+    elsewhere.lockKey("online:friendly:player:" + uid.toStdString());
+    answers.clear();
+    const auto held = flood(2000);
+    elsewhere.commit();
+    EXPECT_GT(held.size(), 300u);
+    EXPECT_LT(p99(held), 50.0) << "while his turn is held elsewhere";
+    EXPECT_EQ(answers["ok"], 0) << "no search of his ran meanwhile";
+    EXPECT_GT(answers[backend::errc::unavailable], 0) << "the ones that waited gave up";
+    EXPECT_GT(answers[backend::errc::resourceExhausted], 0) << "the rest did not run";
+    const auto after = call(*his[0], project, "addToQueueFriendly", search(), uid);
+    EXPECT_TRUE(after.ok()) << "his turn is his again: " << after.error().message;
 }
 
 // ---- the store's session -------------------------------------------------------------------------

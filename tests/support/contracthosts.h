@@ -7,6 +7,7 @@
 
 #include "pgtestcluster.h"
 
+#include "backend/backenddatabase.h"
 #include "backend/backendhost.h"
 #include "backend/server/backendserver.h"
 #include "cloud/embeddedtransport.h"
@@ -17,12 +18,41 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace zorv::test {
+
+// A store that counts the documents it is asked to read (one document, a collection, a page):
+// what a call costs the store, whatever store it is.
+template <typename Base> class CountingStore : public Base {
+public:
+    template <typename... Args>
+    explicit CountingStore(std::shared_ptr<std::atomic<long>> reads, Args&&... args)
+        : Base(std::forward<Args>(args)...)
+        , m_reads(std::move(reads)) {}
+
+    std::optional<backend::StoredDocument> document(const std::string& path) override {
+        ++*m_reads;
+        return Base::document(path);
+    }
+    std::vector<backend::StoredDocument> documents(const std::string& parent) override {
+        ++*m_reads;
+        return Base::documents(parent);
+    }
+    std::vector<backend::StoredDocument> documentsAfter(const std::string& parent,
+                                                        const backend::StoredDocument* after,
+                                                        std::size_t limit) override {
+        ++*m_reads;
+        return Base::documentsAfter(parent, after, limit);
+    }
+
+private:
+    std::shared_ptr<std::atomic<long>> m_reads;
+};
 
 enum class Host { Embedded, ServerSqlite, ServerPostgres };
 
@@ -98,17 +128,35 @@ protected:
     }
 
     const QString project;
+    // Set before install(): the host's stores count their reads here.
+    std::shared_ptr<std::atomic<long>> documentReads;
     // Suites whose calls are all meant to be answered set this: a refusal then fails the test.
     bool everyCallSucceeds = false;
     std::unique_ptr<backend::BackendHost> host;
     std::unique_ptr<backend::BackendServer> server;
 
 private:
+    std::unique_ptr<backend::BackendHost> countingClusterHost() const {
+        const std::string connection = sharedCluster().connection().toStdString();
+        auto changes = std::make_shared<backend::PgChangeHub>(connection);
+        return std::make_unique<backend::BackendHost>(
+            [connection, changes,
+             reads = documentReads](const std::string& id) -> std::unique_ptr<backend::Store> {
+                return std::make_unique<CountingStore<backend::PgStore>>(
+                    reads, backend::PgStore::openSession(connection), id, changes);
+            });
+    }
+
     void start(backend::BackendHost::Installer installer) {
         if (GetParam() == Host::ServerPostgres) {
             if (!sharedClusterUp())
                 GTEST_SKIP() << "no PostgreSQL: " << sharedCluster().error().toStdString();
-            host = sharedClusterHost();
+            host = documentReads ? countingClusterHost() : sharedClusterHost();
+        } else if (documentReads) {
+            host = std::make_unique<backend::BackendHost>(
+                [reads = documentReads](const std::string&) -> std::unique_ptr<backend::Store> {
+                    return std::make_unique<CountingStore<backend::BackendDatabase>>(reads, std::string());
+                });
         } else {
             host = std::make_unique<backend::BackendHost>(std::string());
         }

@@ -1,0 +1,150 @@
+// What one client can make the online queues keep for him, on every host: however many answers he
+// leaves unread and invitations he leaves waiting, he holds a few response keys, and a search
+// reads as much as his first ones did.
+#include "testsupport.h"
+
+#include "contracthosts.h"
+#include "online/onlinefunctions.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+using namespace zorv;
+using backend::Json;
+using test::Host;
+
+namespace {
+
+class QueueBounds : public test::HostUnderTest {
+protected:
+    QueueBounds()
+        : HostUnderTest("qb") {}
+
+    void SetUp() override {
+        documentReads = std::make_shared<std::atomic<long>>(0);
+        everyCallSucceeds = true;
+        if (!install([](backend::Backend& b) { online::registerOnlineFunctions(b, {}); })) return;
+        // One client, two accounts of its own that it pairs with each other.
+        device = client();
+        ann = signIn(*device, QStringLiteral("G:ann"));
+        bob = signIn(*device, QStringLiteral("G:bob"));
+        ASSERT_FALSE(ann.isEmpty() || bob.isEmpty());
+    }
+
+    // The documents a call made the store read.
+    long readsOf(const QString& uid, const char* function, const Json& payload) {
+        const long before = *documentReads;
+        const Json answer = call(*device, uid, QString::fromLatin1(function), payload);
+        EXPECT_EQ(answer.value("res", -1), 0) << function;
+        return *documentReads - before;
+    }
+
+    std::optional<Json> doc(const std::string& path) {
+        return host->project(project.toStdString()).documents().get(path);
+    }
+
+    std::size_t held(const std::string& responses, const QString& uid) {
+        const auto list = doc(responses + "Held/" + uid.toStdString());
+        return list ? list->value("keys", Json::object()).size() : 0;
+    }
+
+    // The documents of `collection` bound to `uid` (a key's binding names him in "uid").
+    std::size_t boundTo(const std::string& collection, const QString& uid) {
+        std::size_t count = 0;
+        for (const auto& d : host->project(project.toStdString()).documents().list(collection))
+            count += d.data.value("uid", std::string()) == uid.toStdString() ? 1 : 0;
+        return count;
+    }
+
+    // The answers of `collection` that are his to read (his alone in "players").
+    std::size_t answersFor(const std::string& collection, const QString& uid) {
+        std::size_t count = 0;
+        for (const auto& d : host->project(project.toStdString()).documents().list(collection))
+            count += d.data.value("players", Json::array()) == Json::array({uid.toStdString()}) ? 1 : 0;
+        return count;
+    }
+
+    std::unique_ptr<cloud::Transport> device;
+    QString ann, bob;
+};
+
+// "A few" for a player: what a device that reads its answers needs, and far from what 1,000 make.
+constexpr std::size_t kFew = 8;
+
+// 1,000 answers left unread (500 pairings of the two accounts) on each queue: the lists stay short,
+// the bindings and answers kept are a few, and the last search reads what the 20th did.
+TEST_P(QueueBounds, AnswersLeftUnreadKeepAFewKeysAndASearchReadsNoMoreThanTheFirstOnes) {
+    struct Queue {
+        const char* function;
+        std::string responses;
+    };
+    for (const Queue& queue : {Queue{"addToQueueFriendly", "FResp"}, Queue{"addToQueryDraft", "DResp"}}) {
+        SCOPED_TRACE(queue.function);
+        constexpr int kPairings = 500;
+        long early = 0, late = 0;
+        for (int i = 0; i < kPairings; ++i) {
+            const std::string n = std::to_string(i);
+            const long reads = readsOf(ann, queue.function, Json{{"responseKey", "a" + n}, {"version", 999}});
+            (void)readsOf(bob, queue.function, Json{{"responseKey", "b" + n}, {"version", 999}});
+            if (i == 20) early = reads;
+            if (i == kPairings - 1) late = reads;
+            if (HasFailure()) return;
+        }
+        ASSERT_TRUE(doc(queue.responses + "/a499")) << "the last pairing is answered";
+        EXPECT_EQ(doc(queue.responses + "/a499")->value("uid", std::string()), bob.toStdString());
+        EXPECT_LE(late, early + 2) << "the 500th search reads what the 20th did";
+        const auto list = doc(queue.responses + "Held/" + ann.toStdString());
+        ASSERT_TRUE(list);
+        EXPECT_TRUE((*list)["keys"].contains("a498")) << "the newest answers are the ones kept";
+        for (const QString& uid : {ann, bob}) {
+            EXPECT_LE(held(queue.responses, uid), kFew);
+            EXPECT_LE(boundTo(queue.responses + "Keys", uid), kFew) << "keys bound to him";
+            EXPECT_LE(answersFor(queue.responses, uid), kFew) << "answers kept for him";
+        }
+    }
+}
+
+// 500 invitations left waiting, each to another code: the oldest are withdrawn as new ones come,
+// the newest still waits on its key, and an invitation costs what the 20th did.
+TEST_P(QueueBounds, InvitationsLeftWaitingKeepAFewAndAnInvitationReadsNoMoreThanTheFirstOnes) {
+    constexpr int kInvitations = 500;
+    const auto code = [](int i) {
+        char text[8];
+        std::snprintf(text, sizeof text, "Q%05d", i);
+        return std::string(text);
+    };
+    const auto invitation = [&](int i) {
+        return "Invitations/" + code(i) + "/Friendly/" + ann.toStdString();
+    };
+    long early = 0, late = 0;
+    for (int i = 0; i < kInvitations; ++i) {
+        const long reads = readsOf(ann, "startPreInvitation",
+                                   Json{{"code", code(i)}, {"responseKey", "i" + std::to_string(i)}});
+        if (i == 20) early = reads;
+        if (i == kInvitations - 1) late = reads;
+        if (HasFailure()) return;
+    }
+    EXPECT_LE(late, early + 2);
+    EXPECT_LE(held("FResp", ann), kFew);
+    EXPECT_LE(boundTo("FRespKeys", ann), kFew);
+    int waiting = 0;
+    for (int i = 0; i < kInvitations; ++i)
+        waiting += doc(invitation(i)) ? 1 : 0;
+    EXPECT_LE(waiting, int(kFew));
+    ASSERT_TRUE(doc(invitation(kInvitations - 1))) << "the newest invitation waits";
+    EXPECT_EQ(doc(invitation(kInvitations - 1))->value("responseKey", std::string()), "i499");
+    EXPECT_FALSE(doc(invitation(0))) << "the oldest was withdrawn";
+    // The newest one is still his to be answered on: nobody else may name its key.
+    const QString carol = signIn(*device, QStringLiteral("G:carol"));
+    everyCallSucceeds = false;
+    EXPECT_TRUE(call(*device, carol, QStringLiteral("startPreInvitation"),
+                     Json{{"code", code(0)}, {"responseKey", "i499"}})
+                    .is_null());
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, QueueBounds, test::kEveryHost, test::HostName{});
+
+} // namespace
