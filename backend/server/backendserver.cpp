@@ -151,6 +151,10 @@ public:
             Backend& backend = m_host->project(project);
             if (!request.uid.empty() && !backend.auth().verify(request.uid, secret))
                 return httpAnswer(401, "unauthenticated\n");
+            // Counted with the player's calls over WebSocket, once he is proven.
+            const auto place = request.uid.empty() ? PlayerCallGate::uncounted()
+                                                   : m_server->m_playerCalls->enter(project, request.uid);
+            if (!place) return httpAnswer(429, "too many calls of this player at once\n");
             const auto response = backend.routes().handle(request);
             pollSharedStores();
             return response ? httpAnswer(response->status, response->body, response->contentType)

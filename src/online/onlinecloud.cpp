@@ -2,10 +2,13 @@
 
 #include "online/onlinelog.h"
 
+#include "backend/callresult.h"
+
 #include "cloud/authenticationmanager.h"
 #include "cloud/backendapphelpers.h"
 #include "cloud/cloudfunctionexecutor.h"
 
+#include <QTimer>
 #include <QUuid>
 
 namespace zorv::online {
@@ -24,15 +27,27 @@ void TransportOnlineCloud::signIn(SignedIn done) {
 }
 
 void TransportOnlineCloud::call(const QString& name, const cloud::Json& payload, Answer done) {
-    m_transport().callFunction(m_project, cloud::CloudFunctionExecutor::REGION, name, payload, *m_uid,
-                               [name, done = std::move(done)](const cloud::CallResult& result) {
-                                   if (result.ok() && result.data().is_object()) return done(result.data());
-                                   if (!result.ok())
-                                       qCInfo(lc::online).noquote()
-                                           << name
-                                           << "failed:" << QString::fromStdString(result.error().message);
-                                   done(std::nullopt);
-                               });
+    attempt(name, payload, std::move(done), 1);
+}
+
+void TransportOnlineCloud::attempt(const QString& name, const cloud::Json& payload, Answer done, int tried) {
+    std::weak_ptr<bool> alive = m_alive;
+    m_transport().callFunction(
+        m_project, cloud::CloudFunctionExecutor::REGION, name, payload, *m_uid,
+        [this, alive, name, payload, tried, done = std::move(done)](const cloud::CallResult& result) mutable {
+            if (result.ok() && result.data().is_object()) return done(result.data());
+            if (!result.ok() && result.error().code == backend::errc::unavailable && tried < kTries) {
+                QTimer::singleShot(kFirstPauseMs << (tried - 1),
+                                   [this, alive, name, payload, tried, done = std::move(done)]() mutable {
+                                       if (alive.lock()) attempt(name, payload, std::move(done), tried + 1);
+                                   });
+                return;
+            }
+            if (!result.ok())
+                qCInfo(lc::online).noquote()
+                    << name << "failed:" << QString::fromStdString(result.error().message);
+            done(std::nullopt);
+        });
 }
 
 void TransportOnlineCloud::deleteDocument(const QString& path) {

@@ -4,6 +4,7 @@
 #include "testsupport.h"
 
 #include "contracthosts.h"
+#include "online/onlinecloud.h"
 #include "online/onlinefunctions.h"
 
 #include <QTest>
@@ -26,7 +27,16 @@ protected:
     void SetUp() override {
         documentReads = std::make_shared<std::atomic<long>>(0);
         everyCallSucceeds = true;
-        if (!install([](backend::Backend& b) { online::registerOnlineFunctions(b, {}); })) return;
+        if (!install([this](backend::Backend& b) {
+                online::registerOnlineFunctions(b, {});
+                // Busy for its first two calls, as a search whose turn stayed held.
+                b.functions().add("busyTwice", [this](const Json&, const backend::CallerContext&) {
+                    return ++busyCalls <= 2
+                               ? backend::CallResult::failure(backend::errc::unavailable, "UNAVAILABLE")
+                               : backend::CallResult::success(Json{{"res", 0}});
+                });
+            }))
+            return;
         // One client, two accounts of its own that it pairs with each other.
         device = client();
         ann = signIn(*device, QStringLiteral("G:ann"));
@@ -69,6 +79,7 @@ protected:
 
     std::unique_ptr<cloud::Transport> device;
     QString ann, bob;
+    std::atomic<int> busyCalls{0};
 };
 
 // "A few" for a player: what a device that reads its answers needs, and far from what 1,000 make.
@@ -143,6 +154,20 @@ TEST_P(QueueBounds, InvitationsLeftWaitingKeepAFewAndAnInvitationReadsNoMoreThan
     EXPECT_TRUE(call(*device, carol, QStringLiteral("startPreInvitation"),
                      Json{{"code", code(0)}, {"responseKey", "i499"}})
                     .is_null());
+}
+
+// A call answered "unavailable" ran nothing: the game sends it again a few times, a moment apart,
+// before it shows the player an error.
+TEST_P(QueueBounds, TheGameSendsACallAnsweredUnavailableAgain) {
+    online::TransportOnlineCloud cloud([this]() -> cloud::Transport& { return *device; }, project,
+                                       [this](online::OnlineCloud::SignedIn done) { done(ann); });
+    cloud.signIn([](const std::optional<QString>&) {});
+    std::optional<std::optional<Json>> answer;
+    cloud.call(QStringLiteral("busyTwice"), Json::object(),
+               [&](const std::optional<Json>& a) { answer = a; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
+    EXPECT_TRUE(answer->has_value()) << "answered on its third try";
+    EXPECT_EQ(busyCalls, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hosts, QueueBounds, test::kEveryHost, test::HostName{});
