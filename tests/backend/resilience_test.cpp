@@ -660,6 +660,55 @@ TEST(PgStoreLock, AUnitThatTakesAKeyReadsThePreviousHoldersCommit) {
     EXPECT_TRUE(tryKey()) << "released with its unit";
 }
 
+// A key taken with a bounded wait gives up once the wait is over, rolling its unit back, where the
+// same key without a bound waits for its holder; and the bound is the lock's alone: a row the unit
+// writes afterwards waits for its holder's commit as long as that takes.
+TEST(PgStoreLock, ABoundedWaitGivesUpAloneAndLeavesTheUnitsOtherWaitsWhole) {
+    if (!test::sharedClusterUp())
+        GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
+    const std::string connection = test::sharedCluster().connection().toStdString();
+    const std::string project = randomProject().toStdString();
+    backend::PgStore holder(connection, project), waiter(connection, project);
+    backend::DocumentStore holderDocs(holder), waiterDocs(waiter);
+    holderDocs.set("notes/a", Json{{"n", 0}});
+    for (const bool byLocks : {true, false}) {
+        SCOPED_TRACE(byLocks ? "a unit ordered by locks" : "a serializable unit");
+        holder.begin();
+        holder.orderByLocks();
+        holder.lockKey("turn");
+        QElapsedTimer waited;
+        waited.start();
+        EXPECT_THROW(backend::runRetrying(waiter,
+                                          [&] {
+                                              if (byLocks) waiter.orderByLocks();
+                                              waiter.lockKey("turn", 50);
+                                          }),
+                     backend::StoreBusy);
+        EXPECT_GE(waited.elapsed(), 40);
+        EXPECT_LT(waited.elapsed(), 1000) << "it gave up, not its holder";
+        holder.commit();
+    }
+    // The holder keeps a row of the unit's for 300 ms after the bounded lock was taken.
+    std::atomic<bool> writing{false};
+    std::thread slow([&] {
+        backend::runRetrying(holder, [&] {
+            holder.orderByLocks();
+            holderDocs.set("notes/a", Json{{"n", 1}});
+            writing = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        });
+    });
+    while (!writing)
+        std::this_thread::yield();
+    EXPECT_NO_THROW(backend::runRetrying(waiter, [&] {
+        waiter.orderByLocks();
+        waiter.lockKey("turn", 50);
+        waiterDocs.set("notes/a", Json{{"n", 2}});
+    }));
+    slow.join();
+    EXPECT_EQ(waiterDocs.get("notes/a")->value("n", 0), 2) << "written after the holder's commit";
+}
+
 // A session the database ended (as a restart does): the unit on it is refused as unavailable, the
 // next one runs on a new session in the project's schema, and listeners are told to start over.
 TEST(PgStoreSession, AnEndedSessionIsMadeAgainAndListenersStartOver) {
