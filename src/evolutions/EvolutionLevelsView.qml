@@ -31,7 +31,8 @@ StdNavigationBar {
     readonly property var chosenObjective: root.chosenTaskNum < levels.currentObjectives.length
                                            ? levels.currentObjectives[root.chosenTaskNum] : null
 
-    title: levels.title
+    // The bar stays without a title: the evolution's name heads the content.
+    title: ""
     onBackRequested: root.closed()
 
     function claim() {
@@ -67,10 +68,25 @@ StdNavigationBar {
         id: chooserFilters
     }
 
+    ShadowText {
+        id: heading
+
+        objectName: "evoTitle"
+        width: root.w
+        horizontalAlignment: Text.AlignHCenter
+        text: levels.title
+        font.family: Fonts.family; font.bold: true
+        font.pixelSize: 20
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 10
+        maximumLineCount: 1
+    }
+
     Item {
         id: topRow
 
         objectName: "evoTopRow"
+        anchors.top: heading.bottom
         width: root.w
         height: root.h * 0.3
 
@@ -148,9 +164,9 @@ StdNavigationBar {
                         width: stateColumn.width - 10
                         text: modelData
                         font.family: Fonts.family; font.bold: true
-                        font.pixelSize: Math.max(1, root.h * 0.022)
+                        font.pixelSize: Math.max(1, root.h * 0.03)
                         fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: Math.max(1, root.h * 0.009)
+                        minimumPixelSize: Math.max(1, root.h * 0.03 * 0.3)
                     }
                 }
             }
@@ -160,8 +176,13 @@ StdNavigationBar {
                 anchors.centerIn: parent
                 visible: levels.state === 3
                 text: L10n.text("reward_completed").toUpperCase()
+                color: "#ffffff"
                 font.family: Fonts.family; font.bold: true
-                font.pixelSize: Math.max(1, root.h * 0.04)
+                font.pixelSize: Math.max(1, root.h * 0.05)
+                width: parent.width - 10
+                horizontalAlignment: Text.AlignHCenter
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.max(1, root.h * 0.025)
             }
 
             StdButtonStyle {
@@ -169,7 +190,7 @@ StdNavigationBar {
                 anchors.centerIn: parent
                 visible: levels.state === 2
                 enabled: !root.upgradeTapped
-                width: 140
+                width: 100
                 text: L10n.text("upgrade").toUpperCase()
                 onClicked: root.claim()
             }
@@ -185,8 +206,11 @@ StdNavigationBar {
                 ShadowText {
                     width: parent.width
                     text: L10n.text("evo_tasks")
+                    color: "#ffffff"
                     font.family: Fonts.family; font.bold: true
-                    font.pixelSize: Math.max(1, root.h * 0.035)
+                    font.pixelSize: Math.max(1, root.h * 0.05)
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Math.max(1, root.h * 0.025)
                 }
                 Repeater {
                     model: levels.state === 1 ? levels.currentObjectives : []

@@ -24,7 +24,11 @@ Item {
     // list equal to the last, so without it a return would leave the old pictures and collection
     // share standing. A new list rebuilds every tile, which reads both afresh.
     function tilesFor(page, badge, checkPassed, shown) {
-        return MenuCatalogue.tiles(page, badge).map(t => Object.assign({ shown: shown }, t))
+        const read = MenuCatalogue.tiles(page, badge)
+        let out = []
+        for (let i = 0; i < read.length; ++i)
+            out.push(Object.assign({ shown: shown }, read[i]))
+        return out
     }
 
     objectName: "page_" + page

@@ -79,6 +79,7 @@ TEST_F(EvolutionJourney, ChooseAGroupPickACardStartAndSeeItUnderWay) {
 
     ASSERT_TRUE(harness.tap("evoGroup1"));
     harness.settle(500);
+    EXPECT_EQ(harness.textOf("evoTitle"), "Intro to Stat Limits") << "the name heads the screen";
     EXPECT_NE(harness.item("evoRequirements"), nullptr);
     EXPECT_EQ(harness.item("evoCard"), nullptr);
     // Every level shows its card kind (no card chosen yet) and its bonuses in the grid.
@@ -111,13 +112,16 @@ TEST_F(EvolutionJourney, ChooseAGroupPickACardStartAndSeeItUnderWay) {
     EXPECT_NE(zorv::test::findVisibleItem(harness.item("evoLevel1"), "levelCard"), nullptr)
         << "the levels show the card after each of them";
 
-    // A task's dialog, and OK closes it.
-    ASSERT_TRUE(harness.tap("evoTask0"));
-    harness.settle(500);
-    EXPECT_TRUE(harness.textOf("objectiveText").endsWith("(0/3)"))
-        << harness.textOf("objectiveText").toStdString();
-    ASSERT_TRUE(harness.tap("objectiveOk"));
-    EXPECT_TRUE(harness.settleUntil([&] { return harness.item("objectiveText") == nullptr; }, 5000));
+    // A task's dialog counts what is done of it, and OK closes it.
+    const auto expectTaskDialogEndsWith = [&](const char* count) {
+        ASSERT_TRUE(harness.tap("evoTask0"));
+        harness.settle(500);
+        EXPECT_TRUE(harness.textOf("objectiveText").endsWith(count))
+            << harness.textOf("objectiveText").toStdString();
+        ASSERT_TRUE(harness.tap("objectiveOk"));
+        EXPECT_TRUE(harness.settleUntil([&] { return harness.item("objectiveText") == nullptr; }, 5000));
+    };
+    expectTaskDialogEndsWith("(0/3)");
 
     // Back on the groups: the tile shows the card under way and what it becomes, and an empty
     // search lists the group under way first.
@@ -148,12 +152,7 @@ TEST_F(EvolutionJourney, ChooseAGroupPickACardStartAndSeeItUnderWay) {
     ASSERT_NE(task, nullptr);
     EXPECT_NE(zorv::test::findVisibleItem(task, "taskOpen"), nullptr) << "1 of 3: not done";
     EXPECT_EQ(zorv::test::findVisibleItem(task, "taskDone"), nullptr);
-    ASSERT_TRUE(harness.tap("evoTask0"));
-    harness.settle(500);
-    EXPECT_TRUE(harness.textOf("objectiveText").endsWith("(1/3)"))
-        << harness.textOf("objectiveText").toStdString();
-    ASSERT_TRUE(harness.tap("objectiveOk"));
-    EXPECT_TRUE(harness.settleUntil([&] { return harness.item("objectiveText") == nullptr; }, 5000));
+    expectTaskDialogEndsWith("(1/3)");
     ASSERT_TRUE(harness.tap("backButton"));
     harness.settle(600);
 
