@@ -41,7 +41,9 @@ enum Motif {
     Crown,
     Finish,
     Male,
-    Female
+    Female,
+    Load,
+    Undo
 };
 
 const QHash<QString, Motif>& motifs() {
@@ -99,7 +101,10 @@ const QHash<QString, Motif>& motifs() {
                                             {"green_link_memory", Memory},
                                             {"menu_minigames", Pad},
                                             {"icon_stats", Bars},
+                                            // The squad screens' quick menu: save, load, restart.
                                             {"icon_save", Save},
+                                            {"icon_load", Load},
+                                            {"icon_undo", Undo},
                                             {"icon_log", Log},
                                             {"plus", Plus},
                                             {"close", Close},
@@ -303,6 +308,15 @@ void drawMotif(QPainter& p, const QRectF& r, Motif m, const QColor& ink, const Q
         p.setBrush(ink);
         p.drawRect(box(0.34, 0.22, 0.32, 0.16));
         p.drawRect(box(0.32, 0.54, 0.36, 0.24));
+        break;
+    case Load: // an arrow down into an open tray
+        p.drawLine(at(0.5, 0.18), at(0.5, 0.58));
+        p.drawPolyline(QPolygonF({at(0.34, 0.44), at(0.5, 0.6), at(0.66, 0.44)}));
+        p.drawPolyline(QPolygonF({at(0.2, 0.6), at(0.2, 0.8), at(0.8, 0.8), at(0.8, 0.6)}));
+        break;
+    case Undo: // an arrow turning back to the left
+        p.drawArc(box(0.26, 0.3, 0.5, 0.46), 90 * 16, -250 * 16);
+        p.drawPolyline(QPolygonF({at(0.62, 0.18), at(0.5, 0.3), at(0.62, 0.42)}));
         break;
     case Log:
         for (int i = 0; i < 4; ++i)

@@ -47,6 +47,7 @@ Rectangle {
                     anchors.fill: parent
                     Item { width: 1; height: root.height * 0.09 }
                     CardMark {
+                        objectName: "quickImage"
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: Math.min(root.width / (2 * root.n), root.height * 0.55)
                         height: root.height * 0.55

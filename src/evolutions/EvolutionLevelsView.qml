@@ -20,10 +20,9 @@ StdNavigationBar {
     property bool showSelector: false
     property bool showDialog: false
     property int chosenTaskNum: 0
-    property bool walkoutVisible: false
-    property bool walkoutRevealed: false
-    property int walkoutOverall: 0
-    property var walkoutFace: ({})
+    property bool showCard: false
+    // The evolved card as the walkout shows it (its banners and its big card).
+    property var walkoutCard: ({})
     property bool showStartedToast: false
     signal closed
 
@@ -32,7 +31,8 @@ StdNavigationBar {
     readonly property var chosenObjective: root.chosenTaskNum < levels.currentObjectives.length
                                            ? levels.currentObjectives[root.chosenTaskNum] : null
 
-    title: levels.title
+    // The bar stays without a title: the evolution's name heads the content.
+    title: ""
     onBackRequested: root.closed()
 
     function claim() {
@@ -55,13 +55,11 @@ StdNavigationBar {
 
     EvolutionLevelsModel {
         id: levels
-        onLevelClaimed: (inventoryId, overall, face) => {
-            root.walkoutOverall = overall;
-            root.walkoutFace = face;
-            root.walkoutRevealed = false;
-            root.walkoutVisible = true;
-            // A later level gets its own claim.
-            root.upgradeTapped = false;
+        onLevelClaimed: (inventoryId, overall, card) => {
+            // The claim button stays disabled for the life of this screen: the groups screen
+            // builds a new one for the next level.
+            root.walkoutCard = card;
+            root.showCard = true;
         }
     }
 
@@ -70,10 +68,25 @@ StdNavigationBar {
         id: chooserFilters
     }
 
+    ShadowText {
+        id: heading
+
+        objectName: "evoTitle"
+        width: root.w
+        horizontalAlignment: Text.AlignHCenter
+        text: levels.title
+        font.family: Fonts.family; font.bold: true
+        font.pixelSize: 20
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 10
+        maximumLineCount: 1
+    }
+
     Item {
         id: topRow
 
         objectName: "evoTopRow"
+        anchors.top: heading.bottom
         width: root.w
         height: root.h * 0.3
 
@@ -151,9 +164,9 @@ StdNavigationBar {
                         width: stateColumn.width - 10
                         text: modelData
                         font.family: Fonts.family; font.bold: true
-                        font.pixelSize: Math.max(1, root.h * 0.022)
+                        font.pixelSize: Math.max(1, root.h * 0.03)
                         fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: Math.max(1, root.h * 0.009)
+                        minimumPixelSize: Math.max(1, root.h * 0.03 * 0.3)
                     }
                 }
             }
@@ -163,8 +176,13 @@ StdNavigationBar {
                 anchors.centerIn: parent
                 visible: levels.state === 3
                 text: L10n.text("reward_completed").toUpperCase()
+                color: "#ffffff"
                 font.family: Fonts.family; font.bold: true
-                font.pixelSize: Math.max(1, root.h * 0.04)
+                font.pixelSize: Math.max(1, root.h * 0.05)
+                width: parent.width - 10
+                horizontalAlignment: Text.AlignHCenter
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.max(1, root.h * 0.025)
             }
 
             StdButtonStyle {
@@ -172,7 +190,7 @@ StdNavigationBar {
                 anchors.centerIn: parent
                 visible: levels.state === 2
                 enabled: !root.upgradeTapped
-                width: 140
+                width: 100
                 text: L10n.text("upgrade").toUpperCase()
                 onClicked: root.claim()
             }
@@ -188,8 +206,11 @@ StdNavigationBar {
                 ShadowText {
                     width: parent.width
                     text: L10n.text("evo_tasks")
+                    color: "#ffffff"
                     font.family: Fonts.family; font.bold: true
-                    font.pixelSize: Math.max(1, root.h * 0.035)
+                    font.pixelSize: Math.max(1, root.h * 0.05)
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Math.max(1, root.h * 0.025)
                 }
                 Repeater {
                     model: levels.state === 1 ? levels.currentObjectives : []
@@ -204,41 +225,10 @@ StdNavigationBar {
                         height: root.h * 0.05
                         onClicked: root.openObjective(task.index)
 
-                        Row {
+                        EvolutionObjectiveCellView {
                             anchors.fill: parent
-                            ShadowText {
-                                width: parent.width * 0.82
-                                height: parent.height
-                                leftPadding: parent.width * 0.05
-                                verticalAlignment: Text.AlignVCenter
-                                text: task.modelData.name
-                                font.family: Fonts.family; font.weight: Font.Medium
-                                font.pixelSize: Math.max(1, task.height * 0.45)
-                                fontSizeMode: Text.HorizontalFit
-                                minimumPixelSize: Math.max(1, task.height * 0.2)
-                            }
-                            Item {
-                                width: parent.width * 0.18
-                                height: parent.height
-                                Rectangle {
-                                    objectName: "taskOpen"
-                                    anchors.centerIn: parent
-                                    visible: !task.modelData.done
-                                    width: task.height * 0.5
-                                    height: width
-                                    radius: width / 2
-                                    color: "#5e6369"
-                                }
-                                ShadowText {
-                                    objectName: "taskDone"
-                                    anchors.centerIn: parent
-                                    visible: task.modelData.done
-                                    text: "✓"
-                                    color: "#24aa23"
-                                    font.family: Fonts.family; font.bold: true
-                                    font.pixelSize: Math.max(1, task.height * 0.6)
-                                }
-                            }
+                            evolutionObjectiveProgress: ({count: task.modelData.count, evolutionObjective: task.modelData})
+                            modalDisplayed: false
                         }
                     }
                 }
@@ -321,32 +311,30 @@ StdNavigationBar {
         onDismissRequested: root.showStartedToast = false
     }
 
-    // The evolved card's walkout; once it stands, a tap closes it.
-    Item {
-        objectName: "evoWalkout"
-        anchors.fill: parent
-        z: 40
-        visible: root.walkoutVisible
+    // The evolved card's walkout, pushed as a screen of its own: its back arrow leads back here.
+    onShowCardChanged: {
+        if (!root.showCard) return;
+        const screen = Navigator.push(root.navigation, walkoutScreen, {});
+        if (!screen) {
+            root.showCard = false;
+            return;
+        }
+        screen.StackView.removed.connect(() => root.showCard = false);
+    }
 
-        Rectangle {
-            anchors.fill: parent
-            color: "#101018"
-        }
-        Loader {
-            anchors.fill: parent
-            active: root.walkoutVisible
-            sourceComponent: WalkoutView {
-                card: root.walkoutFace
-                showSkip: true
-                onCompleted: root.walkoutRevealed = true
-                onSkipped: root.walkoutRevealed = true
+    Component {
+        id: walkoutScreen
+
+        StdNavigationBar {
+            objectName: "evoWalkout"
+            title: ""
+
+            WalkoutView {
+                anchors.fill: parent
+                card: root.walkoutCard
+                forPackAndPlay: false
+                showSkip: false
             }
-        }
-        MouseArea {
-            objectName: "evoWalkoutClose"
-            anchors.fill: parent
-            enabled: root.walkoutRevealed
-            onClicked: root.walkoutVisible = false
         }
     }
 }

@@ -17,10 +17,15 @@ Rectangle {
 
     color: Colors.fromHex("#7f000000")
 
+    // The goal fitted into the scene at its own proportions, which are the scene's: the place
+    // grid below lies inside its frame.
     KeeperPicture {
+        id: goalPicture
+        objectName: "goalPicture"
+        readonly property real aspect: goalPicture.aspectOf("goal")
         anchors.centerIn: parent
-        width: Math.min(parent.width, parent.height * 367 / 246)
-        height: width * 246 / 367
+        width: Math.min(parent.width, parent.height * aspect)
+        height: width / aspect
         name: "goal"
     }
     Item {

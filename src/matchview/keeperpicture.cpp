@@ -13,19 +13,29 @@ namespace {
 
 constexpr qreal kW = GoalkeeperPose::imageWidth;
 constexpr qreal kH = GoalkeeperPose::imageHeight;
+// The goal has the proportions of the goal scene (98 : 39), so the place grid, which covers all
+// but a thin margin of the scene, lies inside its posts and under its bar.
+constexpr qreal kGoalW = 980;
+constexpr qreal kGoalH = 390;
+constexpr qreal kGoalPost = 14;
+
+QSizeF frameOf(const QString& name) {
+    return name == QLatin1String("goal") ? QSizeF(kGoalW, kGoalH) : QSizeF(kW, kH);
+}
 
 void paintGoal(QPainter& p) {
-    p.setPen(QPen(QColor(255, 255, 255, 70), 1.2));
-    for (qreal x = 14; x < kW - 10; x += 14)
-        p.drawLine(QPointF(x, 10), QPointF(x, kH));
-    for (qreal y = 22; y < kH; y += 14)
-        p.drawLine(QPointF(10, y), QPointF(kW - 10, y));
-    p.setPen(QPen(QColor(0xf4, 0xf6, 0xf8), 10, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setPen(QPen(QColor(255, 255, 255, 70), 2));
+    for (qreal x = 2 * kGoalPost; x < kGoalW - kGoalPost; x += 28)
+        p.drawLine(QPointF(x, kGoalPost), QPointF(x, kGoalH));
+    for (qreal y = 2 * kGoalPost; y < kGoalH; y += 28)
+        p.drawLine(QPointF(kGoalPost, y), QPointF(kGoalW - kGoalPost, y));
+    p.setPen(QPen(QColor(0xf4, 0xf6, 0xf8), kGoalPost, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     QPainterPath frame;
-    frame.moveTo(5, kH);
-    frame.lineTo(5, 5);
-    frame.lineTo(kW - 5, 5);
-    frame.lineTo(kW - 5, kH);
+    const qreal half = kGoalPost / 2;
+    frame.moveTo(half, kGoalH);
+    frame.lineTo(half, half);
+    frame.lineTo(kGoalW - half, half);
+    frame.lineTo(kGoalW - half, kGoalH);
     p.drawPath(frame);
 }
 
@@ -120,9 +130,15 @@ void KeeperPicture::paint(QPainter* painter) {
         painter->translate(width(), 0);
         painter->scale(-1, 1);
     }
-    painter->scale(width() / kW, height() / kH);
+    const QSizeF frame = frameOf(m_name);
+    painter->scale(width() / frame.width(), height() / frame.height());
     paintNamed(*painter, m_name, m_kit);
     painter->restore();
+}
+
+double KeeperPicture::aspectOf(const QString& name) {
+    const QSizeF frame = frameOf(name);
+    return frame.width() / frame.height();
 }
 
 QImage KeeperPicture::render(const QString& name, QSize size, bool flip, const QColor& kit) {
@@ -133,7 +149,8 @@ QImage KeeperPicture::render(const QString& name, QSize size, bool flip, const Q
         p.translate(size.width(), 0);
         p.scale(-1, 1);
     }
-    p.scale(size.width() / kW, size.height() / kH);
+    const QSizeF frame = frameOf(name);
+    p.scale(size.width() / frame.width(), size.height() / frame.height());
     paintNamed(p, name, kit.isValid() ? kit : defaultKit());
     return img;
 }

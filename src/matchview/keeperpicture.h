@@ -6,9 +6,10 @@
 
 namespace zorv::matchview {
 
-// The penalty duel's pictures, drawn in code in the 367 x 246 keeper frame: "goal" (the goal with
-// its net), "goal0" (the standing keeper) and the dives "goal1" … "goal7", each drawn with its
-// catching glove at the pixel its pose names, so a saved ball lands in the hand.
+// The penalty duel's pictures, drawn in code: "goal" (the goal with its net) in the goal scene's
+// 98 : 39 frame, and in the 367 x 246 keeper frame "goal0" (the standing keeper) and the dives
+// "goal1" … "goal7", each drawn with its catching glove at the pixel its pose names, so a saved
+// ball lands in the hand.
 class KeeperPicture : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -26,6 +27,8 @@ public:
     QColor kit() const { return m_kit; }
     void setKit(const QColor& kit);
     void paint(QPainter* painter) override;
+    // Width to height of the picture's own frame: 98 : 39 for "goal", 367 : 246 for the keepers.
+    Q_INVOKABLE static double aspectOf(const QString& name);
 
     // The green of a side without a kit of its own.
     static QColor defaultKit() { return QColor(0x1b, 0xb3, 0x4a); }

@@ -30,6 +30,23 @@ Item {
 
     readonly property alias tabView: tabView
 
+    // Raised each time the home screen comes back on top of the navigation stack. The pages pass
+    // it into their tile reads, so every return rebuilds the tiles: the best cards, the
+    // collection share and the other pictures follow what the club holds now.
+    property int shownRevision: 0
+    // The stack passed in, so the binding depends on its top screen.
+    readonly property bool onTop: root.holds(root.navigation ? root.navigation.currentItem : null)
+    onOnTopChanged: if (onTop) root.shownRevision++
+
+    // Whether `item` is this screen or one of its ancestors (the game's stack holds the home
+    // screen inside a loader's frame). Without a stack the home screen is always on top.
+    function holds(item) {
+        if (!root.navigation) return true
+        for (let it = root; it; it = it.parent)
+            if (it === item) return true
+        return false
+    }
+
     objectName: "mainTabsView"
 
     // Pushes the screen of a destination of the menu table; features not built yet open the

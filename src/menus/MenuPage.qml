@@ -14,13 +14,21 @@ Item {
     readonly property string page: MenuCatalogue.tabs()[index].page
     readonly property var backgrounds: ({ main: "stadium1", offline: "stadium2", packs: "stadium3",
                                           online: "stadium4", others: "stadium5" })
-    // Re-read whenever the check's answer or the equipped badge changes: both are passed into the
-    // read, so the binding depends on them (a bare read beside the call would be dropped by the
-    // QML compiler).
-    readonly property var tiles: root.tilesFor(page, GameEnvironment.badge, MenuCatalogue.versionCheckPassed)
+    // Re-read whenever the check's answer or the equipped badge changes, and each time the home
+    // screen comes back on top: all are passed into the read, so the binding depends on them (a
+    // bare read beside the call would be dropped by the QML compiler).
+    readonly property var tiles: root.tilesFor(page, GameEnvironment.badge, MenuCatalogue.versionCheckPassed,
+                                               root.host ? root.host.shownRevision : 0)
 
-    function tilesFor(page, badge, checkPassed) {
-        return MenuCatalogue.tiles(page, badge)
+    // Every tile carries the showing it was read for: a repeater keeps its tiles when handed a
+    // list equal to the last, so without it a return would leave the old pictures and collection
+    // share standing. A new list rebuilds every tile, which reads both afresh.
+    function tilesFor(page, badge, checkPassed, shown) {
+        const read = MenuCatalogue.tiles(page, badge)
+        let out = []
+        for (let i = 0; i < read.length; ++i)
+            out.push(Object.assign({ shown: shown }, read[i]))
+        return out
     }
 
     objectName: "page_" + page

@@ -210,7 +210,10 @@ Item {
                     angle: flip.angle
                 }
 
-                readonly property var frontFace: root.card.cardId !== undefined ? CardFaces.card(root.card.cardId) : null
+                // An owned copy brings its own face (an evolved card's rating, kind and values);
+                // any other card shows its catalogue face.
+                readonly property var frontFace: root.card.face !== undefined ? root.card.face
+                                                 : root.card.cardId !== undefined ? CardFaces.card(root.card.cardId) : null
                 readonly property var backFace: root.doubleWalkout && root.secondCard.cardId !== undefined
                                                 ? CardFaces.card(root.secondCard.cardId) : null
 

@@ -48,14 +48,19 @@ Item {
                 Item {
                     width: root.w * 0.5
                     height: parent.height
-                    Image {
+                    // The part as the shop shows it, square in its cell; an empty frame when the
+                    // record names no part type.
+                    ProPlayerItemView {
                         objectName: "taskPartReward"
                         anchors.centerIn: parent
                         visible: root.task.hasPart === true
                         width: parent.height
                         height: parent.height
-                        fillMode: Image.PreserveAspectFit
-                        source: root.task.partName ? "image://art/" + root.task.partName : ""
+                        part: root.task.part ?? ({present: false})
+                        chosen: false
+                        suggested: false
+                        // Only draws: a tap goes through to the screen's card.
+                        enabled: false
                     }
                     Row {
                         objectName: "taskPointsReward"

@@ -28,12 +28,14 @@ Column {
         spacing: 10
         visible: root.rewardPack.length > 0
         Image {
+            objectName: "rewardPackPicture"
             width: 44
             height: 56
             fillMode: Image.PreserveAspectFit
             sourceSize.width: 88
             sourceSize.height: 112
-            source: "image://art/pack_" + root.rewardPack
+            // No pack earned: no picture asked for.
+            source: root.rewardPack.length > 0 ? "image://art/pack_" + root.rewardPack : ""
         }
         PillButton {
             objectName: "claimButton"

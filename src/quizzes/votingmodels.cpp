@@ -361,6 +361,8 @@ bool PredictorObservableObject::selectSquad(qint64 squadId) {
     m_builder =
         s ? makePredictorSquadBuilder(*s, cardDao(this), *squad::SquadContext::of(this).formations) : nullptr;
     if (m_builder) m_squadModel->setSquad(m_builder);
+    // The answer to an action on another squad says nothing about this one.
+    m_message.clear();
     m_leaderboard.clear();
     m_myScore.reset();
     Q_EMIT changed();
@@ -528,6 +530,8 @@ void WhoWinObservableObject::loadGroups() {
 
 bool WhoWinObservableObject::selectGroup(qint64 groupId) {
     m_selectedId = groupId;
+    // The answer to an action on another group says nothing about this one.
+    m_message.clear();
     m_leaderboard.clear();
     m_myScore.reset();
     Q_EMIT changed();

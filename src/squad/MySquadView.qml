@@ -1,6 +1,7 @@
 import QtQuick
 import Zorv.Base
 import Zorv.Ui
+import Zorv.Cardviews
 import Zorv.Squad
 
 // The player's main squad (saved as "friendly"): the pitch with the club's cards, a quick menu
@@ -95,54 +96,49 @@ Item {
         isPresented: root.showQuickMenu
         topNotchHeight: root.topNotchHeight
         onDismissRequested: root.showQuickMenu = false
-        // The bar is opaque like the card lists' quick menus, so the header never shows through.
-        Rectangle {
+        QuickMenuView {
+            objectName: "squadQuickMenu"
             width: root.width
             height: 80
-            color: Colors.fromHex("#464654")
-            Row {
-                anchors.fill: parent
-                Repeater {
-                    model: [{"key": "save", "glyph": "plus"}, {"key": "load", "glyph": "swap"}, {"key": "restart", "glyph": "close"}]
-                    Item {
-                        id: item
-                        required property var modelData
-                        width: root.width / 3
-                        height: 80
-                        Column {
-                            anchors.centerIn: parent
-                            spacing: 4
-                            GlyphIcon {
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                width: 26
-                                height: 26
-                                glyph: item.modelData.glyph
-                            }
-                            Text {
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                text: L10n.text(item.modelData.key)
-                                color: "white"
-                                font: Fonts.dinRegular(15)
-                            }
-                        }
-                        MouseArea {
-                            objectName: "quickMenu_" + item.modelData.key
-                            anchors.fill: parent
-                            onClicked: {
-                                root.showQuickMenu = false;
-                                if (item.modelData.key === "save") {
-                                    root.defSquadName = SquadActions.nowName();
-                                    root.showSaveSquadDialog = true;
-                                } else if (item.modelData.key === "load") {
-                                    root.showLoadSquadDialog = true;
-                                } else {
-                                    root.squad.clear();
-                                }
-                            }
-                        }
-                    }
-                }
-            }
+            items: [quickSave, quickLoad, quickRestart]
+        }
+    }
+
+    // The quick menu's entries: each always shows its checked picture.
+    QuickMenuItem {
+        id: quickSave
+        text: L10n.text("save")
+        imageChecked: "icon_save"
+        imageUnchecked: "icon_save"
+        checkedFun: () => true
+        action: () => root.quickAction("save")
+    }
+    QuickMenuItem {
+        id: quickLoad
+        text: L10n.text("load")
+        imageChecked: "icon_load"
+        imageUnchecked: "icon_load"
+        checkedFun: () => true
+        action: () => root.quickAction("load")
+    }
+    QuickMenuItem {
+        id: quickRestart
+        text: L10n.text("restart")
+        imageChecked: "icon_undo"
+        imageUnchecked: "icon_undo"
+        checkedFun: () => true
+        action: () => root.quickAction("restart")
+    }
+
+    function quickAction(key) {
+        root.showQuickMenu = false;
+        if (key === "save") {
+            root.defSquadName = SquadActions.nowName();
+            root.showSaveSquadDialog = true;
+        } else if (key === "load") {
+            root.showLoadSquadDialog = true;
+        } else {
+            root.squad.clear();
         }
     }
 

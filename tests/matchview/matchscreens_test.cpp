@@ -384,7 +384,27 @@ TEST_F(MatchScreens, AnInteractiveChanceIsPlayedAsAPenaltyDuel) {
     zorv::test::tapItem(changes);
     EXPECT_TRUE(model->paused());
     model->setPaused(false);
-    kick->choosePlace(1);
+    // The goal and its place grid share the scene's 98 : 39: every place and its number lie
+    // inside the goal's posts and under its bar.
+    QQuickItem* scene = zorv::test::findItem(view, "penaltyGoal");
+    QQuickItem* goal = zorv::test::findItem(view, "goalPicture");
+    ASSERT_TRUE(scene && goal);
+    EXPECT_NEAR(scene->width() / scene->height(), 98.0 / 39.0, 0.01);
+    const QRectF goalRect = zorv::test::sceneRect(goal);
+    EXPECT_NEAR(goalRect.width(), scene->width(), 0.5) << "the goal spans the scene";
+    EXPECT_NEAR(goalRect.height(), scene->height(), 0.5);
+    const QRectF inside =
+        goalRect.adjusted(goalRect.width() * 0.01, goalRect.height() * 0.03, -goalRect.width() * 0.01, 0.5);
+    for (int num = 1; num <= kick->chances(); ++num) {
+        QQuickItem* place = zorv::test::findVisibleItem(view, QStringLiteral("goalPlace_%1").arg(num));
+        ASSERT_NE(place, nullptr) << num;
+        const QRectF r = zorv::test::sceneRect(place);
+        EXPECT_TRUE(inside.contains(r)) << "place " << num << " at " << r.x() << "," << r.y() << " "
+                                        << r.width() << "x" << r.height() << " outside the goal's frame";
+    }
+    if (qEnvironmentVariableIsSet("ZORV_SHOTS")) harness.grab().save("/tmp/h62a/penalty.png");
+    // The player's tap on the outer place decides the kick.
+    ASSERT_TRUE(zorv::test::tapItem(zorv::test::findVisibleItem(view, "goalPlace_1")));
     EXPECT_FALSE(kick->active());
     c->advance(1999);
     EXPECT_TRUE(model->showInteractiveAction());

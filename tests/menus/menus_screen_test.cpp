@@ -530,3 +530,66 @@ TEST_F(MenusScreenTest, ThePictureTilesShowTheGamesOwnPacksCardsAndRewards) {
 }
 
 } // namespace
+
+namespace {
+
+// The tiles follow the club each time the home screen shows again: cards that came in while My
+// Cards was open (as opened packs bring them) are on the My Cards tile when the player comes back,
+// and cards that left while the collection screen was open (a multi-sell) lower the collection
+// share, with no restart and no turn of the tabs.
+TEST_F(MenusScreenTest, TheTilesFollowTheClubEachTimeTheHomeScreenShowsAgain) {
+    auto& app = zorv::app::AppManager::shared();
+    wireGameModes(harness);
+    std::vector<zorv::cards::CardPtr> catalogue(app.cardDao().cards().begin(), app.cardDao().cards().end());
+    std::stable_sort(catalogue.begin(), catalogue.end(),
+                     [](const auto& a, const auto& b) { return a->overall > b->overall; });
+    QQuickItem* stack = home();
+    ASSERT_NE(stack, nullptr);
+    const auto openAndComeBack = [&](const char* tile, const std::function<void()>& whileAway) {
+        ASSERT_TRUE(harness.tap(tile)) << tile;
+        settleStack(stack);
+        ASSERT_EQ(depth(stack), 2) << tile;
+        whileAway();
+        ASSERT_TRUE(harness.tap("backButton")) << "the pushed screen's back arrow";
+        settleStack(stack);
+        ASSERT_EQ(depth(stack), 1);
+    };
+
+    ASSERT_TRUE(harness.tap("tab2"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("tile_my_cards") != nullptr; }));
+    EXPECT_TRUE(harness.item("tile_my_cards")->property("pictures").toList().isEmpty());
+    std::vector<zorv::packs::InventoryCardPtr> owned;
+    openAndComeBack("tile_my_cards", [&] {
+        for (size_t i = 0; i < 300; ++i)
+            owned.push_back(app.cardService().addCard(catalogue[i + 50], true));
+    });
+    const QVariantList best = harness.item("tile_my_cards")->property("pictures").toList();
+    ASSERT_EQ(best.size(), 3) << "the club's best three, read again";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(best[i].toMap().value("overall").toLongLong(), catalogue[size_t(50 + i)]->overall) << i;
+
+    ASSERT_TRUE(harness.tap("tab0"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("tile_collection") != nullptr; }));
+    const auto permille = [&](std::int64_t cards) {
+        return int(cards * 1000 / std::int64_t(catalogue.size()));
+    };
+    ASSERT_TRUE(harness.settleUntil([&] {
+        return harness.item("tile_collection")->property("collectionValue").toInt() == permille(300);
+    }));
+    openAndComeBack("tile_collection", [&] {
+        for (size_t i = 100; i < owned.size(); ++i)
+            app.cardService().removeCard(*owned[i]);
+        owned.resize(100);
+    });
+    EXPECT_TRUE(harness.settleUntil([&] {
+        return harness.item("tile_collection")->property("collectionValue").toInt() == permille(100);
+    })) << harness.item("tile_collection")->property("collectionValue").toInt()
+        << " for " << permille(100);
+
+    // The next test in this process starts from an empty club.
+    for (const auto& copy : owned)
+        app.cardService().removeCard(*copy);
+    app.cardService().reloadMyCards();
+}
+
+} // namespace

@@ -390,6 +390,36 @@ TEST_F(VotingScreensTest, AWhoWinsGroupIsPredictedByTapsSentScoredAndClaimed) {
     EXPECT_TRUE(rewards::RewardLedger().isClaimed(whoWinRewardKey(2202)));
 }
 
+// The status line answers an action on the group it was taken on: after a vote in one group the
+// next group opened shows no "Your vote is in!", and a closed group the player did not vote in
+// says so and asks for no pack picture.
+TEST_F(VotingScreensTest, AVoteInOneGroupLeavesTheNextGroupsStatusClear) {
+    QQuickItem* stack = harness.loadInStack(QStringLiteral("WhoWinListView"), QStringLiteral("Zorv.Quizzes"));
+    ASSERT_NE(stack, nullptr) << harness.warnings().join("\n").toStdString();
+    const auto top = [&] { return stack->property("currentItem").value<QQuickItem*>(); };
+    const auto depth = [&] { return stack->property("depth").toInt(); };
+    ASSERT_TRUE(harness.tap("group2202"));
+    ASSERT_TRUE(harness.settleUntil([&] { return depth() == 2 && top()->objectName() == "whoWinGroup"; }));
+    for (int match = 0; match < 3; ++match)
+        for (int side = 1; side <= 2; ++side)
+            ASSERT_TRUE(
+                harness.tap(("step" + std::to_string(match) + "_" + std::to_string(side) + "up").c_str()));
+    ASSERT_TRUE(harness.tap("sendButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.textOf("messageText") == "Your vote is in!"; }));
+
+    ASSERT_TRUE(harness.tap("backButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return depth() == 1 && !stack->property("busy").toBool(); }));
+    ASSERT_TRUE(harness.tap("group1202")) << "the closed round's group";
+    ASSERT_TRUE(harness.settleUntil([&] {
+        return depth() == 2 && !stack->property("busy").toBool() && harness.item("resultLine") != nullptr;
+    }));
+    EXPECT_EQ(harness.textOf("resultLine"), base::Localization::text(QStringLiteral("voting_not_voted")));
+    EXPECT_EQ(harness.item("messageText"), nullptr) << harness.textOf("messageText").toStdString();
+    QQuickItem* picture = test::findItem(top(), "rewardPackPicture");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->property("source").toUrl().isEmpty()) << "no pack earned, no pack picture";
+}
+
 // The predictor as a player plays it: the tapped team of the week opens on its pitch, each place
 // tapped opens the browser of the cards it takes and a tapped card fills it; the vote goes in, and
 // once the team is closed the list and the team's screen show the hits.

@@ -1,3 +1,4 @@
+#include "base/localization.h"
 #include "cards/catalogue.h"
 #include "screentest.h"
 #include "squad/qml/squadmodel.h"
@@ -9,6 +10,8 @@
 #include <QAbstractItemModelTester>
 #include <QJsonDocument>
 #include <QQuickItem>
+
+#include <array>
 
 #include <gtest/gtest.h>
 
@@ -362,7 +365,7 @@ TEST_F(SquadScreensTest, SaveAndLoadDialogsCloseOnEveryOpeningAndListThisVisitsS
 
     for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE(round);
-        openFromQuickMenu("quickMenu_save");
+        openFromQuickMenu("quickItem0");
         ASSERT_NE(harness.item("saveSquadDialog"), nullptr);
         ASSERT_TRUE(harness.tap("saveOkButton"));
         harness.settle(100);
@@ -371,7 +374,7 @@ TEST_F(SquadScreensTest, SaveAndLoadDialogsCloseOnEveryOpeningAndListThisVisitsS
         stored.reload();
         EXPECT_EQ(stored.count(), round) << "one row per OK";
 
-        openFromQuickMenu("quickMenu_load");
+        openFromQuickMenu("quickItem1");
         QQuickItem* list = harness.item("loadSquadDialog");
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(zorv::test::findItems(list, "savedSquadRow", true).size(), round)
@@ -381,7 +384,7 @@ TEST_F(SquadScreensTest, SaveAndLoadDialogsCloseOnEveryOpeningAndListThisVisitsS
         EXPECT_EQ(harness.item("loadSquadDialog"), nullptr) << "CANCEL closes the list";
     }
 
-    openFromQuickMenu("quickMenu_save");
+    openFromQuickMenu("quickItem0");
     ASSERT_TRUE(harness.tap("saveCancelButton"));
     harness.settle(100);
     EXPECT_EQ(harness.item("saveSquadDialog"), nullptr);
@@ -389,10 +392,40 @@ TEST_F(SquadScreensTest, SaveAndLoadDialogsCloseOnEveryOpeningAndListThisVisitsS
     EXPECT_EQ(stored.count(), 3) << "CANCEL stores nothing";
 
     // Tapping a row loads it and closes the list.
-    openFromQuickMenu("quickMenu_load");
+    openFromQuickMenu("quickItem1");
     ASSERT_TRUE(harness.tap("savedSquadRow"));
     harness.settle(100);
     EXPECT_EQ(harness.item("loadSquadDialog"), nullptr);
+}
+
+// The squad's quick menu is the kit's quick menu with the squad's own pictures: save, load and
+// restart each show their painted icon above their caption, and an entry's tap closes it.
+TEST_F(SquadScreensTest, TheQuickMenuShowsItsSaveLoadAndUndoPictures) {
+    QQuickItem* view = harness.load("MySquadView", {}, "Zorv.Squad");
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    harness.settle(100);
+    ASSERT_TRUE(harness.tap("squadQuickMenuButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("squadQuickMenu") != nullptr; }));
+    const std::array<const char*, 3> pictures = {"icon_save", "icon_load", "icon_undo"};
+    const std::array<const char*, 3> keys = {"save", "load", "restart"};
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        SCOPED_TRACE(pictures[i]);
+        QQuickItem* cell = harness.item(("quickItem" + std::to_string(i)).c_str());
+        ASSERT_NE(cell, nullptr);
+        QQuickItem* image = zorv::test::findItem(cell, "quickImage");
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->property("name").toString(), pictures[i]);
+        EXPECT_TRUE(image->property("fromArt").toBool()) << "a painted picture, not a blank";
+        const auto caption = cell->findChildren<QQuickItem*>();
+        bool captioned = false;
+        for (QQuickItem* item : caption)
+            captioned |= item->property("text").toString() ==
+                         base::Localization::text(QString::fromLatin1(keys[i])).toUpper();
+        EXPECT_TRUE(captioned);
+    }
+    ASSERT_TRUE(harness.tap("quickItem2"));
+    EXPECT_TRUE(harness.settleUntil([&] { return harness.item("squadQuickMenu") == nullptr; }))
+        << "restart closes the menu";
 }
 
 } // namespace

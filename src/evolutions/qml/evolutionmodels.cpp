@@ -7,6 +7,7 @@
 #include "cardviews/cellrules.h"
 #include "evolutions/evolutionrequirements.h"
 #include "evolutions/evolutionsruntime.h"
+#include "packs/qml/packscreensqml.h"
 
 #include <algorithm>
 
@@ -20,6 +21,21 @@ QVariantMap faceOf(const packs::InventoryCardPtr& card) {
 // The card under way in the group and its chain, or nothing when the group has none.
 packs::InventoryCardPtr evolvingCard(const EvolutionsRuntime& runtime, const EvolutionGroup& g) {
     return g.evolutionProgress ? runtime.ownedCard(g.evolutionProgress->inventoryCardId) : nullptr;
+}
+
+// The walkout's card of an owned copy: the catalogue card with the copy's evolved rating, kind and
+// values (the banners and the confetti read them) and the copy's own face for the big card.
+QVariantMap walkoutCardOf(const packs::InventoryCard& copy) {
+    if (!copy.card) return {};
+    cards::Card shown = copy.catalogueCard();
+    shown.overall = copy.getOverall();
+    shown.cardType = copy.getCardType();
+    for (const cards::Stat stat : cards::kAllStats)
+        if (const auto value = copy.evolvedStats[static_cast<std::size_t>(stat)])
+            shown.vals.set(stat, *value);
+    QVariantMap card = packs::cardToMap(shown);
+    card[QStringLiteral("face")] = cardviews::inventoryFace(copy);
+    return card;
 }
 
 std::vector<std::int64_t> chainOf(const EvolutionGroup& g) {
@@ -341,7 +357,7 @@ bool EvolutionLevelsModel::claim() {
     refresh();
     if (claimed)
         if (const auto card = runtime.ownedCard(inventoryId))
-            Q_EMIT levelClaimed(inventoryId, static_cast<int>(card->getOverall()), faceOf(card));
+            Q_EMIT levelClaimed(inventoryId, static_cast<int>(card->getOverall()), walkoutCardOf(*card));
     return claimed;
 }
 

@@ -113,8 +113,9 @@ public:
 
 Q_SIGNALS:
     void changed();
-    // The evolved card to show in the walkout, with its face.
-    void levelClaimed(qint64 inventoryId, int overall, const QVariantMap& face);
+    // The evolved card to show in the walkout: its card data with the evolved values, and its
+    // face under "face".
+    void levelClaimed(qint64 inventoryId, int overall, const QVariantMap& card);
 
 private:
     EvolutionGroupPtr group() const;

@@ -71,7 +71,15 @@ DailyTasksModel::~DailyTasksModel() {
     if (m_state) m_state->changed = {};
 }
 
-QVariantMap DailyTasksModel::cardOf(const TaskRecord& task) {
+QVariantMap DailyTasksModel::cardOf(const TaskRecord& task) const {
+    const auto* context = CareerScreenContext::of(this);
+    const CareerState* state = context ? context->services().state : nullptr;
+    const bool male = !state || !state->hasProPlayer() || state->isMale();
+    const bool goalkeeper = state && state->hasProPlayer() && state->isGoalkeeper();
+    return cardOf(task, male, goalkeeper);
+}
+
+QVariantMap DailyTasksModel::cardOf(const TaskRecord& task, bool isMale, bool isGoalkeeper) {
     QVariantMap card;
     const auto* kind = task.code ? ProPlayerTaskDao::shared().getTask(*task.code) : nullptr;
     card[QStringLiteral("code")] = task.code.value_or(QString());
@@ -81,7 +89,8 @@ QVariantMap DailyTasksModel::cardOf(const TaskRecord& task) {
     card[QStringLiteral("points")] = QVariant::fromValue(task.points);
     const auto part = task.rewardPart();
     card[QStringLiteral("hasPart")] = task.partNum.has_value();
-    card[QStringLiteral("partName")] = part ? part->name : QString();
+    // The part's tile (its picture, not its catalogue name); an empty tile without a part type.
+    card[QStringLiteral("part")] = partTile(part, isMale, isGoalkeeper);
     card[QStringLiteral("cnt")] = QVariant::fromValue(task.cnt);
     card[QStringLiteral("total")] = QVariant::fromValue(task.total);
     const bool done = task.cnt >= task.total;

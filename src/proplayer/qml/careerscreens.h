@@ -89,8 +89,9 @@ public:
     QString titleText() const;
     QString clanBonusText() const;
 
-    // The card of one task: its texts, reward and progress, as the card view draws them.
-    static QVariantMap cardOf(const TaskRecord& task);
+    // The card of one task: its texts, reward and progress, as the card view draws them. A part
+    // reward is the part's tile, with the picture of the pro player's gender.
+    static QVariantMap cardOf(const TaskRecord& task, bool isMale, bool isGoalkeeper);
 
     Q_INVOKABLE void loadTasks();
     Q_INVOKABLE void chooseTask(int index);
@@ -116,6 +117,8 @@ Q_SIGNALS:
 
 private:
     void answered(bool skipped, const std::optional<ClaimTaskFunResult>& answer);
+    // The card of a task for the pro player the career context holds.
+    QVariantMap cardOf(const TaskRecord& task) const;
 
     ProPlayerTasksObservableObject* m_state = nullptr;
     std::optional<ClaimTaskFunResult> m_lastAnswer;

@@ -79,6 +79,7 @@ TEST_F(EvolutionJourney, ChooseAGroupPickACardStartAndSeeItUnderWay) {
 
     ASSERT_TRUE(harness.tap("evoGroup1"));
     harness.settle(500);
+    EXPECT_EQ(harness.textOf("evoTitle"), "Intro to Stat Limits") << "the name heads the screen";
     EXPECT_NE(harness.item("evoRequirements"), nullptr);
     EXPECT_EQ(harness.item("evoCard"), nullptr);
     // Every level shows its card kind (no card chosen yet) and its bonuses in the grid.
@@ -111,13 +112,16 @@ TEST_F(EvolutionJourney, ChooseAGroupPickACardStartAndSeeItUnderWay) {
     EXPECT_NE(zorv::test::findVisibleItem(harness.item("evoLevel1"), "levelCard"), nullptr)
         << "the levels show the card after each of them";
 
-    // A task's dialog, and OK closes it.
-    ASSERT_TRUE(harness.tap("evoTask0"));
-    harness.settle(500);
-    EXPECT_TRUE(harness.textOf("objectiveText").endsWith("(0/3)"))
-        << harness.textOf("objectiveText").toStdString();
-    ASSERT_TRUE(harness.tap("objectiveOk"));
-    EXPECT_TRUE(harness.settleUntil([&] { return harness.item("objectiveText") == nullptr; }, 5000));
+    // A task's dialog counts what is done of it, and OK closes it.
+    const auto expectTaskDialogEndsWith = [&](const char* count) {
+        ASSERT_TRUE(harness.tap("evoTask0"));
+        harness.settle(500);
+        EXPECT_TRUE(harness.textOf("objectiveText").endsWith(count))
+            << harness.textOf("objectiveText").toStdString();
+        ASSERT_TRUE(harness.tap("objectiveOk"));
+        EXPECT_TRUE(harness.settleUntil([&] { return harness.item("objectiveText") == nullptr; }, 5000));
+    };
+    expectTaskDialogEndsWith("(0/3)");
 
     // Back on the groups: the tile shows the card under way and what it becomes, and an empty
     // search lists the group under way first.
@@ -138,16 +142,51 @@ TEST_F(EvolutionJourney, ChooseAGroupPickACardStartAndSeeItUnderWay) {
     EXPECT_EQ(groups->data(groups->index(0, 0), groups->roleNames().key("groupId")).toInt(), 1)
         << "under way comes first";
 
-    // The level's task done: claim it and see the evolved card's walkout.
-    EvolutionsProgressDao().addTaskProgress(1, 3, 0);
+    // One match of the three: the task's mark stays grey, and its dialog counts it.
+    EvolutionsProgressDao().addTaskProgress(1, 1, 0);
     typeSearch("Intro to Stat");
     harness.settle(300);
     ASSERT_TRUE(harness.tap("evoGroup1"));
     harness.settle(500);
-    ASSERT_TRUE(harness.tap("evoClaim"));
+    QQuickItem* task = harness.item("evoTask0");
+    ASSERT_NE(task, nullptr);
+    EXPECT_NE(zorv::test::findVisibleItem(task, "taskOpen"), nullptr) << "1 of 3: not done";
+    EXPECT_EQ(zorv::test::findVisibleItem(task, "taskDone"), nullptr);
+    expectTaskDialogEndsWith("(1/3)");
+    ASSERT_TRUE(harness.tap("backButton"));
+    harness.settle(600);
+
+    // The level's task done: claim it and see the evolved card's walkout.
+    EvolutionsProgressDao().addTaskProgress(1, 2, 0);
     harness.settle(300);
-    EXPECT_NE(harness.item("evoWalkout"), nullptr);
+    ASSERT_TRUE(harness.tap("evoGroup1"));
+    harness.settle(500);
+    ASSERT_TRUE(harness.tap("evoClaim"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("evoWalkout") != nullptr; }));
     EXPECT_EQ(packs::ownedCopy(world.service->myCards().at(cardInTraining))->getOverall(), 81);
+    // The walkout is the evolved card's: the big card and both banners carry the new rating, the
+    // right banner its flag and club.
+    QQuickItem* walkout = harness.item("evoWalkout");
+    QQuickItem* bigCard = zorv::test::findItem(walkout, "walkoutCard");
+    ASSERT_NE(bigCard, nullptr);
+    EXPECT_EQ(bigCard->property("frontFace").toMap().value("overall").toInt(), 81);
+    for (const char* side : {"leftBanner", "rightBanner"}) {
+        QQuickItem* banner = zorv::test::findItem(walkout, side);
+        ASSERT_NE(banner, nullptr) << side;
+        QQuickItem* face = banner->childItems().value(0);
+        ASSERT_NE(face, nullptr) << side;
+        const QVariantMap card = face->property("card").toMap();
+        EXPECT_EQ(card.value("overall").toInt(), 81) << side;
+        EXPECT_FALSE(card.value("flag").toString().isEmpty()) << side;
+        EXPECT_FALSE(card.value("club").toString().isEmpty()) << side;
+    }
+    // Its own back arrow leads back to the levels, the first level now the last finished.
+    ASSERT_TRUE(harness.tap("backButton"));
+    ASSERT_TRUE(harness.settleUntil([&] {
+        return harness.item("evoWalkout") == nullptr && harness.item("evoLevel1") != nullptr &&
+               !stack->property("busy").toBool();
+    }));
+    EXPECT_TRUE(harness.item("evoLevel1")->property("selected").toBool());
 }
 
 } // namespace

@@ -75,8 +75,9 @@ TEST_F(EvolutionScreens, LevelsScreenStartsAndClaims) {
     QMetaObject::invokeMethod(model, "claim", Q_RETURN_ARG(bool, claimed));
     ASSERT_TRUE(claimed);
     harness.settle();
-    EXPECT_TRUE(view->property("walkoutVisible").toBool());
     EXPECT_GT(club[1]->getOverall(), 80);
+    EXPECT_EQ(view->property("walkoutCard").toMap().value("overall").toLongLong(), club[1]->getOverall())
+        << "the walkout is handed the evolved card";
 }
 
 TEST_F(EvolutionScreens, CampGroupsLoad) {

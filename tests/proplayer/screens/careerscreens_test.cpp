@@ -3,7 +3,10 @@
 #include "../careerfakes.h"
 #include "screentest.h"
 
+#include "art/artpainter.h"
 #include "base/random.h"
+#include "proplayer/catalogue.h"
+#include "proplayer/parttype.h"
 #include "proplayer/qml/careerscreens.h"
 
 #include <QQuickItem>
@@ -119,4 +122,60 @@ TEST_F(CareerScreens, SkillTreesOpenTheBuyDialogAndAPurchaseEnds) {
     QMetaObject::invokeMethod(view, "openNode", Q_ARG(QVariant, 2), Q_ARG(QVariant, 0));
     ASSERT_TRUE(harness.settleUntil([&] { return visible(view, "buySkillClose"); }));
     EXPECT_FALSE(visible(view, "buySkillBuy"));
+}
+
+// A task that pays a part shows the part as the shop does, with the picture of its first look
+// (not its catalogue name); a task without a part type shows an empty tile, and a points task the
+// points.
+TEST_F(CareerScreens, APartRewardShowsThePartsOwnPicture) {
+    const auto& parts = ProPlayerPartDao::shared();
+    const auto task = [&](std::int64_t i, const char* partName) {
+        TaskRecord t;
+        t.index = i;
+        t.code = QStringLiteral("TASK1");
+        t.total = 3;
+        t.xp = 10;
+        t.points = 20;
+        t.guid = QStringLiteral("g%1").arg(i);
+        if (partName) {
+            const auto part = parts.findPartByName(QString::fromLatin1(partName));
+            EXPECT_NE(part, nullptr) << partName;
+            if (part) {
+                t.partNum = part->index;
+                t.partTypeNum = rawValue(part->proPlayerPartType);
+            }
+        }
+        return t;
+    };
+    table.rows = {task(0, "BALL7"), task(1, "MALE_SHOES2"), task(2, nullptr), task(3, nullptr)};
+    table.rows[3].partNum = 4; // a part without its kind
+    cloud.refreshAnswers = {refresh(0, 0)};
+    install();
+    auto* view = harness.load("DailyTasksStartView", {}, "Zorv.Proplayer");
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(harness.settleUntil([&] { return test::findItem(view, "taskCard3") != nullptr; }));
+    harness.settle(400);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        QQuickItem* reward =
+            test::findItem(test::findItem(view, QStringLiteral("taskCard%1").arg(i)), "taskPartReward");
+        ASSERT_NE(reward, nullptr);
+        EXPECT_TRUE(reward->isVisible());
+        QQuickItem* picture = test::findItem(reward, "itemPicture");
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(picture->isVisible());
+        const QString source = picture->property("source").toUrl().toString();
+        const auto part = table.rows[size_t(i)].rewardPart();
+        ASSERT_NE(part, nullptr);
+        EXPECT_EQ(source, "image://art/" + part->images.front()) << "the picture of the man's look";
+        EXPECT_TRUE(art::ArtPainter::knowsName(part->images.front())) << part->images.front().toStdString();
+    }
+    QQuickItem* points = test::findItem(test::findItem(view, "taskCard2"), "taskPointsReward");
+    ASSERT_NE(points, nullptr);
+    EXPECT_TRUE(points->isVisible());
+    QQuickItem* kindless = test::findItem(test::findItem(view, "taskCard3"), "taskPartReward");
+    ASSERT_NE(kindless, nullptr);
+    EXPECT_TRUE(kindless->isVisible());
+    EXPECT_FALSE(test::findItem(kindless, "itemPicture")->isVisible()) << "an empty tile";
+    if (qEnvironmentVariableIsSet("ZORV_SHOTS")) harness.grab().save("/tmp/h62a/tasks.png");
 }
