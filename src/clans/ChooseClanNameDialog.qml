@@ -11,8 +11,8 @@ Column {
 
     property int name1Index: 0
     property int name2Index: 0
-    // Receives the first and the second word's index when the player confirms.
-    property var action: null
+    // Hands the first and the second word's index back when the player confirms.
+    signal action(int first, int second)
     signal dismissRequested
 
     objectName: "chooseClanNameDialog"
@@ -22,7 +22,7 @@ Column {
     bottomPadding: 10
 
     function confirm() {
-        if (root.action) root.action(root.name1Index, root.name2Index)
+        root.action(root.name1Index, root.name2Index)
         root.dismissRequested()
     }
     function cancel() {

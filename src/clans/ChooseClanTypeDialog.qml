@@ -10,8 +10,8 @@ Column {
     id: root
 
     property int typeIndex: 0
-    // Receives the chosen type (0 open, 1 closed) when the player confirms.
-    property var action: null
+    // Hands the chosen type (0 open, 1 closed) back when the player confirms.
+    signal action(int type)
     signal dismissRequested
 
     objectName: "chooseClanTypeDialog"
@@ -21,7 +21,7 @@ Column {
     bottomPadding: 10
 
     function confirm() {
-        if (root.action) root.action(root.typeIndex)
+        root.action(root.typeIndex)
         root.dismissRequested()
     }
     function cancel() {

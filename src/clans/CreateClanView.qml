@@ -132,12 +132,12 @@ StdClanNavigationBar {
                     ValueTile {
                         rowWidth: area.width * 0.3
                         valueName: "nameWord1"
-                        value: editor.words[editor.name1] || ""
+                        value: String(editor.words[editor.name1] || "")
                     }
                     ValueTile {
                         rowWidth: area.width * 0.3
                         valueName: "nameWord2"
-                        value: editor.words[editor.name2] || ""
+                        value: String(editor.words[editor.name2] || "")
                     }
                 }
             }
@@ -217,7 +217,7 @@ StdClanNavigationBar {
                     anchors.centerIn: parent
                     rowWidth: area.width * 0.25
                     valueName: "clanTypeValue"
-                    value: (editor.typeNames[editor.open] || "").toUpperCase()
+                    value: String(editor.typeNames[editor.open] || "").toUpperCase()
                 }
             }
             ChooseButton {
@@ -263,7 +263,7 @@ StdClanNavigationBar {
         ChooseClanNameDialog {
             id: nameDialog
             width: root.width
-            action: (first, second) => {
+            onAction: (first, second) => {
                 editor.name1 = first
                 editor.name2 = second
             }
@@ -277,7 +277,7 @@ StdClanNavigationBar {
         ChooseClanTypeDialog {
             id: typeDialog
             width: root.width
-            action: type => editor.open = type
+            onAction: type => editor.open = type
             onDismissRequested: root.showClanTypeDialog = false
         }
     }
