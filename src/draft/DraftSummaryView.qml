@@ -80,6 +80,9 @@ StdNavigationBar {
                             Item {
                                 required property string modelData
                                 required property int index
+                                // The catalogue card shown: the best attacker, midfielder, defender.
+                                readonly property int cardId: root.num(root.m[modelData])
+                                objectName: "summaryCard" + index
                                 width: (inner.h * 0.25 - inner.h * 0.04) * 100 / 109 + (index === 1 ? inner.h * 0.04 * 100 / 109 : 0)
                                 height: inner.h * 0.25
                                 CardSBView {
@@ -96,6 +99,7 @@ StdNavigationBar {
                         anchors.horizontalCenter: parent.horizontalCenter
                         spacing: 2
                         SummaryNumberBox {
+                            objectName: "summaryRating"
                             width: inner.w * 0.3
                             height: inner.h * 0.22
                             value: root.num(root.m.rating)
@@ -109,6 +113,7 @@ StdNavigationBar {
                             value: root.num(root.m.chemistry) + root.num(root.m.rating)
                         }
                         SummaryNumberBox {
+                            objectName: "summaryChemistry"
                             width: inner.w * 0.3
                             height: inner.h * 0.22
                             value: root.num(root.m.chemistry)
@@ -124,6 +129,7 @@ StdNavigationBar {
                             model: 3
                             SummaryMostPlayersView {
                                 required property int index
+                                objectName: "summaryLink" + index
                                 readonly property var info: root.tile(index)
                                 width: inner.w * (index === 1 ? 0.28 : 0.24)
                                 height: inner.h * (index === 1 ? 0.3 : 0.26)

@@ -1,5 +1,7 @@
 import QtQuick
+import Zorv.Base
 import Zorv.Ui
+import Zorv.Rewards
 import Zorv.Matchview
 
 // A match that pays a pack for a win: the pack is stored once at the final whistle, then the
@@ -34,11 +36,11 @@ Item {
         isPresented: gate.showReward
         cancellable: true
         onDismissRequested: gate.showReward = false
-        MatchRewardDialogView {
+        RewardDialog {
             objectName: "rewardDialog"
             width: root.width
-            height: implicitHeight
-            packCode: root.packCode
+            title: L10n.text("you_have_a_new_reward")
+            rewardItem: gate.rewardView
             onDismissRequested: gate.showReward = false
         }
     }

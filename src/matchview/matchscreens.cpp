@@ -7,6 +7,7 @@
 #include "match/simulationhelper.h"
 #include "matchview/matchviewcontext.h"
 #include "packs/playerstats.h"
+#include "rewards/rewarditem.h"
 #include "squad/formation.h"
 #include "squad/savedsquads.h"
 #include "squad/squadbuilder.h"
@@ -111,6 +112,10 @@ void MatchRewardGate::setMatch(MatchObservableObject* match) {
     m_match = match;
     if (m_match) connect(m_match, &MatchObservableObject::matchFinished, this, &MatchRewardGate::matchEnded);
     Q_EMIT matchChanged();
+}
+
+QVariantMap MatchRewardGate::rewardView() const {
+    return rewards::PackRewardItem::make(rewards::RewardServices::of(this), m_packCode)->getView();
 }
 
 void MatchRewardGate::matchEnded() {

@@ -55,6 +55,8 @@ class MatchRewardGate : public QObject {
     Q_PROPERTY(QString packCode MEMBER m_packCode NOTIFY matchChanged)
     Q_PROPERTY(bool showReward READ showReward WRITE setShowReward NOTIFY showRewardChanged)
     Q_PROPERTY(bool stored READ stored NOTIFY showRewardChanged)
+    // The pack as the reward dialog shows it: its picture above its name.
+    Q_PROPERTY(QVariantMap rewardView READ rewardView NOTIFY matchChanged)
 public:
     using QObject::QObject;
     // Made in C++ rather than by the engine: the context to use (null: the one the engine finds).
@@ -64,6 +66,7 @@ public:
     bool showReward() const { return m_showReward; }
     void setShowReward(bool show);
     bool stored() const { return m_stored; }
+    QVariantMap rewardView() const;
     // The finish of the match: stores the pack of a win (once) and raises the dialog.
     Q_INVOKABLE void matchEnded();
 Q_SIGNALS:

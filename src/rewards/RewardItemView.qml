@@ -21,7 +21,12 @@ Item {
         height: root.showName ? parent.height * 0.82 : parent.height
 
         Image {
-            anchors.fill: parent
+            objectName: "rewardPicture"
+            // A description may give its picture's frame proportions (width over height).
+            width: root.reward && root.reward.pictureAspect ? Math.min(parent.width, parent.height * root.reward.pictureAspect)
+                                                            : parent.width
+            height: parent.height
+            anchors.horizontalCenter: parent.horizontalCenter
             visible: root.kind === "pack" || root.kind === "image"
             source: visible && root.reward.image ? root.reward.image : ""
             sourceSize.height: Math.max(1, height * 2)
@@ -41,16 +46,24 @@ Item {
             face: root.kind === "card" ? CardFaces.card(root.reward.cardId) : null
         }
     }
-    Text {
+    ShadowText {
+        id: name
+        // A description may give the name's size as a share of the height, how far it shrinks,
+        // and a shadow under it.
+        readonly property real size: root.reward && root.reward.nameSize ? Math.max(1, root.height * root.reward.nameSize)
+                                                                         : Math.max(8, root.height * 0.12)
+        objectName: "rewardName"
         anchors.top: picture.bottom
         width: parent.width
         height: parent.height - picture.height
         visible: root.showName
+        layer.enabled: root.reward && root.reward.nameShadow === true
         text: root.reward && root.reward.name ? root.reward.name : ""
         color: "white"
-        font: Fonts.dinBold(Math.max(8, root.height * 0.12))
+        font: Fonts.dinBold(name.size)
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 8
+        minimumPixelSize: root.reward && root.reward.nameMinScale ? Math.max(1, Math.round(name.size * root.reward.nameMinScale)) : 8
+        maximumLineCount: 1
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight

@@ -63,7 +63,7 @@ public:
     // The picture alone, scaled to fit the caller's frame.
     virtual QVariantMap getImage() const = 0;
     // The picture above its name, filling the space it is given.
-    QVariantMap getView() const;
+    virtual QVariantMap getView() const;
 
     // The parts of a claim, so a claim can land together with its record (RewardLedger):
     // `prepare` runs before the unit of work, `stage` writes everything the reward changes inside

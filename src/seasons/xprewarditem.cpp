@@ -9,6 +9,17 @@ QVariantMap XPRewardItem::getImage() const {
             {QStringLiteral("showName"), false}};
 }
 
+QVariantMap XPRewardItem::getView() const {
+    QVariantMap view = RewardItem::getView();
+    // Shares of the view's height: the icon's frame is 0.63 of its own height wide, the amount's
+    // face 0.15 of the height, free to shrink to a tenth of that on one line.
+    view.insert(QStringLiteral("pictureAspect"), 0.63);
+    view.insert(QStringLiteral("nameSize"), 0.15);
+    view.insert(QStringLiteral("nameMinScale"), 0.1);
+    view.insert(QStringLiteral("nameShadow"), true);
+    return view;
+}
+
 rewards::RewardItemPtr toRewardItem(const rewards::RewardServices& services, const SeasonRewardItem& reward) {
     switch (reward.kind) {
     case SeasonRewardItem::Kind::Pack:

@@ -18,6 +18,8 @@ public:
     // The plain decimal amount, no grouping and no unit.
     QString getName() const override { return QString::number(xp); }
     QVariantMap getImage() const override;
+    // The icon in a frame of its own proportions above the amount in bold white with a shadow.
+    QVariantMap getView() const override;
 };
 
 // The reward item that pays a season reward (pack, card, coins or XP), named from `services`.

@@ -16,6 +16,7 @@ Column {
     padding: 10
 
     DialogHeaderView {
+        objectName: "rewardHeader"
         width: root.width - 20
         title: L10n.text("fc_completed")
     }

@@ -10,6 +10,7 @@
 #include "base/localization.h"
 #include "clans/clanchat.h"
 #include "clans/clancloudfundao.h"
+#include "clans/clanhelper.h"
 #include "clans/clanserver.h"
 #include "cloud/backendapp.h"
 #include "cloud/backendapphelpers.h"
@@ -255,7 +256,22 @@ TEST_P(ClanJourney, ALeaderFoundsAClanSeesAJoinAndKicksTheNewcomer) {
     ASSERT_TRUE(showsSoon("findClanMenuView"));
     ASSERT_TRUE(harness.tap("createClanButton"));
     ASSERT_TRUE(topBecomes("createClanView"));
-    const QString name = harness.textOf("clanNamePreview");
+    EXPECT_EQ(harness.textOf("saveClanButton"), base::Localization::text("create").toUpper());
+    // He turns the first word one row on in the name picker and keeps it.
+    ASSERT_TRUE(harness.tap("changeNameButton"));
+    ASSERT_TRUE(showsSoon("nameWheel_0"));
+    QQuickItem* wheel = harness.item("nameWheel_0");
+    const int first = wheel->property("currentIndex").toInt();
+    const int next = (first + 1) % int(ClanHelper::kWordCount);
+    ASSERT_GE(harness.restingCentre([&] { return wheel; }).x(), 0) << "the picker has slid in";
+    test::wheelOver(wheel, -120);
+    ASSERT_TRUE(harness.settleUntil([&] { return wheel->property("currentIndex").toInt() == next; }));
+    ASSERT_TRUE(harness.tap("confirmClanName"));
+    ASSERT_TRUE(harness.settleUntil(
+        [&] { return harness.textOf("nameWord1") == ClanHelper::words()[std::size_t(next)]; }));
+    const QString name = harness.textOf("nameWord1") + " " + harness.textOf("nameWord2");
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.seenOnTop("saveClanButton"); }, 5000))
+        << "the picker has slid away";
     ASSERT_TRUE(harness.tap("saveClanButton"));
     ASSERT_TRUE(topBecomes("clanStartView")) << "the create screen closes once the clan stands";
     ASSERT_TRUE(showsSoon("myClanMenuView"));

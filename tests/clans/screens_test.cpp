@@ -433,6 +433,8 @@ TEST_F(ClanScreensSmoke, EveryScreenAndDialogLoads) {
            QVariantMap{{"upgradeNum", 2}, {"name", "Coach"}, {"price", 300}, {"nextBonus", "+4%"}}}}},
         {"DonateClanPointsDialog", {{"actions", act}, {"maxPoints", 300}}},
         {"ClanAgeDialog", {}},
+        {"ChooseClanNameDialog", {{"name1Index", 40}, {"name2Index", 300}}},
+        {"ChooseClanTypeDialog", {{"typeIndex", 1}}},
     };
     for (const auto& [type, props] : views) {
         SCOPED_TRACE(type.toStdString());

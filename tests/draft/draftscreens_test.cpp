@@ -98,6 +98,7 @@ protected:
     static void TearDownTestSuite() { delete world; }
     DraftScreensTest() { harness.services().put(&world->context); }
     ~DraftScreensTest() override { harness.services().put<squad::SquadContext>(nullptr); }
+    void expectTheSummaryOf(const std::shared_ptr<squad::SquadBuilder>& squad);
 
     // Loads a draft view; a view that does not load fails the test with its errors.
     QQuickItem* show(const QString& type, const QVariantMap& props) {
@@ -757,12 +758,87 @@ TEST_F(DraftScreensTest, ANewDraftIsDraftedByTapsFromTheMenu) {
     EXPECT_TRUE(harness.item(("fieldSlot" + std::to_string(empty)).c_str())->property("filled").toBool());
 }
 
+// The squad on the draft's pitch, below the summary on the stack.
+std::shared_ptr<squad::SquadBuilder> draftedSquad(QObject* stack) {
+    for (int i = 0; i < stack->property("depth").toInt(); ++i) {
+        QQuickItem* screen = nullptr;
+        QMetaObject::invokeMethod(stack, "get", Q_RETURN_ARG(QQuickItem*, screen), Q_ARG(int, i));
+        if (!screen || screen->objectName() != "offlineDraft") continue;
+        std::function<squad::SquadModel*(QQuickItem*)> find = [&](QQuickItem* item) -> squad::SquadModel* {
+            if (auto* model = item->property("squadBuilder").value<squad::SquadModel*>()) return model;
+            for (QQuickItem* child : item->childItems())
+                if (auto* model = find(child)) return model;
+            return nullptr;
+        };
+        auto* model = find(screen);
+        return model ? model->squad() : nullptr;
+    }
+    return nullptr;
+}
+
+// What the summary shows of a drafted squad, worked out from its 23 cards as a player would: the
+// best attacker, midfielder and defender (wingers attack; the earlier slot wins a tie), the
+// draft rating with the bench, the starters' chemistry up to 33, and the three nations or leagues
+// giving most players, the most in the middle.
+void DraftScreensTest::expectTheSummaryOf(const std::shared_ptr<squad::SquadBuilder>& squad) {
+    ASSERT_NE(squad, nullptr);
+    const QStringList defence{"RB", "CB", "LB"}, midfield{"CDM", "CM", "CAM", "RM", "LM"},
+        attack{"ST", "LW", "RW"};
+    std::int64_t best[3] = {-1, -1, -1}, bestId[3] = {0, 0, 0}; // attack, midfield, defence
+    std::map<std::int64_t, int> links;
+    int chemistry = 0;
+    for (int slot = 0; slot < squad::SquadBuilder::kTotalSlots; ++slot) {
+        const auto& card = squad->cardAt(slot);
+        ASSERT_NE(card, nullptr) << "slot " << slot;
+        const QString position = card->sbPosition();
+        const int line = attack.contains(position)     ? 0
+                         : midfield.contains(position) ? 1
+                         : defence.contains(position)  ? 2
+                                                       : -1;
+        if (line >= 0 && card->sbOverall() > best[line]) {
+            best[line] = card->sbOverall();
+            bestId[line] = card->sbCardId();
+        }
+        if (card->sbNationId() != 0) ++links[card->sbNationId()];
+        if (card->sbLeagueId() != 0) ++links[-card->sbLeagueId()];
+        if (slot < 11) chemistry += squad->playerChemistry(slot);
+    }
+    std::vector<int> counts;
+    for (const auto& [key, n] : links)
+        counts.push_back(n);
+    std::sort(counts.rbegin(), counts.rend());
+    ASSERT_GE(counts.size(), 3u);
+
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        QQuickItem* card = harness.item(("summaryCard" + std::to_string(i)).c_str());
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->property("cardId").toLongLong(), bestId[i]) << "attacker, midfielder, defender";
+    }
+    EXPECT_EQ(harness.item("summaryRating")->property("value").toInt(), squad->teamRatingWithBench());
+    EXPECT_EQ(harness.item("summaryChemistry")->property("value").toInt(), std::min(chemistry, 33));
+    EXPECT_EQ(harness.item("scoreBox")->property("value").toInt(),
+              squad->teamRatingWithBench() + std::min(chemistry, 33));
+    // Left, centre and right: the second, first and third most frequent.
+    const int shownOrder[3] = {1, 0, 2};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        QQuickItem* link = harness.item(("summaryLink" + std::to_string(i)).c_str());
+        ASSERT_NE(link, nullptr);
+        EXPECT_EQ(link->property("count").toInt(), counts[std::size_t(shownOrder[i])]);
+        EXPECT_FALSE(link->property("title").toString().isEmpty());
+    }
+}
+
 // A whole offline run as the player plays it, from the menu's tile: every slot drafted by taps
 // (the bench through its drawer, swiped along), the manager, the summary, each match watched to
 // its final whistle, then the prizes shown and collected. A collected run is over: Back from its
 // prize ladder returns to the menu, and the tile starts the next draft instead of offering it.
 TEST_F(DraftScreensTest, ADraftRunIsDraftedPlayedAndPaidByTapsFromTheMenu) {
     DraftContext context = DraftContext::standAlone();
+    // As the game wires the mode: the summary names its nations and leagues from the catalogue.
+    context.nations = world->catalogue.nationDao.get();
+    context.leagues = world->catalogue.leagueDao.get();
     base::Random random(2027);
     context.random = [&]() -> base::Random& { return random; };
     std::vector<QString> stored;
@@ -854,6 +930,8 @@ TEST_F(DraftScreensTest, ADraftRunIsDraftedPlayedAndPaidByTapsFromTheMenu) {
     EXPECT_EQ(harness.textOf("finishButton"), "Finish");
     ASSERT_TRUE(harness.tap("finishButton"));
     ASSERT_TRUE(harness.settleUntil([&] { return depth() == 3 && shows("okButton"); })) << "the summary";
+    expectTheSummaryOf(draftedSquad(stack));
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(harness.tap("okButton"));
     ASSERT_TRUE(harness.settleUntil([&] { return depth() == 4 && shows("ladder"); })) << "the prize ladder";
 

@@ -1,10 +1,13 @@
+#include "base/localization.h"
 #include "base/random.h"
 #include "matchview/dotsitems.h"
 #include "matchview/matchscreens.h"
 #include "matchview/matchviewcontext.h"
 #include "matchview/penaltyobservableobject.h"
 #include "matchviewfixtures.h"
+#include "packs/packdao.h"
 #include "platform/idletimer.h"
+#include "rewards/rewarditem.h"
 #include "screentest.h"
 #include "testsupport.h"
 
@@ -33,6 +36,7 @@ protected:
             delete item.data();
         // What is left of the screens outlives the fixture's members.
         harness.services().put<MatchViewContext>(nullptr);
+        harness.services().put<rewards::RewardServices>(nullptr);
     }
 
     // A model on a hand-run clock, played up to the first moment `until` holds.
@@ -65,6 +69,9 @@ protected:
     test::TwoTeams teams;
     MatchViewContext context;
     QStringList stored;
+    // What a test puts among the screens' services; the views go first (see the destructor).
+    packs::PackDao packDao;
+    rewards::RewardServices rewardServices;
 };
 
 struct SmokeCase {
@@ -93,8 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SmokeCase{"MatchSimulationTabView", true}, SmokeCase{"DotsStadiumView", true},
                       SmokeCase{"MinuteEventView", false}, SmokeCase{"MatchEventView", false},
                       SmokeCase{"MatchEventHalfTimeView", false}, SmokeCase{"PenaltyBallsView", false},
-                      SmokeCase{"OpponentSquadView", false}, SmokeCase{"MatchRewardDialogView", false},
-                      SmokeCase{"GoalBannerView", false}),
+                      SmokeCase{"OpponentSquadView", false}, SmokeCase{"GoalBannerView", false}),
     [](const auto& info) { return std::string(info.param.type); });
 
 TEST_F(MatchScreens, EventListShowsNewestFirstWithHalfTimeRowsThinner) {
@@ -268,7 +274,12 @@ TEST_F(MatchScreens, TheIdleTimerIsOffOnlyWhileTheMatchIsOnScreen) {
     EXPECT_FALSE(idle.disabled());
 }
 
+// A won friendly stores its pack once at the final whistle and shows it in the reward dialog: the
+// title, the pack's picture and name, and OK, which closes the dialog.
 TEST_F(MatchScreens, FriendlyWinStoresItsPackAndShowsTheDialog) {
+    packDao.initWithList(packs::PackDao::createPacks());
+    rewardServices.packDao = &packDao;
+    harness.services().put(&rewardServices);
     std::int64_t seed = 1;
     while (!(teams.simulate(seed)->goals1 > teams.simulate(seed)->goals2))
         ++seed;
@@ -279,6 +290,7 @@ TEST_F(MatchScreens, FriendlyWinStoresItsPackAndShowsTheDialog) {
     ASSERT_NE(gate, nullptr);
     ASSERT_NE(match, nullptr);
     EXPECT_TRUE(gate->property("win").toBool());
+    EXPECT_FALSE(harness.item("rewardDialogOk")) << "nothing before the final whistle";
     // Play the rest at once: the match model's own timers are real here.
     match->hideDots();
     match->startMatch();
@@ -286,7 +298,19 @@ TEST_F(MatchScreens, FriendlyWinStoresItsPackAndShowsTheDialog) {
         harness.settle(120);
     ASSERT_TRUE(match->finished());
     EXPECT_EQ(stored, QStringList{"club"});
-    EXPECT_TRUE(gate->showReward());
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("rewardDialogOk") != nullptr; }));
+    QQuickItem* dialog = harness.item("rewardDialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->property("title").toString(), base::Localization::text("you_have_a_new_reward"));
+    const QVariantMap shown = dialog->property("rewardItem").toMap();
+    const auto pack = packDao.getPack(QStringLiteral("club"));
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(shown.value("image").toString(), "image://art/" + pack->fileName.value_or(QString()));
+    EXPECT_EQ(shown.value("name").toString(), pack->name.value_or(QString()));
+    EXPECT_TRUE(shown.value("showName").toBool());
+    ASSERT_TRUE(harness.tap("rewardDialogOk"));
+    EXPECT_TRUE(harness.settleUntil([&] { return !gate->showReward() && !harness.item("rewardDialogOk"); }));
+    EXPECT_EQ(stored, QStringList{"club"}) << "one pack, stored before the dialog";
 }
 
 // The friendly the squad screen starts reports its finished match, as a friendly, with the squad

@@ -2,7 +2,10 @@
 #include "minigames/qml/game2048observableobject.h"
 #include "minigames/qml/memoryobservableobject.h"
 #include "minigames/qml/packandplayobservableobject.h"
+#include "squad/formation.h"
+#include "squad/qml/squadmodel.h"
 #include "squad/qml/squadscreens.h"
+#include "squad/squadbuilder.h"
 
 #include "minigamestestutil.h"
 #include "screentest.h"
@@ -182,6 +185,33 @@ void shot(zorv::test::ScreenHarness& harness, const char* name) {
     if (!dir.isEmpty()) harness.grab().save(dir + "/" + name + ".png");
 }
 
+// The bot's eleven as the pitch shows it is the best-squad search over its cards: every card in
+// its own position of the formation, no player twice, and a place left empty only when each card
+// of that position belongs to a player placed before it.
+void expectTheBotsBestEleven(PackAndPlayObservableObject& game, QQuickItem* field) {
+    ASSERT_NE(field, nullptr);
+    const auto& bot = game.opponentSquad()->squad();
+    ASSERT_NE(bot, nullptr);
+    std::set<std::int64_t> placed;
+    for (int slot = 0; slot < 11; ++slot) {
+        SCOPED_TRACE(slot);
+        const QString position = bot->formation()->positionName(slot);
+        const auto& card = bot->cardAt(slot);
+        QQuickItem* cell = findItem(field, QStringLiteral("fieldSlot%1").arg(slot));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->property("filled").toBool(), card != nullptr);
+        if (!card) {
+            for (const auto& c : game.game().opponentCards())
+                if (c->mainPosition() == position) EXPECT_TRUE(placed.count(c->sbPlayerId())) << c->id;
+            continue;
+        }
+        EXPECT_EQ(card->sbPosition(), position);
+        EXPECT_TRUE(placed.insert(card->sbPlayerId()).second) << "a player placed once";
+        EXPECT_EQ(cell->property("name").toString(), card->sbPlayerName());
+    }
+    EXPECT_GE(placed.size(), 1u);
+}
+
 TEST_F(MiniGameScreens, PackAndPlayRevealsSkipsBuildsAndShowsTheResult) {
     QQuickItem* view = harness.load(QStringLiteral("PackAndPlayView"), {}, QStringLiteral("Zorv.Minigames"));
     ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
@@ -295,6 +325,7 @@ TEST_F(MiniGameScreens, PackAndPlayRevealsSkipsBuildsAndShowsTheResult) {
     EXPECT_EQ(game->placed(), 11);
     harness.settle(300);
     shot(harness, "packandplay_field");
+    expectTheBotsBestEleven(*game, findItem(view, QStringLiteral("opponentField")));
     fake.clock.advance(4000);
     harness.settle(1500);
     EXPECT_TRUE(game->showSummary());

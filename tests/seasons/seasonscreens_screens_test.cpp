@@ -8,6 +8,7 @@
 
 #include "seasonscreens_fixture.h"
 
+#include <QFont>
 #include <QPointer>
 #include <QQuickItem>
 
@@ -195,6 +196,41 @@ TEST_F(SeasonScreensTest, ObjectivesTabClaimsObjectivesThenTheGroup) {
     harness.settle();
     EXPECT_EQ(data.xp(), 1500);
     EXPECT_EQ(store->payouts, 2);
+}
+
+// The XP an objective's claim earned leads the reward screen, reached by taps: the XP icon in a
+// frame of its proportions (0.63 of its height wide, 0.82 of the view high) above the amount in
+// bold white at 0.15 of the view's height, with its shadow.
+TEST_F(SeasonScreensTest, TheClaimedXPShowsItsIconAboveTheAmount) {
+    store->groupsBySeason[8][0].objectives[0].count = 5;
+    season(8);
+    openTab(8);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(harness.tap("seasonTab1"));
+    ASSERT_TRUE(harness.tap("groupButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("objectiveButton") != nullptr; }));
+    ASSERT_TRUE(harness.tap("objectiveButton"));
+    ASSERT_TRUE(harness.tap("objectiveDialogButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("wonRewardsPanel") != nullptr; }));
+    harness.settle(800); // the items' reveal
+    const auto names = test::findItems(harness.item("wonRewardsPanel"), "rewardName", true);
+    ASSERT_EQ(names.size(), 2u) << "the XP, then the objective's reward";
+    QQuickItem* name = names[0];
+    QQuickItem* xp = name->parentItem();
+    const double h = xp->height();
+    EXPECT_EQ(name->property("text").toString(), QString::number(data->xp()));
+    EXPECT_EQ(data->xp(), 1000);
+    EXPECT_NEAR(name->height(), 0.18 * h, 1);
+    EXPECT_NEAR(name->property("font").value<QFont>().pixelSize(), 0.15 * h, 1);
+    EXPECT_TRUE(name->property("font").value<QFont>().bold() ||
+                name->property("font").value<QFont>().family().contains("Bold"));
+    EXPECT_TRUE(name->property("layer").value<QObject*>()->property("enabled").toBool()) << "its shadow";
+    QQuickItem* picture = test::findItem(xp, "rewardPicture");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->property("source").toUrl().toString().endsWith("xp_icon"));
+    EXPECT_NEAR(picture->height(), 0.82 * h, 1);
+    EXPECT_NEAR(picture->width(), 0.82 * 0.63 * h, 1);
+    ASSERT_TRUE(harness.tap("rewardScreenOk"));
 }
 
 TEST_F(SeasonScreensTest, WithoutTheStartupCheckOnlyTheTrackIsOffered) {

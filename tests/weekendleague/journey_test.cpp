@@ -7,6 +7,7 @@
 #include "testsupport.h"
 
 #include "backend/backendhost.h"
+#include "base/localization.h"
 #include "cloud/embeddedtransport.h"
 #include "squad/savedsquads.h"
 #include "squad/squadcontext.h"
@@ -211,10 +212,14 @@ TEST_F(LeagueJourney, ALonePlayerWatchesTheMatchAgainstAGeneratedOpponent) {
     EXPECT_EQ(league.state->matchesPlayed(), 1);
 }
 
-// Nobody to meet: the search's cancel brings the pitch back, ready for another try.
+// Nobody to meet: once queued the search says so, and its cancel brings the pitch back, ready for
+// another try.
 TEST_F(LeagueJourney, CancellingTheSearchReturnsToThePitch) {
     openPitchAndSearch();
     if (HasFatalFailure()) return;
+    EXPECT_TRUE(harness.settleUntil([&] {
+        return harness.textOf("connectingMessage") == base::Localization::text("draftmaster_connected");
+    })) << harness.textOf("connectingMessage").toStdString();
     ASSERT_TRUE(harness.tap("connectingCancel"));
     ASSERT_TRUE(harness.settleUntil([&] { return !shows("connectingMessage"); }));
     EXPECT_TRUE(shows("leagueField"));

@@ -5,6 +5,8 @@
 #include "screentest.h"
 #include "testsupport.h"
 
+#include "base/localization.h"
+#include "rewards/rewarditem.h"
 #include "weekendleague/championscontext.h"
 #include "weekendleague/futchampionsstate.h"
 
@@ -24,8 +26,11 @@ protected:
         context.cloud = [this] { return cloud; };
         context.isPlayerIdentified = [] { return true; };
         context.displayName = [] { return QStringLiteral("Ann"); };
-        context.claimOnce = [this](const QString& key, const rewards::RewardList&) {
+        context.claimOnce = [this](const QString& key, const rewards::RewardList& paid) {
             claims << key;
+            for (const auto& item : paid)
+                if (const auto* pack = dynamic_cast<const rewards::PackRewardItem*>(item.get()))
+                    paidPacks << pack->packCode;
             return true;
         };
         // The league's record over the test's defaults, made once the home is set up.
@@ -45,6 +50,7 @@ protected:
     ChampionsContext context;
     std::shared_ptr<test::FakeOnlineCloud> cloud = std::make_shared<test::FakeOnlineCloud>();
     QStringList claims;
+    QStringList paidPacks;
 };
 
 TEST_F(LeagueScreens, HomeScreenShowsTheRecordAndFinishesTheLeague) {
@@ -137,6 +143,52 @@ TEST_F(LeagueScreens, YesterdaysTableOffersThePlaceReward) {
     const auto rows = harness.anyItem("ranks");
     ASSERT_NE(rows, nullptr);
     EXPECT_EQ(rows->property("count").toInt(), 2);
+}
+
+// From the league's home by taps: the leaderboards, yesterday's table with the player first, the
+// dialog on the shield with the place and CLAIM, which pays place 1's three packs once and shows
+// them; yesterday's table opened again offers nothing more.
+TEST_F(LeagueScreens, YesterdaysFirstPlaceIsPaidOnceFromTheHomeScreen) {
+    context.state->unlock();
+    cloud->answers["champGetTop100"] = Json{
+        {"day", 20400},
+        {"rank", 1},
+        {"ranks",
+         Json::array(
+             {{{"name", "Ann"}, {"badgeId", 0}, {"wins", 9}, {"loses", 1}, {"scored", 30}, {"diff", 20}}})}};
+    QQuickItem* stack =
+        harness.loadInStack(QStringLiteral("MainChampionsView"), QStringLiteral("Zorv.Weekendleague"));
+    ASSERT_NE(stack, nullptr);
+    ASSERT_TRUE(harness.tap("leaderboardButton"));
+    ASSERT_TRUE(harness.tap("yesterdayTile"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("claimButton"); }));
+    QQuickItem* dialog = harness.item("rewardDialog");
+    ASSERT_NE(dialog, nullptr);
+    QQuickItem* header = test::findOwnedItem(dialog, "rewardHeader");
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->property("title").toString(), base::Localization::text("fc_completed"));
+    EXPECT_EQ(harness.textOf("placeText"),
+              base::Localization::text(QStringLiteral("1"), QStringLiteral("LocalizableSeasons")));
+    EXPECT_EQ(harness.textOf("claimButton"), base::Localization::text("claim").toUpper());
+    ASSERT_TRUE(harness.tap("claimButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("rewardScreenOk"); }));
+    EXPECT_EQ(claims, QStringList{QStringLiteral("weekendleague_day_20400")});
+    EXPECT_EQ(paidPacks, (QStringList{"94+", "players_100_84", "all_tots_champions"}));
+    EXPECT_EQ(harness.anyItem("wonPrizes")->property("rewards").toList().size(), 3);
+    EXPECT_FALSE(harness.anyItem("rewardDialog")->property("isPresented").toBool()) << "the claim closes it";
+    ASSERT_TRUE(harness.tap("rewardScreenOk"));
+    ASSERT_TRUE(harness.settleUntil([&] { return !harness.item("rewardScreenOk"); }));
+
+    // Back to the leaderboards and into yesterday's table again: the day is paid.
+    ASSERT_TRUE(harness.tap("backButton"));
+    ASSERT_TRUE(harness.settleUntil(
+        [&] { return harness.item("yesterdayTile") && !stack->property("busy").toBool(); }));
+    ASSERT_TRUE(harness.tap("yesterdayTile"));
+    ASSERT_TRUE(
+        harness.settleUntil([&] { return harness.item("ranks") && !stack->property("busy").toBool(); }));
+    harness.settle(500);
+    EXPECT_FALSE(harness.anyItem("rewardDialog")->property("isPresented").toBool());
+    EXPECT_EQ(claims.size(), 1) << "paid once";
 }
 
 TEST_F(LeagueScreens, LeaderboardsMenuAndTodaysTableLoad) {

@@ -714,14 +714,11 @@ void ClanEditorModel::setOpen(int v) {
 }
 
 QStringList ClanEditorModel::words() const {
-    QStringList out;
-    for (const char* w : ClanHelper::words())
-        out << QString::fromLatin1(w);
-    return out;
+    return ClanTables::clanNameWords();
 }
 
 QStringList ClanEditorModel::typeNames() const {
-    return ClanHelper::typeNames();
+    return ClanTables::clanTypeNames();
 }
 
 QObject* ClanEditorModel::badge() const {
@@ -751,12 +748,19 @@ ClanEditorModel::Snapshot ClanEditorModel::snapshot() const {
 }
 
 bool ClanEditorModel::isChanged() const {
-    return !m_editing || !(snapshot() == m_start);
+    if (!m_editing) return true;
+    // Another leader's edit may have reached the clan meanwhile: what counts is the clan as it is.
+    const Snapshot held = m_clan ? Snapshot{m_clan->name1(),  m_clan->name2(),  m_clan->open() == 0 ? 0 : 1,
+                                            m_clan->badge1(), m_clan->badge2(), m_clan->badge3(),
+                                            m_clan->kit1(),   m_clan->kit2()}
+                                 : m_start;
+    return !(snapshot() == held);
 }
 
 void ClanEditorModel::editClan(Clan* clan) {
     if (!clan) return;
     m_editing = true;
+    m_clan = clan;
     m_name1 = clan->name1();
     m_name2 = clan->name2();
     m_open = clan->open() == 0 ? 0 : 1;
@@ -808,6 +812,20 @@ QVariantList ClanUpgradesModel::rows() const {
             {"maxed", u.isMaxed()}};
     }
     return out;
+}
+
+QStringList ClanTables::clanNameWords() {
+    static const QStringList words = [] {
+        QStringList out;
+        for (const char* w : ClanHelper::words())
+            out << QString::fromLatin1(w);
+        return out;
+    }();
+    return words;
+}
+
+QStringList ClanTables::clanTypeNames() {
+    return ClanHelper::typeNames();
 }
 
 qint64 ClanWheels::amount(const QVariantList& rows) {

@@ -355,6 +355,8 @@ private:
     int m_name1 = 0, m_name2 = 0, m_open = 0;
     bool m_editing = false;
     Snapshot m_start{};
+    // The clan being edited: the edits are weighed against it as it stands when the player saves.
+    QPointer<Clan> m_clan;
 };
 
 } // namespace zorv::clans
@@ -391,6 +393,20 @@ class ClanWheels : public QObject {
 public:
     using QObject::QObject;
     Q_INVOKABLE qint64 amount(const QVariantList& rows);
+};
+
+// The clan's shared lists for the pickers: the name words (both wheels pick from the one list) and
+// the recruitment types, open first.
+class ClanTables : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QStringList clanNameWords READ clanNameWords CONSTANT)
+    Q_PROPERTY(QStringList clanTypeNames READ clanTypeNames CONSTANT)
+public:
+    using QObject::QObject;
+    static QStringList clanNameWords();
+    static QStringList clanTypeNames();
 };
 
 } // namespace zorv::clans

@@ -183,7 +183,7 @@ TEST_F(OfflineFriendlyJourney, AQuickMatchMeetsAGeneratedOpponentAndIsWatchedToI
     // A win pays a pack shown in its dialog, which closes; then NEXT leaves for the menu.
     if (lastResult / 100 > lastResult % 100) {
         ASSERT_TRUE(harness.settleUntil([&] { return harness.item("rewardDialog") != nullptr; }));
-        ASSERT_TRUE(harness.tap("rewardOk"));
+        ASSERT_TRUE(harness.tap("rewardDialogOk"));
         ASSERT_TRUE(harness.settleUntil([&] { return harness.item("rewardDialog") == nullptr; }));
     }
     ASSERT_TRUE(harness.tap("fullTimeContinue"));
