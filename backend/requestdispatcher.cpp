@@ -4,6 +4,8 @@
 
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace zorv::backend {
 namespace {
 std::string text(const Json& object, const char* key) {
@@ -91,6 +93,11 @@ void appendDump(std::string& out, const Json& value) {
 } // namespace
 
 std::string snapshotText(std::uint64_t listener, const std::string& path, const ListenerEvent& event) {
+    return snapshotText(std::vector<std::uint64_t>{listener}, path, event);
+}
+
+std::string snapshotText(const std::vector<std::uint64_t>& listeners, const std::string& path,
+                         const ListenerEvent& event) {
     // The keys in the order a JSON object of this library prints them (sorted), so the text is the
     // one snapshotEvent(...) prints.
     std::string out;
@@ -117,7 +124,15 @@ std::string snapshotText(std::uint64_t listener, const std::string& path, const 
     out += ",\"event\":\"snapshot\",\"initial\":";
     out += event.initial ? "true" : "false";
     out += ",\"listener\":";
-    out += std::to_string(listener);
+    out += std::to_string(listeners.empty() ? 0 : listeners.front());
+    if (listeners.size() > 1) {
+        out += ",\"listeners\":[";
+        for (std::size_t i = 0; i < listeners.size(); ++i) {
+            if (i > 0) out += ',';
+            out += std::to_string(listeners[i]);
+        }
+        out += ']';
+    }
     out += ",\"path\":";
     appendDump(out, Json(path));
     out += "}";
@@ -176,9 +191,13 @@ Json RequestDispatcher::dispatch(const Json& id, const std::string& op, const st
                            : failure(id, result.error().code, result.error().message);
     }
     if (op == "signIn") {
-        const auto result = backend.auth().signInWithGameCenter(
-            text(request, "playerId"), text(request, "displayName"), text(request, "secret"));
+        const auto result =
+            backend.auth().signInWithGameCenter(text(request, "playerId"), text(request, "displayName"),
+                                                text(request, "secret"), session.mayMakePlayer);
         if (!result.user) return failure(id, result.error.code, result.error.message);
+        if (!session.signedIn[projectId].count(result.user->uid) && session.holdPlayer &&
+            !session.holdPlayer(projectId + "/" + result.user->uid))
+            return failure(id, errc::resourceExhausted, "This player is signed in on too many connections");
         session.signedIn[projectId].insert(result.user->uid);
         session.user[projectId] = result.user->uid;
         return answer(id, Json{{"uid", result.user->uid},
@@ -230,18 +249,34 @@ Json RequestDispatcher::dispatch(const Json& id, const std::string& op, const st
                            "At most " + std::to_string(m_maxListeners) + " listeners per connection");
         const auto window = queryOf(request);
         if (!window) return failure(id, errc::invalidArgument, "A limit is 0 to 1000");
+        // One group per project, user, path and window: a second listener joins the first's,
+        // which is registered again for all of them, so each hears a fresh first snapshot and
+        // every change after it once.
+        const std::string key = projectId + '\n' + user + '\n' + path + '\n' + window->orderBy + '\n' +
+                                (window->descending ? "d" : "a") + std::to_string(window->limit);
+        const auto group = session.listenerGroups.find(key);
+        auto tokens = std::make_shared<std::vector<std::uint64_t>>();
+        if (group != session.listenerGroups.end()) *tokens = *group->second.tokens;
+        tokens->push_back(*token);
         auto push = session.push;
         DocumentStore::ListenerId listenerId = 0;
         const auto error = backend.clientListen(
             user, path,
-            [push, token = *token, path](const ListenerEvent& event) {
+            [push, tokens, path](const ListenerEvent& event) {
                 // Printed straight from the event: a copy of every changed document into a JSON
                 // tree, for each of its listeners, only to print it, was a good part of a push.
-                if (push) push(snapshotText(token, path, event));
+                if (push && !tokens->empty()) push(snapshotText(*tokens, path, event));
             },
             listenerId, *window);
         if (error) return failure(id, error->code, error->message);
-        session.listeners.emplace(*token, std::make_pair(projectId, listenerId));
+        if (group != session.listenerGroups.end()) {
+            backend.documents().unlisten(group->second.id);
+            group->second.id = listenerId;
+            group->second.tokens = std::move(tokens);
+        } else {
+            session.listenerGroups.emplace(key, ClientSession::ListenerGroup{projectId, listenerId, tokens});
+        }
+        session.listeners.emplace(*token, key);
         return answer(id, nullptr);
     }
     if (op == "route") {
@@ -262,8 +297,16 @@ Json RequestDispatcher::dispatch(const Json& id, const std::string& op, const st
         if (!token) return failure(id, errc::invalidArgument, "Bad listener");
         const auto it = session.listeners.find(*token);
         if (it != session.listeners.end()) {
-            m_host.project(it->second.first).documents().unlisten(it->second.second);
+            const auto group = session.listenerGroups.find(it->second);
             session.listeners.erase(it);
+            if (group != session.listenerGroups.end()) {
+                auto& tokens = *group->second.tokens;
+                tokens.erase(std::remove(tokens.begin(), tokens.end(), *token), tokens.end());
+                if (tokens.empty()) {
+                    m_host.project(group->second.project).documents().unlisten(group->second.id);
+                    session.listenerGroups.erase(group);
+                }
+            }
         }
         return answer(id, nullptr);
     }
@@ -271,9 +314,15 @@ Json RequestDispatcher::dispatch(const Json& id, const std::string& op, const st
 }
 
 void RequestDispatcher::close(ClientSession& session) {
-    for (const auto& [token, registration] : session.listeners)
-        m_host.project(registration.first).documents().unlisten(registration.second);
+    for (const auto& [key, group] : session.listenerGroups)
+        m_host.project(group.project).documents().unlisten(group.id);
+    session.listenerGroups.clear();
     session.listeners.clear();
+    if (session.releasePlayer)
+        for (const auto& [project, uids] : session.signedIn)
+            for (const auto& uid : uids)
+                session.releasePlayer(project + "/" + uid);
+    session.signedIn.clear();
 }
 
 } // namespace zorv::backend

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace zorv::backend {
 
@@ -17,9 +19,25 @@ struct ClientSession {
     // The connection's user per project (the latest sign-in): documents are read, written and
     // watched as this user.
     std::map<std::string, std::string> user;
-    std::map<std::uint64_t, std::pair<std::string, DocumentStore::ListenerId>> listeners;
+    // The listeners of one project, user, path and window share one store listener and one push
+    // (naming all their tokens): a connection that listens to one path 500 times is sent each
+    // change once, not 500 times.
+    struct ListenerGroup {
+        std::string project;
+        DocumentStore::ListenerId id = 0;
+        std::shared_ptr<std::vector<std::uint64_t>> tokens;
+    };
+    std::map<std::string, ListenerGroup> listenerGroups;
+    // Each listener token's group.
+    std::map<std::uint64_t, std::string> listeners;
     // Sends an unrequested message (a document snapshot, as JSON text) to the client.
     std::function<void(const std::string&)> push;
+    // Set by the server, empty elsewhere: whether the connection's address may make one more new
+    // player, and whether the connection may hold one more signed-in player ("<project>/<uid>";
+    // given back when the session closes).
+    std::function<bool()> mayMakePlayer;
+    std::function<bool(const std::string&)> holdPlayer;
+    std::function<void(const std::string&)> releasePlayer;
 };
 
 // A listener's event as the wire carries it: for a document {"data": object or null}, for a
@@ -27,6 +45,10 @@ struct ClientSession {
 Json snapshotEvent(std::uint64_t listener, const std::string& path, const ListenerEvent& event);
 // The same event as the text the client receives, printed without building it first.
 std::string snapshotText(std::uint64_t listener, const std::string& path, const ListenerEvent& event);
+// The event for several listeners of one connection at once: "listener" names the first, and
+// "listeners" all of them.
+std::string snapshotText(const std::vector<std::uint64_t>& listeners, const std::string& path,
+                         const ListenerEvent& event);
 
 // The wire protocol of the standalone server, independent of the socket that carries it.
 //
@@ -42,7 +64,10 @@ std::string snapshotText(std::uint64_t listener, const std::string& path, const 
 //   "data"}]} listen   "path", "listener" (client's token, a positive integer), "orderBy"?,
 //            "descending"?, "limit"? (a collection's window, as a query's); first the listener's first
 //            snapshot, then the answer, then one event per change:
-//            {"event": "snapshot", "listener", "path", "initial": bool, "data" | "changes"}
+//            {"event": "snapshot", "listener", "path", "initial": bool, "data" | "changes"}; a
+//            second listener of the same path and window on the connection shares the first's
+//            events, which then carry "listeners": [every token], and both hear a fresh first
+//            snapshot
 //   unlisten "listener"
 //   route    "method", "path" (below the app), "body"? (bytes) -> data: {"status", "body" (bytes),
 //            "contentType"}: the app's REST route, called as the connection's user

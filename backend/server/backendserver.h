@@ -1,6 +1,8 @@
 #pragma once
 
 #include "backend/requestdispatcher.h"
+#include "backend/server/clientcaps.h"
+#include "backend/server/proxyheader.h"
 
 #include <QHostAddress>
 #include <QObject>
@@ -51,6 +53,20 @@ struct ServerLimits {
     // Requests one WebSocket connection may send per second (bursts of twice that); a request
     // over it is answered "resource-exhausted" without running. 0: no cap.
     int maxMessagesPerSecond = 100;
+    // Bytes that may wait to be sent on one WebSocket connection (beyond what the kernel holds):
+    // a client that stops reading while it is pushed to is closed past it, with the close code
+    // 1008 "Too slow to read", and its game reconnects. 0: no cap.
+    qint64 maxSendQueueBytes = 8 << 20;
+    // New players one address may make per minute (bursts of that many): a sign-in that would
+    // make one more answers "resource-exhausted". 0: no cap.
+    int maxNewPlayersPerAddressPerMinute = 60;
+    // Connections one player may be signed in on at once, in this process; a further sign-in
+    // answers "resource-exhausted". 0: no cap.
+    int maxConnectionsPerPlayer = 8;
+    // The balancers in front ("127.0.0.1", "10.0.0.0/8"): a connection from one of them may begin
+    // with a PROXY protocol header (v1 or v2), whose client address every per-address cap then
+    // counts. From any other address a PROXY header is refused. None by default.
+    std::vector<std::string> trustedProxies;
 
     // The number of request threads `workers` stands for.
     int workerCount() const;
@@ -133,6 +149,11 @@ private:
     void trimAfterDrop();
 
     ServerLimits m_limits;
+    // Counted for the whole process: the balancers whose PROXY headers name the clients, the new
+    // players each client address may still make, each player's connections.
+    TrustedProxies m_proxies{m_limits.trustedProxies};
+    NewPlayerBudget m_newPlayers{m_limits.maxNewPlayersPerAddressPerMinute};
+    PlayerConnections m_playerConnections{m_limits.maxConnectionsPerPlayer};
     int m_connectionCap = 0;
     // Accepts the WebSocket connections and hands each to a socket thread.
     Acceptor* m_tcp;

@@ -25,8 +25,10 @@ namespace zorv::backend {
 //   "contentUpgradeBelow"},
 //   "workers": n (request threads, each with its own store connection; default 0: one per core),
 //   "limits": {"connectionsPerAddress", "unsignedPerAddress", "connections", "listenersPerConnection",
-//              "messagesPerSecond", "headerTimeoutMs", "bodyTimeoutMs", "signInTimeoutMs"} (see
-//              ServerLimits; "unsignedPerAddress" stays below "connectionsPerAddress"),
+//              "messagesPerSecond", "headerTimeoutMs", "bodyTimeoutMs", "signInTimeoutMs",
+//              "sendQueueBytes", "newPlayersPerAddressPerMinute", "connectionsPerPlayer",
+//              "trustedProxies": ["<address or subnet>", ...]} (see ServerLimits;
+//              "unsignedPerAddress" stays below "connectionsPerAddress"),
 //   "modes": {"<mode>": {"queueWaitSeconds": n, "roomWaitSeconds": n}}
 //   (the lightning rounds: "modes": {"lightning": {"minVersion", "solo", "clan", "dailyRounds",
 //   "dailyPacks"}}, see clans/lightningserver.h)
