@@ -5,6 +5,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <utility>
 
 namespace zorv::backend {
 namespace {
@@ -92,12 +93,7 @@ void appendDump(std::string& out, const Json& value) {
 }
 } // namespace
 
-std::string snapshotText(std::uint64_t listener, const std::string& path, const ListenerEvent& event) {
-    return snapshotText(std::vector<std::uint64_t>{listener}, path, event);
-}
-
-std::string snapshotText(const std::vector<std::uint64_t>& listeners, const std::string& path,
-                         const ListenerEvent& event) {
+std::string snapshotHead(const std::string& path, const ListenerEvent& event) {
     // The keys in the order a JSON object of this library prints them (sorted), so the text is the
     // one snapshotEvent(...) prints.
     std::string out;
@@ -123,6 +119,12 @@ std::string snapshotText(const std::vector<std::uint64_t>& listeners, const std:
     }
     out += ",\"event\":\"snapshot\",\"initial\":";
     out += event.initial ? "true" : "false";
+    return out;
+}
+
+std::string snapshotText(const std::string& head, const std::vector<std::uint64_t>& listeners,
+                         const std::string& path) {
+    std::string out = head;
     out += ",\"listener\":";
     out += std::to_string(listeners.empty() ? 0 : listeners.front());
     if (listeners.size() > 1) {
@@ -139,6 +141,52 @@ std::string snapshotText(const std::vector<std::uint64_t>& listeners, const std:
     return out;
 }
 
+std::string snapshotText(std::uint64_t listener, const std::string& path, const ListenerEvent& event) {
+    return snapshotText(snapshotHead(path, event), {listener}, path);
+}
+
+namespace {
+bool sameEvent(const ListenerEvent& a, const ListenerEvent& b) {
+    if (a.initial != b.initial || a.changes.size() != b.changes.size()) return false;
+    for (std::size_t i = 0; i < a.changes.size(); ++i) {
+        const DocumentChange& x = a.changes[i];
+        const DocumentChange& y = b.changes[i];
+        if (x.type != y.type || x.path != y.path || x.data != y.data) return false;
+    }
+    return true;
+}
+} // namespace
+
+void RequestDispatcher::queuePush(ClientSession& session, std::uint64_t token, const std::string& path,
+                                  const ListenerEvent& event) {
+    auto& pending = session.pending;
+    // The same event as the one just heard by another of the connection's listeners: sent with
+    // it, and printed once. A listener that heard that one already hears a new event.
+    if (!pending.empty()) {
+        auto& last = pending.back();
+        if (last.path == path &&
+            std::find(last.tokens.begin(), last.tokens.end(), token) == last.tokens.end() &&
+            sameEvent(last.event, event)) {
+            last.tokens.push_back(token);
+            return;
+        }
+    }
+    if (pending.empty()) {
+        m_pending.push_back(&session);
+        if (m_pending.size() == 1 && m_batching == 0 && flushSoon) flushSoon();
+    }
+    pending.push_back(ClientSession::PendingPush{path, event, {token}});
+}
+
+void RequestDispatcher::flushPushes() {
+    for (ClientSession* session : std::exchange(m_pending, {})) {
+        for (const auto& pending : std::exchange(session->pending, {}))
+            if (session->push)
+                session->push(
+                    snapshotText(snapshotHead(pending.path, pending.event), pending.tokens, pending.path));
+    }
+}
+
 Json RequestDispatcher::handleText(const std::string& message, ClientSession& session) {
     const auto request = parseBounded(message);
     if (!request)
@@ -148,6 +196,15 @@ Json RequestDispatcher::handleText(const std::string& message, ClientSession& se
 }
 
 Json RequestDispatcher::handle(const Json& request, ClientSession& session) {
+    ++m_batching;
+    Json reply = handleRequest(request, session);
+    --m_batching;
+    // What the request made heard goes before its answer.
+    flushPushes();
+    return reply;
+}
+
+Json RequestDispatcher::handleRequest(const Json& request, ClientSession& session) {
     if (!request.is_object()) return failure(nullptr, errc::invalidArgument, "A request must be an object");
     const auto idField = request.find("id");
     // The id is echoed back: only a number or nothing.
@@ -249,34 +306,18 @@ Json RequestDispatcher::dispatch(const Json& id, const std::string& op, const st
                            "At most " + std::to_string(m_maxListeners) + " listeners per connection");
         const auto window = queryOf(request);
         if (!window) return failure(id, errc::invalidArgument, "A limit is 0 to 1000");
-        // One group per project, user, path and window: a second listener joins the first's,
-        // which is registered again for all of them, so each hears a fresh first snapshot and
-        // every change after it once.
-        const std::string key = projectId + '\n' + user + '\n' + path + '\n' + window->orderBy + '\n' +
-                                (window->descending ? "d" : "a") + std::to_string(window->limit);
-        const auto group = session.listenerGroups.find(key);
-        auto tokens = std::make_shared<std::vector<std::uint64_t>>();
-        if (group != session.listenerGroups.end()) *tokens = *group->second.tokens;
-        tokens->push_back(*token);
-        auto push = session.push;
         DocumentStore::ListenerId listenerId = 0;
+        ClientSession* listening = &session;
         const auto error = backend.clientListen(
             user, path,
-            [push, tokens, path](const ListenerEvent& event) {
+            [this, listening, token = *token, path](const ListenerEvent& event) {
                 // Printed straight from the event: a copy of every changed document into a JSON
                 // tree, for each of its listeners, only to print it, was a good part of a push.
-                if (push && !tokens->empty()) push(snapshotText(*tokens, path, event));
+                queuePush(*listening, token, path, event);
             },
             listenerId, *window);
         if (error) return failure(id, error->code, error->message);
-        if (group != session.listenerGroups.end()) {
-            backend.documents().unlisten(group->second.id);
-            group->second.id = listenerId;
-            group->second.tokens = std::move(tokens);
-        } else {
-            session.listenerGroups.emplace(key, ClientSession::ListenerGroup{projectId, listenerId, tokens});
-        }
-        session.listeners.emplace(*token, key);
+        session.listeners.emplace(*token, std::make_pair(projectId, listenerId));
         return answer(id, nullptr);
     }
     if (op == "route") {
@@ -297,16 +338,8 @@ Json RequestDispatcher::dispatch(const Json& id, const std::string& op, const st
         if (!token) return failure(id, errc::invalidArgument, "Bad listener");
         const auto it = session.listeners.find(*token);
         if (it != session.listeners.end()) {
-            const auto group = session.listenerGroups.find(it->second);
+            m_host.project(it->second.first).documents().unlisten(it->second.second);
             session.listeners.erase(it);
-            if (group != session.listenerGroups.end()) {
-                auto& tokens = *group->second.tokens;
-                tokens.erase(std::remove(tokens.begin(), tokens.end(), *token), tokens.end());
-                if (tokens.empty()) {
-                    m_host.project(group->second.project).documents().unlisten(group->second.id);
-                    session.listenerGroups.erase(group);
-                }
-            }
         }
         return answer(id, nullptr);
     }
@@ -314,10 +347,11 @@ Json RequestDispatcher::dispatch(const Json& id, const std::string& op, const st
 }
 
 void RequestDispatcher::close(ClientSession& session) {
-    for (const auto& [key, group] : session.listenerGroups)
-        m_host.project(group.project).documents().unlisten(group.id);
-    session.listenerGroups.clear();
+    for (const auto& [token, registration] : session.listeners)
+        m_host.project(registration.first).documents().unlisten(registration.second);
     session.listeners.clear();
+    session.pending.clear();
+    m_pending.erase(std::remove(m_pending.begin(), m_pending.end(), &session), m_pending.end());
     if (session.releasePlayer)
         for (const auto& [project, uids] : session.signedIn)
             for (const auto& uid : uids)

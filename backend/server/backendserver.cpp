@@ -179,6 +179,15 @@ private:
     void start() {
         m_dispatcher = std::make_unique<RequestDispatcher>(
             *m_host, static_cast<std::size_t>(std::max(0, m_server->m_limits.maxListenersPerConnection)));
+        // Listeners told of a write outside a request (a sweep on a timer) push once it is done.
+        m_dispatcher->flushSoon = [this] {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (m_dispatcher) m_dispatcher->flushPushes();
+                },
+                Qt::QueuedConnection);
+        };
         watchSharedStores();
     }
 
@@ -249,16 +258,24 @@ private:
     void pollSharedStores() {
         if (m_shared.empty()) return;
         bool reachable = true;
-        for (Backend* backend : m_shared) {
-            try {
-                backend->documents().pollChanges();
-            } catch (const StoreUnavailable& e) {
-                reachable = false;
-                if (!m_storeLost) qWarning().noquote() << "backend: the store cannot be reached:" << e.what();
-            } catch (const std::exception& e) {
-                qWarning().noquote() << "backend: reading shared changes failed:" << e.what();
+        const auto poll = [&] {
+            for (Backend* backend : m_shared) {
+                try {
+                    backend->documents().pollChanges();
+                } catch (const StoreUnavailable& e) {
+                    reachable = false;
+                    if (!m_storeLost)
+                        qWarning().noquote() << "backend: the store cannot be reached:" << e.what();
+                } catch (const std::exception& e) {
+                    qWarning().noquote() << "backend: reading shared changes failed:" << e.what();
+                }
             }
-        }
+        };
+        // What the changes made heard is pushed once they are all read.
+        if (m_dispatcher)
+            m_dispatcher->batch(poll);
+        else
+            poll();
         if (reachable && m_storeLost) qInfo().noquote() << "backend: the store is reachable again";
         m_storeLost = !reachable;
         watchSockets();

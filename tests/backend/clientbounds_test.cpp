@@ -446,7 +446,7 @@ TEST_P(ClientBounds, ListenersOfOnePathOnOneConnectionShareOnePushAndTheGameHear
     ASSERT_EQ(writeNote(game, project(), path, 7), QString());
     ASSERT_TRUE(QTest::qWaitFor([&] { return first.back() == 7 && second.back() == 7; }, 5000))
         << "each of the game's listeners hears the change";
-    // The raw client's stream: a first snapshot for both after the second listen, then the change
+    // The raw client's stream: each listener had its own first snapshot, then the change comes
     // once, for both tokens.
     std::vector<Json> changes;
     for (const Json& message : raw.drain(1000))
