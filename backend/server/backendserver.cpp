@@ -83,6 +83,17 @@ Json requestId(const std::string& text) {
 }
 } // namespace
 
+ServerLimits ServerLimits::uncapped() {
+    ServerLimits limits;
+    limits.maxConnectionsPerAddress = 0;
+    limits.maxUnsignedPerAddress = 0;
+    limits.maxListenersPerConnection = 0;
+    limits.maxMessagesPerSecond = 0;
+    limits.maxNewPlayersPerAddressPerMinute = 0;
+    limits.maxConnectionsPerPlayer = 0;
+    return limits;
+}
+
 int ServerLimits::workerCount() const {
     if (workers > 0) return workers;
     return std::max(1, QThread::idealThreadCount());
@@ -701,14 +712,8 @@ BackendServer::BackendServer(BackendHost& host, QObject* parent, int socketThrea
           [socketThreads] {
               // Caps per client are the standalone server's (its configuration); a host served
               // this way (tests, benchmarks) takes what its clients send.
-              ServerLimits limits;
+              ServerLimits limits = ServerLimits::uncapped();
               limits.socketThreads = socketThreads;
-              limits.maxConnectionsPerAddress = 0;
-              limits.maxUnsignedPerAddress = 0;
-              limits.maxListenersPerConnection = 0;
-              limits.maxMessagesPerSecond = 0;
-              limits.maxNewPlayersPerAddressPerMinute = 0;
-              limits.maxConnectionsPerPlayer = 0;
               return limits;
           }(),
           parent) {}

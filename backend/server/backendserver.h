@@ -68,6 +68,10 @@ struct ServerLimits {
     // counts. From any other address a PROXY header is refused. None by default.
     std::vector<std::string> trustedProxies;
 
+    // No cap per client: what a host served in-process (tests, benchmarks) takes. The time-outs,
+    // the total and the send queue's cap stay.
+    static ServerLimits uncapped();
+
     // The number of request threads `workers` stands for.
     int workerCount() const;
     // The number of socket threads `socketThreads` stands for.

@@ -57,14 +57,8 @@ struct Server {
         });
         // Caps per client off, as for any host served in a test, and haproxy's address trusted:
         // the sample configuration sends a PROXY header.
-        backend::ServerLimits limits;
+        backend::ServerLimits limits = backend::ServerLimits::uncapped();
         limits.socketThreads = backend::BackendServer::defaultSocketThreads;
-        limits.maxConnectionsPerAddress = 0;
-        limits.maxUnsignedPerAddress = 0;
-        limits.maxListenersPerConnection = 0;
-        limits.maxMessagesPerSecond = 0;
-        limits.maxNewPlayersPerAddressPerMinute = 0;
-        limits.maxConnectionsPerPlayer = 0;
         limits.trustedProxies = {"127.0.0.1"};
         server = std::make_unique<backend::BackendServer>(*host, limits);
         port = test::freePort();

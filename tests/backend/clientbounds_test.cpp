@@ -258,11 +258,26 @@ protected:
 
     QString project() const { return QString::fromStdString(m_project); }
 
+    // A server on which 1 MB may wait for a connection, and a player signed in on the game's client,
+    // who may write his note.
+    void startWithWriter(const QString& playerId) {
+        auto limits = noCaps();
+        limits.maxSendQueueBytes = 1 << 20;
+        start(limits);
+        m_writer = std::make_unique<RemoteTransport>(urlOf(server->port()));
+        m_player = signIn(*m_writer, project(), playerId);
+        ASSERT_TRUE(m_player);
+        m_note = QStringLiteral("notes/") + m_player->uid;
+    }
+
     const std::string m_project = QStringLiteral("b%1")
                                       .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
                                       .toStdString();
     QTemporaryDir m_folder;
     std::unique_ptr<backend::BackendServer> server;
+    std::unique_ptr<RemoteTransport> m_writer;
+    std::optional<AuthUser> m_player;
+    QString m_note;
 };
 
 // ---- a connection that stops reading -------------------------------------------------------------
@@ -277,13 +292,10 @@ QString writeNote(Transport& t, const QString& project, const QString& path, int
 }
 
 TEST_P(ClientBounds, AConnectionThatStopsReadingIsClosedPastItsCapAndTheServerHoldsLittleForIt) {
-    auto limits = noCaps();
-    limits.maxSendQueueBytes = 1 << 20;
-    start(limits);
-    RemoteTransport writer(urlOf(server->port()));
-    const auto player = signIn(writer, project(), "G:reader");
-    ASSERT_TRUE(player);
-    const std::string path = "notes/" + player->uid.toStdString();
+    ASSERT_NO_FATAL_FAILURE(startWithWriter("G:reader"));
+    RemoteTransport& writer = *m_writer;
+    const auto& player = m_player;
+    const std::string path = m_note.toStdString();
 
     RawClient reader(QStringLiteral("127.0.0.1"), server->port());
     ASSERT_TRUE(reader.upgraded());
@@ -320,13 +332,10 @@ TEST_P(ClientBounds, AConnectionThatStopsReadingIsClosedPastItsCapAndTheServerHo
 // The game's client on a thread that stalls while it is pushed to: closed past the cap, it comes
 // back by itself and its listener starts over with a fresh first snapshot, as after a restart.
 TEST_P(ClientBounds, TheGamesClientClosedAsASlowReaderReconnectsAndStartsOverWithAFreshSnapshot) {
-    auto limits = noCaps();
-    limits.maxSendQueueBytes = 1 << 20;
-    start(limits);
-    RemoteTransport writer(urlOf(server->port()));
-    const auto player = signIn(writer, project(), "G:stall");
-    ASSERT_TRUE(player);
-    const QString path = QStringLiteral("notes/") + player->uid;
+    ASSERT_NO_FATAL_FAILURE(startWithWriter("G:stall"));
+    RemoteTransport& writer = *m_writer;
+    const auto& player = m_player;
+    const QString& path = m_note;
     ASSERT_EQ(writeNote(writer, project(), path, 0), QString());
 
     // The game's client lives on a thread of its own, ended with the test however it ends.
