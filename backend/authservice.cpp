@@ -37,7 +37,8 @@ std::string AuthService::hashOf(const std::string& secret) {
 }
 
 SignInResult AuthService::signInWithGameCenter(const std::string& playerId, const std::string& displayName,
-                                               const std::string& secret) {
+                                               const std::string& secret,
+                                               const std::function<bool()>& mayMakePlayer) {
     SignInResult result;
     if (playerId.empty()) {
         result.error = {errc::invalidArgument, "The supplied auth credential is malformed."};
@@ -48,12 +49,18 @@ SignInResult AuthService::signInWithGameCenter(const std::string& playerId, cons
     // same pages of the users' index and would run again and again.
     // Inside an outer unit there is one pass: the outer unit is the one that runs again.
     bool inTurn = m_store.inTransaction();
+    // Asked once, however often the unit runs again.
+    std::optional<bool> mayMake;
+    const auto askOnce = [&] {
+        if (!mayMake) mayMake = !mayMakePlayer || mayMakePlayer();
+        return *mayMake;
+    };
     for (;;) {
         auto signedIn = runRetrying(
             m_store,
             [&] {
                 if (inTurn) m_store.lockKey(kNewUserLock);
-                return signInOnce(playerId, displayName, secret, inTurn);
+                return signInOnce(playerId, displayName, secret, inTurn, askOnce);
             },
             10);
         if (signedIn.user || !signedIn.error.code.empty() || inTurn) return signedIn;
@@ -62,7 +69,8 @@ SignInResult AuthService::signInWithGameCenter(const std::string& playerId, cons
 }
 
 SignInResult AuthService::signInOnce(const std::string& playerId, const std::string& displayName,
-                                     const std::string& secret, bool inTurn) {
+                                     const std::string& secret, bool inTurn,
+                                     const std::function<bool()>& mayMakePlayer) {
     SignInResult result;
     StoreTransaction work(m_store);
     if (auto found = m_store.userByExternalId(kGameCenter, playerId)) {
@@ -89,6 +97,11 @@ SignInResult AuthService::signInOnce(const std::string& playerId, const std::str
     }
     // A new player: made again in turn with the other new ones (an empty answer runs again).
     if (!inTurn) return result;
+    if (!mayMakePlayer()) {
+        result.error = {errc::resourceExhausted,
+                        "Too many new players from this address; try again in a minute."};
+        return result;
+    }
     result.secret = randomText(43);
     UserRecord user{randomText(28), kGameCenter, playerId, displayName, hashOf(result.secret)};
     m_store.insertUser(user);

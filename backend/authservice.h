@@ -3,6 +3,7 @@
 #include "backend/callresult.h"
 #include "backend/store.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -34,9 +35,11 @@ public:
         : m_store(store) {}
 
     // "invalid-argument" for an empty player id, "unauthenticated" for a missing or wrong secret.
-    // A changed display name is stored.
+    // A changed display name is stored. `mayMakePlayer`, when given, is asked once before a new
+    // player is made: false answers "resource-exhausted" and makes none.
     SignInResult signInWithGameCenter(const std::string& playerId, const std::string& displayName,
-                                      const std::string& secret = {});
+                                      const std::string& secret = {},
+                                      const std::function<bool()>& mayMakePlayer = {});
     std::optional<BackendUser> user(const std::string& uid);
     // Whether the backend issued the uid. Users are never deleted, so the uids that called lately
     // are remembered and their next calls read nothing from the store.
@@ -59,7 +62,8 @@ private:
     // `inTurn`: the unit holds the new users' lock; without it a new player's sign-in answers
     // nothing and is run again with it.
     SignInResult signInOnce(const std::string& playerId, const std::string& displayName,
-                            const std::string& secret, bool inTurn);
+                            const std::string& secret, bool inTurn,
+                            const std::function<bool()>& mayMakePlayer);
 
     Store& m_store;
     std::unordered_set<std::string> m_knownUids;

@@ -4,6 +4,9 @@
 
 #include <QtDebug>
 
+#include <algorithm>
+#include <utility>
+
 namespace zorv::backend {
 namespace {
 std::string text(const Json& object, const char* key) {
@@ -98,7 +101,7 @@ void appendDump(std::string& out, const Json& value) {
 }
 } // namespace
 
-std::string snapshotText(std::uint64_t listener, const std::string& path, const ListenerEvent& event) {
+std::string snapshotHead(const std::string& path, const ListenerEvent& event) {
     // The keys in the order a JSON object of this library prints them (sorted), so the text is the
     // one snapshotEvent(...) prints.
     std::string out;
@@ -124,12 +127,72 @@ std::string snapshotText(std::uint64_t listener, const std::string& path, const 
     }
     out += ",\"event\":\"snapshot\",\"initial\":";
     out += event.initial ? "true" : "false";
+    return out;
+}
+
+std::string snapshotText(const std::string& head, const std::vector<std::uint64_t>& listeners,
+                         const std::string& path) {
+    std::string out = head;
     out += ",\"listener\":";
-    out += std::to_string(listener);
+    out += std::to_string(listeners.empty() ? 0 : listeners.front());
+    if (listeners.size() > 1) {
+        out += ",\"listeners\":[";
+        for (std::size_t i = 0; i < listeners.size(); ++i) {
+            if (i > 0) out += ',';
+            out += std::to_string(listeners[i]);
+        }
+        out += ']';
+    }
     out += ",\"path\":";
     appendDump(out, Json(path));
     out += "}";
     return out;
+}
+
+std::string snapshotText(std::uint64_t listener, const std::string& path, const ListenerEvent& event) {
+    return snapshotText(snapshotHead(path, event), {listener}, path);
+}
+
+namespace {
+bool sameEvent(const ListenerEvent& a, const ListenerEvent& b) {
+    if (a.initial != b.initial || a.changes.size() != b.changes.size()) return false;
+    for (std::size_t i = 0; i < a.changes.size(); ++i) {
+        const DocumentChange& x = a.changes[i];
+        const DocumentChange& y = b.changes[i];
+        if (x.type != y.type || x.path != y.path || x.data != y.data) return false;
+    }
+    return true;
+}
+} // namespace
+
+void RequestDispatcher::queuePush(ClientSession& session, std::uint64_t token, const std::string& path,
+                                  const ListenerEvent& event) {
+    auto& pending = session.pending;
+    // The same event as the one just heard by another of the connection's listeners: sent with
+    // it, and printed once. A listener that heard that one already hears a new event.
+    if (!pending.empty()) {
+        auto& last = pending.back();
+        if (last.path == path &&
+            std::find(last.tokens.begin(), last.tokens.end(), token) == last.tokens.end() &&
+            sameEvent(last.event, event)) {
+            last.tokens.push_back(token);
+            return;
+        }
+    }
+    if (pending.empty()) {
+        m_pending.push_back(&session);
+        if (m_pending.size() == 1 && m_batching == 0 && flushSoon) flushSoon();
+    }
+    pending.push_back(ClientSession::PendingPush{path, event, {token}});
+}
+
+void RequestDispatcher::flushPushes() {
+    for (ClientSession* session : std::exchange(m_pending, {})) {
+        for (const auto& pending : std::exchange(session->pending, {}))
+            if (session->push)
+                session->push(
+                    snapshotText(snapshotHead(pending.path, pending.event), pending.tokens, pending.path));
+    }
 }
 
 Json RequestDispatcher::handleText(const std::string& message, ClientSession& session) {
@@ -141,6 +204,15 @@ Json RequestDispatcher::handleText(const std::string& message, ClientSession& se
 }
 
 Json RequestDispatcher::handle(const Json& request, ClientSession& session) {
+    ++m_batching;
+    Json reply = handleRequest(request, session);
+    --m_batching;
+    // What the request made heard goes before its answer.
+    flushPushes();
+    return reply;
+}
+
+Json RequestDispatcher::handleRequest(const Json& request, ClientSession& session) {
     if (!request.is_object()) return failure(nullptr, errc::invalidArgument, "A request must be an object");
     const auto idField = request.find("id");
     // The id is echoed back: only a number or nothing.
@@ -186,9 +258,13 @@ Json RequestDispatcher::dispatch(const Json& id, const std::string& op, const st
                            : failure(id, result.error().code, result.error().message);
     }
     if (op == "signIn") {
-        const auto result = backend.auth().signInWithGameCenter(
-            text(request, "playerId"), text(request, "displayName"), text(request, "secret"));
+        const auto result =
+            backend.auth().signInWithGameCenter(text(request, "playerId"), text(request, "displayName"),
+                                                text(request, "secret"), session.mayMakePlayer);
         if (!result.user) return failure(id, result.error.code, result.error.message);
+        if (!session.signedIn[projectId].count(result.user->uid) && session.holdPlayer &&
+            !session.holdPlayer(projectId + "/" + result.user->uid))
+            return failure(id, errc::resourceExhausted, "This player is signed in on too many connections");
         session.signedIn[projectId].insert(result.user->uid);
         session.user[projectId] = result.user->uid;
         return answer(id, Json{{"uid", result.user->uid},
@@ -240,14 +316,14 @@ Json RequestDispatcher::dispatch(const Json& id, const std::string& op, const st
                            "At most " + std::to_string(m_maxListeners) + " listeners per connection");
         const auto window = queryOf(request);
         if (!window) return failure(id, errc::invalidArgument, "A limit is 0 to 1000");
-        auto push = session.push;
         DocumentStore::ListenerId listenerId = 0;
+        ClientSession* listening = &session;
         const auto error = backend.clientListen(
             user, path,
-            [push, token = *token, path](const ListenerEvent& event) {
+            [this, listening, token = *token, path](const ListenerEvent& event) {
                 // Printed straight from the event: a copy of every changed document into a JSON
                 // tree, for each of its listeners, only to print it, was a good part of a push.
-                if (push) push(snapshotText(token, path, event));
+                queuePush(*listening, token, path, event);
             },
             listenerId, *window);
         if (error) return failure(id, error->code, error->message);
@@ -286,6 +362,13 @@ void RequestDispatcher::close(ClientSession& session) {
     for (const auto& [token, registration] : session.listeners)
         m_host.project(registration.first).documents().unlisten(registration.second);
     session.listeners.clear();
+    session.pending.clear();
+    m_pending.erase(std::remove(m_pending.begin(), m_pending.end(), &session), m_pending.end());
+    if (session.releasePlayer)
+        for (const auto& [project, uids] : session.signedIn)
+            for (const auto& uid : uids)
+                session.releasePlayer(project + "/" + uid);
+    session.signedIn.clear();
 }
 
 } // namespace zorv::backend

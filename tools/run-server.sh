@@ -2,6 +2,8 @@
 # Starts the backend server on a PostgreSQL cluster of its own, made on the first run:
 #   tools/run-server.sh [server flags...]   (make run-server)
 #   tools/run-server.sh stop                 stops the cluster
+# Without --config the server trusts PROXY headers from 127.0.0.1, haproxy's address in the
+# set-up with several servers behind src/server/haproxy.cfg, and counts its caps per client.
 # The cluster runs as an unprivileged user (PostgreSQL refuses root), listens on a Unix socket in
 # its folder and on the loopback address only, and keeps its data in build/server-pg (or
 # $ZORV_SERVER_HOME). The server takes the rest of its settings from src/server/server.example.json.
@@ -42,4 +44,4 @@ for arg in "$@"; do
     case $arg in --config | --config=*) exec "$root/build/bin/zorv_backend_server" "$@" ;; esac
 done
 exec "$root/build/bin/zorv_backend_server" --config "$root/src/server/server.example.json" \
-    --postgres "host=$home port=$port user=zorv dbname=zorv" "$@"
+    --postgres "host=$home port=$port user=zorv dbname=zorv" --trusted-proxies 127.0.0.1 "$@"

@@ -39,6 +39,12 @@ constexpr int kTrimIntervalMs = 1000;
 // signed in on it.
 const QString kHandshakeDeadline = QStringLiteral("zorvHandshakeDeadline");
 constexpr const char* kSignedIn = "zorvSignedIn";
+// The client's address (the PROXY header's, else the peer's) once it is counted under the caps.
+constexpr const char* kClient = "zorvClient";
+// On an HTTP connection from a trusted balancer whose first bytes are still to come: its address.
+constexpr const char* kProxied = "zorvProxied";
+// A connection closed for not reading what it is sent goes this long after its close frame.
+constexpr int kSlowConsumerGraceMs = 1000;
 
 QByteArray httpAnswer(int status, const std::string& body, const std::string& type = "text/plain") {
     const char* reason = status == 200   ? "OK"
@@ -76,6 +82,18 @@ Json requestId(const std::string& text) {
     return it != parsed->end() && it->is_number_integer() ? *it : Json();
 }
 } // namespace
+
+ServerLimits ServerLimits::uncapped() {
+    ServerLimits limits;
+    limits.maxConnectionsPerAddress = 0;
+    limits.maxUnsignedPerAddress = 0;
+    limits.maxListenersPerConnection = 0;
+    limits.maxMessagesPerSecond = 0;
+    limits.maxNewPlayersPerAddressPerMinute = 0;
+    limits.maxConnectionsPerPlayer = 0;
+    limits.maxCallsPerPlayer = 0;
+    return limits;
+}
 
 int ServerLimits::workerCount() const {
     if (workers > 0) return workers;
@@ -139,7 +157,8 @@ public:
     // worker is made, cleared when it goes.
     SocketWorker* home = nullptr;
 
-    void opened(quint64 connection, SocketWorker* socket);
+    // `client`: the address the caps count it under.
+    void opened(quint64 connection, SocketWorker* socket, const QString& client);
     void message(quint64 connection, const std::string& text);
     void closed(quint64 connection);
 
@@ -177,6 +196,15 @@ private:
         m_dispatcher = std::make_unique<RequestDispatcher>(
             *m_host, static_cast<std::size_t>(std::max(0, m_server->m_limits.maxListenersPerConnection)),
             m_server->m_playerCalls.get());
+        // Listeners told of a write outside a request (a sweep on a timer) push once it is done.
+        m_dispatcher->flushSoon = [this] {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (m_dispatcher) m_dispatcher->flushPushes();
+                },
+                Qt::QueuedConnection);
+        };
         watchSharedStores();
     }
 
@@ -247,16 +275,24 @@ private:
     void pollSharedStores() {
         if (m_shared.empty()) return;
         bool reachable = true;
-        for (Backend* backend : m_shared) {
-            try {
-                backend->documents().pollChanges();
-            } catch (const StoreUnavailable& e) {
-                reachable = false;
-                if (!m_storeLost) qWarning().noquote() << "backend: the store cannot be reached:" << e.what();
-            } catch (const std::exception& e) {
-                qWarning().noquote() << "backend: reading shared changes failed:" << e.what();
+        const auto poll = [&] {
+            for (Backend* backend : m_shared) {
+                try {
+                    backend->documents().pollChanges();
+                } catch (const StoreUnavailable& e) {
+                    reachable = false;
+                    if (!m_storeLost)
+                        qWarning().noquote() << "backend: the store cannot be reached:" << e.what();
+                } catch (const std::exception& e) {
+                    qWarning().noquote() << "backend: reading shared changes failed:" << e.what();
+                }
             }
-        }
+        };
+        // What the changes made heard is pushed once they are all read.
+        if (m_dispatcher)
+            m_dispatcher->batch(poll);
+        else
+            poll();
         if (reachable && m_storeLost) qInfo().noquote() << "backend: the store is reachable again";
         m_storeLost = !reachable;
         watchSockets();
@@ -295,20 +331,25 @@ public:
             ::close(static_cast<int>(descriptor));
             return;
         }
-        const QHostAddress peer = tcp->peerAddress();
-        if (!m_server || !m_server->admit(peer, true)) {
+        const QHostAddress peer = plainAddress(tcp->peerAddress());
+        // A balancer's connection is counted under the client its PROXY header names, once read.
+        const bool proxied = m_server && m_server->m_proxies.contains(peer);
+        if (!m_server || (!proxied && !m_server->admit(peer, true))) {
             // Over a cap: this client goes; every other one stays served.
             tcp->abort();
             delete tcp;
             return;
         }
+        if (!proxied) tcp->setProperty(kClient, peer.toString());
         // A request and its answer are one small frame each: send them at once (no Nagle).
         tcp->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         // The WebSocket made from it does not own it: it goes with its WebSocket (see
         // onNewConnection), or here when the handshake never finished. Its place among the
         // address's connections that have not signed in goes with it unless it signed in.
-        connect(tcp, &QAbstractSocket::disconnected, this, [this, tcp, peer] {
-            if (m_server) m_server->release(peer, !tcp->property(kSignedIn).toBool());
+        connect(tcp, &QAbstractSocket::disconnected, this, [this, tcp] {
+            const QString client = tcp->property(kClient).toString();
+            if (m_server && !client.isEmpty())
+                m_server->release(QHostAddress(client), !tcp->property(kSignedIn).toBool());
             if (tcp->parent() == this) tcp->deleteLater();
         });
         // The handshake server's own time-out covers only the sockets its own listener accepts:
@@ -318,6 +359,33 @@ public:
         deadline->setSingleShot(true);
         connect(deadline, &QTimer::timeout, tcp, [tcp] { tcp->abort(); });
         deadline->start(std::max(1, m_server->m_limits.headerTimeoutMs));
+        connect(tcp, &QTcpSocket::readyRead, this,
+                [this, tcp, peer, proxied] { onFirstBytes(tcp, peer, proxied); });
+    }
+
+    // Before the handshake: a PROXY header is read from a trusted balancer (its connection then
+    // counts as the client's) and refused from anyone else, who could name any address.
+    void onFirstBytes(QTcpSocket* tcp, const QHostAddress& peer, bool proxied) {
+        const ProxyHeader header = ProxyHeader::read(tcp->peek(ProxyHeader::maxLength));
+        if (header.state == ProxyHeader::State::Incomplete) return;
+        if (header.state == ProxyHeader::State::Invalid ||
+            (!proxied && header.state == ProxyHeader::State::Complete)) {
+            qInfo().noquote() << "backend: refused a PROXY header from" << peer.toString()
+                              << (proxied ? "(malformed)" : "(not a trusted proxy)");
+            tcp->abort();
+            return;
+        }
+        if (proxied) {
+            // No header, or one that names nobody: the balancer's own connection (a health check).
+            const QHostAddress client = header.source ? plainAddress(*header.source) : peer;
+            tcp->skip(header.length);
+            if (!m_server || !m_server->admit(client, true)) {
+                tcp->abort();
+                return;
+            }
+            tcp->setProperty(kClient, client.toString());
+        }
+        disconnect(tcp, &QTcpSocket::readyRead, this, nullptr);
         m_handshakes->handleConnection(tcp);
     }
 
@@ -332,15 +400,14 @@ public:
         open.signInDeadline = nullptr;
         if (open.tcp) {
             open.tcp->setProperty(kSignedIn, true);
-            if (m_server) m_server->signedIn(open.tcp->peerAddress());
+            if (m_server) m_server->signedIn(QHostAddress(open.tcp->property(kClient).toString()));
         }
     }
 
     void send(quint64 connection, const std::string& text) {
         const auto it = m_sockets.find(connection);
         if (it == m_sockets.end()) return;
-        it->second.socket->sendTextMessage(QString::fromStdString(text));
-        it->second.socket->flush();
+        if (write(it->second, text)) it->second.socket->flush();
     }
 
     // From a request thread on this thread: sent once the work at hand is done, in the order
@@ -391,6 +458,8 @@ private:
         // Closes the connection unless a user signs in on it first.
         QTimer* signInDeadline = nullptr;
         bool signedIn = false;
+        // Closed for not reading what it was sent: nothing more is written to it.
+        bool tooSlow = false;
     };
 
     // The frames one wakeup read, with the closes among them, for the local request thread: run
@@ -445,8 +514,7 @@ private:
         std::vector<QWebSocket*> written;
         for (auto& [connection, text] : std::exchange(m_outbox, {})) {
             const auto it = m_sockets.find(connection);
-            if (it == m_sockets.end()) continue;
-            it->second.socket->sendTextMessage(QString::fromStdString(text));
+            if (it == m_sockets.end() || !write(it->second, text)) continue;
             if (written.empty() || written.back() != it->second.socket) written.push_back(it->second.socket);
         }
         // Written now, not on the loop's next round: that round polls every socket of the thread
@@ -454,6 +522,33 @@ private:
         // deleted later, so the list stays valid.
         for (QWebSocket* socket : written)
             socket->flush();
+    }
+
+    // Queues a text on the connection unless what waits there to be sent (after the kernel's
+    // buffer) would pass the cap: a client that stopped reading is then closed, rather than kept
+    // in the server's memory push after push. False when nothing was written.
+    bool write(Open& open, const std::string& text) {
+        if (open.tooSlow) return false;
+        const qint64 cap = m_server ? m_server->m_limits.maxSendQueueBytes : 0;
+        const auto over = [&] {
+            return open.socket->bytesToWrite() + static_cast<qint64>(text.size()) > cap;
+        };
+        // What the kernel takes now does not count: written out first.
+        if (cap > 0 && over() && (open.socket->flush(), over())) {
+            open.tooSlow = true;
+            qInfo().noquote() << "backend: closed a connection from"
+                              << (open.tcp ? open.tcp->property(kClient).toString() : QString())
+                              << "that does not read what it is sent:" << open.socket->bytesToWrite()
+                              << "bytes waiting";
+            QWebSocket* socket = open.socket;
+            socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("Too slow to read"));
+            // Its close frame waits behind what it did not read: it goes a moment later, and
+            // with it every byte held for it.
+            QTimer::singleShot(kSlowConsumerGraceMs, socket, [socket] { socket->abort(); });
+            return false;
+        }
+        open.socket->sendTextMessage(QString::fromStdString(text));
+        return true;
     }
 
     void onNewConnection() {
@@ -488,7 +583,8 @@ private:
             deadline->start(std::max(1, m_server->m_limits.signInTimeoutMs));
             m_sockets.emplace(id, Open{socket, worker, 2.0 * m_rate, std::chrono::steady_clock::now(), tcp,
                                        deadline, false});
-            onThreadOf(worker, [worker, id, self = this] { worker->opened(id, self); });
+            const QString client = tcp ? tcp->property(kClient).toString() : socket->peerAddress().toString();
+            onThreadOf(worker, [worker, id, self = this, client] { worker->opened(id, self, client); });
             connect(socket, &QWebSocket::textMessageReceived, this,
                     [this, id](const QString& message) { onText(id, message); });
             connect(socket, &QWebSocket::binaryMessageReceived, this, [socket](const QByteArray&) {
@@ -539,8 +635,16 @@ private:
     bool m_running = false;
 };
 
-void RequestWorker::opened(quint64 connection, SocketWorker* socket) {
+void RequestWorker::opened(quint64 connection, SocketWorker* socket, const QString& client) {
     auto session = std::make_unique<ClientSession>();
+    BackendServer* server = m_server;
+    session->mayMakePlayer = [server, client] { return server->m_newPlayers.take(client); };
+    session->holdPlayer = [server](const std::string& player) {
+        return server->m_playerConnections.add(player);
+    };
+    session->releasePlayer = [server](const std::string& player) {
+        server->m_playerConnections.remove(player);
+    };
     if (socket == home)
         session->push = [socket, connection](const std::string& text) { socket->queue(connection, text); };
     else
@@ -614,13 +718,8 @@ BackendServer::BackendServer(BackendHost& host, QObject* parent, int socketThrea
           [socketThreads] {
               // Caps per client are the standalone server's (its configuration); a host served
               // this way (tests, benchmarks) takes what its clients send.
-              ServerLimits limits;
+              ServerLimits limits = ServerLimits::uncapped();
               limits.socketThreads = socketThreads;
-              limits.maxConnectionsPerAddress = 0;
-              limits.maxUnsignedPerAddress = 0;
-              limits.maxListenersPerConnection = 0;
-              limits.maxMessagesPerSecond = 0;
-              limits.maxCallsPerPlayer = 0;
               return limits;
           }(),
           parent) {}
@@ -891,15 +990,19 @@ quint16 BackendServer::httpPort() const {
 
 void BackendServer::onHttpConnection() {
     while (QTcpSocket* socket = m_http->nextPendingConnection()) {
-        const QHostAddress peer = socket->peerAddress();
-        if (!admit(peer)) {
+        const QHostAddress peer = plainAddress(socket->peerAddress());
+        // A balancer's connection counts as the client's its PROXY header names (onHttpData).
+        const bool proxied = m_proxies.contains(peer);
+        if (!proxied && !admit(peer)) {
             socket->abort();
             socket->deleteLater();
             continue;
         }
+        socket->setProperty(proxied ? kProxied : kClient, peer.toString());
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onHttpData(socket); });
-        connect(socket, &QTcpSocket::disconnected, this, [this, socket, peer] {
-            release(peer);
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            const QString client = socket->property(kClient).toString();
+            if (!client.isEmpty()) release(QHostAddress(client));
             socket->deleteLater();
         });
         // A request that never finishes does not keep its descriptor: the headers get a while
@@ -924,6 +1027,33 @@ void BackendServer::onHttpData(QTcpSocket* socket) {
         return;
     }
     QByteArray buffer = socket->property("zorvBuffer").toByteArray() + socket->readAll();
+    if (!socket->property("zorvHeaderRead").toBool()) {
+        // Until the first bytes tell: a PROXY header, from a trusted balancer only (its health
+        // checks send none and count as the balancer's own connections).
+        const ProxyHeader header = ProxyHeader::read(buffer);
+        if (header.state == ProxyHeader::State::Incomplete) {
+            socket->setProperty("zorvBuffer", buffer);
+            return;
+        }
+        const QString peer = socket->property(kProxied).toString();
+        if (header.state == ProxyHeader::State::Invalid ||
+            (peer.isEmpty() && header.state == ProxyHeader::State::Complete)) {
+            socket->setProperty("zorvAnswering", true);
+            socket->write(httpAnswer(400, "no PROXY header from this address\n"));
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->setProperty("zorvHeaderRead", true);
+        if (!peer.isEmpty()) {
+            const QHostAddress client = header.source ? plainAddress(*header.source) : QHostAddress(peer);
+            if (!admit(client)) {
+                socket->abort();
+                return;
+            }
+            socket->setProperty(kClient, client.toString());
+            buffer = buffer.mid(header.length);
+        }
+    }
     auto* deadline = socket->findChild<QTimer*>(QStringLiteral("zorvDeadline"));
     if (buffer.size() > kMaxHttpBytes) {
         socket->write(httpAnswer(400, "too large\n"));

@@ -2,6 +2,8 @@
 
 #include "backend/playercalls.h"
 #include "backend/requestdispatcher.h"
+#include "backend/server/clientcaps.h"
+#include "backend/server/proxyheader.h"
 
 #include <QHostAddress>
 #include <QObject>
@@ -56,6 +58,24 @@ struct ServerLimits {
     // all his connections (see PlayerCallGate); one more is answered "resource-exhausted" without
     // running. 0: no cap.
     int maxCallsPerPlayer = 2;
+    // Bytes that may wait to be sent on one WebSocket connection (beyond what the kernel holds):
+    // a client that stops reading while it is pushed to is closed past it, with the close code
+    // 1008 "Too slow to read", and its game reconnects. 0: no cap.
+    qint64 maxSendQueueBytes = 8 << 20;
+    // New players one address may make per minute (bursts of that many): a sign-in that would
+    // make one more answers "resource-exhausted". 0: no cap.
+    int maxNewPlayersPerAddressPerMinute = 60;
+    // Connections one player may be signed in on at once, in this process; a further sign-in
+    // answers "resource-exhausted". 0: no cap.
+    int maxConnectionsPerPlayer = 8;
+    // The balancers in front ("127.0.0.1", "10.0.0.0/8"): a connection from one of them may begin
+    // with a PROXY protocol header (v1 or v2), whose client address every per-address cap then
+    // counts. From any other address a PROXY header is refused. None by default.
+    std::vector<std::string> trustedProxies;
+
+    // No cap per client: what a host served in-process (tests, benchmarks) takes. The time-outs,
+    // the total and the send queue's cap stay.
+    static ServerLimits uncapped();
 
     // The number of request threads `workers` stands for.
     int workerCount() const;
@@ -138,6 +158,11 @@ private:
     void trimAfterDrop();
 
     ServerLimits m_limits;
+    // Counted for the whole process: the balancers whose PROXY headers name the clients, the new
+    // players each client address may still make, each player's connections.
+    TrustedProxies m_proxies{m_limits.trustedProxies};
+    NewPlayerBudget m_newPlayers{m_limits.maxNewPlayersPerAddressPerMinute};
+    PlayerConnections m_playerConnections{m_limits.maxConnectionsPerPlayer};
     int m_connectionCap = 0;
     // Every request thread's dispatcher counts each player's running calls here.
     std::unique_ptr<PlayerCallGate> m_playerCalls;

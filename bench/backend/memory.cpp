@@ -267,6 +267,8 @@ int main(int argc, char** argv) {
         {"projects", {kProject}},
         {"workers", workers},
         {"limits", {{"connectionsPerAddress", 0}, {"unsignedPerAddress", 0}, {"connections", 20000}}}};
+    // Every player of a round is new, from the one address.
+    config["limits"]["newPlayersPerAddressPerMinute"] = 0;
     config["store"] = postgres
                           ? Json{{"kind", "postgres"}, {"connection", cluster.connection().toStdString()}}
                           : Json{{"kind", "sqlite"}, {"folder", sqliteFolder}};

@@ -195,12 +195,16 @@ void RemoteTransport::onMessage(const QString& text) {
     if (!parsed || !parsed->is_object()) return;
     const Json& message = *parsed;
     if (message.value("event", std::string()) == "snapshot") {
-        const auto field = message.find("listener");
-        if (field == message.end() || !field->is_number_unsigned()) return;
-        const auto it = m_listeners.find(field->get<ListenerToken>());
-        if (it == m_listeners.end()) return;
+        // Listeners of one path and window share their events: "listeners" names them all.
+        std::vector<ListenerToken> tokens;
+        if (const auto all = message.find("listeners"); all != message.end() && all->is_array()) {
+            for (const auto& token : *all)
+                if (token.is_number_unsigned()) tokens.push_back(token.get<ListenerToken>());
+        } else if (const auto one = message.find("listener");
+                   one != message.end() && one->is_number_unsigned()) {
+            tokens.push_back(one->get<ListenerToken>());
+        }
         DocumentSnapshot snapshot;
-        snapshot.path = it->second.path;
         snapshot.initial = message.value("initial", false);
         if (message.contains("data") && message["data"].is_object()) snapshot.data = message["data"];
         if (message.contains("changes") && message["changes"].is_array()) {
@@ -214,8 +218,14 @@ void RemoteTransport::onMessage(const QString& text) {
                 snapshot.changes.push_back(std::move(out));
             }
         }
-        const auto callback = it->second.callback;
-        callback(snapshot);
+        // Looked up one by one: a callback may remove another listener of the same event.
+        for (const ListenerToken token : tokens) {
+            const auto it = m_listeners.find(token);
+            if (it == m_listeners.end()) continue;
+            snapshot.path = it->second.path;
+            const auto callback = it->second.callback;
+            callback(snapshot);
+        }
         return;
     }
     if (!message.contains("id") || !message["id"].is_number_integer()) return;

@@ -71,7 +71,7 @@ void raiseDescriptorLimit() {
 // The backend server for several devices on one network, or several servers on one PostgreSQL:
 //   zorv_backend_server [--config server.json] [--data folder | --postgres "host=... dbname=..."]
 //                       [--port 8765] [--http-port 8766] [--listen 0.0.0.0] [--projects a,b] [--neutral]
-//                       [--workers n]
+//                       [--workers n] [--trusted-proxies 127.0.0.1,10.0.0.0/8]
 int main(int argc, char* argv[]) {
     startWithoutThreadCaches(argv);
     ServerApplication app(argc, argv);
@@ -104,8 +104,13 @@ int main(int argc, char* argv[]) {
         QStringLiteral("workers"),
         QStringLiteral("Request threads, each with its own store connection (0: one per core)."),
         QStringLiteral("n"));
+    const QCommandLineOption proxiesOption(
+        QStringLiteral("trusted-proxies"),
+        QStringLiteral("Comma-separated addresses or subnets of the balancers whose PROXY headers name "
+                       "the clients (default: none)."),
+        QStringLiteral("addresses"));
     parser.addOptions({configOption, dataOption, postgresOption, portOption, httpPortOption, listenOption,
-                       projectsOption, neutralOption, workersOption});
+                       projectsOption, neutralOption, workersOption, proxiesOption});
     parser.process(app);
 
     using zorv::backend::ServerConfig;
@@ -130,6 +135,16 @@ int main(int argc, char* argv[]) {
     if (parser.isSet(neutralOption)) config->settings.sayHiNeutral = true;
     if (parser.isSet(workersOption))
         config->limits.workers = std::max(0, parser.value(workersOption).toInt());
+    if (parser.isSet(proxiesOption)) {
+        config->limits.trustedProxies.clear();
+        for (const QString& entry : parser.value(proxiesOption).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            if (!zorv::backend::TrustedProxies::valid(entry.trimmed().toStdString())) {
+                qCritical().noquote() << "--trusted-proxies:" << entry << "is no address or subnet";
+                return 2;
+            }
+            config->limits.trustedProxies.push_back(entry.trimmed().toStdString());
+        }
+    }
     if (parser.isSet(projectsOption)) {
         config->projects.clear();
         for (const QString& id : parser.value(projectsOption).split(QLatin1Char(','), Qt::SkipEmptyParts))

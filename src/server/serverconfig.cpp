@@ -1,6 +1,7 @@
 #include "server/serverconfig.h"
 
 #include "backend/inputchecks.h"
+#include "backend/server/proxyheader.h"
 #include "backend/storedrecords.h"
 #include "base/paths.h"
 #include "cards/catalogue.h"
@@ -51,6 +52,8 @@ bool readLimits(const Json& root, ServerLimits& limits, std::string& error) {
         {"signInTimeoutMs", &limits.signInTimeoutMs},
         {"unsignedPerAddress", &limits.maxUnsignedPerAddress},
         {"callsPerPlayer", &limits.maxCallsPerPlayer},
+        {"newPlayersPerAddressPerMinute", &limits.maxNewPlayersPerAddressPerMinute},
+        {"connectionsPerPlayer", &limits.maxConnectionsPerPlayer},
     };
     for (const auto& [key, value] : counts) {
         if (!read(*section, key, *value, error)) return false;
@@ -60,6 +63,17 @@ bool readLimits(const Json& root, ServerLimits& limits, std::string& error) {
             return false;
         }
     }
+    if (!read(*section, "sendQueueBytes", limits.maxSendQueueBytes, error)) return false;
+    if (limits.maxSendQueueBytes < 0) {
+        error = "\"limits.sendQueueBytes\" is 0 or more";
+        return false;
+    }
+    if (!read(*section, "trustedProxies", limits.trustedProxies, error)) return false;
+    for (const auto& proxy : limits.trustedProxies)
+        if (!TrustedProxies::valid(proxy)) {
+            error = "\"limits.trustedProxies\" holds \"" + proxy + "\", no address or subnet";
+            return false;
+        }
     // Connections that have not signed in stay below the address's total, so the players signed
     // in behind one address always have room; a total set below the default takes half of it,
     // and a total lifted (a balancer in front, every player behind one address) lifts it too

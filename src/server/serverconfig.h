@@ -26,7 +26,8 @@ namespace zorv::backend {
 //   "workers": n (request threads, each with its own store connection; default 0: one per core),
 //   "limits": {"connectionsPerAddress", "unsignedPerAddress", "connections", "listenersPerConnection",
 //              "messagesPerSecond", "headerTimeoutMs", "bodyTimeoutMs", "signInTimeoutMs",
-//              "callsPerPlayer"} (see
+//              "callsPerPlayer", "sendQueueBytes", "newPlayersPerAddressPerMinute",
+//              "connectionsPerPlayer", "trustedProxies": ["<address or subnet>", ...]} (see
 //              ServerLimits; "unsignedPerAddress" stays below "connectionsPerAddress"),
 //   "modes": {"<mode>": {"queueWaitSeconds": n, "roomWaitSeconds": n}}
 //   (the lightning rounds: "modes": {"lightning": {"minVersion", "solo", "clan", "dailyRounds",

@@ -55,7 +55,12 @@ struct Server {
             b.rules().add({"trades/*", backend::Access::Paired, backend::Access::Paired,
                            backend::Access::Server, backend::Access::Paired});
         });
-        server = std::make_unique<backend::BackendServer>(*host);
+        // Caps per client off, as for any host served in a test, and haproxy's address trusted:
+        // the sample configuration sends a PROXY header.
+        backend::ServerLimits limits = backend::ServerLimits::uncapped();
+        limits.socketThreads = backend::BackendServer::defaultSocketThreads;
+        limits.trustedProxies = {"127.0.0.1"};
+        server = std::make_unique<backend::BackendServer>(*host, limits);
         port = test::freePort();
         httpPort = test::freePort();
         listening = server->listen(QHostAddress::LocalHost, port) &&

@@ -316,8 +316,13 @@ class TwoServerProcesses : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!cluster.start()) GTEST_SKIP() << "no PostgreSQL: " << cluster.error().toStdString();
-        ASSERT_TRUE(a.start(cluster.connection(), project));
-        ASSERT_TRUE(b.start(cluster.connection(), project));
+        // Every player here is new and comes from this machine's one address.
+        QFile file(m_files.filePath(QStringLiteral("server.json")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"limits": {"newPlayersPerAddressPerMinute": 0}})");
+        file.close();
+        ASSERT_TRUE(a.start(cluster.connection(), project, 0, 0, {"--config", file.fileName()}));
+        ASSERT_TRUE(b.start(cluster.connection(), project, 0, 0, {"--config", file.fileName()}));
     }
     std::vector<std::unique_ptr<RemoteTransport>> clients(int count) {
         std::vector<std::unique_ptr<RemoteTransport>> made;
@@ -326,6 +331,7 @@ protected:
         return made;
     }
 
+    QTemporaryDir m_files;
     test::PgCluster cluster;
     const QString project = randomProject();
     test::ServerProcess a, b;

@@ -101,6 +101,46 @@ TEST(ServerConfig, WorkersAndLimitsAreReadAndBadOnesRefuseTheFile) {
     }
 }
 
+// The caps on what one client costs the others, and the balancers trusted to name clients.
+TEST(ServerConfig, ClientCapsAndTrustedProxiesAreReadAndBadOnesRefuseTheFile) {
+    struct Case {
+        const char* json;
+        bool accepted;
+        qint64 sendQueueBytes = 0;
+        int newPlayers = 0;
+        int perPlayer = 0;
+        std::vector<std::string> proxies = {};
+    };
+    const zorv::backend::ServerLimits d;
+    const Case cases[] = {
+        {"{}", true, 8 << 20, 60, 8, {}},
+        {R"({"limits": {"sendQueueBytes": 0, "newPlayersPerAddressPerMinute": 0, "connectionsPerPlayer": 2}})",
+         true, 0, 0, 2},
+        {R"({"limits": {"sendQueueBytes": 6000000000, "trustedProxies": ["127.0.0.1", "10.0.0.0/8", "::1"]}})",
+         true,
+         6000000000,
+         d.maxNewPlayersPerAddressPerMinute,
+         d.maxConnectionsPerPlayer,
+         {"127.0.0.1", "10.0.0.0/8", "::1"}},
+        {R"({"limits": {"sendQueueBytes": -1}})", false},
+        {R"({"limits": {"newPlayersPerAddressPerMinute": -1}})", false},
+        {R"({"limits": {"connectionsPerPlayer": "8"}})", false},
+        {R"({"limits": {"trustedProxies": "127.0.0.1"}})", false},
+        {R"({"limits": {"trustedProxies": ["balancer.local"]}})", false},
+        {R"({"limits": {"trustedProxies": ["10.0.0.0/40"]}})", false},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const auto config = ServerConfig::fromJson(Json::parse(c.json), error);
+        ASSERT_EQ(config.has_value(), c.accepted) << c.json << ": " << error;
+        if (!config) continue;
+        EXPECT_EQ(config->limits.maxSendQueueBytes, c.sendQueueBytes) << c.json;
+        EXPECT_EQ(config->limits.maxNewPlayersPerAddressPerMinute, c.newPlayers) << c.json;
+        EXPECT_EQ(config->limits.maxConnectionsPerPlayer, c.perPlayer) << c.json;
+        EXPECT_EQ(config->limits.trustedProxies, c.proxies) << c.json;
+    }
+}
+
 // `make run-server` starts the server on the shipped example.
 TEST(ServerConfig, TheShippedExampleLoads) {
     std::string error;

@@ -8,9 +8,11 @@
 
 namespace zorv::test {
 
-bool ServerProcess::start(const QString& connection, const QString& project, quint16 port, quint16 httpPort) {
-    return startWith({}, {"--postgres", connection, "--port", QString::number(port), "--http-port",
-                          QString::number(httpPort), "--projects", project});
+bool ServerProcess::start(const QString& connection, const QString& project, quint16 port, quint16 httpPort,
+                          const QStringList& more) {
+    return startWith({}, QStringList{"--postgres", connection, "--port", QString::number(port), "--http-port",
+                                     QString::number(httpPort), "--projects", project} +
+                             more);
 }
 
 bool ServerProcess::startWith(const QStringList& wrapper, const QStringList& arguments) {

@@ -13,8 +13,9 @@ public:
     ServerProcess& operator=(const ServerProcess&) = delete;
     ~ServerProcess() { stop(); }
 
-    // Port 0 lets the server pick; httpPort 0 opens no HTTP listener.
-    bool start(const QString& connection, const QString& project, quint16 port = 0, quint16 httpPort = 0);
+    // Port 0 lets the server pick; httpPort 0 opens no HTTP listener. `more`: further arguments.
+    bool start(const QString& connection, const QString& project, quint16 port = 0, quint16 httpPort = 0,
+               const QStringList& more = {});
     // The same, started through a wrapper (`prlimit --nofile=256`), with more arguments after.
     bool startWith(const QStringList& wrapper, const QStringList& arguments);
     void stop();
