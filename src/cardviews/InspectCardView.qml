@@ -53,10 +53,11 @@ Item {
 
     Text {
         objectName: "cardInfoLine"
-        // Clear of the screen's edges; a long line shrinks to half its size at most, then ends in
-        // an ellipsis rather than turning unreadable.
-        width: root.w - 40
-        x: 20
+        // Clear of the screen's corners, where the screen it opens over keeps its buttons (the
+        // list's menu button shows through the dimmed backdrop); a long line shrinks to half its
+        // size at most, then ends in an ellipsis rather than turning unreadable.
+        width: root.w - 100
+        x: 50
         y: 55
         horizontalAlignment: Text.AlignHCenter
         text: InspectRules.cardInfoLine(root.face || ({})).toUpperCase()
