@@ -29,6 +29,13 @@ Item {
     readonly property bool hasMarketPrice: marketSellBuyPrice !== undefined && marketSellBuyPrice !== null
     readonly property alias menu: menu
 
+    // The modal frame's dim that openers show the detail in, under the detail's own backdrop: the
+    // screen it opens over must not show through between the ring's labels.
+    Rectangle {
+        anchors.fill: parent
+        color: ModalStyle.dimColor
+        opacity: ModalStyle.dimOpacity
+    }
     Rectangle {
         anchors.fill: parent
         color: Colors.fromHex("#e0000000")
@@ -53,11 +60,10 @@ Item {
 
     Text {
         objectName: "cardInfoLine"
-        // Clear of the screen's corners, where the screen it opens over keeps its buttons (the
-        // list's menu button shows through the dimmed backdrop); a long line shrinks to half its
-        // size at most, then ends in an ellipsis rather than turning unreadable.
-        width: root.w - 100
-        x: 50
+        // Clear of the screen's edges; a long line shrinks to half its size at most, then ends in
+        // an ellipsis rather than turning unreadable.
+        width: root.w - 40
+        x: 20
         y: 55
         horizontalAlignment: Text.AlignHCenter
         text: InspectRules.cardInfoLine(root.face || ({})).toUpperCase()

@@ -179,8 +179,10 @@ Item {
         visible: root.showChemistryButton
         anchors.right: parent.right
         anchors.rightMargin: 10
-        anchors.bottom: formationButton.visible ? formationButton.top : parent.bottom
-        anchors.bottomMargin: formationButton.visible ? 50 : (root.squad.useBench ? root.cardH * 0.4 : 0) + 5
+        // Over the formation button it stands with a 50-high gap below it, from the pitch's bottom
+        // (the bench strip's top); stacked on the button's top it covered the right back's name.
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: (root.squad.useBench ? root.cardH * 0.4 : 0) + (formationButton.visible ? 50 : 5)
         width: 60
         height: 60
         RoundButtonFace {
@@ -207,6 +209,9 @@ Item {
 
     // 4. Draft manager panel
     Column {
+        // It slides out from under the header over the pitch's corner.
+        readonly property bool liesOver: true
+        readonly property bool tucked: true
         visible: root.squad.forDraft
         anchors.right: parent.right
         y: root.squad.managerShown ? (root.isTablet ? -110 : -70) : -root.cardH - (root.isTablet ? 110 : 70)
@@ -262,6 +267,8 @@ Item {
     // 5. Bench panel
     Column {
         id: bench
+        // The drawer slides up over the bottom of the pitch.
+        readonly property bool liesOver: true
         visible: root.squad.useBench
         x: 10
         y: root.height - root.cardH * 0.4 - (root.benchShown ? root.cardH : 0)

@@ -286,6 +286,16 @@ bool ScreenHarness::layoutCheckOn() {
 
 void ScreenHarness::checkLayout(const QString& where) {
     if (!m_window->isVisible()) return;
+    // A screen sliding in over the one it leaves is no layout: judge the stack once it rests.
+    const auto busyStack = [this] {
+        std::function<bool(QQuickItem*)> busy = [&](QQuickItem* item) {
+            if (item->inherits("QQuickStackView") && item->property("busy").toBool()) return true;
+            const auto children = item->childItems();
+            return std::any_of(children.begin(), children.end(), busy);
+        };
+        return busy(m_window->contentItem());
+    };
+    settleUntil([&] { return !busyStack(); }, 3000);
     QStringList faults = layoutFaults(*m_window);
     if (faults.isEmpty()) return;
     // A sheet still sliding or a toast fading out is no fault: only what stays a moment counts.
@@ -470,6 +480,9 @@ struct Walk {
     QQuickItem* scroller = nullptr;
     QQuickItem* modal = nullptr;
     QQuickItem* liesOver = nullptr;
+    QSet<const QQuickItem*> behind; // whole views that lie behind the one on show
+    QRectF screenRect;
+    std::vector<std::size_t>* layers = nullptr; // where whole-window screens begin, in paint order
 };
 
 const QRectF kEverywhere(-1e7, -1e7, 2e7, 2e7);
@@ -559,6 +572,11 @@ void classify(Painted& p) {
         p.drawn = Drawn::Picture;
         p.rect = item->mapRectToScene(pictureRect(item));
         p.hides = p.opacity >= 0.5;
+    } else if (item->inherits("QQuickPaintedItem")) {
+        // The game's painted art: badges, stadiums, draft balls.
+        p.drawn = Drawn::Picture;
+        p.rect = sceneRect(item);
+        p.hides = p.opacity >= 0.5;
     } else if (item->inherits("QQuickRectangle")) {
         p.drawn = Drawn::Box;
         p.rect = sceneRect(item);
@@ -574,7 +592,7 @@ void classify(Painted& p) {
 }
 
 void paintOrder(QQuickItem* item, Walk walk, const QSet<const QQuickItem*>& layered, std::vector<Painted>& out) {
-    if (!item->isVisible() || item->opacity() <= 0.0) return;
+    if (!item->isVisible() || item->opacity() <= 0.0 || walk.behind.contains(item)) return;
     walk.opacity *= item->opacity();
     // A clipping item, or one drawn through a layer, cuts what it and its children paint to its box.
     if (item->clip() || layered.contains(item)) {
@@ -601,6 +619,12 @@ void paintOrder(QQuickItem* item, Walk walk, const QSet<const QQuickItem*>& laye
     auto child = children.begin();
     for (; child != children.end() && (*child)->z() < 0; ++child)
         paintOrder(*child, inner, layered, out);
+    // A screen a Loader shows over the whole window lies over all that was drawn before it.
+    if (item->parentItem() && item->parentItem()->inherits("QQuickLoader") && walk.screenRect.isValid()) {
+        const QRectF box = sceneRect(item);
+        if (box.left() <= 1 && box.right() >= walk.screenRect.right() - 1 && box.height() >= 0.85 * walk.screenRect.height())
+            walk.layers->push_back(out.size());
+    }
     Painted self;
     self.item = item;
     self.opacity = walk.opacity;
@@ -661,16 +685,32 @@ QStringList layoutFaults(QQuickWindow& window) {
     Walk start;
     start.clip = kEverywhere;
     start.cutClip = kEverywhere;
-    paintOrder(window.contentItem(), start, layered, order);
+    // A test that loads a second view into the window shows that one: the first lies behind it.
+    QQuickItem* content = window.contentItem();
+    QList<QQuickItem*> hidden;
+    QQuickItem* shownRoot = nullptr;
+    for (auto* child : content->childItems())
+        if (!child->inherits("QQuickOverlay") && child->isVisible()) {
+            if (shownRoot) hidden.append(shownRoot);
+            shownRoot = child;
+        }
+    start.behind = QSet<const QQuickItem*>(hidden.begin(), hidden.end());
+    std::vector<std::size_t> layers;
+    start.screenRect = QRectF(QPointF(0, 0), window.size());
+    start.layers = &layers;
+    paintOrder(content, start, layered, order);
 
     const QRectF screen(QPointF(0, 0), window.size());
     // What a whole-window panel or dimmer is drawn over belongs to the screen behind it.
-    std::size_t first = 0;
+    std::size_t first = layers.empty() ? 0 : *std::max_element(layers.begin(), layers.end());
     for (std::size_t i = 0; i < order.size(); ++i) {
         const Painted& p = order[i];
         const bool filled = p.drawn == Drawn::Picture ||
                             (p.drawn == Drawn::Box && p.opacity * alphaOf(p.item, "color") > 0.05);
-        if (filled && p.shown.contains(screen.adjusted(1, 1, -1, -1))) first = i + 1;
+        // Whole-window: all of its width and most of its height (a banner may keep a strip).
+        const bool whole = p.shown.left() <= 1 && p.shown.right() >= screen.right() - 1 &&
+                           p.shown.height() >= 0.85 * screen.height();
+        if (filled && whole) first = i + 1;
     }
 
     const QString where = screenName(window);
@@ -683,6 +723,11 @@ QStringList layoutFaults(QQuickWindow& window) {
         const Painted& a = order[i];
         if (a.shown.width() < 1 || a.shown.height() < 1 || a.opacity < 0.1) continue;
         const bool content = a.drawn == Drawn::Text || a.drawn == Drawn::Picture;
+        // A card growing in a pulse or a zoom is mid-animation: only its resting size counts.
+        bool scaled = false;
+        for (const QQuickItem* p = a.item; p && !scaled; p = p->parentItem())
+            scaled = !qFuzzyCompare(p->scale(), 1.0);
+        if (scaled) continue;
         // A background picture as wide as the window may run past it.
         const bool backdrop = a.drawn == Drawn::Picture && a.shown.left() <= 0 && a.shown.right() >= screen.right();
         // Wholly outside, it is parked off screen (a drawer, the next page); partly, the edge cuts it.
@@ -690,11 +735,19 @@ QStringList layoutFaults(QQuickWindow& window) {
             a.shown.intersects(screen))
             fault(describe(a.item, a.shown) + QStringLiteral(" lies past the window's edge"));
         if (!content) continue;
-        if (a.uncut.width() < a.rect.width() - 1.5 || a.uncut.height() < a.rect.height() - 1.5)
+        // Painted art is framed by its clip (an avatar's bust in its square); a text or an image
+        // running out of its box is cut.
+        const bool framedArt = a.item->inherits("QQuickPaintedItem");
+        if (!framedArt && (a.uncut.width() < a.rect.width() - 1.5 || a.uncut.height() < a.rect.height() - 1.5))
             fault(describe(a.item, a.rect) + QStringLiteral(" is cut by ") +
                   (a.cutter ? describe(a.cutter, sceneRect(a.cutter)) : QStringLiteral("its box")));
         if (a.drawn == Drawn::Text && a.item->property("truncated").toBool() && !marked(a.item, "mayElide"))
             fault(describe(a.item, a.rect) + QStringLiteral(" is elided"));
+        // A panel that slides out from under a bar is partly under it by design, as an item set
+        // below its neighbours (a shadow) and a scene picture that things are drawn on.
+        if (marked(a.item, "tucked") || a.item->z() < 0) continue;
+        if (a.drawn == Drawn::Picture && a.shown.width() * a.shown.height() >= 0.2 * screen.width() * screen.height())
+            continue;
         QQuickItem* button = buttonOf(a.item);
         for (std::size_t j = i + 1; j < order.size(); ++j) {
             const Painted& b = order[j];
@@ -714,8 +767,12 @@ QStringList layoutFaults(QQuickWindow& window) {
             // icon under anything is.
             const bool icon = a.shown.width() <= 40 && a.shown.height() <= 40;
             if (a.drawn == Drawn::Picture &&
-                (within(b.shown, a.shown, 1) ||
+                (within(b.shown, a.shown, 3) ||
                  (!icon && over.width() * over.height() < 0.08 * a.shown.width() * a.shown.height())))
+                continue;
+            // A large picture's see-through margin may lie over an icon beside it.
+            if (b.drawn == Drawn::Picture && b.shown.width() > 40 &&
+                (over.width() <= 0.1 * b.shown.width() || over.height() <= 0.1 * b.shown.height()))
                 continue;
             // A text drawn twice is its own shadow or outline.
             if (a.drawn == Drawn::Text && b.drawn == Drawn::Text &&

@@ -147,7 +147,8 @@ bool wheelOver(QQuickItem* item, int delta);
 // - a text or picture under a text, picture or filled box drawn above it. What lies behind a
 //   whole-window panel or dimmer is behind that screen; a sheet over a third of the window, a
 //   modal popup and a panel that declares `liesOver: true` (a dropdown, a confirmation) lie over
-//   the screen by design; see-through and invisible items, what is drawn wholly inside a picture,
+//   the screen by design, as what lies in a panel that declares `tucked: true` (one sliding out
+//   from under a bar) lies under what is above it; see-through and invisible items, what is drawn wholly inside a picture,
 //   a picture's see-through margins and a button's own parts cover nothing.
 QStringList layoutFaults(QQuickWindow& window);
 
