@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 #include <QWheelEvent>
@@ -164,6 +165,8 @@ void ScreenHarness::settle(int ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // A journey that waits a second lets the screen come to rest to look at it.
+    if (ms >= 1000 && layoutCheckOn() && !m_inLayoutCheck) checkLayout(QStringLiteral("after a pause"));
 }
 
 bool ScreenHarness::settleUntil(const std::function<bool()>& done, int timeoutMs) {
@@ -216,7 +219,7 @@ bool ScreenHarness::tapWhenResting(const std::function<QQuickItem*()>& find) {
     if (layoutCheckOn()) {
         QQuickItem* target = find();
         checkLayout(target && !target->objectName().isEmpty() ? "before tapping " + target->objectName()
-                                                               : QStringLiteral("before a tap"));
+                                                              : QStringLiteral("before a tap"));
         // The check may have waited a moment: tap where the item is now.
         at = restingCentre(find);
         if (at.x() < 0) return false;
@@ -285,7 +288,9 @@ bool ScreenHarness::layoutCheckOn() {
 }
 
 void ScreenHarness::checkLayout(const QString& where) {
-    if (!m_window->isVisible()) return;
+    if (!m_window->isVisible() || m_inLayoutCheck) return;
+    m_inLayoutCheck = true;
+    const auto done = qScopeGuard([this] { m_inLayoutCheck = false; });
     // A screen sliding in over the one it leaves is no layout: judge the stack once it rests.
     const auto busyStack = [this] {
         std::function<bool(QQuickItem*)> busy = [&](QQuickItem* item) {
@@ -309,7 +314,8 @@ void ScreenHarness::checkLayout(const QString& where) {
         if (!shots.isEmpty() && !shot) {
             shot = true;
             const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-            const QString name = test ? QString::fromLatin1(test->test_suite_name()) + '.' + test->name() : "screen";
+            const QString name =
+                test ? QString::fromLatin1(test->test_suite_name()) + '.' + test->name() : "screen";
             grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, name).arg(m_layoutReported.size()));
         }
         m_layoutReported.append(fault);
@@ -320,7 +326,6 @@ void ScreenHarness::checkLayout(const QString& where) {
 
 void ScreenTest::TearDown() {
     harness.settle(50);
-    if (ScreenHarness::layoutCheckOn()) harness.checkLayout(QStringLiteral("the last screen"));
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join('\n').toStdString();
 }
 
@@ -461,15 +466,15 @@ enum class Drawn { Nothing, Text, Picture, Box, Control };
 struct Painted {
     QQuickItem* item = nullptr;
     Drawn drawn = Drawn::Nothing;
-    QRectF rect;           // what it paints, in the scene
-    QRectF shown;          // the part every clip above it lets through
-    QRectF uncut;          // the part the clips outside scrolling views let through
+    QRectF rect;                    // what it paints, in the scene
+    QRectF shown;                   // the part every clip above it lets through
+    QRectF uncut;                   // the part the clips outside scrolling views let through
     QQuickItem* cutter = nullptr;   // the innermost such clip
     QQuickItem* scroller = nullptr; // the innermost scrolling view it lies in
     QQuickItem* modal = nullptr;    // the modal popup it lies in
     QQuickItem* liesOver = nullptr; // the panel marked to lie over the screen that it lies in
     qreal opacity = 1;
-    bool hides = false;    // draws enough to hide what lies under it
+    bool hides = false; // draws enough to hide what lies under it
 };
 
 struct Walk {
@@ -515,7 +520,8 @@ QString describe(const QQuickItem* item, const QRectF& rect) {
         out += QStringLiteral(" '%1'").arg(t);
     }
     const QVariant source = item->property("source");
-    if (source.isValid() && !source.toUrl().isEmpty()) out += QStringLiteral(" <%1>").arg(source.toUrl().toString());
+    if (source.isValid() && !source.toUrl().isEmpty())
+        out += QStringLiteral(" <%1>").arg(source.toUrl().toString());
     for (const QQuickItem* p = item->parentItem(); p; p = p->parentItem())
         if (!p->objectName().isEmpty()) {
             out += QStringLiteral(" in \"%1\"").arg(p->objectName());
@@ -549,14 +555,19 @@ QRectF pictureRect(const QQuickItem* image) {
     const qreal w = image->property("paintedWidth").toReal(), h = image->property("paintedHeight").toReal();
     const int hAlign = image->property("horizontalAlignment").toInt();
     const int vAlign = image->property("verticalAlignment").toInt();
-    const qreal x = (hAlign & Qt::AlignLeft) ? 0 : (hAlign & Qt::AlignRight) ? image->width() - w : (image->width() - w) / 2;
-    const qreal y = (vAlign & Qt::AlignTop) ? 0 : (vAlign & Qt::AlignBottom) ? image->height() - h : (image->height() - h) / 2;
+    const qreal x = (hAlign & Qt::AlignLeft)    ? 0
+                    : (hAlign & Qt::AlignRight) ? image->width() - w
+                                                : (image->width() - w) / 2;
+    const qreal y = (vAlign & Qt::AlignTop)      ? 0
+                    : (vAlign & Qt::AlignBottom) ? image->height() - h
+                                                 : (image->height() - h) / 2;
     return QRectF(x, y, w, h);
 }
 
 void classify(Painted& p) {
     QQuickItem* item = p.item;
-    if (item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")) {
+    if (item->inherits("QQuickText") || item->inherits("QQuickTextInput") ||
+        item->inherits("QQuickTextEdit")) {
         if (item->property("text").toString().trimmed().isEmpty() || alphaOf(item, "color") <= 0.05) return;
         p.drawn = Drawn::Text;
         // A line's box holds the leading and the room below the baseline: the letters fill about
@@ -580,10 +591,12 @@ void classify(Painted& p) {
     } else if (item->inherits("QQuickRectangle")) {
         p.drawn = Drawn::Box;
         p.rect = sceneRect(item);
-        const bool gradient = !item->property("gradient").isNull() && item->property("gradient").value<QObject*>();
+        const bool gradient =
+            !item->property("gradient").isNull() && item->property("gradient").value<QObject*>();
         p.hides = p.opacity * (gradient ? 1.0 : alphaOf(item, "color")) >= 0.5;
         // A round box leaves its corners bare.
-        const qreal inset = std::min(item->property("radius").toReal(), std::min(item->width(), item->height()) / 2) * 0.3;
+        const qreal inset =
+            std::min(item->property("radius").toReal(), std::min(item->width(), item->height()) / 2) * 0.3;
         p.rect.adjust(inset, inset, -inset, -inset);
     } else if (item->inherits("QQuickControl")) {
         p.drawn = Drawn::Control;
@@ -591,7 +604,8 @@ void classify(Painted& p) {
     }
 }
 
-void paintOrder(QQuickItem* item, Walk walk, const QSet<const QQuickItem*>& layered, std::vector<Painted>& out) {
+void paintOrder(QQuickItem* item, Walk walk, const QSet<const QQuickItem*>& layered,
+                std::vector<Painted>& out) {
     if (!item->isVisible() || item->opacity() <= 0.0 || walk.behind.contains(item)) return;
     walk.opacity *= item->opacity();
     // A clipping item, or one drawn through a layer, cuts what it and its children paint to its box.
@@ -622,7 +636,8 @@ void paintOrder(QQuickItem* item, Walk walk, const QSet<const QQuickItem*>& laye
     // A screen a Loader shows over the whole window lies over all that was drawn before it.
     if (item->parentItem() && item->parentItem()->inherits("QQuickLoader") && walk.screenRect.isValid()) {
         const QRectF box = sceneRect(item);
-        if (box.left() <= 1 && box.right() >= walk.screenRect.right() - 1 && box.height() >= 0.85 * walk.screenRect.height())
+        if (box.left() <= 1 && box.right() >= walk.screenRect.right() - 1 &&
+            box.height() >= 0.85 * walk.screenRect.height())
             walk.layers->push_back(out.size());
     }
     Painted self;
@@ -729,26 +744,32 @@ QStringList layoutFaults(QQuickWindow& window) {
             scaled = !qFuzzyCompare(p->scale(), 1.0);
         if (scaled) continue;
         // A background picture as wide as the window may run past it.
-        const bool backdrop = a.drawn == Drawn::Picture && a.shown.left() <= 0 && a.shown.right() >= screen.right();
+        const bool backdrop =
+            a.drawn == Drawn::Picture && a.shown.left() <= 0 && a.shown.right() >= screen.right();
         // Wholly outside, it is parked off screen (a drawer, the next page); partly, the edge cuts it.
         if ((content || a.drawn == Drawn::Control) && !backdrop && !within(a.shown, screen, 1) &&
             a.shown.intersects(screen))
             fault(describe(a.item, a.shown) + QStringLiteral(" lies past the window's edge"));
-        if (!content) continue;
+        // A button is checked for what covers it, as its own texts and pictures are.
+        const bool button = a.item->inherits("QQuickAbstractButton");
+        if (!content && !button) continue;
         // Painted art is framed by its clip (an avatar's bust in its square); a text or an image
         // running out of its box is cut.
         const bool framedArt = a.item->inherits("QQuickPaintedItem");
-        if (!framedArt && (a.uncut.width() < a.rect.width() - 1.5 || a.uncut.height() < a.rect.height() - 1.5))
+        if (content && !framedArt &&
+            (a.uncut.width() < a.rect.width() - 1.5 || a.uncut.height() < a.rect.height() - 1.5))
             fault(describe(a.item, a.rect) + QStringLiteral(" is cut by ") +
                   (a.cutter ? describe(a.cutter, sceneRect(a.cutter)) : QStringLiteral("its box")));
-        if (a.drawn == Drawn::Text && a.item->property("truncated").toBool() && !marked(a.item, "mayElide"))
+        if (content && a.drawn == Drawn::Text && a.item->property("truncated").toBool() &&
+            !marked(a.item, "mayElide"))
             fault(describe(a.item, a.rect) + QStringLiteral(" is elided"));
         // A panel that slides out from under a bar is partly under it by design, as an item set
         // below its neighbours (a shadow) and a scene picture that things are drawn on.
         if (marked(a.item, "tucked") || a.item->z() < 0) continue;
-        if (a.drawn == Drawn::Picture && a.shown.width() * a.shown.height() >= 0.2 * screen.width() * screen.height())
+        if (a.drawn == Drawn::Picture &&
+            a.shown.width() * a.shown.height() >= 0.2 * screen.width() * screen.height())
             continue;
-        QQuickItem* button = buttonOf(a.item);
+        QQuickItem* ownButton = buttonOf(a.item);
         for (std::size_t j = i + 1; j < order.size(); ++j) {
             const Painted& b = order[j];
             if (!b.hides || b.drawn == Drawn::Control) continue;
@@ -759,7 +780,7 @@ QStringList layoutFaults(QQuickWindow& window) {
             if (b.liesOver && !b.liesOver->isAncestorOf(a.item)) continue;
             // Content scrolls under the bars fixed around its view.
             if (a.scroller && a.scroller != b.scroller && !a.scroller->isAncestorOf(b.item)) continue;
-            if (button && button == buttonOf(b.item)) continue;
+            if (ownButton && ownButton == buttonOf(b.item)) continue;
             const QRectF over = a.shown & b.shown;
             if (over.width() < 3 || over.height() < 3) continue;
             // A picture is the ground of what is drawn wholly inside it, and a large picture's

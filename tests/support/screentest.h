@@ -45,7 +45,8 @@ public:
     // game shows screens, and answers the stack (its "currentItem" is the top screen).
     QQuickItem* loadInStack(const QString& type, const QString& uri);
 
-    // Lets animations, timers and bindings run for `ms` milliseconds.
+    // Lets animations, timers and bindings run for `ms` milliseconds; a pause of a second or more
+    // ends with the layout check when it is on.
     void settle(int ms = 300);
     // Lets events run until `done` holds or `timeoutMs` passes; a busy machine may deliver a timer
     // late, so tests wait for what a timer does rather than for its interval. True when it held.
@@ -78,8 +79,8 @@ public:
     QImage grab();
 
     // The layout check: every fault of the screen on show now (see layoutFaults) that this harness
-    // has not reported before fails the test, named with `where`. Runs by itself at every tap and
-    // look of a journey, and at the end of a screen test, when the check is on.
+    // has not reported before fails the test, named with `where`. Runs by itself, when the check is
+    // on, before every tap and look of a journey and after every pause of a second.
     void checkLayout(const QString& where = {});
     // Whether the check runs by itself: ZORV_LAYOUT_CHECK is set (the test program sets it when
     // started with --layout-check, as the `layout` registration of the journeys starts it).
@@ -94,6 +95,7 @@ private:
     QString moduleOf(const QString& type);
 
     QStringList m_layoutReported;
+    bool m_inLayoutCheck = false;
     base::ScreenServices m_services;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQuickWindow> m_window;
@@ -148,8 +150,8 @@ bool wheelOver(QQuickItem* item, int delta);
 //   whole-window panel or dimmer is behind that screen; a sheet over a third of the window, a
 //   modal popup and a panel that declares `liesOver: true` (a dropdown, a confirmation) lie over
 //   the screen by design, as what lies in a panel that declares `tucked: true` (one sliding out
-//   from under a bar) lies under what is above it; see-through and invisible items, what is drawn wholly inside a picture,
-//   a picture's see-through margins and a button's own parts cover nothing.
+//   from under a bar) lies under what is above it; see-through and invisible items, what is drawn wholly
+//   inside a picture, a picture's see-through margins and a button's own parts cover nothing.
 QStringList layoutFaults(QQuickWindow& window);
 
 // Where an item lies in the window's scene.
