@@ -48,7 +48,7 @@ Item {
                 width: board.width + 12
                 height: board.height + 12
                 radius: 10
-                color: "#e60d1a24"
+                color: "#0d1a24"
             }
             Column {
                 id: boardColumn

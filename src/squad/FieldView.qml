@@ -115,7 +115,10 @@ Item {
             visible: starter
             width: root.width * 0.235
             height: root.height * 0.176
-            x: (root.cardsExpanded ? root.width * fieldX : root.width * 0.5) - width / 2
+            // Wide midfields (3-4-3's LM and RM) would put a card's edge, or the mark standing
+            // out of its top right corner, past the pitch's sides: the card keeps inside them.
+            x: Math.max(2, Math.min(root.width - width * 1.08,
+                                    (root.cardsExpanded ? root.width * fieldX : root.width * 0.5) - width / 2))
             y: (root.cardsExpanded ? root.height * fieldY : root.height * 0.5) - height / 2
             Behavior on x { NumberAnimation { duration: 350; easing.type: Easing.OutQuad } }
             Behavior on y { NumberAnimation { duration: 350; easing.type: Easing.OutQuad } }
