@@ -129,11 +129,13 @@ function(zorv_finish_qml_plugins)
   target_include_directories(zorv_qml_all INTERFACE ${CMAKE_BINARY_DIR}/generated)
 endfunction()
 
-# zorv_test(<module> SOURCES ... DEPS ... [SCREEN])
+# zorv_test(<module> SOURCES ... DEPS ... [SCREEN] [LAYOUT <gtest filter>])
 # One test executable per module; every test carries the module's name as its CTest label.
 # SCREEN tests load views: they run on the xcb platform with Mesa's OpenGL, under Xvfb.
+# LAYOUT names the journeys among them: they run a second time, as layout.<test> with the label
+# `layout`, and the screen harness checks the layout of every screen they reach.
 function(zorv_test module)
-  cmake_parse_arguments(T "SCREEN" "NAME" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(T "SCREEN" "NAME;LAYOUT" "SOURCES;DEPS" ${ARGN})
   set(exe test_${module})
   if(T_NAME)
     set(exe test_${T_NAME})
@@ -154,4 +156,12 @@ function(zorv_test module)
   gtest_discover_tests(${exe}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS ${module})
+  if(T_LAYOUT)
+    gtest_discover_tests(${exe}
+      DISCOVERY_MODE PRE_TEST
+      TEST_PREFIX layout.
+      TEST_FILTER "${T_LAYOUT}"
+      EXTRA_ARGS --layout-check
+      PROPERTIES LABELS layout)
+  endif()
 endfunction()

@@ -158,6 +158,10 @@ Item {
 
         // An action refused because the device is full says so over whichever screen it came from.
         TopToast {
+            // Under the top bar as the achievement toast: a refusal must leave back and the coins
+            // in sight, which is where the player looks to see that nothing was charged.
+            type: "floater"
+            verticalPadding: root.topNotchHeight + 50
             isPresented: StorageToast.shown
             onDismissRequested: StorageToast.shown = false
 

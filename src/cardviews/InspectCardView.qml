@@ -29,6 +29,13 @@ Item {
     readonly property bool hasMarketPrice: marketSellBuyPrice !== undefined && marketSellBuyPrice !== null
     readonly property alias menu: menu
 
+    // The modal frame's dim that openers show the detail in, under the detail's own backdrop: the
+    // screen it opens over must not show through between the ring's labels.
+    Rectangle {
+        anchors.fill: parent
+        color: ModalStyle.dimColor
+        opacity: ModalStyle.dimOpacity
+    }
     Rectangle {
         anchors.fill: parent
         color: Colors.fromHex("#e0000000")

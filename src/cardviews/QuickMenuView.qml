@@ -66,6 +66,8 @@ Rectangle {
                         minimumPixelSize: Math.max(1, root.height * 0.105)
                         maximumLineCount: 1
                         elide: Text.ElideRight
+                        // A caption that does not fit at half size ends in an ellipsis by design.
+                        readonly property bool mayElide: true
                     }
                 }
 

@@ -22,6 +22,7 @@ Item {
     property real labelSize: 10
     property real labelX: 0
     property real labelY: 0
+    readonly property real edgeMargin: 6
 
     anchors.fill: parent
 
@@ -53,7 +54,9 @@ Item {
         text: root.label.toUpperCase()
         color: "#868c95"
         font: Fonts.dinRegular(Math.max(1, root.labelSize))
-        x: root.labelX - width / 2
+        // Centred on its point, but a long label ("REMOVE FROM SALE") beside the ring stays inside
+        // the screen rather than losing its first letters past the edge.
+        x: Math.max(root.edgeMargin, Math.min(root.width - width - root.edgeMargin, root.labelX - width / 2))
         y: root.labelY - height / 2
     }
 }

@@ -30,7 +30,12 @@ Item {
                 width: Math.min(implicitWidth, root.width - time.width - 25)
                 text: root.line.text || ""
                 font: Fonts.dinRegular(15)
+                // A long line (two long names) shrinks to half size before it loses its end; one
+                // longer still ends in an ellipsis inside the label.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 8
                 elide: Text.ElideRight
+                readonly property bool mayElide: true
             }
             ShadowText {
                 id: time

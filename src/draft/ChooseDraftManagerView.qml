@@ -4,6 +4,8 @@ import Zorv.Draft
 // Five managers, one a row; the first tap on a row chooses it.
 Item {
     id: root
+    // A choice is made over the pitch, which waits under the rows.
+    readonly property bool liesOver: true
 
     property var managers: [] // {id, name, nationId, leagueId, cardType}
     property bool chosen: false

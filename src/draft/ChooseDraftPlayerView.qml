@@ -6,6 +6,8 @@ import Zorv.Draft
 // first row, a quarter second more for each row below. One choice per opening.
 Item {
     id: root
+    // A choice is made over the pitch, which waits under the rows.
+    readonly property bool liesOver: true
 
     property bool capitans: false
     property date clickTime: new Date()

@@ -4,6 +4,8 @@ import Zorv.Draft
 // Five formations, one a row; the first tap on a row chooses it.
 Item {
     id: root
+    // A choice is made over the pitch, which waits under the rows.
+    readonly property bool liesOver: true
 
     property var formationList: []
     property bool chosen: false

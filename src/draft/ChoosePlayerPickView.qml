@@ -45,10 +45,13 @@ Item {
             const ch = cw / a
             return row((h - ch) / 2, ch, cw)
         }
+        // Two cards side by side as tall as four tenths of a phone's height would be wider than
+        // it: on a narrow screen the cards keep their shape at the width that fits two.
+        const pairW = Math.min(0.4 * h * a, 0.45 * w)
         if (n === 3)
-            return row(0.08 * h, 0.4 * h, 0.4 * h * a).concat([single(0.52 * h, 0.4 * h)])
+            return row(0.08 * h, pairW / a, pairW).concat([single(0.52 * h, pairW / a)])
         if (n === 4)
-            return row(0.08 * h, 0.4 * h, 0.4 * h * a).concat(row(0.52 * h, 0.4 * h, 0.4 * h * a))
+            return row(0.08 * h, pairW / a, pairW).concat(row(0.52 * h, pairW / a, pairW))
         if (n === 5)
             return row(0.05 * h, 0.3 * h, 0.3 * h * a).concat([single(0.35 * h, 0.3 * h)])
                    .concat(row(0.65 * h, 0.3 * h, 0.3 * h * a))

@@ -33,6 +33,9 @@ Column {
             text: line.text
             font: Fonts.dinRegular(Math.max(1, root.fontSize))
             color: "#ffffff"
+            // A long league or club name shrinks before it loses its end.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.max(1, Math.round(root.fontSize * 0.6))
             elide: Text.ElideRight
         }
     }

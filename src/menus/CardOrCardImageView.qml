@@ -9,6 +9,9 @@ Item {
     property var cards: []
     property int pos: 0
     property string def: ""
+    // A card tucked under its neighbour on the left shows its overall and position on its right,
+    // the side that stays in sight.
+    property bool marksOnRight: false
     readonly property bool hasCard: pos >= 0 && cards && pos < cards.length
     readonly property var card: hasCard ? cards[pos] : null
 
@@ -20,8 +23,9 @@ Item {
 
     // Overall and position over the card's top left, as on the card itself.
     Column {
+        id: marks
         visible: root.hasCard
-        x: root.width * 0.5 - Math.min(root.width, root.height * 0.72) * 0.32
+        x: root.marksOnRight ? root.width * 0.5 + marks.unit * 0.32 - width : root.width * 0.5 - marks.unit * 0.32
         y: root.height * 0.2
         readonly property real unit: Math.min(root.width, root.height * 0.72)
 

@@ -141,6 +141,7 @@ MenuButtonStyle {
                     height: root.faceH * 0.62
                     cards: root.pictures
                     pos: 2
+                    marksOnRight: root.tile.padding > 0
                     def: cardsColumn.checked ? "mini_rare_bronze" : "mini_greycard"
                 }
                 CardOrCardImageView {

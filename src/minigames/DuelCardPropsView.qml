@@ -32,6 +32,9 @@ Row {
                 font: Fonts.dinRegular(Math.max(1, root.height * 0.31))
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 1
+                // Lines as tall as their letters: the default leading pushed the values onto the
+                // logos under the row.
+                lineHeight: 0.8
                 color: parent.asked ? root.highlightColor : root.propertiesColor
             }
             Text {
@@ -42,6 +45,9 @@ Row {
                 font: Fonts.cardFontBold(Math.max(1, root.height * 0.4))
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 1
+                // Lines as tall as their letters: the default leading pushed the values onto the
+                // logos under the row.
+                lineHeight: 0.8
                 opacity: root.hidden ? 0 : 1
                 color: DuelColors.valueColor(parent.asked, root.correctAnswer, root.propertiesColor)
             }

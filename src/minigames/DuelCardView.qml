@@ -128,7 +128,9 @@ TadaModifier {
             width: root.w * 0.7
             height: root.h * 0.14
             x: root.w * 0.15
-            y: root.h * 0.8 - height / 2
+            // A little above the card's middle of the row so that the revealed values end above
+            // the flag and the logos below them.
+            y: root.h * 0.78 - height / 2
             face: root.face
             questionType: root.questionType
             correctAnswer: root.correctAnswer

@@ -38,7 +38,20 @@ Item {
                 name: "background_seasons"
                 stretch: true
             }
+            // The board lies on a dark panel of its own: the stadium's floodlights would otherwise
+            // shine through the see-through backs of the top corner tiles.
+            Rectangle {
+                objectName: "memoryBoardPanel"
+                visible: board.visible
+                x: boardColumn.x + board.x - 6
+                y: boardColumn.y + board.y - 6
+                width: board.width + 12
+                height: board.height + 12
+                radius: 10
+                color: "#0d1a24"
+            }
             Column {
+                id: boardColumn
                 anchors.centerIn: parent
                 width: area.width
                 spacing: area.height * 0.03

@@ -16,6 +16,7 @@ Item {
     objectName: "packAndPlayField"
 
     FieldWithSelectorView {
+        id: field
         anchors.fill: parent
         squad: root.game.squad
         title: L10n.text("squad")
@@ -29,7 +30,10 @@ Item {
         onBackRequested: root.backRequested()
     }
 
+    // The card list of a slot covers the pitch with its own bar and search row: the clock keeps
+    // running but steps aside, as the finish button does, until a card is picked.
     Row {
+        visible: !field.showCards
         anchors.top: parent.top
         anchors.topMargin: 60
         anchors.left: parent.left
@@ -44,6 +48,7 @@ Item {
     }
     TimerView {
         objectName: "packAndPlayTimer"
+        visible: !field.showCards
         anchors.top: parent.top
         anchors.topMargin: 60
         anchors.right: parent.right

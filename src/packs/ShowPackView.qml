@@ -181,7 +181,8 @@ Item {
             face: root.selectedFace
             showPutOrRemoveSale: true
             showCheckPrice: true
-            showTrash: true
+            // The favourite star stands on the upper right sector; a drawn card has no trash.
+            showChangePos: true
             onAction: code => root.cardAction(code)
             onCloseRequested: root.session.clearSelection()
         }

@@ -20,19 +20,22 @@ Canvas {
         ctx.reset()
         ctx.strokeStyle = base
         ctx.fillStyle = Qt.rgba(base.r, base.g, base.b, 0.12)
+        // The strokes' sharp corners reach past their points: the outlines keep that far inside
+        // the canvas, which cuts whatever lies outside it.
+        const m = 3
         if (side) {
             ctx.lineWidth = 2
             ctx.beginPath()
-            ctx.moveTo(0, 0)
-            ctx.lineTo(width, height / 2)
-            ctx.lineTo(0, height)
+            ctx.moveTo(m, m)
+            ctx.lineTo(width - m, height / 2)
+            ctx.lineTo(m, height - m)
             ctx.closePath()
             ctx.fill()
             ctx.stroke()
             return
         }
         for (let i = 0; i < 4; ++i) {
-            const inset = i * width * 0.08
+            const inset = m + i * width * 0.08
             ctx.lineWidth = 3 - i * 0.5
             ctx.globalAlpha = 1 - i * 0.2
             ctx.beginPath()

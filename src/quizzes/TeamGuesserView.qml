@@ -136,6 +136,8 @@ Item {
     SearchNationClubView {
         id: search
         objectName: "search"
+        // Its results drop over the pitch while the player looks for the team.
+        readonly property bool liesOver: true
         visible: !root.completed && !root.notGuessedAnim && game.hasSquad
         anchors.horizontalCenter: parent.horizontalCenter
         // In the header's place, which stays empty while the team is being searched for.

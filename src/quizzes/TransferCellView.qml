@@ -34,6 +34,8 @@ Rectangle {
     }
     Image {
         objectName: "lastClub"
+        // The last club stands over the first one's corner: the transfer reads from one to the other.
+        readonly property bool liesOver: true
         x: root.width - width - 2
         y: root.height - height - 2
         width: root.width * 0.65

@@ -41,8 +41,14 @@ Item {
                 visible: root.locked
                 width: parent.width
                 text: L10n.format("challenges_to_unlock", [root.challengesToUnlock])
-                font: Fonts.dinRegular(Math.max(1, root.height * 0.16))
-                fontSizeMode: Text.HorizontalFit
+                // Two lines beside the lock: one line at a readable size cannot hold the sentence
+                // in a half-width cell, and the shadow's layer cut its last letters.
+                height: root.height * 0.36
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                verticalAlignment: Text.AlignTop
+                font: Fonts.dinRegular(Math.max(1, root.height * 0.15))
+                fontSizeMode: Text.Fit
                 minimumPixelSize: Math.max(1, Math.round(root.height * 0.08))
                 color: "#ffffff"
             }

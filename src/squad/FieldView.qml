@@ -115,7 +115,10 @@ Item {
             visible: starter
             width: root.width * 0.235
             height: root.height * 0.176
-            x: (root.cardsExpanded ? root.width * fieldX : root.width * 0.5) - width / 2
+            // Wide midfields (3-4-3's LM and RM) would put a card's edge, or the mark standing
+            // out of its top right corner, past the pitch's sides: the card keeps inside them.
+            x: Math.max(2, Math.min(root.width - width * 1.08,
+                                    (root.cardsExpanded ? root.width * fieldX : root.width * 0.5) - width / 2))
             y: (root.cardsExpanded ? root.height * fieldY : root.height * 0.5) - height / 2
             Behavior on x { NumberAnimation { duration: 350; easing.type: Easing.OutQuad } }
             Behavior on y { NumberAnimation { duration: 350; easing.type: Easing.OutQuad } }
@@ -179,8 +182,10 @@ Item {
         visible: root.showChemistryButton
         anchors.right: parent.right
         anchors.rightMargin: 10
-        anchors.bottom: formationButton.visible ? formationButton.top : parent.bottom
-        anchors.bottomMargin: formationButton.visible ? 50 : (root.squad.useBench ? root.cardH * 0.4 : 0) + 5
+        // Over the formation button it stands with a 50-high gap below it, from the pitch's bottom
+        // (the bench strip's top); stacked on the button's top it covered the right back's name.
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: (root.squad.useBench ? root.cardH * 0.4 : 0) + (formationButton.visible ? 50 : 5)
         width: 60
         height: 60
         RoundButtonFace {
@@ -207,6 +212,9 @@ Item {
 
     // 4. Draft manager panel
     Column {
+        // It slides out from under the header over the pitch's corner.
+        readonly property bool liesOver: true
+        readonly property bool tucked: true
         visible: root.squad.forDraft
         anchors.right: parent.right
         y: root.squad.managerShown ? (root.isTablet ? -110 : -70) : -root.cardH - (root.isTablet ? 110 : 70)
@@ -262,6 +270,8 @@ Item {
     // 5. Bench panel
     Column {
         id: bench
+        // The drawer slides up over the bottom of the pitch.
+        readonly property bool liesOver: true
         visible: root.squad.useBench
         x: 10
         y: root.height - root.cardH * 0.4 - (root.benchShown ? root.cardH : 0)

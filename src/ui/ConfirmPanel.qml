@@ -13,6 +13,9 @@ Rectangle {
     property var coins: -1
     default property alias answers: answerRow.data
 
+    // A question is asked over the screen: what it covers waits for the answer.
+    readonly property bool liesOver: true
+
     implicitWidth: 320
     implicitHeight: column.implicitHeight + 2 * 18
     radius: ModalStyle.cardRadius * 1.5

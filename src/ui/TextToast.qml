@@ -7,6 +7,8 @@ Popup {
     id: root
 
     property string text: ""
+    // A notice from below lies over the screen for its three seconds; what it hides stays put.
+    readonly property bool liesOver: true
 
     type: "toast"
     position: "bottom"

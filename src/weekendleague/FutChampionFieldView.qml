@@ -31,6 +31,7 @@ Item {
     }
 
     FieldWithSelectorView {
+        id: pitch
         objectName: "leagueField"
         anchors.fill: parent
         // Hidden only while the replay is on screen: a match that could not be shown leaves the
@@ -47,7 +48,8 @@ Item {
 
     StdButtonStyle {
         objectName: "playButton"
-        visible: replay.item === null
+        // The open card list covers the pitch, and PLAY with it.
+        visible: replay.item === null && !pitch.showCards
         anchors.top: parent.top
         anchors.topMargin: 35
         anchors.right: parent.right

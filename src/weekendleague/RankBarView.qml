@@ -11,6 +11,8 @@ Item {
     readonly property bool first: rewardRank.first === true
     readonly property bool last: rewardRank.last === true
     readonly property real bias: rewardRank.bias === undefined ? -1 : rewardRank.bias
+    // The marker standing on the rung's circle takes its place rather than half hiding its number.
+    readonly property bool markerOnCircle: bias >= 0 && Math.abs(bias * height - height / 2) < width * 0.5
 
     Rectangle {
         x: (root.width - width) / 2
@@ -29,6 +31,7 @@ Item {
                                : (root.rewardRank.completed ? (root.first ? root.height / 2 : root.height) : 0)
     }
     Rectangle {
+        visible: !root.markerOnCircle
         anchors.centerIn: parent
         width: root.width * 0.5
         height: width

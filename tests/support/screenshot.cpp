@@ -54,6 +54,8 @@ int main(int argc, char** argv) {
     harness.settle(wait);
     for (const QString& w : harness.warnings())
         std::fprintf(stderr, "warning: %s\n", qPrintable(w));
+    for (const QString& fault : zorv::test::layoutFaults(harness.window()))
+        std::fprintf(stderr, "layout: %s\n", qPrintable(fault));
     if (!item) return 1;
     if (!harness.grab().save(out)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(out));

@@ -8,14 +8,18 @@
 #include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QScopeGuard>
+#include <QSet>
 #include <QTest>
 #include <QWheelEvent>
 #include <QtDebug>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace zorv::test {
 namespace {
@@ -161,6 +165,8 @@ void ScreenHarness::settle(int ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // A journey that waits a second lets the screen come to rest to look at it.
+    if (ms >= 1000 && layoutCheckOn() && !m_inLayoutCheck) checkLayout(QStringLiteral("after a pause"));
 }
 
 bool ScreenHarness::settleUntil(const std::function<bool()>& done, int timeoutMs) {
@@ -208,8 +214,16 @@ QPoint ScreenHarness::restingCentre(const std::function<QQuickItem*()>& find, in
 }
 
 bool ScreenHarness::tapWhenResting(const std::function<QQuickItem*()>& find) {
-    const QPoint at = restingCentre(find);
+    QPoint at = restingCentre(find);
     if (at.x() < 0) return false;
+    if (layoutCheckOn()) {
+        QQuickItem* target = find();
+        checkLayout(target && !target->objectName().isEmpty() ? "before tapping " + target->objectName()
+                                                              : QStringLiteral("before a tap"));
+        // The check may have waited a moment: tap where the item is now.
+        at = restingCentre(find);
+        if (at.x() < 0) return false;
+    }
     QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, at);
     return true;
 }
@@ -259,6 +273,7 @@ QQuickItem* ScreenHarness::topItemAt(QPointF scenePoint) const {
 bool ScreenHarness::seenOnTop(const char* name) {
     const QPoint centre = restingCentre([this, name] { return item(name); });
     if (centre.x() < 0) return false;
+    if (layoutCheckOn()) checkLayout(QStringLiteral("looking at ") + QLatin1String(name));
     QQuickItem* shown = item(name);
     QQuickItem* top = topItemAt(centre);
     return shown && top && (top == shown || shown->isAncestorOf(top));
@@ -266,6 +281,47 @@ bool ScreenHarness::seenOnTop(const char* name) {
 
 QImage ScreenHarness::grab() {
     return m_window->grabWindow();
+}
+
+bool ScreenHarness::layoutCheckOn() {
+    return !qEnvironmentVariableIsEmpty("ZORV_LAYOUT_CHECK");
+}
+
+void ScreenHarness::checkLayout(const QString& where) {
+    if (!m_window->isVisible() || m_inLayoutCheck) return;
+    m_inLayoutCheck = true;
+    const auto done = qScopeGuard([this] { m_inLayoutCheck = false; });
+    // A screen sliding in over the one it leaves is no layout: judge the stack once it rests.
+    const auto busyStack = [this] {
+        std::function<bool(QQuickItem*)> busy = [&](QQuickItem* item) {
+            if (item->inherits("QQuickStackView") && item->property("busy").toBool()) return true;
+            const auto children = item->childItems();
+            return std::any_of(children.begin(), children.end(), busy);
+        };
+        return busy(m_window->contentItem());
+    };
+    settleUntil([&] { return !busyStack(); }, 3000);
+    QStringList faults = layoutFaults(*m_window);
+    if (faults.isEmpty()) return;
+    // A sheet still sliding or a toast fading out is no fault: only what stays a moment counts.
+    settle(200);
+    const QStringList again = layoutFaults(*m_window);
+    // ZORV_LAYOUT_SHOTS names a folder that keeps a picture of each screen the check faulted.
+    const QString shots = qEnvironmentVariable("ZORV_LAYOUT_SHOTS");
+    bool shot = false;
+    for (const QString& fault : std::as_const(faults)) {
+        if (!again.contains(fault) || m_layoutReported.contains(fault)) continue;
+        if (!shots.isEmpty() && !shot) {
+            shot = true;
+            const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+            const QString name =
+                test ? QString::fromLatin1(test->test_suite_name()) + '.' + test->name() : "screen";
+            grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, name).arg(m_layoutReported.size()));
+        }
+        m_layoutReported.append(fault);
+        ADD_FAILURE() << "layout" << (where.isEmpty() ? "" : " (" + where.toStdString() + ")") << ": "
+                      << fault.toStdString();
+    }
 }
 
 void ScreenTest::TearDown() {
@@ -400,6 +456,354 @@ void expectCaptionClearOfPicture(QQuickItem* tile, const char* name) {
     const qreal captionRight = caption->mapToScene(QPointF(caption->width(), 0)).x();
     const qreal pictureLeft = picture->mapToScene(QPointF(0, 0)).x();
     EXPECT_LE(captionRight, pictureLeft) << name << ": the caption runs under the picture";
+}
+
+namespace {
+
+enum class Drawn { Nothing, Text, Picture, Box, Control };
+
+// One visible item in the order the window paints it.
+struct Painted {
+    QQuickItem* item = nullptr;
+    Drawn drawn = Drawn::Nothing;
+    QRectF rect;                    // what it paints, in the scene
+    QRectF shown;                   // the part every clip above it lets through
+    QRectF uncut;                   // the part the clips outside scrolling views let through
+    QQuickItem* cutter = nullptr;   // the innermost such clip
+    QQuickItem* scroller = nullptr; // the innermost scrolling view it lies in
+    QQuickItem* modal = nullptr;    // the modal popup it lies in
+    QQuickItem* liesOver = nullptr; // the panel marked to lie over the screen that it lies in
+    qreal opacity = 1;
+    bool hides = false; // draws enough to hide what lies under it
+};
+
+struct Walk {
+    qreal opacity = 1;
+    QRectF clip;
+    QRectF cutClip;
+    QQuickItem* cutter = nullptr;
+    QQuickItem* scroller = nullptr;
+    QQuickItem* modal = nullptr;
+    QQuickItem* liesOver = nullptr;
+    QSet<const QQuickItem*> behind; // whole views that lie behind the one on show
+    QRectF screenRect;
+    std::vector<std::size_t>* layers = nullptr; // where whole-window screens begin, in paint order
+};
+
+const QRectF kEverywhere(-1e7, -1e7, 2e7, 2e7);
+
+QString typeName(const QObject* object) {
+    QString name = QString::fromLatin1(object->metaObject()->className());
+    for (const char* suffix : {"_QMLTYPE_", "_QML_"}) {
+        const auto at = name.indexOf(QLatin1String(suffix));
+        if (at > 0) name.truncate(at);
+    }
+    if (name.startsWith(QLatin1String("QQuick"))) name = name.mid(6);
+    return name;
+}
+
+QString rectText(const QRectF& r) {
+    return QStringLiteral("(%1,%2 %3x%4)")
+        .arg(qRound(r.x()))
+        .arg(qRound(r.y()))
+        .arg(qRound(r.width()))
+        .arg(qRound(r.height()));
+}
+
+QString describe(const QQuickItem* item, const QRectF& rect) {
+    QString out = typeName(item);
+    if (!item->objectName().isEmpty()) out += QStringLiteral(" \"%1\"").arg(item->objectName());
+    const QVariant text = item->property("text");
+    if (text.isValid() && !text.toString().isEmpty()) {
+        QString t = text.toString().simplified();
+        if (t.size() > 48) t = t.left(45) + QStringLiteral("...");
+        out += QStringLiteral(" '%1'").arg(t);
+    }
+    const QVariant source = item->property("source");
+    if (source.isValid() && !source.toUrl().isEmpty())
+        out += QStringLiteral(" <%1>").arg(source.toUrl().toString());
+    for (const QQuickItem* p = item->parentItem(); p; p = p->parentItem())
+        if (!p->objectName().isEmpty()) {
+            out += QStringLiteral(" in \"%1\"").arg(p->objectName());
+            break;
+        }
+    return out + QLatin1Char(' ') + rectText(rect);
+}
+
+bool marked(const QQuickItem* item, const char* mark) {
+    for (const QQuickItem* p = item; p; p = p->parentItem())
+        if (p->property(mark).toBool()) return true;
+    return false;
+}
+
+QQuickItem* buttonOf(QQuickItem* item) {
+    for (QQuickItem* p = item; p; p = p->parentItem())
+        if (p->inherits("QQuickAbstractButton")) return p;
+    return nullptr;
+}
+
+qreal alphaOf(const QQuickItem* item, const char* property) {
+    const QVariant colour = item->property(property);
+    return colour.isValid() ? colour.value<QColor>().alphaF() : 1.0;
+}
+
+// What an image paints: a fitted or padded picture only part of its box.
+QRectF pictureRect(const QQuickItem* image) {
+    const int fill = image->property("fillMode").toInt();
+    constexpr int kPreserveAspectFit = 1, kPad = 6;
+    if (fill != kPreserveAspectFit && fill != kPad) return QRectF(0, 0, image->width(), image->height());
+    const qreal w = image->property("paintedWidth").toReal(), h = image->property("paintedHeight").toReal();
+    const int hAlign = image->property("horizontalAlignment").toInt();
+    const int vAlign = image->property("verticalAlignment").toInt();
+    const qreal x = (hAlign & Qt::AlignLeft)    ? 0
+                    : (hAlign & Qt::AlignRight) ? image->width() - w
+                                                : (image->width() - w) / 2;
+    const qreal y = (vAlign & Qt::AlignTop)      ? 0
+                    : (vAlign & Qt::AlignBottom) ? image->height() - h
+                                                 : (image->height() - h) / 2;
+    return QRectF(x, y, w, h);
+}
+
+void classify(Painted& p) {
+    QQuickItem* item = p.item;
+    if (item->inherits("QQuickText") || item->inherits("QQuickTextInput") ||
+        item->inherits("QQuickTextEdit")) {
+        if (item->property("text").toString().trimmed().isEmpty() || alphaOf(item, "color") <= 0.05) return;
+        p.drawn = Drawn::Text;
+        // A line's box holds the leading and the room below the baseline: the letters fill about
+        // the middle two thirds of its height.
+        QRectF box = item->boundingRect();
+        const qreal line = box.height() / std::max(1, item->property("lineCount").toInt());
+        box.adjust(0, line * 0.17, 0, -line * 0.17);
+        p.rect = item->mapRectToScene(box);
+        p.hides = p.opacity * alphaOf(item, "color") >= 0.5;
+    } else if (item->inherits("QQuickImageBase")) {
+        constexpr int kReady = 1;
+        if (item->property("status").toInt() != kReady) return;
+        p.drawn = Drawn::Picture;
+        p.rect = item->mapRectToScene(pictureRect(item));
+        p.hides = p.opacity >= 0.5;
+    } else if (item->inherits("QQuickPaintedItem")) {
+        // The game's painted art: badges, stadiums, draft balls.
+        p.drawn = Drawn::Picture;
+        p.rect = sceneRect(item);
+        p.hides = p.opacity >= 0.5;
+    } else if (item->inherits("QQuickRectangle")) {
+        p.drawn = Drawn::Box;
+        p.rect = sceneRect(item);
+        const bool gradient =
+            !item->property("gradient").isNull() && item->property("gradient").value<QObject*>();
+        p.hides = p.opacity * (gradient ? 1.0 : alphaOf(item, "color")) >= 0.5;
+        // A round box leaves its corners bare.
+        const qreal inset =
+            std::min(item->property("radius").toReal(), std::min(item->width(), item->height()) / 2) * 0.3;
+        p.rect.adjust(inset, inset, -inset, -inset);
+    } else if (item->inherits("QQuickControl")) {
+        p.drawn = Drawn::Control;
+        p.rect = sceneRect(item);
+    }
+}
+
+void paintOrder(QQuickItem* item, Walk walk, const QSet<const QQuickItem*>& layered,
+                std::vector<Painted>& out) {
+    if (!item->isVisible() || item->opacity() <= 0.0 || walk.behind.contains(item)) return;
+    walk.opacity *= item->opacity();
+    // A clipping item, or one drawn through a layer, cuts what it and its children paint to its box.
+    if (item->clip() || layered.contains(item)) {
+        const QRectF box = sceneRect(item);
+        walk.clip &= box;
+        walk.cutClip &= box;
+        walk.cutter = item;
+    }
+    if (item->inherits("QQuickPopupItem") && item->parent() && item->parent()->property("modal").toBool())
+        walk.modal = item;
+    if (item->property("liesOver").toBool()) walk.liesOver = item;
+    Walk inner = walk;
+    // A scrolling view shows its content through its box, whether it clips or not: what lies past
+    // it is scrolled out, and cutting at its edges is what scrolling looks like.
+    if (item->inherits("QQuickFlickable")) {
+        inner.clip &= sceneRect(item);
+        inner.cutClip = kEverywhere;
+        inner.cutter = nullptr;
+        inner.scroller = item;
+    }
+    QList<QQuickItem*> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+    auto child = children.begin();
+    for (; child != children.end() && (*child)->z() < 0; ++child)
+        paintOrder(*child, inner, layered, out);
+    // A screen a Loader shows over the whole window lies over all that was drawn before it.
+    if (item->parentItem() && item->parentItem()->inherits("QQuickLoader") && walk.screenRect.isValid()) {
+        const QRectF box = sceneRect(item);
+        if (box.left() <= 1 && box.right() >= walk.screenRect.right() - 1 &&
+            box.height() >= 0.85 * walk.screenRect.height())
+            walk.layers->push_back(out.size());
+    }
+    Painted self;
+    self.item = item;
+    self.opacity = walk.opacity;
+    self.scroller = walk.scroller;
+    self.modal = walk.modal;
+    self.liesOver = walk.liesOver;
+    classify(self);
+    if (self.drawn != Drawn::Nothing && !self.rect.isEmpty()) {
+        self.shown = self.rect & walk.clip;
+        self.uncut = self.rect & walk.cutClip;
+        self.cutter = walk.cutter;
+        out.push_back(self);
+    }
+    for (; child != children.end(); ++child)
+        paintOrder(*child, inner, layered, out);
+}
+
+void collectLayered(QQuickItem* item, QSet<const QQuickItem*>& layered) {
+    // An item's layer is a texture source beside it; the item is drawn only within its box.
+    if (item->inherits("QQuickShaderEffectSource"))
+        if (auto* source = item->property("sourceItem").value<QQuickItem*>())
+            if (source->parentItem() == item->parentItem()) layered.insert(source);
+    for (auto* child : item->childItems())
+        collectLayered(child, layered);
+}
+
+QString screenName(QQuickWindow& window) {
+    QString name;
+    std::function<void(QQuickItem*)> look = [&](QQuickItem* item) {
+        if (!item->isVisible()) return;
+        if (item->inherits("QQuickStackView"))
+            if (auto* top = item->property("currentItem").value<QQuickItem*>()) name = typeName(top);
+        for (auto* child : item->childItems())
+            look(child);
+    };
+    const auto children = window.contentItem()->childItems();
+    if (!children.isEmpty()) name = typeName(children.first());
+    look(window.contentItem());
+    QStringList popups;
+    for (auto* child : children)
+        if (child->inherits("QQuickOverlay"))
+            for (auto* popup : child->childItems())
+                if (popup->isVisible() && popup->parent() && popup->inherits("QQuickPopupItem"))
+                    popups.append(typeName(popup->parent()));
+    return popups.isEmpty() ? name : name + QStringLiteral(" + ") + popups.join(QStringLiteral(" + "));
+}
+
+bool within(const QRectF& inner, const QRectF& outer, qreal slack) {
+    return outer.adjusted(-slack, -slack, slack, slack).contains(inner);
+}
+
+} // namespace
+
+QStringList layoutFaults(QQuickWindow& window) {
+    QSet<const QQuickItem*> layered;
+    collectLayered(window.contentItem(), layered);
+    std::vector<Painted> order;
+    Walk start;
+    start.clip = kEverywhere;
+    start.cutClip = kEverywhere;
+    // A test that loads a second view into the window shows that one: the first lies behind it.
+    QQuickItem* content = window.contentItem();
+    QList<QQuickItem*> hidden;
+    QQuickItem* shownRoot = nullptr;
+    for (auto* child : content->childItems())
+        if (!child->inherits("QQuickOverlay") && child->isVisible()) {
+            if (shownRoot) hidden.append(shownRoot);
+            shownRoot = child;
+        }
+    start.behind = QSet<const QQuickItem*>(hidden.begin(), hidden.end());
+    std::vector<std::size_t> layers;
+    start.screenRect = QRectF(QPointF(0, 0), window.size());
+    start.layers = &layers;
+    paintOrder(content, start, layered, order);
+
+    const QRectF screen(QPointF(0, 0), window.size());
+    // What a whole-window panel or dimmer is drawn over belongs to the screen behind it.
+    std::size_t first = layers.empty() ? 0 : *std::max_element(layers.begin(), layers.end());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const Painted& p = order[i];
+        const bool filled = p.drawn == Drawn::Picture ||
+                            (p.drawn == Drawn::Box && p.opacity * alphaOf(p.item, "color") > 0.05);
+        // Whole-window: all of its width and most of its height (a banner may keep a strip).
+        const bool whole = p.shown.left() <= 1 && p.shown.right() >= screen.right() - 1 &&
+                           p.shown.height() >= 0.85 * screen.height();
+        if (filled && whole) first = i + 1;
+    }
+
+    const QString where = screenName(window);
+    QStringList faults;
+    const auto fault = [&](const QString& what) {
+        const QString line = where + QStringLiteral(": ") + what;
+        if (!faults.contains(line)) faults.append(line);
+    };
+    for (std::size_t i = first; i < order.size(); ++i) {
+        const Painted& a = order[i];
+        if (a.shown.width() < 1 || a.shown.height() < 1 || a.opacity < 0.1) continue;
+        const bool content = a.drawn == Drawn::Text || a.drawn == Drawn::Picture;
+        // A card growing in a pulse or a zoom is mid-animation: only its resting size counts.
+        bool scaled = false;
+        for (const QQuickItem* p = a.item; p && !scaled; p = p->parentItem())
+            scaled = !qFuzzyCompare(p->scale(), 1.0);
+        if (scaled) continue;
+        // A background picture as wide as the window may run past it.
+        const bool backdrop =
+            a.drawn == Drawn::Picture && a.shown.left() <= 0 && a.shown.right() >= screen.right();
+        // Wholly outside, it is parked off screen (a drawer, the next page); partly, the edge cuts it.
+        if ((content || a.drawn == Drawn::Control) && !backdrop && !within(a.shown, screen, 1) &&
+            a.shown.intersects(screen))
+            fault(describe(a.item, a.shown) + QStringLiteral(" lies past the window's edge"));
+        // A button is checked for what covers it, as its own texts and pictures are.
+        const bool button = a.item->inherits("QQuickAbstractButton");
+        if (!content && !button) continue;
+        // Painted art is framed by its clip (an avatar's bust in its square); a text or an image
+        // running out of its box is cut.
+        const bool framedArt = a.item->inherits("QQuickPaintedItem");
+        if (content && !framedArt &&
+            (a.uncut.width() < a.rect.width() - 1.5 || a.uncut.height() < a.rect.height() - 1.5))
+            fault(describe(a.item, a.rect) + QStringLiteral(" is cut by ") +
+                  (a.cutter ? describe(a.cutter, sceneRect(a.cutter)) : QStringLiteral("its box")));
+        if (content && a.drawn == Drawn::Text && a.item->property("truncated").toBool() &&
+            !marked(a.item, "mayElide"))
+            fault(describe(a.item, a.rect) + QStringLiteral(" is elided"));
+        // A panel that slides out from under a bar is partly under it by design, as an item set
+        // below its neighbours (a shadow) and a scene picture that things are drawn on.
+        if (marked(a.item, "tucked") || a.item->z() < 0) continue;
+        if (a.drawn == Drawn::Picture &&
+            a.shown.width() * a.shown.height() >= 0.2 * screen.width() * screen.height())
+            continue;
+        QQuickItem* ownButton = buttonOf(a.item);
+        for (std::size_t j = i + 1; j < order.size(); ++j) {
+            const Painted& b = order[j];
+            if (!b.hides || b.drawn == Drawn::Control) continue;
+            if (a.item->isAncestorOf(b.item) || b.item->isAncestorOf(a.item)) continue;
+            // A sheet, a drawer or a modal dialog lies over the screen behind it by design.
+            if (b.shown.width() * b.shown.height() >= 0.35 * screen.width() * screen.height()) continue;
+            if (b.modal && b.modal != a.modal) continue;
+            if (b.liesOver && !b.liesOver->isAncestorOf(a.item)) continue;
+            // Content scrolls under the bars fixed around its view.
+            if (a.scroller && a.scroller != b.scroller && !a.scroller->isAncestorOf(b.item)) continue;
+            if (ownButton && ownButton == buttonOf(b.item)) continue;
+            const QRectF over = a.shown & b.shown;
+            if (over.width() < 3 || over.height() < 3) continue;
+            // A picture is the ground of what is drawn wholly inside it, and a large picture's
+            // margins are mostly see-through: a corner of a photo under a rating is no fault; an
+            // icon under anything is.
+            const bool icon = a.shown.width() <= 40 && a.shown.height() <= 40;
+            if (a.drawn == Drawn::Picture &&
+                (within(b.shown, a.shown, 3) ||
+                 (!icon && over.width() * over.height() < 0.08 * a.shown.width() * a.shown.height())))
+                continue;
+            // A large picture's see-through margin may lie over an icon beside it.
+            if (b.drawn == Drawn::Picture && b.shown.width() > 40 &&
+                (over.width() <= 0.1 * b.shown.width() || over.height() <= 0.1 * b.shown.height()))
+                continue;
+            // A text drawn twice is its own shadow or outline.
+            if (a.drawn == Drawn::Text && b.drawn == Drawn::Text &&
+                a.item->property("text").toString() == b.item->property("text").toString())
+                continue;
+            fault(describe(a.item, a.shown) + QStringLiteral(" lies under ") + describe(b.item, b.shown));
+            break;
+        }
+    }
+    return faults;
 }
 
 } // namespace zorv::test

@@ -45,7 +45,8 @@ public:
     // game shows screens, and answers the stack (its "currentItem" is the top screen).
     QQuickItem* loadInStack(const QString& type, const QString& uri);
 
-    // Lets animations, timers and bindings run for `ms` milliseconds.
+    // Lets animations, timers and bindings run for `ms` milliseconds; a pause of a second or more
+    // ends with the layout check when it is on.
     void settle(int ms = 300);
     // Lets events run until `done` holds or `timeoutMs` passes; a busy machine may deliver a timer
     // late, so tests wait for what a timer does rather than for its interval. True when it held.
@@ -77,6 +78,14 @@ public:
     bool seenOnTop(const char* name);
     QImage grab();
 
+    // The layout check: every fault of the screen on show now (see layoutFaults) that this harness
+    // has not reported before fails the test, named with `where`. Runs by itself, when the check is
+    // on, before every tap and look of a journey and after every pause of a second.
+    void checkLayout(const QString& where = {});
+    // Whether the check runs by itself: ZORV_LAYOUT_CHECK is set (the test program sets it when
+    // started with --layout-check, as the `layout` registration of the journeys starts it).
+    static bool layoutCheckOn();
+
     const QStringList& warnings() const { return m_warnings; }
     void clearWarnings() { m_warnings.clear(); }
     void recordWarning(const QString& text) { m_warnings.append(text); }
@@ -85,6 +94,8 @@ private:
     QQuickItem* place(QObject* object, const QString& what);
     QString moduleOf(const QString& type);
 
+    QStringList m_layoutReported;
+    bool m_inLayoutCheck = false;
     base::ScreenServices m_services;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQuickWindow> m_window;
@@ -127,6 +138,21 @@ bool tapSector(QQuickItem* wedge, int sector);
 void wheelAt(QQuickWindow& window, QPointF scenePoint, int delta);
 // The same over the exact centre of `item`, in its window; a null item fails the test.
 bool wheelOver(QQuickItem* item, int delta);
+
+// What a player would call broken in the layout of `window` as it shows now, one line each naming
+// the screen, the item (object name, type, text or picture) and its rectangle in the window:
+// - a text, picture or control lying past the window's edges (what a scrolling list clips away is
+//   scrolled out, not outside);
+// - a text or picture cut by a clipping box (or a layer) it runs out of, outside a scrolling list;
+// - a text elided or cut to fewer lines, unless it or an ancestor declares `mayElide: true` (a name
+//   from outside the game in a narrow row);
+// - a text or picture under a text, picture or filled box drawn above it. What lies behind a
+//   whole-window panel or dimmer is behind that screen; a sheet over a third of the window, a
+//   modal popup and a panel that declares `liesOver: true` (a dropdown, a confirmation) lie over
+//   the screen by design, as what lies in a panel that declares `tucked: true` (one sliding out
+//   from under a bar) lies under what is above it; see-through and invisible items, what is drawn wholly
+//   inside a picture, a picture's see-through margins and a button's own parts cover nothing.
+QStringList layoutFaults(QQuickWindow& window);
 
 // Where an item lies in the window's scene.
 QRectF sceneRect(const QQuickItem* item);

@@ -10,6 +10,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+
 #ifndef ZORV_TEST_FIXTURES_DIR
 #define ZORV_TEST_FIXTURES_DIR "tests/fixtures"
 #endif
@@ -34,6 +37,14 @@ QString fixturesDir() {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleMock(&argc, argv);
+    // The journeys' second run: the screen harness checks the layout of every screen they reach.
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--layout-check") {
+            qputenv("ZORV_LAYOUT_CHECK", "1");
+            std::copy(argv + i + 1, argv + argc + 1, argv + i);
+            --argc;
+            break;
+        }
     QStandardPaths::setTestModeEnabled(true);
     // A home of this process's own: a test that makes no TempHome never shares a database with
     // the test programs running beside it.

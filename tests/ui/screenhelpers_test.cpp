@@ -4,7 +4,9 @@
 #include <QPointF>
 #include <QQuickItem>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest-spi.h>
 
@@ -77,6 +79,47 @@ TEST_F(ScreenHelpers, TappingOrTurningNothingFailsTheTest) {
     EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(tapSector(harness.item("pad"), 0)),
                             "no wedge menu lays out sector 0");
     EXPECT_EQ(root->property("clicks").toInt(), 0);
+}
+
+} // namespace
+} // namespace zorv::test
+
+namespace zorv::test {
+namespace {
+
+// The layout check names each fault with its item, and leaves alone what scrolls out of a list, what
+// says it may elide, a see-through veil, an invisible box and a panel laid over the screen by design.
+TEST(LayoutCheck, NamesEachFaultAndNothingElse) {
+    struct Case {
+        const char* what;
+        const char* fault;
+    };
+    const std::vector<Case> cases = {
+        {"a text past the window's edge", "\"pastEdge\" 'PAST THE EDGE'"},
+        {"an elided text", "\"elided\""},
+        {"a text under a box", "\"underBox\""},
+        {"a picture under a text", "\"iconPicture\""},
+        {"a text cut by its box", "\"clipped\""},
+    };
+    for (const bool faulty : {true, false}) {
+        ScreenHarness harness;
+        QQuickItem* root = harness.loadFile(fixturesDir() + "/ui/layout_faults.qml", {{"faulty", faulty}});
+        ASSERT_NE(root, nullptr) << harness.warnings().join('\n').toStdString();
+        harness.settle(100);
+        const QStringList faults = layoutFaults(harness.window());
+        const QString all = faults.join('\n');
+        if (!faulty) {
+            EXPECT_TRUE(faults.isEmpty()) << all.toStdString();
+            continue;
+        }
+        for (const Case& c : cases) {
+            const auto named = std::count_if(faults.begin(), faults.end(), [&](const QString& f) {
+                return f.contains(QLatin1String(c.fault));
+            });
+            EXPECT_EQ(named, 1) << c.what << "\n" << all.toStdString();
+        }
+        EXPECT_EQ(faults.size(), qsizetype(cases.size())) << all.toStdString();
+    }
 }
 
 } // namespace
