@@ -24,6 +24,18 @@ namespace {
 
 enum class Host { Sqlite, Postgres };
 
+// A pro player with `points` to donate.
+void setProPlayer(backend::Backend& on, const std::string& uid, std::int64_t points) {
+    on.documents().set("proPlayers/" + uid, Json{{"points", points},
+                                                 {"exp", 0},
+                                                 {"colors", "1"},
+                                                 {"parts1", "2"},
+                                                 {"parts2", "3"},
+                                                 {"infos", "4"},
+                                                 {"inventoryParts1", "0"},
+                                                 {"inventoryParts2", "0"}});
+}
+
 class ClanServer : public ::testing::TestWithParam<Host> {
 protected:
     void SetUp() override {
@@ -67,16 +79,7 @@ protected:
             if (m["memberId"] == uid) return m["role"].get<std::int64_t>();
         return -1;
     }
-    void setPro(const std::string& uid, std::int64_t points) {
-        backend->documents().set("proPlayers/" + uid, Json{{"points", points},
-                                                           {"exp", 0},
-                                                           {"colors", "1"},
-                                                           {"parts1", "2"},
-                                                           {"parts2", "3"},
-                                                           {"infos", "4"},
-                                                           {"inventoryParts1", "0"},
-                                                           {"inventoryParts2", "0"}});
-    }
+    void setPro(const std::string& uid, std::int64_t points) { setProPlayer(*backend, uid, points); }
     void setClanPoints(const std::string& clanId, std::int64_t points) {
         auto doc = *backend->documents().get("Clans/" + clanId);
         doc["clanPoints"] = points;
@@ -436,14 +439,7 @@ TEST(ClanBursts, PlayersFoundingAndJoiningNewClansAtOnceAllGetIn) {
     }
 
     constexpr int kDonations = 20;
-    backends[0]->documents().set("proPlayers/" + uids[0], Json{{"points", 1000},
-                                                               {"exp", 0},
-                                                               {"colors", "1"},
-                                                               {"parts1", "2"},
-                                                               {"parts2", "3"},
-                                                               {"infos", "4"},
-                                                               {"inventoryParts1", "0"},
-                                                               {"inventoryParts2", "0"}});
+    setProPlayer(*backends[0], uids[0], 1000);
     std::vector<int> joiners{leaderOf(0)};
     for (int p = 0; p < kPlayers; ++p)
         if (p % (1 + kJoiners) != 0) joiners.push_back(p);
