@@ -63,7 +63,13 @@ SignInResult AuthService::signInWithGameCenter(const std::string& playerId, cons
                 return signInOnce(playerId, displayName, secret, inTurn, askOnce);
             },
             10);
-        if (signedIn.user || !signedIn.error.code.empty() || inTurn) return signedIn;
+        if (signedIn.user || !signedIn.error.code.empty() || inTurn) {
+            // The player's next calls (a new player's first ones come at once) read no user row:
+            // a call's first statement begins its snapshot, which a lock the call takes first
+            // (Store::lockKey) must come before. Only once committed: an outer unit may roll back.
+            if (signedIn.user && !m_store.inTransaction()) remember(signedIn.user->uid);
+            return signedIn;
+        }
         inTurn = true;
     }
 }
@@ -120,13 +126,19 @@ std::optional<BackendUser> AuthService::user(const std::string& uid) {
 bool AuthService::exists(const std::string& uid) {
     if (m_knownUids.count(uid)) return true;
     if (m_knownBefore.erase(uid) == 0 && !user(uid)) return false;
+    remember(uid);
+    return true;
+}
+
+void AuthService::remember(const std::string& uid) {
+    if (m_knownUids.count(uid)) return;
+    m_knownBefore.erase(uid);
     if (m_knownUids.size() >= kKnownUidsPerGeneration) {
         // Swapped, not copied; the older generation's nodes go.
         m_knownBefore = std::move(m_knownUids);
         m_knownUids = {};
     }
     m_knownUids.insert(uid);
-    return true;
 }
 
 bool AuthService::verify(const std::string& uid, const std::string& secret) {

@@ -59,6 +59,8 @@ private:
     // each for ever.
     static constexpr std::size_t kKnownUidsPerGeneration = 512;
 
+    // Counts the uid as one that called lately (see exists).
+    void remember(const std::string& uid);
     // `inTurn`: the unit holds the new users' lock; without it a new player's sign-in answers
     // nothing and is run again with it.
     SignInResult signInOnce(const std::string& playerId, const std::string& displayName,

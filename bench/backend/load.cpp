@@ -26,14 +26,13 @@
 #include "backend/backendhost.h"
 #include "backend/pgstore.h"
 #include "clans/clanserver.h"
-#include "market/marketstore.h"
 #include "pgcluster.h"
+#include "serverrun.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -62,15 +61,17 @@
 
 using namespace zorv;
 using backend::Json;
+using bench::raiseDescriptorLimit;
+using bench::setPredicateLockLimits;
+using bench::waitForPort;
 
 namespace {
 using Clock = std::chrono::steady_clock;
 
 const std::string kProject = "bench";
-// Cards of the shipped catalogue: the first ones are listed, the rest have no offer.
-constexpr std::int64_t kFirstCard = 150000;
-constexpr int kListedCards = 400;
-constexpr int kAskedCards = 500;
+using bench::kAskedCards;
+using bench::kFirstCard;
+using bench::kListedCards;
 constexpr int kClanSize = 10;
 
 enum Kind {
@@ -86,14 +87,6 @@ enum Kind {
 constexpr std::array<const char*, kKinds> kKindNames{"best price",     "price check 20", "own document",
                                                      "clan read",      "chat message",   "friendly queue",
                                                      "friendly cancel"};
-
-void raiseDescriptorLimit() {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) == 0) {
-        limit.rlim_cur = limit.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &limit);
-    }
-}
 
 double percentile(std::vector<double> values, double fraction) {
     if (values.empty()) return 0;
@@ -200,18 +193,11 @@ std::vector<Player> seed(std::unique_ptr<backend::Store> store, int clients) {
                                          (joined.ok() ? joined.data().dump() : joined.error().message));
         }
     }
-    // Five offers of each listed card, from the players themselves, at differing prices. The
-    // servers start after the seeding, so the market's tables are not there yet.
-    market::MarketStore::createTables(backend.store());
-    backend::StoreTransaction work(backend.store());
-    market::MarketStore listings(backend.store());
-    for (int n = 0; n < kListedCards * 5; ++n) {
-        const auto& seller = players[static_cast<std::size_t>(n % clients)];
-        const std::int64_t card = kFirstCard + n % kListedCards;
-        listings.addListing(
-            {seller.uid, "card", "g" + std::to_string(n), card, 2000 + 37 * (n % 97), std::nullopt, 0});
-    }
-    work.commit();
+    // The offers come from the players themselves.
+    std::vector<std::string> sellers;
+    for (const auto& p : players)
+        sellers.push_back(p.uid);
+    bench::seedListings(backend.store(), sellers);
     return players;
 }
 
@@ -396,17 +382,6 @@ private:
     std::map<std::int64_t, std::pair<int, Clock::time_point>> m_sent;
 };
 
-bool waitForPort(quint16 port, int seconds) {
-    const auto until = Clock::now() + std::chrono::seconds(seconds);
-    while (Clock::now() < until) {
-        QTcpSocket probe;
-        probe.connectToHost(QStringLiteral("127.0.0.1"), port);
-        if (probe.waitForConnected(500)) return true;
-        QThread::msleep(100);
-    }
-    return false;
-}
-
 // What PostgreSQL's client sessions are doing, sampled twice a second on a connection of its own:
 // the number of active sessions by wait event ("CPU" when none), and the lock requests waiting.
 class PgSampler {
@@ -498,24 +473,6 @@ private:
     double m_commits = 0;
     double m_rollbacks = 0;
 };
-
-// A serializable unit that reads more than a few rows of a table (a clan's chat log, a hundred
-// lines) holds PostgreSQL's record of what it read as one lock on the whole table once it passes
-// max_pred_locks_per_relation (by default 32), and as one lock per page once it reads three rows of
-// a page: every write anywhere in that table or page then counts as a collision with it.
-bool setPredicateLockLimits(const std::string& connection) {
-    try {
-        pqxx::connection db(connection);
-        pqxx::nontransaction q(db);
-        q.exec("ALTER SYSTEM SET max_pred_locks_per_relation = 4096");
-        q.exec("ALTER SYSTEM SET max_pred_locks_per_page = 64");
-        q.exec("SELECT pg_reload_conf()");
-        return true;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "predicate-lock limits not set: %s\n", e.what());
-        return false;
-    }
-}
 
 // With ZORV_LOAD_STATEMENTS set: the cluster restarted with pg_stat_statements, so a run can say
 // which statements PostgreSQL spent its time on.

@@ -1,24 +1,35 @@
 // What a standalone server keeps of players who left: one zorv_backend_server process (on a
-// throwaway PostgreSQL cluster, or a SQLite folder), then rounds of new players on loopback. In a
-// round every player connects, signs in for the first time, listens to its friendly answers,
-// says hi, joins and leaves the friendly queue, asks a best price and reads its own document, then
-// goes (half close their socket, half drop it). After each round, once the server holds no client
-// descriptor any more, the server's resident memory is read from /proc.
-// Printed: the idle figure, then per round the figure with every player connected and the one
-// after they left, and how far the last one is from the idle one. Not a CTest: bounded by
-// --players and --rounds, and each round by a minute.
+// throwaway PostgreSQL cluster, or a SQLite folder), then rounds of new players on loopback who
+// play as the load run's players do. In a round every player connects and signs in for the first
+// time; ten to a clan, the first founds it and the other nine join it at once. Each then listens
+// to its clan's chat log (its 50 newest lines by date) and to its friendly answers, and makes the
+// load run's requests one after another, a think of 0-300 ms before each: a best price, a price
+// check of 20 cards, a read of its own document, a read of its clan, two chat messages (heard by
+// its clan's listeners), the friendly queue and its cancel, another best price. Then it goes
+// (half close their socket, half drop it). Once the server holds no client descriptor any more,
+// and then 8 s, the server's heap in use (mallinfo2, as the server logs it after handing freed
+// memory back) and resident memory are read.
+// Printed: the idle figures, then per round the resident memory with every player playing, the
+// heap in use and the resident memory after they left, and the refused calls by kind; at the end
+// how far the last round is from the idle server. Not a CTest: bounded by --players and
+// --rounds, and each round by two minutes.
 //   zorv_backend_memory [--players 4000] [--rounds 10] [--store postgres|sqlite] [--workers 0]
-// ZORV_MEMORY_KINDS=1 splits each figure into the main heap, the rest of the anonymous memory
-// (the other threads' arenas, the stacks) and the mapped files.
+// The cluster runs with the predicate-lock limits the README's capacity section gives servers;
+// ZORV_LOAD_PG_DEFAULTS=1 keeps PostgreSQL's own instead (the clans' set-up is its hardest part).
+// ZORV_MEMORY_KINDS=1 splits each resident figure into the main heap, the rest of the anonymous
+// memory (the other threads' arenas, the stacks) and the mapped files.
 // ZORV_MEMORY_WRAP=heaptrack runs the server under that program, and ends it with SIGKILL after
 // the last round: what the profile then shows as never freed is what the server still held.
+#include "backend/backenddatabase.h"
+#include "backend/backendhost.h"
+#include "backend/pgstore.h"
 #include "pgcluster.h"
+#include "serverrun.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -27,7 +38,6 @@
 #include <nlohmann/json.hpp>
 
 #include <signal.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
@@ -36,7 +46,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -46,16 +59,11 @@ using Json = nlohmann::json;
 
 namespace {
 using Clock = std::chrono::steady_clock;
+using zorv::bench::kAskedCards;
+using zorv::bench::kFirstCard;
 
 const std::string kProject = "bench";
-
-void raiseDescriptorLimit() {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) == 0) {
-        limit.rlim_cur = limit.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &limit);
-    }
-}
+constexpr int kClanSize = 10;
 
 // Resident memory of a process, in MB (0 when it cannot be read).
 double residentMb(qint64 pid) {
@@ -126,35 +134,57 @@ qint64 findProgram(qint64 pid, const std::string& program) {
     return 0;
 }
 
-bool waitForPort(quint16 port, int seconds) {
-    const auto until = Clock::now() + std::chrono::seconds(seconds);
-    while (Clock::now() < until) {
-        QTcpSocket probe;
-        probe.connectToHost(QStringLiteral("127.0.0.1"), port);
-        if (probe.waitForConnected(500)) return true;
-        QThread::msleep(100);
+// The calls refused in a round, by function and answer ("joinClan unavailable"), from every
+// client thread.
+struct Refusals {
+    std::mutex lock;
+    std::map<std::string, int> counts;
+    void add(const std::string& what) {
+        std::lock_guard hold(lock);
+        ++counts[what];
     }
-    return false;
-}
+    std::string text() {
+        std::lock_guard hold(lock);
+        std::string out;
+        for (const auto& [what, n] : counts)
+            out += (out.empty() ? "" : ", ") + what + " " + std::to_string(n);
+        return out.empty() ? "none" : out;
+    }
+};
 
-// One new player for one round: signs in, then sends its requests one after another.
+// A clan being set up in a round: its founder's answer lets the others join.
+struct Clan {
+    std::string id;
+    std::vector<class Player*> waiting;
+};
+
+// One new player for one round: signs in, founds or joins its clan, listens, plays its requests.
 class Player : public QObject {
 public:
-    Player(std::string playerId, quint16 port, std::atomic<int>& done, std::atomic<int>& failed)
+    Player(std::string playerId, bool founder, std::shared_ptr<Clan> clan, quint16 port, std::uint64_t seed,
+           std::atomic<int>& done, std::atomic<int>& failed, Refusals& refusals)
         : m_playerId(std::move(playerId))
+        , m_founder(founder)
+        , m_clan(std::move(clan))
+        , m_random(seed)
         , m_done(done)
-        , m_failed(failed) {
+        , m_failed(failed)
+        , m_refusals(refusals) {
         connect(&m_socket, &QWebSocket::connected, this, [this] {
-            send({{"op", "signIn"}, {"playerId", m_playerId}, {"displayName", "Mem " + m_playerId}});
+            send("signIn",
+                 {{"op", "signIn"}, {"playerId", m_playerId}, {"displayName", "Mem " + m_playerId}});
         });
         connect(&m_socket, &QWebSocket::textMessageReceived, this,
                 [this](const QString& m) { onMessage(m); });
         connect(&m_socket, &QWebSocket::disconnected, this, [this] { finish(false); });
+        m_think.setSingleShot(true);
+        connect(&m_think, &QTimer::timeout, this, [this] { next(); });
         m_socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port)));
     }
 
     // Leaves: a closing handshake, or (`drop`) the connection simply gone.
     void leave(bool drop) {
+        m_think.stop();
         m_socket.disconnect(this);
         if (drop)
             m_socket.abort();
@@ -162,44 +192,127 @@ public:
             m_socket.close();
     }
 
+    // The founder's clan is there: the players waiting for it join now.
+    void join() { call("joinClan", {{"clanId", m_clan->id}, {"lgn", "Mem " + m_playerId}}); }
+
 private:
-    void send(Json request) {
-        request["id"] = ++m_step;
+    void send(const std::string& what, Json request) {
+        request["id"] = ++m_sent;
         request["project"] = kProject;
+        m_what = what;
         m_socket.sendTextMessage(QString::fromStdString(request.dump()));
     }
     void call(const char* name, Json payload) {
-        send({{"op", "call"}, {"name", name}, {"uid", m_uid}, {"payload", std::move(payload)}});
+        send(name, {{"op", "call"}, {"name", name}, {"uid", m_uid}, {"payload", std::move(payload)}});
+    }
+    std::int64_t anyCard() {
+        return kFirstCard + std::uniform_int_distribution<int>(0, kAskedCards - 1)(m_random);
     }
 
     void onMessage(const QString& text) {
         const Json message = Json::parse(text.toStdString(), nullptr, false);
         if (!message.is_object() || message.contains("event")) return;
-        if (!message.value("ok", false) && m_step == 1) {
-            std::fprintf(stderr, "sign-in refused: %s\n", message.dump().c_str());
+        if (message.value("id", std::int64_t{0}) != m_sent) return;
+        const bool ok = message.value("ok", false);
+        const Json& data = message.contains("data") ? message["data"] : Json();
+        std::string refusal;
+        if (!ok)
+            refusal = message.contains("error") ? message["error"].value("code", std::string("?")) : "?";
+        else if (m_what != "findBestPrice" && data.is_object() && data.contains("res") && data["res"] != 0)
+            refusal = "res " + data["res"].dump(); // a refusal the player would see (a best price is a price)
+        if (!refusal.empty()) m_refusals.add(m_what + " " + refusal);
+        if (m_what == "signIn") {
+            if (!ok) {
+                finish(false);
+                return;
+            }
+            m_uid = data.value("uid", std::string());
+            if (!m_founder) {
+                // Every member joins as soon as the clan is there, all nine at once.
+                if (m_clan->id.empty())
+                    m_clan->waiting.push_back(this);
+                else
+                    join();
+                return;
+            }
+            call("createClan", {{"badge1", "1"},
+                                {"badge2", "2"},
+                                {"badge3", "3"},
+                                {"kit1", "4"},
+                                {"kit2", "5"},
+                                {"name1", 0},
+                                {"name2", 1},
+                                {"open", 0},
+                                {"lgn", "Mem " + m_playerId}});
+            return;
+        }
+        if (m_what == "createClan") {
+            if (!refusal.empty()) {
+                finish(false);
+                for (Player* other : std::exchange(m_clan->waiting, {}))
+                    other->finish(false);
+                return;
+            }
+            m_clan->id = data["clan"].value("clanId", std::string());
+            for (Player* other : std::exchange(m_clan->waiting, {}))
+                other->join();
+        }
+        if (m_what == "joinClan" && !refusal.empty()) {
             finish(false);
             return;
         }
-        const std::string key = "m" + m_playerId;
-        switch (m_step) {
-        case 1:
-            m_uid = message["data"].value("uid", std::string());
-            send({{"op", "listen"}, {"path", "FResp/" + key}, {"listener", 1}});
+        if (m_what == "createClan" || m_what == "joinClan") {
+            // The chat follows its 50 newest lines by date, as the game does.
+            send("listen chat", {{"op", "listen"},
+                                 {"path", "ClanLog/" + m_clan->id + "/Log"},
+                                 {"listener", 1},
+                                 {"orderBy", "date"},
+                                 {"descending", true},
+                                 {"limit", 50}});
+            return;
+        }
+        if (m_what == "listen chat") {
+            send("listen answers", {{"op", "listen"}, {"path", "FResp/" + key()}, {"listener", 2}});
+            return;
+        }
+        if (m_what == "addToQueueFriendly" && refusal.empty()) {
+            call("cancelAddToQueueFriendly", {{"responseKey", key()}});
+            return;
+        }
+        m_think.start(std::uniform_int_distribution<int>(0, 300)(m_random));
+    }
+
+    // A response key is an id: the uid's letters, not the player id's colon.
+    std::string key() const { return "m" + m_uid.substr(0, 20); }
+
+    // The load run's requests, one after another.
+    void next() {
+        switch (m_step++) {
+        case 0:
+            call("findBestPrice", {{"itemId", anyCard()}, {"kind", "card"}});
             break;
+        case 1: {
+            Json ids = Json::array();
+            for (int i = 0; i < 20; ++i)
+                ids.push_back(anyCard());
+            call("checkPrices", {{"cardIds", ids}, {"kind", "card"}});
+            break;
+        }
         case 2:
-            call("sayHi", {{"version", 250}});
+            send("get", {{"op", "get"}, {"path", "TradeLevels/" + m_uid}});
             break;
         case 3:
-            call("addToQueueFriendly", {{"responseKey", key}, {"version", 250}, {"rand", 7}, {"ovr", 80}});
+            call("getMyClan", {{"version", 250}});
             break;
         case 4:
-            call("cancelAddToQueueFriendly", {{"responseKey", key}});
-            break;
         case 5:
-            call("findBestPrice", {{"itemId", 150000}, {"kind", "card"}});
+            call("sendMsgToClan", {{"clanId", m_clan->id}, {"msg", "hello " + std::to_string(m_step)}});
             break;
         case 6:
-            send({{"op", "get"}, {"path", "TradeLevels/" + m_uid}});
+            call("addToQueueFriendly", {{"responseKey", key()}, {"version", 250}, {"rand", 7}, {"ovr", 80}});
+            break;
+        case 7:
+            call("findBestPrice", {{"itemId", anyCard()}, {"kind", "card"}});
             break;
         default:
             finish(true);
@@ -214,10 +327,17 @@ private:
     }
 
     std::string m_playerId;
+    bool m_founder;
+    std::shared_ptr<Clan> m_clan;
+    std::mt19937_64 m_random;
     std::string m_uid;
     std::atomic<int>& m_done;
     std::atomic<int>& m_failed;
+    Refusals& m_refusals;
     QWebSocket m_socket;
+    QTimer m_think;
+    std::int64_t m_sent = 0;
+    std::string m_what;
     int m_step = 0;
     bool m_finished = false;
 };
@@ -228,21 +348,35 @@ struct Crowd {
     std::unique_ptr<QObject> home;
     std::vector<Player*> players;
 };
+
+// The server's own account of its heap ("heap 34.7 MB in use"), from the last such line of its
+// log after `from` bytes; 0 when there is none.
+double loggedHeap(const QString& logPath, qint64 from) {
+    QFile log(logPath);
+    if (!log.open(QIODevice::ReadOnly) || !log.seek(from)) return 0;
+    double heap = 0;
+    for (const QByteArray& line : log.readAll().split('\n')) {
+        const auto at = line.indexOf("; heap ");
+        if (at >= 0) heap = line.mid(at + 7).split(' ').value(0).toDouble();
+    }
+    return heap;
+}
 } // namespace
 
 int main(int argc, char** argv) {
-    raiseDescriptorLimit();
+    zorv::bench::raiseDescriptorLimit();
     int count = 4000;
     int rounds = 10;
     int workers = 0;
     bool postgres = true;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
-        if (flag == "--players") count = std::max(1, std::min(8000, std::atoi(argv[i + 1])));
+        if (flag == "--players") count = std::max(kClanSize, std::min(8000, std::atoi(argv[i + 1])));
         if (flag == "--rounds") rounds = std::max(1, std::min(50, std::atoi(argv[i + 1])));
         if (flag == "--workers") workers = std::max(0, std::min(64, std::atoi(argv[i + 1])));
         if (flag == "--store") postgres = std::string(argv[i + 1]) != "sqlite";
     }
+    count -= count % kClanSize;
     QCoreApplication app(argc, argv);
     const QString serverProgram = QCoreApplication::applicationDirPath() + "/zorv_backend_server";
     if (!QFileInfo::exists(serverProgram)) {
@@ -255,8 +389,28 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no PostgreSQL: %s\n", cluster.error().toLocal8Bit().constData());
         return 1;
     }
+    const std::string connection = postgres ? cluster.connection().toStdString() : std::string();
+    const bool predicateLimits = postgres && !qEnvironmentVariableIsSet("ZORV_LOAD_PG_DEFAULTS") &&
+                                 zorv::bench::setPredicateLockLimits(connection);
     const std::string sqliteFolder = work.filePath(QStringLiteral("sqlite")).toStdString();
     std::filesystem::create_directories(sqliteFolder);
+    // The market's offers, so that prices are found as in the load run.
+    try {
+        std::unique_ptr<zorv::backend::Store> store;
+        if (postgres)
+            store = std::make_unique<zorv::backend::PgStore>(connection, kProject);
+        else
+            store = std::make_unique<zorv::backend::BackendDatabase>(
+                (std::filesystem::path(sqliteFolder) / zorv::backend::BackendHost::fileNameFor(kProject))
+                    .string());
+        std::vector<std::string> sellers;
+        for (int i = 0; i < 200; ++i)
+            sellers.push_back("seller" + std::to_string(i));
+        zorv::bench::seedListings(*store, sellers);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "seeding failed: %s\n", e.what());
+        return 1;
+    }
 
     // As an operator would start it, with the per-address caps lifted: every player comes from
     // 127.0.0.1.
@@ -269,9 +423,8 @@ int main(int argc, char** argv) {
         {"limits", {{"connectionsPerAddress", 0}, {"unsignedPerAddress", 0}, {"connections", 20000}}}};
     // Every player of a round is new, from the one address.
     config["limits"]["newPlayersPerAddressPerMinute"] = 0;
-    config["store"] = postgres
-                          ? Json{{"kind", "postgres"}, {"connection", cluster.connection().toStdString()}}
-                          : Json{{"kind", "sqlite"}, {"folder", sqliteFolder}};
+    config["store"] = postgres ? Json{{"kind", "postgres"}, {"connection", connection}}
+                               : Json{{"kind", "sqlite"}, {"folder", sqliteFolder}};
     const QString configPath = work.filePath(QStringLiteral("server.json"));
     {
         QFile file(configPath);
@@ -287,7 +440,7 @@ int main(int argc, char** argv) {
         server.start(serverProgram, {QStringLiteral("--config"), configPath});
     else
         server.start(wrap, {serverProgram, QStringLiteral("--config"), configPath});
-    if (!server.waitForStarted(10000) || !waitForPort(port, 60)) {
+    if (!server.waitForStarted(10000) || !zorv::bench::waitForPort(port, 60)) {
         std::fprintf(stderr, "the server did not start; its log:\n");
         QFile log(logPath);
         if (log.open(QIODevice::ReadOnly)) std::fprintf(stderr, "%s\n", log.readAll().constData());
@@ -303,8 +456,12 @@ int main(int argc, char** argv) {
     QThread::msleep(1000);
     const long ownDescriptors = descriptors(pid);
     const double idle = residentMb(pid);
-    std::printf("server idle: %.1f MB (%ld descriptors), %s store, %d players a round\n", idle,
-                ownDescriptors, postgres ? "PostgreSQL" : "SQLite", count);
+    std::printf("server idle: %.1f MB (%ld descriptors), %s store%s, %d players a round in clans of %d\n",
+                idle, ownDescriptors, postgres ? "PostgreSQL" : "SQLite",
+                !postgres         ? ""
+                : predicateLimits ? " (predicate-lock limits raised)"
+                                  : " (PostgreSQL's default predicate-lock limits)",
+                count, kClanSize);
     const bool kinds = qEnvironmentVariableIsSet("ZORV_MEMORY_KINDS");
     if (kinds) std::printf("  %s\n", residentKinds(pid).c_str());
 
@@ -317,39 +474,45 @@ int main(int argc, char** argv) {
         crowd.thread->start();
     }
     double last = idle;
+    double firstHeap = 0, lastHeap = 0;
     int failures = 0;
     for (int round = 0; round < rounds; ++round) {
         std::atomic<int> done = 0;
         std::atomic<int> failed = 0;
+        Refusals refusals;
         const auto started = Clock::now();
         for (int t = 0; t < threads; ++t) {
             Crowd& crowd = crowds[static_cast<std::size_t>(t)];
-            // Arriving in batches, as players do, not in one burst.
+            // Arriving in batches, as players do, not in one burst; a clan's ten on one thread.
             QMetaObject::invokeMethod(crowd.home.get(), [&, t, round] {
                 auto* opener = new QTimer(crowd.home.get());
-                auto next = std::make_shared<int>(t);
-                opener->setInterval(5);
-                QObject::connect(opener, &QTimer::timeout, crowd.home.get(), [&, opener, next, round] {
-                    for (int i = 0; i < 5; ++i, *next += threads) {
-                        if (*next >= count) {
-                            opener->deleteLater();
-                            opener->stop();
-                            return;
-                        }
-                        auto* player =
-                            new Player("G:mem" + std::to_string(round) + "-" + std::to_string(*next), port,
-                                       done, failed);
+                auto clan = std::make_shared<int>(t);
+                opener->setInterval(10);
+                QObject::connect(opener, &QTimer::timeout, crowd.home.get(), [&, opener, clan, round] {
+                    if (*clan * kClanSize >= count) {
+                        opener->deleteLater();
+                        opener->stop();
+                        return;
+                    }
+                    auto shared = std::make_shared<Clan>();
+                    for (int m = 0; m < kClanSize; ++m) {
+                        const int index = *clan * kClanSize + m;
+                        auto* player = new Player(
+                            "G:mem" + std::to_string(round) + "-" + std::to_string(index), m == 0, shared,
+                            port, static_cast<std::uint64_t>(round * 100000 + index), done, failed, refusals);
                         player->setParent(crowd.home.get());
                         crowd.players.push_back(player);
                     }
+                    *clan += threads;
                 });
                 opener->start();
             });
         }
-        while (done < count && Clock::now() - started < std::chrono::seconds(60))
+        while (done < count && Clock::now() - started < std::chrono::seconds(120))
             QThread::msleep(50);
         const double connected = residentMb(pid);
         const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+        const qint64 logBefore = QFileInfo(logPath).size();
         for (auto& crowd : crowds)
             QMetaObject::invokeMethod(
                 crowd.home.get(),
@@ -361,21 +524,29 @@ int main(int argc, char** argv) {
                     crowd.players.clear();
                 },
                 Qt::BlockingQueuedConnection);
-        // Gone once the server holds no client descriptor; then a moment for what it does after.
+        // Gone once the server holds no client descriptor; then a while for what it does after
+        // (its request threads close the sessions, and it hands back what they freed).
         const auto left = Clock::now();
         while (descriptors(pid) > ownDescriptors && Clock::now() - left < std::chrono::seconds(30))
             QThread::msleep(100);
-        QThread::msleep(3000);
+        QThread::msleep(8000);
         last = residentMb(pid);
+        const double heap = loggedHeap(logPath, logBefore);
+        if (round == 0) firstHeap = heap;
+        lastHeap = heap;
         failures += failed;
-        std::printf("round %2d: %d players in %.1f s (%d failed), %.1f MB connected, %.1f MB after they left"
-                    " (%ld descriptors)\n",
-                    round + 1, count, seconds, failed.load(), connected, last, descriptors(pid));
+        std::printf(
+            "round %2d: %d players in %.1f s (%d failed), %.1f MB playing; after they left heap %.1f MB"
+            " in use, %.1f MB resident (%ld descriptors); refused: %s\n",
+            round + 1, count, seconds, failed.load(), connected, heap, last, descriptors(pid),
+            refusals.text().c_str());
         if (kinds) std::printf("  %s\n", residentKinds(pid).c_str());
         std::fflush(stdout);
     }
-    std::printf("after the last round: %.1f MB, %+.0f %% of the idle %.1f MB\n", last,
-                100.0 * (last - idle) / idle, idle);
+    std::printf(
+        "after the last round: %.1f MB resident, %.2fx the idle %.1f MB; heap in use %.1f MB after the"
+        " first round, %.1f MB after the last\n",
+        last, last / idle, idle, firstHeap, lastHeap);
     for (auto& crowd : crowds) {
         crowd.thread->quit();
         crowd.thread->wait();

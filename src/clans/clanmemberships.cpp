@@ -16,9 +16,32 @@ std::string clanOf(const std::optional<backend::Json>& membership) {
 }
 } // namespace
 
-ClanMemberships::ClanMemberships(backend::Backend& backend, std::size_t capacity)
+ClanMemberships::ClanMemberships(backend::Backend& backend, std::function<std::int64_t()> now,
+                                 std::size_t capacity)
     : m_backend(backend)
+    , m_now(std::move(now))
     , m_capacity(std::max<std::size_t>(1, capacity)) {}
+
+void ClanMemberships::sweep(std::int64_t now) {
+    // A clock set back sweeps at once and keeps everyone asked about "later".
+    if (now - m_lastSweep < kIdleMs / 2 && now >= m_lastSweep) return;
+    m_lastSweep = now;
+    auto& entries = m_state->entries;
+    for (auto it = entries.begin(); it != entries.end();) {
+        if (now - it->second.asked < kIdleMs) {
+            ++it;
+            continue;
+        }
+        m_backend.documents().unlisten(it->second.listener);
+        it = entries.erase(it);
+    }
+    // The order keeps the players still watched (makeRoom skips the ones gone, but would hold
+    // their names until it next passed twice the capacity).
+    std::deque<std::string> order;
+    for (const auto& uid : m_order)
+        if (entries.count(uid)) order.push_back(uid);
+    m_order = std::move(order);
+}
 
 bool ClanMemberships::isMember(const std::string& uid, const std::string& clanId) {
     if (clanId.empty() || !backend::isValidId(uid)) return false;
@@ -57,17 +80,21 @@ void ClanMemberships::makeRoom() {
 }
 
 const ClanMemberships::Entry* ClanMemberships::watch(const std::string& uid, bool fresh, bool* readNow) {
+    const std::int64_t now = m_now();
+    sweep(now);
     auto& entries = m_state->entries;
     auto& docs = m_backend.documents();
     const std::uint64_t session = m_backend.store().sessionGeneration();
     auto it = entries.find(uid);
     if (it != entries.end()) {
+        it->second.asked = now;
         if (!fresh && it->second.session == session) return &it->second;
         docs.unlisten(it->second.listener);
         it->second.listener = 0;
     } else {
         makeRoom();
         it = entries.emplace(uid, Entry{}).first;
+        it->second.asked = now;
         m_order.push_back(uid);
     }
     const std::weak_ptr<State> weak = m_state;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -24,11 +25,20 @@ namespace zorv::clans::server {
 // kick is therefore never delivered to the member who was kicked, on any server, and the members
 // listening cost no read at all.
 //
+// A player is watched while he is asked about: one not asked about for kIdleMs (he left, or his
+// clan went quiet) is dropped at the next sweep, which comes with the first question after
+// kIdleMs / 2, and is read again when he is asked about next. A server that served many players
+// who left thus keeps none of them, not a watch each for as long as the capacity lasts.
+//
 // One per backend: it lives on that backend's thread, as its document store does.
 class ClanMemberships {
 public:
+    static constexpr std::int64_t kIdleMs = 30'000;
+
     // At most `capacity` players are watched; the longest-watched makes room for a new one.
-    explicit ClanMemberships(backend::Backend& backend, std::size_t capacity = 8192);
+    // `now` gives milliseconds (the backend's clock).
+    ClanMemberships(backend::Backend& backend, std::function<std::int64_t()> now,
+                    std::size_t capacity = 8192);
     ClanMemberships(const ClanMemberships&) = delete;
     ClanMemberships& operator=(const ClanMemberships&) = delete;
 
@@ -47,6 +57,8 @@ private:
         // The store's session the entry was read in: after a reconnect, changes may have gone
         // unheard, so an entry of an older session is read again.
         std::uint64_t session = 0;
+        // When the player was last asked about.
+        std::int64_t asked = 0;
     };
     struct State {
         std::unordered_map<std::string, Entry> entries;
@@ -56,9 +68,13 @@ private:
     // (`readNow` says whether it was).
     const Entry* watch(const std::string& uid, bool fresh, bool* readNow);
     void makeRoom();
+    // Drops the players not asked about for kIdleMs, at most every kIdleMs / 2.
+    void sweep(std::int64_t now);
 
     backend::Backend& m_backend;
+    std::function<std::int64_t()> m_now;
     std::size_t m_capacity;
+    std::int64_t m_lastSweep = 0;
     // Shared with the watch callbacks. The watches stay registered with the document store when
     // this object goes (it goes with its backend's rules, before the store): a callback that runs
     // then finds no state and does nothing.

@@ -80,6 +80,14 @@ std::string clanPath(const std::string& id) {
 std::string memberPath(const std::string& uid) {
     return "ClanMembers/" + uid;
 }
+// The locks that every unit writing a clan's record, or a player's membership, holds from before
+// that write to its end (see registerFunctions).
+std::string clanLock(const std::string& id) {
+    return "clans:clan:" + id;
+}
+std::string playerLock(const std::string& uid) {
+    return "clans:player:" + uid;
+}
 
 std::string textField(const Json& doc, const char* key, const std::string& where) {
     const auto it = doc.find(key);
@@ -304,7 +312,10 @@ struct Functions {
         auto doc = backend.documents().get(memberPath(uid)).value_or(Json::object());
         return doc.is_object() ? doc : Json::object();
     }
+    // Before a write of the player's membership (see registerFunctions).
+    void lockPlayer(const std::string& uid) { backend.store().lockKey(playerLock(uid)); }
     void setMembership(const std::string& uid, const std::optional<std::string>& clanId) {
+        lockPlayer(uid);
         Json doc = membershipDoc(uid);
         if (clanId)
             doc["clanId"] = *clanId;
@@ -320,7 +331,10 @@ struct Functions {
         clan.id = id;
         return clan;
     }
-    void saveClan(const StoredClan& clan) { backend.documents().set(clanPath(clan.id), toJson(clan)); }
+    void saveClan(const StoredClan& clan) {
+        backend.store().lockKey(clanLock(clan.id));
+        backend.documents().set(clanPath(clan.id), toJson(clan));
+    }
 
     // Who may read the line is the clan's membership at the time of reading (the log's rule).
     void log(const StoredClan& clan, Json line) { addLogLine(backend, clan.id, std::move(line), now()); }
@@ -380,6 +394,8 @@ struct Functions {
         const auto it = std::find_if(clan.members.begin(), clan.members.end(),
                                      [&](const auto& m) { return m.uid == uid; });
         if (it == clan.members.end()) return;
+        // The clan before the player, in the order a join takes them.
+        backend.store().lockKey(clanLock(clan.id));
         const bool wasLeader = it->role == kLeader;
         clan.members.erase(it);
         setMembership(uid, std::nullopt);
@@ -404,6 +420,8 @@ struct Functions {
         const auto look = lookArg(p);
         const auto lgn = loginArg(p);
         if (!look || !lgn) return res(kBadInput);
+        // Ordered by locks (see registerFunctions): the player's, before his membership is read.
+        lockPlayer(uid);
         if (membership(uid)) return res(kCreateAlreadyInClan);
         Json doc = membershipDoc(uid);
         auto creates = within(timesField(doc, "creates", memberPath(uid)), now(), kDayMs);
@@ -530,6 +548,18 @@ struct Functions {
         const auto lgn = loginArg(p);
         if (!lgn) return res(kBadInput);
         if (!id) return res(kJoinNotFound);
+        // Ordered by locks (see registerFunctions): both clans the join writes, in the order of
+        // their ids so that two players trading places wait for each other rather than deadlock,
+        // then the player. Which clan he leaves is read before the locks and again under them.
+        const auto left = membership(uid);
+        std::vector<std::string> clans{*id};
+        if (left && *left != *id) clans.push_back(*left);
+        std::sort(clans.begin(), clans.end());
+        for (const auto& c : clans)
+            backend.store().lockKey(clanLock(c));
+        lockPlayer(uid);
+        if (membership(uid) != left)
+            throw backend::StoreConflict("the player's clan changed while his join waited for it");
         auto clan = loadClan(*id);
         if (!clan) return res(kJoinNotFound);
         if (clan->member(uid)) return res(kJoinAlreadyMember);
@@ -687,7 +717,8 @@ void registerFunctions(backend::Backend& backend, FunctionOptions options) {
     // follow what the others do (a member who is removed stops seeing it).
     // Every change of the record is checked for each member listening, so the membership is the
     // watched one (see ClanMemberships), not a store read per change and listener.
-    auto members = std::make_shared<ClanMemberships>(backend);
+    auto members = std::make_shared<ClanMemberships>(
+        backend, [clock = options.clock] { return backend::millisecondsNow(clock); });
     backend.rules().add({"Clans/*", backend::Access::Server, backend::Access::Server, backend::Access::Server,
                          backend::Access::Checked,
                          [members](const std::string& uid, const std::vector<std::string>& segments) {
@@ -698,14 +729,27 @@ void registerFunctions(backend::Backend& backend, FunctionOptions options) {
     f->limit = std::make_shared<ClanCallLimit>(backend.store(), f->options.callsPerMinute);
     // The chat, and the rule that the members of a clan read its log.
     registerChatFunctions(backend, f->options, members);
+    // Players who set up a clan together found it and join it at the same moment. As
+    // serializable units those calls collided: the joins of one clan on its record (each round of
+    // them let one in and ran the others again, the last ones past their attempts, answered
+    // "unavailable"), and every join and founding with the others on PostgreSQL's index pages,
+    // where a new player's missing membership record is looked up and then written. So joining
+    // and founding are ordered by locks instead (Store::orderByLocks): each statement reads what
+    // was committed before it, and the locks keep that still for the rest of the unit. That holds
+    // because every unit that writes a clan's record takes the clan's lock first (saveClan,
+    // removeMember), and every unit that writes a player's membership the player's (lockPlayer):
+    // a serializable unit takes it just before its write, and when a join committed meanwhile it
+    // collides with it there and runs again. Where a unit takes both, the clan's comes first.
     const auto add = [&](const std::string& name,
-                         std::function<Json(Functions&, const Json&, const std::string&)> body) {
+                         std::function<Json(Functions&, const Json&, const std::string&)> body,
+                         bool byLocks = false) {
         backend.functions().add(
-            name, [f, name, body](const Json& payload, const backend::CallerContext& caller) {
+            name, [f, name, body, byLocks](const Json& payload, const backend::CallerContext& caller) {
                 if (caller.uid.empty())
                     return backend::CallResult::failure(backend::errc::unauthenticated, "UNAUTHENTICATED");
                 return backend::readingRecords([&] {
                     if (f->overLimit(name, caller.uid)) return res(kOperationLimit);
+                    if (byLocks) f->backend.store().orderByLocks();
                     return body(*f, payload.is_object() ? payload : Json::object(), caller.uid);
                 });
             });
@@ -713,14 +757,14 @@ void registerFunctions(backend::Backend& backend, FunctionOptions options) {
     const auto method = [](Method m) {
         return [m](Functions& f, const Json& p, const std::string& uid) { return (f.*m)(p, uid); };
     };
-    add("createClan", method(&Functions::createClan));
+    add("createClan", method(&Functions::createClan), true);
     add("changeClanInfo", method(&Functions::changeClanInfo));
     add("getMyClan", method(&Functions::getMyClan));
     add("getClanOnListByClanId",
         [](Functions& f, const Json& p, const std::string&) { return f.getClanOnListByClanId(p); });
     add("getRandomOpenClans",
         [](Functions& f, const Json&, const std::string&) { return f.getRandomOpenClans(); });
-    add("joinClan", method(&Functions::joinClan));
+    add("joinClan", method(&Functions::joinClan), true);
     add("leaveClan", method(&Functions::leaveClan));
     add("donatePointsToClan", method(&Functions::donatePointsToClan));
     add("upgradeClan", method(&Functions::upgradeClan));

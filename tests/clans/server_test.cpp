@@ -5,6 +5,7 @@
 #include "backend/backend.h"
 #include "backend/pgstore.h"
 #include "clans/clancalllimit.h"
+#include "clans/clanmemberships.h"
 #include "clans/clanserver.h"
 
 #include <QRandomGenerator>
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <latch>
+#include <thread>
 
 using namespace zorv;
 using namespace zorv::clans::server;
@@ -20,6 +23,18 @@ using backend::Json;
 namespace {
 
 enum class Host { Sqlite, Postgres };
+
+// A pro player with `points` to donate.
+void setProPlayer(backend::Backend& on, const std::string& uid, std::int64_t points) {
+    on.documents().set("proPlayers/" + uid, Json{{"points", points},
+                                                 {"exp", 0},
+                                                 {"colors", "1"},
+                                                 {"parts1", "2"},
+                                                 {"parts2", "3"},
+                                                 {"infos", "4"},
+                                                 {"inventoryParts1", "0"},
+                                                 {"inventoryParts2", "0"}});
+}
 
 class ClanServer : public ::testing::TestWithParam<Host> {
 protected:
@@ -64,16 +79,7 @@ protected:
             if (m["memberId"] == uid) return m["role"].get<std::int64_t>();
         return -1;
     }
-    void setPro(const std::string& uid, std::int64_t points) {
-        backend->documents().set("proPlayers/" + uid, Json{{"points", points},
-                                                           {"exp", 0},
-                                                           {"colors", "1"},
-                                                           {"parts1", "2"},
-                                                           {"parts2", "3"},
-                                                           {"infos", "4"},
-                                                           {"inventoryParts1", "0"},
-                                                           {"inventoryParts2", "0"}});
-    }
+    void setPro(const std::string& uid, std::int64_t points) { setProPlayer(*backend, uid, points); }
     void setClanPoints(const std::string& clanId, std::int64_t points) {
         auto doc = *backend->documents().get("Clans/" + clanId);
         doc["clanPoints"] = points;
@@ -347,6 +353,120 @@ TEST(ClanCallLimits, PlayersWhoStoppedCallingAreForgotten) {
     for (int i = 0; i < 5000; ++i)
         limit.overLimit("getMyClan", "late", now + 61'000);
     EXPECT_EQ(limit.tracked(), 1u);
+}
+
+// What the membership watches hold goes with the players nobody asks about any more (they left):
+// after a quiet half minute only the players asked about since are watched, and one who was
+// dropped is read again, with what changed meanwhile, when he is asked about next.
+TEST(ClanMembershipWatches, PlayersNoLongerAskedAboutAreDropped) {
+    backend::Backend on("");
+    std::int64_t now = 1'700'000'000'000;
+    ClanMemberships members(on, [&] { return now; });
+    on.documents().set("ClanMembers/stays", Json{{"clanId", "C1"}});
+    for (int i = 0; i < 500; ++i) {
+        on.documents().set("ClanMembers/p" + std::to_string(i), Json{{"clanId", "C1"}});
+        EXPECT_TRUE(members.isMemberNow("p" + std::to_string(i), "C1"));
+    }
+    EXPECT_TRUE(members.isMember("stays", "C1"));
+    EXPECT_EQ(members.watched(), 501u);
+    now += ClanMemberships::kIdleMs / 2;
+    EXPECT_TRUE(members.isMember("stays", "C1"));
+    now += ClanMemberships::kIdleMs / 2 + 1;
+    on.documents().set("ClanMembers/p7", Json{{"clanId", "C2"}});
+    EXPECT_TRUE(members.isMember("stays", "C1"));
+    EXPECT_EQ(members.watched(), 1u) << "only the player asked about in the last half minute";
+    EXPECT_FALSE(members.isMember("p7", "C1"));
+    EXPECT_TRUE(members.isMember("p7", "C2"));
+}
+
+// Players who set up clans together found them at the same moment and then join them at the same
+// moment, each on a request thread (and PostgreSQL connection) of his own, on PostgreSQL's default
+// predicate-lock limits: every call gets its answer, none is "unavailable" for having collided
+// with the others once too often. Meanwhile a leader donates to his clan again and again: no
+// donation is lost to a join that wrote the clan's record from what it read before.
+TEST(ClanBursts, PlayersFoundingAndJoiningNewClansAtOnceAllGetIn) {
+    if (!test::sharedClusterUp())
+        GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
+    const auto project = "b" + std::to_string(QRandomGenerator::global()->generate64() % 1000000000);
+    FunctionOptions options;
+    options.callsPerMinute = 1'000'000;
+    constexpr int kClans = 4;
+    constexpr int kJoiners = 10; // a clan's room once its stadium is up a level
+    constexpr int kPlayers = kClans * (1 + kJoiners);
+    std::vector<std::unique_ptr<backend::Backend>> backends;
+    std::vector<std::string> uids;
+    for (int i = 0; i < kPlayers; ++i) {
+        backends.push_back(test::sharedClusterBackend(project));
+        registerFunctions(*backends.back(), options);
+        uids.push_back(
+            backends.back()->auth().signInWithGameCenter("gc-burst" + std::to_string(i), "B")->uid);
+    }
+    // Each player's call on a thread of his own, all let go together; the answers by player.
+    const auto atOnce = [&](const std::vector<int>& players,
+                            const std::function<backend::CallResult(int)>& call) {
+        std::latch start(std::ptrdiff_t(players.size()));
+        std::vector<std::string> answers(players.size());
+        std::vector<std::thread> threads;
+        for (std::size_t n = 0; n < players.size(); ++n)
+            threads.emplace_back([&, n] {
+                start.arrive_and_wait();
+                const auto result = call(players[n]);
+                answers[n] = result.ok() ? result.data().dump() : result.error().code;
+            });
+        for (auto& t : threads)
+            t.join();
+        return answers;
+    };
+    const auto leaderOf = [](int clan) { return clan * (1 + kJoiners); };
+
+    std::vector<int> leaders;
+    for (int c = 0; c < kClans; ++c)
+        leaders.push_back(leaderOf(c));
+    const Json look{{"badge1", "1"}, {"badge2", "2"}, {"badge3", "3"}, {"kit1", "4"}, {"kit2", "5"},
+                    {"name1", 0},    {"name2", 1},    {"lgn", "Lead"}, {"open", 0}};
+    const auto made = atOnce(leaders, [&](int p) {
+        return backends[std::size_t(p)]->call("createClan", look, uids[std::size_t(p)]);
+    });
+    std::vector<std::string> clanIds;
+    for (const auto& answer : made) {
+        const Json data = Json::parse(answer, nullptr, false);
+        ASSERT_TRUE(data.is_object() && data.value("res", -1) == kOk) << answer;
+        clanIds.push_back(data["clan"]["clanId"].get<std::string>());
+        auto& docs = backends[0]->documents();
+        auto record = *docs.get("Clans/" + clanIds.back());
+        record["upgrade1Lvl"] = 1;
+        docs.set("Clans/" + clanIds.back(), record);
+    }
+
+    constexpr int kDonations = 20;
+    setProPlayer(*backends[0], uids[0], 1000);
+    std::vector<int> joiners{leaderOf(0)};
+    for (int p = 0; p < kPlayers; ++p)
+        if (p % (1 + kJoiners) != 0) joiners.push_back(p);
+    const auto joined = atOnce(joiners, [&](int p) {
+        auto& mine = *backends[std::size_t(p)];
+        if (p == leaderOf(0)) {
+            for (int i = 0; i < kDonations; ++i) {
+                const auto donated = mine.call("donatePointsToClan",
+                                               Json{{"clanId", clanIds[0]}, {"pointsToAdd", 1}}, uids[0]);
+                if (!donated.ok() || donated.data().value("res", -1) != kOk) return donated;
+            }
+            return backend::CallResult::success(Json{{"res", kOk}});
+        }
+        const Json payload{{"clanId", clanIds[std::size_t(p / (1 + kJoiners))]},
+                           {"lgn", "J" + std::to_string(p)}};
+        return mine.call("joinClan", payload, uids[std::size_t(p)]);
+    });
+    const std::string ok = Json{{"res", kOk}}.dump();
+    for (std::size_t n = 0; n < joined.size(); ++n)
+        EXPECT_EQ(joined[n], ok) << "player " << joiners[n];
+    EXPECT_EQ(backends[0]->documents().get("Clans/" + clanIds[0])->value("clanPoints", -1), kDonations);
+    for (int c = 0; c < kClans; ++c) {
+        const auto clan =
+            backends[0]->call("getMyClan", Json{{"version", 251}}, uids[std::size_t(leaderOf(c))]);
+        ASSERT_TRUE(clan.ok());
+        EXPECT_EQ(clan.data()["clan"]["members"].size(), std::size_t(1 + kJoiners));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Hosts, ClanServer, ::testing::Values(Host::Sqlite, Host::Postgres),
