@@ -517,8 +517,15 @@ protected:
         if (!test::sharedClusterUp())
             GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
         connection = test::sharedCluster().connection();
-        ASSERT_TRUE(server.startWith({}, {"--postgres", connection, "--port", "0", "--projects", project,
-                                          "--workers", QString::number(kThreads)}));
+        // He is signed in on a connection of every thread, past the connections a player may hold
+        // by default: the calls he may run at once are what keep the others served.
+        QFile file(m_files.filePath(QStringLiteral("server.json")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"limits": {"connectionsPerPlayer": 0}})");
+        file.close();
+        ASSERT_TRUE(
+            server.startWith({}, {"--postgres", connection, "--port", "0", "--projects", project, "--workers",
+                                  QString::number(kThreads), "--config", file.fileName()}));
         // Connections go to the threads in turn: his first, one on each, then two of theirs on each.
         for (int i = 0; i < kThreads; ++i) {
             his.push_back(std::make_unique<RemoteTransport>(urlOf(server.port())));
@@ -591,6 +598,7 @@ protected:
         return times[times.size() * 99 / 100];
     }
 
+    QTemporaryDir m_files;
     QString connection;
     const QString project = randomProject();
     test::ServerProcess server;
