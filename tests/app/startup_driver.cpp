@@ -88,6 +88,10 @@ void watchWindows() {
             if (!w->isVisible() || !w->isExposed()) continue;
             auto* quick = qobject_cast<QQuickWindow*>(w);
             // The notice of a rebuilt save is read and closed, and the game goes on.
+            // ZORV_SHOTS=<folder> keeps a picture of each notice as the player saw it.
+            const QString shots = qEnvironmentVariable("ZORV_SHOTS");
+            if (!shots.isEmpty() && quick && !w->objectName().isEmpty())
+                quick->grabWindow().save(shots + "/" + w->objectName() + ".png");
             if (w->objectName() == QLatin1String("saveRebuiltNotice") && quick) {
                 collectTexts(quick->contentItem(), QStringLiteral("rebuilt"));
                 w->close();
