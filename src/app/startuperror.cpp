@@ -226,7 +226,9 @@ StopNotice describeRebuild(const storage::SaveRebuilt& rebuilt) {
     n.advice =
         QStringLiteral("Your club is back. The files it was rebuilt from are kept as %1; you can delete "
                        "them once you have played a while.")
-            .arg(kept.join(QStringLiteral(", ")));
+            .arg(kept.size() < 2 ? kept.join(QString())
+                                 : kept.mid(0, kept.size() - 1).join(QStringLiteral(", ")) +
+                                       QStringLiteral(" and ") + kept.last());
     if (rebuilt.framesDropped > 0)
         n.advice +=
             QStringLiteral(" The last action before the save was lost had not finished, and is not in it.");
