@@ -8,10 +8,12 @@
 #include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 namespace zorv::storage {
 
@@ -117,7 +119,10 @@ QStringList keptLogs(const QString& path) {
 // Why the database at `file` is not a played game's whole save; empty when it is.
 QString faultOfRebuilt(const QString& file) {
     try {
-        SQLite::Database db(file.toStdString(), SQLite::OPEN_READWRITE);
+        // Read as it stands, making no index or log beside it: the check writes nothing, so a
+        // full device cannot fail it.
+        const QByteArray uri = "file:" + QUrl::toPercentEncoding(file, "/") + "?immutable=1";
+        SQLite::Database db(uri.toStdString(), SQLite::OPEN_READONLY | SQLite::OPEN_URI);
         SQLite::Statement check(db, "PRAGMA integrity_check");
         if (!check.executeStep() || check.getColumn(0).getString() != "ok")
             return QStringLiteral("the pages of the log do not make a sound database");
@@ -149,11 +154,24 @@ QString rebuildFromLog(const QString& path, const QString& base) {
     logFile.close();
     if (!log.whole()) return log.fault;
     const QString rebuilt = freeName(path + QStringLiteral(".rebuilding"));
-    QString fault;
-    if (!writeDatabaseFromLog(log, rebuilt, &fault) || !(fault = faultOfRebuilt(rebuilt)).isEmpty()) {
+    const auto dropRebuilt = [&rebuilt] {
         QFile::remove(rebuilt);
         for (const QString& suffix : kLogs)
             QFile::remove(rebuilt + suffix);
+    };
+    QString fault;
+    if (!writeDatabaseFromLog(log, rebuilt, &fault)) {
+        // The device refused the new file (no space, a read-only folder): the log is whole and
+        // stays where it is for the next start, and the screen says what the device needs.
+        dropRebuilt();
+        stopOnStorageFault({classifyStorageError(SQLITE_IOERR, 0, rebuilt),
+                            path,
+                            QStringLiteral("the save could not be rebuilt from its whole log: %1").arg(fault),
+                            {},
+                            {}});
+    }
+    if (!(fault = faultOfRebuilt(rebuilt)).isEmpty()) {
+        dropRebuilt();
         return fault;
     }
     // The log goes aside before the new file takes the name, so the engine never reads it against

@@ -567,6 +567,23 @@ TEST_F(StartupTest, AnEmptyOrMissingSaveBesideItsLogStartsTheClubOrKeepsSayingWh
     }
 }
 
+// The same on a device that has just filled up: the rebuild writes nothing through the engine, so
+// the log is read and the save rebuilt all the same; the game's first write then stops on the full
+// device, and the next start, with space freed, is the club's.
+TEST_F(StartupTest, AWholeLogBesideAnEmptySaveOnAFullDeviceIsNotLost) {
+    const SaveContents played = contentsOfFileAlone(db());
+    const QByteArray log = logTheWholeClub(db());
+    writeBytes(db(), {});
+    const Launch full = start(QStringLiteral("full"));
+    expectStopScreen(full, "THE DEVICE IS FULL");
+    EXPECT_TRUE(bytesOf(home.filePath("db.sqlite3.before-rebuild-wal")) == log);
+    const Launch freed = start();
+    EXPECT_TRUE(freed.lines.contains(QStringLiteral("running"))) << freed.log();
+    const SaveContents kept = contentsOfFileAlone(db());
+    EXPECT_EQ(kept.coins, played.coins);
+    EXPECT_EQ(kept.cards, played.cards);
+}
+
 // What a running game prints until it has said `word`, it has ended or `timeoutMs` has passed.
 QString readUntil(QProcess& p, const char* word, int timeoutMs) {
     QString out;
