@@ -15,6 +15,9 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <utility>
+#include <vector>
+
 namespace zorv::storage {
 
 QString DatabaseUtils::databasePath() {
@@ -178,9 +181,11 @@ QString rebuildFromLog(const QString& path, const QString& base) {
     // that file; what stood at the name holds nothing (0 bytes or none) and goes aside with it.
     const QString aside = freeName(path + QStringLiteral(".before-rebuild"));
     SaveRebuilt note{path, {}, log.framesDropped};
+    std::vector<std::pair<QString, QString>> moves;
     const auto moveAside = [&](const QString& from, const QString& to) {
         if (!QFileInfo::exists(from)) return true;
         if (!QFile::rename(from, to)) return false;
+        moves.emplace_back(from, to);
         note.keptAs << to;
         return true;
     };
@@ -191,7 +196,10 @@ QString rebuildFromLog(const QString& path, const QString& base) {
         moved = base == path ? moveAside(path, aside)
                              : moveAside(path, freeName(path + QStringLiteral(".before-rebuild-save")));
     if (!moved || !QFile::rename(rebuilt, path)) {
-        QFile::remove(rebuilt);
+        // Everything back where it stood, so the log is found again where the next start looks.
+        for (auto it = moves.rbegin(); it != moves.rend(); ++it)
+            QFile::rename(it->second, it->first);
+        dropRebuilt();
         return QStringLiteral("the files could not be renamed in the save's folder");
     }
     qCWarning(lcStorage).noquote() << "The save" << path
