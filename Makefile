@@ -36,8 +36,15 @@ lint: build
 test: lint
 	@$(XVFB) ctest --preset default -j $(JOBS)
 
+# Every Google Benchmark suite, then the backend's load and memory runs (each starts a throwaway
+# PostgreSQL cluster of its own; see the README's Benchmarks). A suite that fails fails the target,
+# after the others have run.
 bench: build
-	@for b in build/bin/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@status=0; \
+	for b in build/bin/bench_*; do [ -x "$$b" ] && { "$$b" || status=1; }; done; \
+	build/bin/zorv_backend_load || status=1; \
+	build/bin/zorv_backend_memory || status=1; \
+	exit $$status
 
 asan: deps
 	@cmake --preset asan >/dev/null

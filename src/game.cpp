@@ -45,6 +45,8 @@ int zorv::runGame(int argc, char* argv[]) {
     // game cannot go on, and ends the process once read instead of making the game vanish.
     zorv::app::installStopScreen([] { std::_Exit(EXIT_FAILURE); });
     zorv::launchGame();
+    // A save rebuilt from its log is said once, before the club shows.
+    zorv::app::showSaveRebuiltNotice();
 
     zorv::app::SceneDelegate scene;
     QQmlApplicationEngine engine;

@@ -3,6 +3,7 @@ import QtQuick.Window
 
 // Shown instead of the game when it cannot go on (a damaged or full save, say): what happened, to
 // which file, and what the player can do. It reads and writes nothing; closing it ends the game.
+// The notice of a save rebuilt at start-up uses it too, closed with "CONTINUE" to go on to the game.
 // Plain Qt Quick only, so it still shows when the game's own modules are what failed.
 Window {
     id: root
@@ -12,6 +13,7 @@ Window {
     required property string cause
     required property string advice
     required property string detail
+    property string button: qsTr("CLOSE")
 
     objectName: "stopNotice"
     width: 390
@@ -106,7 +108,7 @@ Window {
 
             Text {
                 anchors.centerIn: parent
-                text: qsTr("CLOSE")
+                text: root.button
                 color: "#ffffff"
                 font.family: "DINPro-CondensedBold"
                 font.pixelSize: 18

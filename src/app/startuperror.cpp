@@ -76,11 +76,16 @@ void waitForClose() {
     loop.exec();
 }
 
-QWindow* showQuick(const StopNotice& notice) {
-    // Kept for the rest of the process: the game leaves once the window closes.
+// `name` tells the screen from the stop screen; `button` is what its one button says.
+QWindow* showQuick(const StopNotice& notice, const QString& name = QStringLiteral("stopNotice"),
+                   const QString& button = QStringLiteral("CLOSE")) {
+    // Kept for the rest of the process: the game leaves once the window closes (the notice of a
+    // rebuilt save is shown once, before the game's own engine).
     auto* engine = new QQmlApplicationEngine();
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine->setInitialProperties({{QStringLiteral("heading"), notice.title},
+    engine->setInitialProperties({{QStringLiteral("objectName"), name},
+                                  {QStringLiteral("button"), button},
+                                  {QStringLiteral("heading"), notice.title},
                                   {QStringLiteral("file"), notice.file},
                                   {QStringLiteral("cause"), notice.cause},
                                   {QStringLiteral("advice"), notice.advice},
@@ -175,6 +180,29 @@ StopNotice describeStop(const std::string& message, const std::optional<storage:
                        .arg(files, name);
         break;
     }
+    case Kind::ClubInLog: {
+        n.title = QStringLiteral("YOUR CLUB IS IN ITS LOG");
+        n.cause =
+            QStringLiteral("The save is empty or missing, though a game was played here, and your club is "
+                           "only in the save's log, which is not whole (a copy or a restore did not "
+                           "finish): the game cannot rebuild the save from it.");
+        const QString log = fault->logsKeptAs.isEmpty() ? name + QStringLiteral("-wal")
+                                                        : QFileInfo(fault->logsKeptAs.first()).fileName();
+        QStringList others;
+        if (!fault->keptAs.isEmpty()) others << QFileInfo(fault->keptAs).fileName();
+        for (const QString& kept : fault->logsKeptAs.mid(1))
+            others << QFileInfo(kept).fileName();
+        const QString with = others.isEmpty()
+                                 ? QString()
+                                 : QStringLiteral(" (with %1)").arg(others.join(QStringLiteral(", ")));
+        n.advice =
+            QStringLiteral("The log is kept as %1%2: keep it, it holds your club. Put back a copy of your "
+                           "save under the name %3, or a whole copy of its log under the name %1, then "
+                           "start the game again. No new game begins while the log is kept; to begin "
+                           "one, move %1 out of this folder.")
+                .arg(log, with, name);
+        break;
+    }
     case Kind::Unreadable:
         n.title = QStringLiteral("YOUR SAVE CANNOT BE READ");
         n.cause =
@@ -184,6 +212,55 @@ StopNotice describeStop(const std::string& message, const std::optional<storage:
         break;
     }
     return n;
+}
+
+StopNotice describeRebuild(const storage::SaveRebuilt& rebuilt) {
+    StopNotice n;
+    n.title = QStringLiteral("YOUR SAVE WAS REBUILT");
+    n.file = QFileInfo(rebuilt.path).absoluteFilePath();
+    n.cause = QStringLiteral("The save was empty or missing, though a game was played here, and its log held "
+                             "your whole club: the game rebuilt the save from the log and checked it.");
+    QStringList kept;
+    for (const QString& file : rebuilt.keptAs)
+        kept << QFileInfo(file).fileName();
+    n.advice =
+        QStringLiteral("Your club is back. The files it was rebuilt from are kept as %1; you can delete "
+                       "them once you have played a while.")
+            .arg(kept.size() < 2 ? kept.join(QString())
+                                 : kept.mid(0, kept.size() - 1).join(QStringLiteral(", ")) +
+                                       QStringLiteral(" and ") + kept.last());
+    if (rebuilt.framesDropped > 0)
+        n.advice +=
+            QStringLiteral(" The last action before the save was lost had not finished, and is not in it.");
+    n.detail =
+        QStringLiteral("%1 frames after the log's last commit were left out").arg(rebuilt.framesDropped);
+    return n;
+}
+
+void showSaveRebuiltNotice() {
+    const auto rebuilt = storage::takeSaveRebuilt();
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!rebuilt || !app) return;
+    // The game goes on once it is closed: closing the only window must not end the process.
+    const bool quits = app->quitOnLastWindowClosed();
+    app->setQuitOnLastWindowClosed(false);
+    const StopNotice notice = describeRebuild(*rebuilt);
+    QWindow* window = showQuick(notice, QStringLiteral("saveRebuiltNotice"), QStringLiteral("CONTINUE"));
+    if (!window) window = new PlainStopWindow(notice);
+    qCWarning(lc::app).noquote() << "Showing the notice:" << notice.title;
+    QPointer<QWindow> shown = window;
+    window->show();
+    window->requestActivate();
+    if (window->isVisible()) {
+        QEventLoop loop;
+        QObject::connect(window, &QWindow::visibleChanged, &loop, [&loop](bool visible) {
+            if (!visible) loop.quit();
+        });
+        QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    if (shown) shown->deleteLater();
+    app->setQuitOnLastWindowClosed(quits);
 }
 
 void installStopScreen(std::function<void()> finish) {

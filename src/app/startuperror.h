@@ -21,6 +21,12 @@ struct StopNotice {
 
 StopNotice describeStop(const std::string& message, const std::optional<storage::StorageFault>& fault);
 
+// The notice of a save rebuilt from its log: what was rebuilt and where the old files are kept.
+StopNotice describeRebuild(const storage::SaveRebuilt& rebuilt);
+// Shows that notice, once, when the start-up rebuilt the save, and returns when the player has
+// read it (closing it goes on to the game).
+void showSaveRebuiltNotice();
+
 // The game's answer to a fatal stop: instead of vanishing, the game hides its windows and shows a
 // screen in its own style (a plain window where QML cannot start) that says what happened, then
 // leaves through `finish` once the player closes it. Nothing on disk is touched by the screen.

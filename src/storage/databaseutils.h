@@ -32,12 +32,17 @@ public:
     // The version stored in the file header.
     static int schemaVersion(Connection& db);
 
-    // Run once at start-up, before the first connection, where the defaults show a game played
-    // before (the first run's gift was stored): an empty save (a zero-length file, or one that
-    // holds no tables, as a copy or restore that did not finish leaves it) is not taken for a new
-    // game. It is moved aside with its log files and the game stops, saying so; the next start
-    // begins a new game unless the player puts the save back. A save that lacks a table every
-    // played game has is damaged, and the game stops without touching it.
+    // Run once at start-up, before the first connection. An empty or missing save beside a log that
+    // holds anything is a played game whatever the defaults say (a fresh install has no log): when
+    // the log's committed frames hold the whole database, the save is rebuilt from them and the
+    // files it came from are kept aside (takeSaveRebuilt() tells the start-up to say so); when they
+    // do not, the files are moved aside and the game stops, saying the club is in the kept log, and
+    // so does every later start while that log is kept. Where the defaults show a game played
+    // before (the first run's gift was stored), an empty save (a zero-length file, or one that holds
+    // no tables, as a copy or restore that did not finish leaves it) is not taken for a new game:
+    // it is moved aside with its log files and the game stops, saying so; the next start begins a
+    // new game unless the player puts the save back. A save that lacks a table every played game
+    // has is damaged, and the game stops without touching it.
     static void checkSaveAtStart(const base::UserDefaults& defaults);
 
     // The tables every played save of this version holds: the game makes them on its first start,

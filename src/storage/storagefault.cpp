@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <mutex>
 #include <unistd.h>
+#include <utility>
 
 namespace zorv::storage {
 
@@ -19,6 +20,7 @@ namespace {
 
 std::mutex g_mutex;
 std::optional<StorageFault> g_last;
+std::optional<SaveRebuilt> g_rebuilt;
 
 // Below this, an I/O error at the file is taken for a full device even when the engine did not
 // keep the system's reason (errors while opening leave no connection to ask).
@@ -46,6 +48,8 @@ const char* kindText(StorageFault::Kind kind) {
         return "saved by a newer version";
     case StorageFault::Kind::EmptySave:
         return "empty";
+    case StorageFault::Kind::ClubInLog:
+        return "empty, its club in a log that is not whole";
     case StorageFault::Kind::Unreadable:
         break;
     }
@@ -114,6 +118,16 @@ void stopOnStorageFault(StorageFault fault) {
         g_last = std::move(fault);
     }
     base::fatalStop(message);
+}
+
+void noteSaveRebuilt(SaveRebuilt rebuilt) {
+    std::lock_guard lock(g_mutex);
+    g_rebuilt = std::move(rebuilt);
+}
+
+std::optional<SaveRebuilt> takeSaveRebuilt() {
+    std::lock_guard lock(g_mutex);
+    return std::exchange(g_rebuilt, std::nullopt);
 }
 
 std::optional<StorageFault> lastStorageFault() {

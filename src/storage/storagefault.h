@@ -22,13 +22,14 @@ struct StorageFault {
         DiskFull,     // no space left on the device
         NewerVersion, // written by a newer version of the game
         EmptySave,    // a zero-length file where a played game's save should be
+        ClubInLog,    // an empty or missing save whose club is only in a log that is not whole
         Unreadable,   // any other error of the device's storage
     };
     Kind kind = Kind::Unreadable;
     QString path;           // the database file
     QString detail;         // the engine's own words, for the log and the screen's small print
-    QString keptAs;         // EmptySave: where the empty file was moved
-    QStringList logsKeptAs; // EmptySave: where its log files were moved with it
+    QString keptAs;         // EmptySave, ClubInLog: where the empty file was moved
+    QStringList logsKeptAs; // EmptySave, ClubInLog: where its log files were moved with it (the log first)
 };
 
 // The kind of an engine error (its extended result code and, where known, the system's errno) on
@@ -48,6 +49,17 @@ std::string stopMessageOf(const StorageFault& fault);
 
 // Records `fault` and stops the game with a message naming the file and the cause.
 [[noreturn]] void stopOnStorageFault(StorageFault fault);
+
+// A save rebuilt at start-up from the log that held its club (the file itself empty or missing):
+// what the player is told once, before the game goes on with the club.
+struct SaveRebuilt {
+    QString path;          // the rebuilt database file
+    QStringList keptAs;    // the files it was rebuilt from, moved aside, the log first
+    int framesDropped = 0; // frames after the log's last commit (a write under way), not in the save
+};
+void noteSaveRebuilt(SaveRebuilt rebuilt);
+// The rebuild of this process, once: a second call has nothing.
+std::optional<SaveRebuilt> takeSaveRebuilt();
 
 // The fault recorded by the last stop in this process, if it was one of the save's.
 std::optional<StorageFault> lastStorageFault();

@@ -18,7 +18,8 @@
 //                                       one that refuses every write). When the stop screen shows, prints
 //                                       each of its texts as "notice <name>: <text>" and closes it as a
 //                                       player would; when the game's window shows instead, prints "running"
-//                                       and quits.
+//                                       and quits. The notice of a rebuilt save before it is printed
+//                                       as "rebuilt <name>: <text>" and closed.
 #include "../fixtures/storage/devicefaults.h"
 #include "game.h"
 
@@ -68,12 +69,12 @@ void print(const QString& line) {
     std::fflush(stdout);
 }
 
-void collectTexts(QQuickItem* item) {
+void collectTexts(QQuickItem* item, const QString& prefix = QStringLiteral("notice")) {
     const QString name = item->objectName();
     if (name.startsWith(QLatin1String("notice")) && item->isVisible())
-        print("notice " + name + ": " + item->property("text").toString());
+        print(prefix + " " + name + ": " + item->property("text").toString());
     for (QQuickItem* child : item->childItems())
-        collectTexts(child);
+        collectTexts(child, prefix);
 }
 
 // Looks at the windows as a player would: the stop screen, or the game.
@@ -86,6 +87,16 @@ void watchWindows() {
         for (QWindow* w : QGuiApplication::topLevelWindows()) {
             if (!w->isVisible() || !w->isExposed()) continue;
             auto* quick = qobject_cast<QQuickWindow*>(w);
+            // The notice of a rebuilt save is read and closed, and the game goes on.
+            // ZORV_SHOTS=<folder> keeps a picture of each notice as the player saw it.
+            const QString shots = qEnvironmentVariable("ZORV_SHOTS");
+            if (!shots.isEmpty() && quick && !w->objectName().isEmpty())
+                quick->grabWindow().save(shots + "/" + w->objectName() + ".png");
+            if (w->objectName() == QLatin1String("saveRebuiltNotice") && quick) {
+                collectTexts(quick->contentItem(), QStringLiteral("rebuilt"));
+                w->close();
+                continue;
+            }
             if (w->objectName() == QLatin1String("stopNotice") && quick) {
                 timer->stop();
                 collectTexts(quick->contentItem());

@@ -20,6 +20,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -44,8 +46,9 @@ struct Launch {
     int exitCode = -1;
     QStringList lines; // standard output
     QString errors;
-    QString notice(const char* name) const {
-        const QString prefix = QStringLiteral("notice %1: ").arg(QLatin1String(name));
+    // A text of the stop screen, or with `screen` "rebuilt" of the notice of a rebuilt save.
+    QString notice(const char* name, const char* screen = "notice") const {
+        const QString prefix = QStringLiteral("%1 %2: ").arg(QLatin1String(screen), QLatin1String(name));
         for (const QString& line : lines)
             if (line.startsWith(prefix)) return line.mid(prefix.size());
         return {};
@@ -292,9 +295,10 @@ TEST_F(StartupTest, AFullDeviceAtStartShowsWhyWhereTheOnlineBackendWritesFirst) 
     EXPECT_TRUE(bytesOf(db()) == before);
 }
 
-// A save of 0 bytes beside the log that still holds the club (as a copy that did not finish
-// leaves it): the first start moves all three files aside under one name and says so; the log is
-// kept as it was, and the new game of the next start does not touch it.
+// A save of 0 bytes beside the running game's log (as a copy that did not finish leaves it; the log
+// holds only the pages the game changed, so the save cannot be rebuilt from it): the first start
+// moves all three files aside under one name and says so; the log is kept as it was, and no later
+// start begins a new game over it until the player moves it away.
 TEST_F(StartupTest, AnEmptySaveIsMovedAsideWithItsLogFiles) {
     {
         // A running game's files, caught before its log was copied into the save.
@@ -314,7 +318,7 @@ TEST_F(StartupTest, AnEmptySaveIsMovedAsideWithItsLogFiles) {
     ASSERT_GT(log.size(), 0);
 
     const Launch run = start();
-    expectStopScreen(run, "YOUR SAVE IS EMPTY");
+    expectStopScreen(run, "YOUR CLUB IS IN ITS LOG");
     for (const char* name : {"db.sqlite3", "db.sqlite3-wal", "db.sqlite3-shm"})
         EXPECT_FALSE(QFile::exists(home.filePath(name))) << name << " stayed";
     EXPECT_EQ(QFileInfo(home.filePath("db.sqlite3.empty")).size(), 0);
@@ -324,8 +328,9 @@ TEST_F(StartupTest, AnEmptySaveIsMovedAsideWithItsLogFiles) {
          {"db.sqlite3.empty", "db.sqlite3.empty-wal", "db.sqlite3.empty-shm", "db.sqlite3"})
         EXPECT_TRUE(run.notice("noticeAdvice").contains(QLatin1String(name))) << name << ": " << run.log();
 
-    EXPECT_TRUE(start().lines.contains(QStringLiteral("running")));
-    EXPECT_TRUE(bytesOf(home.filePath("db.sqlite3.empty-wal")) == log) << "the new game wrote over the log";
+    expectStopScreen(start(), "YOUR CLUB IS IN ITS LOG");
+    EXPECT_TRUE(bytesOf(home.filePath("db.sqlite3.empty-wal")) == log) << "the log was changed";
+    EXPECT_FALSE(QFile::exists(db())) << "a new game was begun over the kept log";
 }
 
 // A save file with no tables: alone, where a game was played, it is the empty case; with its log
@@ -377,6 +382,203 @@ TEST_F(StartupTest, ASaveWithoutTablesIsEmptyUnlessItsLogHoldsTheClub) {
     ASSERT_TRUE(QFile::copy(home.filePath("log.copy"), home.filePath("db.sqlite3-wal")));
     run = start();
     EXPECT_TRUE(run.lines.contains(QStringLiteral("running"))) << run.log();
+    const SaveContents kept = contentsOfFileAlone(db());
+    EXPECT_EQ(kept.coins, played.coins);
+    EXPECT_EQ(kept.cards, played.cards);
+}
+
+// The played save's every page in its log and never copied back into the file: VACUUM in WAL mode
+// with automatic checkpoints off, then a close without the checkpoint, as a game stopped at that
+// moment leaves it. The log then holds the whole club.
+QByteArray logTheWholeClub(const QString& file) {
+    {
+        SQLite::Database d(file.toStdString(), SQLite::OPEN_READWRITE);
+        d.exec("PRAGMA journal_mode = WAL");
+        d.exec("PRAGMA wal_autocheckpoint = 0");
+        sqlite3_db_config(d.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        d.exec("VACUUM");
+    }
+    return bytesOf(file + "-wal");
+}
+
+QJsonObject defaultsIn(const QString& home) {
+    return QJsonDocument::fromJson(bytesOf(QDir(home).filePath("defaults.json"))).object();
+}
+
+// The uids of the embedded backend's accounts in `home`.
+QStringList backendUsers(const QString& home) {
+    QStringList uids;
+    const QString file = QDir(home).filePath("backend/local-mainzorv.sqlite");
+    if (!QFile::exists(file)) return uids;
+    SQLite::Database db(file.toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement users(db, "SELECT uid FROM Users");
+    while (users.executeStep())
+        uids << QString::fromStdString(users.getColumn(0).getString());
+    return uids;
+}
+
+// The save is the home folder: the database, the defaults and the embedded backend's folder. Each
+// part missing alone is a case of its own: only the database holds the club; the defaults hold the
+// equipped badge, the player's name and the sign-in secrets; the backend's folder holds the
+// player's account there and its records.
+TEST_F(StartupTest, TheHomeFolderIsTheSaveAndEachPartMissingAloneLosesOnlyWhatItHolds) {
+    const SaveContents played = contentsOfFileAlone(db());
+    ASSERT_GT(played.cards, 0);
+    const QString backend = QDir(s_played->path()).filePath("backend");
+    struct Case {
+        const char* name;
+        const char* missing; // the part of the home taken away
+        bool club;           // the played club starts (else a new one)
+        bool defaults;       // the badge and the sign-in secrets stay
+        bool account;        // the backend still knows the player's account
+    };
+    const Case cases[] = {
+        {"the whole home", nullptr, true, true, true},
+        {"without db.sqlite3", "db.sqlite3", false, true, true},
+        {"without defaults.json", "defaults.json", true, false, true},
+        {"without backend/", "backend", true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        QDir(home.filePath("backend")).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(home.filePath("backend")));
+        for (const QString& name : QDir(backend).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(QDir(backend).filePath(name), home.filePath("backend/" + name)));
+        // The player equipped badge 7.
+        QJsonObject defaults = defaultsIn(home.path());
+        defaults["badge_conv"] = QJsonObject{{"t", "i"}, {"v", "7"}};
+        writeBytes(home.filePath("defaults.json"), QJsonDocument(defaults).toJson());
+        const QStringList accounts = backendUsers(home.path());
+        ASSERT_EQ(accounts.size(), 1);
+        const QString secret = defaults["cloud_auth_secret_mainZorv"].toObject()["v"].toString();
+        ASSERT_FALSE(secret.isEmpty());
+        if (c.missing) {
+            const QString part = home.filePath(c.missing);
+            ASSERT_TRUE(QFileInfo(part).isDir() ? QDir(part).removeRecursively() : QFile::remove(part));
+        }
+
+        const Launch run = start();
+        EXPECT_TRUE(run.lines.contains(QStringLiteral("running"))) << run.log();
+        const SaveContents kept = contentsOfFileAlone(db());
+        if (c.club) {
+            EXPECT_EQ(kept.coins, played.coins);
+            EXPECT_EQ(kept.cards, played.cards);
+        } else {
+            EXPECT_EQ(kept.coins, 100000) << "a new game's balance";
+            EXPECT_EQ(kept.cards, 0);
+        }
+        const QJsonObject after = defaultsIn(home.path());
+        EXPECT_EQ(after["badge_conv"].toObject()["v"].toString() == "7", c.defaults);
+        EXPECT_EQ(after["cloud_auth_secret_mainZorv"].toObject()["v"].toString() == secret, c.defaults);
+        EXPECT_EQ(backendUsers(home.path()).contains(accounts.first()), c.account);
+    }
+}
+
+// An empty or missing save beside a log: a fresh install never has a log, so a game was played
+// there, with or without the defaults. A log that holds the whole club is rebuilt into the save,
+// said once, and the club starts, on this start and every later one. A log that is not whole is
+// kept aside, and every later start says where the club is, until the player moves that log away.
+TEST_F(StartupTest, AnEmptyOrMissingSaveBesideItsLogStartsTheClubOrKeepsSayingWhereItIs) {
+    const SaveContents played = contentsOfFileAlone(db());
+    ASSERT_GT(played.cards, 0);
+    struct Case {
+        const char* name;
+        // Spoils the home, whose save's every page is in the log `whole`.
+        std::function<void(const QByteArray& whole)> spoil;
+        bool rebuilt;         // else the club is in the kept log
+        const char* keptLog;  // where the log is kept after the first start
+        const char* keptFile; // and the file beside it, if any
+    };
+    const auto emptySave = [this](const QByteArray&) { writeBytes(db(), {}); };
+    const auto noSave = [this](const QByteArray&) { QFile::remove(db()); };
+    const auto noDefaults = [this] { QFile::remove(home.filePath("defaults.json")); };
+    const auto torn = [this](const QByteArray& whole) {
+        writeBytes(db() + "-wal", whole.left(whole.size() / 2));
+    };
+    const Case cases[] = {
+        {"an empty save, its log whole", emptySave, true, "db.sqlite3.before-rebuild-wal",
+         "db.sqlite3.before-rebuild"},
+        {"a missing save, its log whole", noSave, true, "db.sqlite3.before-rebuild-wal", nullptr},
+        {"an empty save, its log whole, no defaults",
+         [&](const QByteArray& w) { emptySave(w), noDefaults(); }, true, "db.sqlite3.before-rebuild-wal",
+         "db.sqlite3.before-rebuild"},
+        // What an earlier version's first start left: the files kept aside, and nothing in their place.
+        {"the empty save and its whole log kept aside",
+         [this](const QByteArray&) {
+             QFile::rename(db() + "-wal", db() + ".empty-wal");
+             QFile::rename(db() + "-shm", db() + ".empty-shm");
+             QFile::remove(db());
+             writeBytes(db() + ".empty", {});
+         },
+         true, "db.sqlite3.before-rebuild-wal", "db.sqlite3.before-rebuild"},
+        {"an empty save, its log torn", [&](const QByteArray& w) { emptySave(w), torn(w); }, false,
+         "db.sqlite3.empty-wal", "db.sqlite3.empty"},
+        {"a missing save, its log torn, no defaults",
+         [&](const QByteArray& w) { noSave(w), torn(w), noDefaults(); }, false, "db.sqlite3.empty-wal",
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        const QByteArray whole = logTheWholeClub(db());
+        ASSERT_GT(whole.size(), QFileInfo(db()).size()) << "the log holds every page";
+        c.spoil(whole);
+        const QString keptLog = home.filePath(c.keptLog);
+        const QByteArray log = bytesOf(QFile::exists(db() + "-wal") ? db() + "-wal" : db() + ".empty-wal");
+
+        Launch run = start();
+        if (c.rebuilt) {
+            EXPECT_TRUE(run.lines.contains(QStringLiteral("running"))) << run.log();
+            EXPECT_EQ(run.notice("noticeTitle", "rebuilt"), QLatin1String("YOUR SAVE WAS REBUILT"))
+                << run.log();
+            EXPECT_TRUE(run.notice("noticeAdvice", "rebuilt").contains(QLatin1String(c.keptLog)))
+                << run.log();
+        } else {
+            expectStopScreen(run, "YOUR CLUB IS IN ITS LOG");
+            EXPECT_TRUE(run.notice("noticeAdvice").contains(QLatin1String(c.keptLog))) << run.log();
+        }
+        EXPECT_TRUE(bytesOf(keptLog) == log) << "the log was not kept as it was";
+        if (c.keptFile) {
+            EXPECT_EQ(QFileInfo(home.filePath(c.keptFile)).size(), 0);
+        }
+
+        // Every later start: the club, without a word more; or the same screen, the log untouched.
+        for (int later = 0; later < 2; ++later) {
+            SCOPED_TRACE(later);
+            run = start();
+            if (c.rebuilt) {
+                EXPECT_TRUE(run.lines.contains(QStringLiteral("running"))) << run.log();
+                EXPECT_TRUE(run.notice("noticeTitle", "rebuilt").isEmpty()) << run.log();
+                const SaveContents kept = contentsOfFileAlone(db());
+                EXPECT_EQ(kept.coins, played.coins);
+                EXPECT_EQ(kept.cards, played.cards);
+            } else {
+                expectStopScreen(run, "YOUR CLUB IS IN ITS LOG");
+                EXPECT_FALSE(QFile::exists(db())) << "a new game was begun over the kept log";
+            }
+            EXPECT_TRUE(bytesOf(keptLog) == log) << "the kept log was changed";
+        }
+        if (c.rebuilt) continue;
+        // The player chooses a new game: the kept log moved out of the folder.
+        ASSERT_TRUE(QFile::rename(keptLog, home.filePath("club.log")));
+        EXPECT_TRUE(start().lines.contains(QStringLiteral("running")));
+        EXPECT_EQ(contentsOfFileAlone(db()).cards, 0);
+    }
+}
+
+// The same on a device that has just filled up: the rebuild writes nothing through the engine, so
+// the log is read and the save rebuilt all the same; the game's first write then stops on the full
+// device, and the next start, with space freed, is the club's.
+TEST_F(StartupTest, AWholeLogBesideAnEmptySaveOnAFullDeviceIsNotLost) {
+    const SaveContents played = contentsOfFileAlone(db());
+    const QByteArray log = logTheWholeClub(db());
+    writeBytes(db(), {});
+    const Launch full = start(QStringLiteral("full"));
+    expectStopScreen(full, "THE DEVICE IS FULL");
+    EXPECT_TRUE(bytesOf(home.filePath("db.sqlite3.before-rebuild-wal")) == log);
+    const Launch freed = start();
+    EXPECT_TRUE(freed.lines.contains(QStringLiteral("running"))) << freed.log();
     const SaveContents kept = contentsOfFileAlone(db());
     EXPECT_EQ(kept.coins, played.coins);
     EXPECT_EQ(kept.cards, played.cards);

@@ -31,13 +31,13 @@ CareerScreenContext* CareerScreenContext::of(const QObject* screenObject) {
     return base::screenService<CareerScreenContext>(screenObject);
 }
 
-ProPlayerTasksObservableObject* CareerScreenContext::tasksState() {
+std::shared_ptr<ProPlayerTasksObservableObject> CareerScreenContext::tasksState() {
     const auto& s = m_services;
     if (!s.cloud || !s.state || !s.table || !s.random) return nullptr;
     if (!m_tasks)
-        m_tasks = std::make_unique<ProPlayerTasksObservableObject>(
+        m_tasks = std::make_shared<ProPlayerTasksObservableObject>(
             ProPlayerTasksObservableObject::Services{*s.table, *s.cloud, *s.state, *s.random, {}, {}, {}});
-    return m_tasks.get();
+    return m_tasks;
 }
 
 bool CareerScreenContext::showRewardedAdvert(std::function<void()> onReward) const {
@@ -62,13 +62,15 @@ DailyTasksModel::DailyTasksModel(QObject* parent)
 
 void DailyTasksModel::classBegin() {
     auto* context = CareerScreenContext::of(this);
-    m_state = context ? context->tasksState() : nullptr;
-    // The context's state outlives this screen: the last screen made is the one it tells.
-    if (m_state) m_state->changed = [this] { Q_EMIT changed(); };
+    const auto shared = context ? context->tasksState() : nullptr;
+    m_state = shared;
+    // The last screen made is the one the state tells.
+    if (shared) shared->changed = [this] { Q_EMIT changed(); };
 }
 
 DailyTasksModel::~DailyTasksModel() {
-    if (m_state) m_state->changed = {};
+    // The context, and the state with it, may already be gone (the game graph dropped first).
+    if (auto* s = state()) s->changed = {};
 }
 
 QVariantMap DailyTasksModel::cardOf(const TaskRecord& task) const {
@@ -112,29 +114,29 @@ QVariantMap DailyTasksModel::cardOf(const TaskRecord& task, bool isMale, bool is
 
 QVariantList DailyTasksModel::tasks() const {
     QVariantList out;
-    if (!m_state) return out;
-    for (const auto& t : m_state->tasksList)
+    if (!state()) return out;
+    for (const auto& t : state()->tasksList)
         out.append(cardOf(t));
     return out;
 }
 
 QVariantMap DailyTasksModel::chosenTask() const {
-    return m_state && m_state->chosenTask ? cardOf(*m_state->chosenTask) : QVariantMap();
+    return state() && state()->chosenTask ? cardOf(*state()->chosenTask) : QVariantMap();
 }
 
 QString DailyTasksModel::error() const {
-    if (!m_state) return l10n("network_error");
-    return m_state->error.value_or(QString());
+    if (!state()) return l10n("network_error");
+    return state()->error.value_or(QString());
 }
 
 void DailyTasksModel::setShowClaimTaskToast(bool show) {
-    if (!m_state || m_state->showClaimTaskToast == show) return;
-    m_state->showClaimTaskToast = show;
+    if (!state() || state()->showClaimTaskToast == show) return;
+    state()->showClaimTaskToast = show;
     Q_EMIT changed();
 }
 
 QString DailyTasksModel::titleText() const {
-    return m_state ? m_state->titleText() : l10n("daily_tasks").toUpper();
+    return state() ? state()->titleText() : l10n("daily_tasks").toUpper();
 }
 
 QString DailyTasksModel::clanBonusText() const {
@@ -149,11 +151,11 @@ QString DailyTasksModel::clanBonusText() const {
 
 void DailyTasksModel::loadTasks() {
     qCDebug(lcCareerScreens) << "Tasks StartView onAppear";
-    if (m_state) m_state->loadTasks();
+    if (state()) state()->loadTasks();
 }
 
 void DailyTasksModel::chooseTask(int index) {
-    if (m_state && index >= 0) m_state->chooseTask(static_cast<std::size_t>(index));
+    if (state() && index >= 0) state()->chooseTask(static_cast<std::size_t>(index));
 }
 
 void DailyTasksModel::answered(bool skipped, const std::optional<ClaimTaskFunResult>& answer) {
@@ -167,28 +169,28 @@ void DailyTasksModel::answered(bool skipped, const std::optional<ClaimTaskFunRes
 }
 
 void DailyTasksModel::claimTask() {
-    if (!m_state || m_state->claimInProgress) return;
+    if (!state() || state()->claimInProgress) return;
     QPointer<DailyTasksModel> self(this);
-    m_state->claimTask([self](const std::optional<ClaimTaskFunResult>& answer) {
+    state()->claimTask([self](const std::optional<ClaimTaskFunResult>& answer) {
         if (self) self->answered(false, answer);
     });
 }
 
 void DailyTasksModel::skipTask() {
-    if (!m_state || m_state->claimInProgress) return;
+    if (!state() || state()->claimInProgress) return;
     QPointer<DailyTasksModel> self(this);
-    m_state->skipTask([self](const std::optional<ClaimTaskFunResult>& answer) {
+    state()->skipTask([self](const std::optional<ClaimTaskFunResult>& answer) {
         if (self) self->answered(true, answer);
     });
 }
 
 void DailyTasksModel::finishClaim() {
-    if (m_state && m_lastAnswer) m_state->onClaimFinished(*m_lastAnswer);
+    if (state() && m_lastAnswer) state()->onClaimFinished(*m_lastAnswer);
     m_lastAnswer.reset();
 }
 
 void DailyTasksModel::drawFreshTasks() {
-    if (m_state) m_state->drawFreshTasks();
+    if (state()) state()->drawFreshTasks();
 }
 
 void DailyTasksModel::watchAd() {

@@ -38,15 +38,16 @@ public:
     static CareerScreenContext* of(const QObject* screenObject);
 
     const CareerScreenServices& services() const { return m_services; }
-    // Null until the cloud, the state, the tasks and the random source are all there.
-    ProPlayerTasksObservableObject* tasksState();
+    // Null until the cloud, the state, the tasks and the random source are all there. Made once and
+    // owned here: a screen keeps only a weak hold on it, since the context may go first.
+    std::shared_ptr<ProPlayerTasksObservableObject> tasksState();
     // Shows the rewarded advert, loading it again once when it is not ready; false when there is
     // still none to show (`onReward` then never runs).
     bool showRewardedAdvert(std::function<void()> onReward) const;
 
 private:
     CareerScreenServices m_services;
-    std::unique_ptr<ProPlayerTasksObservableObject> m_tasks;
+    std::shared_ptr<ProPlayerTasksObservableObject> m_tasks;
 };
 // The advert of the career context `screenObject` finds; false without one.
 bool showRewardedAdvert(const QObject* screenObject, std::function<void()> onReward);
@@ -74,18 +75,18 @@ public:
     explicit DailyTasksModel(QObject* parent = nullptr);
     ~DailyTasksModel() override;
 
-    bool ready() const { return m_state != nullptr; }
+    bool ready() const { return state() != nullptr; }
     QVariantList tasks() const;
     QVariantMap chosenTask() const;
-    bool hasChosenTask() const { return m_state && m_state->chosenTask.has_value(); }
-    bool chosenTaskComplete() const { return hasChosenTask() && m_state->chosenTask->complete(); }
-    bool inProgress() const { return !m_state || m_state->inProgress; }
+    bool hasChosenTask() const { return state() && state()->chosenTask.has_value(); }
+    bool chosenTaskComplete() const { return hasChosenTask() && state()->chosenTask->complete(); }
+    bool inProgress() const { return !state() || state()->inProgress; }
     QString error() const;
-    int tasksFinishedToday() const { return m_state ? static_cast<int>(m_state->tasksFinishedToday) : 0; }
-    bool claimInProgress() const { return m_state && m_state->claimInProgress; }
-    bool showClaimTaskToast() const { return m_state && m_state->showClaimTaskToast; }
+    int tasksFinishedToday() const { return state() ? static_cast<int>(state()->tasksFinishedToday) : 0; }
+    bool claimInProgress() const { return state() && state()->claimInProgress; }
+    bool showClaimTaskToast() const { return state() && state()->showClaimTaskToast; }
     void setShowClaimTaskToast(bool show);
-    QString claimTaskToastText() const { return m_state ? m_state->claimTaskToastText : QString(); }
+    QString claimTaskToastText() const { return state() ? state()->claimTaskToastText : QString(); }
     QString titleText() const;
     QString clanBonusText() const;
 
@@ -120,7 +121,9 @@ private:
     // The card of a task for the pro player the career context holds.
     QVariantMap cardOf(const TaskRecord& task) const;
 
-    ProPlayerTasksObservableObject* m_state = nullptr;
+    // The context's tasks state, null once the context is gone (a screen closed after its game).
+    ProPlayerTasksObservableObject* state() const { return m_state.lock().get(); }
+    std::weak_ptr<ProPlayerTasksObservableObject> m_state;
     std::optional<ClaimTaskFunResult> m_lastAnswer;
 };
 

@@ -265,8 +265,9 @@ protected:
         if (!dir.isEmpty()) harness.grab().save(dir + "/" + name + ".png");
     }
     qint64 storedLevel(std::int64_t groupId) {
-        EvolutionsProgressDao progress;
-        const auto* row = progress.loadAll().find(groupId);
+        // The map is kept: find() points into it.
+        const EvolutionProgressMap all = EvolutionsProgressDao().loadAll();
+        const auto* row = all.find(groupId);
         return row ? row->evolutionLevel : -1;
     }
     QQuickItem* stack = nullptr;
