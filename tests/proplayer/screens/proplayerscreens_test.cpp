@@ -814,3 +814,111 @@ TEST_F(ProShopScreen, BuyingFromTheShopAndTheDailyRefresh) {
 }
 
 } // namespace
+
+namespace {
+
+// The pro player's screens as a player reaches them: the main menu's tile, the pro player's menu,
+// its drawer, and from there the parts shop and the creator, each back to the menu by its arrow.
+class ProPlayerJourney : public ProScreens {
+protected:
+    QQuickItem* top() const { return stack->property("currentItem").value<QQuickItem*>(); }
+    // The arrow of the screen on top of the stack.
+    bool tapBack() {
+        return harness.tapWhenResting([this] { return zorv::test::findVisibleItem(top(), "backButton"); });
+    }
+    bool openFromDrawer(const char* entry) {
+        if (!harness.tap("drawerButton")) return false;
+        const QString name = QStringLiteral("sideMenu_") + QString::fromLatin1(entry);
+        return harness.tapWhenResting([&] { return harness.item(name.toUtf8().constData()); });
+    }
+    QString titleOnTop() const {
+        auto* title = zorv::test::findVisibleItem(top(), "barTitle");
+        return title ? title->property("text").toString() : QString();
+    }
+    QString textIn(const char* holder, const char* name) const {
+        auto* item = zorv::test::findItem(harness.item(holder), name);
+        return item ? item->property("text").toString() : QString();
+    }
+    QQuickItem* stack = nullptr;
+};
+
+TEST_F(ProPlayerJourney, FromTheMainMenuTileToTheShopAndTheCreator) {
+    serverHasPlayer();
+    ProPlayerShopObservableObject::lastRequestResult().reset();
+    proServices.now = [&] { return now; };
+    stack = harness.loadFile(zorv::test::fixturesDir() + "/menus/home_stack.qml");
+    ASSERT_NE(stack, nullptr);
+    harness.settle(100);
+    ASSERT_TRUE(harness.tap("tab3")) << "the online page";
+    ASSERT_TRUE(harness.tap("tile_pro_player"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("proPlayerMenu") != nullptr; }));
+    QQuickItem* start = top();
+
+    // The shop: six offers in two rows of three, each with its description and price.
+    ASSERT_TRUE(openFromDrawer("shop"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("shopView") != nullptr; }));
+    auto* shop = top()->property("model").value<ProPlayerShopObservableObject*>();
+    ASSERT_NE(shop, nullptr);
+    harness.settle(300);
+    shoot("journey_shop");
+    EXPECT_EQ(titleOnTop(), base::Localization::text("shop").toUpper());
+    for (int slot = 0; slot < 6; ++slot) {
+        SCOPED_TRACE(slot);
+        const std::string name = "shopItem" + std::to_string(slot);
+        QQuickItem* cell = harness.item(name.c_str());
+        ASSERT_NE(cell, nullptr);
+        const QRectF at = zorv::test::sceneRect(cell);
+        const QRectF first = zorv::test::sceneRect(harness.item(slot < 3 ? "shopItem0" : "shopItem3"));
+        EXPECT_DOUBLE_EQ(at.top(), first.top()) << "a row holds three";
+        if (slot % 3)
+            EXPECT_GT(
+                at.left(),
+                zorv::test::sceneRect(harness.item(("shopItem" + std::to_string(slot - 1)).c_str())).left());
+        if (slot >= 3) EXPECT_GT(at.top(), zorv::test::sceneRect(harness.item("shopItem0")).bottom() - 1);
+        const PartPtr part = shop->parts()[static_cast<std::size_t>(slot)];
+        ASSERT_TRUE(part);
+        EXPECT_EQ(textIn(name.c_str(), "shopItemDesc"), part->desc.toUpper());
+        EXPECT_EQ(textIn(name.c_str(), "shopItemPrice"), QString::number(part->price()));
+    }
+    // The free refresh is offered and nothing counts down; once claimed, the header tells the time
+    // to the next and the advert's refresh takes the button's place.
+    EXPECT_EQ(harness.textOf("shopRemaining"), QString());
+    EXPECT_EQ(harness.textOf("dailyRefreshButton"), base::Localization::text("daily_refresh").toUpper());
+    EXPECT_EQ(harness.item("watchAdRefreshButton"), nullptr);
+    ASSERT_TRUE(harness.tap("dailyRefreshButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("watchAdRefreshButton") != nullptr; }));
+    EXPECT_EQ(harness.item("dailyRefreshButton"), nullptr);
+    EXPECT_FALSE(shop->remainingText().isEmpty());
+    EXPECT_EQ(harness.textOf("shopRemaining"), shop->remainingText().toUpper());
+    EXPECT_EQ(harness.textOf("watchAdRefreshButton"),
+              base::Localization::text("Refresh (WATCH AD)").toUpper());
+    shoot("journey_shop_claimed");
+    ASSERT_TRUE(tapBack());
+    ASSERT_TRUE(harness.settleUntil([&] { return top() == start; }));
+
+    // Without the network the error stands in for the shop, under the shop's own bar.
+    transport->online = false;
+    ProPlayerShopObservableObject::lastRequestResult().reset();
+    ASSERT_TRUE(openFromDrawer("shop"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("shopError") != nullptr; }));
+    EXPECT_EQ(harness.item("shopView"), nullptr);
+    EXPECT_EQ(harness.item("shopItem0"), nullptr);
+    EXPECT_EQ(titleOnTop(), base::Localization::text("shop").toUpper());
+    harness.settle(400);
+    shoot("journey_shop_error");
+    ASSERT_TRUE(tapBack());
+    ASSERT_TRUE(harness.settleUntil([&] { return top() == start; }));
+    transport->online = true;
+
+    // The creator edits the pro player the game has, under the title for a change.
+    ASSERT_TRUE(openFromDrawer("customize"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("proPlayerCreator") != nullptr; }));
+    EXPECT_EQ(titleOnTop(), base::Localization::text("customize_proplayer").toUpper());
+    harness.settle(300);
+    shoot("journey_creator");
+    ASSERT_TRUE(tapBack()) << "nothing changed: back leaves at once";
+    ASSERT_TRUE(harness.settleUntil([&] { return top() == start; }));
+    delete stack;
+}
+
+} // namespace
