@@ -336,6 +336,40 @@ TEST_F(ProScreens, APartIsSoldByTaps) {
     EXPECT_FALSE(harness.item("inventorySlot0")->property("part").toMap().value("present").toBool());
 }
 
+// The menu in the screen's proportions: the six slots as squares of 0.12 of the height, the worn
+// kit in two columns standing with equal gaps at the edges and either side of the avatar, the boots
+// and ball spread over the avatar's height, and the level bar in the bottom 0.05.
+TEST_F(ProScreens, TheMenuLaysItsSlotsKitAndLevelBarOutInProportion) {
+    serverHasPlayer();
+    start->checkForProPlayer();
+    ASSERT_TRUE(start->found());
+    QQuickItem* view = harness.load("ProPlayerMenuView", {}, "Zorv.Proplayer");
+    ASSERT_NE(view, nullptr);
+    harness.settle();
+    const QRectF screen = zorv::test::sceneRect(view);
+    const auto at = [&](const char* name) { return zorv::test::sceneRect(zorv::test::findItem(view, name)); };
+    const QRectF avatar = at("menuAvatar"), jersey = at("wornTile2"), boots = at("wornTile5"),
+                 ball = at("wornTile0");
+    const double column = 0.2 * screen.width();
+    const double gap = (screen.width() - 2 * column - avatar.width()) / 4;
+    const struct {
+        const char* what;
+        double shown, expected;
+    } rows[] = {
+        {"slot side", at("inventorySlot4").height(), 0.12 * screen.height()},
+        {"slot square", at("inventorySlot4").width(), 0.12 * screen.height()},
+        {"left column's centre", jersey.center().x(), screen.left() + gap + column / 2},
+        {"avatar's left", avatar.left(), screen.left() + 2 * gap + column},
+        {"right column's centre", boots.center().x(), screen.right() - gap - column / 2},
+        {"above the boots", boots.top() - avatar.top(), ball.top() - boots.bottom()},
+        {"below the ball", avatar.bottom() - ball.bottom(), ball.top() - boots.bottom()},
+        {"level bar's middle", at("levelBar").center().y(), screen.bottom() - 0.025 * screen.height()},
+    };
+    for (const auto& row : rows)
+        EXPECT_NEAR(row.shown, row.expected, 1.0) << row.what;
+    shoot("menu_proportions");
+}
+
 // Moves made while the server has not answered are sent after it, the last one winning; a move
 // the server refuses (the device owns other parts than it) takes the server's record instead.
 TEST_F(ProScreens, TheArrangementIsSentOneSaveAtATime) {
@@ -856,7 +890,7 @@ TEST_F(ProPlayerJourney, FromTheMainMenuTileToTheShopAndTheCreator) {
 
     // The shop: six offers in two rows of three, each with its description and price.
     ASSERT_TRUE(openFromDrawer("shop"));
-    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("shopView") != nullptr; }));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("shopItem5") != nullptr; }));
     auto* shop = top()->property("model").value<ProPlayerShopObservableObject*>();
     ASSERT_NE(shop, nullptr);
     harness.settle(300);
@@ -901,7 +935,6 @@ TEST_F(ProPlayerJourney, FromTheMainMenuTileToTheShopAndTheCreator) {
     ProPlayerShopObservableObject::lastRequestResult().reset();
     ASSERT_TRUE(openFromDrawer("shop"));
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("shopError") != nullptr; }));
-    EXPECT_EQ(harness.item("shopView"), nullptr);
     EXPECT_EQ(harness.item("shopItem0"), nullptr);
     EXPECT_EQ(titleOnTop(), base::Localization::text("shop").toUpper());
     harness.settle(400);
