@@ -14,6 +14,7 @@
 #include "proplayer/skilltree.h"
 #include "testsupport.h"
 
+#include <QFont>
 #include <QQuickItem>
 
 using namespace zorv;
@@ -855,6 +856,18 @@ namespace {
 // its drawer, and from there the parts shop and the creator, each back to the menu by its arrow.
 class ProPlayerJourney : public ProScreens {
 protected:
+    // The game's cache knows its nations, which the creator's flags offer.
+    void SetUp() override {
+        ProScreens::SetUp();
+        start.reset();
+        cache = std::make_unique<ProPlayerCache>(state, SkillTreeProgressDao{}, ProCardRules{{&nations}, {}});
+        harness.services().put(cache.get());
+        start = std::make_unique<ProPlayerStartObservableObject>(*cache, nullptr, &clanCache, &proServices);
+        harness.services().put(start.get());
+    }
+    const cards::NationDao nations{
+        {cards::Nation{0, QStringLiteral("nobody"), {}}, cards::Nation{27, QStringLiteral("Zeta"), {}},
+         cards::Nation{14, QStringLiteral("Alpha"), {}}, cards::Nation{45, QStringLiteral("Mid"), {}}}};
     QQuickItem* top() const { return stack->property("currentItem").value<QQuickItem*>(); }
     // The arrow of the screen on top of the stack.
     bool tapBack() {
@@ -951,6 +964,38 @@ TEST_F(ProPlayerJourney, FromTheMainMenuTileToTheShopAndTheCreator) {
     shoot("journey_creator");
     ASSERT_TRUE(tapBack()) << "nothing changed: back leaves at once";
     ASSERT_TRUE(harness.settleUntil([&] { return top() == start; }));
+
+    // The nation row opens the flags: each cell a flag over half its height, a tenth's gap and the
+    // name on one line; a tap takes that nation and closes the dialog, and back then asks first.
+    ASSERT_TRUE(openFromDrawer("customize"));
+    ASSERT_TRUE(harness.tap("rowNation"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("flagCell") != nullptr; }));
+    harness.settle(400);
+    shoot("journey_creator_flags");
+    QQuickItem* cell = harness.item("flagCell");
+    const QRectF flag = zorv::test::sceneRect(zorv::test::findItem(cell, "flagImage"));
+    const QRectF name = zorv::test::sceneRect(zorv::test::findItem(cell, "flagName"));
+    EXPECT_NEAR(flag.height(), 0.5 * cell->height(), 0.5);
+    EXPECT_NEAR(name.top() - flag.bottom(), 0.1 * cell->height(), 0.5);
+    EXPECT_NEAR(zorv::test::findItem(cell, "flagName")->property("font").value<QFont>().pixelSize(),
+                0.12 * cell->height(), 1.0);
+    auto* creator = top()->property("model").value<ProPlayerCreatorObservableObject*>();
+    ASSERT_NE(creator, nullptr);
+    // A nation other than the saved one.
+    const auto cells = zorv::test::findItems(top(), "flagCell", true);
+    ASSERT_GE(cells.size(), 2);
+    const auto idOf = [](QQuickItem* c) { return c->property("modelData").toMap().value("id").toLongLong(); };
+    QQuickItem* other = idOf(cells[0]) == cache->proPlayer()->nationId.value_or(-1) ? cells[1] : cells[0];
+    const qint64 first = idOf(other);
+    ASSERT_TRUE(zorv::test::tapItem(other));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("flagCell") == nullptr; }))
+        << "the dialog closes";
+    EXPECT_EQ(creator->nationId(), first);
+    ASSERT_TRUE(tapBack());
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("decision2") != nullptr; })) << "quit first?";
+    ASSERT_TRUE(harness.tap("decision2"));
+    ASSERT_TRUE(harness.settleUntil([&] { return top() == start; }));
+    EXPECT_NE(cache->proPlayer()->nationId, first) << "leaving keeps the saved nation";
     delete stack;
 }
 
