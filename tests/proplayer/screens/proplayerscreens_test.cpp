@@ -901,6 +901,36 @@ TEST_F(ProPlayerJourney, FromTheMainMenuTileToTheShopAndTheCreator) {
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("proPlayerMenu") != nullptr; }));
     QQuickItem* start = top();
 
+    // A slot's part is chosen, refused by a worn tile of another kind (the selection stays), then
+    // put on: the ratings come back with the socks' pace.
+    auto* menu = harness.item("proPlayerMenu")->property("model").value<ProPlayerMenuObservableObject*>();
+    ASSERT_NE(menu, nullptr);
+    const auto paceShown = [&] {
+        auto* stat = harness.item("leftStat0");
+        return stat && !stat->childItems().isEmpty() ? stat->childItems().front()->property("text").toString()
+                                                     : QString();
+    };
+    EXPECT_EQ(paceShown(), "45");
+    ASSERT_TRUE(harness.tap("inventorySlot0"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("actionBand") != nullptr; }));
+    EXPECT_EQ(harness.item("ratingBand"), nullptr);
+    EXPECT_EQ(harness.textOf("applyButton"), base::Localization::text("put_on").toUpper());
+    ASSERT_TRUE(harness.tap("wornTile2"));
+    EXPECT_TRUE(menu->showErrorToast()) << "socks are no jersey";
+    EXPECT_EQ(menu->chosenInventoryPartSlot(), 0);
+    ASSERT_TRUE(harness.tap("applyButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("ratingBand") != nullptr; }));
+    EXPECT_EQ(paceShown(), "46");
+    EXPECT_EQ(cache->proPlayer()->proPlayerPartsOnMyPlayer.at(ProPlayerPartType::SOCKS)->proPlayerPartName,
+              "SOCKS_32");
+    // The worn socks chosen offer to come off, and do, into the first free slot.
+    ASSERT_TRUE(harness.tap("wornTile4"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("actionBand") != nullptr; }));
+    EXPECT_EQ(harness.textOf("applyButton"), base::Localization::text("take_off").toUpper());
+    ASSERT_TRUE(harness.tap("applyButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("ratingBand") != nullptr; }));
+    EXPECT_EQ(cache->proPlayerInventory().getParts()[1]->name, "SOCKS_32");
+
     // The shop: six offers in two rows of three, each with its description and price.
     ASSERT_TRUE(openFromDrawer("shop"));
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("shopItem5") != nullptr; }));
