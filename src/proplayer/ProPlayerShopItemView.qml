@@ -1,5 +1,4 @@
 import QtQuick
-import Zorv.Base
 import Zorv.Ui
 import Zorv.Proplayer
 
