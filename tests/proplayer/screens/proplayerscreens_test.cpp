@@ -90,6 +90,13 @@ protected:
                                                       {"inventoryParts1", std::to_string(0x2005)},
                                                       {"inventoryParts2", "0"}});
     }
+    // The menu over the server's player, found by the start's check; null when it was not found.
+    QQuickItem* menuOfTheServersPlayer() {
+        serverHasPlayer();
+        start->checkForProPlayer();
+        if (!start->found()) return nullptr;
+        return harness.load("ProPlayerMenuView", {}, "Zorv.Proplayer");
+    }
     bool shown(QQuickItem* root, const char* name) {
         auto* item = zorv::test::findItem(root, name);
         return item && item->isVisible();
@@ -222,10 +229,7 @@ TEST_F(ProScreens, TheMenuShowsTheClanOfTheLatestCareerStart) {
 }
 
 TEST_F(ProScreens, TheMenuMovesPartsAndOnlyAnAcceptedSaleSells) {
-    serverHasPlayer();
-    start->checkForProPlayer();
-    ASSERT_TRUE(start->found());
-    QQuickItem* view = harness.load("ProPlayerMenuView", {}, "Zorv.Proplayer");
+    QQuickItem* view = menuOfTheServersPlayer();
     ASSERT_NE(view, nullptr);
     auto* model = view->property("model").value<ProPlayerMenuObservableObject*>();
     ASSERT_NE(model, nullptr);
@@ -312,10 +316,7 @@ TEST_F(ProScreens, TheMenuMovesPartsAndOnlyAnAcceptedSaleSells) {
 // confirmation credits half its price to the balance shown and empties its place, and the toast
 // says what happened.
 TEST_F(ProScreens, APartIsSoldByTaps) {
-    serverHasPlayer();
-    start->checkForProPlayer();
-    ASSERT_TRUE(start->found());
-    QQuickItem* view = harness.load("ProPlayerMenuView", {}, "Zorv.Proplayer");
+    QQuickItem* view = menuOfTheServersPlayer();
     ASSERT_NE(view, nullptr);
     harness.settle();
     const PartPtr socks = cache->proPlayerInventory().getParts()[0];
@@ -341,10 +342,7 @@ TEST_F(ProScreens, APartIsSoldByTaps) {
 // kit in two columns standing with equal gaps at the edges and either side of the avatar, the boots
 // and ball spread over the avatar's height, and the level bar in the bottom 0.05.
 TEST_F(ProScreens, TheMenuLaysItsSlotsKitAndLevelBarOutInProportion) {
-    serverHasPlayer();
-    start->checkForProPlayer();
-    ASSERT_TRUE(start->found());
-    QQuickItem* view = harness.load("ProPlayerMenuView", {}, "Zorv.Proplayer");
+    QQuickItem* view = menuOfTheServersPlayer();
     ASSERT_NE(view, nullptr);
     harness.settle();
     const QRectF screen = zorv::test::sceneRect(view);
